@@ -1,0 +1,48 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test support helpers.
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace tarvik::test
+{
+std::string SettingsFolder()
+{
+    const char* home = std::getenv("TARVIK_HOME");
+    return home ? home : "";
+}
+
+std::string MakeTempFolder(const std::string& name)
+{
+    std::filesystem::path dir = std::filesystem::path(SettingsFolder()).parent_path() / "tmp" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+std::string SelfPath()
+{
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+} // namespace tarvik::test
