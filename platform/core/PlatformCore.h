@@ -13,3 +13,5 @@
 #include "core/CException.h"
 #include "core/CCmdTarget.h"
 #include "core/SettingsFolder.h"
+#include "core/RegistryStore.h"
+#include "core/Registry.h"
