@@ -7,8 +7,7 @@
 
 #include <memory>
 
-namespace
-{
+// Outside an anonymous namespace: the runtime-class records must stay reachable by name.
 class ATestNode : public CObject
 {
     DECLARE_DYNCREATE(ATestNode)
@@ -28,7 +27,6 @@ class ATestAbstract : public CObject
     DECLARE_DYNAMIC(ATestAbstract)
 };
 IMPLEMENT_DYNAMIC(ATestAbstract, CObject)
-} // namespace
 
 TEST(CObjectTest, CreatesObjectByClassName)
 {
