@@ -12,4 +12,5 @@
 #include "core/CObject.h"
 #include "core/CException.h"
 #include "core/CCmdTarget.h"
+#include "core/Collections.h"
 #include "core/SettingsFolder.h"
