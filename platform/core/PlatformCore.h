@@ -12,6 +12,7 @@
 #include "core/CObject.h"
 #include "core/CException.h"
 #include "core/CCmdTarget.h"
+#include "core/Collections.h"
 #include "core/SettingsFolder.h"
 #include "core/RegistryStore.h"
 #include "core/Registry.h"
