@@ -48,7 +48,7 @@ public:
     BOOL IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
     TCHAR GetAt(int nIndex) const { return nIndex >= 0 && nIndex < GetLength() ? m_str[nIndex] : 0; }
-    void SetAt(int nIndex, TCHAR ch);
+    void SetAt(int nIndex, TCHAR ch); // nIndex must lie in the string (asserted; ignored otherwise)
     TCHAR operator[](int nIndex) const { return GetAt(nIndex); }
     operator LPCTSTR() const { return m_str.c_str(); }
     LPCTSTR GetString() const { return m_str.c_str(); }
@@ -72,40 +72,93 @@ public:
         m_str += ch;
         return *this;
     }
+    // Appends at most nLength bytes of psz, stopping at its terminating zero as MFC does.
     void Append(LPCTSTR psz, int nLength);
     void AppendChar(TCHAR ch) { m_str += ch; }
 
-    // ---- Comparison ----
+    // ---- Comparison (-1, 0 or 1; a null psz counts as empty) ----
+    // Byte order, which for UTF-8 is code point order.
     int Compare(LPCTSTR psz) const;
-    int CompareNoCase(LPCTSTR psz) const;   // case-insensitive over whole characters, not only ASCII
-    int Collate(LPCTSTR psz) const;         // by the user's locale
-    int CollateNoCase(LPCTSTR psz) const;
+    // Code point order of the case-folded characters, for every script (Ä = ä, Σ = σ = ς), by
+    // the same Unicode tables wherever the program runs. An invalid byte is a character of its
+    // own, after all others.
+    int CompareNoCase(LPCTSTR psz) const;
+    // By the collation of the user's locale (LC_ALL, LC_COLLATE or LANG as the program started);
+    // byte order when that locale is not installed.
+    int Collate(LPCTSTR psz) const;
+    int CollateNoCase(LPCTSTR psz) const; // Collate of the case-folded texts
 
     // ---- Extraction ----
-    CString Mid(int nFirst) const;
-    CString Mid(int nFirst, int nCount) const;
-    CString Left(int nCount) const;
-    CString Right(int nCount) const;
+    // Out-of-range arguments are clamped as in MFC: a negative first index counts from 0, a count
+    // past the end stops at the end, a negative count gives an empty string.
+    CString Mid(int nFirst) const { return Mid(nFirst, GetLength() - (nFirst > 0 ? nFirst : 0)); }
+    CString Mid(int nFirst, int nCount) const
+    {
+        const int n = GetLength();
+        if (nFirst < 0)
+            nFirst = 0;
+        if (nCount <= 0 || nFirst >= n)
+            return CString();
+        if (nCount > n - nFirst)
+            nCount = n - nFirst;
+        return CString(std::string_view(m_str.data() + nFirst, static_cast<size_t>(nCount)));
+    }
+    CString Left(int nCount) const { return Mid(0, nCount); }
+    CString Right(int nCount) const
+    {
+        const int n = GetLength();
+        if (nCount >= n)
+            return *this;
+        return nCount <= 0 ? CString() : Mid(n - nCount, nCount);
+    }
+    // Character sets (SpanIncluding, SpanExcluding, FindOneOf, Trim with a set, Tokenize) match
+    // whole UTF-8 characters: the set "ä" never matches the first byte of "ö".
+    // The leading characters that are in (not in) the set.
     CString SpanIncluding(LPCTSTR lpszCharSet) const;
     CString SpanExcluding(LPCTSTR lpszCharSet) const;
+    // The next token from byte iStart on, skipping leading delimiters; iStart moves past the
+    // delimiter that ends it. At the end it returns an empty string and sets iStart to -1.
+    // Without delimiters it returns the rest of the string and leaves iStart alone, as MFC does.
     CString Tokenize(LPCTSTR pszTokens, int& iStart) const;
 
     // ---- Search (byte indexes; -1 when not found) ----
-    int Find(TCHAR ch, int nStart = 0) const;
-    int Find(LPCTSTR pszSub, int nStart = 0) const;
+    // Find(ch) searches from nStart < GetLength(), Find(pszSub) from nStart <= GetLength(); an
+    // empty pszSub is found at nStart.
+    int Find(TCHAR ch, int nStart = 0) const
+    {
+        if (nStart < 0 || nStart >= GetLength())
+            return -1;
+        const size_t hit = m_str.find(ch, static_cast<size_t>(nStart));
+        return hit == std::string::npos ? -1 : static_cast<int>(hit);
+    }
+    int Find(LPCTSTR pszSub, int nStart = 0) const
+    {
+        if (!pszSub || nStart < 0 || nStart > GetLength())
+            return -1;
+        const size_t hit = m_str.find(pszSub, static_cast<size_t>(nStart));
+        return hit == std::string::npos ? -1 : static_cast<int>(hit);
+    }
     int ReverseFind(TCHAR ch) const;
-    int FindOneOf(LPCTSTR lpszCharSet) const;
+    int FindOneOf(LPCTSTR lpszCharSet) const; // byte index of the first character in the set
 
     // ---- Changing ----
+    // Replace returns the number of replacements: matches are taken left to right without
+    // overlap ("aaa": "aa" -> "b" gives "ba"); an empty or null lpszOld does nothing, a null
+    // lpszNew deletes. The arguments may point into this string. Replace(ch, ch) returns 0.
     int Replace(TCHAR chOld, TCHAR chNew);
     int Replace(LPCTSTR lpszOld, LPCTSTR lpszNew);
-    int Remove(TCHAR ch);
+    int Remove(TCHAR ch); // returns the number of bytes removed
+    // Insert and Delete clamp their index into the string and return the new length.
     int Insert(int nIndex, TCHAR ch);
     int Insert(int nIndex, LPCTSTR pstr);
     int Delete(int nIndex, int nCount = 1);
-    CString& MakeUpper();   // whole characters, not only ASCII
+    // Case mapping over whole characters of every script, by the Unicode tables of C.UTF-8
+    // (never the process locale); one character maps to one (so "ß" stays), and the length in
+    // bytes may change. Invalid bytes stay as they are.
+    CString& MakeUpper();
     CString& MakeLower();
     CString& MakeReverse(); // reverses characters, keeping each UTF-8 sequence intact
+    // Trim() removes ASCII whitespace (space, \t, \r, \n, \v, \f); the other forms a byte or a set.
     CString& Trim();
     CString& Trim(TCHAR chTarget);
     CString& Trim(LPCTSTR pszTargets);
@@ -117,28 +170,33 @@ public:
     CString& TrimRight(LPCTSTR pszTargets);
 
     // ---- Formatting ----
-    template <typename... Args>
-    void Format(LPCTSTR lpszFormat, const Args&... args)
+    // printf-style formatting with typed arguments (see StringFormat.h). An argument, or the
+    // format, may be this string itself: the text is formatted before it is replaced.
+    template <typename... Args> void Format(LPCTSTR lpszFormat, const Args&... args)
     {
-        m_str.clear();
-        AppendFormat(lpszFormat, args...);
+        if constexpr (sizeof...(Args) == 0)
+            FormatArgs(lpszFormat, nullptr, 0, false);
+        else
+        {
+            const AfxFormatArg list[] = {AfxFormatArg(args)...};
+            FormatArgs(lpszFormat, list, sizeof...(Args), false);
+        }
     }
-    template <typename... Args>
-    void Format(UINT nFormatID, const Args&... args)
+    // As Format, with the format text taken from string resource nFormatID (empty when missing).
+    template <typename... Args> void Format(UINT nFormatID, const Args&... args)
     {
         CString format;
         format.LoadString(nFormatID);
         Format(format.GetString(), args...);
     }
-    template <typename... Args>
-    void AppendFormat(LPCTSTR lpszFormat, const Args&... args)
+    template <typename... Args> void AppendFormat(LPCTSTR lpszFormat, const Args&... args)
     {
         if constexpr (sizeof...(Args) == 0)
-            AfxFormatAppend(m_str, lpszFormat, nullptr, 0);
+            FormatArgs(lpszFormat, nullptr, 0, true);
         else
         {
             const AfxFormatArg list[] = {AfxFormatArg(args)...};
-            AfxFormatAppend(m_str, lpszFormat, list, sizeof...(Args));
+            FormatArgs(lpszFormat, list, sizeof...(Args), true);
         }
     }
 
@@ -157,21 +215,56 @@ public:
     BOOL LoadString(UINT nID);
 
 private:
+    void FormatArgs(LPCTSTR lpszFormat, const AfxFormatArg* args, size_t count, bool bAppend);
+
     std::string m_str;
 };
 
 // ---- Comparison and concatenation operators ----
-inline bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
-inline bool operator==(const CString& a, LPCTSTR b) { return a.str() == (b ? b : ""); }
-inline bool operator==(LPCTSTR a, const CString& b) { return b == a; }
-inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-inline bool operator!=(const CString& a, LPCTSTR b) { return !(a == b); }
-inline bool operator!=(LPCTSTR a, const CString& b) { return !(b == a); }
-inline bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
-inline bool operator<(const CString& a, LPCTSTR b) { return a.str() < (b ? b : ""); }
-inline bool operator>(const CString& a, const CString& b) { return b < a; }
-inline bool operator<=(const CString& a, const CString& b) { return !(b < a); }
-inline bool operator>=(const CString& a, const CString& b) { return !(a < b); }
+inline bool operator==(const CString& a, const CString& b)
+{
+    return a.str() == b.str();
+}
+inline bool operator==(const CString& a, LPCTSTR b)
+{
+    return a.str() == (b ? b : "");
+}
+inline bool operator==(LPCTSTR a, const CString& b)
+{
+    return b == a;
+}
+inline bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+inline bool operator!=(const CString& a, LPCTSTR b)
+{
+    return !(a == b);
+}
+inline bool operator!=(LPCTSTR a, const CString& b)
+{
+    return !(b == a);
+}
+inline bool operator<(const CString& a, const CString& b)
+{
+    return a.str() < b.str();
+}
+inline bool operator<(const CString& a, LPCTSTR b)
+{
+    return a.str() < (b ? b : "");
+}
+inline bool operator>(const CString& a, const CString& b)
+{
+    return b < a;
+}
+inline bool operator<=(const CString& a, const CString& b)
+{
+    return !(b < a);
+}
+inline bool operator>=(const CString& a, const CString& b)
+{
+    return !(a < b);
+}
 
 inline CString operator+(const CString& a, const CString& b)
 {
@@ -206,10 +299,12 @@ inline CString operator+(TCHAR ch, const CString& b)
     return r;
 }
 
-inline AfxFormatArg::AfxFormatArg(const CString& v) : kind(Text), s(v.GetString()), n(static_cast<size_t>(v.GetLength())) {}
+inline AfxFormatArg::AfxFormatArg(const CString& v)
+    : kind(Text), s(v.GetString()), n(static_cast<size_t>(v.GetLength()))
+{
+}
 
-template <>
-struct std::hash<CString>
+template <> struct std::hash<CString>
 {
     size_t operator()(const CString& s) const noexcept { return std::hash<std::string>()(s.str()); }
 };

@@ -8,6 +8,8 @@
 #include "core/Diagnostics.h"
 #include "core/StringFormat.h"
 #include "core/CString.h"
+#include "core/Utf8.h"
+#include "core/StringTable.h"
 #include "core/CRuntimeClass.h"
 #include "core/CObject.h"
 #include "core/CException.h"

@@ -3,8 +3,10 @@
 #include "core/StringFormat.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 
 namespace
 {
@@ -94,10 +96,145 @@ void appendUtf8(std::string& out, uint32_t cp)
     }
 }
 
+// Numbers are written as the C locale writes them ("3.14", never "3,14"), whatever locale the
+// process runs under: Qt sets the process locale from the environment, and text formatted here
+// ends up in SQL statements and files.
+class CLocaleScope
+{
+public:
+    CLocaleScope() : m_previous(cLocale() ? uselocale(cLocale()) : static_cast<locale_t>(0)) {}
+    ~CLocaleScope()
+    {
+        if (m_previous)
+            uselocale(m_previous);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    static locale_t cLocale()
+    {
+        static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        return loc;
+    }
+    locale_t m_previous;
+};
+
+inline bool isFlag(char c)
+{
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+
+inline bool isConversion(char c)
+{
+    return c && std::strchr("diuxXocCsSfFeEgGaAp", c) != nullptr;
+}
+
+bool hasFlag(const Spec& spec, char flag)
+{
+    for (int f = 0; f < spec.flagCount; ++f)
+        if (spec.flags[f] == flag)
+            return true;
+    return false;
+}
+
+// Writes prefix (sign or "0x"), zeros and body with the field width of spec: spaces on the
+// left or right, or zeros after the prefix under the '0' flag when zeroPadAllowed.
+void emitNumber(std::string& out, const Spec& spec, const char* prefix, size_t prefixLen, size_t zeros,
+                const char* body, size_t bodyLen, bool zeroPadAllowed)
+{
+    const size_t have = prefixLen + zeros + bodyLen;
+    const size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+    const size_t fill = width > have ? width - have : 0;
+    if (fill && !spec.leftAlign)
+    {
+        if (zeroPadAllowed && hasFlag(spec, '0'))
+            zeros += fill;
+        else
+            out.append(fill, ' ');
+    }
+    out.append(prefix, prefixLen);
+    out.append(zeros, '0');
+    out.append(body, bodyLen);
+    if (fill && spec.leftAlign)
+        out.append(fill, ' ');
+}
+
+// Integer conversions d, i, u, x, X and o with printf's flags, width and precision.
+void formatInteger(std::string& out, const Spec& spec, bool isSigned, bool negative, uint64_t magnitude)
+{
+    const char conversion = spec.conversion;
+    const int base = conversion == 'x' || conversion == 'X' ? 16 : (conversion == 'o' ? 8 : 10);
+    char digits[24];
+    size_t n =
+        static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude, base).ptr - digits);
+    if (conversion == 'X')
+        for (size_t k = 0; k < n; ++k)
+            if (digits[k] >= 'a')
+                digits[k] = static_cast<char>(digits[k] - 32);
+    if (spec.flagCount == 0 && spec.width < 0 && spec.precision < 0 && !(isSigned && negative))
+    {
+        out.append(digits, n);
+        return;
+    }
+    if (spec.precision == 0 && magnitude == 0)
+        n = 0; // "%.0d" of zero prints no digit
+    size_t zeros = spec.precision > 0 && static_cast<size_t>(spec.precision) > n ? spec.precision - n : 0;
+    char prefix[2];
+    size_t prefixLen = 0;
+    if (isSigned && negative)
+        prefix[prefixLen++] = '-';
+    else if (isSigned && hasFlag(spec, '+'))
+        prefix[prefixLen++] = '+';
+    else if (isSigned && hasFlag(spec, ' '))
+        prefix[prefixLen++] = ' ';
+    if (hasFlag(spec, '#'))
+    {
+        if (base == 16 && magnitude != 0)
+            prefix[prefixLen++] = '0', prefix[prefixLen++] = conversion;
+        else if (base == 8 && zeros == 0 && (n == 0 || digits[0] != '0'))
+            zeros = 1;
+    }
+    emitNumber(out, spec, prefix, prefixLen, zeros, digits, n, spec.precision < 0);
+}
+
+// Floating conversions f, e and g (either case) through to_chars, which never looks at a
+// locale. Returns false for what it leaves to the C library: infinities, NaN and the '#' flag.
+bool formatFloating(std::string& out, const Spec& spec, double v)
+{
+    if (!std::isfinite(v) || hasFlag(spec, '#'))
+        return false;
+    const char lower = static_cast<char>(spec.conversion | 0x20);
+    const std::chars_format fmt = lower == 'f'   ? std::chars_format::fixed
+                                  : lower == 'e' ? std::chars_format::scientific
+                                                 : std::chars_format::general;
+    char buf[400];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), fmt, spec.precision < 0 ? 6 : spec.precision);
+    if (r.ec != std::errc())
+        return false;
+    const size_t n = static_cast<size_t>(r.ptr - buf);
+    if (spec.conversion != lower)
+        for (size_t k = 0; k < n; ++k)
+            if (buf[k] == 'e')
+                buf[k] = 'E';
+    char prefix[1];
+    size_t prefixLen = 0;
+    if (std::signbit(v))
+        prefix[prefixLen++] = '-';
+    else if (hasFlag(spec, '+'))
+        prefix[prefixLen++] = '+';
+    else if (hasFlag(spec, ' '))
+        prefix[prefixLen++] = ' ';
+    emitNumber(out, spec, prefix, prefixLen, 0, buf, n, true);
+    return true;
+}
+
 // Formats one conversion through snprintf with a normalised specification.
 template <typename V>
 void viaPrintf(std::string& out, const Spec& spec, const char* length, char conversion, V value)
 {
+    const CLocaleScope cLocale;
     char fmt[40];
     int k = 0;
     fmt[k++] = '%';
@@ -135,14 +272,13 @@ void formatOne(std::string& out, const Spec& spec, const AfxFormatArg* arg)
     {
         const int bits = spec.lengthBits ? spec.lengthBits : (a.kind == AfxFormatArg::Floating ? 64 : a.bits);
         const int64_t v = signExtend(rawBits(a), bits);
-        if (spec.flagCount == 0 && spec.width < 0 && spec.precision < 0)
+        if (hasFlag(spec, '\''))
         {
-            char buf[24];
-            auto r = std::to_chars(buf, buf + sizeof buf, v);
-            out.append(buf, static_cast<size_t>(r.ptr - buf));
+            viaPrintf(out, spec, "ll", 'd', static_cast<long long>(v));
             return;
         }
-        viaPrintf(out, spec, "ll", 'd', static_cast<long long>(v));
+        const uint64_t magnitude = v < 0 ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+        formatInteger(out, spec, true, v < 0, magnitude);
         return;
     }
     case 'u':
@@ -152,14 +288,12 @@ void formatOne(std::string& out, const Spec& spec, const AfxFormatArg* arg)
     {
         const int bits = spec.lengthBits ? spec.lengthBits : (a.kind == AfxFormatArg::Floating ? 64 : a.bits);
         const uint64_t v = maskTo(rawBits(a), bits);
-        if (spec.conversion == 'u' && spec.flagCount == 0 && spec.width < 0 && spec.precision < 0)
+        if (hasFlag(spec, '\''))
         {
-            char buf[24];
-            auto r = std::to_chars(buf, buf + sizeof buf, v);
-            out.append(buf, static_cast<size_t>(r.ptr - buf));
+            viaPrintf(out, spec, "ll", spec.conversion, static_cast<unsigned long long>(v));
             return;
         }
-        viaPrintf(out, spec, "ll", spec.conversion, static_cast<unsigned long long>(v));
+        formatInteger(out, spec, false, false, v);
         return;
     }
     case 'c':
@@ -207,7 +341,8 @@ void formatOne(std::string& out, const Spec& spec, const AfxFormatArg* arg)
         else
         {
             Spec numeric = spec;
-            numeric.conversion = a.kind == AfxFormatArg::Floating ? 'g' : (a.kind == AfxFormatArg::Signed ? 'd' : 'u');
+            numeric.conversion =
+                a.kind == AfxFormatArg::Floating ? 'g' : (a.kind == AfxFormatArg::Signed ? 'd' : 'u');
             formatOne(out, numeric, &a);
         }
         return;
@@ -228,7 +363,8 @@ void formatOne(std::string& out, const Spec& spec, const AfxFormatArg* arg)
             v = static_cast<double>(a.i);
         else if (a.kind == AfxFormatArg::Unsigned)
             v = static_cast<double>(a.u);
-        viaPrintf(out, spec, "", spec.conversion, v);
+        if (spec.conversion == 'a' || spec.conversion == 'A' || !formatFloating(out, spec, v))
+            viaPrintf(out, spec, "", spec.conversion, v);
         return;
     }
     case 'p':
@@ -249,13 +385,13 @@ void AfxFormatAppend(std::string& out, const char* format, const AfxFormatArg* a
     const char* p = format;
     while (*p)
     {
-        const char* pct = std::strchr(p, '%');
-        if (!pct)
-        {
-            out.append(p);
-            return;
-        }
+        // Literal runs between conversions are short: a plain loop beats a library call.
+        const char* pct = p;
+        while (*pct && *pct != '%')
+            ++pct;
         out.append(p, static_cast<size_t>(pct - p));
+        if (!*pct)
+            return;
         const char* q = pct + 1;
         if (*q == '%')
         {
@@ -264,7 +400,7 @@ void AfxFormatAppend(std::string& out, const char* format, const AfxFormatArg* a
             continue;
         }
         Spec spec;
-        while (*q && std::strchr("-+ #0'", *q))
+        while (isFlag(*q))
         {
             if (*q == '-')
                 spec.leftAlign = true;
@@ -319,7 +455,7 @@ void AfxFormatAppend(std::string& out, const char* format, const AfxFormatArg* a
         else if (*q == 'I' || *q == 'z' || *q == 't' || *q == 'j' || *q == 'q' || *q == 'L')
             spec.lengthBits = 64, ++q;
         spec.conversion = *q;
-        if (!*q || !std::strchr("diuxXocCsSfFeEgGaAp", *q))
+        if (!isConversion(*q))
         {
             // Not a conversion we know: copy it as it stands ("%n" is never honoured).
             const char* end = *q ? q + 1 : q;

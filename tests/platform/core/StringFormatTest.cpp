@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 
 TEST(StringFormatTest, TypedArgumentsFormatAsWindowsCodeExpects)
 {
@@ -46,4 +47,26 @@ TEST(StringFormatTest, NeverHonoursPercentN)
     int written = 7;
     EXPECT_EQ(AfxFormatString("ab%ncd", &written), "abcd");
     EXPECT_EQ(written, 7);
+}
+
+TEST(StringFormatTest, NumbersIgnoreTheProcessLocale)
+{
+    // Qt sets the process locale from the environment; a German one must not turn "3.14" in a
+    // formatted SQL literal into "3,14".
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* found = nullptr;
+    for (const char* name : commaLocales)
+        if (std::setlocale(LC_NUMERIC, name))
+        {
+            found = name;
+            break;
+        }
+    if (!found)
+        GTEST_SKIP() << "no installed locale writes a decimal comma";
+    const std::string plain = AfxFormatString("%.2f|%g|%e|%#.1f|%'d", 3.14159, 0.5, 1500.0, 2.0, 1234567);
+    const std::string signedWide = AfxFormatString("%+08.3f", -1.5);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(plain, "3.14|0.5|1.500000e+03|2.0|1234567") << found;
+    EXPECT_EQ(signedWide, "-001.500") << found;
 }
