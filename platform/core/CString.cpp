@@ -310,9 +310,14 @@ CString CString::Tokenize(LPCTSTR pszTokens, int& iStart) const
     const CharSet tokens(pszTokens);
     if (iStart >= 0 && iStart < n)
     {
-        // As MFC: without delimiters the rest is one token, and iStart stays where it is.
+        // Without delimiters the rest is one token. iStart moves past the end so that the usual
+        // "until -1" loop ends; left where it was, the loop would never stop.
         if (tokens.empty())
-            return Mid(iStart);
+        {
+            const int from = iStart;
+            iStart = n;
+            return Mid(from);
+        }
         const int from = iStart + span(m_str, iStart, tokens, true);
         if (from < n)
         {

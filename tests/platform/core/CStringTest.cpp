@@ -306,9 +306,12 @@ TEST(CStringTest, TokenizeSkipsDelimitersAndEndsWithMinusOne)
     EXPECT_EQ(pos, -1);
     EXPECT_EQ(one.Tokenize(",", pos), "");
     EXPECT_EQ(pos, -1);
-    // Without delimiters the rest is one token.
+    // Without delimiters the rest is one token, and the next call ends the loop (it used to
+    // return the same token for ever).
     pos = 1;
     EXPECT_EQ(CString("abc").Tokenize("", pos), "bc");
+    EXPECT_EQ(CString("abc").Tokenize("", pos), "");
+    EXPECT_EQ(pos, -1);
 }
 
 TEST(CStringTest, BufferAccessTakesTheLengthTheCallerLeaves)

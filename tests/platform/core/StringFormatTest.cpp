@@ -6,6 +6,9 @@
 
 #include <climits>
 #include <clocale>
+#include <cstdlib>
+
+#include "support/TestSupport.h"
 
 TEST(StringFormatTest, TypedArgumentsFormatAsWindowsCodeExpects)
 {
@@ -63,7 +66,20 @@ TEST(StringFormatTest, NumbersIgnoreTheProcessLocale)
             break;
         }
     if (!found)
-        GTEST_SKIP() << "no installed locale writes a decimal comma";
+    {
+        // No such locale installed: compile a German one into this test's own folder.
+        const std::string folder = tarvik::test::MakeTempFolder("locales");
+        const std::string command = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0)
+        {
+            setenv("LOCPATH", folder.c_str(), 1);
+            if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+                found = "de_DE.UTF-8 (compiled)";
+            unsetenv("LOCPATH");
+        }
+    }
+    if (!found)
+        GTEST_SKIP() << "no locale that writes a decimal comma could be found or compiled";
     const std::string plain = AfxFormatString("%.2f|%g|%e|%#.1f|%'d", 3.14159, 0.5, 1500.0, 2.0, 1234567);
     const std::string signedWide = AfxFormatString("%+08.3f", -1.5);
     std::setlocale(LC_NUMERIC, previous.c_str());
