@@ -2,6 +2,7 @@
 // Platform core: CArchive (layout in CArchive.h).
 #include "core/CArchive.h"
 #include "core/Diagnostics.h"
+#include "core/Utf8.h"
 
 #include <climits>
 #include <cstring>
@@ -18,97 +19,14 @@ constexpr WORD kMaxMapCount = 0x7FFE; // indexes above this need the 32-bit tag
 constexpr size_t kChunk = 1 << 16;    // strings are read in pieces of this size
 constexpr size_t kMaxClassName = 255;
 
-// ---- Windows-1252 ------------------------------------------------------------------------------
-// TODO: switch to AfxUtf8ToAnsi/AfxAnsiToUtf8 of core/Utf8.h once that is in the tree.
-// Bytes 0x80-0x9F of Windows-1252; the five unassigned ones map to the C1 code points, as
-// Windows' own conversion does, so that every byte survives a round trip.
-const char32_t k1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80)
-        out += static_cast<char>(c);
-    else if (c < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-void ansiToUtf8(std::string& out, const unsigned char* p, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        appendUtf8(out, p[i] >= 0x80 && p[i] < 0xA0 ? k1252High[p[i] - 0x80] : p[i]);
-}
-
-char ansiFor(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (k1252High[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-// Decodes UTF-8; a byte that starts no valid sequence becomes '?' on its own.
-std::string utf8ToAnsi(const std::string& s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();)
-    {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
-        const int extra = b < 0x80             ? 0
-                          : (b & 0xE0) == 0xC0 ? 1
-                          : (b & 0xF0) == 0xE0 ? 2
-                          : (b & 0xF8) == 0xF0 ? 3
-                                               : -1;
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + extra < s.size();
-        for (int k = 1; ok && k <= extra; ++k)
-        {
-            const unsigned char t = static_cast<unsigned char>(s[i + k]);
-            ok = (t & 0xC0) == 0x80;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if (!ok)
-        {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += ansiFor(c);
-        i += extra + 1;
-    }
-    return out;
-}
-
 void utf16ToUtf8(std::string& out, const unsigned char* p, size_t units)
 {
     for (size_t i = 0; i < units; ++i)
     {
-        char32_t c = p[2 * i] | (p[2 * i + 1] << 8);
+        DWORD c = p[2 * i] | (p[2 * i + 1] << 8);
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < units)
         {
-            const char32_t low = p[2 * i + 2] | (p[2 * i + 3] << 8);
+            const DWORD low = p[2 * i + 2] | (p[2 * i + 3] << 8);
             if (low >= 0xDC00 && low < 0xE000)
             {
                 c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
@@ -117,7 +35,8 @@ void utf16ToUtf8(std::string& out, const unsigned char* p, size_t units)
         }
         if (c >= 0xD800 && c < 0xE000)
             c = 0xFFFD;
-        appendUtf8(out, c);
+        char buf[4];
+        out.append(buf, static_cast<size_t>(AfxUtf8Encode(c, buf)));
     }
 }
 } // namespace
@@ -272,7 +191,7 @@ UINT CArchive::GetObjectSchema()
 // ---- Strings and counts -------------------------------------------------------------------------
 CArchive& CArchive::operator<<(const CString& s)
 {
-    const std::string ansi = utf8ToAnsi(s.str());
+    const std::string ansi = AfxUtf8ToAnsi(s.GetString(), s.GetLength()).str();
     const size_t n = ansi.size();
     if (n < 0xFF)
         *this << static_cast<BYTE>(n);
@@ -328,7 +247,7 @@ CArchive& CArchive::operator>>(CString& s)
         if (wide)
             utf16ToUtf8(text, chunk.data(), n / 2);
         else
-            ansiToUtf8(text, chunk.data(), n);
+            text += AfxAnsiToUtf8(reinterpret_cast<LPCSTR>(chunk.data()), static_cast<int>(n)).str();
         left -= n;
     }
     s = CString(std::move(text));
