@@ -72,3 +72,7 @@ bool GmtTm(time_t t, struct tm& tm);
 // "Tuesday, March 14, 1995"; elsewhere '#' is ignored).
 std::string FormatTm(const char* format, const struct tm& tm);
 } // namespace tarvik::time
+
+// Used by Sleep: when a test has fixed the clock, moves it forward by dwMilliseconds and returns
+// true (the caller then only yields); returns false when the real clock runs.
+bool AfxSleepOnTestClock(DWORD dwMilliseconds);

@@ -66,8 +66,6 @@ BOOL SetCurrentDirectory(LPCTSTR lpPathName);
 // zero) when the buffer is too small, 0 on failure.
 DWORD GetFullPathName(LPCTSTR lpFileName, DWORD nBufferLength, LPTSTR lpBuffer, LPTSTR* lpFilePart);
 
-// Path of a module: nullptr gives the running program (/proc/self/exe); otherwise hModule must be
-// a handle from LoadLibrary or GetModuleHandle (a dlopen handle). Returns the length copied;
-// when the buffer is too small the path is cut, zero-terminated, nSize is returned and the last
-// error is ERROR_INSUFFICIENT_BUFFER.
-DWORD GetModuleFileName(HMODULE hModule, LPTSTR lpFilename, DWORD nSize);
+// GetModuleFileName (the module's own path) is declared in core/Modules.h.
+#include "core/Modules.h"
+

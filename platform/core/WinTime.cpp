@@ -131,36 +131,18 @@ void GetSystemTimeAsFileTime(LPFILETIME lpFileTime)
         *lpFileTime = AfxFileTimeFromUnixMs(AfxGetWallClockMs());
 }
 
-void Sleep(DWORD dwMilliseconds)
+bool AfxSleepOnTestClock(DWORD dwMilliseconds)
 {
+    TestClock& c = testClock();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (!c.fixed)
+        return false;
+    if (dwMilliseconds != INFINITE)
     {
-        TestClock& c = testClock();
-        std::lock_guard<std::mutex> guard(c.lock);
-        if (c.fixed)
-        {
-            if (dwMilliseconds != INFINITE)
-            {
-                c.wallMs += dwMilliseconds;
-                c.tickMs += dwMilliseconds;
-            }
-            dwMilliseconds = dwMilliseconds ? 1 : 0;
-        }
+        c.wallMs += dwMilliseconds;
+        c.tickMs += dwMilliseconds;
     }
-    if (dwMilliseconds == INFINITE)
-    {
-        for (;;)
-            pause();
-    }
-    timespec ts{static_cast<time_t>(dwMilliseconds / 1000),
-                static_cast<long>(dwMilliseconds % 1000) * 1000000};
-    if (dwMilliseconds == 0)
-    {
-        sched_yield();
-        return;
-    }
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR)
-    {
-    }
+    return true;
 }
 
 // ---- Conversions --------------------------------------------------------------------------------

@@ -35,10 +35,10 @@ void GetSystemTimeAsFileTime(LPFILETIME lpFileTime);
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 
-// Suspends the calling thread for dwMilliseconds (INFINITE: for ever). While a test has fixed the
-// clock (core/TestHooks.h) it moves the fixed clock forward instead and only yields, so polling
-// loops that wait for a deadline end without real waiting.
-void Sleep(DWORD dwMilliseconds);
+// Sleep is declared in core/KernelObjects.h (it serves carried calls while it waits). While a test
+// has fixed the clock (core/TestHooks.h) it moves the fixed clock forward instead and only yields,
+// so polling loops that wait for a deadline end without real waiting.
+#include "core/KernelObjects.h"
 
 // Conversions between the two forms; both fail (FALSE, ERROR_INVALID_PARAMETER) out of range.
 BOOL SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFileTime);
