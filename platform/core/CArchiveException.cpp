@@ -36,15 +36,7 @@ CString CArchiveException::GetErrorText() const
 
 BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)
 {
-    if (pnHelpContext)
-        *pnHelpContext = 0;
-    if (!lpszError || nMaxError == 0)
-        return FALSE;
-    const CString text = GetErrorText();
-    const size_t n = std::min<size_t>(text.str().size(), nMaxError - 1);
-    std::memcpy(lpszError, text.GetString(), n);
-    lpszError[n] = 0;
-    return TRUE;
+    return CopyErrorText(GetErrorText(), lpszError, nMaxError, pnHelpContext);
 }
 
 void AFXAPI AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)

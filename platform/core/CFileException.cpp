@@ -46,15 +46,7 @@ CString CFileException::GetErrorText() const
 
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)
 {
-    if (pnHelpContext)
-        *pnHelpContext = 0;
-    if (!lpszError || nMaxError == 0)
-        return FALSE;
-    const CString text = GetErrorText();
-    const size_t n = std::min<size_t>(text.str().size(), nMaxError - 1);
-    std::memcpy(lpszError, text.GetString(), n);
-    lpszError[n] = 0;
-    return TRUE;
+    return CopyErrorText(GetErrorText(), lpszError, nMaxError, pnHelpContext);
 }
 
 int PASCAL CFileException::OsErrorToException(LONG lOsError)
