@@ -13,3 +13,6 @@
 #include "core/CException.h"
 #include "core/CCmdTarget.h"
 #include "core/SettingsFolder.h"
+#include "core/CSize.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
