@@ -17,9 +17,7 @@ int AConnection::disconnect()
     return 0;
 }
 
-void AConnection::display_error()
-{
-}
+void AConnection::display_error() {}
 
 int AConnection::CheckBusy()
 {
@@ -51,9 +49,7 @@ int AConnection::Rollback()
     return 0;
 }
 
-void AConnection::ShowObjectDescription(AConnection*, CString*, CString*, int, int, CWnd*)
-{
-}
+void AConnection::ShowObjectDescription(AConnection*, CString*, CString*, int, int, CWnd*) {}
 
 int AConnection::PrepareDynamicFunctions(HMODULE)
 {

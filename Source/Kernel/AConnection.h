@@ -62,8 +62,8 @@ public:
     virtual int Commit();
     virtual int Rollback();
     // Oracle, MySQL and SQL Server open the object's description window; nothing in the base.
-    virtual void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
-                                       CWnd* pParent);
+    virtual void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x,
+                                       int y, CWnd* pParent);
     // Resolves the loaded client library's entry points by name; 1 when all were found. The
     // base clears the entry-points flag and returns 0.
     virtual int PrepareDynamicFunctions(HMODULE hModule);
@@ -96,16 +96,16 @@ public:
     AConnection& operator=(const AConnection&) = delete;
 
 protected:
-    int m_nKind = DBKIND_NONE;   // set by the subclass when it initialises
-    CString m_strEngineName;     // "Oracle", "PostgreSQL" ...
-    CString m_strUser;           // the login user, written by every connect
-    CString m_strServer;         // what connect recorded as the server (connect string, host, database ...)
-    CString m_strThird;          // cleared by every connect
-    int m_nRootKind = 0;         // object kind of the connection's top tree node
-    int m_nSyntaxType = 0;       // editor language of this connection's SQL
-    int m_nIconId = 0;           // icon resource of the server kind
-    int m_nImageIndex = 0;       // the server's image in the image lists
-    CString m_strLibraryPath;    // path of the client library; empty until set
+    int m_nKind = DBKIND_NONE;    // set by the subclass when it initialises
+    CString m_strEngineName;      // "Oracle", "PostgreSQL" ...
+    CString m_strUser;            // the login user, written by every connect
+    CString m_strServer;          // what connect recorded as the server (connect string, host, database ...)
+    CString m_strThird;           // cleared by every connect
+    int m_nRootKind = 0;          // object kind of the connection's top tree node
+    int m_nSyntaxType = 0;        // editor language of this connection's SQL
+    int m_nIconId = 0;            // icon resource of the server kind
+    int m_nImageIndex = 0;        // the server's image in the image lists
+    CString m_strLibraryPath;     // path of the client library; empty until set
     BOOL m_bLibraryUsable = TRUE; // 0 after a failed load of the client library
     BOOL m_bEntryPoints = TRUE;   // 0 after PrepareDynamicFunctions failed
 };

@@ -28,15 +28,19 @@ struct BuiltInText
 };
 
 const BuiltInText kBuiltInTexts[] = {
-    {IDS_ORACLE_BUSY, "The Oracle connection is busy. Please stop the running process or open a new connection."},
+    {IDS_ORACLE_BUSY,
+     "The Oracle connection is busy. Please stop the running process or open a new connection."},
     {IDS_INTERBASE_BUSY,
      "The Interbase connection is busy. Please stop the running process or open a new connection."},
     {IDS_CONNECTION_DEFAULT, "(default)"},
     {IDS_POSTGRESQL_BUSY,
      "The PostgreSQL connection is busy. Please stop the running process or open a new connection."},
-    {IDS_CONNECTION_BUSY, "The connection is busy. Please stop the running process or open a new connection."},
-    {IDS_MSSQL_BUSY, "The MSSQL Server connection is busy. Please stop the running process or open a new connection."},
-    {IDS_INGRES_BUSY, "The Ingres connection is busy. Please stop the running process or open a new connection."},
+    {IDS_CONNECTION_BUSY,
+     "The connection is busy. Please stop the running process or open a new connection."},
+    {IDS_MSSQL_BUSY,
+     "The MSSQL Server connection is busy. Please stop the running process or open a new connection."},
+    {IDS_INGRES_BUSY,
+     "The Ingres connection is busy. Please stop the running process or open a new connection."},
     {IDS_TARVIK_ERROR, "TarvikSQL Error"},
     {IDS_TARVIK_INFORMATION, "TarvikSQL Information"},
 };

@@ -12,15 +12,15 @@
 // resources).
 enum AConnectionStringId : UINT
 {
-    IDS_CONNECTION_DEFAULT = 463,            // "(default)"
+    IDS_CONNECTION_DEFAULT = 463, // "(default)"
     IDS_ORACLE_BUSY = 316,
     IDS_INTERBASE_BUSY = 323,
     IDS_POSTGRESQL_BUSY = 946,
     IDS_CONNECTION_BUSY = 968,
     IDS_MSSQL_BUSY = 1064,
     IDS_INGRES_BUSY = 1798,
-    IDS_TARVIK_ERROR = 5001,                 // title of error boxes
-    IDS_TARVIK_INFORMATION = 5005,           // title of information boxes
+    IDS_TARVIK_ERROR = 5001,       // title of error boxes
+    IDS_TARVIK_INFORMATION = 5005, // title of information boxes
 };
 
 class AConnectionServices

@@ -7,9 +7,7 @@ ACursor::ACursor() = default;
 
 ACursor::~ACursor() = default;
 
-void ACursor::Instantiate(AConnection*, CString*, int)
-{
-}
+void ACursor::Instantiate(AConnection*, CString*, int) {}
 
 int ACursor::open(AConnection*, CString*)
 {
@@ -36,9 +34,7 @@ int ACursor::countFields(AConnection*)
     return 0;
 }
 
-void ACursor::getFieldInfo(int, CString*, int*, int*)
-{
-}
+void ACursor::getFieldInfo(int, CString*, int*, int*) {}
 
 int ACursor::execute(int)
 {
@@ -50,9 +46,7 @@ int ACursor::fetch()
     return 1;
 }
 
-void ACursor::display_error()
-{
-}
+void ACursor::display_error() {}
 
 int ACursor::GetStatus()
 {

@@ -146,7 +146,8 @@ int APostgreSQLConnection::connect(CString* pUser, CString* pPassword, CString* 
 
     CloseHandle();
     m_pConn = m_pClient->setdbLogin(host, port, nullptr, nullptr, database, user, password);
-    const int status = m_pConn ? static_cast<int>(m_pClient->status(m_pConn)) : static_cast<int>(CONNECTION_BAD);
+    const int status =
+        m_pConn ? static_cast<int>(m_pClient->status(m_pConn)) : static_cast<int>(CONNECTION_BAD);
     if (status == CONNECTION_BAD)
         return 1;
 

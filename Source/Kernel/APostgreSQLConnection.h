@@ -59,7 +59,7 @@ private:
     CString m_strDatabase;
     int m_nBusy = BUSY_FREE;
     int m_nReserved = 0;
-    BOOL m_bOpen = FALSE;     // a libpq connection is open
+    BOOL m_bOpen = FALSE;       // a libpq connection is open
     pg_conn* m_pConn = nullptr; // the handle of the last connect (kept after a failure for its message)
     HMODULE m_hLibrary = nullptr;
     std::unique_ptr<APostgreSQLClient> m_pClient; // set once every entry point was resolved

@@ -342,7 +342,8 @@ void APostgreSQLCursor::display_error()
     if (m_bShowErrors)
         AConnectionServices::ShowError(message);
     else
-        AConnectionServices::Trace("APostgreSQLCursor::display_error -> no error was displayed cause nodisplay=TRUE");
+        AConnectionServices::Trace(
+            "APostgreSQLCursor::display_error -> no error was displayed cause nodisplay=TRUE");
 }
 
 int APostgreSQLCursor::GetStatus()

@@ -67,7 +67,7 @@ private:
     void StoreRow();
 
     APostgreSQLConnection* m_pConnection = nullptr; // not owned
-    int m_bTransaction = 0;  // the statement was opened (what GetStatus returns)
+    int m_bTransaction = 0;                         // the statement was opened (what GetStatus returns)
     int m_nStatus = 0;
     int m_bShowErrors = 0;
     int m_nReserved = 0;
@@ -76,8 +76,8 @@ private:
     std::vector<ReceiveBuffer> m_buffers; // slot i + 1 receives result column i
     CString m_strStatement;
     CString m_strCursorName;
-    int m_bDeclared = 0;    // a server cursor of this name exists
-    int m_bPrefetched = 0;  // the held result already holds the next row (left by countFields)
+    int m_bDeclared = 0;       // a server cursor of this name exists
+    int m_bPrefetched = 0;     // the held result already holds the next row (left by countFields)
     int m_bOwnTransaction = 0; // this cursor sent BEGIN and owes the COMMIT
     CString m_strErrorCode;
     CString m_strErrorText;

@@ -18,9 +18,7 @@ int ASQLEngineConnection::disconnect()
     return 0;
 }
 
-void ASQLEngineConnection::display_error()
-{
-}
+void ASQLEngineConnection::display_error() {}
 
 CString ASQLEngineConnection::GetDatabasePath()
 {

@@ -149,9 +149,7 @@ int ASQLEngineCursor::fetch()
     return 0;
 }
 
-void ASQLEngineCursor::display_error()
-{
-}
+void ASQLEngineCursor::display_error() {}
 
 int ASQLEngineCursor::GetStatus()
 {

@@ -8,7 +8,10 @@
 class CppSQLiteException
 {
 public:
-    CppSQLiteException(int nErrorCode, const CString& strMessage) : m_nCode(nErrorCode), m_strMessage(strMessage) {}
+    CppSQLiteException(int nErrorCode, const CString& strMessage)
+        : m_nCode(nErrorCode), m_strMessage(strMessage)
+    {
+    }
 
     int errorCode() const { return m_nCode; }
     const CString& errorMessage() const { return m_strMessage; }

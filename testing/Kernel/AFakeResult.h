@@ -18,15 +18,15 @@ struct AFakeResult
         FAIL_FETCH,   // fetch returns 1 with the error set, after the rows
     };
 
-    std::vector<CString> columns;            // names, for countFields and getFieldInfo
-    std::vector<int> types;                  // type codes by column (0 where missing)
-    std::vector<std::vector<CString>> rows;  // values as text, one vector per row
-    std::vector<CString> outputBinds;        // written into the bound values at execute, in order
+    std::vector<CString> columns;           // names, for countFields and getFieldInfo
+    std::vector<int> types;                 // type codes by column (0 where missing)
+    std::vector<std::vector<CString>> rows; // values as text, one vector per row
+    std::vector<CString> outputBinds;       // written into the bound values at execute, in order
     FailAt failAt = FAIL_NONE;
-    CString errorText;                       // GetErrorText after the failure
-    CString errorCode;                       // GetErrorCode after the failure
-    int errorPosition = -1;                  // GetErrorPosition after the failure
-    CString rowsAffectedText;                // GetRowsAffectedText after execute
+    CString errorText;        // GetErrorText after the failure
+    CString errorCode;        // GetErrorCode after the failure
+    int errorPosition = -1;   // GetErrorPosition after the failure
+    CString rowsAffectedText; // GetRowsAffectedText after execute
 
     // A result of these columns and rows.
     static AFakeResult Rows(std::vector<CString> names, std::vector<std::vector<CString>> values)
@@ -37,7 +37,8 @@ struct AFakeResult
         return r;
     }
     // A failure at the given step with the server's text and code.
-    static AFakeResult Error(FailAt at, const CString& text, const CString& code = CString(), int position = -1)
+    static AFakeResult Error(FailAt at, const CString& text, const CString& code = CString(),
+                             int position = -1)
     {
         AFakeResult r;
         r.failAt = at;

@@ -50,8 +50,8 @@ std::map<std::string, std::string> ReadEnv()
 
 PGconn* Connect(const std::string& database)
 {
-    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr, database.c_str(),
-                                g_server.user.c_str(), nullptr);
+    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr,
+                                database.c_str(), g_server.user.c_str(), nullptr);
     if (PQstatus(conn) != CONNECTION_OK)
     {
         std::fprintf(stderr, "bench_pg_fetch: %s", PQerrorMessage(conn));
@@ -84,13 +84,14 @@ bool CreateData()
     PGconn* conn = Connect(g_server.database);
     if (!conn)
         return false;
-    const bool ok = Run(conn, "CREATE TABLE fetch_bench (id int, name text, amount numeric(12,2), created date, "
-                              "note text)") &&
-                    Run(conn, "INSERT INTO fetch_bench SELECT i, 'customer ' || i, i * 1.25, "
-                              "DATE '2026-01-01' + (i % 365), repeat('n', 20 + i % 30) "
-                              "FROM generate_series(1, " +
-                                  std::to_string(kRows) + ") AS i") &&
-                    Run(conn, "ANALYZE fetch_bench");
+    const bool ok =
+        Run(conn, "CREATE TABLE fetch_bench (id int, name text, amount numeric(12,2), created date, "
+                  "note text)") &&
+        Run(conn, "INSERT INTO fetch_bench SELECT i, 'customer ' || i, i * 1.25, "
+                  "DATE '2026-01-01' + (i % 365), repeat('n', 20 + i % 30) "
+                  "FROM generate_series(1, " +
+                      std::to_string(kRows) + ") AS i") &&
+        Run(conn, "ANALYZE fetch_bench");
     PQfinish(conn);
     return ok;
 }
@@ -203,7 +204,8 @@ public:
         const double ratio = cursor->second / plain->second;
         std::printf("\n%d rows x %d columns: APostgreSQLCursor %.0f ms, plain libpq %.0f ms, ratio %.2fx  "
                     "(goal <= %.1fx: %s)\n",
-                    kRows, kColumns, cursor->second, plain->second, ratio, goal, ratio <= goal ? "met" : "NOT MET");
+                    kRows, kColumns, cursor->second, plain->second, ratio, goal,
+                    ratio <= goal ? "met" : "NOT MET");
         return ratio <= goal;
     }
 
@@ -217,8 +219,9 @@ int main(int argc, char** argv)
     const auto env = ReadEnv();
     if (env.empty())
     {
-        std::fprintf(stderr, "bench_pg_fetch: no PostgreSQL test server; run it as\n"
-                             "  testing/servers/with-test-servers postgresql %s\n",
+        std::fprintf(stderr,
+                     "bench_pg_fetch: no PostgreSQL test server; run it as\n"
+                     "  testing/servers/with-test-servers postgresql %s\n",
                      argv[0]);
         return 2;
     }

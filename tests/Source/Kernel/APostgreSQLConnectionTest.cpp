@@ -18,7 +18,8 @@ TEST(APostgreSQLConnectionLibraryTest, MissingLibraryShowsBothMessagesAndConnect
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "Could not load library\n/nonexistent/libpq.so.5");
     EXPECT_EQ(messages[0].title, "TarvikSQL Error");
-    EXPECT_EQ(messages[1].text, "Could not load function in library.\nPerhaps this is the wrong DLL for PostgreSQL access.");
+    EXPECT_EQ(messages[1].text,
+              "Could not load function in library.\nPerhaps this is the wrong DLL for PostgreSQL access.");
     EXPECT_FALSE(connection.IsLibraryLoaded());
 
     CString user("u"), password, host("127.0.0.1"), port("1"), database("d");
@@ -33,7 +34,8 @@ TEST(APostgreSQLConnectionLibraryTest, LibraryWithoutTheEntryPointsIsTheWrongLib
     APostgreSQLConnection connection("libz.so.1");
     const auto messages = services.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Could not load function in library.\nPerhaps this is the wrong DLL for PostgreSQL access.");
+    EXPECT_EQ(messages[0].text,
+              "Could not load function in library.\nPerhaps this is the wrong DLL for PostgreSQL access.");
     EXPECT_EQ(messages[0].type, UINT(MB_ICONERROR));
     EXPECT_TRUE(connection.IsLibraryLoaded());
     EXPECT_FALSE(connection.AreEntryPointsResolved());
@@ -57,11 +59,12 @@ TEST(APostgreSQLConnectionLibraryTest, LibraryPathComesFromTheRegistryWhenSetEls
         EXPECT_EQ(connection.GetImageIndex(), 132);
     }
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                             nullptr),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
               ERROR_SUCCESS);
     const char path[] = "/opt/pg/lib/libpq.so.5";
-    ASSERT_EQ(RegSetValueEx(key, "PostgreSQLLibraryPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path), sizeof(path)),
+    ASSERT_EQ(RegSetValueEx(key, "PostgreSQLLibraryPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path),
+                            sizeof(path)),
               ERROR_SUCCESS);
     RegCloseKey(key);
     APostgreSQLConnection connection;
@@ -128,8 +131,8 @@ TEST_F(APostgreSQLTest, CheckBusyRefusesWhileAWorkerHoldsOrAStatementRuns)
         if (c.busy)
         {
             ASSERT_EQ(services.Messages().size(), 1u);
-            EXPECT_EQ(services.Messages()[0].text,
-                      "The PostgreSQL connection is busy. Please stop the running process or open a new connection.");
+            EXPECT_EQ(services.Messages()[0].text, "The PostgreSQL connection is busy. Please stop the "
+                                                   "running process or open a new connection.");
             EXPECT_EQ(services.Messages()[0].title, "TarvikSQL Information");
             EXPECT_EQ(services.Messages()[0].type, UINT(MB_ICONINFORMATION));
         }

@@ -49,8 +49,9 @@ TEST_F(APostgreSQLCursorTest, SelectRunsInItsOwnTransactionAsADeclaredCursorFetc
     EXPECT_EQ(cursor.closeCursor(1), 1);
 
     const std::string n = Name(cursor);
-    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
-                               "FETCH 1 in " + n, "FETCH 1 in " + n, "FETCH 1 in " + n, "CLOSE " + n, "COMMIT"}));
+    EXPECT_EQ(Sent(),
+              (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
+                       "FETCH 1 in " + n, "FETCH 1 in " + n, "FETCH 1 in " + n, "CLOSE " + n, "COMMIT"}));
     EXPECT_TRUE(services.Messages().empty());
 }
 
@@ -102,7 +103,8 @@ TEST_F(APostgreSQLCursorTest, OtherStatementsAreSentAtExecuteAsTheyStand)
 
 TEST_F(APostgreSQLCursorTest, NullArrivesAsEmptyTextAndEveryValueAsTheServersText)
 {
-    CString statement("SELECT note, NULL::int, 1.50::numeric, DATE '2026-02-03', ARRAY[1,2], true FROM emp WHERE id = 1");
+    CString statement(
+        "SELECT note, NULL::int, 1.50::numeric, DATE '2026-02-03', ARRAY[1,2], true FROM emp WHERE id = 1");
     APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
     std::vector<CString> buffers(6, CString(' ', 64));
     for (CString& buffer : buffers)
@@ -251,8 +253,9 @@ TEST_F(APostgreSQLCursorTest, CursorEndedWithoutCloseCursorLeavesNoTransactionOp
         dropped = Name(cursor);
     }
     const std::string select = " CURSOR FOR SELECT id FROM emp";
-    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + closed + select, "CLOSE " + closed, "COMMIT", "BEGIN", "COMMIT",
-                               "BEGIN", "DECLARE " + dropped + select, "CLOSE " + dropped, "COMMIT"}));
+    EXPECT_EQ(Sent(),
+              (Strings{"BEGIN", "DECLARE " + closed + select, "CLOSE " + closed, "COMMIT", "BEGIN", "COMMIT",
+                       "BEGIN", "DECLARE " + dropped + select, "CLOSE " + dropped, "COMMIT"}));
     EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
 }
 
@@ -291,8 +294,9 @@ TEST_F(APostgreSQLCursorTest, BusyConnectionRefusesDescribeAndExecuteWithoutSend
     ASSERT_EQ(messages.size(), 2u);
     for (const auto& message : messages)
     {
-        EXPECT_EQ(message.text,
-                  "The PostgreSQL connection is busy. Please stop the running process or open a new connection.");
+        EXPECT_EQ(
+            message.text,
+            "The PostgreSQL connection is busy. Please stop the running process or open a new connection.");
         EXPECT_EQ(message.title, "TarvikSQL Information");
         EXPECT_EQ(message.type, UINT(MB_ICONINFORMATION));
     }
@@ -333,9 +337,11 @@ TEST_F(APostgreSQLCursorTest, ServerErrorIsShownOnlyWithTheShowErrorsFlag)
         ASSERT_EQ(trace.size(), 3u);
         EXPECT_EQ(trace[0], "APostgreSQLCursor::display_error -> DISPLAY_ERROR has been called");
         EXPECT_NE(trace[1].Find("nosuchtable"), -1) << trace[1];
-        EXPECT_EQ(trace[2], "APostgreSQLCursor::display_error -> no error was displayed cause nodisplay=TRUE");
+        EXPECT_EQ(trace[2],
+                  "APostgreSQLCursor::display_error -> no error was displayed cause nodisplay=TRUE");
     }
-    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE) << "the failed SELECT's transaction was ended";
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
+        << "the failed SELECT's transaction was ended";
 }
 
 TEST_F(APostgreSQLCursorTest, RowIdentityPutsEachTablesCtidFirstLastTableFirst)

@@ -33,7 +33,8 @@ TEST(AFakeConnectionTest, RecordsStatementsBindsAndCallsInOrder)
 
     EXPECT_EQ(connection.Events(),
               (Strings{"open SELECT ename, sal FROM emp WHERE deptno = :1", "bind 10", "describe", "describe",
-                       "execute SELECT ename, sal FROM emp WHERE deptno = :1", "fetch", "fetch", "fetch", "close"}));
+                       "execute SELECT ename, sal FROM emp WHERE deptno = :1", "fetch", "fetch", "fetch",
+                       "close"}));
     ASSERT_EQ(connection.Executed().size(), 1u);
     EXPECT_EQ(connection.Executed()[0].binds, (Strings{"10"}));
 }
