@@ -3,11 +3,10 @@
 // of queues by thread id (see CThreadMessageQueue.h).
 #include "core/CThreadMessageQueue.h"
 
+#include "core/Threads.h"
+
 #include <chrono>
 #include <unordered_map>
-
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace
 {
@@ -21,13 +20,6 @@ std::unordered_map<DWORD, std::shared_ptr<CThreadMessageQueue>>& registry()
 {
     static auto* map = new std::unordered_map<DWORD, std::shared_ptr<CThreadMessageQueue>>;
     return *map;
-}
-
-DWORD currentThreadId()
-{
-    // The kernel's thread id, the number GetCurrentThreadId gives.
-    static thread_local const DWORD id = static_cast<DWORD>(::syscall(SYS_gettid));
-    return id;
 }
 
 // Removes the calling thread's queue when the thread ends, so that a later thread that gets the
@@ -67,7 +59,7 @@ std::shared_ptr<CThreadMessageQueue> CThreadMessageQueue::Create(DWORD dwThreadI
 
 std::shared_ptr<CThreadMessageQueue> CThreadMessageQueue::ForCurrentThread()
 {
-    const DWORD id = currentThreadId();
+    const DWORD id = GetCurrentThreadId();
     t_owner.id = id;
     return Create(id);
 }

@@ -5,6 +5,7 @@
 // notifier that wakes the toolkit's event loop. No Qt.
 #pragma once
 
+#include "core/WinError.h"
 #include "core/WinMessages.h"
 
 #include <condition_variable>
@@ -12,6 +13,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+// PostThreadMessage to a thread that has no queue.
+#ifndef ERROR_INVALID_THREAD_ID
+#define ERROR_INVALID_THREAD_ID 1444L
+#endif
 
 class CThreadMessageQueue
 {

@@ -5,9 +5,24 @@
 // dropped-files handle — with their Windows values. No Qt.
 #pragma once
 
+#include "core/WinError.h"
 #include "core/WinMessages.h"
 #include "core/WinStyles.h"
 #include "core/WinTypes.h"
+
+// ---- Error codes of the window manager -------------------------------------------------------------
+#ifndef ERROR_INVALID_WINDOW_HANDLE
+#define ERROR_INVALID_WINDOW_HANDLE 1400L
+#endif
+#ifndef ERROR_CANNOT_FIND_WND_CLASS
+#define ERROR_CANNOT_FIND_WND_CLASS 1407L
+#endif
+#ifndef ERROR_CLASS_ALREADY_EXISTS
+#define ERROR_CLASS_ALREADY_EXISTS 1410L
+#endif
+#ifndef ERROR_TLW_WITH_WSCHILD
+#define ERROR_TLW_WITH_WSCHILD 1406L
+#endif
 
 // ---- Window procedures and classes ------------------------------------------------------------
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
