@@ -57,8 +57,9 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
-    UINT m_nFlags = 0; // WF_ flags
-    WNDPROC m_pfnSuper = nullptr; // the window procedure this object's DefWindowProc calls
+    UINT m_nFlags = 0;               // WF_ flags
+    WNDPROC m_pfnSuper = nullptr;    // the window procedure this object's DefWindowProc calls
+    HWND m_hWndOwner = nullptr;      // SetOwner; GetOwner falls back to the parent
 
     // The insert-after windows of SetWindowPos (&wndTop ...).
     static const CWnd wndTop;
@@ -66,8 +67,9 @@ public:
     static const CWnd wndTopMost;
     static const CWnd wndNoTopMost;
 
-    operator HWND() const { return this == nullptr ? nullptr : m_hWnd; }
-    HWND GetSafeHwnd() const { return this == nullptr ? nullptr : m_hWnd; }
+    // Both may be called through a null pointer (NULL then), as MFC code does.
+    operator HWND() const;
+    HWND GetSafeHwnd() const;
     BOOL operator==(const CWnd& wnd) const { return m_hWnd == wnd.m_hWnd; }
     BOOL operator!=(const CWnd& wnd) const { return m_hWnd != wnd.m_hWnd; }
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <atomic>
+#include <deque>
 #include <unordered_map>
 
 namespace tarvik::ui
@@ -228,6 +229,13 @@ const ScanEntry kScanCodes[] = {
     {VK_SNAPSHOT, 0x37, true},  {VK_PAUSE, 0x45, false},     {VK_CLEAR, 0x4C, false},
 };
 
+struct TypedChars
+{
+    MSG keyDown;
+    std::u32string chars;
+};
+std::deque<TypedChars> g_typed; // the latest key-downs with their characters
+
 bool isX11()
 {
     static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -377,5 +385,28 @@ void KeyMap::SyncButtons(Qt::MouseButtons buttons)
     sync(VK_MBUTTON, buttons & Qt::MiddleButton);
     sync(VK_XBUTTON1, buttons & Qt::XButton1);
     sync(VK_XBUTTON2, buttons & Qt::XButton2);
+}
+void KeyMap::RememberChars(const MSG& keyDown, const std::u32string& chars)
+{
+    g_typed.push_back({keyDown, chars});
+    // A program that never translates its key-downs must not make this grow.
+    while (g_typed.size() > 32)
+        g_typed.pop_front();
+}
+
+bool KeyMap::TakeChars(const MSG& keyDown, std::u32string& chars)
+{
+    for (auto it = g_typed.rbegin(); it != g_typed.rend(); ++it)
+    {
+        const MSG& m = it->keyDown;
+        if (m.hwnd == keyDown.hwnd && m.message == keyDown.message && m.wParam == keyDown.wParam &&
+            m.lParam == keyDown.lParam && m.time == keyDown.time)
+        {
+            chars = it->chars;
+            g_typed.erase(std::next(it).base());
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace tarvik::ui

@@ -10,9 +10,11 @@
 // window system reports it (X11 key codes). A key without a code still types its characters.
 #pragma once
 
-#include "core/WinTypes.h"
+#include "core/WinMessages.h"
 
-#include <QtGlobal>
+#include <QtCore/qnamespace.h>
+
+#include <string>
 
 namespace tarvik::ui
 {
@@ -40,5 +42,12 @@ public:
     static void SyncModifiers(Qt::KeyboardModifiers modifiers);
     // Brings the mouse-button keys in line with the buttons an input event reports.
     static void SyncButtons(Qt::MouseButtons buttons);
+
+    // ---- Characters of key presses (user-interface thread) ----
+    // Remembers the characters a key-down message typed, for TranslateMessage.
+    static void RememberChars(const MSG& keyDown, const std::u32string& chars);
+    // The characters remembered for that key-down (matched by window, message, parameters and
+    // time); false when it is not one the keyboard made.
+    static bool TakeChars(const MSG& keyDown, std::u32string& chars);
 };
 } // namespace tarvik::ui

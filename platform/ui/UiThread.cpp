@@ -39,7 +39,7 @@ struct CarriedCall
 };
 
 // The object toolkit events for the user-interface thread go to.
-class Dispatcher : public QObject
+class UiDispatcher : public QObject
 {
 public:
     bool event(QEvent* e) override;
@@ -52,7 +52,7 @@ std::atomic<DWORD> g_uiThreadId{0};
 std::atomic<bool> g_shutDown{false};
 std::atomic<bool> g_carryPosted{false};
 std::atomic<bool> g_wakePosted{false};
-Dispatcher* g_dispatcher = nullptr;
+UiDispatcher* g_dispatcher = nullptr;
 std::shared_ptr<CThreadMessageQueue> g_queue;
 
 // User-interface thread only.
@@ -62,6 +62,7 @@ int g_idleLevel = 0;
 bool g_idleActive = false;
 bool g_idlePosted = false;
 LONG g_idleCount = 0;
+int g_runLevel = 0;
 
 // Posts a toolkit event to the dispatcher unless flag says one is on its way; no-op after shut-down.
 void postOnce(std::atomic<bool>& flag, QEvent::Type type)
@@ -97,7 +98,7 @@ void aboutToBlock()
     }
 }
 
-bool Dispatcher::event(QEvent* e)
+bool UiDispatcher::event(QEvent* e)
 {
     if (e->type() == kCarryEvent)
     {
@@ -120,11 +121,6 @@ bool Dispatcher::event(QEvent* e)
     return QObject::event(e);
 }
 
-// The message loop that would take a WM_QUIT pumped now: none when no toolkit loop runs.
-bool loopIsRunning()
-{
-    return QThread::currentThread()->loopLevel() > 0;
-}
 } // namespace
 
 bool UiThread::IsUiThread()
@@ -148,7 +144,7 @@ bool UiThread::Ensure()
     QApplication* app = EnsureApplication();
     SOFT_ASSERT(app && app->thread() == QThread::currentThread(), return false);
     QApplication::setQuitOnLastWindowClosed(false);
-    g_dispatcher = new Dispatcher;
+    g_dispatcher = new UiDispatcher;
     g_queue = CThreadMessageQueue::ForCurrentThread();
     g_queue->SetNotifier([] { postOnce(g_wakePosted, kWakeEvent); });
     AfxSetWaitServiceHook(serveHook);
@@ -267,16 +263,15 @@ void UiThread::Drain()
     if (!g_queue)
         return;
     MSG msg;
-    while (!g_pumpMode && g_queue->Peek(&msg, 0, 0, nullptr, TRUE))
+    while (!g_pumpMode)
     {
+        // Without the application's loop a quit request waits for the loop that will take it.
+        if (g_runLevel == 0 && g_queue->GetCount() == 0)
+            return;
+        if (!g_queue->Peek(&msg, 0, 0, nullptr, TRUE))
+            return;
         if (msg.message == WM_QUIT)
         {
-            if (!loopIsRunning())
-            {
-                // Nobody to end yet: keep the request for the loop that starts next.
-                g_queue->PostQuit(static_cast<int>(msg.wParam));
-                return;
-            }
             if (CWinThread* thread = AfxGetThread())
                 thread->m_msgCur = msg;
             QCoreApplication::exit(static_cast<int>(msg.wParam));
@@ -339,6 +334,11 @@ void UiThread::SetIdleHandler(std::function<BOOL(LONG)> fn, int nLoopLevel)
     g_idleLevel = nLoopLevel;
     g_idleActive = static_cast<bool>(g_idle);
     g_idleCount = 0;
+}
+
+void UiThread::SetRunLoop(int nLoopLevel)
+{
+    g_runLevel = nLoopLevel;
 }
 
 void UiThread::NoteMessage(const MSG& msg)

@@ -88,6 +88,10 @@ public:
     // loop level nLoopLevel is about to wait, until it returns FALSE; a message that counts for
     // idle (NoteMessage) starts again at 0. nullptr disarms it.
     static void SetIdleHandler(std::function<BOOL(LONG)> fn, int nLoopLevel);
+    // The loop level of the application's message loop (CWinApp::Run); 0 while it does not run.
+    // Only that loop is ended by a WM_QUIT pumped from the queue; without it the request waits
+    // in the queue for the loop that takes it.
+    static void SetRunLoop(int nLoopLevel);
     static void NoteMessage(const MSG& msg);
 
     // The object toolkit events for the user-interface thread are posted to.

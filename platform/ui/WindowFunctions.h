@@ -53,8 +53,6 @@ DWORD GetMessagePos();
 // Default processing of a message (what a window does with messages it does not handle).
 LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
-// Sends to every top-level window when hWnd is HWND_BROADCAST.
-LRESULT SendMessageToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- Classes and creation ------------------------------------------------------------------------
 // Registers a window class by name (ASCII case does not matter). Returns a non-zero atom, 0 when
@@ -162,12 +160,46 @@ BOOL UpdateWindow(HWND hWnd);
 BOOL RedrawWindow(HWND hWnd, LPCRECT lprcUpdate, HRGN hrgnUpdate, UINT flags);
 // The bounding box of the update region; FALSE when it is empty.
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
+// Copies the update region (client coordinates) into hRgn; returns its kind (NULLREGION ...).
+int GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 // Moves the client area's pixels by (dx, dy) within lprcScroll (NULL: the client area), clipped
 // to lprcClip, and invalidates what was uncovered (SW_INVALIDATE/SW_ERASE); SW_SCROLLCHILDREN
 // (and ScrollWindow with no rectangle) moves the child windows along.
 int ScrollWindowEx(HWND hWnd, int dx, int dy, LPCRECT prcScroll, LPCRECT prcClip, HRGN hrgnUpdate,
                    LPRECT prcUpdate, UINT flags);
 BOOL ScrollWindow(HWND hWnd, int XAmount, int YAmount, LPCRECT lpRect, LPCRECT lpClipRect);
+
+// The DC of a window's client area (GetDC) or whole window (GetWindowDC) outside a paint
+// message; it draws into the window's backing image, which the next paint shows. ReleaseDC
+// gives it back (1), 0 for a DC that is not a window's.
+HDC GetDC(HWND hWnd);
+HDC GetWindowDC(HWND hWnd);
+HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags);
+int ReleaseDC(HWND hWnd, HDC hDC);
+// For WM_PAINT: validates the update region and returns a DC clipped to it; WM_ERASEBKGND is
+// sent first when the region was invalidated with erasing (lpPaint->fErase tells whether the
+// window still has to paint the background). EndPaint shows the result.
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+// The window a DC draws into; NULL for memory and printer DCs.
+HWND WindowFromDC(HDC hDC);
+
+// ---- Caret ---------------------------------------------------------------------------------------
+// One caret per user-interface thread, drawn inverted over the window and blinking.
+BOOL CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight);
+BOOL DestroyCaret();
+BOOL ShowCaret(HWND hWnd);
+BOOL HideCaret(HWND hWnd);
+BOOL SetCaretPos(int X, int Y);
+BOOL GetCaretPos(LPPOINT lpPoint);
+UINT GetCaretBlinkTime();
+BOOL SetCaretBlinkTime(UINT uMSeconds);
+
+// ---- Cursor --------------------------------------------------------------------------------------
+// Shows hCursor over the window the mouse is over (or that has the capture) until the next
+// WM_SETCURSOR sets another. Returns the previous cursor.
+HCURSOR SetCursor(HCURSOR hCursor);
+HCURSOR GetCursor();
 
 // ---- Timers --------------------------------------------------------------------------------------
 // Starts or restarts timer nIDEvent of the window: WM_TIMER (or lpTimerFunc) every uElapse ms

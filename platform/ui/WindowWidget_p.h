@@ -43,6 +43,14 @@ class QScrollBar;
 
 namespace tarvik::ui
 {
+// What an HDROP stands for (WM_DROPFILES): the dropped files and where they were dropped.
+struct DropFiles
+{
+    std::vector<CString> files; // local paths, UTF-8
+    POINT point;                // client coordinates of the window dropped on
+    BOOL inClient;
+};
+
 class WindowWidget : public QWidget
 {
 public:
@@ -62,10 +70,30 @@ public:
     // Connects the application-wide signals (focus changes). Called once by UiThread::Ensure.
     static void InstallApplicationHooks();
 
+    // ---- Creation and destruction (user-interface thread) ----
+    // Makes a window of cs.lpszClass with pWnd (may be null) attached before the first message;
+    // sends WM_GETMINMAXINFO (top-level), WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE and shows it
+    // for WS_VISIBLE. NULL (with the last error) when the class is unknown, the parent of a child
+    // is not a window, or WM_NCCREATE/WM_CREATE refused.
+    static HWND Create(CREATESTRUCT& cs, CWnd* pWnd);
+    // Destroys the window, the windows it owns and its children (see DestroyWindow).
+    static BOOL Destroy(HWND hWnd);
+
+    // ---- Focus and capture (user-interface thread) ----
+    static HWND FocusHandle();
+    // Moves the focus: WM_KILLFOCUS to the window that had it, WM_SETFOCUS to hWnd (may be NULL).
+    // Returns the window that had it.
+    static HWND SetFocusHandle(HWND hWnd);
+    static HWND CaptureHandle();
+    // Sets (or with NULL releases) the mouse capture; the window that loses it gets
+    // WM_CAPTURECHANGED. Returns the window that had it.
+    static HWND SetCaptureHandle(HWND hWnd);
+
     // ---- Win32 state ----
     HWND hwnd = nullptr;
     const WindowClassInfo* wndClass;
     WNDPROC wndProc;                // what SendMessage calls; AfxWndProc when a CWnd is attached
+    WNDPROC superProc = nullptr;    // the procedure before a CWnd subclassed the window
     CWnd* pWnd = nullptr;           // the permanent CWnd attached to the window
     DWORD style;
     DWORD exStyle;
@@ -74,6 +102,8 @@ public:
     HMENU menu = nullptr;           // top-level windows: the menu (the menu layer shows it)
     CString text;
     HFONT font = nullptr;
+    HICON iconBig = nullptr;        // WM_SETICON
+    HICON iconSmall = nullptr;
     LONG_PTR userData = 0;
     bool created = false;           // WM_CREATE has returned successfully
     bool destroying = false;        // DestroyWindow has begun: no more messages from the toolkit
@@ -129,8 +159,9 @@ public:
     void Show(const QRect& widgetRect);
     // Draws the border of a child window into the backing image (DefWindowProc(WM_NCPAINT)).
     void DrawFrame();
-    // Moves the backing image's pixels in a client rectangle (ScrollWindowEx).
-    void ScrollPixels(int dx, int dy, const QRect& scroll, const QRect& clip);
+    // Moves the backing image's pixels of the client rectangle scroll by (dx, dy), keeping inside
+    // clip (client coordinates); the update region moves along. Returns the uncovered part.
+    QRegion ScrollPixels(int dx, int dy, const QRect& scroll, const QRect& clip);
 
     // ---- Timers ----
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc);
@@ -162,6 +193,10 @@ public:
                       Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
     // WM_MOUSEACTIVATE for a button press; true when the press is to be eaten.
     bool MouseActivate(UINT message);
+    // The MK_ flags of toolkit buttons and modifiers.
+    static WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    // Posts a message to the user-interface queue with the time and cursor position of now.
+    void Post(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
     bool event(QEvent* e) override;
@@ -174,6 +209,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    static void DestroyTree(WindowWidget* w);
     void keyEvent(QKeyEvent* e);
     void mouseEvent(QMouseEvent* e);
     void wheelEvent(QWheelEvent* e) override;
@@ -192,12 +228,9 @@ private:
     };
     std::map<UINT_PTR, Timer> m_timers;
     QPoint m_lastMove{-1, -1};
-    QRect m_lastWindowRect;         // as last reported by WM_WINDOWPOSCHANGED
+    QPoint m_lastClientPos;         // as last reported by WM_WINDOWPOSCHANGED
     QSize m_lastClientSize{-1, -1};
     bool m_geometryKnown = false;
     QPointer<QWidget> m_menuBar;
 };
-
-// The window procedure of windows that have a CWnd attached (CWnd::WindowProc).
-LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 } // namespace tarvik::ui
