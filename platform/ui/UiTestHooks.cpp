@@ -106,8 +106,15 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+bool g_postKeys = false; // pressKey queues the events instead of sending them
+
 void sendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
+    if (g_postKeys)
+    {
+        QCoreApplication::postEvent(target, new QKeyEvent(type, key, modifiers, text));
+        return;
+    }
     QKeyEvent event(type, key, modifiers, text);
     QCoreApplication::sendEvent(target, &event);
 }
@@ -225,6 +232,16 @@ BOOL AfxTestKeyPress(CWnd* pWnd, LPCTSTR lpszKey)
         const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
         pressKey(w, key, modifiers, keyText(key, modifiers));
         return TRUE;
+    });
+}
+
+BOOL AfxTestPostKeyPress(CWnd* pWnd, LPCTSTR lpszKey)
+{
+    return CallOnUiThread([&]() -> BOOL {
+        g_postKeys = true;
+        const BOOL ok = AfxTestKeyPress(pWnd, lpszKey);
+        g_postKeys = false;
+        return ok;
     });
 }
 

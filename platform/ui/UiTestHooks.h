@@ -61,6 +61,9 @@ void AfxSetModalLoopHook(std::function<void(CWnd*)> hook);
 // "PgDown", ";", "Num+5" (keypad) ... Letters type lower case unless Shift is given. FALSE for a
 // name that is not a key, or when pWnd has no window.
 BOOL AfxTestKeyPress(CWnd* pWnd, LPCTSTR lpszKey);
+// The same key press put in the toolkit's event queue instead of delivered at once, as real
+// input waits until the program next looks at its events (PeekMessage in a long operation).
+BOOL AfxTestPostKeyPress(CWnd* pWnd, LPCTSTR lpszKey);
 // Types UTF-8 text on the window, one key press per character (letters and digits as their keys,
 // other characters as keys that only type them).
 BOOL AfxTestTypeText(CWnd* pWnd, LPCTSTR lpszText);

@@ -27,7 +27,8 @@ namespace
 // ---- Handle table ----
 std::mutex g_handleLock;
 std::unordered_map<HWND, WindowWidget*> g_handles;
-ULONG_PTR g_nextHandle = 0x10000; // handles are multiples of 4 from here, never reused
+ULONG_PTR g_nextHandle = 0x40000; // handles are multiples of 4 from here, never reused
+                                  // (the desktop has one of its own below)
 
 std::vector<HWND> g_topLevels; // user-interface thread: windows without a parent, in creation order
 HWND g_focus = nullptr;

@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "ui/CPaintDC.h"
+#include "ui/SystemMetrics.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ class CWndTest : public UiTest
 TEST_F(CWndTest, CreationSendsMessagesInWindowsOrder)
 {
     CRecorderWnd wnd;
-    wnd.only = {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW};
+    wnd.Watch({WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
     ASSERT_TRUE(wnd.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
     const std::vector<UINT> expected = {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW};
     EXPECT_EQ(wnd.Messages(), expected);
@@ -112,7 +113,7 @@ TEST_F(CWndTest, OnCreateReturningMinusOneFailsCreationAndDestroysTheWindow)
         }
     };
     CRefusingWnd wnd;
-    wnd.only = {WM_DESTROY, WM_NCDESTROY};
+    wnd.Watch({WM_DESTROY, WM_NCDESTROY});
     EXPECT_FALSE(wnd.CreateTop(40, 40));
     EXPECT_EQ(wnd.m_hWnd, nullptr);
     EXPECT_EQ(wnd.Messages(), (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
@@ -183,4 +184,289 @@ TEST_F(CWndTest, TextRoundTripsThroughWindowMessages)
     char small[4];
     EXPECT_EQ(wnd.GetWindowText(small, sizeof small), 2) << "cut before a split character";
     EXPECT_STREQ(small, "Gr");
+}
+
+// ---- Message maps and command routing ------------------------------------------------------------
+
+namespace
+{
+// A control that handles BN_CLICKED itself (reflection) and lets BN_DOUBLECLICKED go to its parent.
+class CReflectingControl : public CRecorderWnd
+{
+public:
+    int reflected = 0;
+    void OnReflectedClick() { ++reflected; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CReflectingControl, CWnd)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnReflectedClick)
+END_MESSAGE_MAP()
+
+class CCommandWnd : public CRecorderWnd
+{
+public:
+    std::vector<std::string> calls;
+    BOOL enable101 = FALSE;
+
+    afx_msg void OnCommand100() { calls.push_back("100"); }
+    afx_msg void OnCommand101() { calls.push_back("101"); }
+    afx_msg void OnUpdate101(CCmdUI* pCmdUI) { pCmdUI->Enable(enable101); }
+    afx_msg void OnChildClicked() { calls.push_back("clicked"); }
+    afx_msg void OnChildDoubleClicked() { calls.push_back("double"); }
+    afx_msg void OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        calls.push_back("notify " + std::to_string(static_cast<int>(pNMHDR->code)));
+        *pResult = 42;
+    }
+    afx_msg void OnSize(UINT nType, int cx, int cy) { calls.push_back("size " + std::to_string(nType) + " " + std::to_string(cx) + "x" + std::to_string(cy)); }
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        calls.push_back("key " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " + std::to_string(nFlags));
+    }
+    afx_msg LRESULT OnUser(WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam + lParam); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CCommandWnd, CWnd)
+    ON_COMMAND(100, OnCommand100)
+    ON_COMMAND(101, OnCommand101)
+    ON_UPDATE_COMMAND_UI(101, OnUpdate101)
+    ON_BN_CLICKED(7, OnChildClicked)
+    ON_BN_DOUBLECLICKED(7, OnChildDoubleClicked)
+    ON_NOTIFY(NM_CLICK, 7, OnChildNotify)
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_USER + 100, OnUser)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(CWndTest, WmCommandRoutesThroughTheMessageMap)
+{
+    CCommandWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(100, 80));
+    wnd.calls.clear();
+    EXPECT_EQ(wnd.SendMessage(WM_COMMAND, 100, 0), 1);
+    EXPECT_EQ(wnd.SendMessage(WM_COMMAND, 101, 0), 1) << "a disabled command counts as handled";
+    wnd.enable101 = TRUE;
+    EXPECT_EQ(::SendMessage(wnd.m_hWnd, WM_COMMAND, 101, 0), 1);
+    EXPECT_EQ(wnd.SendMessage(WM_COMMAND, 999, 0), 0) << "no handler";
+    EXPECT_EQ(wnd.calls, (std::vector<std::string>{"100", "101"}));
+    EXPECT_EQ(wnd.SendMessage(WM_USER + 100, 3, 4), 7) << "ON_MESSAGE gives the handler's result back";
+}
+
+TEST_F(CWndTest, ControlNotificationsAreReflectedBeforeTheParentSeesThem)
+{
+    CCommandWnd parent;
+    CReflectingControl child;
+    ASSERT_TRUE(parent.CreateTop(100, 80));
+    ASSERT_TRUE(child.CreateChild(&parent, CRect(0, 0, 20, 20), 7));
+    parent.calls.clear();
+    const LPARAM from = reinterpret_cast<LPARAM>(child.m_hWnd);
+    parent.SendMessage(WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), from);
+    parent.SendMessage(WM_COMMAND, MAKEWPARAM(7, BN_DOUBLECLICKED), from);
+    EXPECT_EQ(child.reflected, 1);
+    EXPECT_EQ(parent.calls, (std::vector<std::string>{"double"}));
+
+    NMHDR header = {child.m_hWnd, 7, NM_CLICK};
+    EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&header)), 42);
+    EXPECT_EQ(parent.calls.back(), "notify " + std::to_string(static_cast<int>(NM_CLICK)));
+}
+
+TEST_F(CWndTest, WindowMessageHandlersGetTheirParametersDecoded)
+{
+    CCommandWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(100, 80));
+    wnd.calls.clear();
+    wnd.SetWindowPos(nullptr, 0, 0, 150, 60, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_FALSE(wnd.calls.empty());
+    EXPECT_EQ(wnd.calls.back(), "size 0 150x60");
+    wnd.SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(3, 0x4010));
+    EXPECT_EQ(wnd.calls.back(), "key 81 3 16400");
+}
+
+// ---- Mouse ---------------------------------------------------------------------------------------
+
+TEST_F(CWndTest, MouseMessagesCarryClientCoordinatesAndKeyFlags)
+{
+    CRecorderWnd parent, child;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPED | WS_VISIBLE));
+    ASSERT_TRUE(child.CreateChild(&parent, CRect(50, 40, 150, 140), 3, WS_VISIBLE | WS_BORDER));
+    child.Watch({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_CONTEXTMENU, WM_MOUSEMOVE,
+                  WM_MOUSEACTIVATE, WM_SETCURSOR, WM_MOUSEWHEEL});
+
+    // Point (10, 20) of the child's client area, given in the parent's client coordinates.
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONDOWN, 61, 61, MK_SHIFT));
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONUP, 61, 61, MK_SHIFT));
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONDBLCLK, 61, 61, MK_CONTROL));
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_MOUSEMOVE, 62, 61, MK_LBUTTON));
+    const std::vector<UINT> expected = {WM_MOUSEACTIVATE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                                        WM_SETCURSOR,     WM_MOUSEMOVE};
+    EXPECT_EQ(child.Messages(), expected);
+    EXPECT_EQ(child.received[1].wParam, static_cast<WPARAM>(MK_LBUTTON | MK_SHIFT));
+    EXPECT_EQ(child.received[1].lParam, MAKELPARAM(10, 20));
+    EXPECT_EQ(child.received[2].wParam, static_cast<WPARAM>(MK_SHIFT)) << "the released button is up";
+    EXPECT_EQ(child.received[3].wParam, static_cast<WPARAM>(MK_LBUTTON | MK_CONTROL));
+    EXPECT_EQ(child.received[4].lParam, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(child.received[5].lParam, MAKELPARAM(11, 20));
+
+    // The right button's release asks for the context menu at the screen point, and a window
+    // that does not handle it passes it to its parent.
+    parent.Watch({WM_CONTEXTMENU});
+    child.received.clear();
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_RBUTTONUP, 61, 61));
+    CPoint screen(10, 20);
+    child.ClientToScreen(&screen);
+    ASSERT_EQ(child.Messages(), (std::vector<UINT>{WM_RBUTTONUP, WM_CONTEXTMENU}));
+    EXPECT_EQ(child.received[1].lParam, MAKELPARAM(screen.x, screen.y));
+    ASSERT_EQ(parent.Count(WM_CONTEXTMENU), 1);
+    EXPECT_EQ(parent.received.back().wParam, reinterpret_cast<WPARAM>(child.m_hWnd));
+
+    ASSERT_TRUE(AfxTestWheel(&parent, 61, 61, -240, MK_SHIFT));
+    const Received* wheel = child.Last(WM_MOUSEWHEEL);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(static_cast<short>(HIWORD(wheel->wParam)), -240);
+    EXPECT_EQ(LOWORD(wheel->wParam), MK_SHIFT);
+    EXPECT_EQ(wheel->lParam, MAKELPARAM(screen.x, screen.y)) << "wheel points are screen points";
+}
+
+TEST_F(CWndTest, CapturedMouseGoesToTheCapturingWindow)
+{
+    CRecorderWnd parent, left, right;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPED | WS_VISIBLE));
+    ASSERT_TRUE(left.CreateChild(&parent, CRect(0, 0, 100, 100), 1));
+    ASSERT_TRUE(right.CreateChild(&parent, CRect(150, 0, 250, 100), 2));
+    left.Watch({WM_MOUSEMOVE, WM_LBUTTONUP, WM_CAPTURECHANGED});
+    right.Watch({WM_MOUSEMOVE, WM_LBUTTONUP, WM_CAPTURECHANGED});
+
+    left.SetCapture();
+    EXPECT_EQ(CWnd::GetCapture(), &left);
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_MOUSEMOVE, 160, 10));
+    ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONUP, 160, 10));
+    EXPECT_TRUE(right.received.empty());
+    ASSERT_EQ(left.Messages(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONUP}));
+    EXPECT_EQ(left.received[0].lParam, MAKELPARAM(160, 10)) << "in the capturing window's coordinates";
+
+    EXPECT_TRUE(ReleaseCapture());
+    EXPECT_EQ(left.received.back().message, static_cast<UINT>(WM_CAPTURECHANGED));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// ---- Focus ---------------------------------------------------------------------------------------
+
+TEST_F(CWndTest, SetFocusSendsKillFocusThenSetFocus)
+{
+    CRecorderWnd parent, a, b;
+    ASSERT_TRUE(parent.CreateTop(200, 100, WS_OVERLAPPED | WS_VISIBLE));
+    ASSERT_TRUE(a.CreateChild(&parent, CRect(0, 0, 50, 50), 1));
+    ASSERT_TRUE(b.CreateChild(&parent, CRect(60, 0, 110, 50), 2));
+    a.SetFocus();
+    EXPECT_EQ(CWnd::GetFocus(), &a);
+    a.Watch({WM_SETFOCUS, WM_KILLFOCUS});
+    b.Watch({WM_SETFOCUS, WM_KILLFOCUS});
+    a.received.clear();
+    EXPECT_EQ(b.SetFocus(), &a);
+    ASSERT_EQ(a.Messages(), (std::vector<UINT>{WM_KILLFOCUS}));
+    EXPECT_EQ(a.received[0].wParam, reinterpret_cast<WPARAM>(b.m_hWnd));
+    ASSERT_EQ(b.Messages(), (std::vector<UINT>{WM_SETFOCUS}));
+    EXPECT_EQ(b.received[0].wParam, reinterpret_cast<WPARAM>(a.m_hWnd));
+    b.DestroyWindow();
+    EXPECT_EQ(GetFocus(), nullptr) << "the focus goes with its window";
+}
+
+// ---- Timers ----------------------------------------------------------------------------------------
+
+namespace
+{
+int g_timerProcCalls = 0;
+void CALLBACK countingTimerProc(HWND, UINT message, UINT_PTR, DWORD)
+{
+    if (message == WM_TIMER)
+        ++g_timerProcCalls;
+}
+} // namespace
+
+TEST_F(CWndTest, TimersSendWmTimerWithTheirIdUntilKilled)
+{
+    CRecorderWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(50, 50));
+    wnd.Watch({WM_TIMER});
+    EXPECT_EQ(wnd.SetTimer(7, 10, nullptr), 7u);
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.Count(WM_TIMER) >= 3; }, 5000));
+    for (const Received& r : wnd.received)
+        EXPECT_EQ(r.wParam, 7u);
+    EXPECT_TRUE(wnd.KillTimer(7));
+    const int count = wnd.Count(WM_TIMER);
+    AfxPumpTestEvents(60);
+    EXPECT_EQ(wnd.Count(WM_TIMER), count) << "nothing after KillTimer";
+    EXPECT_FALSE(wnd.KillTimer(7));
+
+    g_timerProcCalls = 0;
+    wnd.SetTimer(8, 10, countingTimerProc);
+    const UINT_PTR threadTimer = ::SetTimer(nullptr, 0, 10, countingTimerProc);
+    EXPECT_NE(threadTimer, 0u);
+    EXPECT_TRUE(AfxPumpTestEventsUntil([] { return g_timerProcCalls >= 4; }, 5000));
+    EXPECT_EQ(wnd.Count(WM_TIMER), count) << "a timer procedure is called instead of the window";
+    EXPECT_TRUE(::KillTimer(nullptr, threadTimer));
+}
+
+// ---- Scroll bars -------------------------------------------------------------------------------------
+
+TEST_F(CWndTest, ScrollBarsTakeRoomOnlyWhileThereIsSomethingToScroll)
+{
+    CRecorderWnd wnd;
+    wnd.Watch({WM_SIZE, WM_VSCROLL});
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED | WS_VSCROLL | WS_VISIBLE, 0, 0, 200, 100,
+                             nullptr, nullptr));
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    CRect client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 200 - bar) << "created with its bar";
+
+    SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 100, 5, 0};
+    wnd.received.clear();
+    wnd.SetScrollInfo(SB_VERT, &si);
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 200) << "a page that shows everything hides the bar";
+    ASSERT_EQ(wnd.Count(WM_SIZE), 1);
+    EXPECT_EQ(wnd.received.back().lParam, MAKELPARAM(200, 100));
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 0) << "the position stays within what the page allows";
+
+    si.nPage = 10;
+    si.nPos = 95;
+    wnd.SetScrollInfo(SB_VERT, &si);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 90);
+    EXPECT_EQ(wnd.GetScrollLimit(SB_VERT), 90);
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 200 - bar);
+
+    // A click on the bar's lower arrow asks the window to scroll; the bar itself stays put.
+    wnd.received.clear();
+    ASSERT_TRUE(AfxTestClick(&wnd, 200 - bar / 2, 100 - 3));
+    ASSERT_GE(wnd.Count(WM_VSCROLL), 1);
+    EXPECT_EQ(LOWORD(wnd.received.front().wParam), SB_LINEDOWN);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 90);
+    EXPECT_EQ(LOWORD(wnd.received.back().wParam), SB_ENDSCROLL);
+}
+
+// ---- Modal loops -------------------------------------------------------------------------------------
+
+TEST_F(CWndTest, ModalLoopHookActsAndEndsTheLoop)
+{
+    class CEndOnUserWnd : public CRecorderWnd
+    {
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_USER + 1)
+                EndModalLoop(static_cast<int>(wParam));
+            return CRecorderWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    CEndOnUserWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(80, 60, WS_OVERLAPPED | WS_VISIBLE));
+    AfxSetModalLoopHook([](CWnd* pWnd) { pWnd->PostMessage(WM_USER + 1, 17); });
+    EXPECT_EQ(wnd.RunModalLoop(), 17) << "the loop pumped the posted message that ended it";
+    AfxSetModalLoopHook([](CWnd* pWnd) { pWnd->EndModalLoop(3); });
+    EXPECT_EQ(wnd.RunModalLoop(), 3);
+    AfxSetModalLoopHook(nullptr);
+    EXPECT_FALSE(wnd.m_nFlags & WF_MODALLOOP);
 }

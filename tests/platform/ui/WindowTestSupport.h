@@ -55,6 +55,12 @@ public:
     std::vector<Received> received;
     std::vector<UINT> only;
 
+    // From now on records only these messages (all when empty), starting with an empty record.
+    void Watch(std::vector<UINT> messages)
+    {
+        only = std::move(messages);
+        received.clear();
+    }
     std::vector<UINT> Messages() const
     {
         std::vector<UINT> result;
