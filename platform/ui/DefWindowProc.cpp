@@ -40,6 +40,12 @@ KeyMenuHandler GetKeyMenuHandler()
 {
     return g_keyMenuHandler;
 }
+
+void BroadcastSysColorChange()
+{
+    if (UiThread::ThreadId() != 0)
+        ::SendMessage(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0);
+}
 } // namespace tarvik::ui
 
 namespace

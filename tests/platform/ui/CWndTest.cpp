@@ -470,3 +470,16 @@ TEST_F(CWndTest, ModalLoopHookActsAndEndsTheLoop)
     AfxSetModalLoopHook(nullptr);
     EXPECT_FALSE(wnd.m_nFlags & WF_MODALLOOP);
 }
+
+TEST_F(CWndTest, ChangingSystemColoursTellsTheTopLevelWindows)
+{
+    CRecorderWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(50, 50));
+    wnd.Watch({WM_SYSCOLORCHANGE});
+    const INT element = COLOR_WINDOW;
+    const COLORREF before = GetSysColor(COLOR_WINDOW);
+    const COLORREF changed = RGB(1, 2, 3);
+    ASSERT_TRUE(SetSysColors(1, &element, &changed));
+    EXPECT_EQ(wnd.Count(WM_SYSCOLORCHANGE), 1);
+    SetSysColors(1, &element, &before);
+}

@@ -8,6 +8,8 @@
 #include "core/KernelObjects.h"
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -146,4 +148,76 @@ TEST_F(UiThreadTest, CallsToAWindowThatIsGoneFailQuietly)
     EXPECT_FALSE(GetClientRect(stale, &r));
     EXPECT_FALSE(PostThreadMessage(0x7FFFFFF0, WM_USER, 0, 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_THREAD_ID));
+}
+
+namespace
+{
+class CThrowingWnd : public CThreadAwareWnd
+{
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER + 1)
+            throw std::runtime_error("handler failed");
+        return CThreadAwareWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+struct ModalJob
+{
+    CWnd* wnd;
+    int result = 0;
+    DWORD hookThread = 0;
+    std::string error;
+};
+} // namespace
+
+TEST_F(UiThreadTest, ExceptionOfACarriedCallReachesTheCallingWorker)
+{
+    CThrowingWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(50, 50));
+    ModalJob job{&wnd};
+    HANDLE worker = CreateThread(
+        nullptr, 0,
+        [](LPVOID p) -> DWORD {
+            auto* j = static_cast<ModalJob*>(p);
+            try
+            {
+                j->wnd->SendMessage(WM_USER + 1);
+            }
+            catch (const std::runtime_error& e)
+            {
+                j->error = e.what();
+            }
+            return 0;
+        },
+        &job, 0, nullptr);
+    ASSERT_EQ(WaitForSingleObject(worker, 10000), WAIT_OBJECT_0);
+    CloseHandle(worker);
+    EXPECT_EQ(job.error, "handler failed");
+    EXPECT_TRUE(IsWindow(wnd.m_hWnd)) << "the user-interface thread went on";
+}
+
+TEST_F(UiThreadTest, ModalLoopStartedByAWorkerRunsOnTheUserInterfaceThread)
+{
+    CThreadAwareWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(50, 50, WS_OVERLAPPED | WS_VISIBLE));
+    ModalJob job{&wnd};
+    AfxSetModalLoopHook([&job](CWnd* pWnd) {
+        job.hookThread = GetCurrentThreadId();
+        pWnd->EndModalLoop(11);
+    });
+    HANDLE worker = CreateThread(
+        nullptr, 0,
+        [](LPVOID p) -> DWORD {
+            auto* j = static_cast<ModalJob*>(p);
+            j->result = j->wnd->RunModalLoop();
+            return 0;
+        },
+        &job, 0, nullptr);
+    ASSERT_EQ(WaitForSingleObject(worker, 10000), WAIT_OBJECT_0);
+    CloseHandle(worker);
+    AfxSetModalLoopHook(nullptr);
+    EXPECT_EQ(job.result, 11);
+    EXPECT_EQ(job.hookThread, GetCurrentThreadId());
 }
