@@ -288,9 +288,9 @@ void UiThread::PumpOne(MSG& msg)
     BOOL bEaten;
     if (CWinThread* thread = AfxGetThread())
     {
+        // The handlers may pump further messages (and so change m_msgCur); this one stays here.
         thread->m_msgCur = msg;
-        bEaten = thread->PreTranslateMessage(&thread->m_msgCur);
-        msg = thread->m_msgCur;
+        bEaten = thread->PreTranslateMessage(&msg);
     }
     else
         bEaten = msg.hwnd != nullptr && CWnd::WalkPreTranslateTree(nullptr, &msg);

@@ -214,6 +214,9 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
     }
     WindowWidget* parent = FromHandle(cs.hwndParent);
     const bool child = (cs.style & WS_CHILD) != 0;
+    // A top-level window is owned by the top-level window of the one it names, as on Windows.
+    while (!child && parent && parent->IsChildWindow() && parent->ParentWindow())
+        parent = parent->ParentWindow();
     if ((child && !parent) || (cs.hwndParent && !parent))
     {
         SetLastError(child ? ERROR_TLW_WITH_WSCHILD : ERROR_INVALID_WINDOW_HANDLE);
@@ -231,7 +234,7 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
     else
     {
         w->setWindowFlags(topLevelFlags(static_cast<DWORD>(cs.style), cs.dwExStyle));
-        w->owner = cs.hwndParent;
+        w->owner = parent ? parent->hwnd : nullptr;
         w->menu = cs.hMenu;
         g_topLevels.push_back(w->hwnd);
         QRect rect(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));

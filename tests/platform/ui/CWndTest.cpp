@@ -483,3 +483,85 @@ TEST_F(CWndTest, ChangingSystemColoursTellsTheTopLevelWindows)
     EXPECT_EQ(wnd.Count(WM_SYSCOLORCHANGE), 1);
     SetSysColors(1, &element, &before);
 }
+
+// ---- Raw window procedures and subclassing ------------------------------------------------------------
+
+namespace
+{
+std::vector<UINT> g_classProcMessages;
+LRESULT CALLBACK classProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER + 3)
+    {
+        g_classProcMessages.push_back(message);
+        return 300;
+    }
+    return DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+class CSubclassWnd : public CWnd
+{
+public:
+    int seen = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER + 3)
+            ++seen;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(CWndTest, SubclassingPutsTheObjectBeforeTheClassProcedure)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = classProc;
+    wc.lpszClassName = "TarvikTestRawClass";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    EXPECT_EQ(RegisterClass(&wc), 0) << "a class name is registered once";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
+    HWND hWnd = CreateWindowEx(0, "tarviktestrawclass", "raw", WS_OVERLAPPED, 0, 0, 30, 30, nullptr, nullptr,
+                               nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    g_classProcMessages.clear();
+    EXPECT_EQ(SendMessage(hWnd, WM_USER + 3, 0, 0), 300);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    CWnd* temp = CWnd::FromHandle(hWnd);
+    ASSERT_NE(temp, nullptr) << "a temporary object for a window without one";
+    EXPECT_EQ(temp->m_hWnd, hWnd);
+
+    CSubclassWnd wnd;
+    ASSERT_TRUE(wnd.SubclassWindow(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &wnd);
+    EXPECT_EQ(SendMessage(hWnd, WM_USER + 3, 0, 0), 300) << "the object's default is the class procedure";
+    EXPECT_EQ(wnd.seen, 1);
+    EXPECT_EQ(g_classProcMessages.size(), 2u);
+
+    EXPECT_EQ(wnd.UnsubclassWindow(), hWnd);
+    EXPECT_EQ(SendMessage(hWnd, WM_USER + 3, 0, 0), 300);
+    EXPECT_EQ(wnd.seen, 1) << "no longer in the way";
+    CWnd::DeleteTempMap();
+    DestroyWindow(hWnd);
+    EXPECT_TRUE(UnregisterClass("TarvikTestRawClass", nullptr));
+}
+
+TEST_F(CWndTest, SiblingsKeepCreationOrderUntilMovedInZOrder)
+{
+    CRecorderWnd parent, a, b, c;
+    ASSERT_TRUE(parent.CreateTop(200, 100));
+    ASSERT_TRUE(a.CreateChild(&parent, CRect(0, 0, 10, 10), 1));
+    ASSERT_TRUE(b.CreateChild(&parent, CRect(0, 0, 10, 10), 2));
+    ASSERT_TRUE(c.CreateChild(&parent, CRect(0, 0, 10, 10), 3));
+    EXPECT_EQ(parent.GetWindow(GW_CHILD), &a);
+    EXPECT_EQ(a.GetNextWindow(), &b);
+    EXPECT_EQ(c.GetNextWindow(GW_HWNDPREV), &b);
+    EXPECT_EQ(b.GetWindow(GW_HWNDLAST), &c);
+
+    c.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(parent.GetWindow(GW_CHILD), &c);
+    a.SetWindowPos(&b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(b.GetNextWindow(), &a) << "inserted after b";
+    EXPECT_EQ(parent.GetDescendantWindow(2), &b);
+}
