@@ -172,8 +172,8 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE)
     {
-        const bool same = m_nMsgLast == pMsg->message && m_ptCursorLast.x == pMsg->pt.x &&
-                          m_ptCursorLast.y == pMsg->pt.y;
+        const bool same =
+            m_nMsgLast == pMsg->message && m_ptCursorLast.x == pMsg->pt.x && m_ptCursorLast.y == pMsg->pt.y;
         m_ptCursorLast = pMsg->pt;
         m_nMsgLast = pMsg->message;
         return same ? FALSE : TRUE;

@@ -73,7 +73,7 @@ public:
     CWnd* m_pActiveWnd = nullptr;
     AFX_THREADPROC m_pfnThreadProc = nullptr;
     LPVOID m_pThreadParams = nullptr;
-    MSG m_msgCur = {}; // the message being processed; after WM_QUIT its wParam is the exit code
+    MSG m_msgCur = {};               // the message being processed; after WM_QUIT its wParam is the exit code
     POINT m_ptCursorLast = {-1, -1}; // where the last mouse move was, for IsIdleMessage
     UINT m_nMsgLast = 0;             // the last message taken, for IsIdleMessage
 };

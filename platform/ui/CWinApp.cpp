@@ -74,7 +74,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
-    for (LPCTSTR* field : {&m_pszAppName, &m_pszProfileName, &m_pszRegistryKey, &m_pszExeName, &m_pszHelpFilePath})
+    for (LPCTSTR* field :
+         {&m_pszAppName, &m_pszProfileName, &m_pszRegistryKey, &m_pszExeName, &m_pszHelpFilePath})
         replace(*field, nullptr);
     ::free(m_lpCmdLine);
     m_lpCmdLine = nullptr;
@@ -104,11 +105,13 @@ int CWinApp::Run()
     if (!UiThread::IsUiThread() && !UiThread::Ensure())
         return ExitInstance();
     {
-        tarvik::ui::SessionEndWatcher sessionEnd([] {
-            // The session ends: every loop stops, no window is asked anything.
-            ::PostQuitMessage(0);
-            QCoreApplication::exit(0);
-        });
+        tarvik::ui::SessionEndWatcher sessionEnd(
+            []
+            {
+                // The session ends: every loop stops, no window is asked anything.
+                ::PostQuitMessage(0);
+                QCoreApplication::exit(0);
+            });
         const int level = QThread::currentThread()->loopLevel() + 1;
         UiThread::SetRunLoop(level);
         UiThread::SetIdleHandler([this](LONG lCount) { return OnIdle(lCount); }, level);
@@ -212,22 +215,24 @@ HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
 
 void CWinApp::DoWaitCursor(int nCode)
 {
-    CallOnUiThread([&] {
-        if (!QGuiApplication::instance())
-            return;
-        if (nCode > 0)
+    CallOnUiThread(
+        [&]
         {
-            if (m_nWaitCursorCount++ == 0)
-                QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        }
-        else if (nCode < 0)
-        {
-            if (m_nWaitCursorCount > 0 && --m_nWaitCursorCount == 0)
-                QGuiApplication::restoreOverrideCursor();
-        }
-        else if (m_nWaitCursorCount > 0)
-            QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
-    });
+            if (!QGuiApplication::instance())
+                return;
+            if (nCode > 0)
+            {
+                if (m_nWaitCursorCount++ == 0)
+                    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            }
+            else if (nCode < 0)
+            {
+                if (m_nWaitCursorCount > 0 && --m_nWaitCursorCount == 0)
+                    QGuiApplication::restoreOverrideCursor();
+            }
+            else if (m_nWaitCursorCount > 0)
+                QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+        });
 }
 
 CString CWinApp::GetProfileNameOrDefault() const

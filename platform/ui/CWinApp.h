@@ -33,11 +33,11 @@ public:
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
-    LPCTSTR m_pszExeName = nullptr;   // the program's file name without folder and extension
+    LPCTSTR m_pszExeName = nullptr; // the program's file name without folder and extension
     LPCTSTR m_pszHelpFilePath = nullptr;
     HINSTANCE m_hInstance = nullptr;
     HINSTANCE m_hPrevInstance = nullptr;
-    LPTSTR m_lpCmdLine = nullptr;     // the arguments after the program name, blank-separated
+    LPTSTR m_lpCmdLine = nullptr; // the arguments after the program name, blank-separated
     int m_nCmdShow = SW_SHOWNORMAL;
 
     virtual BOOL InitApplication();

@@ -49,24 +49,24 @@ void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
 HKEY CWinApp::GetAppRegistryKey()
 {
     HKEY hSoftware = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                       nullptr, &hSoftware, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                       KEY_WRITE | KEY_READ, nullptr, &hSoftware, nullptr) != ERROR_SUCCESS)
         return nullptr;
     KeyHolder software(hSoftware);
     HKEY hParent = hSoftware;
     HKEY hCompany = nullptr;
     if (m_pszRegistryKey && *m_pszRegistryKey)
     {
-        if (RegCreateKeyEx(hSoftware, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                           nullptr, &hCompany, nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyEx(hSoftware, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_WRITE | KEY_READ, nullptr, &hCompany, nullptr) != ERROR_SUCCESS)
             return nullptr;
         hParent = hCompany;
     }
     KeyHolder company(hCompany);
     HKEY hApp = nullptr;
     const CString profile = GetProfileNameOrDefault();
-    if (RegCreateKeyEx(hParent, profile, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr, &hApp,
-                       nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(hParent, profile, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
+                       &hApp, nullptr) != ERROR_SUCCESS)
         return nullptr;
     return hApp;
 }
@@ -79,8 +79,8 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
     if (!app.get())
         return nullptr;
     HKEY hSection = nullptr;
-    if (RegCreateKeyEx(app.get(), lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
-                       &hSection, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(app.get(), lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
+                       nullptr, &hSection, nullptr) != ERROR_SUCCESS)
         return nullptr;
     return hSection;
 }
@@ -106,8 +106,8 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
     if (!section.get())
         return FALSE;
     const DWORD value = static_cast<DWORD>(nValue);
-    return RegSetValueEx(section.get(), lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
-           ERROR_SUCCESS;
+    return RegSetValueEx(section.get(), lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                         sizeof value) == ERROR_SUCCESS;
 }
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)

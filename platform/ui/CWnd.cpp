@@ -210,21 +210,33 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
 {
     if (!UiThread::IsUiThread())
     {
         // The first window of the process makes its thread the user-interface thread.
         if (UiThread::ThreadId() != 0 || !UiThread::Ensure())
-            return CallOnUiThread([&] {
-                return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
-                                hWndParent, nIDorHMenu, lpParam);
-            });
+            return CallOnUiThread(
+                [&]
+                {
+                    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
+                                    hWndParent, nIDorHMenu, lpParam);
+                });
     }
     SOFT_ASSERT(m_hWnd == nullptr, return FALSE);
-    CREATESTRUCT cs = {lpParam,      nullptr, nIDorHMenu,      hWndParent,    nHeight,      nWidth,
-                       y,            x,       static_cast<LONG>(dwStyle), lpszWindowName, lpszClassName, dwExStyle};
+    CREATESTRUCT cs = {lpParam,
+                       nullptr,
+                       nIDorHMenu,
+                       hWndParent,
+                       nHeight,
+                       nWidth,
+                       y,
+                       x,
+                       static_cast<LONG>(dwStyle),
+                       lpszWindowName,
+                       lpszClassName,
+                       dwExStyle};
     if (!PreCreateWindow(cs))
     {
         PostNcDestroy();
@@ -233,7 +245,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     // Failures before the window exists never reach OnNcDestroy: clean up here, as MFC does.
     const tarvik::ui::WindowClassInfo* cls =
         tarvik::ui::WindowClassRegistry::Find(cs.lpszClass ? cs.lpszClass : "AfxWnd");
-    const bool badParent = cs.hwndParent ? !WindowWidget::IsHandle(cs.hwndParent) : (cs.style & WS_CHILD) != 0;
+    const bool badParent =
+        cs.hwndParent ? !WindowWidget::IsHandle(cs.hwndParent) : (cs.style & WS_CHILD) != 0;
     if (!cls || badParent)
     {
         SetLastError(!cls ? ERROR_CANNOT_FIND_WND_CLASS : ERROR_INVALID_WINDOW_HANDLE);
@@ -550,7 +563,8 @@ int CWnd::RunModalLoop(DWORD dwFlags)
                 bShowIdle = false;
             }
             if (!(dwFlags & MLF_NOIDLEMSG) && hWndParent && lIdleCount == 0)
-                ::SendMessage(hWndParent, WM_ENTERIDLE, 0 /* MSGF_DIALOGBOX */, reinterpret_cast<LPARAM>(hWnd));
+                ::SendMessage(hWndParent, WM_ENTERIDLE, 0 /* MSGF_DIALOGBOX */,
+                              reinterpret_cast<LPARAM>(hWnd));
             if ((dwFlags & MLF_NOKICKIDLE) || !SendMessage(WM_KICKIDLE, 0, lIdleCount++))
                 bIdle = false;
         }
@@ -609,7 +623,8 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     // The names live as long as the process, like the classes.
     static std::mutex lock;
     static std::unordered_map<std::string, CString>* names = new std::unordered_map<std::string, CString>;
-    const CString name = tarvik::ui::WindowClassRegistry::RegisterAfx(nClassStyle, hCursor, hbrBackground, hIcon);
+    const CString name =
+        tarvik::ui::WindowClassRegistry::RegisterAfx(nClassStyle, hCursor, hbrBackground, hIcon);
     std::lock_guard<std::mutex> guard(lock);
     CString& kept = (*names)[name.str()];
     kept = name;
@@ -629,11 +644,11 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
 // ---- Message map and default handlers --------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-    ON_WM_NCDESTROY()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_DRAWITEM()
-    ON_WM_MEASUREITEM()
+ON_WM_NCDESTROY()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
 END_MESSAGE_MAP()
 
 void CWnd::OnNcDestroy()
@@ -671,7 +686,8 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
 
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    if (lpDrawItemStruct && lpDrawItemStruct->CtlType != ODT_MENU && ReflectLastMsg(lpDrawItemStruct->hwndItem))
+    if (lpDrawItemStruct && lpDrawItemStruct->CtlType != ODT_MENU &&
+        ReflectLastMsg(lpDrawItemStruct->hwndItem))
         return;
     Default();
 }

@@ -57,9 +57,9 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
-    UINT m_nFlags = 0;               // WF_ flags
-    WNDPROC m_pfnSuper = nullptr;    // the window procedure this object's DefWindowProc calls
-    HWND m_hWndOwner = nullptr;      // SetOwner; GetOwner falls back to the parent
+    UINT m_nFlags = 0;            // WF_ flags
+    WNDPROC m_pfnSuper = nullptr; // the window procedure this object's DefWindowProc calls
+    HWND m_hWndOwner = nullptr;   // SetOwner; GetOwner falls back to the parent
 
     // The insert-after windows of SetWindowPos (&wndTop ...).
     static const CWnd wndTop;
@@ -94,11 +94,11 @@ public:
     // pre-registered ones); NULL is "AfxWnd". Standard control classes are not yet available.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
-    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
-                          int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
+    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                          int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
                           LPVOID lpParam = nullptr);
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                  const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
     // Called before the window is made; may change the CREATESTRUCT. FALSE cancels creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
@@ -265,7 +265,8 @@ public:
     void EndPaint(LPPAINTSTRUCT lpPaint);
 
     // ---- Timers ----
-    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD));
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse,
+                      void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD));
     BOOL KillTimer(UINT_PTR nIDEvent);
 
     // ---- Scroll bars ----

@@ -34,7 +34,8 @@ BOOL PASCAL CWnd::ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlag
         return FALSE;
     ::SetWindowLong(hWnd, GWL_STYLE, static_cast<LONG>(newStyle));
     if (nFlags)
-        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     return TRUE;
 }
 
@@ -46,7 +47,8 @@ BOOL PASCAL CWnd::ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFl
         return FALSE;
     ::SetWindowLong(hWnd, GWL_EXSTYLE, static_cast<LONG>(newStyle));
     if (nFlags)
-        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     return TRUE;
 }
 
@@ -309,7 +311,8 @@ int CWnd::GetDlgItemText(int nID, CString& rString) const
 
 void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned)
 {
-    const CString text(bSigned ? AfxFormatString("%d", static_cast<int>(nValue)) : AfxFormatString("%u", nValue));
+    const CString text(bSigned ? AfxFormatString("%d", static_cast<int>(nValue))
+                               : AfxFormatString("%u", nValue));
     SetDlgItemText(nID, text);
 }
 
@@ -320,9 +323,11 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
     text.Trim();
     const char* begin = text.GetString();
     char* end = nullptr;
-    long long value = bSigned ? std::strtoll(begin, &end, 10) : static_cast<long long>(std::strtoull(begin, &end, 10));
-    const bool ok = end != begin && *end == 0 && (bSigned ? (value >= INT32_MIN && value <= INT32_MAX)
-                                                          : (value >= 0 && value <= UINT32_MAX && *begin != '-'));
+    long long value =
+        bSigned ? std::strtoll(begin, &end, 10) : static_cast<long long>(std::strtoull(begin, &end, 10));
+    const bool ok = end != begin && *end == 0 &&
+                    (bSigned ? (value >= INT32_MIN && value <= INT32_MAX)
+                             : (value >= 0 && value <= UINT32_MAX && *begin != '-'));
     if (lpTrans)
         *lpTrans = ok ? TRUE : FALSE;
     return ok ? static_cast<UINT>(value) : 0;
@@ -400,8 +405,8 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
 {
     if (lpRect)
-        ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
-                     bRepaint);
+        ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left,
+                     lpRect->bottom - lpRect->top, bRepaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
@@ -508,8 +513,8 @@ void CWnd::UpdateWindow()
 
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags)
 {
-    return ::RedrawWindow(m_hWnd, lpRectUpdate, prgnUpdate ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr,
-                          flags);
+    return ::RedrawWindow(m_hWnd, lpRectUpdate,
+                          prgnUpdate ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr, flags);
 }
 
 BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL bErase)
@@ -548,7 +553,8 @@ int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectCli
                          LPRECT lpRectUpdate, UINT flags)
 {
     return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip,
-                            prgnUpdate ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr, lpRectUpdate, flags);
+                            prgnUpdate ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr,
+                            lpRectUpdate, flags);
 }
 
 CDC* CWnd::GetDC()
@@ -581,7 +587,8 @@ void CWnd::EndPaint(LPPAINTSTRUCT lpPaint)
 
 // ---- Timers ----------------------------------------------------------------------------------------
 
-UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD))
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse,
+                        void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD))
 {
     return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
 }

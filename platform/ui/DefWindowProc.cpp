@@ -168,7 +168,8 @@ LRESULT setText(WindowWidget* w, LPARAM lParam)
     if (!w->IsChildWindow())
     {
         // The toolkit reads "[*]" as its modified mark; doubled it stands for itself.
-        w->setWindowTitle(QString::fromUtf8(w->text.GetString()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+        w->setWindowTitle(
+            QString::fromUtf8(w->text.GetString()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     }
     return TRUE;
 }

@@ -163,17 +163,28 @@ UINT keyAtX11Code(quint32 code)
             return static_cast<UINT>(c);
         switch (c)
         {
-        case '-': return VK_OEM_MINUS;
-        case '=': return VK_OEM_PLUS;
-        case '[': return VK_OEM_4;
-        case ']': return VK_OEM_6;
-        case ';': return VK_OEM_1;
-        case '\'': return VK_OEM_7;
-        case '`': return VK_OEM_3;
-        case ',': return VK_OEM_COMMA;
-        case '.': return VK_OEM_PERIOD;
-        case '/': return VK_OEM_2;
-        default: return 0;
+        case '-':
+            return VK_OEM_MINUS;
+        case '=':
+            return VK_OEM_PLUS;
+        case '[':
+            return VK_OEM_4;
+        case ']':
+            return VK_OEM_6;
+        case ';':
+            return VK_OEM_1;
+        case '\'':
+            return VK_OEM_7;
+        case '`':
+            return VK_OEM_3;
+        case ',':
+            return VK_OEM_COMMA;
+        case '.':
+            return VK_OEM_PERIOD;
+        case '/':
+            return VK_OEM_2;
+        default:
+            return 0;
         }
     }
     return evdev == 43 ? VK_OEM_5 : 0;
@@ -305,28 +316,50 @@ UINT KeyMap::UnshiftedChar(UINT vk)
         return '0' + (vk - VK_NUMPAD0);
     switch (vk)
     {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return '\r';
-    case VK_BACK: return '\b';
-    case VK_TAB: return '\t';
-    case VK_ESCAPE: return 0x1B;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    case VK_OEM_1: return ';';
-    case VK_OEM_PLUS: return '=';
-    case VK_OEM_COMMA: return ',';
-    case VK_OEM_MINUS: return '-';
-    case VK_OEM_PERIOD: return '.';
-    case VK_OEM_2: return '/';
-    case VK_OEM_3: return '`';
-    case VK_OEM_4: return '[';
-    case VK_OEM_5: return '\\';
-    case VK_OEM_6: return ']';
-    case VK_OEM_7: return '\'';
-    default: return 0;
+    case VK_SPACE:
+        return ' ';
+    case VK_RETURN:
+        return '\r';
+    case VK_BACK:
+        return '\b';
+    case VK_TAB:
+        return '\t';
+    case VK_ESCAPE:
+        return 0x1B;
+    case VK_MULTIPLY:
+        return '*';
+    case VK_ADD:
+        return '+';
+    case VK_SUBTRACT:
+        return '-';
+    case VK_DECIMAL:
+        return '.';
+    case VK_DIVIDE:
+        return '/';
+    case VK_OEM_1:
+        return ';';
+    case VK_OEM_PLUS:
+        return '=';
+    case VK_OEM_COMMA:
+        return ',';
+    case VK_OEM_MINUS:
+        return '-';
+    case VK_OEM_PERIOD:
+        return '.';
+    case VK_OEM_2:
+        return '/';
+    case VK_OEM_3:
+        return '`';
+    case VK_OEM_4:
+        return '[';
+    case VK_OEM_5:
+        return '\\';
+    case VK_OEM_6:
+        return ']';
+    case VK_OEM_7:
+        return '\'';
+    default:
+        return 0;
     }
 }
 
@@ -362,7 +395,8 @@ SHORT KeyMap::State(UINT vk)
 
 void KeyMap::SyncModifiers(Qt::KeyboardModifiers modifiers)
 {
-    auto sync = [](UINT generic, UINT left, bool down) {
+    auto sync = [](UINT generic, UINT left, bool down)
+    {
         if (IsKeyDown(generic) != down)
         {
             SetKeyDown(generic, down);
@@ -376,7 +410,8 @@ void KeyMap::SyncModifiers(Qt::KeyboardModifiers modifiers)
 
 void KeyMap::SyncButtons(Qt::MouseButtons buttons)
 {
-    auto sync = [](UINT vk, bool down) {
+    auto sync = [](UINT vk, bool down)
+    {
         if (IsKeyDown(vk) != down)
             SetKeyDown(vk, down);
     };

@@ -51,20 +51,22 @@ SessionEndWatcher::SessionEndWatcher(std::function<void()> onEnd) : m(new Impl)
     }
     g_writeFd = m->fds[1];
     m->notifier = new QSocketNotifier(m->fds[0], QSocketNotifier::Read);
-    QObject::connect(m->notifier, &QSocketNotifier::activated, [impl = m.get()] {
-        unsigned char byte = 0;
-        while (::read(impl->fds[0], &byte, 1) == 1)
-        {
-            if (impl->signal == 0)
-                impl->signal = byte;
-        }
-        if (impl->signal != 0 && impl->onEnd)
-        {
-            auto onEnd = std::move(impl->onEnd);
-            impl->onEnd = nullptr;
-            onEnd();
-        }
-    });
+    QObject::connect(m->notifier, &QSocketNotifier::activated,
+                     [impl = m.get()]
+                     {
+                         unsigned char byte = 0;
+                         while (::read(impl->fds[0], &byte, 1) == 1)
+                         {
+                             if (impl->signal == 0)
+                                 impl->signal = byte;
+                         }
+                         if (impl->signal != 0 && impl->onEnd)
+                         {
+                             auto onEnd = std::move(impl->onEnd);
+                             impl->onEnd = nullptr;
+                             onEnd();
+                         }
+                     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

@@ -108,7 +108,8 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers)
 
 bool g_postKeys = false; // pressKey queues the events instead of sending them
 
-void sendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+void sendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             const QString& text)
 {
     if (g_postKeys)
     {
@@ -170,36 +171,41 @@ int AFX_RENDERED_WINDOW::Count(COLORREF c, int left, int top, int right, int bot
 
 BOOL AfxRenderWindow(CWnd* pWnd, AFX_RENDERED_WINDOW& image, BOOL bClientArea)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        WindowWidget* w = windowOf(pWnd);
-        if (!w)
-            return FALSE;
-        const QImage rendered = render(w, bClientArea != FALSE);
-        image.cx = rendered.width();
-        image.cy = rendered.height();
-        image.pixels.assign(static_cast<size_t>(image.cx) * image.cy, 0);
-        for (int y = 0; y < image.cy; ++y)
+    return CallOnUiThread(
+        [&]() -> BOOL
         {
-            const auto* line = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
-            for (int x = 0; x < image.cx; ++x)
-                image.pixels[static_cast<size_t>(y) * image.cx + x] = RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-        }
-        return TRUE;
-    });
+            WindowWidget* w = windowOf(pWnd);
+            if (!w)
+                return FALSE;
+            const QImage rendered = render(w, bClientArea != FALSE);
+            image.cx = rendered.width();
+            image.cy = rendered.height();
+            image.pixels.assign(static_cast<size_t>(image.cx) * image.cy, 0);
+            for (int y = 0; y < image.cy; ++y)
+            {
+                const auto* line = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
+                for (int x = 0; x < image.cx; ++x)
+                    image.pixels[static_cast<size_t>(y) * image.cx + x] =
+                        RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+            }
+            return TRUE;
+        });
 }
 
 BOOL AfxRenderWindowToBitmap(CWnd* pWnd, CBitmap& bitmap, BOOL bClientArea)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        WindowWidget* w = windowOf(pWnd);
-        if (!w)
-            return FALSE;
-        std::shared_ptr<BitmapData> data = BitmapData::fromImage(render(w, bClientArea != FALSE));
-        if (!data)
-            return FALSE;
-        bitmap.DeleteObject();
-        return bitmap.Attach(tarvik::ui::gdi::registerObject(std::move(data)));
-    });
+    return CallOnUiThread(
+        [&]() -> BOOL
+        {
+            WindowWidget* w = windowOf(pWnd);
+            if (!w)
+                return FALSE;
+            std::shared_ptr<BitmapData> data = BitmapData::fromImage(render(w, bClientArea != FALSE));
+            if (!data)
+                return FALSE;
+            bitmap.DeleteObject();
+            return bitmap.Attach(tarvik::ui::gdi::registerObject(std::move(data)));
+        });
 }
 
 void AfxPumpTestEvents(DWORD dwMilliseconds)
@@ -221,108 +227,121 @@ BOOL AfxPumpTestEventsUntil(const std::function<bool()>& done, DWORD dwTimeoutMs
 
 BOOL AfxTestKeyPress(CWnd* pWnd, LPCTSTR lpszKey)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        WindowWidget* w = windowOf(pWnd);
-        if (!w || !lpszKey)
-            return FALSE;
-        const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(lpszKey), QKeySequence::PortableText);
-        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
-            return FALSE;
-        const int key = sequence[0].key();
-        const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
-        pressKey(w, key, modifiers, keyText(key, modifiers));
-        return TRUE;
-    });
+    return CallOnUiThread(
+        [&]() -> BOOL
+        {
+            WindowWidget* w = windowOf(pWnd);
+            if (!w || !lpszKey)
+                return FALSE;
+            const QKeySequence sequence =
+                QKeySequence::fromString(QString::fromUtf8(lpszKey), QKeySequence::PortableText);
+            if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+                return FALSE;
+            const int key = sequence[0].key();
+            const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+            pressKey(w, key, modifiers, keyText(key, modifiers));
+            return TRUE;
+        });
 }
 
 BOOL AfxTestPostKeyPress(CWnd* pWnd, LPCTSTR lpszKey)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        g_postKeys = true;
-        const BOOL ok = AfxTestKeyPress(pWnd, lpszKey);
-        g_postKeys = false;
-        return ok;
-    });
+    return CallOnUiThread(
+        [&]() -> BOOL
+        {
+            g_postKeys = true;
+            const BOOL ok = AfxTestKeyPress(pWnd, lpszKey);
+            g_postKeys = false;
+            return ok;
+        });
 }
 
 BOOL AfxTestTypeText(CWnd* pWnd, LPCTSTR lpszText)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        WindowWidget* w = windowOf(pWnd);
-        if (!w || !lpszText)
-            return FALSE;
-        for (char32_t c : QString::fromUtf8(lpszText).toStdU32String())
+    return CallOnUiThread(
+        [&]() -> BOOL
         {
-            const QString text = QString::fromUcs4(&c, 1);
-            int key = Qt::Key_unknown;
-            Qt::KeyboardModifiers modifiers;
-            if (c >= 'a' && c <= 'z')
-                key = Qt::Key_A + static_cast<int>(c - 'a');
-            else if (c >= 'A' && c <= 'Z')
+            WindowWidget* w = windowOf(pWnd);
+            if (!w || !lpszText)
+                return FALSE;
+            for (char32_t c : QString::fromUtf8(lpszText).toStdU32String())
             {
-                key = static_cast<int>(c);
-                modifiers = Qt::ShiftModifier;
+                const QString text = QString::fromUcs4(&c, 1);
+                int key = Qt::Key_unknown;
+                Qt::KeyboardModifiers modifiers;
+                if (c >= 'a' && c <= 'z')
+                    key = Qt::Key_A + static_cast<int>(c - 'a');
+                else if (c >= 'A' && c <= 'Z')
+                {
+                    key = static_cast<int>(c);
+                    modifiers = Qt::ShiftModifier;
+                }
+                else if (c >= 0x20 && c < 0x7F)
+                    key = static_cast<int>(c);
+                else if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7)
+                    key = QChar(static_cast<char16_t>(c))
+                              .toUpper()
+                              .unicode(); // the toolkit's key of a Latin-1 letter
+                pressKey(w, key, modifiers, text);
             }
-            else if (c >= 0x20 && c < 0x7F)
-                key = static_cast<int>(c);
-            else if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7)
-                key = QChar(static_cast<char16_t>(c)).toUpper().unicode(); // the toolkit's key of a Latin-1 letter
-            pressKey(w, key, modifiers, text);
-        }
-        return TRUE;
-    });
+            return TRUE;
+        });
 }
 
 BOOL AfxTestMouse(CWnd* pWnd, UINT message, int x, int y, UINT nFlags)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        WindowWidget* w = windowOf(pWnd);
-        if (!w)
-            return FALSE;
-        QEvent::Type type = QEvent::MouseMove;
-        Qt::MouseButton button = Qt::NoButton;
-        switch (message)
+    return CallOnUiThread(
+        [&]() -> BOOL
         {
-        case WM_MOUSEMOVE:
-            break;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_LBUTTONDBLCLK:
-            button = Qt::LeftButton;
-            break;
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_RBUTTONDBLCLK:
-            button = Qt::RightButton;
-            break;
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK:
-            button = Qt::MiddleButton;
-            break;
-        default:
-            return FALSE;
-        }
-        Qt::MouseButtons buttons = buttonsOf(nFlags);
-        if (button != Qt::NoButton)
-        {
-            const UINT kind = (message - WM_LBUTTONDOWN) % 3; // 0 down, 1 up, 2 double click
-            type = kind == 0 ? QEvent::MouseButtonPress : kind == 1 ? QEvent::MouseButtonRelease
-                                                                    : QEvent::MouseButtonDblClick;
-            if (kind == 1)
-                buttons &= ~Qt::MouseButtons(button);
-            else
-                buttons |= button;
-        }
-        const QPoint widgetPos = w->ClientOrigin() + QPoint(x, y);
-        QWidget* target = w->childAt(widgetPos);
-        if (!target)
-            target = w;
-        const QPoint local = target->mapFrom(w, widgetPos);
-        QMouseEvent event(type, QPointF(local), QPointF(w->mapToGlobal(widgetPos)), button, buttons, modifiersOf(nFlags));
-        QCoreApplication::sendEvent(target, &event);
-        return TRUE;
-    });
+            WindowWidget* w = windowOf(pWnd);
+            if (!w)
+                return FALSE;
+            QEvent::Type type = QEvent::MouseMove;
+            Qt::MouseButton button = Qt::NoButton;
+            switch (message)
+            {
+            case WM_MOUSEMOVE:
+                break;
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONUP:
+            case WM_LBUTTONDBLCLK:
+                button = Qt::LeftButton;
+                break;
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONUP:
+            case WM_RBUTTONDBLCLK:
+                button = Qt::RightButton;
+                break;
+            case WM_MBUTTONDOWN:
+            case WM_MBUTTONUP:
+            case WM_MBUTTONDBLCLK:
+                button = Qt::MiddleButton;
+                break;
+            default:
+                return FALSE;
+            }
+            Qt::MouseButtons buttons = buttonsOf(nFlags);
+            if (button != Qt::NoButton)
+            {
+                const UINT kind = (message - WM_LBUTTONDOWN) % 3; // 0 down, 1 up, 2 double click
+                type = kind == 0   ? QEvent::MouseButtonPress
+                       : kind == 1 ? QEvent::MouseButtonRelease
+                                   : QEvent::MouseButtonDblClick;
+                if (kind == 1)
+                    buttons &= ~Qt::MouseButtons(button);
+                else
+                    buttons |= button;
+            }
+            const QPoint widgetPos = w->ClientOrigin() + QPoint(x, y);
+            QWidget* target = w->childAt(widgetPos);
+            if (!target)
+                target = w;
+            const QPoint local = target->mapFrom(w, widgetPos);
+            QMouseEvent event(type, QPointF(local), QPointF(w->mapToGlobal(widgetPos)), button, buttons,
+                              modifiersOf(nFlags));
+            QCoreApplication::sendEvent(target, &event);
+            return TRUE;
+        });
 }
 
 BOOL AfxTestClick(CWnd* pWnd, int x, int y, UINT nFlags)
@@ -332,18 +351,20 @@ BOOL AfxTestClick(CWnd* pWnd, int x, int y, UINT nFlags)
 
 BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags)
 {
-    return CallOnUiThread([&]() -> BOOL {
-        WindowWidget* w = windowOf(pWnd);
-        if (!w)
-            return FALSE;
-        const QPoint widgetPos = w->ClientOrigin() + QPoint(x, y);
-        QWidget* target = w->childAt(widgetPos);
-        if (!target)
-            target = w;
-        const QPoint local = target->mapFrom(w, widgetPos);
-        QWheelEvent event(QPointF(local), QPointF(w->mapToGlobal(widgetPos)), QPoint(), QPoint(0, zDelta),
-                          buttonsOf(nFlags), modifiersOf(nFlags), Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(target, &event);
-        return TRUE;
-    });
+    return CallOnUiThread(
+        [&]() -> BOOL
+        {
+            WindowWidget* w = windowOf(pWnd);
+            if (!w)
+                return FALSE;
+            const QPoint widgetPos = w->ClientOrigin() + QPoint(x, y);
+            QWidget* target = w->childAt(widgetPos);
+            if (!target)
+                target = w;
+            const QPoint local = target->mapFrom(w, widgetPos);
+            QWheelEvent event(QPointF(local), QPointF(w->mapToGlobal(widgetPos)), QPoint(), QPoint(0, zDelta),
+                              buttonsOf(nFlags), modifiersOf(nFlags), Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &event);
+            return TRUE;
+        });
 }

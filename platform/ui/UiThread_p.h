@@ -99,8 +99,7 @@ public:
 };
 
 // Runs f on the user-interface thread (see UiThread::RunOnUiThread) and returns its result.
-template <class F>
-auto CallOnUiThread(F&& f) -> std::invoke_result_t<F&>
+template <class F> auto CallOnUiThread(F&& f) -> std::invoke_result_t<F&>
 {
     using R = std::invoke_result_t<F&>;
     if constexpr (std::is_void_v<R>)
@@ -127,5 +126,5 @@ auto CallOnUiThread(F&& f) -> std::invoke_result_t<F&>
     do                                                                                                       \
     {                                                                                                        \
         if (!::tarvik::ui::UiThread::IsUiThread())                                                           \
-            return ::tarvik::ui::CallOnUiThread([&]() { return __VA_ARGS__; });                             \
+            return ::tarvik::ui::CallOnUiThread([&]() { return __VA_ARGS__; });                              \
     } while (0)

@@ -142,7 +142,7 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 typedef struct tagPAINTSTRUCT
 {
     HDC hdc;
-    BOOL fErase; // TRUE when the handler must paint the background itself (WM_ERASEBKGND declined)
+    BOOL fErase;  // TRUE when the handler must paint the background itself (WM_ERASEBKGND declined)
     RECT rcPaint; // bounding box of the update region, client coordinates
     BOOL fRestore;
     BOOL fIncUpdate;

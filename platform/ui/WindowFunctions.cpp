@@ -182,7 +182,8 @@ BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
         found = UiThread::Queue().Peek(lpMsg, wMsgFilterMin, wMsgFilterMax, filter, bRemove);
     }
     else
-        found = CThreadMessageQueue::ForCurrentThread()->Peek(lpMsg, wMsgFilterMin, wMsgFilterMax, filter, bRemove);
+        found = CThreadMessageQueue::ForCurrentThread()->Peek(lpMsg, wMsgFilterMin, wMsgFilterMax, filter,
+                                                              bRemove);
     if (found && bRemove)
         t_lastTaken = *lpMsg;
     return found;
@@ -252,7 +253,8 @@ DWORD GetMessagePos()
 
 LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
-    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : DefWindowProc(hWnd, Msg, wParam, lParam);
+    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam)
+                         : DefWindowProc(hWnd, Msg, wParam, lParam);
 }
 
 // ---- Classes and creation ----------------------------------------------------------------------
@@ -303,19 +305,23 @@ int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount)
 }
 
 HWND CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
+                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                    LPVOID lpParam)
 {
     if (!UiThread::IsUiThread())
     {
         // The first window of the process makes its thread the user-interface thread.
         if (UiThread::ThreadId() != 0 || !UiThread::Ensure())
-            return CallOnUiThread([&] {
-                return CreateWindowEx(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight,
-                                      hWndParent, hMenu, hInstance, lpParam);
-            });
+            return CallOnUiThread(
+                [&]
+                {
+                    return CreateWindowEx(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth,
+                                          nHeight, hWndParent, hMenu, hInstance, lpParam);
+                });
     }
-    CREATESTRUCT cs = {lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, Y, X,
-                       static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
+    CREATESTRUCT cs = {
+        lpParam,      hInstance,   hMenu,    hWndParent, nHeight, nWidth, Y, X, static_cast<LONG>(dwStyle),
+        lpWindowName, lpClassName, dwExStyle};
     return WindowWidget::Create(cs, nullptr);
 }
 
@@ -408,7 +414,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         w->style &= ~WS_VISIBLE;
         const HWND focus = WindowWidget::FocusHandle();
         if (focus && (focus == hWnd || IsChild(hWnd, focus)))
-            WindowWidget::SetFocusHandle(w->IsChildWindow() && w->ParentWindow() ? w->ParentWindow()->hwnd : nullptr);
+            WindowWidget::SetFocusHandle(w->IsChildWindow() && w->ParentWindow() ? w->ParentWindow()->hwnd
+                                                                                 : nullptr);
         w->hide();
         return TRUE;
     }
@@ -493,7 +500,8 @@ LONG_PTR GetWindowLongPtr(HWND hWnd, int nIndex)
     case GWLP_WNDPROC:
         return reinterpret_cast<LONG_PTR>(w->wndProc ? w->wndProc : DefWindowProc);
     case GWLP_HWNDPARENT:
-        return reinterpret_cast<LONG_PTR>(w->IsChildWindow() && w->ParentWindow() ? w->ParentWindow()->hwnd : w->owner);
+        return reinterpret_cast<LONG_PTR>(w->IsChildWindow() && w->ParentWindow() ? w->ParentWindow()->hwnd
+                                                                                  : w->owner);
     default:
         return 0;
     }
@@ -573,7 +581,8 @@ int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount)
     if (!lpString || nMaxCount <= 0)
         return 0;
     lpString[0] = 0;
-    return static_cast<int>(SendMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+    return static_cast<int>(
+        SendMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
 }
 
 int GetWindowTextLength(HWND hWnd)
@@ -585,7 +594,8 @@ BOOL SetWindowText(HWND hWnd, LPCTSTR lpString)
 {
     if (!IsWindow(hWnd))
         return FALSE;
-    return SendMessage(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString ? lpString : "")) ? TRUE : FALSE;
+    return SendMessage(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString ? lpString : "")) ? TRUE
+                                                                                                : FALSE;
 }
 
 DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId)
@@ -622,7 +632,8 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent)
         return hWndNewParent;
     const QRect rect = w->WindowRect();
     if (old)
-        old->children.erase(std::remove(old->children.begin(), old->children.end(), hWndChild), old->children.end());
+        old->children.erase(std::remove(old->children.begin(), old->children.end(), hWndChild),
+                            old->children.end());
     newParent->children.push_back(hWndChild);
     w->setParent(newParent);
     w->SetWindowRect(rect);

@@ -64,7 +64,8 @@ int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
 // Creates a window of a registered class (see CWnd::CreateEx for what is sent during creation).
 // NULL when the class is unknown, the parent is not a window or WM_CREATE refused.
 HWND CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam);
+                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                    LPVOID lpParam);
 // Destroys the window, its children and the windows it owns (WM_DESTROY to the window, then its
 // children; WM_NCDESTROY to the children, then the window).
 BOOL DestroyWindow(HWND hWnd);

@@ -83,8 +83,8 @@ public:
             return FALSE;
         killTimer(it->second.qtId);
         m_timers.erase(it);
-        UiThread::Queue().RemoveIf(
-            [id](const MSG& m) { return !m.hwnd && m.message == WM_TIMER && m.wParam == id; });
+        UiThread::Queue().RemoveIf([id](const MSG& m)
+                                   { return !m.hwnd && m.message == WM_TIMER && m.wParam == id; });
         return TRUE;
     }
 
@@ -96,9 +96,10 @@ protected:
             if (timer.qtId != e->timerId())
                 continue;
             const UINT_PTR nID = id;
-            if (!UiThread::Queue().Contains(
-                    [nID](const MSG& m) { return !m.hwnd && m.message == WM_TIMER && m.wParam == nID; }))
-                UiThread::Deliver(MSG{nullptr, WM_TIMER, id, reinterpret_cast<LPARAM>(timer.proc), GetTickCount(), {0, 0}});
+            if (!UiThread::Queue().Contains([nID](const MSG& m)
+                                            { return !m.hwnd && m.message == WM_TIMER && m.wParam == nID; }))
+                UiThread::Deliver(
+                    MSG{nullptr, WM_TIMER, id, reinterpret_cast<LPARAM>(timer.proc), GetTickCount(), {0, 0}});
             return;
         }
     }
@@ -292,13 +293,16 @@ BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl)
         lpwndpl->rcNormalPosition = toRECT(w->WindowRect());
         return TRUE;
     }
-    lpwndpl->showCmd = w->isMaximized() ? SW_SHOWMAXIMIZED : w->isMinimized() ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+    lpwndpl->showCmd = w->isMaximized()   ? SW_SHOWMAXIMIZED
+                       : w->isMinimized() ? SW_SHOWMINIMIZED
+                                          : SW_SHOWNORMAL;
     // The restored rectangle with the desktop's frame around it.
     const QRect frame = w->frameGeometry();
     const QRect inner = w->geometry();
     const QRect normal = (w->isMaximized() || w->isMinimized()) ? w->normalGeometry() : inner;
-    lpwndpl->rcNormalPosition = toRECT(normal.adjusted(frame.left() - inner.left(), frame.top() - inner.top(),
-                                                       frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+    lpwndpl->rcNormalPosition =
+        toRECT(normal.adjusted(frame.left() - inner.left(), frame.top() - inner.top(),
+                               frame.right() - inner.right(), frame.bottom() - inner.bottom()));
     return TRUE;
 }
 
@@ -430,13 +434,15 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase)
     if (!hWnd)
     {
         for (WindowWidget* top : WindowWidget::TopLevelWindows())
-            RedrawWindow(top->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | (bErase ? RDW_ERASE : 0));
+            RedrawWindow(top->hwnd, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ALLCHILDREN | (bErase ? RDW_ERASE : 0));
         return TRUE;
     }
     WindowWidget* w = WindowWidget::FromHandle(hWnd);
     if (!w)
         return FALSE;
-    w->Invalidate(lpRect ? QRegion(toQRect(*lpRect)) : QRegion(QRect(QPoint(), w->ClientSize())), bErase != FALSE);
+    w->Invalidate(lpRect ? QRegion(toQRect(*lpRect)) : QRegion(QRect(QPoint(), w->ClientSize())),
+                  bErase != FALSE);
     return TRUE;
 }
 

@@ -17,15 +17,17 @@
     AFX_MSG_ENTRY(msg, 0, 0, 0, AFX_MSG_THUNK(void(), memberFxn, (pThis_->*pmf_)(); return TRUE;))
 // void fn(UINT nChar, UINT nRepCnt, UINT nFlags): key messages
 #define AFX_WM_KEY_(msg, memberFxn)                                                                          \
-    AFX_MSG_ENTRY(msg, 0, 0, 0,                                                                              \
-                  AFX_MSG_THUNK(void(UINT, UINT, UINT), memberFxn,                                           \
-                                (pThis_->*pmf_)((UINT)call_.wParam, LOWORD(call_.lParam), HIWORD(call_.lParam)); \
-                                return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        msg, 0, 0, 0,                                                                                        \
+        AFX_MSG_THUNK(void(UINT, UINT, UINT), memberFxn,                                                     \
+                      (pThis_->*pmf_)((UINT)call_.wParam, LOWORD(call_.lParam), HIWORD(call_.lParam));       \
+                      return TRUE;))
 // void fn(UINT nFlags, CPoint point): mouse messages (client coordinates)
 #define AFX_WM_MOUSE_(msg, memberFxn)                                                                        \
-    AFX_MSG_ENTRY(msg, 0, 0, 0,                                                                              \
-                  AFX_MSG_THUNK(void(UINT, CPoint), memberFxn,                                               \
-                                (pThis_->*pmf_)((UINT)call_.wParam, AFX_WM_POINT_); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        msg, 0, 0, 0,                                                                                        \
+        AFX_MSG_THUNK(void(UINT, CPoint), memberFxn, (pThis_->*pmf_)((UINT)call_.wParam, AFX_WM_POINT_);     \
+                      return TRUE;))
 // void fn(UINT nHitTest, CPoint point): non-client mouse messages (screen coordinates)
 #define AFX_WM_NCMOUSE_(msg, memberFxn) AFX_WM_MOUSE_(msg, memberFxn)
 
@@ -33,11 +35,13 @@
 #define ON_WM_CREATE()                                                                                       \
     AFX_MSG_ENTRY(WM_CREATE, 0, 0, 0,                                                                        \
                   AFX_MSG_THUNK(int(LPCREATESTRUCT), OnCreate,                                               \
-                                call_.lResult = (pThis_->*pmf_)((LPCREATESTRUCT)call_.lParam); return TRUE;))
+                                call_.lResult = (pThis_->*pmf_)((LPCREATESTRUCT)call_.lParam);               \
+                                return TRUE;))
 #define ON_WM_NCCREATE()                                                                                     \
     AFX_MSG_ENTRY(WM_NCCREATE, 0, 0, 0,                                                                      \
                   AFX_MSG_THUNK(BOOL(LPCREATESTRUCT), OnNcCreate,                                            \
-                                call_.lResult = (pThis_->*pmf_)((LPCREATESTRUCT)call_.lParam); return TRUE;))
+                                call_.lResult = (pThis_->*pmf_)((LPCREATESTRUCT)call_.lParam);               \
+                                return TRUE;))
 #define ON_WM_DESTROY() AFX_WM_V_V_(WM_DESTROY, OnDestroy)
 #define ON_WM_NCDESTROY() AFX_WM_V_V_(WM_NCDESTROY, OnNcDestroy)
 #define ON_WM_CLOSE() AFX_WM_V_V_(WM_CLOSE, OnClose)
@@ -45,8 +49,9 @@
     AFX_MSG_ENTRY(WM_QUERYENDSESSION, 0, 0, 0,                                                               \
                   AFX_MSG_THUNK(BOOL(), OnQueryEndSession, call_.lResult = (pThis_->*pmf_)(); return TRUE;))
 #define ON_WM_ENDSESSION()                                                                                   \
-    AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0,                                                                    \
-                  AFX_MSG_THUNK(void(BOOL), OnEndSession, (pThis_->*pmf_)((BOOL)call_.wParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_ENDSESSION, 0, 0, 0,                                                                              \
+        AFX_MSG_THUNK(void(BOOL), OnEndSession, (pThis_->*pmf_)((BOOL)call_.wParam); return TRUE;))
 
 // ---- Size and position -----------------------------------------------------------------------------
 #define ON_WM_SIZE()                                                                                         \
@@ -58,8 +63,8 @@
 #define ON_WM_SIZING()                                                                                       \
     AFX_MSG_ENTRY(WM_SIZING, 0, 0, 0,                                                                        \
                   AFX_MSG_THUNK(void(UINT, LPRECT), OnSizing,                                                \
-                                (pThis_->*pmf_)((UINT)call_.wParam, (LPRECT)call_.lParam); call_.lResult = TRUE; \
-                                return TRUE;))
+                                (pThis_->*pmf_)((UINT)call_.wParam, (LPRECT)call_.lParam);                   \
+                                call_.lResult = TRUE; return TRUE;))
 #define ON_WM_MOVE()                                                                                         \
     AFX_MSG_ENTRY(WM_MOVE, 0, 0, 0,                                                                          \
                   AFX_MSG_THUNK(void(int, int), OnMove,                                                      \
@@ -68,24 +73,28 @@
 #define ON_WM_MOVING()                                                                                       \
     AFX_MSG_ENTRY(WM_MOVING, 0, 0, 0,                                                                        \
                   AFX_MSG_THUNK(void(UINT, LPRECT), OnMoving,                                                \
-                                (pThis_->*pmf_)((UINT)call_.wParam, (LPRECT)call_.lParam); call_.lResult = TRUE; \
-                                return TRUE;))
+                                (pThis_->*pmf_)((UINT)call_.wParam, (LPRECT)call_.lParam);                   \
+                                call_.lResult = TRUE; return TRUE;))
 #define ON_WM_GETMINMAXINFO()                                                                                \
-    AFX_MSG_ENTRY(WM_GETMINMAXINFO, 0, 0, 0,                                                                 \
-                  AFX_MSG_THUNK(void(MINMAXINFO*), OnGetMinMaxInfo,                                          \
-                                (pThis_->*pmf_)((MINMAXINFO*)call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_GETMINMAXINFO, 0, 0, 0,                                                                           \
+        AFX_MSG_THUNK(void(MINMAXINFO*), OnGetMinMaxInfo, (pThis_->*pmf_)((MINMAXINFO*)call_.lParam);        \
+                      return TRUE;))
 #define ON_WM_WINDOWPOSCHANGED()                                                                             \
-    AFX_MSG_ENTRY(WM_WINDOWPOSCHANGED, 0, 0, 0,                                                              \
-                  AFX_MSG_THUNK(void(WINDOWPOS*), OnWindowPosChanged,                                        \
-                                (pThis_->*pmf_)((WINDOWPOS*)call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_WINDOWPOSCHANGED, 0, 0, 0,                                                                        \
+        AFX_MSG_THUNK(void(WINDOWPOS*), OnWindowPosChanged, (pThis_->*pmf_)((WINDOWPOS*)call_.lParam);       \
+                      return TRUE;))
 #define ON_WM_WINDOWPOSCHANGING()                                                                            \
-    AFX_MSG_ENTRY(WM_WINDOWPOSCHANGING, 0, 0, 0,                                                             \
-                  AFX_MSG_THUNK(void(WINDOWPOS*), OnWindowPosChanging,                                       \
-                                (pThis_->*pmf_)((WINDOWPOS*)call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_WINDOWPOSCHANGING, 0, 0, 0,                                                                       \
+        AFX_MSG_THUNK(void(WINDOWPOS*), OnWindowPosChanging, (pThis_->*pmf_)((WINDOWPOS*)call_.lParam);      \
+                      return TRUE;))
 #define ON_WM_SHOWWINDOW()                                                                                   \
     AFX_MSG_ENTRY(WM_SHOWWINDOW, 0, 0, 0,                                                                    \
                   AFX_MSG_THUNK(void(BOOL, UINT), OnShowWindow,                                              \
-                                (pThis_->*pmf_)((BOOL)call_.wParam, (UINT)call_.lParam); return TRUE;))
+                                (pThis_->*pmf_)((BOOL)call_.wParam, (UINT)call_.lParam);                     \
+                                return TRUE;))
 #define ON_WM_NCCALCSIZE()                                                                                   \
     AFX_MSG_ENTRY(WM_NCCALCSIZE, 0, 0, 0,                                                                    \
                   AFX_MSG_THUNK(void(BOOL, NCCALCSIZE_PARAMS*), OnNcCalcSize,                                \
@@ -104,11 +113,12 @@
 #define ON_WM_SETTINGCHANGE()                                                                                \
     AFX_MSG_ENTRY(WM_SETTINGCHANGE, 0, 0, 0,                                                                 \
                   AFX_MSG_THUNK(void(UINT, LPCTSTR), OnSettingChange,                                        \
-                                (pThis_->*pmf_)((UINT)call_.wParam, (LPCTSTR)call_.lParam); return TRUE;))
+                                (pThis_->*pmf_)((UINT)call_.wParam, (LPCTSTR)call_.lParam);                  \
+                                return TRUE;))
 #define ON_WM_WININICHANGE()                                                                                 \
-    AFX_MSG_ENTRY(WM_WININICHANGE, 0, 0, 0,                                                                  \
-                  AFX_MSG_THUNK(void(LPCTSTR), OnWinIniChange,                                               \
-                                (pThis_->*pmf_)((LPCTSTR)call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_WININICHANGE, 0, 0, 0,                                                                            \
+        AFX_MSG_THUNK(void(LPCTSTR), OnWinIniChange, (pThis_->*pmf_)((LPCTSTR)call_.lParam); return TRUE;))
 #define ON_WM_DRAWITEM()                                                                                     \
     AFX_MSG_ENTRY(WM_DRAWITEM, 0, 0, 0,                                                                      \
                   AFX_MSG_THUNK(void(int, LPDRAWITEMSTRUCT), OnDrawItem,                                     \
@@ -127,11 +137,13 @@
 
 // ---- Focus and activation ------------------------------------------------------------------------------
 #define ON_WM_SETFOCUS()                                                                                     \
-    AFX_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0,                                                                      \
-                  AFX_MSG_THUNK(void(CWnd*), OnSetFocus, (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam)); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_SETFOCUS, 0, 0, 0,                                                                                \
+        AFX_MSG_THUNK(void(CWnd*), OnSetFocus, (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam)); return TRUE;))
 #define ON_WM_KILLFOCUS()                                                                                    \
-    AFX_MSG_ENTRY(WM_KILLFOCUS, 0, 0, 0,                                                                     \
-                  AFX_MSG_THUNK(void(CWnd*), OnKillFocus, (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam)); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_KILLFOCUS, 0, 0, 0,                                                                               \
+        AFX_MSG_THUNK(void(CWnd*), OnKillFocus, (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam)); return TRUE;))
 #define ON_WM_ACTIVATE()                                                                                     \
     AFX_MSG_ENTRY(WM_ACTIVATE, 0, 0, 0,                                                                      \
                   AFX_MSG_THUNK(void(UINT, CWnd*, BOOL), OnActivate,                                         \
@@ -141,16 +153,18 @@
 #define ON_WM_ACTIVATEAPP()                                                                                  \
     AFX_MSG_ENTRY(WM_ACTIVATEAPP, 0, 0, 0,                                                                   \
                   AFX_MSG_THUNK(void(BOOL, DWORD), OnActivateApp,                                            \
-                                (pThis_->*pmf_)((BOOL)call_.wParam, (DWORD)call_.lParam); return TRUE;))
+                                (pThis_->*pmf_)((BOOL)call_.wParam, (DWORD)call_.lParam);                    \
+                                return TRUE;))
 #define ON_WM_NCACTIVATE()                                                                                   \
-    AFX_MSG_ENTRY(WM_NCACTIVATE, 0, 0, 0,                                                                    \
-                  AFX_MSG_THUNK(BOOL(BOOL), OnNcActivate,                                                    \
-                                call_.lResult = (pThis_->*pmf_)((BOOL)call_.wParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_NCACTIVATE, 0, 0, 0,                                                                              \
+        AFX_MSG_THUNK(BOOL(BOOL), OnNcActivate, call_.lResult = (pThis_->*pmf_)((BOOL)call_.wParam);         \
+                      return TRUE;))
 #define ON_WM_MOUSEACTIVATE()                                                                                \
     AFX_MSG_ENTRY(WM_MOUSEACTIVATE, 0, 0, 0,                                                                 \
                   AFX_MSG_THUNK(int(CWnd*, UINT, UINT), OnMouseActivate,                                     \
-                                call_.lResult = (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam), LOWORD(call_.lParam), \
-                                                                HIWORD(call_.lParam));                       \
+                                call_.lResult = (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam),                   \
+                                                                LOWORD(call_.lParam), HIWORD(call_.lParam)); \
                                 return TRUE;))
 #define ON_WM_CHILDACTIVATE() AFX_WM_V_V_(WM_CHILDACTIVATE, OnChildActivate)
 #define ON_WM_ENABLE()                                                                                       \
@@ -190,25 +204,27 @@
 #define ON_WM_MOUSEWHEEL()                                                                                   \
     AFX_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0,                                                                    \
                   AFX_MSG_THUNK(BOOL(UINT, short, CPoint), OnMouseWheel,                                     \
-                                call_.lResult = (pThis_->*pmf_)(LOWORD(call_.wParam), (short)HIWORD(call_.wParam), \
-                                                                AFX_WM_POINT_);                              \
+                                call_.lResult = (pThis_->*pmf_)(LOWORD(call_.wParam),                        \
+                                                                (short)HIWORD(call_.wParam), AFX_WM_POINT_); \
                                 return TRUE;))
 // void fn(CWnd* pWnd, CPoint pos); pos in screen coordinates, (-1, -1) from the keyboard
 #define ON_WM_CONTEXTMENU()                                                                                  \
     AFX_MSG_ENTRY(WM_CONTEXTMENU, 0, 0, 0,                                                                   \
                   AFX_MSG_THUNK(void(CWnd*, CPoint), OnContextMenu,                                          \
-                                (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam), AFX_WM_POINT_); return TRUE;))
+                                (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam), AFX_WM_POINT_);                   \
+                                return TRUE;))
 #define ON_WM_SETCURSOR()                                                                                    \
     AFX_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0,                                                                     \
                   AFX_MSG_THUNK(BOOL(CWnd*, UINT, UINT), OnSetCursor,                                        \
-                                call_.lResult = (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam), LOWORD(call_.lParam), \
-                                                                HIWORD(call_.lParam));                       \
+                                call_.lResult = (pThis_->*pmf_)(AFX_WM_WND_(call_.wParam),                   \
+                                                                LOWORD(call_.lParam), HIWORD(call_.lParam)); \
                                 return TRUE;))
 // UINT fn(CPoint point); point in screen coordinates
 #define ON_WM_NCHITTEST()                                                                                    \
     AFX_MSG_ENTRY(WM_NCHITTEST, 0, 0, 0,                                                                     \
                   AFX_MSG_THUNK(UINT(CPoint), OnNcHitTest,                                                   \
-                                call_.lResult = (LRESULT)(int)(pThis_->*pmf_)(AFX_WM_POINT_); return TRUE;))
+                                call_.lResult = (LRESULT)(int)(pThis_->*pmf_)(AFX_WM_POINT_);                \
+                                return TRUE;))
 #define ON_WM_NCLBUTTONDOWN() AFX_WM_NCMOUSE_(WM_NCLBUTTONDOWN, OnNcLButtonDown)
 #define ON_WM_NCLBUTTONUP() AFX_WM_NCMOUSE_(WM_NCLBUTTONUP, OnNcLButtonUp)
 #define ON_WM_NCLBUTTONDBLCLK() AFX_WM_NCMOUSE_(WM_NCLBUTTONDBLCLK, OnNcLButtonDblClk)
@@ -227,24 +243,30 @@
 #define ON_WM_HSCROLL() AFX_WM_SCROLL_(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() AFX_WM_SCROLL_(WM_VSCROLL, OnVScroll)
 
-// ---- Commands, menus and the shell ---------------------------------------------------------------------------
+// ---- Commands, menus and the shell
+// ---------------------------------------------------------------------------
 #define ON_WM_SYSCOMMAND()                                                                                   \
-    AFX_MSG_ENTRY(WM_SYSCOMMAND, 0, 0, 0,                                                                    \
-                  AFX_MSG_THUNK(void(UINT, LPARAM), OnSysCommand,                                            \
-                                (pThis_->*pmf_)((UINT)call_.wParam, call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_SYSCOMMAND, 0, 0, 0,                                                                              \
+        AFX_MSG_THUNK(void(UINT, LPARAM), OnSysCommand, (pThis_->*pmf_)((UINT)call_.wParam, call_.lParam);   \
+                      return TRUE;))
 #define ON_WM_MENUSELECT()                                                                                   \
-    AFX_MSG_ENTRY(WM_MENUSELECT, 0, 0, 0,                                                                    \
-                  AFX_MSG_THUNK(void(UINT, UINT, HMENU), OnMenuSelect,                                       \
-                                (pThis_->*pmf_)(LOWORD(call_.wParam), HIWORD(call_.wParam), (HMENU)call_.lParam); \
-                                return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_MENUSELECT, 0, 0, 0,                                                                              \
+        AFX_MSG_THUNK(void(UINT, UINT, HMENU), OnMenuSelect,                                                 \
+                      (pThis_->*pmf_)(LOWORD(call_.wParam), HIWORD(call_.wParam), (HMENU)call_.lParam);      \
+                      return TRUE;))
 #define ON_WM_DROPFILES()                                                                                    \
-    AFX_MSG_ENTRY(WM_DROPFILES, 0, 0, 0,                                                                     \
-                  AFX_MSG_THUNK(void(HDROP), OnDropFiles, (pThis_->*pmf_)((HDROP)call_.wParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_DROPFILES, 0, 0, 0,                                                                               \
+        AFX_MSG_THUNK(void(HDROP), OnDropFiles, (pThis_->*pmf_)((HDROP)call_.wParam); return TRUE;))
 #define ON_WM_PARENTNOTIFY()                                                                                 \
-    AFX_MSG_ENTRY(WM_PARENTNOTIFY, 0, 0, 0,                                                                  \
-                  AFX_MSG_THUNK(void(UINT, LPARAM), OnParentNotify,                                          \
-                                (pThis_->*pmf_)((UINT)call_.wParam, call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_PARENTNOTIFY, 0, 0, 0,                                                                            \
+        AFX_MSG_THUNK(void(UINT, LPARAM), OnParentNotify, (pThis_->*pmf_)((UINT)call_.wParam, call_.lParam); \
+                      return TRUE;))
 #define ON_WM_HELPINFO()                                                                                     \
-    AFX_MSG_ENTRY(WM_HELP, 0, 0, 0,                                                                          \
-                  AFX_MSG_THUNK(BOOL(HELPINFO*), OnHelpInfo,                                                 \
-                                call_.lResult = (pThis_->*pmf_)((HELPINFO*)call_.lParam); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_HELP, 0, 0, 0,                                                                                    \
+        AFX_MSG_THUNK(BOOL(HELPINFO*), OnHelpInfo, call_.lResult = (pThis_->*pmf_)((HELPINFO*)call_.lParam); \
+                      return TRUE;))

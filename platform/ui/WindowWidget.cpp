@@ -229,7 +229,8 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
     {
         w->id = reinterpret_cast<UINT_PTR>(cs.hMenu);
         parent->children.push_back(w->hwnd);
-        w->setGeometry(QRect(parent->ClientOrigin() + QPoint(cs.x, cs.y), QSize(std::max(cs.cx, 0), std::max(cs.cy, 0))));
+        w->setGeometry(QRect(parent->ClientOrigin() + QPoint(cs.x, cs.y),
+                             QSize(std::max(cs.cx, 0), std::max(cs.cy, 0))));
     }
     else
     {
@@ -238,13 +239,15 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
         w->menu = cs.hMenu;
         g_topLevels.push_back(w->hwnd);
         QRect rect(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
-        if (cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT || cs.y == CW_USEDEFAULT || cs.cy == CW_USEDEFAULT)
+        if (cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT || cs.y == CW_USEDEFAULT ||
+            cs.cy == CW_USEDEFAULT)
             rect = defaultTopLevelRect(cs);
         w->setGeometry(rect);
     }
     w->text = cs.lpszName ? cs.lpszName : "";
     if (!child)
-        w->setWindowTitle(QString::fromUtf8(w->text.GetString()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+        w->setWindowTitle(
+            QString::fromUtf8(w->text.GetString()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     w->setEnabled(!(cs.style & WS_DISABLED));
     w->hide();
 
@@ -259,7 +262,8 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
         MINMAXINFO mmi = {};
         w->Send(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     }
-    if (!w->Send(WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || w->Send(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+    if (!w->Send(WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
+        w->Send(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
     {
         // Creation refused: the window goes again (WM_DESTROY, WM_NCDESTROY), as on Windows.
         if (IsHandle(hWnd))
@@ -276,7 +280,7 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
     if (IsHandle(hWnd) && (w->style & WS_VISIBLE))
     {
         w->style &= ~WS_VISIBLE;
-        ::ShowWindow(hWnd, (cs.style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+        ::ShowWindow(hWnd, (cs.style & WS_MAXIMIZE)   ? SW_SHOWMAXIMIZED
                            : (cs.style & WS_MINIMIZE) ? SW_SHOWMINIMIZED
                                                       : SW_SHOW);
     }
@@ -391,7 +395,8 @@ void WindowWidget::SetWindowRect(const QRect& rect)
     {
         const WindowWidget* parent = ParentWindow();
         const QPoint origin = parent ? parent->ClientOrigin() : QPoint();
-        setGeometry(QRect(rect.topLeft() + origin, QSize(std::max(rect.width(), 0), std::max(rect.height(), 0))));
+        setGeometry(
+            QRect(rect.topLeft() + origin, QSize(std::max(rect.width(), 0), std::max(rect.height(), 0))));
         return;
     }
     // The rectangle includes the desktop's frame; the toolkit wants the inside.
@@ -426,7 +431,8 @@ void WindowWidget::SyncGeometry(UINT extraFlags)
         return;
     // What the window hears of is its client area: where it is and how big.
     const QRect windowRect = WindowRect();
-    const QPoint clientPos = IsChildWindow() ? windowRect.topLeft() + ClientOrigin() : mapToGlobal(ClientOrigin());
+    const QPoint clientPos =
+        IsChildWindow() ? windowRect.topLeft() + ClientOrigin() : mapToGlobal(ClientOrigin());
     const QSize clientSize = ClientSize();
     UINT flags = extraFlags | SWP_NOZORDER | SWP_NOACTIVATE;
     if (m_geometryKnown && clientPos == m_lastClientPos)
@@ -443,7 +449,8 @@ void WindowWidget::SyncGeometry(UINT extraFlags)
     m_geometryKnown = true;
     m_lastClientPos = clientPos;
     m_lastClientSize = clientSize;
-    WINDOWPOS pos = {hwnd, nullptr, windowRect.x(), windowRect.y(), windowRect.width(), windowRect.height(), flags};
+    WINDOWPOS pos = {hwnd, nullptr, windowRect.x(), windowRect.y(), windowRect.width(), windowRect.height(),
+                     flags};
     Send(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
@@ -499,12 +506,14 @@ void WindowWidget::changeEvent(QEvent* e)
 
 void WindowWidget::InstallApplicationHooks()
 {
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        WindowWidget* w = WindowOf(now);
-        const HWND h = w ? w->hwnd : nullptr;
-        if (h != g_focus)
-            SetFocusHandle(h);
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                     [](QWidget*, QWidget* now)
+                     {
+                         WindowWidget* w = WindowOf(now);
+                         const HWND h = w ? w->hwnd : nullptr;
+                         if (h != g_focus)
+                             SetFocusHandle(h);
+                     });
 }
 
 HWND WindowWidget::FocusHandle()

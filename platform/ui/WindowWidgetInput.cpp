@@ -287,7 +287,8 @@ bool WindowWidget::MouseActivate(UINT message)
     WindowWidget* top = WindowOf(window());
     const LRESULT result = Send(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top ? top->hwnd : hwnd),
                                 MAKELPARAM(HTCLIENT, message));
-    if ((result == MA_ACTIVATE || result == MA_ACTIVATEANDEAT) && IsHandle(hwnd) && !window()->isActiveWindow())
+    if ((result == MA_ACTIVATE || result == MA_ACTIVATEANDEAT) && IsHandle(hwnd) &&
+        !window()->isActiveWindow())
         window()->activateWindow();
     return result == MA_ACTIVATEANDEAT || result == MA_NOACTIVATEANDEAT;
 }
@@ -362,8 +363,8 @@ BOOL WindowWidget::KillTimer(UINT_PTR nID)
     m_timers.erase(it);
     // A WM_TIMER still waiting in the queue goes too, as on Windows.
     const HWND h = hwnd;
-    UiThread::Queue().RemoveIf(
-        [h, nID](const MSG& m) { return m.hwnd == h && m.message == WM_TIMER && m.wParam == nID; });
+    UiThread::Queue().RemoveIf([h, nID](const MSG& m)
+                               { return m.hwnd == h && m.message == WM_TIMER && m.wParam == nID; });
     return TRUE;
 }
 
@@ -384,8 +385,8 @@ void WindowWidget::timerEvent(QTimerEvent* e)
         // Timer messages do not pile up: one waits in the queue at most.
         const HWND h = hwnd;
         const UINT_PTR id = nID;
-        if (!UiThread::Queue().Contains(
-                [h, id](const MSG& m) { return m.hwnd == h && m.message == WM_TIMER && m.wParam == id; }))
+        if (!UiThread::Queue().Contains([h, id](const MSG& m)
+                                        { return m.hwnd == h && m.message == WM_TIMER && m.wParam == id; }))
             Post(WM_TIMER, nID, reinterpret_cast<LPARAM>(timer.proc));
         return;
     }

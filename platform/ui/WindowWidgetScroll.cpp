@@ -29,7 +29,8 @@ bool needsBar(const SCROLLINFO& info)
 {
     if (info.nMax <= info.nMin)
         return false;
-    return info.nPage == 0 || static_cast<long long>(info.nPage) <= static_cast<long long>(info.nMax) - info.nMin;
+    return info.nPage == 0 ||
+           static_cast<long long>(info.nPage) <= static_cast<long long>(info.nMax) - info.nMin;
 }
 
 int scrollCode(int action)
@@ -66,7 +67,8 @@ void WindowWidget::makeScrollBar(int nBar)
     s.bar->setTracking(false);
     QObject::connect(s.bar, &QAbstractSlider::actionTriggered, this,
                      [this, nBar](int action) { scrollBarAction(nBar, action); });
-    QObject::connect(s.bar, &QAbstractSlider::sliderReleased, this, [this, nBar] { scrollBarReleased(nBar); });
+    QObject::connect(s.bar, &QAbstractSlider::sliderReleased, this,
+                     [this, nBar] { scrollBarReleased(nBar); });
     applyScrollBar(nBar);
 }
 

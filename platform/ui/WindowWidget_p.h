@@ -92,24 +92,24 @@ public:
     // ---- Win32 state ----
     HWND hwnd = nullptr;
     const WindowClassInfo* wndClass;
-    WNDPROC wndProc;                // what SendMessage calls; AfxWndProc when a CWnd is attached
-    WNDPROC superProc = nullptr;    // the procedure before a CWnd subclassed the window
-    CWnd* pWnd = nullptr;           // the permanent CWnd attached to the window
+    WNDPROC wndProc;             // what SendMessage calls; AfxWndProc when a CWnd is attached
+    WNDPROC superProc = nullptr; // the procedure before a CWnd subclassed the window
+    CWnd* pWnd = nullptr;        // the permanent CWnd attached to the window
     DWORD style;
     DWORD exStyle;
-    UINT_PTR id = 0;                // child windows: the control id
-    HWND owner = nullptr;           // top-level windows: the owner
-    HMENU menu = nullptr;           // top-level windows: the menu (the menu layer shows it)
+    UINT_PTR id = 0;      // child windows: the control id
+    HWND owner = nullptr; // top-level windows: the owner
+    HMENU menu = nullptr; // top-level windows: the menu (the menu layer shows it)
     CString text;
     HFONT font = nullptr;
-    HICON iconBig = nullptr;        // WM_SETICON
+    HICON iconBig = nullptr; // WM_SETICON
     HICON iconSmall = nullptr;
     LONG_PTR userData = 0;
-    bool created = false;           // WM_CREATE has returned successfully
-    bool destroying = false;        // DestroyWindow has begun: no more messages from the toolkit
-    bool redraw = true;             // WM_SETREDRAW
-    bool trackLeave = false;        // TrackMouseEvent(TME_LEAVE) is on
-    std::vector<HWND> children;     // child windows in sibling order (GetWindow)
+    bool created = false;       // WM_CREATE has returned successfully
+    bool destroying = false;    // DestroyWindow has begun: no more messages from the toolkit
+    bool redraw = true;         // WM_SETREDRAW
+    bool trackLeave = false;    // TrackMouseEvent(TME_LEAVE) is on
+    std::vector<HWND> children; // child windows in sibling order (GetWindow)
 
     // The parent window of a child window, nullptr for top-level windows.
     WindowWidget* ParentWindow() const;
@@ -142,12 +142,12 @@ public:
     QPoint ClientToScreen(const QPoint& client) const;
 
     // ---- Painting ----
-    QImage backing;                 // the whole widget, see the file comment
-    QRegion invalid;                // update region, client coordinates
-    bool eraseNeeded = false;       // the next BeginPaint sends WM_ERASEBKGND
-    bool frameDirty = true;         // the next paint sends WM_NCPAINT
-    bool paintValidated = false;    // BeginPaint ran during the current WM_PAINT
-    int dcCount = 0;                // DCs open on the backing image outside a paint
+    QImage backing;              // the whole widget, see the file comment
+    QRegion invalid;             // update region, client coordinates
+    bool eraseNeeded = false;    // the next BeginPaint sends WM_ERASEBKGND
+    bool frameDirty = true;      // the next paint sends WM_NCPAINT
+    bool paintValidated = false; // BeginPaint ran during the current WM_PAINT
+    int dcCount = 0;             // DCs open on the backing image outside a paint
     // Adds to the update region (client coordinates, clipped to the client area).
     void Invalidate(const QRegion& clientRegion, bool bErase);
     void Validate(const QRegion& clientRegion);
@@ -172,7 +172,7 @@ public:
     struct ScrollBarState
     {
         SCROLLINFO info = {sizeof(SCROLLINFO), 0, 0, 100, 0, 0, 0};
-        bool shown = false;    // the bar takes room in the window
+        bool shown = false; // the bar takes room in the window
         bool enabled = true;
         bool tracking = false; // the user drags the thumb
         QScrollBar* bar = nullptr;
@@ -228,7 +228,7 @@ private:
     };
     std::map<UINT_PTR, Timer> m_timers;
     QPoint m_lastMove{-1, -1};
-    QPoint m_lastClientPos;         // as last reported by WM_WINDOWPOSCHANGED
+    QPoint m_lastClientPos; // as last reported by WM_WINDOWPOSCHANGED
     QSize m_lastClientSize{-1, -1};
     bool m_geometryKnown = false;
     QPointer<QWidget> m_menuBar;

@@ -16,13 +16,13 @@ const int kBall = 24;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDemoCanvas, CWnd)
-    ON_WM_CREATE()
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_TIMER()
-    ON_WM_KEYDOWN()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_TIMER()
+ON_WM_KEYDOWN()
+ON_WM_LBUTTONDOWN()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL CDemoCanvas::Create(CWnd* pParent, UINT nID)
@@ -100,12 +100,24 @@ void CDemoCanvas::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     switch (nChar)
     {
-    case VK_LEFT: m_step.cx = -abs(m_step.cx); break;
-    case VK_RIGHT: m_step.cx = abs(m_step.cx); break;
-    case VK_UP: m_step.cy = -abs(m_step.cy); break;
-    case VK_DOWN: m_step.cy = abs(m_step.cy); break;
-    case VK_ESCAPE: GetTopLevelParent()->PostMessage(WM_CLOSE); break;
-    default: CWnd::OnKeyDown(nChar, nRepCnt, nFlags); break;
+    case VK_LEFT:
+        m_step.cx = -abs(m_step.cx);
+        break;
+    case VK_RIGHT:
+        m_step.cx = abs(m_step.cx);
+        break;
+    case VK_UP:
+        m_step.cy = -abs(m_step.cy);
+        break;
+    case VK_DOWN:
+        m_step.cy = abs(m_step.cy);
+        break;
+    case VK_ESCAPE:
+        GetTopLevelParent()->PostMessage(WM_CLOSE);
+        break;
+    default:
+        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        break;
     }
 }
 

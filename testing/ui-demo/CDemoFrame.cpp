@@ -7,10 +7,10 @@
 #include <cstdio>
 
 BEGIN_MESSAGE_MAP(CDemoFrame, CWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CDemoFrame::Create()

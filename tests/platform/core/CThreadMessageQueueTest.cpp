@@ -42,7 +42,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CWorkerThread, CWinThread)
 BEGIN_MESSAGE_MAP(CWorkerThread, CWinThread)
-    ON_THREAD_MESSAGE(WM_WORK, OnWork)
+ON_THREAD_MESSAGE(WM_WORK, OnWork)
 END_MESSAGE_MAP()
 
 DWORD exitCodeOf(HANDLE thread)
@@ -57,7 +57,8 @@ TEST(CThreadMessageQueueTest, ThreadClassRunsAMessageLoopUntilWmQuit)
 {
     CWorkerThread::work.clear();
     CWorkerThread::idle.clear();
-    CWinThread* thread = AfxBeginThread(RUNTIME_CLASS(CWorkerThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread(RUNTIME_CLASS(CWorkerThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     // Posted before the thread even runs: kept in its queue.
@@ -76,7 +77,8 @@ TEST(CThreadMessageQueueTest, ThreadClassRunsAMessageLoopUntilWmQuit)
 TEST(CThreadMessageQueueTest, IdleIsCountedUntilOnIdleHasNothingLeft)
 {
     CWorkerThread::idle.clear();
-    CWinThread* thread = AfxBeginThread(RUNTIME_CLASS(CWorkerThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread(RUNTIME_CLASS(CWorkerThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
@@ -119,7 +121,8 @@ TEST(CThreadMessageQueueTest, PeekTakesMatchingMessagesAndQuitOnlyWhenNothingEls
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_KEYDOWN)) << "PM_NOREMOVE leaves it";
     ASSERT_TRUE(queue.Peek(&msg, WM_KEYFIRST, WM_KEYLAST, nullptr, TRUE));
     ASSERT_TRUE(queue.Peek(&msg, WM_KEYFIRST, WM_KEYLAST, nullptr, TRUE));
-    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT)) << "quit is taken whatever the filter, once nothing matches";
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT))
+        << "quit is taken whatever the filter, once nothing matches";
     EXPECT_EQ(msg.wParam, 4u);
     ASSERT_TRUE(queue.Peek(&next, 0, 0, nullptr, TRUE));
     EXPECT_EQ(next.message, static_cast<UINT>(WM_USER));

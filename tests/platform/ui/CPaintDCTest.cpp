@@ -60,7 +60,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CPictureWnd, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 int countIn(const AFX_RENDERED_WINDOW& image, COLORREF c, const CRect& r)
@@ -76,7 +76,8 @@ protected:
     void create(CPictureWnd& wnd)
     {
         LPCTSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, (HBRUSH)(COLOR_WINDOW + 1));
-        ASSERT_TRUE(wnd.CreateEx(0, cls, "Picture", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+        ASSERT_TRUE(
+            wnd.CreateEx(0, cls, "Picture", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
     }
 };
 
@@ -155,7 +156,8 @@ TEST_F(CPaintDCTest, ChildWindowsAppearInTheParentsPicture)
     create(parent);
     CPictureWnd child;
     LPCTSTR cls = AfxRegisterWndClass(0, nullptr, (HBRUSH)(COLOR_BTNFACE + 1));
-    ASSERT_TRUE(child.CreateEx(WS_EX_CLIENTEDGE, cls, "", WS_CHILD | WS_VISIBLE, 20, 50, 60, 40, parent.m_hWnd, nullptr));
+    ASSERT_TRUE(child.CreateEx(WS_EX_CLIENTEDGE, cls, "", WS_CHILD | WS_VISIBLE, 20, 50, 60, 40,
+                               parent.m_hWnd, nullptr));
     AFX_RENDERED_WINDOW image;
     ASSERT_TRUE(AfxRenderWindow(&parent, image));
     EXPECT_EQ(image.At(22 + 5, 52 + 20), GetSysColor(COLOR_BTNFACE)) << "the child's client background";

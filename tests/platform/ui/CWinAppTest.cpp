@@ -49,10 +49,12 @@ public:
     // Runs the loop; a thread timer ends it after timeoutMs whatever happens.
     int RunWithTimeout(UINT timeoutMs)
     {
-        const UINT_PTR guard = ::SetTimer(nullptr, 0, timeoutMs, [](HWND, UINT, UINT_PTR, DWORD) {
-            ADD_FAILURE() << "the message loop did not end by itself";
-            ::PostQuitMessage(99);
-        });
+        const UINT_PTR guard = ::SetTimer(nullptr, 0, timeoutMs,
+                                          [](HWND, UINT, UINT_PTR, DWORD)
+                                          {
+                                              ADD_FAILURE() << "the message loop did not end by itself";
+                                              ::PostQuitMessage(99);
+                                          });
         const int code = Run();
         ::KillTimer(nullptr, guard);
         return code;
@@ -60,7 +62,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_THREAD_MESSAGE(WM_APP_PING, OnPing)
+ON_THREAD_MESSAGE(WM_APP_PING, OnPing)
 END_MESSAGE_MAP()
 
 // A main window that eats F2 in PreTranslateMessage.
@@ -89,14 +91,16 @@ class CWinAppTest : public UiTest
 TEST_F(CWinAppTest, OnIdleCountsFromZeroWhenTheQueueRunsEmptyAndAgainAfterAMessage)
 {
     CTestApp app;
-    app.onIdle = [](CTestApp& a) {
+    app.onIdle = [](CTestApp& a)
+    {
         if (a.idleCalls.size() == 2)
             ::PostThreadMessage(GetCurrentThreadId(), WM_APP_PING, 5, 0); // a message restarts idle work
         else if (a.idleCalls.size() == 4)
             ::PostQuitMessage(7);
     };
     EXPECT_EQ(app.RunWithTimeout(5000), 7);
-    EXPECT_EQ(app.idleCalls, (std::vector<LONG>{0, 1, 0, 1})) << "OnIdle(1) said there was nothing more to do";
+    EXPECT_EQ(app.idleCalls, (std::vector<LONG>{0, 1, 0, 1}))
+        << "OnIdle(1) said there was nothing more to do";
     EXPECT_EQ(app.pings, (std::vector<WPARAM>{5})) << "thread messages reach the application's message map";
     EXPECT_EQ(app.exitInstanceCalls, 1);
     EXPECT_EQ(app.exitCodeGiven, 7) << "ExitInstance gives the WM_QUIT code";
@@ -108,7 +112,8 @@ TEST_F(CWinAppTest, ThreadMessagePostedByAWorkerReachesTheApplication)
     const DWORD uiThread = GetCurrentThreadId();
     HANDLE worker = CreateThread(
         nullptr, 0,
-        [](LPVOID p) -> DWORD {
+        [](LPVOID p) -> DWORD
+        {
             const DWORD target = *static_cast<DWORD*>(p);
             ::PostThreadMessage(target, WM_APP_PING, 1, 0);
             ::PostThreadMessage(target, WM_APP_PING, 2, 0);
@@ -202,13 +207,15 @@ TEST_F(CWinAppTest, ProfileValuesRoundTripThroughTheRegistryStore)
 
     // Where MFC keeps them: HKEY_CURRENT_USER\Software\<key>\<application>\<section>.
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Local AppWizard-Generated Applications\\TarvikTestApp\\Settings",
-                           0, KEY_READ, &key),
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER,
+                           "Software\\Local AppWizard-Generated Applications\\TarvikTestApp\\Settings", 0,
+                           KEY_READ, &key),
               ERROR_SUCCESS);
     DWORD type = 0;
     DWORD value = 0;
     DWORD cb = sizeof value;
-    EXPECT_EQ(RegQueryValueEx(key, "TransferType", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &cb), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "TransferType", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &cb),
+              ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(value, 3u);
     RegCloseKey(key);

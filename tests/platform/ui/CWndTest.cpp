@@ -59,7 +59,8 @@ TEST_F(CWndTest, CreationSendsMessagesInWindowsOrder)
     CRecorderWnd wnd;
     wnd.Watch({WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
     ASSERT_TRUE(wnd.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-    const std::vector<UINT> expected = {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW};
+    const std::vector<UINT> expected = {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE,
+                                        WM_SIZE,          WM_MOVE,     WM_SHOWWINDOW};
     EXPECT_EQ(wnd.Messages(), expected);
     const Received* size = wnd.Last(WM_SIZE);
     ASSERT_NE(size, nullptr);
@@ -79,9 +80,9 @@ TEST_F(CWndTest, DestroyWindowSendsDestroyToParentFirstAndNcDestroyToChildrenFir
     const HWND hChild = child1.m_hWnd;
 
     EXPECT_TRUE(parent.DestroyWindow());
-    const std::vector<std::pair<int, UINT>> expected = {
-        {0, WM_DESTROY},   {1, WM_DESTROY}, {3, WM_DESTROY}, {3, WM_NCDESTROY}, {1, WM_NCDESTROY},
-        {2, WM_DESTROY},   {2, WM_NCDESTROY}, {0, WM_NCDESTROY}};
+    const std::vector<std::pair<int, UINT>> expected = {{0, WM_DESTROY},   {1, WM_DESTROY},   {3, WM_DESTROY},
+                                                        {3, WM_NCDESTROY}, {1, WM_NCDESTROY}, {2, WM_DESTROY},
+                                                        {2, WM_NCDESTROY}, {0, WM_NCDESTROY}};
     EXPECT_EQ(g_log, expected);
     EXPECT_EQ(parent.m_hWnd, nullptr) << "detached by OnNcDestroy";
     EXPECT_EQ(child1.m_hWnd, nullptr);
@@ -130,14 +131,16 @@ TEST_F(CWndTest, UnknownAndStandardControlClassesAreRefused)
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS)) << name;
     }
     CWnd orphan;
-    EXPECT_FALSE(orphan.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), nullptr, 5)) << "a child needs a parent";
+    EXPECT_FALSE(orphan.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), nullptr, 5))
+        << "a child needs a parent";
 }
 
 TEST_F(CWndTest, ChildGeometryIsRelativeToTheParentsClientArea)
 {
     CRecorderWnd parent, child;
     ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPED | WS_VISIBLE));
-    ASSERT_TRUE(child.CreateChild(&parent, CRect(20, 30, 120, 90), 7, WS_VISIBLE | WS_BORDER, WS_EX_CLIENTEDGE));
+    ASSERT_TRUE(
+        child.CreateChild(&parent, CRect(20, 30, 120, 90), 7, WS_VISIBLE | WS_BORDER, WS_EX_CLIENTEDGE));
 
     CRect client;
     child.GetClientRect(&client);
@@ -199,7 +202,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CReflectingControl, CWnd)
-    ON_CONTROL_REFLECT(BN_CLICKED, OnReflectedClick)
+ON_CONTROL_REFLECT(BN_CLICKED, OnReflectedClick)
 END_MESSAGE_MAP()
 
 class CCommandWnd : public CRecorderWnd
@@ -218,24 +221,29 @@ public:
         calls.push_back("notify " + std::to_string(static_cast<int>(pNMHDR->code)));
         *pResult = 42;
     }
-    afx_msg void OnSize(UINT nType, int cx, int cy) { calls.push_back("size " + std::to_string(nType) + " " + std::to_string(cx) + "x" + std::to_string(cy)); }
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        calls.push_back("size " + std::to_string(nType) + " " + std::to_string(cx) + "x" +
+                        std::to_string(cy));
+    }
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     {
-        calls.push_back("key " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " + std::to_string(nFlags));
+        calls.push_back("key " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " +
+                        std::to_string(nFlags));
     }
     afx_msg LRESULT OnUser(WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam + lParam); }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CCommandWnd, CWnd)
-    ON_COMMAND(100, OnCommand100)
-    ON_COMMAND(101, OnCommand101)
-    ON_UPDATE_COMMAND_UI(101, OnUpdate101)
-    ON_BN_CLICKED(7, OnChildClicked)
-    ON_BN_DOUBLECLICKED(7, OnChildDoubleClicked)
-    ON_NOTIFY(NM_CLICK, 7, OnChildNotify)
-    ON_WM_SIZE()
-    ON_WM_KEYDOWN()
-    ON_MESSAGE(WM_USER + 100, OnUser)
+ON_COMMAND(100, OnCommand100)
+ON_COMMAND(101, OnCommand101)
+ON_UPDATE_COMMAND_UI(101, OnUpdate101)
+ON_BN_CLICKED(7, OnChildClicked)
+ON_BN_DOUBLECLICKED(7, OnChildDoubleClicked)
+ON_NOTIFY(NM_CLICK, 7, OnChildNotify)
+ON_WM_SIZE()
+ON_WM_KEYDOWN()
+ON_MESSAGE(WM_USER + 100, OnUser)
 END_MESSAGE_MAP()
 } // namespace
 
@@ -291,15 +299,15 @@ TEST_F(CWndTest, MouseMessagesCarryClientCoordinatesAndKeyFlags)
     ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPED | WS_VISIBLE));
     ASSERT_TRUE(child.CreateChild(&parent, CRect(50, 40, 150, 140), 3, WS_VISIBLE | WS_BORDER));
     child.Watch({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_CONTEXTMENU, WM_MOUSEMOVE,
-                  WM_MOUSEACTIVATE, WM_SETCURSOR, WM_MOUSEWHEEL});
+                 WM_MOUSEACTIVATE, WM_SETCURSOR, WM_MOUSEWHEEL});
 
     // Point (10, 20) of the child's client area, given in the parent's client coordinates.
     ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONDOWN, 61, 61, MK_SHIFT));
     ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONUP, 61, 61, MK_SHIFT));
     ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONDBLCLK, 61, 61, MK_CONTROL));
     ASSERT_TRUE(AfxTestMouse(&parent, WM_MOUSEMOVE, 62, 61, MK_LBUTTON));
-    const std::vector<UINT> expected = {WM_MOUSEACTIVATE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-                                        WM_SETCURSOR,     WM_MOUSEMOVE};
+    const std::vector<UINT> expected = {WM_MOUSEACTIVATE, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                        WM_LBUTTONDBLCLK, WM_SETCURSOR,   WM_MOUSEMOVE};
     EXPECT_EQ(child.Messages(), expected);
     EXPECT_EQ(child.received[1].wParam, static_cast<WPARAM>(MK_LBUTTON | MK_SHIFT));
     EXPECT_EQ(child.received[1].lParam, MAKELPARAM(10, 20));
@@ -414,8 +422,8 @@ TEST_F(CWndTest, ScrollBarsTakeRoomOnlyWhileThereIsSomethingToScroll)
 {
     CRecorderWnd wnd;
     wnd.Watch({WM_SIZE, WM_VSCROLL});
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED | WS_VSCROLL | WS_VISIBLE, 0, 0, 200, 100,
-                             nullptr, nullptr));
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPED | WS_VSCROLL | WS_VISIBLE, 0, 0,
+                             200, 100, nullptr, nullptr));
     const int bar = GetSystemMetrics(SM_CXVSCROLL);
     CRect client;
     wnd.GetClientRect(&client);

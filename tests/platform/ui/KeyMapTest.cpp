@@ -10,12 +10,12 @@ namespace
 {
 struct KeyCase
 {
-    const char* key;   // as AfxTestKeyPress names it
-    UINT message;      // WM_KEYDOWN or WM_SYSKEYDOWN
+    const char* key; // as AfxTestKeyPress names it
+    UINT message;    // WM_KEYDOWN or WM_SYSKEYDOWN
     UINT vk;
     UINT scan;
     bool extended;
-    UINT ch;           // WM_CHAR / WM_SYSCHAR code point, 0 for none
+    UINT ch; // WM_CHAR / WM_SYSCHAR code point, 0 for none
 };
 
 const KeyCase kKeys[] = {
@@ -98,8 +98,8 @@ protected:
         std::vector<Received> result;
         for (const Received& r : wnd.received)
         {
-            const bool modifier = (r.message == WM_KEYDOWN || r.message == WM_KEYUP || r.message == WM_SYSKEYDOWN ||
-                                   r.message == WM_SYSKEYUP) &&
+            const bool modifier = (r.message == WM_KEYDOWN || r.message == WM_KEYUP ||
+                                   r.message == WM_SYSKEYDOWN || r.message == WM_SYSKEYUP) &&
                                   (r.wParam == VK_SHIFT || r.wParam == VK_CONTROL || r.wParam == VK_MENU);
             if (!modifier)
                 result.push_back(r);

@@ -60,7 +60,8 @@ UINT createWindowFromWorker(LPVOID param)
 {
     auto* job = static_cast<WorkerJob*>(param);
     auto* wnd = new CThreadAwareWnd;
-    if (wnd->CreateEx(0, AfxRegisterWndClass(0), "made by a worker", WS_OVERLAPPED, 0, 0, 40, 40, nullptr, nullptr))
+    if (wnd->CreateEx(0, AfxRegisterWndClass(0), "made by a worker", WS_OVERLAPPED, 0, 0, 40, 40, nullptr,
+                      nullptr))
     {
         job->created = wnd->m_hWnd;
         wnd->SendMessage(WM_USER + 100, 0, 0);
@@ -179,7 +180,8 @@ TEST_F(UiThreadTest, ExceptionOfACarriedCallReachesTheCallingWorker)
     ModalJob job{&wnd};
     HANDLE worker = CreateThread(
         nullptr, 0,
-        [](LPVOID p) -> DWORD {
+        [](LPVOID p) -> DWORD
+        {
             auto* j = static_cast<ModalJob*>(p);
             try
             {
@@ -203,13 +205,16 @@ TEST_F(UiThreadTest, ModalLoopStartedByAWorkerRunsOnTheUserInterfaceThread)
     CThreadAwareWnd wnd;
     ASSERT_TRUE(wnd.CreateTop(50, 50, WS_OVERLAPPED | WS_VISIBLE));
     ModalJob job{&wnd};
-    AfxSetModalLoopHook([&job](CWnd* pWnd) {
-        job.hookThread = GetCurrentThreadId();
-        pWnd->EndModalLoop(11);
-    });
+    AfxSetModalLoopHook(
+        [&job](CWnd* pWnd)
+        {
+            job.hookThread = GetCurrentThreadId();
+            pWnd->EndModalLoop(11);
+        });
     HANDLE worker = CreateThread(
         nullptr, 0,
-        [](LPVOID p) -> DWORD {
+        [](LPVOID p) -> DWORD
+        {
             auto* j = static_cast<ModalJob*>(p);
             j->result = j->wnd->RunModalLoop();
             return 0;

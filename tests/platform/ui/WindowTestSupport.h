@@ -20,7 +20,8 @@ protected:
     {
         std::vector<HWND> left;
         EnumWindows(
-            [](HWND hWnd, LPARAM lParam) -> BOOL {
+            [](HWND hWnd, LPARAM lParam) -> BOOL
+            {
                 reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
                 return TRUE;
             },
@@ -83,13 +84,16 @@ public:
         return nullptr;
     }
     // A child window of the test's own class at a client rectangle of the parent.
-    BOOL CreateChild(CWnd* pParent, const RECT& rect, UINT nID, DWORD dwStyle = WS_VISIBLE, DWORD dwExStyle = 0)
+    BOOL CreateChild(CWnd* pParent, const RECT& rect, UINT nID, DWORD dwStyle = WS_VISIBLE,
+                     DWORD dwExStyle = 0)
     {
-        return CreateEx(dwExStyle, AfxRegisterWndClass(CS_DBLCLKS), "", dwStyle | WS_CHILD, rect, pParent, nID);
+        return CreateEx(dwExStyle, AfxRegisterWndClass(CS_DBLCLKS), "", dwStyle | WS_CHILD, rect, pParent,
+                        nID);
     }
     BOOL CreateTop(int cx, int cy, DWORD dwStyle = WS_OVERLAPPEDWINDOW)
     {
-        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Test", dwStyle, 10, 10, cx, cy, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Test", dwStyle, 10, 10, cx, cy, nullptr,
+                        nullptr);
     }
 
 protected:
