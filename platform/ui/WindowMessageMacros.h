@@ -243,6 +243,20 @@
 #define ON_WM_HSCROLL() AFX_WM_SCROLL_(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() AFX_WM_SCROLL_(WM_VSCROLL, OnVScroll)
 
+// ---- Menus (the class using them includes ui/CMenu.h) ---------------------------------------------------
+// void fn(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+#define ON_WM_INITMENUPOPUP()                                                                                \
+    AFX_MSG_ENTRY(WM_INITMENUPOPUP, 0, 0, 0,                                                                 \
+                  AFX_MSG_THUNK(void(CMenu*, UINT, BOOL), OnInitMenuPopup,                                   \
+                                (pThis_->*pmf_)(CMenu::FromHandle((HMENU)call_.wParam), LOWORD(call_.lParam), \
+                                                (BOOL)HIWORD(call_.lParam));                                 \
+                                return TRUE;))
+// void fn(CMenu* pMenu)
+#define ON_WM_INITMENU()                                                                                     \
+    AFX_MSG_ENTRY(WM_INITMENU, 0, 0, 0,                                                                      \
+                  AFX_MSG_THUNK(void(CMenu*), OnInitMenu,                                                    \
+                                (pThis_->*pmf_)(CMenu::FromHandle((HMENU)call_.wParam)); return TRUE;))
+
 // ---- Commands, menus and the shell
 // ---------------------------------------------------------------------------
 #define ON_WM_SYSCOMMAND()                                                                                   \
