@@ -715,6 +715,13 @@ HCURSOR SetCursor(HCURSOR hCursor)
     WindowWidget* w = WindowWidget::FromHandle(target);
     if (!w)
         return old;
+    // Windows ask for their cursor on every mouse move; only a change reaches the toolkit.
+    static HWND s_shownOn = nullptr;
+    static HCURSOR s_shown = nullptr;
+    if (s_shownOn == target && s_shown == hCursor)
+        return old;
+    s_shownOn = target;
+    s_shown = hCursor;
     if (std::shared_ptr<IconData> data = IconData::find(hCursor))
         w->setCursor(data->toCursor());
     else

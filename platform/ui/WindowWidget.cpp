@@ -101,6 +101,40 @@ void sendParentNotify(WindowWidget* w, UINT event)
         parent->Send(WM_PARENTNOTIFY, MAKEWPARAM(event, w->id), reinterpret_cast<LPARAM>(w->hwnd));
 }
 
+// A new hidden widget for the window cs describes, placed, titled and entered in its sibling list.
+WindowWidget* makeWidget(const CREATESTRUCT& cs, const WindowClassInfo* cls, WindowWidget* parent)
+{
+    const bool child = (cs.style & WS_CHILD) != 0;
+    // A top-level window is a toolkit window; its owner becomes its toolkit parent, so it stays
+    // above the owner and goes with it.
+    auto* w = new WindowWidget(cls, static_cast<DWORD>(cs.style), cs.dwExStyle, parent);
+    if (child)
+    {
+        w->id = reinterpret_cast<UINT_PTR>(cs.hMenu);
+        parent->children.push_back(w->hwnd);
+        w->setGeometry(QRect(parent->ClientOrigin() + QPoint(cs.x, cs.y),
+                             QSize(std::max(cs.cx, 0), std::max(cs.cy, 0))));
+    }
+    else
+    {
+        w->setWindowFlags(topLevelFlags(static_cast<DWORD>(cs.style), cs.dwExStyle));
+        w->owner = parent ? parent->hwnd : nullptr;
+        w->menu = cs.hMenu;
+        g_topLevels.push_back(w->hwnd);
+        QRect rect(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
+        if (cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT || cs.y == CW_USEDEFAULT ||
+            cs.cy == CW_USEDEFAULT)
+            rect = defaultTopLevelRect(cs);
+        w->setGeometry(rect);
+    }
+    w->text = cs.lpszName ? cs.lpszName : "";
+    if (!child)
+        w->setWindowTitle(
+            QString::fromUtf8(w->text.GetString()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    w->setEnabled(!(cs.style & WS_DISABLED));
+    w->hide();
+    return w;
+}
 } // namespace
 
 // WM_DESTROY to w, then its children in turn (each with its own children), then WM_NCDESTROY
@@ -222,35 +256,7 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
         SetLastError(child ? ERROR_TLW_WITH_WSCHILD : ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    // A top-level window is a toolkit window; its owner becomes its toolkit parent, so it stays
-    // above the owner and goes with it.
-    auto* w = new WindowWidget(cls, static_cast<DWORD>(cs.style), cs.dwExStyle, parent);
-    if (child)
-    {
-        w->id = reinterpret_cast<UINT_PTR>(cs.hMenu);
-        parent->children.push_back(w->hwnd);
-        w->setGeometry(QRect(parent->ClientOrigin() + QPoint(cs.x, cs.y),
-                             QSize(std::max(cs.cx, 0), std::max(cs.cy, 0))));
-    }
-    else
-    {
-        w->setWindowFlags(topLevelFlags(static_cast<DWORD>(cs.style), cs.dwExStyle));
-        w->owner = parent ? parent->hwnd : nullptr;
-        w->menu = cs.hMenu;
-        g_topLevels.push_back(w->hwnd);
-        QRect rect(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
-        if (cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT || cs.y == CW_USEDEFAULT ||
-            cs.cy == CW_USEDEFAULT)
-            rect = defaultTopLevelRect(cs);
-        w->setGeometry(rect);
-    }
-    w->text = cs.lpszName ? cs.lpszName : "";
-    if (!child)
-        w->setWindowTitle(
-            QString::fromUtf8(w->text.GetString()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
-    w->setEnabled(!(cs.style & WS_DISABLED));
-    w->hide();
-
+    WindowWidget* w = makeWidget(cs, cls, parent);
     const HWND hWnd = w->hwnd;
     if (pWnd && !pWnd->attachTo(hWnd, true))
     {
