@@ -10,6 +10,7 @@
 #include "ui/CFont.h"
 #include "ui/CPaintDC.h"
 #include "ui/CPen.h"
+#include "ui/CWindowDC.h"
 #include "ui/SystemMetrics.h"
 
 namespace
@@ -198,4 +199,29 @@ TEST_F(CPaintDCTest, RenderToBitmapGivesA32BitBitmapOfTheClientArea)
     EXPECT_EQ(dc.GetPixel(155, 45), kRed);
     EXPECT_EQ(dc.GetPixel(50, 10), kBlack);
     dc.SelectObject(old);
+}
+
+TEST_F(CPaintDCTest, WindowDCReachesTheBorderAndClientDCDoesNot)
+{
+    CPictureWnd parent;
+    create(parent);
+    CRecorderWnd child;
+    ASSERT_TRUE(child.CreateChild(&parent, CRect(20, 20, 80, 60), 4, WS_VISIBLE | WS_BORDER));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&child, image, FALSE)); // the frame is drawn (WM_NCPAINT) first
+    EXPECT_EQ(image.At(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+    {
+        CWindowDC dc(&child);
+        dc.FillSolidRect(0, 0, 60, 40, kBlue);
+    }
+    {
+        CClientDC dc(&child);
+        dc.FillSolidRect(-5, -5, 100, 100, kRed);
+    }
+    child.ValidateRect(nullptr);
+    ASSERT_TRUE(AfxRenderWindow(&child, image, FALSE));
+    EXPECT_EQ(image.cx, 60);
+    EXPECT_EQ(image.At(0, 0), kBlue) << "the border, drawn through the window DC";
+    EXPECT_EQ(image.At(59, 39), kBlue);
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 60, 40)), 58 * 38) << "the client DC stays inside the client area";
 }
