@@ -522,6 +522,9 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
         const DWORD keep = WS_VISIBLE | WS_CHILD;
         w->style = (style & ~keep) | (w->style & keep);
         w->setEnabled(!(style & WS_DISABLED));
+        // The frame (border, scroll bars) follows at the next SetWindowPos(SWP_FRAMECHANGED).
+        w->hscroll.shown = (style & WS_HSCROLL) != 0;
+        w->vscroll.shown = (style & WS_VSCROLL) != 0;
         w->frameDirty = true;
         break;
     }

@@ -573,3 +573,20 @@ TEST_F(CWndTest, SiblingsKeepCreationOrderUntilMovedInZOrder)
     EXPECT_EQ(b.GetNextWindow(), &a) << "inserted after b";
     EXPECT_EQ(parent.GetDescendantWindow(2), &b);
 }
+
+TEST_F(CWndTest, ModifyStyleWithFrameChangedResizesTheClientArea)
+{
+    CRecorderWnd parent, child;
+    ASSERT_TRUE(parent.CreateTop(200, 100));
+    ASSERT_TRUE(child.CreateChild(&parent, CRect(0, 0, 100, 50), 1));
+    child.Watch({WM_SIZE});
+    EXPECT_TRUE(child.ModifyStyle(0, WS_BORDER | WS_VSCROLL, SWP_FRAMECHANGED));
+    CRect client;
+    child.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, 98 - GetSystemMetrics(SM_CXVSCROLL), 48));
+    ASSERT_EQ(child.Count(WM_SIZE), 1);
+    EXPECT_FALSE(child.ModifyStyle(0, WS_BORDER)) << "nothing changed";
+    EXPECT_TRUE(child.ModifyStyle(WS_VSCROLL, 0, SWP_FRAMECHANGED));
+    child.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 98);
+}
