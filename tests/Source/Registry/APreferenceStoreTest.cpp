@@ -1,0 +1,454 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of APreferenceStore: locating, loading and saving preference.xml, the general
+// preferences and the saved connection profiles.
+#include "Registry/APreferenceServices.h"
+#include "Registry/APreferenceStore.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+using tarvik::test::ReadFile;
+using tarvik::test::SettingsFolder;
+using tarvik::test::WriteFile;
+
+struct Message
+{
+    char kind;
+    std::string text;
+};
+std::vector<Message> g_messages;
+
+void recordMessage(char kind, const CString& text)
+{
+    g_messages.push_back({kind, text.str()});
+}
+
+std::string dataFile(const std::string& name)
+{
+    return ReadFile(std::string(TARVIK_TEST_DATA_DIR "/Registry/") + name);
+}
+
+std::string defaultFile()
+{
+    return ReadFile(TARVIK_TEST_DATA_DIR "/../../share/preference.xml");
+}
+
+std::string prefPath()
+{
+    return SettingsFolder() + "/preference.xml";
+}
+
+class APreferenceStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_messages.clear();
+        APreferenceServices::SetMessageHookForTest(recordMessage);
+        APreferenceStore::ResetMissingTagMessagesForTest();
+    }
+    void TearDown() override { APreferenceServices::SetMessageHookForTest(nullptr); }
+
+    // A store over the given file contents in the settings folder, profiles and settings read
+    // as the main frame does.
+    std::unique_ptr<APreferenceStore> Open(const std::string& contents)
+    {
+        EXPECT_TRUE(WriteFile(prefPath(), contents));
+        return Reopen();
+    }
+    std::unique_ptr<APreferenceStore> Reopen()
+    {
+        auto store = std::make_unique<APreferenceStore>(CString(SettingsFolder()));
+        if (store->IsFileFound() && store->IsLoaded())
+        {
+            for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
+                store->LoadProfiles(kind);
+            store->ReadSettings();
+        }
+        return store;
+    }
+};
+
+TEST_F(APreferenceStoreTest, PathIsTheSameWithAndWithoutTrailingSeparator)
+{
+    ASSERT_TRUE(WriteFile(prefPath(), defaultFile()));
+    for (const std::string& folder : {SettingsFolder(), SettingsFolder() + "/"})
+    {
+        SCOPED_TRACE(folder);
+        APreferenceStore store{CString(folder)};
+        EXPECT_EQ(store.GetPreferencePath().str(), prefPath());
+        EXPECT_TRUE(store.IsFileFound());
+        EXPECT_TRUE(store.IsLoaded());
+    }
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(APreferenceStoreTest, MissingFileShowsTheSearchedPathAndFailsTheLoad)
+{
+    APreferenceStore store{CString(SettingsFolder())};
+    EXPECT_FALSE(store.IsFileFound());
+    EXPECT_FALSE(store.IsLoaded());
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].kind, 'E');
+    EXPECT_EQ(g_messages[0].text,
+              "TarvikSQL has not be installed correctly.\n\nCould not load preference file. "
+              "Please reinstall TarvikSQL.\nFile has been searched at : " +
+                  prefPath());
+}
+
+// Files the parser must refuse, each with the message it gives.
+TEST_F(APreferenceStoreTest, UnreadableDocumentsAreRefusedAsNotWellFormed)
+{
+    const char* cases[] = {"not-well-formed", "network-dtd", "entity-expansion"};
+    for (const char* name : cases)
+    {
+        SCOPED_TRACE(name);
+        g_messages.clear();
+        auto store = Open(dataFile(std::string(name) + "/preference.xml"));
+        EXPECT_TRUE(store->IsFileFound());
+        EXPECT_FALSE(store->IsLoaded());
+        ASSERT_EQ(g_messages.size(), 1u);
+        EXPECT_EQ(g_messages[0].text,
+                  "The preference file is not well formed. Could not load preference file.");
+    }
+}
+
+TEST_F(APreferenceStoreTest, DocumentTypeIsReadFromTheFilesOwnFolder)
+{
+    const std::string folder = TARVIK_TEST_DATA_DIR "/Registry/local-dtd/";
+    ASSERT_TRUE(WriteFile(SettingsFolder() + "/preference.dtd", ReadFile(folder + "preference.dtd")));
+    auto store = Open(ReadFile(folder + "preference.xml"));
+    EXPECT_TRUE(store->IsLoaded());
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(APreferenceStoreTest, ReadOnlyFileShows709AndStaysUnchanged)
+{
+    const std::string before = defaultFile();
+    auto store = Open(before);
+    ASSERT_EQ(::chmod(prefPath().c_str(), 0444), 0);
+    store->GetSettings().m_sShowCount = "0";
+    store->SaveSettings();
+    store->AddOracleConnection("scott", "tiger", "ORCL", "Normal", "");
+    ASSERT_EQ(g_messages.size(), 2u);
+    for (const Message& message : g_messages)
+        EXPECT_EQ(message.text, "Preferencefile could not be save. Perhaps it is marked as read-only.");
+    EXPECT_EQ(ReadFile(prefPath()), before);
+    EXPECT_EQ(store->GetOracleLastIndex(), 0); // the change stays in memory
+}
+
+TEST_F(APreferenceStoreTest, LoadAndSaveWithoutChangeReproducesTheFile)
+{
+    const char* cases[] = {"default", "latin1/preference.xml"};
+    for (const char* name : cases)
+    {
+        SCOPED_TRACE(name);
+        const std::string before = std::string(name) == "default" ? defaultFile() : dataFile(name);
+        auto store = Open(before);
+        ASSERT_TRUE(store->IsLoaded());
+        store->SaveSettings();
+        EXPECT_EQ(ReadFile(prefPath()), before);
+    }
+}
+
+TEST_F(APreferenceStoreTest, DefaultFileHoldsEveryKeyInReadingOrder)
+{
+    auto store = Open(defaultFile());
+    const APreferenceSettings& settings = store->GetSettings();
+    EXPECT_TRUE(g_messages.empty()); // no key missing
+    EXPECT_EQ(settings.m_sConnectAtStartup, "0");
+    EXPECT_EQ(settings.m_sPrivateProjects, "0");
+    EXPECT_EQ(settings.m_sOutputWindowFontType, "Courier New");
+    EXPECT_EQ(settings.m_sMergeDifferenceSelectedColor, "8421631");
+    EXPECT_EQ(settings.m_sTEX, "1");
+    EXPECT_EQ(settings.m_sWordCompletion, "1");
+    EXPECT_EQ(settings.m_sSpaceBeforeLeftParanthese, "0");
+    EXPECT_EQ(settings.m_sAutoSaveMinutes, "10");
+    EXPECT_EQ(settings.m_sNORQTeamTemplates, ""); // "none" reads back empty
+    EXPECT_EQ(settings.m_sTemplateAutoSwitch, "1");
+    EXPECT_EQ(settings.m_sFTP_EMail, "none");
+    EXPECT_EQ(settings.m_sFTP_SimConnections, "10");
+}
+
+TEST_F(APreferenceStoreTest, IsoLatin1FileIsWrittenBackInIsoLatin1)
+{
+    auto store = Open(dataFile("latin1/preference.xml"));
+    EXPECT_EQ(store->GetSettings().m_sStartupDatabase, "Datenbank \xc3\x84rger"); // UTF-8 in memory
+    store->GetSettings().m_sStartupDatabase = "\xc3\x96l \xe2\x82\xac";           // "Öl €"
+    store->SaveSettings();
+    const std::string after = ReadFile(prefPath());
+    EXPECT_EQ(after.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n", 0), 0u);
+    // Ö is one byte in Latin-1; the euro sign has none there and becomes a character reference.
+    EXPECT_NE(after.find("<StartupDatabase>\xd6l &#x20AC;</StartupDatabase>"), std::string::npos) << after;
+}
+
+TEST_F(APreferenceStoreTest, KeyOutOfOrderReadsEmptyAndShows5016Once)
+{
+    auto store = Open(dataFile("key-out-of-order/preference.xml"));
+    const APreferenceSettings& settings = store->GetSettings();
+    EXPECT_EQ(settings.m_sShowCount, "1");
+    EXPECT_EQ(settings.m_sConnectAtStartup, "1");
+    EXPECT_EQ(settings.m_sCheckInternet, "1");
+    EXPECT_EQ(settings.m_sOnlyOneInstance, "");
+    EXPECT_EQ(settings.m_sAlwaysMaximizedViews, "");
+    EXPECT_EQ(settings.m_sOutputWindowFontType, ""); // later sections are not reached
+    store->ReadSettings();
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].kind, 'E');
+    EXPECT_EQ(g_messages[0].text, "Tag OnlyOneInstance not found. The Preference might be corrupted.");
+}
+
+TEST_F(APreferenceStoreTest, PlaceholdersAreWrittenForEmptyValues)
+{
+    auto store = Open(defaultFile());
+    APreferenceSettings& settings = store->GetSettings();
+    settings.m_sMySQLTeamTemplates = "";
+    settings.m_sOraclePrivateTemplates = "/srv/templates";
+    settings.m_sFTP_EMail = "";
+    settings.m_sFTP_Retries = "";
+    settings.m_sFTP_ConnectionTimeout = "";
+    store->SaveSettings();
+    EXPECT_EQ(settings.m_sFTP_Retries, "3"); // the record keeps what was written
+    EXPECT_EQ(settings.m_sFTP_ConnectionTimeout, "30");
+    const std::string file = ReadFile(prefPath());
+    EXPECT_NE(file.find("<FTP_EMail>none</FTP_EMail>"), std::string::npos);
+    auto again = Reopen();
+    EXPECT_EQ(again->GetSettings().m_sMySQLTeamTemplates, "");
+    EXPECT_EQ(again->GetSettings().m_sOraclePrivateTemplates, "/srv/templates");
+    EXPECT_EQ(again->GetSettings().m_sFTP_EMail, "none");
+    EXPECT_EQ(again->GetSettings().m_sFTP_Retries, "3");
+}
+
+// A value written to an element without text used to land in the indentation after it.
+TEST_F(APreferenceStoreTest, ValueForAnEmptyElementGoesIntoThatElement)
+{
+    auto store = Open(dataFile("empty-elements/preference.xml"));
+    APreferenceSettings& settings = store->GetSettings();
+    EXPECT_EQ(settings.m_sAutoIndent, "");
+    EXPECT_EQ(settings.m_sWordCompletion, "1");
+    EXPECT_EQ(settings.m_sMySQLPrivateTemplates, "/home/t/private");
+    settings.m_sAutoIndent = "1";
+    settings.m_sMySQLTeamTemplates = "/home/t/team";
+    store->SaveSettings();
+    const std::string file = ReadFile(prefPath());
+    EXPECT_NE(file.find("        <AutoIndent>1</AutoIndent>\n        <WordCompletion>1</WordCompletion>"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("<TeamTemplates>/home/t/team</TeamTemplates>\n      </MySQLTemplates>"),
+              std::string::npos)
+        << file;
+    auto again = Reopen();
+    EXPECT_EQ(again->GetSettings().m_sAutoIndent, "1");
+    EXPECT_EQ(again->GetSettings().m_sAutoSaveMinutes, "5");
+}
+
+// ---- Connection profiles -----------------------------------------------------------------------
+
+struct AddCase
+{
+    const char* id;
+    int kind;
+    std::vector<CString> first;
+    std::vector<CString> second;
+    int expectedLastIndex;
+};
+
+TEST_F(APreferenceStoreTest, AddSuppressesDuplicatesByTheKindsIdentityFields)
+{
+    const AddCase cases[] = {
+        {"oracle user case",
+         APreferenceStore::kOracle,
+         {"scott", "a", "ORCL", "Normal", "/x"},
+         {"SCOTT", "b", "orcl", "normal", "/y"},
+         0},
+        {"oracle connect-as",
+         APreferenceStore::kOracle,
+         {"scott", "a", "ORCL", "Normal", ""},
+         {"scott", "a", "ORCL", "SYSDBA", ""},
+         1},
+        {"mysql port",
+         APreferenceStore::kMySql,
+         {"h", "3306", "u", "p", "db", ""},
+         {"h", "3307", "u", "p", "db", ""},
+         1},
+        {"interbase password",
+         APreferenceStore::kInterbase,
+         {"TCP", "srv", "", "/db.fdb", "u", "a"},
+         {"TCP", "srv", "", "/db.fdb", "u", "b"},
+         1},
+        {"db2 server only",
+         APreferenceStore::kDB2,
+         {"s1", "SAMPLE", "u", "p"},
+         {"s2", "SAMPLE", "u", "p"},
+         0},
+        {"norq port", APreferenceStore::kNORQ, {"u", "p", "s", "1"}, {"u", "p", "s", "2"}, 1},
+    };
+    for (const AddCase& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        auto store = Open(defaultFile());
+        store->AddConnection(c.kind, c.first.data());
+        store->AddConnection(c.kind, c.second.data());
+        EXPECT_EQ(store->GetLastIndex(c.kind), c.expectedLastIndex);
+        auto again = Reopen(); // every add that appends is saved at once
+        EXPECT_EQ(again->GetLastIndex(c.kind), c.expectedLastIndex);
+        for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
+        {
+            EXPECT_EQ(again->GetLastIndex(kind), kind == c.kind ? c.expectedLastIndex : -1) << kind;
+        }
+    }
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(APreferenceStoreTest, PasswordsAreStoredEncryptedAndReadBack)
+{
+    auto store = Open(defaultFile());
+    store->AddPostgreSQLConnection("alice", "s3cret", "db.local", "5432", "sales");
+    const std::string file = ReadFile(prefPath());
+    EXPECT_EQ(file.find("s3cret"), std::string::npos);
+    EXPECT_NE(file.find("<PostgreSQL><User>alice</User><Password>TSX1:"), std::string::npos) << file;
+    struct stat info;
+    ASSERT_EQ(::stat((SettingsFolder() + "/secret.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    auto again = Reopen();
+    ASSERT_EQ(again->GetPostgreSQLLastIndex(), 0);
+    EXPECT_EQ(*again->GetPostgreSQLPassword(0), "s3cret");
+    EXPECT_EQ(*again->GetPostgreSQLDatabase(0), "sales");
+}
+
+std::string oracleProfiles(int count)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<P><Connections><OracleConnections>";
+    for (int i = 0; i < count; ++i)
+        text += "<Oracle><User>u" + std::to_string(i) +
+                "</User><Password/><ConnectString>db</ConnectString><ConnectAs>Normal</ConnectAs><DLLPath/></"
+                "Oracle>";
+    return text + "</OracleConnections><MSSQLConnections/></Connections></P>";
+}
+
+TEST_F(APreferenceStoreTest, AKindHoldsAtMostAThousandProfiles)
+{
+    const std::string full = oracleProfiles(1000);
+    auto store = Open(full);
+    EXPECT_EQ(store->GetOracleLastIndex(), 999);
+    EXPECT_TRUE(g_messages.empty());
+    store->AddOracleConnection("new", "", "db", "Normal", "");
+    EXPECT_EQ(store->GetOracleLastIndex(), 999);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].kind, 'I');
+    EXPECT_EQ(g_messages[0].text, "Maximal stored connections reached.");
+    EXPECT_EQ(ReadFile(prefPath()), full);
+
+    g_messages.clear();
+    auto over = Open(oracleProfiles(1001));
+    EXPECT_EQ(over->GetOracleLastIndex(), 999);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].text, "Maximal stored connections reached.");
+}
+
+TEST_F(APreferenceStoreTest, GettersGiveNullOutsideTheSavedRows)
+{
+    auto store = Open(defaultFile());
+    store->AddOracleConnection("scott", "tiger", "ORCL", "Normal", "");
+    EXPECT_NE(store->GetOracleUser(0), nullptr);
+    for (int row : {-1, 1, 1000})
+        EXPECT_EQ(store->GetOracleUser(row), nullptr) << row;
+}
+
+TEST_F(APreferenceStoreTest, RemoveByKeyMovesLaterRowsUp)
+{
+    auto store = Open(defaultFile());
+    store->AddOracleConnection("a", "", "DB1", "Normal", "/lib/1");
+    store->AddOracleConnection("b", "", "DB2", "Normal", "/lib/2");
+    store->AddOracleConnection("c", "", "DB3", "SYSDBA", "/lib/3");
+    store->RemoveOracleConnection("B", "db2", "NORMAL");
+    ASSERT_EQ(store->GetOracleLastIndex(), 1);
+    EXPECT_EQ(*store->GetOracleUser(1), "c");
+    EXPECT_EQ(*store->GetOracleDLLPath(1), "/lib/3");
+    auto again = Reopen();
+    ASSERT_EQ(again->GetOracleLastIndex(), 1);
+    EXPECT_EQ(*again->GetOracleUser(0), "a");
+    EXPECT_EQ(*again->GetOracleUser(1), "c");
+    EXPECT_EQ(*again->GetOracleConnectAs(1), "SYSDBA");
+
+    again->RemoveOracleConnectionAt(0);
+    again->RemoveOracleConnectionAt(0);
+    EXPECT_EQ(again->GetOracleLastIndex(), -1);
+    EXPECT_NE(ReadFile(prefPath()).find("<OracleConnections>\n    </OracleConnections>"), std::string::npos);
+}
+
+// Rows and elements used to be matched by counting from the list element, which removed the
+// wrong profile when one stood elsewhere below "Connections".
+TEST_F(APreferenceStoreTest, RemoveTakesTheElementOfTheRowShown)
+{
+    auto store = Open(dataFile("stray-profile/preference.xml"));
+    ASSERT_EQ(store->GetOracleLastIndex(), 1);
+    EXPECT_EQ(*store->GetOracleUser(0), "OLD");
+    store->RemoveOracleConnectionAt(0);
+    auto again = Reopen();
+    ASSERT_EQ(again->GetOracleLastIndex(), 0);
+    EXPECT_EQ(*again->GetOracleUser(0), "NEW");
+}
+
+TEST_F(APreferenceStoreTest, InterbaseDefaultServerNameStandsForAnEmptyOne)
+{
+    auto store = Open(defaultFile());
+    store->AddInterbaseConnection("TCP", "", "", "/data/emp.fdb", "sysdba", "masterkey");
+    store->RemoveInterbaseConnection("(default)", "/DATA/emp.fdb", "SYSDBA");
+    EXPECT_EQ(store->GetInterbaseLastIndex(), -1);
+    EXPECT_EQ(Reopen()->GetInterbaseLastIndex(), -1);
+}
+
+TEST_F(APreferenceStoreTest, SandProfilesKeepTheirColumnsAndForeignPasswordsReadEmpty)
+{
+    auto store = Open(dataFile("sand-profiles/preference.xml"));
+    ASSERT_EQ(store->GetAnalyticLastIndex(), 1);
+    EXPECT_EQ(*store->GetAnalyticConnectString(0), "cs1");
+    EXPECT_EQ(*store->GetAnalyticServer(0), "srv1");
+    EXPECT_EQ(*store->GetAnalyticPort(0), "2001");
+    EXPECT_EQ(*store->GetAnalyticPassword(0), ""); // "not-ours" is no stored form of ours
+    store->RemoveAnalyticConnection("U1", "CS1", "SRV1");
+    ASSERT_EQ(store->GetAnalyticLastIndex(), 0);
+    EXPECT_EQ(*store->GetAnalyticUser(0), "u2");
+    EXPECT_EQ(*store->GetAnalyticConnectString(0), "cs2");
+    EXPECT_EQ(*store->GetAnalyticPort(0), "2002");
+}
+
+// A profile of a kind whose list element was missing used to be kept in memory only.
+TEST_F(APreferenceStoreTest, AppendMakesAMissingListElement)
+{
+    auto store = Open(dataFile("sand-profiles/preference.xml"));
+    store->AddArchiverConnection("arch", "pw", "acs", "asrv", "2100");
+    const std::string file = ReadFile(prefPath());
+    EXPECT_NE(file.find("</AnalyticConnections>\n  <ArchiverConnections><Archiver><User>arch</User>"),
+              std::string::npos)
+        << file;
+    auto again = Reopen();
+    ASSERT_EQ(again->GetArchiverLastIndex(), 0);
+    EXPECT_EQ(*again->GetArchiverConnectString(0), "acs");
+    EXPECT_EQ(*again->GetArchiverPort(0), "2100");
+    EXPECT_EQ(*again->GetArchiverPassword(0), "pw");
+}
+
+TEST_F(APreferenceStoreTest, ReloadReadsProfilesAndSettingsAgain)
+{
+    auto store = Open(defaultFile());
+    auto other = Reopen();
+    other->AddMSSQLConnection("sa", "pw", "winbox", "SQL");
+    other->GetSettings().m_sShowCount = "0";
+    other->SaveSettings();
+    store->Reload();
+    EXPECT_EQ(store->GetMSSQLLastIndex(), 0);
+    EXPECT_EQ(store->GetSettings().m_sShowCount, "0");
+    store->Reload();
+    EXPECT_EQ(store->GetMSSQLLastIndex(), 0);
+}
+} // namespace

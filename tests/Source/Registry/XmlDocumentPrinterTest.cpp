@@ -1,0 +1,56 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the XML document printer, through the preference store's save.
+#include "Registry/APreferenceServices.h"
+#include "Registry/APreferenceStore.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using tarvik::test::ReadFile;
+using tarvik::test::SettingsFolder;
+using tarvik::test::WriteFile;
+
+void ignoreMessage(char, const CString&) {}
+
+TEST(XmlDocumentPrinterTest, WritesEachNodeKindWithItsOwnEscapes)
+{
+    APreferenceServices::SetMessageHookForTest(ignoreMessage);
+    const std::string path = SettingsFolder() + "/preference.xml";
+    ASSERT_TRUE(WriteFile(path, ReadFile(TARVIK_TEST_DATA_DIR "/Registry/printer/preference.xml")));
+    {
+        APreferenceStore store{CString(SettingsFolder())};
+        ASSERT_TRUE(store.IsLoaded());
+        EXPECT_TRUE(store.Save());
+    }
+    APreferenceServices::SetMessageHookForTest(nullptr);
+    EXPECT_EQ(ReadFile(path), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                              "<P a=\"&quot;&amp;&lt;>\">\n"
+                              "  <T>&amp;&lt;></T>\n"
+                              "  <E/>\n"
+                              "  <F/>\n"
+                              "  <?pi?>\n"
+                              "  <?pj data?>\n"
+                              "  <!-- note -->\n"
+                              "  <![CDATA[<raw&>]]>\n"
+                              "</P>");
+}
+
+TEST(XmlDocumentPrinterTest, FileWithoutDeclarationIsWrittenInUtf8WithoutOne)
+{
+    APreferenceServices::SetMessageHookForTest(ignoreMessage);
+    const std::string path = SettingsFolder() + "/preference.xml";
+    const std::string text = "<P>\n  <T>\xc3\x84</T>\n</P>";
+    ASSERT_TRUE(WriteFile(path, text));
+    {
+        APreferenceStore store{CString(SettingsFolder())};
+        EXPECT_TRUE(store.Save());
+    }
+    APreferenceServices::SetMessageHookForTest(nullptr);
+    EXPECT_EQ(ReadFile(path), text);
+}
+} // namespace
