@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -143,6 +145,29 @@ TEST_F(APreferenceStoreTest, ReadOnlyFileShows709AndStaysUnchanged)
         EXPECT_EQ(message.text, "Preferencefile could not be save. Perhaps it is marked as read-only.");
     EXPECT_EQ(ReadFile(prefPath()), before);
     EXPECT_EQ(store->GetOracleLastIndex(), 0); // the change stays in memory
+}
+
+// A save used to truncate the file first, so a failing write lost every setting and profile.
+TEST_F(APreferenceStoreTest, FailedWriteShows709AndKeepsTheOldFile)
+{
+    const std::string before = defaultFile();
+    auto store = Open(before);
+    store->GetSettings().m_sShowCount = "0";
+    // Writes past 1 KiB fail with EFBIG while the limit holds (the signal is ignored).
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    store->SaveSettings();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].text, "Preferencefile could not be save. Perhaps it is marked as read-only.");
+    EXPECT_EQ(ReadFile(prefPath()), before);
+    store->SaveSettings(); // the change stayed in memory and goes out with the next save
+    EXPECT_EQ(Reopen()->GetSettings().m_sShowCount, "0");
 }
 
 TEST_F(APreferenceStoreTest, LoadAndSaveWithoutChangeReproducesTheFile)
