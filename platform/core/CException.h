@@ -15,6 +15,11 @@ public:
     virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr);
     // Deletes an exception that was thrown with new (the normal case).
     void Delete() { delete this; }
+
+protected:
+    // The GetErrorMessage contract for a known text: copies as much of it as fits (with the
+    // terminating zero), clears the help context; FALSE when there is no room at all.
+    static BOOL CopyErrorText(LPCTSTR lpszText, LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext);
 };
 
 // The MFC exception macros, kept for code written with them.

@@ -5,6 +5,7 @@
 
 #include "core/Diagnostics.h"
 #include "core/SettingsFolder.h"
+#include "core/Utf8.h"
 #include "core/WinError.h"
 
 #include <algorithm>
@@ -24,71 +25,6 @@ namespace
 constexpr DWORD kTypeSz = 1;
 constexpr DWORD kTypeBinary = 3;
 constexpr DWORD kTypeDword = 4;
-
-// ---- Names ------------------------------------------------------------------------------------
-
-// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when it is not a valid sequence.
-size_t decodeUtf8(std::string_view s, size_t i, char32_t& cp)
-{
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    size_t len;
-    char32_t min;
-    if (c < 0x80)
-    {
-        cp = c;
-        return 1;
-    }
-    if ((c & 0xE0) == 0xC0)
-        len = 2, cp = c & 0x1F, min = 0x80;
-    else if ((c & 0xF0) == 0xE0)
-        len = 3, cp = c & 0x0F, min = 0x800;
-    else if ((c & 0xF8) == 0xF0)
-        len = 4, cp = c & 0x07, min = 0x10000;
-    else
-        return 0;
-    if (i + len > s.size())
-        return 0;
-    for (size_t k = 1; k < len; ++k)
-    {
-        if ((b(i + k) & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
-void encodeUtf8(char32_t cp, std::string& out)
-{
-    if (cp < 0x80)
-        out += static_cast<char>(cp);
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-locale_t utf8Locale()
-{
-    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    return loc;
-}
 
 // ---- Writing ----------------------------------------------------------------------------------
 
@@ -110,14 +46,14 @@ bool isPlainString(std::string_view data)
 {
     if (data.empty() || data.back() != '\0')
         return false;
-    const std::string_view text = data.substr(0, data.size() - 1);
-    for (size_t i = 0; i < text.size();)
+    const int n = static_cast<int>(data.size() - 1);
+    if (!AfxUtf8IsValid(data.data(), n))
+        return false;
+    for (int i = 0; i < n; ++i)
     {
-        char32_t cp;
-        const size_t len = decodeUtf8(text, i, cp);
-        if (len == 0 || cp < 0x20 || cp == 0x7F)
+        const unsigned char c = static_cast<unsigned char>(data[static_cast<size_t>(i)]);
+        if (c < 0x20 || c == 0x7F)
             return false;
-        i += len;
     }
     return true;
 }
@@ -562,26 +498,10 @@ const RegistryStore::Value* RegistryStore::Key::FindValue(std::string_view name)
 
 std::string RegistryStore::FoldName(std::string_view name)
 {
-    std::string out;
-    out.reserve(name.size());
-    const locale_t loc = utf8Locale();
-    for (size_t i = 0; i < name.size();)
-    {
-        char32_t cp;
-        const size_t len = decodeUtf8(name, i, cp);
-        if (len == 0)
-        {
-            out += name[i++];
-            continue;
-        }
-        if (cp < 0x80)
-            cp = cp >= 'a' && cp <= 'z' ? cp - ('a' - 'A') : cp; // ASCII whatever the process locale
-        else if (loc)
-            cp = static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc));
-        encodeUtf8(cp, out);
-        i += len;
-    }
-    return out;
+    // Whole characters, independent of the process locale (CString's case mapping).
+    CString folded{std::string(name)};
+    folded.MakeUpper();
+    return std::move(folded.str());
 }
 
 uint64_t RegistryStore::NewKeyId()

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform core: printf-style formatting over typed arguments (see StringFormat.h).
 #include "core/StringFormat.h"
+#include "core/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -70,30 +71,6 @@ void pad(std::string& out, size_t have, const Spec& spec, const char* text, size
     out.append(text, n);
     if (width > have && spec.leftAlign)
         out.append(width - have, ' ');
-}
-
-void appendUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80)
-        out += static_cast<char>(cp);
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Numbers are written as the C locale writes them ("3.14", never "3,14"), whatever locale the
@@ -309,7 +286,10 @@ void formatOne(std::string& out, const Spec& spec, const AfxFormatArg* arg)
         else if (v < 0x100 && (a.bits <= 8 || v < 0x80))
             one += static_cast<char>(v);
         else
-            appendUtf8(one, static_cast<uint32_t>(v));
+        {
+            char buf[4];
+            one.append(buf, static_cast<size_t>(AfxUtf8Encode(static_cast<DWORD>(v), buf)));
+        }
         pad(out, 1, spec, one.data(), one.size());
         return;
     }

@@ -102,7 +102,7 @@ typedef HANDLE HGLOBAL;
 typedef HANDLE HLOCAL;
 typedef void* HGDIOBJ;
 typedef HKEY* PHKEY;
-typedef int (*FARPROC)();
+typedef void (*FARPROC)(); // GCC exempts this type from -Wcast-function-type
 
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 

@@ -7,6 +7,7 @@
 #include "core/WinError.h"
 #include "ui/MessageBoxDialog_p.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/QtApplication_p.h"
 #include "ui/QtEnvironment_p.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void DriveWithKeys(QPointer<MessageBoxDialog> pBox, AFX_MESSAGEBOX_KEY_HOOK keyH
 
 int ShowDialog(const CString& text, const CString& title, UINT nType, const AFX_MESSAGEBOX_KEY_HOOK& keyHook)
 {
-    tarvik::ui::EnsureQApplication();
+    tarvik::ui::EnsureApplication();
     MessageBoxDialog box(QApplication::activeWindow(), QString::fromUtf8(text.GetString()),
                          QString::fromUtf8(title.GetString()), nType);
     box.setProperty("tarvikType", nType);
@@ -215,7 +216,7 @@ AFX_MESSAGEBOX_LAYOUT AfxDescribeMessageBox(LPCTSTR lpszText, LPCTSTR lpszTitle,
 {
     if (MessageBoxDialog::ButtonsOf(nType).empty())
         return AFX_MESSAGEBOX_LAYOUT();
-    tarvik::ui::EnsureQApplication();
+    tarvik::ui::EnsureApplication();
     MessageBoxDialog box(nullptr, QString::fromUtf8(lpszText != nullptr ? lpszText : ""),
                          QString::fromUtf8(lpszTitle != nullptr ? lpszTitle : ""), nType);
     return box.Describe();

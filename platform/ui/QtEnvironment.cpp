@@ -6,21 +6,9 @@
 #include <QThread>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace tarvik::ui
 {
-QApplication* EnsureQApplication()
-{
-    if (auto* pApp = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return pApp;
-    // Made once and never deleted, so no static destructor races with Qt's own clean-up.
-    static int s_argc = 1;
-    static char s_name[] = "tarvik";
-    static char* s_argv[] = {s_name, nullptr};
-    return new QApplication(s_argc, s_argv);
-}
-
 bool IsUserInterfaceThread()
 {
     QCoreApplication* pApp = QCoreApplication::instance();

@@ -6,6 +6,7 @@
 #include "core/Utf8.h"
 #include "core/WinError.h"
 #include "ui/CResourceScript.h"
+#include "ui/WinGdi.h"
 #include "ui/WindowFunctions.h"
 
 #include <cctype>
@@ -15,10 +16,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#ifndef ERROR_RESOURCE_NAME_NOT_FOUND
-#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
-#endif
 
 namespace
 {

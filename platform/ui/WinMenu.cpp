@@ -4,15 +4,12 @@
 
 #include "core/WinError.h"
 #include "ui/CResourceScript.h"
+#include "ui/WinGdi.h"
 #include "ui/MenuModel_p.h"
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
-
-#ifndef ERROR_RESOURCE_NAME_NOT_FOUND
-#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
-#endif
 
 namespace tarvik::ui
 {

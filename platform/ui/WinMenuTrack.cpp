@@ -7,6 +7,7 @@
 #include "ui/CMenu_p.h"
 #include "ui/MenuModel_p.h"
 #include "ui/MenuTestHooks.h"
+#include "ui/QtApplication_p.h"
 #include "ui/QtEnvironment_p.h"
 #include "ui/WindowFunctions.h"
 
@@ -85,7 +86,7 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND 
         TRACE("TrackPopupMenu: nobody can see a menu here and no test hook answers it; cancelled\n");
     else
     {
-        tarvik::ui::EnsureQApplication();
+        tarvik::ui::EnsureApplication();
         tarvik::ui::MenuCallbacks callbacks;
         if (bNotify)
         {

@@ -3,7 +3,9 @@
 // submenus), editing, ownership of popups and handles, menus loaded from resource scripts, and
 // TrackPopupMenu answered by the test hook.
 #include "ui/CMenu.h"
+#include "ui/CResourceManager.h"
 #include "ui/CResourceScript.h"
+#include "ui/WinAccel.h"
 #include "ui/MenuTestHooks.h"
 
 #include "FakeWindowFunctions.h"
@@ -280,6 +282,28 @@ TEST(CMenuLoadTest, LoadedMenuHasTheResourceShapeAndStates)
     EXPECT_FALSE(missing.LoadMenu(129));
     EXPECT_EQ(missing.GetSafeHmenu(), nullptr);
     AfxRemoveAllResourceScripts();
+}
+
+TEST(CMenuLoadTest, ResourceFoldersCarryTheirScripts)
+{
+    // The same folder on disk and compiled in as a Qt resource.
+    for (const char* folder : {TARVIK_TEST_DATA_DIR "/ui/resources", ":/uitest"})
+    {
+        CResourceManager::Instance().RemoveAllFolders();
+        ASSERT_TRUE(AfxAddResourceFolder(folder)) << folder;
+        EXPECT_TRUE(AfxGetResourceScriptErrors().empty()) << folder;
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(400)) << folder;
+        CString text;
+        menu.GetMenuString(32800, text, MF_BYCOMMAND);
+        EXPECT_EQ(text, "&Run\tF5") << folder;
+        HACCEL hAccel = LoadAccelerators(nullptr, MAKEINTRESOURCE(400));
+        ASSERT_NE(hAccel, nullptr) << folder;
+        EXPECT_EQ(CopyAcceleratorTable(hAccel, nullptr, 0), 2) << folder;
+    }
+    CResourceManager::Instance().RemoveAllFolders();
+    CMenu gone;
+    EXPECT_FALSE(gone.LoadMenu(400));
 }
 
 // ---- TrackPopupMenu ---------------------------------------------------------------------------------

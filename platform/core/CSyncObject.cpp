@@ -1,0 +1,24 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform core: CSyncObject (see CSyncObject.h).
+#include "core/CSyncObject.h"
+
+IMPLEMENT_DYNAMIC(CSyncObject, CObject)
+
+CSyncObject::CSyncObject(LPCTSTR) {}
+
+CSyncObject::~CSyncObject()
+{
+    if (m_hObject)
+        CloseHandle(m_hObject);
+}
+
+BOOL CSyncObject::Lock(DWORD dwTimeout)
+{
+    const DWORD result = WaitForSingleObject(m_hObject, dwTimeout);
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
+BOOL CSyncObject::Unlock(LONG, LPLONG)
+{
+    return TRUE;
+}
