@@ -118,6 +118,8 @@ const MenuCase s_menuCases[] = {
     {"unknown resource type is skipped with its block",
      "7 MENUX\nBEGIN\n MENUITEM \"x\", 1\nEND\n100 MENU\nBEGIN\n MENUITEM \"b\", 2\nEND\n", "I(b=2)",
      "t.rc:1: unknown resource type 'MENUX'"},
+    {"comment never closed", "100 MENU\nBEGIN\n MENUITEM \"b\", 2\nEND\n/* to the end\n\n", "I(b=2)",
+     "t.rc:5: unterminated comment"},
     {"stray END and a stray character", "END\n@\n100 MENU\nBEGIN\n MENUITEM \"b\", 2\nEND\n", "I(b=2)",
      "t.rc:1: END without a block | t.rc:2: unexpected character '@'"},
 };
