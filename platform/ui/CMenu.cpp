@@ -4,6 +4,7 @@
 #include "ui/CMenu.h"
 
 #include "core/Diagnostics.h"
+#include "ui/CWnd.h"
 #include "ui/MenuModel_p.h"
 
 #include <mutex>
@@ -249,4 +250,11 @@ BOOL CMenu::GetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByP
 CMenu* CMenu::GetSubMenu(int nPos) const
 {
     return FromHandle(::GetSubMenu(m_hMenu, nPos));
+}
+
+// ---- Showing ---------------------------------------------------------------------------------------------
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
+{
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr,
+                            lpRect);
 }

@@ -36,6 +36,11 @@ void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks);
 // The text Qt shows for a menu item written the Windows way ("&" mnemonics, TAB before the
 // shortcut text, which Qt shows right-aligned as Windows does).
 QString MenuItemText(const std::string& text);
+// Makes the top-level window hWnd show its menu (the HMENU the window layer keeps for it) as a
+// QMenuBar at its top, rebuilt from the model; removes the bar when the window has no menu. The
+// window layer calls it when a window is made with a menu; SetMenu and DrawMenuBar call it.
+// User-interface thread.
+void RefreshWindowMenuBar(HWND hWnd);
 // Shows popup hMenu at the screen point (x, y), placed as the TPM_ alignment flags say, and waits
 // (in a nested event loop) until the user chooses or cancels. Returns the chosen id, 0 when
 // cancelled. Only callbacks.initPopup is used (for submenus; the popup itself is not notified).

@@ -7,8 +7,9 @@
 #include "core/WinError.h"
 #include "ui/MessageBoxDialog_p.h"
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/QtApplication_p.h"
 #include "ui/QtEnvironment_p.h"
+#include "ui/UiThread_p.h"
+#include "ui/WindowWidget_p.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -54,11 +55,14 @@ void DriveWithKeys(QPointer<MessageBoxDialog> pBox, AFX_MESSAGEBOX_KEY_HOOK keyH
                            [pBox, keyHook, nAttempt]() { DriveWithKeys(pBox, keyHook, nAttempt + 1); });
 }
 
-int ShowDialog(const CString& text, const CString& title, UINT nType, const AFX_MESSAGEBOX_KEY_HOOK& keyHook)
+int ShowDialog(HWND hWnd, const CString& text, const CString& title, UINT nType,
+               const AFX_MESSAGEBOX_KEY_HOOK& keyHook)
 {
-    tarvik::ui::EnsureApplication();
-    MessageBoxDialog box(QApplication::activeWindow(), QString::fromUtf8(text.GetString()),
-                         QString::fromUtf8(title.GetString()), nType);
+    // Over the owner's window, or over whichever window is active.
+    tarvik::ui::WindowWidget* pOwner = tarvik::ui::WindowWidget::FromHandle(hWnd);
+    QWidget* pParent = pOwner != nullptr ? pOwner->window() : QApplication::activeWindow();
+    MessageBoxDialog box(pParent, QString::fromUtf8(text.GetString()), QString::fromUtf8(title.GetString()),
+                         nType);
     box.setProperty("tarvikType", nType);
     if (keyHook)
     {
@@ -69,7 +73,15 @@ int ShowDialog(const CString& text, const CString& title, UINT nType, const AFX_
     return box.Answer();
 }
 
-int RunMessageBox(const CString& text, const CString& title, UINT nType)
+// True when the calling thread may run the box: it is the user-interface thread, or becomes it as
+// the first thread of the process to show anything.
+bool OnUiThread()
+{
+    using tarvik::ui::UiThread;
+    return UiThread::IsUiThread() || (UiThread::ThreadId() == 0 && UiThread::Ensure());
+}
+
+int RunMessageBox(HWND hWnd, const CString& text, const CString& title, UINT nType)
 {
     std::vector<int> buttons = MessageBoxDialog::ButtonsOf(nType);
     if (buttons.empty())
@@ -77,9 +89,9 @@ int RunMessageBox(const CString& text, const CString& title, UINT nType)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    // TODO(carried calls): run the whole box on the user-interface thread once window calls can be
-    // carried there; until then a box from a worker is answered by the hooks on the caller's thread.
-    ASSERT(tarvik::ui::IsUserInterfaceThread());
+    // The whole box, hooks included, runs on the user-interface thread; a worker waits for it.
+    if (!OnUiThread())
+        return tarvik::ui::CallOnUiThread([&] { return RunMessageBox(hWnd, text, title, nType); });
 
     MessageBoxState& state = State();
     AFX_MESSAGEBOX_HOOK hook;
@@ -99,10 +111,9 @@ int RunMessageBox(const CString& text, const CString& title, UINT nType)
     }
     if (record.nAnswer == 0)
     {
-        bool bShow = keyHook || (tarvik::ui::IsUserInterfaceThread() && !tarvik::ui::IsHeadlessPlatform());
-        if (bShow && tarvik::ui::IsUserInterfaceThread())
+        if (keyHook || !tarvik::ui::IsHeadlessPlatform())
         {
-            record.nAnswer = ShowDialog(text, title, nType, keyHook);
+            record.nAnswer = ShowDialog(hWnd, text, title, nType, keyHook);
             record.bShown = TRUE;
         }
         else
@@ -120,7 +131,7 @@ int RunMessageBox(const CString& text, const CString& title, UINT nType)
 // ---- Boxes ----------------------------------------------------------------------------------------------
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
 {
-    return RunMessageBox(CString(lpText), CString(lpCaption != nullptr ? lpCaption : "Error"), uType);
+    return RunMessageBox(hWnd, CString(lpText), CString(lpCaption != nullptr ? lpCaption : "Error"), uType);
 }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
@@ -141,7 +152,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
             break;
         }
     }
-    return RunMessageBox(CString(lpszText), AfxGetMessageBoxTitle(), nType);
+    return RunMessageBox(nullptr, CString(lpszText), AfxGetMessageBoxTitle(), nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
@@ -175,7 +186,7 @@ CString AfxGetMessageBoxTitle()
 
 BOOL MessageBeep(UINT uType)
 {
-    if (QCoreApplication::instance() != nullptr && tarvik::ui::IsUserInterfaceThread() &&
+    if (QCoreApplication::instance() != nullptr && tarvik::ui::UiThread::IsUiThread() &&
         !tarvik::ui::IsHeadlessPlatform())
         QApplication::beep();
     return TRUE;
@@ -216,7 +227,8 @@ AFX_MESSAGEBOX_LAYOUT AfxDescribeMessageBox(LPCTSTR lpszText, LPCTSTR lpszTitle,
 {
     if (MessageBoxDialog::ButtonsOf(nType).empty())
         return AFX_MESSAGEBOX_LAYOUT();
-    tarvik::ui::EnsureApplication();
+    if (!OnUiThread())
+        return tarvik::ui::CallOnUiThread([&] { return AfxDescribeMessageBox(lpszText, lpszTitle, nType); });
     MessageBoxDialog box(nullptr, QString::fromUtf8(lpszText != nullptr ? lpszText : ""),
                          QString::fromUtf8(lpszTitle != nullptr ? lpszTitle : ""), nType);
     return box.Describe();

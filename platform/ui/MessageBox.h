@@ -21,7 +21,7 @@
 // (MB_DEFBUTTON1..4; one past the last button means the first). Returns 0 and sets
 // ERROR_INVALID_PARAMETER for an unknown button set. The box is modal for the whole program and
 // placed over hWnd's window (or the active one). Called on another thread, the box is shown by
-// the user-interface thread and this thread waits for the answer.
+// the user-interface thread and this thread waits for the answer (0 when that thread has ended).
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);
 
 // The program's message box: titled with the application's name (AfxSetMessageBoxTitle). Without

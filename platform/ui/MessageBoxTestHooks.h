@@ -48,7 +48,8 @@ struct AFX_MESSAGEBOX_LAYOUT
     CString strIcon;                  // "Critical", "Warning", "Information", "Question" or "NoIcon"
 };
 // Builds the dialog for a box of this type without showing it and describes it. Returns an empty
-// layout (no buttons) for an unknown button set. Call on the user-interface thread.
+// layout (no buttons) for an unknown button set. Any thread: the dialog is built by the
+// user-interface thread.
 AFX_MESSAGEBOX_LAYOUT AfxDescribeMessageBox(LPCTSTR lpszText, LPCTSTR lpszTitle, UINT nType);
 
 // Drives a shown box with the keyboard: while the dialog is up, the hook is asked for a key

@@ -1,20 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: the Qt environment of menus and message boxes.
+// Platform ui: whether anyone can see a window.
 #include "ui/QtEnvironment_p.h"
 
-#include <QApplication>
-#include <QThread>
+#include <QGuiApplication>
 
 #include <cstdlib>
 
 namespace tarvik::ui
 {
-bool IsUserInterfaceThread()
-{
-    QCoreApplication* pApp = QCoreApplication::instance();
-    return pApp == nullptr || QThread::currentThread() == pApp->thread();
-}
-
 bool IsHeadlessPlatform()
 {
     QString platform;

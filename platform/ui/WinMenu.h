@@ -182,6 +182,18 @@ BOOL SetMenuItemInfo(HMENU hMenu, UINT uItem, BOOL fByPosition, LPCMENUITEMINFO 
 // Inserts an item described by lpmii before uItem.
 BOOL InsertMenuItem(HMENU hMenu, UINT uItem, BOOL fByPosition, LPCMENUITEMINFO lpmii);
 
+// ---- The menu of a window ----------------------------------------------------------------------------
+// Gives the top-level window hWnd the menu bar hMenu (null removes it) and shows it at the top of
+// the window, above the client area. The previous menu is not destroyed; the window's menu at the
+// time the window is destroyed is destroyed with it. Popups of the bar send the window
+// WM_INITMENUPOPUP as they open, and a chosen command posts WM_COMMAND to it. FALSE for a child
+// window, a handle that is not a window, or an hMenu that is not a menu. Any thread.
+BOOL SetMenu(HWND hWnd, HMENU hMenu);
+// The window's menu; null for none or a child window.
+HMENU GetMenu(HWND hWnd);
+// Shows the window's menu bar again after its items changed. FALSE when hWnd is not a window.
+BOOL DrawMenuBar(HWND hWnd);
+
 // ---- Showing a popup --------------------------------------------------------------------------------
 // Shows popup hMenu at the screen point (x, y), aligned as uFlags says, and lets the user choose.
 // Unless TPM_NONOTIFY, hWnd first receives WM_INITMENUPOPUP (wParam the popup, lParam 0), and each

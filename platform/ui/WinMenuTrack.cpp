@@ -7,9 +7,10 @@
 #include "ui/CMenu_p.h"
 #include "ui/MenuModel_p.h"
 #include "ui/MenuTestHooks.h"
-#include "ui/QtApplication_p.h"
 #include "ui/QtEnvironment_p.h"
+#include "ui/UiThread_p.h"
 #include "ui/WindowFunctions.h"
+#include "ui/WindowWidget_p.h"
 
 #include <mutex>
 
@@ -65,12 +66,13 @@ AFX_TRACKPOPUPMENU_HOOK AfxSetTrackPopupMenuHook(AFX_TRACKPOPUPMENU_HOOK hook)
 
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT* prcRect)
 {
+    // Menus are shown by the user-interface thread; a worker's call is carried there.
+    TARVIK_ON_UI_THREAD(TrackPopupMenu(hMenu, uFlags, x, y, nReserved, hWnd, prcRect));
     if (!IsMenu(hMenu))
     {
         SetLastError(ERROR_INVALID_MENU_HANDLE);
         return FALSE;
     }
-    SOFT_ASSERT(tarvik::ui::IsUserInterfaceThread(), return FALSE); // menus are shown by the UI thread only
 
     bool bNotify = (uFlags & TPM_NONOTIFY) == 0 && hWnd != nullptr;
     if (bNotify)
@@ -86,7 +88,7 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND 
         TRACE("TrackPopupMenu: nobody can see a menu here and no test hook answers it; cancelled\n");
     else
     {
-        tarvik::ui::EnsureApplication();
+        tarvik::ui::UiThread::Ensure();
         tarvik::ui::MenuCallbacks callbacks;
         if (bNotify)
         {
@@ -95,7 +97,8 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND 
                             MAKELPARAM(nIndex, FALSE));
             };
         }
-        nChosen = tarvik::ui::ExecPopupMenu(hMenu, uFlags, x, y, callbacks, nullptr);
+        nChosen = tarvik::ui::ExecPopupMenu(hMenu, uFlags, x, y, callbacks,
+                                            tarvik::ui::WindowWidget::FromHandle(hWnd));
     }
 
     if (uFlags & TPM_RETURNCMD)

@@ -7,7 +7,7 @@
 #include "core/CCmdTarget.h"
 #include "ui/MenuTestHooks.h"
 
-#include "FakeWindowFunctions.h"
+#include "WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -169,18 +169,39 @@ TEST(CMenuCmdUITest, WalkGoesOnAfterHandlersThatGrowOrShrinkThePopup)
     }
 }
 
-TEST(CMenuCmdUITest, UpdateHandlersRunBeforeTheTestHookSeesThePopup)
+// A window that answers WM_INITMENUPOPUP the way a frame does: with the update walk over the popup.
+class AUpdatingWnd : public CWnd
 {
-    // The owner answers WM_INITMENUPOPUP the way a frame does.
-    tarvik::test::ResetFakeWindowFunctions();
-    AMenuTarget target;
-    tarvik::test::SetFakeSendHandler(
-        [&](const tarvik::test::FakeMessage& message) -> LRESULT
-        {
-            if (message.message == WM_INITMENUPOPUP)
-                AfxUpdateMenuCommandUI(CMenu::FromHandle(reinterpret_cast<HMENU>(message.wParam)), &target);
-            return 0;
-        });
+public:
+    AMenuTarget m_target;
+
+protected:
+    afx_msg void OnInitMenuPopup(CMenu* pPopup, UINT nIndex, BOOL bSysMenu)
+    {
+        AfxUpdateMenuCommandUI(pPopup, &m_target);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(AUpdatingWnd, CWnd)
+ON_WM_INITMENUPOPUP()
+END_MESSAGE_MAP()
+
+class CMenuCmdUIWindowTest : public UiTest
+{
+protected:
+    void TearDown() override
+    {
+        AfxSetTrackPopupMenuHook(nullptr);
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(CMenuCmdUIWindowTest, UpdateHandlersRunBeforeTheTestHookSeesThePopup)
+{
+    AUpdatingWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                               nullptr, nullptr));
     UINT nStateSeen = 0;
     AfxSetTrackPopupMenuHook(
         [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
@@ -190,9 +211,8 @@ TEST(CMenuCmdUITest, UpdateHandlersRunBeforeTheTestHookSeesThePopup)
         });
     CMenu popup;
     BuildPopup(popup);
-    EXPECT_EQ(::TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, tarvik::test::FakeWindow(), nullptr), 0);
+    EXPECT_EQ(popup.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 0);
     EXPECT_EQ(nStateSeen, static_cast<UINT>(MF_CHECKED));
-    AfxSetTrackPopupMenuHook(nullptr);
-    tarvik::test::ResetFakeWindowFunctions();
+    EXPECT_EQ(owner.m_target.m_log, "1 2 5 6 7(popup) 20 30 31 32 ");
 }
 } // namespace

@@ -1,12 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of menus on screen (CMenu_p.h): the QMenuBar and QMenu made from the menu model, popups
 // that refill from the model after their WM_INITMENUPOPUP, the chosen command reported, and a
-// popup shown and answered. Includes the private header on purpose: it is the contract with the
-// window classes, which build their menu bar through it.
+// popup shown and answered, and the bar of a real window. Includes the private header on purpose: it is the
+// contract with the window classes, which build their menu bar through it.
 #include "ui/CMenu_p.h"
 
 #include "ui/CMenu.h"
 #include "ui/QtApplication_p.h"
+#include "ui/WindowWidget_p.h"
+
+#include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -140,5 +143,41 @@ TEST_F(CMenuPrivateTest, ShownPopupReportsTheChosenItem)
         tarvik::ui::ExecPopupMenu(hFile, TPM_RIGHTALIGN | TPM_BOTTOMALIGN, 300, 300, m_callbacks, nullptr),
         2u);
     EXPECT_TRUE(m_commands.empty()); // the choice is returned, not sent
+}
+
+class WindowMenuBarTest : public UiTest
+{
+};
+
+TEST_F(WindowMenuBarTest, BarOfAWindowNotifiesItAndPostsTheCommand)
+{
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreateTop(300, 200));
+    frame.Watch({WM_INITMENUPOPUP, WM_COMMAND});
+    CMenu bar;
+    bar.CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, 1, "&New");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    ASSERT_TRUE(frame.SetMenu(&bar));
+
+    tarvik::ui::WindowWidget* pWidget = tarvik::ui::WindowWidget::FromHandle(frame.GetSafeHwnd());
+    ASSERT_NE(pWidget, nullptr);
+    auto* pBar = pWidget->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_FALSE(pBar->isNativeMenuBar());
+    QMenu* pFile = pBar->actions().at(0)->menu();
+    ASSERT_NE(pFile, nullptr);
+
+    emit pFile->aboutToShow();
+    const Received* pInit = frame.Last(WM_INITMENUPOPUP);
+    ASSERT_NE(pInit, nullptr);
+    EXPECT_EQ(reinterpret_cast<HMENU>(pInit->wParam), hFile);
+    EXPECT_EQ(pInit->lParam, 0);
+
+    pFile->actions().at(0)->trigger();
+    EXPECT_EQ(frame.Count(WM_COMMAND), 0); // posted, as menus do
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return frame.Count(WM_COMMAND) > 0; }, 1000));
+    EXPECT_EQ(frame.Last(WM_COMMAND)->wParam, MAKEWPARAM(1, 0));
 }
 } // namespace

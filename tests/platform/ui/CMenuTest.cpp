@@ -1,18 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of menus: building and querying, state by position and by command (which searches the
 // submenus), editing, ownership of popups and handles, menus loaded from resource scripts, and
-// TrackPopupMenu answered by the test hook.
+// TrackPopupMenu answered by the test hook, and the menu bar of a window.
 #include "ui/CMenu.h"
 #include "ui/CResourceManager.h"
 #include "ui/CResourceScript.h"
 #include "ui/WinAccel.h"
 #include "ui/MenuTestHooks.h"
 
-#include "FakeWindowFunctions.h"
+#include "WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -307,24 +310,52 @@ TEST(CMenuLoadTest, ResourceFoldersCarryTheirScripts)
 }
 
 // ---- TrackPopupMenu ---------------------------------------------------------------------------------
-class TrackPopupMenuTest : public CMenuTest
+// The owner of the popups: records WM_INITMENUPOPUP and WM_COMMAND and lets a test act on
+// WM_INITMENUPOPUP the way update handlers do.
+class AMenuOwnerWnd : public CRecorderWnd
+{
+public:
+    std::function<void(CMenu*, UINT)> onInitPopup;
+
+protected:
+    afx_msg void OnInitMenuPopup(CMenu* pPopup, UINT nIndex, BOOL bSysMenu)
+    {
+        if (onInitPopup)
+            onInitPopup(pPopup, nIndex);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(AMenuOwnerWnd, CRecorderWnd)
+ON_WM_INITMENUPOPUP()
+END_MESSAGE_MAP()
+
+class TrackPopupMenuTest : public UiTest
 {
 protected:
     void SetUp() override
     {
-        CMenuTest::SetUp();
-        tarvik::test::ResetFakeWindowFunctions();
+        UiTest::SetUp();
+        ASSERT_TRUE(m_owner.CreateTop(200, 150));
+        m_owner.Watch({WM_INITMENUPOPUP, WM_COMMAND});
+        m_recent.CreatePopupMenu();
+        m_recent.AppendMenu(MF_STRING, 11, "One");
+        m_recent.AppendMenu(MF_STRING, 12, "Two");
+        m_file.CreatePopupMenu();
+        m_file.AppendMenu(MF_STRING, 1, "&New");
+        m_file.AppendMenu(MF_SEPARATOR);
+        m_file.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(m_recent.Detach()), "&Recent");
     }
     void TearDown() override
     {
         AfxSetTrackPopupMenuHook(nullptr);
-        tarvik::test::ResetFakeWindowFunctions();
+        UiTest::TearDown();
     }
-    // The messages the owner got, as "INIT(handle-index,pos) CMD(id)" etc.
+    // What the owner received, as "INIT(file,0) INIT(recent,2) CMD(12) ".
     std::string Received() const
     {
         std::string out;
-        for (const tarvik::test::FakeMessage& message : tarvik::test::FakeMessages())
+        for (const ::Received& message : m_owner.received)
         {
             if (message.message == WM_INITMENUPOPUP)
             {
@@ -332,76 +363,160 @@ protected:
                 out += std::string("INIT(") + (hPopup == m_file.GetSafeHmenu() ? "file" : "recent") + "," +
                        std::to_string(LOWORD(message.lParam)) + ") ";
             }
-            else if (message.message == WM_COMMAND)
-                out += std::string(message.bPosted ? "POSTED" : "SENT") + "(" +
-                       std::to_string(LOWORD(message.wParam)) + ") ";
+            else
+                out += "CMD(" + std::to_string(LOWORD(message.wParam)) + "," +
+                       std::to_string(HIWORD(message.wParam)) + ") ";
         }
         return out;
     }
+    // Runs events until the owner got its WM_COMMAND (or a second passed).
+    void PumpUntilCommand()
+    {
+        AfxPumpTestEventsUntil([this] { return m_owner.Count(WM_COMMAND) > 0; }, 1000);
+    }
+
+    AMenuOwnerWnd m_owner;
+    CMenu m_file;
+    CMenu m_recent;
 };
 
 TEST_F(TrackPopupMenuTest, ReturnCmdGivesTheItemTheHookChose)
 {
-    HWND hOwner = tarvik::test::FakeWindow();
     AfxSetTrackPopupMenuHook(
         [&](HMENU hMenu, UINT nFlags, int x, int y, HWND hWnd) -> UINT
         {
             EXPECT_EQ(hMenu, m_file.GetSafeHmenu());
             EXPECT_EQ(x, 10);
             EXPECT_EQ(y, 20);
-            EXPECT_EQ(hWnd, hOwner);
+            EXPECT_EQ(hWnd, m_owner.GetSafeHwnd());
             EXPECT_TRUE(nFlags & TPM_RIGHTBUTTON);
-            return 2;
+            return 1;
         });
-    EXPECT_EQ(::TrackPopupMenu(m_file, TPM_RETURNCMD | TPM_RIGHTBUTTON, 10, 20, 0, hOwner, nullptr), 2);
+    EXPECT_EQ(m_file.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, 10, 20, &m_owner), 1);
+    AfxPumpTestEvents(1);
     EXPECT_EQ(Received(), "INIT(file,0) ");
 }
 
-TEST_F(TrackPopupMenuTest, ItemInASubmenuOpensItFirst)
+TEST_F(TrackPopupMenuTest, ChosenCommandIsPostedAfterTheSubmenuOpened)
 {
     AfxSetTrackPopupMenuHook([](HMENU, UINT, int, int, HWND) -> UINT { return 12; });
-    EXPECT_TRUE(::TrackPopupMenu(m_file, 0, 0, 0, 0, tarvik::test::FakeWindow(), nullptr));
-    EXPECT_EQ(Received(), "INIT(file,0) INIT(recent,2) POSTED(12) ");
+    EXPECT_TRUE(m_file.TrackPopupMenu(TPM_RIGHTBUTTON, 0, 0, &m_owner));
+    EXPECT_EQ(m_owner.Count(WM_COMMAND), 0); // posted: it runs after TrackPopupMenu returned
+    PumpUntilCommand();
+    EXPECT_EQ(Received(), "INIT(file,0) INIT(recent,2) CMD(12,0) ");
 }
 
 TEST_F(TrackPopupMenuTest, DisabledOrMissingItemsCannotBeChosen)
 {
-    HWND hOwner = tarvik::test::FakeWindow();
-    // The owner's update handlers run on WM_INITMENUPOPUP and gray "Two" as the submenu opens.
-    tarvik::test::SetFakeSendHandler(
-        [](const tarvik::test::FakeMessage& message) -> LRESULT
-        {
-            if (message.message == WM_INITMENUPOPUP)
-                ::EnableMenuItem(reinterpret_cast<HMENU>(message.wParam), 12, MF_GRAYED);
-            return 0;
-        });
+    // The owner's update handlers gray "Two" as its submenu opens.
+    m_owner.onInitPopup = [](CMenu* pPopup, UINT) { pPopup->EnableMenuItem(12, MF_GRAYED); };
     UINT nPick = 12;
     AfxSetTrackPopupMenuHook([&](HMENU, UINT, int, int, HWND) { return nPick; });
-    EXPECT_EQ(::TrackPopupMenu(m_file, TPM_RETURNCMD, 0, 0, 0, hOwner, nullptr), 0);
+    EXPECT_EQ(m_file.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &m_owner), 0);
     nPick = 99;
-    EXPECT_EQ(::TrackPopupMenu(m_file, TPM_RETURNCMD, 0, 0, 0, hOwner, nullptr), 0);
+    EXPECT_EQ(m_file.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &m_owner), 0);
     nPick = 0; // cancelled
-    EXPECT_TRUE(::TrackPopupMenu(m_file, 0, 0, 0, 0, hOwner, nullptr));
+    EXPECT_TRUE(m_file.TrackPopupMenu(0, 0, 0, &m_owner));
     m_file.EnableMenuItem(2, MF_BYPOSITION | MF_GRAYED); // the Recent popup itself
     nPick = 11;
-    EXPECT_EQ(::TrackPopupMenu(m_file, TPM_RETURNCMD, 0, 0, 0, hOwner, nullptr), 0);
-    EXPECT_EQ(Received().find("POSTED"), std::string::npos);
+    EXPECT_EQ(m_file.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &m_owner), 0);
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(m_owner.Count(WM_COMMAND), 0);
 }
 
 TEST_F(TrackPopupMenuTest, NoNotifySendsNoInitButStillReturnsTheChoice)
 {
     AfxSetTrackPopupMenuHook([](HMENU, UINT, int, int, HWND) -> UINT { return 11; });
-    EXPECT_EQ(
-        ::TrackPopupMenu(m_file, TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, 0, tarvik::test::FakeWindow(), nullptr),
-        11);
+    EXPECT_EQ(m_file.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, &m_owner), 11);
     EXPECT_EQ(Received(), "");
 }
 
 TEST_F(TrackPopupMenuTest, WithoutAHookNothingWaitsOnTheOffscreenPlatform)
 {
-    EXPECT_EQ(::TrackPopupMenu(m_file, TPM_RETURNCMD, 0, 0, 0, tarvik::test::FakeWindow(), nullptr), 0);
-    EXPECT_TRUE(::TrackPopupMenu(m_file, 0, 0, 0, 0, tarvik::test::FakeWindow(), nullptr));
+    EXPECT_EQ(m_file.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &m_owner), 0);
+    EXPECT_TRUE(m_file.TrackPopupMenu(0, 0, 0, &m_owner));
+    AfxPumpTestEvents(1);
     EXPECT_EQ(Received(), "INIT(file,0) INIT(file,0) ");
     EXPECT_FALSE(::TrackPopupMenu(reinterpret_cast<HMENU>(0x7), TPM_RETURNCMD, 0, 0, 0, nullptr, nullptr));
+}
+
+TEST_F(TrackPopupMenuTest, WorkerThreadPopupIsShownByTheUserInterfaceThread)
+{
+    DWORD nHookThread = 0;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU, UINT, int, int, HWND) -> UINT
+        {
+            nHookThread = GetCurrentThreadId();
+            return 1;
+        });
+    std::atomic<int> nResult{-1};
+    HMENU hFile = m_file.GetSafeHmenu();
+    HWND hOwner = m_owner.GetSafeHwnd();
+    std::thread worker([&] { nResult = ::TrackPopupMenu(hFile, TPM_RETURNCMD, 0, 0, 0, hOwner, nullptr); });
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult != -1; }, 5000));
+    worker.join();
+    EXPECT_EQ(nResult, 1);
+    EXPECT_EQ(nHookThread, GetCurrentThreadId());
+}
+
+// ---- The menu bar of a window -------------------------------------------------------------------------
+class MenuBarTest : public UiTest
+{
+};
+
+TEST_F(MenuBarTest, MenuBarTakesTheTopOfTheWindowAndGoesWithIt)
+{
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreateTop(300, 200));
+    CRect before;
+    frame.GetClientRect(&before);
+    EXPECT_EQ(frame.GetMenu(), nullptr);
+
+    CMenu bar;
+    bar.CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, 1, "&New");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    ASSERT_TRUE(frame.SetMenu(&bar));
+    EXPECT_EQ(frame.GetMenu(), &bar);
+    CRect after;
+    frame.GetClientRect(&after);
+    EXPECT_LT(after.Height(), before.Height());
+    EXPECT_EQ(after.Width(), before.Width());
+
+    bar.AppendMenu(MF_STRING, 9, "&Help");
+    frame.DrawMenuBar();
+
+    // Taken away, the menu stays the program's; destroyed with the window otherwise.
+    ASSERT_TRUE(frame.SetMenu(nullptr));
+    frame.GetClientRect(&after);
+    EXPECT_EQ(after.Height(), before.Height());
+    EXPECT_TRUE(::IsMenu(bar.GetSafeHmenu()));
+    ASSERT_TRUE(frame.SetMenu(&bar));
+    HMENU hBar = bar.GetSafeHmenu();
+    frame.DestroyWindow();
+    EXPECT_FALSE(::IsMenu(hBar));
+    EXPECT_EQ(bar.GetSafeHmenu(), nullptr); // the CMenu knows, and will not destroy it again
+
+    CRecorderWnd child;
+    CRecorderWnd top;
+    ASSERT_TRUE(top.CreateTop(100, 100));
+    ASSERT_TRUE(child.CreateChild(&top, CRect(0, 0, 10, 10), 5));
+    HMENU hOther = ::CreateMenu();
+    EXPECT_FALSE(::SetMenu(child.GetSafeHwnd(), hOther));
+    EXPECT_FALSE(::SetMenu(top.GetSafeHwnd(), reinterpret_cast<HMENU>(0x9)));
+    ::DestroyMenu(hOther);
+}
+
+TEST_F(MenuBarTest, WindowMadeWithAMenuShowsItFromTheStart)
+{
+    HMENU hBar = ::CreateMenu();
+    ::AppendMenu(hBar, MF_STRING, 1, "&Go");
+    HWND hWnd = ::CreateWindowEx(0, AfxRegisterWndClass(0), "Menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150,
+                                 nullptr, hBar, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    EXPECT_EQ(::GetMenu(hWnd), hBar);
+    ::DestroyWindow(hWnd);
+    EXPECT_FALSE(::IsMenu(hBar));
 }
 } // namespace

@@ -1,17 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of message boxes: answers from the hook and the record of every box, titles and the icons
 // AfxMessageBox adds, the default answer when nobody can see a box, the Qt dialog built for each
-// button set, and a shown box driven with the keyboard the way Windows handles its keys.
+// button set, a shown box driven with the keyboard the way Windows handles its keys, boxes of a
+// window, and a box asked for by a worker thread.
 #include "ui/MessageBox.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include "core/StringTable.h"
 #include "core/WinError.h"
 
+#include "WindowTestSupport.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -264,5 +269,52 @@ TEST_F(MessageBoxTest, KeyHookThatNeverClosesTheBoxCannotHangIt)
         });
     EXPECT_EQ(::MessageBox(nullptr, "x", "t", MB_YESNO), IDYES);
     EXPECT_EQ(nAsked, 16);
+}
+
+// ---- Boxes of windows and threads -----------------------------------------------------------------------
+class MessageBoxWindowTest : public UiTest
+{
+protected:
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook(nullptr);
+        AfxSetMessageBoxTitle("");
+        AfxClearMessageBoxRecords();
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(MessageBoxWindowTest, WindowBoxIsTitledLikeTheProgramsBoxes)
+{
+    AfxSetMessageBoxTitle("TarvikSQL");
+    AfxClearMessageBoxRecords();
+    CRecorderWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(100, 100));
+    EXPECT_EQ(wnd.MessageBox("Commit?", nullptr, MB_YESNO), IDYES);
+    EXPECT_EQ(wnd.MessageBox("Done", "Export"), IDOK);
+    std::vector<AFX_MESSAGEBOX_RECORD> records = AfxGetMessageBoxRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].strTitle, "TarvikSQL");
+    EXPECT_EQ(records[0].nType, static_cast<UINT>(MB_YESNO)); // no icon added: ::MessageBox underneath
+    EXPECT_EQ(records[1].strTitle, "Export");
+}
+
+TEST_F(MessageBoxWindowTest, WorkerThreadBoxRunsOnTheUserInterfaceThread)
+{
+    DWORD nHookThread = 0;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR, LPCTSTR, UINT)
+        {
+            nHookThread = GetCurrentThreadId();
+            return IDRETRY;
+        });
+    std::atomic<int> nAnswer{-1};
+    std::thread worker([&] { nAnswer = AfxMessageBox("Connection lost.", MB_RETRYCANCEL); });
+    // The user-interface thread keeps serving while it waits, as it would in a platform wait.
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nAnswer != -1; }, 5000));
+    worker.join();
+    EXPECT_EQ(nAnswer, IDRETRY);
+    EXPECT_EQ(nHookThread, GetCurrentThreadId());
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);
 }
 } // namespace

@@ -1,12 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of accelerator tables: TranslateAccelerator over key and modifier combinations, tables
+// Tests of accelerator tables: TranslateAccelerator over key and modifier combinations pressed on a
+// window whose loop offers its messages to the table, tables
 // made, copied and destroyed at run time, tables loaded from resource scripts, and the texts of
 // key combinations.
 #include "ui/WinAccel.h"
 
 #include "ui/CResourceScript.h"
 
-#include "FakeWindowFunctions.h"
+#include "WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,21 @@
 
 namespace
 {
-enum Mods
+// A window whose message loop offers every message to its accelerator table, as a frame does in
+// PreTranslateMessage, and that records the commands it receives.
+class AAccelWnd : public CRecorderWnd
 {
-    kNone = 0,
-    kShift = 1,
-    kCtrl = 2,
-    kAlt = 4
+public:
+    HACCEL m_hAccel = nullptr;
+    BOOL PreTranslateMessage(MSG* pMsg) override { return ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg); }
 };
 
-class WinAccelTest : public testing::Test
+class WinAccelTest : public UiTest
 {
 protected:
     void SetUp() override
     {
-        tarvik::test::ResetFakeWindowFunctions();
+        UiTest::SetUp();
         ACCEL entries[] = {
             {FVIRTKEY | FCONTROL, 'N', 100},
             {FVIRTKEY | FCONTROL | FSHIFT, 'N', 101},
@@ -40,77 +42,61 @@ protected:
         };
         m_hAccel = CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
         ASSERT_NE(m_hAccel, nullptr);
+        ASSERT_TRUE(m_wnd.CreateTop(200, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+        m_wnd.m_hAccel = m_hAccel;
     }
     void TearDown() override
     {
         DestroyAcceleratorTable(m_hAccel);
-        tarvik::test::ResetFakeWindowFunctions();
+        UiTest::TearDown();
     }
-    // Translates one message with the modifiers held; returns the command sent, 0 for none, -1
-    // when TranslateAccelerator's answer disagrees with what was sent.
-    int Translate(UINT message, WPARAM key, int mods, HACCEL hAccel = nullptr)
+    // Presses the key combination on the window and returns the command it received, 0 for none,
+    // -1 for anything but exactly one accelerator command.
+    int Press(const char* key, HACCEL hAccel = nullptr)
     {
-        tarvik::test::ResetFakeWindowFunctions();
-        tarvik::test::SetFakeKeyDown(VK_SHIFT, (mods & kShift) != 0);
-        tarvik::test::SetFakeKeyDown(VK_CONTROL, (mods & kCtrl) != 0);
-        tarvik::test::SetFakeKeyDown(VK_MENU, (mods & kAlt) != 0);
-        MSG msg = {tarvik::test::FakeWindow(), message, key, 0, 0, {0, 0}};
-        int nResult =
-            TranslateAccelerator(tarvik::test::FakeWindow(), hAccel != nullptr ? hAccel : m_hAccel, &msg);
-        const auto& sent = tarvik::test::FakeMessages();
-        if (sent.empty())
-            return nResult ? -1 : 0;
-        if (!nResult || sent.size() != 1 || sent[0].message != WM_COMMAND || sent[0].bPosted ||
-            HIWORD(sent[0].wParam) != 1 || sent[0].lParam != 0)
+        m_wnd.m_hAccel = hAccel != nullptr ? hAccel : m_hAccel;
+        m_wnd.Watch({WM_COMMAND});
+        EXPECT_TRUE(AfxTestKeyPress(&m_wnd, key)) << key;
+        AfxPumpTestEvents(5);
+        if (m_wnd.received.empty())
+            return 0;
+        const Received& command = m_wnd.received[0];
+        if (m_wnd.received.size() != 1 || HIWORD(command.wParam) != 1 || command.lParam != 0)
             return -1;
-        return LOWORD(sent[0].wParam);
+        return LOWORD(command.wParam);
     }
 
     HACCEL m_hAccel = nullptr;
+    AAccelWnd m_wnd;
 };
 
 TEST_F(WinAccelTest, KeysMatchOnlyWithTheirExactModifiers)
 {
     struct Case
     {
-        const char* id;
-        UINT message;
-        WPARAM key;
-        int mods;
+        const char* key;
         int cmd;
     } cases[] = {
-        {"Ctrl+N", WM_KEYDOWN, 'N', kCtrl, 100},
-        {"Ctrl+Shift+N", WM_KEYDOWN, 'N', kCtrl | kShift, 101},
-        {"N alone", WM_KEYDOWN, 'N', kNone, 0},
-        {"Ctrl+Alt+N", WM_KEYDOWN, 'N', kCtrl | kAlt, 0},
-        {"Ctrl+N released", WM_KEYUP, 'N', kCtrl, 0},
-        {"F5", WM_KEYDOWN, VK_F5, kNone, 102},
-        {"Shift+F5", WM_KEYDOWN, VK_F5, kShift, 0},
-        {"Alt+Enter", WM_SYSKEYDOWN, VK_RETURN, kAlt, 103},
-        {"Enter", WM_KEYDOWN, VK_RETURN, kNone, 0},
-        {"Shift+Del (NOINVERT is no modifier)", WM_KEYDOWN, VK_DELETE, kShift, 106},
-        {"typed a", WM_CHAR, 'a', kNone, 104},
-        {"typed A", WM_CHAR, 'A', kShift, 0},
-        {"typed a as key code", WM_KEYDOWN, 'a', kNone, 0},
-        {"Alt+a typed", WM_SYSCHAR, 'a', kAlt, 0},
-        {"Alt+x typed", WM_SYSCHAR, 'x', kAlt, 105},
-        {"x typed", WM_CHAR, 'x', kNone, 0},
+        {"Ctrl+N", 100}, {"Ctrl+Shift+N", 101}, {"N", 0},      {"Ctrl+Alt+N", 0},  {"F5", 102},
+        {"Shift+F5", 0}, {"Alt+Return", 103},   {"Return", 0}, {"Shift+Del", 106}, // NOINVERT is no modifier
+        {"A", 104},                                                                // typed 'a'
+        {"Shift+A", 0},                                                            // typed 'A'
+        {"Alt+A", 0},    {"Alt+X", 105},        {"X", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Translate(c.message, c.key, c.mods), c.cmd) << c.id;
+        EXPECT_EQ(Press(c.key), c.cmd) << c.key;
 }
 
 TEST_F(WinAccelTest, NoWindowOrNoTableTranslatesNothing)
 {
-    MSG msg = {tarvik::test::FakeWindow(), WM_KEYDOWN, VK_F5, 0, 0, {0, 0}};
+    MSG msg = {m_wnd.GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {0, 0}};
     EXPECT_FALSE(TranslateAccelerator(nullptr, m_hAccel, &msg));
-    EXPECT_FALSE(TranslateAccelerator(tarvik::test::FakeWindow(), m_hAccel, nullptr));
+    EXPECT_FALSE(TranslateAccelerator(m_wnd.GetSafeHwnd(), m_hAccel, nullptr));
     ACCEL entry = {FVIRTKEY, VK_F5, 1};
     HACCEL hGone = CreateAcceleratorTable(&entry, 1);
     ASSERT_TRUE(DestroyAcceleratorTable(hGone));
-    EXPECT_FALSE(TranslateAccelerator(tarvik::test::FakeWindow(), hGone, &msg));
+    EXPECT_FALSE(TranslateAccelerator(m_wnd.GetSafeHwnd(), hGone, &msg));
     EXPECT_FALSE(DestroyAcceleratorTable(hGone));
-    EXPECT_TRUE(tarvik::test::FakeMessages().empty());
 }
 
 TEST_F(WinAccelTest, UserEditedTableReplacesTheOldOne)
@@ -123,9 +109,9 @@ TEST_F(WinAccelTest, UserEditedTableReplacesTheOldOne)
     entries[2].key = VK_F6; // F5 -> F6 for command 102
     HACCEL hEdited = CreateAcceleratorTable(entries.data(), nCount);
     ASSERT_NE(hEdited, nullptr);
-    EXPECT_EQ(Translate(WM_KEYDOWN, VK_F6, kNone, hEdited), 102);
-    EXPECT_EQ(Translate(WM_KEYDOWN, VK_F5, kNone, hEdited), 0);
-    EXPECT_EQ(Translate(WM_KEYDOWN, VK_F5, kNone), 102); // the old table is unchanged
+    EXPECT_EQ(Press("F6", hEdited), 102);
+    EXPECT_EQ(Press("F5", hEdited), 0);
+    EXPECT_EQ(Press("F5"), 102); // the old table is unchanged
     EXPECT_TRUE(DestroyAcceleratorTable(hEdited));
 
     ACCEL two[2] = {};
@@ -144,14 +130,14 @@ TEST_F(WinAccelTest, LoadedTablesAreSharedAndFollowTheScripts)
     ASSERT_NE(hLoaded, nullptr);
     EXPECT_EQ(LoadAccelerators(nullptr, MAKEINTRESOURCE(128)), hLoaded);
     EXPECT_TRUE(DestroyAcceleratorTable(hLoaded)); // shared: stays usable
-    EXPECT_EQ(Translate(WM_KEYDOWN, 'N', kCtrl, hLoaded), ID_FILE_NEW);
+    EXPECT_EQ(Press("Ctrl+N", hLoaded), ID_FILE_NEW);
     EXPECT_EQ(LoadAccelerators(nullptr, MAKEINTRESOURCE(129)), nullptr);
 
     AfxAddResourceScript("128 ACCELERATORS\nBEGIN\n \"O\", ID_FILE_OPEN, VIRTKEY, CONTROL\nEND\n",
                          "later.rc");
     HACCEL hReloaded = LoadAccelerators(nullptr, MAKEINTRESOURCE(128));
     EXPECT_NE(hReloaded, hLoaded);
-    EXPECT_EQ(Translate(WM_KEYDOWN, 'O', kCtrl, hReloaded), ID_FILE_OPEN);
+    EXPECT_EQ(Press("Ctrl+O", hReloaded), ID_FILE_OPEN);
     AfxRemoveAllResourceScripts();
 }
 
