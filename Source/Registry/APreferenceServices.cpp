@@ -9,6 +9,9 @@
 
 #include "core/Diagnostics.h"
 #include "core/SettingsFolder.h"
+#include "ui/CWinApp.h"
+#include "ui/CWnd.h"
+#include "ui/MessageBox.h"
 
 #include <sodium.h>
 
@@ -22,8 +25,6 @@
 
 namespace
 {
-APreferenceServices::MESSAGE_HOOK g_messageHook = nullptr;
-
 // The store's texts, used when the string table has none of its own for the id.
 struct KnownText
 {
@@ -32,6 +33,8 @@ struct KnownText
 };
 const KnownText kTexts[] = {
     {463, "(default)"},
+    {5001, "TarvikSQL Error"},
+    {5005, "TarvikSQL Information"},
     {708, "An error occurred during creation of output transcoder"},
     {709, "Preferencefile could not be save. Perhaps it is marked as read-only."},
     {5000, "TarvikSQL has not be installed correctly.\n\nCould not load preference file. Please reinstall "
@@ -43,15 +46,12 @@ const KnownText kTexts[] = {
     {5040, "The preference file is not well formed. Could not load preference file."},
 };
 
-void show(char kind, const CString& text)
+// The boxes of the application helper: owned by the main window, titled 5001 or 5005.
+void show(bool error, const CString& text)
 {
-    if (g_messageHook)
-    {
-        g_messageHook(kind, text);
-        return;
-    }
-    std::fprintf(stderr, "%s: %s\n", kind == 'E' ? "TarvikSQL Error" : "TarvikSQL Information",
-                 text.GetString());
+    const CString title = APreferenceServices::LoadText(error ? 5001 : 5005);
+    ::MessageBox(AfxGetMainWnd() ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, text, title,
+                 MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
 const char kPrefix[] = "TSX1:";
@@ -112,17 +112,17 @@ bool userKey(unsigned char* key, bool create)
 
 void APreferenceServices::ShowError(const CString& text)
 {
-    show('E', text);
+    show(true, text);
 }
 
 void APreferenceServices::ShowErrorById(UINT nID)
 {
-    show('E', LoadText(nID));
+    show(true, LoadText(nID));
 }
 
 void APreferenceServices::ShowInformationById(UINT nID)
 {
-    show('I', LoadText(nID));
+    show(false, LoadText(nID));
 }
 
 CString APreferenceServices::LoadText(UINT nID)
@@ -202,11 +202,4 @@ CString APreferenceServices::UnscrambleText(const CString& stored)
 void APreferenceServices::Trace(const CString& text)
 {
     TRACE("%s\n", text.GetString());
-}
-
-APreferenceServices::MESSAGE_HOOK APreferenceServices::SetMessageHookForTest(MESSAGE_HOOK hook)
-{
-    MESSAGE_HOOK previous = g_messageHook;
-    g_messageHook = hook;
-    return previous;
 }

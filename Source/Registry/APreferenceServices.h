@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: what the preference store needs of the rest of the program in one place: the
 // message boxes by string id, the string texts, the stored-password form and the trace. Used by
-// APreferenceStore only; tests watch the messages through the hook below.
+// APreferenceStore only; tests read the boxes through the platform's message-box records.
 #pragma once
 
 #include "core/CString.h"
@@ -25,9 +25,4 @@ public:
 
     // One trace entry; the caller's finished text, never a secret.
     static void Trace(const CString& text);
-
-    // ---- Tests only ----------------------------------------------------------------------------
-    // Every box is handed to the hook (kind 'E' error, 'I' information) instead of being shown.
-    typedef void (*MESSAGE_HOOK)(char kind, const CString& text);
-    static MESSAGE_HOOK SetMessageHookForTest(MESSAGE_HOOK hook);
 };

@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of APreferenceStore: locating, loading and saving preference.xml, the general
 // preferences and the saved connection profiles.
-#include "Registry/APreferenceServices.h"
 #include "Registry/APreferenceStore.h"
 
 #include "support/TestSupport.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "core/WinStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,21 @@ using tarvik::test::WriteFile;
 
 struct Message
 {
-    char kind;
+    char kind; // 'E' error box, 'I' information box
     std::string text;
 };
-std::vector<Message> g_messages;
 
-void recordMessage(char kind, const CString& text)
+// The boxes shown since the test case began.
+std::vector<Message> Boxes()
 {
-    g_messages.push_back({kind, text.str()});
+    std::vector<Message> boxes;
+    for (const AFX_MESSAGEBOX_RECORD& record : AfxGetMessageBoxRecords())
+    {
+        const bool error = (record.nType & MB_ICONMASK) == MB_ICONERROR;
+        EXPECT_EQ(record.strTitle, error ? "TarvikSQL Error" : "TarvikSQL Information");
+        boxes.push_back({error ? 'E' : 'I', record.strText.str()});
+    }
+    return boxes;
 }
 
 std::string dataFile(const std::string& name)
@@ -53,11 +61,9 @@ class APreferenceStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_messages.clear();
-        APreferenceServices::SetMessageHookForTest(recordMessage);
+        AfxClearMessageBoxRecords();
         APreferenceStore::ResetMissingTagMessagesForTest();
     }
-    void TearDown() override { APreferenceServices::SetMessageHookForTest(nullptr); }
 
     // A store over the given file contents in the settings folder, profiles and settings read
     // as the main frame does.
@@ -90,7 +96,7 @@ TEST_F(APreferenceStoreTest, PathIsTheSameWithAndWithoutTrailingSeparator)
         EXPECT_TRUE(store.IsFileFound());
         EXPECT_TRUE(store.IsLoaded());
     }
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(APreferenceStoreTest, MissingFileShowsTheSearchedPathAndFailsTheLoad)
@@ -98,12 +104,12 @@ TEST_F(APreferenceStoreTest, MissingFileShowsTheSearchedPathAndFailsTheLoad)
     APreferenceStore store{CString(SettingsFolder())};
     EXPECT_FALSE(store.IsFileFound());
     EXPECT_FALSE(store.IsLoaded());
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0].kind, 'E');
-    EXPECT_EQ(g_messages[0].text,
-              "TarvikSQL has not be installed correctly.\n\nCould not load preference file. "
-              "Please reinstall TarvikSQL.\nFile has been searched at : " +
-                  prefPath());
+    const std::vector<Message> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, 'E');
+    EXPECT_EQ(boxes[0].text, "TarvikSQL has not be installed correctly.\n\nCould not load preference file. "
+                             "Please reinstall TarvikSQL.\nFile has been searched at : " +
+                                 prefPath());
 }
 
 // Files the parser must refuse, each with the message it gives.
@@ -113,13 +119,13 @@ TEST_F(APreferenceStoreTest, UnreadableDocumentsAreRefusedAsNotWellFormed)
     for (const char* name : cases)
     {
         SCOPED_TRACE(name);
-        g_messages.clear();
+        AfxClearMessageBoxRecords();
         auto store = Open(dataFile(std::string(name) + "/preference.xml"));
         EXPECT_TRUE(store->IsFileFound());
         EXPECT_FALSE(store->IsLoaded());
-        ASSERT_EQ(g_messages.size(), 1u);
-        EXPECT_EQ(g_messages[0].text,
-                  "The preference file is not well formed. Could not load preference file.");
+        const std::vector<Message> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "The preference file is not well formed. Could not load preference file.");
     }
 }
 
@@ -129,7 +135,7 @@ TEST_F(APreferenceStoreTest, DocumentTypeIsReadFromTheFilesOwnFolder)
     ASSERT_TRUE(WriteFile(SettingsFolder() + "/preference.dtd", ReadFile(folder + "preference.dtd")));
     auto store = Open(ReadFile(folder + "preference.xml"));
     EXPECT_TRUE(store->IsLoaded());
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(APreferenceStoreTest, ReadOnlyFileShows709AndStaysUnchanged)
@@ -140,8 +146,9 @@ TEST_F(APreferenceStoreTest, ReadOnlyFileShows709AndStaysUnchanged)
     store->GetSettings().m_sShowCount = "0";
     store->SaveSettings();
     store->AddOracleConnection("scott", "tiger", "ORCL", "Normal", "");
-    ASSERT_EQ(g_messages.size(), 2u);
-    for (const Message& message : g_messages)
+    const std::vector<Message> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Message& message : boxes)
         EXPECT_EQ(message.text, "Preferencefile could not be save. Perhaps it is marked as read-only.");
     EXPECT_EQ(ReadFile(prefPath()), before);
     EXPECT_EQ(store->GetOracleLastIndex(), 0); // the change stays in memory
@@ -163,8 +170,9 @@ TEST_F(APreferenceStoreTest, FailedWriteShows709AndKeepsTheOldFile)
     store->SaveSettings();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0].text, "Preferencefile could not be save. Perhaps it is marked as read-only.");
+    const std::vector<Message> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Preferencefile could not be save. Perhaps it is marked as read-only.");
     EXPECT_EQ(ReadFile(prefPath()), before);
     store->SaveSettings(); // the change stayed in memory and goes out with the next save
     EXPECT_EQ(Reopen()->GetSettings().m_sShowCount, "0");
@@ -188,7 +196,7 @@ TEST_F(APreferenceStoreTest, DefaultFileHoldsEveryKeyInReadingOrder)
 {
     auto store = Open(defaultFile());
     const APreferenceSettings& settings = store->GetSettings();
-    EXPECT_TRUE(g_messages.empty()); // no key missing
+    EXPECT_TRUE(Boxes().empty()); // no key missing
     EXPECT_EQ(settings.m_sConnectAtStartup, "0");
     EXPECT_EQ(settings.m_sPrivateProjects, "0");
     EXPECT_EQ(settings.m_sOutputWindowFontType, "Courier New");
@@ -226,9 +234,10 @@ TEST_F(APreferenceStoreTest, KeyOutOfOrderReadsEmptyAndShows5016Once)
     EXPECT_EQ(settings.m_sAlwaysMaximizedViews, "");
     EXPECT_EQ(settings.m_sOutputWindowFontType, ""); // later sections are not reached
     store->ReadSettings();
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0].kind, 'E');
-    EXPECT_EQ(g_messages[0].text, "Tag OnlyOneInstance not found. The Preference might be corrupted.");
+    const std::vector<Message> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, 'E');
+    EXPECT_EQ(boxes[0].text, "Tag OnlyOneInstance not found. The Preference might be corrupted.");
 }
 
 TEST_F(APreferenceStoreTest, PlaceholdersAreWrittenForEmptyValues)
@@ -330,7 +339,7 @@ TEST_F(APreferenceStoreTest, AddSuppressesDuplicatesByTheKindsIdentityFields)
             EXPECT_EQ(again->GetLastIndex(kind), kind == c.kind ? c.expectedLastIndex : -1) << kind;
         }
     }
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(APreferenceStoreTest, PasswordsAreStoredEncryptedAndReadBack)
@@ -364,19 +373,21 @@ TEST_F(APreferenceStoreTest, AKindHoldsAtMostAThousandProfiles)
     const std::string full = oracleProfiles(1000);
     auto store = Open(full);
     EXPECT_EQ(store->GetOracleLastIndex(), 999);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(Boxes().empty());
     store->AddOracleConnection("new", "", "db", "Normal", "");
     EXPECT_EQ(store->GetOracleLastIndex(), 999);
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0].kind, 'I');
-    EXPECT_EQ(g_messages[0].text, "Maximal stored connections reached.");
+    const std::vector<Message> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, 'I');
+    EXPECT_EQ(boxes[0].text, "Maximal stored connections reached.");
     EXPECT_EQ(ReadFile(prefPath()), full);
 
-    g_messages.clear();
+    AfxClearMessageBoxRecords();
     auto over = Open(oracleProfiles(1001));
     EXPECT_EQ(over->GetOracleLastIndex(), 999);
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0].text, "Maximal stored connections reached.");
+    const std::vector<Message> overBoxes = Boxes();
+    ASSERT_EQ(overBoxes.size(), 1u);
+    EXPECT_EQ(overBoxes[0].text, "Maximal stored connections reached.");
 }
 
 TEST_F(APreferenceStoreTest, GettersGiveNullOutsideTheSavedRows)

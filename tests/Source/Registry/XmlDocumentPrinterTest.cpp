@@ -1,6 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the XML document printer, through the preference store's save.
-#include "Registry/APreferenceServices.h"
 #include "Registry/APreferenceStore.h"
 
 #include "support/TestSupport.h"
@@ -15,11 +14,8 @@ using tarvik::test::ReadFile;
 using tarvik::test::SettingsFolder;
 using tarvik::test::WriteFile;
 
-void ignoreMessage(char, const CString&) {}
-
 TEST(XmlDocumentPrinterTest, WritesEachNodeKindWithItsOwnEscapes)
 {
-    APreferenceServices::SetMessageHookForTest(ignoreMessage);
     const std::string path = SettingsFolder() + "/preference.xml";
     ASSERT_TRUE(WriteFile(path, ReadFile(TARVIK_TEST_DATA_DIR "/Registry/printer/preference.xml")));
     {
@@ -27,7 +23,6 @@ TEST(XmlDocumentPrinterTest, WritesEachNodeKindWithItsOwnEscapes)
         ASSERT_TRUE(store.IsLoaded());
         EXPECT_TRUE(store.Save());
     }
-    APreferenceServices::SetMessageHookForTest(nullptr);
     EXPECT_EQ(ReadFile(path), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                               "<P a=\"&quot;&amp;&lt;>\">\n"
                               "  <T>&amp;&lt;></T>\n"
@@ -42,7 +37,6 @@ TEST(XmlDocumentPrinterTest, WritesEachNodeKindWithItsOwnEscapes)
 
 TEST(XmlDocumentPrinterTest, FileWithoutDeclarationIsWrittenInUtf8WithoutOne)
 {
-    APreferenceServices::SetMessageHookForTest(ignoreMessage);
     const std::string path = SettingsFolder() + "/preference.xml";
     const std::string text = "<P>\n  <T>\xc3\x84</T>\n</P>";
     ASSERT_TRUE(WriteFile(path, text));
@@ -50,7 +44,6 @@ TEST(XmlDocumentPrinterTest, FileWithoutDeclarationIsWrittenInUtf8WithoutOne)
         APreferenceStore store{CString(SettingsFolder())};
         EXPECT_TRUE(store.Save());
     }
-    APreferenceServices::SetMessageHookForTest(nullptr);
     EXPECT_EQ(ReadFile(path), text);
 }
 } // namespace
