@@ -131,8 +131,8 @@ bool APreferenceStore::Load()
     if (m_strPath.IsEmpty() || m_strPath[m_strPath.GetLength() - 1] != '/')
         m_strPath += '/';
     m_strPath += kFileName;
-    for (int& last : m_aLastIndex)
-        last = -1;
+    for (int kind = 0; kind < kKindCount; ++kind)
+        ClearProfiles(kind);
     m_fileStatus = GetPreferenceFileStatus();
     if (!m_bFileFound || !m_bPlatformReady)
         return false;
