@@ -196,7 +196,8 @@ void openMenuBar(WindowWidget* w, UINT ch)
     auto* bar = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!bar || !bar->isVisible())
         return;
-    const QString key = ch ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1).toLower() : QString();
+    const QString key =
+        ch ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1).toLower() : QString();
     for (QAction* action : bar->actions())
     {
         if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
