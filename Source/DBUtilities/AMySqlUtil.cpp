@@ -3,6 +3,10 @@
 // Names enter statements through the identifier rules and values as escaped literals.
 #include "DBUtilities/AMySqlUtil.h"
 
+#include "DDLGenerator/AExtractList.h"
+#include "DDLGenerator/AMySqlIndexDDL.h"
+#include "DDLGenerator/AMySqlTableDDL.h"
+#include "DDLGenerator/AMySqlUserDDL.h"
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
@@ -185,6 +189,107 @@ int AMySqlUtil::CountForumPost(AMySqlConnection* pConnection, const CString& dat
                      N(database), Q(poster), Q(title),
                      bReply ? "replycount = replycount + 1" : "threadcount = threadcount + 1", id);
     return RunShown(pConnection, statement);
+}
+
+int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database)
+{
+    AExtractList& list = AExtractList::Get();
+    CString statement;
+    statement.Format("SHOW TABLES FROM %s", N(database));
+    {
+        AMySqlCursor cursor(pConnection, &statement, TRUE);
+        CString table(' ', 4096);
+        cursor.describeSelect(pConnection, &table);
+        if (cursor.execute(0) != 0)
+        {
+            cursor.close();
+            return 0;
+        }
+        while (cursor.fetch() == 0)
+            list.Append(new AMySqlTableDDL(pConnection, database, table));
+        cursor.close();
+    }
+
+    statement = "SHOW TABLES FROM " + N(database);
+    AMySqlCursor tables(pConnection, &statement, TRUE);
+    CString table(' ', 4096);
+    tables.describeSelect(pConnection, &table);
+    if (tables.execute(0) != 0)
+    {
+        tables.display_error();
+        tables.close();
+        return 0;
+    }
+    while (tables.fetch() == 0)
+    {
+        // Qualified by the database: it need not be the session's current one.
+        CString indexStatement = "SHOW INDEX FROM " + N(database) + "." + N(table);
+        AMySqlCursor indexes(pConnection, &indexStatement, TRUE);
+        CString columns[12];
+        for (CString& column : columns)
+        {
+            column = CString(' ', 4096);
+            indexes.describeSelect(pConnection, &column);
+        }
+        if (indexes.execute(0) != 0)
+        {
+            indexes.display_error();
+            return 0;
+        }
+        CString previousKey;
+        bool first = true;
+        while (indexes.fetch() == 0)
+        {
+            // The rows of one index follow each other; the key name is the third column.
+            if (first || columns[2] != previousKey)
+            {
+                CString name;
+                name.Format("%s.%s", columns[0], columns[2]);
+                list.Append(new AMySqlIndexDDL(pConnection, database, name));
+            }
+            previousKey = columns[2];
+            first = false;
+        }
+        indexes.close();
+    }
+    tables.close();
+    return 1;
+}
+
+int AMySqlUtil::ExtractAllDatabases(AMySqlConnection* pConnection)
+{
+    CString statement("SHOW DATABASES ");
+    AMySqlCursor cursor(pConnection, &statement, TRUE);
+    CString database(' ', 4096);
+    cursor.describeSelect(pConnection, &database);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return 0;
+    }
+    while (cursor.fetch() == 0)
+    {
+        const CString name(database);
+        if (pConnection->SelectDatabase(name) != 0)
+        {
+            pConnection->display_error();
+            cursor.close();
+            return 0;
+        }
+        ExtractTablesAndIndexes(pConnection, name);
+    }
+    cursor.close();
+    return 1;
+}
+
+int AMySqlUtil::ExtractUsers(AMySqlConnection* pConnection)
+{
+    CStringArray users;
+    GetUsers(pConnection, &users);
+    for (int i = 0; i < users.GetSize(); ++i)
+        AExtractList::Get().Append(new AMySqlUserDDL(pConnection, CString(), users[i]));
+    return 1;
 }
 
 int AMySqlUtil::GetTypeCategory(int nType, CString* pDateFormat)

@@ -41,6 +41,13 @@ public:
     int CountForumPost(AMySqlConnection* pConnection, const CString& database, const CString& forumId,
                        const CString& poster, BOOL bReply, const CString& threadTitle);
 
+    // Append DDL generators to the extract list (AExtractList): every table and index of a
+    // database, of every database, or every user. 1 done, 0 failed (generators appended before
+    // the failure stay); ExtractUsers returns 1 also when the users could not be read.
+    int ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database);
+    int ExtractAllDatabases(AMySqlConnection* pConnection);
+    int ExtractUsers(AMySqlConnection* pConnection);
+
     // 1 character, 2 numeric, 3 date (the format set when the caller's is empty), 99 unknown.
     int GetTypeCategory(int nType, CString* pDateFormat);
     int GetTypeCategoryByName(const CString& typeName);

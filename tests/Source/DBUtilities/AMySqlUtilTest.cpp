@@ -1,9 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the MySQL helpers against the run's MariaDB test server: users, dropping a user with
-// a quote in its name, killing threads, the last insert id and the forum counters.
+// a quote in its name, killing threads, the last insert id, the forum counters and the extract
+// list.
 #include "AMySqlTestFixture.h"
 
 #include "DBUtilities/AMySqlUtil.h"
+#include "DDLGenerator/AExtractList.h"
+#include "DDLGenerator/AMySqlIndexDDL.h"
+#include "DDLGenerator/AMySqlTableDDL.h"
+#include "DDLGenerator/AMySqlUserDDL.h"
 
 #include "core/WinStyles.h"
 
@@ -93,4 +98,50 @@ TEST_F(AMySqlUtilTest, ForumCountersUpdateTheirRowsAndRefuseIdsThatAreNotNumbers
     EXPECT_EQ(Query("SELECT CONCAT(replycount, '/', threadcount) FROM forum"), "3/1");
     EXPECT_EQ(util.CountForumPost(connection.get(), database, "two", "p", TRUE, "t"), 0);
     EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(AMySqlUtilTest, ExtractListGetsOneGeneratorPerTableAndPerIndex)
+{
+    Exec("CREATE TABLE plain (v int)");
+    Exec("CREATE TABLE two (a int, b int, c int, d int, e int, f int, INDEX i1 (a, b, c), INDEX i2 (d, e, "
+         "f))");
+    AExtractList& list = AExtractList::Get();
+    list.RemoveAll();
+    ASSERT_EQ(AMySqlUtil().ExtractTablesAndIndexes(connection.get(), database), 1);
+    ASSERT_EQ(list.GetCount(), 4);
+    auto* table = dynamic_cast<AMySqlTableDDL*>(list.GetAt(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetFirstName(), database);
+    EXPECT_EQ(table->GetSecondName(), "plain");
+    EXPECT_NE(dynamic_cast<AMySqlTableDDL*>(list.GetAt(1)), nullptr);
+    auto* first = dynamic_cast<AMySqlIndexDDL*>(list.GetAt(2));
+    auto* second = dynamic_cast<AMySqlIndexDDL*>(list.GetAt(3));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetSecondName(), "two.i1");
+    EXPECT_EQ(second->GetSecondName(), "two.i2");
+    EXPECT_EQ(first->GetConnection(), connection.get());
+
+    list.RemoveAll();
+    EXPECT_EQ(AMySqlUtil().ExtractTablesAndIndexes(connection.get(), database + "_missing"), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(services.Messages().size(), 1u);
+    list.RemoveAll();
+}
+
+TEST_F(AMySqlUtilTest, ExtractUsersAppendsAUserGeneratorPerUser)
+{
+    AExtractList& list = AExtractList::Get();
+    list.RemoveAll();
+    EXPECT_EQ(AMySqlUtil().ExtractUsers(connection.get()), 1);
+    ASSERT_GE(list.GetCount(), 1);
+    bool tarvik = false;
+    for (INT_PTR i = 0; i < list.GetCount(); ++i)
+    {
+        auto* user = dynamic_cast<AMySqlUserDDL*>(list.GetAt(i));
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->GetFirstName(), "");
+        tarvik = tarvik || user->GetSecondName() == "tarvik";
+    }
+    EXPECT_TRUE(tarvik);
+    list.RemoveAll();
 }
