@@ -59,11 +59,21 @@ TEST_F(AMySqlUtilTest, KillingAnUnknownThreadFailsWithTheServersError)
 
     AMySqlConnection other(nullptr);
     ASSERT_EQ(Connect(other), 0);
-    const int id =
-        std::stoi(Query("SELECT MAX(id) FROM information_schema.processlist WHERE user = 'tarvik'"));
+    CString statement("SELECT CONNECTION_ID()");
+    AMySqlCursor cursor(&other, &statement, TRUE);
+    CString value(' ', 20);
+    cursor.describeSelect(&other, &value);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    cursor.close();
+    const int id = std::atoi(value);
     services.Clear();
     EXPECT_EQ(AMySqlUtil().KillThread(connection.get(), id), 1);
     EXPECT_TRUE(services.Messages().empty());
+    CString again("SELECT 1");
+    AMySqlCursor dead(&other, &again, FALSE);
+    EXPECT_EQ(dead.GetStatus(), 0); // the killed session refuses
+    dead.close();
 }
 
 TEST_F(AMySqlUtilTest, LastInsertIdIsTheGeneratedValue)

@@ -35,6 +35,19 @@ TEST_F(AInterbaseConnectionTest, ConnectAttachesRecordsTheTextsAndRefusesASecond
     EXPECT_EQ(connection->disconnect(), 0);
 }
 
+TEST_F(AInterbaseConnectionTest, RoleFormTracesEachStepOfTheConnect)
+{
+    services.SetTraceActive(true);
+    AInterbaseConnection other;
+    ASSERT_EQ(Connect(other), 1);
+    const std::vector<CString> expected = {
+        "Enter conection routine",   "Parameter copied", "Now connect to database", "OK !",
+        "Start transaction manager", "TM started",       "End of routine"};
+    ASSERT_EQ(services.TraceLines().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(services.TraceLines()[i], "AInterbaseConnection::connect -> " + expected[i]);
+}
+
 TEST_F(AInterbaseConnectionTest, RefusedAttachIsShownOrOnlyStored)
 {
     for (int show : {1, 0})
