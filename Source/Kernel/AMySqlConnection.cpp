@@ -6,6 +6,7 @@
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlCursor.h"
+#include "Thread/CUIThreadShowHelper.h"
 
 #include "core/Modules.h"
 #include "core/Registry.h"
@@ -246,15 +247,20 @@ int AMySqlConnection::Rollback()
     return RunShown("rollback");
 }
 
-void AMySqlConnection::ShowObjectDescription(AConnection*, CString* pSchema, CString* pObject, int, int,
-                                             CWnd*)
+void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject,
+                                             int x, int y, CWnd* pParent)
 {
     if (pSchema)
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
-    // The describe worker belongs to the SQL editor's threads, which come with that subsystem.
-    m_pDescribeThread = nullptr;
+    auto* pThread = new CUIThreadShowHelper;
+    pThread->SetParameters(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
+                           pParent);
+    // The worker deletes itself when it ends; the pointer is only remembered, never used.
+    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
+    if (!m_pDescribeThread)
+        delete pThread;
 }
 
 int AMySqlConnection::RunQuietly(const CString& statement)

@@ -12,6 +12,7 @@
 #include <memory>
 
 struct st_mysql;
+class CWinThread;
 struct AMySqlClient;
 
 class AMySqlConnection : public AConnection
@@ -45,7 +46,8 @@ public:
     // "commit" / "rollback" through a cursor that shows errors; 1 done, 0 failed.
     int Commit() override;
     int Rollback() override;
-    // Upper-cases the names in place; the description window comes with the SQL editor's worker.
+    // Upper-cases the names in place and starts the describe worker (CUIThreadShowHelper), which
+    // deletes itself when done.
     void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
                                CWnd* pParent) override;
 
@@ -96,7 +98,7 @@ private:
     CString m_strLoginUser;
     CString m_strPassword;
     CString m_strPort;
-    void* m_pDescribeThread = nullptr; // the describe helper last started; not owned
+    CWinThread* m_pDescribeThread = nullptr; // the describe worker last started; not owned
     CString m_strCurrentDatabase;
     CStringArray m_dataTypes;
 };

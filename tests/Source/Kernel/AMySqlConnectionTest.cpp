@@ -52,6 +52,16 @@ TEST(AMySqlConnectionLibraryTest, EmptyHostAndUserAreRecordedAsDefaultAndKeptEmp
     EXPECT_EQ(*connection.GetPort(), "x");
 }
 
+TEST(AMySqlConnectionLibraryTest, ObjectDescriptionUpperCasesTheCallersNames)
+{
+    AConnectionServicesRecorder services;
+    AMySqlConnection connection(nullptr);
+    CString schema("shop"), object("Orders");
+    connection.ShowObjectDescription(&connection, &schema, &object, 10, 20, nullptr);
+    EXPECT_EQ(schema, "SHOP");
+    EXPECT_EQ(object, "ORDERS");
+}
+
 TEST_F(AMySqlConnectionTest, PortTextSelectsThePortAndANonNumberTakesTheClientDefault)
 {
     // The test server never listens on the client's default port 3306.
