@@ -4,6 +4,8 @@
 // as text into the caller's buffers.
 #include "Kernel/AInterbaseCursor.h"
 
+#include "AInterbase/BlockAlloc.h"
+
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AInterbaseClient.h"
 #include "Kernel/AInterbaseConnection.h"
@@ -25,14 +27,14 @@ const short kStatementSelectForUpdate = 12;
 
 CString g_errorCode; // shared by all InterBase cursors
 
-XSQLDA* D(std::vector<char>& storage)
+XSQLDA* D(void* pBlock)
 {
-    return reinterpret_cast<XSQLDA*>(storage.data());
+    return static_cast<XSQLDA*>(pBlock);
 }
 
-XSQLVAR& Var(std::vector<char>& storage, int i)
+XSQLVAR& Var(void* pBlock, int i)
 {
-    return D(storage)->sqlvar[i];
+    return D(pBlock)->sqlvar[i];
 }
 
 // The text of a scaled integer: scale > 0 appends zeros, scale < 0 puts a decimal point in.
@@ -71,14 +73,25 @@ AInterbaseCursor::~AInterbaseCursor()
     close();
 }
 
-void AInterbaseCursor::Descriptor(std::vector<char>& storage, int nVariables)
+bool AInterbaseCursor::Descriptor(void*& pBlock, int nVariables)
 {
     if (nVariables < 1)
         nVariables = 1;
-    storage.assign(XSQLDA_LENGTH(nVariables), 0);
-    auto* d = reinterpret_cast<XSQLDA*>(storage.data());
+    BlockRelease(&pBlock);
+    if (!BlockAlloc(&pBlock, XSQLDA_LENGTH(nVariables)))
+        return false;
+    std::memset(pBlock, 0, XSQLDA_LENGTH(nVariables));
+    XSQLDA* d = D(pBlock);
     d->version = SQLDA_VERSION1;
     d->sqln = static_cast<short>(nVariables);
+    return true;
+}
+
+void AInterbaseCursor::ReleaseBuffers(std::vector<void*>& buffers)
+{
+    for (void*& buffer : buffers)
+        BlockRelease(&buffer);
+    buffers.clear();
 }
 
 int AInterbaseCursor::StatementType()
@@ -97,11 +110,12 @@ int AInterbaseCursor::StatementType()
 bool AInterbaseCursor::GrowAndDescribe(bool bInput)
 {
     const AInterbaseClient* client = m_pConnection->GetClient();
-    std::vector<char>& storage = bInput ? m_inStorage : m_outStorage;
-    if (D(storage)->sqld <= D(storage)->sqln)
+    void*& block = bInput ? m_pInBlock : m_pOutBlock;
+    if (D(block)->sqld <= D(block)->sqln)
         return true;
-    Descriptor(storage, D(storage)->sqld);
-    XSQLDA* d = D(storage);
+    if (!Descriptor(block, D(block)->sqld))
+        return false;
+    XSQLDA* d = D(block);
     const ISC_STATUS result = bInput ? client->dsql_describe_bind(m_status, &m_hStatement, kDialect, d)
                                      : client->dsql_describe(m_status, &m_hStatement, kDialect, d);
     return result == 0;
@@ -121,9 +135,8 @@ void AInterbaseCursor::Instantiate(AConnection* pConnection, CString* pStatement
     m_strStatement = pStatement ? *pStatement : CString();
     m_pConnection = dynamic_cast<AInterbaseConnection*>(pConnection);
     SetLongColumns(0);
-    Descriptor(m_inStorage, 1);
-    Descriptor(m_outStorage, 1);
-    if (!m_pConnection || !m_pConnection->GetClient())
+    if (!Descriptor(m_pInBlock, 1) || !Descriptor(m_pOutBlock, 1) || !m_pConnection ||
+        !m_pConnection->GetClient())
         return;
     m_pConnection->SetShowErrors(bShowErrors);
     const AInterbaseClient* client = m_pConnection->GetClient();
@@ -137,7 +150,7 @@ void AInterbaseCursor::Instantiate(AConnection* pConnection, CString* pStatement
     if (m_pConnection->EnsureTransaction() != 0)
         m_pConnection->ShowError(1);
     if (client->dsql_prepare(m_status, m_pConnection->GetTransactionHandle(), &m_hStatement, 0,
-                             m_strStatement, kDialect, D(m_outStorage)) != 0 ||
+                             m_strStatement, kDialect, D(m_pOutBlock)) != 0 ||
         !GrowAndDescribe(false))
     {
         display_error();
@@ -145,7 +158,7 @@ void AInterbaseCursor::Instantiate(AConnection* pConnection, CString* pStatement
     }
     m_nStatementType = static_cast<short>(StatementType());
     if (m_nStatementType != kStatementDDL &&
-        (client->dsql_describe_bind(m_status, &m_hStatement, kDialect, D(m_inStorage)) != 0 ||
+        (client->dsql_describe_bind(m_status, &m_hStatement, kDialect, D(m_pInBlock)) != 0 ||
          !GrowAndDescribe(true)))
     {
         display_error();
@@ -167,8 +180,10 @@ int AInterbaseCursor::close()
         m_pConnection->GetClient()->dsql_free_statement(status, &m_hStatement, DSQL_drop);
     }
     m_hStatement = 0;
-    m_inData.clear();
-    m_outData.clear();
+    ReleaseBuffers(m_inData);
+    ReleaseBuffers(m_outData);
+    BlockRelease(&m_pInBlock);
+    BlockRelease(&m_pOutBlock);
     m_inNull.clear();
     m_outNull.clear();
     m_bBuffers = 0;
@@ -201,14 +216,14 @@ int AInterbaseCursor::describeSelect(AConnection*, CString* pBuffer)
 
 int AInterbaseCursor::countFields(AConnection*)
 {
-    return m_nStatus == 1 ? D(m_outStorage)->sqld : INT_MIN;
+    return m_nStatus == 1 ? D(m_pOutBlock)->sqld : INT_MIN;
 }
 
 void AInterbaseCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
 {
-    if (m_nStatus != 1 || nColumn < 0 || nColumn >= D(m_outStorage)->sqld)
+    if (m_nStatus != 1 || nColumn < 0 || nColumn >= D(m_pOutBlock)->sqld)
         return;
-    const XSQLVAR& v = Var(m_outStorage, nColumn);
+    const XSQLVAR& v = Var(m_pOutBlock, nColumn);
     if (pName)
         *pName = CString(v.sqlname, v.sqlname_length);
     if (pType)
@@ -224,12 +239,13 @@ int AInterbaseCursor::ErrorPath()
 
 bool AInterbaseCursor::BindInputs()
 {
-    const int n = D(m_inStorage)->sqld;
-    m_inData.assign(static_cast<size_t>(n), {});
+    const int n = D(m_pInBlock)->sqld;
+    ReleaseBuffers(m_inData);
+    m_inData.assign(static_cast<size_t>(n), nullptr);
     m_inNull.assign(static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i)
     {
-        XSQLVAR& v = Var(m_inStorage, i);
+        XSQLVAR& v = Var(m_pInBlock, i);
         const int type = v.sqltype & ~1;
         v.sqltype = static_cast<short>(type | 1);
         v.sqlind = &m_inNull[i];
@@ -239,9 +255,9 @@ bool AInterbaseCursor::BindInputs()
             continue;
         }
         const CString& value = m_parameters[i];
-        std::vector<long long>& data = m_inData[i];
-        data.assign(static_cast<size_t>(value.GetLength()) / 8 + 2, 0);
-        void* p = data.data();
+        void*& p = m_inData[i];
+        if (!BlockAlloc(&p, static_cast<size_t>(value.GetLength()) + 8))
+            return false;
         const bool scaled = v.sqlscale != 0 && (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64);
         if (type == SQL_VARYING || type == SQL_TEXT || scaled)
         {
@@ -271,22 +287,25 @@ bool AInterbaseCursor::BindInputs()
     return true;
 }
 
-void AInterbaseCursor::AllocateOutputs()
+bool AInterbaseCursor::AllocateOutputs()
 {
-    const int n = D(m_outStorage)->sqld;
-    m_outData.assign(static_cast<size_t>(n), {});
+    const int n = D(m_pOutBlock)->sqld;
+    ReleaseBuffers(m_outData);
+    m_outData.assign(static_cast<size_t>(n), nullptr);
     m_outNull.assign(static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i)
     {
-        XSQLVAR& v = Var(m_outStorage, i);
+        XSQLVAR& v = Var(m_pOutBlock, i);
         size_t size = static_cast<size_t>(v.sqllen) + 2;
         if ((v.sqltype & ~1) == SQL_VARYING)
             size += 4;
-        m_outData[i].assign(size / 8 + 1, 0);
-        v.sqldata = reinterpret_cast<char*>(m_outData[i].data());
+        if (!BlockAlloc(&m_outData[i], size + 8))
+            return false;
+        v.sqldata = static_cast<char*>(m_outData[i]);
         v.sqlind = &m_outNull[i];
     }
     m_bBuffers = 1;
+    return true;
 }
 
 int AInterbaseCursor::execute(int)
@@ -299,8 +318,8 @@ int AInterbaseCursor::execute(int)
         return 1;
     }
     const AInterbaseClient* client = m_pConnection->GetClient();
-    const int nIn = D(m_inStorage)->sqld;
-    const int nOut = D(m_outStorage)->sqld;
+    const int nIn = D(m_pInBlock)->sqld;
+    const int nOut = D(m_pOutBlock)->sqld;
     auto immediate = [&]()
     {
         return client->dsql_execute_immediate(m_status, m_pConnection->GetDatabaseHandle(),
@@ -323,11 +342,12 @@ int AInterbaseCursor::execute(int)
         m_pConnection->ShowError(1);
     if (!GrowAndDescribe(true))
         return ErrorPath();
-    BindInputs();
+    if (!BindInputs())
+        return ErrorPath();
     if (nOut == 0)
     {
         if (client->dsql_execute(m_status, m_pConnection->GetTransactionHandle(), &m_hStatement, kDialect,
-                                 D(m_inStorage)) != 0)
+                                 D(m_pInBlock)) != 0)
             return ErrorPath();
     }
     else
@@ -335,9 +355,10 @@ int AInterbaseCursor::execute(int)
         if (!GrowAndDescribe(false))
             return ErrorPath();
         if (client->dsql_execute(m_status, m_pConnection->GetTransactionHandle(), &m_hStatement, kDialect,
-                                 nIn ? D(m_inStorage) : nullptr) != 0)
+                                 nIn ? D(m_pInBlock) : nullptr) != 0)
             return ErrorPath();
-        AllocateOutputs();
+        if (!AllocateOutputs())
+            return ErrorPath();
     }
     if (m_pConnection->GetBusy() == BUSY_HELD)
         m_pConnection->SetBusy(BUSY_EXECUTING);
@@ -358,7 +379,7 @@ int AInterbaseCursor::fetch()
         }
         m_bCursorNamed = 1;
     }
-    const ISC_STATUS result = client->dsql_fetch(m_status, &m_hStatement, kDialect, D(m_outStorage));
+    const ISC_STATUS result = client->dsql_fetch(m_status, &m_hStatement, kDialect, D(m_pOutBlock));
     if (result == 100)
     {
         m_bEndOfData = 1;
@@ -367,7 +388,7 @@ int AInterbaseCursor::fetch()
     if (result != 0)
         return 1;
     m_bEndOfData = 0;
-    for (int i = 0; i < D(m_outStorage)->sqld && i < static_cast<int>(m_buffers.size()); ++i)
+    for (int i = 0; i < D(m_pOutBlock)->sqld && i < static_cast<int>(m_buffers.size()); ++i)
     {
         const CString text = ColumnText(i);
         StoreValue(m_buffers[i].pText, m_buffers[i].nSize, text, static_cast<size_t>(text.GetLength()));
@@ -377,7 +398,7 @@ int AInterbaseCursor::fetch()
 
 CString AInterbaseCursor::ColumnText(int nColumn)
 {
-    const XSQLVAR& v = Var(m_outStorage, nColumn);
+    const XSQLVAR& v = Var(m_pOutBlock, nColumn);
     if ((v.sqltype & 1) && v.sqlind && *v.sqlind < 0)
         return CString("NULL");
     const AInterbaseClient* client = m_pConnection->GetClient();

@@ -44,12 +44,14 @@ public:
     void SetCommitDDL(BYTE bCommit) { m_bCommitDDL = bCommit; }
 
 private:
-    // Makes the descriptor in the storage room for n variables (InterBase's layout, version 1).
-    static void Descriptor(std::vector<char>& storage, int nVariables);
+    // Makes a descriptor block with room for n variables (InterBase's layout, version 1) in
+    // place of the one the pointer holds; false when no memory was available.
+    static bool Descriptor(void*& pBlock, int nVariables);
+    void ReleaseBuffers(std::vector<void*>& buffers);
     bool GrowAndDescribe(bool bInput);
     int ErrorPath();
     bool BindInputs();
-    void AllocateOutputs();
+    bool AllocateOutputs();
     CString ColumnText(int nColumn);
     int StatementType();
 
@@ -64,10 +66,12 @@ private:
     std::vector<CString> m_parameters; // in the order they were bound
     CString m_strStatement;
     long m_status[20] = {};
-    std::vector<char> m_inStorage; // the input and output descriptors (XSQLDA)
-    std::vector<char> m_outStorage;
-    std::vector<std::vector<long long>> m_inData;  // value buffers of the input variables (aligned)
-    std::vector<std::vector<long long>> m_outData; // data buffers of the output variables
+    // Client buffers, from the InterBase block tracker (BlockAlloc): the input and output
+    // descriptors (XSQLDA) and the value buffers of their variables.
+    void* m_pInBlock = nullptr;
+    void* m_pOutBlock = nullptr;
+    std::vector<void*> m_inData;
+    std::vector<void*> m_outData;
     std::vector<short> m_inNull;
     std::vector<short> m_outNull;
     short m_nStatementType = 0;

@@ -3,6 +3,8 @@
 // text, NUMERIC scaling, NULL and blobs, parameters, DDL commit, the end of the rows and errors.
 #include "AInterbaseTestFixture.h"
 
+#include "AInterbase/BlockAlloc.h"
+
 #include <climits>
 
 using AInterbaseCursorTest = AInterbaseTest;
@@ -131,4 +133,28 @@ TEST_F(AInterbaseCursorTest, RefusedStatementIsShownOrStoredAndCountsNoFields)
             EXPECT_NE(cursor.GetErrorText()->Find("NOWHERE"), -1) << cursor.GetErrorText()->GetString();
         }
     }
+}
+
+TEST_F(AInterbaseCursorTest, ClosedCursorsLeaveNoClientBlocksBehind)
+{
+    Exec("CREATE TABLE t (a integer, b varchar(5))");
+    const size_t before = BlockCount();
+    {
+        CString statement("SELECT a, b FROM t WHERE a = ?");
+        AInterbaseCursor cursor(connection.get(), &statement, TRUE);
+        CString key("1"), a(' ', 10), b(' ', 10);
+        cursor.bindPlaceHolder(connection.get(), &key);
+        cursor.describeSelect(connection.get(), &a);
+        cursor.describeSelect(connection.get(), &b);
+        ASSERT_EQ(cursor.execute(0), 0);
+        EXPECT_GT(BlockCount(), before);
+        EXPECT_EQ(cursor.fetch(), 1);
+    }
+    EXPECT_EQ(BlockCount(), before);
+    CString bad("SELECT x FROM nowhere");
+    {
+        AInterbaseCursor cursor(connection.get(), &bad, FALSE);
+        EXPECT_EQ(cursor.execute(0), 1);
+    }
+    EXPECT_EQ(BlockCount(), before);
 }
