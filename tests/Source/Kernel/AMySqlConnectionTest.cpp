@@ -188,3 +188,15 @@ TEST(AMySqlConnectionQuotingTest, ValuesAreLiteralsWithQuotesAndBackslashesEscap
     for (const Case& c : cases)
         EXPECT_EQ(AMySqlConnection::QuoteValue(c.value), c.literal) << c.value;
 }
+
+TEST_F(AMySqlConnectionTest, CloneThatCannotConnectIsReturnedUnconnectedAfterShowingItsError)
+{
+    AMySqlConnection refused(nullptr);
+    ASSERT_EQ(Connect(refused, "wrong"), 1);
+    services.Clear();
+    std::unique_ptr<AConnection> clone(refused.clone(&refused));
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(static_cast<AMySqlConnection*>(clone.get())->isConnected());
+    ASSERT_EQ(services.Messages().size(), 1u);
+    EXPECT_EQ(services.Messages()[0].title, "Tarvik Error");
+}

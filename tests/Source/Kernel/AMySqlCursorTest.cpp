@@ -41,6 +41,17 @@ TEST_F(AMySqlCursorTest, SelectFetchesEveryRowIntoTheBuffersAndNullReadsAsNull)
     EXPECT_TRUE(services.Messages().empty());
 }
 
+TEST_F(AMySqlCursorTest, ColumnsWithoutARegisteredBufferAreSkipped)
+{
+    CString statement("SELECT name, id FROM emp ORDER BY id");
+    AMySqlCursor cursor(connection.get(), &statement, TRUE);
+    CString name(' ', 4096);
+    cursor.describeSelect(connection.get(), &name);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(name, "Ada");
+}
+
 TEST_F(AMySqlCursorTest, ValueLongerThanItsBufferIsCutToTheBuffer)
 {
     Exec("INSERT INTO emp VALUES (3, 'abcdefghij', 'Grüße')");
