@@ -104,15 +104,7 @@ int AMySqlUtil::KillThread(AMySqlConnection* pConnection, int nThreadId)
 
 unsigned long long AMySqlUtil::GetLastInsertId(AMySqlConnection* pConnection)
 {
-    CString statement("SELECT LAST_INSERT_ID()");
-    AMySqlCursor cursor(pConnection, &statement, FALSE);
-    CString id(' ', 64);
-    cursor.describeSelect(pConnection, &id);
-    unsigned long long value = 0;
-    if (cursor.execute(0) == 0 && cursor.fetch() == 0)
-        value = std::strtoull(id, nullptr, 10);
-    cursor.close();
-    return value;
+    return pConnection ? pConnection->GetInsertId() : 0;
 }
 
 int AMySqlUtil::DropUser(AMySqlConnection* pConnection, const CString& user)

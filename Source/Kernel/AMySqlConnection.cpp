@@ -193,6 +193,11 @@ int AMySqlConnection::disconnect()
     return error != 0 ? 1 : 0;
 }
 
+unsigned long long AMySqlConnection::GetInsertId()
+{
+    return m_pClient && m_pMySql ? m_pClient->insert_id(m_pMySql) : 0;
+}
+
 unsigned int AMySqlConnection::GetErrorNumber()
 {
     return m_pClient && m_pMySql ? m_pClient->err_no(m_pMySql) : 0;

@@ -72,6 +72,8 @@ public:
     // library or a function is missing) and the client handle (null before the first connect).
     const AMySqlClient* GetClient() const { return m_pClient.get(); }
     st_mysql* GetHandle() const { return m_pMySql; }
+    // mysql_insert_id: the AUTO_INCREMENT value of the session's last INSERT; 0 without a session.
+    unsigned long long GetInsertId();
     // mysql_errno of the handle; 0 without one.
     unsigned int GetErrorNumber();
     // Selects the current database with the client's call; the client's result (0 done).
