@@ -20,9 +20,16 @@ TEST_F(AMySqlUtilTest, UsersAreListedWithTheAnonymousAccountAsAnonymous)
     Exec("CREATE USER ''@'" + host + "'");
     CStringArray users;
     EXPECT_EQ(AMySqlUtil().GetUsers(connection.get(), &users), 1);
-    // Other tests of the run make users too: the count is compared with the server's right away.
-    EXPECT_EQ(std::to_string(AMySqlUtil().CountUsers(connection.get())),
-              Query("SELECT COUNT(DISTINCT user) FROM mysql.user"));
+    // Other tests of the run make and drop users at the same time: the count must match the
+    // server's while the server's count holds still around it.
+    bool agreed = false;
+    for (int attempt = 0; attempt < 20 && !agreed; ++attempt)
+    {
+        const std::string before = Query("SELECT COUNT(DISTINCT user) FROM mysql.user");
+        const std::string counted = std::to_string(AMySqlUtil().CountUsers(connection.get()));
+        agreed = counted == before && Query("SELECT COUNT(DISTINCT user) FROM mysql.user") == before;
+    }
+    EXPECT_TRUE(agreed);
     Exec("DROP USER ''@'" + host + "'");
     bool anonymous = false, tarvik = false;
     for (int i = 0; i < users.GetSize(); ++i)
