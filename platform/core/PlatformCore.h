@@ -51,3 +51,6 @@
 #include "core/CSingleLock.h"
 #include "core/CMultiLock.h"
 #include "core/Sockets.h"
+#include "core/CSize.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"

@@ -1,0 +1,44 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: CFont, a text font described by a LOGFONT, and the Win32 font functions.
+// Sizes: the logical dpi is 96, so lfHeight -13 is a character (em) height of 13 pixels,
+// lfHeight 16 a cell height (ascent + descent) of 16 pixels, and 10 points are 13 pixels.
+// Windows face names are drawn with installed families of the same metrics (see MapFaceName).
+#pragma once
+
+#include "core/CString.h"
+#include "ui/CGdiObject.h"
+
+class CDC;
+
+class CFont : public CGdiObject
+{
+    DECLARE_DYNAMIC(CFont)
+public:
+    CFont() = default;
+
+    static CFont* PASCAL FromHandle(HFONT hFont);
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
+
+    BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
+    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                    BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                    BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename);
+    // nPointSize in tenths of a point (100 = 10 pt). With a DC the height is converted to that
+    // DC's logical units; without one, to pixels at 96 dpi.
+    BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC = nullptr);
+    // As CreatePointFont, with lfHeight of the record in tenths of a point.
+    BOOL CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC = nullptr);
+    // The LOGFONT the font was made from (the face name as given, not the mapped family).
+    int GetLogFont(LOGFONT* pLogFont) { return GetObject(sizeof(LOGFONT), pLogFont); }
+
+    // The installed family a face name is drawn with: Arial, MS Sans Serif, MS Shell Dlg, Tahoma,
+    // Verdana, Segoe UI, Helvetica, System -> Liberation Sans; Arial Narrow -> Liberation Sans
+    // Narrow; Times New Roman, Times, MS Serif -> Liberation Serif; Courier New, Courier,
+    // Fixedsys, Terminal, Lucida Console, Consolas -> Liberation Mono (case does not matter).
+    // Another installed family is used as it is; an unknown or empty name goes by the pitch and
+    // family bits: fixed pitch or FF_MODERN -> Liberation Mono, FF_ROMAN -> Liberation Serif,
+    // else Liberation Sans.
+    static CString MapFaceName(LPCTSTR lpszFaceName, BYTE nPitchAndFamily = DEFAULT_PITCH);
+};
+
+HFONT CreateFontIndirect(const LOGFONT* lplf);

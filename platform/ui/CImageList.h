@@ -1,0 +1,79 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: CImageList, a list of equally sized images (toolbar buttons, tree and list icons,
+// grid cell images) drawn through a CDC, with masks for transparency, a background colour,
+// selection/focus blending and overlay images. Dragging images is not offered yet.
+#pragma once
+
+#include "core/CObject.h"
+#include "core/CRect.h"
+#include "ui/WinGdi.h"
+
+class CBitmap;
+class CDC;
+
+class CImageList : public CObject
+{
+    DECLARE_DYNCREATE(CImageList)
+public:
+    CImageList() = default;
+    // Deletes the list this object holds.
+    ~CImageList() override;
+
+    HIMAGELIST m_hImageList = nullptr;
+
+    operator HIMAGELIST() const { return m_hImageList; }
+    HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+    // The object that owns the list, or a temporary one kept until DeleteTempMap.
+    static CImageList* PASCAL FromHandle(HIMAGELIST hImageList);
+    static void PASCAL DeleteTempMap();
+    BOOL Attach(HIMAGELIST hImageList);
+    HIMAGELIST Detach();
+    BOOL DeleteImageList();
+
+    // An empty list of cx x cy images. ILC_MASK gives every image a mask; the colour depth
+    // flags are accepted (images are kept in 32 bits). nInitial and nGrow only size memory.
+    BOOL Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow);
+    // A list cut from a bitmap resource into cx-wide images; pixels of crMask are transparent
+    // (CLR_NONE: no mask). FALSE when the bitmap does not exist.
+    BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
+    BOOL Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask);
+
+    int GetImageCount() const;
+    // Grows (with empty, transparent images) or shrinks the list.
+    BOOL SetImageCount(UINT uNewCount);
+    COLORREF SetBkColor(COLORREF cr);
+    COLORREF GetBkColor() const;
+    BOOL GetIconSize(int* cx, int* cy) const;
+
+    // Adds the images of a bitmap (its width / cx of them). The mask is a monochrome bitmap
+    // whose white pixels are transparent. Returns the index of the first new image, -1 on failure.
+    int Add(CBitmap* pbmImage, CBitmap* pbmMask);
+    // As above, with the pixels of colour crMask transparent.
+    int Add(CBitmap* pbmImage, COLORREF crMask);
+    // Adds an icon, scaled to the list's size when it differs; its alpha is kept.
+    int Add(HICON hIcon);
+    BOOL Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask);
+    // Replaces image nImage (-1 adds). Returns the index, -1 on failure.
+    int Replace(int nImage, HICON hIcon);
+    // Removes image nImage; -1 removes all.
+    BOOL Remove(int nImage);
+
+    // ILD_NORMAL: masked pixels show the list's background colour (transparent when it is
+    // CLR_NONE); ILD_TRANSPARENT: masked pixels are left alone; ILD_SELECTED/ILD_BLEND50 and
+    // ILD_FOCUS/ILD_BLEND25 blend the image with the highlight colour; ILD_MASK draws the mask;
+    // INDEXTOOVERLAYMASK(n) adds overlay image n on top.
+    BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
+    // Draw with another size (the image is scaled), background (CLR_NONE, CLR_DEFAULT = the
+    // list's) and blend colour (CLR_DEFAULT = highlight).
+    BOOL DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk, COLORREF clrFg, UINT nStyle);
+    // Makes image nImage overlay number nOverlay (1..15).
+    BOOL SetOverlayImage(int nImage, int nOverlay);
+    // A new icon (the caller destroys it with DestroyIcon) of image nImage; null when out of range.
+    HICON ExtractIcon(int nImage);
+    // The list's images side by side in hbmImage (masked pixels black) and hbmMask (masked pixels
+    // white); both stay owned by the list and change with it.
+    BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const;
+};
+
+BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
+int ImageList_GetImageCount(HIMAGELIST himl);

@@ -1,0 +1,142 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of CFont: Windows face names drawn with families of the same metrics, the LOGFONT height
+// conventions at 96 dpi, and text metrics that add up.
+#include "ui/CDC.h"
+#include "ui/CFont.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+LOGFONT makeLogFont(const char* face, int height, int weight = FW_NORMAL, BYTE pitchAndFamily = DEFAULT_PITCH)
+{
+    LOGFONT lf;
+    std::memset(&lf, 0, sizeof lf);
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfPitchAndFamily = pitchAndFamily;
+    std::strcpy(lf.lfFaceName, face);
+    return lf;
+}
+
+TEXTMETRIC metricsOf(const LOGFONT& lf)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC tm;
+    std::memset(&tm, 0, sizeof tm);
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(old);
+    return tm;
+}
+} // namespace
+
+TEST(CFontTest, WindowsFacesMapToFamiliesWithTheSameMetrics)
+{
+    struct Case
+    {
+        const char* face;
+        BYTE pitchAndFamily;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"Arial", DEFAULT_PITCH, "Liberation Sans"},
+        {"MS Sans Serif", DEFAULT_PITCH, "Liberation Sans"},
+        {"ms shell dlg", DEFAULT_PITCH, "Liberation Sans"},
+        {"Tahoma", DEFAULT_PITCH, "Liberation Sans"},
+        {"Verdana", DEFAULT_PITCH, "Liberation Sans"},
+        {"Times New Roman", DEFAULT_PITCH, "Liberation Serif"},
+        {"Courier New", DEFAULT_PITCH, "Liberation Mono"},
+        {"Courier", DEFAULT_PITCH, "Liberation Mono"},
+        {"Fixedsys", DEFAULT_PITCH, "Liberation Mono"},
+        {"Terminal", DEFAULT_PITCH, "Liberation Mono"},
+        {"", FIXED_PITCH, "Liberation Mono"},
+        {"", FF_ROMAN, "Liberation Serif"},
+        {"No Such Face", DEFAULT_PITCH, "Liberation Sans"},
+        {"No Such Face", FF_MODERN, "Liberation Mono"},
+        {"DejaVu Sans", DEFAULT_PITCH, "DejaVu Sans"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFont::MapFaceName(c.face, c.pitchAndFamily), c.family) << "face \"" << c.face << "\"";
+}
+
+TEST(CFontTest, HeightsFollowTheLogFontConventions)
+{
+    struct Case
+    {
+        const char* id;
+        LOGFONT lf;
+    };
+    const Case cases[] = {
+        {"Arial -13", makeLogFont("Arial", -13)},
+        {"Arial 16 cell", makeLogFont("Arial", 16)},
+        {"Courier New -12", makeLogFont("Courier New", -12)},
+        {"Times bold -20", makeLogFont("Times New Roman", -20, FW_BOLD)},
+        {"Tahoma -11", makeLogFont("Tahoma", -11)},
+    };
+    for (const Case& c : cases)
+    {
+        const TEXTMETRIC tm = metricsOf(c.lf);
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight) << c.id;
+        EXPECT_GT(tm.tmAveCharWidth, 0) << c.id;
+        EXPECT_GE(tm.tmMaxCharWidth, tm.tmAveCharWidth) << c.id;
+        if (c.lf.lfHeight < 0)
+            EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, -c.lf.lfHeight) << c.id << ": character height";
+        else
+            EXPECT_EQ(tm.tmHeight, c.lf.lfHeight) << c.id << ": cell height";
+    }
+
+    // Arial's widths: an average of about 6 pixels at 13 pixels, as on Windows.
+    const TEXTMETRIC arial = metricsOf(makeLogFont("Arial", -13));
+    EXPECT_GE(arial.tmAveCharWidth, 5);
+    EXPECT_LE(arial.tmAveCharWidth, 7);
+    EXPECT_EQ(metricsOf(makeLogFont("Courier New", -12)).tmPitchAndFamily & TMPF_FIXED_PITCH, 0)
+        << "a fixed-pitch font clears TMPF_FIXED_PITCH";
+    EXPECT_NE(arial.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
+    EXPECT_EQ(metricsOf(makeLogFont("Arial", -13, FW_BOLD)).tmWeight, FW_BOLD);
+}
+
+TEST(CFontTest, PointFontsUseNinetySixDotsPerInch)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
+    LOGFONT lf;
+    ASSERT_EQ(font.GetLogFont(&lf), static_cast<int>(sizeof(LOGFONT)));
+    EXPECT_EQ(lf.lfHeight, -13);
+    EXPECT_STREQ(lf.lfFaceName, "Arial") << "the face name as given, not the mapped family";
+
+    CFont eight;
+    eight.CreatePointFont(80, "MS Sans Serif");
+    eight.GetLogFont(&lf);
+    EXPECT_EQ(lf.lfHeight, -11);
+}
+
+TEST(CFontTest, BoldTextIsWiderAndStockFontsExist)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont normal;
+    CFont bold;
+    const LOGFONT n = makeLogFont("Arial", -13);
+    const LOGFONT b = makeLogFont("Arial", -13, FW_BOLD);
+    normal.CreateFontIndirect(&n);
+    bold.CreateFontIndirect(&b);
+    CFont* old = dc.SelectObject(&normal);
+    const int normalWidth = dc.GetTextExtent("Database", 8).cx;
+    dc.SelectObject(&bold);
+    EXPECT_GT(dc.GetTextExtent("Database", 8).cx, normalWidth);
+
+    for (int stock : {DEFAULT_GUI_FONT, ANSI_VAR_FONT, ANSI_FIXED_FONT, SYSTEM_FONT, OEM_FIXED_FONT})
+    {
+        ASSERT_NE(dc.SelectStockObject(stock), nullptr) << stock;
+        TEXTMETRIC tm;
+        dc.GetTextMetrics(&tm);
+        EXPECT_GT(tm.tmHeight, 8) << stock;
+    }
+    dc.SelectObject(old);
+}

@@ -1,0 +1,120 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of CImageList: masks leave the pixels under them alone, the background colour fills
+// them in normal drawing, blending and overlays, and lists cut from bitmap resources.
+#include "MemoryCanvas.h"
+
+#include "ui/CImageList.h"
+#include "ui/CResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+const COLORREF kMagenta = RGB(255, 0, 255);
+const COLORREF kYellow = RGB(255, 255, 0);
+
+// A 16x8 bitmap: two 8x8 images, red and blue, each with a magenta (mask colour) left half.
+void makeStrip(CBitmap& strip)
+{
+    MemoryCanvas canvas(16, 8, kMagenta);
+    canvas.dc.FillSolidRect(4, 0, 4, 8, kRed);
+    canvas.dc.FillSolidRect(12, 0, 4, 8, kBlue);
+    std::vector<BYTE> bits(16 * 8 * 4);
+    canvas.bitmap.GetBitmapBits(static_cast<DWORD>(bits.size()), bits.data());
+    strip.CreateBitmap(16, 8, 1, 32, bits.data());
+}
+
+class ImageListFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        makeStrip(strip);
+        ASSERT_TRUE(list.Create(8, 8, ILC_COLOR24 | ILC_MASK, 2, 2));
+        ASSERT_EQ(list.Add(&strip, kMagenta), 0);
+    }
+    CBitmap strip;
+    CImageList list;
+};
+} // namespace
+
+TEST_F(ImageListFixture, MaskedPixelsAreLeftUntouched)
+{
+    EXPECT_EQ(list.GetImageCount(), 2);
+    MemoryCanvas canvas(20, 10, kYellow);
+    EXPECT_TRUE(list.Draw(&canvas.dc, 1, CPoint(2, 1), ILD_TRANSPARENT));
+    EXPECT_EQ(canvas.count(kBlue), 4 * 8);
+    EXPECT_EQ(canvas.count(kMagenta), 0) << "the mask colour is never painted";
+    EXPECT_EQ(canvas.count(kYellow), 20 * 10 - 32);
+    EXPECT_EQ(canvas.at(2, 1), kYellow);
+    EXPECT_EQ(canvas.at(6, 1), kBlue);
+}
+
+TEST_F(ImageListFixture, NormalDrawingFillsTheMaskWithTheBackgroundColour)
+{
+    MemoryCanvas canvas(20, 10, kYellow);
+    list.Draw(&canvas.dc, 0, CPoint(0, 0), ILD_NORMAL);
+    EXPECT_EQ(canvas.count(kYellow, 0, 0, 8, 8), 32) << "CLR_NONE background draws transparently";
+    EXPECT_EQ(list.SetBkColor(kGreen), CLR_NONE);
+    list.Draw(&canvas.dc, 0, CPoint(0, 0), ILD_NORMAL);
+    EXPECT_EQ(canvas.count(kGreen, 0, 0, 8, 8), 32);
+    EXPECT_EQ(canvas.count(kRed, 0, 0, 8, 8), 32);
+    list.Draw(&canvas.dc, 1, CPoint(10, 0), ILD_TRANSPARENT);
+    EXPECT_EQ(canvas.count(kYellow, 10, 0, 18, 8), 32) << "ILD_TRANSPARENT ignores the background colour";
+}
+
+TEST_F(ImageListFixture, SelectionBlendsAndOverlaysDrawOnTop)
+{
+    MemoryCanvas canvas(10, 10, kYellow);
+    list.Draw(&canvas.dc, 0, CPoint(0, 0), ILD_SELECTED | ILD_TRANSPARENT);
+    const COLORREF blended = canvas.at(5, 2);
+    EXPECT_NE(blended, kRed);
+    EXPECT_LT(GetRValue(blended), 255) << "mixed with the highlight colour";
+    EXPECT_EQ(canvas.at(1, 1), kYellow);
+
+    EXPECT_TRUE(list.SetOverlayImage(1, 1));
+    MemoryCanvas overlay(10, 10, kYellow);
+    list.Draw(&overlay.dc, 0, CPoint(0, 0), ILD_TRANSPARENT | INDEXTOOVERLAYMASK(1));
+    EXPECT_EQ(overlay.at(5, 2), kBlue) << "the overlay covers the image";
+    EXPECT_EQ(overlay.at(1, 1), kYellow);
+}
+
+TEST_F(ImageListFixture, ImagesCanBeRemovedExtractedAndDescribed)
+{
+    HICON icon = list.ExtractIcon(1);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(list.Add(icon), 2);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_FALSE(DestroyIcon(icon)) << "already destroyed";
+
+    IMAGEINFO info;
+    ASSERT_TRUE(list.GetImageInfo(2, &info));
+    EXPECT_EQ(info.rcImage.left, 16);
+    EXPECT_EQ(info.rcImage.right, 24);
+    ASSERT_NE(info.hbmMask, nullptr);
+
+    EXPECT_TRUE(list.Remove(0));
+    EXPECT_EQ(list.GetImageCount(), 2);
+    EXPECT_FALSE(list.Remove(5));
+    EXPECT_TRUE(list.Remove(-1));
+    EXPECT_EQ(list.GetImageCount(), 0);
+    MemoryCanvas canvas(4, 4);
+    EXPECT_FALSE(list.Draw(&canvas.dc, 0, CPoint(0, 0), ILD_NORMAL));
+}
+
+TEST(CImageListTest, CreatesFromABitmapResourceWithAMaskColour)
+{
+    CResourceManager::Instance().RemoveAllFolders();
+    ASSERT_TRUE(AfxAddResourceFolder(TARVIK_TEST_DATA_DIR "/ui/resources"));
+    CImageList list;
+    ASSERT_TRUE(list.Create(101, 8, 1, kMagenta));
+    EXPECT_EQ(list.GetImageCount(), 2);
+    MemoryCanvas canvas(16, 8, kYellow);
+    list.Draw(&canvas.dc, 1, CPoint(0, 0), ILD_TRANSPARENT);
+    EXPECT_EQ(canvas.at(0, 0), kYellow) << "the magenta corner is masked";
+    EXPECT_EQ(canvas.at(1, 0), kBlue);
+    EXPECT_FALSE(CImageList().Create(4711, 8, 1, kMagenta)) << "no such bitmap";
+    CResourceManager::Instance().RemoveAllFolders();
+}
