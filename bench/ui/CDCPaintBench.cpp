@@ -2,15 +2,11 @@
 // Benchmark of text painting through CDC against the same work done with QPainter directly:
 // 10,000 text runs, each with its own font, text colour and background colour, as a result grid
 // paints its cells. The goal is CDC at most 1.3 times the direct cost ("ratio" counter).
-// Uses Qt directly for the reference side only.
+// The QPainter side lives in platform/ui/bench, the only place Qt may be used.
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/CFont.h"
-
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
+#include "ui/bench/QtTextPaintReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,18 +29,18 @@ const COLORREF kTextColors[] = {RGB(0, 0, 0), RGB(128, 0, 0), RGB(0, 0, 160), RG
 const COLORREF kBackColors[] = {RGB(255, 255, 255), RGB(240, 240, 240), RGB(255, 255, 225),
                                 RGB(51, 153, 255)};
 
-struct Cells
+// The 10,000 runs: cycling fonts, colours and cells over the image.
+std::vector<BenchTextRun> makeRuns()
 {
-    std::vector<std::string> texts;
-    Cells()
-    {
-        const char* samples[] = {
-            "SCOTT", "1234.50", "NULL", "2026-01-15 10:22:31", "Köln", "EMPLOYEE_ID", "A longer text value",
-            "0"};
-        for (int i = 0; i < kRuns; ++i)
-            texts.push_back(std::string(samples[i % 8]) + std::to_string(i % 97));
-    }
-};
+    const char* samples[] = {
+        "SCOTT", "1234.50", "NULL", "2026-01-15 10:22:31", "Köln", "EMPLOYEE_ID", "A longer text value", "0"};
+    std::vector<BenchTextRun> runs;
+    runs.reserve(kRuns);
+    for (int i = 0; i < kRuns; ++i)
+        runs.push_back({(i / 3) % 4, kTextColors[i % 4], kBackColors[(i / 7) % 4], (i % kColumns) * kColumnWidth,
+                        ((i / kColumns) * kRowHeight) % kHeight, std::string(samples[i % 8]) + std::to_string(i % 97)});
+    return runs;
+}
 
 LOGFONT gridFont(int variant)
 {
@@ -58,48 +54,20 @@ LOGFONT gridFont(int variant)
 }
 
 // The grid way: select a font, set the colours, draw the cell text opaque.
-void paintWithCDC(CDC& dc, CFont* fonts, const Cells& cells)
+void paintWithCDC(CDC& dc, CFont* fonts, const std::vector<BenchTextRun>& runs)
 {
     dc.SetBkMode(OPAQUE);
     CFont* old = nullptr;
-    for (int i = 0; i < kRuns; ++i)
+    for (const BenchTextRun& run : runs)
     {
-        const int variant = (i / 3) % 4;
-        CFont* previous = dc.SelectObject(&fonts[variant]);
+        CFont* previous = dc.SelectObject(&fonts[run.variant]);
         if (!old)
             old = previous;
-        dc.SetTextColor(kTextColors[i % 4]);
-        dc.SetBkColor(kBackColors[(i / 7) % 4]);
-        const int x = (i % kColumns) * kColumnWidth;
-        const int y = ((i / kColumns) * kRowHeight) % kHeight;
-        const std::string& text = cells.texts[i];
-        dc.TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+        dc.SetTextColor(run.textColor);
+        dc.SetBkColor(run.backColor);
+        dc.TextOut(run.x, run.y, run.text.c_str(), static_cast<int>(run.text.size()));
     }
     dc.SelectObject(old);
-}
-
-QColor qcolor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-// The same work with QPainter: the text arrives as UTF-8 and the opaque cell needs its width.
-void paintWithQPainter(QPainter& p, const std::vector<QFont>& fonts, const std::vector<QFontMetrics>& metrics,
-                       const Cells& cells)
-{
-    for (int i = 0; i < kRuns; ++i)
-    {
-        const int variant = (i / 3) % 4;
-        p.setFont(fonts[variant]);
-        p.setPen(qcolor(kTextColors[i % 4]));
-        const int x = (i % kColumns) * kColumnWidth;
-        const int y = ((i / kColumns) * kRowHeight) % kHeight;
-        const std::string& text = cells.texts[i];
-        const QString s = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-        const QFontMetrics& fm = metrics[variant];
-        p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), qcolor(kBackColors[(i / 7) % 4]));
-        p.drawText(QPointF(x, y + fm.ascent()), s);
-    }
 }
 
 struct CDCSide
@@ -122,48 +90,27 @@ struct CDCSide
     ~CDCSide() { dc.SelectObject(oldBitmap); }
 };
 
-struct QtSide
+const std::vector<BenchTextRun>& runs()
 {
-    QImage image{kWidth, kHeight, QImage::Format_RGB32};
-    std::vector<QFont> fonts;
-    std::vector<QFontMetrics> metrics;
-    QtSide()
-    {
-        for (int v = 0; v < 4; ++v)
-        {
-            QFont f(QStringLiteral("Liberation Sans"));
-            f.setPixelSize(12);
-            f.setKerning(false);
-            f.setBold(v & 1);
-            f.setItalic(v & 2);
-            fonts.push_back(f);
-            metrics.emplace_back(f);
-        }
-    }
-};
-
-const Cells& cells()
-{
-    static Cells c;
-    return c;
+    static const std::vector<BenchTextRun> r = makeRuns();
+    return r;
 }
 
 void BM_TextRunsThroughCDC(benchmark::State& state)
 {
     CDCSide side; // made first: the platform starts the Qt application
     for (auto _ : state)
-        paintWithCDC(side.dc, side.fonts, cells());
+        paintWithCDC(side.dc, side.fonts, runs());
     state.SetItemsProcessed(state.iterations() * kRuns);
 }
 BENCHMARK(BM_TextRunsThroughCDC)->Unit(benchmark::kMillisecond);
 
 void BM_TextRunsThroughQPainter(benchmark::State& state)
 {
-    CDCSide platform;
-    QtSide side;
-    QPainter painter(&side.image);
+    CDCSide platform; // made first: the platform starts the Qt application
+    QtTextPaintReference reference(kWidth, kHeight);
     for (auto _ : state)
-        paintWithQPainter(painter, side.fonts, side.metrics, cells());
+        reference.Paint(runs());
     state.SetItemsProcessed(state.iterations() * kRuns);
 }
 BENCHMARK(BM_TextRunsThroughQPainter)->Unit(benchmark::kMillisecond);
@@ -172,16 +119,15 @@ BENCHMARK(BM_TextRunsThroughQPainter)->Unit(benchmark::kMillisecond);
 void BM_CDCOverQPainterRatio(benchmark::State& state)
 {
     CDCSide cdc;
-    QtSide qt;
-    QPainter painter(&qt.image);
+    QtTextPaintReference reference(kWidth, kHeight);
     double cdcSeconds = 0;
     double qtSeconds = 0;
     for (auto _ : state)
     {
         const auto t0 = std::chrono::steady_clock::now();
-        paintWithCDC(cdc.dc, cdc.fonts, cells());
+        paintWithCDC(cdc.dc, cdc.fonts, runs());
         const auto t1 = std::chrono::steady_clock::now();
-        paintWithQPainter(painter, qt.fonts, qt.metrics, cells());
+        reference.Paint(runs());
         const auto t2 = std::chrono::steady_clock::now();
         cdcSeconds += std::chrono::duration<double>(t1 - t0).count();
         qtSeconds += std::chrono::duration<double>(t2 - t1).count();

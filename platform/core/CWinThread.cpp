@@ -2,8 +2,10 @@
 // Platform core: CWinThread, AfxBeginThread, AfxEndThread and AfxGetThread (see CWinThread.h).
 #include "core/CWinThread.h"
 
+#include "core/CThreadMessageQueue.h"
 #include "core/Diagnostics.h"
 #include "core/KernelObjects_p.h"
+#include "core/WinTime.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -37,6 +39,8 @@ DWORD winThreadEntry(void* parameter)
     }
     t_currentThread = nullptr;
     t_inThreadEntry = false;
+    // Messages posted to a thread that has ended go nowhere, as on Windows.
+    CThreadMessageQueue::Remove(GetCurrentThreadId());
     if (deleteObject)
         thread->Delete();
     return exitCode;
@@ -86,6 +90,9 @@ BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_A
         return FALSE;
     m_hThread = handle;
     m_nThreadID = threadId;
+    // The queue exists before the thread runs, so that a message posted right after
+    // AfxBeginThread returns is kept.
+    CThreadMessageQueue::Create(threadId);
     if (!(dwCreateFlags & CREATE_SUSPENDED))
         ::ResumeThread(handle);
     return TRUE;
@@ -118,12 +125,61 @@ BOOL CWinThread::InitInstance()
 
 int CWinThread::ExitInstance()
 {
-    return 0;
+    return static_cast<int>(m_msgCur.wParam);
 }
 
 int CWinThread::Run()
 {
-    return ExitInstance();
+    std::shared_ptr<CThreadMessageQueue> queue = CThreadMessageQueue::ForCurrentThread();
+    BOOL bIdle = TRUE;
+    LONG lIdleCount = 0;
+    for (;;)
+    {
+        MSG peek;
+        while (bIdle && !queue->Peek(&peek, 0, 0, nullptr, FALSE))
+        {
+            if (!OnIdle(lIdleCount++))
+                bIdle = FALSE;
+        }
+        do
+        {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (IsIdleMessage(&m_msgCur))
+            {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
+        } while (queue->Peek(&peek, 0, 0, nullptr, FALSE));
+    }
+}
+
+BOOL CWinThread::PumpMessage()
+{
+    std::shared_ptr<CThreadMessageQueue> queue = CThreadMessageQueue::ForCurrentThread();
+    while (!queue->Peek(&m_msgCur, 0, 0, nullptr, TRUE))
+        queue->Wait(INFINITE);
+    if (m_msgCur.message == WM_QUIT)
+        return FALSE;
+    // Windows live on the user-interface thread, so a worker's queue holds thread messages only;
+    // what PreTranslateMessage leaves has no window to go to.
+    if (!PreTranslateMessage(&m_msgCur) && m_msgCur.hwnd == nullptr)
+        TRACE("CWinThread: thread message %u has no handler\n", m_msgCur.message);
+    return TRUE;
+}
+
+BOOL CWinThread::IsIdleMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE)
+    {
+        const bool same =
+            m_nMsgLast == pMsg->message && m_ptCursorLast.x == pMsg->pt.x && m_ptCursorLast.y == pMsg->pt.y;
+        m_ptCursorLast = pMsg->pt;
+        m_nMsgLast = pMsg->message;
+        return same ? FALSE : TRUE;
+    }
+    m_nMsgLast = pMsg->message;
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118 /* WM_SYSTIMER */;
 }
 
 BOOL CWinThread::OnIdle(LONG)
@@ -131,9 +187,26 @@ BOOL CWinThread::OnIdle(LONG)
     return FALSE;
 }
 
-BOOL CWinThread::PreTranslateMessage(MSG*)
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
 {
-    return FALSE;
+    return pMsg->hwnd == nullptr && DispatchMessageMap(pMsg->message, pMsg->wParam, pMsg->lParam, nullptr);
+}
+
+BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::shared_ptr<CThreadMessageQueue> queue = CThreadMessageQueue::Find(m_nThreadID);
+    if (!queue)
+    {
+        SetLastError(ERROR_INVALID_THREAD_ID);
+        return FALSE;
+    }
+    MSG msg = {};
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetTickCount();
+    queue->Post(msg);
+    return TRUE;
 }
 
 CWnd* CWinThread::GetMainWnd()

@@ -1,15 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform core: CWinThread, a thread of the program as an object (worker functions and thread
 // classes made from a CRuntimeClass), with AfxBeginThread, AfxEndThread and AfxGetThread.
-// The per-thread message queue and loop come with the window layer.
+// Every CWinThread has a message queue (CThreadMessageQueue) from the moment it is created, and
+// thread classes run a message loop over it; the application class replaces that loop with the
+// window toolkit's (platform/ui CWinApp).
 #pragma once
 
 #include "core/CCmdTarget.h"
 #include "core/Threads.h"
+#include "core/WinMessages.h"
 
 class CWnd;
-struct tagMSG;
-typedef struct tagMSG MSG;
 
 typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
 
@@ -41,13 +42,25 @@ public:
     virtual BOOL InitInstance();
     // Runs last; its return value is the exit code.
     virtual int ExitInstance();
-    // Runs between the two. Until the window layer adds the message loop, the base class has no
-    // messages to wait for and returns ExitInstance() at once.
+    // Runs between the two: the message loop. It takes the thread's messages one by one
+    // (PumpMessage), calls OnIdle(0), OnIdle(1) ... while the queue is empty until OnIdle returns
+    // FALSE (a new message that IsIdleMessage accepts starts the count again), and on WM_QUIT
+    // (PostQuitMessage, or PostThreadMessage(WM_QUIT)) returns ExitInstance().
     virtual int Run();
     // Idle work between messages; FALSE when there is none left. Called by the message loop.
     virtual BOOL OnIdle(LONG lCount);
-    // A message before it is dispatched; TRUE when it was handled. Called by the message loop.
+    // A message before it is dispatched; TRUE when it was handled. The base dispatches thread
+    // messages (hwnd NULL) through the thread's message map (ON_THREAD_MESSAGE,
+    // ON_REGISTERED_THREAD_MESSAGE) and is TRUE when an entry took one.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Waits for the next message in m_msgCur and lets PreTranslateMessage have it (a window
+    // message it leaves goes to its window). FALSE on WM_QUIT.
+    virtual BOOL PumpMessage();
+    // FALSE for messages that must not restart idle processing (the repeated mouse move to the
+    // same point, WM_PAINT, the caret's system timer).
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+    // Queues a message for this thread (see PostThreadMessage); FALSE before the thread exists.
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The window the thread's messages belong to (m_pActiveWnd, else m_pMainWnd).
     virtual CWnd* GetMainWnd();
     // Deletes the object when m_bAutoDelete is set; runs when the thread ends.
@@ -60,6 +73,9 @@ public:
     CWnd* m_pActiveWnd = nullptr;
     AFX_THREADPROC m_pfnThreadProc = nullptr;
     LPVOID m_pThreadParams = nullptr;
+    MSG m_msgCur = {};               // the message being processed; after WM_QUIT its wParam is the exit code
+    POINT m_ptCursorLast = {-1, -1}; // where the last mouse move was, for IsIdleMessage
+    UINT m_nMsgLast = 0;             // the last message taken, for IsIdleMessage
 };
 
 // Starts a worker running pfnThreadProc(pParam). The object deletes itself when the thread ends

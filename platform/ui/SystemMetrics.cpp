@@ -4,6 +4,7 @@
 
 #include "ui/CBrush_p.h"
 #include "ui/QtApplication_p.h"
+#include "ui/WindowSystemHooks_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -105,6 +106,7 @@ BOOL SetSysColors(int cElements, const INT* lpaElements, const COLORREF* lpaRgbV
         if (lpaElements[i] >= 0 && lpaElements[i] < kColorCount)
             systemColors().colors[lpaElements[i]] = lpaRgbValues[i] & 0x00FFFFFFu;
     }
+    tarvik::ui::BroadcastSysColorChange();
     return TRUE;
 }
 

@@ -106,6 +106,8 @@ TEST(ThreadsTest, AutoDeleteThreadCanBeWaitedOnThroughDuplicatedHandle)
         AfxBeginThread(RUNTIME_CLASS(CTestThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     HANDLE handle = duplicate(thread->m_hThread);
+    // Run is the thread's message loop; WM_QUIT ends it.
+    EXPECT_TRUE(thread->PostThreadMessage(WM_QUIT, 0, 0));
     thread->ResumeThread(); // from here on the object may be gone
     ASSERT_EQ(WaitForSingleObject(handle, 5000), WAIT_OBJECT_0);
     EXPECT_EQ(g_destroyed, 1) << "deleted before its handle is signalled";

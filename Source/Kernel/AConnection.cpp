@@ -1,0 +1,88 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the base of every connection class, with client-library loading and its
+// message. Built into the shared connection-interface library used by the program and the
+// driver libraries.
+#include "Kernel/AConnection.h"
+
+#include "Kernel/AConnectionServices.h"
+
+#include "core/Modules.h"
+
+AConnection::AConnection() = default;
+
+AConnection::~AConnection() = default;
+
+int AConnection::disconnect()
+{
+    return 0;
+}
+
+void AConnection::display_error() {}
+
+int AConnection::CheckBusy()
+{
+    return 0;
+}
+
+AConnection* AConnection::clone(AConnection*)
+{
+    return nullptr;
+}
+
+void AConnection::SetLibraryPath(CString* pPath)
+{
+    m_strLibraryPath = pPath ? *pPath : CString();
+}
+
+CString* AConnection::GetLibraryPath()
+{
+    return &m_strLibraryPath;
+}
+
+int AConnection::Commit()
+{
+    return 0;
+}
+
+int AConnection::Rollback()
+{
+    return 0;
+}
+
+void AConnection::ShowObjectDescription(AConnection*, CString*, CString*, int, int, CWnd*) {}
+
+int AConnection::PrepareDynamicFunctions(HMODULE)
+{
+    m_bEntryPoints = FALSE;
+    return 0;
+}
+
+HMODULE AConnection::LoadClientLibrary(const CString& path)
+{
+    HMODULE hModule = path.IsEmpty() ? nullptr : ::LoadLibrary(path);
+    if (!hModule)
+    {
+        CString message;
+        message.Format("Could not load library\n%s", path);
+        CString trace;
+        trace.Format("AConnection::LoadClientLibrary -> %s: %s", path, AfxGetLastModuleError());
+        AConnectionServices::Trace(trace);
+        AConnectionServices::ShowError(message);
+        m_bLibraryUsable = FALSE;
+    }
+    m_strLibraryPath = path;
+    return hModule;
+}
+
+HMODULE AConnection::LoadClientLibrary(LPCTSTR path)
+{
+    return LoadClientLibrary(CString(path));
+}
+
+void AConnection::FreeClientLibrary(HMODULE hModule)
+{
+    if (!hModule)
+        return;
+    ::FreeLibrary(hModule);
+    m_strLibraryPath.Empty();
+}

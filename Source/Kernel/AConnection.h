@@ -1,0 +1,111 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: AConnection, one open session with one database server. Every server kind,
+// the local SQLite engine and the driver libraries (Db2Gate, NorqGate, SybaseGate) implement it;
+// trees, forms, editors and workers hold an AConnection* and never a client-library header.
+// Shared with the driver libraries: it includes platform core only.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+
+class CWnd;
+
+// Database kinds. -1 stands for no kind wherever a kind is expected.
+enum ADatabaseKind : int
+{
+    DBKIND_NONE = -1,
+    DBKIND_ORACLE = 1,
+    DBKIND_MYSQL = 2,
+    DBKIND_VELOCIS = 3,
+    DBKIND_INTERBASE = 4,
+    DBKIND_POSTGRESQL = 5,
+    DBKIND_MSSQL = 6,
+    DBKIND_DB2 = 7,
+    DBKIND_INGRES = 8,
+    DBKIND_ANALYTIC = 9,
+    DBKIND_ARCHIVER = 10,
+    DBKIND_NORQ = 11,
+};
+
+// Busy state of the kinds that keep one (Oracle, Ingres, PostgreSQL, InterBase, SQL Server).
+// A plain integer by design: the state is the only guard between the user-interface thread and
+// a worker, and it is read and written without locks.
+enum AConnectionBusyState : int
+{
+    BUSY_FREE = 0,      // nothing holds the connection
+    BUSY_HELD = 1,      // a worker (result browsing, debugger) holds it for its run
+    BUSY_EXECUTING = 2, // a statement runs on the server (set by execute when the state was 1)
+};
+
+// The fields and the order of the virtual operations are the layout every implementer follows,
+// across deliverables: the driver libraries export subclasses that the program creates, calls
+// and deletes through the virtual destructor.
+class AConnection
+{
+public:
+    AConnection();
+
+    // 0: ends the session and frees its client handles; 0 on success.
+    virtual int disconnect();
+    // Subclasses disconnect a connected session and free their client library.
+    virtual ~AConnection();
+    // Shows the last client error in a message box; nothing in the base.
+    virtual void display_error();
+    // 1 (after showing the kind's busy message) when a statement of this connection runs; 0 free.
+    virtual int CheckBusy();
+    // A new connection of the same kind and client library with the source's login data, owned
+    // by the caller; null in the base.
+    virtual AConnection* clone(AConnection* pSource);
+    virtual void SetLibraryPath(CString* pPath);
+    virtual CString* GetLibraryPath();
+    // Commit or roll back the session's transaction; 0 in the base (kinds without transactions).
+    virtual int Commit();
+    virtual int Rollback();
+    // Oracle, MySQL and SQL Server open the object's description window; nothing in the base.
+    virtual void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x,
+                                       int y, CWnd* pParent);
+    // Resolves the loaded client library's entry points by name; 1 when all were found. The
+    // base clears the entry-points flag and returns 0.
+    virtual int PrepareDynamicFunctions(HMODULE hModule);
+
+    // Loads the client library by path. On failure shows "Could not load library\n%s" with the
+    // path (error box) and clears the library-usable flag. Always stores the path; returns the
+    // module handle, NULL on failure.
+    HMODULE LoadClientLibrary(const CString& path);
+    HMODULE LoadClientLibrary(LPCTSTR path);
+    // Frees a loaded library and empties the stored path; does nothing with NULL.
+    void FreeClientLibrary(HMODULE hModule);
+
+    void SetRootKind(int n) { m_nRootKind = n; }
+    void SetSyntaxType(int n) { m_nSyntaxType = n; }
+    void SetIconId(int n) { m_nIconId = n; }
+    void SetImageIndex(int n) { m_nImageIndex = n; }
+    int GetRootKind() const { return m_nRootKind; }
+    int GetSyntaxType() const { return m_nSyntaxType; }
+    int GetIconId() const { return m_nIconId; }
+    int GetImageIndex() const { return m_nImageIndex; }
+    int GetKind() const { return m_nKind; }
+    CString* GetEngineName() { return &m_strEngineName; }
+    CString* GetUserText() { return &m_strUser; }
+    CString* GetServerText() { return &m_strServer; }
+    CString* GetThirdText() { return &m_strThird; }
+    BOOL IsLibraryLoaded() const { return m_bLibraryUsable; }
+    BOOL AreEntryPointsResolved() const { return m_bEntryPoints; }
+
+    AConnection(const AConnection&) = delete;
+    AConnection& operator=(const AConnection&) = delete;
+
+protected:
+    int m_nKind = DBKIND_NONE;    // set by the subclass when it initialises
+    CString m_strEngineName;      // "Oracle", "PostgreSQL" ...
+    CString m_strUser;            // the login user, written by every connect
+    CString m_strServer;          // what connect recorded as the server (connect string, host, database ...)
+    CString m_strThird;           // cleared by every connect
+    int m_nRootKind = 0;          // object kind of the connection's top tree node
+    int m_nSyntaxType = 0;        // editor language of this connection's SQL
+    int m_nIconId = 0;            // icon resource of the server kind
+    int m_nImageIndex = 0;        // the server's image in the image lists
+    CString m_strLibraryPath;     // path of the client library; empty until set
+    BOOL m_bLibraryUsable = TRUE; // 0 after a failed load of the client library
+    BOOL m_bEntryPoints = TRUE;   // 0 after PrepareDynamicFunctions failed
+};

@@ -1,0 +1,120 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the handler table through which connections and cursors reach message
+// boxes, the trace log, the output bar and the data folder, with headless defaults.
+#include "Kernel/AConnectionServices.h"
+
+#include "core/SettingsFolder.h"
+#include "core/StringTable.h"
+#include "core/WinStyles.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace
+{
+std::mutex g_handlersLock;
+AConnectionServices::Handlers g_handlers;
+
+AConnectionServices::Handlers Current()
+{
+    std::lock_guard<std::mutex> lock(g_handlersLock);
+    return g_handlers;
+}
+
+struct BuiltInText
+{
+    UINT id;
+    LPCTSTR text;
+};
+
+const BuiltInText kBuiltInTexts[] = {
+    {IDS_ORACLE_BUSY,
+     "The Oracle connection is busy. Please stop the running process or open a new connection."},
+    {IDS_INTERBASE_BUSY,
+     "The Interbase connection is busy. Please stop the running process or open a new connection."},
+    {IDS_CONNECTION_DEFAULT, "(default)"},
+    {IDS_POSTGRESQL_BUSY,
+     "The PostgreSQL connection is busy. Please stop the running process or open a new connection."},
+    {IDS_CONNECTION_BUSY,
+     "The connection is busy. Please stop the running process or open a new connection."},
+    {IDS_MSSQL_BUSY,
+     "The MSSQL Server connection is busy. Please stop the running process or open a new connection."},
+    {IDS_INGRES_BUSY,
+     "The Ingres connection is busy. Please stop the running process or open a new connection."},
+    {IDS_TARVIK_ERROR, "TarvikSQL Error"},
+    {IDS_TARVIK_INFORMATION, "TarvikSQL Information"},
+};
+} // namespace
+
+AConnectionServices::Handlers AConnectionServices::Install(const Handlers& handlers)
+{
+    std::lock_guard<std::mutex> lock(g_handlersLock);
+    Handlers previous = g_handlers;
+    g_handlers = handlers;
+    return previous;
+}
+
+AConnectionServices::Handlers AConnectionServices::Installed()
+{
+    return Current();
+}
+
+void AConnectionServices::ShowError(LPCTSTR text)
+{
+    ShowMessage(text, LoadText(IDS_TARVIK_ERROR), MB_ICONERROR);
+}
+
+void AConnectionServices::ShowInformation(LPCTSTR text)
+{
+    ShowMessage(text, LoadText(IDS_TARVIK_INFORMATION), MB_ICONINFORMATION);
+}
+
+void AConnectionServices::ShowMessage(LPCTSTR text, LPCTSTR title, UINT type)
+{
+    const Handlers h = Current();
+    if (h.showMessage)
+        h.showMessage(text ? text : "", title ? title : "", type);
+    else
+        std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+}
+
+BOOL AConnectionServices::IsTraceActive()
+{
+    const Handlers h = Current();
+    return h.isTraceActive ? h.isTraceActive() : FALSE;
+}
+
+void AConnectionServices::Trace(LPCTSTR text)
+{
+    const Handlers h = Current();
+    if (h.traceLog && h.isTraceActive && h.isTraceActive())
+        h.traceLog(text ? text : "");
+}
+
+void AConnectionServices::WriteOutputText(LPCTSTR text)
+{
+    const Handlers h = Current();
+    if (h.writeOutputText)
+        h.writeOutputText(text ? text : "");
+    else
+        std::fprintf(stderr, "%s\n", text ? text : "");
+}
+
+CString AConnectionServices::GetXMLPath()
+{
+    const Handlers h = Current();
+    return h.getXMLPath ? h.getXMLPath() : AfxGetSettingsFolder();
+}
+
+CString AConnectionServices::LoadText(UINT nID)
+{
+    CString text;
+    if (AfxLoadString(nID, text))
+        return text;
+    for (const BuiltInText& entry : kBuiltInTexts)
+    {
+        if (entry.id == nID)
+            return CString(entry.text);
+    }
+    return CString();
+}

@@ -1,0 +1,247 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the PostgreSQL connection. Loads libpq by path, resolves its entry points by
+// name, opens the session and runs commit and rollback through its own cursor class.
+#include "Kernel/APostgreSQLConnection.h"
+
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/APostgreSQLClient.h"
+#include "Kernel/APostgreSQLCursor.h"
+
+#include "core/Modules.h"
+#include "core/Registry.h"
+
+namespace
+{
+const char kDefaultLibrary[] = "libpq.so.5";
+
+// The path named by the registry value PostgreSQLLibraryPath, or empty.
+CString LibraryPathFromRegistry()
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return CString();
+    CString path;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueEx(hKey, "PostgreSQLLibraryPath", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_SZ && size > 0)
+    {
+        LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
+        if (RegQueryValueEx(hKey, "PostgreSQLLibraryPath", nullptr, &type, reinterpret_cast<LPBYTE>(buffer),
+                            &size) != ERROR_SUCCESS)
+            buffer[0] = 0;
+        path.ReleaseBuffer();
+    }
+    RegCloseKey(hKey);
+    return path.Trim();
+}
+
+template <typename T> bool Resolve(HMODULE hModule, LPCSTR name, T& entry)
+{
+    entry = reinterpret_cast<T>(::GetProcAddress(hModule, name));
+    return entry != nullptr;
+}
+} // namespace
+
+APostgreSQLConnection::APostgreSQLConnection(LPCTSTR pszLibraryPath)
+{
+    Initialize();
+    CString path(pszLibraryPath);
+    if (path.IsEmpty())
+        path = LibraryPathFromRegistry();
+    if (path.IsEmpty())
+        path = kDefaultLibrary;
+    SetLibraryPath(&path);
+    m_hLibrary = LoadClientLibrary(path);
+    PrepareDynamicFunctions(m_hLibrary);
+}
+
+APostgreSQLConnection::~APostgreSQLConnection()
+{
+    CloseHandle();
+    FreeClientLibrary(m_hLibrary);
+}
+
+void APostgreSQLConnection::Initialize()
+{
+    m_nKind = DBKIND_POSTGRESQL;
+    m_strEngineName = "PostgreSQL";
+    SetRootKind(600);
+    SetSyntaxType(7);
+    SetIconId(954);
+    SetImageIndex(132);
+}
+
+int APostgreSQLConnection::PrepareDynamicFunctions(HMODULE hModule)
+{
+    auto client = std::make_unique<APostgreSQLClient>();
+    const char* missing = nullptr;
+    APostgreSQLClient& c = *client;
+    // Resolved in a fixed order; the first one missing ends the search.
+    if (!Resolve(hModule, "PQsetdbLogin", c.setdbLogin))
+        missing = "PQsetdbLogin";
+    else if (!Resolve(hModule, "PQstatus", c.status))
+        missing = "PQstatus";
+    else if (!Resolve(hModule, "PQerrorMessage", c.errorMessage))
+        missing = "PQerrorMessage";
+    else if (!Resolve(hModule, "PQfinish", c.finish))
+        missing = "PQfinish";
+    else if (!Resolve(hModule, "PQexec", c.exec))
+        missing = "PQexec";
+    else if (!Resolve(hModule, "PQresultStatus", c.resultStatus))
+        missing = "PQresultStatus";
+    else if (!Resolve(hModule, "PQntuples", c.ntuples))
+        missing = "PQntuples";
+    else if (!Resolve(hModule, "PQnfields", c.nfields))
+        missing = "PQnfields";
+    else if (!Resolve(hModule, "PQfname", c.fname))
+        missing = "PQfname";
+    else if (!Resolve(hModule, "PQftype", c.ftype))
+        missing = "PQftype";
+    else if (!Resolve(hModule, "PQgetvalue", c.getvalue))
+        missing = "PQgetvalue";
+    else if (!Resolve(hModule, "PQgetlength", c.getlength))
+        missing = "PQgetlength";
+    else if (!Resolve(hModule, "PQclear", c.clear))
+        missing = "PQclear";
+    else if (!Resolve(hModule, "PQoidValue", c.oidValue))
+        missing = "PQoidValue";
+    else if (!Resolve(hModule, "PQtransactionStatus", c.transactionStatus))
+        missing = "PQtransactionStatus";
+    else if (!Resolve(hModule, "PQsetClientEncoding", c.setClientEncoding))
+        missing = "PQsetClientEncoding";
+
+    if (missing)
+    {
+        CString trace;
+        trace.Format("APostgreSQLConnection::PrepareDynamicFunctions -> %s not found in %s", missing,
+                     m_strLibraryPath);
+        AConnectionServices::Trace(trace);
+        AConnectionServices::ShowError(
+            "Could not load function in library.\nPerhaps this is the wrong DLL for PostgreSQL access.");
+        m_pClient.reset();
+        return AConnection::PrepareDynamicFunctions(hModule);
+    }
+    m_pClient = std::move(client);
+    m_bEntryPoints = TRUE;
+    return 1;
+}
+
+const APostgreSQLClient* APostgreSQLConnection::GetClient() const
+{
+    return m_pClient.get();
+}
+
+int APostgreSQLConnection::connect(CString* pUser, CString* pPassword, CString* pHost, CString* pPort,
+                                   CString* pDatabase)
+{
+    if (!m_bLibraryUsable || !m_bEntryPoints || !m_pClient)
+        return 1;
+    const CString user = pUser ? *pUser : CString();
+    const CString password = pPassword ? *pPassword : CString();
+    const CString host = pHost ? *pHost : CString();
+    const CString database = pDatabase ? *pDatabase : CString();
+    CString port = pPort ? *pPort : CString();
+    port.Trim(' ');
+
+    CloseHandle();
+    m_pConn = m_pClient->setdbLogin(host, port, nullptr, nullptr, database, user, password);
+    const int status =
+        m_pConn ? static_cast<int>(m_pClient->status(m_pConn)) : static_cast<int>(CONNECTION_BAD);
+    if (status == CONNECTION_BAD)
+        return 1;
+
+    // Text travels as UTF-8, which is what every string of the program holds, whatever the
+    // database's own encoding.
+    m_pClient->setClientEncoding(m_pConn, "UTF8");
+    m_strUser = user.IsEmpty() ? AConnectionServices::LoadText(IDS_CONNECTION_DEFAULT) : user;
+    m_strServer = host.IsEmpty() ? AConnectionServices::LoadText(IDS_CONNECTION_DEFAULT) : database;
+    m_strThird.Empty();
+    m_strLoginUser = user;
+    m_strPassword = password;
+    m_strHost = host;
+    m_strPort = port;
+    m_strDatabase = database;
+    m_bOpen = TRUE;
+    return status;
+}
+
+void APostgreSQLConnection::CloseHandle()
+{
+    if (m_pConn && m_pClient)
+        m_pClient->finish(m_pConn);
+    m_pConn = nullptr;
+    m_bOpen = FALSE;
+}
+
+int APostgreSQLConnection::disconnect()
+{
+    CloseHandle();
+    return 1;
+}
+
+CString APostgreSQLConnection::GetError()
+{
+    if (!m_pClient)
+        return CString();
+    return CString(m_pClient->errorMessage(m_pConn));
+}
+
+void APostgreSQLConnection::display_error()
+{
+    AConnectionServices::Trace("APostgreSQLConnection::display_error -> DISPLAY_ERROR has been called");
+    const CString message = GetError();
+    AConnectionServices::Trace("APostgreSQLConnection::display_error -> " + message);
+    AConnectionServices::ShowError(message);
+}
+
+int APostgreSQLConnection::CheckBusy()
+{
+    if (m_nBusy != BUSY_HELD && m_nBusy != BUSY_EXECUTING)
+        return 0;
+    AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_POSTGRESQL_BUSY));
+    return 1;
+}
+
+AConnection* APostgreSQLConnection::clone(AConnection*)
+{
+    auto* pClone = new APostgreSQLConnection(m_strLibraryPath);
+    if (pClone->connect(&m_strLoginUser, &m_strPassword, &m_strHost, &m_strPort, &m_strDatabase) != 0)
+        pClone->display_error();
+    return pClone;
+}
+
+int APostgreSQLConnection::GetTransactionStatus() const
+{
+    if (!m_pClient || !m_pConn)
+        return PQTRANS_UNKNOWN;
+    return static_cast<int>(m_pClient->transactionStatus(m_pConn));
+}
+
+int APostgreSQLConnection::Commit()
+{
+    CString statement("commit");
+    APostgreSQLCursor cursor(this, &statement, FALSE);
+    int result = 1;
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        result = 0;
+    }
+    cursor.closeCursor(1);
+    return result;
+}
+
+int APostgreSQLConnection::Rollback()
+{
+    CString statement("rollback");
+    APostgreSQLCursor cursor(this, &statement, FALSE);
+    int result = 1;
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        result = 0;
+    }
+    cursor.closeCursor(1);
+    return result;
+}

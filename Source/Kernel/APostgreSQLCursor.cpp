@@ -1,0 +1,454 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the PostgreSQL cursor. A SELECT becomes BEGIN, DECLARE TARVIK<n> CURSOR FOR
+// ..., one FETCH per row, CLOSE and COMMIT; inside a transaction the user left open it works
+// without BEGIN and COMMIT, so a SELECT never commits the user's work.
+#include "Kernel/APostgreSQLCursor.h"
+
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/APostgreSQLClient.h"
+#include "Kernel/APostgreSQLConnection.h"
+
+#include "core/CStringArray.h"
+
+#include <atomic>
+
+namespace
+{
+// Cursor numbers of the whole run: names are never re-used while the program runs.
+std::atomic<int> g_cursorNumber{0};
+
+const int kMaxColumns = 10000; // slots of the column-buffer table, slot 0 unused
+
+// Splits the FROM list of a SELECT into table names and aliases: the text after the first FROM,
+// blanks squeezed, names separated by commas; a word after a name that begins with a letter
+// and is neither WHERE nor ORDER is its alias; the list ends at the first name not followed by
+// a comma. FALSE when the text has no FROM or names no table.
+BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement)
+{
+    CString upper(statement);
+    upper.MakeUpper();
+    const int from = upper.Find("FROM");
+    if (from < 0)
+        return FALSE;
+    CString list = statement.Mid(from + 4);
+    list.Replace('\t', ' ');
+    list.Replace('\r', ' ');
+    list.Replace('\n', ' ');
+    while (list.Replace("  ", " ") > 0)
+    {
+    }
+    list.Replace(" ,", ",");
+    list.Replace(", ", ",");
+    list.Trim();
+
+    int pos = 0;
+    const int n = list.GetLength();
+    while (pos < n)
+    {
+        int end = pos;
+        while (end < n && list[end] != ' ' && list[end] != ',')
+            ++end;
+        const CString name = list.Mid(pos, end - pos);
+        if (name.IsEmpty())
+            break;
+        CString alias;
+        pos = end;
+        if (pos < n && list[pos] == ' ')
+        {
+            int wordEnd = pos + 1;
+            while (wordEnd < n && list[wordEnd] != ' ' && list[wordEnd] != ',')
+                ++wordEnd;
+            CString word = list.Mid(pos + 1, wordEnd - pos - 1);
+            CString upperWord(word);
+            upperWord.MakeUpper();
+            const unsigned char first = word.IsEmpty() ? 0 : static_cast<unsigned char>(word[0]);
+            if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80) &&
+                upperWord != "WHERE" && upperWord != "ORDER")
+            {
+                alias = word;
+                pos = wordEnd;
+            }
+        }
+        tables.Add(name);
+        aliases.Add(alias);
+        if (pos < n && list[pos] == ',')
+            ++pos;
+        else
+            break;
+    }
+    return tables.GetSize() > 0;
+}
+} // namespace
+
+APostgreSQLCursor::APostgreSQLCursor(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    Instantiate(pConnection, pStatement, bShowErrors);
+}
+
+APostgreSQLCursor::~APostgreSQLCursor()
+{
+    closeCursor(1);
+}
+
+void APostgreSQLCursor::Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    closeCursor(1);
+    m_bShowErrors = bShowErrors;
+    m_nReserved = 1;
+    m_nBoundColumns = 1;
+    m_buffers.assign(1, ReceiveBuffer());
+    m_bTransaction = 0;
+    m_bDeclared = 0;
+    m_bPrefetched = 0;
+    SetLongColumns(0);
+    m_strCursorName.Format("TARVIK%i", ++g_cursorNumber);
+    if (open(pConnection, pStatement) != 0)
+        display_error();
+}
+
+bool APostgreSQLCursor::IsSelect() const
+{
+    CString head(m_strStatement);
+    head.TrimLeft();
+    head = head.Left(6);
+    head.MakeUpper();
+    return head == "SELECT";
+}
+
+int APostgreSQLCursor::open(AConnection* pConnection, CString* pStatement)
+{
+    m_nStatus = 0;
+    m_pConnection = static_cast<APostgreSQLConnection*>(pConnection);
+    m_strStatement = pStatement ? *pStatement : CString();
+    if (!IsSelect())
+        return 0;
+
+    // A session that is already in a transaction is the user's: the cursor works inside it and
+    // leaves ending it to the user.
+    const int state = m_pConnection ? m_pConnection->GetTransactionStatus() : PQTRANS_UNKNOWN;
+    if (state == PQTRANS_INTRANS || state == PQTRANS_INERROR)
+    {
+        m_bTransaction = 1;
+        m_nStatus = 1;
+        return 0;
+    }
+    Send("BEGIN");
+    if (ResultStatus() == PGRES_COMMAND_OK)
+    {
+        m_bOwnTransaction = 1;
+        m_bTransaction = 1;
+        m_nStatus = 1;
+        return 0;
+    }
+    return 1;
+}
+
+pg_result* APostgreSQLCursor::Send(LPCTSTR command)
+{
+    ReleaseResult();
+    const APostgreSQLClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    if (!client || !m_pConnection->GetHandle())
+        return nullptr;
+    m_pResult = client->exec(m_pConnection->GetHandle(), command);
+    return m_pResult;
+}
+
+void APostgreSQLCursor::ReleaseResult()
+{
+    if (m_pResult)
+    {
+        const APostgreSQLClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+        if (client)
+            client->clear(m_pResult);
+        m_pResult = nullptr;
+    }
+}
+
+int APostgreSQLCursor::ResultStatus() const
+{
+    if (!m_pResult)
+        return PGRES_FATAL_ERROR;
+    return static_cast<int>(m_pConnection->GetClient()->resultStatus(m_pResult));
+}
+
+int APostgreSQLCursor::close()
+{
+    return closeCursor(1);
+}
+
+int APostgreSQLCursor::closeCursor(int bCommit)
+{
+    ReleaseResult();
+    if (m_bDeclared)
+    {
+        CString command;
+        command.Format("CLOSE %s", m_strCursorName);
+        Send(command);
+        ReleaseResult();
+        m_bDeclared = 0;
+    }
+    // Only the transaction this cursor began is committed here; one it found open stays the
+    // user's. A cursor closed before it was executed ends its own transaction too, or later
+    // statements would run inside it uncommitted.
+    if (bCommit && m_bOwnTransaction)
+    {
+        Send("COMMIT");
+        ReleaseResult();
+    }
+    m_bOwnTransaction = 0;
+    m_bPrefetched = 0;
+    if (m_pConnection && m_pConnection->GetBusy() == BUSY_EXECUTING)
+        m_pConnection->SetBusy(BUSY_FREE);
+    return 1;
+}
+
+int APostgreSQLCursor::bindPlaceHolder(AConnection*, CString*)
+{
+    return 1;
+}
+
+int APostgreSQLCursor::describeSelect(AConnection*, CString* pBuffer)
+{
+    if (m_pConnection && m_pConnection->GetBusy() == BUSY_EXECUTING)
+    {
+        m_pConnection->CheckBusy();
+        return 1;
+    }
+    if (m_nBoundColumns >= kMaxColumns)
+        return 1;
+    ASSERT(pBuffer != nullptr);
+    ReceiveBuffer buffer;
+    buffer.pText = pBuffer;
+    buffer.nSize = pBuffer ? pBuffer->GetLength() : 0;
+    m_buffers.push_back(buffer);
+    ++m_nBoundColumns;
+    return 0;
+}
+
+int APostgreSQLCursor::DeclareOrRun()
+{
+    if (m_pConnection && m_pConnection->GetBusy() == BUSY_EXECUTING)
+    {
+        m_pConnection->CheckBusy();
+        return 1;
+    }
+    if (m_pConnection && m_pConnection->GetBusy() == BUSY_HELD)
+        m_pConnection->SetBusy(BUSY_EXECUTING);
+
+    const bool select = IsSelect();
+    if (select)
+    {
+        CString command;
+        command.Format("DECLARE %s CURSOR FOR %s", m_strCursorName, m_strStatement);
+        Send(command);
+    }
+    else
+        Send(m_strStatement);
+
+    if (m_pResult && ResultStatus() == PGRES_COMMAND_OK)
+    {
+        if (select)
+            m_bDeclared = 1;
+        return 0;
+    }
+    display_error();
+    ReleaseResult();
+    return 1;
+}
+
+int APostgreSQLCursor::execute(int)
+{
+    // countFields may have declared the cursor already.
+    if (m_bDeclared)
+        return 0;
+    return DeclareOrRun();
+}
+
+int APostgreSQLCursor::countFields(AConnection*)
+{
+    if (!IsSelect())
+        return 0;
+    if (!m_bDeclared && DeclareOrRun() != 0)
+        return 0;
+    CString command;
+    command.Format("FETCH FORWARD 1 in %s", m_strCursorName);
+    Send(command);
+    if (ResultStatus() != PGRES_TUPLES_OK)
+    {
+        display_error();
+        ReleaseResult();
+        return 0;
+    }
+    m_bPrefetched = 1;
+    return m_pConnection->GetClient()->nfields(m_pResult);
+}
+
+void APostgreSQLCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
+{
+    if (!m_pResult)
+        return;
+    const APostgreSQLClient* client = m_pConnection->GetClient();
+    if (nColumn < 0 || nColumn >= client->nfields(m_pResult))
+        return;
+    if (pName)
+        *pName = client->fname(m_pResult, nColumn);
+    if (pType)
+        *pType = static_cast<int>(client->ftype(m_pResult, nColumn));
+}
+
+int APostgreSQLCursor::fetch()
+{
+    // Without a declared server cursor there is nothing to fetch; a FETCH sent anyway would fail
+    // and abort the transaction the session is in.
+    if (!m_bDeclared)
+        return 1;
+    if (!m_bPrefetched)
+    {
+        CString command;
+        command.Format("FETCH 1 in %s", m_strCursorName);
+        Send(command);
+        const int status = ResultStatus();
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        {
+            display_error();
+            ReleaseResult();
+            return 1;
+        }
+    }
+    m_bPrefetched = 0;
+    if (!m_pResult || m_pConnection->GetClient()->ntuples(m_pResult) < 1)
+        return 1;
+    StoreRow();
+    return 0;
+}
+
+void APostgreSQLCursor::StoreRow()
+{
+    const APostgreSQLClient* client = m_pConnection->GetClient();
+    const int columns = client->nfields(m_pResult);
+    for (int i = 0; i < columns && i + 1 < static_cast<int>(m_buffers.size()); ++i)
+    {
+        const ReceiveBuffer& buffer = m_buffers[i + 1];
+        StoreValue(buffer.pText, buffer.nSize, client->getvalue(m_pResult, 0, i),
+                   static_cast<size_t>(client->getlength(m_pResult, 0, i)));
+    }
+}
+
+void APostgreSQLCursor::display_error()
+{
+    AConnectionServices::Trace("APostgreSQLCursor::display_error -> DISPLAY_ERROR has been called");
+    const CString message = m_pConnection ? m_pConnection->GetError() : CString();
+    AConnectionServices::Trace("APostgreSQLCursor::display_error -> " + message);
+    if (m_bShowErrors)
+        AConnectionServices::ShowError(message);
+    else
+        AConnectionServices::Trace(
+            "APostgreSQLCursor::display_error -> no error was displayed cause nodisplay=TRUE");
+}
+
+int APostgreSQLCursor::GetStatus()
+{
+    return m_bTransaction;
+}
+
+int APostgreSQLCursor::GetConnectionStatus()
+{
+    const APostgreSQLClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    if (!client)
+        return CONNECTION_BAD;
+    return static_cast<int>(client->status(m_pConnection->GetHandle()));
+}
+
+CString* APostgreSQLCursor::GetErrorCode()
+{
+    m_strErrorCode.Format("%i", GetConnectionStatus());
+    return &m_strErrorCode;
+}
+
+CString* APostgreSQLCursor::GetErrorText()
+{
+    m_strErrorText = m_pConnection ? m_pConnection->GetError() : CString();
+    return &m_strErrorText;
+}
+
+CString APostgreSQLCursor::GetOidValue()
+{
+    CString text;
+    const APostgreSQLClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    text.Format("%ld", client && m_pResult ? static_cast<DWORD>(client->oidValue(m_pResult)) : DWORD(0));
+    return text;
+}
+
+int APostgreSQLCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pTableCount)
+{
+    const CString in = pIn ? *pIn : CString();
+    if (pOut)
+        *pOut = in;
+    CString work(in);
+    work.MakeUpper();
+    work.Trim();
+    if (work.Left(6) != "SELECT")
+        return 0;
+
+    CStringArray tables;
+    CStringArray aliases;
+    if (!GetTablesFromSelect(tables, aliases, in))
+        return 0;
+    if (pTableCount)
+        *pTableCount = static_cast<int>(tables.GetSize());
+
+    // Tables carry no object ids since PostgreSQL 12; the ctid (the row's place in its table)
+    // identifies a row for the grid's updates in their place.
+    CString rewritten(in);
+    CString stars;
+    for (int i = 0; i < tables.GetSize(); ++i)
+    {
+        const CString qualifier = aliases[i].IsEmpty() ? tables[i] : aliases[i];
+        if (!stars.IsEmpty())
+            stars += ",";
+        stars += qualifier + ".*";
+        CString alias = tables[i] + ".CTID";
+        alias.Replace('.', '?');
+        rewritten.Insert(7, qualifier + ".CTID " + " AS " + "\"" + alias + "\"" + ", ");
+    }
+    CString upper(rewritten);
+    upper.MakeUpper();
+    const int from = upper.Find("FROM");
+    for (int i = 2; i < from; ++i)
+    {
+        if (rewritten[i] == '*' && rewritten[i - 1] == ' ')
+        {
+            rewritten = rewritten.Left(i) + stars + rewritten.Mid(i + 1);
+            break;
+        }
+    }
+
+    // Try the statement. Inside the user's transaction a savepoint keeps a failed try from
+    // aborting the user's work.
+    auto* connection = static_cast<APostgreSQLConnection*>(pConnection);
+    const bool inUserTransaction = connection && connection->GetTransactionStatus() == PQTRANS_INTRANS;
+    APostgreSQLCursor probe(pConnection, &rewritten, FALSE);
+    if (inUserTransaction)
+    {
+        probe.Send("SAVEPOINT TARVIK_ROW_IDENTITY");
+        probe.ReleaseResult();
+    }
+    const int failed = probe.execute(0);
+    probe.closeCursor(1);
+    if (inUserTransaction)
+    {
+        if (failed)
+            probe.Send("ROLLBACK TO SAVEPOINT TARVIK_ROW_IDENTITY");
+        probe.Send("RELEASE SAVEPOINT TARVIK_ROW_IDENTITY");
+        probe.ReleaseResult();
+    }
+    if (failed)
+    {
+        if (pTableCount)
+            *pTableCount = 0;
+        return 0;
+    }
+    if (pOut)
+        *pOut = rewritten;
+    return 1;
+}

@@ -1,0 +1,84 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: APostgreSQLCursor, one statement on an APostgreSQLConnection. A SELECT runs
+// as a declared server cursor named "TARVIK<n>" whose rows are fetched one per FETCH; other
+// statements are sent as they stand at execute. Values arrive as the server's text.
+#pragma once
+
+#include "Kernel/ACursor.h"
+
+#include <vector>
+
+struct pg_result;
+class APostgreSQLConnection;
+
+class APostgreSQLCursor final : public ACursor
+{
+public:
+    APostgreSQLCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // Ends what the cursor still holds on the server (as closeCursor(1)).
+    ~APostgreSQLCursor();
+
+    // Stores the flag, takes the next cursor name and opens the statement.
+    void Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors) override;
+    // A SELECT begins a transaction of its own, unless the session already is in one (the cursor
+    // then works inside it); other statements send nothing here. 0 on success, 1 when BEGIN failed.
+    int open(AConnection* pConnection, CString* pStatement) override;
+    // Ends the cursor as closeCursor(1) does; 1.
+    int close() override;
+    // Values are part of the statement text; binds nothing and returns 1.
+    int bindPlaceHolder(AConnection* pConnection, CString* pValue) override;
+    int describeSelect(AConnection* pConnection, CString* pBuffer) override;
+    // Fetches the first row ("FETCH FORWARD 1 in ...") and returns the column count; the next
+    // fetch then reads that row. Declares the server cursor first when execute has not.
+    int countFields(AConnection* pConnection) override;
+    // Name and type object id of a column (from 0) of the held result.
+    void getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize) override;
+    int execute(int bDescribeOnly) override;
+    // 0 when a row was written into the buffers, 1 at the end of the rows or after an error.
+    int fetch() override;
+    void display_error() override;
+    int GetStatus() override;
+    CString* GetErrorCode() override;
+    CString* GetErrorText() override;
+    // Puts each table's row identity (its ctid) in front of the select list; 1 when the
+    // rewritten statement runs on the server.
+    int AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pTableCount) override;
+
+    // Releases the held result; closes the declared server cursor and, with the flag, commits
+    // the transaction the cursor began itself. Returns 1.
+    int closeCursor(int bCommit);
+    // "%ld" of the object id of the row inserted by the held result's command (0 on servers
+    // whose tables carry no object ids).
+    CString GetOidValue();
+    // The libpq status of the cursor's connection: 0 connected, 1 failed.
+    int GetConnectionStatus();
+    // A running PostgreSQL statement cannot be cancelled.
+    void cancelQuery() {}
+    // "TARVIK<n>": the name of this cursor's server cursor.
+    const CString& GetCursorName() const { return m_strCursorName; }
+
+private:
+    bool IsSelect() const;
+    // Sends one command; the result replaces (and releases) the held one. Null without a session.
+    pg_result* Send(LPCTSTR command);
+    void ReleaseResult();
+    int ResultStatus() const;
+    int DeclareOrRun();
+    void StoreRow();
+
+    APostgreSQLConnection* m_pConnection = nullptr; // not owned
+    int m_bTransaction = 0;                         // the statement was opened (what GetStatus returns)
+    int m_nStatus = 0;
+    int m_bShowErrors = 0;
+    int m_nReserved = 0;
+    int m_nBoundColumns = 1; // next slot of m_buffers; slot 0 is never used
+    pg_result* m_pResult = nullptr;
+    std::vector<ReceiveBuffer> m_buffers; // slot i + 1 receives result column i
+    CString m_strStatement;
+    CString m_strCursorName;
+    int m_bDeclared = 0;       // a server cursor of this name exists
+    int m_bPrefetched = 0;     // the held result already holds the next row (left by countFields)
+    int m_bOwnTransaction = 0; // this cursor sent BEGIN and owes the COMMIT
+    CString m_strErrorCode;
+    CString m_strErrorText;
+};

@@ -1,0 +1,52 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: ASQLEngineCursor, one statement on a local SQLite database of an
+// ASQLEngineConnection. Each cursor opens the database file itself (a worker and the editor
+// each have their own handle; SQLite's file locks keep them apart). SQLite errors reach the user
+// only as an output-bar line "%i:%s", and only with the show-errors flag.
+#pragma once
+
+#include "Kernel/ACursor.h"
+#include "Kernel/CppSQLiteDB.h"
+
+#include <memory>
+#include <vector>
+
+class ASQLEngineCursor final : public ACursor
+{
+public:
+    ASQLEngineCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    ~ASQLEngineCursor();
+
+    // Opens the connection's database file and takes the statement; a file that does not open
+    // leaves status 0 and shows nothing.
+    void Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors) override;
+    // Makes the (empty) query object and keeps the statement text; 1 when a query object exists.
+    int open(AConnection* pConnection, CString* pStatement) override;
+    // Deletes the query object; 1.
+    int close() override;
+    int describeSelect(AConnection* pConnection, CString* pBuffer) override;
+    int countFields(AConnection* pConnection) override;
+    // Field name (from 0); type 0 and size -1.
+    void getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize) override;
+    // Compiles the statement and steps to its first row; 0, or 1 after an SQLite error.
+    int execute(int bDescribeOnly) override;
+    // 0 when a row was written into the buffers ("(null)" for NULL), 1 when there is none.
+    int fetch() override;
+    void display_error() override;
+    int GetStatus() override;
+
+    // Runs statements without result (CREATE, INSERT, BEGIN TRANSACTION ...); 0, or 1 after an
+    // SQLite error.
+    int ExecDML(const CString& strStatement);
+
+private:
+    void ReportError(int nCode, const CString& message);
+
+    int m_nStatus = 0; // 1 when the database opened and the statement was taken
+    int m_bShowErrors = 0;
+    std::vector<ReceiveBuffer> m_buffers; // in registration order, at most 10,000
+    int m_bFirstRow = 1;                  // the query stands on a row not yet fetched
+    CppSQLiteDB m_db;
+    std::unique_ptr<CppSQLiteQuery> m_pQuery; // null when there is none
+    CString m_strStatement;
+};

@@ -1,0 +1,253 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark of fetching 100,000 rows of 5 columns from PostgreSQL through APostgreSQLCursor
+// against a plain libpq loop that sends the same statements (BEGIN, DECLARE ... CURSOR, one
+// FETCH per row, CLOSE, COMMIT) and copies the same values. Prints the wall-time ratio against
+// the goal: the cursor at most 1.5 times the plain loop. Needs the kit's PostgreSQL server:
+//   testing/servers/with-test-servers postgresql build/bin/bench_pg_fetch
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/APostgreSQLConnection.h"
+#include "Kernel/APostgreSQLCursor.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const int kRows = 100000;
+const int kColumns = 5;
+const char kSelect[] = "SELECT id, name, amount, created, note FROM fetch_bench ORDER BY id";
+
+struct Server
+{
+    std::string host, port, user, database;
+};
+Server g_server;
+
+std::map<std::string, std::string> ReadEnv()
+{
+    std::map<std::string, std::string> values;
+    const char* folder = std::getenv("TARVIK_TEST_SERVERS");
+    if (!folder)
+        return values;
+    std::ifstream in(std::string(folder) + "/postgresql.env");
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+PGconn* Connect(const std::string& database)
+{
+    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr,
+                                database.c_str(), g_server.user.c_str(), nullptr);
+    if (PQstatus(conn) != CONNECTION_OK)
+    {
+        std::fprintf(stderr, "bench_pg_fetch: %s", PQerrorMessage(conn));
+        PQfinish(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
+bool Run(PGconn* conn, const std::string& sql)
+{
+    PGresult* result = PQexec(conn, sql.c_str());
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+    if (!ok)
+        std::fprintf(stderr, "bench_pg_fetch: %s: %s", sql.c_str(), PQerrorMessage(conn));
+    PQclear(result);
+    return ok;
+}
+
+// A database of the benchmark's own with the table of 100,000 rows.
+bool CreateData()
+{
+    PGconn* admin = Connect("postgres");
+    if (!admin)
+        return false;
+    const bool created = Run(admin, "CREATE DATABASE " + g_server.database);
+    PQfinish(admin);
+    if (!created)
+        return false;
+    PGconn* conn = Connect(g_server.database);
+    if (!conn)
+        return false;
+    const bool ok =
+        Run(conn, "CREATE TABLE fetch_bench (id int, name text, amount numeric(12,2), created date, "
+                  "note text)") &&
+        Run(conn, "INSERT INTO fetch_bench SELECT i, 'customer ' || i, i * 1.25, "
+                  "DATE '2026-01-01' + (i % 365), repeat('n', 20 + i % 30) "
+                  "FROM generate_series(1, " +
+                      std::to_string(kRows) + ") AS i") &&
+        Run(conn, "ANALYZE fetch_bench");
+    PQfinish(conn);
+    return ok;
+}
+
+void DropData()
+{
+    if (PGconn* admin = Connect("postgres"))
+    {
+        Run(admin, "DROP DATABASE IF EXISTS " + g_server.database + " WITH (FORCE)");
+        PQfinish(admin);
+    }
+}
+
+void Cursor_Fetch(benchmark::State& state)
+{
+    APostgreSQLConnection connection;
+    CString user(g_server.user.c_str()), password, host(g_server.host.c_str()), port(g_server.port.c_str()),
+        database(g_server.database.c_str());
+    if (connection.connect(&user, &password, &host, &port, &database) != 0)
+    {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    std::vector<CString> buffers(kColumns, CString(' ', 4096));
+    for (auto _ : state)
+    {
+        CString statement(kSelect);
+        APostgreSQLCursor cursor(&connection, &statement, FALSE);
+        for (CString& buffer : buffers)
+            cursor.describeSelect(&connection, &buffer);
+        int rows = 0;
+        if (cursor.execute(0) == 0)
+        {
+            while (cursor.fetch() == 0)
+                ++rows;
+        }
+        cursor.closeCursor(1);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(buffers.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void Plain_Fetch(benchmark::State& state)
+{
+    PGconn* conn = Connect(g_server.database);
+    if (!conn)
+    {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    std::vector<std::string> buffers(kColumns, std::string(4096, ' '));
+    for (auto _ : state)
+    {
+        Run(conn, "BEGIN");
+        Run(conn, std::string("DECLARE plain CURSOR FOR ") + kSelect);
+        int rows = 0;
+        for (;;)
+        {
+            PGresult* result = PQexec(conn, "FETCH 1 in plain");
+            if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) < 1)
+            {
+                PQclear(result);
+                break;
+            }
+            for (int i = 0; i < kColumns; ++i)
+                buffers[i].assign(PQgetvalue(result, 0, i), static_cast<size_t>(PQgetlength(result, 0, i)));
+            PQclear(result);
+            ++rows;
+        }
+        Run(conn, "CLOSE plain");
+        Run(conn, "COMMIT");
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(buffers.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+    PQfinish(conn);
+}
+
+BENCHMARK(Cursor_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(Plain_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+
+// Console output as usual, and the median wall time of each benchmark kept for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+        {
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    // Prints cursor time / plain time; returns whether it meets the goal.
+    bool PrintRatio() const
+    {
+        const double goal = 1.5;
+        const auto cursor = m_times.find("Cursor_Fetch");
+        const auto plain = m_times.find("Plain_Fetch");
+        if (cursor == m_times.end() || plain == m_times.end() || plain->second <= 0)
+        {
+            std::printf("\nno ratio: a benchmark did not run\n");
+            return false;
+        }
+        const double ratio = cursor->second / plain->second;
+        std::printf("\n%d rows x %d columns: APostgreSQLCursor %.0f ms, plain libpq %.0f ms, ratio %.2fx  "
+                    "(goal <= %.1fx: %s)\n",
+                    kRows, kColumns, cursor->second, plain->second, ratio, goal,
+                    ratio <= goal ? "met" : "NOT MET");
+        return ratio <= goal;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto env = ReadEnv();
+    if (env.empty())
+    {
+        std::fprintf(stderr,
+                     "bench_pg_fetch: no PostgreSQL test server; run it as\n"
+                     "  testing/servers/with-test-servers postgresql %s\n",
+                     argv[0]);
+        return 2;
+    }
+    g_server.host = env.at("TARVIK_PG_HOST");
+    g_server.port = env.at("TARVIK_PG_PORT");
+    g_server.user = env.at("TARVIK_PG_USER");
+    g_server.database = "tarvik_bench_" + std::to_string(getpid());
+    // Message boxes of the connection layer go to standard error here.
+    AConnectionServices::Install(AConnectionServices::Handlers());
+
+    // The two loops alternate, so a drift in the machine's load hits both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.push_back(interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    if (!CreateData())
+    {
+        DropData();
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DropData();
+    return reporter.PrintRatio() ? 0 : 1;
+}

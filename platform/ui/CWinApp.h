@@ -1,0 +1,121 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: CWinApp, the application object (one per program, usually a global), with the
+// program's entry AfxWinMain, the message loop of the user-interface thread (the toolkit's event
+// loop, with OnIdle and PreTranslateMessage as MFC has them), the profile settings in the
+// registry store, and the application-wide accessors (AfxGetApp, AfxGetMainWnd ...).
+//
+// Profile layout: with SetRegistryKey("Key") the values of section S live under
+// HKEY_CURRENT_USER\Software\Key\<m_pszProfileName>\S (the profile name is the application name).
+// Without a registry key they live under HKEY_CURRENT_USER\Software\<m_pszProfileName>\S (MFC
+// would write an .INI file; this program always sets the key).
+//
+// Session end: while Run runs, SIGTERM and SIGINT end it the orderly way (no questions; Run
+// returns ExitInstance()).
+#pragma once
+
+#include "core/CWinThread.h"
+#include "core/CString.h"
+#include "core/Registry.h"
+#include "ui/WinUser.h"
+
+class CWnd;
+
+class CWinApp : public CWinThread
+{
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // Becomes the application object (AfxGetApp) of the calling thread, which is to be the
+    // user-interface thread. lpszAppName NULL: the title string resource or the program's name.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    // Strings allocated with malloc, as in MFC: a program may free one and put its own strdup.
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    LPCTSTR m_pszExeName = nullptr; // the program's file name without folder and extension
+    LPCTSTR m_pszHelpFilePath = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    HINSTANCE m_hPrevInstance = nullptr;
+    LPTSTR m_lpCmdLine = nullptr; // the arguments after the program name, blank-separated
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+    virtual BOOL InitApplication();
+    BOOL InitInstance() override;
+    // Returns the exit code (the WM_QUIT code).
+    int ExitInstance() override;
+    // The message loop until WM_QUIT or the end of the session; returns ExitInstance().
+    int Run() override;
+    // lCount 0: update the command UI of the main window and its bars; 1: free temporary
+    // objects. TRUE while there is more idle work (for lCount 0).
+    BOOL OnIdle(LONG lCount) override;
+    // Thread messages to the message map; window messages to PreTranslateMessage of the target
+    // window and its parents up to the main window, then (for other top-level windows) of the
+    // main window.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Takes the next message (running the toolkit's events while waiting) and pumps it.
+    BOOL PumpMessage() override;
+
+    // ---- Profile ----
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void SetRegistryKey(UINT nIDRegistryKey);
+    // The application's key, made when missing; the caller closes it. NULL on failure.
+    HKEY GetAppRegistryKey();
+    HKEY GetSectionKey(LPCTSTR lpszSection);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    // lpszEntry NULL deletes the whole section; lpszValue NULL deletes the entry.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    // *ppData is allocated with new BYTE[]; the caller deletes it. FALSE (and NULL) when missing.
+    BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+    BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+    // ---- Resources ----
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadIcon(UINT nIDResource) const;
+    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
+
+    // ---- Wait cursor ----
+    // nCode 1 shows the wait cursor (nested), -1 takes one level back, 0 shows it again.
+    virtual void DoWaitCursor(int nCode);
+    void BeginWaitCursor() { DoWaitCursor(1); }
+    void EndWaitCursor() { DoWaitCursor(-1); }
+    void RestoreWaitCursor() { DoWaitCursor(0); }
+
+    // The program's name for its profile when neither m_pszProfileName nor the application name
+    // is set.
+    CString GetProfileNameOrDefault() const;
+
+protected:
+    int m_nWaitCursorCount = 0;
+
+private:
+    friend BOOL AfxWinInit(int argc, char** argv);
+    void setCommandLine(int argc, char** argv);
+};
+
+// The application object; NULL before it is constructed.
+CWinApp* AfxGetApp();
+// The main window of the calling thread (a worker without one sees the application's).
+CWnd* AfxGetMainWnd();
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE hInstResource);
+LPCTSTR AfxGetAppName();
+void AfxPostQuitMessage(int nExitCode);
+
+// Prepares the application object for the command line (argument globals, m_lpCmdLine, names)
+// and the user-interface thread (the toolkit application). FALSE when that fails.
+BOOL AfxWinInit(int argc, char** argv);
+// The program's entry: AfxWinInit, InitApplication and InitInstance (ExitInstance at once when
+// it fails), Run; then the windows left are destroyed and the user-interface thread's service
+// ends. Returns the exit code. main() of the program is { return AfxWinMain(argc, argv); }.
+int AfxWinMain(int argc, char** argv);
+
+// The command-line arguments, as the C runtime of Windows offers them.
+extern int __argc;
+extern char** __argv;

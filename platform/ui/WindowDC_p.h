@@ -1,0 +1,32 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui, private: WindowDC, the device context of a window (BeginPaint, GetDC,
+// GetWindowDC). It draws into the window's backing image: a paint DC clipped to the update
+// region, a client DC to the client area, a window DC over the whole window including its
+// border. Closing it shows what was drawn. CPaintDC, CClientDC and CWindowDC attach to its handle.
+#pragma once
+
+#include "ui/CDC.h"
+
+#include <QRegion>
+
+namespace tarvik::ui
+{
+class WindowWidget;
+
+class WindowDC : public CDC
+{
+public:
+    // Opens a DC on w: bWholeWindow for the window DC, else the client area clipped to
+    // clientClip (client coordinates; empty: the whole client area). NULL when it cannot draw.
+    static HDC Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip = QRegion());
+    // Ends drawing, shows the drawn area and frees the DC. FALSE for a handle Open did not give.
+    static BOOL Close(HDC hDC);
+    // The window a DC handle draws into; NULL for other handles.
+    static HWND WindowOf(HDC hDC);
+
+private:
+    WindowDC() = default;
+    HWND m_hWndOwner = nullptr;
+    QRect m_shown; // widget coordinates of the area the DC may have drawn
+};
+} // namespace tarvik::ui

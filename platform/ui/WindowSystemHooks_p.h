@@ -1,0 +1,20 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui, private: the places where other parts of the window layer plug into the default
+// window procedure. The menu layer installs the keyboard-menu handler (Alt+letter and F10 open
+// the menu bar of the top-level window: WM_SYSCOMMAND SC_KEYMENU); the system colours tell the
+// windows when they change.
+#pragma once
+
+#include "core/WinTypes.h"
+
+namespace tarvik::ui
+{
+// hWndTop: the top-level window; ch: the character typed with Alt, 0 for F10.
+typedef void (*KeyMenuHandler)(HWND hWndTop, UINT ch);
+// Installs the handler (nullptr removes it); returns the one before.
+KeyMenuHandler SetKeyMenuHandler(KeyMenuHandler handler);
+KeyMenuHandler GetKeyMenuHandler();
+
+// Sends WM_SYSCOLORCHANGE to every top-level window (SetSysColors). Any thread.
+void BroadcastSysColorChange();
+} // namespace tarvik::ui

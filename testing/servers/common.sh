@@ -1,0 +1,54 @@
+# TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+# Shared by the scripts that start and stop the test servers: free loopback ports, the folder of
+# env files, and failing loudly. Sourced, never run.
+
+# The folder that holds one <server>.env file per running test server (KEY=VALUE lines).
+servers_dir() {
+    local dir=${1:-${TARVIK_TEST_SERVERS:-}}
+    if [ -z "$dir" ]; then
+        echo "usage: $0 <folder for the server env files> (or set TARVIK_TEST_SERVERS)" >&2
+        exit 2
+    fi
+    mkdir -p "$dir"
+    (cd "$dir" && pwd)
+}
+
+die() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# A loopback TCP port that nothing listens on right now. The server may still lose a race for
+# it, so the start scripts retry with a new port when the server cannot bind.
+free_port() {
+    local port
+    for _ in $(seq 1 50); do
+        port=$((20000 + RANDOM % 40000))
+        if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+            echo "$port"
+            return 0
+        fi
+    done
+    die "no free loopback port found"
+}
+
+# Waits up to $2 seconds for command $1 (a string for eval) to succeed.
+wait_for() {
+    local tries=$(( $2 * 10 ))
+    for _ in $(seq 1 "$tries"); do
+        if eval "$1" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Reads KEY=VALUE lines of an env file into variables of the same names.
+load_env() {
+    [ -f "$1" ] || return 1
+    local key value
+    while IFS='=' read -r key value; do
+        [ -n "$key" ] && printf -v "$key" '%s' "$value"
+    done <"$1"
+}

@@ -1,0 +1,50 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Window-layer demonstration: CDemoApp (see CDemoApp.h) and the program's entry.
+#include "CDemoApp.h"
+
+#include "CDemoFrame.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+CDemoApp theApp;
+CDemoFrame* g_frame = nullptr;
+
+void CALLBACK closeMainWindow(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->PostMessage(WM_CLOSE);
+}
+} // namespace
+
+CDemoApp::CDemoApp() : CWinApp("TarvikUiDemo") {}
+
+BOOL CDemoApp::InitInstance()
+{
+    g_frame = new CDemoFrame;
+    if (!g_frame->Create())
+        return FALSE;
+    m_pMainWnd = g_frame;
+    g_frame->UpdateWindow();
+    for (int i = 1; i + 1 < __argc; ++i)
+    {
+        if (std::strcmp(__argv[i], "--quit-after-ms") == 0)
+            ::SetTimer(nullptr, 0, static_cast<UINT>(std::atoi(__argv[i + 1])), closeMainWindow);
+    }
+    return TRUE;
+}
+
+int CDemoApp::ExitInstance()
+{
+    std::printf("tarvik_ui_demo: ended with code %d\n", static_cast<int>(m_msgCur.wParam));
+    return CWinApp::ExitInstance();
+}
+
+int main(int argc, char** argv)
+{
+    return AfxWinMain(argc, argv);
+}

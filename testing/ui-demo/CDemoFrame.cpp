@@ -1,0 +1,53 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Window-layer demonstration: CDemoFrame (see CDemoFrame.h).
+#include "CDemoFrame.h"
+
+#include "ui/SystemMetrics.h"
+
+#include <cstdio>
+
+BEGIN_MESSAGE_MAP(CDemoFrame, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CDemoFrame::Create()
+{
+    LPCTSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, (HBRUSH)(COLOR_3DFACE + 1));
+    return CreateEx(0, cls, "TarvikSQL window layer demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                    CW_USEDEFAULT, 640, 420, nullptr, nullptr);
+}
+
+int CDemoFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1 || !m_canvas.Create(this, 1))
+        return -1;
+    return 0;
+}
+
+void CDemoFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (m_canvas.m_hWnd)
+        m_canvas.MoveWindow(6, 6, cx - 12, cy - 12);
+}
+
+void CDemoFrame::OnSetFocus(CWnd*)
+{
+    m_canvas.SetFocus();
+}
+
+void CDemoFrame::OnDestroy()
+{
+    std::printf("tarvik_ui_demo: %d frames painted, %d timer ticks\n", m_canvas.Frames(), m_canvas.Ticks());
+    std::fflush(stdout);
+    CWnd::OnDestroy();
+}
+
+void CDemoFrame::PostNcDestroy()
+{
+    // The frame lives on the heap and goes with its window, as MFC frames do.
+    delete this;
+}

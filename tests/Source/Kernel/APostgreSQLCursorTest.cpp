@@ -1,0 +1,402 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the PostgreSQL cursor against the run's PostgreSQL test server, which logs every
+// statement: what is sent for a SELECT and for other statements, cursor names, values in the
+// caller's buffers, the busy state, errors and the row identity.
+#include "APostgreSQLTestFixture.h"
+
+#include "core/WinStyles.h"
+
+#include <cstdlib>
+
+using Strings = std::vector<std::string>;
+
+namespace
+{
+std::string Name(const APostgreSQLCursor& cursor)
+{
+    return cursor.GetCursorName().GetString();
+}
+
+class APostgreSQLCursorTest : public APostgreSQLTest
+{
+protected:
+    void SetUp() override
+    {
+        APostgreSQLTest::SetUp();
+        ASSERT_TRUE(db.Exec("CREATE TABLE emp (id int, name text, note text);"
+                            "INSERT INTO emp VALUES (1, 'Ada', NULL), (2, 'Bo', 'x')"));
+        Sent();
+    }
+};
+} // namespace
+
+TEST_F(APostgreSQLCursorTest, SelectRunsInItsOwnTransactionAsADeclaredCursorFetchedRowByRow)
+{
+    CString statement("SELECT id, name FROM emp ORDER BY id");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    EXPECT_EQ(cursor.GetStatus(), 1);
+    CString id(' ', 4096), name(' ', 4096);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &id), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &name), 0);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "1");
+    EXPECT_EQ(name, "Ada");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "2");
+    EXPECT_EQ(name, "Bo");
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(cursor.closeCursor(1), 1);
+
+    const std::string n = Name(cursor);
+    EXPECT_EQ(Sent(),
+              (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
+                       "FETCH 1 in " + n, "FETCH 1 in " + n, "FETCH 1 in " + n, "CLOSE " + n, "COMMIT"}));
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, CursorNamesCountUpAndAreNeverReused)
+{
+    CString statement("SELECT 1");
+    APostgreSQLCursor first(connection.get(), &statement, TRUE);
+    APostgreSQLCursor second(connection.get(), &statement, TRUE);
+    const std::string a = Name(first), b = Name(second);
+    ASSERT_EQ(a.rfind("TARVIK", 0), 0u) << a;
+    const int number = std::atoi(a.c_str() + 6);
+    EXPECT_GE(number, 1);
+    EXPECT_EQ(b, "TARVIK" + std::to_string(number + 1));
+    second.Instantiate(connection.get(), &statement, TRUE);
+    EXPECT_EQ(Name(second), "TARVIK" + std::to_string(number + 2));
+}
+
+TEST_F(APostgreSQLCursorTest, SelectInLowerCaseOrAfterBlanksIsStillADeclaredCursor)
+{
+    for (const char* text : {"select name from emp where id = 1", "  \n\tSeLeCt name from emp where id = 1"})
+    {
+        CString statement(text);
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        CString name(' ', 10);
+        cursor.describeSelect(connection.get(), &name);
+        ASSERT_EQ(cursor.execute(0), 0) << text;
+        ASSERT_EQ(cursor.fetch(), 0) << text;
+        EXPECT_EQ(name, "Ada");
+        cursor.closeCursor(1);
+        const Strings sent = Sent();
+        ASSERT_EQ(sent.size(), 5u) << text;
+        EXPECT_EQ(sent[1], "DECLARE " + Name(cursor) + " CURSOR FOR " + text);
+    }
+}
+
+TEST_F(APostgreSQLCursorTest, OtherStatementsAreSentAtExecuteAsTheyStand)
+{
+    CString statement("INSERT INTO emp VALUES (3, 'Cy', NULL)");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    EXPECT_EQ(cursor.GetStatus(), 0) << "only a SELECT opens a transaction";
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.GetOidValue(), "0") << "tables carry no object ids";
+    EXPECT_EQ(cursor.fetch(), 1);
+    cursor.closeCursor(1);
+    EXPECT_EQ(Sent(), (Strings{"INSERT INTO emp VALUES (3, 'Cy', NULL)"}));
+    EXPECT_EQ(db.Query("SELECT name FROM emp WHERE id = 3"), "Cy");
+}
+
+TEST_F(APostgreSQLCursorTest, NullArrivesAsEmptyTextAndEveryValueAsTheServersText)
+{
+    CString statement(
+        "SELECT note, NULL::int, 1.50::numeric, DATE '2026-02-03', ARRAY[1,2], true FROM emp WHERE id = 1");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    std::vector<CString> buffers(6, CString(' ', 64));
+    for (CString& buffer : buffers)
+        cursor.describeSelect(connection.get(), &buffer);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(buffers, (std::vector<CString>{"", "", "1.50", "2026-02-03", "{1,2}", "t"}));
+}
+
+TEST_F(APostgreSQLCursorTest, ValuesLongerThanTheirBufferAreCut)
+{
+    CString statement("SELECT repeat('x', 5000), repeat('\u00e4', 3)");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    CString big(' ', 4096), small(' ', 5);
+    cursor.describeSelect(connection.get(), &big);
+    cursor.describeSelect(connection.get(), &small);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(big, CString('x', 4096));
+    EXPECT_EQ(small, "\xC3\xA4\xC3\xA4");
+}
+
+TEST_F(APostgreSQLCursorTest, FewerBuffersThanColumnsFillOnlyTheRegisteredOnes)
+{
+    CString statement("SELECT id, name, note FROM emp WHERE id = 2");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    CString id(' ', 8);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "2");
+}
+
+TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstRowForTheFirstFetch)
+{
+    CString statement("SELECT id, name FROM emp ORDER BY id");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.countFields(connection.get()), 2);
+    CString name;
+    int type = 0, further = 77;
+    cursor.getFieldInfo(1, &name, &type, &further);
+    EXPECT_EQ(name, "name");
+    EXPECT_EQ(type, 25) << "text";
+    EXPECT_EQ(further, 77);
+    cursor.getFieldInfo(0, &name, &type, nullptr);
+    EXPECT_EQ(name, "id");
+    EXPECT_EQ(type, 23) << "int4";
+    cursor.getFieldInfo(2, &name, &type, nullptr); // past the columns: nothing
+    EXPECT_EQ(name, "id");
+
+    CString id(' ', 8), text(' ', 8);
+    cursor.describeSelect(connection.get(), &id);
+    cursor.describeSelect(connection.get(), &text);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "1");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "2");
+    cursor.closeCursor(1);
+    const std::string n = Name(cursor);
+    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
+                               "FETCH FORWARD 1 in " + n, "FETCH 1 in " + n, "CLOSE " + n, "COMMIT"}));
+}
+
+TEST_F(APostgreSQLCursorTest, CountFieldsBeforeExecuteDeclaresTheCursorOnce)
+{
+    CString statement("SELECT id FROM emp ORDER BY id");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    ASSERT_EQ(cursor.countFields(connection.get()), 1);
+    CString id(' ', 8);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "1");
+    cursor.closeCursor(1);
+    const std::string n = Name(cursor);
+    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id FROM emp ORDER BY id",
+                               "FETCH FORWARD 1 in " + n, "CLOSE " + n, "COMMIT"}));
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, SelectWithoutRowsEndsAtOnceAndStillClosesAndCommits)
+{
+    CString statement("SELECT id FROM emp WHERE id > 100");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    CString id(' ', 8);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(id, CString(' ', 8));
+    cursor.closeCursor(1);
+    const Strings sent = Sent();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[3], "CLOSE " + Name(cursor));
+    EXPECT_EQ(sent[4], "COMMIT");
+}
+
+TEST_F(APostgreSQLCursorTest, SelectInsideTheUsersTransactionNeitherBeginsNorCommits)
+{
+    // Regression: a SELECT used to commit work the user had left open.
+    for (const char* text : {"BEGIN", "INSERT INTO emp VALUES (9, 'Open', NULL)"})
+    {
+        CString statement(text);
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        ASSERT_EQ(cursor.execute(0), 0);
+        cursor.closeCursor(1);
+    }
+    Sent();
+    CString statement("SELECT count(*) FROM emp");
+    {
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        EXPECT_EQ(cursor.GetStatus(), 1);
+        CString count(' ', 8);
+        cursor.describeSelect(connection.get(), &count);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        EXPECT_EQ(count, "3");
+        cursor.closeCursor(1);
+        const std::string n = Name(cursor);
+        EXPECT_EQ(Sent(), (Strings{"DECLARE " + n + " CURSOR FOR SELECT count(*) FROM emp", "FETCH 1 in " + n,
+                                   "CLOSE " + n}));
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_INTRANS);
+    EXPECT_EQ(connection->Rollback(), 1);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM emp"), "2") << "the SELECT committed the user's insert";
+}
+
+TEST_F(APostgreSQLCursorTest, CursorEndedWithoutCloseCursorLeavesNoTransactionOpen)
+{
+    // close (the common interface) and the destructor end the cursor as closeCursor(1) does, and
+    // a SELECT cursor never executed commits the transaction it began.
+    CString statement("SELECT id FROM emp");
+    std::string closed, dropped;
+    {
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        ASSERT_EQ(cursor.execute(0), 0);
+        EXPECT_EQ(cursor.close(), 1);
+        closed = Name(cursor);
+    }
+    {
+        APostgreSQLCursor never(connection.get(), &statement, TRUE);
+    }
+    {
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        ASSERT_EQ(cursor.execute(0), 0);
+        dropped = Name(cursor);
+    }
+    const std::string select = " CURSOR FOR SELECT id FROM emp";
+    EXPECT_EQ(Sent(),
+              (Strings{"BEGIN", "DECLARE " + closed + select, "CLOSE " + closed, "COMMIT", "BEGIN", "COMMIT",
+                       "BEGIN", "DECLARE " + dropped + select, "CLOSE " + dropped, "COMMIT"}));
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+}
+
+TEST_F(APostgreSQLCursorTest, FetchOfAStatementWithoutRowsSendsNothing)
+{
+    // A FETCH on a cursor that was never declared would fail and abort the user's transaction.
+    CString statement("UPDATE emp SET note = 'y' WHERE id = 1");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(cursor.countFields(connection.get()), 0);
+    cursor.closeCursor(1);
+    EXPECT_EQ(Sent(), (Strings{"UPDATE emp SET note = 'y' WHERE id = 1"}));
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, RowsReturnedByAStatementThatIsNoSelectCountAsFailure)
+{
+    CString statement("SHOW server_version");
+    APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+    EXPECT_EQ(cursor.execute(0), 1);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, BusyConnectionRefusesDescribeAndExecuteWithoutSending)
+{
+    CString statement("SELECT id FROM emp");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    Sent();
+    connection->SetBusy(BUSY_EXECUTING);
+    CString id(' ', 8);
+    EXPECT_EQ(cursor.describeSelect(connection.get(), &id), 1);
+    EXPECT_EQ(cursor.execute(0), 1);
+    EXPECT_TRUE(Sent().empty());
+    const auto messages = services.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto& message : messages)
+    {
+        EXPECT_EQ(
+            message.text,
+            "The PostgreSQL connection is busy. Please stop the running process or open a new connection.");
+        EXPECT_EQ(message.title, "TarvikSQL Information");
+        EXPECT_EQ(message.type, UINT(MB_ICONINFORMATION));
+    }
+
+    // A worker holds the connection: its statement runs and marks it executing until close.
+    connection->SetBusy(BUSY_HELD);
+    EXPECT_EQ(cursor.describeSelect(connection.get(), &id), 0);
+    EXPECT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(connection->GetBusy(), BUSY_EXECUTING);
+    EXPECT_EQ(cursor.fetch(), 0);
+    cursor.closeCursor(1);
+    EXPECT_EQ(connection->GetBusy(), BUSY_FREE);
+}
+
+TEST_F(APostgreSQLCursorTest, ServerErrorIsShownOnlyWithTheShowErrorsFlag)
+{
+    services.SetTraceActive(true);
+    {
+        CString statement("SELECT nosuchcolumn FROM emp");
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        EXPECT_EQ(cursor.execute(0), 1);
+        ASSERT_EQ(services.Messages().size(), 1u);
+        EXPECT_NE(services.Messages()[0].text.Find("nosuchcolumn"), -1) << services.Messages()[0].text;
+        EXPECT_EQ(services.Messages()[0].title, "TarvikSQL Error");
+        EXPECT_NE(cursor.GetErrorText()->Find("nosuchcolumn"), -1);
+        EXPECT_EQ(*cursor.GetErrorCode(), "0") << "the connection itself is fine";
+        EXPECT_EQ(cursor.GetErrorPosition(), -1);
+        EXPECT_EQ(cursor.fetch(), 1);
+        cursor.closeCursor(1);
+    }
+    services.Clear();
+    {
+        CString statement("DELETE FROM nosuchtable");
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        EXPECT_EQ(cursor.execute(0), 1);
+        EXPECT_TRUE(services.Messages().empty());
+        const auto trace = services.TraceLines();
+        ASSERT_EQ(trace.size(), 3u);
+        EXPECT_EQ(trace[0], "APostgreSQLCursor::display_error -> DISPLAY_ERROR has been called");
+        EXPECT_NE(trace[1].Find("nosuchtable"), -1) << trace[1];
+        EXPECT_EQ(trace[2],
+                  "APostgreSQLCursor::display_error -> no error was displayed cause nodisplay=TRUE");
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
+        << "the failed SELECT's transaction was ended";
+}
+
+TEST_F(APostgreSQLCursorTest, RowIdentityPutsEachTablesCtidFirstLastTableFirst)
+{
+    ASSERT_TRUE(db.Exec("CREATE TABLE dept (id int, name text); INSERT INTO dept VALUES (2, 'Sales')"));
+    CString in("SELECT * FROM emp e, dept WHERE e.id = dept.id"), out;
+    int tables = -1;
+    APostgreSQLCursor cursor(connection.get(), &in, TRUE);
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &tables), 1);
+    EXPECT_EQ(tables, 2);
+    EXPECT_EQ(out, "SELECT dept.CTID  AS \"dept?CTID\", e.CTID  AS \"emp?CTID\", e.*,dept.* FROM emp e, dept "
+                   "WHERE e.id = dept.id");
+
+    CString select(out);
+    APostgreSQLCursor rows(connection.get(), &select, TRUE);
+    std::vector<CString> values(7, CString(' ', 32));
+    for (CString& value : values)
+        rows.describeSelect(connection.get(), &value);
+    ASSERT_EQ(rows.execute(0), 0);
+    ASSERT_EQ(rows.fetch(), 0);
+    EXPECT_EQ(values, (std::vector<CString>{"(0,1)", "(0,2)", "2", "Bo", "x", "2", "Sales"}));
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, RowIdentityOfAStatementThatCannotCarryItLeavesTheStatement)
+{
+    ASSERT_TRUE(db.Exec("CREATE VIEW v AS SELECT id FROM emp"));
+    CString in("SELECT * FROM v"), out;
+    int tables = -1;
+    APostgreSQLCursor cursor(connection.get(), &in, TRUE);
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &tables), 0);
+    EXPECT_EQ(tables, 0);
+    EXPECT_EQ(out, in);
+    EXPECT_TRUE(services.Messages().empty()) << "the try runs without error display";
+
+    CString update("UPDATE emp SET id = id");
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &update, &tables), 0);
+    EXPECT_EQ(out, update);
+}
+
+TEST_F(APostgreSQLCursorTest, RowIdentityTryThatFailsKeepsTheUsersTransactionAlive)
+{
+    ASSERT_TRUE(db.Exec("CREATE VIEW v AS SELECT id FROM emp"));
+    for (const char* text : {"BEGIN", "INSERT INTO emp VALUES (9, 'Open', NULL)"})
+    {
+        CString statement(text);
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        ASSERT_EQ(cursor.execute(0), 0);
+        cursor.closeCursor(1);
+    }
+    CString in("SELECT * FROM v"), out;
+    APostgreSQLCursor cursor(connection.get(), &in, TRUE);
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, nullptr), 0);
+    cursor.closeCursor(1);
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_INTRANS);
+    EXPECT_EQ(connection->Commit(), 1);
+    EXPECT_EQ(db.Query("SELECT name FROM emp WHERE id = 9"), "Open");
+}
