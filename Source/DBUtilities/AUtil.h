@@ -7,6 +7,7 @@
 
 #include "core/CString.h"
 #include "core/WinTypes.h"
+#include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
 class AUtil
 {
@@ -29,6 +30,34 @@ public:
     // without it nExtraStyle is ignored.
     int AskQuestionById(UINT nID, BOOL bWithCancel = FALSE, BOOL bExtended = FALSE, UINT nExtraStyle = 0);
     int AskQuestion(LPCTSTR lpszText, BOOL bWithCancel = FALSE, BOOL bExtended = FALSE, UINT nExtraStyle = 0);
+
+    // ---- Cursor, waiting and notices ---------------------------------------------------------
+    // Every server round trip and other long work sets IDC_WAIT before and IDC_ARROW after, on
+    // failure paths too. While the macro recorder records, the recorder cursor (resource 30037)
+    // replaces every cursor asked for. Without a main window nothing changes and the result is
+    // null. Each returns the previous cursor.
+    HCURSOR SetCursor(LPCTSTR lpszStandardID);
+    HCURSOR SetResourceCursor(UINT nResourceID);
+    // A standard cursor id (IDC_...), or null and a cursor resource id.
+    HCURSOR SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID);
+    // The main frame tells the cursor operations whether the macro recorder records
+    // (CMainFrame::IsRecordingMacro); the main frame's own step installs it. Without one nothing
+    // records. Returns the query installed before.
+    typedef BOOL (*RECORDING_QUERY)();
+    static RECORDING_QUERY SetRecordingQuery(RECORDING_QUERY query);
+
+    // Dispatches every message waiting in the calling thread's queue and returns when it is
+    // empty; never blocks. Windows may be clicked, typed into and closed meanwhile. A quit
+    // request is left for the thread's message loop.
+    void PumpMessages();
+    // Waits for the event for at most dwTimeout milliseconds (INFINITE: no limit), dispatching
+    // the messages that arrive meanwhile; they do not lengthen the wait. TRUE when the event was
+    // signalled, FALSE when the time ran out or the wait failed. Any thread with a queue.
+    BOOL WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout);
+    // Shows the text in a notice balloon at the lower right corner of the work area for 4
+    // seconds: 300 x 100 pixels with bLarge, else 150 x 50.
+    void ShowNotice(LPCTSTR lpszText, BOOL bLarge = FALSE);
+    void ShowNoticeById(UINT nID, BOOL bLarge = FALSE);
 
     // ---- Stored texts --------------------------------------------------------------------------
     // The stored form of passwords and project-file parameters: encrypted and authenticated with

@@ -2,8 +2,8 @@
 // Platform ui: PlaySound over Qt Multimedia's QSoundEffect and the small MCI interpreter.
 #include "ui/WinSound.h"
 
-#include "ui/QtApplication_p.h"
 #include "ui/SoundTestHooks.h"
+#include "ui/UiThread_p.h"
 
 #include "core/CString.h"
 
@@ -11,7 +11,6 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QThread>
 #include <QUrl>
 
 #include <cstdint>
@@ -26,10 +25,11 @@ namespace
 AFX_SOUND_OUTPUT_HOOK g_outputHook = nullptr;
 AFX_MCI_COMMAND_HOOK g_mciHook = nullptr;
 
+// Sounds belong to the user-interface thread; before there is one, the first caller becomes it.
 bool onUiThread()
 {
-    QApplication* app = tarvik::ui::EnsureApplication();
-    return app && app->thread() == QThread::currentThread();
+    using tarvik::ui::UiThread;
+    return UiThread::IsUiThread() || (UiThread::ThreadId() == 0 && UiThread::Ensure());
 }
 
 uint32_t littleEndian32(const unsigned char* p)
