@@ -4,12 +4,9 @@
 // same work reached through Qt (a QAction triggered with a connected slot, and a plain signal
 // with a connected slot). The goal is the window path at most 2 times the Qt signal path
 // ("ratio_signal" counter; "ratio_action" compares with the QAction).
-// Uses Qt directly for the reference side only.
+// The Qt side lives in platform/ui/bench, the only place Qt may be used.
 #include "ui/CWnd.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QObject>
+#include "ui/bench/QtCommandReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +23,7 @@ long g_work = 0;
 class CCommandView : public CWnd
 {
 public:
-    afx_msg void OnOpenEditor() { benchmark::DoNotOptimize(++g_work); }
+    afx_msg void OnOpenEditor();
     afx_msg void OnOther() { --g_work; }
     afx_msg void OnUpdateOther(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     afx_msg void OnSize(UINT, int, int) {}
@@ -36,6 +33,12 @@ public:
     afx_msg void OnKeyDown(UINT, UINT, UINT) {}
     DECLARE_MESSAGE_MAP()
 };
+void doWork();
+void CCommandView::OnOpenEditor()
+{
+    doWork();
+}
+
 BEGIN_MESSAGE_MAP(CCommandView, CWnd)
 ON_COMMAND(32776, OnOther)
 ON_COMMAND(32786, OnOther)
@@ -55,13 +58,10 @@ ON_WM_LBUTTONDOWN()
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-// The reference: a signal with a slot, as Qt code wires a command.
-class CommandSource : public QObject
+void doWork()
 {
-    Q_OBJECT
-signals:
-    void openEditor();
-};
+    benchmark::DoNotOptimize(++g_work);
+}
 
 struct WindowSide
 {
@@ -77,34 +77,6 @@ struct WindowSide
     }
 };
 
-struct SignalSide
-{
-    CommandSource source;
-    SignalSide()
-    {
-        QObject::connect(&source, &CommandSource::openEditor, [] { benchmark::DoNotOptimize(++g_work); });
-    }
-    void run()
-    {
-        for (int i = 0; i < kCalls; ++i)
-            emit source.openEditor();
-    }
-};
-
-struct ActionSide
-{
-    QAction action;
-    ActionSide()
-    {
-        QObject::connect(&action, &QAction::triggered, [] { benchmark::DoNotOptimize(++g_work); });
-    }
-    void run()
-    {
-        for (int i = 0; i < kCalls; ++i)
-            action.trigger();
-    }
-};
-
 void BM_CommandThroughWindow(benchmark::State& state)
 {
     WindowSide side;
@@ -117,9 +89,9 @@ BENCHMARK(BM_CommandThroughWindow);
 void BM_CommandThroughSignal(benchmark::State& state)
 {
     WindowSide platform; // makes the Qt application
-    SignalSide side;
+    QtCommandReference qt(doWork);
     for (auto _ : state)
-        side.run();
+        qt.RunSignals(kCalls);
     state.SetItemsProcessed(state.iterations() * kCalls);
 }
 BENCHMARK(BM_CommandThroughSignal);
@@ -127,9 +99,9 @@ BENCHMARK(BM_CommandThroughSignal);
 void BM_CommandThroughQAction(benchmark::State& state)
 {
     WindowSide platform;
-    ActionSide side;
+    QtCommandReference qt(doWork);
     for (auto _ : state)
-        side.run();
+        qt.RunActions(kCalls);
     state.SetItemsProcessed(state.iterations() * kCalls);
 }
 BENCHMARK(BM_CommandThroughQAction);
@@ -138,8 +110,7 @@ BENCHMARK(BM_CommandThroughQAction);
 void BM_WindowOverQtRatio(benchmark::State& state)
 {
     WindowSide window;
-    SignalSide signal;
-    ActionSide action;
+    QtCommandReference qt(doWork);
     double windowSeconds = 0;
     double signalSeconds = 0;
     double actionSeconds = 0;
@@ -148,9 +119,9 @@ void BM_WindowOverQtRatio(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         window.run();
         const auto t1 = std::chrono::steady_clock::now();
-        signal.run();
+        qt.RunSignals(kCalls);
         const auto t2 = std::chrono::steady_clock::now();
-        action.run();
+        qt.RunActions(kCalls);
         const auto t3 = std::chrono::steady_clock::now();
         windowSeconds += std::chrono::duration<double>(t1 - t0).count();
         signalSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -164,4 +135,3 @@ BENCHMARK(BM_WindowOverQtRatio)->MinTime(2.0);
 
 BENCHMARK_MAIN();
 
-#include "WindowDispatchBench.moc"

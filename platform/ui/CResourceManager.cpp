@@ -7,12 +7,14 @@
 #include "core/Diagnostics.h"
 #include "core/WinError.h"
 #include "ui/CBitmap_p.h"
+#include "ui/CResourceScript.h"
 #include "ui/CStringTable.h"
 #include "ui/IconData_p.h"
 #include "ui/QtApplication_p.h"
 #include "ui/SystemMetrics.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -209,9 +211,15 @@ BOOL CResourceManager::AddFolder(LPCTSTR lpszFolder)
         folder.chop(1);
     if (!QFileInfo(folder).isDir())
         return FALSE;
-    std::lock_guard<std::mutex> guard(m->lock);
-    m->folders.push_back(folder);
-    m->stringsLoaded = false;
+    {
+        std::lock_guard<std::mutex> guard(m->lock);
+        m->folders.push_back(folder);
+        m->stringsLoaded = false;
+    }
+    // Menus and accelerator tables live in resource scripts, which have a list of their own.
+    const QString scripts = folder + QLatin1String("/scripts");
+    for (const QString& name : QDir(scripts).entryList({QStringLiteral("*.rc")}, QDir::Files, QDir::Name))
+        AfxAddResourceScriptFile((scripts + QLatin1Char('/') + name).toUtf8().constData());
     return TRUE;
 }
 
@@ -223,6 +231,7 @@ void CResourceManager::RemoveAllFolders()
     m->current.RemoveAll();
     m->errors.clear();
     m->stringsLoaded = false;
+    AfxRemoveAllResourceScripts();
 }
 
 BOOL CResourceManager::SetLanguage(LPCTSTR lpszLanguage)

@@ -13,6 +13,8 @@
 //     icons/<id>.png           icon resource <id>, with its alpha channel
 //     cursors/<id>.png         cursor resource <id>; the hot spot is the PNG text entry
 //                              "HotSpot" with the value "x,y" (0,0 when absent)
+//     scripts/<name>.rc        menus and accelerator tables (layout in CResourceScript.h), added
+//                              in name order to the scripts LoadMenu and LoadAccelerators search
 //
 // When several folders have the same resource, the folder registered last wins. Strings come
 // from the table of the current language; a string missing there comes from the English table.
@@ -61,9 +63,10 @@ public:
     static CResourceManager& Instance();
     ~CResourceManager();
 
-    // Adds a resource folder; FALSE when it does not exist. Loaded string tables are re-read.
+    // Adds a resource folder and reads its resource scripts; FALSE when it does not exist. Loaded
+    // string tables are re-read.
     BOOL AddFolder(LPCTSTR lpszFolder);
-    // Forgets all folders and strings (tests).
+    // Forgets all folders, strings and resource scripts (tests).
     void RemoveAllFolders();
 
     // Chooses the string table by language name ("ENGLISH", "GERMAN"; case does not matter).

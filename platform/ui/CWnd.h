@@ -148,6 +148,16 @@ public:
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
     virtual void DoDataExchange(CDataExchange* pDX);
 
+    // ---- Menus and message boxes (CWndMenus.cpp) ----
+    // The window's menu bar (top-level windows; see ::SetMenu). pMenu may be null. The CMenu may
+    // be temporary: the window keeps the handle, not the object.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
+    void DrawMenuBar();
+    // A message box owned by this window (see ::MessageBox); a null caption is the program's
+    // message-box title, as for AfxMessageBox.
+    int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
+
     // ---- Modal loop ----
     // Runs a message loop until EndModalLoop; returns its result. The loop always runs on the
     // user-interface thread. A test may take over through AfxSetModalLoopHook.

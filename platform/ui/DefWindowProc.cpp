@@ -14,7 +14,9 @@
 #include "ui/WindowWidget_p.h"
 #include "ui/WindowSystemHooks_p.h"
 
+#include <QAction>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPixmap>
 
 #include <algorithm>
@@ -188,6 +190,39 @@ LRESULT setIcon(WindowWidget* w, WPARAM wParam, LPARAM lParam)
     return reinterpret_cast<LRESULT>(old);
 }
 
+// Alt+letter (ch) opens the menu of the window's bar whose mnemonic it is; F10 (ch 0) the first.
+void openMenuBar(WindowWidget* w, UINT ch)
+{
+    auto* bar = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->isVisible())
+        return;
+    const QString key =
+        ch ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1).toLower() : QString();
+    for (QAction* action : bar->actions())
+    {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        if (ch == 0)
+        {
+            bar->setActiveAction(action);
+            return;
+        }
+        const QString text = action->text();
+        for (int i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+             i = text.indexOf(QLatin1Char('&'), i + 2))
+        {
+            if (text[i + 1] == QLatin1Char('&'))
+                continue; // "&&" stands for itself
+            if (QString(text[i + 1]).toLower() == key)
+            {
+                bar->setActiveAction(action);
+                return;
+            }
+            break;
+        }
+    }
+}
+
 LRESULT sysCommand(WindowWidget* w, WPARAM wParam, LPARAM lParam)
 {
     const HWND hWnd = w->hwnd;
@@ -209,6 +244,8 @@ LRESULT sysCommand(WindowWidget* w, WPARAM wParam, LPARAM lParam)
     case SC_KEYMENU:
         if (tarvik::ui::KeyMenuHandler handler = tarvik::ui::GetKeyMenuHandler())
             handler(hWnd, static_cast<UINT>(lParam));
+        else if (!w->IsChildWindow())
+            openMenuBar(w, static_cast<UINT>(lParam));
         break;
     default:
         break;

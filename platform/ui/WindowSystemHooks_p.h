@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui, private: the places where other parts of the window layer plug into the default
-// window procedure. The menu layer installs the keyboard-menu handler (Alt+letter and F10 open
-// the menu bar of the top-level window: WM_SYSCOMMAND SC_KEYMENU); the system colours tell the
-// windows when they change.
+// window procedure. A keyboard-menu handler replaces what Alt+letter and F10 do (WM_SYSCOMMAND
+// SC_KEYMENU; without one they open the menu of the top-level window's bar with that mnemonic,
+// F10 the first); the system colours tell the windows when they change.
 #pragma once
 
 #include "core/WinTypes.h"

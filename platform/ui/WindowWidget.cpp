@@ -6,8 +6,10 @@
 
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
+#include "ui/CMenu_p.h"
 #include "ui/CWnd.h"
 #include "ui/SystemMetrics.h"
+#include "ui/WinMenu.h"
 #include "ui/UiThread_p.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace tarvik::ui
 {
@@ -151,6 +154,9 @@ void WindowWidget::DestroyTree(WindowWidget* w)
             DestroyTree(c);
     }
     w->Send(WM_NCDESTROY);
+    // The menu of a top-level window goes with it.
+    if (!w->IsChildWindow() && w->menu)
+        ::DestroyMenu(std::exchange(w->menu, nullptr));
     if (CWnd* pWnd = w->pWnd)
     {
         // The handler did not reach CWnd::OnNcDestroy: detach as it would have.
@@ -258,6 +264,9 @@ HWND WindowWidget::Create(CREATESTRUCT& cs, CWnd* pWnd)
     }
     WindowWidget* w = makeWidget(cs, cls, parent);
     const HWND hWnd = w->hwnd;
+    // A top-level window made with a menu has its menu bar before WM_CREATE, as on Windows.
+    if (!child && cs.hMenu)
+        RefreshWindowMenuBar(hWnd);
     if (pWnd && !pWnd->attachTo(hWnd, true))
     {
         Destroy(hWnd);

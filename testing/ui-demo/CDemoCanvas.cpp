@@ -35,8 +35,15 @@ int CDemoCanvas::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    SetTimer(kMoveTimer, 30, nullptr);
+    SetTimer(kMoveTimer, m_nInterval, nullptr);
     return 0;
+}
+
+void CDemoCanvas::SetInterval(UINT nInterval)
+{
+    m_nInterval = nInterval;
+    if (m_hWnd)
+        SetTimer(kMoveTimer, m_nInterval, nullptr); // the same id restarts the timer
 }
 
 BOOL CDemoCanvas::OnEraseBkgnd(CDC*)

@@ -11,6 +11,9 @@ public:
     BOOL Create(CWnd* pParent, UINT nID);
     int Frames() const { return m_nFrames; }
     int Ticks() const { return m_nTicks; }
+    // The timer's interval in milliseconds (the ball's speed).
+    UINT Interval() const { return m_nInterval; }
+    void SetInterval(UINT nInterval);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -27,4 +30,5 @@ private:
     CSize m_step{3, 2};
     int m_nFrames = 0;
     int m_nTicks = 0;
+    UINT m_nInterval = 30;
 };

@@ -2,9 +2,18 @@
 // Window-layer demonstration: CDemoFrame (see CDemoFrame.h).
 #include "CDemoFrame.h"
 
+#include "core/AfxRes.h"
+#include "ui/CMenu.h"
+#include "ui/CMenuCmdUI.h"
 #include "ui/SystemMetrics.h"
 
 #include <cstdio>
+
+namespace
+{
+const UINT kFaster = 40001;
+const UINT kSlower = 40002;
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDemoFrame, CWnd)
 ON_WM_CREATE()
@@ -24,7 +33,49 @@ int CDemoFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1 || !m_canvas.Create(this, 1))
         return -1;
+    CMenu file, ball, bar;
+    file.CreatePopupMenu();
+    file.AppendMenu(MF_STRING, ID_APP_EXIT, "E&xit\tEsc");
+    ball.CreatePopupMenu();
+    ball.AppendMenu(MF_STRING, kFaster, "&Faster");
+    ball.AppendMenu(MF_STRING, kSlower, "&Slower");
+    bar.CreateMenu();
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(ball.Detach()), "&Ball");
+    SetMenu(&bar);
+    bar.Detach(); // the window keeps its menu
     return 0;
+}
+
+void CDemoFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    if (!bSysMenu)
+        AfxUpdateMenuCommandUI(pPopupMenu, this);
+}
+
+void CDemoFrame::OnExit()
+{
+    PostMessage(WM_CLOSE);
+}
+
+void CDemoFrame::OnFaster()
+{
+    m_canvas.SetInterval(m_canvas.Interval() / 2);
+}
+
+void CDemoFrame::OnSlower()
+{
+    m_canvas.SetInterval(m_canvas.Interval() * 2);
+}
+
+void CDemoFrame::OnUpdateFaster(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_canvas.Interval() > 10);
+}
+
+void CDemoFrame::OnUpdateSlower(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_canvas.Interval() < 500);
 }
 
 void CDemoFrame::OnSize(UINT nType, int cx, int cy)

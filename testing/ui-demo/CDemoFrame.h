@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Window-layer demonstration (not a deliverable): CDemoFrame, the top-level window holding the
-// canvas; it keeps the canvas filling its client area and ends the program when closed.
+// canvas and the menu (File: Exit; Ball: Faster, Slower, checked by update handlers); it keeps
+// the canvas filling its client area and ends the program when closed.
 #pragma once
 
 #include "CDemoCanvas.h"
@@ -16,6 +17,12 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnDestroy();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnExit();
+    afx_msg void OnFaster();
+    afx_msg void OnSlower();
+    afx_msg void OnUpdateFaster(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSlower(CCmdUI* pCmdUI);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 

@@ -3,6 +3,7 @@
 // dispatch through message maps and command routing, mouse messages, timers and scroll bars.
 #include "WindowTestSupport.h"
 
+#include "ui/CMenu.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
 
@@ -589,4 +590,33 @@ TEST_F(CWndTest, ModifyStyleWithFrameChangedResizesTheClientArea)
     EXPECT_TRUE(child.ModifyStyle(WS_VSCROLL, 0, SWP_FRAMECHANGED));
     child.GetClientRect(&client);
     EXPECT_EQ(client.Width(), 98);
+}
+
+// ---- Keyboard and the menu bar -----------------------------------------------------------------------
+
+TEST_F(CWndTest, AltLetterOpensTheMatchingMenuOfTheBar)
+{
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CMenu bar, file, edit;
+    ASSERT_TRUE(bar.CreateMenu());
+    ASSERT_TRUE(file.CreatePopupMenu());
+    ASSERT_TRUE(edit.CreatePopupMenu());
+    file.AppendMenu(MF_STRING, 100, "&Open");
+    edit.AppendMenu(MF_STRING, 200, "&Copy");
+    const HMENU hEdit = edit.GetSafeHmenu();
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(edit.Detach()), "&Edit");
+    ASSERT_TRUE(frame.SetMenu(&bar));
+    bar.Detach(); // the window owns its menu now
+    CRect client;
+    frame.GetClientRect(&client);
+    EXPECT_LT(client.Height(), 200) << "the menu bar is not part of the client area";
+
+    frame.Watch({WM_SYSCHAR, WM_SYSCOMMAND, WM_INITMENUPOPUP});
+    ASSERT_TRUE(AfxTestKeyPress(&frame, "Alt+E"));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return frame.Count(WM_INITMENUPOPUP) > 0; }, 2000));
+    EXPECT_EQ(frame.Last(WM_SYSCOMMAND)->wParam, static_cast<WPARAM>(SC_KEYMENU));
+    EXPECT_EQ(frame.Last(WM_SYSCOMMAND)->lParam, static_cast<LPARAM>('e'));
+    EXPECT_EQ(frame.Last(WM_INITMENUPOPUP)->wParam, reinterpret_cast<WPARAM>(hEdit));
 }

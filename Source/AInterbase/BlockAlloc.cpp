@@ -1,0 +1,74 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// InterBase support: the memory-block tracker's list of live blocks.
+#include "AInterbase/BlockAlloc.h"
+
+#include "core/Diagnostics.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+struct Block
+{
+    void* pointer;
+    size_t size;
+    bool referenced; // the block is in use by its owner
+};
+
+std::mutex g_lock;
+std::vector<Block> g_blocks;
+} // namespace
+
+BOOL BlockAlloc(void** ppBlock, size_t nSize)
+{
+    if (!ppBlock)
+        return FALSE;
+    *ppBlock = nullptr;
+    void* p = std::malloc(nSize > 0 ? nSize : 1);
+    if (!p)
+        return FALSE;
+    std::memset(p, 0xCC, nSize);
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_blocks.push_back(Block{p, nSize, true});
+    *ppBlock = p;
+    return TRUE;
+}
+
+void BlockFree(void* pBlock)
+{
+    if (!pBlock)
+        return;
+    size_t size = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        auto it = g_blocks.begin();
+        while (it != g_blocks.end() && it->pointer != pBlock)
+            ++it;
+        if (it == g_blocks.end())
+        {
+            ASSERT(!"BlockFree: the block is not listed");
+            return;
+        }
+        size = it->size;
+        g_blocks.erase(it);
+    }
+    std::memset(pBlock, 0xCC, size);
+    std::free(pBlock);
+}
+
+void BlockRelease(void** ppBlock)
+{
+    if (!ppBlock)
+        return;
+    BlockFree(*ppBlock);
+    *ppBlock = nullptr;
+}
+
+size_t BlockCount()
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    return g_blocks.size();
+}

@@ -1,0 +1,21 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// InterBase support: the checked memory-block tracker through which the InterBase connection
+// and cursor allocate their client buffers (descriptor areas and value buffers). Every block is
+// filled with 0xCC when it is made and again before it is freed, so that a read of stale or
+// unwritten client memory shows; the tracker lists the live blocks. Thread-safe.
+#pragma once
+
+#include "core/WinTypes.h"
+
+#include <cstddef>
+
+// Allocates a block of nSize bytes filled with 0xCC, lists it and stores it in *ppBlock; FALSE
+// (and *ppBlock null) when no memory was available.
+BOOL BlockAlloc(void** ppBlock, size_t nSize);
+// Fills a listed block with 0xCC over its size, removes it from the list and frees it; null is
+// ignored. A block the tracker does not list is left alone (and asserted).
+void BlockFree(void* pBlock);
+// BlockFree, then sets the pointer to null.
+void BlockRelease(void** ppBlock);
+// The number of live blocks (for tests and leak checks).
+size_t BlockCount();

@@ -1,0 +1,57 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Per-server helpers: AMySqlUtil, the MySQL statements that the object tree, session monitor,
+// result grid, DDL generators and forum client share (users, threads, privileges, forum
+// counters) and the classification of MySQL column types. Without state.
+#pragma once
+
+#include "core/CString.h"
+#include "core/CStringArray.h"
+
+class AMySqlConnection;
+
+class AMySqlUtil
+{
+public:
+    // Type categories of result-grid editing and the table DDL generator.
+    enum
+    {
+        CATEGORY_CHARACTER = 1,
+        CATEGORY_NUMERIC = 2,
+        CATEGORY_DATE = 3,
+        CATEGORY_UNKNOWN = 99,
+    };
+
+    // The server's user names in row order (an empty name as "(Anonymous)"); 1 done, 0 failed.
+    int GetUsers(AMySqlConnection* pConnection, CStringArray* pUsers);
+    // The number of distinct user names; -1 failed.
+    int CountUsers(AMySqlConnection* pConnection);
+    // Ends a server thread; 1 done, 0 failed.
+    int KillThread(AMySqlConnection* pConnection, int nThreadId);
+    // The AUTO_INCREMENT value of the connection's last INSERT.
+    unsigned long long GetLastInsertId(AMySqlConnection* pConnection);
+    // Deletes the user's rows from the privilege tables and flushes them; 1 done, 0 stopped (the
+    // failing statement's error is in the output bar).
+    int DropUser(AMySqlConnection* pConnection, const CString& user);
+
+    // Forum counters after a post was stored; 1 done, 0 failed (ids that are not numbers send
+    // nothing).
+    int CountUserPost(AMySqlConnection* pConnection, const CString& database, const CString& user);
+    int CountThreadReply(AMySqlConnection* pConnection, const CString& database, const CString& threadId,
+                         const CString& poster);
+    int CountForumPost(AMySqlConnection* pConnection, const CString& database, const CString& forumId,
+                       const CString& poster, BOOL bReply, const CString& threadTitle);
+
+    // Append DDL generators to the extract list (AExtractList): every table and index of a
+    // database, of every database, or every user. 1 done, 0 failed (generators appended before
+    // the failure stay); ExtractUsers returns 1 also when the users could not be read.
+    int ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database);
+    int ExtractAllDatabases(AMySqlConnection* pConnection);
+    int ExtractUsers(AMySqlConnection* pConnection);
+
+    // 1 character, 2 numeric, 3 date (the format set when the caller's is empty), 99 unknown.
+    int GetTypeCategory(int nType, CString* pDateFormat);
+    int GetTypeCategoryByName(const CString& typeName);
+
+private:
+    int RunShown(AMySqlConnection* pConnection, const CString& statement);
+};

@@ -1,0 +1,363 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the InterBase connection. Loads the Firebird client by path, resolves its
+// entry points by name, attaches in UTF-8, and keeps the transaction its cursors share.
+#include "Kernel/AInterbaseConnection.h"
+
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/AInterbaseClient.h"
+
+#include "core/Modules.h"
+#include "core/Registry.h"
+
+#include <type_traits>
+
+static_assert(std::is_same_v<ISC_STATUS, long>, "the status vector is kept as long");
+static_assert(std::is_same_v<FB_API_HANDLE, unsigned int>, "handles are kept as unsigned int");
+
+namespace
+{
+const char kDefaultLibrary[] = "libfbclient.so.2";
+
+CString LibraryPathFromRegistry()
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return CString();
+    CString path;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueEx(hKey, "InterbaseLibraryPath", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_SZ && size > 0)
+    {
+        LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
+        if (RegQueryValueEx(hKey, "InterbaseLibraryPath", nullptr, &type, reinterpret_cast<LPBYTE>(buffer),
+                            &size) != ERROR_SUCCESS)
+            buffer[0] = 0;
+        path.ReleaseBuffer();
+    }
+    RegCloseKey(hKey);
+    return path.Trim();
+}
+
+// One database of a transaction start: the client's transaction-existence block.
+struct TransactionBlock
+{
+    isc_db_handle* db_ptr;
+    long tpb_len;
+    const char* tpb_ptr;
+};
+
+template <typename T> bool Resolve(HMODULE hModule, LPCSTR name, T& entry)
+{
+    entry = hModule ? reinterpret_cast<T>(::GetProcAddress(hModule, name)) : nullptr;
+    return entry != nullptr;
+}
+
+// Appends one item of a parameter block: the code, one length byte and the text cut to nMax.
+void AddItem(std::string& block, char code, const CString& text, int nMax)
+{
+    const int n = text.GetLength() < nMax ? text.GetLength() : nMax;
+    block += code;
+    block += static_cast<char>(n);
+    block.append(static_cast<LPCTSTR>(text), static_cast<size_t>(n));
+}
+} // namespace
+
+AInterbaseConnection::AInterbaseConnection(LPCTSTR pszLibraryPath)
+{
+    m_nKind = DBKIND_INTERBASE;
+    m_strEngineName = "Interbase";
+    SetRootKind(500);
+    SetSyntaxType(5);
+    SetIconId(874);
+    SetImageIndex(91);
+    CString path(pszLibraryPath);
+    if (path.IsEmpty())
+        path = LibraryPathFromRegistry();
+    if (path.IsEmpty())
+        path = kDefaultLibrary;
+    SetLibraryPath(&path);
+    m_hLibrary = LoadClientLibrary(path);
+    if (m_hLibrary && !PrepareDynamicFunctions(m_hLibrary))
+        AConnectionServices::ShowError(
+            "Could not load function in library.\nPerhaps this is the wrong DLL for Interbase access.");
+}
+
+AInterbaseConnection::~AInterbaseConnection()
+{
+    if (m_pClient && m_hTransaction && CommitTransaction() != 0)
+    {
+        m_hTransaction = 0;
+        ShowError(1);
+    }
+    if (m_bConnected && disconnect() == 0)
+        ShowError(1);
+    // The client library (with the embedded engine's threads) stays loaded for the program's life.
+}
+
+int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
+{
+    auto client = std::make_unique<AInterbaseClient>();
+    AInterbaseClient& c = *client;
+    const bool all = Resolve(hModule, "isc_attach_database", c.attach_database) &&
+                     Resolve(hModule, "isc_detach_database", c.detach_database) &&
+                     Resolve(hModule, "isc_start_multiple", c.start_multiple) &&
+                     Resolve(hModule, "isc_commit_transaction", c.commit_transaction) &&
+                     Resolve(hModule, "isc_rollback_transaction", c.rollback_transaction) &&
+                     Resolve(hModule, "fb_interpret", c.interpret) &&
+                     Resolve(hModule, "isc_vax_integer", c.vax_integer) &&
+                     Resolve(hModule, "isc_dsql_allocate_statement", c.dsql_allocate_statement) &&
+                     Resolve(hModule, "isc_dsql_prepare", c.dsql_prepare) &&
+                     Resolve(hModule, "isc_dsql_describe", c.dsql_describe) &&
+                     Resolve(hModule, "isc_dsql_describe_bind", c.dsql_describe_bind) &&
+                     Resolve(hModule, "isc_dsql_execute", c.dsql_execute) &&
+                     Resolve(hModule, "isc_dsql_execute_immediate", c.dsql_execute_immediate) &&
+                     Resolve(hModule, "isc_dsql_fetch", c.dsql_fetch) &&
+                     Resolve(hModule, "isc_dsql_free_statement", c.dsql_free_statement) &&
+                     Resolve(hModule, "isc_dsql_set_cursor_name", c.dsql_set_cursor_name) &&
+                     Resolve(hModule, "isc_dsql_sql_info", c.dsql_sql_info) &&
+                     Resolve(hModule, "isc_decode_timestamp", c.decode_timestamp) &&
+                     Resolve(hModule, "isc_decode_sql_date", c.decode_sql_date) &&
+                     Resolve(hModule, "isc_decode_sql_time", c.decode_sql_time);
+    if (!all)
+    {
+        m_pClient.reset();
+        return AConnection::PrepareDynamicFunctions(hModule);
+    }
+    m_pClient = std::move(client);
+    m_bEntryPoints = TRUE;
+    return 1;
+}
+
+void AInterbaseConnection::Trace(LPCTSTR text)
+{
+    AConnectionServices::Trace(CString("AInterbaseConnection::connect -> ") + text);
+}
+
+int AInterbaseConnection::connect(CString* pUser, CString* pPassword, CString* pDatabase, CString* pRole,
+                                  int bShowErrors)
+{
+    if (m_bConnected)
+        return 0;
+    const CString role = pRole ? *pRole : CString();
+    return Attach(pUser ? *pUser : CString(), pPassword ? *pPassword : CString(),
+                  pDatabase ? *pDatabase : CString(), &role, bShowErrors);
+}
+
+int AInterbaseConnection::connect(CString* pUser, CString* pPassword, CString* pDatabase, int bShowErrors)
+{
+    if (m_bConnected)
+        return 0;
+    return Attach(pUser ? *pUser : CString(), pPassword ? *pPassword : CString(),
+                  pDatabase ? *pDatabase : CString(), nullptr, bShowErrors);
+}
+
+int AInterbaseConnection::Attach(const CString& user, const CString& password, const CString& database,
+                                 const CString* pRole, int bShowErrors)
+{
+    if (!m_bLibraryUsable || !m_bEntryPoints || !m_pClient)
+        return 0;
+    const bool withRole = pRole != nullptr;
+    if (withRole)
+        Trace("Enter conection routine");
+    m_hDatabase = 0;
+    const CString db = database.Left(127);
+    if (withRole)
+        Trace("Parameter copied");
+    m_strUser = user;
+    m_strServer = database;
+    m_strThird.Empty();
+
+    std::string dpb(1, static_cast<char>(isc_dpb_version1));
+    AddItem(dpb, isc_dpb_user_name, user, 31);
+    AddItem(dpb, isc_dpb_password, password, 31);
+    if (withRole)
+        AddItem(dpb, isc_dpb_sql_role_name, *pRole, 127);
+    // Every string of the program is UTF-8, whatever the database's own character set.
+    AddItem(dpb, isc_dpb_lc_ctype, "UTF8", 31);
+
+    if (withRole)
+        Trace("Now connect to database");
+    m_nLastStatus = static_cast<int>(m_pClient->attach_database(m_status, 0, db, &m_hDatabase,
+                                                                static_cast<short>(dpb.size()), dpb.data()));
+    if (m_nLastStatus != 0)
+    {
+        m_bShowErrors = bShowErrors;
+        ShowError(bShowErrors);
+        m_hDatabase = 0;
+        if (withRole)
+            Trace("Error during connect");
+        return 0;
+    }
+    if (withRole)
+        Trace("OK !");
+
+    if (withRole)
+    {
+        Trace("Start transaction manager");
+        m_tpb = std::string{isc_tpb_version3,       isc_tpb_autocommit,  isc_tpb_write,
+                            isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+    }
+    else
+        m_tpb.clear();
+    m_hTransaction = 0;
+    if (EnsureTransaction() != 0)
+    {
+        m_bShowErrors = bShowErrors;
+        ShowError(bShowErrors);
+        m_bTransaction = 0;
+        if (withRole)
+            Trace("Error starting TM");
+        m_pClient->detach_database(m_status, &m_hDatabase);
+        m_hDatabase = 0;
+        return 0;
+    }
+    m_bTransaction = 1;
+    if (withRole)
+        Trace("TM started");
+    m_bConnected = 1;
+    m_strLoginUser = user;
+    m_strPassword = password;
+    m_strDatabase = database;
+    m_strRole = withRole ? *pRole : CString();
+    if (withRole)
+        Trace("End of routine");
+    return m_bConnected;
+}
+
+int AInterbaseConnection::EnsureTransaction()
+{
+    if (m_hTransaction || !m_pClient || !m_hDatabase)
+        return m_hTransaction ? 0 : 1;
+    TransactionBlock teb;
+    teb.db_ptr = &m_hDatabase;
+    teb.tpb_len = static_cast<long>(m_tpb.size());
+    teb.tpb_ptr = m_tpb.empty() ? nullptr : m_tpb.data();
+    m_nLastStatus = static_cast<int>(m_pClient->start_multiple(m_status, &m_hTransaction, 1, &teb));
+    if (m_nLastStatus != 0)
+        m_hTransaction = 0;
+    return m_nLastStatus;
+}
+
+int AInterbaseConnection::CommitTransaction()
+{
+    if (!m_hTransaction || !m_pClient)
+        return 0;
+    m_nLastStatus = static_cast<int>(m_pClient->commit_transaction(m_status, &m_hTransaction));
+    return m_nLastStatus;
+}
+
+int AInterbaseConnection::EndTransaction(bool bCommit)
+{
+    if (!m_hTransaction || !m_pClient)
+        return 1;
+    m_nLastStatus = static_cast<int>(bCommit ? m_pClient->commit_transaction(m_status, &m_hTransaction)
+                                             : m_pClient->rollback_transaction(m_status, &m_hTransaction));
+    if (m_nLastStatus != 0)
+    {
+        ShowError(1);
+        return 0;
+    }
+    return 1;
+}
+
+int AInterbaseConnection::Commit()
+{
+    return EndTransaction(true);
+}
+
+int AInterbaseConnection::Rollback()
+{
+    return EndTransaction(false);
+}
+
+int AInterbaseConnection::disconnect()
+{
+    if (!m_bConnected || !m_pClient)
+        return 0;
+    // Open work is committed, as the connection's users expect of ending a session.
+    if (m_hTransaction && CommitTransaction() != 0)
+    {
+        m_hTransaction = 0;
+        ShowError(1);
+    }
+    m_nLastStatus = static_cast<int>(m_pClient->detach_database(m_status, &m_hDatabase));
+    if (m_nLastStatus != 0)
+    {
+        ShowError(1);
+        return 0;
+    }
+    m_hDatabase = 0;
+    m_hTransaction = 0;
+    m_bConnected = 0;
+    return 1;
+}
+
+void AInterbaseConnection::display_error()
+{
+    ShowError(1);
+}
+
+int AInterbaseConnection::CheckBusy()
+{
+    if (m_nBusy != BUSY_HELD && m_nBusy != BUSY_EXECUTING)
+        return 0;
+    AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_INTERBASE_BUSY));
+    return 1;
+}
+
+AConnection* AInterbaseConnection::clone(AConnection* pSource)
+{
+    auto* source = pSource ? dynamic_cast<AInterbaseConnection*>(pSource) : this;
+    if (!source)
+        source = this;
+    auto* pClone = new AInterbaseConnection(source->m_strLibraryPath);
+    const int connected =
+        source->m_strRole.IsEmpty()
+            ? pClone->connect(&source->m_strLoginUser, &source->m_strPassword, &source->m_strDatabase, 1)
+            : pClone->connect(&source->m_strLoginUser, &source->m_strPassword, &source->m_strDatabase,
+                              &source->m_strRole, 1);
+    if (connected)
+    {
+        pClone->m_bLocal = source->m_bLocal;
+        pClone->m_strServerName = source->m_strServerName;
+    }
+    return pClone;
+}
+
+CString AInterbaseConnection::GetErrorText()
+{
+    if (m_status[0] == 1 && m_status[1] != 0 && m_pClient)
+    {
+        CString text;
+        char message[512];
+        const ISC_STATUS* pVector = m_status;
+        bool first = true;
+        while (m_pClient->interpret(message, sizeof message, &pVector) > 0)
+        {
+            if (!first)
+                text += "\n: ";
+            text += message;
+            first = false;
+        }
+        m_strErrorText = text;
+    }
+    return m_strErrorText;
+}
+
+void AInterbaseConnection::ShowError(int bShow)
+{
+    if (!bShow || !(m_status[0] == 1 && m_status[1] != 0))
+        return;
+    const CString text = GetErrorText();
+    if (m_bShowErrors)
+        AConnectionServices::ShowError(text);
+}
+
+void AInterbaseConnection::ShowStatus(const long* pStatus, int bShow)
+{
+    for (int i = 0; i < 20; ++i)
+        m_status[i] = pStatus[i];
+    m_status[0] = 1;
+    ShowError(bShow);
+}

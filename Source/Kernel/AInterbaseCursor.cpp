@@ -1,0 +1,487 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the InterBase cursor. Prepares in the connection's transaction, binds the
+// caller's texts by the parameters' types, fetches into descriptor buffers and writes each value
+// as text into the caller's buffers.
+#include "Kernel/AInterbaseCursor.h"
+
+#include "AInterbase/BlockAlloc.h"
+
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/AInterbaseClient.h"
+#include "Kernel/AInterbaseConnection.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace
+{
+const int kMaxColumns = 10000;
+const unsigned short kDialect = 3;
+const short kStatementDDL = 5;
+const short kStatementCommit = 10;
+const short kStatementRollback = 11;
+const short kStatementSelectForUpdate = 12;
+
+CString g_errorCode; // shared by all InterBase cursors
+
+XSQLDA* D(void* pBlock)
+{
+    return static_cast<XSQLDA*>(pBlock);
+}
+
+XSQLVAR& Var(void* pBlock, int i)
+{
+    return D(pBlock)->sqlvar[i];
+}
+
+// The text of a scaled integer: scale > 0 appends zeros, scale < 0 puts a decimal point in.
+CString ScaledText(long long value, int scale)
+{
+    // A 64-bit integer has at most 19 digits: a larger scale cannot occur.
+    scale = scale < -18 ? -18 : (scale > 18 ? 18 : scale);
+    char text[128];
+    if (scale == 0)
+        std::snprintf(text, sizeof text, "%lld", value);
+    else if (scale > 0)
+        std::snprintf(text, sizeof text, "%lld%0*d", value, scale, 0);
+    else
+    {
+        long long d = 1;
+        for (int i = 0; i < -scale; ++i)
+            d *= 10;
+        if (value >= 0)
+            std::snprintf(text, sizeof text, "%lld.%0*lld", value / d, -scale, value % d);
+        else if (value / d == 0)
+            std::snprintf(text, sizeof text, "-0.%0*lld", -scale, -(value % d));
+        else
+            std::snprintf(text, sizeof text, "%lld.%0*lld", value / d, -scale, -(value % d));
+    }
+    return CString(text);
+}
+} // namespace
+
+AInterbaseCursor::AInterbaseCursor(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    Instantiate(pConnection, pStatement, bShowErrors);
+}
+
+AInterbaseCursor::~AInterbaseCursor()
+{
+    close();
+}
+
+bool AInterbaseCursor::Descriptor(void*& pBlock, int nVariables)
+{
+    if (nVariables < 1)
+        nVariables = 1;
+    BlockRelease(&pBlock);
+    if (!BlockAlloc(&pBlock, XSQLDA_LENGTH(nVariables)))
+        return false;
+    std::memset(pBlock, 0, XSQLDA_LENGTH(nVariables));
+    XSQLDA* d = D(pBlock);
+    d->version = SQLDA_VERSION1;
+    d->sqln = static_cast<short>(nVariables);
+    return true;
+}
+
+void AInterbaseCursor::ReleaseBuffers(std::vector<void*>& buffers)
+{
+    for (void*& buffer : buffers)
+        BlockRelease(&buffer);
+    buffers.clear();
+}
+
+int AInterbaseCursor::StatementType()
+{
+    const AInterbaseClient* client = m_pConnection->GetClient();
+    const char item = isc_info_sql_stmt_type;
+    char answer[16] = {};
+    if (client->dsql_sql_info(m_status, &m_hStatement, 1, &item, sizeof answer, answer) != 0 ||
+        answer[0] != isc_info_sql_stmt_type)
+        return 0;
+    const short length = static_cast<short>(client->vax_integer(answer + 1, 2));
+    return static_cast<int>(client->vax_integer(answer + 3, length));
+}
+
+// Grows a descriptor to the number of variables the statement has and describes it again.
+bool AInterbaseCursor::GrowAndDescribe(bool bInput)
+{
+    const AInterbaseClient* client = m_pConnection->GetClient();
+    void*& block = bInput ? m_pInBlock : m_pOutBlock;
+    if (D(block)->sqld <= D(block)->sqln)
+        return true;
+    if (!Descriptor(block, D(block)->sqld))
+        return false;
+    XSQLDA* d = D(block);
+    const ISC_STATUS result = bInput ? client->dsql_describe_bind(m_status, &m_hStatement, kDialect, d)
+                                     : client->dsql_describe(m_status, &m_hStatement, kDialect, d);
+    return result == 0;
+}
+
+void AInterbaseCursor::Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    close();
+    m_bCommitDDL = 1;
+    m_bBuffers = 0;
+    m_bEndOfData = 1;
+    m_bCursorNamed = 0;
+    m_nStatus = 0;
+    m_buffers.clear();
+    m_parameters.clear();
+    m_hStatement = 0;
+    m_strStatement = pStatement ? *pStatement : CString();
+    m_pConnection = dynamic_cast<AInterbaseConnection*>(pConnection);
+    SetLongColumns(0);
+    if (!Descriptor(m_pInBlock, 1) || !Descriptor(m_pOutBlock, 1) || !m_pConnection ||
+        !m_pConnection->GetClient())
+        return;
+    m_pConnection->SetShowErrors(bShowErrors);
+    const AInterbaseClient* client = m_pConnection->GetClient();
+
+    if (client->dsql_allocate_statement(m_status, m_pConnection->GetDatabaseHandle(), &m_hStatement) != 0)
+    {
+        m_hStatement = 0;
+        display_error();
+        return;
+    }
+    if (m_pConnection->EnsureTransaction() != 0)
+        m_pConnection->ShowError(1);
+    if (client->dsql_prepare(m_status, m_pConnection->GetTransactionHandle(), &m_hStatement, 0,
+                             m_strStatement, kDialect, D(m_pOutBlock)) != 0 ||
+        !GrowAndDescribe(false))
+    {
+        display_error();
+        return;
+    }
+    m_nStatementType = static_cast<short>(StatementType());
+    if (m_nStatementType != kStatementDDL &&
+        (client->dsql_describe_bind(m_status, &m_hStatement, kDialect, D(m_pInBlock)) != 0 ||
+         !GrowAndDescribe(true)))
+    {
+        display_error();
+        return;
+    }
+    m_nStatus = 1;
+}
+
+int AInterbaseCursor::open(AConnection*, CString*)
+{
+    return 1;
+}
+
+int AInterbaseCursor::close()
+{
+    if (m_hStatement && m_pConnection && m_pConnection->GetClient())
+    {
+        ISC_STATUS_ARRAY status;
+        m_pConnection->GetClient()->dsql_free_statement(status, &m_hStatement, DSQL_drop);
+    }
+    m_hStatement = 0;
+    ReleaseBuffers(m_inData);
+    ReleaseBuffers(m_outData);
+    BlockRelease(&m_pInBlock);
+    BlockRelease(&m_pOutBlock);
+    m_inNull.clear();
+    m_outNull.clear();
+    m_bBuffers = 0;
+    m_parameters.clear();
+    m_nStatus = 0;
+    return 1;
+}
+
+int AInterbaseCursor::bindPlaceHolder(AConnection*, CString* pValue)
+{
+    m_parameters.push_back(pValue ? *pValue : CString());
+    return 0;
+}
+
+int AInterbaseCursor::describeSelect(AConnection*, CString* pBuffer)
+{
+    if (m_pConnection && m_pConnection->GetBusy() == BUSY_EXECUTING)
+    {
+        AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_INTERBASE_BUSY));
+        return 1;
+    }
+    if (static_cast<int>(m_buffers.size()) >= kMaxColumns)
+        return 1;
+    ReceiveBuffer buffer;
+    buffer.pText = pBuffer;
+    buffer.nSize = pBuffer ? pBuffer->GetLength() : 0;
+    m_buffers.push_back(buffer);
+    return 0;
+}
+
+int AInterbaseCursor::countFields(AConnection*)
+{
+    return m_nStatus == 1 ? D(m_pOutBlock)->sqld : INT_MIN;
+}
+
+void AInterbaseCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
+{
+    if (m_nStatus != 1 || nColumn < 0 || nColumn >= D(m_pOutBlock)->sqld)
+        return;
+    const XSQLVAR& v = Var(m_pOutBlock, nColumn);
+    if (pName)
+        *pName = CString(v.sqlname, v.sqlname_length);
+    if (pType)
+        *pType = v.sqltype & ~1;
+}
+
+int AInterbaseCursor::ErrorPath()
+{
+    display_error();
+    close();
+    return 1;
+}
+
+bool AInterbaseCursor::BindInputs()
+{
+    const int n = D(m_pInBlock)->sqld;
+    ReleaseBuffers(m_inData);
+    m_inData.assign(static_cast<size_t>(n), nullptr);
+    m_inNull.assign(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+    {
+        XSQLVAR& v = Var(m_pInBlock, i);
+        const int type = v.sqltype & ~1;
+        v.sqltype = static_cast<short>(type | 1);
+        v.sqlind = &m_inNull[i];
+        if (i >= static_cast<int>(m_parameters.size()))
+        {
+            m_inNull[i] = -1; // no value was bound for it
+            continue;
+        }
+        const CString& value = m_parameters[i];
+        void*& p = m_inData[i];
+        if (!BlockAlloc(&p, static_cast<size_t>(value.GetLength()) + 8))
+            return false;
+        const bool scaled = v.sqlscale != 0 && (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64);
+        if (type == SQL_VARYING || type == SQL_TEXT || scaled)
+        {
+            // A scaled number goes as text too: the server reads its decimal point.
+            std::memcpy(p, static_cast<LPCTSTR>(value), static_cast<size_t>(value.GetLength()));
+            v.sqltype = SQL_TEXT | 1;
+            v.sqllen = static_cast<short>(value.GetLength());
+            v.sqlscale = 0;
+        }
+        else if (type == SQL_DOUBLE)
+            *static_cast<double*>(p) = std::strtod(value, nullptr);
+        else if (type == SQL_FLOAT || type == SQL_D_FLOAT)
+            *static_cast<float*>(p) = static_cast<float>(std::strtod(value, nullptr));
+        else if (type == SQL_LONG || type == SQL_TYPE_TIME || type == SQL_TYPE_DATE)
+            *static_cast<int*>(p) = static_cast<int>(std::strtol(value, nullptr, 10));
+        else if (type == SQL_SHORT)
+            *static_cast<short*>(p) = static_cast<short>(std::strtol(value, nullptr, 10));
+        else if (type == SQL_TIMESTAMP || type == SQL_INT64)
+            *static_cast<long long*>(p) = std::strtoll(value, nullptr, 10);
+        else
+        {
+            m_inNull[i] = -1; // a type without a text form gets no value
+            continue;
+        }
+        v.sqldata = static_cast<char*>(p);
+    }
+    return true;
+}
+
+bool AInterbaseCursor::AllocateOutputs()
+{
+    const int n = D(m_pOutBlock)->sqld;
+    ReleaseBuffers(m_outData);
+    m_outData.assign(static_cast<size_t>(n), nullptr);
+    m_outNull.assign(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+    {
+        XSQLVAR& v = Var(m_pOutBlock, i);
+        size_t size = static_cast<size_t>(v.sqllen) + 2;
+        if ((v.sqltype & ~1) == SQL_VARYING)
+            size += 4;
+        if (!BlockAlloc(&m_outData[i], size + 8))
+            return false;
+        v.sqldata = static_cast<char*>(m_outData[i]);
+        v.sqlind = &m_outNull[i];
+    }
+    m_bBuffers = 1;
+    return true;
+}
+
+int AInterbaseCursor::execute(int)
+{
+    if (m_nStatus != 1)
+        return 1;
+    if (m_pConnection->GetBusy() == BUSY_EXECUTING)
+    {
+        AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_INTERBASE_BUSY));
+        return 1;
+    }
+    const AInterbaseClient* client = m_pConnection->GetClient();
+    const int nIn = D(m_pInBlock)->sqld;
+    const int nOut = D(m_pOutBlock)->sqld;
+    auto immediate = [&]()
+    {
+        return client->dsql_execute_immediate(m_status, m_pConnection->GetDatabaseHandle(),
+                                              m_pConnection->GetTransactionHandle(), 0, m_strStatement,
+                                              kDialect, nullptr) == 0;
+    };
+    if (m_nStatementType == kStatementDDL)
+    {
+        if (!immediate())
+            return ErrorPath();
+        if (m_bCommitDDL && m_pConnection->CommitTransaction() != 0)
+            m_pConnection->ShowError(1);
+        return 0;
+    }
+    if (m_nStatementType == kStatementCommit || m_nStatementType == kStatementRollback ||
+        (nIn == 0 && nOut == 0))
+        return immediate() ? 0 : ErrorPath();
+
+    if (m_pConnection->EnsureTransaction() != 0)
+        m_pConnection->ShowError(1);
+    if (!GrowAndDescribe(true))
+        return ErrorPath();
+    if (!BindInputs())
+        return ErrorPath();
+    if (nOut == 0)
+    {
+        if (client->dsql_execute(m_status, m_pConnection->GetTransactionHandle(), &m_hStatement, kDialect,
+                                 D(m_pInBlock)) != 0)
+            return ErrorPath();
+    }
+    else
+    {
+        if (!GrowAndDescribe(false))
+            return ErrorPath();
+        if (client->dsql_execute(m_status, m_pConnection->GetTransactionHandle(), &m_hStatement, kDialect,
+                                 nIn ? D(m_pInBlock) : nullptr) != 0)
+            return ErrorPath();
+        if (!AllocateOutputs())
+            return ErrorPath();
+    }
+    if (m_pConnection->GetBusy() == BUSY_HELD)
+        m_pConnection->SetBusy(BUSY_EXECUTING);
+    return 0;
+}
+
+int AInterbaseCursor::fetch()
+{
+    if (m_nStatus != 1 || !m_bBuffers)
+        return 1;
+    const AInterbaseClient* client = m_pConnection->GetClient();
+    if (m_nStatementType == kStatementSelectForUpdate && !m_bCursorNamed)
+    {
+        if (client->dsql_set_cursor_name(m_status, &m_hStatement, "cu", 0) != 0)
+        {
+            display_error();
+            return 1;
+        }
+        m_bCursorNamed = 1;
+    }
+    const ISC_STATUS result = client->dsql_fetch(m_status, &m_hStatement, kDialect, D(m_pOutBlock));
+    if (result == 100)
+    {
+        m_bEndOfData = 1;
+        return 1;
+    }
+    if (result != 0)
+        return 1;
+    m_bEndOfData = 0;
+    for (int i = 0; i < D(m_pOutBlock)->sqld && i < static_cast<int>(m_buffers.size()); ++i)
+    {
+        const CString text = ColumnText(i);
+        StoreValue(m_buffers[i].pText, m_buffers[i].nSize, text, static_cast<size_t>(text.GetLength()));
+    }
+    return 0;
+}
+
+CString AInterbaseCursor::ColumnText(int nColumn)
+{
+    const XSQLVAR& v = Var(m_pOutBlock, nColumn);
+    if ((v.sqltype & 1) && v.sqlind && *v.sqlind < 0)
+        return CString("NULL");
+    const AInterbaseClient* client = m_pConnection->GetClient();
+    const char* data = v.sqldata;
+    char text[64];
+    struct tm t = {};
+    switch (v.sqltype & ~1)
+    {
+    case SQL_VARYING:
+    {
+        short length = 0;
+        std::memcpy(&length, data, sizeof length);
+        return CString(data + 2, length);
+    }
+    case SQL_TEXT:
+        return CString(data, v.sqllen);
+    case SQL_DOUBLE:
+    {
+        double value = 0;
+        std::memcpy(&value, data, sizeof value);
+        std::snprintf(text, sizeof text, "%.15g", value);
+        return CString(text);
+    }
+    case SQL_FLOAT:
+    {
+        float value = 0;
+        std::memcpy(&value, data, sizeof value);
+        std::snprintf(text, sizeof text, "%.8g", static_cast<double>(value));
+        return CString(text);
+    }
+    case SQL_SHORT:
+        return ScaledText(*reinterpret_cast<const short*>(data), v.sqlscale);
+    case SQL_LONG:
+        return ScaledText(*reinterpret_cast<const int*>(data), v.sqlscale);
+    case SQL_INT64:
+        return ScaledText(*reinterpret_cast<const long long*>(data), v.sqlscale);
+    case SQL_TIMESTAMP:
+        client->decode_timestamp(reinterpret_cast<const ISC_TIMESTAMP*>(data), &t);
+        std::snprintf(text, sizeof text, "%4d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                      t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        return CString(text);
+    case SQL_TYPE_DATE:
+        client->decode_sql_date(reinterpret_cast<const ISC_DATE*>(data), &t);
+        std::snprintf(text, sizeof text, "%4d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+        return CString(text);
+    case SQL_TYPE_TIME:
+    {
+        const ISC_TIME* time = reinterpret_cast<const ISC_TIME*>(data);
+        client->decode_sql_time(time, &t);
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d.%04ld", t.tm_hour, t.tm_min, t.tm_sec,
+                      static_cast<long>(*time % 10000));
+        return CString(text);
+    }
+    case SQL_BLOB:
+        return CString("(Blob)");
+    default:
+        return CString();
+    }
+}
+
+void AInterbaseCursor::display_error()
+{
+    if (m_pConnection)
+        m_pConnection->ShowStatus(m_status, 1);
+}
+
+int AInterbaseCursor::GetStatus()
+{
+    return m_nStatus == 1 ? 1 : 0;
+}
+
+CString* AInterbaseCursor::GetErrorCode()
+{
+    g_errorCode.Format(
+        "%ld", m_bEndOfData ? 100L : static_cast<long>(m_pConnection ? m_pConnection->GetLastStatus() : 0));
+    return &g_errorCode;
+}
+
+CString* AInterbaseCursor::GetErrorText()
+{
+    if (!m_pConnection)
+        return nullptr;
+    m_pConnection->ShowStatus(m_status, 1);
+    m_pConnection->GetErrorText();
+    return m_pConnection->GetErrorTextRef();
+}

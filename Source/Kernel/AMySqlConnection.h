@@ -1,0 +1,106 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: AMySqlConnection (database kind 2), a session with a MySQL or MariaDB server
+// over MariaDB Connector/C, loaded by path at run time ("libmariadb.so.3" unless the caller or
+// the registry value MySQLLibraryPath names another). Used by the MySQL login dialog, object
+// tree, forms, SQL editor, result grid and AMySqlUtil.
+#pragma once
+
+#include "Kernel/AConnection.h"
+
+#include "core/CStringArray.h"
+
+#include <memory>
+
+struct st_mysql;
+class CWinThread;
+struct AMySqlClient;
+
+class AMySqlConnection : public AConnection
+{
+public:
+    // Not loaded: the client library is loaded at the first connect.
+    AMySqlConnection();
+    // Stores a given path and loads the library now (a missing library or function is reported
+    // here); a null or empty path takes the registry value or "libmariadb.so.3".
+    explicit AMySqlConnection(CString* pLibraryPath);
+    // Disconnects (showing a failure); the client library stays loaded for the program's life.
+    ~AMySqlConnection() override;
+
+    // Clears the connected flag, loads the library when none is held, sets the kind's values and
+    // prepares a fresh client handle.
+    void Initialize();
+    // Loads the stored library path (or the default) and resolves its functions; 1 usable.
+    int InitMySqlLibrary();
+    int PrepareDynamicFunctions(HMODULE hModule) override;
+
+    // 0 connected, 1 not. The texts are stored as given in every case; the user and server texts
+    // read "(default)" for an empty user or host. A port that is not a number takes the client's
+    // default port.
+    int connect(CString* pHost, CString* pUser, CString* pPassword, CString* pPort);
+    int disconnect() override;
+    // The client's error text (or "Error accessing MySQL database."), titled "Tarvik Error".
+    void display_error() override;
+    // A new connection with this one's login data and current database (the argument is not
+    // read); returned whether or not it connected, owned by the caller.
+    AConnection* clone(AConnection* pSource) override;
+    // "commit" / "rollback" through a cursor that shows errors; 1 done, 0 failed.
+    int Commit() override;
+    int Rollback() override;
+    // Upper-cases the names in place and starts the describe worker (CUIThreadShowHelper), which
+    // deletes itself when done.
+    void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
+                               CWnd* pParent) override;
+
+    // Chooses the current database: the name, else the current one, else the server text.
+    void UseDatabase(const CString& database);
+    void UseDatabase(LPCTSTR database);
+    // 1 done, 0 failed; the error stays with the connection (GetError).
+    int CreateDatabase(const CString& database);
+    int DropDatabase(const CString& database);
+    CString GetError();
+    // The MySQL column type names, in the class's own array.
+    CStringArray* GetDataTypes();
+
+    BOOL isConnected() const { return m_bConnected; }
+    CString* GetHost() { return &m_strHost; }
+    CString* GetUser() { return &m_strLoginUser; }
+    CString* GetPassword() { return &m_strPassword; }
+    CString* GetPort() { return &m_strPort; }
+    CString* GetCurrentDatabase() { return &m_strCurrentDatabase; }
+
+    // For the cursors and helpers of this connection: the resolved functions (null when the
+    // library or a function is missing) and the client handle (null before the first connect).
+    const AMySqlClient* GetClient() const { return m_pClient.get(); }
+    st_mysql* GetHandle() const { return m_pMySql; }
+    // mysql_insert_id: the AUTO_INCREMENT value of the session's last INSERT; 0 without a session.
+    unsigned long long GetInsertId();
+    // mysql_errno of the handle; 0 without one.
+    unsigned int GetErrorNumber();
+    // Selects the current database with the client's call; the client's result (0 done).
+    int SelectDatabase(const CString& database);
+
+    // A name as it goes into a statement: unchanged when it is made of letters, digits, '_' and
+    // '$' (not digits alone), else between backquotes with each backquote doubled.
+    static CString QuoteName(const CString& name);
+    // A value as an SQL string literal: between single quotes, with quotes, backslashes and the
+    // control characters the server treats specially escaped by a backslash.
+    static CString QuoteValue(const CString& value);
+
+private:
+    void CloseHandle();
+    // Runs a statement that returns no rows through a cursor that shows no errors; 1 done.
+    int RunQuietly(const CString& statement);
+    int RunShown(LPCTSTR statement);
+
+    std::unique_ptr<AMySqlClient> m_pClient; // set once every function was resolved
+    HMODULE m_hLibrary = nullptr;
+    st_mysql* m_pMySql = nullptr; // the client handle, made anew for every connect
+    BOOL m_bConnected = FALSE;
+    CString m_strHost; // the texts of the last connect, as given (kept for clone)
+    CString m_strLoginUser;
+    CString m_strPassword;
+    CString m_strPort;
+    CWinThread* m_pDescribeThread = nullptr; // the describe worker last started; not owned
+    CString m_strCurrentDatabase;
+    CStringArray m_dataTypes;
+};

@@ -1,0 +1,413 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the MySQL cursor. Sends at open, collects with mysql_store_result, writes
+// values into the caller's buffers, and finds a result's row identity from the catalogue.
+#include "Kernel/AMySqlCursor.h"
+
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/AMySqlClient.h"
+#include "Kernel/AMySqlConnection.h"
+
+#include "core/WinStyles.h"
+
+#include <cstring>
+
+namespace
+{
+const int kMaxColumns = 10000;
+const UINT IDS_ROWS_AFFECTED = 1362;
+const UINT IDS_ROW_AFFECTED = 1363;
+
+CString TextOr(UINT id, LPCTSTR fallback)
+{
+    const CString text = AConnectionServices::LoadText(id);
+    return text.IsEmpty() ? CString(fallback) : text;
+}
+
+// The error texts of all MySQL cursors (class-owned storage, overwritten by the next call).
+CString g_errorCode;
+CString g_errorText;
+
+// Splits the FROM list of a SELECT into table names and aliases: the text after the first FROM,
+// blanks squeezed, names separated by commas; a word after a name that begins with a letter and
+// is neither WHERE nor ORDER is its alias; the list ends at the first name not followed by a
+// comma. FALSE when the text has no FROM or names no table.
+BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement)
+{
+    CString upper(statement);
+    upper.MakeUpper();
+    const int from = upper.Find("FROM");
+    if (from < 0)
+        return FALSE;
+    CString list = statement.Mid(from + 4);
+    list.Replace('\t', ' ');
+    list.Replace('\r', ' ');
+    list.Replace('\n', ' ');
+    while (list.Replace("  ", " ") > 0)
+    {
+    }
+    list.Replace(" ,", ",");
+    list.Replace(", ", ",");
+    list.Trim();
+    int pos = 0;
+    const int n = list.GetLength();
+    while (pos < n)
+    {
+        int end = pos;
+        while (end < n && list[end] != ' ' && list[end] != ',')
+            ++end;
+        const CString name = list.Mid(pos, end - pos);
+        if (name.IsEmpty())
+            break;
+        CString alias;
+        pos = end;
+        if (pos < n && list[pos] == ' ')
+        {
+            int wordEnd = pos + 1;
+            while (wordEnd < n && list[wordEnd] != ' ' && list[wordEnd] != ',')
+                ++wordEnd;
+            const CString word = list.Mid(pos + 1, wordEnd - pos - 1);
+            CString upperWord(word);
+            upperWord.MakeUpper();
+            const unsigned char first = word.IsEmpty() ? 0 : static_cast<unsigned char>(word[0]);
+            if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80) &&
+                upperWord != "WHERE" && upperWord != "ORDER")
+            {
+                alias = word;
+                pos = wordEnd;
+            }
+        }
+        tables.Add(name);
+        aliases.Add(alias);
+        if (pos < n && list[pos] == ',')
+            ++pos;
+        else
+            break;
+    }
+    return tables.GetSize() > 0;
+}
+
+// A table name from the user's statement for SHOW COLUMNS: each part of "db.table" quoted unless
+// the user quoted it already.
+CString QuoteTableName(const CString& table)
+{
+    if (table.Find('`') >= 0)
+        return table;
+    CString result;
+    int start = 0;
+    while (true)
+    {
+        const int dot = table.Find('.', start);
+        const CString part = dot < 0 ? table.Mid(start) : table.Mid(start, dot - start);
+        result += AMySqlConnection::QuoteName(part);
+        if (dot < 0)
+            break;
+        result += ".";
+        start = dot + 1;
+    }
+    return result;
+}
+} // namespace
+
+AMySqlCursor::AMySqlCursor(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    Instantiate(pConnection, pStatement, bShowErrors);
+}
+
+AMySqlCursor::AMySqlCursor() = default;
+
+AMySqlCursor::~AMySqlCursor()
+{
+    if (m_bSent)
+        close();
+}
+
+void AMySqlCursor::Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    if (m_bSent)
+        close();
+    m_bShowErrors = bShowErrors;
+    m_nPlaceholder = 1;
+    m_bResultPending = 1;
+    m_buffers.clear();
+    m_pResult = nullptr;
+    m_row = nullptr;
+    SetLongColumns(0);
+    if (open(pConnection, pStatement) == 0)
+    {
+        display_error();
+        m_nStatus = 0;
+    }
+    else
+        m_nStatus = 1;
+}
+
+int AMySqlCursor::open(AConnection* pConnection, CString* pStatement)
+{
+    m_pConnection = static_cast<AMySqlConnection*>(pConnection);
+    const AMySqlClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    if (!client || !m_pConnection->GetHandle() || !pStatement)
+        return 0;
+    m_bSent = 1;
+    return client->query(m_pConnection->GetHandle(), *pStatement) == 0 ? 1 : 0;
+}
+
+void AMySqlCursor::FreeResult()
+{
+    if (m_pResult && m_pConnection && m_pConnection->GetClient())
+        m_pConnection->GetClient()->free_result(m_pResult);
+    m_pResult = nullptr;
+    m_row = nullptr;
+}
+
+int AMySqlCursor::close()
+{
+    if (!m_bSent)
+        return 0;
+    // A result never collected would leave the session out of step for its next statement.
+    if (m_bResultPending && m_nStatus == 1)
+        execute(0);
+    FreeResult();
+    m_bSent = 0;
+    m_pConnection = nullptr;
+    return 1;
+}
+
+int AMySqlCursor::bindPlaceHolder(AConnection*, CString*)
+{
+    ++m_nPlaceholder;
+    return 1;
+}
+
+int AMySqlCursor::describeSelect(AConnection*, CString* pBuffer)
+{
+    if (static_cast<int>(m_buffers.size()) >= kMaxColumns)
+        return 1;
+    ReceiveBuffer buffer;
+    buffer.pText = pBuffer;
+    buffer.nSize = pBuffer ? pBuffer->GetLength() : 0;
+    m_buffers.push_back(buffer);
+    return 0;
+}
+
+int AMySqlCursor::countFields(AConnection* pConnection)
+{
+    auto* connection = static_cast<AMySqlConnection*>(pConnection);
+    if (!connection || !connection->GetClient() || !connection->GetHandle())
+        return 0;
+    return static_cast<int>(connection->GetClient()->field_count(connection->GetHandle()));
+}
+
+void AMySqlCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize)
+{
+    if (m_bResultPending)
+        execute(0);
+    if (!m_pResult)
+        return;
+    const AMySqlClient* client = m_pConnection->GetClient();
+    if (nColumn < 0 || nColumn >= static_cast<int>(client->num_fields(m_pResult)))
+        return;
+    MYSQL_FIELD* field = client->fetch_field_direct(m_pResult, static_cast<unsigned int>(nColumn));
+    if (!field)
+        return;
+    if (pName)
+        *pName = field->name;
+    if (pType)
+        *pType = static_cast<int>(field->type);
+    if (pSize)
+        *pSize = static_cast<int>(field->length);
+}
+
+int AMySqlCursor::execute(int)
+{
+    if (!m_bResultPending)
+        return m_pResult || m_nStatus == 1 ? 0 : 1;
+    m_bResultPending = 0;
+    const AMySqlClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    if (!client || !m_pConnection->GetHandle())
+        return 1;
+    if (m_nStatus == 1)
+        m_pResult = client->store_result(m_pConnection->GetHandle());
+    if (m_pResult)
+        return 0;
+    return *GetErrorCode() != "0" ? 1 : 0;
+}
+
+int AMySqlCursor::fetch()
+{
+    if (!m_pResult)
+        return 1;
+    const AMySqlClient* client = m_pConnection->GetClient();
+    m_row = client->fetch_row(m_pResult);
+    if (!m_row)
+        return 1;
+    const int columns = static_cast<int>(client->num_fields(m_pResult));
+    for (int i = 0; i < columns && i < static_cast<int>(m_buffers.size()); ++i)
+    {
+        const char* value = m_row[i] ? m_row[i] : "(null)";
+        StoreValue(m_buffers[i].pText, m_buffers[i].nSize, value, std::strlen(value));
+    }
+    return 0;
+}
+
+void AMySqlCursor::display_error()
+{
+    if (!m_bShowErrors)
+        return;
+    AConnectionServices::ShowMessage(*GetErrorText(), "Tarvik Error", MB_ICONERROR);
+}
+
+int AMySqlCursor::GetStatus()
+{
+    return m_nStatus;
+}
+
+CString* AMySqlCursor::GetErrorCode()
+{
+    g_errorCode.Format("%i", m_pConnection ? static_cast<int>(m_pConnection->GetErrorNumber()) : 0);
+    return &g_errorCode;
+}
+
+CString* AMySqlCursor::GetErrorText()
+{
+    g_errorText = m_pConnection ? m_pConnection->GetError() : CString();
+    return &g_errorText;
+}
+
+CString AMySqlCursor::GetRowsAffectedText()
+{
+    const AMySqlClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    if (!client || !m_pConnection->GetHandle())
+        return CString();
+    const my_ulonglong count = client->affected_rows(m_pConnection->GetHandle());
+    if (count == static_cast<my_ulonglong>(~0ULL))
+        return CString();
+    CString text;
+    if (count == 1)
+        text.Format(TextOr(IDS_ROW_AFFECTED, "%i row affected"), 1);
+    else
+        text.Format(TextOr(IDS_ROWS_AFFECTED, "%i rows affected"), static_cast<int>(count));
+    return text;
+}
+
+BOOL AMySqlCursor::DescribeWithoutRunning(AMySqlConnection* pConnection, const CString& statement,
+                                          CStringArray& names)
+{
+    names.RemoveAll();
+    const AMySqlClient* client = pConnection ? pConnection->GetClient() : nullptr;
+    if (!client || !pConnection->GetHandle())
+        return FALSE;
+    MYSQL_STMT* stmt = client->stmt_init(pConnection->GetHandle());
+    if (!stmt)
+        return FALSE;
+    BOOL ok = client->stmt_prepare(stmt, statement, static_cast<unsigned long>(statement.GetLength())) == 0;
+    if (ok)
+    {
+        MYSQL_RES* meta = client->stmt_result_metadata(stmt);
+        if (meta)
+        {
+            const unsigned int n = client->num_fields(meta);
+            for (unsigned int i = 0; i < n; ++i)
+                names.Add(client->fetch_field_direct(meta, i)->name);
+            client->free_result(meta);
+        }
+        else
+            ok = FALSE;
+    }
+    client->stmt_close(stmt);
+    return ok;
+}
+
+CString AMySqlCursor::KeyList(const CString& table, const CString& qualifier, int& nKeys)
+{
+    CString statement;
+    statement.Format("SHOW COLUMNS FROM %s", QuoteTableName(table));
+    AMySqlCursor cursor(m_pConnection, &statement, TRUE);
+    CString field(' ', 4096), type(' ', 4096), null(' ', 4096), key(' ', 4096), def(' ', 4096),
+        extra(' ', 4096);
+    for (CString* buffer : {&field, &type, &null, &key, &def, &extra})
+        cursor.describeSelect(m_pConnection, buffer);
+    CString list;
+    if (cursor.execute(0) == 0)
+    {
+        while (cursor.fetch() == 0)
+        {
+            if (key != "PRI")
+                continue;
+            CString alias = table + "." + field;
+            alias.Replace('.', '?');
+            if (!list.IsEmpty())
+                list += ", ";
+            list += qualifier + "." + AMySqlConnection::QuoteName(field) + " AS \"" + alias + "\"";
+            ++nKeys;
+        }
+    }
+    cursor.close();
+    return list;
+}
+
+int AMySqlCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pKeyCount)
+{
+    const CString in = pIn ? *pIn : CString();
+    if (pOut)
+        *pOut = in;
+    CString work(in);
+    work.MakeUpper();
+    work.Trim();
+    if (work.Left(6) != "SELECT")
+        return 0;
+    CStringArray tables;
+    CStringArray aliases;
+    if (!GetTablesFromSelect(tables, aliases, in))
+        return 0;
+
+    m_pConnection = static_cast<AMySqlConnection*>(pConnection);
+    CString rewritten(in);
+    CString stars;
+    int nKeys = 0;
+    bool everyTableKeyed = true;
+    for (int i = 0; i < tables.GetSize(); ++i)
+    {
+        const CString qualifier = aliases[i].IsEmpty() ? tables[i] : aliases[i];
+        if (!stars.IsEmpty())
+            stars += ",";
+        stars += qualifier + ".*";
+        const int before = nKeys;
+        const CString keys = KeyList(tables[i], qualifier, nKeys);
+        everyTableKeyed = everyTableKeyed && nKeys > before;
+        rewritten.Insert(7, keys + ", ");
+    }
+    CString upper(rewritten);
+    upper.MakeUpper();
+    const int from = upper.Find("FROM");
+    for (int i = 2; i < from; ++i)
+    {
+        if (rewritten[i] == '*' && rewritten[i - 1] == ' ')
+        {
+            rewritten = rewritten.Left(i) + stars + rewritten.Mid(i + 1);
+            break;
+        }
+    }
+
+    // A table without a key cannot be updated row by row; the statement stays as it is. The
+    // rewritten statement is only prepared: running it could repeat what the user's statement does.
+    CStringArray names;
+    if (!everyTableKeyed || !DescribeWithoutRunning(m_pConnection, rewritten, names))
+    {
+        if (pKeyCount)
+            *pKeyCount = 0;
+        return 0;
+    }
+    if (pKeyCount)
+        *pKeyCount = nKeys;
+    if (pOut)
+        *pOut = rewritten;
+    for (int i = 0; i < names.GetSize(); ++i)
+    {
+        for (int j = i + 1; j < names.GetSize(); ++j)
+        {
+            if (names[i] == names[j])
+                return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,141 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: CResourceScript, the reader of the program's menu and accelerator resources, and
+// the process-wide list of loaded scripts that LoadMenu and LoadAccelerators search. The program
+// adds its compiled-in scripts at start; tests add scripts of their own. No Qt.
+//
+// Script layout (UTF-8 text in the shape of a Windows resource script; a byte-order mark at the
+// start is allowed; each statement sits on one line, blocks may span many):
+//
+//     // a comment to the end of the line; /* block comments */ as well
+//     #include "resource.h"        reads a header of ids (or another script) through the
+//                                  include reader; for a script file, relative to its folder
+//     #define ID_SQL_EXECUTE 32771  a name for a number; the value may be a number (decimal or
+//                                  0x hex), a name, or +, -, | of those, in parentheses or not
+//     #if, #ifdef, #ifndef, #elif, #else, #endif, #undef, #pragma lines are ignored, so the
+//     program's C++ header of ids can be included as it stands
+//
+//     IDR_MAINFRAME MENU [DISCARDABLE ...]
+//     BEGIN                                 "{" may stand for BEGIN and "}" for END
+//         POPUP "&File" [, options]
+//         BEGIN
+//             MENUITEM "&New\tCtrl+N", ID_FILE_NEW [, options]
+//             MENUITEM SEPARATOR
+//             POPUP "Recent &Files"        popups nest to any depth
+//             BEGIN
+//                 MENUITEM "(none)", ID_FILE_MRU_FILE1, GRAYED
+//             END
+//         END
+//         MENUITEM "&Help", ID_HELP_INDEX   a command straight on the bar
+//     END
+//
+//     item options (separated by commas or blanks): CHECKED, GRAYED, INACTIVE (disabled but not
+//     greyed), MENUBREAK, MENUBARBREAK, HELP (pushed to the right of the bar), DEFAULT (bold),
+//     RADIO (the check mark is a radio bullet)
+//
+//     IDR_MAINFRAME ACCELERATORS
+//     BEGIN
+//         "N", ID_FILE_NEW, VIRTKEY, CONTROL           the N key with Ctrl
+//         VK_F9, ID_SQL_EXECUTE, VIRTKEY, CONTROL, SHIFT
+//         "^Z", ID_EDIT_UNDO                           character entry: Ctrl+Z typed (code 26)
+//         "a", ID_SELECT_A                             character entry: 'a' typed (WM_CHAR)
+//         46, ID_EDIT_CLEAR, VIRTKEY                   a key by number
+//     END
+//
+//     entry options: VIRTKEY, ASCII (the default), SHIFT, CONTROL, ALT, NOINVERT. SHIFT and
+//     CONTROL need VIRTKEY. With VIRTKEY a one-letter string names that letter's key whatever
+//     its case; "^X" (a control character) is for character entries only.
+//
+// Resource names: a number, a #defined name or a standard id is the resource's number; any
+// other word (or a quoted string) is its name, compared without regard to case
+// (LoadMenu(hInst, "EDITORMENU")). Command ids are numbers, #defined names or the standard ids
+// of AfxRes.h; keys may also be virtual-key names (VK_F9). A LANGUAGE statement is ignored.
+// Strings are in double quotes: "" or \" is a quote, \\ a backslash, \t (or \a) the TAB before
+// the shortcut text, \n a line break; any other backslash sequence is an error.
+//
+// A damaged statement (an unknown word or name, a missing comma, an unterminated string, text
+// that is not UTF-8, a stray block) is skipped and reported as "<source>:<line>: <reason>"; the
+// rest of the script still loads. A block still open at the end of the text is closed there and
+// reported.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+#include "ui/WinAccel.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CResourceScript
+{
+public:
+    struct MenuItem
+    {
+        UINT nFlags = 0; // MF_STRING, MF_SEPARATOR or MF_POPUP, with the MF_ state and break bits
+        UINT nID = 0;    // command id; 0 for separators and popups
+        CString strText; // as written, with "&" mnemonics and the TAB before the shortcut text
+        std::vector<MenuItem> children; // the popup's items
+        int nLine = 0;                  // line of the statement, for messages
+    };
+    struct Menu
+    {
+        UINT nID = 0;    // resource number, or 0 for a resource known by name
+        CString strName; // upper-case name, or empty for a numbered resource
+        std::vector<MenuItem> items;
+    };
+    struct Accelerators
+    {
+        UINT nID = 0;
+        CString strName;
+        std::vector<ACCEL> entries;
+    };
+
+    // Gives the text of an #include'd file (name as written) or returns false when it cannot.
+    typedef std::function<bool(const std::string& name, std::string& text)> IncludeReader;
+
+    // Reads one script (and what it includes) and adds its resources; a resource read again
+    // replaces the earlier one. Damaged statements are added to GetErrors(). Returns the number
+    // of resources read.
+    int Parse(const std::string& text, const std::string& sourceName, const IncludeReader& reader = {});
+
+    // Names known to this script: its #defines, then the standard ids and virtual keys.
+    void DefineSymbol(const std::string& name, UINT nValue);
+    BOOL LookupSymbol(const std::string& name, UINT& nValue) const;
+
+    const std::vector<Menu>& GetMenus() const { return m_menus; }
+    const std::vector<Accelerators>& GetAccelerators() const { return m_accelerators; }
+    // lpszName is MAKEINTRESOURCE(id) or a name; nullptr when the script has no such resource.
+    const Menu* FindMenu(LPCTSTR lpszName) const;
+    const Accelerators* FindAccelerators(LPCTSTR lpszName) const;
+    const std::vector<std::string>& GetErrors() const { return m_errors; }
+
+private:
+    friend class CResourceScriptParser;
+    std::map<std::string, UINT> m_symbols;
+    std::vector<Menu> m_menus;
+    std::vector<Accelerators> m_accelerators;
+    std::vector<std::string> m_errors;
+};
+
+// ---- The program's scripts ------------------------------------------------------------------------
+// All functions are thread-safe. When several scripts have the same resource, the one added last
+// wins.
+
+// Adds a script given as text. Returns the number of resources read; errors go to
+// AfxGetResourceScriptErrors().
+int AfxAddResourceScript(const std::string& text, const std::string& sourceName,
+                         const CResourceScript::IncludeReader& reader = {});
+// Adds a script file; #include names are read relative to its folder. FALSE when it cannot be read.
+BOOL AfxAddResourceScriptFile(LPCTSTR lpszPath);
+// Forgets every script (tests).
+void AfxRemoveAllResourceScripts();
+// The damaged statements met in all scripts added so far.
+std::vector<std::string> AfxGetResourceScriptErrors();
+// A number that changes whenever a script is added or the list is cleared, for caches of
+// resources made from the scripts.
+UINT AfxGetResourceScriptGeneration();
+// Copies resource lpszName (MAKEINTRESOURCE(id) or a name) into rMenu / rTable; FALSE when no
+// script has it.
+BOOL AfxFindMenuResource(LPCTSTR lpszName, CResourceScript::Menu& rMenu);
+BOOL AfxFindAcceleratorResource(LPCTSTR lpszName, CResourceScript::Accelerators& rTable);

@@ -1,0 +1,46 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the InterBase helpers against an embedded Firebird database: column definitions from
+// the RDB$ catalogue, the table of an index and the index of a constraint.
+#include "AInterbaseTestFixture.h"
+
+#include "DBUtilities/AInterbaseUtil.h"
+
+using AInterbaseUtilTest = AInterbaseTest;
+
+TEST_F(AInterbaseUtilTest, ColumnDefinitionsAreBuiltFromTheCatalogue)
+{
+    Exec("CREATE DOMAIN money_d AS NUMERIC(15,2)");
+    Exec("CREATE TABLE items (name VARCHAR(20), picture BLOB SUB_TYPE 0 SEGMENT SIZE 80, "
+         "qty INTEGER NOT NULL, price money_d, note BLOB SUB_TYPE 1, code CHAR(3), "
+         "slots INTEGER[5], small SMALLINT, ratio DOUBLE PRECISION)");
+    struct Case
+    {
+        const char* column;
+        const char* definition;
+    } cases[] = {{"NAME", "NAME varchar(20)"},
+                 {"PICTURE", "PICTURE blob(80)"},
+                 {"QTY", "QTY integer NOT NULL"},
+                 {"PRICE", "PRICE [MONEY_D] int64"}, // a NUMERIC domain has sub type 1: no length
+                 {"NOTE", "NOTE blob"},
+                 {"CODE", "CODE char(3)"},
+                 {"SLOTS", "SLOTS array[5] of  integer"},
+                 {"SMALL", "SMALL smallint"},
+                 {"RATIO", "RATIO double precision"}};
+    AInterbaseUtil util;
+    for (const Case& c : cases)
+        EXPECT_EQ(util.GetColumnDefinition(connection.get(), "ITEMS", c.column), c.definition) << c.column;
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(AInterbaseUtilTest, IndexTableAndConstraintIndexAreFoundAndUnknownNamesGiveEmptyText)
+{
+    Exec("CREATE TABLE orders (id INTEGER NOT NULL, CONSTRAINT pk_orders PRIMARY KEY (id))");
+    Exec("CREATE INDEX \"IX_O'DD\" ON orders (id)");
+    AInterbaseUtil util;
+    EXPECT_EQ(util.GetConstraintIndex(connection.get(), "PK_ORDERS"), "PK_ORDERS");
+    EXPECT_EQ(util.GetIndexTable(connection.get(), "PK_ORDERS"), "ORDERS");
+    EXPECT_EQ(util.GetIndexTable(connection.get(), "IX_O'DD"), "ORDERS");
+    EXPECT_EQ(util.GetIndexTable(connection.get(), "NO_SUCH_INDEX"), "");
+    EXPECT_EQ(util.GetConstraintIndex(connection.get(), "it's none"), "");
+    EXPECT_TRUE(services.Messages().empty());
+}

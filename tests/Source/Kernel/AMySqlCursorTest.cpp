@@ -1,0 +1,175 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the MySQL cursor against the run's MariaDB test server: rows into the caller's
+// buffers, NULL, rows-affected texts, errors, column information and the row identity.
+#include "AMySqlTestFixture.h"
+
+#include "core/WinStyles.h"
+
+namespace
+{
+class AMySqlCursorTest : public AMySqlTest
+{
+protected:
+    void SetUp() override
+    {
+        AMySqlTest::SetUp();
+        Exec("CREATE TABLE emp (id int, name varchar(20), note text)");
+        Exec("INSERT INTO emp VALUES (1, 'Ada', NULL), (2, 'Bo', 'x')");
+    }
+};
+} // namespace
+
+TEST_F(AMySqlCursorTest, SelectFetchesEveryRowIntoTheBuffersAndNullReadsAsNull)
+{
+    CString statement("SELECT id, name, note FROM emp ORDER BY id");
+    AMySqlCursor cursor(connection.get(), &statement, TRUE);
+    EXPECT_EQ(cursor.GetStatus(), 1);
+    CString id(' ', 4096), name(' ', 4096), note(' ', 4096);
+    for (CString* buffer : {&id, &name, &note})
+        ASSERT_EQ(cursor.describeSelect(connection.get(), buffer), 0);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "1");
+    EXPECT_EQ(name, "Ada");
+    EXPECT_EQ(note, "(null)");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(note, "x");
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(cursor.close(), 1);
+    EXPECT_EQ(cursor.close(), 0);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(AMySqlCursorTest, ColumnsWithoutARegisteredBufferAreSkipped)
+{
+    CString statement("SELECT name, id FROM emp ORDER BY id");
+    AMySqlCursor cursor(connection.get(), &statement, TRUE);
+    CString name(' ', 4096);
+    cursor.describeSelect(connection.get(), &name);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(name, "Ada");
+}
+
+TEST_F(AMySqlCursorTest, ValueLongerThanItsBufferIsCutToTheBuffer)
+{
+    Exec("INSERT INTO emp VALUES (3, 'abcdefghij', 'Grüße')");
+    CString statement("SELECT name, note FROM emp WHERE id = 3");
+    AMySqlCursor cursor(connection.get(), &statement, TRUE);
+    CString name(' ', 4), note(' ', 4);
+    cursor.describeSelect(connection.get(), &name);
+    cursor.describeSelect(connection.get(), &note);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(name, "abcd");
+    EXPECT_EQ(note, "Gr\xc3\xbc"); // not cut inside the two bytes of the ü, and UTF-8 both ways
+}
+
+TEST_F(AMySqlCursorTest, StatementWithoutRowsGivesTheRowsAffectedText)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* text;
+    } cases[] = {{"INSERT INTO emp VALUES (5, 'E', NULL)", "1 row affected"},
+                 {"INSERT INTO emp VALUES (6, 'F', NULL), (7, 'G', NULL), (8, 'H', NULL)", "3 rows affected"},
+                 {"DELETE FROM emp WHERE id > 100", "0 rows affected"}};
+    for (const Case& c : cases)
+    {
+        CString statement(c.sql);
+        AMySqlCursor cursor(connection.get(), &statement, TRUE);
+        EXPECT_EQ(cursor.execute(0), 0) << c.sql;
+        EXPECT_EQ(cursor.fetch(), 1) << c.sql;
+        EXPECT_EQ(cursor.GetRowsAffectedText(), c.text) << c.sql;
+        cursor.close();
+    }
+}
+
+TEST_F(AMySqlCursorTest, RefusedStatementIsShownAtOpenOnlyWithTheFlagAndExecuteFails)
+{
+    for (int show : {0, 1})
+    {
+        services.Clear();
+        CString statement("SELEKT 1");
+        AMySqlCursor cursor(connection.get(), &statement, show);
+        EXPECT_EQ(cursor.GetStatus(), 0);
+        EXPECT_EQ(cursor.execute(0), 1);
+        EXPECT_EQ(*cursor.GetErrorCode(), "1064");
+        EXPECT_NE(cursor.GetErrorText()->Find("syntax"), -1);
+        EXPECT_EQ(cursor.GetErrorPosition(), -1);
+        ASSERT_EQ(services.Messages().size(), show ? 1u : 0u);
+        if (show)
+        {
+            EXPECT_EQ(services.Messages()[0].title, "Tarvik Error");
+        }
+        EXPECT_TRUE(services.TraceLines().empty());
+    }
+}
+
+TEST_F(AMySqlCursorTest, CursorClosedBeforeExecuteLeavesTheSessionUsable)
+{
+    {
+        CString statement("SELECT * FROM emp");
+        AMySqlCursor cursor(connection.get(), &statement, TRUE);
+    }
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM emp"), "2");
+}
+
+TEST_F(AMySqlCursorTest, FieldInfoGivesNameTypeAndLength)
+{
+    CString statement("SELECT id, name FROM emp");
+    AMySqlCursor cursor(connection.get(), &statement, TRUE);
+    EXPECT_EQ(cursor.countFields(connection.get()), 2);
+    CString name;
+    int type = -1, length = -1;
+    cursor.getFieldInfo(1, &name, &type, &length);
+    EXPECT_EQ(name, "name");
+    EXPECT_EQ(type, 253);  // variable-length string
+    EXPECT_EQ(length, 80); // 20 characters of up to 4 bytes
+    cursor.getFieldInfo(0, &name, &type, &length);
+    EXPECT_EQ(name, "id");
+    EXPECT_EQ(type, 3);
+    cursor.getFieldInfo(2, &name, &type, &length); // past the last column: untouched
+    EXPECT_EQ(name, "id");
+}
+
+TEST_F(AMySqlCursorTest, RowIdentityAddsTheKeyColumnsOfATableWithAPrimaryKey)
+{
+    Exec("CREATE TABLE orders (id int PRIMARY KEY, item varchar(10))");
+    CString in("SELECT * FROM orders"), out;
+    int count = -1;
+    AMySqlCursor cursor;
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(out, "SELECT orders.id AS \"orders?id\", orders.* FROM orders");
+
+    CString aliased("SELECT * FROM orders o WHERE id > 0");
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &aliased, &count), 1);
+    EXPECT_EQ(out, "SELECT o.id AS \"orders?id\", o.* FROM orders o WHERE id > 0");
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(AMySqlCursorTest, RowIdentityLeavesStatementsWithoutKeyOrFromUnchanged)
+{
+    AMySqlCursor cursor;
+    for (const char* text : {"SELECT * FROM emp", "SELECT 1", "UPDATE emp SET id = 1"})
+    {
+        CString in(text), out;
+        int count = -1;
+        EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 0) << text;
+        EXPECT_EQ(out, in) << text;
+    }
+}
+
+TEST_F(AMySqlCursorTest, RowIdentityNeverRunsTheStatement)
+{
+    // Running the statement would count its rows into the session variable.
+    Exec("CREATE TABLE orders (id int PRIMARY KEY)");
+    Exec("INSERT INTO orders VALUES (1), (2), (3)");
+    Exec("SET @seen = 0");
+    CString in("SELECT * FROM orders WHERE (@seen := @seen + 1) > 0"), out;
+    AMySqlCursor cursor;
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, nullptr), 1);
+    EXPECT_EQ(Query("SELECT @seen"), "0");
+}
