@@ -1,8 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's free-resource check, Windows version and text helpers.
+// Core services: AUtil's message boxes, free-resource check, Windows version and text helpers.
 #include "DBUtilities/AUtil.h"
 
 #include "DBUtilities/AUtilTestHooks.h"
+#include "Dialogs/AHintDialog.h"
+
+#include "ui/CWinApp.h"
+#include "ui/CWnd.h"
+#include "ui/MessageBox.h"
+#include "ui/XMessageBox.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +26,75 @@ AUTIL_FREE_RESOURCES_QUERY g_freeResources = unavailableResources;
 
 // Pieces of a text file: at most this many bytes with the terminating zero.
 constexpr int kReadPiece = 254;
+
+// Titles of the message boxes in the string table.
+constexpr UINT kErrorTitle = 5001;
+constexpr UINT kQuestionTitle = 5004;
+constexpr UINT kInformationTitle = 5005;
+
+CString loadString(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+// Every box shows the arrow, over a main window that draws again, and belongs to that window.
+HWND prepareBox()
+{
+    AUtil().SetCursor(IDC_ARROW);
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->GetSafeHwnd())
+        main->SetRedraw(TRUE);
+    return main ? main->GetSafeHwnd() : nullptr;
+}
 } // namespace
+
+void AUtil::ShowErrorById(UINT nID)
+{
+    ShowError(loadString(nID));
+}
+
+void AUtil::ShowError(LPCTSTR lpszText)
+{
+    const HWND owner = prepareBox();
+    ::MessageBox(owner, lpszText, loadString(kErrorTitle), MB_ICONERROR);
+}
+
+void AUtil::ShowInformationById(UINT nID, BOOL bUseHint)
+{
+    ShowInformation(loadString(nID), nID, bUseHint);
+}
+
+void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
+{
+    const HWND owner = prepareBox();
+    if (bUseHint && nHintID != 0)
+    {
+        AHintDialog hint(nullptr);
+        if (hint.IsShowable(static_cast<int>(nHintID)))
+        {
+            hint.SetMessage(lpszText, static_cast<int>(nHintID));
+            hint.DoModal();
+        }
+        return;
+    }
+    ::MessageBox(owner, lpszText, loadString(kInformationTitle), MB_ICONINFORMATION);
+}
+
+int AUtil::AskQuestionById(UINT nID, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
+{
+    return AskQuestion(loadString(nID), bWithCancel, bExtended, nExtraStyle);
+}
+
+int AUtil::AskQuestion(LPCTSTR lpszText, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
+{
+    const HWND owner = prepareBox();
+    const UINT style = MB_ICONQUESTION | (bWithCancel ? MB_YESNOCANCEL : MB_YESNO);
+    if (!bExtended)
+        return ::MessageBox(owner, lpszText, loadString(kQuestionTitle), style);
+    return XMessageBox(owner, lpszText, loadString(kQuestionTitle), style | nExtraStyle, nullptr);
+}
 
 AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCES_QUERY query)
 {
