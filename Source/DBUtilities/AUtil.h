@@ -41,8 +41,8 @@ public:
     // A standard cursor id (IDC_...), or null and a cursor resource id.
     HCURSOR SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID);
     // The main frame tells the cursor operations whether the macro recorder records
-    // (CMainFrame::IsRecordingMacro); the main frame's own step installs it. Without one nothing
-    // records. Returns the query installed before.
+    // (CMainFrame::IsRecordingMacro); the main frame installs it when it is made. Without one
+    // nothing records. Returns the query installed before.
     typedef BOOL (*RECORDING_QUERY)();
     static RECORDING_QUERY SetRecordingQuery(RECORDING_QUERY query);
 

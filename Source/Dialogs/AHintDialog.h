@@ -2,8 +2,8 @@
 // Dialog framework: AHintDialog, the hint dialog: a text and the check box "Never show this
 // message again ...", remembered per hint id as "Dialog_<id>" = "hidden" under
 // HKEY_LOCAL_MACHINE\Software\Tarvik\Dialogs. AUtil::ShowInformation uses it for hints.
-// Until the dialog framework gives it its own template (dialog 5194, its step completes it), it
-// shows as an information box of the XMessageBox kit with that check box. User-interface thread.
+// Until the dialog framework gives it its own template (dialog 5194), it shows as an
+// information box of the XMessageBox kit with that check box. User-interface thread.
 #pragma once
 
 #include "core/CString.h"
