@@ -1,0 +1,183 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AUtil's message boxes, free-resource check, Windows version and text helpers.
+#include "DBUtilities/AUtil.h"
+
+#include "DBUtilities/AUtilTestHooks.h"
+#include "Dialogs/AHintDialog.h"
+
+#include "ui/CWinApp.h"
+#include "ui/CWnd.h"
+#include "ui/MessageBox.h"
+#include "ui/XMessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+// This system reports no 16-bit resource heaps, as the Windows NT family does not.
+CString unavailableResources(int)
+{
+    return "Unavailable";
+}
+
+AUTIL_FREE_RESOURCES_QUERY g_freeResources = unavailableResources;
+
+// Pieces of a text file: at most this many bytes with the terminating zero.
+constexpr int kReadPiece = 254;
+
+// Titles of the message boxes in the string table.
+constexpr UINT kErrorTitle = 5001;
+constexpr UINT kQuestionTitle = 5004;
+constexpr UINT kInformationTitle = 5005;
+
+CString loadString(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+// Every box shows the arrow, over a main window that draws again, and belongs to that window.
+HWND prepareBox()
+{
+    AUtil().SetCursor(IDC_ARROW);
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->GetSafeHwnd())
+        main->SetRedraw(TRUE);
+    return main ? main->GetSafeHwnd() : nullptr;
+}
+} // namespace
+
+void AUtil::ShowErrorById(UINT nID)
+{
+    ShowError(loadString(nID));
+}
+
+void AUtil::ShowError(LPCTSTR lpszText)
+{
+    const HWND owner = prepareBox();
+    ::MessageBox(owner, lpszText, loadString(kErrorTitle), MB_ICONERROR);
+}
+
+void AUtil::ShowInformationById(UINT nID, BOOL bUseHint)
+{
+    ShowInformation(loadString(nID), nID, bUseHint);
+}
+
+void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
+{
+    const HWND owner = prepareBox();
+    if (bUseHint && nHintID != 0)
+    {
+        AHintDialog hint(nullptr);
+        if (hint.IsShowable(static_cast<int>(nHintID)))
+        {
+            hint.SetMessage(lpszText, static_cast<int>(nHintID));
+            hint.DoModal();
+        }
+        return;
+    }
+    ::MessageBox(owner, lpszText, loadString(kInformationTitle), MB_ICONINFORMATION);
+}
+
+int AUtil::AskQuestionById(UINT nID, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
+{
+    return AskQuestion(loadString(nID), bWithCancel, bExtended, nExtraStyle);
+}
+
+int AUtil::AskQuestion(LPCTSTR lpszText, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
+{
+    const HWND owner = prepareBox();
+    const UINT style = MB_ICONQUESTION | (bWithCancel ? MB_YESNOCANCEL : MB_YESNO);
+    if (!bExtended)
+        return ::MessageBox(owner, lpszText, loadString(kQuestionTitle), style);
+    return XMessageBox(owner, lpszText, loadString(kQuestionTitle), style | nExtraStyle, nullptr);
+}
+
+AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCES_QUERY query)
+{
+    AUTIL_FREE_RESOURCES_QUERY previous = g_freeResources;
+    g_freeResources = query ? query : unavailableResources;
+    return previous == unavailableResources ? nullptr : previous;
+}
+
+int AUtil::GetWindowsVersion()
+{
+    return 3;
+}
+
+CString AUtil::GetFreeResources(int nKind)
+{
+    return g_freeResources(nKind);
+}
+
+BOOL AUtil::HasEnoughFreeResources(int nMinimumPercent)
+{
+    for (int kind = 0; kind < 3; ++kind)
+    {
+        const CString figure = GetFreeResources(kind);
+        if (figure == "Error" || figure == "Unavailable")
+            return TRUE;
+        if (std::atoi(figure) < nMinimumPercent)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void AUtil::ConvertLineEndsToCrLf(CString& text)
+{
+    text.Replace("\n", "\r\n");
+}
+
+CString AUtil::ReadTextFile(LPCTSTR lpszPath)
+{
+    CString result;
+    std::FILE* file = lpszPath ? std::fopen(lpszPath, "re") : nullptr;
+    if (!file)
+        return result;
+    char piece[kReadPiece];
+    while (std::fgets(piece, sizeof piece, file))
+    {
+        size_t length = std::strlen(piece);
+        // The line break goes, as a text-mode read would drop it with a CR before it.
+        if (length > 0 && piece[length - 1] == '\n')
+        {
+            --length;
+            if (length > 0 && piece[length - 1] == '\r')
+                --length;
+        }
+        if (length > 0)
+            result.Append(piece, static_cast<int>(length));
+    }
+    std::fclose(file);
+    return result;
+}
+
+CString AUtil::GetLeadingDigits(const CString& text)
+{
+    return text.SpanIncluding("0123456789");
+}
+
+BOOL AUtil::IsValidObjectName(LPCTSTR lpszName)
+{
+    if (!lpszName)
+        return TRUE;
+    for (size_t i = std::strlen(lpszName); i-- > 0;)
+    {
+        const char ch = lpszName[i];
+        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        if (!letter && !(ch >= '0' && ch <= '9') && ch != '#' && ch != '.')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void AUtil::UnescapeHtml(CString& text)
+{
+    text.Replace("&amp;", "&");
+    text.Replace("&quot;", "\"");
+    text.Replace("&lt;", "<");
+    text.Replace("&gt;", ">");
+}

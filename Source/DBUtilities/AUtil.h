@@ -1,0 +1,95 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AUtil, the application-wide helper object without data. Every caller makes one
+// on the stack for each use. This part holds the message boxes by string id, the wait cursor,
+// message pumping and notices, the stored-text scrambling, the free-resource check and small
+// text helpers. User-interface thread unless a member says otherwise.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+#include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
+
+class AUtil
+{
+public:
+    AUtil() = default;
+    ~AUtil() = default;
+
+    // ---- Message boxes -------------------------------------------------------------------------
+    // Each sets the arrow cursor first and turns the main window's redrawing on; the boxes are
+    // owned by the main window. Titles: string 5001 (error), 5005 (information), 5004 (question).
+    void ShowErrorById(UINT nID);
+    void ShowError(LPCTSTR lpszText);
+    void ShowInformationById(UINT nID, BOOL bUseHint = FALSE);
+    // With bUseHint and a non-zero hint id the hint dialog shows the text with its "Never show
+    // this message again ..." box, and nothing at all once the user has ticked it for that id;
+    // otherwise a plain information box.
+    void ShowInformation(LPCTSTR lpszText, UINT nHintID = 0, BOOL bUseHint = FALSE);
+    // Yes and No (and Cancel with bWithCancel); returns IDYES, IDNO or IDCANCEL. bExtended uses
+    // the XMessageBox kit, whose extra style bits (nExtraStyle) add its further buttons;
+    // without it nExtraStyle is ignored.
+    int AskQuestionById(UINT nID, BOOL bWithCancel = FALSE, BOOL bExtended = FALSE, UINT nExtraStyle = 0);
+    int AskQuestion(LPCTSTR lpszText, BOOL bWithCancel = FALSE, BOOL bExtended = FALSE, UINT nExtraStyle = 0);
+
+    // ---- Cursor, waiting and notices ---------------------------------------------------------
+    // Every server round trip and other long work sets IDC_WAIT before and IDC_ARROW after, on
+    // failure paths too. While the macro recorder records, the recorder cursor (resource 30037)
+    // replaces every cursor asked for. Without a main window nothing changes and the result is
+    // null. Each returns the previous cursor.
+    HCURSOR SetCursor(LPCTSTR lpszStandardID);
+    HCURSOR SetResourceCursor(UINT nResourceID);
+    // A standard cursor id (IDC_...), or null and a cursor resource id.
+    HCURSOR SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID);
+    // The main frame tells the cursor operations whether the macro recorder records
+    // (CMainFrame::IsRecordingMacro); the main frame installs it when it is made. Without one
+    // nothing records. Returns the query installed before.
+    typedef BOOL (*RECORDING_QUERY)();
+    static RECORDING_QUERY SetRecordingQuery(RECORDING_QUERY query);
+
+    // Dispatches every message waiting in the calling thread's queue and returns when it is
+    // empty; never blocks. Windows may be clicked, typed into and closed meanwhile. A quit
+    // request is left for the thread's message loop.
+    void PumpMessages();
+    // Waits for the event for at most dwTimeout milliseconds (INFINITE: no limit), dispatching
+    // the messages that arrive meanwhile; they do not lengthen the wait. TRUE when the event was
+    // signalled, FALSE when the time ran out or the wait failed. Any thread with a queue.
+    BOOL WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout);
+    // Shows the text in a notice balloon at the lower right corner of the work area for 4
+    // seconds: 300 x 100 pixels with bLarge, else 150 x 50.
+    void ShowNotice(LPCTSTR lpszText, BOOL bLarge = FALSE);
+    void ShowNoticeById(UINT nID, BOOL bLarge = FALSE);
+
+    // ---- Stored texts --------------------------------------------------------------------------
+    // The stored form of passwords and project-file parameters: encrypted and authenticated with
+    // a random key of this user kept in the settings folder (file "secret.key", mode 0600,
+    // created on first use), written as "TSX1:" and base64. Empty when the key cannot be made.
+    CString ScrambleText(const CString& text);
+    // The text back; empty when the stored form is not ours, was changed, or was made with
+    // another key.
+    CString UnscrambleText(const CString& stored);
+
+    // ---- System --------------------------------------------------------------------------------
+    // 0 Win32s, 1 Windows 95/98/Me, 2 Windows NT before 4, 3 NT 4 or later: this platform
+    // answers as the NT family, 3.
+    int GetWindowsVersion();
+    // Free percentage of system (0), GDI (1) or user (2) resources as text, or "Unavailable"
+    // where the system does not report them (as here), or "Error".
+    CString GetFreeResources(int nKind);
+    // FALSE when one of the three figures is below the minimum percent; TRUE when all reach it
+    // or a figure is "Unavailable" or "Error".
+    BOOL HasEnoughFreeResources(int nMinimumPercent);
+
+    // ---- Text helpers --------------------------------------------------------------------------
+    // Replaces every line feed by CR LF, in place (a CR LF becomes CR CR LF).
+    void ConvertLineEndsToCrLf(CString& text);
+    // The file's lines joined without separators (line breaks dropped; pieces of at most 253
+    // bytes); empty when the file cannot be opened.
+    CString ReadTextFile(LPCTSTR lpszPath);
+    // The digits '0'..'9' at the start of the text.
+    CString GetLeadingDigits(const CString& text);
+    // TRUE when every character is an ASCII letter, a digit, '#' or '.'; TRUE for null and empty.
+    BOOL IsValidObjectName(LPCTSTR lpszName);
+    // Replaces "&amp;", "&quot;", "&lt;" and "&gt;" in that order, in place (so "&amp;lt;"
+    // becomes "<").
+    void UnescapeHtml(CString& text);
+};

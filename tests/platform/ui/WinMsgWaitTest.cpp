@@ -1,0 +1,45 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of MsgWaitForMultipleObjects: an object, a message in the queue of a worker thread, the
+// time-out, and bad arguments.
+#include "ui/WinMsgWait.h"
+
+#include "ui/WindowFunctions.h"
+
+#include "core/KernelObjects.h"
+#include "core/Threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+TEST(WinMsgWaitTest, WorkerWakesForItsObjectsAndItsMessages)
+{
+    std::atomic<DWORD> workerId{0};
+    DWORD results[3] = {};
+    HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    HANDLE ready = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread worker(
+        [&]
+        {
+            MSG msg;
+            PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); // the thread gets its queue
+            workerId = GetCurrentThreadId();
+            SetEvent(ready);
+            results[0] = MsgWaitForMultipleObjects(1, &event, FALSE, 10000, QS_ALLINPUT);
+            results[1] = MsgWaitForMultipleObjects(1, &event, FALSE, 10000, QS_ALLINPUT);
+            PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+            results[2] = MsgWaitForMultipleObjects(1, &event, FALSE, 30, QS_ALLINPUT);
+        });
+    ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    SetEvent(event);
+    Sleep(50);
+    ASSERT_TRUE(PostThreadMessage(workerId, WM_USER + 1, 0, 0));
+    worker.join();
+    EXPECT_EQ(results[0], WAIT_OBJECT_0);
+    EXPECT_EQ(results[1], WAIT_OBJECT_0 + 1);
+    EXPECT_EQ(results[2], static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, nullptr, FALSE, 0, QS_ALLINPUT), WAIT_FAILED);
+    CloseHandle(event);
+    CloseHandle(ready);
+}
