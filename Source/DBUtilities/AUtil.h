@@ -9,6 +9,8 @@
 #include "core/WinTypes.h"
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
+class CStringArray;
+
 class AUtil
 {
 public:
@@ -92,4 +94,10 @@ public:
     // Replaces "&amp;", "&quot;", "&lt;" and "&gt;" in that order, in place (so "&amp;lt;"
     // becomes "<").
     void UnescapeHtml(CString& text);
+
+    // The tables a SELECT reads: the text after the first FROM, blanks squeezed, names separated
+    // by commas; a word after a name that begins with a letter and is neither WHERE nor ORDER is
+    // its alias (empty when there is none); the list ends at the first name not followed by a
+    // comma. FALSE when the text has no FROM or names no table.
+    BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement);
 };

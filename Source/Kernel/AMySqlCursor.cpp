@@ -3,6 +3,8 @@
 // values into the caller's buffers, and finds a result's row identity from the catalogue.
 #include "Kernel/AMySqlCursor.h"
 
+#include "DBUtilities/AUtil.h"
+
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlConnection.h"
@@ -26,65 +28,6 @@ CString TextOr(UINT id, LPCTSTR fallback)
 // The error texts of all MySQL cursors (class-owned storage, overwritten by the next call).
 CString g_errorCode;
 CString g_errorText;
-
-// Splits the FROM list of a SELECT into table names and aliases: the text after the first FROM,
-// blanks squeezed, names separated by commas; a word after a name that begins with a letter and
-// is neither WHERE nor ORDER is its alias; the list ends at the first name not followed by a
-// comma. FALSE when the text has no FROM or names no table.
-BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement)
-{
-    CString upper(statement);
-    upper.MakeUpper();
-    const int from = upper.Find("FROM");
-    if (from < 0)
-        return FALSE;
-    CString list = statement.Mid(from + 4);
-    list.Replace('\t', ' ');
-    list.Replace('\r', ' ');
-    list.Replace('\n', ' ');
-    while (list.Replace("  ", " ") > 0)
-    {
-    }
-    list.Replace(" ,", ",");
-    list.Replace(", ", ",");
-    list.Trim();
-    int pos = 0;
-    const int n = list.GetLength();
-    while (pos < n)
-    {
-        int end = pos;
-        while (end < n && list[end] != ' ' && list[end] != ',')
-            ++end;
-        const CString name = list.Mid(pos, end - pos);
-        if (name.IsEmpty())
-            break;
-        CString alias;
-        pos = end;
-        if (pos < n && list[pos] == ' ')
-        {
-            int wordEnd = pos + 1;
-            while (wordEnd < n && list[wordEnd] != ' ' && list[wordEnd] != ',')
-                ++wordEnd;
-            const CString word = list.Mid(pos + 1, wordEnd - pos - 1);
-            CString upperWord(word);
-            upperWord.MakeUpper();
-            const unsigned char first = word.IsEmpty() ? 0 : static_cast<unsigned char>(word[0]);
-            if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80) &&
-                upperWord != "WHERE" && upperWord != "ORDER")
-            {
-                alias = word;
-                pos = wordEnd;
-            }
-        }
-        tables.Add(name);
-        aliases.Add(alias);
-        if (pos < n && list[pos] == ',')
-            ++pos;
-        else
-            break;
-    }
-    return tables.GetSize() > 0;
-}
 
 // A table name from the user's statement for SHOW COLUMNS: each part of "db.table" quoted unless
 // the user quoted it already.
@@ -357,7 +300,7 @@ int AMySqlCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CStrin
         return 0;
     CStringArray tables;
     CStringArray aliases;
-    if (!GetTablesFromSelect(tables, aliases, in))
+    if (!AUtil().GetTablesFromSelect(tables, aliases, in))
         return 0;
 
     m_pConnection = static_cast<AMySqlConnection*>(pConnection);
