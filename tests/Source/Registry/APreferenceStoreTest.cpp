@@ -4,6 +4,7 @@
 #include "Registry/APreferenceStore.h"
 
 #include "support/TestSupport.h"
+#include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "core/WinStyles.h"
 
@@ -61,6 +62,7 @@ class APreferenceStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR); // the box titles
         AfxClearMessageBoxRecords();
         APreferenceStore::ResetMissingTagMessagesForTest();
     }
