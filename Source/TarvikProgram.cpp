@@ -2,6 +2,8 @@
 // The workbench program's entry.
 #include "TarvikProgram.h"
 
+#include "Kernel/AProgramConnectionServices.h"
+
 #include "core/PlatformCore.h"
 #include "ui/UiPlatform.h"
 
@@ -20,6 +22,7 @@ int TarvikRunProgram(int argc, char** argv)
             return 0;
         }
     }
+    AProgramConnectionServices::Install();
     std::fputs("TarvikSQL: the workbench window is not built yet.\n", stderr);
     return 0;
 }

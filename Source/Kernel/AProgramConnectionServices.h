@@ -1,0 +1,15 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: the program's own answers to what connections and cursors ask of the rest of
+// the program (message boxes, trace, data folder), installed into AConnectionServices at start-up.
+// The connection library itself links platform core only, so the window side is wired here.
+#pragma once
+
+class AProgramConnectionServices
+{
+public:
+    // Installs the program's handlers: boxes owned by the main window (arrow cursor first), trace
+    // lines through TraceLog while the trace file exists, the data folder from the XMLPath
+    // setting (the settings folder when unset). Output lines keep the default until the main
+    // frame's output bar exists.
+    static void Install();
+};
