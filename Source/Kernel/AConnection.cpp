@@ -7,6 +7,7 @@
 #include "Kernel/AConnectionServices.h"
 
 #include "core/Modules.h"
+#include "core/Registry.h"
 
 AConnection::AConnection() = default;
 
@@ -85,4 +86,30 @@ void AConnection::FreeClientLibrary(HMODULE hModule)
         return;
     ::FreeLibrary(hModule);
     m_strLibraryPath.Empty();
+}
+
+CString AConnection::LibraryPathSetting(LPCTSTR lpszValueName)
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return CString();
+    CString path;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueEx(hKey, lpszValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
+        size > 0)
+    {
+        LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
+        if (RegQueryValueEx(hKey, lpszValueName, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) !=
+            ERROR_SUCCESS)
+            buffer[0] = 0;
+        path.ReleaseBuffer();
+    }
+    RegCloseKey(hKey);
+    return path.Trim();
+}
+
+FARPROC AConnection::ResolveAddress(HMODULE hModule, LPCSTR name)
+{
+    return ::GetProcAddress(hModule, name);
 }

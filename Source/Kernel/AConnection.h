@@ -96,6 +96,18 @@ public:
     AConnection& operator=(const AConnection&) = delete;
 
 protected:
+    // The client-library path a registry value under HKEY_LOCAL_MACHINE\Software\Tarvik names
+    // (trimmed), or empty when there is none.
+    static CString LibraryPathSetting(LPCTSTR lpszValueName);
+    // Looks an entry point of the client library up by name into entry; false when missing.
+    template <typename T>
+    static bool ResolveEntry(HMODULE hModule, LPCSTR name, T& entry)
+    {
+        entry = hModule ? reinterpret_cast<T>(ResolveAddress(hModule, name)) : nullptr;
+        return entry != nullptr;
+    }
+    static FARPROC ResolveAddress(HMODULE hModule, LPCSTR name);
+
     int m_nKind = DBKIND_NONE;    // set by the subclass when it initialises
     CString m_strEngineName;      // "Oracle", "PostgreSQL" ...
     CString m_strUser;            // the login user, written by every connect

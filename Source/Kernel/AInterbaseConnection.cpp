@@ -18,27 +18,6 @@ namespace
 {
 const char kDefaultLibrary[] = "libfbclient.so.2";
 
-CString LibraryPathFromRegistry()
-{
-    HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return CString();
-    CString path;
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueEx(hKey, "InterbaseLibraryPath", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-        type == REG_SZ && size > 0)
-    {
-        LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
-        if (RegQueryValueEx(hKey, "InterbaseLibraryPath", nullptr, &type, reinterpret_cast<LPBYTE>(buffer),
-                            &size) != ERROR_SUCCESS)
-            buffer[0] = 0;
-        path.ReleaseBuffer();
-    }
-    RegCloseKey(hKey);
-    return path.Trim();
-}
-
 // One database of a transaction start: the client's transaction-existence block.
 struct TransactionBlock
 {
@@ -46,12 +25,6 @@ struct TransactionBlock
     long tpb_len;
     const char* tpb_ptr;
 };
-
-template <typename T> bool Resolve(HMODULE hModule, LPCSTR name, T& entry)
-{
-    entry = hModule ? reinterpret_cast<T>(::GetProcAddress(hModule, name)) : nullptr;
-    return entry != nullptr;
-}
 
 // Appends one item of a parameter block: the code, one length byte and the text cut to nMax.
 void AddItem(std::string& block, char code, const CString& text, int nMax)
@@ -73,7 +46,7 @@ AInterbaseConnection::AInterbaseConnection(LPCTSTR pszLibraryPath)
     SetImageIndex(91);
     CString path(pszLibraryPath);
     if (path.IsEmpty())
-        path = LibraryPathFromRegistry();
+        path = LibraryPathSetting("InterbaseLibraryPath");
     if (path.IsEmpty())
         path = kDefaultLibrary;
     SetLibraryPath(&path);
@@ -99,26 +72,26 @@ int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
 {
     auto client = std::make_unique<AInterbaseClient>();
     AInterbaseClient& c = *client;
-    const bool all = Resolve(hModule, "isc_attach_database", c.attach_database) &&
-                     Resolve(hModule, "isc_detach_database", c.detach_database) &&
-                     Resolve(hModule, "isc_start_multiple", c.start_multiple) &&
-                     Resolve(hModule, "isc_commit_transaction", c.commit_transaction) &&
-                     Resolve(hModule, "isc_rollback_transaction", c.rollback_transaction) &&
-                     Resolve(hModule, "fb_interpret", c.interpret) &&
-                     Resolve(hModule, "isc_vax_integer", c.vax_integer) &&
-                     Resolve(hModule, "isc_dsql_allocate_statement", c.dsql_allocate_statement) &&
-                     Resolve(hModule, "isc_dsql_prepare", c.dsql_prepare) &&
-                     Resolve(hModule, "isc_dsql_describe", c.dsql_describe) &&
-                     Resolve(hModule, "isc_dsql_describe_bind", c.dsql_describe_bind) &&
-                     Resolve(hModule, "isc_dsql_execute", c.dsql_execute) &&
-                     Resolve(hModule, "isc_dsql_execute_immediate", c.dsql_execute_immediate) &&
-                     Resolve(hModule, "isc_dsql_fetch", c.dsql_fetch) &&
-                     Resolve(hModule, "isc_dsql_free_statement", c.dsql_free_statement) &&
-                     Resolve(hModule, "isc_dsql_set_cursor_name", c.dsql_set_cursor_name) &&
-                     Resolve(hModule, "isc_dsql_sql_info", c.dsql_sql_info) &&
-                     Resolve(hModule, "isc_decode_timestamp", c.decode_timestamp) &&
-                     Resolve(hModule, "isc_decode_sql_date", c.decode_sql_date) &&
-                     Resolve(hModule, "isc_decode_sql_time", c.decode_sql_time);
+    const bool all = ResolveEntry(hModule, "isc_attach_database", c.attach_database) &&
+                     ResolveEntry(hModule, "isc_detach_database", c.detach_database) &&
+                     ResolveEntry(hModule, "isc_start_multiple", c.start_multiple) &&
+                     ResolveEntry(hModule, "isc_commit_transaction", c.commit_transaction) &&
+                     ResolveEntry(hModule, "isc_rollback_transaction", c.rollback_transaction) &&
+                     ResolveEntry(hModule, "fb_interpret", c.interpret) &&
+                     ResolveEntry(hModule, "isc_vax_integer", c.vax_integer) &&
+                     ResolveEntry(hModule, "isc_dsql_allocate_statement", c.dsql_allocate_statement) &&
+                     ResolveEntry(hModule, "isc_dsql_prepare", c.dsql_prepare) &&
+                     ResolveEntry(hModule, "isc_dsql_describe", c.dsql_describe) &&
+                     ResolveEntry(hModule, "isc_dsql_describe_bind", c.dsql_describe_bind) &&
+                     ResolveEntry(hModule, "isc_dsql_execute", c.dsql_execute) &&
+                     ResolveEntry(hModule, "isc_dsql_execute_immediate", c.dsql_execute_immediate) &&
+                     ResolveEntry(hModule, "isc_dsql_fetch", c.dsql_fetch) &&
+                     ResolveEntry(hModule, "isc_dsql_free_statement", c.dsql_free_statement) &&
+                     ResolveEntry(hModule, "isc_dsql_set_cursor_name", c.dsql_set_cursor_name) &&
+                     ResolveEntry(hModule, "isc_dsql_sql_info", c.dsql_sql_info) &&
+                     ResolveEntry(hModule, "isc_decode_timestamp", c.decode_timestamp) &&
+                     ResolveEntry(hModule, "isc_decode_sql_date", c.decode_sql_date) &&
+                     ResolveEntry(hModule, "isc_decode_sql_time", c.decode_sql_time);
     if (!all)
     {
         m_pClient.reset();

@@ -20,34 +20,6 @@ const char kDefaultLibrary[] = "libmariadb.so.3";
 const char kErrorTitle[] = "Tarvik Error";
 const UINT IDS_MYSQL_ACCESS_ERROR = 1738;
 
-// The path named by the registry value MySQLLibraryPath, or empty.
-CString LibraryPathFromRegistry()
-{
-    HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return CString();
-    CString path;
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueEx(hKey, "MySQLLibraryPath", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-        type == REG_SZ && size > 0)
-    {
-        LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
-        if (RegQueryValueEx(hKey, "MySQLLibraryPath", nullptr, &type, reinterpret_cast<LPBYTE>(buffer),
-                            &size) != ERROR_SUCCESS)
-            buffer[0] = 0;
-        path.ReleaseBuffer();
-    }
-    RegCloseKey(hKey);
-    return path.Trim();
-}
-
-template <typename T> bool Resolve(HMODULE hModule, LPCSTR name, T& entry)
-{
-    entry = hModule ? reinterpret_cast<T>(::GetProcAddress(hModule, name)) : nullptr;
-    return entry != nullptr;
-}
-
 CString TextOr(UINT id, LPCTSTR fallback)
 {
     const CString text = AConnectionServices::LoadText(id);
@@ -93,7 +65,7 @@ int AMySqlConnection::InitMySqlLibrary()
 {
     CString path = m_strLibraryPath;
     if (path.IsEmpty())
-        path = LibraryPathFromRegistry();
+        path = LibraryPathSetting("MySQLLibraryPath");
     if (path.IsEmpty())
         path = kDefaultLibrary;
     m_hLibrary = LoadClientLibrary(path);
@@ -114,23 +86,23 @@ int AMySqlConnection::PrepareDynamicFunctions(HMODULE hModule)
     AMySqlClient& c = *client;
     // Resolved in a fixed order; the first one missing ends the search.
     const bool all =
-        Resolve(hModule, "mysql_real_connect", c.real_connect) && Resolve(hModule, "mysql_init", c.init) &&
-        Resolve(hModule, "mysql_close", c.close) && Resolve(hModule, "mysql_errno", c.err_no) &&
-        Resolve(hModule, "mysql_error", c.error) && Resolve(hModule, "mysql_fetch_row", c.fetch_row) &&
-        Resolve(hModule, "mysql_num_fields", c.num_fields) && Resolve(hModule, "mysql_query", c.query) &&
-        Resolve(hModule, "mysql_fetch_field_direct", c.fetch_field_direct) &&
-        Resolve(hModule, "mysql_field_count", c.field_count) &&
-        Resolve(hModule, "mysql_use_result", c.use_result) &&
-        Resolve(hModule, "mysql_store_result", c.store_result) &&
-        Resolve(hModule, "mysql_free_result", c.free_result) &&
-        Resolve(hModule, "mysql_affected_rows", c.affected_rows) &&
-        Resolve(hModule, "mysql_insert_id", c.insert_id) &&
-        Resolve(hModule, "mysql_list_tables", c.list_tables) &&
-        Resolve(hModule, "mysql_select_db", c.select_db) && Resolve(hModule, "mysql_options", c.options) &&
-        Resolve(hModule, "mysql_stmt_init", c.stmt_init) &&
-        Resolve(hModule, "mysql_stmt_prepare", c.stmt_prepare) &&
-        Resolve(hModule, "mysql_stmt_result_metadata", c.stmt_result_metadata) &&
-        Resolve(hModule, "mysql_stmt_close", c.stmt_close);
+        ResolveEntry(hModule, "mysql_real_connect", c.real_connect) && ResolveEntry(hModule, "mysql_init", c.init) &&
+        ResolveEntry(hModule, "mysql_close", c.close) && ResolveEntry(hModule, "mysql_errno", c.err_no) &&
+        ResolveEntry(hModule, "mysql_error", c.error) && ResolveEntry(hModule, "mysql_fetch_row", c.fetch_row) &&
+        ResolveEntry(hModule, "mysql_num_fields", c.num_fields) && ResolveEntry(hModule, "mysql_query", c.query) &&
+        ResolveEntry(hModule, "mysql_fetch_field_direct", c.fetch_field_direct) &&
+        ResolveEntry(hModule, "mysql_field_count", c.field_count) &&
+        ResolveEntry(hModule, "mysql_use_result", c.use_result) &&
+        ResolveEntry(hModule, "mysql_store_result", c.store_result) &&
+        ResolveEntry(hModule, "mysql_free_result", c.free_result) &&
+        ResolveEntry(hModule, "mysql_affected_rows", c.affected_rows) &&
+        ResolveEntry(hModule, "mysql_insert_id", c.insert_id) &&
+        ResolveEntry(hModule, "mysql_list_tables", c.list_tables) &&
+        ResolveEntry(hModule, "mysql_select_db", c.select_db) && ResolveEntry(hModule, "mysql_options", c.options) &&
+        ResolveEntry(hModule, "mysql_stmt_init", c.stmt_init) &&
+        ResolveEntry(hModule, "mysql_stmt_prepare", c.stmt_prepare) &&
+        ResolveEntry(hModule, "mysql_stmt_result_metadata", c.stmt_result_metadata) &&
+        ResolveEntry(hModule, "mysql_stmt_close", c.stmt_close);
     if (!all)
     {
         m_pClient.reset();

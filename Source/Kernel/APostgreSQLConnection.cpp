@@ -13,34 +13,6 @@
 namespace
 {
 const char kDefaultLibrary[] = "libpq.so.5";
-
-// The path named by the registry value PostgreSQLLibraryPath, or empty.
-CString LibraryPathFromRegistry()
-{
-    HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Tarvik", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return CString();
-    CString path;
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueEx(hKey, "PostgreSQLLibraryPath", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-        type == REG_SZ && size > 0)
-    {
-        LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
-        if (RegQueryValueEx(hKey, "PostgreSQLLibraryPath", nullptr, &type, reinterpret_cast<LPBYTE>(buffer),
-                            &size) != ERROR_SUCCESS)
-            buffer[0] = 0;
-        path.ReleaseBuffer();
-    }
-    RegCloseKey(hKey);
-    return path.Trim();
-}
-
-template <typename T> bool Resolve(HMODULE hModule, LPCSTR name, T& entry)
-{
-    entry = reinterpret_cast<T>(::GetProcAddress(hModule, name));
-    return entry != nullptr;
-}
 } // namespace
 
 APostgreSQLConnection::APostgreSQLConnection(LPCTSTR pszLibraryPath)
@@ -48,7 +20,7 @@ APostgreSQLConnection::APostgreSQLConnection(LPCTSTR pszLibraryPath)
     Initialize();
     CString path(pszLibraryPath);
     if (path.IsEmpty())
-        path = LibraryPathFromRegistry();
+        path = LibraryPathSetting("PostgreSQLLibraryPath");
     if (path.IsEmpty())
         path = kDefaultLibrary;
     SetLibraryPath(&path);
@@ -78,37 +50,37 @@ int APostgreSQLConnection::PrepareDynamicFunctions(HMODULE hModule)
     const char* missing = nullptr;
     APostgreSQLClient& c = *client;
     // Resolved in a fixed order; the first one missing ends the search.
-    if (!Resolve(hModule, "PQsetdbLogin", c.setdbLogin))
+    if (!ResolveEntry(hModule, "PQsetdbLogin", c.setdbLogin))
         missing = "PQsetdbLogin";
-    else if (!Resolve(hModule, "PQstatus", c.status))
+    else if (!ResolveEntry(hModule, "PQstatus", c.status))
         missing = "PQstatus";
-    else if (!Resolve(hModule, "PQerrorMessage", c.errorMessage))
+    else if (!ResolveEntry(hModule, "PQerrorMessage", c.errorMessage))
         missing = "PQerrorMessage";
-    else if (!Resolve(hModule, "PQfinish", c.finish))
+    else if (!ResolveEntry(hModule, "PQfinish", c.finish))
         missing = "PQfinish";
-    else if (!Resolve(hModule, "PQexec", c.exec))
+    else if (!ResolveEntry(hModule, "PQexec", c.exec))
         missing = "PQexec";
-    else if (!Resolve(hModule, "PQresultStatus", c.resultStatus))
+    else if (!ResolveEntry(hModule, "PQresultStatus", c.resultStatus))
         missing = "PQresultStatus";
-    else if (!Resolve(hModule, "PQntuples", c.ntuples))
+    else if (!ResolveEntry(hModule, "PQntuples", c.ntuples))
         missing = "PQntuples";
-    else if (!Resolve(hModule, "PQnfields", c.nfields))
+    else if (!ResolveEntry(hModule, "PQnfields", c.nfields))
         missing = "PQnfields";
-    else if (!Resolve(hModule, "PQfname", c.fname))
+    else if (!ResolveEntry(hModule, "PQfname", c.fname))
         missing = "PQfname";
-    else if (!Resolve(hModule, "PQftype", c.ftype))
+    else if (!ResolveEntry(hModule, "PQftype", c.ftype))
         missing = "PQftype";
-    else if (!Resolve(hModule, "PQgetvalue", c.getvalue))
+    else if (!ResolveEntry(hModule, "PQgetvalue", c.getvalue))
         missing = "PQgetvalue";
-    else if (!Resolve(hModule, "PQgetlength", c.getlength))
+    else if (!ResolveEntry(hModule, "PQgetlength", c.getlength))
         missing = "PQgetlength";
-    else if (!Resolve(hModule, "PQclear", c.clear))
+    else if (!ResolveEntry(hModule, "PQclear", c.clear))
         missing = "PQclear";
-    else if (!Resolve(hModule, "PQoidValue", c.oidValue))
+    else if (!ResolveEntry(hModule, "PQoidValue", c.oidValue))
         missing = "PQoidValue";
-    else if (!Resolve(hModule, "PQtransactionStatus", c.transactionStatus))
+    else if (!ResolveEntry(hModule, "PQtransactionStatus", c.transactionStatus))
         missing = "PQtransactionStatus";
-    else if (!Resolve(hModule, "PQsetClientEncoding", c.setClientEncoding))
+    else if (!ResolveEntry(hModule, "PQsetClientEncoding", c.setClientEncoding))
         missing = "PQsetClientEncoding";
 
     if (missing)
