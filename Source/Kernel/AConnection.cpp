@@ -96,8 +96,8 @@ CString AConnection::LibraryPathSetting(LPCTSTR lpszValueName)
     CString path;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueEx(hKey, lpszValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
-        size > 0)
+    if (RegQueryValueEx(hKey, lpszValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_SZ && size > 0)
     {
         LPTSTR buffer = path.GetBuffer(static_cast<int>(size));
         if (RegQueryValueEx(hKey, lpszValueName, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) !=

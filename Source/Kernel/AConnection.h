@@ -100,8 +100,7 @@ protected:
     // (trimmed), or empty when there is none.
     static CString LibraryPathSetting(LPCTSTR lpszValueName);
     // Looks an entry point of the client library up by name into entry; false when missing.
-    template <typename T>
-    static bool ResolveEntry(HMODULE hModule, LPCSTR name, T& entry)
+    template <typename T> static bool ResolveEntry(HMODULE hModule, LPCSTR name, T& entry)
     {
         entry = hModule ? reinterpret_cast<T>(ResolveAddress(hModule, name)) : nullptr;
         return entry != nullptr;
