@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: the XMessageBox kit on a QMessageBox with buttons of its own and a check box.
 #include "ui/XMessageBox.h"
+#include "ui/MessageBoxDialog_p.h"
 
 #include "ui/QtEnvironment_p.h"
 #include "ui/UiThread_p.h"
@@ -60,27 +61,17 @@ struct Layout
     UINT nCheckStyle = 0;      // the check box's style bit
 };
 
+// The standard buttons of a style: the plain message box's set, with their texts here.
 std::vector<Button> buttonSet(UINT nStyle)
 {
-    switch (nStyle & MB_TYPEMASK)
-    {
-    case MB_OK:
-        return {kOk};
-    case MB_OKCANCEL:
-        return {kOk, kCancel};
-    case MB_ABORTRETRYIGNORE:
-        return {kAbort, kRetry, kIgnore};
-    case MB_YESNOCANCEL:
-        return {kYes, kNo, kCancel};
-    case MB_YESNO:
-        return {kYes, kNo};
-    case MB_RETRYCANCEL:
-        return {kRetry, kCancel};
-    case MB_CANCELTRYCONTINUE:
-        return {kCancel, kTryAgain, kContinue};
-    default:
-        return {};
-    }
+    static constexpr Button kStandard[] = {kOk,  kCancel, kAbort,    kRetry,   kIgnore,
+                                           kYes, kNo,     kTryAgain, kContinue};
+    std::vector<Button> buttons;
+    for (int id : MessageBoxDialog::ButtonsOf(nStyle))
+        for (const Button& button : kStandard)
+            if (button.nAnswer == id)
+                buttons.push_back(button);
+    return buttons;
 }
 
 // The buttons, default, Escape answer and check box of a box.
