@@ -9,6 +9,7 @@
 #include "core/WinTypes.h"
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
+class APreferenceSettings;
 class CStringArray;
 
 class AUtil
@@ -100,4 +101,29 @@ public:
     // its alias (empty when there is none); the list ends at the first name not followed by a
     // comma. FALSE when the text has no FROM or names no table.
     BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement);
+
+    // ---- Zip, EBCDIC, line ends, name patterns ----
+    // Line-end styles: 1 CR LF, 2 LF, 3 CR, -1 none found or unknown.
+    // Every CR LF becomes LF, then every remaining CR becomes LF.
+    void NormalizeLineEnds(CString& text);
+    // Every line end of any kind becomes the line end of the style, each one once; a style other
+    // than 1, 2 or 3 leaves the text as it is.
+    void ConvertLineEnds(int nStyle, CString& text);
+    // 1 when the text holds CR LF anywhere, else 3 when it holds CR, else 2 when it holds LF,
+    // else -1.
+    int DetectLineEndStyle(const CString& text);
+    // The line end of the EndOfLine preference flags, tested in the order Auto, DOS, UNIX, MAC
+    // (Auto and DOS give CR LF); empty when none is "1".
+    CString GetLineEnd(const APreferenceSettings& settings);
+    // Removes every LF and then every CR.
+    void RemoveLineBreaks(CString& text);
+
+    // Byte by byte through two fixed tables, between EBCDIC and the Windows-1252 bytes of the
+    // program's single-byte texts (callers holding UTF-8 convert at the edge). The tables are not
+    // each other's inverse for every byte; the result has the length of the input.
+    CString ToAscii(const CString& text);
+    CString ToEbcdic(const CString& text);
+    // The 256-byte tables, indexed by the byte to convert (entry 0 is the zero byte).
+    const CString& GetEbcdicToAsciiTable();
+    const CString& GetAsciiToEbcdicTable();
 };
