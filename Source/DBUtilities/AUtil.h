@@ -126,4 +126,13 @@ public:
     // The 256-byte tables, indexed by the byte to convert (entry 0 is the zero byte).
     const CString& GetEbcdicToAsciiTable();
     const CString& GetAsciiToEbcdicTable();
+    // 0 when the text matches one of the pattern's alternatives (separated by "||", trimmed of
+    // blanks, tried from the last to the first), 1 when it matches none. The pattern is
+    // upper-cased, the text is compared as given. chMany stands for any run of characters; chOne
+    // stands for one character in the part before the first chMany only, and is taken literally
+    // after the last one and in between.
+    int MatchPattern(const CString& text, const CString& pattern, TCHAR chMany, TCHAR chOne);
+    // The number with a comma before each group of three digits ("4,294,967,295"), in a
+    // process-wide buffer that the next call overwrites: callers copy it at once.
+    LPCTSTR FormatThousands(DWORD dwNumber);
 };
