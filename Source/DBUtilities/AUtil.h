@@ -135,4 +135,10 @@ public:
     // The number with a comma before each group of three digits ("4,294,967,295"), in a
     // process-wide buffer that the next call overwrites: callers copy it at once.
     LPCTSTR FormatThousands(DWORD dwNumber);
+    // Packs the file into the zip archive (deflate, the file's modification time) under the
+    // file's base name; a new archive replaces one of that name, with bAddToExisting the entry is
+    // added to the existing archive and its entries are kept (an entry of the same name is then
+    // stored a second time). TRUE only when the entry was written and the archive closed
+    // completely; the source file is never changed.
+    BOOL AddFileToZip(LPCTSTR lpszZipArchive, LPCTSTR lpszSrcFile, BOOL bAddToExisting);
 };
