@@ -18,6 +18,34 @@ public:
     AUtil() = default;
     ~AUtil() = default;
 
+    // ---- Line sorting, SQL history ----
+    // Sorts the lines in place. Each line is compared by its key: the columns nKeyNStart to
+    // nKeyNEnd (1-based, inclusive) of the ranges that are switched on (start and end not 0,
+    // end not below start), joined in range order; a range the line is too short for adds
+    // nothing, and a line whose key stays empty is compared whole. bIgnoreCase upper-cases both
+    // sides; bNumeric compares by the leading digits, zero-padded to a common width, where there
+    // are any. Lines that compare equal keep their order. bRemoveDuplicates is kept for the
+    // caller, which drops equal lines itself. Not reentrant: user-interface thread only.
+    void SortLines(CStringArray& lines, BOOL bDescending, BOOL bRemoveDuplicates, BOOL bIgnoreCase,
+                   BOOL bNumeric, int nKey1Start, int nKey1End, int nKey2Start, int nKey2End, int nKey3Start,
+                   int nKey3End, int nKey4Start, int nKey4End, int nKey5Start, int nKey5End);
+    // The comparisons of the current sort's settings; arguments point at CStrings. Negative,
+    // zero or positive; the descending one negated.
+    static int CompareLinesAscending(const void* pLine1, const void* pLine2);
+    static int CompareLinesDescending(const void* pLine1, const void* pLine2);
+
+    // Puts "number-statement" at the front of the SQL history (newest first, at most 100
+    // entries), after dropping characters 14 and CR, halving runs of blanks and removing one
+    // older entry with the same statement (line feeds as blanks, ends trimmed, case counts).
+    // Tells the history window, when one listens. User-interface thread only.
+    void AddToSqlHistory(const CString& statement, int nImage);
+    // The history list of this program run, kept in memory only and empty at the start.
+    static CStringArray& GetSqlHistory();
+    // The open history window installs its reload here (null when it closes); returns the one
+    // installed before.
+    typedef void (*SQL_HISTORY_LISTENER)();
+    static SQL_HISTORY_LISTENER SetSqlHistoryListener(SQL_HISTORY_LISTENER listener);
+
     // ---- Message boxes -------------------------------------------------------------------------
     // Each sets the arrow cursor first and turns the main window's redrawing on; the boxes are
     // owned by the main window. Titles: string 5001 (error), 5005 (information), 5004 (question).

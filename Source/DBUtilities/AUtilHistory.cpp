@@ -1,0 +1,65 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AUtil's SQL history, the statements run in this program run, newest first. The
+// SQL editor and the explain-plan window add to it; the SQL history window shows it.
+#include "DBUtilities/AUtil.h"
+
+#include "core/CStringArray.h"
+
+namespace
+{
+constexpr INT_PTR kMaxHistory = 100;
+
+AUtil::SQL_HISTORY_LISTENER g_historyListener = nullptr;
+
+// The form two statements are compared in: line feeds as blanks, blanks trimmed at both ends.
+CString comparableStatement(CString text)
+{
+    text.Replace('\n', ' ');
+    text.Trim(' ');
+    return text;
+}
+} // namespace
+
+CStringArray& AUtil::GetSqlHistory()
+{
+    static CStringArray history;
+    return history;
+}
+
+AUtil::SQL_HISTORY_LISTENER AUtil::SetSqlHistoryListener(SQL_HISTORY_LISTENER listener)
+{
+    const SQL_HISTORY_LISTENER previous = g_historyListener;
+    g_historyListener = listener;
+    return previous;
+}
+
+void AUtil::AddToSqlHistory(const CString& statement, int nImage)
+{
+    CString text = statement;
+    text.Remove('\x0e');
+    text.Remove('\r');
+    text.Replace("  ", " ");
+
+    CStringArray& history = GetSqlHistory();
+    const CString comparable = comparableStatement(text);
+    for (INT_PTR i = 0; i < history.GetSize(); ++i)
+    {
+        // An entry is "number-statement"; the statement may hold minus signs of its own.
+        const CString older = history[i].Mid(history[i].Find('-') + 1);
+        if (comparableStatement(older) == comparable)
+        {
+            history.RemoveAt(i);
+            break;
+        }
+    }
+
+    text.Trim(' ');
+    CString entry;
+    entry.Format("%i-%s", nImage, text.GetString());
+    history.InsertAt(0, entry);
+    while (history.GetSize() > kMaxHistory)
+        history.RemoveAt(history.GetSize() - 1);
+
+    if (g_historyListener)
+        g_historyListener();
+}
