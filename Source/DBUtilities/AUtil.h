@@ -169,4 +169,23 @@ public:
     // stored a second time). TRUE only when the entry was written and the archive closed
     // completely; the source file is never changed.
     BOOL AddFileToZip(LPCTSTR lpszZipArchive, LPCTSTR lpszSrcFile, BOOL bAddToExisting);
+
+    // ---- Files and folders ----
+    // Splits the path at its last '/', '\\' or ':' (the first character is never taken as one)
+    // and at the last dot after it. Null out-parameters are skipped, and one the path gives no
+    // value for keeps its content. The name keeps its extension unless pExtension is given.
+    void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
+    // The trimmed path; a relative one is put below the application's file folder (for now the
+    // executable's folder). Empty for an empty path or an empty base.
+    CString MakeAbsolutePath(const CString& path);
+    CString MakeAbsolutePath(const CString& path, const CString& base);
+    // The running executable's folder, ending in '/'.
+    void GetExeFolder(CString& folder);
+    // FALSE with a message naming the path and the system's reason when the file stays.
+    BOOL DeleteFile(LPCTSTR lpszPath, CString& error);
+    // Deletes the folder and everything below it; stops at the first failure with its message.
+    // A symbolic link is removed as a link: its target is never entered or touched.
+    BOOL DeleteFolder(LPCTSTR lpszPath, CString& error);
+    // The system's text for the error code, "?" when it has none.
+    CString GetSystemErrorText(DWORD dwError);
 };
