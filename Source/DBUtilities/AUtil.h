@@ -129,6 +129,9 @@ public:
     // its alias (empty when there is none); the list ends at the first name not followed by a
     // comma. FALSE when the text has no FROM or names no table.
     BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement);
+    // As GetTablesFromSelect, and FALSE at once unless the statement (blanks trimmed) begins with
+    // SELECT in any case: the cursors' test before they make a result editable.
+    BOOL GetTablesFromSelectStatement(CStringArray& tables, CStringArray& aliases, const CString& statement);
 
     // ---- Zip, EBCDIC, line ends, name patterns ----
     // Line-end styles: 1 CR LF, 2 LF, 3 CR, -1 none found or unknown.

@@ -59,3 +59,13 @@ BOOL AUtil::GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, con
     }
     return tables.GetSize() > 0;
 }
+
+BOOL AUtil::GetTablesFromSelectStatement(CStringArray& tables, CStringArray& aliases,
+                                         const CString& statement)
+{
+    CString head(statement);
+    head.Trim();
+    head = head.Left(6);
+    head.MakeUpper();
+    return head == "SELECT" && GetTablesFromSelect(tables, aliases, statement);
+}

@@ -293,14 +293,9 @@ int AMySqlCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CStrin
     const CString in = pIn ? *pIn : CString();
     if (pOut)
         *pOut = in;
-    CString work(in);
-    work.MakeUpper();
-    work.Trim();
-    if (work.Left(6) != "SELECT")
-        return 0;
     CStringArray tables;
     CStringArray aliases;
-    if (!AUtil().GetTablesFromSelect(tables, aliases, in))
+    if (!AUtil().GetTablesFromSelectStatement(tables, aliases, in))
         return 0;
 
     m_pConnection = static_cast<AMySqlConnection*>(pConnection);

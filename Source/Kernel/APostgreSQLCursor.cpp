@@ -327,15 +327,10 @@ int APostgreSQLCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, C
     const CString in = pIn ? *pIn : CString();
     if (pOut)
         *pOut = in;
-    CString work(in);
-    work.MakeUpper();
-    work.Trim();
-    if (work.Left(6) != "SELECT")
-        return 0;
 
     CStringArray tables;
     CStringArray aliases;
-    if (!AUtil().GetTablesFromSelect(tables, aliases, in))
+    if (!AUtil().GetTablesFromSelectStatement(tables, aliases, in))
         return 0;
     if (pTableCount)
         *pTableCount = static_cast<int>(tables.GetSize());
