@@ -1,0 +1,184 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of documents: the save question and its answers, saving and opening through
+// Serialize (a failed save leaves the old file and the modified flag), closing frames, and
+// views told of changes.
+#include "DocViewTestSupport.h"
+
+#include "support/TestSupport.h"
+#include "core/AfxRes.h"
+#include "ui/CDocManagerTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+
+#include <string>
+
+namespace
+{
+// The archive bytes of one short CString: its length, then its characters.
+std::string Archived(const std::string& text)
+{
+    return std::string(1, static_cast<char>(text.size())) + text;
+}
+} // namespace
+
+TEST_F(DocViewTest, SaveModifiedAsksAndFollowsTheAnswer)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("docs");
+    struct Case
+    {
+        const char* id;
+        int answer;
+        BOOL promptChoice; // the Save As prompt picks a file
+        BOOL expectResult;
+        bool expectSaved;
+        bool expectModified;
+    };
+    const Case cases[] = {
+        {"yes saves under the chosen name", IDYES, TRUE, TRUE, true, false},
+        {"yes, but the prompt is cancelled", IDYES, FALSE, FALSE, false, true},
+        {"no lets it go unsaved", IDNO, TRUE, TRUE, false, true},
+        {"cancel keeps it", IDCANCEL, TRUE, FALSE, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        auto* pDoc = static_cast<CNoteDoc*>(NewDocument(m_pNotes));
+        ASSERT_NE(pDoc, nullptr) << c.id;
+        pDoc->m_text = "hello";
+        pDoc->SetModifiedFlag();
+        const std::string path = folder + "/case" + std::to_string(++n) + ".nte";
+        CString proposed;
+        AfxSetDocPromptHook(
+            [&](CString& fileName, BOOL bOpen, CDocTemplate*)
+            {
+                EXPECT_FALSE(bOpen) << c.id;
+                proposed = fileName;
+                fileName = path.c_str();
+                return c.promptChoice;
+            });
+        const CString title = pDoc->GetTitle();
+        AfxClearMessageBoxRecords();
+        AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) { return c.answer; });
+        EXPECT_EQ(pDoc->SaveModified(), c.expectResult) << c.id;
+        const auto boxes = AfxGetMessageBoxRecords();
+        ASSERT_EQ(boxes.size(), 1u) << c.id;
+        EXPECT_EQ(boxes[0].strText, "Save changes to " + title + "?") << c.id;
+        EXPECT_EQ(boxes[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL)) << c.id;
+        EXPECT_EQ(tarvik::test::ReadFile(path) == Archived("hello"), c.expectSaved) << c.id;
+        EXPECT_EQ(pDoc->IsModified() != FALSE, c.expectModified) << c.id;
+        if (c.expectSaved)
+        {
+            EXPECT_EQ(proposed, title + ".nte") << c.id; // the title with the extension
+            EXPECT_EQ(pDoc->GetPathName(), path.c_str()) << c.id;
+            EXPECT_EQ(pDoc->GetTitle(), ("case" + std::to_string(n) + ".nte").c_str()) << c.id;
+        }
+    }
+    // An unmodified document asks nothing.
+    AfxClearMessageBoxRecords();
+    CDocument* pClean = NewDocument(m_pNotes);
+    EXPECT_TRUE(pClean->SaveModified());
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+}
+
+TEST_F(DocViewTest, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("save");
+    const std::string path = folder + "/kept.nte";
+    ASSERT_TRUE(tarvik::test::WriteFile(path, Archived("old")));
+    auto* pDoc = static_cast<CNoteDoc*>(m_pApp->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_text, "old");
+    EXPECT_EQ(pDoc->GetDocTemplate(), m_pNotes);
+    pDoc->m_text = "new";
+    pDoc->SetModifiedFlag();
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    // A folder that is not there: nothing can be written.
+    EXPECT_FALSE(pDoc->DoSave((folder + "/missing/kept.nte").c_str()));
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_EQ(pDoc->GetPathName(), path.c_str());
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u); // the failure was reported
+    // Saving over the old file replaces it whole.
+    EXPECT_TRUE(pDoc->DoFileSave());
+    EXPECT_EQ(tarvik::test::ReadFile(path), Archived("new"));
+    EXPECT_FALSE(pDoc->IsModified());
+}
+
+TEST_F(DocViewTest, OpeningAFileTwiceShowsTheOpenDocumentAndAnUnreadableFileOpensNothing)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("open");
+    const std::string sheet = folder + "/a.sht";
+    ASSERT_TRUE(tarvik::test::WriteFile(sheet, Archived("cells")));
+    CDocument* pDoc = m_pApp->OpenDocumentFile(sheet.c_str());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_TRUE(pDoc->IsKindOf(RUNTIME_CLASS(CSheetDoc))); // chosen by the extension
+    EXPECT_EQ(pDoc->GetTitle(), "a.sht");
+    EXPECT_EQ(m_pApp->OpenDocumentFile(sheet.c_str()), pDoc);
+    EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
+
+    // A truncated archive: the length byte promises more than the file holds.
+    const std::string broken = folder + "/broken.nte";
+    ASSERT_TRUE(tarvik::test::WriteFile(broken, std::string("\x09"
+                                                            "abc")));
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    EXPECT_EQ(m_pApp->OpenDocumentFile(broken.c_str()), nullptr);
+    EXPECT_EQ(m_pApp->OpenDocumentFile((folder + "/none.nte").c_str()), nullptr);
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 2u);
+    EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1); // no half-opened documents or frames are left
+    EXPECT_EQ(m_pMain->MDIGetActive(), FrameOf(pDoc));
+}
+
+TEST_F(DocViewTest, ClosingAFrameOfAModifiedDocumentAsksFirst)
+{
+    CDocument* pDoc = NewDocument(m_pNotes);
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->SetModifiedFlag();
+    CMDIChildWnd* pFrame = FrameOf(pDoc);
+    const HWND hFrame = pFrame->m_hWnd;
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDCANCEL; });
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(hFrame));
+    // The main window asks too, and Cancel keeps the program running.
+    m_pMain->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(m_pMain->m_hWnd));
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 2u);
+
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
+    ::SendMessage(hFrame, WM_COMMAND, ID_FILE_CLOSE, 0);
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(DocViewTest, UpdateAllViewsSkipsTheSenderAndASecondWindowNumbersTheCaptions)
+{
+    CDocument* pDoc = NewDocument(m_pNotes);
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* pFirst = FrameOf(pDoc);
+    // A second window on the same document (Window > New Window).
+    m_pMain->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+    CMDIChildWnd* pSecond = m_pMain->MDIGetActive();
+    ASSERT_NE(pSecond, pFirst);
+    ASSERT_EQ(pSecond->GetActiveDocument(), pDoc);
+    CString first;
+    CString second;
+    pFirst->GetWindowText(first);
+    pSecond->GetWindowText(second);
+    EXPECT_EQ(first, "Note1:1");
+    EXPECT_EQ(second, "Note1:2");
+
+    auto* pSender = static_cast<CNoteView*>(pFirst->GetActiveView());
+    auto* pOther = static_cast<CNoteView*>(pSecond->GetActiveView());
+    AfxPumpTestEvents(20);
+    pOther->ValidateRect(nullptr);
+    pSender->ValidateRect(nullptr);
+    pDoc->UpdateAllViews(pSender);
+    CRect dirty;
+    EXPECT_TRUE(pOther->GetUpdateRect(&dirty));
+    EXPECT_FALSE(pSender->GetUpdateRect(&dirty));
+
+    // One frame closing leaves the document to the other without asking.
+    pDoc->SetModifiedFlag();
+    pFirst->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
+    pSecond->GetWindowText(second);
+    EXPECT_EQ(second, "Note1");
+}
