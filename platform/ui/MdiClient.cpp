@@ -10,8 +10,10 @@
 #include "ui/WinMenu.h"
 #include "ui/WindowWidget_p.h"
 
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 
 #include <algorithm>
@@ -160,8 +162,11 @@ LRESULT onCreate(HWND hWnd, const CREATESTRUCT* cs)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setGeometry(w->ClientRectInWidget());
-    const COLORREF c = ::GetSysColor(COLOR_APPWORKSPACE);
-    area->setBackground(QBrush(QColor(GetRValue(c), GetGValue(c), GetBValue(c))));
+    // The client window paints the background (its class brush, or a program's WM_ERASEBKGND)
+    // and the area lets it show through.
+    area->setBackground(QBrush(Qt::NoBrush));
+    area->viewport()->setAutoFillBackground(false);
+    // Clicks on the empty area are not taken by it: they reach the client window as its own.
     area->show();
     st.area = area;
     QObject::connect(area, &QMdiArea::subWindowActivated, area,
@@ -185,6 +190,9 @@ void adoptChild(HWND hClient, ClientState& st, HWND hChild, const MDICREATESTRUC
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWidget(w);
     sub->setWindowTitle(QString::fromUtf8(w->text.GetString()));
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    sub->setWindowIcon(QIcon(blank)); // the toolkit's own logo is no icon of ours
     st.area->addSubWindow(sub);
     w->outerFrame = sub;
     const QSize room = st.area->viewport()->size();

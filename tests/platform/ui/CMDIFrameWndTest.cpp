@@ -5,6 +5,7 @@
 #include "DocViewTestSupport.h"
 
 #include "core/AfxRes.h"
+#include "ui/CDC.h"
 #include "ui/WinMenu.h"
 
 #include <string>
@@ -172,4 +173,70 @@ TEST_F(DocViewTest, TheActiveChildsAcceleratorsSendTheirCommandsThroughTheRoute)
     ASSERT_TRUE(AfxTestKeyPress(ViewOf(pNote), "Ctrl+R"));
     AfxPumpTestEventsUntil([] { return !RouteLog().seen.empty(); }, 2000);
     EXPECT_EQ(RouteLog().seen, (std::vector<std::string>{"view"}));
+}
+
+namespace
+{
+// Takes over the MDI client the way the program's window manager does: paints the empty
+// area and hears right clicks on it, and counts the children made and destroyed through it.
+class CClientWatcher : public CWnd
+{
+public:
+    int nRightClicks = 0;
+    int nCreated = 0;
+    int nDestroyed = 0;
+
+protected:
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        CRect rect;
+        GetClientRect(&rect);
+        pDC->FillSolidRect(&rect, RGB(0, 128, 0));
+        return TRUE;
+    }
+    afx_msg void OnRButtonDown(UINT, CPoint) { ++nRightClicks; }
+    afx_msg LRESULT OnMDICreate(WPARAM, LPARAM)
+    {
+        ++nCreated;
+        return Default();
+    }
+    afx_msg LRESULT OnMDIDestroy(WPARAM, LPARAM)
+    {
+        ++nDestroyed;
+        return Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CClientWatcher, CWnd)
+ON_WM_ERASEBKGND()
+ON_WM_RBUTTONDOWN()
+ON_MESSAGE(WM_MDICREATE, OnMDICreate)
+ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(DocViewTest, ASubclassedMDIClientPaintsTheEmptyAreaAndSeesItsMessages)
+{
+    CClientWatcher watcher;
+    ASSERT_TRUE(watcher.SubclassWindow(m_pMain->m_hWndMDIClient));
+    watcher.Invalidate();
+    CDocument* pNote = NewDocument(m_pNotes);
+    ASSERT_NE(pNote, nullptr);
+    FrameOf(pNote)->MoveWindow(0, 0, 100, 80);
+    EXPECT_EQ(watcher.nCreated, 1);
+
+    CRect client;
+    watcher.GetClientRect(&client);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&watcher, image));
+    EXPECT_EQ(image.At(client.right - 5, client.bottom - 5), RGB(0, 128, 0)); // no child there
+    EXPECT_NE(image.At(50, 50), RGB(0, 128, 0));                              // the child covers this
+
+    ASSERT_TRUE(AfxTestMouse(&watcher, WM_RBUTTONDOWN, client.right - 5, client.bottom - 5, MK_RBUTTON));
+    AfxPumpTestEventsUntil([&] { return watcher.nRightClicks > 0; }, 2000);
+    EXPECT_EQ(watcher.nRightClicks, 1);
+
+    FrameOf(pNote)->SendMessage(WM_CLOSE);
+    EXPECT_EQ(watcher.nDestroyed, 1);
+    watcher.UnsubclassWindow();
 }
