@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_MDIACTIVATE()
 ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -239,4 +240,16 @@ LRESULT CMDIChildWnd::OnSetText(WPARAM, LPARAM)
     const LRESULT result = Default();
     MdiClient::SyncTitle(m_hWnd);
     return result;
+}
+
+int CMDIChildWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    const int nResult = CFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (nResult == MA_NOACTIVATE || nResult == MA_NOACTIVATEANDEAT)
+        return nResult;
+    // A click anywhere in an inactive child makes it the active one.
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame && pFrame->MDIGetActive() != this)
+        MDIActivate();
+    return nResult;
 }

@@ -240,3 +240,17 @@ TEST_F(DocViewTest, ASubclassedMDIClientPaintsTheEmptyAreaAndSeesItsMessages)
     EXPECT_EQ(watcher.nDestroyed, 1);
     watcher.UnsubclassWindow();
 }
+
+TEST_F(DocViewTest, ClickingIntoAnInactiveChildsViewActivatesThatChild)
+{
+    CDocument* pFirst = NewDocument(m_pNotes);
+    CDocument* pSecond = NewDocument(m_pSheets);
+    ASSERT_TRUE(pFirst && pSecond);
+    m_pMain->MDITile(MDITILE_VERTICAL);
+    ASSERT_EQ(m_pMain->MDIGetActive(), FrameOf(pSecond));
+    ASSERT_TRUE(AfxTestClick(ViewOf(pFirst), 10, 10));
+    AfxPumpTestEventsUntil([&] { return m_pMain->MDIGetActive() == FrameOf(pFirst); }, 2000);
+    EXPECT_EQ(m_pMain->MDIGetActive(), FrameOf(pFirst));
+    EXPECT_EQ(FrameOf(pFirst)->GetActiveView(), ViewOf(pFirst));
+    EXPECT_EQ(::GetMenu(m_pMain->m_hWnd), m_pNotes->m_hMenuShared);
+}
