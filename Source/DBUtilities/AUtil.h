@@ -10,6 +10,7 @@
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
 class APreferenceSettings;
+class ASyntaxClass;
 class CStringArray;
 
 class AUtil
@@ -172,6 +173,12 @@ public:
     // stored a second time). TRUE only when the entry was written and the archive closed
     // completely; the source file is never changed.
     BOOL AddFileToZip(LPCTSTR lpszZipArchive, LPCTSTR lpszSrcFile, BOOL bAddToExisting);
+
+    // ---- Syntax definitions ----
+    // A new syntax store that has loaded the keyword file of the enabled syntax entry matching
+    // the file's name and extension; null when no entry matches or the keyword file does not
+    // load (no store is left behind then). The caller deletes it.
+    ASyntaxClass* LoadSyntaxDefinition(const CString& strFileName);
 
     // ---- Files and folders ----
     // Splits the path at its last '/', '\\' or ':' (the first character is never taken as one)
