@@ -209,6 +209,8 @@ FileDialogSetup MakeFileDialogSetup(const OPENFILENAME& ofn, bool bOpen)
     if (folder.IsEmpty())
         folder = folderOf(initialName);
     setup.strInitialDir = MakeAbsolutePath(folder.IsEmpty() ? CString(".") : folder, CurrentFolder());
+    if (exists(setup.strInitialDir) && !isDirectory(setup.strInitialDir))
+        setup.strInitialDir = folderOf(setup.strInitialDir); // a file names the folder it is in
     setup.strDefExt = ofn.lpstrDefExt != nullptr ? CString(ofn.lpstrDefExt) : CString();
     setup.strDefExt.TrimLeft('.');
     setup.filters = ParseFileFilters(ofn.lpstrFilter);
