@@ -367,8 +367,10 @@ STANDIN_EXPORT DBINT dbconvert(DBPROCESS* dbproc, int srctype, const BYTE* src, 
 {
     if (!src || !dest)
         return -1;
-    const size_t length = srclen < 0 ? std::strlen(reinterpret_cast<const char*>(src)) : static_cast<size_t>(srclen);
-    const std::string text = DbLibTypes::Text(srctype, std::string(reinterpret_cast<const char*>(src), length));
+    const size_t length =
+        srclen < 0 ? std::strlen(reinterpret_cast<const char*>(src)) : static_cast<size_t>(srclen);
+    const std::string text =
+        DbLibTypes::Text(srctype, std::string(reinterpret_cast<const char*>(src), length));
     std::string bytes;
     if (desttype == SYBCHAR || desttype == SYBVARCHAR || desttype == SYBTEXT)
         bytes = text;

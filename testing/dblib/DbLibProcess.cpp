@@ -43,7 +43,8 @@ bool DbLibProcess::Pending() const
         return true;
     if (m_nResult >= static_cast<int>(m_results.size()))
         return false;
-    return m_nNextRow < m_results[m_nResult].rows.size() || m_nResult + 1 < static_cast<int>(m_results.size());
+    return m_nNextRow < m_results[m_nResult].rows.size() ||
+           m_nResult + 1 < static_cast<int>(m_results.size());
 }
 
 int DbLibProcess::NextResult()
@@ -182,7 +183,7 @@ bool DbLibProcess::WriteBind(const Bind& bind, int columnType, const DbLibValue&
             text.resize(static_cast<size_t>(bind.length), ' ');
         std::memcpy(out, text.data(), text.size());
         return true;
-    case STRINGBIND: // blank-padded to length - 1, terminated
+    case STRINGBIND:    // blank-padded to length - 1, terminated
     case NTBSTRINGBIND: // trailing blanks dropped, terminated
         if (bind.type == NTBSTRINGBIND)
             text.erase(text.find_last_not_of(' ') + 1);

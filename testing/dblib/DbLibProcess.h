@@ -20,7 +20,9 @@ public:
         unsigned char* address = nullptr;
     };
 
-    DbLibProcess(std::string server, std::string user) : m_server(std::move(server)), m_user(std::move(user)) {}
+    DbLibProcess(std::string server, std::string user) : m_server(std::move(server)), m_user(std::move(user))
+    {
+    }
 
     const std::string& Server() const { return m_server; }
     const std::string& User() const { return m_user; }
@@ -65,9 +67,9 @@ private:
     bool m_bSent = false;
     bool m_bDead = false;
     std::vector<DbLibResult> m_results;
-    int m_nResult = -1;       // index of the current result; -1 before the first dbresults
-    size_t m_nNextRow = 0;    // index of the next row of the current result
-    int m_nCurrentRow = -1;   // index of the regular row last read
+    int m_nResult = -1;               // index of the current result; -1 before the first dbresults
+    size_t m_nNextRow = 0;            // index of the next row of the current result
+    int m_nCurrentRow = -1;           // index of the regular row last read
     std::map<int, int> m_computeRows; // compute id -> index of its row last read
     std::map<int, Bind> m_binds;
 };

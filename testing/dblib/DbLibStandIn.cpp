@@ -81,7 +81,8 @@ MHANDLEFUNC DbLibStandIn::SetMessageHandler(MHANDLEFUNC handler)
     return previous;
 }
 
-int DbLibStandIn::RaiseError(DBPROCESS* dbproc, int severity, int number, int osError, const std::string& osText)
+int DbLibStandIn::RaiseError(DBPROCESS* dbproc, int severity, int number, int osError,
+                             const std::string& osText)
 {
     if (!m_errorHandler)
         return INT_CANCEL;
@@ -125,7 +126,8 @@ DbLibStandIn::Login* DbLibStandIn::FindLogin(LOGINREC* login)
 
 void DbLibStandIn::FreeLogin(LOGINREC* login)
 {
-    std::erase_if(m_logins, [login](const auto& entry) { return reinterpret_cast<LOGINREC*>(entry.get()) == login; });
+    std::erase_if(m_logins,
+                  [login](const auto& entry) { return reinterpret_cast<LOGINREC*>(entry.get()) == login; });
 }
 
 DBPROCESS* DbLibStandIn::Open(LOGINREC* login, const char* server)

@@ -21,11 +21,11 @@ struct TypeInfo
 const std::map<std::string, TypeInfo>& TypeTable()
 {
     static const std::map<std::string, TypeInfo> table = {
-        {"char", {SYBCHAR, 255}},        {"varchar", {SYBVARCHAR, 255}}, {"text", {SYBTEXT, 32768}},
-        {"tinyint", {SYBINT1, 1}},       {"smallint", {SYBINT2, 2}},     {"int", {SYBINT4, 4}},
-        {"bigint", {SYBINT8, 8}},        {"float", {SYBFLT8, 8}},        {"real", {SYBREAL, 4}},
-        {"bit", {SYBBIT, 1}},            {"datetime", {SYBDATETIME, 8}}, {"money", {SYBMONEY, 8}},
-        {"numeric", {SYBNUMERIC, 17}},   {"decimal", {SYBDECIMAL, 17}},
+        {"char", {SYBCHAR, 255}},      {"varchar", {SYBVARCHAR, 255}}, {"text", {SYBTEXT, 32768}},
+        {"tinyint", {SYBINT1, 1}},     {"smallint", {SYBINT2, 2}},     {"int", {SYBINT4, 4}},
+        {"bigint", {SYBINT8, 8}},      {"float", {SYBFLT8, 8}},        {"real", {SYBREAL, 4}},
+        {"bit", {SYBBIT, 1}},          {"datetime", {SYBDATETIME, 8}}, {"money", {SYBMONEY, 8}},
+        {"numeric", {SYBNUMERIC, 17}}, {"decimal", {SYBDECIMAL, 17}},
     };
     return table;
 }
