@@ -85,3 +85,8 @@ void DbLibStandInLink::ClearRecord()
     if (m_hModule)
         m_pClearRecord();
 }
+
+FARPROC DbLibStandInLink::Address(LPCSTR name) const
+{
+    return m_hModule ? ::GetProcAddress(m_hModule, name) : nullptr;
+}

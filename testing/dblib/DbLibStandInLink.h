@@ -27,11 +27,15 @@ public:
     // The record's lines that begin with the entry point's name (and a blank or the line end).
     std::vector<CString> Calls(LPCTSTR entryPoint) const;
     void ClearRecord();
+    // A DB-Library entry point of the stand-in, for tests of the stand-in itself; null if missing.
+    template <typename T> T Entry(LPCSTR name) const { return reinterpret_cast<T>(Address(name)); }
 
     DbLibStandInLink(const DbLibStandInLink&) = delete;
     DbLibStandInLink& operator=(const DbLibStandInLink&) = delete;
 
 private:
+    FARPROC Address(LPCSTR name) const;
+
     HMODULE m_hModule = nullptr;
     int (*m_pLoadScript)(const char*) = nullptr;
     const char* (*m_pError)() = nullptr;
