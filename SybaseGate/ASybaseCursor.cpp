@@ -56,7 +56,10 @@ int ASybaseCursor::open(AConnection* pConnection, CString* pStatement)
     m_bound.clear();
     const ASybaseClient& c = *m_pConnection->GetClient();
     DBPROCESS* dbproc = m_pConnection->GetProcess();
+    // Whatever an earlier statement left on the process goes: its unread rows, and result sets
+    // after the one it read, which would keep the server from taking this one.
     c.canquery(dbproc);
+    c.cancel(dbproc);
     if (c.cmd(dbproc, m_strStatement) == FAIL)
         return 0;
     m_bOpen = 1;
@@ -68,14 +71,7 @@ int ASybaseCursor::close()
     if (!m_bOpen)
         return 0;
     if (Ready())
-    {
-        const ASybaseClient& c = *m_pConnection->GetClient();
-        c.canquery(m_pConnection->GetProcess());
-        // Further result sets of the batch would keep the process busy, and the next
-        // statement on it would fail.
-        if (m_bExecuted)
-            c.cancel(m_pConnection->GetProcess());
-    }
+        m_pConnection->GetClient()->canquery(m_pConnection->GetProcess());
     m_bExecuted = 0;
     m_bOpen = 0;
     return 1;

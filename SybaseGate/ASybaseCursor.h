@@ -26,10 +26,11 @@ public:
     ~ASybaseCursor();
 
     void Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors) override;
-    // Puts the statement (the one given here, else the one kept) into the command buffer; 1 done,
-    // 0 when already open or the connection has no session. Leaves the status 0 either way.
+    // Discards what an earlier statement left on the process and puts the statement (the one
+    // given here, else the one kept) into the command buffer; 1 done, 0 when already open or the
+    // connection has no session. Leaves the status 0 either way.
     int open(AConnection* pConnection, CString* pStatement) override;
-    // Discards the rest of the statement's results; 1 closed, 0 when not open.
+    // Discards the rows not read; 1 closed, 0 when not open.
     int close() override;
     int bindPlaceHolder(AConnection* pConnection, CString* pValue) override;
     int describeSelect(AConnection* pConnection, CString* pBuffer) override;

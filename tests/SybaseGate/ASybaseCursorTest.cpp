@@ -49,9 +49,9 @@ TEST_F(ASybaseTest, RunsDescribesAndFetchesAStatement)
     EXPECT_EQ(cursor.close(), 0);
 
     EXPECT_EQ(standIn.Record(),
-              (std::vector<CString>{"dbcanquery", "dbcmd select id, name from people",
+              (std::vector<CString>{"dbcanquery", "dbcancel", "dbcmd select id, name from people",
                                     "dbsqlexec select id, name from people", "dbresults", "dbbind 1 2 4101",
-                                    "dbbind 2 2 4101", "dbcanquery", "dbcancel"}));
+                                    "dbbind 2 2 4101", "dbcanquery"}));
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -95,7 +95,9 @@ TEST_F(ASybaseTest, ComputeRowsLeaveTheBuffersAsTheyWere)
     cursor.close();
 }
 
-TEST_F(ASybaseTest, AClosedStatementLeavesNoResultsForTheNext)
+// A statement whose batch has a second result set, closed or only destroyed, does not keep the
+// next statement on the process from running.
+TEST_F(ASybaseTest, AnEarlierStatementLeavesNoResultsForTheNext)
 {
     Script("batch select 1 select 2\n"
            "column a int\n"
@@ -106,21 +108,27 @@ TEST_F(ASybaseTest, AClosedStatementLeavesNoResultsForTheNext)
            "batch select 3\n"
            "column c int\n"
            "row 3\n");
-    auto connection = Connected();
-    CString first("select 1 select 2"), second("select 3");
+    for (const bool bClose : {true, false})
     {
-        ASybaseCursor cursor(connection.get(), &first, TRUE);
-        ASSERT_EQ(cursor.execute(0), 0);
+        auto connection = Connected();
+        CString first("select 1 select 2"), second("select 3");
+        {
+            ASybaseCursor cursor(connection.get(), &first, TRUE);
+            ASSERT_EQ(cursor.execute(0), 0);
+            if (bClose)
+            {
+                EXPECT_EQ(cursor.close(), 1);
+            }
+        }
+        ASybaseCursor cursor(connection.get(), &second, TRUE);
+        CString c(' ', 10);
+        cursor.describeSelect(connection.get(), &c);
+        ASSERT_EQ(cursor.execute(0), 0) << "closed: " << bClose;
+        ASSERT_EQ(cursor.fetch(), 0);
+        EXPECT_EQ(c, "3");
+        EXPECT_TRUE(Boxes().empty());
         cursor.close();
     }
-    ASybaseCursor cursor(connection.get(), &second, TRUE);
-    CString c(' ', 10);
-    cursor.describeSelect(connection.get(), &c);
-    ASSERT_EQ(cursor.execute(0), 0);
-    ASSERT_EQ(cursor.fetch(), 0);
-    EXPECT_EQ(c, "3");
-    EXPECT_TRUE(Boxes().empty());
-    cursor.close();
 }
 
 TEST_F(ASybaseTest, AFailedStatementKeepsTheServerMessageForTheCaller)
