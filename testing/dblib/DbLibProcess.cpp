@@ -63,7 +63,7 @@ int DbLibProcess::NextResult()
         m_nResult = -1;
         return NO_MORE_RESULTS;
     }
-    return SUCCEED;
+    return m_results[m_nResult].bFail ? FAIL : SUCCEED;
 }
 
 const DbLibResult* DbLibProcess::Current() const

@@ -33,4 +33,5 @@ public:
     std::vector<DbLibColumn> columns;
     std::vector<DbLibRow> rows;
     std::map<int, std::vector<DbLibColumn>> computes; // compute id -> its columns
+    bool bFail = false; // dbresults answers FAIL when it reaches this result (a statement's error)
 };

@@ -155,9 +155,9 @@ bool DbLibScript::ParseLine(const std::string& line, std::string& reason)
         batch.bFail = true;
         return true;
     }
-    if (keyword == "result")
+    if (keyword == "result" && (rest.empty() || rest == "fail"))
     {
-        batch.results.emplace_back();
+        batch.results.emplace_back().bFail = rest == "fail";
         return true;
     }
     if (keyword == "column")

@@ -14,7 +14,7 @@
 //                                 a server message the batch sends when it runs (state 1)
 //   error NUMBER SEVERITY TEXT    a DB-Library error raised when the batch runs
 //   fail                          dbsqlexec returns FAIL (after the messages and errors)
-//   result                        starts a further result set
+//   result [fail]                 starts a further result set; "fail": dbresults fails on it
 //   column NAME TYPE [LENGTH]     a column of the current result set (the first "column" of a
 //                                 batch starts its first result); TYPE is a DbLibTypes name
 //   row V1|V2|...                 a regular row; "\N" is NULL, "\|" and "\\" escape

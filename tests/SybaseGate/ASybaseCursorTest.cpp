@@ -155,6 +155,20 @@ TEST_F(ASybaseTest, AFailedStatementKeepsTheServerMessageForTheCaller)
     shown.close();
 }
 
+// The batch runs, but its first result reports the statement's failure.
+TEST_F(ASybaseTest, AResultThatFailsFailsTheStatement)
+{
+    Script("batch insert into t values (1)\n"
+           "message 2601 14 Attempt to insert duplicate key row.\n"
+           "result fail\n");
+    auto connection = Connected();
+    CString statement("insert into t values (1)");
+    ASybaseCursor cursor(connection.get(), &statement, FALSE);
+    EXPECT_EQ(cursor.execute(0), 1);
+    EXPECT_EQ(*cursor.GetErrorText(), "2601 - Attempt to insert duplicate key row.");
+    cursor.close();
+}
+
 // Which server messages and DB-Library errors the handlers record, and the text they make. Each
 // case runs after a statement that recorded "1 - before".
 TEST_F(ASybaseTest, HandlersRecordOnlyTheMessagesAndErrorsThatCount)
