@@ -137,8 +137,9 @@ TEST_F(ASybaseTest, CloneConnectsANewConnectionWithTheSourceTexts)
 TEST_F(ASybaseTest, CommitAndRollbackReturnOneAndSendNothing)
 {
     auto connection = Connected();
-    EXPECT_EQ(connection->Commit(), 1);
-    EXPECT_EQ(connection->Rollback(), 1);
+    AConnection& base = *connection;
+    EXPECT_EQ(base.Commit(), 1);
+    EXPECT_EQ(base.Rollback(), 1);
     EXPECT_TRUE(standIn.Record().empty());
 }
 
