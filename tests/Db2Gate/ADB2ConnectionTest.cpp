@@ -25,6 +25,8 @@ TEST_F(ADB2ConnectionTest, ConnectStoresTheLoginAndTheKindNumbers)
     EXPECT_TRUE(connection->isConnected());
     EXPECT_EQ(connection->disconnect(), 0);
     EXPECT_EQ(connection->disconnect(), 1);
+    // A commit that cannot run fails without a box.
+    EXPECT_EQ(connection->Commit(), 0);
     EXPECT_TRUE(services.Messages().empty());
 }
 
@@ -127,6 +129,7 @@ TEST_F(ADB2ConnectionTest, MissingOrWrongLibraryIsReportedAndConnectFailsSilentl
          "/nonexistent/sqllib",
          {"Could not load library\n/nonexistent/sqllib/lib/libdb2.so", wrongDll}},
         {"not CLI", wrong, {wrongDll}},
+        {"no setting", "", {"Could not load library\n", wrongDll}},
     };
     for (const Case& c : cases)
     {

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fixture of the Db2Gate tests: a PostgreSQL database of the test's own reached as the ODBC data
 // source TARVIKDB2 through the stand-in CLI library, which the DB2 path setting names; a
-// connection through the class under test; recorded message boxes.
+// connection through the class under test; recorded message boxes. unixODBC reads its ini files
+// once per process, so each test case runs in a process of its own (as ctest runs them).
 #pragma once
 
 #include "AConnectionServicesRecorder.h"

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fixture of the NorqGate tests: a PostgreSQL database of the test's own reached as the ODBC data
 // source "dsn://<host>:<port>", a connection through the class under test, recorded boxes, and
-// helpers that run statements through the class under test.
+// helpers that run statements through the class under test. unixODBC reads its ini files once
+// per process, so each test case runs in a process of its own (as ctest runs them).
 #pragma once
 
 #include "AConnectionServicesRecorder.h"
