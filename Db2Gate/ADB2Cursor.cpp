@@ -100,8 +100,9 @@ int ADB2Cursor::execute(int)
     const SQLRETURN result = m_pConnection->pSQLExecDirect(
         m_hStatement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(m_strStatement.GetString())),
         m_strStatement.GetLength());
-    // A searched UPDATE or DELETE that matched no rows answers "no data": it ran, and is no error.
-    if (result != SQL_SUCCESS && result != SQL_NO_DATA)
+    // A searched UPDATE or DELETE that matched no rows answers "no data", and a statement that ran
+    // with a warning "success with information": both ran, and neither is an error.
+    if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO && result != SQL_NO_DATA)
     {
         display_error();
         return 1;
@@ -180,7 +181,9 @@ int ADB2Cursor::fetch()
     const SQLRETURN result = m_pConnection->pSQLFetch(m_hStatement);
     if (result == SQL_NO_DATA)
         return SQL_NO_DATA;
-    if (result != SQL_SUCCESS)
+    // A row with a warning (a value cut to its buffer, say) is still a row: ending the caller's
+    // loop there would lose the rows after it.
+    if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO)
     {
         display_error();
         return result;

@@ -36,10 +36,11 @@ public:
     // Name, bind type and column size of result column nColumn (from 0); nothing for a column
     // the result does not have.
     void getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize) override;
-    // Runs the statement once: 0 success (also a change that matched no rows), 1 failure.
+    // Runs the statement once: 0 success (also a change that matched no rows, or a statement
+    // that ran with a warning), 1 failure.
     int execute(int bDescribeOnly) override;
-    // 0 a row (the buffers hold it as text; NULL as an empty text), 100 end of rows, any other
-    // value the CLI's error code.
+    // 0 a row (the buffers hold it as text, cut to their size; NULL as an empty text), also one
+    // read with a warning; 100 end of rows; any other value the CLI's error code.
     int fetch() override;
     // The connection's diagnostic of this statement, shown when the cursor shows errors.
     void display_error() override;

@@ -80,6 +80,15 @@ TEST_F(ADB2CursorTest, ChangesReportTheirRowCountAndMatchingNoRowsIsNoError)
     EXPECT_TRUE(services.Messages().empty());
 }
 
+TEST_F(ADB2CursorTest, StatementThatRanWithAWarningIsNoError)
+{
+    // The server answers this one with a notice: the statement ran all the same.
+    CString sql("DROP TABLE IF EXISTS nothing_here");
+    ADB2Cursor cursor(connection.get(), &sql, 1);
+    EXPECT_EQ(cursor.execute(0), 0);
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}
+
 TEST_F(ADB2CursorTest, StatementErrorIsShownOnlyWhenAskedAndKeptForTheCaller)
 {
     for (int show : {0, 1})
@@ -103,14 +112,61 @@ TEST_F(ADB2CursorTest, StatementErrorIsShownOnlyWhenAskedAndKeptForTheCaller)
     }
 }
 
-TEST_F(ADB2CursorTest, LongValueIsCutToTheBufferSize)
+TEST_F(ADB2CursorTest, LongValueIsCutToTheBufferAndTheRowStillCounts)
 {
-    CString sql("SELECT repeat('x', 5000) || 'end'");
+    // Longer than the column buffer the driver describes, so CLI cuts it with a warning.
+    CString sql("SELECT repeat('x', 100000) UNION ALL SELECT 'short'");
     ADB2Cursor cursor(connection.get(), &sql, 1);
     CString buffer(' ', 4096);
     cursor.describeSelect(nullptr, &buffer);
     ASSERT_EQ(cursor.execute(0), 0);
     ASSERT_EQ(cursor.fetch(), 0);
-    EXPECT_EQ(buffer.GetLength(), 4096);
     EXPECT_EQ(buffer, CString('x', 4096));
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(buffer, "short");
+    EXPECT_EQ(cursor.fetch(), 100);
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}
+
+TEST_F(ADB2CursorTest, WorksThroughTheCommonInterface)
+{
+    // As the program holds them: a connection through its base, a cursor through its base, and
+    // the connection deleted through the virtual destructor.
+    std::unique_ptr<AConnection> base(connection->clone(connection.get()));
+    ASSERT_TRUE(static_cast<ADB2Connection*>(base.get())->isConnected());
+    CString create("CREATE TABLE t (n integer, s varchar(5))"), insert("INSERT INTO t VALUES (4, 'four')"),
+        select("SELECT s, n FROM t");
+    {
+        ADB2Cursor made(base.get(), &create, 1);
+        ACursor& cursor = made;
+        EXPECT_EQ(cursor.execute(0), 0);
+        ADB2Cursor madeInsert(base.get(), &insert, 1);
+        EXPECT_EQ(static_cast<ACursor&>(madeInsert).execute(0), 0);
+    }
+    EXPECT_EQ(base->Rollback(), 1);
+    {
+        // Rolled back: the table can be made again.
+        ADB2Cursor made(base.get(), &create, 1);
+        ADB2Cursor madeInsert(base.get(), &insert, 1);
+        ASSERT_EQ(static_cast<ACursor&>(made).execute(0), 0);
+        ASSERT_EQ(static_cast<ACursor&>(madeInsert).execute(0), 0);
+    }
+    EXPECT_EQ(base->Commit(), 1);
+    ADB2Cursor made(base.get(), &select, 1);
+    ACursor& cursor = made;
+    ASSERT_EQ(cursor.countFields(base.get()), 2);
+    CString name;
+    int type = 0, size = 0;
+    cursor.getFieldInfo(1, &name, &type, &size);
+    EXPECT_EQ(name, "n");
+    CString s(' ', 100), n(' ', 100);
+    cursor.describeSelect(base.get(), &s);
+    cursor.describeSelect(base.get(), &n);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(s, "four");
+    EXPECT_EQ(n, "4");
+    EXPECT_NE(cursor.fetch(), 0);
+    EXPECT_EQ(cursor.close(), 1);
+    EXPECT_EQ(base->disconnect(), 0);
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
 }

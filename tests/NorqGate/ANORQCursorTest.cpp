@@ -110,3 +110,38 @@ TEST_F(ANORQCursorTest, InstantiateReusesOneCursorForANewStatement)
     EXPECT_EQ(d, "3");
     EXPECT_EQ(a, "1"); // the first statement's buffer is no longer written
 }
+
+TEST_F(ANORQCursorTest, WorksThroughTheCommonInterface)
+{
+    // As the program holds them: a connection through its base, a cursor through its base, and
+    // the connection deleted through the virtual destructor.
+    std::unique_ptr<AConnection> base(connection->clone(connection.get()));
+    ASSERT_TRUE(static_cast<ANORQConnection*>(base.get())->isConnected()) << Boxes();
+    CString create("CREATE TABLE t (n integer, s varchar(5))"), insert("INSERT INTO t VALUES (4, 'four')"),
+        select("SELECT s, n FROM t");
+    {
+        ANORQCursor madeCreate(base.get(), &create, 1);
+        ANORQCursor madeInsert(base.get(), &insert, 1);
+        ASSERT_EQ(static_cast<ACursor&>(madeCreate).execute(0), 0);
+        ASSERT_EQ(static_cast<ACursor&>(madeInsert).execute(0), 0);
+    }
+    EXPECT_EQ(base->Commit(), 1);
+    ANORQCursor made(base.get(), &select, 1);
+    ACursor& cursor = made;
+    ASSERT_EQ(cursor.countFields(base.get()), 2);
+    CString name;
+    int type = 0, size = 0;
+    cursor.getFieldInfo(1, &name, &type, &size);
+    EXPECT_EQ(name, "n");
+    CString s(' ', 100), n(' ', 100);
+    cursor.describeSelect(base.get(), &s);
+    cursor.describeSelect(base.get(), &n);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(s, "four");
+    EXPECT_EQ(n, "4");
+    EXPECT_EQ(cursor.fetch(), 100);
+    EXPECT_EQ(cursor.close(), 1);
+    EXPECT_EQ(base->Rollback(), 1);
+    EXPECT_EQ(base->disconnect(), 0);
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}
