@@ -20,7 +20,8 @@ void ADriverFrame::ShowError(LPCTSTR text, LPCTSTR title)
 void ADriverFrame::ShowWrongLibrary(LPCTSTR kindName)
 {
     CString text;
-    text.Format("Could not load function in library.\nPerhaps this is the wrong DLL for %s access.", kindName);
+    text.Format("Could not load function in library.\nPerhaps this is the wrong DLL for %s access.",
+                kindName);
     ShowError(text);
 }
 
