@@ -3,6 +3,7 @@
 // names and banners, and the exact lines written around a call.
 #include "Sand/ApiTrace.h"
 #include "Sand/SandTrace.h"
+#include "Sand/SqldaWire.h"
 
 #include "support/TestSupport.h"
 
@@ -254,4 +255,29 @@ TEST_F(SandTraceTest, LevelThreeShowsDescriptorsValuesAndConnectionButNoPassword
               "sqlvar: 1\n\tsqltype: 6\n\tsqllen: 3\n\tsqldomainid: 0\n\tsqlcollation: 0\n"
               "\tsqlflags: (none)\n\tsqlind: NULL\n\tsqldata: PTR\n\t\tabc\n\t\txyz\n");
     Release(sqlda);
+}
+
+TEST_F(SandTraceTest, CommunicationTraceDumpsSectionsAtLevelThree)
+{
+    ini("COMMTrace = 3\nTraceDestination = " + m_folder + "\n");
+    OpenTraceFile(CommTrace(), "COMMTrace", "comm.trc");
+    std::vector<unsigned char> buffer(256);
+    NucleusSession session = {};
+    session.buffer = buffer.data();
+    session.bufferSize = 256;
+    session.protocolVersion = 2;
+    QueryValues record = {};
+    record.Command = NUCLEUS_API_FETCH;
+    SQLDA* sqlda = NewSqlda(1);
+    sqlda->sqld = 1;
+    sqlda->sqlvar[0].sqltype = NUCLEUS_TYPE_SMALLINT;
+    sqlda->sqlvar[0].sqllen = 2;
+    ENGAPICA ca = {};
+    int position = 0;
+    EXPECT_EQ(packSqlda(&ca, &session, &record, 0x33, sqlda, &position), 0);
+    Release(sqlda);
+    CloseTraceFile(CommTrace());
+    EXPECT_EQ(body("comm.trc"),
+              "SQLDA\n  sqlrows: 0\n  sqln: 1\n  sqld: 1\n"
+              "sqlvar[0]\n\tsqltype: NUCLEUS_TYPE_SMALLINT\n\tsqllen:  2\n\tsqlind:  PTR\n\n\n");
 }
