@@ -235,4 +235,14 @@ int GetConfigInt(int* out, const char* section, const char* key)
         *out = static_cast<int>(value);
     return CONFIG_OK;
 }
+
+int GetConfigBufferSize(const char* section, const char* key)
+{
+    constexpr int kDefault = 524288;
+    constexpr int kLargest = 32768000;
+    int size = 0;
+    if (GetConfigInt(&size, section, key) != CONFIG_OK || size < 0)
+        return kDefault;
+    return size == 0 || size > kLargest ? kLargest : size;
+}
 } // namespace sand

@@ -36,6 +36,10 @@ int GetConfigText(char out[kConfigValueSize], const char* section, const char* k
 // on every failure.
 int GetConfigInt(int* out, const char* section, const char* key);
 
+// A buffer size setting (FETCHBUFFER, INSERTBUFFER) in bytes: 524288 when missing, unreadable or
+// negative; 32768000 when 0 or above 32768000.
+int GetConfigBufferSize(const char* section, const char* key);
+
 // The path of nucleus.ini: SUPPORT of NUCLEUS, '/', "nucleus.ini". 0, or -102 when NUCLEUS is not
 // set, SUPPORT is empty or 243 characters or longer, or no file is there.
 int FindIniFile(char out[kConfigValueSize + 16]);

@@ -87,6 +87,26 @@ TEST_F(NucleusConfigTest, IntegersMustBeWholeNumbersInRange)
     }
 }
 
+TEST_F(NucleusConfigTest, BufferSizesFallBackOrAreCapped)
+{
+    struct Case
+    {
+        const char* value;
+        int size;
+    };
+    const Case cases[] = {
+        {"0", 32768000},  {"-5", 524288},   {"40000000", 32768000}, {"32768000", 32768000},
+        {"65536", 65536}, {"lots", 524288}, {"", 32768000},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/nucleus.ini",
+                                            std::string("[CONNECTION A]\nFETCHBUFFER = ") + c.value + "\n"));
+        EXPECT_EQ(GetConfigBufferSize("CONNECTION A", "FETCHBUFFER"), c.size) << c.value;
+    }
+    EXPECT_EQ(GetConfigBufferSize("CONNECTION A", "INSERTBUFFER"), 524288);
+}
+
 TEST_F(NucleusConfigTest, NucleusEntriesOverrideTheFile)
 {
     setNucleus("SUPPORT : " + m_folder + "\tAPITrace:1 HOST:'my host' PORT:\"4\"\"2\"x DatePic:");
