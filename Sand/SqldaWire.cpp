@@ -220,8 +220,8 @@ void TraceSection(const SQLDA* sqlda, int variables, bool request, int command)
         if (request)
             text += "\tsqlind:  " + Hex(entry.sqlind) + "\n";
         else if (command == NUCLEUS_API_DESCRIBECOLUMNS || command == NUCLEUS_API_DCDESCRIBE)
-            text += std::string("\tsqlname: ") + entry.sqlname + "\n";
-        text += "\n";
+            text += std::string("\tsqlname: ") + entry.sqlname;
+        text += "\n"; // ends the variable's lines
     }
     text += "\n";
     TraceWrite(CommTrace(), 3, text);
