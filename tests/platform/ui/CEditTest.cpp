@@ -12,29 +12,6 @@ namespace
 {
 constexpr UINT kEditId = 101;
 
-// The parent of the controls under test; records what the controls tell it.
-class CParentWnd : public CRecorderWnd
-{
-public:
-    std::vector<UINT> Codes(UINT nId) const
-    {
-        std::vector<UINT> codes;
-        for (const Received& r : received)
-        {
-            if (r.message == WM_COMMAND && LOWORD(r.wParam) == nId)
-                codes.push_back(HIWORD(r.wParam));
-        }
-        return codes;
-    }
-    int CodeCount(UINT nId, UINT nCode) const
-    {
-        int n = 0;
-        for (UINT c : Codes(nId))
-            n += c == nCode ? 1 : 0;
-        return n;
-    }
-};
-
 // An edit subclass that keeps 'x' out and counts the keys it saw.
 class CNoXEdit : public CEdit
 {
@@ -82,7 +59,7 @@ protected:
         return edit.Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 210, 10 + cy), &parent,
                            kEditId);
     }
-    CParentWnd parent;
+    CControlParentWnd parent;
 };
 
 TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
