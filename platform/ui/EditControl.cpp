@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <limits>
 #include <cstring>
 
 namespace tarvik::ui
@@ -48,11 +50,6 @@ QString toolkitLineEnds(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-QPalette::ColorRole backgroundRole()
-{
-    return QPalette::Base;
 }
 
 QColor toColor(COLORREF c)
@@ -92,6 +89,7 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
     {
         m_line = new QLineEdit;
         m_line->setFrame(false);
+        m_line->setMaxLength(std::numeric_limits<int>::max()); // the control applies its own limit
         m_line->setText(text.section(QLatin1Char('\n'), 0, 0));
         m_line->setReadOnly((style & ES_READONLY) != 0);
         if (style & ES_PASSWORD)
@@ -118,6 +116,9 @@ void EditControl::textChanged()
 
 bool EditControl::eventFilter(QObject* watched, QEvent* event)
 {
+    // The parent chooses the colours each time the edit paints, as on Windows.
+    if (event->type() == QEvent::Paint && !Replaying())
+        ApplyColors();
     if (event->type() == QEvent::FocusIn && watched == Inner())
     {
         // The edit keeps the selection the program set: the toolkit would select all on Tab.
@@ -358,6 +359,24 @@ LRESULT EditControl::OnDlgCode(const MSG* pMsg) const
     return code;
 }
 
+void EditControl::ShowContextMenu(LPARAM lParam)
+{
+    // The toolkit's edit menu, opened without waiting for it (the keyboard's menu key gives
+    // -1, -1: then at the caret).
+    QMenu* menu = m_text ? m_text->createStandardContextMenu() : m_line->createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (lParam == MAKELPARAM(-1, -1))
+    {
+        const QRect caret =
+            m_text ? m_text->cursorRect() : m_line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        at = Inner()->mapToGlobal(caret.bottomLeft());
+    }
+    menu->popup(at);
+}
+
 void EditControl::Cut()
 {
     Copy();
@@ -454,7 +473,7 @@ void EditControl::ApplyColors()
         return;
     QPalette palette = inner->palette();
     palette.setColor(QPalette::Text, toColor(colors.text));
-    palette.setColor(backgroundRole(), toColor(colors.background));
+    palette.setColor(QPalette::Base, toColor(colors.background));
     palette.setColor(QPalette::Window, toColor(colors.background));
     if (palette != inner->palette())
         inner->setPalette(palette);
@@ -619,7 +638,7 @@ LRESULT lineMessage(EditControl* e, UINT message, WPARAM wParam)
     }
 }
 
-LRESULT editMessage(EditControl* e, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT editMessage(EditControl* e, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
@@ -697,7 +716,6 @@ LRESULT editMessage(EditControl* e, HWND hWnd, UINT message, WPARAM wParam, LPAR
     default:
         return e->Default(message, wParam, lParam);
     }
-    (void)hWnd;
 }
 } // namespace
 
@@ -756,8 +774,11 @@ LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (!(e->Style() & ES_READONLY))
             e->Clear();
         return 0;
+    case WM_CONTEXTMENU:
+        e->ShowContextMenu(lParam);
+        return 0;
     default:
-        return editMessage(e, hWnd, message, wParam, lParam);
+        return editMessage(e, message, wParam, lParam);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/ProgressControl_p.h"
 
 #include "ui/CommCtrl.h"
+#include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
 
 #include <QProgressBar>
@@ -150,6 +151,7 @@ WNDCLASS ProgressControlClass()
     wc.style = CS_PARENTDC;
     wc.lpfnWndProc = ProgressProc;
     wc.lpszClassName = PROGRESS_CLASS;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
     return wc;
 }
 } // namespace tarvik::ui

@@ -227,6 +227,7 @@ WNDCLASS ScrollBarControlClass()
     wc.style = CS_DBLCLKS | CS_PARENTDC;
     wc.lpfnWndProc = ScrollBarProc;
     wc.lpszClassName = WC_SCROLLBAR;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
     return wc;
 }
 } // namespace tarvik::ui

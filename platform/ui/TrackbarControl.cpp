@@ -4,6 +4,7 @@
 #include "ui/TrackbarControl_p.h"
 
 #include "ui/CommCtrl.h"
+#include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
 
 #include <QSlider>
@@ -53,7 +54,19 @@ TrackbarControl::TrackbarControl(WindowWidget* window) : ControlHost(window)
     QObject::connect(m_slider, &QAbstractSlider::actionTriggered, this, [this](int a) { action(a); });
     QObject::connect(m_slider, &QAbstractSlider::sliderReleased, this, [this] { released(); });
     SetInner(m_slider);
+    ApplyColors();
     apply();
+}
+
+void TrackbarControl::ApplyColors()
+{
+    // A trackbar asks for its background as a static does.
+    const Colors colors = QueryColors(WM_CTLCOLORSTATIC);
+    QPalette palette = m_slider->palette();
+    palette.setColor(QPalette::Window, QColor(GetRValue(colors.background), GetGValue(colors.background),
+                                              GetBValue(colors.background)));
+    m_slider->setPalette(palette);
+    m_slider->setAutoFillBackground(true);
 }
 
 void TrackbarControl::apply()
@@ -241,6 +254,10 @@ LRESULT CALLBACK TrackbarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_ENABLE:
+    case WM_SYSCOLORCHANGE:
+        t->ApplyColors();
+        return t->Default(message, wParam, lParam);
     default:
         return ticMessage(t, message, wParam, lParam);
     }
@@ -252,6 +269,7 @@ WNDCLASS TrackbarControlClass()
     wc.style = CS_DBLCLKS | CS_PARENTDC;
     wc.lpfnWndProc = TrackbarProc;
     wc.lpszClassName = TRACKBAR_CLASS;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
     return wc;
 }
 } // namespace tarvik::ui

@@ -24,6 +24,8 @@ public:
     void SetTicFrequency(int nFreq);
     void SetPageSize(int nSize);
     void SetLineSize(int nSize);
+    // Background from the parent's answer to WM_CTLCOLORSTATIC.
+    void ApplyColors();
 
     int minimum = 0;
     int maximum = 100;

@@ -381,6 +381,7 @@ WNDCLASS UpDownControlClass()
     wc.style = CS_DBLCLKS | CS_PARENTDC;
     wc.lpfnWndProc = UpDownProc;
     wc.lpszClassName = UPDOWN_CLASS;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
     return wc;
 }
 } // namespace tarvik::ui

@@ -2,7 +2,7 @@
 // Tests of the button control: clicks by mouse, key and message, what the auto styles do to the
 // check, radio groups, owner-draw buttons drawing through the reflected WM_DRAWITEM, and the
 // dialog codes a dialog reads.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CBrush.h"
 #include "ui/CButton.h"

@@ -2,7 +2,7 @@
 // Tests of the edit control and the machinery all standard controls share: input through the
 // message queue (a subclass sees and may eat it), notifications to the parent, focus, text with
 // byte positions, the typing rules of the styles, and rendering.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CEdit.h"
 
@@ -37,6 +37,22 @@ BEGIN_MESSAGE_MAP(CNoXEdit, CEdit)
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
+
+// A parent that takes the Q key away from its children before they see it.
+class CNoQParent : public CControlParentWnd
+{
+public:
+    HWND m_seenFor = nullptr;
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q')
+        {
+            m_seenFor = pMsg->hwnd;
+            return TRUE;
+        }
+        return CControlParentWnd::PreTranslateMessage(pMsg);
+    }
+};
 
 CString textOf(CWnd& wnd)
 {
@@ -97,6 +113,22 @@ TEST_F(CEditTest, ASubclassSeesEveryKeyFirstAndMayEatIt)
     edit.SendMessage(WM_CHAR, 'x', 1);
     EXPECT_EQ(textOf(edit), "abc");
     edit.UnsubclassWindow();
+}
+
+class CEditInputTest : public UiTest
+{
+};
+
+TEST_F(CEditInputTest, PreTranslateMessageSeesTheEditsKeysBeforeTheEdit)
+{
+    CNoQParent parent;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 34), &parent, kEditId));
+    edit.SetFocus();
+    ASSERT_TRUE(AfxTestTypeText(&edit, "aqa"));
+    EXPECT_EQ(textOf(edit), "aa");
+    EXPECT_EQ(parent.m_seenFor, edit.m_hWnd) << "the message names the edit";
 }
 
 TEST_F(CEditTest, StylesDecideWhatTypingInserts)

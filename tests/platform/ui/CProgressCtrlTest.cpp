@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the progress bar: positions inside the range and the step that starts over.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CProgressCtrl.h"
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the scroll-bar control: its own scroll state (also through SetScrollInfo(SB_CTL)) and
 // the user's actions going to the parent, which decides the position.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CScrollBar.h"
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the trackbar: range and position, and the user's moves reported to the parent while
 // the program's own settings are not.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CSliderCtrl.h"
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the up-down control: the buddy edit that shows and gives the position, the parent's
 // UDN_DELTAPOS that may refuse a step, the scroll message after a step, and the ends of the range.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CEdit.h"
 #include "ui/CSpinButtonCtrl.h"

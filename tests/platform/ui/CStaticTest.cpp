@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the static control: colours from the parent's WM_CTLCOLOR handler and from the
 // control's own reflected handler, frames, clicks with and without SS_NOTIFY.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include "ui/CBrush.h"
 #include "ui/CStatic.h"
