@@ -412,6 +412,9 @@ LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
     case WM_GETDLGCODE:
         return b->DlgCode();
+    case WM_NCHITTEST:
+        // A group box is only a frame: the mouse goes through to what lies under it.
+        return b->Type() == BS_GROUPBOX ? HTTRANSPARENT : b->Default(message, wParam, lParam);
     case WM_PAINT:
         if (!b->Inner())
         {

@@ -22,6 +22,7 @@ public:
     UINT Type() const { return Style() & BS_TYPEMASK; }
     bool IsRadio() const { return Type() == BS_RADIOBUTTON || Type() == BS_AUTORADIOBUTTON; }
     bool IsCheck() const;
+    bool MayBeTransparent() const override { return Type() == BS_GROUPBOX; }
     // The button was clicked (mouse, space, BM_CLICK): the auto styles change the check, then
     // the parent gets BN_CLICKED.
     void Clicked();

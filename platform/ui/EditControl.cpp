@@ -119,17 +119,6 @@ bool EditControl::eventFilter(QObject* watched, QEvent* event)
     // The parent chooses the colours each time the edit paints, as on Windows.
     if (event->type() == QEvent::Paint && !Replaying())
         ApplyColors();
-    if (event->type() == QEvent::FocusIn && watched == Inner())
-    {
-        // The edit keeps the selection the program set: the toolkit would select all on Tab.
-        int start = 0;
-        int end = 0;
-        Selection(start, end);
-        const bool result = ControlHost::eventFilter(watched, event);
-        QMetaObject::invokeMethod(
-            this, [this, start, end] { Select(start, end); }, Qt::QueuedConnection);
-        return result;
-    }
     return ControlHost::eventFilter(watched, event);
 }
 

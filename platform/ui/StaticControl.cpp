@@ -212,6 +212,9 @@ LRESULT CALLBACK StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_GETDLGCODE:
         return DLGC_STATIC;
+    case WM_NCHITTEST:
+        // Only a static that reports clicks takes the mouse; the others let it through.
+        return notify ? s->Default(message, wParam, lParam) : HTTRANSPARENT;
     case WM_ENABLE:
         InvalidateRect(hWnd, nullptr, TRUE);
         if (notify)

@@ -17,6 +17,7 @@ public:
     explicit StaticControl(WindowWidget* window);
 
     UINT Type() const { return Style() & SS_TYPEMASK; }
+    bool MayBeTransparent() const override { return true; }
     void Paint();
     // STM_SETIMAGE: returns the previous image of that type.
     HANDLE SetImage(UINT nType, HANDLE hImage);

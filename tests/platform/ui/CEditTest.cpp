@@ -268,6 +268,13 @@ TEST_F(CEditTest, FocusOfTheInnerWidgetIsTheFocusOfTheControl)
     EXPECT_EQ(::GetFocus(), second.m_hWnd);
     EXPECT_EQ(parent.Codes(kEditId), (std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS}));
     EXPECT_EQ(parent.Codes(kEditId + 1), (std::vector<UINT>{EN_SETFOCUS}));
+    // The click that brought the focus also placed the caret: typing goes where it points.
+    first.SetWindowText("WWWW");
+    first.SetSel(0, 0);
+    ASSERT_TRUE(AfxTestClick(&parent, 200, 20));
+    AfxPumpTestEvents(1);
+    first.SendMessage(WM_CHAR, 'x', 1);
+    EXPECT_EQ(textOf(first), "WWWWx");
 }
 
 TEST_F(CEditTest, DialogCodesTellTheDialogWhichKeysTheEditWants)

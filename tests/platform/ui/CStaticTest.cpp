@@ -131,5 +131,10 @@ TEST_F(CStaticTest, OnlyANotifyingStaticReportsClicks)
     ASSERT_TRUE(AfxTestMouse(&parent, WM_LBUTTONDBLCLK, 20, 50));
     EXPECT_TRUE(parent.Codes(1).empty());
     EXPECT_EQ(parent.Codes(2), (std::vector<UINT>{STN_CLICKED, STN_DBLCLK}));
+    // The quiet static lets the click through to its parent, at the parent's point.
+    parent.Watch({WM_LBUTTONDOWN});
+    ASSERT_TRUE(AfxTestClick(&parent, 20, 20));
+    ASSERT_EQ(parent.Count(WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(parent.received[0].lParam, MAKELPARAM(20, 20));
     EXPECT_EQ(notifying.SendMessage(WM_GETDLGCODE), static_cast<LRESULT>(DLGC_STATIC));
 }
