@@ -4,6 +4,7 @@
 
 #include "core/CString.h"
 #include "ui/SystemMetrics.h"
+#include "ui/UiThread_p.h"
 #include "ui/WinControls.h"
 #include "ui/WindowWidget_p.h"
 
@@ -329,6 +330,18 @@ LRESULT EditControl::OnKeyDown(WPARAM vk, LPARAM lParam)
     {
         if (!readOnly)
             Cut();
+        return 0;
+    }
+    if (vk == VK_BACK)
+    {
+        // Backspace deletes on its character (WM_CHAR 8). A key-down that the program sends
+        // straight to the edit (taking it from the queue before translation) brings no
+        // character, so then the key-down deletes.
+        const HWND hWnd = Handle();
+        const bool charFollows = UiThread::Queue().Contains(
+            [hWnd](const MSG& m) { return m.hwnd == hWnd && m.message == WM_CHAR && m.wParam == '\b'; });
+        if (!charFollows && !readOnly)
+            ReplayKeyPress(Qt::Key_Backspace, ctrl ? Qt::ControlModifier : Qt::NoModifier, QString());
         return 0;
     }
     return ControlHost::Default(WM_KEYDOWN, vk, lParam);

@@ -95,6 +95,12 @@ TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
     ASSERT_TRUE(AfxTestKeyPress(&edit, "End"));
     ASSERT_TRUE(AfxTestKeyPress(&edit, "Backspace"));
     EXPECT_EQ(textOf(edit), "i ther");
+    // A key-down sent straight to the edit (as a PreTranslateMessage that keeps Backspace from
+    // the accelerators does) deletes too, once.
+    edit.SendMessage(WM_KEYDOWN, VK_BACK, 1);
+    EXPECT_EQ(textOf(edit), "i the");
+    edit.SendMessage(WM_CHAR, '\b', 1);
+    EXPECT_EQ(textOf(edit), "i th");
 }
 
 TEST_F(CEditTest, ASubclassSeesEveryKeyFirstAndMayEatIt)
