@@ -9,6 +9,7 @@
 #include "ui/WindowWidget_p.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <string>
 
@@ -54,9 +55,59 @@ bool parsePos(const CString& text, int nBase, int& nPos)
     nPos = static_cast<int>(value);
     return true;
 }
+// Buddies whose arrow keys step their up-down control (UDS_ARROWKEYS): the buddy's window
+// procedure is replaced, as the control subclasses its buddy on Windows (user-interface thread).
+struct BuddyLink
+{
+    HWND spin;
+    WNDPROC previous;
+};
+std::map<HWND, BuddyLink>& buddyLinks()
+{
+    static auto* links = new std::map<HWND, BuddyLink>;
+    return *links;
+}
+
+LRESULT CALLBACK buddyProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto it = buddyLinks().find(hWnd);
+    if (it == buddyLinks().end())
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    const BuddyLink link = it->second;
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN))
+    {
+        if (UpDownControl* spin = ControlHost::OfType<UpDownControl>(link.spin);
+            spin && IsWindowEnabled(link.spin))
+        {
+            spin->Step(wParam == VK_UP);
+            return 0;
+        }
+    }
+    if (message == WM_NCDESTROY)
+        buddyLinks().erase(hWnd);
+    const LRESULT result = CallWindowProc(link.previous, hWnd, message, wParam, lParam);
+    return message == WM_GETDLGCODE ? result | DLGC_WANTARROWS : result;
+}
+
+// Gives a buddy back its own procedure (when it is still ours to give back).
+void unlinkBuddy(HWND hBuddy, HWND hSpin)
+{
+    auto it = buddyLinks().find(hBuddy);
+    if (it == buddyLinks().end() || it->second.spin != hSpin)
+        return;
+    if (IsWindow(hBuddy) && reinterpret_cast<WNDPROC>(GetWindowLongPtr(hBuddy, GWLP_WNDPROC)) == buddyProc)
+        SetWindowLongPtr(hBuddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
+    buddyLinks().erase(it);
+}
 } // namespace
 
 UpDownControl::UpDownControl(WindowWidget* window) : ControlHost(window) {}
+
+UpDownControl::~UpDownControl()
+{
+    if (buddy)
+        unlinkBuddy(buddy, Handle());
+}
 
 bool UpDownControl::SyncFromBuddy()
 {
@@ -81,8 +132,17 @@ void UpDownControl::SetPos(int nPos)
 
 void UpDownControl::SetBuddy(HWND hBuddy)
 {
+    if (buddy)
+        unlinkBuddy(buddy, Handle());
     buddy = hBuddy;
     const DWORD style = Style();
+    if (buddy && (style & UDS_ARROWKEYS) && IsWindow(buddy))
+    {
+        unlinkBuddy(buddy, buddyLinks().count(buddy) ? buddyLinks()[buddy].spin : nullptr);
+        const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtr(buddy, GWLP_WNDPROC));
+        buddyLinks()[buddy] = BuddyLink{Handle(), previous};
+        SetWindowLongPtr(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buddyProc));
+    }
     if (!buddy || !(style & (UDS_ALIGNLEFT | UDS_ALIGNRIGHT)))
         return;
     // The arrows sit against the buddy's side, as high as the buddy, which gives up the room.
@@ -370,6 +430,9 @@ LRESULT CALLBACK UpDownProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ENABLE:
         InvalidateRect(hWnd, nullptr, FALSE);
         return 0;
+    case WM_DESTROY:
+        u->SetBuddy(nullptr);
+        return u->Default(message, wParam, lParam);
     default:
         return updownMessage(u, message, wParam, lParam);
     }

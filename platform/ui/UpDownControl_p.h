@@ -6,7 +6,9 @@
 // (UDS_SETBUDDYINT) and tells the parent with WM_VSCROLL (WM_HSCROLL for UDS_HORZ),
 // SB_THUMBPOSITION and the position. Held down, the arrow repeats; SB_ENDSCROLL follows the
 // release. The "up" arrow moves towards the upper end of the range, which for the default range
-// (100 .. 0) means down. Used through messages only (CSpinButtonCtrl, the program).
+// (100 .. 0) means down. With UDS_ARROWKEYS the buddy's Up and Down keys step the control too
+// (its window procedure is replaced while it is the buddy). Used through messages only
+// (CSpinButtonCtrl, the program).
 #pragma once
 
 #include "ui/ControlHost_p.h"
@@ -17,6 +19,7 @@ class UpDownControl : public ControlHost
 {
 public:
     explicit UpDownControl(WindowWidget* window);
+    ~UpDownControl() override;
 
     // Reads the position back from a buddy that shows it; false when the buddy's text is not
     // a number in the range (the position stays).

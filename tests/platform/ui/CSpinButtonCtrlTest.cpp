@@ -88,6 +88,31 @@ TEST_F(CSpinButtonCtrlTest, ArrowsStepTheBuddyUnlessTheParentRefuses)
     EXPECT_NE(HIWORD(spin.GetPos()), 0) << "not a number";
 }
 
+TEST_F(CSpinButtonCtrlTest, ArrowKeysInTheBuddyStepTheControl)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 110, 34), &parent, kEditId));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS,
+                            CRect(0, 0, 16, 20), &parent, kSpinId));
+    spin.SetBuddy(&edit);
+    spin.SetRange(0, 10);
+    spin.SetPos(3);
+    edit.SetFocus();
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Up"));
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Up"));
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Down"));
+    EXPECT_EQ(spin.GetPos(), 4);
+    EXPECT_EQ(textOf(edit), "4");
+    EXPECT_TRUE(edit.SendMessage(WM_GETDLGCODE) & DLGC_WANTARROWS);
+    // Without its spin the edit has its own keys back.
+    spin.DestroyWindow();
+    edit.SendMessage(WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(textOf(edit), "4");
+    edit.SendMessage(WM_CHAR, '2', 1);
+    EXPECT_EQ(textOf(edit), "42");
+}
+
 TEST_F(CSpinButtonCtrlTest, StepsStopOrWrapAtTheEndsOfTheRange)
 {
     struct Case
