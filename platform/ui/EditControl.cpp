@@ -118,7 +118,8 @@ void EditControl::textChanged()
 bool EditControl::eventFilter(QObject* watched, QEvent* event)
 {
     // The parent chooses the colours each time the edit paints, as on Windows.
-    if (event->type() == QEvent::Paint && !Replaying())
+    if (event->type() == QEvent::Paint && !Replaying() &&
+        (watched == Inner() || (m_text && watched == m_text->viewport())))
         ApplyColors();
     return ControlHost::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 // byte positions, the typing rules of the styles, and rendering.
 #include "ControlTestSupport.h"
 
+#include "ui/CBrush.h"
 #include "ui/CEdit.h"
 
 #include <string>
@@ -53,6 +54,31 @@ public:
         return CControlParentWnd::PreTranslateMessage(pMsg);
     }
 };
+
+// A parent that colours editable edits yellow and read-only ones cyan.
+class CColourParent : public CControlParentWnd
+{
+public:
+    CBrush m_edit;
+    CBrush m_static;
+    CColourParent()
+    {
+        m_edit.CreateSolidBrush(RGB(255, 255, 0));
+        m_static.CreateSolidBrush(RGB(0, 255, 255));
+    }
+
+protected:
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
+    {
+        pDC->SetBkColor(nCtlColor == CTLCOLOR_EDIT ? RGB(255, 255, 0) : RGB(0, 255, 255));
+        return nCtlColor == CTLCOLOR_EDIT ? m_edit : m_static;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColourParent, CControlParentWnd)
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
 
 CString textOf(CWnd& wnd)
 {
@@ -322,4 +348,23 @@ TEST_F(CEditTest, RenderingShowsTheEditsText)
             dark += GetRValue(whole.At(x, y)) < 100 ? 1 : 0;
     }
     EXPECT_GT(dark, 20);
+}
+
+TEST_F(CEditInputTest, TheParentColoursEditableAndReadOnlyEditsApart)
+{
+    CColourParent parent;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CEdit editable;
+    CEdit readOnly;
+    ASSERT_TRUE(editable.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 34), &parent, 1));
+    ASSERT_TRUE(readOnly.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(10, 50, 200, 74), &parent, 2));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&editable, image));
+    EXPECT_EQ(image.At(150, 12), RGB(255, 255, 0));
+    ASSERT_TRUE(AfxRenderWindow(&readOnly, image));
+    EXPECT_EQ(image.At(150, 12), RGB(0, 255, 255));
+    // Made editable, it asks as an edit again.
+    readOnly.SetReadOnly(FALSE);
+    ASSERT_TRUE(AfxRenderWindow(&readOnly, image));
+    EXPECT_EQ(image.At(150, 12), RGB(255, 255, 0));
 }
