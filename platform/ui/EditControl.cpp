@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include <algorithm>
 #include <limits>
@@ -78,6 +79,12 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
                                                                   : Qt::ScrollBarAlwaysOff);
         m_text->setTabChangesFocus(false);
         m_text->setPlainText(text);
+        if (style & (ES_CENTER | ES_RIGHT))
+        {
+            QTextOption option = m_text->document()->defaultTextOption();
+            option.setAlignment((style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignHCenter);
+            m_text->document()->setDefaultTextOption(option);
+        }
         m_text->setReadOnly((style & ES_READONLY) != 0);
         m_text->setTextInteractionFlags(Qt::TextEditorInteraction);
         if (style & ES_READONLY)
