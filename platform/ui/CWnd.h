@@ -102,7 +102,7 @@ public:
 
     // ---- Creation ----
     // lpszClassName: a registered class (AfxRegisterWndClass, RegisterClass, or MFC's
-    // pre-registered ones); NULL is "AfxWnd". Standard control classes are not yet available.
+    // pre-registered ones, the standard controls among them); NULL is "AfxWnd".
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
