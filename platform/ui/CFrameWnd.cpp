@@ -9,6 +9,7 @@
 #include "ui/CDocument.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuCmdUI.h"
+#include "ui/CMiniDockFrameWnd.h"
 #include "core/StringTable.h"
 #include "ui/CResourceManager.h"
 #include "ui/CResourceScript.h"
@@ -37,6 +38,11 @@ ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_OVR, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
 END_MESSAGE_MAP()
 
 namespace
@@ -53,7 +59,9 @@ CWnd* findPane(CWnd* pParent, UINT nID)
 }
 } // namespace
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd() : m_pFloatingFrameClass(RUNTIME_CLASS(CMiniDockFrameWnd))
+{
+}
 
 CFrameWnd::~CFrameWnd() = default;
 
@@ -188,6 +196,7 @@ void CFrameWnd::OnDestroy()
     // The frame goes with its default menu, not with a template's shared one it showed last.
     if (m_hMenuDefault && ::GetMenu(m_hWnd) != m_hMenuDefault && ::IsMenu(m_hMenuDefault))
         ::SetMenu(m_hWnd, m_hMenuDefault);
+    DestroyFloatingFrames();
     CWnd::OnDestroy();
 }
 
@@ -488,18 +497,25 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
     AfxUpdateMenuCommandUI(pPopupMenu, this, m_bAutoMenuEnable);
 }
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     // The caption follows the active document's title.
     OnUpdateFrameTitle(TRUE);
+    if (m_nIdleFlags & idleLayout)
+    {
+        m_nIdleFlags &= ~idleLayout;
+        RecalcLayout();
+    }
+    UpdateFloatingBars(static_cast<BOOL>(wParam));
     return 0;
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 {
-    const int vk = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
-                   : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
-                                                       : VK_SCROLL;
+    const int vk = pCmdUI->m_nID == ID_INDICATOR_CAPS   ? VK_CAPITAL
+                   : pCmdUI->m_nID == ID_INDICATOR_NUM  ? VK_NUMLOCK
+                   : pCmdUI->m_nID == ID_INDICATOR_OVR  ? VK_INSERT
+                                                        : VK_SCROLL;
     pCmdUI->Enable((::GetKeyState(vk) & 1) != 0);
 }
 

@@ -11,8 +11,12 @@
 
 #include "core/CString.h"
 #include "core/AfxRes.h"
+#include "core/CPtrList.h"
+#include "ui/CControlBar.h"
 #include "ui/CWnd.h"
 
+class CDockBar;
+class CMiniDockFrameWnd;
 class CDocument;
 class CView;
 struct CCreateContext;
@@ -75,6 +79,52 @@ public:
     // The client area left for the view when the bars have taken theirs.
     void GetClientRectForView(LPRECT lpRect);
 
+    // ---- Control bars and docking (CFrameWndDocking.cpp) ----
+    // Makes the dock bars for the sides in dwDockStyle (CBRS_ALIGN_ bits); bars may then dock
+    // there. CBRS_FLOAT_MULTI lets several bars share a floating frame.
+    void EnableDocking(DWORD dwDockStyle);
+    // Docks pBar in dock bar nDockBarID (AFX_IDW_DOCKBAR_TOP ...; 0: the first side the bar and
+    // the frame both allow: top, bottom, left, right). lpRect (screen coordinates) chooses the row
+    // and place (see CDockBar::DockControlBar). The layout follows at the next idle time.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    // Puts pBar in a floating frame (m_pFloatingFrameClass) at screen point point; dwStyle's
+    // CBRS_ALIGN_ bits give its orientation there.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    // Shows or hides pBar (a floating one with its frame); bDelay waits for the next idle time to
+    // lay out, else the layout is redone now.
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The bar (or dock bar) with control id nID; nullptr when there is none.
+    CControlBar* GetControlBar(UINT nID);
+    // Writes the place of every docking bar (side, row, order, floating point and width,
+    // visibility) to the profile sections "<name>-Summary" and "<name>-Bar<n>".
+    void SaveBarState(LPCTSTR lpszProfileName) const;
+    // Puts the bars back as SaveBarState wrote them; bars missing from the frame are skipped and
+    // a profile without the sections changes nothing.
+    void LoadBarState(LPCTSTR lpszProfileName);
+    // A RecalcLayout at the next idle time.
+    void DelayRecalcLayout(BOOL bNotify = TRUE);
+    // The bar list of the frame (control bars register themselves when they are made).
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    // Makes an empty floating frame from m_pFloatingFrameClass; nullptr on failure.
+    CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+    // The menu commands ID_VIEW_TOOLBAR / ID_VIEW_STATUS_BAR (or any bar id): toggle the bar.
+    afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+
+    CPtrList m_listControlBars;                 // CControlBar* of the frame, dock bars included
+    CRuntimeClass* m_pFloatingFrameClass;       // class of the floating frames (CMiniDockFrameWnd)
+    DWORD m_dwDockStyle = 0;                    // sides enabled by EnableDocking
+    enum IdleFlags
+    {
+        idleMenu = 1,
+        idleTitle = 2,
+        idleNotify = 4,
+        idleLayout = 8
+    };
+    UINT m_nIdleFlags = 0;
+
     // ---- Status messages ----
     // Shows the text in the status bar (the child AFX_IDW_STATUS_BAR) through WM_SETMESSAGESTRING.
     void SetMessageText(LPCTSTR lpszText);
@@ -108,6 +158,11 @@ public:
 protected:
     CView* m_pViewActive = nullptr;
     BOOL m_bInRecalcLayout = FALSE;
+
+    // Destroys the floating frames of this frame's bars (they are windows of their own).
+    void DestroyFloatingFrames();
+    // Sends the idle update to the bars that float (they are not descendants of the frame).
+    void UpdateFloatingBars(BOOL bDisableIfNoHndler);
 
     // OnCreate's work, shared with the derived frames: the client, the idle message, the layout.
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);

@@ -266,6 +266,11 @@ const CResourceScript::Accelerators* CResourceScript::FindAccelerators(LPCTSTR l
     return FindResource(m_accelerators, lpszName);
 }
 
+const CResourceScript::ToolBar* CResourceScript::FindToolBar(LPCTSTR lpszName) const
+{
+    return FindResource(m_toolBars, lpszName);
+}
+
 // ---- The program's scripts --------------------------------------------------------------------------------
 namespace
 {
@@ -369,6 +374,21 @@ BOOL AfxFindAcceleratorResource(LPCTSTR lpszName, CResourceScript::Accelerators&
         if (const CResourceScript::Accelerators* pTable = (*it)->FindAccelerators(lpszName))
         {
             rTable = *pTable;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL AfxFindToolBarResource(LPCTSTR lpszName, CResourceScript::ToolBar& rToolBar)
+{
+    ScriptList& list = Scripts();
+    std::lock_guard<std::mutex> guard(list.lock);
+    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
+    {
+        if (const CResourceScript::ToolBar* pToolBar = (*it)->FindToolBar(lpszName))
+        {
+            rToolBar = *pToolBar;
             return TRUE;
         }
     }

@@ -45,6 +45,12 @@
 //     CONTROL need VIRTKEY. With VIRTKEY a one-letter string names that letter's key whatever
 //     its case; "^X" (a control character) is for character entries only.
 //
+//     IDR_MAINFRAME TOOLBAR 16, 15         button width and height of the images
+//     BEGIN
+//         BUTTON ID_FILE_NEW                   one image of the bitmap with the same id, in order
+//         SEPARATOR                            takes no image
+//     END
+//
 // Resource names: a number, a #defined name or a standard id is the resource's number; any
 // other word (or a quoted string) is its name, compared without regard to case
 // (LoadMenu(hInst, "EDITORMENU")). Command ids are numbers, #defined names or the standard ids
@@ -90,6 +96,14 @@ public:
         CString strName;
         std::vector<ACCEL> entries;
     };
+    struct ToolBar
+    {
+        UINT nID = 0;
+        CString strName;
+        int cx = 16; // size of one button image
+        int cy = 15;
+        std::vector<UINT> items; // command ids in button order; ID_SEPARATOR (0) for separators
+    };
 
     // Gives the text of an #include'd file (name as written) or returns false when it cannot.
     typedef std::function<bool(const std::string& name, std::string& text)> IncludeReader;
@@ -105,9 +119,11 @@ public:
 
     const std::vector<Menu>& GetMenus() const { return m_menus; }
     const std::vector<Accelerators>& GetAccelerators() const { return m_accelerators; }
+    const std::vector<ToolBar>& GetToolBars() const { return m_toolBars; }
     // lpszName is MAKEINTRESOURCE(id) or a name; nullptr when the script has no such resource.
     const Menu* FindMenu(LPCTSTR lpszName) const;
     const Accelerators* FindAccelerators(LPCTSTR lpszName) const;
+    const ToolBar* FindToolBar(LPCTSTR lpszName) const;
     const std::vector<std::string>& GetErrors() const { return m_errors; }
 
 private:
@@ -115,6 +131,7 @@ private:
     std::map<std::string, UINT> m_symbols;
     std::vector<Menu> m_menus;
     std::vector<Accelerators> m_accelerators;
+    std::vector<ToolBar> m_toolBars;
     std::vector<std::string> m_errors;
 };
 
@@ -139,3 +156,4 @@ UINT AfxGetResourceScriptGeneration();
 // script has it.
 BOOL AfxFindMenuResource(LPCTSTR lpszName, CResourceScript::Menu& rMenu);
 BOOL AfxFindAcceleratorResource(LPCTSTR lpszName, CResourceScript::Accelerators& rTable);
+BOOL AfxFindToolBarResource(LPCTSTR lpszName, CResourceScript::ToolBar& rToolBar);

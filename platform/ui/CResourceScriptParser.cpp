@@ -384,7 +384,7 @@ void CResourceScriptParser::Resource()
         return;
     }
     std::string type = OnLine(nLine) ? Peek().text : std::string();
-    if (type != "MENU" && type != "ACCELERATORS")
+    if (type != "MENU" && type != "ACCELERATORS" && type != "TOOLBAR")
     {
         Error(nLine, type.empty() ? "'" + first.text + "' is not followed by a resource type"
                                   : "unknown resource type '" + type + "'");
@@ -394,6 +394,9 @@ void CResourceScriptParser::Resource()
         return;
     }
     Next();
+    CResourceScript::ToolBar toolBar;
+    if (type == "TOOLBAR" && !ToolBarSize(nLine, toolBar))
+        return;
     if (!MemoryOptions(nLine))
         return;
     if (!IsBegin(Peek()))
@@ -415,6 +418,13 @@ void CResourceScriptParser::Resource()
         menu.strName = name;
         MenuBlock(menu.items, nOpenLine, 0);
         m_script.m_menus.push_back(std::move(menu));
+    }
+    else if (type == "TOOLBAR")
+    {
+        toolBar.nID = nID;
+        toolBar.strName = name;
+        ToolBarBlock(toolBar.items, nOpenLine);
+        m_script.m_toolBars.push_back(std::move(toolBar));
     }
     else
     {
@@ -620,6 +630,89 @@ void CResourceScriptParser::AcceleratorBlock(std::vector<ACCEL>& entries, int nO
         ACCEL entry{};
         if (AcceleratorEntry(entry))
             entries.push_back(entry);
+    }
+}
+
+// ---- Toolbars ---------------------------------------------------------------------------------------------
+bool CResourceScriptParser::ToolBarSize(int nLine, CResourceScript::ToolBar& toolBar)
+{
+    // Memory options may stand before the two sizes.
+    static const char* const s_memoryOptions[] = {"DISCARDABLE", "PRELOAD", "LOADONCALL", "MOVEABLE",
+                                                  "FIXED",       "PURE",    "IMPURE"};
+    for (;;)
+    {
+        bool bOption = false;
+        for (const char* known : s_memoryOptions)
+            bOption = bOption || (OnLine(nLine) && IsWord(Peek(), known));
+        if (!bOption)
+            break;
+        Next();
+    }
+    std::string error;
+    UINT cx = 0;
+    UINT cy = 0;
+    bool bOk = OnLine(nLine) && !IsBegin(Peek()) && Expression(nLine, cx, error);
+    if (bOk)
+    {
+        bOk = OnLine(nLine) && Peek().kind == Kind::Punct && Peek().text == ",";
+        if (bOk)
+        {
+            Next();
+            bOk = OnLine(nLine) && Expression(nLine, cy, error);
+        }
+    }
+    if (!bOk || cx == 0 || cy == 0 || cx > 256 || cy > 256)
+    {
+        Error(nLine, error.empty() ? "TOOLBAR needs a button width and height" : error);
+        SkipLine(nLine);
+        if (IsBegin(Peek()))
+            SkipBlock();
+        return false;
+    }
+    toolBar.cx = static_cast<int>(cx);
+    toolBar.cy = static_cast<int>(cy);
+    return true;
+}
+
+void CResourceScriptParser::ToolBarBlock(std::vector<UINT>& items, int nOpenLine)
+{
+    for (;;)
+    {
+        if (AtEnd())
+        {
+            Error(nOpenLine, "END is missing for the block opened here");
+            return;
+        }
+        if (IsEnd(Peek()))
+        {
+            Next();
+            return;
+        }
+        if (IsBegin(Peek()))
+        {
+            Error(Peek().nLine, "unexpected block in TOOLBAR");
+            SkipBlock();
+            continue;
+        }
+        Token item = Next();
+        if (IsWord(item, "SEPARATOR"))
+        {
+            items.push_back(0); // ID_SEPARATOR
+            continue;
+        }
+        std::string error;
+        UINT nID = 0;
+        if (!IsWord(item, "BUTTON"))
+            error = "expected BUTTON or SEPARATOR instead of '" + item.text + "'";
+        else if (!OnLine(item.nLine))
+            error = "BUTTON needs a command id";
+        else if (Expression(item.nLine, nID, error))
+        {
+            items.push_back(nID);
+            continue;
+        }
+        Error(item.nLine, error);
+        SkipLine(item.nLine);
     }
 }
 

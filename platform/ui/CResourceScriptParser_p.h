@@ -63,6 +63,8 @@ private:
     bool PopupStatement(CResourceScript::MenuItem& item);
     bool MenuOptions(int nLine, UINT& nFlags);
     void AcceleratorBlock(std::vector<ACCEL>& entries, int nOpenLine);
+    bool ToolBarSize(int nLine, CResourceScript::ToolBar& toolBar);
+    void ToolBarBlock(std::vector<UINT>& items, int nOpenLine);
     bool AcceleratorEntry(ACCEL& entry);
     bool AcceleratorKey(const Token& first, bool& bString, std::string& text, UINT& nKey);
 
