@@ -384,6 +384,21 @@ void CResourceScriptParser::Resource()
         return;
     }
     std::string type = OnLine(nLine) ? Peek().text : std::string();
+    if (type == "DIALOG" || type == "DIALOGEX")
+    {
+        Next();
+        CResourceScript::Dialog dialog;
+        if (first.kind == Kind::String ||
+            (!ParseNumber(first.text, dialog.nID) && !m_script.LookupSymbol(first.text, dialog.nID)))
+            dialog.strName = Upper(first.text);
+        dialog.bExtended = type == "DIALOGEX";
+        if (DialogResource(dialog, nLine))
+        {
+            m_script.m_dialogs.push_back(std::move(dialog));
+            ++m_nRead;
+        }
+        return;
+    }
     if (type != "MENU" && type != "ACCELERATORS")
     {
         Error(nLine, type.empty() ? "'" + first.text + "' is not followed by a resource type"
