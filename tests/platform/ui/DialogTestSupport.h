@@ -17,6 +17,7 @@
 namespace dialogtest
 {
 constexpr UINT kBmGetCheck = 0x00F0, kBmSetCheck = 0x00F1, kBmSetStyle = 0x00F4, kBmClick = 0x00F5;
+constexpr DWORD kPush = 0x0, kDefPush = 0x1; // BS_PUSHBUTTON, BS_DEFPUSHBUTTON
 constexpr UINT kEmSetSel = 0x00B1, kEmLimitText = 0x00C5;
 constexpr UINT kLbAddString = 0x0180, kLbSetCurSel = 0x0186, kLbGetCurSel = 0x0188, kLbGetText = 0x0189;
 constexpr UINT kLbGetTextLen = 0x018A, kLbSelectString = 0x018C;
