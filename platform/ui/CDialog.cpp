@@ -59,7 +59,8 @@ BOOL CDialog::LoadTemplate(CResourceScript::Dialog& dialogTemplate) const
     if (!m_lpszTemplateName || !AfxFindDialogResource(m_lpszTemplateName, dialogTemplate))
     {
         if (IS_INTRESOURCE(m_lpszTemplateName))
-            TRACE("Dialog template %u not found\n", static_cast<UINT>(reinterpret_cast<ULONG_PTR>(m_lpszTemplateName)));
+            TRACE("Dialog template %u not found\n",
+                  static_cast<UINT>(reinterpret_cast<ULONG_PTR>(m_lpszTemplateName)));
         else
             TRACE("Dialog template %s not found\n", m_lpszTemplateName);
         return FALSE;
@@ -128,9 +129,10 @@ BOOL CDialog::CreateDlgIndirect(const CResourceScript::Dialog& sourceTemplate, C
     if (!bChild && (dialogTemplate.nMenuID || !dialogTemplate.strMenu.IsEmpty()))
         hMenu = ::LoadMenu(nullptr, dialogTemplate.nMenuID ? MAKEINTRESOURCE(dialogTemplate.nMenuID)
                                                            : dialogTemplate.strMenu.GetString());
-    const CString className = dialogTemplate.strClass.IsEmpty() ? CString(WC_DIALOG) : dialogTemplate.strClass;
-    if (!CreateEx(dialogTemplate.dwExStyle, className, dialogTemplate.strCaption, dwStyle & ~WS_VISIBLE, pos.x,
-                  pos.y, cx, cy, hWndParent, bChild ? nullptr : hMenu))
+    const CString className =
+        dialogTemplate.strClass.IsEmpty() ? CString(WC_DIALOG) : dialogTemplate.strClass;
+    if (!CreateEx(dialogTemplate.dwExStyle, className, dialogTemplate.strCaption, dwStyle & ~WS_VISIBLE,
+                  pos.x, pos.y, cx, cy, hWndParent, bChild ? nullptr : hMenu))
         return FALSE;
 
     // The template gives the client size; a child dialog's border is outside it.
@@ -140,8 +142,8 @@ BOOL CDialog::CreateDlgIndirect(const CResourceScript::Dialog& sourceTemplate, C
     {
         CRect window;
         GetWindowRect(&window);
-        SetWindowPos(nullptr, 0, 0, window.Width() + cx - client.Width(), window.Height() + cy - client.Height(),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(nullptr, 0, 0, window.Width() + cx - client.Width(),
+                     window.Height() + cy - client.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     AfxSetDialogFont(m_hWnd, hFont);
     tarvik::ui::DialogState& state = tarvik::ui::DialogStateOf(m_hWnd);
@@ -204,7 +206,8 @@ INT_PTR CDialog::DoModal()
     }
     m_nFlags &= ~WF_CONTINUEMODAL;
     if (m_hWnd)
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     if (bEnableOwner && ::IsWindow(hWndOwner))
         ::EnableWindow(hWndOwner, TRUE);
     if (hWndOwner && ::IsWindow(hWndOwner) && (!m_hWnd || ::GetActiveWindow() == m_hWnd))

@@ -49,8 +49,8 @@ CString CPropertyPage::GetCaption() const
 void CPropertyPage::PrepareTemplate(CResourceScript::Dialog& dialogTemplate)
 {
     // A page is a hidden child of the sheet whose controls the sheet's keyboard reaches.
-    dialogTemplate.dwStyle &= ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE | WS_DISABLED |
-                                DS_MODALFRAME | DS_CENTER);
+    dialogTemplate.dwStyle &= ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE |
+                                WS_DISABLED | DS_MODALFRAME | DS_CENTER);
     dialogTemplate.dwStyle |= WS_CHILD | DS_CONTROL;
     dialogTemplate.dwExStyle |= WS_EX_CONTROLPARENT;
 }

@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr int kMargin = 7;        // pixels around the pages and between the rows
-constexpr int kButtonWidth = 75;  // the standard button of a sheet
+constexpr int kMargin = 7;       // pixels around the pages and between the rows
+constexpr int kButtonWidth = 75; // the standard button of a sheet
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
 constexpr DWORD kSheetStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
@@ -33,7 +33,8 @@ CPropertySheetTabs::CPropertySheetTabs(CPropertySheet* pSheet, QWidget* pParent)
     QObject::connect(m_pBar, &QTabBar::currentChanged,
                      [this](int nIndex)
                      {
-                         if (nIndex >= 0 && nIndex != m_pSheet->GetActiveIndex() && !m_pSheet->SetActivePage(nIndex))
+                         if (nIndex >= 0 && nIndex != m_pSheet->GetActiveIndex() &&
+                             !m_pSheet->SetActivePage(nIndex))
                          {
                              const QSignalBlocker blocker(m_pBar);
                              m_pBar->setCurrentIndex(m_pSheet->GetActiveIndex());
@@ -320,15 +321,17 @@ void CPropertySheet::CreateButtons(HFONT hFont, int nTop)
     const bool bWizard = IsWizard();
     const bool bHelp = (m_psh.dwFlags & PSH_HASHELP) != 0;
     const std::vector<Button> buttons =
-        bWizard ? std::vector<Button>{{ID_WIZBACK, "< &Back", true},
-                                      {ID_WIZNEXT, "&Next >", true},
-                                      {ID_WIZFINISH, m_strFinishText.IsEmpty() ? "Finish" : m_strFinishText.GetString(), true},
-                                      {IDCANCEL, "Cancel", true},
-                                      {IDHELP, "&Help", bHelp}}
-                : std::vector<Button>{{IDOK, "OK", true},
-                                      {IDCANCEL, "Cancel", true},
-                                      {ID_APPLY_NOW, "&Apply", !(m_psh.dwFlags & PSH_NOAPPLYNOW)},
-                                      {IDHELP, "&Help", bHelp}};
+        bWizard
+            ? std::vector<Button>{{ID_WIZBACK, "< &Back", true},
+                                  {ID_WIZNEXT, "&Next >", true},
+                                  {ID_WIZFINISH,
+                                   m_strFinishText.IsEmpty() ? "Finish" : m_strFinishText.GetString(), true},
+                                  {IDCANCEL, "Cancel", true},
+                                  {IDHELP, "&Help", bHelp}}
+            : std::vector<Button>{{IDOK, "OK", true},
+                                  {IDCANCEL, "Cancel", true},
+                                  {ID_APPLY_NOW, "&Apply", !(m_psh.dwFlags & PSH_NOAPPLYNOW)},
+                                  {IDHELP, "&Help", bHelp}};
     std::vector<Button> shown;
     for (const Button& button : buttons)
     {
@@ -343,11 +346,12 @@ void CPropertySheet::CreateButtons(HFONT hFont, int nTop)
     for (const Button& button : shown)
     {
         const bool bDefault = button.nID == (bWizard ? ID_WIZNEXT : IDOK);
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (bDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
+        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                              (bDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
                               (button.nID == ID_APPLY_NOW ? WS_DISABLED : 0);
-        const HWND hButton =
-            ::CreateWindowEx(0, "Button", button.pszText, dwStyle, x, nTop, kButtonWidth, kButtonHeight, m_hWnd,
-                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.nID)), nullptr, nullptr);
+        const HWND hButton = ::CreateWindowEx(
+            0, "Button", button.pszText, dwStyle, x, nTop, kButtonWidth, kButtonHeight, m_hWnd,
+            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.nID)), nullptr, nullptr);
         if (hButton)
             ::SendMessage(hButton, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
         if (button.nID != ID_WIZNEXT)
@@ -522,8 +526,12 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         UINT nID;
         int nButton;
-    } s_buttons[] = {{IDOK, PSBTN_OK},          {IDCANCEL, PSBTN_CANCEL},  {ID_APPLY_NOW, PSBTN_APPLYNOW},
-                     {IDHELP, PSBTN_HELP},      {ID_WIZBACK, PSBTN_BACK},  {ID_WIZNEXT, PSBTN_NEXT},
+    } s_buttons[] = {{IDOK, PSBTN_OK},
+                     {IDCANCEL, PSBTN_CANCEL},
+                     {ID_APPLY_NOW, PSBTN_APPLYNOW},
+                     {IDHELP, PSBTN_HELP},
+                     {ID_WIZBACK, PSBTN_BACK},
+                     {ID_WIZNEXT, PSBTN_NEXT},
                      {ID_WIZFINISH, PSBTN_FINISH}};
     for (const auto& button : s_buttons)
     {
@@ -537,8 +545,8 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || !m_hWnd)
         return FALSE;
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 && !IsWizard() &&
-        GetPageCount() > 0)
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 &&
+        !IsWizard() && GetPageCount() > 0)
     {
         const int nStep = ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
         SetActivePage((m_nActive + nStep + GetPageCount()) % GetPageCount());

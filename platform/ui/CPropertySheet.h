@@ -119,7 +119,8 @@ public:
     // Runs the sheet modally; IDOK, IDCANCEL or ID_WIZFINISH; -1 when it cannot be made.
     virtual INT_PTR DoModal();
     // Modeless; dwStyle -1 is a visible captioned popup.
-    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
+    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1),
+                        DWORD dwExStyle = 0);
     // Called once the sheet and its first page are made. Default: TRUE.
     virtual BOOL OnInitDialog();
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -147,8 +148,8 @@ private:
     CWnd* m_pParentWnd = nullptr;
     CString m_strCaption;
     CString m_strFinishText;
-    CRect m_rectPage;       // where pages are shown, client coordinates
-    int m_nActive = -1;     // shown page while the sheet exists
+    CRect m_rectPage;   // where pages are shown, client coordinates
+    int m_nActive = -1; // shown page while the sheet exists
     DWORD m_dwWizButtons = PSWIZB_BACK | PSWIZB_NEXT;
     BOOL m_bStacked = FALSE;
     INT_PTR m_nResult = -1;

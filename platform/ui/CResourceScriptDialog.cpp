@@ -5,44 +5,41 @@
 #include "ui/CResourceScriptParser_p.h"
 
 #include "core/WinStyles.h"
+#include "ui/WinControls.h"
+#include "ui/WinDialog.h"
 
 #include <cctype>
 #include <cstring>
 
 namespace
 {
-// Control kinds of the short forms; the values are the Windows ones of the BS_, SS_, ES_, CBS_,
-// LBS_ and SBS_ styles they stand for.
+// Control kinds of the short forms.
 struct ShortForm
 {
     const char* pszKeyword;
     const char* pszClass;
-    DWORD dwStyle;  // added to WS_CHILD | WS_VISIBLE
-    bool bText;     // "text", comes first
+    DWORD dwStyle; // added to WS_CHILD | WS_VISIBLE
+    bool bText;    // "text", comes first
 };
-constexpr DWORD kStaticLeft = 0x0000, kStaticCenter = 0x0001, kStaticRight = 0x0002, kStaticIcon = 0x0003;
-constexpr DWORD kPush = 0x0000, kDefPush = 0x0001, kCheck = 0x0002, kAutoCheck = 0x0003, kRadio = 0x0004;
-constexpr DWORD k3State = 0x0005, kAuto3State = 0x0006, kGroupBox = 0x0007, kAutoRadio = 0x0009;
-constexpr DWORD kEditLeft = 0x0000, kComboSimple = 0x0001, kListNotify = 0x0001, kScrollHorz = 0x0000;
 
 const ShortForm s_shortForms[] = {
-    {"LTEXT", "Static", kStaticLeft | WS_GROUP, true},
-    {"RTEXT", "Static", kStaticRight | WS_GROUP, true},
-    {"CTEXT", "Static", kStaticCenter | WS_GROUP, true},
-    {"PUSHBUTTON", "Button", kPush | WS_TABSTOP, true},
-    {"DEFPUSHBUTTON", "Button", kDefPush | WS_TABSTOP, true},
-    {"CHECKBOX", "Button", kCheck | WS_TABSTOP, true},
-    {"AUTOCHECKBOX", "Button", kAutoCheck | WS_TABSTOP, true},
-    {"STATE3", "Button", k3State | WS_TABSTOP, true},
-    {"AUTO3STATE", "Button", kAuto3State | WS_TABSTOP, true},
-    {"RADIOBUTTON", "Button", kRadio, true},
-    {"AUTORADIOBUTTON", "Button", kAutoRadio, true},
-    {"GROUPBOX", "Button", kGroupBox, true},
-    {"EDITTEXT", "Edit", kEditLeft | WS_BORDER | WS_TABSTOP, false},
-    {"COMBOBOX", "ComboBox", kComboSimple | WS_TABSTOP, false},
-    {"LISTBOX", "ListBox", kListNotify | WS_BORDER, false},
-    {"SCROLLBAR", "ScrollBar", kScrollHorz, false},
-    {"ICON", "Static", kStaticIcon, true},
+    {"LTEXT", "Static", SS_LEFT | WS_GROUP, true},
+    {"RTEXT", "Static", SS_RIGHT | WS_GROUP, true},
+    {"CTEXT", "Static", SS_CENTER | WS_GROUP, true},
+    {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP, true},
+    {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, true},
+    {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP, true},
+    {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP, true},
+    {"STATE3", "Button", BS_3STATE | WS_TABSTOP, true},
+    {"AUTO3STATE", "Button", BS_AUTO3STATE | WS_TABSTOP, true},
+    {"RADIOBUTTON", "Button", BS_RADIOBUTTON, true},
+    {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON, true},
+    {"GROUPBOX", "Button", BS_GROUPBOX, true},
+    {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
+    {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false},
+    {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, false},
+    {"SCROLLBAR", "ScrollBar", SBS_HORZ, false},
+    {"ICON", "Static", SS_ICON, true},
 };
 
 // Unquoted class words of CONTROL and the window classes they name.
@@ -53,15 +50,16 @@ const char* ClassOfWord(const std::string& word)
     {
         if (word.size() == std::strlen(name) &&
             std::equal(word.begin(), word.end(), name,
-                       [](char a, char b)
-                       { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); }))
+                       [](char a, char b) {
+                           return std::toupper(static_cast<unsigned char>(a)) ==
+                                  std::toupper(static_cast<unsigned char>(b));
+                       }))
             return name;
     }
     return nullptr;
 }
 
 constexpr DWORD kDefaultDialogStyle = WS_POPUP | WS_BORDER | WS_SYSMENU;
-constexpr DWORD kDialogSetFont = 0x0040; // DS_SETFONT
 } // namespace
 
 bool CResourceScriptParser::Comma(int nLine, std::string& error)
@@ -158,7 +156,7 @@ bool CResourceScriptParser::DialogResource(CResourceScript::Dialog& dialog, int 
     if (!dialog.strCaption.IsEmpty() && !bStyleGiven)
         dialog.dwStyle |= WS_CAPTION;
     if (dialog.nPointSize != 0)
-        dialog.dwStyle |= kDialogSetFont;
+        dialog.dwStyle |= DS_SETFONT;
     DialogBlock(dialog, Next().nLine);
     return true;
 }
@@ -191,8 +189,8 @@ bool CResourceScriptParser::DialogStatement(CResourceScript::Dialog& dialog, boo
         if (OnLine(nLine) && (Peek().kind == Kind::Word || Peek().kind == Kind::String))
         {
             Token menu = Next();
-            if (menu.kind == Kind::String ||
-                (!ParseNumber(menu.text, dialog.nMenuID) && !m_script.LookupSymbol(menu.text, dialog.nMenuID)))
+            if (menu.kind == Kind::String || (!ParseNumber(menu.text, dialog.nMenuID) &&
+                                              !m_script.LookupSymbol(menu.text, dialog.nMenuID)))
                 dialog.strMenu = menu.text.c_str();
         }
         else

@@ -118,7 +118,8 @@ template <class T> void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int
     const HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (!pDX->m_bSaveAndValidate)
     {
-        SetWindowTextIfChanged(hWndCtrl, CString(AfxFormatString("%.*g", nDigits, static_cast<double>(value)).c_str()));
+        SetWindowTextIfChanged(hWndCtrl,
+                               CString(AfxFormatString("%.*g", nDigits, static_cast<double>(value)).c_str()));
         return;
     }
     double d = 0;
@@ -292,7 +293,8 @@ void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
     value.Empty();
     if (nIndex == LB_ERR)
         return;
-    const int nLength = static_cast<int>(::SendMessage(hWndCtrl, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
+    const int nLength =
+        static_cast<int>(::SendMessage(hWndCtrl, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
     if (nLength <= 0)
         return;
     ::SendMessage(hWndCtrl, LB_GETTEXT, static_cast<WPARAM>(nIndex),
@@ -331,13 +333,14 @@ void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT max
 void AFXAPI DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, AfxFormatString("Please enter an integer between %ld and %ld.", minVal, maxVal).c_str());
+        FailWith(pDX,
+                 AfxFormatString("Please enter an integer between %ld and %ld.", minVal, maxVal).c_str());
 }
 
 void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, AfxFormatString("Please enter a number between %.*g and %.*g.", DBL_DIG, minVal, DBL_DIG,
-                                      maxVal)
+        FailWith(pDX, AfxFormatString("Please enter a number between %.*g and %.*g.", DBL_DIG, minVal,
+                                      DBL_DIG, maxVal)
                           .c_str());
 }

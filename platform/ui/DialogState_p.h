@@ -1,80 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui, private: what the dialog manager keeps per dialog window (font and base units, the
-// default button, the control that had the focus) and the control messages and styles it sends
-// and reads (the button, edit, combo-box and list-box numbers of Windows, defined here only until
-// the control headers define them). Used by WinDialog*.cpp, CDialog, the data exchange and the
-// property sheets. User-interface thread only. No Qt.
+// default button, the control that had the focus). Used by WinDialog*.cpp, CDialog, the data
+// exchange and the property sheets. User-interface thread only. No Qt.
 #pragma once
 
+#include "ui/WinControls.h"
 #include "ui/WinDialog.h"
-
-// ---- Control messages and styles the dialog manager uses --------------------------------------------
-#ifndef BM_GETCHECK
-#define BM_GETCHECK 0x00F0
-#endif
-#ifndef BM_SETCHECK
-#define BM_SETCHECK 0x00F1
-#endif
-#ifndef BM_SETSTYLE
-#define BM_SETSTYLE 0x00F4
-#endif
-#ifndef BM_CLICK
-#define BM_CLICK 0x00F5
-#endif
-#ifndef BST_UNCHECKED
-#define BST_UNCHECKED 0x0000
-#endif
-#ifndef BST_CHECKED
-#define BST_CHECKED 0x0001
-#endif
-#ifndef BS_PUSHBUTTON
-#define BS_PUSHBUTTON 0x00000000L
-#endif
-#ifndef BS_DEFPUSHBUTTON
-#define BS_DEFPUSHBUTTON 0x00000001L
-#endif
-#ifndef BS_TYPEMASK
-#define BS_TYPEMASK 0x0000000FL
-#endif
-#ifndef EM_SETSEL
-#define EM_SETSEL 0x00B1
-#endif
-#ifndef EM_LIMITTEXT
-#define EM_LIMITTEXT 0x00C5
-#endif
-#ifndef CB_ERR
-#define CB_ERR (-1)
-#endif
-#ifndef CB_GETCURSEL
-#define CB_GETCURSEL 0x0147
-#endif
-#ifndef CB_SELECTSTRING
-#define CB_SELECTSTRING 0x014D
-#endif
-#ifndef CB_SETCURSEL
-#define CB_SETCURSEL 0x014E
-#endif
-#ifndef CB_FINDSTRINGEXACT
-#define CB_FINDSTRINGEXACT 0x0158
-#endif
-#ifndef LB_ERR
-#define LB_ERR (-1)
-#endif
-#ifndef LB_SETCURSEL
-#define LB_SETCURSEL 0x0186
-#endif
-#ifndef LB_GETCURSEL
-#define LB_GETCURSEL 0x0188
-#endif
-#ifndef LB_GETTEXT
-#define LB_GETTEXT 0x0189
-#endif
-#ifndef LB_GETTEXTLEN
-#define LB_GETTEXTLEN 0x018A
-#endif
-#ifndef LB_SELECTSTRING
-#define LB_SELECTSTRING 0x018C
-#endif
 
 namespace tarvik::ui
 {

@@ -21,10 +21,6 @@
 #include <string>
 #include <unordered_map>
 
-#ifndef STM_SETICON
-#define STM_SETICON 0x0170
-#endif
-
 using tarvik::ui::DialogState;
 
 namespace
@@ -124,7 +120,8 @@ int DialogMulDiv(int a, int b, int c)
         return -1;
     const long long product = static_cast<long long>(a) * b;
     const bool negative = (product < 0) != (c < 0);
-    const long long magnitude = ((product < 0 ? -product : product) + (c < 0 ? -c : c) / 2) / (c < 0 ? -c : c);
+    const long long magnitude =
+        ((product < 0 ? -product : product) + (c < 0 ? -c : c) / 2) / (c < 0 ? -c : c);
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
@@ -179,7 +176,8 @@ LRESULT CALLBACK DefDlgProc(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam)
         // Closing a dialog is cancelling it, unless its Cancel button is disabled.
         const HWND hCancel = ::GetDlgItem(hDlg, IDCANCEL);
         if (!hCancel || ::IsWindowEnabled(hCancel))
-            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(hCancel));
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(hCancel));
         return 0;
     }
     case WM_NEXTDLGCTL:
@@ -288,12 +286,13 @@ BOOL AfxCreateDlgItems(HWND hWndParent, const CResourceScript::Dialog& tmpl, HFO
     std::vector<HWND> made;
     for (const CResourceScript::DialogControl& control : tmpl.controls)
     {
-        const bool bIcon = control.strClass.CompareNoCase("Static") == 0 && (control.dwStyle & 0x1F) == 0x03;
+        const bool bIcon =
+            control.strClass.CompareNoCase("Static") == 0 && (control.dwStyle & SS_TYPEMASK) == SS_ICON;
         const HWND hCtl = ::CreateWindowEx(
-            control.dwExStyle | WS_EX_NOPARENTNOTIFY, control.strClass, bIcon ? "" : control.strText.GetString(),
-            control.dwStyle, ToPixelsX(control.x, units), ToPixelsY(control.y, units),
-            ToPixelsX(control.cx, units), ToPixelsY(control.cy, units), hWndParent,
-            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.nID)), nullptr, nullptr);
+            control.dwExStyle | WS_EX_NOPARENTNOTIFY, control.strClass,
+            bIcon ? "" : control.strText.GetString(), control.dwStyle, ToPixelsX(control.x, units),
+            ToPixelsY(control.y, units), ToPixelsX(control.cx, units), ToPixelsY(control.cy, units),
+            hWndParent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.nID)), nullptr, nullptr);
         if (!hCtl)
         {
             TRACE("Dialog control %u of class \"%s\" (line %d) cannot be made\n", control.nID,
@@ -360,7 +359,8 @@ UINT GetDlgItemText(HWND hDlg, int nIDDlgItem, LPTSTR lpString, int cchMax)
 
 BOOL SetDlgItemInt(HWND hDlg, int nIDDlgItem, UINT uValue, BOOL bSigned)
 {
-    const CString text(bSigned ? AfxFormatString("%d", static_cast<int>(uValue)) : AfxFormatString("%u", uValue));
+    const CString text(bSigned ? AfxFormatString("%d", static_cast<int>(uValue))
+                               : AfxFormatString("%u", uValue));
     return ::SetDlgItemText(hDlg, nIDDlgItem, text);
 }
 

@@ -53,8 +53,8 @@ int IndexOf(const std::vector<HWND>& controls, HWND hCtl)
 
 UINT DlgCode(HWND hWnd, const MSG* pMsg = nullptr)
 {
-    return static_cast<UINT>(::SendMessage(hWnd, WM_GETDLGCODE, pMsg ? pMsg->wParam : 0,
-                                           reinterpret_cast<LPARAM>(pMsg)));
+    return static_cast<UINT>(
+        ::SendMessage(hWnd, WM_GETDLGCODE, pMsg ? pMsg->wParam : 0, reinterpret_cast<LPARAM>(pMsg)));
 }
 
 // The mnemonic character of a control text ("&x"; "&&" is an ampersand), lower case; 0 for none.

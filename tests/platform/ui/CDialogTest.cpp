@@ -128,7 +128,7 @@ TEST_F(CDialogTest, ControlsArePlacedInPixelsOfTheTemplateFontsDialogUnits)
     const struct
     {
         int id, x, y, cx, cy;
-    } controls[] = {{101, 50, 5, 100, 14}, {102, 50, 23, 100, 14}, {110, 7, 60, 40, 10},
+    } controls[] = {{101, 50, 5, 100, 14}, {102, 50, 23, 100, 14},  {110, 7, 60, 40, 10},
                     {112, 60, 72, 40, 10}, {IDOK, 140, 80, 50, 14}, {120, 30, 80, 50, 14}};
     for (const auto& c : controls)
     {
@@ -143,6 +143,73 @@ TEST_F(CDialogTest, ControlsArePlacedInPixelsOfTheTemplateFontsDialogUnits)
     CRect mapped(50, 5, 150, 19);
     dlg.MapDialogRect(&mapped);
     EXPECT_EQ(CRect(px(50), py(5), px(150), py(19)), mapped);
+}
+
+TEST_F(CDialogTest, SequenceFormTemplateBuildsItsControlsAtTheirDialogUnits)
+{
+    ASSERT_TRUE(AfxAddResourceScriptFile(TARVIK_PROGRAM_RESOURCE_DIR "/dialogs/279.rc"));
+    ASSERT_TRUE(AfxGetResourceScriptErrors().empty()) << AfxGetResourceScriptErrors()[0];
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreateTop(700, 500));
+    CDialog form(279, &frame);
+    ASSERT_TRUE(form.Create(279, &frame));
+    EXPECT_TRUE(form.GetStyle() & WS_CHILD);
+    SIZE units = {0, 0};
+    LOGFONT lf = {};
+    CFont::FromHandle(reinterpret_cast<HFONT>(form.SendMessage(WM_GETFONT)))->GetLogFont(&lf);
+    EXPECT_STREQ("MS Sans Serif", lf.lfFaceName);
+    ASSERT_TRUE(AfxGetDialogBaseUnits(reinterpret_cast<HFONT>(form.SendMessage(WM_GETFONT)), &units));
+    auto px = [&](int x) { return static_cast<int>(std::lround(x * units.cx / 4.0)); };
+    auto py = [&](int y) { return static_cast<int>(std::lround(y * units.cy / 8.0)); };
+    // The form's controls in their tab order, each at its place.
+    const struct
+    {
+        int id, x, y, cx, cy;
+    } controls[] = {{1093, 7, 17, 127, 93},   {278, 152, 17, 123, 98}, {1496, 61, 42, 73, 14},
+                    {1137, 195, 42, 80, 14},  {1012, 61, 61, 73, 14},  {280, 61, 80, 73, 14},
+                    {1008, 155, 67, 121, 10}, {279, 155, 82, 121, 10}, {281, 61, 106, 88, 10},
+                    {282, 195, 102, 80, 14},  {283, 61, 123, 73, 14}};
+    HWND hTab = nullptr;
+    for (const auto& c : controls)
+    {
+        SCOPED_TRACE(c.id);
+        CWnd* pCtl = form.GetDlgItem(c.id);
+        ASSERT_NE(nullptr, pCtl);
+        CRect rect;
+        pCtl->GetWindowRect(&rect);
+        form.ScreenToClient(&rect);
+        EXPECT_EQ(CRect(px(c.x), py(c.y), px(c.x) + px(c.cx), py(c.y) + py(c.cy)), rect);
+        EXPECT_TRUE(pCtl->GetStyle() & WS_VISIBLE);
+        hTab = GetNextDlgTabItem(form.m_hWnd, hTab, FALSE);
+        EXPECT_EQ(pCtl->m_hWnd, hTab);
+    }
+    EXPECT_TRUE(form.GetDlgItem(283)->GetStyle() & ES_READONLY);
+    // The labels sit at their positions.
+    const struct
+    {
+        const char* text;
+        int x, y;
+    } labels[] = {{"Schema", 7, 7},          {"Sequence", 152, 7},      {"Increment by:", 7, 46},
+                  {"Start with:", 155, 46},  {"Minimum Value:", 7, 64}, {"Maximum Value:", 7, 82},
+                  {"Cache Size:", 155, 106}, {"Last Number:", 7, 126}};
+    for (const auto& label : labels)
+    {
+        SCOPED_TRACE(label.text);
+        bool bFound = false;
+        for (CWnd* pCtl = form.GetWindow(GW_CHILD); pCtl; pCtl = pCtl->GetWindow(GW_HWNDNEXT))
+        {
+            CString text;
+            pCtl->GetWindowText(text);
+            if (text != label.text)
+                continue;
+            CRect rect;
+            pCtl->GetWindowRect(&rect);
+            form.ScreenToClient(&rect);
+            EXPECT_EQ(CPoint(px(label.x), py(label.y)), rect.TopLeft());
+            bFound = true;
+        }
+        EXPECT_TRUE(bFound);
+    }
 }
 
 TEST_F(CDialogTest, TabFollowsTheTemplateAndSkipsDisabledAndHiddenControls)
@@ -236,16 +303,16 @@ TEST_F(CDialogTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne)
     EXPECT_EQ(MAKELONG(IDOK, DC_HASDEFID), static_cast<LONG>(dlg.GetDefID()));
     dlg.GotoDlgCtrl(dlg.GetDlgItem(120));
     // The focused push button looks like the default one, and the default loses the look.
-    EXPECT_EQ(dialogtest::kDefPush, dlg.GetDlgItem(120)->GetStyle() & 0xF);
-    EXPECT_EQ(dialogtest::kPush, dlg.GetDlgItem(IDOK)->GetStyle() & 0xF);
+    EXPECT_EQ(DWORD(BS_DEFPUSHBUTTON), dlg.GetDlgItem(120)->GetStyle() & 0xF);
+    EXPECT_EQ(DWORD(BS_PUSHBUTTON), dlg.GetDlgItem(IDOK)->GetStyle() & 0xF);
     Press("Return");
     EXPECT_EQ(1, dlg.m_nApply);
     dlg.GotoDlgCtrl(dlg.GetDlgItem(102));
-    EXPECT_EQ(dialogtest::kPush, dlg.GetDlgItem(120)->GetStyle() & 0xF);
-    EXPECT_EQ(dialogtest::kDefPush, dlg.GetDlgItem(IDOK)->GetStyle() & 0xF);
+    EXPECT_EQ(DWORD(BS_PUSHBUTTON), dlg.GetDlgItem(120)->GetStyle() & 0xF);
+    EXPECT_EQ(DWORD(BS_DEFPUSHBUTTON), dlg.GetDlgItem(IDOK)->GetStyle() & 0xF);
     dlg.SetDefID(120);
-    EXPECT_EQ(dialogtest::kDefPush, dlg.GetDlgItem(120)->GetStyle() & 0xF);
-    EXPECT_EQ(dialogtest::kPush, dlg.GetDlgItem(IDOK)->GetStyle() & 0xF);
+    EXPECT_EQ(DWORD(BS_DEFPUSHBUTTON), dlg.GetDlgItem(120)->GetStyle() & 0xF);
+    EXPECT_EQ(DWORD(BS_PUSHBUTTON), dlg.GetDlgItem(IDOK)->GetStyle() & 0xF);
     Press("Return");
     EXPECT_EQ(2, dlg.m_nApply);
 }
@@ -260,8 +327,8 @@ TEST_F(CDialogTest, MnemonicsChooseControlsWithAltAndWhereCharactersAreNotWanted
     EXPECT_EQ(102, FocusId());
     CString text;
     dlg.GetDlgItemText(102, text);
-    EXPECT_STREQ("0s", text); // after the "0" that OnInitDialog put there
-    Press("Alt+S"); // a radio button is focused and clicked
+    EXPECT_STREQ("s", text); // the mnemonic selected the edit's "0", and typing replaced it
+    Press("Alt+S");          // a radio button is focused and clicked
     EXPECT_EQ(111, FocusId());
     EXPECT_EQ(1u, dlg.IsDlgButtonChecked(111));
     Press("g"); // the radio button does not want characters: the check box's mnemonic
@@ -282,15 +349,20 @@ TEST_F(CDialogTest, InitialisationDecidesFocusAndMayEndTheDialog)
     CTestDialog dlg;
     dlg.m_nEndInInit = 77;
     bool bLoopRan = false;
-    AfxSetModalLoopHook([&](CWnd* pWnd) { bLoopRan = true; pWnd->EndModalLoop(IDCANCEL); });
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            bLoopRan = true;
+            pWnd->EndModalLoop(IDCANCEL);
+        });
     EXPECT_EQ(77, dlg.DoModal());
     EXPECT_FALSE(bLoopRan);
 }
 
 TEST_F(CDialogTest, TemplatesThatCannotBeMadeFailTheDialog)
 {
-    AfxAddResourceScript("501 DIALOG 0, 0, 50, 50\nBEGIN\n  CONTROL \"\", 1, \"NoSuchClass\", 0, 1, 1, 5, 5\nEND\n",
-                         "bad.rc");
+    AfxAddResourceScript(
+        "501 DIALOG 0, 0, 50, 50\nBEGIN\n  CONTROL \"\", 1, \"NoSuchClass\", 0, 1, 1, 5, 5\nEND\n", "bad.rc");
     CDialog missingClass(501);
     EXPECT_EQ(-1, missingClass.DoModal());
     CDialog missingTemplate(502);

@@ -75,7 +75,8 @@ TEST(CResourceScriptDialogTest, ShortFormsHaveTheirClassAndDefaultStyles)
         {"COMBOBOX 10, 1, 2, 30, 8", "ComboBox", kChild | WS_TABSTOP | 0x1, ""},
         {"LISTBOX 10, 1, 2, 30, 8", "ListBox", kChild | WS_BORDER | 0x1, ""},
         {"SCROLLBAR 10, 1, 2, 30, 8", "ScrollBar", kChild, ""},
-        {"EDITTEXT 10, 1, 2, 30, 8, NOT WS_BORDER | WS_VSCROLL", "Edit", kChild | WS_TABSTOP | WS_VSCROLL, ""},
+        {"EDITTEXT 10, 1, 2, 30, 8, NOT WS_BORDER | WS_VSCROLL", "Edit", kChild | WS_TABSTOP | WS_VSCROLL,
+         ""},
         {"CONTROL \"T\", 10, \"SysListView32\", WS_BORDER | 0x1, 1, 2, 30, 8", "SysListView32",
          kChild | WS_BORDER | 0x1, "T"},
         {"CONTROL \"T\", 10, BUTTON, 0x3, 1, 2, 30, 8", "Button", kChild | 0x3, "T"},
@@ -100,14 +101,14 @@ TEST(CResourceScriptDialogTest, ShortFormsHaveTheirClassAndDefaultStyles)
 
 TEST(CResourceScriptDialogTest, ControlTailsIconsAndStaticIdsAreRead)
 {
-    const CResourceScript::Dialog d = ParseDialog(
-        "1 DIALOGEX 0, 0, 100, 50\n"
-        "BEGIN\n"
-        "    LTEXT \"L\", IDC_STATIC, 1, 2, 3, 4, 0x100, WS_EX_TRANSPARENT\n"
-        "    CONTROL \"\", 20, \"Edit\", WS_TABSTOP, 1, 2, 3, 4, WS_EX_CLIENTEDGE, 555\n"
-        "    ICON 128, 21, 5, 6\n"
-        "    ICON \"APPICON\", 22, 5, 6, 18, 20, 0x200\n"
-        "END\n");
+    const CResourceScript::Dialog d =
+        ParseDialog("1 DIALOGEX 0, 0, 100, 50\n"
+                    "BEGIN\n"
+                    "    LTEXT \"L\", IDC_STATIC, 1, 2, 3, 4, 0x100, WS_EX_TRANSPARENT\n"
+                    "    CONTROL \"\", 20, \"Edit\", WS_TABSTOP, 1, 2, 3, 4, WS_EX_CLIENTEDGE, 555\n"
+                    "    ICON 128, 21, 5, 6\n"
+                    "    ICON \"APPICON\", 22, 5, 6, 18, 20, 0x200\n"
+                    "END\n");
     ASSERT_EQ(4u, d.controls.size());
     EXPECT_EQ(0xFFFFu, d.controls[0].nID);
     EXPECT_EQ(DWORD(WS_EX_TRANSPARENT), d.controls[0].dwExStyle);
@@ -141,10 +142,12 @@ TEST(CResourceScriptDialogTest, DamagedStatementsAreReportedAndTheRestLoads)
     ASSERT_EQ(2u, script.GetDialogs().size());
     ASSERT_EQ(1u, script.GetDialogs()[0].controls.size());
     EXPECT_EQ(12u, script.GetDialogs()[0].controls[0].nID);
-    const std::vector<std::string> expected = {
-        "bad.rc:2: unknown name 'NO_SUCH_STYLE'", "bad.rc:4: ',' is missing", "bad.rc:5: unknown control 'SPINNER'",
-        "bad.rc:6: ',' expected instead of 'IDOK'", "bad.rc:9: ',' is missing",
-        "bad.rc:13: END is missing for the block opened here"};
+    const std::vector<std::string> expected = {"bad.rc:2: unknown name 'NO_SUCH_STYLE'",
+                                               "bad.rc:4: ',' is missing",
+                                               "bad.rc:5: unknown control 'SPINNER'",
+                                               "bad.rc:6: ',' expected instead of 'IDOK'",
+                                               "bad.rc:9: ',' is missing",
+                                               "bad.rc:13: END is missing for the block opened here"};
     EXPECT_EQ(expected, script.GetErrors());
 }
 
@@ -156,8 +159,11 @@ TEST(CResourceScriptDialogTest, PlatformHeaderNamesResolveWithoutInclude)
     {
         const char* name;
         UINT value;
-    } names[] = {{"DS_CONTROL", DS_CONTROL}, {"WS_EX_CONTROLPARENT", WS_EX_CONTROLPARENT},
-                 {"WM_INITDIALOG", WM_INITDIALOG}, {"DM_SETDEFID", DM_SETDEFID}, {"IDC_STATIC", 0xFFFFFFFFu}};
+    } names[] = {{"DS_CONTROL", DS_CONTROL},
+                 {"WS_EX_CONTROLPARENT", WS_EX_CONTROLPARENT},
+                 {"WM_INITDIALOG", WM_INITDIALOG},
+                 {"DM_SETDEFID", DM_SETDEFID},
+                 {"IDC_STATIC", 0xFFFFFFFFu}};
     for (const auto& n : names)
     {
         EXPECT_TRUE(script.LookupSymbol(n.name, nValue)) << n.name;

@@ -8,6 +8,7 @@
 #include "ui/DialogDataExchange.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include <cstring>
 #include <functional>
 
 using dialogtest::DialogTest;
@@ -110,7 +111,7 @@ TEST_F(DialogDataExchangeTest, NumbersAreReadWholeOrRefusedWithTheStandardMessag
         };
         SetWindowText(hEdit, c.text);
         SetFocus(wnd.m_hWnd);
-        const int nSelections = dialogtest::Selections()[hEdit];
+        SendMessage(hEdit, EM_SETSEL, 0, 0);
         EXPECT_EQ(c.ok, wnd.UpdateData(TRUE) != FALSE);
         const double got = kind == "int" ? nInt : kind == "uint" ? nUInt : dReal;
         EXPECT_EQ(c.ok ? c.value : 99, got);
@@ -125,7 +126,10 @@ TEST_F(DialogDataExchangeTest, NumbersAreReadWholeOrRefusedWithTheStandardMessag
                          message);
             // The focus goes back to the edit, with its text selected.
             EXPECT_EQ(hEdit, GetFocus());
-            EXPECT_EQ(nSelections + 1, dialogtest::Selections()[hEdit]);
+            DWORD nStart = 1, nEnd = 0;
+            SendMessage(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+            EXPECT_EQ(0u, nStart);
+            EXPECT_EQ(static_cast<DWORD>(std::strlen(c.text)), nEnd);
         }
     }
 }
@@ -138,12 +142,48 @@ TEST_F(DialogDataExchangeTest, ValuesAreWrittenToTheControls)
         std::function<void(CDataExchange*)> exchange;
         const char* text;
     } cases[] = {
-        {"int", [](CDataExchange* pDX) { int n = -5; DDX_Text(pDX, 101, n); }, "-5"},
-        {"uint", [](CDataExchange* pDX) { UINT n = 4000000000u; DDX_Text(pDX, 101, n); }, "4000000000"},
-        {"double", [](CDataExchange* pDX) { double d = 0.1; DDX_Text(pDX, 101, d); }, "0.1"},
-        {"large double", [](CDataExchange* pDX) { double d = 1e20; DDX_Text(pDX, 101, d); }, "1e+20"},
-        {"float", [](CDataExchange* pDX) { float f = 1.1f; DDX_Text(pDX, 101, f); }, "1.1"},
-        {"text", [](CDataExchange* pDX) { CString s("Grüße"); DDX_Text(pDX, 101, s); }, "Grüße"},
+        {"int",
+         [](CDataExchange* pDX)
+         {
+             int n = -5;
+             DDX_Text(pDX, 101, n);
+         },
+         "-5"},
+        {"uint",
+         [](CDataExchange* pDX)
+         {
+             UINT n = 4000000000u;
+             DDX_Text(pDX, 101, n);
+         },
+         "4000000000"},
+        {"double",
+         [](CDataExchange* pDX)
+         {
+             double d = 0.1;
+             DDX_Text(pDX, 101, d);
+         },
+         "0.1"},
+        {"large double",
+         [](CDataExchange* pDX)
+         {
+             double d = 1e20;
+             DDX_Text(pDX, 101, d);
+         },
+         "1e+20"},
+        {"float",
+         [](CDataExchange* pDX)
+         {
+             float f = 1.1f;
+             DDX_Text(pDX, 101, f);
+         },
+         "1.1"},
+        {"text",
+         [](CDataExchange* pDX)
+         {
+             CString s("Grüße");
+             DDX_Text(pDX, 101, s);
+         },
+         "Grüße"},
     };
     for (const auto& c : cases)
     {
@@ -166,7 +206,7 @@ TEST_F(DialogDataExchangeTest, ButtonsAndListsMoveBothWays)
     wnd.Add("Button", 220, WS_VISIBLE | WS_GROUP | 0x9); // the next group
     const HWND hList = wnd.Add("ListBox", 230, WS_VISIBLE | WS_GROUP);
     for (const char* item : {"alpha", "beta", "gamma"})
-        SendMessage(hList, dialogtest::kLbAddString, 0, reinterpret_cast<LPARAM>(item));
+        SendMessage(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
 
     int nCheck = 2, nRadio = 2, nIndex = -1;
     CString item("gam");
@@ -179,7 +219,7 @@ TEST_F(DialogDataExchangeTest, ButtonsAndListsMoveBothWays)
         DDX_LBString(pDX, 230, item);
     };
     ASSERT_TRUE(wnd.UpdateData(FALSE));
-    EXPECT_EQ(2, SendMessage(hCheck, dialogtest::kBmGetCheck, 0, 0));
+    EXPECT_EQ(2, SendMessage(hCheck, BM_GETCHECK, 0, 0));
     EXPECT_EQ(0u, wnd.IsDlgButtonChecked(210));
     EXPECT_EQ(1u, wnd.IsDlgButtonChecked(213));
     EXPECT_EQ(0u, wnd.IsDlgButtonChecked(220));
@@ -193,7 +233,7 @@ TEST_F(DialogDataExchangeTest, ButtonsAndListsMoveBothWays)
     EXPECT_STREQ("gamma", item);
 
     wnd.CheckRadioButton(210, 213, 0);
-    SendMessage(hList, dialogtest::kLbSetCurSel, static_cast<WPARAM>(-1), 0);
+    SendMessage(hList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     ASSERT_TRUE(wnd.UpdateData(TRUE));
     EXPECT_EQ(-1, nRadio);
     EXPECT_EQ(-1, nIndex);
@@ -210,9 +250,10 @@ TEST_F(DialogDataExchangeTest, LengthAndRangeChecksRefuseWithTheirMessages)
         DDV_MaxChars(pDX, text, 4);
     };
     ASSERT_TRUE(wnd.UpdateData(FALSE));
-    EXPECT_EQ(4, dialogtest::Limits()[hEdit]); // filling limits the edit
-    SetWindowText(hEdit, "äbc"); // four bytes
+    EXPECT_EQ(4, SendMessage(hEdit, EM_GETLIMITTEXT, 0, 0)); // filling limits the edit
+    SetWindowText(hEdit, "äbc");                             // four bytes
     EXPECT_TRUE(wnd.UpdateData(TRUE));
+    SendMessage(hEdit, EM_LIMITTEXT, 0, 0); // the user may paste past it; the check still holds
     SetWindowText(hEdit, "abcde");
     EXPECT_FALSE(wnd.UpdateData(TRUE));
     EXPECT_STREQ("Please enter no more than 4 characters.", LastMessage());
@@ -234,9 +275,7 @@ TEST_F(DialogDataExchangeTest, NotificationsWaitWhileControlsAreFilled)
 {
     // Symptom: a change handler that reads the controls ran while they were only half filled.
     const auto notify = [&]
-    {
-        SendMessage(wnd.m_hWnd, WM_COMMAND, MAKEWPARAM(101, EN_CHANGE), reinterpret_cast<LPARAM>(hEdit));
-    };
+    { SendMessage(wnd.m_hWnd, WM_COMMAND, MAKEWPARAM(101, EN_CHANGE), reinterpret_cast<LPARAM>(hEdit)); };
     wnd.exchange = [&](CDataExchange*) { notify(); };
     ASSERT_TRUE(wnd.UpdateData(FALSE));
     EXPECT_EQ(0, wnd.m_nChanges);

@@ -1,13 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper of the dialog tests: small stand-ins for the standard "Button", "Edit", "Static" and
-// "ListBox" classes that answer the messages the dialog manager and the data exchange send
-// (WM_GETDLGCODE, BM_*, EM_SETSEL, LB_*), registered only where the real classes are not, and a
-// script loader for templates. Uses only the public platform interface.
+// Test helper of the dialog tests: small stand-ins for the standard "Button", "Static",
+// "ListBox" and "ComboBoxEx32" classes that answer the messages the dialog manager and the data exchange send
+// (WM_GETDLGCODE, BM_*, LB_*), registered only where the real classes are not yet, and a script
+// loader for templates. Uses only the public platform interface.
 #pragma once
 
 #include "WindowTestSupport.h"
 
 #include "ui/CResourceScript.h"
+#include "ui/WinControls.h"
 #include "ui/WinDialog.h"
 
 #include <map>
@@ -16,23 +17,7 @@
 
 namespace dialogtest
 {
-constexpr UINT kBmGetCheck = 0x00F0, kBmSetCheck = 0x00F1, kBmSetStyle = 0x00F4, kBmClick = 0x00F5;
-constexpr DWORD kPush = 0x0, kDefPush = 0x1; // BS_PUSHBUTTON, BS_DEFPUSHBUTTON
-constexpr UINT kEmSetSel = 0x00B1, kEmLimitText = 0x00C5;
-constexpr UINT kLbAddString = 0x0180, kLbSetCurSel = 0x0186, kLbGetCurSel = 0x0188, kLbGetText = 0x0189;
-constexpr UINT kLbGetTextLen = 0x018A, kLbSelectString = 0x018C;
 
-// What the stand-ins record: EM_SETSEL and EM_LIMITTEXT calls per window.
-inline std::map<HWND, int>& Selections()
-{
-    static std::map<HWND, int> s_selections;
-    return s_selections;
-}
-inline std::map<HWND, int>& Limits()
-{
-    static std::map<HWND, int> s_limits;
-    return s_limits;
-}
 struct ListData
 {
     std::vector<CString> items;
@@ -58,15 +43,15 @@ inline LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
         if (type == 4 || type == 9)
             return DLGC_BUTTON | DLGC_RADIOBUTTON;
         return type == 7 ? DLGC_STATIC : DLGC_BUTTON;
-    case kBmGetCheck:
+    case BM_GETCHECK:
         return GetWindowLongPtr(hWnd, GWLP_USERDATA);
-    case kBmSetCheck:
+    case BM_SETCHECK:
         SetWindowLongPtr(hWnd, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));
         return 0;
-    case kBmSetStyle:
+    case BM_SETSTYLE:
         SetWindowLong(hWnd, GWL_STYLE, static_cast<LONG>((dwStyle & ~0xFu) | (wParam & 0xF)));
         return 0;
-    case kBmClick:
+    case BM_CLICK:
     {
         if (type == 3)
             SetWindowLongPtr(hWnd, GWLP_USERDATA, GetWindowLongPtr(hWnd, GWLP_USERDATA) ? 0 : 1);
@@ -93,31 +78,6 @@ inline LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
     }
 }
 
-inline LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message)
-    {
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-    case kEmSetSel:
-        Selections()[hWnd]++;
-        return 0;
-    case kEmLimitText:
-        Limits()[hWnd] = static_cast<int>(wParam);
-        return 0;
-    case WM_CHAR:
-    {
-        char text[256] = "";
-        GetWindowText(hWnd, text, sizeof text);
-        std::string value = std::string(text) + static_cast<char>(wParam);
-        SetWindowText(hWnd, value.c_str());
-        return 0;
-    }
-    default:
-        return DefWindowProc(hWnd, message, wParam, lParam);
-    }
-}
-
 inline LRESULT CALLBACK StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return message == WM_GETDLGCODE ? DLGC_STATIC : DefWindowProc(hWnd, message, wParam, lParam);
@@ -130,22 +90,22 @@ inline LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
     const bool bValid = nIndex >= 0 && nIndex < static_cast<int>(list.items.size());
     switch (message)
     {
-    case kLbAddString:
+    case LB_ADDSTRING:
         list.items.push_back(reinterpret_cast<LPCTSTR>(lParam));
         return static_cast<LRESULT>(list.items.size() - 1);
-    case kLbSetCurSel:
+    case LB_SETCURSEL:
         list.nSel = bValid ? nIndex : -1;
         return bValid ? nIndex : -1;
-    case kLbGetCurSel:
+    case LB_GETCURSEL:
         return list.nSel;
-    case kLbGetTextLen:
+    case LB_GETTEXTLEN:
         return bValid ? list.items[nIndex].GetLength() : -1;
-    case kLbGetText:
+    case LB_GETTEXT:
         if (!bValid)
             return -1;
         strcpy(reinterpret_cast<LPTSTR>(lParam), list.items[nIndex]);
         return list.items[nIndex].GetLength();
-    case kLbSelectString:
+    case LB_SELECTSTRING:
         for (size_t i = 0; i < list.items.size(); ++i)
         {
             if (list.items[i].Find(reinterpret_cast<LPCTSTR>(lParam)) == 0)
@@ -167,7 +127,10 @@ inline void RegisterStandInControls()
     {
         const char* name;
         WNDPROC proc;
-    } classes[] = {{"Button", ButtonProc}, {"Edit", EditProc}, {"Static", StaticProc}, {"ListBox", ListBoxProc}};
+    } classes[] = {{"Button", ButtonProc},
+                   {"Static", StaticProc},
+                   {"ListBox", ListBoxProc},
+                   {"ComboBoxEx32", DefWindowProc}};
     for (const auto& c : classes)
     {
         WNDCLASS existing;
