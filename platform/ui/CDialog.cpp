@@ -9,6 +9,7 @@
 #include "ui/CWinApp.h"
 #include "ui/DialogState_p.h"
 #include "ui/WinMenu.h"
+#include "ui/UiThread_p.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -107,6 +108,7 @@ void CDialog::PrepareTemplate(CResourceScript::Dialog&) {}
 
 BOOL CDialog::CreateDlgIndirect(const CResourceScript::Dialog& sourceTemplate, CWnd* pParentWnd)
 {
+    TARVIK_ON_UI_THREAD(CreateDlgIndirect(sourceTemplate, pParentWnd));
     CResourceScript::Dialog dialogTemplate = sourceTemplate;
     PrepareTemplate(dialogTemplate);
     if (!AfxRegisterDialogClass())
@@ -177,6 +179,7 @@ BOOL CDialog::CreateDlgIndirect(const CResourceScript::Dialog& sourceTemplate, C
 // ---- Modal ----------------------------------------------------------------------------------------------
 INT_PTR CDialog::DoModal()
 {
+    TARVIK_ON_UI_THREAD(DoModal());
     CResourceScript::Dialog dialogTemplate;
     if (!LoadTemplate(dialogTemplate))
         return -1;

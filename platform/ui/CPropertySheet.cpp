@@ -9,6 +9,7 @@
 #include "ui/CWinApp.h"
 #include "ui/DialogState_p.h"
 #include "ui/WindowWidget_p.h"
+#include "ui/UiThread_p.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -184,6 +185,7 @@ BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage)
 
 BOOL CPropertySheet::SetActivePage(int nPage)
 {
+    TARVIK_ON_UI_THREAD(SetActivePage(nPage));
     if (nPage < 0 || nPage >= GetPageCount())
         return FALSE;
     if (!m_hWnd)
@@ -249,6 +251,7 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle)
 
 BOOL CPropertySheet::CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 {
+    TARVIK_ON_UI_THREAD(CreateSheet(pParentWnd, dwStyle, dwExStyle));
     if (m_pages.empty() || !AfxRegisterDialogClass())
         return FALSE;
     // The page area: as large as the largest page, in each page's own dialog units.
@@ -483,6 +486,7 @@ void CPropertySheet::Cancel()
 
 BOOL CPropertySheet::PressButton(int nButton)
 {
+    TARVIK_ON_UI_THREAD(PressButton(nButton));
     if (!m_hWnd)
         return FALSE;
     switch (nButton)
@@ -572,6 +576,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 
 INT_PTR CPropertySheet::DoModal()
 {
+    TARVIK_ON_UI_THREAD(DoModal());
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     HWND hWndOwner = pOwner ? pOwner->GetSafeHwnd() : nullptr;
     while (hWndOwner && (::GetWindowLong(hWndOwner, GWL_STYLE) & WS_CHILD))

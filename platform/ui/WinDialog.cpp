@@ -13,6 +13,7 @@
 #include "ui/DialogState_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WindowFunctions.h"
+#include "ui/UiThread_p.h"
 
 #include <cstdio>
 #include <cstring>
@@ -260,6 +261,7 @@ HFONT AfxGetDialogTemplateFont(const CResourceScript::Dialog& tmpl)
 
 void AfxSetDialogFont(HWND hWnd, HFONT hFont)
 {
+    TARVIK_ON_UI_THREAD(AfxSetDialogFont(hWnd, hFont));
     DialogState& state = tarvik::ui::DialogStateOf(hWnd);
     state.font = hFont;
     AfxGetDialogBaseUnits(hFont, &state.units);
@@ -267,6 +269,7 @@ void AfxSetDialogFont(HWND hWnd, HFONT hFont)
 
 BOOL MapDialogRect(HWND hDlg, LPRECT lpRect)
 {
+    TARVIK_ON_UI_THREAD(MapDialogRect(hDlg, lpRect));
     DialogState* state = tarvik::ui::FindDialogState(hDlg);
     if (!state || !lpRect || state->units.cx == 0)
         return FALSE;
@@ -280,6 +283,7 @@ BOOL MapDialogRect(HWND hDlg, LPRECT lpRect)
 // ---- Templates -----------------------------------------------------------------------------------------
 BOOL AfxCreateDlgItems(HWND hWndParent, const CResourceScript::Dialog& tmpl, HFONT hFont)
 {
+    TARVIK_ON_UI_THREAD(AfxCreateDlgItems(hWndParent, tmpl, hFont));
     SIZE units = {0, 0};
     if (!::IsWindow(hWndParent) || !AfxGetDialogBaseUnits(hFont, &units))
         return FALSE;
@@ -384,6 +388,7 @@ LRESULT SendDlgItemMessage(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam, L
 
 BOOL EndDialog(HWND hDlg, INT_PTR nResult)
 {
+    TARVIK_ON_UI_THREAD(EndDialog(hDlg, nResult));
     if (!::IsWindow(hDlg))
         return FALSE;
     DialogState& state = tarvik::ui::DialogStateOf(hDlg);

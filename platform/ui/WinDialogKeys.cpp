@@ -6,6 +6,7 @@
 #include "core/Utf8.h"
 #include "ui/DialogState_p.h"
 #include "ui/WindowFunctions.h"
+#include "ui/UiThread_p.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -187,6 +188,7 @@ bool DialogKey(HWND hDlg, const MSG* pMsg, UINT nCode)
 
 BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg)
 {
+    TARVIK_ON_UI_THREAD(IsDialogMessage(hDlg, lpMsg));
     if (!lpMsg || !::IsWindow(hDlg) || !lpMsg->hwnd || (lpMsg->hwnd != hDlg && !::IsChild(hDlg, lpMsg->hwnd)))
         return FALSE;
     switch (lpMsg->message)

@@ -10,8 +10,10 @@
 #include "ui/CFont.h"
 #include "ui/DialogDataExchange.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 using dialogtest::DialogTest;
 
@@ -401,4 +403,24 @@ TEST_F(CDialogTest, AProgramClassTakesOverATemplateControl)
     Press("Tab"); // the dialog keys still work on a subclassed control
     EXPECT_EQ(102, FocusId());
     edit.UnsubclassWindow();
+}
+
+TEST_F(CDialogTest, AModalDialogOfAWorkerThreadRunsOnTheUserInterfaceThread)
+{
+    CTestDialog dlg;
+    std::thread::id hookThread;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            hookThread = std::this_thread::get_id();
+            pWnd->SetDlgItemText(101, "from the worker");
+            pWnd->SendMessage(WM_COMMAND, IDOK);
+        });
+    std::atomic<INT_PTR> nResult{0};
+    std::thread worker([&] { nResult = dlg.DoModal(); });
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult.load() != 0; }, 5000));
+    worker.join();
+    EXPECT_EQ(IDOK, nResult.load());
+    EXPECT_EQ(std::this_thread::get_id(), hookThread);
+    EXPECT_STREQ("from the worker", dlg.m_name);
 }
