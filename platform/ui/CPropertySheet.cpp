@@ -31,6 +31,7 @@ CPropertySheetTabs::CPropertySheetTabs(CPropertySheet* pSheet, QWidget* pParent)
 {
     m_pBar->setFocusPolicy(Qt::NoFocus);
     m_pBar->setDrawBase(true);
+    m_pBar->setExpanding(false);
     QObject::connect(m_pBar, &QTabBar::currentChanged,
                      [this](int nIndex)
                      {
@@ -281,6 +282,10 @@ BOOL CPropertySheet::CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyl
     {
         tarvik::ui::WindowWidget* pWindow = tarvik::ui::WindowWidget::FromHandle(m_hWnd);
         m_pTabs = std::make_unique<CPropertySheetTabs>(this, pWindow);
+        std::vector<CString> captions;
+        for (CPropertyPage* pPage : m_pages)
+            captions.push_back(pPage->GetCaption());
+        m_pTabs->Set(captions, -1); // measured with its tabs
         const int nTabHeight = m_pTabs->Height();
         m_pTabs->Place(kMargin, kMargin, cxPage, nTabHeight);
         nTop += nTabHeight;

@@ -14,6 +14,7 @@
 #include "ui/SystemMetrics.h"
 #include "ui/WindowFunctions.h"
 #include "ui/UiThread_p.h"
+#include "ui/WindowWidget_p.h"
 
 #include <cstdio>
 #include <cstring>
@@ -314,6 +315,13 @@ BOOL AfxCreateDlgItems(HWND hWndParent, const CResourceScript::Dialog& tmpl, HFO
             if (HICON hIcon = bNumber ? AfxLoadIcon(nIcon) : AfxLoadIcon(control.strText.GetString()))
                 ::SendMessage(hCtl, STM_SETICON, reinterpret_cast<WPARAM>(hIcon), 0);
         }
+    }
+    // A template's first control lies on top, as on Windows: a group box listed after the
+    // controls it frames stays behind them.
+    for (HWND hCtl : made)
+    {
+        if (tarvik::ui::WindowWidget* pWidget = tarvik::ui::WindowWidget::FromHandle(hCtl))
+            pWidget->lower();
     }
     return TRUE;
 }
