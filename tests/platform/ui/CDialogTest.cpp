@@ -424,3 +424,23 @@ TEST_F(CDialogTest, AModalDialogOfAWorkerThreadRunsOnTheUserInterfaceThread)
     EXPECT_EQ(std::this_thread::get_id(), hookThread);
     EXPECT_STREQ("from the worker", dlg.m_name);
 }
+
+TEST_F(CDialogTest, AGroupBoxListedAfterItsControlsStaysBehindThem)
+{
+    // Symptom: the frame of the last template control was drawn over the edits it framed.
+    AfxAddResourceScript("510 DIALOG 0, 0, 120, 60\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n"
+                         "    EDITTEXT 101, 10, 10, 60, 14\n"
+                         "    GROUPBOX \"\", -1, 2, 2, 110, 50\n"
+                         "END\n",
+                         "stack.rc");
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(510));
+    dlg.ShowWindow(SW_SHOW);
+    CRect edit;
+    dlg.GetDlgItem(101)->GetWindowRect(&edit);
+    dlg.ScreenToClient(&edit);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+    const COLORREF border = image.At(edit.left, edit.CenterPoint().y);
+    EXPECT_LT(GetRValue(border) + GetGValue(border) + GetBValue(border), 3 * 200); // the edit's dark frame
+}
