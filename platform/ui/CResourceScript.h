@@ -74,8 +74,10 @@
 //     class words BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR, COMBOBOX may stand unquoted.
 //
 // Style and constant names (WS_, WS_EX_, DS_, ES_, BS_, SS_, CBS_, LBS_, SBS_, the common-control
-// styles, the window messages) are read from the platform's own headers, which are compiled into
-// the program as text, so a script needs no #include for them.
+// styles, the window messages, the standard ids) are read from the platform's own headers, which
+// are compiled into the program as text, so a script needs no #include for them; an #include of
+// one of those headers ("ui/WinControls.h") or of the Windows headers that hold them ("afxres.h",
+// "windows.h", "winres.h", "commctrl.h") is taken as already read.
 //
 // Resource names: a number, a #defined name or a standard id is the resource's number; any
 // other word (or a quoted string) is its name, compared without regard to case

@@ -5,6 +5,7 @@
 #include "DialogTestSupport.h"
 
 #include "core/AfxRes.h"
+#include "ui/WinControls.h"
 
 using dialogtest::ParseDialog;
 
@@ -170,6 +171,22 @@ TEST(CResourceScriptDialogTest, PlatformHeaderNamesResolveWithoutInclude)
         EXPECT_EQ(n.value, nValue) << n.name;
     }
     EXPECT_FALSE(script.LookupSymbol("WC_DIALOG", nValue)); // a string, not a number
+
+    // Including the headers that hold these names reads nothing and reports nothing.
+    CResourceScript included;
+    included.Parse("#include \"afxres.h\"\n#include \"WinRes.h\"\n#include \"ui/WinControls.h\"\n"
+                   "#include \"resource.h\"\n"
+                   "1 DIALOG 0, 0, 10, 10\nBEGIN\n    EDITTEXT IDC_NAME, 1, 1, 5, 5, ES_NUMBER\nEND\n",
+                   "inc.rc",
+                   [](const std::string& name, std::string& text)
+                   {
+                       text = "#define IDC_NAME 1001\n";
+                       return name == "resource.h";
+                   });
+    EXPECT_TRUE(included.GetErrors().empty()) << included.GetErrors()[0];
+    ASSERT_EQ(1u, included.GetDialogs().size());
+    EXPECT_EQ(1001u, included.GetDialogs()[0].controls[0].nID);
+    EXPECT_TRUE(included.GetDialogs()[0].controls[0].dwStyle & ES_NUMBER);
 }
 
 TEST(CResourceScriptDialogTest, ProgramTemplatesAreFoundByNumberAndName)
