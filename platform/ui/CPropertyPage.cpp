@@ -20,6 +20,14 @@ CPropertyPage::CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption)
     Construct(lpszTemplateName, nIDCaption);
 }
 
+CPropertyPage::~CPropertyPage()
+{
+    // Sheets often hold their pages as members, which go before the sheet: the sheet must not
+    // reach a page that is gone, and a page must not reach a sheet that is gone.
+    if (m_pSheet)
+        m_pSheet->ForgetPage(this);
+}
+
 void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption)
 {
     Construct(MAKEINTRESOURCE(nIDTemplate), nIDCaption);

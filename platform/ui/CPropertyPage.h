@@ -45,6 +45,8 @@ public:
     // nIDCaption: a string-table id for the tab text; 0 takes the template's CAPTION.
     explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
     explicit CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption = 0);
+    // Leaves the sheet it was added to.
+    ~CPropertyPage() override;
     void Construct(UINT nIDTemplate, UINT nIDCaption = 0);
     void Construct(LPCTSTR lpszTemplateName, UINT nIDCaption = 0);
 

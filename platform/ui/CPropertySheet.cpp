@@ -153,6 +153,19 @@ void CPropertySheet::RemovePage(int nPage)
         PageChanged();
 }
 
+void CPropertySheet::ForgetPage(CPropertyPage* pPage)
+{
+    const int nPage = GetPageIndex(pPage);
+    if (nPage < 0)
+        return;
+    m_pages.erase(m_pages.begin() + nPage);
+    m_psh.nPages = static_cast<UINT>(m_pages.size());
+    if (m_nActive == nPage)
+        m_nActive = -1;
+    else if (m_nActive > nPage)
+        --m_nActive;
+}
+
 int CPropertySheet::GetPageCount() const
 {
     return static_cast<int>(m_pages.size());

@@ -136,6 +136,8 @@ private:
     BOOL CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle);
     void CreateButtons(HFONT hFont, int nTop);
     BOOL CreatePage(int nPage);
+    // A page object going away: out of the list (its window goes with it).
+    void ForgetPage(CPropertyPage* pPage);
     BOOL ApplyPages();
     void Cancel();
     void WizardStep(bool bNext);

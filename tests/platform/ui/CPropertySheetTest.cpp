@@ -270,3 +270,31 @@ TEST_F(CPropertySheetTest, WizardButtonsFollowThePagesAndFinishEndsIt)
         });
     EXPECT_EQ(ID_WIZFINISH, wizard.DoModal());
 }
+
+TEST_F(CPropertySheetTest, PagesAndSheetMayGoInEitherOrder)
+{
+    // Symptom: a sheet holding its pages as members reached them after they were gone.
+    class CMemberSheet : public CPropertySheet
+    {
+    public:
+        CTestPage m_first{601}, m_second{602};
+        CMemberSheet() : CPropertySheet("Members")
+        {
+            AddPage(&m_first);
+            AddPage(&m_second);
+        }
+    };
+    {
+        CMemberSheet sheet;
+        ASSERT_TRUE(sheet.Create());
+        ASSERT_TRUE(sheet.SetActivePage(1));
+    }
+    {
+        CPropertySheet sheet("Short");
+        sheet.AddPage(&general);
+        ASSERT_TRUE(sheet.Create());
+    }
+    EXPECT_EQ(nullptr, general.GetSheet());
+    general.SetModified(); // no sheet to tell any more
+    EXPECT_TRUE(general.IsModified());
+}
