@@ -111,6 +111,13 @@ BOOL CDialog::CreateDlgIndirect(const CResourceScript::Dialog& sourceTemplate, C
     TARVIK_ON_UI_THREAD(CreateDlgIndirect(sourceTemplate, pParentWnd));
     CResourceScript::Dialog dialogTemplate = sourceTemplate;
     PrepareTemplate(dialogTemplate);
+    // A dialog made to sit inside another one has no caption, and the outer dialog's keyboard
+    // reaches its controls.
+    if (dialogTemplate.dwStyle & DS_CONTROL)
+    {
+        dialogTemplate.dwStyle &= ~(WS_CAPTION | WS_SYSMENU);
+        dialogTemplate.dwExStyle |= WS_EX_CONTROLPARENT;
+    }
     if (!AfxRegisterDialogClass())
         return FALSE;
     const HFONT hFont = AfxGetDialogTemplateFont(dialogTemplate);

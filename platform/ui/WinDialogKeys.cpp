@@ -191,6 +191,10 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg)
     TARVIK_ON_UI_THREAD(IsDialogMessage(hDlg, lpMsg));
     if (!lpMsg || !::IsWindow(hDlg) || !lpMsg->hwnd || (lpMsg->hwnd != hDlg && !::IsChild(hDlg, lpMsg->hwnd)))
         return FALSE;
+    // A dialog inside another (a control parent) shares the outer dialog's keyboard.
+    while ((::GetWindowLong(hDlg, GWL_STYLE) & WS_CHILD) &&
+           (::GetWindowLong(hDlg, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && ::GetParent(hDlg))
+        hDlg = ::GetParent(hDlg);
     switch (lpMsg->message)
     {
     case WM_KEYDOWN:

@@ -444,3 +444,21 @@ TEST_F(CDialogTest, AGroupBoxListedAfterItsControlsStaysBehindThem)
     const COLORREF border = image.At(edit.left, edit.CenterPoint().y);
     EXPECT_LT(GetRValue(border) + GetGValue(border) + GetBValue(border), 3 * 200); // the edit's dark frame
 }
+
+TEST_F(CDialogTest, AControlDialogInsideAnotherIsPartOfItsTabOrder)
+{
+    AfxAddResourceScript("520 DIALOG 0, 0, 100, 40\nSTYLE DS_CONTROL | WS_CHILD | WS_VISIBLE | WS_CAPTION\n"
+                         "FONT 8, \"MS Sans Serif\"\nBEGIN\n    EDITTEXT 201, 5, 5, 50, 14\nEND\n",
+                         "inner.rc");
+    CTestDialog outer;
+    ASSERT_TRUE(outer.Create(500));
+    CDialog inner;
+    ASSERT_TRUE(inner.Create(520, &outer));
+    EXPECT_FALSE(inner.GetStyle() & WS_CAPTION);
+    EXPECT_TRUE(inner.GetExStyle() & WS_EX_CONTROLPARENT);
+    outer.GotoDlgCtrl(outer.GetDlgItem(120)); // the last tab stop of the outer template
+    Press("Tab");
+    EXPECT_EQ(inner.GetDlgItem(201)->m_hWnd, GetFocus());
+    Press("Tab");
+    EXPECT_EQ(101, FocusId());
+}
