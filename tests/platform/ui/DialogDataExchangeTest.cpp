@@ -240,6 +240,45 @@ TEST_F(DialogDataExchangeTest, ButtonsAndListsMoveBothWays)
     EXPECT_STREQ("", item);
 }
 
+TEST_F(DialogDataExchangeTest, ComboBoxesSelectByPrefixOrExactTextElseTakeTheText)
+{
+    const HWND hCombo = wnd.Add("ComboBox", 240);
+    for (const char* item : {"alphabet", "Alpha", "beta"})
+        SendMessage(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    const struct
+    {
+        const char* value;
+        bool bExact;
+        int nSelected;
+        const char* text;
+    } cases[] = {
+        {"alpha", false, 0, "alphabet"}, // the first item that starts with it
+        {"alpha", true, 1, "Alpha"},     // the item equal to it, case aside
+        {"bet", true, -1, "bet"},        // none equal: the text alone
+        {"gamma", false, -1, "gamma"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        SendMessage(hCombo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        CString value(c.value);
+        int nIndex = 99;
+        wnd.exchange = [&](CDataExchange* pDX)
+        {
+            if (c.bExact)
+                DDX_CBStringExact(pDX, 240, value);
+            else
+                DDX_CBString(pDX, 240, value);
+            if (pDX->m_bSaveAndValidate)
+                DDX_CBIndex(pDX, 240, nIndex);
+        };
+        ASSERT_TRUE(wnd.UpdateData(FALSE));
+        ASSERT_TRUE(wnd.UpdateData(TRUE));
+        EXPECT_EQ(c.nSelected, nIndex);
+        EXPECT_STREQ(c.text, value);
+    }
+}
+
 TEST_F(DialogDataExchangeTest, LengthAndRangeChecksRefuseWithTheirMessages)
 {
     CString text;

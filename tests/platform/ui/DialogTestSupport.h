@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper of the dialog tests: small stand-ins for the standard "Button", "Static",
-// "ListBox" and "ComboBoxEx32" classes that answer the messages the dialog manager and the data exchange send
-// (WM_GETDLGCODE, BM_*, LB_*), registered only where the real classes are not yet, and a script
+// "ListBox", "ComboBox" and "ComboBoxEx32" classes that answer the messages the dialog manager and the data
+// exchange send (WM_GETDLGCODE, BM_*, LB_*), registered only where the real classes are not yet, and a script
 // loader for templates. Uses only the public platform interface.
 #pragma once
 
@@ -120,6 +120,47 @@ inline LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
     }
 }
 
+// A drop-down combo box: its items, and its window text as the edit part.
+inline LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ListData& list = Lists()[hWnd];
+    const auto find = [&](bool bExact) -> int
+    {
+        const CString wanted = reinterpret_cast<LPCTSTR>(lParam);
+        for (size_t i = 0; i < list.items.size(); ++i)
+        {
+            if (bExact ? list.items[i].CompareNoCase(wanted) == 0 : list.items[i].Find(wanted) == 0)
+                return static_cast<int>(i);
+        }
+        return CB_ERR;
+    };
+    const auto select = [&](int nIndex) -> LRESULT
+    {
+        list.nSel = nIndex >= 0 && nIndex < static_cast<int>(list.items.size()) ? nIndex : -1;
+        SetWindowText(hWnd, list.nSel >= 0 ? list.items[static_cast<size_t>(list.nSel)].GetString() : "");
+        return list.nSel;
+    };
+    switch (message)
+    {
+    case CB_ADDSTRING:
+        list.items.push_back(reinterpret_cast<LPCTSTR>(lParam));
+        return static_cast<LRESULT>(list.items.size() - 1);
+    case CB_GETCURSEL:
+        return list.nSel;
+    case CB_SETCURSEL:
+        return select(static_cast<int>(wParam));
+    case CB_SELECTSTRING:
+    {
+        const int nIndex = find(false);
+        return nIndex == CB_ERR ? CB_ERR : select(nIndex);
+    }
+    case CB_FINDSTRINGEXACT:
+        return find(true);
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
 // Registers the stand-ins for the classes that are not registered yet.
 inline void RegisterStandInControls()
 {
@@ -130,6 +171,7 @@ inline void RegisterStandInControls()
     } classes[] = {{"Button", ButtonProc},
                    {"Static", StaticProc},
                    {"ListBox", ListBoxProc},
+                   {"ComboBox", ComboBoxProc},
                    {"ComboBoxEx32", DefWindowProc}};
     for (const auto& c : classes)
     {
