@@ -198,12 +198,12 @@ TEST_F(DialogDataExchangeTest, ValuesAreWrittenToTheControls)
 
 TEST_F(DialogDataExchangeTest, ButtonsAndListsMoveBothWays)
 {
-    const HWND hCheck = wnd.Add("Button", 200, WS_VISIBLE | WS_TABSTOP | 0x3);
-    wnd.Add("Button", 210, WS_VISIBLE | WS_GROUP | 0x9);
+    const HWND hCheck = wnd.Add("Button", 200, WS_VISIBLE | WS_TABSTOP | BS_AUTO3STATE);
+    wnd.Add("Button", 210, WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON);
     wnd.Add("Static", 211); // not a radio button: not counted
-    wnd.Add("Button", 212, WS_VISIBLE | 0x9);
-    wnd.Add("Button", 213, WS_VISIBLE | 0x9);
-    wnd.Add("Button", 220, WS_VISIBLE | WS_GROUP | 0x9); // the next group
+    wnd.Add("Button", 212, WS_VISIBLE | BS_AUTORADIOBUTTON);
+    wnd.Add("Button", 213, WS_VISIBLE | BS_AUTORADIOBUTTON);
+    wnd.Add("Button", 220, WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON); // the next group
     const HWND hList = wnd.Add("ListBox", 230, WS_VISIBLE | WS_GROUP);
     for (const char* item : {"alpha", "beta", "gamma"})
         SendMessage(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));

@@ -1,8 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper of the dialog tests: small stand-ins for the standard "Button", "Static",
-// "ListBox", "ComboBox" and "ComboBoxEx32" classes that answer the messages the dialog manager and the data
-// exchange send (WM_GETDLGCODE, BM_*, LB_*), registered only where the real classes are not yet, and a script
-// loader for templates. Uses only the public platform interface.
+// Test helper of the dialog tests: small stand-ins for the "ListBox", "ComboBox" and "ComboBoxEx32"
+// classes that answer the messages the data exchange sends (LB_*, CB_*), registered only while the
+// real classes are not, and a script loader for templates. Uses only the public platform interface.
 #pragma once
 
 #include "WindowTestSupport.h"
@@ -27,60 +26,6 @@ inline std::map<HWND, ListData>& Lists()
 {
     static std::map<HWND, ListData> s_lists;
     return s_lists;
-}
-
-inline LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const DWORD dwStyle = static_cast<DWORD>(GetWindowLong(hWnd, GWL_STYLE));
-    const DWORD type = dwStyle & 0xF;
-    switch (message)
-    {
-    case WM_GETDLGCODE:
-        if (type == 0)
-            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-        if (type == 1)
-            return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-        if (type == 4 || type == 9)
-            return DLGC_BUTTON | DLGC_RADIOBUTTON;
-        return type == 7 ? DLGC_STATIC : DLGC_BUTTON;
-    case BM_GETCHECK:
-        return GetWindowLongPtr(hWnd, GWLP_USERDATA);
-    case BM_SETCHECK:
-        SetWindowLongPtr(hWnd, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));
-        return 0;
-    case BM_SETSTYLE:
-        SetWindowLong(hWnd, GWL_STYLE, static_cast<LONG>((dwStyle & ~0xFu) | (wParam & 0xF)));
-        return 0;
-    case BM_CLICK:
-    {
-        if (type == 3)
-            SetWindowLongPtr(hWnd, GWLP_USERDATA, GetWindowLongPtr(hWnd, GWLP_USERDATA) ? 0 : 1);
-        if (type == 9)
-        {
-            // An automatic radio button clears the others of its group.
-            HWND hFirst = hWnd;
-            while (!(GetWindowLong(hFirst, GWL_STYLE) & WS_GROUP) && GetWindow(hFirst, GW_HWNDPREV))
-                hFirst = GetWindow(hFirst, GW_HWNDPREV);
-            for (HWND h = hFirst; h; h = GetWindow(h, GW_HWNDNEXT))
-            {
-                if (h != hFirst && (GetWindowLong(h, GWL_STYLE) & WS_GROUP))
-                    break;
-                if (SendMessage(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
-                    SetWindowLongPtr(h, GWLP_USERDATA, h == hWnd ? 1 : 0);
-            }
-        }
-        SendMessage(GetParent(hWnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), BN_CLICKED),
-                    reinterpret_cast<LPARAM>(hWnd));
-        return 0;
-    }
-    default:
-        return DefWindowProc(hWnd, message, wParam, lParam);
-    }
-}
-
-inline LRESULT CALLBACK StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return message == WM_GETDLGCODE ? DLGC_STATIC : DefWindowProc(hWnd, message, wParam, lParam);
 }
 
 inline LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -168,11 +113,7 @@ inline void RegisterStandInControls()
     {
         const char* name;
         WNDPROC proc;
-    } classes[] = {{"Button", ButtonProc},
-                   {"Static", StaticProc},
-                   {"ListBox", ListBoxProc},
-                   {"ComboBox", ComboBoxProc},
-                   {"ComboBoxEx32", DefWindowProc}};
+    } classes[] = {{"ListBox", ListBoxProc}, {"ComboBox", ComboBoxProc}, {"ComboBoxEx32", DefWindowProc}};
     for (const auto& c : classes)
     {
         WNDCLASS existing;
