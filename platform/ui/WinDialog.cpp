@@ -316,12 +316,20 @@ BOOL AfxCreateDlgItems(HWND hWndParent, const CResourceScript::Dialog& tmpl, HFO
                 ::SendMessage(hCtl, STM_SETICON, reinterpret_cast<WPARAM>(hIcon), 0);
         }
     }
-    // A template's first control lies on top, as on Windows: a group box listed after the
-    // controls it frames stays behind them.
-    for (HWND hCtl : made)
+    // A template's first control lies on top, as on Windows, and group boxes lie below all
+    // others: on Windows they leave their inside unpainted, so the controls they frame show
+    // whether they come before or after the box.
+    for (bool bGroupBoxes : {false, true})
     {
-        if (tarvik::ui::WindowWidget* pWidget = tarvik::ui::WindowWidget::FromHandle(hCtl))
-            pWidget->lower();
+        for (size_t i = 0; i < made.size(); ++i)
+        {
+            const CResourceScript::DialogControl& control = tmpl.controls[i];
+            const bool bGroupBox = control.strClass.CompareNoCase(WC_BUTTON) == 0 &&
+                                   (control.dwStyle & BS_TYPEMASK) == BS_GROUPBOX;
+            tarvik::ui::WindowWidget* pWidget = tarvik::ui::WindowWidget::FromHandle(made[i]);
+            if (pWidget && (!bGroupBoxes || bGroupBox))
+                pWidget->lower();
+        }
     }
     return TRUE;
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <thread>
 
 using dialogtest::DialogTest;
@@ -425,24 +426,29 @@ TEST_F(CDialogTest, AModalDialogOfAWorkerThreadRunsOnTheUserInterfaceThread)
     EXPECT_STREQ("from the worker", dlg.m_name);
 }
 
-TEST_F(CDialogTest, AGroupBoxListedAfterItsControlsStaysBehindThem)
+TEST_F(CDialogTest, AGroupBoxStaysBehindTheControlsItFrames)
 {
-    // Symptom: the frame of the last template control was drawn over the edits it framed.
-    AfxAddResourceScript("510 DIALOG 0, 0, 120, 60\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n"
-                         "    EDITTEXT 101, 10, 10, 60, 14\n"
-                         "    GROUPBOX \"\", -1, 2, 2, 110, 50\n"
-                         "END\n",
+    // Symptom: a group box was drawn over the controls inside it.
+    const std::string edit = "    EDITTEXT 101, 10, 10, 60, 14\n";
+    const std::string box = "    GROUPBOX \"Box\", -1, 2, 2, 110, 50\n";
+    const std::string header = " DIALOG 0, 0, 120, 60\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n";
+    AfxAddResourceScript("510" + header + edit + box + "END\n511" + header + box + edit + "END\n",
                          "stack.rc");
-    CDialog dlg;
-    ASSERT_TRUE(dlg.Create(510));
-    dlg.ShowWindow(SW_SHOW);
-    CRect edit;
-    dlg.GetDlgItem(101)->GetWindowRect(&edit);
-    dlg.ScreenToClient(&edit);
-    AFX_RENDERED_WINDOW image;
-    ASSERT_TRUE(AfxRenderWindow(&dlg, image));
-    const COLORREF border = image.At(edit.left, edit.CenterPoint().y);
-    EXPECT_LT(GetRValue(border) + GetGValue(border) + GetBValue(border), 3 * 200); // the edit's dark frame
+    for (UINT nID : {510u, 511u})
+    {
+        SCOPED_TRACE(nID);
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(nID));
+        dlg.ShowWindow(SW_SHOW);
+        CRect rect;
+        dlg.GetDlgItem(101)->GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        AFX_RENDERED_WINDOW image;
+        ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+        const COLORREF border = image.At(rect.left, rect.CenterPoint().y);
+        EXPECT_LT(GetRValue(border) + GetGValue(border) + GetBValue(border),
+                  3 * 200); // the edit's dark frame
+    }
 }
 
 TEST_F(CDialogTest, AControlDialogInsideAnotherIsPartOfItsTabOrder)
