@@ -182,3 +182,4 @@ typedef struct
 #define TB_ENDTRACK 8
 
 // ---- Further common controls (one include line each) ------------------------------------------------
+#include "ui/WinTreeView.h"

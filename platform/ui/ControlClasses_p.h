@@ -13,12 +13,14 @@ namespace tarvik::ui
 {
 // ---- One function per control class (defined in the control's XxxControl.cpp) ----
 WNDCLASS EditControlClass();
+WNDCLASS TreeViewControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
 {
     return {
         EditControlClass(),
+        TreeViewControlClass(),
     };
 }
 } // namespace tarvik::ui
