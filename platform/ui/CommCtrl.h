@@ -183,3 +183,5 @@ typedef struct
 
 // ---- Further common controls (one include line each) ------------------------------------------------
 #include "ui/WinTreeView.h"
+#include "ui/WinTab.h"
+#include "ui/WinToolTip.h"

@@ -14,6 +14,8 @@ namespace tarvik::ui
 // ---- One function per control class (defined in the control's XxxControl.cpp) ----
 WNDCLASS EditControlClass();
 WNDCLASS TreeViewControlClass();
+WNDCLASS TabControlClass();
+WNDCLASS ToolTipControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
@@ -21,6 +23,8 @@ inline std::vector<WNDCLASS> StandardControlClasses()
     return {
         EditControlClass(),
         TreeViewControlClass(),
+        TabControlClass(),
+        ToolTipControlClass(),
     };
 }
 } // namespace tarvik::ui
