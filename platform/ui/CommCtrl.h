@@ -185,3 +185,4 @@ typedef struct
 #include "ui/WinTreeView.h"
 #include "ui/WinTab.h"
 #include "ui/WinToolTip.h"
+#include "ui/WinDateTime.h"

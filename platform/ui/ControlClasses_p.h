@@ -16,6 +16,8 @@ WNDCLASS EditControlClass();
 WNDCLASS TreeViewControlClass();
 WNDCLASS TabControlClass();
 WNDCLASS ToolTipControlClass();
+WNDCLASS DateTimeControlClass();
+WNDCLASS MonthCalControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
@@ -25,6 +27,8 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         TreeViewControlClass(),
         TabControlClass(),
         ToolTipControlClass(),
+        DateTimeControlClass(),
+        MonthCalControlClass(),
     };
 }
 } // namespace tarvik::ui
