@@ -186,3 +186,4 @@ typedef struct
 #include "ui/WinTab.h"
 #include "ui/WinToolTip.h"
 #include "ui/WinDateTime.h"
+#include "ui/WinRichEdit.h"

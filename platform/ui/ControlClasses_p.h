@@ -18,6 +18,7 @@ WNDCLASS TabControlClass();
 WNDCLASS ToolTipControlClass();
 WNDCLASS DateTimeControlClass();
 WNDCLASS MonthCalControlClass();
+WNDCLASS RichEditControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
@@ -29,6 +30,7 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         ToolTipControlClass(),
         DateTimeControlClass(),
         MonthCalControlClass(),
+        RichEditControlClass(),
     };
 }
 } // namespace tarvik::ui

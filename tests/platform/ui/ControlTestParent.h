@@ -26,6 +26,7 @@ public:
         }
     };
     std::vector<Note> notes;
+    std::vector<UINT> commands; // notification codes of WM_COMMAND from controls (EN_CHANGE ...)
     // Answers by code; a code without an answer gets 0 (the control goes on).
     std::map<UINT, std::function<LRESULT(NMHDR*)>> answers;
     // Bytes recorded per code (the size of that code's record); NMHDR for codes not listed.
@@ -57,6 +58,12 @@ public:
     }
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (lParam)
+            commands.push_back(HIWORD(wParam));
+        return CWnd::OnCommand(wParam, lParam);
+    }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         auto* hdr = reinterpret_cast<NMHDR*>(lParam);
