@@ -82,6 +82,7 @@ public:
     void SetTop(int row);
     int Top() const { return m_top; }
     void Changed(); // rows changed: scroll bar and repaint
+    void UpdateScrollBar();
     HIMAGELIST CreateDragImage(HTREEITEM hItem);
 
     // ---- Painting ----
@@ -140,6 +141,7 @@ private:
     HTREEITEM m_caret = nullptr;
     std::vector<_TREEITEM*> m_rows;
     bool m_rowsDirty = true;
+    bool m_scrollPending = false;
     int m_top = 0;
     CFont m_boldFont;
     std::unique_ptr<CDC> m_measure;

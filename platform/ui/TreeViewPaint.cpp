@@ -242,9 +242,7 @@ void TreeViewControl::SetTop(int row)
         m_top = row;
         ::InvalidateRect(Handle(), nullptr, TRUE);
     }
-    SCROLLINFO si = {sizeof si, SIF_POS, 0, 0, 0, m_top, 0};
-    if (!(Style() & TVS_NOSCROLL))
-        ::SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
+    UpdateScrollBar();
 }
 
 void TreeViewControl::Changed()
@@ -252,29 +250,30 @@ void TreeViewControl::Changed()
     m_rowsDirty = true;
     const HWND hWnd = Handle();
     ::InvalidateRect(hWnd, nullptr, TRUE);
-    // The scroll bar follows once the current burst of changes is over.
+    // The scroll bar follows once the current burst of changes is over (one update per burst).
+    if (m_scrollPending)
+        return;
+    m_scrollPending = true;
     QMetaObject::invokeMethod(
-        this,
-        [this]
-        {
-            if (!::IsWindow(Handle()))
-                return;
-            const int rows = static_cast<int>(Rows().size());
-            const int page = std::max(VisibleCount(), 1);
-            if (m_top > std::max(0, rows - page))
-                m_top = std::max(0, rows - page);
-            if (Style() & TVS_NOSCROLL)
-                return;
-            SCROLLINFO si = {sizeof si,
-                             SIF_RANGE | SIF_PAGE | SIF_POS,
-                             0,
-                             std::max(rows - 1, 0),
-                             static_cast<UINT>(page),
-                             m_top,
-                             0};
-            ::SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
-        },
-        Qt::QueuedConnection);
+        this, [this] { UpdateScrollBar(); }, Qt::QueuedConnection);
+}
+
+void TreeViewControl::UpdateScrollBar()
+{
+    // Also called directly by SetTop: the pending update then has nothing left to do.
+    m_scrollPending = false;
+    if (!::IsWindow(Handle()))
+        return;
+    const int rows = static_cast<int>(Rows().size());
+    const int page = std::max(VisibleCount(), 1);
+    if (m_top > std::max(0, rows - page))
+        m_top = std::max(0, rows - page);
+    if (Style() & TVS_NOSCROLL)
+        return;
+    SCROLLINFO si = {
+        sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(rows - 1, 0), static_cast<UINT>(page), m_top,
+        0};
+    ::SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
 }
 
 // ---- Painting ----------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "ui/CTreeCtrl.h"
 #include "ui/CommCtrl.h"
 
+#include <memory>
 #include <string>
 
 namespace
@@ -518,4 +519,68 @@ TEST_F(CTreeCtrlTest, CustomDrawColoursAnItemsText)
             bluish += GetBValue(image.At(x, y)) > GetRValue(image.At(x, y)) + 100 ? 1 : 0;
     EXPECT_GT(bluish, 3);
     EXPECT_EQ(image.Count(RGB(255, 255, 0), rc.left, rc.top, rc.right, rc.bottom), 0);
+}
+
+TEST_F(CTreeCtrlTest, TheViewScrollsToKeepTheCaretVisible)
+{
+    MakeTree();
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 50; ++i)
+        items.push_back(tree.InsertItem(std::to_string(i).c_str()));
+    const int page = static_cast<int>(tree.GetVisibleCount());
+    ASSERT_GT(page, 3);
+    ASSERT_LT(page, 50);
+    tree.SetFocus();
+    tree.SelectItem(items[0]);
+    ASSERT_TRUE(AfxTestKeyPress(&tree, "End"));
+    EXPECT_EQ(tree.GetSelectedItem(), items[49]);
+    EXPECT_EQ(tree.GetFirstVisibleItem(), items[static_cast<size_t>(50 - page)]);
+    EXPECT_EQ(tree.GetScrollPos(SB_VERT), 50 - page);
+    CRect rc;
+    ASSERT_TRUE(tree.GetItemRect(items[0], &rc, FALSE));
+    EXPECT_LT(rc.top, 0) << "rows above the view lie above the client area";
+    tree.SendMessage(WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(tree.GetFirstVisibleItem(), items[0]);
+    tree.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(tree.GetFirstVisibleItem(), items[1]);
+    ASSERT_TRUE(tree.EnsureVisible(items[30]));
+    EXPECT_EQ(tree.GetFirstVisibleItem(), items[static_cast<size_t>(31 - page)]);
+}
+
+TEST_F(CTreeCtrlTest, ChildrenSortByTextOrByTheCallersOrder)
+{
+    MakeTree();
+    HTREEITEM p = tree.InsertItem("p");
+    for (int value : {2, 3, 1})
+        tree.InsertItem(TVIF_TEXT | TVIF_PARAM, std::string(1, static_cast<char>('a' + 3 - value)).c_str(), 0,
+                        0, 0, 0, value, p, TVI_LAST);
+    tree.Expand(p, TVE_EXPAND);
+    ASSERT_TRUE(tree.SortChildren(p));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"p", "a", "b", "c"}));
+    TVSORTCB sort = {p,
+                     [](LPARAM a, LPARAM b, LPARAM descending) -> int
+                     { return static_cast<int>(descending ? b - a : a - b); },
+                     1};
+    ASSERT_TRUE(tree.SortChildrenCB(&sort));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"p", "a", "b", "c"}));
+    sort.lParam = 0;
+    ASSERT_TRUE(tree.SortChildrenCB(&sort));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"p", "c", "b", "a"}));
+    // The drag image shows the item: one image as high as a row.
+    std::unique_ptr<CImageList> image(tree.CreateDragImage(tree.GetChildItem(p)));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetImageCount(), 1);
+    int cx = 0;
+    int cy = 0;
+    image->GetIconSize(&cx, &cy);
+    EXPECT_EQ(cy, tree.GetItemHeight());
+    EXPECT_GT(cx, 0);
+    // The drop target is shown apart from the selection.
+    tree.SelectItem(p);
+    ASSERT_TRUE(tree.SelectDropTarget(tree.GetChildItem(p)));
+    EXPECT_EQ(tree.GetDropHilightItem(), tree.GetChildItem(p));
+    EXPECT_EQ(tree.GetSelectedItem(), p);
+    EXPECT_NE(tree.GetItemState(tree.GetChildItem(p), TVIS_DROPHILITED), 0u);
+    tree.SelectDropTarget(nullptr);
+    EXPECT_EQ(tree.GetItemState(tree.GetChildItem(p), TVIS_DROPHILITED), 0u);
 }
