@@ -229,14 +229,21 @@ CString TreeViewControl::TextOf(_TREEITEM* item)
     di.item.cchTextMax = sizeof buffer;
     NotifyParent(di.hdr);
     // The parent either filled our buffer or pointed at a text of its own.
-    if (!di.item.pszText || di.item.pszText == LPSTR_TEXTCALLBACK)
-        return CString();
+    CString text;
     if (di.item.pszText == buffer)
     {
         buffer[sizeof buffer - 1] = 0;
-        return CString(buffer);
+        text = buffer;
     }
-    return CString(di.item.pszText);
+    else if (di.item.pszText && di.item.pszText != LPSTR_TEXTCALLBACK)
+        text = di.item.pszText;
+    // TVIF_DI_SETITEM: the tree keeps the text and asks no more (the parent may have deleted the item).
+    if ((di.item.mask & TVIF_DI_SETITEM) && Valid(di.item.hItem))
+    {
+        di.item.hItem->text = text;
+        di.item.hItem->textCallback = false;
+    }
+    return text;
 }
 
 int TreeViewControl::imageOf(_TREEITEM* item, bool selected)

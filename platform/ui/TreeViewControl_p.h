@@ -135,6 +135,8 @@ private:
     void toggleCheck(_TREEITEM* item);
     void beginDrag(bool bRight, POINT pt);
     _TREEITEM* stepVisible(_TREEITEM* item, int steps);
+    bool moveCaret(WPARAM vk); // arrow and paging keys; FALSE for other keys
+    void expandBranch(_TREEITEM* item);
 
     _TREEITEM m_root;
     std::unordered_set<_TREEITEM*> m_items;

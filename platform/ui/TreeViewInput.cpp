@@ -30,90 +30,26 @@ LRESULT TreeViewControl::OnKeyDown(WPARAM vk, LPARAM)
     kd.wVKey = static_cast<WORD>(vk);
     const HWND hWnd = Handle();
     NotifyParent(kd.hdr);
-    if (!::IsWindow(hWnd))
-        return 0;
-    const auto& rows = Rows();
-    if (rows.empty())
+    if (!::IsWindow(hWnd) || Rows().empty())
         return 0;
     _TREEITEM* caret = m_caret;
-    const int page = std::max(VisibleCount() - 1, 1);
-    const UINT key = TVC_BYKEYBOARD;
-    auto go = [&](_TREEITEM* target)
-    {
-        if (target)
-            Select(target, TVGN_CARET, key);
-    };
     if (!caret && vk != VK_RETURN)
     {
-        go(rows.front());
+        Select(Rows().front(), TVGN_CARET, TVC_BYKEYBOARD);
         return 0;
     }
+    if (moveCaret(vk))
+        return 0;
     switch (vk)
     {
-    case VK_UP:
-        go(stepVisible(caret, -1));
-        break;
-    case VK_DOWN:
-        go(stepVisible(caret, 1));
-        break;
-    case VK_HOME:
-        go(rows.front());
-        break;
-    case VK_END:
-        go(rows.back());
-        break;
-    case VK_PRIOR:
-    {
-        const int row = std::max(RowOf(caret) - page, 0);
-        go(Rows()[static_cast<size_t>(row)]);
-        break;
-    }
-    case VK_NEXT:
-    {
-        const int row = std::min(RowOf(caret) + page, static_cast<int>(Rows().size()) - 1);
-        go(Rows()[static_cast<size_t>(row)]);
-        break;
-    }
-    case VK_LEFT:
-        // Closes an open item, else moves to the parent.
-        if (caret->state & TVIS_EXPANDED)
-            Expand(caret, TVE_COLLAPSE, key);
-        else if (caret->parent != &m_root)
-            go(caret->parent);
-        break;
-    case VK_RIGHT:
-        // Opens a closed item, else moves to its first child.
-        if (!(caret->state & TVIS_EXPANDED) && HasChildren(caret))
-            Expand(caret, TVE_EXPAND, key);
-        else if (caret->first)
-            go(caret->first);
-        break;
     case VK_ADD:
-        Expand(caret, TVE_EXPAND, key);
+        Expand(caret, TVE_EXPAND, TVC_BYKEYBOARD);
         break;
     case VK_SUBTRACT:
-        Expand(caret, TVE_COLLAPSE, key);
+        Expand(caret, TVE_COLLAPSE, TVC_BYKEYBOARD);
         break;
     case VK_MULTIPLY:
-    {
-        // Opens the whole branch below the caret.
-        std::vector<_TREEITEM*> todo{caret};
-        while (!todo.empty())
-        {
-            _TREEITEM* item = todo.back();
-            todo.pop_back();
-            if (!Valid(item))
-                continue;
-            Expand(item, TVE_EXPAND, key);
-            if (item->state & TVIS_EXPANDED)
-                for (_TREEITEM* c = item->last; c; c = c->prev)
-                    todo.push_back(c);
-        }
-        break;
-    }
-    case VK_BACK:
-        if (caret->parent != &m_root)
-            go(caret->parent);
+        expandBranch(caret);
         break;
     case VK_RETURN:
     {
@@ -134,6 +70,77 @@ LRESULT TreeViewControl::OnKeyDown(WPARAM vk, LPARAM)
         return Default(WM_KEYDOWN, vk, 0);
     }
     return 0;
+}
+
+bool TreeViewControl::moveCaret(WPARAM vk)
+{
+    const auto& rows = Rows();
+    _TREEITEM* caret = m_caret;
+    const int page = std::max(VisibleCount() - 1, 1);
+    const int last = static_cast<int>(rows.size()) - 1;
+    _TREEITEM* target = nullptr;
+    switch (vk)
+    {
+    case VK_UP:
+        target = stepVisible(caret, -1);
+        break;
+    case VK_DOWN:
+        target = stepVisible(caret, 1);
+        break;
+    case VK_HOME:
+        target = rows.front();
+        break;
+    case VK_END:
+        target = rows.back();
+        break;
+    case VK_PRIOR:
+        target = rows[static_cast<size_t>(std::max(RowOf(caret) - page, 0))];
+        break;
+    case VK_NEXT:
+        target = rows[static_cast<size_t>(std::min(RowOf(caret) + page, last))];
+        break;
+    case VK_LEFT:
+        // Closes an open item, else moves to the parent.
+        if (caret->state & TVIS_EXPANDED)
+            Expand(caret, TVE_COLLAPSE, TVC_BYKEYBOARD);
+        else if (caret->parent != &m_root)
+            target = caret->parent;
+        break;
+    case VK_RIGHT:
+        // Opens a closed item, else moves to its first child.
+        if (!(caret->state & TVIS_EXPANDED) && HasChildren(caret))
+            Expand(caret, TVE_EXPAND, TVC_BYKEYBOARD);
+        else
+            target = caret->first;
+        break;
+    case VK_BACK:
+        if (caret->parent != &m_root)
+            target = caret->parent;
+        break;
+    default:
+        return false;
+    }
+    if (target)
+        Select(target, TVGN_CARET, TVC_BYKEYBOARD);
+    return true;
+}
+
+void TreeViewControl::expandBranch(_TREEITEM* item)
+{
+    std::vector<_TREEITEM*> todo{item};
+    while (!todo.empty())
+    {
+        _TREEITEM* next = todo.back();
+        todo.pop_back();
+        if (!Valid(next))
+            continue;
+        Expand(next, TVE_EXPAND, TVC_BYKEYBOARD);
+        if (next->state & TVIS_EXPANDED)
+        {
+            for (_TREEITEM* c = next->last; c; c = c->prev)
+                todo.push_back(c);
+        }
+    }
 }
 
 LRESULT TreeViewControl::OnChar(UINT ch)

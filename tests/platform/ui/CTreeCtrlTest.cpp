@@ -441,6 +441,18 @@ TEST_F(CTreeCtrlTest, CallbackTextsAndChildrenAreAskedOfTheParent)
     tree.SetItemData(seven, 8);
     EXPECT_EQ(tree.GetItemText(seven), "item 8");
     EXPECT_EQ(tree.GetItemData(seven), 8u);
+    // A text the parent asks the tree to keep is not asked for again.
+    parent.answers[TVN_GETDISPINFO] = [&, answer = parent.answers[TVN_GETDISPINFO]](NMHDR* hdr) -> LRESULT
+    {
+        answer(hdr);
+        reinterpret_cast<NMTVDISPINFO*>(hdr)->item.mask |= TVIF_DI_SETITEM;
+        return 0;
+    };
+    HTREEITEM kept =
+        tree.InsertItem(TVIF_TEXT | TVIF_PARAM, LPSTR_TEXTCALLBACK, 0, 0, 0, 0, 1, TVI_ROOT, TVI_LAST);
+    EXPECT_EQ(tree.GetItemText(kept), "item 1");
+    tree.SetItemData(kept, 2);
+    EXPECT_EQ(tree.GetItemText(kept), "item 1");
     // The button is shown when the parent says so; with no children at all expanding fails.
     tree.SetItemData(seven, 7);
     UINT flags = 0;
