@@ -185,14 +185,11 @@ public:
     const std::vector<Menu>& GetMenus() const { return m_menus; }
     const std::vector<Accelerators>& GetAccelerators() const { return m_accelerators; }
     const std::vector<ToolBar>& GetToolBars() const { return m_toolBars; }
-    // lpszName is MAKEINTRESOURCE(id) or a name; nullptr when the script has no such resource.
-    const Menu* FindMenu(LPCTSTR lpszName) const;
-    const Accelerators* FindAccelerators(LPCTSTR lpszName) const;
-    const ToolBar* FindToolBar(LPCTSTR lpszName) const;
     const std::vector<Dialog>& GetDialogs() const { return m_dialogs; }
     // lpszName is MAKEINTRESOURCE(id) or a name; nullptr when the script has no such resource.
     const Menu* FindMenu(LPCTSTR lpszName) const;
     const Accelerators* FindAccelerators(LPCTSTR lpszName) const;
+    const ToolBar* FindToolBar(LPCTSTR lpszName) const;
     const Dialog* FindDialog(LPCTSTR lpszName) const;
     const std::vector<std::string>& GetErrors() const { return m_errors; }
 
@@ -202,9 +199,8 @@ private:
     std::map<std::string, UINT> m_symbols;
     std::vector<Menu> m_menus;
     std::vector<Accelerators> m_accelerators;
-    const std::vector<ToolBar>& GetToolBars() const { return m_toolBars; }
+    std::vector<ToolBar> m_toolBars;
     std::vector<Dialog> m_dialogs;
-    const ToolBar* FindToolBar(LPCTSTR lpszName) const;
     std::vector<std::string> m_errors;
     bool m_bPlatformSymbols = true; // false while the platform headers themselves are read
 };
