@@ -1,4 +1,4 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SybaseGate: the Sybase driver library: ASybaseConnection and ASybaseCursor over DB-Library.
-// The library's classes and exports are added here as they are built.
+// SybaseGate: the Sybase driver library. It has no application object; it exports
+// ASybaseConnection and ASybaseCursor whole, and nothing else (the frame's symbols stay hidden).
 #include "core/PlatformCore.h"

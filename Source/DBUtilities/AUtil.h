@@ -10,6 +10,7 @@
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
 class APreferenceSettings;
+class ASyntaxClass;
 class CStringArray;
 
 class AUtil
@@ -173,6 +174,12 @@ public:
     // completely; the source file is never changed.
     BOOL AddFileToZip(LPCTSTR lpszZipArchive, LPCTSTR lpszSrcFile, BOOL bAddToExisting);
 
+    // ---- Syntax definitions ----
+    // A new syntax store that has loaded the keyword file of the enabled syntax entry matching
+    // the file's name and extension; null when no entry matches or the keyword file does not
+    // load (no store is left behind then). The caller deletes it.
+    ASyntaxClass* LoadSyntaxDefinition(const CString& strFileName);
+
     // ---- Files and folders ----
     // Splits the path at its last '/', '\\' or ':' (the first character is never taken as one)
     // and at the last dot after it. Null out-parameters are skipped, and one the path gives no
@@ -191,4 +198,21 @@ public:
     BOOL DeleteFolder(LPCTSTR lpszPath, CString& error);
     // The system's text for the error code, "?" when it has none.
     CString GetSystemErrorText(DWORD dwError);
+
+    // ---- Choosing files and folders ----
+    // The shell's folder chooser over the whole file system with the title and BIF_ flags: the
+    // chosen folder's path, or empty on Cancel. A choice without a file-system path is reported
+    // in an error box ("Failed to get directory") and gives empty as well.
+    CString BrowseForFolder(HWND hWndOwner, LPCTSTR lpszTitle, UINT nFlags);
+    // The index of the path's small icon in the system image list (SHGetFileInfo), looked up from
+    // the kind of file its extension names, or the folder (bOpen: open folder) icon; the path need
+    // not exist. At worst the generic file icon's index.
+    int GetFileIconIndex(LPCTSTR lpszPath, BOOL bFolder, BOOL bOpen);
+    // An open (bOpen) or save dialog titled lpszTitle (null: the dialog's own title), starting in
+    // lpszInitialPath (null: the current folder) with the filter of string nFilterID (0: all
+    // files); the folder must exist, and replacing a file asks. The name field starts with
+    // "Directory Selection", or the name of the existing file lpszInitialPath names, so a caller
+    // that wants a folder takes the folder of the chosen path. TRUE with the chosen full path in
+    // path; FALSE with path empty on Cancel.
+    BOOL ChooseFile(CString& path, LPCTSTR lpszInitialPath, LPCTSTR lpszTitle, UINT nFilterID, BOOL bOpen);
 };

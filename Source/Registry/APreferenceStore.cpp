@@ -6,24 +6,18 @@
 #include "Registry/APreferenceServices.h"
 #include "Registry/AXmlErrorHandler.h"
 #include "Registry/XmlDocumentPrinter.h"
+#include "Registry/XmlFileParser.h"
 #include "Registry/XmlText.h"
 
 #include "core/CAtomicFile.h"
 #include "core/CFileException.h"
 
 #include <xercesc/dom/DOMException.hpp>
-#include <xercesc/framework/LocalFileInputSource.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLFormatter.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLResourceIdentifier.hpp>
 
-#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,63 +27,7 @@ using namespace xercesc;
 namespace
 {
 const char kFileName[] = "preference.xml";
-// Entity expansions one document may cause; the preference file needs none.
-constexpr XMLSize_t kEntityExpansionLimit = 10000;
 
-// External entities and document types come only from the preference file's own folder, by
-// bare file name; everything else (other folders, any URL) reads as empty, so the parser never
-// reaches the network.
-class ALocalEntityResolver : public XMLEntityResolver
-{
-public:
-    explicit ALocalEntityResolver(const CString& folder) : m_folder(folder) {}
-    InputSource* resolveEntity(XMLResourceIdentifier* resource) override
-    {
-        const CString name = XmlToText(resource->getSystemId());
-        const bool bare = !name.IsEmpty() && name.Find('/') < 0 && name.Find(':') < 0 && name.Find('\\') < 0;
-        const CString path = m_folder + "/" + name;
-        if (bare && ::access(path, R_OK) == 0)
-            return new LocalFileInputSource(XmlText(path).get());
-        APreferenceServices::Trace("APreferenceStore::Load -> external entity not read: " + name);
-        static const XMLByte empty[1] = {0};
-        return new MemBufInputSource(empty, 0, "empty", false);
-    }
-
-private:
-    CString m_folder;
-};
-
-// Whether the file starts with an XML declaration (UTF-8 with or without its mark, or UTF-16).
-bool fileHasDeclaration(const CString& path)
-{
-    unsigned char head[16] = {};
-    std::FILE* file = std::fopen(path, "rbe");
-    if (!file)
-        return false;
-    const size_t n = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    std::string bytes(reinterpret_cast<char*>(head), n);
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    if (bytes.compare(0, 5, "<?xml") == 0)
-        return true;
-    std::string narrow; // UTF-16 either way round: keep the non-zero bytes after the mark
-    for (size_t i = 2; i < bytes.size(); ++i)
-        if (bytes[i] != '\0')
-            narrow += bytes[i];
-    const bool utf16 =
-        n >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
-    return utf16 && narrow.compare(0, 5, "<?xml") == 0;
-}
-
-// Read-only as the user sees it: no write permission bit, or no write access.
-bool isMarkedReadOnly(const CString& path)
-{
-    struct stat info;
-    if (::stat(path, &info) != 0)
-        return false; // a missing file is made by the save
-    return (info.st_mode & 0222) == 0 || ::access(path, W_OK) != 0;
-}
 } // namespace
 
 APreferenceStore::APreferenceStore(const CString& strXMLPath)
@@ -143,7 +81,7 @@ bool APreferenceStore::Load()
     if (m_pDocument)
         m_pDocument->release();
     m_pDocument = pDocument;
-    if (fileHasDeclaration(m_strPath))
+    if (XmlFileHasDeclaration(m_strPath))
         XmlMarkDeclaration(m_pDocument);
     m_filter.SetNodeName("");
     m_pWalker = m_pDocument->createTreeWalker(m_pDocument, DOMNodeFilter::SHOW_ALL, &m_filter, true);
@@ -158,43 +96,12 @@ bool APreferenceStore::ParseFile(DOMDocument*& pDocument)
     delete m_pErrorHandler;
     m_pErrorHandler = new AXmlErrorHandler;
     m_pParser = new XercesDOMParser;
-    CString folder = m_strPath.Left(m_strPath.ReverseFind('/'));
-    ALocalEntityResolver resolver(folder.IsEmpty() ? CString("/") : folder);
-    SecurityManager security;
-    security.setEntityExpansionLimit(kEntityExpansionLimit);
-    m_pParser->setValidationScheme(XercesDOMParser::Val_Auto);
-    m_pParser->setDoNamespaces(false);
-    m_pParser->setCreateEntityReferenceNodes(false);
-    m_pParser->setDisableDefaultEntityResolution(true);
-    m_pParser->setXMLEntityResolver(&resolver);
-    m_pParser->setSecurityManager(&security);
-    m_pParser->setErrorHandler(m_pErrorHandler);
-    try
-    {
-        LocalFileInputSource source(XmlText(m_strPath).get());
-        m_pParser->parse(source);
-        pDocument = m_pParser->adoptDocument();
-    }
-    catch (const XMLException&)
-    {
+    const XmlParseResult result = XmlParseFile(*m_pParser, *m_pErrorHandler, m_strPath);
+    if (result.outcome == XmlParseResult::kLibraryError)
         APreferenceServices::ShowErrorById(5000);
-    }
-    catch (const DOMException&)
-    {
-        APreferenceServices::ShowErrorById(5000);
-    }
-    catch (const SAXException&)
-    {
+    else if (result.outcome == XmlParseResult::kNotWellFormed)
         APreferenceServices::ShowErrorById(5040);
-    }
-    m_pParser->setXMLEntityResolver(nullptr);
-    m_pParser->setSecurityManager(nullptr);
-    if (pDocument && !pDocument->getDocumentElement())
-    {
-        pDocument->release();
-        pDocument = nullptr;
-        APreferenceServices::ShowErrorById(5040);
-    }
+    pDocument = result.document;
     return pDocument != nullptr;
 }
 
@@ -202,7 +109,7 @@ bool APreferenceStore::Save()
 {
     if (!m_pDocument)
         return false;
-    if (isMarkedReadOnly(m_strPath))
+    if (XmlFileIsMarkedReadOnly(m_strPath))
     {
         APreferenceServices::ShowErrorById(709);
         return false;

@@ -52,6 +52,11 @@ ARegistry::PRODUCT_VERSION_QUERY ARegistry::SetProductVersionQuery(PRODUCT_VERSI
     return previous;
 }
 
+CString ARegistry::GetProductVersion()
+{
+    return g_versionQuery ? g_versionQuery() : CString();
+}
+
 ARegistry::ARegistry()
 {
     for (LPCTSTR name : {"AlphaBlending", "ForumDateSelector", "Language", "Template", "Viewlet", "XMLPath",
@@ -71,7 +76,7 @@ void ARegistry::QualifyValueName(CString& name)
         listed.MakeUpper();
         if (listed == upper)
         {
-            const CString version = g_versionQuery ? g_versionQuery() : CString();
+            const CString version = GetProductVersion();
             CString qualified;
             qualified.Format("%s_%s", name, version);
             name = qualified;

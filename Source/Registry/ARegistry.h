@@ -28,6 +28,8 @@ public:
     typedef CString (*PRODUCT_VERSION_QUERY)();
     // Installs the query (nullptr removes it) and returns the one before.
     static PRODUCT_VERSION_QUERY SetProductVersionQuery(PRODUCT_VERSION_QUERY query);
+    // The version the installed query gives; empty without one.
+    static CString GetProductVersion();
 
     // Holds no key; fills the list of versioned names.
     ARegistry();

@@ -29,6 +29,15 @@ WindowWidget* windowOf(CWnd* pWnd)
     return WindowWidget::FromHandle(pWnd->GetSafeHwnd());
 }
 
+// Where the keyboard's events for a window go: a control's inner widget, as real keys do.
+QWidget* keyTargetOf(WindowWidget* w)
+{
+    QWidget* target = w;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    return target;
+}
+
 QImage render(WindowWidget* w, bool bClientArea)
 {
     // Children paint what they owe first, so the picture is complete.
@@ -239,7 +248,7 @@ BOOL AfxTestKeyPress(CWnd* pWnd, LPCTSTR lpszKey)
                 return FALSE;
             const int key = sequence[0].key();
             const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
-            pressKey(w, key, modifiers, keyText(key, modifiers));
+            pressKey(keyTargetOf(w), key, modifiers, keyText(key, modifiers));
             return TRUE;
         });
 }
@@ -282,7 +291,7 @@ BOOL AfxTestTypeText(CWnd* pWnd, LPCTSTR lpszText)
                     key = QChar(static_cast<char16_t>(c))
                               .toUpper()
                               .unicode(); // the toolkit's key of a Latin-1 letter
-                pressKey(w, key, modifiers, text);
+                pressKey(keyTargetOf(w), key, modifiers, text);
             }
             return TRUE;
         });

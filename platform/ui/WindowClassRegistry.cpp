@@ -2,6 +2,8 @@
 // Platform ui: WindowClassRegistry, the table of window classes (see WindowClassRegistry_p.h).
 #include "ui/WindowClassRegistry_p.h"
 
+#include "ui/ControlClasses_p.h"
+
 #include "core/StringFormat.h"
 #include "core/WinError.h"
 #include "ui/WindowFunctions.h"
@@ -43,6 +45,9 @@ struct Table
         add("AfxFrameOrView", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, (HBRUSH)(ULONG_PTR)(kColorWindow + 1));
         add("AfxMDIFrame", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, (HBRUSH)(ULONG_PTR)(kColorAppWorkspace + 1));
         add("AfxControlBar", CS_DBLCLKS, (HBRUSH)(ULONG_PTR)(kColorBtnFace + 1));
+        // The standard controls exist in every process, as the system registers them on Windows.
+        for (const WNDCLASS& wc : StandardControlClasses())
+            insert(wc);
     }
 
     WindowClassInfo* add(LPCTSTR name, UINT style, HBRUSH background)

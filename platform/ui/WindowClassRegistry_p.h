@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui, private: WindowClassRegistry, the process-wide table of window classes
 // (RegisterClass, AfxRegisterWndClass and the classes MFC pre-registers: AfxWnd,
-// AfxFrameOrView, AfxMDIFrame, AfxControlBar). A window keeps a pointer to its class record for
-// its whole life; records are never freed, an unregistered class only stops being found.
-// Thread-safe.
+// AfxFrameOrView, AfxMDIFrame, AfxControlBar) and the standard controls (ControlClasses_p.h). A window keeps
+// a pointer to its class record for its whole life; records are never freed, an unregistered class only stops
+// being found. Thread-safe.
 #pragma once
 
 #include "core/CString.h"

@@ -130,6 +130,53 @@
                                 (pThis_->*pmf_)((int)call_.wParam, (LPMEASUREITEMSTRUCT)call_.lParam);       \
                                 call_.lResult = TRUE; return TRUE;))
 
+// ---- Control colours ---------------------------------------------------------------------------------
+// HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor): all seven WM_CTLCOLORxxx messages, with
+// nCtlColor the CTLCOLOR_ kind; the brush paints the control's background.
+#define AFX_WM_CTLCOLOR_(msg)                                                                                \
+    AFX_MSG_ENTRY(msg, 0, 0, 0,                                                                              \
+                  AFX_MSG_THUNK(HBRUSH(CDC*, CWnd*, UINT), OnCtlColor,                                       \
+                                call_.lResult = (LRESULT)(pThis_->*pmf_)(CDC::FromHandle((HDC)call_.wParam), \
+                                                                         AFX_WM_WND_(call_.lParam),          \
+                                                                         (UINT)(msg - WM_CTLCOLORMSGBOX));   \
+                                return TRUE;))
+#define ON_WM_CTLCOLOR()                                                                                     \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLORMSGBOX)                                                                      \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLOREDIT)                                                                        \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLORLISTBOX)                                                                     \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLORBTN)                                                                         \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLORDLG)                                                                         \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLORSCROLLBAR)                                                                   \
+    AFX_WM_CTLCOLOR_(WM_CTLCOLORSTATIC)
+// Reflected to the control itself: HBRUSH CtlColor(CDC* pDC, UINT nCtlColor). A NULL brush leaves
+// the colours to the parent's default.
+#define AFX_WM_CTLCOLOR_REFLECT_(msg)                                                                        \
+    AFX_MSG_ENTRY(WM_REFLECT_BASE + msg, 0, 0, 0,                                                            \
+                  AFX_MSG_THUNK(HBRUSH(CDC*, UINT), CtlColor,                                                \
+                                call_.lResult = (LRESULT)(pThis_->*pmf_)(CDC::FromHandle((HDC)call_.wParam), \
+                                                                         (UINT)(msg - WM_CTLCOLORMSGBOX));   \
+                                return call_.lResult != 0;))
+#define ON_WM_CTLCOLOR_REFLECT()                                                                             \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLORMSGBOX)                                                              \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLOREDIT)                                                                \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLORLISTBOX)                                                             \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLORBTN)                                                                 \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLORDLG)                                                                 \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLORSCROLLBAR)                                                           \
+    AFX_WM_CTLCOLOR_REFLECT_(WM_CTLCOLORSTATIC)
+// Reflected scroll messages of a scroll bar, trackbar or up-down control:
+// void HScroll(UINT nSBCode, UINT nPos) and void VScroll(UINT nSBCode, UINT nPos).
+#define ON_WM_HSCROLL_REFLECT()                                                                              \
+    AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_HSCROLL, 0, 0, 0,                                                     \
+                  AFX_MSG_THUNK(void(UINT, UINT), HScroll,                                                   \
+                                (pThis_->*pmf_)(LOWORD(call_.wParam), (short)HIWORD(call_.wParam));          \
+                                return TRUE;))
+#define ON_WM_VSCROLL_REFLECT()                                                                              \
+    AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_VSCROLL, 0, 0, 0,                                                     \
+                  AFX_MSG_THUNK(void(UINT, UINT), VScroll,                                                   \
+                                (pThis_->*pmf_)(LOWORD(call_.wParam), (short)HIWORD(call_.wParam));          \
+                                return TRUE;))
+
 // ---- Timer -------------------------------------------------------------------------------------------
 #define ON_WM_TIMER()                                                                                        \
     AFX_MSG_ENTRY(WM_TIMER, 0, 0, 0,                                                                         \

@@ -3,6 +3,8 @@
 // buttons and moves, the wheel, dropped files, timers). See WindowWidget_p.h.
 #include "ui/WindowWidget_p.h"
 
+#include "ui/ControlHost_p.h"
+
 #include "core/WinTime.h"
 #include "ui/KeyMap_p.h"
 #include "ui/UiThread_p.h"
@@ -98,7 +100,9 @@ WPARAM WindowWidget::MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifie
 bool WindowWidget::event(QEvent* e)
 {
     const QEvent::Type type = e->type();
-    if (destroying || !created)
+    // An event replayed into a control's inner widget that the widget leaves comes up here;
+    // it was the control's message already and must not become one again.
+    if (destroying || !created || (control && control->Replaying()))
     {
         if (isInputEvent(type))
             return true;
@@ -108,7 +112,7 @@ bool WindowWidget::event(QEvent* e)
     {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        keyEvent(static_cast<QKeyEvent*>(e));
+        TranslateKey(static_cast<QKeyEvent*>(e));
         return true;
     case QEvent::ShortcutOverride:
         // Keys come to the window as WM_KEYDOWN; accelerators are the program's to translate
@@ -119,7 +123,10 @@ bool WindowWidget::event(QEvent* e)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        mouseEvent(static_cast<QMouseEvent*>(e));
+    {
+        auto* m = static_cast<QMouseEvent*>(e);
+        TranslateMouse(m, m->position().toPoint());
+    }
         return true;
     case QEvent::ContextMenu:
         // WM_CONTEXTMENU comes from WM_RBUTTONUP and the menu key, as on Windows.
@@ -139,7 +146,7 @@ bool WindowWidget::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void WindowWidget::keyEvent(QKeyEvent* k)
+void WindowWidget::TranslateKey(QKeyEvent* k)
 {
     const bool press = k->type() == QEvent::KeyPress;
     const Qt::KeyboardModifiers modifiers = k->modifiers();
@@ -200,7 +207,7 @@ QVariant WindowWidget::inputMethodQuery(Qt::InputMethodQuery query) const
     return QWidget::inputMethodQuery(query);
 }
 
-void WindowWidget::mouseEvent(QMouseEvent* m)
+void WindowWidget::TranslateMouse(QMouseEvent* m, const QPoint& widgetPos)
 {
     KeyMap::SyncButtons(m->buttons());
     KeyMap::SyncModifiers(m->modifiers());
@@ -227,8 +234,7 @@ void WindowWidget::mouseEvent(QMouseEvent* m)
         // DOWN, UP and DBLCLK follow each other for every button.
         message = !down ? base + 1 : (dbl && (wndClass->style & CS_DBLCLKS)) ? base + 2 : base;
     }
-    DeliverMouse(message, m->position().toPoint(), m->buttons(), m->modifiers(),
-                 m->globalPosition().toPoint());
+    DeliverMouse(message, widgetPos, m->buttons(), m->modifiers(), m->globalPosition().toPoint());
 }
 
 void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::MouseButtons buttons,

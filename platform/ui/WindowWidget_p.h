@@ -43,6 +43,8 @@ class QScrollBar;
 
 namespace tarvik::ui
 {
+class ControlHost;
+
 // What an HDROP stands for (WM_DROPFILES): the dropped files and where they were dropped.
 struct DropFiles
 {
@@ -105,11 +107,12 @@ public:
     HICON iconBig = nullptr; // WM_SETICON
     HICON iconSmall = nullptr;
     LONG_PTR userData = 0;
-    bool created = false;       // WM_CREATE has returned successfully
-    bool destroying = false;    // DestroyWindow has begun: no more messages from the toolkit
-    bool redraw = true;         // WM_SETREDRAW
-    bool trackLeave = false;    // TrackMouseEvent(TME_LEAVE) is on
-    std::vector<HWND> children; // child windows in sibling order (GetWindow)
+    bool created = false;           // WM_CREATE has returned successfully
+    bool destroying = false;        // DestroyWindow has begun: no more messages from the toolkit
+    bool redraw = true;             // WM_SETREDRAW
+    bool trackLeave = false;        // TrackMouseEvent(TME_LEAVE) is on
+    std::vector<HWND> children;     // child windows in sibling order (GetWindow)
+    ControlHost* control = nullptr; // standard controls: the control's state (a child QObject)
     // An MDI child: the toolkit's sub-window that draws its caption and border. Its rectangle is
     // the window rectangle, and showing, maximizing and destroying act on it.
     QPointer<QWidget> outerFrame;
@@ -200,6 +203,12 @@ public:
     static WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     // Posts a message to the user-interface queue with the time and cursor position of now.
     void Post(UINT message, WPARAM wParam, LPARAM lParam);
+    // A key event (of this widget or of a control's inner widget) as the window's key and
+    // character messages.
+    void TranslateKey(QKeyEvent* k);
+    // A mouse event as the window's mouse message; widgetPos is the event's point in this
+    // widget's coordinates (it may come from a control's inner widget).
+    void TranslateMouse(QMouseEvent* m, const QPoint& widgetPos);
 
 protected:
     bool event(QEvent* e) override;
@@ -213,8 +222,6 @@ protected:
 
 private:
     static void DestroyTree(WindowWidget* w);
-    void keyEvent(QKeyEvent* e);
-    void mouseEvent(QMouseEvent* e);
     void wheelEvent(QWheelEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void dropEvent(QDropEvent* e) override;

@@ -121,11 +121,11 @@ TEST_F(CWndTest, OnCreateReturningMinusOneFailsCreationAndDestroysTheWindow)
     EXPECT_EQ(wnd.Messages(), (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
 }
 
-TEST_F(CWndTest, UnknownAndStandardControlClassesAreRefused)
+TEST_F(CWndTest, UnknownClassesAreRefused)
 {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "p", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr));
-    for (LPCTSTR name : {"NoSuchClass", "BUTTON", "EDIT"})
+    for (LPCTSTR name : {"NoSuchClass", "Edit32"})
     {
         CWnd child;
         EXPECT_FALSE(child.Create(name, "", WS_CHILD, CRect(0, 0, 10, 10), &parent, 5)) << name;

@@ -1,0 +1,44 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Driver libraries: error boxes and process-wide values shared by the driver code of one library
+// (see ADriverFrame.h).
+#include "ADriverFrame.h"
+
+#include "Kernel/AConnectionServices.h"
+
+#include "core/WinStyles.h"
+
+void ADriverFrame::ShowError(LPCTSTR text)
+{
+    AConnectionServices::ShowMessage(text, "TarvikSQL Error", MB_OK | MB_ICONERROR);
+}
+
+void ADriverFrame::ShowError(LPCTSTR text, LPCTSTR title)
+{
+    AConnectionServices::ShowMessage(text, title, MB_OK | MB_ICONERROR);
+}
+
+void ADriverFrame::ShowWrongLibrary(LPCTSTR kindName)
+{
+    CString text;
+    text.Format("Could not load function in library.\nPerhaps this is the wrong DLL for %s access.",
+                kindName);
+    ShowError(text);
+}
+
+CStringArray& ADriverFrame::TypeNames()
+{
+    static CStringArray names;
+    return names;
+}
+
+CString& ADriverFrame::ErrorCodeText()
+{
+    static CString text;
+    return text;
+}
+
+CString& ADriverFrame::ErrorText()
+{
+    static CString text;
+    return text;
+}

@@ -1,0 +1,48 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Sand library: the session record, one per logged-in session. The session table makes it
+// (zero-filled, socket -1), gives it its number, lock and query list, and frees it at logout;
+// the program only ever holds the number. Internal to the library.
+#pragma once
+
+#include "NucPicture.h"
+#include "NumberedList.h"
+#include "SandOs.h"
+
+#include <cstdint>
+
+struct NucleusSession
+{
+    int32_t number;  // handle given to the caller
+    int32_t receipt; // the server's number, from LOGIN or GETRCPT
+    int32_t bufferSize;
+    unsigned char* buffer; // 8-aligned address inside allocation; packets are built here
+    void* allocation;      // bufferSize + 8 bytes
+    sand::SandMutex lock;  // held for a whole request
+    char connection[129];  // upper-cased at login
+    char catalog[129];
+    char user[129];
+    char password[129]; // zero bytes once scrambled
+    char host[257];
+    int32_t port;
+    int32_t socket; // -1: none
+    char serverKindName[257];
+    int32_t serverKind; // 1 Nucleus, 2 Octopus, 4 SSA
+    int32_t major, minor, revision, build;
+    int32_t timezone;
+    NUC_DATE_PICTURE datePicture;
+    NUC_TIME_PICTURE timePicture;
+    int32_t bigEndian;    // the server's byte order
+    int32_t decryption;   // values starting with 0x06 are delivered, not blanked
+    int32_t bulkLoad[2];  // no request sets them
+    int32_t fullDescribe; // describe with DCDESCRIBE
+    int32_t autorefresh;  // 1 off, 2 commit, 3 rollback
+    int32_t autocommit;   // switch
+    int64_t maxRows;      // MAXROWS
+    int32_t pendingCommit;
+    int32_t stateA, stateB, stateC; // server state words
+    int32_t integerWidth;           // 4 or 8: the server's integer width
+    int32_t protocolVersion;        // 2 or 3
+    int32_t fetchBufferSize;        // FETCHBUFFER
+    int32_t insertBufferSize;       // INSERTBUFFER; nothing uses it
+    sand::NumberedList* queries;
+};

@@ -1,0 +1,68 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test kit, stand-in DB-Library: DbLibStandIn, the library's one state: the installed error and
+// message handlers, the script, the login records and processes handed out, and the record of
+// the calls received. The entry points (DbLibEntryPoints.cpp) work on it; like DB-Library it is
+// used by one thread at a time.
+#pragma once
+
+#include "DbLibProcess.h"
+#include "DbLibScript.h"
+
+#include <sybdb.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DbLibStandIn
+{
+public:
+    struct Login
+    {
+        std::map<int, std::string> names; // dbsetlname's selector -> value
+    };
+
+    static DbLibStandIn& Get();
+
+    // Forgets the script, the record and the handlers. Processes and login records stay valid
+    // (callers may still hold them) but are no longer looked up.
+    void Reset();
+    bool LoadScript(const std::string& text, std::string& error);
+    const DbLibScript& Script() const { return m_script; }
+
+    void Record(const std::string& line);
+    const std::string& RecordText() const { return m_record; }
+    void ClearRecord() { m_record.clear(); }
+
+    EHANDLEFUNC SetErrorHandler(EHANDLEFUNC handler);
+    MHANDLEFUNC SetMessageHandler(MHANDLEFUNC handler);
+    // Calls the error handler (when one is installed) with DB-Library's text of the number and
+    // returns its answer (INT_CANCEL without a handler).
+    int RaiseError(DBPROCESS* dbproc, int severity, int number, int osError = 0,
+                   const std::string& osText = std::string());
+    int RaiseError(DBPROCESS* dbproc, int severity, int number, const std::string& text);
+    void RaiseMessage(DBPROCESS* dbproc, const DbLibNotice& notice);
+
+    LOGINREC* NewLogin();
+    Login* FindLogin(LOGINREC* login);
+    void FreeLogin(LOGINREC* login);
+    // A new process on the server for the login; null (errors raised as FreeTDS does) when the
+    // server is unknown or refuses the login.
+    DBPROCESS* Open(LOGINREC* login, const char* server);
+    // The process behind a handle; null after raising SYBENULL or SYBEDDNE for a null, unknown,
+    // closed or dead handle.
+    DbLibProcess* Process(DBPROCESS* dbproc);
+    void Close(DBPROCESS* dbproc);
+    void CloseAll();
+
+private:
+    DbLibStandIn() = default;
+
+    DbLibScript m_script;
+    std::string m_record;
+    EHANDLEFUNC m_errorHandler = nullptr;
+    MHANDLEFUNC m_messageHandler = nullptr;
+    std::vector<std::unique_ptr<Login>> m_logins;
+    std::vector<std::unique_ptr<DbLibProcess>> m_processes;
+};

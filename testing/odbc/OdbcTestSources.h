@@ -1,0 +1,36 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test kit: ODBC data sources of a test's own. Writes odbcinst.ini (the PostgreSQL and MariaDB
+// ODBC drivers) and odbc.ini into a folder of the test and points unixODBC at them through
+// ODBCSYSINI and ODBCINI, so the driver tests never read or change the machine's sources.
+#pragma once
+
+#include <string>
+
+namespace tarvik::test
+{
+class OdbcTestSources
+{
+public:
+    // Driver names in odbcinst.ini.
+    static constexpr const char* kPostgreSQL = "TarvikPostgreSQL";
+    static constexpr const char* kMariaDB = "TarvikMariaDB";
+
+    // Writes both files into folder (created when missing) and sets the environment; call before
+    // the process makes its first ODBC environment.
+    explicit OdbcTestSources(const std::string& folder);
+
+    // Adds a data source; database may be empty (the server's default).
+    void AddPostgreSQL(const std::string& name, const std::string& host, const std::string& port,
+                       const std::string& database);
+    void AddMariaDB(const std::string& name, const std::string& host, const std::string& port,
+                    const std::string& database);
+
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    void Add(const std::string& section);
+
+    std::string m_folder;
+    std::string m_sources; // odbc.ini as written so far
+};
+} // namespace tarvik::test

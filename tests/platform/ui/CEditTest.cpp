@@ -1,0 +1,303 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the edit control and the machinery all standard controls share: input through the
+// message queue (a subclass sees and may eat it), notifications to the parent, focus, text with
+// byte positions, the typing rules of the styles, and rendering.
+#include "WindowTestSupport.h"
+
+#include "ui/CEdit.h"
+
+#include <string>
+
+namespace
+{
+constexpr UINT kEditId = 101;
+
+// The parent of the controls under test; records what the controls tell it.
+class CParentWnd : public CRecorderWnd
+{
+public:
+    std::vector<UINT> Codes(UINT nId) const
+    {
+        std::vector<UINT> codes;
+        for (const Received& r : received)
+        {
+            if (r.message == WM_COMMAND && LOWORD(r.wParam) == nId)
+                codes.push_back(HIWORD(r.wParam));
+        }
+        return codes;
+    }
+    int CodeCount(UINT nId, UINT nCode) const
+    {
+        int n = 0;
+        for (UINT c : Codes(nId))
+            n += c == nCode ? 1 : 0;
+        return n;
+    }
+};
+
+// An edit subclass that keeps 'x' out and counts the keys it saw.
+class CNoXEdit : public CEdit
+{
+public:
+    int m_nKeyDowns = 0;
+
+protected:
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        if (nChar == 'x')
+            return;
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
+    }
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        ++m_nKeyDowns;
+        CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNoXEdit, CEdit)
+ON_WM_CHAR()
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+CString textOf(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+} // namespace
+
+class CEditTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    }
+    BOOL MakeEdit(CEdit& edit, DWORD dwStyle, int cy = 24)
+    {
+        return edit.Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 210, 10 + cy), &parent,
+                           kEditId);
+    }
+    CParentWnd parent;
+};
+
+TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, ES_AUTOHSCROLL));
+    edit.SetFocus();
+    parent.Watch({WM_COMMAND});
+    ASSERT_TRUE(AfxTestTypeText(&edit, "Hi there"));
+    EXPECT_EQ(textOf(edit), "Hi there");
+    EXPECT_EQ(parent.CodeCount(kEditId, EN_CHANGE), 8);
+    EXPECT_EQ(parent.CodeCount(kEditId, EN_UPDATE), 8);
+    EXPECT_TRUE(edit.GetModify());
+    // Keys that type nothing are replayed into the edit: the caret moves and Backspace deletes.
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Home"));
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Delete"));
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "End"));
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Backspace"));
+    EXPECT_EQ(textOf(edit), "i ther");
+}
+
+TEST_F(CEditTest, ASubclassSeesEveryKeyFirstAndMayEatIt)
+{
+    HWND hEdit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 24, parent.m_hWnd,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
+    ASSERT_NE(hEdit, nullptr);
+    CNoXEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kEditId, &parent));
+    edit.SetFocus();
+    ASSERT_TRUE(AfxTestTypeText(&edit, "axb"));
+    EXPECT_EQ(textOf(edit), "ab");
+    EXPECT_EQ(edit.m_nKeyDowns, 3);
+    // A message sent by the program types as well, and passes the subclass the same way.
+    edit.SendMessage(WM_CHAR, 'c', 1);
+    edit.SendMessage(WM_CHAR, 'x', 1);
+    EXPECT_EQ(textOf(edit), "abc");
+    edit.UnsubclassWindow();
+}
+
+TEST_F(CEditTest, StylesDecideWhatTypingInserts)
+{
+    struct Case
+    {
+        const char* id;
+        DWORD style;
+        UINT limit; // 0: none set
+        const char* typed;
+        const char* expected;
+        int maxTextNotes;
+    } cases[] = {
+        {"number", ES_NUMBER, 0, "a1b2-3", "123", 0},
+        {"upper", ES_UPPERCASE, 0, "abC", "ABC", 0},
+        {"lower", ES_LOWERCASE, 0, "AbC", "abc", 0},
+        {"read-only", ES_READONLY, 0, "abc", "", 0},
+        {"limit", 0, 3, "abcde", "abc", 2},
+        {"limit counts bytes", 0, 3, "\xC3\xA4\xC3\xB6", "\xC3\xA4", 1}, // two-byte umlauts
+    };
+    for (const Case& c : cases)
+    {
+        CEdit edit;
+        ASSERT_TRUE(MakeEdit(edit, c.style)) << c.id;
+        if (c.limit)
+            edit.LimitText(static_cast<int>(c.limit));
+        parent.Watch({WM_COMMAND});
+        std::u32string typed;
+        for (const char* p = c.typed; *p;)
+        {
+            // Decode the UTF-8 of the case into characters.
+            unsigned char b = static_cast<unsigned char>(*p);
+            char32_t ch = b;
+            int n = 1;
+            if (b >= 0xC0)
+            {
+                ch = ((b & 0x1F) << 6) | (static_cast<unsigned char>(p[1]) & 0x3F);
+                n = 2;
+            }
+            typed.push_back(ch);
+            p += n;
+        }
+        for (char32_t ch : typed)
+            edit.SendMessage(WM_CHAR, ch, 1);
+        EXPECT_EQ(textOf(edit), c.expected) << c.id;
+        EXPECT_EQ(parent.CodeCount(kEditId, EN_MAXTEXT), c.maxTextNotes) << c.id;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(CEditTest, SelectionAndLinesCountBytesAndWindowsLineEnds)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 80));
+    edit.SetWindowText("a\xC3\xA4"
+                       "b\r\nzweite\r\n\r\nlast");
+    EXPECT_EQ(edit.GetWindowTextLength(), 20);
+    EXPECT_EQ(edit.GetLineCount(), 4);
+    EXPECT_EQ(edit.LineIndex(1), 6);
+    EXPECT_EQ(edit.LineIndex(3), 16);
+    EXPECT_EQ(edit.LineIndex(4), -1);
+    EXPECT_EQ(edit.LineLength(0), 4);
+    EXPECT_EQ(edit.LineFromChar(7), 1);
+    char line[32] = {};
+    EXPECT_EQ(edit.GetLine(1, line, sizeof line), 6);
+    EXPECT_EQ(std::string(line, 6), "zweite");
+
+    edit.SetSel(1, 3); // the umlaut, two bytes
+    int start = 0;
+    int end = 0;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 3);
+    edit.ReplaceSel("\xC3\xB6\xC3\xB6");
+    EXPECT_EQ(textOf(edit), "a\xC3\xB6\xC3\xB6"
+                            "b\r\nzweite\r\n\r\nlast");
+    edit.SetSel(0, -1);
+    edit.GetSel(start, end);
+    EXPECT_EQ(end, 22);
+    // Return typed into a multi-line edit breaks the line.
+    edit.SetSel(1, 1);
+    edit.SendMessage(WM_CHAR, '\r', 1);
+    EXPECT_EQ(edit.GetLineCount(), 5);
+    EXPECT_EQ(edit.LineIndex(1), 3);
+}
+
+TEST_F(CEditTest, SetWindowTextNotifiesAndClearsTheModifiedFlag)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, 0));
+    edit.SendMessage(WM_CHAR, 'q', 1);
+    ASSERT_TRUE(edit.GetModify());
+    parent.Watch({WM_COMMAND});
+    edit.SetWindowText("new");
+    EXPECT_EQ(parent.Codes(kEditId), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
+    EXPECT_FALSE(edit.GetModify());
+    char buffer[3];
+    EXPECT_EQ(edit.GetWindowText(buffer, sizeof buffer), 2) << "cut to the buffer";
+    EXPECT_STREQ(buffer, "ne");
+}
+
+TEST_F(CEditTest, ClipboardAndUndoMessagesEditTheText)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, 0));
+    edit.SetWindowText("copy me");
+    edit.SetSel(0, 4);
+    edit.Copy();
+    edit.SetSel(7, 7);
+    edit.Paste();
+    EXPECT_EQ(textOf(edit), "copy mecopy");
+    edit.SetSel(0, 5);
+    edit.Cut();
+    EXPECT_EQ(textOf(edit), "mecopy");
+    EXPECT_TRUE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(textOf(edit), "copy mecopy");
+    // Ctrl+V typed is the same paste.
+    edit.SetSel(0, 0);
+    edit.SendMessage(WM_CHAR, 0x16, 1);
+    EXPECT_EQ(textOf(edit), "copy copy mecopy");
+}
+
+TEST_F(CEditTest, FocusOfTheInnerWidgetIsTheFocusOfTheControl)
+{
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(MakeEdit(first, 0));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE, CRect(10, 50, 210, 74), &parent, kEditId + 1));
+    parent.Watch({WM_COMMAND});
+    first.SetFocus();
+    EXPECT_EQ(::GetFocus(), first.m_hWnd);
+    EXPECT_EQ(parent.Codes(kEditId), (std::vector<UINT>{EN_SETFOCUS}));
+    // A click in the second edit moves the focus there, as the toolkit's own focus change.
+    ASSERT_TRUE(AfxTestClick(&parent, 20, 60));
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(::GetFocus(), second.m_hWnd);
+    EXPECT_EQ(parent.Codes(kEditId), (std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS}));
+    EXPECT_EQ(parent.Codes(kEditId + 1), (std::vector<UINT>{EN_SETFOCUS}));
+}
+
+TEST_F(CEditTest, DialogCodesTellTheDialogWhichKeysTheEditWants)
+{
+    CEdit single;
+    CEdit multi;
+    ASSERT_TRUE(MakeEdit(single, 0));
+    ASSERT_TRUE(multi.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 50, 50), &parent, kEditId + 1));
+    const UINT basic = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    EXPECT_EQ(single.SendMessage(WM_GETDLGCODE), static_cast<LRESULT>(basic));
+    EXPECT_EQ(multi.SendMessage(WM_GETDLGCODE), static_cast<LRESULT>(basic | DLGC_WANTALLKEYS));
+    MSG ret = {multi.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_EQ(multi.SendMessage(WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&ret)),
+              static_cast<LRESULT>(basic))
+        << "Return without ES_WANTRETURN is the default button's";
+}
+
+TEST_F(CEditTest, RenderingShowsTheEditsText)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, 0));
+    AFX_RENDERED_WINDOW blank;
+    ASSERT_TRUE(AfxRenderWindow(&edit, blank));
+    edit.SetWindowText("WWWWWWWW");
+    AFX_RENDERED_WINDOW typed;
+    ASSERT_TRUE(AfxRenderWindow(&edit, typed));
+    ASSERT_EQ(typed.cx, blank.cx);
+    int changed = 0;
+    for (size_t i = 0; i < typed.pixels.size(); ++i)
+        changed += typed.pixels[i] != blank.pixels[i] ? 1 : 0;
+    EXPECT_GT(changed, 20) << "the text shows in the rendered edit";
+    // The parent's rendering includes its child control too.
+    AFX_RENDERED_WINDOW whole;
+    ASSERT_TRUE(AfxRenderWindow(&parent, whole));
+    int dark = 0;
+    for (int y = 10; y < 34; ++y)
+    {
+        for (int x = 10; x < 210; ++x)
+            dark += GetRValue(whole.At(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 20);
+}

@@ -1,0 +1,192 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the stand-in DB-Library itself, for what the driver tests do not reach: refused
+// scripts, the bind types, the row data, conversion and compute-row calls the SQL Server
+// connection uses, and the errors DB-Library raises for misuse.
+#include "DbLibStandInLink.h"
+
+#include <gtest/gtest.h>
+#include <sybdb.h>
+
+#include <cstring>
+#include <vector>
+
+#undef dbopen
+
+namespace
+{
+std::vector<int> g_errors;
+
+int RecordError(DBPROCESS*, int, int dberr, int, char*, char*)
+{
+    g_errors.push_back(dberr);
+    return INT_CANCEL;
+}
+
+// The entry points a test calls, from the stand-in the link loaded.
+struct DbLib
+{
+    explicit DbLib(const DbLibStandInLink& link)
+    {
+        errhandle = link.Entry<decltype(errhandle)>("dberrhandle");
+        login = link.Entry<decltype(login)>("dblogin");
+        open = link.Entry<decltype(open)>("dbopen");
+        close = link.Entry<decltype(close)>("dbclose");
+        cmd = link.Entry<decltype(cmd)>("dbcmd");
+        sqlexec = link.Entry<decltype(sqlexec)>("dbsqlexec");
+        results = link.Entry<decltype(results)>("dbresults");
+        bind = link.Entry<decltype(bind)>("dbbind");
+        nextrow = link.Entry<decltype(nextrow)>("dbnextrow");
+        data = link.Entry<decltype(data)>("dbdata");
+        datlen = link.Entry<decltype(datlen)>("dbdatlen");
+        convert = link.Entry<decltype(convert)>("dbconvert");
+        numcompute = link.Entry<decltype(numcompute)>("dbnumcompute");
+        numalts = link.Entry<decltype(numalts)>("dbnumalts");
+        alttype = link.Entry<decltype(alttype)>("dbalttype");
+        adata = link.Entry<decltype(adata)>("dbadata");
+        adlen = link.Entry<decltype(adlen)>("dbadlen");
+    }
+
+    // A process with the batch sent and its first result current.
+    DBPROCESS* Run(const char* batch)
+    {
+        DBPROCESS* dbproc = open(login(), "SYB1");
+        cmd(dbproc, batch);
+        EXPECT_EQ(sqlexec(dbproc), SUCCEED) << batch;
+        EXPECT_EQ(results(dbproc), SUCCEED) << batch;
+        return dbproc;
+    }
+
+    EHANDLEFUNC (*errhandle)(EHANDLEFUNC);
+    LOGINREC* (*login)();
+    DBPROCESS* (*open)(LOGINREC*, const char*);
+    void (*close)(DBPROCESS*);
+    RETCODE (*cmd)(DBPROCESS*, const char*);
+    RETCODE (*sqlexec)(DBPROCESS*);
+    RETCODE (*results)(DBPROCESS*);
+    RETCODE (*bind)(DBPROCESS*, int, int, DBINT, BYTE*);
+    STATUS (*nextrow)(DBPROCESS*);
+    BYTE* (*data)(DBPROCESS*, int);
+    DBINT (*datlen)(DBPROCESS*, int);
+    DBINT (*convert)(DBPROCESS*, int, const BYTE*, DBINT, int, BYTE*, DBINT);
+    int (*numcompute)(DBPROCESS*);
+    int (*numalts)(DBPROCESS*, int);
+    int (*alttype)(DBPROCESS*, int, int);
+    BYTE* (*adata)(DBPROCESS*, int, int);
+    DBINT (*adlen)(DBPROCESS*, int, int);
+};
+} // namespace
+
+TEST(DbLibStandInTest, ARefusedScriptNamesItsLineAndKeepsThePreviousOne)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.IsLoaded());
+    ASSERT_TRUE(link.LoadScript("batch select 1\ncolumn a int\nrow 1\n"));
+    struct Case
+    {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"batch b\ncolumn a money2\n", "line 2: a column needs a name and a known type"},
+        {"batch b\ncolumn a int\nrow x\n", "line 3: \"x\" is no value of column a"},
+        {"batch b\ncolumn a int\nrow 1|2\n", "line 3: the row has 2 values for 1 columns"},
+        {"row 1\n", "line 1: \"row\" outside a batch (or unknown)"},
+        {"batch b\nmessage x 1 text\n", "line 2: message needs a number and a severity"},
+    };
+    for (const Case& c : cases)
+    {
+        CString error;
+        EXPECT_FALSE(link.LoadScript(c.script, &error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
+    }
+    DbLib db(link);
+    DBPROCESS* dbproc = db.Run("select 1");
+    EXPECT_EQ(db.nextrow(dbproc), REG_ROW); // the first script still answers
+}
+
+TEST(DbLibStandInTest, BindTypesWriteValuesAsDbLibDoes)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn s char 10\ncolumn n int\nrow ab  |42\n"));
+    DbLib db(link);
+    struct Case
+    {
+        const char* id;
+        int column;
+        int type;
+        int length;
+        std::vector<char> expected; // the variable's bytes after the row (it starts as 8 'x')
+    };
+    const Case cases[] = {
+        {"char, padded, no terminator", 1, CHARBIND, 6, {'a', 'b', ' ', ' ', ' ', ' ', 'x', 'x'}},
+        {"string, padded, terminated", 1, STRINGBIND, 6, {'a', 'b', ' ', ' ', ' ', 0, 'x', 'x'}},
+        {"terminated, blanks dropped", 1, NTBSTRINGBIND, 6, {'a', 'b', 0, 'x', 'x', 'x', 'x', 'x'}},
+        {"terminated, cut to the length", 1, NTBSTRINGBIND, 2, {'a', 0, 'x', 'x', 'x', 'x', 'x', 'x'}},
+        {"number as text", 2, NTBSTRINGBIND, 0, {'4', '2', 0, 'x', 'x', 'x', 'x', 'x'}},
+    };
+    for (const Case& c : cases)
+    {
+        DBPROCESS* dbproc = db.Run("q");
+        std::vector<char> variable(8, 'x');
+        ASSERT_EQ(db.bind(dbproc, c.column, c.type, c.length, reinterpret_cast<BYTE*>(variable.data())),
+                  SUCCEED)
+            << c.id;
+        ASSERT_EQ(db.nextrow(dbproc), REG_ROW) << c.id;
+        EXPECT_EQ(variable, c.expected) << c.id;
+    }
+    DBPROCESS* dbproc = db.Run("q");
+    DBINT number = 0;
+    ASSERT_EQ(db.bind(dbproc, 2, INTBIND, 0, reinterpret_cast<BYTE*>(&number)), SUCCEED);
+    db.nextrow(dbproc);
+    EXPECT_EQ(number, 42);
+}
+
+TEST(DbLibStandInTest, RowDataConversionAndComputeRowsForTheSqlServerConnection)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn n int\ncolumn t varchar\ncompute 1 sum int\n"
+                                "row 42|\\N\ncomputerow 1 42\n"));
+    DbLib db(link);
+    DBPROCESS* dbproc = db.Run("q");
+    EXPECT_EQ(db.numcompute(dbproc), 1);
+    ASSERT_EQ(db.nextrow(dbproc), REG_ROW);
+    ASSERT_EQ(db.datlen(dbproc, 1), 4);
+    DBINT value = 0;
+    std::memcpy(&value, db.data(dbproc, 1), 4);
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(db.datlen(dbproc, 2), 0); // NULL
+    EXPECT_EQ(db.data(dbproc, 2), nullptr);
+    char text[2000];
+    const DBINT length =
+        db.convert(dbproc, SYBINT4, db.data(dbproc, 1), 4, SYBCHAR, reinterpret_cast<BYTE*>(text), 1999);
+    EXPECT_EQ(std::string(text, length), "42");
+
+    ASSERT_EQ(db.nextrow(dbproc), 1); // the compute id
+    EXPECT_EQ(db.numalts(dbproc, 1), 1);
+    EXPECT_EQ(db.alttype(dbproc, 1, 1), SYBINT4);
+    ASSERT_EQ(db.adlen(dbproc, 1, 1), 4);
+    std::memcpy(&value, db.adata(dbproc, 1, 1), 4);
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(db.nextrow(dbproc), NO_MORE_ROWS);
+    EXPECT_EQ(db.results(dbproc), NO_MORE_RESULTS);
+}
+
+TEST(DbLibStandInTest, MisuseRaisesDbLibErrors)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn n int\nrow 1\nrow 2\n"));
+    DbLib db(link);
+    g_errors.clear();
+    db.errhandle(&RecordError);
+    DBPROCESS* dbproc = db.Run("q");
+    char variable[8];
+    EXPECT_EQ(db.bind(dbproc, 1, SMALLDATETIMEBIND, 0, reinterpret_cast<BYTE*>(variable)), FAIL);
+    EXPECT_EQ(db.bind(dbproc, 2, NTBSTRINGBIND, 0, reinterpret_cast<BYTE*>(variable)), FAIL);
+    db.nextrow(dbproc);
+    db.cmd(dbproc, "q");
+    EXPECT_EQ(db.sqlexec(dbproc), FAIL); // a row of the last batch is unread
+    db.close(dbproc);
+    EXPECT_EQ(db.cmd(dbproc, "q"), FAIL);
+    EXPECT_EQ(g_errors, (std::vector<int>{SYBEBTYP, SYBEABNC, SYBERPND, SYBEDDNE}));
+    db.errhandle(nullptr);
+}
