@@ -6,7 +6,7 @@
 
 #include "support/TestSupport.h"
 #include "core/AfxRes.h"
-#include "ui/CDocManagerTestHooks.h"
+#include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <string>
@@ -47,13 +47,17 @@ TEST_F(DocViewTest, SaveModifiedAsksAndFollowsTheAnswer)
         pDoc->SetModifiedFlag();
         const std::string path = folder + "/case" + std::to_string(++n) + ".nte";
         CString proposed;
-        AfxSetDocPromptHook(
-            [&](CString& fileName, BOOL bOpen, CDocTemplate*)
+        CString filter;
+        AfxSetCommonDialogHook(
+            [&](const AFX_COMMONDIALOG_REQUEST& request)
             {
-                EXPECT_FALSE(bOpen) << c.id;
-                proposed = fileName;
-                fileName = path.c_str();
-                return c.promptChoice;
+                EXPECT_EQ(request.nKind, AFX_DLG_SAVE) << c.id;
+                proposed = request.strFileName;
+                filter = request.nameFilters.empty() ? CString() : request.nameFilters[0];
+                AFX_COMMONDIALOG_ANSWER answer;
+                answer.nResult = c.promptChoice ? IDOK : IDCANCEL;
+                answer.paths = {path.c_str()};
+                return answer;
             });
         const CString title = pDoc->GetTitle();
         AfxClearMessageBoxRecords();
@@ -68,6 +72,7 @@ TEST_F(DocViewTest, SaveModifiedAsksAndFollowsTheAnswer)
         if (c.expectSaved)
         {
             EXPECT_EQ(proposed, title + ".nte") << c.id; // the title with the extension
+            EXPECT_EQ(filter, "Notes (*.nte)") << c.id;  // the template's filter first
             EXPECT_EQ(pDoc->GetPathName(), path.c_str()) << c.id;
             EXPECT_EQ(pDoc->GetTitle(), ("case" + std::to_string(n) + ".nte").c_str()) << c.id;
         }
@@ -181,4 +186,25 @@ TEST_F(DocViewTest, UpdateAllViewsSkipsTheSenderAndASecondWindowNumbersTheCaptio
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
     pSecond->GetWindowText(second);
     EXPECT_EQ(second, "Note1");
+}
+
+TEST_F(DocViewTest, FileOpenAsksWithEveryTemplatesFilterAndOpensTheChoice)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("fileopen");
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/b.sht", Archived("x")));
+    AfxClearCommonDialogRecords();
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {(folder + "/b.sht").c_str()});
+    m_pApp->OnFileOpen();
+    const auto records = AfxGetCommonDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].request.nameFilters,
+              (std::vector<CString>{"Notes (*.nte)", "Sheets (*.sht)", "All Files (*)"}));
+    CDocument* pDoc = m_pMain->GetActiveDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_TRUE(pDoc->IsKindOf(RUNTIME_CLASS(CSheetDoc)));
+    EXPECT_EQ(static_cast<CNoteDoc*>(pDoc)->m_text, "x");
+    // Cancel opens nothing.
+    AfxQueueCommonDialogCancel(AFX_DLG_OPEN);
+    m_pApp->OnFileOpen();
+    EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
 }

@@ -5,7 +5,7 @@
 #include "core/AfxRes.h"
 #include "core/CArchive.h"
 #include "ui/CDC.h"
-#include "ui/CDocManagerTestHooks.h"
+#include "ui/CommonDialogTestHooks.h"
 #include "ui/CResourceScript.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/WinMenu.h"
@@ -134,7 +134,8 @@ void DocViewTest::SetUp()
 void DocViewTest::TearDown()
 {
     AfxSetMessageBoxHook({});
-    AfxSetDocPromptHook({});
+    AfxSetCommonDialogHook({});
+    AfxClearCommonDialogAnswers();
     // Documents close without questions, then the windows go, then the application.
     if (m_pApp)
     {
