@@ -6,6 +6,7 @@
 #include "core/AfxRes.h"
 #include "core/Diagnostics.h"
 #include "ui/CCreateContext.h"
+#include "ui/CDocTemplate.h"
 #include "ui/CDocument.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuCmdUI.h"
@@ -111,6 +112,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     {
         const int nl = strFull.Find('\n');
         m_strTitle = nl >= 0 ? strFull.Left(nl) : strFull;
+    }
+    else if (pContext && pContext->m_pNewDocTemplate)
+    {
+        // A template given its doc string directly: that string stands for the resource.
+        CString title;
+        if (pContext->m_pNewDocTemplate->GetDocString(title, CDocTemplate::windowTitle) && !title.IsEmpty())
+            m_strTitle = title;
     }
     // The menu resource is optional: a frame without one has no menu bar.
     CResourceScript::Menu menuResource;
