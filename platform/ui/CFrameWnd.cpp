@@ -541,3 +541,31 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     CWinApp* pApp = AfxGetApp();
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
+
+// ---- Help ---------------------------------------------------------------------------------------
+
+void CFrameWnd::OnHelp()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return;
+    if (m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_IDLEMESSAGE)
+    {
+        pApp->WinHelp(HID_BASE_COMMAND + m_nIDTracking);
+        return;
+    }
+    CFrameWnd* pFrame = GetActiveFrame();
+    pApp->WinHelp(HID_BASE_RESOURCE + (pFrame ? pFrame->m_nIDHelp : m_nIDHelp));
+}
+
+void CFrameWnd::OnHelpIndex()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(0, HELP_INDEX);
+}
+
+void CFrameWnd::OnHelpFinder()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(0, HELP_FINDER);
+}
