@@ -114,11 +114,7 @@ bool APreferenceStore::Save()
         APreferenceServices::ShowErrorById(709);
         return false;
     }
-    CString encoding = "UTF-8";
-    const XMLCh* declared = m_pDocument->getXmlEncoding();
-    if (XmlHasDeclaration(m_pDocument) && declared && *declared)
-        encoding = XmlToText(declared);
-    const bool written = WriteDocument(encoding);
+    const bool written = WriteDocument(XmlDocumentEncoding(m_pDocument));
     m_fileStatus = GetPreferenceFileStatus();
     return written;
 }
@@ -134,44 +130,14 @@ bool APreferenceStore::WriteDocument(const CString& strEncoding)
         return false;
     }
     APreferenceFileTarget target(&file);
-    XmlText encodingName(strEncoding);
-    std::unique_ptr<XMLFormatter> formatter;
-    try
-    {
-        formatter = std::make_unique<XMLFormatter>(encodingName.get(), &target, XMLFormatter::NoEscapes,
-                                                   XMLFormatter::UnRep_CharRef);
-    }
-    catch (const XMLException&)
-    {
-        file.Abort();
-        APreferenceServices::ShowErrorById(708);
-        return false;
-    }
-    bool ok = true;
     m_pOutputFile = &file;
-    SetXmlOutput(formatter.get(), encodingName.get());
-    try
-    {
-        WriteXmlNode(m_pDocument);
-        file.Close();
-    }
-    catch (CFileException* e)
-    {
-        e->Delete();
-        ok = false;
-    }
-    catch (const XMLException&)
-    {
-        ok = false;
-    }
-    SetXmlOutput(nullptr, nullptr);
+    const XmlWriteResult result = XmlWriteDocument(m_pDocument, target, file, strEncoding);
     m_pOutputFile = nullptr;
-    if (!ok)
-    {
-        file.Abort();
+    if (result == XmlWriteResult::kNoTranscoder)
+        APreferenceServices::ShowErrorById(708);
+    else if (result == XmlWriteResult::kWriteFailed)
         APreferenceServices::ShowErrorById(709);
-    }
-    return ok;
+    return result == XmlWriteResult::kWritten;
 }
 
 void APreferenceStore::SaveSettings()

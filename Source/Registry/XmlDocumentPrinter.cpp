@@ -2,13 +2,20 @@
 // Core services: the XML document printer (layout in the header).
 #include "Registry/XmlDocumentPrinter.h"
 
+#include "Registry/XmlText.h"
+
+#include "core/CFile.h"
+#include "core/CFileException.h"
+
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMProcessingInstruction.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 using namespace xercesc;
@@ -202,4 +209,48 @@ void WriteXmlNode(const DOMNode* node)
         std::fprintf(stderr, "Unrecognized node type = %d\n", static_cast<int>(node->getNodeType()));
         break;
     }
+}
+
+XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, CFile& file, const CString& encoding)
+{
+    const XmlText encodingName(encoding);
+    std::unique_ptr<XMLFormatter> formatter;
+    try
+    {
+        formatter = std::make_unique<XMLFormatter>(encodingName.get(), &target, XMLFormatter::NoEscapes,
+                                                   XMLFormatter::UnRep_CharRef);
+    }
+    catch (const XMLException&)
+    {
+        file.Abort();
+        return XmlWriteResult::kNoTranscoder;
+    }
+    bool ok = true;
+    SetXmlOutput(formatter.get(), encodingName.get());
+    try
+    {
+        WriteXmlNode(document);
+        file.Close();
+    }
+    catch (CFileException* e)
+    {
+        e->Delete();
+        ok = false;
+    }
+    catch (const XMLException&)
+    {
+        ok = false;
+    }
+    SetXmlOutput(nullptr, nullptr);
+    if (!ok)
+        file.Abort();
+    return ok ? XmlWriteResult::kWritten : XmlWriteResult::kWriteFailed;
+}
+
+CString XmlDocumentEncoding(const DOMDocument* document)
+{
+    const XMLCh* declared = document->getXmlEncoding();
+    if (XmlHasDeclaration(document) && declared && *declared)
+        return XmlToText(declared);
+    return "UTF-8";
 }

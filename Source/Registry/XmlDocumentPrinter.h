@@ -17,6 +17,10 @@
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/XMLFormatter.hpp>
 
+#include "core/CString.h"
+
+class CFile;
+
 // Installs (or, with nullptrs, clears) the current output. Both stay the caller's.
 void SetXmlOutput(xercesc::XMLFormatter* formatter, const XMLCh* encodingName);
 
@@ -25,6 +29,22 @@ void WriteXmlNode(const xercesc::DOMNode* node);
 
 // Writes the text with the escape setting in force; nothing for a null or empty text.
 xercesc::XMLFormatter& WriteDomString(xercesc::XMLFormatter& formatter, const XMLCh* text);
+
+// The encoding a rewrite uses: the one the document's declaration names, else UTF-8.
+CString XmlDocumentEncoding(const xercesc::DOMDocument* document);
+
+// How XmlWriteDocument ended.
+enum class XmlWriteResult
+{
+    kWritten,
+    kNoTranscoder, // the encoding is not available
+    kWriteFailed   // the file could not be written or closed
+};
+
+// Writes the whole document in the encoding through the target into the open file and closes
+// it; on a failure the file is aborted (an atomic file then leaves the old one in place).
+XmlWriteResult XmlWriteDocument(xercesc::DOMDocument* document, xercesc::XMLFormatTarget& target, CFile& file,
+                                const CString& encoding);
 
 // Records that the document was read with an XML declaration, so that the printer writes one
 // (version and standalone from the document, the encoding from the current output).

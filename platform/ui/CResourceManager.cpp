@@ -216,10 +216,14 @@ BOOL CResourceManager::AddFolder(LPCTSTR lpszFolder)
         m->folders.push_back(folder);
         m->stringsLoaded = false;
     }
-    // Menus and accelerator tables live in resource scripts, which have a list of their own.
-    const QString scripts = folder + QLatin1String("/scripts");
-    for (const QString& name : QDir(scripts).entryList({QStringLiteral("*.rc")}, QDir::Files, QDir::Name))
-        AfxAddResourceScriptFile((scripts + QLatin1Char('/') + name).toUtf8().constData());
+    // Menus, accelerator tables and dialog templates live in resource scripts, which have a list
+    // of their own.
+    for (const char* kind : {"/scripts", "/dialogs"})
+    {
+        const QString scripts = folder + QLatin1String(kind);
+        for (const QString& name : QDir(scripts).entryList({QStringLiteral("*.rc")}, QDir::Files, QDir::Name))
+            AfxAddResourceScriptFile((scripts + QLatin1Char('/') + name).toUtf8().constData());
+    }
     return TRUE;
 }
 

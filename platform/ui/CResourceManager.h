@@ -15,6 +15,8 @@
 //                              "HotSpot" with the value "x,y" (0,0 when absent)
 //     scripts/<name>.rc        menus and accelerator tables (layout in CResourceScript.h), added
 //                              in name order to the scripts LoadMenu and LoadAccelerators search
+//     dialogs/<name>.rc        dialog templates (DIALOG, DIALOGEX; layout in CResourceScript.h),
+//                              added after scripts/ in name order, found by CDialog and the forms
 //
 // When several folders have the same resource, the folder registered last wins. Strings come
 // from the table of the current language; a string missing there comes from the English table.

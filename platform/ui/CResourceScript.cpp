@@ -6,11 +6,13 @@
 #include "core/AfxRes.h"
 #include "core/WinStyles.h"
 #include "ui/CResourceScriptParser_p.h"
+#include "ui/PlatformHeaderTexts_p.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <memory>
 #include <mutex>
@@ -206,6 +208,25 @@ const std::unordered_map<std::string, UINT>& BuiltInSymbols()
 }
 #undef TARVIK_SYMBOL
 
+} // namespace
+
+// The #defines of the platform headers, read once from their compiled-in texts.
+const std::map<std::string, UINT>& CResourceScript::PlatformSymbols()
+{
+    static const std::map<std::string, UINT> s_symbols = []
+    {
+        CResourceScript headers;
+        headers.m_bPlatformSymbols = false;
+        const IncludeReader nothing = [](const std::string&, std::string&) { return true; };
+        for (const auto& [name, text] : tarvik::ui::PlatformHeaderTexts())
+            CResourceScriptParser(headers, name, nothing, 0).ReadDefinitions(text);
+        return headers.m_symbols;
+    }();
+    return s_symbols;
+}
+
+namespace
+{
 bool SameName(const CString& name, LPCTSTR lpszName)
 {
     std::string wanted = lpszName;
@@ -250,9 +271,18 @@ BOOL CResourceScript::LookupSymbol(const std::string& name, UINT& nValue) const
     }
     const auto& builtIn = BuiltInSymbols();
     auto itBuiltIn = builtIn.find(name);
-    if (itBuiltIn == builtIn.end())
+    if (itBuiltIn != builtIn.end())
+    {
+        nValue = itBuiltIn->second;
+        return TRUE;
+    }
+    if (!m_bPlatformSymbols)
         return FALSE;
-    nValue = itBuiltIn->second;
+    const auto& platform = PlatformSymbols();
+    auto itPlatform = platform.find(name);
+    if (itPlatform == platform.end())
+        return FALSE;
+    nValue = itPlatform->second;
     return TRUE;
 }
 
@@ -264,6 +294,11 @@ const CResourceScript::Menu* CResourceScript::FindMenu(LPCTSTR lpszName) const
 const CResourceScript::Accelerators* CResourceScript::FindAccelerators(LPCTSTR lpszName) const
 {
     return FindResource(m_accelerators, lpszName);
+}
+
+const CResourceScript::Dialog* CResourceScript::FindDialog(LPCTSTR lpszName) const
+{
+    return FindResource(m_dialogs, lpszName);
 }
 
 // ---- The program's scripts --------------------------------------------------------------------------------
@@ -369,6 +404,21 @@ BOOL AfxFindAcceleratorResource(LPCTSTR lpszName, CResourceScript::Accelerators&
         if (const CResourceScript::Accelerators* pTable = (*it)->FindAccelerators(lpszName))
         {
             rTable = *pTable;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL AfxFindDialogResource(LPCTSTR lpszName, CResourceScript::Dialog& rDialog)
+{
+    ScriptList& list = Scripts();
+    std::lock_guard<std::mutex> guard(list.lock);
+    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
+    {
+        if (const CResourceScript::Dialog* pDialog = (*it)->FindDialog(lpszName))
+        {
+            rDialog = *pDialog;
             return TRUE;
         }
     }

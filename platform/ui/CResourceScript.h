@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: CResourceScript, the reader of the program's menu and accelerator resources, and
-// the process-wide list of loaded scripts that LoadMenu and LoadAccelerators search. The program
+// Platform ui: CResourceScript, the reader of the program's menu, accelerator and dialog-template
+// resources, and the process-wide list of loaded scripts that LoadMenu, LoadAccelerators and the
+// dialogs search. The program
 // adds its compiled-in scripts at start; tests add scripts of their own. No Qt.
 //
 // Script layout (UTF-8 text in the shape of a Windows resource script; a byte-order mark at the
@@ -44,6 +45,39 @@
 //     entry options: VIRTKEY, ASCII (the default), SHIFT, CONTROL, ALT, NOINVERT. SHIFT and
 //     CONTROL need VIRTKEY. With VIRTKEY a one-letter string names that letter's key whatever
 //     its case; "^X" (a control character) is for character entries only.
+//
+//     279 DIALOGEX 0, 0, 283, 146        x, y, width, height in dialog units (DIALOG: the same)
+//     STYLE DS_CONTROL | WS_CHILD | NOT WS_VISIBLE     optional statements, each on its own line
+//     EXSTYLE WS_EX_CONTROLPARENT
+//     CAPTION "Sequence"
+//     FONT 8, "MS Sans Serif" [, weight, italic, charset]   points and face; makes DS_SETFONT
+//     CLASS "MyDialogClass"                a window class instead of the dialog class "#32770"
+//     MENU IDR_MENU                        the menu of a top-level dialog (number or name)
+//     BEGIN
+//         CONTROL "text", id, "class", style, x, y, cx, cy [, exstyle]
+//         LTEXT "text", id, x, y, cx, cy [, style [, exstyle]]     also RTEXT, CTEXT, PUSHBUTTON,
+//                  DEFPUSHBUTTON, CHECKBOX, AUTOCHECKBOX, STATE3, AUTO3STATE, RADIOBUTTON,
+//                  AUTORADIOBUTTON, GROUPBOX
+//         EDITTEXT id, x, y, cx, cy [, style [, exstyle]]          also COMBOBOX, LISTBOX, SCROLLBAR
+//         ICON icon, id, x, y [, cx, cy [, style [, exstyle]]]     icon: a number or name
+//     END
+//
+//     A dialog without STYLE is WS_POPUP | WS_BORDER | WS_SYSMENU (plus WS_CAPTION with CAPTION).
+//     Every control is WS_CHILD | WS_VISIBLE; the short forms add their kind's defaults:
+//     LTEXT/RTEXT/CTEXT: Static SS_LEFT/SS_RIGHT/SS_CENTER | WS_GROUP; EDITTEXT: Edit ES_LEFT |
+//     WS_BORDER | WS_TABSTOP; PUSHBUTTON, DEFPUSHBUTTON, CHECKBOX, AUTOCHECKBOX, STATE3,
+//     AUTO3STATE: Button of that BS_ kind | WS_TABSTOP; RADIOBUTTON, AUTORADIOBUTTON, GROUPBOX:
+//     Button of that kind; COMBOBOX: ComboBox CBS_SIMPLE | WS_TABSTOP; LISTBOX: ListBox
+//     LBS_NOTIFY | WS_BORDER; SCROLLBAR: ScrollBar SBS_HORZ; ICON: Static SS_ICON. A style
+//     value is added to the defaults; "NOT name" takes bits away (WS_TABSTOP | NOT WS_BORDER).
+//     Class names of CONTROL are the window classes ("Button", "Edit", "ComboBoxEx32" ...); the
+//     class words BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR, COMBOBOX may stand unquoted.
+//
+// Style and constant names (WS_, WS_EX_, DS_, ES_, BS_, SS_, CBS_, LBS_, SBS_, the common-control
+// styles, the window messages, the standard ids) are read from the platform's own headers, which
+// are compiled into the program as text, so a script needs no #include for them; an #include of
+// one of those headers ("ui/WinControls.h") or of the Windows headers that hold them ("afxres.h",
+// "windows.h", "winres.h", "commctrl.h") is taken as already read.
 //
 // Resource names: a number, a #defined name or a standard id is the resource's number; any
 // other word (or a quoted string) is its name, compared without regard to case
@@ -90,6 +124,36 @@ public:
         CString strName;
         std::vector<ACCEL> entries;
     };
+    struct DialogControl
+    {
+        CString strText;  // as written; for ICON the icon's number or name
+        UINT nID = 0;     // control id (0xFFFF for IDC_STATIC, which is -1)
+        CString strClass; // window class name ("Button", "Edit", "Static", "ComboBoxEx32" ...)
+        DWORD dwStyle = 0;
+        DWORD dwExStyle = 0;
+        int x = 0, y = 0, cx = 0, cy = 0; // dialog units
+        int nLine = 0;
+    };
+    struct Dialog
+    {
+        UINT nID = 0;
+        CString strName;
+        bool bExtended = false; // DIALOGEX
+        DWORD dwStyle = 0;
+        DWORD dwExStyle = 0;
+        int x = 0, y = 0, cx = 0, cy = 0; // dialog units
+        CString strCaption;
+        CString strClass; // empty: the dialog class "#32770"
+        CString strMenu;  // a menu name, or empty
+        UINT nMenuID = 0; // a menu number
+        // FONT: size in points (0: no FONT statement), face, weight, italic, character set.
+        int nPointSize = 0;
+        CString strFaceName;
+        int nWeight = 0;
+        BOOL bItalic = FALSE;
+        BYTE nCharSet = 1; // DEFAULT_CHARSET
+        std::vector<DialogControl> controls;
+    };
 
     // Gives the text of an #include'd file (name as written) or returns false when it cannot.
     typedef std::function<bool(const std::string& name, std::string& text)> IncludeReader;
@@ -99,23 +163,29 @@ public:
     // of resources read.
     int Parse(const std::string& text, const std::string& sourceName, const IncludeReader& reader = {});
 
-    // Names known to this script: its #defines, then the standard ids and virtual keys.
+    // Names known to this script: its #defines, then the standard ids and virtual keys, then the
+    // constants of the platform headers (styles, messages).
     void DefineSymbol(const std::string& name, UINT nValue);
     BOOL LookupSymbol(const std::string& name, UINT& nValue) const;
 
     const std::vector<Menu>& GetMenus() const { return m_menus; }
     const std::vector<Accelerators>& GetAccelerators() const { return m_accelerators; }
+    const std::vector<Dialog>& GetDialogs() const { return m_dialogs; }
     // lpszName is MAKEINTRESOURCE(id) or a name; nullptr when the script has no such resource.
     const Menu* FindMenu(LPCTSTR lpszName) const;
     const Accelerators* FindAccelerators(LPCTSTR lpszName) const;
+    const Dialog* FindDialog(LPCTSTR lpszName) const;
     const std::vector<std::string>& GetErrors() const { return m_errors; }
 
 private:
     friend class CResourceScriptParser;
+    static const std::map<std::string, UINT>& PlatformSymbols();
     std::map<std::string, UINT> m_symbols;
     std::vector<Menu> m_menus;
     std::vector<Accelerators> m_accelerators;
+    std::vector<Dialog> m_dialogs;
     std::vector<std::string> m_errors;
+    bool m_bPlatformSymbols = true; // false while the platform headers themselves are read
 };
 
 // ---- The program's scripts ------------------------------------------------------------------------
@@ -139,3 +209,4 @@ UINT AfxGetResourceScriptGeneration();
 // script has it.
 BOOL AfxFindMenuResource(LPCTSTR lpszName, CResourceScript::Menu& rMenu);
 BOOL AfxFindAcceleratorResource(LPCTSTR lpszName, CResourceScript::Accelerators& rTable);
+BOOL AfxFindDialogResource(LPCTSTR lpszName, CResourceScript::Dialog& rDialog);

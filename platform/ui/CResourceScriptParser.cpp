@@ -4,6 +4,7 @@
 #include "ui/CResourceScriptParser_p.h"
 
 #include "core/Utf8.h"
+#include "ui/PlatformHeaderTexts_p.h"
 #include "ui/WinMenu.h"
 
 #include <cctype>
@@ -17,6 +18,28 @@ constexpr int kMaxMenuDepth = 32;
 bool IsWordChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The platform's headers (compiled in) and the Windows headers resource scripts include for the
+// same names.
+bool IsBuiltInHeader(const std::string& file)
+{
+    static const char* const s_windowsHeaders[] = {"afxres.h", "windows.h", "winres.h", "winuser.h",
+                                                   "commctrl.h", "winresrc.h"};
+    std::string lower = file;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* header : s_windowsHeaders)
+    {
+        if (lower == header)
+            return true;
+    }
+    for (const auto& [name, text] : tarvik::ui::PlatformHeaderTexts())
+    {
+        if (file == name)
+            return true;
+    }
+    return false;
 }
 
 std::string Upper(std::string text)
@@ -200,6 +223,8 @@ void CResourceScriptParser::Directive(const std::string& line, int nLine)
         }
         std::string file = rest.substr(nOpen + 1, nClose - nOpen - 1);
         std::string included;
+        if (IsBuiltInHeader(file))
+            return; // its names are known to every script
         if (m_nDepth >= kMaxIncludeDepth)
             Error(nLine, "#include nested too deeply: '" + file + "'");
         else if (!m_reader || !m_reader(file, included))
@@ -384,6 +409,21 @@ void CResourceScriptParser::Resource()
         return;
     }
     std::string type = OnLine(nLine) ? Peek().text : std::string();
+    if (type == "DIALOG" || type == "DIALOGEX")
+    {
+        Next();
+        CResourceScript::Dialog dialog;
+        if (first.kind == Kind::String ||
+            (!ParseNumber(first.text, dialog.nID) && !m_script.LookupSymbol(first.text, dialog.nID)))
+            dialog.strName = Upper(first.text);
+        dialog.bExtended = type == "DIALOGEX";
+        if (DialogResource(dialog, nLine))
+        {
+            m_script.m_dialogs.push_back(std::move(dialog));
+            ++m_nRead;
+        }
+        return;
+    }
     if (type != "MENU" && type != "ACCELERATORS")
     {
         Error(nLine, type.empty() ? "'" + first.text + "' is not followed by a resource type"

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui, private: CResourceScriptParser, which reads the text of one resource script (the
-// layout is described in CResourceScript.h) into a CResourceScript. No Qt.
+// layout is described in CResourceScript.h) into a CResourceScript. The DIALOG and DIALOGEX
+// statements are read in CResourceScriptDialog.cpp. No Qt.
 #pragma once
 
 #include "ui/CResourceScript.h"
@@ -16,6 +17,8 @@ public:
 
     // Reads the text; returns the number of resources read.
     int Parse(const std::string& text);
+    // Reads only the directives of a C header (its #defines), none of its code.
+    void ReadDefinitions(const std::string& text) { Tokenize(text); }
 
 private:
     enum class Kind
@@ -65,6 +68,20 @@ private:
     void AcceleratorBlock(std::vector<ACCEL>& entries, int nOpenLine);
     bool AcceleratorEntry(ACCEL& entry);
     bool AcceleratorKey(const Token& first, bool& bString, std::string& text, UINT& nKey);
+
+    // ---- Dialogs (CResourceScriptDialog.cpp) ----
+    // After "name DIALOG[EX]": reads the rectangle, the optional statements and the control block.
+    bool DialogResource(CResourceScript::Dialog& dialog, int nLine);
+    bool DialogStatement(CResourceScript::Dialog& dialog, bool& bStyleGiven);
+    void DialogBlock(CResourceScript::Dialog& dialog, int nOpenLine);
+    bool ControlStatement(CResourceScript::DialogControl& control);
+    // A style value: names and numbers joined by | or +, "NOT x" clearing bits; starts from dwStyle.
+    bool StyleExpression(int nLine, DWORD& dwStyle, std::string& error);
+    // "," then a value / a style, on line nLine.
+    bool Comma(int nLine, std::string& error);
+    bool CommaValue(int nLine, int& nValue, std::string& error);
+    // x, y, cx, cy (the leading comma is read by the caller).
+    bool Rectangle(int nLine, int& x, int& y, int& cx, int& cy, std::string& error);
 
     CResourceScript& m_script;
     std::string m_sourceName;

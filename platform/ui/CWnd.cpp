@@ -7,6 +7,7 @@
 #include "core/CException.h"
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
+#include "ui/DialogState_p.h"
 #include "ui/UiTestHooks.h"
 #include "ui/UiThread_p.h"
 #include "ui/WindowWidget_p.h"
@@ -456,6 +457,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         nCode = CN_COMMAND;
     }
+    else if (tarvik::ui::NotifyLockoutWindow() == m_hWnd)
+        return TRUE; // UpdateData is filling the controls: their notifications wait
     else if (ReflectLastMsg(hWndCtrl))
         return TRUE; // the control handled its own notification
     return OnCmdMsg(nID, nCode, nullptr, nullptr);

@@ -102,7 +102,7 @@ public:
 
     // ---- Creation ----
     // lpszClassName: a registered class (AfxRegisterWndClass, RegisterClass, or MFC's
-    // pre-registered ones); NULL is "AfxWnd". Standard control classes are not yet available.
+    // pre-registered ones, the standard controls among them); NULL is "AfxWnd".
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
@@ -158,6 +158,21 @@ public:
     virtual BOOL IsFrameWnd() const;
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
     virtual void DoDataExchange(CDataExchange* pDX);
+    // Moves data between the controls and the members through DoDataExchange: FALSE fills the
+    // controls, TRUE reads and checks them. FALSE when a check failed (the user has been told and
+    // the focus is on the control). The window's control notifications are not handled meanwhile.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+    // ---- Dialog items (CWndDialogItems.cpp; see ui/WinDialog.h) ----
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+    // The id of the checked button from nIDFirstButton to nIDLastButton; 0 when none is.
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton);
+    CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    // The dialog keyboard for this window (see ::IsDialogMessage).
+    BOOL IsDialogMessage(LPMSG lpMsg);
 
     // ---- Menus and message boxes (CWndMenus.cpp) ----
     // The window's menu bar (top-level windows; see ::SetMenu). pMenu may be null. The CMenu may

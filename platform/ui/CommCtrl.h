@@ -32,6 +32,32 @@ typedef struct tagINITCOMMONCONTROLSEX
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 void WINAPI InitCommonControls();
 
+// Class names of the common controls (each control's own header describes it).
+#ifndef WC_LISTVIEW
+#define WC_LISTVIEW "SysListView32"
+#endif
+#ifndef WC_HEADER
+#define WC_HEADER "SysHeader32"
+#endif
+#ifndef WC_TREEVIEW
+#define WC_TREEVIEW "SysTreeView32"
+#endif
+#ifndef WC_TABCONTROL
+#define WC_TABCONTROL "SysTabControl32"
+#endif
+#ifndef TOOLTIPS_CLASS
+#define TOOLTIPS_CLASS "tooltips_class32"
+#endif
+#ifndef WC_COMBOBOXEX
+#define WC_COMBOBOXEX "ComboBoxEx32"
+#endif
+#ifndef DATETIMEPICK_CLASS
+#define DATETIMEPICK_CLASS "SysDateTimePick32"
+#endif
+#ifndef MONTHCAL_CLASS
+#define MONTHCAL_CLASS "SysMonthCal32"
+#endif
+
 // Common styles of the bar controls.
 #define CCS_TOP 0x00000001L
 #define CCS_NOMOVEY 0x00000002L

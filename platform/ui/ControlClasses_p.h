@@ -13,12 +13,19 @@ namespace tarvik::ui
 {
 // ---- One function per control class (defined in the control's XxxControl.cpp) ----
 WNDCLASS EditControlClass();
+WNDCLASS ButtonControlClass();
+WNDCLASS StaticControlClass();
+WNDCLASS ScrollBarControlClass();
+WNDCLASS UpDownControlClass();
+WNDCLASS ProgressControlClass();
+WNDCLASS TrackbarControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
 {
     return {
-        EditControlClass(),
+        EditControlClass(),   ButtonControlClass(),   StaticControlClass(),   ScrollBarControlClass(),
+        UpDownControlClass(), ProgressControlClass(), TrackbarControlClass(),
     };
 }
 } // namespace tarvik::ui

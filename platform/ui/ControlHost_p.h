@@ -110,6 +110,9 @@ public:
     void ReplayKeyPress(int qtKey, int modifiers, const QString& text);
     // TRUE while a replayed event is being delivered.
     bool Replaying() const { return m_replaying > 0; }
+    // TRUE for controls that may answer WM_NCHITTEST with HTTRANSPARENT, so that the mouse
+    // goes to the parent (the window layer asks them before delivering mouse input).
+    virtual bool MayBeTransparent() const { return false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

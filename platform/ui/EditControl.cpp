@@ -4,18 +4,22 @@
 
 #include "core/CString.h"
 #include "ui/SystemMetrics.h"
+#include "ui/UiThread_p.h"
 #include "ui/WinControls.h"
 #include "ui/WindowWidget_p.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include <algorithm>
+#include <limits>
 #include <cstring>
 
 namespace tarvik::ui
@@ -50,11 +54,6 @@ QString toolkitLineEnds(QString text)
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-QPalette::ColorRole backgroundRole()
-{
-    return QPalette::Base;
-}
-
 QColor toColor(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -80,6 +79,12 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
                                                                   : Qt::ScrollBarAlwaysOff);
         m_text->setTabChangesFocus(false);
         m_text->setPlainText(text);
+        if (style & (ES_CENTER | ES_RIGHT))
+        {
+            QTextOption option = m_text->document()->defaultTextOption();
+            option.setAlignment((style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignHCenter);
+            m_text->document()->setDefaultTextOption(option);
+        }
         m_text->setReadOnly((style & ES_READONLY) != 0);
         m_text->setTextInteractionFlags(Qt::TextEditorInteraction);
         if (style & ES_READONLY)
@@ -92,6 +97,7 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
     {
         m_line = new QLineEdit;
         m_line->setFrame(false);
+        m_line->setMaxLength(std::numeric_limits<int>::max()); // the control applies its own limit
         m_line->setText(text.section(QLatin1Char('\n'), 0, 0));
         m_line->setReadOnly((style & ES_READONLY) != 0);
         if (style & ES_PASSWORD)
@@ -118,17 +124,10 @@ void EditControl::textChanged()
 
 bool EditControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched == Inner())
-    {
-        // The edit keeps the selection the program set: the toolkit would select all on Tab.
-        int start = 0;
-        int end = 0;
-        Selection(start, end);
-        const bool result = ControlHost::eventFilter(watched, event);
-        QMetaObject::invokeMethod(
-            this, [this, start, end] { Select(start, end); }, Qt::QueuedConnection);
-        return result;
-    }
+    // The parent chooses the colours each time the edit paints, as on Windows.
+    if (event->type() == QEvent::Paint && !Replaying() &&
+        (watched == Inner() || (m_text && watched == m_text->viewport())))
+        ApplyColors();
     return ControlHost::eventFilter(watched, event);
 }
 
@@ -341,6 +340,18 @@ LRESULT EditControl::OnKeyDown(WPARAM vk, LPARAM lParam)
             Cut();
         return 0;
     }
+    if (vk == VK_BACK)
+    {
+        // Backspace deletes on its character (WM_CHAR 8). A key-down that the program sends
+        // straight to the edit (taking it from the queue before translation) brings no
+        // character, so then the key-down deletes.
+        const HWND hWnd = Handle();
+        const bool charFollows = UiThread::Queue().Contains(
+            [hWnd](const MSG& m) { return m.hwnd == hWnd && m.message == WM_CHAR && m.wParam == '\b'; });
+        if (!charFollows && !readOnly)
+            ReplayKeyPress(Qt::Key_Backspace, ctrl ? Qt::ControlModifier : Qt::NoModifier, QString());
+        return 0;
+    }
     return ControlHost::Default(WM_KEYDOWN, vk, lParam);
 }
 
@@ -356,6 +367,24 @@ LRESULT EditControl::OnDlgCode(const MSG* pMsg) const
          (pMsg->wParam == VK_RETURN && !(Style() & ES_WANTRETURN))))
         code &= ~DLGC_WANTALLKEYS;
     return code;
+}
+
+void EditControl::ShowContextMenu(LPARAM lParam)
+{
+    // The toolkit's edit menu, opened without waiting for it (the keyboard's menu key gives
+    // -1, -1: then at the caret).
+    QMenu* menu = m_text ? m_text->createStandardContextMenu() : m_line->createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (lParam == MAKELPARAM(-1, -1))
+    {
+        const QRect caret =
+            m_text ? m_text->cursorRect() : m_line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        at = Inner()->mapToGlobal(caret.bottomLeft());
+    }
+    menu->popup(at);
 }
 
 void EditControl::Cut()
@@ -454,7 +483,7 @@ void EditControl::ApplyColors()
         return;
     QPalette palette = inner->palette();
     palette.setColor(QPalette::Text, toColor(colors.text));
-    palette.setColor(backgroundRole(), toColor(colors.background));
+    palette.setColor(QPalette::Base, toColor(colors.background));
     palette.setColor(QPalette::Window, toColor(colors.background));
     if (palette != inner->palette())
         inner->setPalette(palette);
@@ -619,7 +648,7 @@ LRESULT lineMessage(EditControl* e, UINT message, WPARAM wParam)
     }
 }
 
-LRESULT editMessage(EditControl* e, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT editMessage(EditControl* e, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
@@ -697,7 +726,6 @@ LRESULT editMessage(EditControl* e, HWND hWnd, UINT message, WPARAM wParam, LPAR
     default:
         return e->Default(message, wParam, lParam);
     }
-    (void)hWnd;
 }
 } // namespace
 
@@ -756,8 +784,11 @@ LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (!(e->Style() & ES_READONLY))
             e->Clear();
         return 0;
+    case WM_CONTEXTMENU:
+        e->ShowContextMenu(lParam);
+        return 0;
     default:
-        return editMessage(e, hWnd, message, wParam, lParam);
+        return editMessage(e, message, wParam, lParam);
     }
 }
 

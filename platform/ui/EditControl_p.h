@@ -41,6 +41,8 @@ public:
     LRESULT OnChar(UINT ch);
     LRESULT OnKeyDown(WPARAM vk, LPARAM lParam);
     LRESULT OnDlgCode(const MSG* pMsg) const;
+    // WM_CONTEXTMENU: the edit's menu at a screen point (lParam as the message has it).
+    void ShowContextMenu(LPARAM lParam);
     void Cut();
     void Copy() const;
     void Paste();

@@ -56,7 +56,8 @@ BOOL AfxPumpTestEventsUntil(const std::function<bool()>& done, DWORD dwTimeoutMs
 void AfxSetModalLoopHook(std::function<void(CWnd*)> hook);
 
 // ---- Synthetic input ----------------------------------------------------------------------------------
-// Presses and releases a key on the window as the keyboard would. lpszKey names it the way
+// Presses and releases a key on the window as the keyboard would (on a standard control the
+// key goes to its inner widget, where the keyboard's keys arrive). lpszKey names it the way
 // menus write shortcuts: "A", "Shift+A", "Ctrl+S", "F5", "Return", "Escape", "Delete", "Left",
 // "PgDown", ";", "Num+5" (keypad) ... Letters type lower case unless Shift is given. FALSE for a
 // name that is not a key, or when pWnd has no window.

@@ -5,6 +5,7 @@
 // Notification codes (BN_, EN_, STN_, LBN_, CBN_) are in core/WinMessages.h.
 #pragma once
 
+#include "ui/WinGdi.h"
 #include "ui/WinUser.h"
 
 // ---- Class names --------------------------------------------------------------------------------
@@ -161,11 +162,10 @@
 #define STM_SETIMAGE 0x0172
 #define STM_GETIMAGE 0x0173
 
-// Image types of BM_SETIMAGE/STM_SETIMAGE.
-#define IMAGE_BITMAP 0
-#define IMAGE_ICON 1
-#define IMAGE_CURSOR 2
+// Image types of BM_SETIMAGE/STM_SETIMAGE: IMAGE_BITMAP, IMAGE_ICON (ui/WinGdi.h).
+#ifndef IMAGE_ENHMETAFILE
 #define IMAGE_ENHMETAFILE 3
+#endif
 
 // ---- Scroll-bar controls ---------------------------------------------------------------------------
 #define SBS_HORZ 0x0000L

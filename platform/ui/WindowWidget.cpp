@@ -7,6 +7,7 @@
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
 #include "ui/CMenu_p.h"
+#include "ui/ControlHost_p.h"
 #include "ui/CWnd.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WinMenu.h"
@@ -188,6 +189,8 @@ WindowWidget::WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwEx
 
 WindowWidget::~WindowWidget()
 {
+    // A control's state goes while the window is still whole (it looks at the window when it goes).
+    delete std::exchange(control, nullptr);
     // Normally gone already (Destroy); a widget deleted by the toolkit (application end) goes here.
     forgetHandle(hwnd);
     if (pWnd)

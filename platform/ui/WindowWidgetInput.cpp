@@ -243,6 +243,25 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
     WindowWidget* target = this;
     QPoint pos = widgetPos;
     const HWND capture = CaptureHandle();
+    // A control that may be see-through (a static without SS_NOTIFY, a group box) passes the
+    // mouse to its parent when it answers WM_NCHITTEST with HTTRANSPARENT, as on Windows.
+    if (!capture && control && control->MayBeTransparent() && IsChildWindow())
+    {
+        const HWND self = hwnd;
+        LRESULT hit = 0;
+        {
+            UiThread::DispatchScope scope;
+            hit = Send(WM_NCHITTEST, 0, MAKELPARAM(globalPos.x(), globalPos.y()));
+        }
+        WindowWidget* parent = IsHandle(self) ? ParentWindow() : nullptr;
+        if (hit == HTTRANSPARENT && parent)
+        {
+            parent->DeliverMouse(message, parent->mapFromGlobal(globalPos), buttons, modifiers, globalPos);
+            return;
+        }
+        if (!IsHandle(self))
+            return;
+    }
     if (capture && capture != hwnd)
     {
         if (WindowWidget* c = FromHandle(capture))

@@ -4,6 +4,8 @@
 // WM_HSCROLL/WM_VSCROLL and the window sets the new position with SetScrollPos/SetScrollInfo.
 #include "ui/WindowWidget_p.h"
 
+#include "ui/WinControls.h"
+
 #include "ui/SystemMetrics.h"
 #include "ui/UiThread_p.h"
 
@@ -88,6 +90,9 @@ void WindowWidget::applyScrollBar(int nBar)
 
 int WindowWidget::SetScrollInfo(int nBar, const SCROLLINFO& si, bool bRedraw)
 {
+    // A scroll-bar control keeps its own state.
+    if (nBar == SB_CTL)
+        return static_cast<int>(Send(SBM_SETSCROLLINFO, bRedraw, reinterpret_cast<LPARAM>(&si)));
     if (nBar != SB_HORZ && nBar != SB_VERT)
         return 0;
     ScrollBarState& s = Bar(nBar);
@@ -126,6 +131,8 @@ int WindowWidget::SetScrollInfo(int nBar, const SCROLLINFO& si, bool bRedraw)
 
 bool WindowWidget::GetScrollInfo(int nBar, SCROLLINFO& si)
 {
+    if (nBar == SB_CTL)
+        return Send(SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&si)) != 0;
     if (nBar != SB_HORZ && nBar != SB_VERT)
         return false;
     ScrollBarState& s = Bar(nBar);

@@ -22,7 +22,8 @@
 //
 // Input. Keys, mouse buttons, moves, the wheel, timers and dropped files become MSGs posted to
 // the user-interface thread's queue and pumped from there (UiThread); focus, activation, size,
-// move, close and paint become messages sent at once, as Windows sends them.
+// move, close and paint become messages sent at once, as Windows sends them. A standard control
+// (ControlHost) feeds its inner widget's key and mouse events through the same translation.
 #pragma once
 
 #include "core/CString.h"

@@ -29,12 +29,28 @@ function(tarvik_add_server_test name)
   foreach(server ${T_SERVERS})
     list(APPEND fixtures ${server}_server)
   endforeach()
+  # The discovered tests take one fixture name only (a list would reach them with its ';'
+  # escaped into the name), so several servers meet in one fixture of their own that requires
+  # them all, from before the first test to after the last.
+  list(LENGTH fixtures count)
+  if(count GREATER 1)
+    string(JOIN "+" combined ${T_SERVERS})
+    get_property(known GLOBAL PROPERTY TARVIK_COMBINED_SERVER_FIXTURES)
+    if(NOT combined IN_LIST known)
+      set_property(GLOBAL APPEND PROPERTY TARVIK_COMBINED_SERVER_FIXTURES ${combined})
+      add_test(NAME testing.${combined}.ready COMMAND ${CMAKE_COMMAND} -E true)
+      add_test(NAME testing.${combined}.done COMMAND ${CMAKE_COMMAND} -E true)
+      set_tests_properties(testing.${combined}.ready PROPERTIES FIXTURES_SETUP ${combined}_servers
+                           FIXTURES_REQUIRED "${fixtures}")
+      set_tests_properties(testing.${combined}.done PROPERTIES FIXTURES_CLEANUP ${combined}_servers
+                           FIXTURES_REQUIRED "${fixtures}")
+    endif()
+    set(fixtures ${combined}_servers)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE tarvik_test_support tarvik_test_servers ${T_LIBS} platform_pch)
   target_compile_definitions(${name} PRIVATE TARVIK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   tarvik_target_defaults(${name})
-  # gtest_discover_tests splits property values at ';' (TestMain sets QT_QPA_PLATFORM itself).
-  string(REPLACE ";" "\\;" fixtures "${fixtures}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TARVIK_TEST_SERVERS=${TARVIK_TEST_SERVERS_DIR}"

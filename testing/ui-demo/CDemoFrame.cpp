@@ -7,6 +7,7 @@
 #include "ui/CMenuCmdUI.h"
 #include "ui/SystemMetrics.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -26,12 +27,12 @@ BOOL CDemoFrame::Create()
 {
     LPCTSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, (HBRUSH)(COLOR_3DFACE + 1));
     return CreateEx(0, cls, "TarvikSQL window layer demo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 640, 420, nullptr, nullptr);
+                    CW_USEDEFAULT, 760, 440, nullptr, nullptr);
 }
 
 int CDemoFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1 || !m_canvas.Create(this, 1))
+    if (CWnd::OnCreate(lpCreateStruct) == -1 || !m_canvas.Create(this, 1) || !m_controls.Create(this, 2))
         return -1;
     CMenu file, ball, bar;
     file.CreatePopupMenu();
@@ -81,8 +82,12 @@ void CDemoFrame::OnUpdateSlower(CCmdUI* pCmdUI)
 void CDemoFrame::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    // The ball on the left, the controls on the right.
+    const int panel = 260;
     if (m_canvas.m_hWnd)
-        m_canvas.MoveWindow(6, 6, cx - 12, cy - 12);
+        m_canvas.MoveWindow(6, 6, std::max(cx - panel - 18, 0), cy - 12);
+    if (m_controls.m_hWnd)
+        m_controls.MoveWindow(std::max(cx - panel - 6, 0), 6, panel, cy - 12);
 }
 
 void CDemoFrame::OnSetFocus(CWnd*)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CDemoCanvas.h"
+#include "CDemoControls.h"
 
 class CDemoFrame : public CWnd
 {
@@ -28,4 +29,5 @@ protected:
 
 private:
     CDemoCanvas m_canvas;
+    CDemoControls m_controls;
 };

@@ -13,7 +13,6 @@
 #include "Registry/XmlText.h"
 
 #include "core/CAtomicFile.h"
-#include "core/CFileException.h"
 #include "core/WinStyles.h"
 #include "ui/MessageBox.h"
 
@@ -21,9 +20,7 @@
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/dom/DOMTreeWalker.hpp>
-#include <xercesc/framework/XMLFormatter.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/util/XMLException.hpp>
 
 using namespace xercesc;
 
@@ -451,53 +448,20 @@ void ASyntaxClass::WriteDocument(const CString& strPath)
 {
     if (!m_pDocument)
         return;
-    CString encoding = "UTF-8";
-    const XMLCh* declared = m_pDocument->getXmlEncoding();
-    if (XmlHasDeclaration(m_pDocument) && declared && *declared)
-        encoding = XmlToText(declared);
-
+    const CString encoding = XmlDocumentEncoding(m_pDocument);
     CAtomicFile file;
     CString upper = encoding;
     upper.MakeUpper();
     const bool twoByte = upper.Find("UTF-16") == 0 || upper.Find("UCS") == 0;
     ASyntaxFormatTarget target(&file, !twoByte);
-    const XmlText encodingName(encoding);
-    std::unique_ptr<XMLFormatter> formatter;
-    try
-    {
-        formatter = std::make_unique<XMLFormatter>(encodingName.get(), &target, XMLFormatter::NoEscapes,
-                                                   XMLFormatter::UnRep_CharRef);
-    }
-    catch (const XMLException&)
-    {
-        AfxMessageBox(loadText(kNoTranscoder), MB_OK, kMessageHelpId);
-        return;
-    }
     if (XmlFileIsMarkedReadOnly(strPath) || !file.Open(strPath, CFile::modeWrite | CFile::modeCreate))
     {
         AfxMessageBox(loadText(kNotSaved), MB_OK);
         return;
     }
-    bool ok = true;
-    SetXmlOutput(formatter.get(), encodingName.get());
-    try
-    {
-        WriteXmlNode(m_pDocument);
-        file.Close();
-    }
-    catch (CFileException* e)
-    {
-        e->Delete();
-        ok = false;
-    }
-    catch (const XMLException&)
-    {
-        ok = false;
-    }
-    SetXmlOutput(nullptr, nullptr);
-    if (!ok)
-    {
-        file.Abort();
+    const XmlWriteResult result = XmlWriteDocument(m_pDocument, target, file, encoding);
+    if (result == XmlWriteResult::kNoTranscoder)
+        AfxMessageBox(loadText(kNoTranscoder), MB_OK, kMessageHelpId);
+    else if (result == XmlWriteResult::kWriteFailed)
         AfxMessageBox(loadText(kNotSaved), MB_OK);
-    }
 }

@@ -2,8 +2,9 @@
 // Tests of the edit control and the machinery all standard controls share: input through the
 // message queue (a subclass sees and may eat it), notifications to the parent, focus, text with
 // byte positions, the typing rules of the styles, and rendering.
-#include "WindowTestSupport.h"
+#include "ControlTestSupport.h"
 
+#include "ui/CBrush.h"
 #include "ui/CEdit.h"
 
 #include <string>
@@ -11,29 +12,6 @@
 namespace
 {
 constexpr UINT kEditId = 101;
-
-// The parent of the controls under test; records what the controls tell it.
-class CParentWnd : public CRecorderWnd
-{
-public:
-    std::vector<UINT> Codes(UINT nId) const
-    {
-        std::vector<UINT> codes;
-        for (const Received& r : received)
-        {
-            if (r.message == WM_COMMAND && LOWORD(r.wParam) == nId)
-                codes.push_back(HIWORD(r.wParam));
-        }
-        return codes;
-    }
-    int CodeCount(UINT nId, UINT nCode) const
-    {
-        int n = 0;
-        for (UINT c : Codes(nId))
-            n += c == nCode ? 1 : 0;
-        return n;
-    }
-};
 
 // An edit subclass that keeps 'x' out and counts the keys it saw.
 class CNoXEdit : public CEdit
@@ -61,6 +39,47 @@ ON_WM_CHAR()
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
+// A parent that takes the Q key away from its children before they see it.
+class CNoQParent : public CControlParentWnd
+{
+public:
+    HWND m_seenFor = nullptr;
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'Q')
+        {
+            m_seenFor = pMsg->hwnd;
+            return TRUE;
+        }
+        return CControlParentWnd::PreTranslateMessage(pMsg);
+    }
+};
+
+// A parent that colours editable edits yellow and read-only ones cyan.
+class CColourParent : public CControlParentWnd
+{
+public:
+    CBrush m_edit;
+    CBrush m_static;
+    CColourParent()
+    {
+        m_edit.CreateSolidBrush(RGB(255, 255, 0));
+        m_static.CreateSolidBrush(RGB(0, 255, 255));
+    }
+
+protected:
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
+    {
+        pDC->SetBkColor(nCtlColor == CTLCOLOR_EDIT ? RGB(255, 255, 0) : RGB(0, 255, 255));
+        return nCtlColor == CTLCOLOR_EDIT ? m_edit : m_static;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColourParent, CControlParentWnd)
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
 CString textOf(CWnd& wnd)
 {
     CString text;
@@ -82,7 +101,7 @@ protected:
         return edit.Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 210, 10 + cy), &parent,
                            kEditId);
     }
-    CParentWnd parent;
+    CControlParentWnd parent;
 };
 
 TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
@@ -102,6 +121,12 @@ TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
     ASSERT_TRUE(AfxTestKeyPress(&edit, "End"));
     ASSERT_TRUE(AfxTestKeyPress(&edit, "Backspace"));
     EXPECT_EQ(textOf(edit), "i ther");
+    // A key-down sent straight to the edit (as a PreTranslateMessage that keeps Backspace from
+    // the accelerators does) deletes too, once.
+    edit.SendMessage(WM_KEYDOWN, VK_BACK, 1);
+    EXPECT_EQ(textOf(edit), "i the");
+    edit.SendMessage(WM_CHAR, '\b', 1);
+    EXPECT_EQ(textOf(edit), "i th");
 }
 
 TEST_F(CEditTest, ASubclassSeesEveryKeyFirstAndMayEatIt)
@@ -120,6 +145,22 @@ TEST_F(CEditTest, ASubclassSeesEveryKeyFirstAndMayEatIt)
     edit.SendMessage(WM_CHAR, 'x', 1);
     EXPECT_EQ(textOf(edit), "abc");
     edit.UnsubclassWindow();
+}
+
+class CEditInputTest : public UiTest
+{
+};
+
+TEST_F(CEditInputTest, PreTranslateMessageSeesTheEditsKeysBeforeTheEdit)
+{
+    CNoQParent parent;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 34), &parent, kEditId));
+    edit.SetFocus();
+    ASSERT_TRUE(AfxTestTypeText(&edit, "aqa"));
+    EXPECT_EQ(textOf(edit), "aa");
+    EXPECT_EQ(parent.m_seenFor, edit.m_hWnd) << "the message names the edit";
 }
 
 TEST_F(CEditTest, StylesDecideWhatTypingInserts)
@@ -259,6 +300,13 @@ TEST_F(CEditTest, FocusOfTheInnerWidgetIsTheFocusOfTheControl)
     EXPECT_EQ(::GetFocus(), second.m_hWnd);
     EXPECT_EQ(parent.Codes(kEditId), (std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS}));
     EXPECT_EQ(parent.Codes(kEditId + 1), (std::vector<UINT>{EN_SETFOCUS}));
+    // The click that brought the focus also placed the caret: typing goes where it points.
+    first.SetWindowText("WWWW");
+    first.SetSel(0, 0);
+    ASSERT_TRUE(AfxTestClick(&parent, 200, 20));
+    AfxPumpTestEvents(1);
+    first.SendMessage(WM_CHAR, 'x', 1);
+    EXPECT_EQ(textOf(first), "WWWWx");
 }
 
 TEST_F(CEditTest, DialogCodesTellTheDialogWhichKeysTheEditWants)
@@ -300,4 +348,23 @@ TEST_F(CEditTest, RenderingShowsTheEditsText)
             dark += GetRValue(whole.At(x, y)) < 100 ? 1 : 0;
     }
     EXPECT_GT(dark, 20);
+}
+
+TEST_F(CEditInputTest, TheParentColoursEditableAndReadOnlyEditsApart)
+{
+    CColourParent parent;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CEdit editable;
+    CEdit readOnly;
+    ASSERT_TRUE(editable.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 34), &parent, 1));
+    ASSERT_TRUE(readOnly.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(10, 50, 200, 74), &parent, 2));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&editable, image));
+    EXPECT_EQ(image.At(150, 12), RGB(255, 255, 0));
+    ASSERT_TRUE(AfxRenderWindow(&readOnly, image));
+    EXPECT_EQ(image.At(150, 12), RGB(0, 255, 255));
+    // Made editable, it asks as an edit again.
+    readOnly.SetReadOnly(FALSE);
+    ASSERT_TRUE(AfxRenderWindow(&readOnly, image));
+    EXPECT_EQ(image.At(150, 12), RGB(255, 255, 0));
 }
