@@ -208,3 +208,8 @@ typedef struct
 #define TB_ENDTRACK 8
 
 // ---- Further common controls (one include line each) ------------------------------------------------
+#include "ui/WinTreeView.h"
+#include "ui/WinTab.h"
+#include "ui/WinToolTip.h"
+#include "ui/WinDateTime.h"
+#include "ui/WinRichEdit.h"

@@ -19,13 +19,21 @@ WNDCLASS ScrollBarControlClass();
 WNDCLASS UpDownControlClass();
 WNDCLASS ProgressControlClass();
 WNDCLASS TrackbarControlClass();
+WNDCLASS TreeViewControlClass();
+WNDCLASS TabControlClass();
+WNDCLASS ToolTipControlClass();
+WNDCLASS DateTimeControlClass();
+WNDCLASS MonthCalControlClass();
+WNDCLASS RichEditControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
 {
     return {
-        EditControlClass(),   ButtonControlClass(),   StaticControlClass(),   ScrollBarControlClass(),
-        UpDownControlClass(), ProgressControlClass(), TrackbarControlClass(),
+        EditControlClass(),     ButtonControlClass(),   StaticControlClass(), ScrollBarControlClass(),
+        UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(), TreeViewControlClass(),
+        TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(), MonthCalControlClass(),
+        RichEditControlClass(),
     };
 }
 } // namespace tarvik::ui

@@ -2,6 +2,7 @@
 // Window-layer demonstration: CDemoApp (see CDemoApp.h) and the program's entry.
 #include "CDemoApp.h"
 
+#include "CDemoCommonControls.h"
 #include "CDemoFrame.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@ namespace
 {
 CDemoApp theApp;
 CDemoFrame* g_frame = nullptr;
+CDemoCommonControls g_controls; // the common controls, in a window the frame owns
 
 void CALLBACK closeMainWindow(HWND, UINT, UINT_PTR id, DWORD)
 {
@@ -29,6 +31,8 @@ BOOL CDemoApp::InitInstance()
     if (!g_frame->Create())
         return FALSE;
     m_pMainWnd = g_frame;
+    if (!g_controls.Create(g_frame))
+        return FALSE;
     g_frame->UpdateWindow();
     for (int i = 1; i + 1 < __argc; ++i)
     {

@@ -1,0 +1,162 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the date and time picker and the month calendar: values in and out (also "no value"),
+// ranges, and the notifications of the user's changes against the program's own.
+#include "ControlTestParent.h"
+
+#include "ui/CDateTimeCtrl.h"
+#include "ui/CMonthCalCtrl.h"
+#include "ui/CommCtrl.h"
+
+namespace
+{
+constexpr UINT kPickerId = 500;
+
+SYSTEMTIME makeTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    SYSTEMTIME st = {};
+    st.wYear = static_cast<WORD>(y);
+    st.wMonth = static_cast<WORD>(mo);
+    st.wDay = static_cast<WORD>(d);
+    st.wHour = static_cast<WORD>(h);
+    st.wMinute = static_cast<WORD>(mi);
+    st.wSecond = static_cast<WORD>(s);
+    return st;
+}
+
+bool sameTime(const SYSTEMTIME& a, const SYSTEMTIME& b)
+{
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
+           a.wMinute == b.wMinute && a.wSecond == b.wSecond;
+}
+} // namespace
+
+class CDateTimeCtrlTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(parent.CreateTop(400, 300));
+        parent.recordSizes[DTN_DATETIMECHANGE] = sizeof(NMDATETIMECHANGE);
+        parent.recordSizes[MCN_SELCHANGE] = sizeof(NMSELCHANGE);
+    }
+    CNotifyParent parent;
+};
+
+TEST_F(CDateTimeCtrlTest, ValuesRoundTripIncludingNoValue)
+{
+    CDateTimeCtrl picker;
+    ASSERT_TRUE(
+        picker.Create(WS_CHILD | WS_VISIBLE | DTS_SHOWNONE, CRect(0, 0, 200, 24), &parent, kPickerId));
+    SYSTEMTIME st = makeTime(2024, 2, 29, 13, 45, 7);
+    ASSERT_TRUE(picker.SetTime(&st));
+    SYSTEMTIME out = {};
+    EXPECT_EQ(picker.GetTime(&out), static_cast<DWORD>(GDT_VALID));
+    EXPECT_TRUE(sameTime(out, st));
+    EXPECT_EQ(out.wDayOfWeek, 4) << "29 February 2024 is a Thursday";
+
+    ASSERT_TRUE(picker.SetTime(static_cast<LPSYSTEMTIME>(nullptr)));
+    EXPECT_EQ(picker.GetTime(&out), static_cast<DWORD>(GDT_NONE));
+    COleDateTime ole;
+    ASSERT_TRUE(picker.GetTime(ole));
+    EXPECT_EQ(ole.GetStatus(), COleDateTime::null);
+    // Through COleDateTime and CTime, and back from "no value".
+    ASSERT_TRUE(picker.SetTime(COleDateTime(1999, 12, 31, 23, 59, 58)));
+    ASSERT_TRUE(picker.GetTime(ole));
+    EXPECT_EQ(ole.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(ole.GetYear(), 1999);
+    EXPECT_EQ(ole.GetSecond(), 58);
+    const CTime when(2010, 6, 1, 8, 0, 0);
+    ASSERT_TRUE(picker.SetTime(&when));
+    CTime back;
+    EXPECT_EQ(picker.GetTime(back), static_cast<DWORD>(GDT_VALID));
+    EXPECT_EQ(back.GetTime(), when.GetTime());
+    EXPECT_TRUE(parent.notes.empty()) << "the program's own changes are not reported";
+
+    // Without DTS_SHOWNONE a picker always has a value.
+    CDateTimeCtrl plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 30, 200, 54), &parent, kPickerId + 1));
+    ASSERT_TRUE(plain.SetTime(&st));
+    EXPECT_FALSE(plain.SetTime(static_cast<LPSYSTEMTIME>(nullptr)));
+    EXPECT_EQ(plain.GetTime(&out), static_cast<DWORD>(GDT_VALID));
+    EXPECT_TRUE(sameTime(out, st));
+}
+
+TEST_F(CDateTimeCtrlTest, RangesRefuseValuesOutsideThem)
+{
+    CDateTimeCtrl picker;
+    ASSERT_TRUE(picker.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &parent, kPickerId));
+    const COleDateTime low(2020, 1, 1, 0, 0, 0);
+    const COleDateTime high(2020, 12, 31, 0, 0, 0);
+    ASSERT_TRUE(picker.SetRange(&low, &high));
+    COleDateTime a;
+    COleDateTime b;
+    EXPECT_EQ(picker.GetRange(&a, &b), static_cast<DWORD>(GDTR_MIN | GDTR_MAX));
+    EXPECT_EQ(a.GetYear(), 2020);
+    EXPECT_EQ(b.GetMonth(), 12);
+    SYSTEMTIME inside = makeTime(2020, 6, 15);
+    SYSTEMTIME outside = makeTime(2021, 1, 1);
+    EXPECT_TRUE(picker.SetTime(&inside));
+    EXPECT_FALSE(picker.SetTime(&outside));
+    SYSTEMTIME out = {};
+    picker.GetTime(&out);
+    EXPECT_TRUE(sameTime(out, inside));
+    // An open end.
+    ASSERT_TRUE(picker.SetRange(&low, static_cast<const COleDateTime*>(nullptr)));
+    EXPECT_EQ(picker.GetRange(&a, &b), static_cast<DWORD>(GDTR_MIN));
+    EXPECT_EQ(b.GetStatus(), COleDateTime::null);
+    EXPECT_TRUE(picker.SetTime(&outside));
+}
+
+TEST_F(CDateTimeCtrlTest, TheUsersChangesAreReported)
+{
+    CDateTimeCtrl picker;
+    ASSERT_TRUE(picker.Create(WS_CHILD | WS_VISIBLE | DTS_UPDOWN, CRect(0, 0, 200, 24), &parent, kPickerId));
+    ASSERT_TRUE(picker.SetFormat("yyyy'-'MM'-'dd"));
+    SYSTEMTIME st = makeTime(2023, 5, 10);
+    ASSERT_TRUE(picker.SetTime(&st));
+    picker.SetFocus();
+    ASSERT_TRUE(AfxTestKeyPress(&picker, "Up"));
+    ASSERT_GE(parent.Count(DTN_DATETIMECHANGE), 1);
+    const auto nm = parent.Last(DTN_DATETIMECHANGE)->As<NMDATETIMECHANGE>();
+    EXPECT_EQ(nm.dwFlags, static_cast<DWORD>(GDT_VALID));
+    SYSTEMTIME out = {};
+    picker.GetTime(&out);
+    EXPECT_TRUE(sameTime(nm.st, out));
+    EXPECT_FALSE(sameTime(out, st)) << "the key changed the value";
+
+    // Clearing the check box of a DTS_SHOWNONE picker is reported as "no value".
+    CDateTimeCtrl optional;
+    ASSERT_TRUE(
+        optional.Create(WS_CHILD | WS_VISIBLE | DTS_SHOWNONE, CRect(0, 30, 200, 54), &parent, kPickerId + 1));
+    parent.notes.clear();
+    ASSERT_TRUE(AfxTestClick(&optional, 8, 12));
+    ASSERT_EQ(parent.Count(DTN_DATETIMECHANGE), 1);
+    EXPECT_EQ(parent.Last(DTN_DATETIMECHANGE)->As<NMDATETIMECHANGE>().dwFlags, static_cast<DWORD>(GDT_NONE));
+    EXPECT_EQ(optional.GetTime(&out), static_cast<DWORD>(GDT_NONE));
+}
+
+TEST_F(CDateTimeCtrlTest, MonthCalendarKeepsItsDayAndReportsTheUsersChoice)
+{
+    CMonthCalCtrl cal;
+    ASSERT_TRUE(cal.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 260, 200), &parent, kPickerId));
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2024, 3, 14, 0, 0, 0)));
+    COleDateTime day;
+    ASSERT_TRUE(cal.GetCurSel(day));
+    EXPECT_EQ(day.GetDay(), 14);
+    EXPECT_TRUE(parent.notes.empty());
+    const COleDateTime low(2024, 3, 1, 0, 0, 0);
+    const COleDateTime high(2024, 3, 31, 0, 0, 0);
+    ASSERT_TRUE(cal.SetRange(&low, &high));
+    EXPECT_FALSE(cal.SetCurSel(COleDateTime(2024, 4, 1, 0, 0, 0)));
+    ASSERT_TRUE(cal.GetCurSel(day));
+    EXPECT_EQ(day.GetDay(), 14);
+
+    cal.SetFocus();
+    ASSERT_TRUE(AfxTestKeyPress(&cal, "Right"));
+    ASSERT_GE(parent.Count(MCN_SELCHANGE), 1);
+    const auto nm = parent.Last(MCN_SELCHANGE)->As<NMSELCHANGE>();
+    EXPECT_EQ(nm.stSelStart.wDay, 15);
+    ASSERT_TRUE(cal.GetCurSel(day));
+    EXPECT_EQ(day.GetDay(), 15);
+}
