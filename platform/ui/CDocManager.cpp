@@ -4,7 +4,8 @@
 #include "ui/CDocManager.h"
 
 #include "core/Diagnostics.h"
-#include "ui/CDocManagerTestHooks.h"
+#include "core/StringTable.h"
+#include "ui/CFileDialog.h"
 #include "ui/CDocTemplate.h"
 #include "ui/CDocument.h"
 #include "ui/CFrameWnd.h"
@@ -12,23 +13,7 @@
 #include "ui/CWinApp.h"
 #include "ui/MessageBox.h"
 
-#include <mutex>
-
 IMPLEMENT_DYNAMIC(CDocManager, CObject)
-
-namespace
-{
-std::mutex g_promptLock;
-AFX_DOCPROMPT_HOOK g_promptHook;
-} // namespace
-
-AFX_DOCPROMPT_HOOK AfxSetDocPromptHook(AFX_DOCPROMPT_HOOK hook)
-{
-    std::lock_guard<std::mutex> guard(g_promptLock);
-    AFX_DOCPROMPT_HOOK previous = std::move(g_promptHook);
-    g_promptHook = std::move(hook);
-    return previous;
-}
 
 CDocManager::CDocManager() = default;
 
@@ -72,19 +57,70 @@ int CDocManager::GetOpenDocumentCount()
     return nCount;
 }
 
-BOOL CDocManager::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL bOpenFileDialog,
+namespace
+{
+// "Notes (*.nte)|*.nte|" for a template with a filter in its doc string; the first extension
+// (without the dot) goes to *pDefExt when that is still empty.
+CString templateFilter(CDocTemplate* pTemplate, CString* pDefExt)
+{
+    CString name;
+    CString exts;
+    if (!pTemplate->GetDocString(name, CDocTemplate::filterName) || name.IsEmpty() ||
+        !pTemplate->GetDocString(exts, CDocTemplate::filterExt) || exts.IsEmpty())
+        return CString();
+    CString patterns;
+    int start = 0;
+    while (start <= exts.GetLength())
+    {
+        int end = exts.Find(';', start);
+        if (end < 0)
+            end = exts.GetLength();
+        CString ext = exts.Mid(start, end - start);
+        ext.Trim();
+        if (ext.Left(1) == "*")
+            ext = ext.Mid(1);
+        if (!ext.IsEmpty())
+        {
+            if (pDefExt->IsEmpty())
+                *pDefExt = ext.Left(1) == "." ? ext.Mid(1) : ext;
+            if (!patterns.IsEmpty())
+                patterns += ";";
+            patterns += "*" + ext;
+        }
+        start = end + 1;
+    }
+    return patterns.IsEmpty() ? CString() : name + "|" + patterns + "|";
+}
+} // namespace
+
+BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                    CDocTemplate* pTemplate)
 {
-    // The file dialog answers here once it exists; until then only a test's answer is taken.
-    AFX_DOCPROMPT_HOOK hook;
+    // The filters of the template (or of every template), then all files.
+    CString filter;
+    CString defExt;
+    if (pTemplate)
+        filter = templateFilter(pTemplate, &defExt);
+    else
     {
-        std::lock_guard<std::mutex> guard(g_promptLock);
-        hook = g_promptHook;
+        POSITION pos = GetFirstDocTemplatePosition();
+        while (pos)
+            filter += templateFilter(GetNextDocTemplate(pos), &defExt);
     }
-    if (hook)
-        return hook(fileName, bOpenFileDialog, pTemplate);
-    TRACE("CDocManager: no file chooser to ask\n");
-    return FALSE;
+    CString allFiles;
+    if (!AfxLoadString(AFX_IDS_ALLFILTER, allFiles) || allFiles.IsEmpty())
+        allFiles = "All Files (*.*)";
+    filter += allFiles + "|*||";
+    CString title;
+    if (!AfxLoadString(nIDSTitle, title) || title.IsEmpty())
+        title = bOpenFileDialog ? "Open" : "Save As";
+    CFileDialog dialog(bOpenFileDialog, defExt.IsEmpty() ? nullptr : static_cast<LPCTSTR>(defExt), fileName,
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, filter, AfxGetMainWnd());
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    fileName = dialog.GetPathName();
+    return TRUE;
 }
 
 CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName)
@@ -168,8 +204,7 @@ void CDocManager::OnFileNew()
 void CDocManager::OnFileOpen()
 {
     CString newName;
-    // The file dialog's flags: hide the read-only box (0x4), the file must exist (0x1000).
-    if (!DoPromptFileName(newName, AFX_IDS_OPENFILE, 0x4 | 0x1000, TRUE, nullptr))
+    if (!DoPromptFileName(newName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr))
         return;
     if (CWinApp* pApp = AfxGetApp())
         pApp->OpenDocumentFile(newName);

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: CDocManager, the application's list of document templates (it owns them) and
 // the File New, File Open and recent-file entry points that CWinApp hands on to it. The file
-// prompt is one function, DoPromptFileName, so the file dialog plugs in there.
+// prompt is one function, DoPromptFileName, over CFileDialog (tests answer it through
+// ui/CommonDialogTestHooks.h).
 #pragma once
 
 #include "core/CObject.h"
@@ -27,7 +28,7 @@ public:
 
     // Asks for a file name: the open (bOpenFileDialog) or save dialog, starting at fileName and
     // filtered by pTemplate's doc string (all templates when null). TRUE with the chosen path in
-    // fileName; FALSE when cancelled or no chooser is available.
+    // fileName; FALSE when cancelled.
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                   CDocTemplate* pTemplate);
     // Opens the file with the template that suits it best; a file already open is brought to

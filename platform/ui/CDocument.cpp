@@ -14,6 +14,7 @@
 #include "core/StringTable.h"
 #include "ui/CResourceManager.h"
 #include "ui/CView.h"
+#include "ui/CommDlg.h"
 #include "ui/CWinApp.h"
 #include "ui/MessageBox.h"
 
@@ -318,8 +319,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
             newName += semicolon >= 0 ? ext.Left(semicolon) : ext;
         }
         CWinApp* pApp = AfxGetApp();
-        // The file dialog's flags: hide the read-only box (0x4), the folder must exist (0x800).
-        if (!pApp || !pApp->DoPromptFileName(newName, AFX_IDS_SAVEFILE, 0x4 | 0x800, FALSE, m_pDocTemplate))
+        if (!pApp || !pApp->DoPromptFileName(newName, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                                             FALSE, m_pDocTemplate))
             return FALSE;
     }
     if (!OnSaveDocument(newName))

@@ -6,6 +6,7 @@
 #include "core/AfxRes.h"
 #include "core/Diagnostics.h"
 #include "ui/CCreateContext.h"
+#include "ui/CDocTemplate.h"
 #include "ui/CDocument.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuCmdUI.h"
@@ -119,6 +120,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     {
         const int nl = strFull.Find('\n');
         m_strTitle = nl >= 0 ? strFull.Left(nl) : strFull;
+    }
+    else if (pContext && pContext->m_pNewDocTemplate)
+    {
+        // A template given its doc string directly: that string stands for the resource.
+        CString title;
+        if (pContext->m_pNewDocTemplate->GetDocString(title, CDocTemplate::windowTitle) && !title.IsEmpty())
+            m_strTitle = title;
     }
     // The menu resource is optional: a frame without one has no menu bar.
     CResourceScript::Menu menuResource;
@@ -548,4 +556,32 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
         return TRUE;
     CWinApp* pApp = AfxGetApp();
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// ---- Help ---------------------------------------------------------------------------------------
+
+void CFrameWnd::OnHelp()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return;
+    if (m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_IDLEMESSAGE)
+    {
+        pApp->WinHelp(HID_BASE_COMMAND + m_nIDTracking);
+        return;
+    }
+    CFrameWnd* pFrame = GetActiveFrame();
+    pApp->WinHelp(HID_BASE_RESOURCE + (pFrame ? pFrame->m_nIDHelp : m_nIDHelp));
+}
+
+void CFrameWnd::OnHelpIndex()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(0, HELP_INDEX);
+}
+
+void CFrameWnd::OnHelpFinder()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(0, HELP_FINDER);
 }

@@ -26,6 +26,10 @@ struct CCreateContext;
 #define FWS_PREFIXTITLE 0x00004000L // "Document - Application" instead of "Application - Document"
 #define FWS_SNAPTOBARS 0x00002000L
 
+// Help context bases: commands and resources share one numbering in the help file.
+#define HID_BASE_COMMAND 0x00010000UL
+#define HID_BASE_RESOURCE 0x00020000UL
+
 class CFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -145,6 +149,13 @@ public:
     void PostNcDestroy() override;
     // Makes the views of the create context; FALSE fails creation.
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+
+    // ---- Help (handlers a program maps to ID_HELP, ID_HELP_INDEX, ID_HELP_FINDER) ----
+    // The help of the command under the menu cursor (HID_BASE_COMMAND + id), else of the
+    // active frame's resource (HID_BASE_RESOURCE + its id), through CWinApp::WinHelp.
+    afx_msg void OnHelp();
+    afx_msg void OnHelpIndex();
+    afx_msg void OnHelpFinder();
 
     HMENU m_hMenuDefault = nullptr; // the menu the frame was made with
     HACCEL m_hAccelTable = nullptr;

@@ -44,7 +44,7 @@ template <class Info> void layoutRowCol(std::vector<Info>& info, int nSize, int 
         int want = last ? nSize : (cur.nIdealSize < cur.nMinSize ? 0 : cur.nIdealSize);
         if (nSize == 0)
             want = 0;
-        else if (!last && want > 0 && nSize < cur.nMinSize && i != 0)
+        else if (i != 0 && want > 0 && nSize < cur.nMinSize)
         {
             // No room for a pane of its minimum size: the previous one takes the rest.
             info[static_cast<size_t>(i - 1)].nCurSize += nSize;
@@ -371,6 +371,54 @@ BOOL CSplitterWnd::SplitRow(int cyBefore)
     return TRUE;
 }
 
+BOOL CSplitterWnd::DoKeyboardSplit()
+{
+    if (!IsDynamic() || !m_hWnd)
+        return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    if (m_nCols > 1)
+    {
+        DeleteColumn(m_nCols - 1);
+        return TRUE;
+    }
+    if (m_nRows > 1)
+    {
+        DeleteRow(m_nRows - 1);
+        return TRUE;
+    }
+    if (m_nMaxCols > 1)
+        return SplitColumn((client.Width() - m_cxSplitterGap) / 2);
+    if (m_nMaxRows > 1)
+        return SplitRow((client.Height() - m_cySplitterGap) / 2);
+    return FALSE;
+}
+
+void CSplitterWnd::ActivateNext(BOOL bPrev)
+{
+    std::vector<CWnd*> panes;
+    for (int row = 0; row < m_nRows; ++row)
+    {
+        for (int col = 0; col < m_nCols; ++col)
+        {
+            CWnd* pPane = GetPane(row, col);
+            if (pPane && pPane->IsWindowVisible())
+                panes.push_back(pPane);
+        }
+    }
+    if (panes.empty())
+        return;
+    CWnd* pActive = GetActivePane();
+    auto it = std::find(panes.begin(), panes.end(), pActive);
+    const size_t n = panes.size();
+    size_t index = it == panes.end() ? 0 : static_cast<size_t>(it - panes.begin());
+    index = bPrev ? (index + n - 1) % n : (index + 1) % n;
+    int row = 0;
+    int col = 0;
+    if (IsChildPane(panes[index], &row, &col))
+        SetActivePane(row, col, panes[index]);
+}
+
 void CSplitterWnd::DeleteColumn(int colDelete)
 {
     if (m_nCols <= 1 || colDelete < 0 || colDelete >= m_nCols)
@@ -491,8 +539,28 @@ void CSplitterWnd::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     OnMouseMove(nFlags, point);
+    const int bar = m_nTracking;
     m_nTracking = 0;
     ::ReleaseCapture();
+    if (!IsDynamic())
+        return;
+    // In a dynamic splitter a pane dragged shut goes away with its column or row.
+    if (bar > 0)
+    {
+        for (int col = m_nCols - 1; col >= 0 && m_nCols > 1; --col)
+        {
+            if (m_colInfo[static_cast<size_t>(col)].nCurSize == 0)
+                DeleteColumn(col);
+        }
+    }
+    else
+    {
+        for (int row = m_nRows - 1; row >= 0 && m_nRows > 1; --row)
+        {
+            if (m_rowInfo[static_cast<size_t>(row)].nCurSize == 0)
+                DeleteRow(row);
+        }
+    }
 }
 
 void CSplitterWnd::OnCaptureChanged(CWnd* pWnd)

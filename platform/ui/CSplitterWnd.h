@@ -69,6 +69,12 @@ public:
     virtual void RecalcLayout();
 
     // ---- Dynamic splitting ----
+    // Window > Split: a dynamic splitter of one pane splits in half (columns first); a split one
+    // joins again. FALSE when there is nothing to do.
+    virtual BOOL DoKeyboardSplit();
+    // Activates the next (bPrev: previous) visible pane, wrapping around.
+    virtual void ActivateNext(BOOL bPrev = FALSE);
+    BOOL IsDynamic() const { return m_pDynamicViewClass != nullptr; }
     virtual BOOL SplitRow(int cyBefore);
     virtual BOOL SplitColumn(int cxBefore);
     virtual void DeleteRow(int rowDelete);

@@ -8,6 +8,8 @@
 #include "ui/CDocument.h"
 #include "ui/CFrameWnd.h"
 #include "ui/CPaintDC.h"
+#include "ui/CSplitterWnd.h"
+#include "core/AfxRes.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -17,6 +19,12 @@ ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_MOUSEACTIVATE()
 ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+ON_COMMAND_EX(ID_WINDOW_SPLIT, OnSplitCmd)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateSplitCmd)
+ON_COMMAND_EX(ID_NEXT_PANE, OnNextPaneCmd)
+ON_COMMAND_EX(ID_PREV_PANE, OnNextPaneCmd)
+ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, OnUpdateNextPaneMenu)
+ON_UPDATE_COMMAND_UI(ID_PREV_PANE, OnUpdateNextPaneMenu)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -123,4 +131,43 @@ LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
 {
     OnInitialUpdate();
     return 0;
+}
+
+// ---- Splitter commands ------------------------------------------------------------------------
+
+CSplitterWnd* PASCAL CView::GetParentSplitter(const CWnd* pWnd, BOOL bAnyState)
+{
+    if (!pWnd || !pWnd->GetSafeHwnd())
+        return nullptr;
+    auto* pSplitter =
+        dynamic_cast<CSplitterWnd*>(CWnd::FromHandlePermanent(::GetParent(pWnd->GetSafeHwnd())));
+    if (!pSplitter || (!bAnyState && !pSplitter->IsDynamic()))
+        return nullptr;
+    return pSplitter;
+}
+
+BOOL CView::OnSplitCmd(UINT)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
+    return pSplitter && pSplitter->DoKeyboardSplit();
+}
+
+void CView::OnUpdateSplitCmd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetParentSplitter(this, FALSE) != nullptr);
+}
+
+BOOL CView::OnNextPaneCmd(UINT nID)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
+    if (!pSplitter)
+        return FALSE;
+    pSplitter->ActivateNext(nID == ID_PREV_PANE);
+    return TRUE;
+}
+
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
+    pCmdUI->Enable(pSplitter && pSplitter->GetRowCount() * pSplitter->GetColumnCount() > 1);
 }

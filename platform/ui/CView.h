@@ -13,6 +13,7 @@
 
 class CDocument;
 class CFrameWnd;
+class CSplitterWnd;
 struct CPrintInfo;
 
 // The style a frame gives the view it makes; the border becomes a sunken client edge.
@@ -46,10 +47,19 @@ public:
     // The frame that holds the view was activated (WA_ACTIVE...) or deactivated (WA_INACTIVE).
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
 
+    // The splitter this view is a pane of; with bAnyState FALSE only a dynamic one. nullptr when none.
+    static CSplitterWnd* PASCAL GetParentSplitter(const CWnd* pWnd, BOOL bAnyState);
+
     CDocument* m_pDocument = nullptr;
 
 protected:
     CView();
+
+    // Window > Split and the pane keys, for views in a splitter.
+    afx_msg BOOL OnSplitCmd(UINT nID);
+    afx_msg void OnUpdateSplitCmd(CCmdUI* pCmdUI);
+    afx_msg BOOL OnNextPaneCmd(UINT nID);
+    afx_msg void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

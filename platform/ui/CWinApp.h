@@ -131,6 +131,9 @@ public:
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
+    // The update handler a program maps to ID_FILE_MRU_FILE1: lists the recent files ("&1 path")
+    // in place of that item (or in the popup it opens), or shows it disabled while there are none.
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
 protected:
     int m_nWaitCursorCount = 0;

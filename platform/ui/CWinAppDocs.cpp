@@ -4,7 +4,10 @@
 #include "ui/CWinApp.h"
 
 #include "core/AfxRes.h"
+#include "core/CCmdUI.h"
 #include "ui/CDocManager.h"
+#include "ui/CMenu.h"
+#include "ui/WinMenu.h"
 #include "ui/CWnd.h"
 
 #include <algorithm>
@@ -134,6 +137,36 @@ BOOL CWinApp::OnOpenRecentFile(UINT nID)
             m_recentFiles.erase(it);
     }
     return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (m_recentFiles.empty())
+    {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    // The list goes where the first entry is: in the menu, or in the popup the item opens.
+    CMenu* pMenu = pCmdUI->m_pSubMenu ? pCmdUI->m_pSubMenu : pCmdUI->m_pMenu;
+    if (!pMenu)
+        return;
+    UINT nIndex = pCmdUI->m_pSubMenu ? 0 : pCmdUI->m_nIndex;
+    for (UINT nID = ID_FILE_MRU_FIRST; nID <= ID_FILE_MRU_LAST; ++nID)
+        pMenu->DeleteMenu(nID, MF_BYCOMMAND);
+    for (size_t i = 0; i < m_recentFiles.size(); ++i)
+    {
+        CString name = m_recentFiles[i];
+        name.Replace("&", "&&");
+        CString text;
+        text.Format("&%u %s", static_cast<UINT>(i + 1), static_cast<LPCTSTR>(name));
+        pMenu->InsertMenu(nIndex++, MF_STRING | MF_BYPOSITION, ID_FILE_MRU_FIRST + i, text);
+    }
+    if (!pCmdUI->m_pSubMenu)
+    {
+        pCmdUI->m_nIndex = nIndex - 1; // the walk goes on after the last entry
+        pCmdUI->m_nIndexMax = pMenu->GetMenuItemCount();
+    }
+    pCmdUI->m_bEnableChanged = TRUE; // the entries are enabled as inserted
 }
 
 // ---- Help --------------------------------------------------------------------------------------

@@ -6,8 +6,13 @@
 
 #include "support/TestSupport.h"
 #include "core/AfxRes.h"
-#include "ui/CDocManagerTestHooks.h"
+#include "ui/CommonDialogTestHooks.h"
+#include "ui/CMenu.h"
+#include "ui/CMenuCmdUI.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/WinMenu.h"
+
+#include <unistd.h>
 
 #include <string>
 
@@ -47,13 +52,17 @@ TEST_F(DocViewTest, SaveModifiedAsksAndFollowsTheAnswer)
         pDoc->SetModifiedFlag();
         const std::string path = folder + "/case" + std::to_string(++n) + ".nte";
         CString proposed;
-        AfxSetDocPromptHook(
-            [&](CString& fileName, BOOL bOpen, CDocTemplate*)
+        CString filter;
+        AfxSetCommonDialogHook(
+            [&](const AFX_COMMONDIALOG_REQUEST& request)
             {
-                EXPECT_FALSE(bOpen) << c.id;
-                proposed = fileName;
-                fileName = path.c_str();
-                return c.promptChoice;
+                EXPECT_EQ(request.nKind, AFX_DLG_SAVE) << c.id;
+                proposed = request.strFileName;
+                filter = request.nameFilters.empty() ? CString() : request.nameFilters[0];
+                AFX_COMMONDIALOG_ANSWER answer;
+                answer.nResult = c.promptChoice ? IDOK : IDCANCEL;
+                answer.paths = {path.c_str()};
+                return answer;
             });
         const CString title = pDoc->GetTitle();
         AfxClearMessageBoxRecords();
@@ -68,6 +77,7 @@ TEST_F(DocViewTest, SaveModifiedAsksAndFollowsTheAnswer)
         if (c.expectSaved)
         {
             EXPECT_EQ(proposed, title + ".nte") << c.id; // the title with the extension
+            EXPECT_EQ(filter, "Notes (*.nte)") << c.id;  // the template's filter first
             EXPECT_EQ(pDoc->GetPathName(), path.c_str()) << c.id;
             EXPECT_EQ(pDoc->GetTitle(), ("case" + std::to_string(n) + ".nte").c_str()) << c.id;
         }
@@ -181,4 +191,70 @@ TEST_F(DocViewTest, UpdateAllViewsSkipsTheSenderAndASecondWindowNumbersTheCaptio
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
     pSecond->GetWindowText(second);
     EXPECT_EQ(second, "Note1");
+}
+
+TEST_F(DocViewTest, FileOpenAsksWithEveryTemplatesFilterAndOpensTheChoice)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("fileopen");
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/b.sht", Archived("x")));
+    AfxClearCommonDialogRecords();
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {(folder + "/b.sht").c_str()});
+    m_pApp->OnFileOpen();
+    const auto records = AfxGetCommonDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].request.nameFilters,
+              (std::vector<CString>{"Notes (*.nte)", "Sheets (*.sht)", "All Files (*)"}));
+    CDocument* pDoc = m_pMain->GetActiveDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_TRUE(pDoc->IsKindOf(RUNTIME_CLASS(CSheetDoc)));
+    EXPECT_EQ(static_cast<CNoteDoc*>(pDoc)->m_text, "x");
+    // Cancel opens nothing.
+    AfxQueueCommonDialogCancel(AFX_DLG_OPEN);
+    m_pApp->OnFileOpen();
+    EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
+}
+
+TEST_F(DocViewTest, TheRecentFileListFillsTheMenuOpensItsEntriesAndIsKeptInTheProfile)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("mru");
+    m_pApp->LoadStdProfileSettings(2);
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, ID_FILE_MRU_FILE1, "Recent File");
+    popup.AppendMenu(MF_SEPARATOR);
+    popup.AppendMenu(MF_STRING, ID_APP_EXIT, "E&xit");
+    AfxUpdateMenuCommandUI(&popup, m_pApp);
+    EXPECT_EQ(popup.GetMenuState(ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+
+    // Saving or opening a file puts it on top; the list keeps two.
+    for (const char* name : {"c.nte", "a&b.nte", "d.nte"})
+    {
+        const std::string path = folder + "/" + name;
+        ASSERT_TRUE(tarvik::test::WriteFile(path, Archived(name)));
+        ASSERT_NE(m_pApp->OpenDocumentFile(path.c_str()), nullptr) << name;
+    }
+    ASSERT_EQ(m_pApp->GetRecentFiles().size(), 2u);
+    EXPECT_EQ(m_pApp->GetRecentFiles()[0], (folder + "/d.nte").c_str());
+    AfxUpdateMenuCommandUI(&popup, m_pApp);
+    ASSERT_EQ(popup.GetMenuItemCount(), 4u);
+    CString text;
+    popup.GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, ("&1 " + folder + "/d.nte").c_str());
+    popup.GetMenuString(1, text, MF_BYPOSITION);
+    EXPECT_EQ(text, ("&2 " + folder + "/a&&b.nte").c_str()); // "&" is no mnemonic here
+    EXPECT_EQ(popup.GetMenuState(ID_FILE_MRU_FILE2, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    // An entry opens (or brings up) its file; one that is gone leaves the list.
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE2, 0);
+    EXPECT_EQ(m_pMain->GetActiveDocument()->GetPathName(), (folder + "/a&b.nte").c_str());
+    m_pApp->CloseAllDocuments(FALSE);
+    ASSERT_EQ(::unlink((folder + "/d.nte").c_str()), 0);
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1, 0);
+    ASSERT_EQ(m_pApp->GetRecentFiles().size(), 1u);
+
+    m_pApp->SaveStdProfileSettings();
+    m_pApp->LoadStdProfileSettings(4);
+    ASSERT_EQ(m_pApp->GetRecentFiles().size(), 1u);
+    EXPECT_EQ(m_pApp->GetRecentFiles()[0], (folder + "/a&b.nte").c_str());
 }

@@ -176,3 +176,31 @@ TEST_F(SplitterTest, ADynamicSplitterSplitsAndJoinsColumns)
     EXPECT_EQ(split.GetColumnCount(), 1);
     EXPECT_EQ(split.GetPane(0, 0), pNew); // the right pane moved into the first place
 }
+
+TEST_F(SplitterTest, WindowSplitAndThePaneKeysWorkFromTheView)
+{
+    CSplitFrame* pFrame = MakeFrame(TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    CSplitterWnd& split = pFrame->m_split;
+    auto* pFirst = static_cast<CView*>(split.GetPane(0, 0));
+    ASSERT_EQ(pFrame->GetActiveView(), pFirst);
+    pFrame->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT, 0);
+    ASSERT_EQ(split.GetColumnCount(), 2);
+    pFrame->SendMessage(WM_COMMAND, ID_NEXT_PANE, 0);
+    EXPECT_EQ(pFrame->GetActiveView(), split.GetPane(0, 1));
+    pFrame->SendMessage(WM_COMMAND, ID_PREV_PANE, 0);
+    EXPECT_EQ(pFrame->GetActiveView(), pFirst);
+
+    // Dragging the bar to the right edge shuts the second pane, which goes.
+    CRect client;
+    split.GetClientRect(&client);
+    int cur = 0;
+    int min = 0;
+    split.GetColumnInfo(0, cur, min);
+    ASSERT_TRUE(AfxTestMouse(&split, WM_LBUTTONDOWN, cur + 2, 30, MK_LBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&split, WM_MOUSEMOVE, client.right - 2, 30, MK_LBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&split, WM_LBUTTONUP, client.right - 2, 30, 0));
+    AfxPumpTestEvents(10);
+    EXPECT_EQ(split.GetColumnCount(), 1);
+    EXPECT_EQ(split.GetPane(0, 0), pFirst);
+}

@@ -5,7 +5,7 @@
 #include "core/AfxRes.h"
 #include "core/CArchive.h"
 #include "ui/CDC.h"
-#include "ui/CDocManagerTestHooks.h"
+#include "ui/CommonDialogTestHooks.h"
 #include "ui/CResourceScript.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/WinMenu.h"
@@ -106,6 +106,8 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CDocViewTestApp, CWinApp)
 ON_COMMAND_EX(ID_DV_ROUTE, OnRoute)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
 void DocViewTest::SetUp()
@@ -134,7 +136,8 @@ void DocViewTest::SetUp()
 void DocViewTest::TearDown()
 {
     AfxSetMessageBoxHook({});
-    AfxSetDocPromptHook({});
+    AfxSetCommonDialogHook({});
+    AfxClearCommonDialogAnswers();
     // Documents close without questions, then the windows go, then the application.
     if (m_pApp)
     {

@@ -98,6 +98,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
+// Its map also has the recent-file commands, as programs map them.
 class CDocViewTestApp : public CWinApp
 {
 public:

@@ -4,7 +4,9 @@
 #include "WindowTestSupport.h"
 
 #include "support/TestSupport.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CWinApp.h"
+#include "ui/WinMenu.h"
 #include "ui/HtmlHelp.h"
 #include "ui/ShellApi.h"
 #include "ui/ShellTestHooks.h"
@@ -153,4 +155,24 @@ TEST_F(ShellTest, TheApplicationShowsItsHelpFileAtAContext)
     EXPECT_EQ(requests[0].dwData, 10u);
     EXPECT_EQ(std::string(requests[0].strUrl), "file://" + folder + "/tarvik/10.html");
     EXPECT_EQ(requests[1].strSource, "WinHelp");
+}
+
+TEST_F(ShellTest, AFramesHelpCommandShowsTheHelpOfTheMenuCommandOrOfTheFrame)
+{
+    CWinApp app("FrameHelpTest");
+    free(const_cast<char*>(app.m_pszHelpFilePath));
+    app.m_pszHelpFilePath = strdup("/nowhere/tarvik.hlp");
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "Help", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    pFrame->m_nIDHelp = 99;
+    pFrame->OnHelp();
+    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(32851, MF_STRING), 0);
+    pFrame->OnHelp();
+    pFrame->OnHelpFinder();
+    const auto requests = AfxGetShellRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].dwData, HID_BASE_RESOURCE + 99);
+    EXPECT_EQ(requests[1].dwData, HID_BASE_COMMAND + 32851);
+    EXPECT_EQ(requests[2].nCommand, static_cast<UINT>(HELP_FINDER));
+    pFrame->DestroyWindow();
 }
