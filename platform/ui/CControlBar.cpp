@@ -15,6 +15,7 @@
 #include "ui/WindowFunctions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -25,6 +26,9 @@ ON_WM_ERASEBKGND()
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_CANCELMODE()
 ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -466,6 +470,47 @@ void CControlBar::OnLButtonDblClk(UINT, CPoint)
     // A double click on the bar's own background switches between docked and floating.
     if (m_pDockContext && m_pDockSite && (m_dwDockStyle & CBRS_ALIGN_ANY))
         m_pDockContext->ToggleDocking();
+}
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_pDockContext && m_pDockSite && m_pDockBar && !m_pDockBar->m_bFloating)
+    {
+        m_bDragging = true;
+        m_ptDragStart = point;
+        ClientToScreen(&m_ptDragStart);
+        SetCapture();
+        return;
+    }
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CControlBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!m_bDragging)
+    {
+        CWnd::OnLButtonUp(nFlags, point);
+        return;
+    }
+    m_bDragging = false;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    CPoint ptScreen(point);
+    ClientToScreen(&ptScreen);
+    // A click is no drag.
+    if (std::abs(ptScreen.x - m_ptDragStart.x) > 4 || std::abs(ptScreen.y - m_ptDragStart.y) > 4)
+        m_pDockContext->EndDrag(ptScreen);
+}
+
+void CControlBar::OnCancelMode()
+{
+    if (m_bDragging)
+    {
+        m_bDragging = false;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    CWnd::OnCancelMode();
 }
 
 // ---- Messages of the bar's controls --------------------------------------------------------------

@@ -136,6 +136,8 @@ protected:
     void SetBarStyleHelper(DWORD dwStyle);
 
     int m_nDelayShow = -1; // SW_SHOWNOACTIVATE/SW_HIDE waiting for the next layout, -1 none
+    bool m_bDragging = false;
+    CPoint m_ptDragStart; // screen point where the drag began
     friend class CDockBar;
     friend class CFrameWnd;
 
@@ -146,5 +148,9 @@ protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // Dragging a docked bar by its background moves it to another side or floats it.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
     DECLARE_MESSAGE_MAP()
 };

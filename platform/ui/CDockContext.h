@@ -19,6 +19,9 @@ public:
     // Floats a docked bar at its last floating place; docks a floating bar where it was docked
     // last (the first allowed side when it never was).
     virtual void ToggleDocking();
+    // A drag of the bar that ended at screen point pt: near a side of the frame's client area
+    // that the bar may dock on, the bar docks there at that point; elsewhere it floats there.
+    virtual void EndDrag(CPoint pt);
 
     CControlBar* m_pBar;
     CFrameWnd* m_pDockSite;

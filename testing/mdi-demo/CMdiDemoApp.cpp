@@ -3,10 +3,12 @@
 #include "CMdiDemoApp.h"
 
 #include "CMdiDemoDoc.h"
+#include "CMdiDemoMainFrame.h"
 #include "CMdiDemoSplitFrame.h"
 #include "CMdiDemoView.h"
 
 #include "core/AfxRes.h"
+#include "core/StringTable.h"
 #include "ui/CMDIFrameWnd.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CResourceScript.h"
@@ -24,6 +26,24 @@ constexpr UINT ID_NEW_SKETCH = 7200;
 constexpr UINT ID_NEW_CANVAS = 7201;
 
 const char kScript[] = R"(
+7100 TOOLBAR 16, 15
+BEGIN
+    BUTTON 7200
+    SEPARATOR
+    BUTTON 7201
+    BUTTON 7400
+    BUTTON ID_HELP_INDEX
+END
+7500 DIALOG 0, 0, 70, 90
+STYLE WS_CHILD
+FONT 8, "MS Sans Serif"
+BEGIN
+    LTEXT "Colour", -1, 4, 4, 60, 10
+    AUTORADIOBUTTON "&Red", 7501, 4, 16, 60, 12, WS_GROUP
+    AUTORADIOBUTTON "&Blue", 7502, 4, 30, 60, 12
+    PUSHBUTTON "Re&colour", 7300, 4, 48, 60, 14
+    PUSHBUTTON "&Bold", 7400, 4, 66, 60, 14
+END
 7100 MENU
 BEGIN
     POPUP "&File"
@@ -32,6 +52,11 @@ BEGIN
         MENUITEM "New &Canvas\tCtrl+N", 7201
         MENUITEM SEPARATOR
         MENUITEM "E&xit", ID_APP_EXIT
+    END
+    POPUP "&View"
+    BEGIN
+        MENUITEM "&Toolbar", ID_VIEW_TOOLBAR
+        MENUITEM "&Status Bar", ID_VIEW_STATUS_BAR
     END
     POPUP "&Window"
     BEGIN
@@ -106,6 +131,49 @@ END
 
 CMdiDemoApp theApp;
 
+// The demonstration's prompts and tips ("prompt\ntip") and the status texts.
+BOOL loadDemoString(UINT nID, CString& rString)
+{
+    switch (nID)
+    {
+    case AFX_IDS_IDLEMESSAGE:
+        rString = "Ready";
+        return TRUE;
+    case 7200:
+        rString = "Opens a new sketch\nNew sketch";
+        return TRUE;
+    case 7201:
+        rString = "Opens a new canvas\nNew canvas";
+        return TRUE;
+    case 7300:
+        rString = "Gives the active view another colour\nRecolour";
+        return TRUE;
+    case 7400:
+        rString = "Switches bold on and off\nBold";
+        return TRUE;
+    case ID_HELP_INDEX:
+        rString = "Shows the help contents\nHelp";
+        return TRUE;
+    case ID_VIEW_TOOLBAR:
+        rString = "Shows or hides the toolbar\nToolbar";
+        return TRUE;
+    case ID_VIEW_STATUS_BAR:
+        rString = "Shows or hides the status bar\nStatus bar";
+        return TRUE;
+    case ID_INDICATOR_CAPS:
+        rString = "CAP";
+        return TRUE;
+    case ID_INDICATOR_NUM:
+        rString = "NUM";
+        return TRUE;
+    case ID_INDICATOR_SCRL:
+        rString = "SCRL";
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 void CALLBACK closeMainWindow(HWND, UINT, UINT_PTR id, DWORD)
 {
     ::KillTimer(nullptr, id);
@@ -125,8 +193,9 @@ CMdiDemoApp::CMdiDemoApp() : CWinApp("TarvikMdiDemo") {}
 BOOL CMdiDemoApp::InitInstance()
 {
     AfxAddResourceScript(kScript, "mdidemo.rc");
-    m_pSketches = new CMultiDocTemplate(IDR_SKETCH, RUNTIME_CLASS(CMdiDemoDoc), RUNTIME_CLASS(CMdiDemoSplitFrame),
-                                        RUNTIME_CLASS(CMdiDemoView));
+    AfxSetStringLoader(loadDemoString);
+    m_pSketches = new CMultiDocTemplate(IDR_SKETCH, RUNTIME_CLASS(CMdiDemoDoc),
+                                        RUNTIME_CLASS(CMdiDemoSplitFrame), RUNTIME_CLASS(CMdiDemoView));
     m_pSketches->m_strDocStrings = "\nSketch\nSketch";
     AddDocTemplate(m_pSketches);
     m_pCanvases = new CMultiDocTemplate(IDR_CANVAS, RUNTIME_CLASS(CMdiDemoDoc), RUNTIME_CLASS(CMDIChildWnd),
@@ -134,7 +203,7 @@ BOOL CMdiDemoApp::InitInstance()
     m_pCanvases->m_strDocStrings = "\nCanvas\nCanvas";
     AddDocTemplate(m_pCanvases);
 
-    auto* pMain = new CMDIFrameWnd;
+    auto* pMain = new CMdiDemoMainFrame;
     pMain->m_strTitle = "TarvikSQL MDI demonstration";
     if (!pMain->LoadFrame(IDR_MDIDEMO))
         return FALSE;

@@ -179,3 +179,36 @@ TEST_F(BarsTest, SavedBarStatePutsSidesRowsFloatingPlacesAndVisibilityBack)
     m_pFrame->LoadBarState("Nothing");
     EXPECT_TRUE(b.IsFloating());
 }
+
+TEST_F(BarsTest, DraggingABarToAnotherSideDocksItThereAndIntoTheMiddleFloatsIt)
+{
+    CSizingTestBar a;
+    CSizingTestBar b;
+    AddSizingBars(m_pFrame, a, b);
+    m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_LEFT);
+    m_pFrame->RecalcLayout();
+    auto drag = [&](CPoint ptTargetScreen)
+    {
+        CPoint ptTarget(ptTargetScreen);
+        a.ScreenToClient(&ptTarget);
+        a.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        a.SendMessage(WM_LBUTTONUP, 0,
+                      MAKELPARAM(static_cast<short>(ptTarget.x), static_cast<short>(ptTarget.y)));
+    };
+    CRect rectView = ViewRect();
+    m_pFrame->ClientToScreen(&rectView);
+    drag(CPoint(rectView.CenterPoint().x, rectView.bottom - 5));
+    EXPECT_EQ(a.m_pDockBar, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM));
+
+    rectView = ViewRect();
+    m_pFrame->ClientToScreen(&rectView);
+    drag(rectView.CenterPoint());
+    EXPECT_TRUE(a.IsFloating());
+
+    // A click without a move is no drag; a double click on a floating bar docks it back.
+    a.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(a.m_pDockBar, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM));
+    a.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    a.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(11, 11));
+    EXPECT_EQ(a.m_pDockBar, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM));
+}
