@@ -485,7 +485,8 @@ void CToolBar::DrawButton(CDC* pDC, int nIndex, const CRect& rect)
         if (tb.iBitmap > kSeparatorWidth)
             return;
         const CPoint center = rect.CenterPoint();
-        if (rect.Width() >= rect.Height())
+        // Across the line of buttons: upright in a horizontal bar, flat in a vertical one.
+        if (rect.Height() >= rect.Width())
             pDC->Draw3dRect(center.x - 1, rect.top + 2, 2, rect.Height() - 4, clrShadow, clrHilite);
         else
             pDC->Draw3dRect(rect.left + 2, center.y - 1, rect.Width() - 4, 2, clrShadow, clrHilite);
