@@ -82,7 +82,10 @@ CControlBar::~CControlBar()
     // Destroyed here, while the object is still a control bar, so that OnDestroy takes the bar
     // out of its frame and dock bar.
     if (m_hWnd)
+    {
+        m_bAutoDelete = FALSE; // this object is going already
         DestroyWindow();
+    }
     delete m_pDockContext;
     m_pDockContext = nullptr;
 }

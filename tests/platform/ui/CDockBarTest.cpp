@@ -212,3 +212,23 @@ TEST_F(BarsTest, DraggingABarToAnotherSideDocksItThereAndIntoTheMiddleFloatsIt)
     a.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(11, 11));
     EXPECT_EQ(a.m_pDockBar, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM));
 }
+
+TEST_F(BarsTest, FloatingToolBarStillFollowsTheFramesUpdateHandlersAndWrapsToItsWidth)
+{
+    CToolBar& bar = m_pFrame->m_wndToolBar;
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(&bar);
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_SIZE_DYNAMIC); // wraps when it floats
+    bar.m_nMRUWidth = 60;                                   // room for two buttons in a row
+    m_pFrame->FloatControlBar(&bar, CPoint(200, 150));
+    ASSERT_TRUE(bar.IsFloating());
+    m_pFrame->m_bToggle = TRUE;
+    Idle();
+    EXPECT_TRUE(bar.GetButtonStyle(bar.CommandToIndex(ID_BAR_OFF)) & TBBS_DISABLED);
+    EXPECT_TRUE(bar.GetButtonStyle(bar.CommandToIndex(ID_BAR_TOGGLE)) & TBBS_CHECKED);
+    EXPECT_GT(ButtonRect(ID_BAR_NOHANDLER).top, ButtonRect(ID_BAR_RUN).top);
+    CRect rectRun = ButtonRect(ID_BAR_RUN);
+    AfxTestClick(&bar, rectRun.CenterPoint().x, rectRun.CenterPoint().y);
+    EXPECT_EQ(m_pFrame->m_nRun, 1);
+}
