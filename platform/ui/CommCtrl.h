@@ -182,3 +182,8 @@ typedef struct
 #define TB_ENDTRACK 8
 
 // ---- Further common controls (one include line each) ------------------------------------------------
+#include "ui/WinComboBoxEx.h"
+#include "ui/WinCustomDraw.h"
+#include "ui/WinDragList.h"
+#include "ui/WinHeader.h"
+#include "ui/WinListView.h"

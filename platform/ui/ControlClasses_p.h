@@ -13,12 +13,18 @@ namespace tarvik::ui
 {
 // ---- One function per control class (defined in the control's XxxControl.cpp) ----
 WNDCLASS EditControlClass();
+WNDCLASS ListBoxControlClass();
+WNDCLASS ComboListBoxControlClass();
+WNDCLASS ComboBoxControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
 {
     return {
         EditControlClass(),
+        ListBoxControlClass(),
+        ComboListBoxControlClass(),
+        ComboBoxControlClass(),
     };
 }
 } // namespace tarvik::ui
