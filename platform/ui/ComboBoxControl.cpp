@@ -84,8 +84,9 @@ int ComboBoxControl::CurSel() const
 void ComboBoxControl::Measure()
 {
     int textHeight = 16;
-    const HDC hDC = ::GetDC(Handle());
-    if (CDC* dc = CDC::FromHandle(hDC))
+    // A memory DC: the window's own may be painting right now.
+    CDC memory;
+    if (CDC* dc = memory.CreateCompatibleDC(nullptr) ? &memory : nullptr)
     {
         if (Window()->font)
             dc->SelectObject(reinterpret_cast<HGDIOBJ>(Window()->font));
@@ -93,7 +94,6 @@ void ComboBoxControl::Measure()
         if (dc->GetTextMetrics(&tm))
             textHeight = tm.tmHeight;
     }
-    ::ReleaseDC(Handle(), hDC);
     int field = textHeight + 2;
     const HWND parent = Parent();
     if (OwnerDraw() && parent)

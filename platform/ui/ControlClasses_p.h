@@ -16,6 +16,8 @@ WNDCLASS EditControlClass();
 WNDCLASS ListBoxControlClass();
 WNDCLASS ComboListBoxControlClass();
 WNDCLASS ComboBoxControlClass();
+WNDCLASS HeaderControlClass();
+WNDCLASS ListViewControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
@@ -25,6 +27,8 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         ListBoxControlClass(),
         ComboListBoxControlClass(),
         ComboBoxControlClass(),
+        HeaderControlClass(),
+        ListViewControlClass(),
     };
 }
 } // namespace tarvik::ui

@@ -106,8 +106,9 @@ void ListBoxControl::Measure()
             itemHeight = static_cast<int>(mis.itemHeight);
         return;
     }
-    const HDC hDC = ::GetDC(Handle());
-    if (CDC* dc = CDC::FromHandle(hDC))
+    // A memory DC: the window's own may be painting right now.
+    CDC memory;
+    if (CDC* dc = memory.CreateCompatibleDC(nullptr) ? &memory : nullptr)
     {
         if (Window()->font)
             dc->SelectObject(reinterpret_cast<HGDIOBJ>(Window()->font));
@@ -115,7 +116,6 @@ void ListBoxControl::Measure()
         if (dc->GetTextMetrics(&tm))
             itemHeight = std::max<int>(tm.tmHeight + 1, 8);
     }
-    ::ReleaseDC(Handle(), hDC);
 }
 
 // ---- Items -------------------------------------------------------------------------------------------
