@@ -18,6 +18,7 @@ WNDCLASS ComboListBoxControlClass();
 WNDCLASS ComboBoxControlClass();
 WNDCLASS HeaderControlClass();
 WNDCLASS ListViewControlClass();
+WNDCLASS ComboBoxExControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
@@ -29,6 +30,7 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         ComboBoxControlClass(),
         HeaderControlClass(),
         ListViewControlClass(),
+        ComboBoxExControlClass(),
     };
 }
 } // namespace tarvik::ui
