@@ -35,20 +35,39 @@ BOOL CComboBoxEx::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
     return CWnd::Create(WC_COMBOBOXEX, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-// clang-format off
-int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* pCBItem) { return static_cast<int>(send(this, CBEM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pCBItem))); }
-int CComboBoxEx::DeleteItem(int iIndex) { return static_cast<int>(send(this, CBEM_DELETEITEM, static_cast<WPARAM>(iIndex))); }
-BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* pCBItem) { return static_cast<BOOL>(send(this, CBEM_GETITEM, 0, reinterpret_cast<LPARAM>(pCBItem))); }
-BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* pCBItem) { return static_cast<BOOL>(send(this, CBEM_SETITEM, 0, reinterpret_cast<LPARAM>(pCBItem))); }
-DWORD CComboBoxEx::GetExtendedStyle() const { return static_cast<DWORD>(send(this, CBEM_GETEXTENDEDSTYLE)); }
-DWORD CComboBoxEx::SetExtendedStyle(DWORD dwExMask, DWORD dwExStyles) { return static_cast<DWORD>(send(this, CBEM_SETEXTENDEDSTYLE, dwExMask, dwExStyles)); }
-BOOL CComboBoxEx::HasEditChanged() { return static_cast<BOOL>(send(this, CBEM_HASEDITCHANGED)); }
-// clang-format on
+int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* pCBItem)
+{
+    return static_cast<int>(send(this, CBEM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pCBItem)));
+}
+int CComboBoxEx::DeleteItem(int iIndex)
+{
+    return static_cast<int>(send(this, CBEM_DELETEITEM, static_cast<WPARAM>(iIndex)));
+}
+BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* pCBItem)
+{
+    return static_cast<BOOL>(send(this, CBEM_GETITEM, 0, reinterpret_cast<LPARAM>(pCBItem)));
+}
+BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* pCBItem)
+{
+    return static_cast<BOOL>(send(this, CBEM_SETITEM, 0, reinterpret_cast<LPARAM>(pCBItem)));
+}
+DWORD CComboBoxEx::GetExtendedStyle() const
+{
+    return static_cast<DWORD>(send(this, CBEM_GETEXTENDEDSTYLE));
+}
+DWORD CComboBoxEx::SetExtendedStyle(DWORD dwExMask, DWORD dwExStyles)
+{
+    return static_cast<DWORD>(send(this, CBEM_SETEXTENDEDSTYLE, dwExMask, dwExStyles));
+}
+BOOL CComboBoxEx::HasEditChanged()
+{
+    return static_cast<BOOL>(send(this, CBEM_HASEDITCHANGED));
+}
 
 CImageList* CComboBoxEx::SetImageList(CImageList* pImageList)
 {
-    const LRESULT old =
-        send(this, CBEM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList ? pImageList->GetSafeHandle() : nullptr));
+    const LRESULT old = send(this, CBEM_SETIMAGELIST, 0,
+                             reinterpret_cast<LPARAM>(pImageList ? pImageList->GetSafeHandle() : nullptr));
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(old));
 }
 

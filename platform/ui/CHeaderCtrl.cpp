@@ -21,33 +21,80 @@ BOOL CHeaderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
     return CWnd::Create(WC_HEADER, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-// clang-format off
-int CHeaderCtrl::GetItemCount() const { return static_cast<int>(send(this, HDM_GETITEMCOUNT)); }
-int CHeaderCtrl::InsertItem(int nPos, HDITEM* phdi) { return static_cast<int>(send(this, HDM_INSERTITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(phdi))); }
-BOOL CHeaderCtrl::DeleteItem(int nPos) { return static_cast<BOOL>(send(this, HDM_DELETEITEM, static_cast<WPARAM>(nPos))); }
-BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pHeaderItem) const { return static_cast<BOOL>(send(this, HDM_GETITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem))); }
-BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pHeaderItem) { return static_cast<BOOL>(send(this, HDM_SETITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem))); }
-BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const { return static_cast<BOOL>(send(this, HDM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect))); }
-BOOL CHeaderCtrl::Layout(HDLAYOUT* pHeaderLayout) { return static_cast<BOOL>(send(this, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(pHeaderLayout))); }
-int CHeaderCtrl::HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) { return static_cast<int>(send(this, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(pHeaderHitTestInfo))); }
-int CHeaderCtrl::OrderToIndex(int nOrder) const { return static_cast<int>(send(this, HDM_ORDERTOINDEX, static_cast<WPARAM>(nOrder))); }
-BOOL CHeaderCtrl::SetOrderArray(int iCount, LPINT piArray) { return static_cast<BOOL>(send(this, HDM_SETORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray))); }
-int CHeaderCtrl::SetHotDivider(CPoint pt) { return static_cast<int>(send(this, HDM_SETHOTDIVIDER, TRUE, MAKELONG(pt.x, pt.y))); }
-int CHeaderCtrl::SetHotDivider(int nIndex) { return static_cast<int>(send(this, HDM_SETHOTDIVIDER, FALSE, nIndex)); }
-int CHeaderCtrl::SetBitmapMargin(int nWidth) { return static_cast<int>(send(this, HDM_SETBITMAPMARGIN, static_cast<WPARAM>(nWidth))); }
-int CHeaderCtrl::GetBitmapMargin() const { return static_cast<int>(send(this, HDM_GETBITMAPMARGIN)); }
-// clang-format on
+int CHeaderCtrl::GetItemCount() const
+{
+    return static_cast<int>(send(this, HDM_GETITEMCOUNT));
+}
+int CHeaderCtrl::InsertItem(int nPos, HDITEM* phdi)
+{
+    return static_cast<int>(
+        send(this, HDM_INSERTITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(phdi)));
+}
+BOOL CHeaderCtrl::DeleteItem(int nPos)
+{
+    return static_cast<BOOL>(send(this, HDM_DELETEITEM, static_cast<WPARAM>(nPos)));
+}
+BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pHeaderItem) const
+{
+    return static_cast<BOOL>(
+        send(this, HDM_GETITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
+}
+BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pHeaderItem)
+{
+    return static_cast<BOOL>(
+        send(this, HDM_SETITEM, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
+}
+BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    return static_cast<BOOL>(
+        send(this, HDM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+}
+BOOL CHeaderCtrl::Layout(HDLAYOUT* pHeaderLayout)
+{
+    return static_cast<BOOL>(send(this, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(pHeaderLayout)));
+}
+int CHeaderCtrl::HitTest(LPHDHITTESTINFO pHeaderHitTestInfo)
+{
+    return static_cast<int>(send(this, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(pHeaderHitTestInfo)));
+}
+int CHeaderCtrl::OrderToIndex(int nOrder) const
+{
+    return static_cast<int>(send(this, HDM_ORDERTOINDEX, static_cast<WPARAM>(nOrder)));
+}
+BOOL CHeaderCtrl::SetOrderArray(int iCount, LPINT piArray)
+{
+    return static_cast<BOOL>(
+        send(this, HDM_SETORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+}
+int CHeaderCtrl::SetHotDivider(CPoint pt)
+{
+    return static_cast<int>(send(this, HDM_SETHOTDIVIDER, TRUE, MAKELONG(pt.x, pt.y)));
+}
+int CHeaderCtrl::SetHotDivider(int nIndex)
+{
+    return static_cast<int>(send(this, HDM_SETHOTDIVIDER, FALSE, nIndex));
+}
+int CHeaderCtrl::SetBitmapMargin(int nWidth)
+{
+    return static_cast<int>(send(this, HDM_SETBITMAPMARGIN, static_cast<WPARAM>(nWidth)));
+}
+int CHeaderCtrl::GetBitmapMargin() const
+{
+    return static_cast<int>(send(this, HDM_GETBITMAPMARGIN));
+}
 
 BOOL CHeaderCtrl::GetOrderArray(LPINT piArray, int iCount)
 {
     if (iCount < 0)
         iCount = GetItemCount();
-    return static_cast<BOOL>(send(this, HDM_GETORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+    return static_cast<BOOL>(
+        send(this, HDM_GETORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
 }
 
 CImageList* CHeaderCtrl::SetImageList(CImageList* pImageList)
 {
-    const LRESULT old = send(this, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList ? pImageList->GetSafeHandle() : nullptr));
+    const LRESULT old = send(this, HDM_SETIMAGELIST, 0,
+                             reinterpret_cast<LPARAM>(pImageList ? pImageList->GetSafeHandle() : nullptr));
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(old));
 }
 

@@ -43,7 +43,8 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn)
 {
-    return static_cast<int>(send(this, LVM_INSERTCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
+    return static_cast<int>(
+        send(this, LVM_INSERTCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
 }
 
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
@@ -65,45 +66,159 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
     return InsertColumn(nCol, &column);
 }
 
-// clang-format off
-BOOL CListCtrl::DeleteColumn(int nCol) { return static_cast<BOOL>(send(this, LVM_DELETECOLUMN, static_cast<WPARAM>(nCol))); }
-BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const { return static_cast<BOOL>(send(this, LVM_GETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn))); }
-BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) { return static_cast<BOOL>(send(this, LVM_SETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn))); }
-int CListCtrl::GetColumnWidth(int nCol) const { return static_cast<int>(send(this, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol))); }
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx) { return static_cast<BOOL>(send(this, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELONG(cx, 0))); }
-BOOL CListCtrl::SetColumnOrderArray(int iCount, LPINT piArray) { return static_cast<BOOL>(send(this, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray))); }
-int CListCtrl::GetItemCount() const { return static_cast<int>(send(this, LVM_GETITEMCOUNT)); }
-int CListCtrl::InsertItem(const LVITEM* pItem) { return static_cast<int>(send(this, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
-BOOL CListCtrl::DeleteItem(int nItem) { return static_cast<BOOL>(send(this, LVM_DELETEITEM, static_cast<WPARAM>(nItem))); }
-BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(send(this, LVM_DELETEALLITEMS)); }
-BOOL CListCtrl::GetItem(LVITEM* pItem) const { return static_cast<BOOL>(send(this, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
-BOOL CListCtrl::SetItem(const LVITEM* pItem) { return static_cast<BOOL>(send(this, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
-UINT CListCtrl::GetItemState(int nItem, UINT nMask) const { return static_cast<UINT>(send(this, LVM_GETITEMSTATE, static_cast<WPARAM>(nItem), nMask)); }
-BOOL CListCtrl::SetItemState(int nItem, LVITEM* pItem) { return static_cast<BOOL>(send(this, LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(pItem))); }
-int CListCtrl::GetNextItem(int nItem, int nFlags) const { return static_cast<int>(send(this, LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), MAKELONG(nFlags, 0))); }
-UINT CListCtrl::GetSelectedCount() const { return static_cast<UINT>(send(this, LVM_GETSELECTEDCOUNT)); }
-int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const { return static_cast<int>(send(this, LVM_FINDITEM, static_cast<WPARAM>(nStart), reinterpret_cast<LPARAM>(pFindInfo))); }
-BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) { return static_cast<BOOL>(send(this, LVM_SORTITEMS, dwData, reinterpret_cast<LPARAM>(pfnCompare))); }
-int CListCtrl::GetSelectionMark() const { return static_cast<int>(send(this, LVM_GETSELECTIONMARK)); }
-int CListCtrl::SetSelectionMark(int iIndex) { return static_cast<int>(send(this, LVM_SETSELECTIONMARK, 0, iIndex)); }
-int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const { return static_cast<int>(send(this, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo))); }
-int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) { return static_cast<int>(send(this, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(pInfo))); }
-BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) { return static_cast<BOOL>(send(this, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem), bPartialOK)); }
-int CListCtrl::GetTopIndex() const { return static_cast<int>(send(this, LVM_GETTOPINDEX)); }
-int CListCtrl::GetCountPerPage() const { return static_cast<int>(send(this, LVM_GETCOUNTPERPAGE)); }
-BOOL CListCtrl::Scroll(CSize size) { return static_cast<BOOL>(send(this, LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy)); }
-BOOL CListCtrl::RedrawItems(int nFirst, int nLast) { return static_cast<BOOL>(send(this, LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast)); }
-BOOL CListCtrl::Update(int nItem) { return static_cast<BOOL>(send(this, LVM_UPDATE, static_cast<WPARAM>(nItem))); }
-int CListCtrl::GetStringWidth(LPCTSTR lpsz) const { return static_cast<int>(send(this, LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(lpsz))); }
-DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) { return static_cast<DWORD>(send(this, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle)); }
-DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(send(this, LVM_GETEXTENDEDLISTVIEWSTYLE)); }
-COLORREF CListCtrl::GetBkColor() const { return static_cast<COLORREF>(send(this, LVM_GETBKCOLOR)); }
-BOOL CListCtrl::SetBkColor(COLORREF cr) { return static_cast<BOOL>(send(this, LVM_SETBKCOLOR, 0, cr)); }
-COLORREF CListCtrl::GetTextColor() const { return static_cast<COLORREF>(send(this, LVM_GETTEXTCOLOR)); }
-BOOL CListCtrl::SetTextColor(COLORREF cr) { return static_cast<BOOL>(send(this, LVM_SETTEXTCOLOR, 0, cr)); }
-COLORREF CListCtrl::GetTextBkColor() const { return static_cast<COLORREF>(send(this, LVM_GETTEXTBKCOLOR)); }
-BOOL CListCtrl::SetTextBkColor(COLORREF cr) { return static_cast<BOOL>(send(this, LVM_SETTEXTBKCOLOR, 0, cr)); }
-// clang-format on
+BOOL CListCtrl::DeleteColumn(int nCol)
+{
+    return static_cast<BOOL>(send(this, LVM_DELETECOLUMN, static_cast<WPARAM>(nCol)));
+}
+BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const
+{
+    return static_cast<BOOL>(
+        send(this, LVM_GETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
+}
+BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn)
+{
+    return static_cast<BOOL>(
+        send(this, LVM_SETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
+}
+int CListCtrl::GetColumnWidth(int nCol) const
+{
+    return static_cast<int>(send(this, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol)));
+}
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    return static_cast<BOOL>(send(this, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELONG(cx, 0)));
+}
+BOOL CListCtrl::SetColumnOrderArray(int iCount, LPINT piArray)
+{
+    return static_cast<BOOL>(
+        send(this, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+}
+int CListCtrl::GetItemCount() const
+{
+    return static_cast<int>(send(this, LVM_GETITEMCOUNT));
+}
+int CListCtrl::InsertItem(const LVITEM* pItem)
+{
+    return static_cast<int>(send(this, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pItem)));
+}
+BOOL CListCtrl::DeleteItem(int nItem)
+{
+    return static_cast<BOOL>(send(this, LVM_DELETEITEM, static_cast<WPARAM>(nItem)));
+}
+BOOL CListCtrl::DeleteAllItems()
+{
+    return static_cast<BOOL>(send(this, LVM_DELETEALLITEMS));
+}
+BOOL CListCtrl::GetItem(LVITEM* pItem) const
+{
+    return static_cast<BOOL>(send(this, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(pItem)));
+}
+BOOL CListCtrl::SetItem(const LVITEM* pItem)
+{
+    return static_cast<BOOL>(send(this, LVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem)));
+}
+UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
+{
+    return static_cast<UINT>(send(this, LVM_GETITEMSTATE, static_cast<WPARAM>(nItem), nMask));
+}
+BOOL CListCtrl::SetItemState(int nItem, LVITEM* pItem)
+{
+    return static_cast<BOOL>(
+        send(this, LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(pItem)));
+}
+int CListCtrl::GetNextItem(int nItem, int nFlags) const
+{
+    return static_cast<int>(send(this, LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), MAKELONG(nFlags, 0)));
+}
+UINT CListCtrl::GetSelectedCount() const
+{
+    return static_cast<UINT>(send(this, LVM_GETSELECTEDCOUNT));
+}
+int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const
+{
+    return static_cast<int>(
+        send(this, LVM_FINDITEM, static_cast<WPARAM>(nStart), reinterpret_cast<LPARAM>(pFindInfo)));
+}
+BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
+{
+    return static_cast<BOOL>(send(this, LVM_SORTITEMS, dwData, reinterpret_cast<LPARAM>(pfnCompare)));
+}
+int CListCtrl::GetSelectionMark() const
+{
+    return static_cast<int>(send(this, LVM_GETSELECTIONMARK));
+}
+int CListCtrl::SetSelectionMark(int iIndex)
+{
+    return static_cast<int>(send(this, LVM_SETSELECTIONMARK, 0, iIndex));
+}
+int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const
+{
+    return static_cast<int>(send(this, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
+}
+int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo)
+{
+    return static_cast<int>(send(this, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(pInfo)));
+}
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
+{
+    return static_cast<BOOL>(send(this, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem), bPartialOK));
+}
+int CListCtrl::GetTopIndex() const
+{
+    return static_cast<int>(send(this, LVM_GETTOPINDEX));
+}
+int CListCtrl::GetCountPerPage() const
+{
+    return static_cast<int>(send(this, LVM_GETCOUNTPERPAGE));
+}
+BOOL CListCtrl::Scroll(CSize size)
+{
+    return static_cast<BOOL>(send(this, LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy));
+}
+BOOL CListCtrl::RedrawItems(int nFirst, int nLast)
+{
+    return static_cast<BOOL>(send(this, LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
+}
+BOOL CListCtrl::Update(int nItem)
+{
+    return static_cast<BOOL>(send(this, LVM_UPDATE, static_cast<WPARAM>(nItem)));
+}
+int CListCtrl::GetStringWidth(LPCTSTR lpsz) const
+{
+    return static_cast<int>(send(this, LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(lpsz)));
+}
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
+{
+    return static_cast<DWORD>(send(this, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle));
+}
+DWORD CListCtrl::GetExtendedStyle() const
+{
+    return static_cast<DWORD>(send(this, LVM_GETEXTENDEDLISTVIEWSTYLE));
+}
+COLORREF CListCtrl::GetBkColor() const
+{
+    return static_cast<COLORREF>(send(this, LVM_GETBKCOLOR));
+}
+BOOL CListCtrl::SetBkColor(COLORREF cr)
+{
+    return static_cast<BOOL>(send(this, LVM_SETBKCOLOR, 0, cr));
+}
+COLORREF CListCtrl::GetTextColor() const
+{
+    return static_cast<COLORREF>(send(this, LVM_GETTEXTCOLOR));
+}
+BOOL CListCtrl::SetTextColor(COLORREF cr)
+{
+    return static_cast<BOOL>(send(this, LVM_SETTEXTCOLOR, 0, cr));
+}
+COLORREF CListCtrl::GetTextBkColor() const
+{
+    return static_cast<COLORREF>(send(this, LVM_GETTEXTBKCOLOR));
+}
+BOOL CListCtrl::SetTextBkColor(COLORREF cr)
+{
+    return static_cast<BOOL>(send(this, LVM_SETTEXTBKCOLOR, 0, cr));
+}
 
 BOOL CListCtrl::GetColumnOrderArray(LPINT piArray, int iCount)
 {
@@ -112,7 +227,8 @@ BOOL CListCtrl::GetColumnOrderArray(LPINT piArray, int iCount)
         CHeaderCtrl* header = GetHeaderCtrl();
         iCount = header ? header->GetItemCount() : 0;
     }
-    return static_cast<BOOL>(send(this, LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
+    return static_cast<BOOL>(
+        send(this, LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount), reinterpret_cast<LPARAM>(piArray)));
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
@@ -166,7 +282,8 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText)
     LVITEM item = {};
     item.iSubItem = nSubItem;
     item.pszText = const_cast<LPSTR>(lpszText);
-    return static_cast<BOOL>(send(this, LVM_SETITEMTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    return static_cast<BOOL>(
+        send(this, LVM_SETITEMTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const
@@ -179,7 +296,8 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const
         item.iSubItem = nSubItem;
         item.pszText = text.GetBuffer(size);
         item.cchTextMax = size;
-        const int n = static_cast<int>(send(this, LVM_GETITEMTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+        const int n = static_cast<int>(
+            send(this, LVM_GETITEMTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
         text.ReleaseBuffer(n);
         if (n < size - 1 || size > (1 << 24))
             return text;
@@ -194,7 +312,8 @@ int CListCtrl::GetItemText(int nItem, int nSubItem, LPTSTR lpszText, int nLen) c
     item.iSubItem = nSubItem;
     item.pszText = lpszText;
     item.cchTextMax = nLen;
-    return static_cast<int>(send(this, LVM_GETITEMTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    return static_cast<int>(
+        send(this, LVM_GETITEMTEXT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData)
@@ -249,14 +368,16 @@ BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const
     if (!lpRect)
         return FALSE;
     lpRect->left = static_cast<LONG>(nCode);
-    return static_cast<BOOL>(send(this, LVM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
+    return static_cast<BOOL>(
+        send(this, LVM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
 }
 
 BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const
 {
     ref.top = iSubItem;
     ref.left = nArea;
-    return static_cast<BOOL>(send(this, LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem), reinterpret_cast<LPARAM>(static_cast<RECT*>(&ref))));
+    return static_cast<BOOL>(send(this, LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem),
+                                  reinterpret_cast<LPARAM>(static_cast<RECT*>(&ref))));
 }
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const
@@ -280,7 +401,8 @@ CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 
 CImageList* CListCtrl::GetImageList(int nImageList) const
 {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(send(this, LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList))));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(send(this, LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList))));
 }
 
 CEdit* CListCtrl::EditLabel(int nItem)

@@ -121,8 +121,9 @@ bool ComboBoxControl::MakeParts(const CREATESTRUCT& cs)
             editStyle |= ES_UPPERCASE;
         if (style & CBS_LOWERCASE)
             editStyle |= ES_LOWERCASE;
-        edit = ::CreateWindowEx(0, WC_EDIT, "", editStyle, 0, 0, 10, 10, hWnd,
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kComboEditId)), nullptr, nullptr);
+        edit =
+            ::CreateWindowEx(0, WC_EDIT, "", editStyle, 0, 0, 10, 10, hWnd,
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kComboEditId)), nullptr, nullptr);
         if (!edit)
             return false;
         ::SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&comboEditProc));
@@ -164,7 +165,8 @@ RECT ComboBoxControl::ButtonRect() const
     if (Kind() == CBS_SIMPLE)
         return RECT{client.right, 0, client.right, 0};
     const int cx = GetSystemMetrics(SM_CXVSCROLL);
-    return RECT{std::max(0, client.right - cx - 2), 2, client.right - 2, std::min<int>(client.bottom, fieldHeight) - 2};
+    return RECT{std::max(0, client.right - cx - 2), 2, client.right - 2,
+                std::min<int>(client.bottom, fieldHeight) - 2};
 }
 
 void ComboBoxControl::LayoutParts()
@@ -331,7 +333,8 @@ void ComboBoxControl::Paint()
     RECT button = ButtonRect();
     if (button.right > button.left)
         dc->DrawFrameControl(&button, DFC_SCROLL,
-                             DFCS_SCROLLCOMBOBOX | (dropped ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+                             DFCS_SCROLLCOMBOBOX | (dropped ? DFCS_PUSHED : 0) |
+                                 (enabled ? 0 : DFCS_INACTIVE));
     if (Kind() == CBS_DROPDOWNLIST)
     {
         RECT item = {3, 3, button.left - 1, field.bottom - 3};
@@ -339,11 +342,13 @@ void ComboBoxControl::Paint()
         const bool focused = hasFocus && !dropped;
         if (OwnerDraw() && Parent())
         {
-            UINT state = ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
-            const ULONG_PTR data = sel >= 0 ? static_cast<ULONG_PTR>(ToList(LB_GETITEMDATA, static_cast<WPARAM>(sel))) : 0;
+            UINT state =
+                ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+            const ULONG_PTR data =
+                sel >= 0 ? static_cast<ULONG_PTR>(ToList(LB_GETITEMDATA, static_cast<WPARAM>(sel))) : 0;
             const int saved = dc->SaveDC();
-            DRAWITEMSTRUCT dis = {ODT_COMBOBOX, Id(), static_cast<UINT>(sel), ODA_DRAWENTIRE, state, Handle(),
-                                  hDC, item, data};
+            DRAWITEMSTRUCT dis = {
+                ODT_COMBOBOX, Id(), static_cast<UINT>(sel), ODA_DRAWENTIRE, state, Handle(), hDC, item, data};
             ::SendMessage(Parent(), WM_DRAWITEM, Id(), reinterpret_cast<LPARAM>(&dis));
             if (CDC* again = CDC::FromHandle(hDC))
                 again->RestoreDC(saved);
@@ -424,8 +429,8 @@ LRESULT ComboBoxControl::OnChar(UINT ch)
     // A drop-down list box selects the next item starting with the typed character.
     const char32_t c = ch;
     const CString prefix(QString::fromUcs4(&c, 1).toUtf8().constData());
-    const int found = static_cast<int>(ToList(LB_FINDSTRING, static_cast<WPARAM>(CurSel()),
-                                              reinterpret_cast<LPARAM>(prefix.GetString())));
+    const int found = static_cast<int>(
+        ToList(LB_FINDSTRING, static_cast<WPARAM>(CurSel()), reinterpret_cast<LPARAM>(prefix.GetString())));
     if (found >= 0)
         Step(found);
     return 0;
@@ -435,7 +440,6 @@ LRESULT ComboBoxControl::OnChildCommand(WPARAM wParam, LPARAM lParam)
 {
     const auto from = reinterpret_cast<HWND>(lParam);
     const UINT code = HIWORD(wParam);
-    const HWND hWnd = Handle();
     if (from && from == list)
     {
         if (code == kComboListChosen)
@@ -447,6 +451,8 @@ LRESULT ComboBoxControl::OnChildCommand(WPARAM wParam, LPARAM lParam)
         }
         else if (code == LBN_SELCHANGE && !dropped)
             Commit();
+        else if (code == LBN_DBLCLK && Kind() == CBS_SIMPLE)
+            NotifyCommand(CBN_DBLCLK);
         return 0;
     }
     if (!from || from != edit)
@@ -477,7 +483,6 @@ LRESULT ComboBoxControl::OnChildCommand(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    (void)hWnd;
     return 0;
 }
 } // namespace tarvik::ui

@@ -54,7 +54,8 @@ public:
         const char* text = (item.mask & CBEIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACK
                                ? item.pszText
                                : "";
-        const int at = static_cast<int>(ToCombo(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+        const int at = static_cast<int>(
+            ToCombo(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
         if (at < 0)
             return -1;
         Item data;
@@ -110,13 +111,15 @@ public:
             {
                 // The item shown in the edit part: its text is what the edit holds.
                 const int n = static_cast<int>(ToCombo(WM_GETTEXTLENGTH));
-                ToCombo(WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(text.GetBuffer(n + 1)));
+                ToCombo(WM_GETTEXT, static_cast<WPARAM>(n + 1),
+                        reinterpret_cast<LPARAM>(text.GetBuffer(n + 1)));
                 text.ReleaseBuffer(n);
             }
             else if (Valid(i))
             {
                 const int n = static_cast<int>(ToCombo(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
-                ToCombo(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.GetBuffer(n + 1)));
+                ToCombo(CB_GETLBTEXT, static_cast<WPARAM>(i),
+                        reinterpret_cast<LPARAM>(text.GetBuffer(n + 1)));
                 text.ReleaseBuffer(n);
             }
             const int n = std::min(text.GetLength(), item.cchTextMax - 1);
@@ -257,17 +260,19 @@ public:
 
 LRESULT create(ComboBoxExControl* x, const CREATESTRUCT& cs)
 {
-    const DWORD kept = static_cast<DWORD>(cs.style) & (3 | CBS_AUTOHSCROLL | CBS_UPPERCASE | CBS_LOWERCASE |
-                                                       CBS_NOINTEGRALHEIGHT | CBS_DISABLENOSCROLL | WS_VSCROLL);
-    x->combo = ::CreateWindowEx(0, WC_COMBOBOX, "", kept | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_CHILD | WS_VISIBLE,
-                                0, 0, cs.cx, cs.cy, x->Handle(),
-                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(x->Id())), nullptr, nullptr);
+    const DWORD kept =
+        static_cast<DWORD>(cs.style) & (3 | CBS_AUTOHSCROLL | CBS_UPPERCASE | CBS_LOWERCASE |
+                                        CBS_NOINTEGRALHEIGHT | CBS_DISABLENOSCROLL | WS_VSCROLL);
+    x->combo = ::CreateWindowEx(
+        0, WC_COMBOBOX, "", kept | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_CHILD | WS_VISIBLE, 0, 0, cs.cx,
+        cs.cy, x->Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(x->Id())), nullptr, nullptr);
     if (!x->combo)
         return -1;
     // The box is as high as its child's field.
     RECT rc = {};
     ::GetWindowRect(x->combo, &rc);
-    ::SetWindowPos(x->Handle(), nullptr, 0, 0, cs.cx, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+    ::SetWindowPos(x->Handle(), nullptr, 0, 0, cs.cx, rc.bottom - rc.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
     return 0;
 }
 
@@ -324,7 +329,8 @@ LRESULT exMessage(ComboBoxExControl* x, UINT message, WPARAM wParam, LPARAM lPar
     case CBEM_SETEXTENDEDSTYLE:
     {
         const DWORD old = x->exStyle;
-        const DWORD mask = message == CBEM_SETEXTENDEDSTYLE && wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
+        const DWORD mask =
+            message == CBEM_SETEXTENDEDSTYLE && wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
         x->exStyle = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
         ::InvalidateRect(x->combo, nullptr, TRUE);
         return old;
@@ -364,7 +370,8 @@ LRESULT CALLBACK ComboBoxExProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
         if (auto* pos = reinterpret_cast<WINDOWPOS*>(lParam); pos && x->combo && !(pos->flags & SWP_NOSIZE))
         {
             // A new height is the child's to take (as its dropped height); the box follows it.
-            ::SetWindowPos(x->combo, nullptr, 0, 0, pos->cx, pos->cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(x->combo, nullptr, 0, 0, pos->cx, pos->cy,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             RECT rc = {};
             ::GetWindowRect(x->combo, &rc);
             pos->cy = rc.bottom - rc.top;

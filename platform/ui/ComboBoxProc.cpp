@@ -250,9 +250,8 @@ LRESULT windowMessage(ComboBoxControl* c, UINT message, WPARAM wParam, LPARAM lP
     switch (message)
     {
     case WM_WINDOWPOSCHANGING:
-        if (auto* pos = reinterpret_cast<WINDOWPOS*>(lParam); pos && c->Kind() != CBS_SIMPLE &&
-                                                                 !(pos->flags & SWP_NOSIZE) &&
-                                                                 pos->cy != c->fieldHeight)
+        if (auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+            pos && c->Kind() != CBS_SIMPLE && !(pos->flags & SWP_NOSIZE) && pos->cy != c->fieldHeight)
         {
             // A height beyond the field is the height of the dropped list.
             if (pos->cy > c->fieldHeight)

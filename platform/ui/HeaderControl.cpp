@@ -235,8 +235,14 @@ void HeaderControl::paintItem(CDC* dc, int index, const RECT& rc)
         if (!parent)
             return;
         const int saved = dc->SaveDC();
-        DRAWITEMSTRUCT dis = {ODT_HEADER, Id(), static_cast<UINT>(index), ODA_DRAWENTIRE,
-                              pressed ? static_cast<UINT>(ODS_SELECTED) : 0u, Handle(), dc->GetSafeHdc(), rc,
+        DRAWITEMSTRUCT dis = {ODT_HEADER,
+                              Id(),
+                              static_cast<UINT>(index),
+                              ODA_DRAWENTIRE,
+                              pressed ? static_cast<UINT>(ODS_SELECTED) : 0u,
+                              Handle(),
+                              dc->GetSafeHdc(),
+                              rc,
                               static_cast<ULONG_PTR>(item.lParam)};
         ::SendMessage(parent, WM_DRAWITEM, Id(), reinterpret_cast<LPARAM>(&dis));
         dc->RestoreDC(saved);
@@ -253,7 +259,8 @@ void HeaderControl::paintItem(CDC* dc, int index, const RECT& rc)
         int cy = 0;
         ImageList_GetIconSize(images, &cx, &cy);
         if (CImageList* list = CImageList::FromHandle(images); list && inner.right - inner.left > cx)
-            list->Draw(dc, item.image, POINT{inner.left, (inner.top + inner.bottom - cy) / 2}, ILD_TRANSPARENT);
+            list->Draw(dc, item.image, POINT{inner.left, (inner.top + inner.bottom - cy) / 2},
+                       ILD_TRANSPARENT);
         inner.left += cx + bitmapMargin;
     }
     if ((item.fmt & HDF_BITMAP) && item.hbm)
@@ -266,8 +273,8 @@ void HeaderControl::paintItem(CDC* dc, int index, const RECT& rc)
             {
                 CBitmap* old = memory.SelectObject(CBitmap::FromHandle(item.hbm));
                 const int x = (item.fmt & HDF_BITMAP_ON_RIGHT) ? inner.right - bm.bmWidth : inner.left;
-                dc->BitBlt(x, (inner.top + inner.bottom - bm.bmHeight) / 2, bm.bmWidth, bm.bmHeight, &memory, 0, 0,
-                           SRCCOPY);
+                dc->BitBlt(x, (inner.top + inner.bottom - bm.bmHeight) / 2, bm.bmWidth, bm.bmHeight, &memory,
+                           0, 0, SRCCOPY);
                 memory.SelectObject(old);
                 if (item.fmt & HDF_BITMAP_ON_RIGHT)
                     inner.right -= bm.bmWidth + bitmapMargin;
@@ -389,7 +396,8 @@ LRESULT HeaderControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
                 Set(active, hdi, true);
             ::InvalidateRect(hWnd, nullptr, TRUE);
         }
-        else if (mode == Mode::Pressing && (Style() & HDS_DRAGDROP) && std::abs(pt.x - down.x) >= kDragDistance)
+        else if (mode == Mode::Pressing && (Style() & HDS_DRAGDROP) &&
+                 std::abs(pt.x - down.x) >= kDragDistance)
         {
             // A parent that answers non-zero drags by itself.
             if (Notify(HDN_BEGINDRAG, active, 0, nullptr))
@@ -415,7 +423,8 @@ LRESULT HeaderControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
             HDITEM hdi = {};
             hdi.mask = HDI_WIDTH;
             hdi.cxy = trackWidth;
-            if (!Notify(HDN_ENDTRACK, item, 0, &hdi) && ::IsWindow(hWnd) && items[static_cast<size_t>(item)].cxy != hdi.cxy)
+            if (!Notify(HDN_ENDTRACK, item, 0, &hdi) && ::IsWindow(hWnd) &&
+                items[static_cast<size_t>(item)].cxy != hdi.cxy)
                 Set(item, hdi, true);
         }
         else if (was == Mode::Pressing && hit == item && (flags & HHT_ONHEADER) && (Style() & HDS_BUTTONS))
@@ -480,7 +489,8 @@ LRESULT headerMessage(HeaderControl* h, UINT message, WPARAM wParam, LPARAM lPar
             return FALSE;
         const int height = (h->Style() & HDS_HIDDEN) ? 0 : h->Height();
         RECT& rc = *layout->prc;
-        *layout->pwpos = WINDOWPOS{h->Handle(), nullptr, rc.left, rc.top, rc.right - rc.left, height, SWP_NOZORDER};
+        *layout->pwpos =
+            WINDOWPOS{h->Handle(), nullptr, rc.left, rc.top, rc.right - rc.left, height, SWP_NOZORDER};
         rc.top += height;
         return TRUE;
     }

@@ -129,8 +129,8 @@ int ListBoxControl::compare(const Item& a, int b) const
     const HWND owner = Owner();
     if (!owner)
         return 1;
-    COMPAREITEMSTRUCT cis = {OwnerCtlType(), OwnerCtlId(), ItemWindow(), static_cast<UINT>(-1), a.data,
-                             static_cast<UINT>(b), other.data, 0};
+    COMPAREITEMSTRUCT cis = {OwnerCtlType(), OwnerCtlId(),         ItemWindow(), static_cast<UINT>(-1),
+                             a.data,         static_cast<UINT>(b), other.data,   0};
     return static_cast<int>(::SendMessage(owner, WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis)));
 }
 
@@ -156,8 +156,9 @@ LRESULT ListBoxControl::Insert(int index, LPARAM lParam, bool bAdd)
     items.insert(items.begin() + index, item);
     if ((Style() & LBS_OWNERDRAWVARIABLE) && Owner())
     {
-        MEASUREITEMSTRUCT mis = {OwnerCtlType(), OwnerCtlId(), static_cast<UINT>(index), 0,
-                                 static_cast<UINT>(itemHeight), item.data};
+        MEASUREITEMSTRUCT mis = {
+            OwnerCtlType(), OwnerCtlId(), static_cast<UINT>(index), 0, static_cast<UINT>(itemHeight),
+            item.data};
         ::SendMessage(Owner(), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
         if (Valid(index))
             items[static_cast<size_t>(index)].height = std::max<int>(1, static_cast<int>(mis.itemHeight));
@@ -276,7 +277,8 @@ bool ListBoxControl::SetSel(int i, bool select)
 
 int ListBoxControl::SelCount() const
 {
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& it) { return it.selected; }));
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [](const Item& it) { return it.selected; }));
 }
 
 void ListBoxControl::SetCaret(int i, bool scroll)
@@ -435,8 +437,13 @@ void ListBoxControl::UpdateScroll()
 {
     if (!(Style() & WS_VSCROLL))
         return;
-    SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count() - 1),
-                     static_cast<UINT>(VisibleCount()), top, 0};
+    SCROLLINFO si = {sizeof si,
+                     SIF_RANGE | SIF_PAGE | SIF_POS,
+                     0,
+                     std::max(0, Count() - 1),
+                     static_cast<UINT>(VisibleCount()),
+                     top,
+                     0};
     if (Style() & LBS_DISABLENOSCROLL)
         si.fMask |= SIF_DISABLENOSCROLL;
     if (Count() == 0)

@@ -49,8 +49,9 @@ void ListBoxControl::paintItem(HDC hDC, int i, const RECT& rc, bool focused)
         if (!enabled)
             state |= ODS_DISABLED;
         const int saved = dc->SaveDC();
-        DRAWITEMSTRUCT dis = {OwnerCtlType(), OwnerCtlId(), static_cast<UINT>(i), ODA_DRAWENTIRE, state,
-                              ItemWindow(), hDC, rc, item.data};
+        DRAWITEMSTRUCT dis = {
+            OwnerCtlType(), OwnerCtlId(), static_cast<UINT>(i), ODA_DRAWENTIRE, state, ItemWindow(), hDC, rc,
+            item.data};
         ::SendMessage(owner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         if (CDC* again = CDC::FromHandle(hDC))
             again->RestoreDC(saved);
@@ -207,7 +208,8 @@ LRESULT ListBoxControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         if (combo)
             SetCurSel(i);
-        else if (!(message == WM_LBUTTONDBLCLK && (MultiSel() ? items[static_cast<size_t>(i)].selected : i == curSel)))
+        else if (!(message == WM_LBUTTONDBLCLK &&
+                   (MultiSel() ? items[static_cast<size_t>(i)].selected : i == curSel)))
             UserSelect(i, shift, ctrl);
         if (message == WM_LBUTTONDBLCLK)
         {

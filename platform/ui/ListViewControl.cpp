@@ -178,7 +178,8 @@ CString ListViewControl::Text(int i, int subItem)
         // The parent may answer with its own buffer.
         return CString(info.item.pszText && info.item.pszText != LPSTR_TEXTCALLBACK ? info.item.pszText : "");
     }
-    return static_cast<size_t>(subItem) < row.texts.size() ? row.texts[static_cast<size_t>(subItem)] : CString();
+    return static_cast<size_t>(subItem) < row.texts.size() ? row.texts[static_cast<size_t>(subItem)]
+                                                           : CString();
 }
 
 int ListViewControl::Image(int i)
@@ -309,8 +310,9 @@ bool ListViewControl::ChangeState(int i, UINT state, UINT mask)
 
 int ListViewControl::NextItem(int start, UINT flags) const
 {
-    const UINT want = (flags & LVNI_FOCUSED ? LVIS_FOCUSED : 0) | (flags & LVNI_SELECTED ? LVIS_SELECTED : 0) |
-                      (flags & LVNI_CUT ? LVIS_CUT : 0) | (flags & LVNI_DROPHILITED ? LVIS_DROPHILITED : 0);
+    const UINT want = (flags & LVNI_FOCUSED ? LVIS_FOCUSED : 0) |
+                      (flags & LVNI_SELECTED ? LVIS_SELECTED : 0) | (flags & LVNI_CUT ? LVIS_CUT : 0) |
+                      (flags & LVNI_DROPHILITED ? LVIS_DROPHILITED : 0);
     int step = 1;
     if (flags & (LVNI_ABOVE | LVNI_TOLEFT))
         step = -1;
@@ -519,9 +521,11 @@ bool ListViewControl::SetColumnWidth(int i, int cx)
     {
         // As wide as the widest text of the column (and its heading with USEHEADER).
         const int sub = columns[static_cast<size_t>(i)].subItem;
-        int widest = cx == LVSCW_AUTOSIZE_USEHEADER ? TextWidth(columns[static_cast<size_t>(i)].text) + 12 : 0;
+        int widest =
+            cx == LVSCW_AUTOSIZE_USEHEADER ? TextWidth(columns[static_cast<size_t>(i)].text) + 12 : 0;
         for (int k = 0; k < Count(); ++k)
-            widest = std::max(widest, TextWidth(Text(k, sub)) + 12 + (i == 0 ? IconWidth() + StateWidth() : 0));
+            widest =
+                std::max(widest, TextWidth(Text(k, sub)) + 12 + (i == 0 ? IconWidth() + StateWidth() : 0));
         cx = widest;
     }
     LVCOLUMN column = {};
@@ -537,7 +541,8 @@ std::vector<int> ListViewControl::ColumnOrder() const
     if (header && !order.empty())
     {
         std::vector<int> fromHeader(order.size());
-        if (::SendMessage(header, HDM_GETORDERARRAY, fromHeader.size(), reinterpret_cast<LPARAM>(fromHeader.data())))
+        if (::SendMessage(header, HDM_GETORDERARRAY, fromHeader.size(),
+                          reinterpret_cast<LPARAM>(fromHeader.data())))
             order = fromHeader;
     }
     return order;
@@ -836,7 +841,7 @@ void ListViewControl::Layout()
     {
         if (showHeader)
         {
-            RECT rc = {-scrollX, 0, std::max<int>(client.right, TotalWidth() + 100) , client.bottom};
+            RECT rc = {-scrollX, 0, std::max<int>(client.right, TotalWidth() + 100), client.bottom};
             WINDOWPOS pos = {};
             HDLAYOUT layout = {&rc, &pos};
             ::SendMessage(header, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));

@@ -85,14 +85,14 @@ public:
     void SetTop(int row);
     void ScrollX(int x);
     void EnsureVisible(int i);
-    int CellWidth() const;  // non-report views
+    int CellWidth() const; // non-report views
     int CellHeight() const;
     int GridColumns() const; // items per row (icon views) or rows per column (list view)
     bool ItemRect(int i, int code, RECT& rc) const;
     bool SubItemRect(int i, int column, int code, RECT& rc) const;
     int HitTest(LVHITTESTINFO& info, bool bSubItem) const;
     int TextWidth(const CString& text) const;
-    int IconWidth() const; // small icons (report, list, small icons)
+    int IconWidth() const;  // small icons (report, list, small icons)
     int StateWidth() const; // check boxes or state images
 
     // ---- Painting (ListViewPaint.cpp) ----

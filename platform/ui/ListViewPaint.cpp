@@ -101,7 +101,8 @@ void ListViewControl::paintCell(CDC* dc, int i, int column, const RECT& cell, CO
     const int justify = c.fmt & LVCFMT_JUSTIFYMASK;
     const UINT align = justify == LVCFMT_RIGHT ? DT_RIGHT : justify == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
     dc->SetTextColor((row.state & LVIS_CUT) && !highlighted ? GetSysColor(COLOR_GRAYTEXT) : text);
-    dc->DrawText(Text(i, c.subItem), &textRect, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    dc->DrawText(Text(i, c.subItem), &textRect,
+                 align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 void ListViewControl::paintRow(CDC* dc, int i, LRESULT prepaint, const RECT& client)
@@ -121,7 +122,8 @@ void ListViewControl::paintRow(CDC* dc, int i, LRESULT prepaint, const RECT& cli
         if (focused && (row.state & LVIS_FOCUSED))
             state |= ODS_FOCUS;
         const int saved = dc->SaveDC();
-        DRAWITEMSTRUCT dis = {ODT_LISTVIEW, Id(), static_cast<UINT>(i), ODA_DRAWENTIRE, state, Handle(),
+        DRAWITEMSTRUCT dis = {ODT_LISTVIEW,     Id(),   static_cast<UINT>(i),
+                              ODA_DRAWENTIRE,   state,  Handle(),
                               dc->GetSafeHdc(), bounds, static_cast<ULONG_PTR>(row.param)};
         ::SendMessage(Parent(), WM_DRAWITEM, Id(), reinterpret_cast<LPARAM>(&dis));
         if (::IsWindow(Handle()))
@@ -231,7 +233,8 @@ void ListViewControl::paintIconItem(CDC* dc, int i, LRESULT prepaint)
     if (list && image >= 0)
     {
         if (CImageList* l = CImageList::FromHandle(list))
-            l->Draw(dc, image, POINT{icon.right - (View() == LVS_ICON ? icon.right - icon.left : IconWidth()), icon.top},
+            l->Draw(dc, image,
+                    POINT{icon.right - (View() == LVS_ICON ? icon.right - icon.left : IconWidth()), icon.top},
                     ILD_TRANSPARENT | (selected ? ILD_SELECTED : 0));
     }
     RECT label = {};
@@ -243,7 +246,8 @@ void ListViewControl::paintIconItem(CDC* dc, int i, LRESULT prepaint)
         mark.right = std::min<LONG>(label.right, label.left + TextWidth(text) + 6);
         dc->FillSolidRect(&mark, GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
     }
-    dc->SetTextColor(selected && focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : orDefault(cd.clrText, textColor));
+    dc->SetTextColor(selected && focused ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                         : orDefault(cd.clrText, textColor));
     label.left += 3;
     const UINT format = View() == LVS_ICON ? DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS
                                            : DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;

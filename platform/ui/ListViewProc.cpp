@@ -18,7 +18,7 @@ namespace tarvik::ui
 namespace
 {
 constexpr UINT_PTR kEditTimer = 0x4C56; // a click on the selected label starts editing after a pause
-constexpr UINT kEditDelayMs = 500;     // longer than a double click takes
+constexpr UINT kEditDelayMs = 500;      // longer than a double click takes
 constexpr int kHeaderId = 0;
 
 // The label edit: Return keeps the text, Escape drops it, leaving the edit keeps it.
@@ -88,8 +88,8 @@ HWND ListViewControl::EditLabel(int i)
     RECT rc = {};
     ItemRect(i, LVIR_LABEL, rc);
     rc.right = std::max<LONG>(rc.right, rc.left + TextWidth(text) + 24);
-    edit = ::CreateWindowEx(0, WC_EDIT, text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rc.left, rc.top,
-                            rc.right - rc.left, rc.bottom - rc.top, hWnd, nullptr, nullptr, nullptr);
+    edit = ::CreateWindowEx(0, WC_EDIT, text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rc.left,
+                            rc.top, rc.right - rc.left, rc.bottom - rc.top, hWnd, nullptr, nullptr, nullptr);
     if (!edit)
         return nullptr;
     editItem = i;
@@ -369,7 +369,8 @@ LRESULT ListViewControl::OnHeaderNotify(NMHDR* hdr)
 {
     const HWND hWnd = Handle();
     // The parent hears every header notification first; its answer refuses what can be refused.
-    const LRESULT answer = Parent() ? ::SendMessage(Parent(), WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr)) : 0;
+    const LRESULT answer =
+        Parent() ? ::SendMessage(Parent(), WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr)) : 0;
     if (!::IsWindow(hWnd))
         return answer;
     auto* nm = reinterpret_cast<NMHEADER*>(hdr);
@@ -474,9 +475,9 @@ LRESULT columnMessage(ListViewControl* lv, UINT message, WPARAM wParam, LPARAM l
     case LVM_GETCOLUMNORDERARRAY:
     case LVM_SETCOLUMNORDERARRAY:
     {
-        const LRESULT ok = ::SendMessage(lv->header, message == LVM_GETCOLUMNORDERARRAY ? HDM_GETORDERARRAY
-                                                                                         : HDM_SETORDERARRAY,
-                                         wParam, lParam);
+        const LRESULT ok = ::SendMessage(
+            lv->header, message == LVM_GETCOLUMNORDERARRAY ? HDM_GETORDERARRAY : HDM_SETORDERARRAY, wParam,
+            lParam);
         ::InvalidateRect(lv->Handle(), nullptr, TRUE);
         return ok;
     }
@@ -493,7 +494,8 @@ LRESULT columnMessage(ListViewControl* lv, UINT message, WPARAM wParam, LPARAM l
     case LVM_GETBKCOLOR:
         return lv->bkColor;
     case LVM_SETBKCOLOR:
-        lv->bkColor = static_cast<COLORREF>(lParam) == CLR_NONE ? GetSysColor(COLOR_WINDOW) : static_cast<COLORREF>(lParam);
+        lv->bkColor = static_cast<COLORREF>(lParam) == CLR_NONE ? GetSysColor(COLOR_WINDOW)
+                                                                : static_cast<COLORREF>(lParam);
         ::InvalidateRect(lv->Handle(), nullptr, TRUE);
         return TRUE;
     case LVM_GETTEXTCOLOR:
@@ -509,7 +511,8 @@ LRESULT columnMessage(ListViewControl* lv, UINT message, WPARAM wParam, LPARAM l
         ::InvalidateRect(lv->Handle(), nullptr, TRUE);
         return TRUE;
     case LVM_GETSTRINGWIDTH:
-        return lv->TextWidth(CString(reinterpret_cast<LPCTSTR>(lParam) ? reinterpret_cast<LPCTSTR>(lParam) : ""));
+        return lv->TextWidth(
+            CString(reinterpret_cast<LPCTSTR>(lParam) ? reinterpret_cast<LPCTSTR>(lParam) : ""));
     case LVM_GETCALLBACKMASK:
         return lv->callbackMask;
     case LVM_SETCALLBACKMASK:
@@ -535,7 +538,8 @@ LRESULT viewMessage(ListViewControl* lv, UINT message, WPARAM wParam, LPARAM lPa
         return itemRect(lv, wParam, lParam, true);
     case LVM_HITTEST:
     case LVM_SUBITEMHITTEST:
-        return lParam ? lv->HitTest(*reinterpret_cast<LVHITTESTINFO*>(lParam), message == LVM_SUBITEMHITTEST) : -1;
+        return lParam ? lv->HitTest(*reinterpret_cast<LVHITTESTINFO*>(lParam), message == LVM_SUBITEMHITTEST)
+                      : -1;
     case LVM_ENSUREVISIBLE:
         lv->EnsureVisible(i);
         return lv->Valid(i);
@@ -656,7 +660,8 @@ LRESULT itemMessage(ListViewControl* lv, UINT message, WPARAM wParam, LPARAM lPa
         return lParam ? lv->Find(i, *reinterpret_cast<const LVFINDINFO*>(lParam)) : -1;
     case LVM_SORTITEMS:
     case LVM_SORTITEMSEX:
-        lv->Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), message == LVM_SORTITEMSEX);
+        lv->Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam),
+                 message == LVM_SORTITEMSEX);
         return TRUE;
     default:
         return viewMessage(lv, message, wParam, lParam);
@@ -813,8 +818,9 @@ LRESULT CALLBACK ListViewProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         DWORD headerStyle = WS_CHILD | HDS_HORZ | HDS_FULLDRAG;
         if (!(lv->Style() & LVS_NOSORTHEADER))
             headerStyle |= HDS_BUTTONS;
-        lv->header = ::CreateWindowEx(0, WC_HEADER, "", headerStyle, 0, 0, 10, 10, hWnd,
-                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kHeaderId)), nullptr, nullptr);
+        lv->header =
+            ::CreateWindowEx(0, WC_HEADER, "", headerStyle, 0, 0, 10, 10, hWnd,
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kHeaderId)), nullptr, nullptr);
         if (!lv->header)
             return -1;
         lv->Measure();

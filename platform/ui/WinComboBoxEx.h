@@ -18,8 +18,8 @@
 
 typedef struct tagCOMBOBOXEXITEM
 {
-    UINT mask;      // CBEIF_
-    INT_PTR iItem;  // -1: the item shown in the edit part (CBEM_GETITEM/SETITEM), at the end (insert)
+    UINT mask;     // CBEIF_
+    INT_PTR iItem; // -1: the item shown in the edit part (CBEM_GETITEM/SETITEM), at the end (insert)
     LPSTR pszText;
     int cchTextMax;
     int iImage;

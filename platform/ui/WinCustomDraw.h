@@ -46,7 +46,7 @@ typedef struct tagNMCUSTOMDRAWINFO
     NMHDR hdr;
     DWORD dwDrawStage;
     HDC hdc;
-    RECT rc; // the whole client area at CDDS_PREPAINT, the item's bounds at the item stages
+    RECT rc;              // the whole client area at CDDS_PREPAINT, the item's bounds at the item stages
     DWORD_PTR dwItemSpec; // item index
     UINT uItemState;      // CDIS_
     LPARAM lItemlParam;   // the item's data

@@ -23,7 +23,7 @@
 typedef struct tagDRAGLISTINFO
 {
     UINT uNotification;
-    HWND hWnd;     // the list box
+    HWND hWnd;      // the list box
     POINT ptCursor; // screen coordinates
 } DRAGLISTINFO, *LPDRAGLISTINFO;
 

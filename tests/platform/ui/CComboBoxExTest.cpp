@@ -77,8 +77,8 @@ protected:
 TEST_F(CComboBoxExTest, ItemsKeepImageIndentAndDataBesideTheirText)
 {
     CComboBoxEx box;
-    ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200), &parent,
-                           kBoxId));
+    ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200),
+                           &parent, kBoxId));
     box.SetImageList(&images);
     EXPECT_EQ(addItem(box, "tables", 0, 0, 11), 0);
     EXPECT_EQ(addItem(box, "views", 1, 2, 22), 1);
@@ -117,8 +117,8 @@ TEST_F(CComboBoxExTest, ItemsKeepImageIndentAndDataBesideTheirText)
 TEST_F(CComboBoxExTest, TheListShowsEachItemsImageAtItsIndentation)
 {
     CComboBoxEx box;
-    ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200), &parent,
-                           kBoxId));
+    ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200),
+                           &parent, kBoxId));
     box.SetImageList(&images);
     addItem(box, "red", 0, 0, 0);
     addItem(box, "blue", 1, 2, 0);
@@ -150,7 +150,8 @@ TEST_F(CComboBoxExTest, TheInnerBoxsNotificationsComeFromTheExtendedBox)
     parent.commands.clear();
     ASSERT_TRUE(AfxTestTypeText(edit, "x"));
     EXPECT_TRUE(box.HasEditChanged());
-    EXPECT_NE(std::find(parent.commands.begin(), parent.commands.end(), CBN_EDITCHANGE), parent.commands.end());
+    EXPECT_NE(std::find(parent.commands.begin(), parent.commands.end(), CBN_EDITCHANGE),
+              parent.commands.end());
     ASSERT_TRUE(AfxTestKeyPress(edit, "Down"));
     EXPECT_EQ(box.GetCurSel(), 0);
     EXPECT_EQ(parent.commands.back(), static_cast<UINT>(CBN_SELCHANGE));

@@ -68,7 +68,8 @@ protected:
     }
     BOOL MakeCombo(CComboBox& combo, DWORD dwStyle)
     {
-        if (!combo.Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 160, 160), &parent, kComboId))
+        if (!combo.Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 160, 160), &parent,
+                          kComboId))
             return FALSE;
         for (const char* text : {"red", "green", "blue"})
             combo.AddString(text);
@@ -190,7 +191,8 @@ TEST_F(CComboBoxTest, TheBoxKeepsTheFieldHeightAndTheRestIsTheDroppedList)
 
     // A simple combo box shows its list below the edit all the time.
     CComboBox simple;
-    ASSERT_TRUE(simple.Create(CBS_SIMPLE | WS_CHILD | WS_VISIBLE, CRect(170, 10, 290, 200), &parent, kComboId + 1));
+    ASSERT_TRUE(
+        simple.Create(CBS_SIMPLE | WS_CHILD | WS_VISIBLE, CRect(170, 10, 290, 200), &parent, kComboId + 1));
     EXPECT_TRUE(::IsWindowVisible(Info(simple).hwndList));
     simple.GetWindowRect(&window);
     EXPECT_EQ(window.Height(), 190);
@@ -199,8 +201,8 @@ TEST_F(CComboBoxTest, TheBoxKeepsTheFieldHeightAndTheRestIsTheDroppedList)
 TEST_F(CComboBoxTest, OwnerDrawnItemsAndTheFieldAreDrawnByTheBoxsOwnClass)
 {
     CColourCombo combo;
-    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_CHILD | WS_VISIBLE, CRect(10, 10, 160, 160),
-                             &parent, kComboId));
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_CHILD | WS_VISIBLE,
+                             CRect(10, 10, 160, 160), &parent, kComboId));
     combo.AddString(reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(RGB(250, 0, 0))));
     combo.AddString(reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(RGB(0, 0, 250))));
     EXPECT_EQ(combo.GetItemHeight(-1), 18);

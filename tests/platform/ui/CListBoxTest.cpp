@@ -49,7 +49,8 @@ public:
     {
         drawn.push_back(dis->itemID);
         CDC* dc = CDC::FromHandle(dis->hDC);
-        const COLORREF colour = (dis->itemState & ODS_SELECTED) ? RGB(0, 0, 0) : static_cast<COLORREF>(dis->itemData);
+        const COLORREF colour =
+            (dis->itemState & ODS_SELECTED) ? RGB(0, 0, 0) : static_cast<COLORREF>(dis->itemData);
         dc->FillSolidRect(&dis->rcItem, colour);
     }
     int CompareItem(LPCOMPAREITEMSTRUCT cis) override
@@ -124,8 +125,8 @@ TEST_F(CListBoxTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheListsOwnClass)
     EXPECT_NE(std::find(list.drawn.begin(), list.drawn.end(), 2u), list.drawn.end());
 
     CColourList variable;
-    ASSERT_TRUE(variable.Create(LBS_OWNERDRAWVARIABLE | WS_CHILD | WS_VISIBLE, CRect(170, 10, 290, 200), &parent,
-                                kListId + 1));
+    ASSERT_TRUE(variable.Create(LBS_OWNERDRAWVARIABLE | WS_CHILD | WS_VISIBLE, CRect(170, 10, 290, 200),
+                                &parent, kListId + 1));
     for (COLORREF c : colours)
         variable.AddString(reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(c)));
     CRect rc;
@@ -149,7 +150,8 @@ TEST_F(CListBoxTest, SortedListsPlaceAddedItemsInOrderButInsertWhereTold)
 
     // Without strings, the owner's CompareItem decides.
     CColourList owner;
-    ASSERT_TRUE(owner.Create(LBS_OWNERDRAWFIXED | LBS_SORT | WS_CHILD, CRect(0, 0, 50, 50), &parent, kListId + 1));
+    ASSERT_TRUE(
+        owner.Create(LBS_OWNERDRAWFIXED | LBS_SORT | WS_CHILD, CRect(0, 0, 50, 50), &parent, kListId + 1));
     for (int red : {90, 10, 50})
         owner.AddString(reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(RGB(red, 0, 0))));
     EXPECT_EQ(GetRValue(owner.GetItemData(0)), 10);
@@ -204,8 +206,8 @@ TEST_F(CListBoxTest, MouseAndKeysSelectAsTheSelectionStyleSays)
     ASSERT_TRUE(single.Create(LBS_NOTIFY | WS_CHILD | WS_VISIBLE, CRect(10, 10, 90, 200), &parent, kListId));
     ASSERT_TRUE(multiple.Create(LBS_MULTIPLESEL | WS_CHILD | WS_VISIBLE, CRect(100, 10, 180, 200), &parent,
                                 kListId + 1));
-    ASSERT_TRUE(extended.Create(LBS_EXTENDEDSEL | LBS_NOTIFY | WS_CHILD | WS_VISIBLE, CRect(190, 10, 270, 200),
-                                &parent, kListId + 2));
+    ASSERT_TRUE(extended.Create(LBS_EXTENDEDSEL | LBS_NOTIFY | WS_CHILD | WS_VISIBLE,
+                                CRect(190, 10, 270, 200), &parent, kListId + 2));
     for (CListBox* list : {&single, &multiple, &extended})
     {
         for (const char* text : {"one", "two", "three", "four", "five"})
@@ -219,7 +221,8 @@ TEST_F(CListBoxTest, MouseAndKeysSelectAsTheSelectionStyleSays)
     EXPECT_EQ(single.GetCurSel(), 3);
     ASSERT_TRUE(AfxTestTypeText(&single, "o"));
     EXPECT_EQ(single.GetCurSel(), 0) << "a letter selects the next item starting with it";
-    EXPECT_EQ(parent.Codes(kListId), (std::vector<UINT>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
+    EXPECT_EQ(parent.Codes(kListId),
+              (std::vector<UINT>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
     p = Middle(single, 0);
     ASSERT_TRUE(AfxTestMouse(&single, WM_LBUTTONDBLCLK, p.x, p.y));
     EXPECT_EQ(parent.Codes(kListId).back(), static_cast<UINT>(LBN_DBLCLK));

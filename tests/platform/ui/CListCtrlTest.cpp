@@ -89,12 +89,15 @@ protected:
     // A report list with the columns Name (100), Size (60, right) and Kind (80) and four rows.
     BOOL MakeList(CListCtrl& list, DWORD dwStyle = 0)
     {
-        if (!list.Create(dwStyle | LVS_REPORT | WS_CHILD | WS_VISIBLE, CRect(10, 10, 360, 260), &parent, kListId))
+        if (!list.Create(dwStyle | LVS_REPORT | WS_CHILD | WS_VISIBLE, CRect(10, 10, 360, 260), &parent,
+                         kListId))
             return FALSE;
         list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
         list.InsertColumn(1, "Size", LVCFMT_RIGHT, 60);
         list.InsertColumn(2, "Kind", LVCFMT_LEFT, 80);
-        const char* rows[][3] = {{"alpha", "10", "table"}, {"beta", "200", "view"}, {"gamma", "3", "table"},
+        const char* rows[][3] = {{"alpha", "10", "table"},
+                                 {"beta", "200", "view"},
+                                 {"gamma", "3", "table"},
                                  {"delta", "42", "index"}};
         for (int i = 0; i < 4; ++i)
         {
@@ -168,7 +171,8 @@ TEST_F(CListCtrlTest, SortingFollowsTheCallbackOrTheSortStyle)
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2) << "the state moves with its row";
 
     CListCtrl sorted;
-    ASSERT_TRUE(sorted.Create(LVS_REPORT | LVS_SORTASCENDING | WS_CHILD, CRect(0, 0, 100, 100), &parent, kListId + 1));
+    ASSERT_TRUE(sorted.Create(LVS_REPORT | LVS_SORTASCENDING | WS_CHILD, CRect(0, 0, 100, 100), &parent,
+                              kListId + 1));
     sorted.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
     for (const char* text : {"pear", "apple", "fig"})
         sorted.InsertItem(0, text);
@@ -189,7 +193,8 @@ TEST_F(CListCtrlTest, TheParentMayRefuseASelectionChange)
     };
     CPoint p = Cell(list, 0, 0);
     ASSERT_TRUE(AfxTestClick(&list, p.x, p.y));
-    EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED | LVIS_FOCUSED), static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
+    EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED | LVIS_FOCUSED),
+              static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
     parent.changes.clear();
     p = Cell(list, 1, 0);
     ASSERT_TRUE(AfxTestClick(&list, p.x, p.y));
@@ -278,7 +283,8 @@ TEST_F(CListCtrlTest, CustomDrawColoursReachThePixels)
     list.GetSubItemRect(2, 2, LVIR_BOUNDS, cell);
     EXPECT_EQ(image.At(cell.right - 3, cell.top + 1), list.GetTextBkColor()) << "the other cells keep theirs";
     list.GetSubItemRect(3, 2, LVIR_BOUNDS, cell);
-    EXPECT_EQ(image.At(cell.right - 3, cell.top + 1), RGB(0, 255, 0)) << "a skipped row shows what the parent drew";
+    EXPECT_EQ(image.At(cell.right - 3, cell.top + 1), RGB(0, 255, 0))
+        << "a skipped row shows what the parent drew";
 }
 
 TEST_F(CListCtrlTest, EditingALabelKeepsOrDropsTheTypedText)
@@ -386,8 +392,8 @@ TEST_F(CListCtrlTest, CheckBoxesToggleOnTheirBoxAndSpace)
 TEST_F(CListCtrlTest, OwnerDrawnRowsAreDrawnByTheListsOwnClass)
 {
     COwnerList list;
-    ASSERT_TRUE(list.Create(LVS_REPORT | LVS_OWNERDRAWFIXED | WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 210), &parent,
-                            kListId));
+    ASSERT_TRUE(list.Create(LVS_REPORT | LVS_OWNERDRAWFIXED | WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 210),
+                            &parent, kListId));
     list.InsertColumn(0, "Name", LVCFMT_LEFT, 150);
     list.InsertItem(0, "one");
     list.InsertItem(1, "two");
