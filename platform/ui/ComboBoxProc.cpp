@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tarvik::ui
 {
@@ -307,6 +308,14 @@ LRESULT windowMessage(ComboBoxControl* c, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_KILLFOCUS:
         c->OnFocusLost();
+        return 0;
+    case WM_DESTROY:
+        // The items go while the box still stands, so its owner hears of their data (and of the
+        // box as hwndItem) before the list, a window of its own, follows the box.
+        c->dropped = false;
+        c->ToList(LB_RESETCONTENT);
+        if (c->list && c->Kind() != CBS_SIMPLE)
+            ::DestroyWindow(std::exchange(c->list, nullptr));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

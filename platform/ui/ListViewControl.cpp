@@ -135,7 +135,8 @@ bool ListViewControl::DeleteItem(int i)
         --selectionMark;
     if (editItem > i)
         --editItem;
-    top = std::clamp(top, 0, std::max(0, Count() - 1));
+    // No empty page at the end while there are rows above it.
+    SetTop(top);
     UpdateScroll();
     ::InvalidateRect(Handle(), nullptr, TRUE);
     return true;

@@ -40,6 +40,9 @@ class CColourCombo : public CComboBox
 {
 public:
     std::vector<UINT> drawnStates;
+    std::vector<ULONG_PTR> deleted;
+
+    void DeleteItem(LPDELETEITEMSTRUCT dis) override { deleted.push_back(dis->itemData); }
 
     void MeasureItem(LPMEASUREITEMSTRUCT mis) override { mis->itemHeight = 18; }
     void DrawItem(LPDRAWITEMSTRUCT dis) override
@@ -217,4 +220,17 @@ TEST_F(CComboBoxTest, OwnerDrawnItemsAndTheFieldAreDrawnByTheBoxsOwnClass)
     CWnd* list = CWnd::FromHandle(Info(combo).hwndList);
     ASSERT_TRUE(AfxRenderWindow(list, image));
     EXPECT_EQ(image.At(20, 9), RGB(250, 0, 0));
+}
+
+TEST_F(CComboBoxTest, DestroyingTheBoxTellsItOfEveryItemsData)
+{
+    // The items' data (often heap records the box owns) must reach the box before it is gone.
+    CColourCombo combo;
+    ASSERT_TRUE(MakeCombo(combo, CBS_DROPDOWN));
+    combo.SetItemData(0, 7);
+    combo.SetItemData(2, 9);
+    combo.DeleteString(0);
+    EXPECT_EQ(combo.deleted, (std::vector<ULONG_PTR>{7}));
+    combo.DestroyWindow();
+    EXPECT_EQ(combo.deleted, (std::vector<ULONG_PTR>{7, 9}));
 }
