@@ -413,6 +413,19 @@ LRESULT CALLBACK ComboBoxExProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
             x->NotifyCommand(code);
         }
         return 0;
+    case WM_SETCURSOR:
+    {
+        // The parent hears where the mouse is over the box (the program's tool tips follow it).
+        NMMOUSE nm = {};
+        nm.hdr.code = NM_SETCURSOR;
+        nm.dwItemSpec = static_cast<DWORD_PTR>(-1);
+        ::GetCursorPos(&nm.pt);
+        ::ScreenToClient(hWnd, &nm.pt);
+        nm.dwHitInfo = static_cast<LPARAM>(LOWORD(lParam));
+        if (x->NotifyParent(nm.hdr))
+            return TRUE;
+        return x->Default(message, wParam, lParam);
+    }
     case WM_MEASUREITEM:
         if (auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
             mis->itemHeight = static_cast<UINT>(x->ItemHeight());

@@ -63,6 +63,17 @@ typedef struct
     COMBOBOXEXITEM ceItem;
 } NMCOMBOBOXEX, *PNMCOMBOBOXEX;
 
+// NM_SETCURSOR: the mouse is over the box (client coordinates of the box); a non-zero answer
+// means the parent set the cursor.
+typedef struct tagNMMOUSE
+{
+    NMHDR hdr;
+    DWORD_PTR dwItemSpec;
+    DWORD_PTR dwItemData;
+    POINT pt;
+    LPARAM dwHitInfo;
+} NMMOUSE, *LPNMMOUSE;
+
 // CBEN_ENDEDIT: why the edit ended and the text it had.
 #define CBENF_KILLFOCUS 1
 #define CBENF_RETURN 2

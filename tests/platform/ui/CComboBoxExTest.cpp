@@ -159,4 +159,8 @@ TEST_F(CComboBoxExTest, TheInnerBoxsNotificationsComeFromTheExtendedBox)
     CString text;
     box.GetWindowText(text);
     EXPECT_EQ(text, "one");
+    // The mouse over the edit part comes to the parent as NM_SETCURSOR of the box.
+    parent.notes.clear();
+    ASSERT_TRUE(AfxTestMouse(edit, WM_MOUSEMOVE, 5, 5));
+    EXPECT_NE(std::find(parent.notes.begin(), parent.notes.end(), NM_SETCURSOR), parent.notes.end());
 }
