@@ -268,6 +268,8 @@ void ComboBoxControl::DropDown(bool bShow)
     const int sel = CurSel();
     if (sel >= 0)
         ToList(LB_SETTOPINDEX, static_cast<WPARAM>(sel));
+    // The open list holds the mouse, so a click anywhere else closes it.
+    ::SetCapture(list);
     ::InvalidateRect(hWnd, nullptr, TRUE);
 }
 
@@ -278,6 +280,8 @@ void ComboBoxControl::CloseUp(bool bTake)
     const HWND hWnd = Handle();
     dropped = false;
     ::ShowWindow(list, SW_HIDE);
+    if (::GetCapture() == list)
+        ::ReleaseCapture();
     if (!bTake)
     {
         // What the mouse pointed at in the list goes back to what was chosen.
@@ -442,7 +446,9 @@ LRESULT ComboBoxControl::OnChildCommand(WPARAM wParam, LPARAM lParam)
     const UINT code = HIWORD(wParam);
     if (from && from == list)
     {
-        if (code == kComboListChosen)
+        if (code == kComboListCancel)
+            CloseUp(false);
+        else if (code == kComboListChosen)
         {
             if (Kind() == CBS_SIMPLE)
                 Commit();

@@ -21,6 +21,8 @@ namespace tarvik::ui
 // WM_COMMAND code a combo box's list sends its combo when the user took an item (button up on
 // it); LBN_SELCHANGE tells of moves by keys.
 constexpr UINT kComboListChosen = 0x0100;
+// ... and when a click outside it (the dropped list holds the mouse) or the loss of the mouse ends it.
+constexpr UINT kComboListCancel = 0x0101;
 
 class ListBoxControl : public ControlHost
 {

@@ -198,10 +198,17 @@ LRESULT ListBoxControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
     const int i = ItemFromPoint(pt, outside);
     const bool shift = (wParam & MK_SHIFT) != 0;
     const bool ctrl = (wParam & MK_CONTROL) != 0;
+    // The dropped list of a combo box holds the mouse while it is open: a click outside ends it.
+    const bool dropped = combo && (Style() & WS_POPUP);
     switch (message)
     {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        if (dropped && (outside || Count() == 0))
+        {
+            Notify(kComboListCancel);
+            return 0;
+        }
         if (!combo && ::GetFocus() != Handle())
             ::SetFocus(Handle());
         if (!::IsWindow(Handle()) || Count() == 0 || outside)
@@ -223,7 +230,8 @@ LRESULT ListBoxControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         tracking = true;
-        ::SetCapture(Handle());
+        if (!dropped)
+            ::SetCapture(Handle());
         return 0;
     case WM_MOUSEMOVE:
         if (dragging)
@@ -244,7 +252,8 @@ LRESULT ListBoxControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
         if (!tracking)
             return 0;
         tracking = false;
-        ::ReleaseCapture();
+        if (!dropped)
+            ::ReleaseCapture();
         if (combo && !outside)
             Notify(kComboListChosen);
         return 0;
@@ -556,6 +565,8 @@ LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
             lb->DragNotify(DL_CANCELDRAG, pt);
         }
         lb->tracking = false;
+        if (lb->combo && (lb->Style() & WS_POPUP) && reinterpret_cast<HWND>(lParam) != hWnd)
+            lb->Notify(kComboListCancel);
         return 0;
     case WM_KEYDOWN:
         return lb->OnKeyDown(static_cast<UINT>(wParam));

@@ -142,6 +142,13 @@ TEST_F(CComboBoxTest, KeysMoveTheSelectionAndEscapeTakesBackWhatTheListShowed)
     EXPECT_FALSE(combo.GetDroppedState());
     EXPECT_EQ(combo.GetCurSel(), 2);
     EXPECT_EQ(parent.Codes(kComboId), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    // The open list holds the mouse: a click on the parent's background closes it as well.
+    ASSERT_TRUE(AfxTestKeyPress(&combo, "F4"));
+    ASSERT_TRUE(combo.GetDroppedState());
+    ASSERT_TRUE(AfxTestClick(&parent, 250, 250));
+    EXPECT_FALSE(combo.GetDroppedState());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(combo.GetCurSel(), 2);
 }
 
 TEST_F(CComboBoxTest, TypingIntoTheEditGoesThroughTheQueueAndTellsTheParent)
