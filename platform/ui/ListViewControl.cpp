@@ -109,6 +109,7 @@ int ListViewControl::InsertItem(const LVITEM& item)
         }
     }
     rows.insert(rows.begin() + index, row);
+    cellWidth = -1;
     if (selectionMark >= index)
         ++selectionMark;
     if (editItem >= index)
@@ -129,6 +130,7 @@ bool ListViewControl::DeleteItem(int i)
     if (!Valid(i))
         return false;
     rows.erase(rows.begin() + i);
+    cellWidth = -1;
     if (selectionMark == i)
         selectionMark = -1;
     else if (selectionMark > i)
@@ -152,6 +154,7 @@ bool ListViewControl::DeleteAll()
             NotifyItem(LVN_DELETEITEM, i, 0);
     }
     rows.clear();
+    cellWidth = -1;
     top = 0;
     selectionMark = -1;
     UpdateScroll();
@@ -249,6 +252,7 @@ bool ListViewControl::SetItem(const LVITEM& item)
                 row.callbacks &= ~(uint64_t{1} << sub);
             row.texts[sub] = item.pszText ? item.pszText : "";
         }
+        cellWidth = -1;
     }
     if (item.iSubItem == 0)
     {
@@ -629,16 +633,22 @@ void ListViewControl::Measure()
             height = static_cast<int>(mis.itemHeight);
     }
     rowHeight = height;
+    cellWidth = -1;
 }
 
 int ListViewControl::CellWidth() const
 {
     if (View() == LVS_ICON)
         return kIconCell;
-    int widest = 40;
-    for (const Row& row : rows)
-        widest = std::max(widest, TextWidth(row.texts.empty() ? CString() : row.texts[0]));
-    return std::min(widest, 300) + IconWidth() + StateWidth() + 12;
+    // Measuring every label is dear: the width holds until the labels, images or font change.
+    if (cellWidth < 0)
+    {
+        int widest = 40;
+        for (const Row& row : rows)
+            widest = std::max(widest, TextWidth(row.texts.empty() ? CString() : row.texts[0]));
+        cellWidth = std::min(widest, 300);
+    }
+    return cellWidth + IconWidth() + StateWidth() + 12;
 }
 
 int ListViewControl::CellHeight() const

@@ -128,7 +128,8 @@ public:
     int pendingEdit = -1; // a click on a selected label edits it after a pause
     bool ending = false;
     bool layingOut = false;
-    DWORD viewBits = 0; // the style bits the layout was made for
+    DWORD viewBits = 0;         // the style bits the layout was made for
+    mutable int cellWidth = -1; // list and small-icon views: the widest label, -1 to be measured
 
 private:
     void paintRow(CDC* dc, int i, LRESULT prepaint, const RECT& client);

@@ -428,3 +428,33 @@ TEST_F(CListCtrlTest, AClickOnAColumnHeadingTellsTheParentTwice)
     EXPECT_EQ(click.iItem, -1);
     EXPECT_EQ(click.hdr.idFrom, kListId);
 }
+
+TEST_F(CListCtrlTest, TheOtherViewsLayTheItemsOutInAGridAndHideTheHeader)
+{
+    CListCtrl list;
+    ASSERT_TRUE(MakeList(list));
+    for (int i = 4; i < 30; ++i)
+        list.InsertItem(i, "item");
+    list.ModifyStyle(LVS_TYPEMASK, LVS_LIST);
+    EXPECT_FALSE(list.GetHeaderCtrl()->IsWindowVisible());
+    CRect first;
+    CRect second;
+    list.GetItemRect(0, &first, LVIR_BOUNDS);
+    list.GetItemRect(1, &second, LVIR_BOUNDS);
+    EXPECT_EQ(second.left, first.left) << "a list view fills a column first";
+    EXPECT_EQ(second.top, first.bottom);
+    const int perColumn = list.GetCountPerPage() > 0 ? 250 / first.Height() : 0;
+    CRect next;
+    list.GetItemRect(perColumn, &next, LVIR_BOUNDS);
+    EXPECT_EQ(next.left, first.right) << "then the next one";
+    EXPECT_EQ(next.top, first.top);
+    UINT flags = 0;
+    EXPECT_EQ(list.HitTest(next.CenterPoint(), &flags), perColumn);
+
+    list.ModifyStyle(LVS_TYPEMASK, LVS_ICON);
+    list.GetItemRect(1, &second, LVIR_BOUNDS);
+    EXPECT_EQ(second.top, 0) << "an icon view fills a row first";
+    EXPECT_GT(second.left, 0);
+    list.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_TRUE(list.GetHeaderCtrl()->IsWindowVisible());
+}
