@@ -352,100 +352,114 @@ void HeaderControl::endMouse()
     ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-LRESULT HeaderControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
+void HeaderControl::buttonDown(POINT pt, int hit, UINT flags)
+{
+    const HWND hWnd = Handle();
+    if (hit < 0)
+        return;
+    if (flags & HHT_ONDIVIDER)
+    {
+        HDITEM hdi = {};
+        hdi.mask = HDI_WIDTH;
+        hdi.cxy = items[static_cast<size_t>(hit)].cxy;
+        if (Notify(HDN_BEGINTRACK, hit, 0, &hdi) || !::IsWindow(hWnd))
+            return;
+        mode = Mode::Tracking;
+        startWidth = trackWidth = hdi.cxy;
+    }
+    else
+        mode = Mode::Pressing;
+    active = hit;
+    down = pt;
+    ::SetCapture(hWnd);
+    ::InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void HeaderControl::mouseMove(POINT pt)
+{
+    const HWND hWnd = Handle();
+    if (mode == Mode::Tracking && Valid(active))
+    {
+        HDITEM hdi = {};
+        hdi.mask = HDI_WIDTH;
+        hdi.cxy = std::max(0, startWidth + static_cast<int>(pt.x - down.x));
+        if (Notify(HDN_TRACK, active, 0, &hdi))
+        {
+            endMouse();
+            return;
+        }
+        trackWidth = hdi.cxy;
+        if (Style() & HDS_FULLDRAG)
+            Set(active, hdi, true);
+        ::InvalidateRect(hWnd, nullptr, TRUE);
+    }
+    else if (mode == Mode::Pressing && (Style() & HDS_DRAGDROP) && std::abs(pt.x - down.x) >= kDragDistance)
+    {
+        // A parent that answers non-zero drags by itself.
+        if (Notify(HDN_BEGINDRAG, active, 0, nullptr))
+        {
+            endMouse();
+            return;
+        }
+        mode = Mode::Dragging;
+    }
+    if (mode == Mode::Dragging)
+    {
+        hotDivider = DropPosition(pt.x);
+        ::InvalidateRect(hWnd, nullptr, TRUE);
+    }
+}
+
+void HeaderControl::buttonUp(POINT pt, int hit, UINT flags)
+{
+    const HWND hWnd = Handle();
+    const Mode was = mode;
+    const int item = active;
+    mode = Mode::None;
+    if (was == Mode::Tracking && Valid(item))
+    {
+        HDITEM hdi = {};
+        hdi.mask = HDI_WIDTH;
+        hdi.cxy = trackWidth;
+        if (!Notify(HDN_ENDTRACK, item, 0, &hdi) && ::IsWindow(hWnd) &&
+            items[static_cast<size_t>(item)].cxy != hdi.cxy)
+            Set(item, hdi, true);
+    }
+    else if (was == Mode::Pressing && hit == item && (flags & HHT_ONHEADER) && (Style() & HDS_BUTTONS))
+        Notify(HDN_ITEMCLICK, item, 0, nullptr);
+    else if (was == Mode::Dragging && Valid(item))
+    {
+        HDITEM hdi = {};
+        hdi.mask = HDI_ORDER;
+        hdi.iOrder = DropPosition(pt.x);
+        if (!Notify(HDN_ENDDRAG, item, 0, &hdi) && ::IsWindow(hWnd) && Valid(item))
+        {
+            Set(item, hdi, false);
+            // The parent (a list view) shows its columns in the header's order.
+            if (Parent())
+                ::InvalidateRect(Parent(), nullptr, TRUE);
+        }
+    }
+    if (::IsWindow(hWnd))
+        endMouse();
+}
+
+LRESULT HeaderControl::OnMouse(UINT message, LPARAM lParam)
 {
     const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const HWND hWnd = Handle();
     UINT flags = 0;
     const int hit = HitTest(pt, flags);
     switch (message)
     {
     case WM_LBUTTONDOWN:
-        if (hit < 0)
-            return 0;
-        if (flags & HHT_ONDIVIDER)
-        {
-            HDITEM hdi = {};
-            hdi.mask = HDI_WIDTH;
-            hdi.cxy = items[static_cast<size_t>(hit)].cxy;
-            if (Notify(HDN_BEGINTRACK, hit, 0, &hdi) || !::IsWindow(hWnd))
-                return 0;
-            mode = Mode::Tracking;
-            startWidth = trackWidth = hdi.cxy;
-        }
-        else
-            mode = Mode::Pressing;
-        active = hit;
-        down = pt;
-        ::SetCapture(hWnd);
-        ::InvalidateRect(hWnd, nullptr, TRUE);
+        buttonDown(pt, hit, flags);
         return 0;
     case WM_MOUSEMOVE:
-        if (mode == Mode::Tracking && Valid(active))
-        {
-            HDITEM hdi = {};
-            hdi.mask = HDI_WIDTH;
-            hdi.cxy = std::max(0, startWidth + static_cast<int>(pt.x - down.x));
-            if (Notify(HDN_TRACK, active, 0, &hdi))
-            {
-                endMouse();
-                return 0;
-            }
-            trackWidth = hdi.cxy;
-            if (Style() & HDS_FULLDRAG)
-                Set(active, hdi, true);
-            ::InvalidateRect(hWnd, nullptr, TRUE);
-        }
-        else if (mode == Mode::Pressing && (Style() & HDS_DRAGDROP) &&
-                 std::abs(pt.x - down.x) >= kDragDistance)
-        {
-            // A parent that answers non-zero drags by itself.
-            if (Notify(HDN_BEGINDRAG, active, 0, nullptr))
-            {
-                endMouse();
-                return 0;
-            }
-            mode = Mode::Dragging;
-        }
-        if (mode == Mode::Dragging)
-        {
-            hotDivider = DropPosition(pt.x);
-            ::InvalidateRect(hWnd, nullptr, TRUE);
-        }
+        mouseMove(pt);
         return 0;
     case WM_LBUTTONUP:
-    {
-        const Mode was = mode;
-        const int item = active;
-        mode = Mode::None;
-        if (was == Mode::Tracking && Valid(item))
-        {
-            HDITEM hdi = {};
-            hdi.mask = HDI_WIDTH;
-            hdi.cxy = trackWidth;
-            if (!Notify(HDN_ENDTRACK, item, 0, &hdi) && ::IsWindow(hWnd) &&
-                items[static_cast<size_t>(item)].cxy != hdi.cxy)
-                Set(item, hdi, true);
-        }
-        else if (was == Mode::Pressing && hit == item && (flags & HHT_ONHEADER) && (Style() & HDS_BUTTONS))
-            Notify(HDN_ITEMCLICK, item, 0, nullptr);
-        else if (was == Mode::Dragging && Valid(item))
-        {
-            HDITEM hdi = {};
-            hdi.mask = HDI_ORDER;
-            hdi.iOrder = DropPosition(pt.x);
-            if (!Notify(HDN_ENDDRAG, item, 0, &hdi) && ::IsWindow(hWnd) && Valid(item))
-            {
-                Set(item, hdi, false);
-                // The parent (a list view) shows its columns in the header's order.
-                if (Parent())
-                    ::InvalidateRect(Parent(), nullptr, TRUE);
-            }
-        }
-        if (::IsWindow(hWnd))
-            endMouse();
+        buttonUp(pt, hit, flags);
         return 0;
-    }
     case WM_LBUTTONDBLCLK:
         if (hit >= 0)
             Notify((flags & HHT_ONDIVIDER) ? HDN_DIVIDERDBLCLICK : HDN_ITEMDBLCLICK, hit, 0, nullptr);
@@ -460,7 +474,6 @@ LRESULT HeaderControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return 0;
     }
-    (void)wParam;
 }
 
 // ---- The window procedure ------------------------------------------------------------------------
@@ -594,7 +607,7 @@ LRESULT CALLBACK HeaderProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
     case WM_RBUTTONUP:
-        return h->OnMouse(message, wParam, lParam);
+        return h->OnMouse(message, lParam);
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hWnd && h->mode != HeaderControl::Mode::None)
         {

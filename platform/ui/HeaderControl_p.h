@@ -49,7 +49,7 @@ public:
     LRESULT Notify(UINT code, int item, int button, HDITEM* pitem);
 
     void Paint();
-    LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouse(UINT message, LPARAM lParam);
 
     std::vector<Item> items;
     std::vector<int> order; // display position -> item index
@@ -72,6 +72,9 @@ public:
 
 private:
     void paintItem(CDC* dc, int index, const RECT& rc);
+    void buttonDown(POINT pt, int hit, UINT flags);
+    void mouseMove(POINT pt);
+    void buttonUp(POINT pt, int hit, UINT flags);
     void endMouse();
 };
 
