@@ -60,3 +60,6 @@ typedef struct tagNMCUSTOMDRAWINFO
 #define I_IMAGECALLBACK (-1)
 #define I_IMAGENONE (-2)
 #define I_CHILDRENCALLBACK (-1)
+
+// A state image number placed in an item's state bits (list and tree views).
+#define INDEXTOSTATEIMAGEMASK(i) ((UINT)(i) << 12)

@@ -67,8 +67,8 @@
 #define LVIS_ACTIVATING 0x0020
 #define LVIS_OVERLAYMASK 0x0F00
 #define LVIS_STATEIMAGEMASK 0xF000
-// The state image (check box: 1 unchecked, 2 checked) kept in the state bits.
-#define INDEXTOSTATEIMAGEMASK(i) ((UINT)(i) << 12)
+// The state image (check box: 1 unchecked, 2 checked) is kept in the state bits
+// (INDEXTOSTATEIMAGEMASK of WinCustomDraw.h).
 
 // Text and images the parent gives on demand through LVN_GETDISPINFO: LPSTR_TEXTCALLBACK and
 // I_IMAGECALLBACK of WinCustomDraw.h.
