@@ -74,6 +74,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    deleteDocManager();
     for (LPCTSTR* field :
          {&m_pszAppName, &m_pszProfileName, &m_pszRegistryKey, &m_pszExeName, &m_pszHelpFilePath})
         replace(*field, nullptr);
@@ -97,6 +98,8 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
+    if (m_nMaxMRU > 0)
+        SaveStdProfileSettings();
     return CWinThread::ExitInstance();
 }
 
@@ -171,7 +174,9 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     if (!pMsg->hwnd)
         return FALSE;
     CWnd* pMainWnd = AfxGetMainWnd();
-    if (CWnd::WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg))
+    // No member call through a null pointer here: the compiler would take it as proof that the
+    // pointer is set and drop the null test below.
+    if (CWnd::WalkPreTranslateTree(pMainWnd ? pMainWnd->m_hWnd : nullptr, pMsg))
         return TRUE;
     // A message of another top-level window (a modeless dialog) gets to the main window last.
     if (pMainWnd && pMainWnd->m_hWnd)

@@ -15,9 +15,16 @@
 
 #include "core/CWinThread.h"
 #include "core/CString.h"
+#include "core/Position.h"
 #include "core/Registry.h"
+#include "ui/HtmlHelp.h"
 #include "ui/WinUser.h"
 
+#include <vector>
+
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 class CWnd;
 
 class CWinApp : public CWinThread
@@ -90,12 +97,53 @@ public:
     // is set.
     CString GetProfileNameOrDefault() const;
 
+    // ---- Documents (CWinAppDocs.cpp) ----
+    // Made by the first AddDocTemplate (or set by the program before); deleted with the application.
+    CDocManager* m_pDocManager = nullptr;
+    // The application's document manager takes ownership of the template.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    int GetOpenDocumentCount();
+    // Opens the file through the document manager; nullptr on failure.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // SaveModified of every document; FALSE when one of them refuses.
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    // The document manager's file prompt (see CDocManager::DoPromptFileName).
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+    // Puts the path at the top of the recent-file list (kept to LoadStdProfileSettings' size).
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // Reads the recent-file list ("Recent File List", "File1" ...) of up to nMaxMRU entries from
+    // the profile; ExitInstance writes it back.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    // The recent files, most recent first.
+    const std::vector<CString>& GetRecentFiles() const { return m_recentFiles; }
+
+    // ---- Help ----
+    // Shows the help file m_pszHelpFilePath at the context dwData (see ui/HtmlHelp.h).
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = HH_HELP_CONTEXT);
+
+    // Command handlers a program maps to ID_FILE_NEW, ID_FILE_OPEN and ID_FILE_MRU_FILE1..16.
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    // The update handler a program maps to ID_FILE_MRU_FILE1: lists the recent files ("&1 path")
+    // in place of that item (or in the popup it opens), or shows it disabled while there are none.
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
 protected:
     int m_nWaitCursorCount = 0;
+    std::vector<CString> m_recentFiles;
+    UINT m_nMaxMRU = 0;
 
 private:
     friend BOOL AfxWinInit(int argc, char** argv);
     void setCommandLine(int argc, char** argv);
+    void deleteDocManager();
 };
 
 // The application object; NULL before it is constructed.

@@ -27,6 +27,17 @@ class CMenu;
 class CRgn;
 class CScrollBar;
 class CDataExchange;
+class CFrameWnd;
+
+// The layout record WM_SIZEPARENT carries to each control bar (RepositionBars): a bar takes its
+// share off rect and moves itself there (or only reports with hDWP null in a query).
+struct AFX_SIZEPARENTPARAMS
+{
+    void* hDWP;     // non-null: the bars move themselves; null: a layout query
+    RECT rect;      // what is left of the parent's client area
+    SIZE sizeTotal; // the size the bars have taken together
+    BOOL bStretch;  // bars stretch to the full width or height
+};
 
 namespace tarvik::ui
 {
@@ -172,6 +183,26 @@ public:
     // A message box owned by this window (see ::MessageBox); a null caption is the program's
     // message-box title, as for AfxMessageBox.
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
+
+    // ---- Frames and layout (CWndFrames.cpp) ----
+    // The nearest frame window above this one; nullptr when there is none. For a view in an
+    // MDI child this is the child frame.
+    CFrameWnd* GetParentFrame() const;
+    // The outermost frame above (or at) this window: the main frame for views in MDI children.
+    CFrameWnd* GetTopLevelFrame() const;
+    enum RepositionFlags
+    {
+        reposDefault = 0,
+        reposQuery = 1,
+        reposExtra = 2,
+        reposNoPosLeftOver = 0x8000
+    };
+    // Lays out the child control bars with ids nIDFirst..nIDLast (WM_SIZEPARENT to each, in
+    // child order) and gives the rest of the client area to the child nIDLeftOver. reposQuery:
+    // only computes, the rest goes to *lpRectParam; reposExtra: lpRectParam is a border the
+    // left-over child keeps free. lpRectClient: the area to lay out (the client area when null).
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     // ---- Modal loop ----
     // Runs a message loop until EndModalLoop; returns its result. The loop always runs on the

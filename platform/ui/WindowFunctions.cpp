@@ -412,6 +412,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         if (!WindowWidget::IsHandle(hWnd))
             return TRUE;
         w->style &= ~WS_VISIBLE;
+        if (w->outerFrame)
+            w->outerFrame->hide();
         const HWND focus = WindowWidget::FocusHandle();
         if (focus && (focus == hWnd || IsChild(hWnd, focus)))
             WindowWidget::SetFocusHandle(w->IsChildWindow() && w->ParentWindow() ? w->ParentWindow()->hwnd
@@ -429,27 +431,31 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     const bool noActivate = nCmdShow == SW_SHOWNA || nCmdShow == SW_SHOWNOACTIVATE ||
                             nCmdShow == SW_SHOWMINNOACTIVE || w->IsChildWindow();
     w->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
-    if (w->IsChildWindow())
+    if (w->IsChildWindow() && !w->outerFrame)
         w->show();
     else
     {
+        // An MDI child shows, maximizes and restores through the sub-window around it.
+        QWidget* frame = w->outerFrame ? w->outerFrame.data() : static_cast<QWidget*>(w);
+        if (frame != w)
+            w->show();
         switch (nCmdShow)
         {
         case SW_SHOWMINIMIZED:
         case SW_MINIMIZE:
         case SW_SHOWMINNOACTIVE:
         case SW_FORCEMINIMIZE:
-            w->showMinimized();
+            frame->showMinimized();
             break;
         case SW_SHOWMAXIMIZED:
-            w->showMaximized();
+            frame->showMaximized();
             break;
         case SW_RESTORE:
         case SW_SHOWNORMAL:
-            w->showNormal();
+            frame->showNormal();
             break;
         default:
-            w->show();
+            frame->show();
             break;
         }
     }
@@ -461,6 +467,8 @@ BOOL IsIconic(HWND hWnd)
 {
     TARVIK_ON_UI_THREAD(IsIconic(hWnd));
     WindowWidget* w = WindowWidget::FromHandle(hWnd);
+    if (w && w->outerFrame)
+        return w->outerFrame->isMinimized();
     return w && !w->IsChildWindow() && w->isMinimized();
 }
 
@@ -468,6 +476,8 @@ BOOL IsZoomed(HWND hWnd)
 {
     TARVIK_ON_UI_THREAD(IsZoomed(hWnd));
     WindowWidget* w = WindowWidget::FromHandle(hWnd);
+    if (w && w->outerFrame)
+        return w->outerFrame->isMaximized();
     return w && !w->IsChildWindow() && w->isMaximized();
 }
 

@@ -179,7 +179,10 @@ BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
     WindowWidget* w = WindowWidget::FromHandle(hWnd);
     if (!w)
         return FALSE;
-    const QRect r = w->IsChildWindow() ? QRect(w->mapToGlobal(QPoint()), w->size()) : w->frameGeometry();
+    // An MDI child's window rectangle includes the caption and border of its sub-window.
+    const QWidget* outer = w->outerFrame ? w->outerFrame.data() : static_cast<QWidget*>(w);
+    const QRect r =
+        w->IsChildWindow() ? QRect(outer->mapToGlobal(QPoint()), outer->size()) : w->frameGeometry();
     *lpRect = toRECT(r);
     return TRUE;
 }

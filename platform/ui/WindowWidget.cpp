@@ -329,6 +329,11 @@ BOOL WindowWidget::Destroy(HWND hWnd)
         SetFocusHandle(nullptr);
     sendParentNotify(w, WM_DESTROY);
     w->hide();
+    if (w->outerFrame)
+    {
+        w->outerFrame->hide();
+        w->outerFrame->deleteLater();
+    }
     DestroyTree(w);
     // The toolkit widget goes once the current event is over (this may be inside one of its
     // handlers); its children go with it.
@@ -398,6 +403,9 @@ void WindowWidget::SetMenuBarWidget(QWidget* bar)
 
 QRect WindowWidget::WindowRect() const
 {
+    // The MDI area's sub-windows are placed in the client area of the MDI client.
+    if (outerFrame)
+        return outerFrame->geometry();
     if (IsChildWindow())
     {
         const WindowWidget* parent = ParentWindow();
@@ -409,6 +417,12 @@ QRect WindowWidget::WindowRect() const
 
 void WindowWidget::SetWindowRect(const QRect& rect)
 {
+    if (outerFrame)
+    {
+        outerFrame->setGeometry(
+            QRect(rect.topLeft(), QSize(std::max(rect.width(), 0), std::max(rect.height(), 0))));
+        return;
+    }
     if (IsChildWindow())
     {
         const WindowWidget* parent = ParentWindow();

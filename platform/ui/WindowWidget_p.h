@@ -114,6 +114,9 @@ public:
     bool trackLeave = false;        // TrackMouseEvent(TME_LEAVE) is on
     std::vector<HWND> children;     // child windows in sibling order (GetWindow)
     ControlHost* control = nullptr; // standard controls: the control's state (a child QObject)
+    // An MDI child: the toolkit's sub-window that draws its caption and border. Its rectangle is
+    // the window rectangle, and showing, maximizing and destroying act on it.
+    QPointer<QWidget> outerFrame;
 
     // The parent window of a child window, nullptr for top-level windows.
     WindowWidget* ParentWindow() const;
