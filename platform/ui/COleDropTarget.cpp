@@ -21,7 +21,7 @@ BOOL COleDropTarget::Register(CWnd* pWnd)
     const HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
     if (d || !tarvik::ui::WindowWidget::FromHandle(hWnd) || OleDropTargetPrivate::ForWindow(hWnd))
         return FALSE;
-    d = new OleDropTargetPrivate(this, hWnd);
+    d = new OleDropTargetPrivate(this, nullptr, hWnd);
     return TRUE;
 }
 

@@ -155,20 +155,44 @@ const QMimeData* OleDataObjectPrivate::current() const
 
 // ---- OleDropTargetPrivate --------------------------------------------------------------------------
 
-OleDropTargetPrivate::OleDropTargetPrivate(COleDropTarget* target, HWND hWnd) : q(target), hwnd(hWnd)
+OleDropTargetPrivate::OleDropTargetPrivate(COleDropTarget* target, IDropTarget* rawTarget, HWND hWnd)
+    : q(target), raw(rawTarget), hwnd(hWnd)
 {
+    if (raw)
+        raw->AddRef();
     targets()[hWnd] = this;
     if (WindowWidget* w = WindowWidget::FromHandle(hWnd))
     {
         w->installEventFilter(this);
         w->setAcceptDrops(true);
+        QObject::connect(w, &QObject::destroyed, this, [this] { windowGone(); });
+    }
+}
+
+void OleDropTargetPrivate::windowGone()
+{
+    targets().erase(hwnd);
+    if (m_rawData)
+    {
+        m_rawData->Release();
+        m_rawData = nullptr;
+    }
+    delete m_dataObject;
+    m_dataObject = nullptr;
+    if (raw)
+    {
+        raw = nullptr;
+        deleteLater(); // nobody else holds this registration
     }
 }
 
 OleDropTargetPrivate::~OleDropTargetPrivate()
 {
     leave();
-    targets().erase(hwnd);
+    if (raw)
+        raw->Release();
+    if (ForWindow(hwnd) == this)
+        targets().erase(hwnd);
     if (WindowWidget* w = WindowWidget::FromHandle(hwnd))
     {
         w->removeEventFilter(this);
@@ -231,9 +255,33 @@ bool OleDropTargetPrivate::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+POINTL OleDropTargetPrivate::screenPoint(const QPoint& widgetPos) const
+{
+    WindowWidget* w = WindowWidget::FromHandle(hwnd);
+    const QPoint screen = w ? w->mapToGlobal(widgetPos) : widgetPos;
+    return POINTL{screen.x(), screen.y()};
+}
+
+DROPEFFECT OleDropTargetPrivate::rawEnterOrOver(bool bEnter, const QMimeData* data, DWORD keyState,
+                                                const QPoint& widgetPos, DROPEFFECT allowed)
+{
+    DWORD effect = allowed;
+    if (bEnter || !m_rawData)
+    {
+        leave();
+        m_rawData = new OleMimeDataObject(data);
+        raw->DragEnter(m_rawData, keyState, screenPoint(widgetPos), &effect);
+    }
+    else
+        raw->DragOver(keyState, screenPoint(widgetPos), &effect);
+    return effect & (allowed | DROPEFFECT_SCROLL);
+}
+
 DROPEFFECT OleDropTargetPrivate::enterOrOver(bool bEnter, const QMimeData* data, DWORD keyState,
                                              const QPoint& widgetPos, DROPEFFECT allowed)
 {
+    if (raw)
+        return rawEnterOrOver(bEnter, data, keyState, widgetPos, allowed);
     if (bEnter || !m_dataObject)
     {
         leave(); // a new drag without a leave of the old one
@@ -254,6 +302,15 @@ DROPEFFECT OleDropTargetPrivate::enterOrOver(bool bEnter, const QMimeData* data,
 DROPEFFECT OleDropTargetPrivate::drop(const QMimeData* data, DWORD keyState, const QPoint& widgetPos,
                                       DROPEFFECT allowed)
 {
+    if (raw)
+    {
+        OleMimeDataObject* pData = m_rawData ? m_rawData : new OleMimeDataObject(data);
+        m_rawData = nullptr;
+        DWORD effect = allowed;
+        raw->Drop(pData, keyState, screenPoint(widgetPos), &effect);
+        pData->Release();
+        return effect & allowed;
+    }
     if (!m_dataObject)
         m_dataObject = new COleDataObject;
     m_dataObject->GetPrivate()->data = data;
@@ -276,6 +333,13 @@ DROPEFFECT OleDropTargetPrivate::drop(const QMimeData* data, DWORD keyState, con
 
 void OleDropTargetPrivate::leave()
 {
+    if (m_rawData)
+    {
+        m_rawData->Release();
+        m_rawData = nullptr;
+        raw->DragLeave();
+        return;
+    }
     if (!m_dataObject)
         return;
     delete m_dataObject;

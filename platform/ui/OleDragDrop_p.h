@@ -7,6 +7,7 @@
 
 #include "ui/COleDropTarget.h"
 #include "ui/OleDragDrop.h"
+#include "ui/OleInterfaces.h"
 
 #include <QMimeData>
 #include <QObject>
@@ -28,17 +29,49 @@ public:
     const QMimeData* current() const;
 };
 
+// An IDataObject over MIME data that lives at least as long as the object is used (a drag's).
+class OleMimeDataObject : public IDataObject
+{
+public:
+    explicit OleMimeDataObject(const QMimeData* data) : m_data(const_cast<QMimeData*>(data)) {}
+
+    HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
+    ULONG AddRef() override { return ++m_refs; }
+    ULONG Release() override;
+    HRESULT GetData(FORMATETC* pformatetcIn, STGMEDIUM* pmedium) override;
+    HRESULT GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT QueryGetData(FORMATETC* pformatetc) override;
+    HRESULT GetCanonicalFormatEtc(FORMATETC*, FORMATETC* pformatetcOut) override;
+    HRESULT SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** ppenumFormatEtc) override;
+    HRESULT DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    virtual ~OleMimeDataObject() = default;
+    QPointer<QMimeData> m_data; // a receiver that keeps the object past the drag finds it empty
+
+    ULONG m_refs = 1;
+};
+
 class OleDropTargetPrivate : public QObject
 {
 public:
-    explicit OleDropTargetPrivate(COleDropTarget* q, HWND hWnd);
+    // Serves a COleDropTarget (q) or an IDropTarget (raw, AddRef'd while registered).
+    OleDropTargetPrivate(COleDropTarget* q, IDropTarget* raw, HWND hWnd);
     ~OleDropTargetPrivate() override;
 
     // The registered target of a window; null when none.
     static OleDropTargetPrivate* ForWindow(HWND hWnd);
 
     COleDropTarget* q;
+    IDropTarget* raw;
     HWND hwnd;
+
+    // The window went without RevokeDragDrop: forget the registration without calling the
+    // target, which its owner may have freed already.
+    void windowGone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +84,12 @@ private:
     CWnd* window() const;
     CPoint clientPoint(const QPoint& widgetPos) const;
 
+    POINTL screenPoint(const QPoint& widgetPos) const;
+    DROPEFFECT rawEnterOrOver(bool bEnter, const QMimeData* data, DWORD keyState, const QPoint& widgetPos,
+                              DROPEFFECT allowed);
+
     COleDataObject* m_dataObject = nullptr; // during a drag over the window
+    OleMimeDataObject* m_rawData = nullptr; // the same for an IDropTarget
 };
 
 namespace tarvik::ui
