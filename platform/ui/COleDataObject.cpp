@@ -61,8 +61,8 @@ BOOL COleDataObject::GetNextFormat(LPFORMATETC lpFormatEtc)
     if (d->nextFormat >= d->formats.size())
         return FALSE;
     if (lpFormatEtc)
-        *lpFormatEtc = FORMATETC{static_cast<CLIPFORMAT>(d->formats[d->nextFormat]), nullptr, DVASPECT_CONTENT,
-                                 -1, TYMED_HGLOBAL};
+        *lpFormatEtc = FORMATETC{static_cast<CLIPFORMAT>(d->formats[d->nextFormat]), nullptr,
+                                 DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     ++d->nextFormat;
     return TRUE;
 }

@@ -29,7 +29,12 @@ void COleDropTarget::Revoke()
 {
     if (!tarvik::ui::UiThread::IsUiThread())
     {
-        tarvik::ui::CallOnUiThread([this]() { Revoke(); return 0; });
+        tarvik::ui::CallOnUiThread(
+            [this]()
+            {
+                Revoke();
+                return 0;
+            });
         return;
     }
     delete d;

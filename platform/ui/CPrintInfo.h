@@ -17,16 +17,16 @@ struct CPrintInfo
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    CPrintDialog* m_pPD;            // the print dialog (owned); its m_pd.hDC is the printer DC
+    CPrintDialog* m_pPD; // the print dialog (owned); its m_pd.hDC is the printer DC
     BOOL m_bDocObject = FALSE;
-    BOOL m_bDirect = FALSE;         // print on the default printer without asking
-    BOOL m_bPreview = FALSE;        // drawing for a preview, not a printer
+    BOOL m_bDirect = FALSE;          // print on the default printer without asking
+    BOOL m_bPreview = FALSE;         // drawing for a preview, not a printer
     BOOL m_bContinuePrinting = TRUE; // OnPrepareDC clears it to end the job before this page
-    UINT m_nCurPage = 1;            // the page being printed, from 1
+    UINT m_nCurPage = 1;             // the page being printed, from 1
     UINT m_nNumPreviewPages = 1;
     CString m_strPageDesc;
     LPVOID m_lpUserData = nullptr; // the view's own data for the job
-    CRect m_rectDraw;               // the printable page in the DC's logical units
+    CRect m_rectDraw;              // the printable page in the DC's logical units
     DWORD m_dwFlags = 0;
 
     // The pages the document has (1 and 0xFFFF, unknown, until the view says).

@@ -43,8 +43,8 @@ QString privateType(UINT format)
     if (!name.IsEmpty() && name.Find('/') > 0 && name.Find(' ') < 0)
         return QString::fromUtf8(name.GetString());
     if (!name.IsEmpty())
-        return QStringLiteral("application/x-tarvik-clipformat-")
-               + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(name.GetString())));
+        return QStringLiteral("application/x-tarvik-clipformat-") +
+               QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(name.GetString())));
     return QStringLiteral("application/x-tarvik-clipformat-%1").arg(format);
 }
 
@@ -79,7 +79,8 @@ UINT formatOfType(const QString& type)
 // Plain text proper: the toolkit also calls a list of URLs text, the desktop's file drags do not.
 bool hasPlainText(const QMimeData* data)
 {
-    return data->hasFormat(QStringLiteral("text/plain")) || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
+    return data->hasFormat(QStringLiteral("text/plain")) ||
+           data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
 }
 
 QString textOf(const QByteArray& bytes)

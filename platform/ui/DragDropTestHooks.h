@@ -33,8 +33,8 @@ void AfxClearTestDrags();
 // Drags the data of source (its cached formats, as another program would offer them) along the
 // path with the effects dwEffects allowed; returns the effect of the drop (DROPEFFECT_NONE when
 // refused or not dropped). The source stays the caller's.
-DROPEFFECT AfxTestDragIn(COleDataSource& source, DWORD dwEffects, const std::vector<AFX_TEST_DRAG_POINT>& path,
-                         BOOL bDrop = TRUE);
+DROPEFFECT AfxTestDragIn(COleDataSource& source, DWORD dwEffects,
+                         const std::vector<AFX_TEST_DRAG_POINT>& path, BOOL bDrop = TRUE);
 // Drops files from the desktop at a client point of the window; FALSE when the window does not
 // take files (DragAcceptFiles) or has no window. The WM_DROPFILES message is posted, as a real
 // drop posts it: pump events to have it handled.

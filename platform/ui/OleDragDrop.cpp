@@ -229,10 +229,9 @@ bool OleDropTargetPrivate::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove:
     {
         auto* e = static_cast<QDragMoveEvent*>(event);
-        const DROPEFFECT effect =
-            enterOrOver(event->type() == QEvent::DragEnter, e->mimeData(),
-                        keyStateOf(e->buttons(), e->modifiers()), e->position().toPoint(),
-                        tarvik::ui::EffectsOf(e->possibleActions()));
+        const DROPEFFECT effect = enterOrOver(
+            event->type() == QEvent::DragEnter, e->mimeData(), keyStateOf(e->buttons(), e->modifiers()),
+            e->position().toPoint(), tarvik::ui::EffectsOf(e->possibleActions()));
         e->setDropAction(tarvik::ui::DropActionOf(effect));
         // Entering is always taken, so the target keeps hearing of moves as the data goes on.
         e->setAccepted(event->type() == QEvent::DragEnter || effect != DROPEFFECT_NONE);
@@ -451,8 +450,8 @@ void AfxClearTestDrags()
     queuedDrags().clear();
 }
 
-DROPEFFECT AfxTestDragIn(COleDataSource& source, DWORD dwEffects, const std::vector<AFX_TEST_DRAG_POINT>& path,
-                         BOOL bDrop)
+DROPEFFECT AfxTestDragIn(COleDataSource& source, DWORD dwEffects,
+                         const std::vector<AFX_TEST_DRAG_POINT>& path, BOOL bDrop)
 {
     tarvik::ui::EnsureApplication();
     std::unique_ptr<QMimeData> data(tarvik::ui::MimeDataOf(source, source.GetCachedFormats()));

@@ -10,14 +10,14 @@
 #include "ui/UiThread_p.h"
 #include "ui/WindowWidget_p.h"
 
-
 namespace
 {
 // The formats of a data object at the time it was asked, handed out in turn.
 class FormatEnumerator : public IEnumFORMATETC
 {
 public:
-    explicit FormatEnumerator(std::vector<UINT> formats, size_t next = 0) : m_formats(std::move(formats)), m_next(next)
+    explicit FormatEnumerator(std::vector<UINT> formats, size_t next = 0)
+        : m_formats(std::move(formats)), m_next(next)
     {
     }
     HRESULT QueryInterface(REFIID riid, void** ppvObject) override

@@ -8,7 +8,7 @@
 
 struct PageSetup
 {
-    SIZE sizePaper = {0, 0};                      // as the paper lies; {0, 0}: the printer's own
+    SIZE sizePaper = {0, 0};                     // as the paper lies; {0, 0}: the printer's own
     RECT rectMargins = {1000, 1000, 1000, 1000}; // left, top, right, bottom from the paper's edges
     BOOL bLandscape = FALSE;
 

@@ -25,7 +25,7 @@ struct CPrintInfo;
 // AfxDoPreparePrinting without a parent window).
 struct AFX_PRINT_CALLBACKS
 {
-    std::function<BOOL(CPrintInfo*)> preparePrinting;   // OnPreparePrinting
+    std::function<BOOL(CPrintInfo*)> preparePrinting;     // OnPreparePrinting
     std::function<void(CDC*, CPrintInfo*)> beginPrinting; // OnBeginPrinting
     std::function<void(CDC*, CPrintInfo*)> prepareDC;     // OnPrepareDC
     std::function<void(CDC*, CPrintInfo*)> print;         // OnPrint

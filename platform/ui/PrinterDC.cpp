@@ -83,7 +83,8 @@ bool PrinterDC::SetPaper(const SIZE& sizePaper, bool bLandscape)
         if (sizePaper.cx <= 0 || sizePaper.cy <= 0)
             return false;
         // The size comes as the paper lies; the toolkit wants it upright.
-        const QSizeF mm(std::min(sizePaper.cx, sizePaper.cy) / 100.0, std::max(sizePaper.cx, sizePaper.cy) / 100.0);
+        const QSizeF mm(std::min(sizePaper.cx, sizePaper.cy) / 100.0,
+                        std::max(sizePaper.cx, sizePaper.cy) / 100.0);
         const QMarginsF margins = m_printer.pageLayout().margins(QPageLayout::Millimeter);
         if (!m_printer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch)))
             return false;
@@ -97,7 +98,8 @@ bool PrinterDC::SetPaper(const SIZE& sizePaper, bool bLandscape)
 SIZE PrinterDC::PaperSize() const
 {
     const QSizeF mm = m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    return SIZE{static_cast<LONG>(std::lround(mm.width() * 100)), static_cast<LONG>(std::lround(mm.height() * 100))};
+    return SIZE{static_cast<LONG>(std::lround(mm.width() * 100)),
+                static_cast<LONG>(std::lround(mm.height() * 100))};
 }
 
 bool PrinterDC::IsLandscape() const

@@ -47,7 +47,7 @@ public:
     int AbortDoc();
 
 private:
-    void Measure(); // binds the DC to a scratch page with the printer's size and resolution
+    void Measure();       // binds the DC to a scratch page with the printer's size and resolution
     void DescribePaper(); // the paper and the printable page's place on it, for GetDeviceCaps
     void PrintIntoFile(const CString& file); // a PDF file has no unprintable edge
 

@@ -24,7 +24,8 @@ typedef struct _DROPFILES
 namespace tarvik::ui
 {
 // A new block listing the files; NULL when out of memory.
-HGLOBAL MakeDropFilesBlock(const std::vector<CString>& files, POINT point = POINT{0, 0}, BOOL bNonClient = FALSE);
+HGLOBAL MakeDropFilesBlock(const std::vector<CString>& files, POINT point = POINT{0, 0},
+                           BOOL bNonClient = FALSE);
 // The files of a block; false when hDrop is no well-formed block (a list running past the end
 // of the block counts as malformed).
 bool ReadDropFilesBlock(HGLOBAL hDrop, std::vector<CString>* files, DROPFILES* header = nullptr);

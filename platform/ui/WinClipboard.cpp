@@ -28,9 +28,9 @@ struct ClipboardState
     bool open = false;
     HWND opener = nullptr;
     HWND owner = nullptr;
-    const QMimeData* ours = nullptr;    // the data last handed to the desktop (owned by it)
-    std::map<UINT, QByteArray> put;     // what was put since the last EmptyClipboard
-    std::map<UINT, HGLOBAL> handedOut;  // blocks GetClipboardData returned; the clipboard frees them
+    const QMimeData* ours = nullptr;   // the data last handed to the desktop (owned by it)
+    std::map<UINT, QByteArray> put;    // what was put since the last EmptyClipboard
+    std::map<UINT, HGLOBAL> handedOut; // blocks GetClipboardData returned; the clipboard frees them
 };
 
 ClipboardState& state()

@@ -250,7 +250,8 @@ TEST_F(COleDropTargetTest, DataFromAnotherProgramOffersItsFormatsAndFiles)
     COleDataSource outside;
     outside.CacheGlobalData(reader.format, TextBlock("node 7"));
     outside.CacheGlobalData(CF_HDROP, list);
-    EXPECT_EQ(AfxTestDragIn(outside, DROPEFFECT_COPY, {{&target, 5, 5}}), static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_EQ(AfxTestDragIn(outside, DROPEFFECT_COPY, {{&target, 5, 5}}),
+              static_cast<DROPEFFECT>(DROPEFFECT_COPY));
     EXPECT_EQ(reader.formats, (std::vector<UINT>{CF_HDROP, reader.format}));
     EXPECT_EQ(reader.text, "node 7");
     EXPECT_EQ(reader.files, (std::vector<std::string>{"/tmp/a b.sql", "/tmp/ü.txt"}));
@@ -295,7 +296,8 @@ TEST_F(COleDropTargetTest, FilesDroppedFromTheDesktopArriveAsDropFilesMessage)
             return 0;
         }
     } wnd;
-    ASSERT_TRUE(wnd.CreateChild(&frame, CRect(0, 110, 100, 190), 3, WS_VISIBLE | WS_BORDER, WS_EX_ACCEPTFILES));
+    ASSERT_TRUE(
+        wnd.CreateChild(&frame, CRect(0, 110, 100, 190), 3, WS_VISIBLE | WS_BORDER, WS_EX_ACCEPTFILES));
     ASSERT_TRUE(AfxTestDropFiles(&wnd, 7, 9, {"/tmp/one.sql", "/tmp/zwei ü.sql"}));
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.count != 0; }, 2000));
     EXPECT_EQ(wnd.count, 2u);

@@ -130,7 +130,8 @@ TEST_F(OleInterfacesTest, RegisteredTargetReadsTheDragThroughTheDataObject)
     GlobalUnlock(hDrop);
     COleDataSource shell;
     shell.CacheGlobalData(CF_HDROP, hDrop);
-    EXPECT_EQ(AfxTestDragIn(shell, DROPEFFECT_COPY | DROPEFFECT_MOVE, {{&tree, 5, 6}, {&tree, 7, 8, MK_LBUTTON | MK_SHIFT}}),
+    EXPECT_EQ(AfxTestDragIn(shell, DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                            {{&tree, 5, 6}, {&tree, 7, 8, MK_LBUTTON | MK_SHIFT}}),
               static_cast<DROPEFFECT>(DROPEFFECT_COPY));
 
     POINT p1{5, 6}, p2{7, 8};

@@ -72,7 +72,8 @@ protected:
             pInfo->SetMaxPage(nMaxPage);
             return AfxDoPreparePrinting(pInfo);
         };
-        view.beginPrinting = [this](CDC* pDC, CPrintInfo*) { calls.push_back(pDC->IsPrinting() ? "begin" : "?"); };
+        view.beginPrinting = [this](CDC* pDC, CPrintInfo*)
+        { calls.push_back(pDC->IsPrinting() ? "begin" : "?"); };
         view.prepareDC = [this, nStopAt](CDC*, CPrintInfo* pInfo)
         {
             calls.push_back("dc " + std::to_string(pInfo->m_nCurPage));
@@ -121,8 +122,10 @@ TEST_F(PrintLoopTest, TwoPagesPrintIntoAPdfWhoseTextAndPlaceReadBack)
     // The drawing rectangle is the whole A4 or Letter page in the DC's logical units.
     EXPECT_EQ(rectDraw.left, 0);
     EXPECT_EQ(rectDraw.top, 0);
-    EXPECT_TRUE(std::abs(rectDraw.right - 2100) <= 2 || std::abs(rectDraw.right - 2159) <= 2) << rectDraw.right;
-    EXPECT_TRUE(std::abs(rectDraw.bottom + 2970) <= 2 || std::abs(rectDraw.bottom + 2794) <= 2) << rectDraw.bottom;
+    EXPECT_TRUE(std::abs(rectDraw.right - 2100) <= 2 || std::abs(rectDraw.right - 2159) <= 2)
+        << rectDraw.right;
+    EXPECT_TRUE(std::abs(rectDraw.bottom + 2970) <= 2 || std::abs(rectDraw.bottom + 2794) <= 2)
+        << rectDraw.bottom;
     EXPECT_GE(nDpi, 300);
 
     const std::string text = RunTool("pdftotext -layout '" + std::string(file.GetString()) + "' -");
@@ -130,7 +133,8 @@ TEST_F(PrintLoopTest, TwoPagesPrintIntoAPdfWhoseTextAndPlaceReadBack)
     ASSERT_NE(pageBreak, std::string::npos) << text;
     EXPECT_NE(text.substr(0, pageBreak).find("Page 1/2 Grüße"), std::string::npos) << text;
     EXPECT_NE(text.substr(pageBreak).find("Page 2/2 Grüße"), std::string::npos) << text;
-    EXPECT_EQ(RunTool("pdfinfo '" + std::string(file.GetString()) + "'").find("Pages:           2") != std::string::npos,
+    EXPECT_EQ(RunTool("pdfinfo '" + std::string(file.GetString()) + "'").find("Pages:           2") !=
+                  std::string::npos,
               true);
 
     // 10 mm are 28.35 points; the word's box starts there (its top a little lower: the ascent).
@@ -155,11 +159,26 @@ TEST_F(PrintLoopTest, PagesFollowTheRangeAndTheViewsEnd)
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {"unknown length ends when the view says", 0xFFFF, PD_ALLPAGES, 0, 0, 3,
+        {"unknown length ends when the view says",
+         0xFFFF,
+         PD_ALLPAGES,
+         0,
+         0,
+         3,
          {"prepare", "begin", "dc 1", "dc 1", "print 1", "dc 2", "dc 2", "print 2", "dc 3", "end"}},
-        {"all pages of a known length", 2, PD_ALLPAGES, 0, 0, 0,
+        {"all pages of a known length",
+         2,
+         PD_ALLPAGES,
+         0,
+         0,
+         0,
          {"prepare", "begin", "dc 1", "dc 1", "print 1", "dc 2", "dc 2", "print 2", "end"}},
-        {"a range inside the document", 5, PD_PAGENUMS, 3, 4, 0,
+        {"a range inside the document",
+         5,
+         PD_PAGENUMS,
+         3,
+         4,
+         0,
          {"prepare", "begin", "dc 3", "dc 3", "print 3", "dc 4", "dc 4", "print 4", "end"}},
     };
     for (const Case& c : cases)
@@ -169,10 +188,12 @@ TEST_F(PrintLoopTest, PagesFollowTheRangeAndTheViewsEnd)
         CPrintInfo info;
         const int nPrinted = AfxPrintLoop(Recording(c.nMaxPage, c.nStopAt), info, "Range");
         EXPECT_EQ(calls, c.calls) << c.id;
-        EXPECT_EQ(nPrinted, static_cast<int>(std::count_if(c.calls.begin(), c.calls.end(), [](const std::string& s)
-                                                               { return s.rfind("print", 0) == 0; })))
+        EXPECT_EQ(nPrinted, static_cast<int>(std::count_if(c.calls.begin(), c.calls.end(),
+                                                           [](const std::string& s)
+                                                           { return s.rfind("print", 0) == 0; })))
             << c.id;
-        EXPECT_NE(RunTool("pdftotext '" + std::string(file.GetString()) + "' -").find("Seite " + c.calls[4].substr(6)),
+        EXPECT_NE(RunTool("pdftotext '" + std::string(file.GetString()) + "' -")
+                      .find("Seite " + c.calls[4].substr(6)),
                   std::string::npos)
             << c.id;
     }
@@ -235,7 +256,8 @@ TEST_F(PrintLoopTest, DeviceCapsDescribeThePageAndPageSetupChangesIt)
     ASSERT_GT(EndPage(dc.GetSafeHdc()), 0);
     ASSERT_GT(EndDoc(dc.GetSafeHdc()), 0);
     const std::string pdf = RunTool("pdfinfo '" + std::string(file.GetString()) + "'");
-    EXPECT_TRUE(std::regex_search(pdf, std::regex(R"re(Page size:\s+595(\.\d+)? x 4(19|20)(\.\d+)? pts)re"))) << pdf;
+    EXPECT_TRUE(std::regex_search(pdf, std::regex(R"re(Page size:\s+595(\.\d+)? x 4(19|20)(\.\d+)? pts)re")))
+        << pdf;
 
     EXPECT_FALSE(PageSetup().ApplyToPrinter(nullptr));
     EXPECT_FALSE(read.ReadFromPrinter(nullptr));

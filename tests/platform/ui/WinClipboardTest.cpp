@@ -79,7 +79,8 @@ TEST_F(WinClipboardTest, TextComesBackInEveryTextFormat)
     // Unicode text in gives UTF-8 text out; the bytes after the terminator are not text.
     const std::wstring in = L"Zeile ß";
     ASSERT_TRUE(Put({{CF_UNICODETEXT, std::string(reinterpret_cast<const char*>(in.c_str()),
-                                                  (in.size() + 1) * sizeof(wchar_t)) + "junk"}}));
+                                                  (in.size() + 1) * sizeof(wchar_t)) +
+                                          "junk"}}));
     EXPECT_EQ(Get(CF_TEXT), std::string("Zeile ß") + '\0');
 }
 
