@@ -576,47 +576,50 @@ void TraceUnpacked(const QueryValues* r, long total)
 }
 } // namespace
 
-int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, QueryValues* r,
-                   int packetLength, ServerStateWords* words)
+namespace
 {
-    const bool p3 = session->protocolVersion >= 3;
-    PacketReader rd{session->buffer, std::min(packetLength, session->bufferSize), 10,
-                    session->bigEndian != 0};
-    const int room[2] = {r->cbData1, r->cbData2};
-    const int32_t askedRows = r->Integer1;
+// What the fixed part of a response holds besides the record's own fields.
+struct FixedPart
+{
+    int64_t integer;      // Integer1 as sent (4 or 8 bytes)
+    bool sqldaPresent[2]; // any byte of the present field non-zero
+};
+
+// Reads the fixed part into the record; false when the packet is too short for it.
+bool ReadFixedPart(PacketReader& rd, bool p3, QueryValues* r, FixedPart* f)
+{
     rd.take(4);
     r->QueryID = rd.i16();
     rd.take(2);
-    int64_t integer = p3 ? static_cast<int64_t>(rd.number(8)) : rd.i32();
+    f->integer = p3 ? static_cast<int64_t>(rd.number(8)) : rd.i32();
     r->EngineNotices = rd.i32();
     r->Retcode = rd.i16();
     r->iInteger2 = rd.i16();
     rd.take(12);
-    const bool sqldaPresent[2] = {rd.i32() != 0, rd.i32() != 0};
+    f->sqldaPresent[0] = rd.i32() != 0;
+    f->sqldaPresent[1] = rd.i32() != 0;
     r->cbData1 = rd.i32();
     r->cbData2 = rd.i32();
     rd.take(8);
-    int* controls[7] = {&r->ControlString1, &r->ControlString2, &r->ControlString3, &r->ControlData1,
-                        &r->ControlData2,   &r->ControlSqlda,   &r->ControlSqlda2};
-    for (int* control : controls)
+    for (int* control : {&r->ControlString1, &r->ControlString2, &r->ControlString3, &r->ControlData1,
+                         &r->ControlData2, &r->ControlSqlda, &r->ControlSqlda2})
         *control = static_cast<int>(rd.number(1));
     r->EngApiCA.Receipt = rd.i32();
     rd.take(2);
     const unsigned char* message = rd.take(32);
     if (rd.bad)
-        return SetText(context, "Internal error (invalid unpack size)", kInternal);
+        return false;
     // The message field need not end in a zero byte: at most 31 characters are kept.
     const size_t messageLength = strnlen(reinterpret_cast<const char*>(message), 31);
     std::memcpy(r->EngApiCA.szMessage, message, messageLength);
     r->EngApiCA.szMessage[messageLength] = 0;
-    TraceRecord("Receiving QueryValues", r);
-    if (r->Retcode == -10106)
-    {
-        closeSocket(&session->socket);
-        return -10106;
-    }
-    const char* error = rd.text(rd.end);
-    CopyText(r->EngApiCA.szError, sizeof r->EngApiCA.szError, error);
+    return true;
+}
+
+// The error text, counts and state of the variable part.
+void ReadCounts(PacketReader& rd, const NucleusSession* session, QueryValues* r, ServerStateWords* words)
+{
+    CopyText(r->EngApiCA.szError, sizeof r->EngApiCA.szError, rd.text(rd.end));
     const int parameters = rd.i16();
     const bool keepParameters =
         r->Command == NUCLEUS_API_PREPAREVAR ||
@@ -627,14 +630,59 @@ int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, Qu
     const int32_t value = rd.i32();
     r->EngApiCA.nRows = static_cast<int64_t>(rd.number(8));
     const int32_t code = rd.i32();
-    ServerStateWords state{};
-    StateWords(session, code, value, &state);
+    StateWords(session, code, value, words);
+}
+
+// The returned SQLDA sections; 0 or a negative code.
+int ReadSections(ENGAPICA* context, NucleusSession* session, QueryValues* r, PacketReader& rd,
+                 const FixedPart& f)
+{
+    SQLDA* sqldas[2] = {r->sqlda1, r->sqlda2};
+    const int controls[2] = {r->ControlSqlda, r->ControlSqlda2};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (!Received(controls[i]) || !sqldas[i] || !f.sqldaPresent[i])
+            continue;
+        sqldas[i]->nNoticeFlags = 0;
+        int position = static_cast<int>(rd.pos);
+        const int result =
+            unpackSqlda(context, session, r, controls[i], sqldas[i], &position, static_cast<int>(rd.end));
+        if (result < 0)
+            return result;
+        rd.pos = position;
+        if (i == 0)
+            sqldas[i]->nNoticeFlags |=
+                ((r->EngineNotices & 0x20) ? 2 : 0) | ((r->EngineNotices & 0x40) ? 1 : 0);
+    }
+    return 0;
+}
+} // namespace
+
+int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, QueryValues* r,
+                   int packetLength, ServerStateWords* words)
+{
+    const bool p3 = session->protocolVersion >= 3;
+    PacketReader rd{session->buffer, std::min(packetLength, session->bufferSize), 10,
+                    session->bigEndian != 0};
+    const int room[2] = {r->cbData1, r->cbData2};
+    const int32_t askedRows = r->Integer1;
+    FixedPart fixed{};
+    if (!ReadFixedPart(rd, p3, r, &fixed))
+        return SetText(context, "Internal error (invalid unpack size)", kInternal);
+    TraceRecord("Receiving QueryValues", r);
+    if (r->Retcode == -10106)
+    {
+        closeSocket(&session->socket);
+        return -10106;
+    }
+    ServerStateWords state{session->stateA, 0, 0};
+    ReadCounts(rd, session, r, &state);
     if (words)
         *words = state;
-
     const char** strings[3] = {&r->szString1, &r->szString2, &r->szString3};
+    const int stringControls[3] = {r->ControlString1, r->ControlString2, r->ControlString3};
     for (int i = 0; i < 3; ++i)
-        if (Received(*controls[i]))
+        if (Received(stringControls[i]))
         {
             const char* text = rd.text(rd.end);
             if (*strings[i] && text)
@@ -644,27 +692,13 @@ int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, Qu
         return SetText(context, "Internal error (invalid unpack size)", kInternal);
     // The sections are read against the request's row count; the response's Integer1 comes after.
     r->Integer1 = askedRows;
-    SQLDA* sqldas[2] = {r->sqlda1, r->sqlda2};
-    for (int i = 0; i < 2; ++i)
-    {
-        const int control = *controls[5 + i];
-        if (!Received(control) || !sqldas[i] || !sqldaPresent[i])
-            continue;
-        sqldas[i]->nNoticeFlags = 0;
-        int position = static_cast<int>(rd.pos);
-        const int result =
-            unpackSqlda(context, session, r, control, sqldas[i], &position, static_cast<int>(rd.end));
-        if (result < 0)
-            return result;
-        rd.pos = position;
-        if (i == 0)
-            sqldas[i]->nNoticeFlags |=
-                ((r->EngineNotices & 0x20) ? 2 : 0) | ((r->EngineNotices & 0x40) ? 1 : 0);
-    }
+    const int sections = ReadSections(context, session, r, rd, fixed);
+    if (sections < 0)
+        return sections;
     if ((r->nOptions & 1) && p3)
-        r->Integer64 = integer;
+        r->Integer64 = fixed.integer;
     else
-        r->Integer1 = static_cast<int32_t>(integer);
+        r->Integer1 = static_cast<int32_t>(fixed.integer);
     TraceUnpacked(r, rd.pos);
     return static_cast<int>(rd.pos);
 }

@@ -37,7 +37,8 @@ struct ServerStateWords
     int a, b, c;
 };
 
-// Sends the request and unpacks its response. The server's result after mapping (0 or positive
+// Sends the request and unpacks its response. STATUS sends 720 bytes of Data1: its caller passes
+// the settings block there. The server's result after mapping (0 or positive
 // on success, 100 no more data), or a library code: -10000, -10001, -10002, -10102, -10104,
 // -10105, -10106, -10107. query may be null.
 int dispatchRequest(ENGAPICA* context, NucleusSession* session, NucleusQuery* query, QueryValues* record);

@@ -431,3 +431,32 @@ TEST_F(NucleusQueryTest, BinaryColumnsFetchOneRowAtATime)
     EXPECT_EQ(fetch(), 3);
     EXPECT_EQ(Fetches(server.requests()), (std::vector<int64_t>{0, 0, 0}));
 }
+
+TEST_F(NucleusQueryTest, RowLimitAndMaxRowsBoundTheBuffer)
+{
+    connect();
+    server.setTable(Integers(30));
+    ASSERT_EQ(openQuery(10), 0);
+    EXPECT_EQ(query->rowsPerBuffer, 16);
+    makeTarget();
+    for (int row = 1; row <= 10; ++row)
+        ASSERT_EQ(fetch(), row);
+    EXPECT_EQ(fetch(), -1000100);
+    EXPECT_EQ(Fetches(server.requests()), (std::vector<int64_t>{10}));
+    releaseTarget();
+    FreeQuery(&session, query, 0);
+    query = nullptr;
+
+    struct Case
+    {
+        int64_t limit, maxRows;
+        int rows;
+    };
+    for (const Case& c : {Case{-1, 5, 8}, Case{100, 20, 24}, Case{10, 20, 16}, Case{-1, 0, 65536}})
+    {
+        ASSERT_EQ(openQuery(c.limit, c.maxRows), 0);
+        EXPECT_EQ(query->rowsPerBuffer, c.rows) << c.limit << " " << c.maxRows;
+        FreeQuery(&session, query, 0);
+        query = nullptr;
+    }
+}
