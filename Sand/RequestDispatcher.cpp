@@ -793,7 +793,7 @@ void KeepResults(NucleusSession* session, NucleusQuery* query, QueryValues* r, c
 // Steps 3 to 13 of a request, between the entry and leaving banners.
 int Dispatch(ENGAPICA* context, NucleusSession* session, NucleusQuery* query, QueryValues* r)
 {
-    if (session->socket < 0)
+    if (!session || session->socket < 0)
         return -10102;
     int result = checkRequest(context, session, r);
     if (result < 0)

@@ -154,6 +154,9 @@ TEST_F(CompletionStateTest, FailedDiagnosticsReportTheirOwnFailure)
     const ENGAPICA ca = Completed(&session, -77, "");
     EXPECT_STREQ(ca.szError, "Connection is closed");
     EXPECT_STREQ(ca.szState, "08003");
+    // A call that found no session is completed the same way.
+    const ENGAPICA none = Completed(nullptr, -77, "");
+    EXPECT_STREQ(none.szError, "Connection is closed");
 }
 
 TEST_F(CompletionStateTest, StatementKindsFollowTheCommandResult)
