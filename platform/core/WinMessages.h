@@ -293,6 +293,20 @@ typedef struct tagDELETEITEMSTRUCT
     ULONG_PTR itemData;
 } DELETEITEMSTRUCT, *LPDELETEITEMSTRUCT;
 
+// WM_COMPAREITEM: the owner orders two items of a sorted owner-drawn list box or combo box;
+// it answers -1, 0 or 1 as item 1 sorts before, with or after item 2.
+typedef struct tagCOMPAREITEMSTRUCT
+{
+    UINT CtlType;
+    UINT CtlID;
+    HWND hwndItem;
+    UINT itemID1;
+    ULONG_PTR itemData1;
+    UINT itemID2;
+    ULONG_PTR itemData2;
+    DWORD dwLocaleId;
+} COMPAREITEMSTRUCT, *LPCOMPAREITEMSTRUCT;
+
 typedef struct tagHELPINFO
 {
     UINT cbSize;

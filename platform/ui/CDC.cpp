@@ -13,6 +13,7 @@
 #include "ui/SystemMetrics.h"
 
 #include "core/Diagnostics.h"
+#include "ui/WinPrint.h"
 
 #include <cmath>
 
@@ -24,7 +25,9 @@ CDC::CDC() = default;
 
 CDC::~CDC()
 {
-    if (m_ownsPrivate)
+    if (m_ownsDevice)
+        DeleteDC();
+    else if (m_ownsPrivate)
         delete d;
 }
 
@@ -76,6 +79,14 @@ BOOL CDC::DeleteDC()
 {
     if (!d)
         return FALSE;
+    if (m_ownsDevice)
+    {
+        const HDC hDC = m_hDC;
+        d = nullptr;
+        m_ownsDevice = false;
+        m_hDC = m_hAttribDC = nullptr;
+        return ::DeleteDC(hDC);
+    }
     if (m_ownsPrivate)
         delete d;
     d = nullptr;
@@ -645,16 +656,22 @@ int CDC::GetDeviceCaps(int nIndex) const
         return 0x4000;
     case TECHNOLOGY:
         return m_bPrinting ? DT_RASPRINTER : DT_RASDISPLAY;
-    case HORZSIZE:
-        return width * 254 / (d->dpiX * 10);
+    case HORZSIZE: // millimetres, rounded: a 210 mm page is 210, not 209
+        return (width * 254 + d->dpiX * 5) / (d->dpiX * 10);
     case VERTSIZE:
-        return height * 254 / (d->dpiY * 10);
+        return (height * 254 + d->dpiY * 5) / (d->dpiY * 10);
     case HORZRES:
-    case PHYSICALWIDTH:
         return width;
     case VERTRES:
-    case PHYSICALHEIGHT:
         return height;
+    case PHYSICALWIDTH:
+        return d->physicalSize.isEmpty() ? width : d->physicalSize.width();
+    case PHYSICALHEIGHT:
+        return d->physicalSize.isEmpty() ? height : d->physicalSize.height();
+    case PHYSICALOFFSETX:
+        return d->physicalOffset.x();
+    case PHYSICALOFFSETY:
+        return d->physicalOffset.y();
     case DESKTOPHORZRES:
         return GetSystemMetrics(SM_CXSCREEN);
     case DESKTOPVERTRES:
@@ -689,7 +706,7 @@ int CDC::GetDeviceCaps(int nIndex) const
         return 0x7E;
     case VREFRESH:
         return 60;
-    default: // SIZEPALETTE, NUMRESERVED, PHYSICALOFFSETX/Y, SCALINGFACTORX/Y, BLTALIGNMENT ...
+    default: // SIZEPALETTE, NUMRESERVED, SCALINGFACTORX/Y, BLTALIGNMENT ...
         return 0;
     }
 }

@@ -43,6 +43,8 @@ public:
     // A memory DC: drawing goes into the bitmap selected into it (a 1x1 monochrome bitmap until
     // one is selected). pDC may be null.
     BOOL CreateCompatibleDC(CDC* pDC);
+    // A DC of a printer or PDF file, as ::CreateDC (WinPrint.h) makes it; this object frees it.
+    BOOL CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
     BOOL DeleteDC();
     BOOL IsPrinting() const { return m_bPrinting; }
     // The platform side of this DC (window layer, image lists); null when there is no DC.
@@ -283,4 +285,5 @@ protected:
 
     CDCPrivate* d = nullptr;
     bool m_ownsPrivate = false;
+    bool m_ownsDevice = false; // CreateDC: the attached printer DC is this object's to free
 };

@@ -141,6 +141,10 @@ public:
     std::vector<DCState> saved;
     int dpiX = 96; // LOGPIXELSX/Y: 96 for screens and memory DCs, the device's own for printers
     int dpiY = 96;
+    // Printers: the paper in device pixels and where the printable page (device pixel 0,0) lies
+    // on it, for GetDeviceCaps' PHYSICAL* indexes; empty for every other device.
+    QSize physicalSize;
+    QPoint physicalOffset;
 
 private:
     void startPainter(QPaintDevice* device);

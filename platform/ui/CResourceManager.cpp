@@ -258,6 +258,21 @@ CString CResourceManager::GetLanguage() const
     return CString(m->language);
 }
 
+BOOL CResourceManager::HasLanguage(LPCTSTR lpszLanguage) const
+{
+    if (!lpszLanguage || !*lpszLanguage)
+        return FALSE;
+    const QString file = QStringLiteral("/strings/") + QString::fromStdString(upperAscii(lpszLanguage)) +
+                         QStringLiteral(".txt");
+    std::lock_guard<std::mutex> guard(m->lock);
+    for (const QString& folder : m->folders)
+    {
+        if (QFileInfo::exists(folder + file))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CResourceManager::LoadString(UINT nID, CString& rString)
 {
     std::lock_guard<std::mutex> guard(m->lock);
@@ -313,6 +328,11 @@ BOOL AfxSetResourceLanguage(LPCTSTR lpszLanguage)
 CString AfxGetResourceLanguage()
 {
     return CResourceManager::Instance().GetLanguage();
+}
+
+BOOL AfxHasResourceLanguage(LPCTSTR lpszLanguage)
+{
+    return CResourceManager::Instance().HasLanguage(lpszLanguage);
 }
 
 BOOL AfxLoadResourceString(UINT nID, CString& rString)

@@ -75,6 +75,9 @@ public:
     // FALSE for an empty name. A language without tables shows the English strings.
     BOOL SetLanguage(LPCTSTR lpszLanguage);
     CString GetLanguage() const;
+    // TRUE when a registered folder has the string table of that language (strings/<LANGUAGE>.txt,
+    // the name upper-cased), so the program can tell a missing language from a chosen one.
+    BOOL HasLanguage(LPCTSTR lpszLanguage) const;
 
     // The string nID in the current language, else in English. FALSE and an empty string when
     // neither table has it.
@@ -95,6 +98,7 @@ private:
 BOOL AfxAddResourceFolder(LPCTSTR lpszFolder);
 BOOL AfxSetResourceLanguage(LPCTSTR lpszLanguage);
 CString AfxGetResourceLanguage();
+BOOL AfxHasResourceLanguage(LPCTSTR lpszLanguage);
 // Registering a folder installs the resource manager as the string loader of core/StringTable.h,
 // so AfxLoadString, CString::LoadString and CString::Format(nID) read the program's string table.
 // This is that loader.

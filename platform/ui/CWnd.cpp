@@ -652,6 +652,8 @@ ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 ON_WM_DRAWITEM()
 ON_WM_MEASUREITEM()
+ON_WM_COMPAREITEM()
+ON_WM_DELETEITEM()
 END_MESSAGE_MAP()
 
 void CWnd::OnNcDestroy()
@@ -699,6 +701,22 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
     if (lpMeasureItemStruct && lpMeasureItemStruct->CtlType != ODT_MENU &&
         ReflectLastMsg(::GetDlgItem(m_hWnd, nIDCtl)))
+        return;
+    Default();
+}
+
+// A sorted owner-drawn list orders its items through its own CompareItem unless the parent does.
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT lpCompareItemStruct)
+{
+    LRESULT result = 0;
+    if (lpCompareItemStruct && ReflectLastMsg(lpCompareItemStruct->hwndItem, &result))
+        return static_cast<int>(result);
+    return static_cast<int>(Default());
+}
+
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDeleteItemStruct)
+{
+    if (lpDeleteItemStruct && ReflectLastMsg(lpDeleteItemStruct->hwndItem))
         return;
     Default();
 }

@@ -208,6 +208,11 @@ typedef struct
 #define TB_ENDTRACK 8
 
 // ---- Further common controls (one include line each) ------------------------------------------------
+#include "ui/WinComboBoxEx.h"
+#include "ui/WinCustomDraw.h"
+#include "ui/WinDragList.h"
+#include "ui/WinHeader.h"
+#include "ui/WinListView.h"
 #include "ui/WinTreeView.h"
 #include "ui/WinTab.h"
 #include "ui/WinToolTip.h"

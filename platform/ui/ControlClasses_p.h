@@ -25,15 +25,22 @@ WNDCLASS ToolTipControlClass();
 WNDCLASS DateTimeControlClass();
 WNDCLASS MonthCalControlClass();
 WNDCLASS RichEditControlClass();
+WNDCLASS ListBoxControlClass();
+WNDCLASS ComboListBoxControlClass();
+WNDCLASS ComboBoxControlClass();
+WNDCLASS HeaderControlClass();
+WNDCLASS ListViewControlClass();
+WNDCLASS ComboBoxExControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
 {
     return {
-        EditControlClass(),     ButtonControlClass(),   StaticControlClass(), ScrollBarControlClass(),
-        UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(), TreeViewControlClass(),
-        TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(), MonthCalControlClass(),
-        RichEditControlClass(),
+        EditControlClass(),     ButtonControlClass(),   StaticControlClass(),        ScrollBarControlClass(),
+        UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(),      TreeViewControlClass(),
+        TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(),      MonthCalControlClass(),
+        RichEditControlClass(), ListBoxControlClass(),  ComboListBoxControlClass(),  ComboBoxControlClass(),
+        HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(),
     };
 }
 } // namespace tarvik::ui

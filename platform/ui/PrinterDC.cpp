@@ -6,9 +6,14 @@
 #include "ui/CDC_p.h"
 #include "ui/CommonDialogSupport_p.h"
 #include "ui/QtApplication_p.h"
+#include "ui/UiThread_p.h"
 #include "ui/WinPrint.h"
 
 #include <QFile>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarvik::ui
 {
@@ -16,10 +21,7 @@ PrinterDC::PrinterDC(const PrinterChoice& choice) : m_printer(QPrinter::HighReso
 {
     EnsureApplication(); // fonts and the printer list need the toolkit
     if (!choice.strOutputFile.IsEmpty())
-    {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(ToQt(choice.strOutputFile));
-    }
+        PrintIntoFile(choice.strOutputFile);
     else
     {
         m_printer.setPrinterName(ToQt(choice.strPrinter));
@@ -54,6 +56,55 @@ void PrinterDC::Measure()
     m_scratchPainter.begin(&m_scratch);
     const QSize page = m_printer.pageRect(QPrinter::DevicePixel).size().toSize();
     GetPrivate()->beginOnPainter(&m_scratchPainter, page, m_printer.resolution());
+    DescribePaper();
+}
+
+void PrinterDC::DescribePaper()
+{
+    const QRect paper = m_printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect page = m_printer.pageRect(QPrinter::DevicePixel).toRect();
+    GetPrivate()->physicalSize = paper.size();
+    GetPrivate()->physicalOffset = page.topLeft() - paper.topLeft();
+}
+
+void PrinterDC::PrintIntoFile(const CString& file)
+{
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(ToQt(file));
+    m_printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+bool PrinterDC::SetPaper(const SIZE& sizePaper, bool bLandscape)
+{
+    if (m_bInDoc)
+        return false;
+    if (sizePaper.cx != 0 || sizePaper.cy != 0)
+    {
+        if (sizePaper.cx <= 0 || sizePaper.cy <= 0)
+            return false;
+        // The size comes as the paper lies; the toolkit wants it upright.
+        const QSizeF mm(std::min(sizePaper.cx, sizePaper.cy) / 100.0,
+                        std::max(sizePaper.cx, sizePaper.cy) / 100.0);
+        const QMarginsF margins = m_printer.pageLayout().margins(QPageLayout::Millimeter);
+        if (!m_printer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch)))
+            return false;
+        m_printer.setPageMargins(margins, QPageLayout::Millimeter);
+    }
+    m_printer.setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Measure();
+    return true;
+}
+
+SIZE PrinterDC::PaperSize() const
+{
+    const QSizeF mm = m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    return SIZE{static_cast<LONG>(std::lround(mm.width() * 100)),
+                static_cast<LONG>(std::lround(mm.height() * 100))};
+}
+
+bool PrinterDC::IsLandscape() const
+{
+    return m_printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 int PrinterDC::StartDoc(const CString& docName, const CString& output)
@@ -61,10 +112,7 @@ int PrinterDC::StartDoc(const CString& docName, const CString& output)
     if (m_bInDoc)
         return SP_ERROR;
     if (!output.IsEmpty())
-    {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(ToQt(output));
-    }
+        PrintIntoFile(output);
     m_printer.setDocName(ToQt(docName));
     GetPrivate()->end();
     m_scratchPainter.end();
@@ -75,6 +123,7 @@ int PrinterDC::StartDoc(const CString& docName, const CString& output)
     }
     const QSize page = m_printer.pageRect(QPrinter::DevicePixel).size().toSize();
     GetPrivate()->beginOnPainter(&m_painter, page, m_printer.resolution());
+    DescribePaper();
     m_bInDoc = true;
     m_bPageDone = false;
     return 1;
@@ -131,6 +180,37 @@ int PrinterDC::AbortDoc()
 } // namespace tarvik::ui
 
 using tarvik::ui::PrinterDC;
+
+HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void*)
+{
+    TARVIK_ON_UI_THREAD(CreateDC(lpszDriver, lpszDevice, lpszOutput, nullptr));
+    tarvik::ui::EnsureApplication();
+    const CString driver(lpszDriver), device(lpszDevice), output(lpszOutput);
+    tarvik::ui::PrinterChoice choice;
+    if (driver.CompareNoCase("PDF") == 0 || device.CompareNoCase("PDF") == 0)
+    {
+        if (output.IsEmpty())
+            return nullptr;
+        choice.strOutputFile = output;
+    }
+    else
+    {
+        if (device.IsEmpty() || !QPrinterInfo::availablePrinterNames().contains(tarvik::ui::ToQt(device)))
+            return nullptr;
+        choice.strPrinter = device;
+    }
+    return (new PrinterDC(choice))->GetSafeHdc(); // freed by DeleteDC
+}
+
+BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData)
+{
+    const HDC hDC = ::CreateDC(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData);
+    if (!hDC || !Attach(hDC))
+        return FALSE;
+    m_bPrinting = TRUE;
+    m_ownsDevice = true;
+    return TRUE;
+}
 
 int StartDoc(HDC hDC, const DOCINFO* lpdi)
 {

@@ -34,6 +34,12 @@ public:
     // The printer DC of a handle; null for any other handle.
     static PrinterDC* FromPrinterHandle(HDC hDC);
 
+    // The paper (hundredths of a millimetre) and orientation of the next job; false during a job
+    // or for a size of no paper.
+    bool SetPaper(const SIZE& sizePaper, bool bLandscape);
+    SIZE PaperSize() const; // hundredths of a millimetre, as oriented
+    bool IsLandscape() const;
+
     int StartDoc(const CString& docName, const CString& output);
     int StartPage();
     int EndPage();
@@ -41,7 +47,9 @@ public:
     int AbortDoc();
 
 private:
-    void Measure(); // binds the DC to a scratch page with the printer's size and resolution
+    void Measure();       // binds the DC to a scratch page with the printer's size and resolution
+    void DescribePaper(); // the paper and the printable page's place on it, for GetDeviceCaps
+    void PrintIntoFile(const CString& file); // a PDF file has no unprintable edge
 
     QPrinter m_printer;
     QPicture m_scratch;

@@ -304,3 +304,16 @@
 #define CB_GETDROPPEDWIDTH 0x015F
 #define CB_SETDROPPEDWIDTH 0x0160
 #define CB_INITSTORAGE 0x0161
+#define CB_GETCOMBOBOXINFO 0x0164
+
+// CB_GETCOMBOBOXINFO: the parts of a combo box (cbSize set by the caller).
+typedef struct tagCOMBOBOXINFO
+{
+    DWORD cbSize;
+    RECT rcItem;   // the edit or selection field, client coordinates
+    RECT rcButton; // the drop button
+    DWORD stateButton;
+    HWND hwndCombo;
+    HWND hwndItem; // the edit, NULL for a drop-down list box
+    HWND hwndList; // the list (a popup while not CBS_SIMPLE)
+} COMBOBOXINFO, *PCOMBOBOXINFO, *LPCOMBOBOXINFO;

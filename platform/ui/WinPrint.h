@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: the print job of a printer DC (the DC CPrintDialog makes): StartDoc, StartPage,
+// Platform ui: printer DCs (made by CPrintDialog or CreateDC) and their print jobs: StartDoc, StartPage,
 // EndPage, EndDoc, AbortDoc, and DeleteDC, which frees a printer DC. A printer DC answers
 // GetDeviceCaps with the printer's page and resolution from the start; what is drawn between
 // StartPage and EndPage makes one page. The printer is a system printer or a PDF file. No Qt.
@@ -22,6 +22,11 @@ typedef DOCINFO DOCINFOA;
 #define SP_USERABORT (-3)
 #define SP_OUTOFDISK (-4)
 #define SP_OUTOFMEMORY (-5)
+
+// A printer DC without a dialog: lpszDevice names a system printer (lpszDriver may be null or
+// "WINSPOOL"), or lpszDriver or lpszDevice is "PDF" and lpszOutput names the PDF file. NULL for
+// an unknown printer or a PDF without a file. Freed by DeleteDC.
+HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void* lpInitData);
 
 // Starts the job: a positive job number, or SP_ERROR when the printer (or file) cannot be opened
 // or hDC is no printer DC, or a job is running.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/WinCustomDraw.h"
+#include "ui/WinGdi.h"
 
 #define WC_TREEVIEW "SysTreeView32"
 
@@ -59,12 +60,8 @@ typedef struct _TREEITEM* HTREEITEM;
 #define TVIS_STATEIMAGEMASK 0xF000
 #define TVIS_USERMASK 0xF000
 
-#ifndef INDEXTOOVERLAYMASK
-#define INDEXTOOVERLAYMASK(i) ((i) << 8)
-#endif
-#ifndef INDEXTOSTATEIMAGEMASK
-#define INDEXTOSTATEIMAGEMASK(i) ((i) << 12)
-#endif
+// INDEXTOOVERLAYMASK (WinGdi.h) and INDEXTOSTATEIMAGEMASK (WinCustomDraw.h) place image numbers
+// in the state bits.
 
 typedef struct tagTVITEM
 {

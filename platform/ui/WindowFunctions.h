@@ -231,6 +231,8 @@ UINT MapVirtualKey(UINT uCode, UINT uMapType);
 
 // ---- Dropped files -------------------------------------------------------------------------------
 // WS_EX_ACCEPTFILES windows receive WM_DROPFILES with an HDROP when files are dropped on them.
+// An HDROP is a global memory block in the shell's file-list layout (ShellDrop_p.h), the same as
+// CF_HDROP data of the clipboard and of drags; a malformed block reads as no files.
 void DragAcceptFiles(HWND hWnd, BOOL fAccept);
 // iFile 0xFFFFFFFF: the number of files. Otherwise copies the path (UTF-8) and returns its
 // length in bytes without the terminating zero; lpszFile NULL returns the length only.

@@ -845,35 +845,4 @@ void DragAcceptFiles(HWND hWnd, BOOL fAccept)
     w->setAcceptDrops(fAccept != FALSE);
 }
 
-UINT DragQueryFile(HDROP hDrop, UINT iFile, LPTSTR lpszFile, UINT cch)
-{
-    auto* drop = reinterpret_cast<tarvik::ui::DropFiles*>(hDrop);
-    if (!drop)
-        return 0;
-    if (iFile == 0xFFFFFFFF)
-        return static_cast<UINT>(drop->files.size());
-    if (iFile >= drop->files.size())
-        return 0;
-    const CString& path = drop->files[iFile];
-    const UINT length = static_cast<UINT>(path.GetLength());
-    if (!lpszFile || cch == 0)
-        return length;
-    const UINT n = std::min(length, cch - 1);
-    std::memcpy(lpszFile, path.GetString(), n);
-    lpszFile[n] = 0;
-    return n;
-}
-
-BOOL DragQueryPoint(HDROP hDrop, LPPOINT lppt)
-{
-    auto* drop = reinterpret_cast<tarvik::ui::DropFiles*>(hDrop);
-    if (!drop || !lppt)
-        return FALSE;
-    *lppt = drop->point;
-    return drop->inClient;
-}
-
-void DragFinish(HDROP hDrop)
-{
-    delete reinterpret_cast<tarvik::ui::DropFiles*>(hDrop);
-}
+// DragQueryFile, DragQueryPoint and DragFinish read the dropped-files block: ShellDrop.cpp.

@@ -129,6 +129,17 @@
                   AFX_MSG_THUNK(void(int, LPMEASUREITEMSTRUCT), OnMeasureItem,                               \
                                 (pThis_->*pmf_)((int)call_.wParam, (LPMEASUREITEMSTRUCT)call_.lParam);       \
                                 call_.lResult = TRUE; return TRUE;))
+#define ON_WM_COMPAREITEM()                                                                                  \
+    AFX_MSG_ENTRY(WM_COMPAREITEM, 0, 0, 0,                                                                   \
+                  AFX_MSG_THUNK(int(int, LPCOMPAREITEMSTRUCT), OnCompareItem,                                \
+                                call_.lResult = (pThis_->*pmf_)((int)call_.wParam,                           \
+                                                                (LPCOMPAREITEMSTRUCT)call_.lParam);          \
+                                return TRUE;))
+#define ON_WM_DELETEITEM()                                                                                   \
+    AFX_MSG_ENTRY(WM_DELETEITEM, 0, 0, 0,                                                                    \
+                  AFX_MSG_THUNK(void(int, LPDELETEITEMSTRUCT), OnDeleteItem,                                 \
+                                (pThis_->*pmf_)((int)call_.wParam, (LPDELETEITEMSTRUCT)call_.lParam);        \
+                                call_.lResult = TRUE; return TRUE;))
 
 // ---- Control colours ---------------------------------------------------------------------------------
 // HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor): all seven WM_CTLCOLORxxx messages, with

@@ -7,6 +7,7 @@
 
 #include "core/WinTime.h"
 #include "ui/KeyMap_p.h"
+#include "ui/ShellDrop_p.h"
 #include "ui/UiThread_p.h"
 
 #include <QCursor>
@@ -341,21 +342,19 @@ void WindowWidget::dropEvent(QDropEvent* e)
 {
     if (!(exStyle & WS_EX_ACCEPTFILES))
         return;
-    auto* drop = new DropFiles;
+    std::vector<CString> files;
     for (const QUrl& url : e->mimeData()->urls())
     {
         if (url.isLocalFile())
-            drop->files.emplace_back(url.toLocalFile().toUtf8().constData());
+            files.emplace_back(url.toLocalFile().toUtf8().constData());
     }
-    if (drop->files.empty())
-    {
-        delete drop;
+    if (files.empty())
         return;
-    }
     const QPoint pos = e->position().toPoint();
     const QPoint c = pos - ClientOrigin();
-    drop->point = POINT{c.x(), c.y()};
-    drop->inClient = ClientRectInWidget().contains(pos);
+    HGLOBAL drop = MakeDropFilesBlock(files, POINT{c.x(), c.y()}, !ClientRectInWidget().contains(pos));
+    if (!drop)
+        return;
     e->acceptProposedAction();
     // The handler owns the HDROP from here and frees it with DragFinish.
     Post(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);

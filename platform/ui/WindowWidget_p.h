@@ -46,14 +46,6 @@ namespace tarvik::ui
 {
 class ControlHost;
 
-// What an HDROP stands for (WM_DROPFILES): the dropped files and where they were dropped.
-struct DropFiles
-{
-    std::vector<CString> files; // local paths, UTF-8
-    POINT point;                // client coordinates of the window dropped on
-    BOOL inClient;
-};
-
 class WindowWidget : public QWidget
 {
 public:

@@ -4,6 +4,7 @@
 
 #include "CDemoCommonControls.h"
 #include "CDemoFrame.h"
+#include "CDemoListsWnd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,12 @@ BOOL CDemoApp::InitInstance()
     if (!g_controls.Create(g_frame))
         return FALSE;
     g_frame->UpdateWindow();
+    for (int i = 1; i < __argc; ++i)
+    {
+        // --lists opens the list and combo controls at the start.
+        if (std::strcmp(__argv[i], "--lists") == 0 && !CDemoListsWnd::Open(g_frame))
+            return FALSE;
+    }
     for (int i = 1; i + 1 < __argc; ++i)
     {
         if (std::strcmp(__argv[i], "--quit-after-ms") == 0)

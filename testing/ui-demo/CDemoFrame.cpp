@@ -2,6 +2,8 @@
 // Window-layer demonstration: CDemoFrame (see CDemoFrame.h).
 #include "CDemoFrame.h"
 
+#include "CDemoListsWnd.h"
+
 #include "core/AfxRes.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuCmdUI.h"
@@ -14,6 +16,7 @@ namespace
 {
 const UINT kFaster = 40001;
 const UINT kSlower = 40002;
+const UINT kLists = 40003;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDemoFrame, CWnd)
@@ -21,6 +24,7 @@ ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_DESTROY()
+ON_COMMAND(kLists, OnLists)
 END_MESSAGE_MAP()
 
 BOOL CDemoFrame::Create()
@@ -43,6 +47,10 @@ int CDemoFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     bar.CreateMenu();
     bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
     bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(ball.Detach()), "&Ball");
+    CMenu lists;
+    lists.CreatePopupMenu();
+    lists.AppendMenu(MF_STRING, kLists, "&List and combo controls...");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(lists.Detach()), "&Controls");
     SetMenu(&bar);
     bar.Detach(); // the window keeps its menu
     return 0;
@@ -67,6 +75,11 @@ void CDemoFrame::OnFaster()
 void CDemoFrame::OnSlower()
 {
     m_canvas.SetInterval(m_canvas.Interval() * 2);
+}
+
+void CDemoFrame::OnLists()
+{
+    CDemoListsWnd::Open(this);
 }
 
 void CDemoFrame::OnUpdateFaster(CCmdUI* pCmdUI)

@@ -24,6 +24,7 @@ protected:
     afx_msg void OnSlower();
     afx_msg void OnUpdateFaster(CCmdUI* pCmdUI);
     afx_msg void OnUpdateSlower(CCmdUI* pCmdUI);
+    afx_msg void OnLists();
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 

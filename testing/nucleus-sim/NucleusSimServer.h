@@ -1,0 +1,71 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Simulated Nucleus server (tests only): listens on an ephemeral loopback port in a thread of
+// the test (a thread per connection), answers hellos and requests from a script (or, without one, from a
+// result table as a small engine would), logs what it received and injects faults. The Sand library's tests
+// connect to it as to a real server. Every wait of the server is bounded.
+#pragma once
+
+#include "NucleusSimScript.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class NucleusSimServer
+{
+public:
+    NucleusSimServer();
+    ~NucleusSimServer(); // stops the server
+
+    // Listens on 127.0.0.1 with port 0 and starts the thread; false when that fails.
+    bool start();
+    void stop();
+    int port() const { return m_port; }
+
+    // ---- Script (may change while the server runs) --------------------------------------------
+    void setHello(const SimHello& hello);
+    // Answers go out in the order pushed; with none left the built-in engine answers.
+    void push(const SimResponse& answer);
+    // The built-in engine's result: COMMAND and PREPARE open it (query 1), the describes describe
+    // it, FETCH, MOVEFETCH and BLOCKFETCH read its rows, SQLSTATES answers 100.
+    void setTable(const SimTable& table);
+
+    // ---- Log -----------------------------------------------------------------------------------
+    std::vector<std::array<uint8_t, 20>> hellos() const;
+    std::vector<SimRequest> requests() const;
+    int connections() const;
+    // True once the client has closed the last connection (waits up to timeoutMs for it).
+    bool waitClientClosed(int timeoutMs) const;
+    // Requests whose bytes could not be decoded (a fault on the client's side).
+    int malformed() const;
+
+private:
+    void run();
+    void serve(int fd, int number);
+    bool answerHello(int fd, int* protocol, bool* bigEndian, int* width, bool* ssa);
+    SimResponse engineAnswer(const SimRequest& request, int64_t* cursorRow);
+    bool readExact(int fd, uint8_t* into, size_t length, bool waitForever);
+    bool writeAll(int fd, const std::vector<uint8_t>& bytes);
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    SimHello m_hello;
+    std::deque<SimResponse> m_script;
+    SimTable m_table;
+    std::vector<std::array<uint8_t, 20>> m_hellos;
+    std::vector<SimRequest> m_requests;
+    int m_connections = 0;
+    int m_malformed = 0;
+    bool m_clientClosed = false;
+
+    std::atomic<bool> m_stop{false};
+    int m_listener = -1;
+    int m_port = 0;
+    std::thread m_thread;
+    std::vector<std::thread> m_clients; // one per connection, joined at stop
+};
