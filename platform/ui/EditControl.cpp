@@ -617,7 +617,9 @@ LRESULT getLine(EditControl* e, WPARAM wParam, LPARAM lParam)
     if (line < 0 || line >= e->LineCount())
         return 0;
     const QByteArray utf8 = e->LineText(line).toUtf8();
-    const int n = std::min<int>(static_cast<int>(utf8.size()), size);
+    int n = std::min<int>(static_cast<int>(utf8.size()), size);
+    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+        --n;
     std::memcpy(buffer, utf8.constData(), static_cast<size_t>(n));
     return n;
 }

@@ -633,7 +633,9 @@ LRESULT editMessage(RichEditControl* r, UINT message, WPARAM wParam, LPARAM lPar
         if (start < 0)
             return 0;
         const CString line = r->Range(start, start + r->LineLength(static_cast<int>(wParam)));
-        const int n = std::min<int>(line.GetLength(), size);
+        int n = std::min<int>(line.GetLength(), size);
+        while (n > 0 && n < line.GetLength() && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80)
+            --n;
         std::memcpy(buffer, line.GetString(), static_cast<size_t>(n));
         return n;
     }

@@ -227,6 +227,8 @@ TEST_F(CEditTest, SelectionAndLinesCountBytesAndWindowsLineEnds)
     char line[32] = {};
     EXPECT_EQ(edit.GetLine(1, line, sizeof line), 6);
     EXPECT_EQ(std::string(line, 6), "zweite");
+    // A buffer that ends inside a character gets the whole characters before it only.
+    EXPECT_EQ(edit.GetLine(0, line, 2), 1);
 
     edit.SetSel(1, 3); // the umlaut, two bytes
     int start = 0;

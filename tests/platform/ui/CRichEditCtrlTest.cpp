@@ -120,6 +120,8 @@ TEST_F(CRichEditCtrlTest, PositionsCountBytesAndOneForEachBreak)
     EXPECT_EQ(rich.LineIndex(1), 4);
     EXPECT_EQ(rich.LineIndex(2), 10);
     EXPECT_EQ(rich.LineLength(4), 5);
+    char line[16] = {};
+    EXPECT_EQ(rich.GetLine(1, line, 3), 1) << "a buffer ending inside the euro sign stops before it";
     CString range;
     EXPECT_EQ(rich.GetTextRange(2, 8, range), 6);
     EXPECT_EQ(range, "b\rc€");
