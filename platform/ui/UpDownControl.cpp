@@ -9,6 +9,7 @@
 #include "ui/WindowWidget_p.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <cstdlib>
 #include <string>
@@ -50,7 +51,7 @@ bool parsePos(const CString& text, int nBase, int& nPos)
         return false;
     char* end = nullptr;
     const long value = std::strtol(s.c_str(), &end, nBase == 16 ? 16 : 10);
-    if (!end || *end)
+    if (!end || *end || value < INT_MIN || value > INT_MAX)
         return false;
     nPos = static_cast<int>(value);
     return true;

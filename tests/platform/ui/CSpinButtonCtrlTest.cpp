@@ -86,6 +86,8 @@ TEST_F(CSpinButtonCtrlTest, ArrowsStepTheBuddyUnlessTheParentRefuses)
     EXPECT_EQ(spin.GetPos(), 9);
     edit.SetWindowText("nine");
     EXPECT_NE(HIWORD(spin.GetPos()), 0) << "not a number";
+    edit.SetWindowText("4294967300");
+    EXPECT_NE(HIWORD(spin.GetPos()), 0) << "too big for a position (it is not 4)";
 }
 
 TEST_F(CSpinButtonCtrlTest, ArrowKeysInTheBuddyStepTheControl)
