@@ -153,9 +153,9 @@ void EditControl::SetWindowsText(const CString& text)
     }
     else
     {
-        // A single-line edit shows the text up to its first line break.
+        // A single-line edit keeps every line of the text (read back as it was set), as on Windows.
         const QSignalBlocker block(m_line);
-        m_line->setText(value.section(QLatin1Char('\n'), 0, 0));
+        m_line->setText(value);
         m_line->setModified(false);
     }
     if (!m_text)

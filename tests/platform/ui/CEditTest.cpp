@@ -294,6 +294,10 @@ TEST_F(CEditTest, SetWindowTextNotifiesAndClearsTheModifiedFlag)
     char buffer[3];
     EXPECT_EQ(edit.GetWindowText(buffer, sizeof buffer), 2) << "cut to the buffer";
     EXPECT_STREQ(buffer, "ne");
+    // A single-line edit keeps every line of a text set into it: what is read back is what was set.
+    edit.SetWindowText("one\r\ntwo");
+    EXPECT_EQ(textOf(edit), "one\r\ntwo");
+    EXPECT_EQ(edit.GetWindowTextLength(), 8);
 }
 
 TEST_F(CEditTest, ClipboardAndUndoMessagesEditTheText)
