@@ -11,6 +11,7 @@
 
 class APreferenceSettings;
 class ASyntaxClass;
+class CComboBox;
 class CStringArray;
 
 class AUtil
@@ -215,4 +216,7 @@ public:
     // that wants a folder takes the folder of the chosen path. TRUE with the chosen full path in
     // path; FALSE with path empty on Cancel.
     BOOL ChooseFile(CString& path, LPCTSTR lpszInitialPath, LPCTSTR lpszTitle, UINT nFilterID, BOOL bOpen);
+    // Fills the combo box with "<none>" (string 309) and the names, without extension, of the
+    // tree-filter files (*.XML, any case) in the folder of the setting Filter; nothing for null.
+    void FillFilterList(CComboBox* pCombo);
 };

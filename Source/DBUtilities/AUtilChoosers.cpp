@@ -3,8 +3,12 @@
 // and the system image list's icon of a file or folder.
 #include "DBUtilities/AUtil.h"
 
+#include "Registry/ARegistry.h"
+
+#include "core/CFileFind.h"
 #include "core/Diagnostics.h"
 #include "core/WinFile.h"
+#include "ui/CComboBox.h"
 #include "ui/CFileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/ShellBrowse.h"
@@ -89,4 +93,33 @@ BOOL AUtil::ChooseFile(CString& path, LPCTSTR lpszInitialPath, LPCTSTR lpszTitle
     }
     path.Empty();
     return FALSE;
+}
+
+void AUtil::FillFilterList(CComboBox* pCombo)
+{
+    if (!pCombo)
+        return;
+    pCombo->ResetContent();
+    CString none;
+    none.LoadString(309);
+    pCombo->InsertString(0, none);
+
+    CString folder;
+    ARegistry registry;
+    if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
+        registry.ReadString("Filter", folder);
+    CString pattern;
+    pattern.Format("%s/*.XML", folder.GetString());
+    CFileFind finder;
+    for (BOOL more = finder.FindFile(pattern); more;)
+    {
+        more = finder.FindNextFile();
+        if (finder.IsDots())
+            continue;
+        CString name = finder.GetFileName();
+        const int dot = name.ReverseFind('.');
+        if (dot >= 0)
+            name = name.Left(dot);
+        pCombo->AddString(name);
+    }
 }

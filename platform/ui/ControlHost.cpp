@@ -255,6 +255,8 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         if (live)
             m_window->TranslateKey(static_cast<QKeyEvent*>(event));
+        else if (type == QEvent::KeyRelease)
+            KeyReleasedUnseen(static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::ShortcutOverride:
         // Keys come to the control as WM_KEYDOWN; accelerators are the program's to translate.
@@ -279,6 +281,15 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void ControlHost::KeyReleasedUnseen(const QKeyEvent* k)
+{
+    const UINT vk = KeyMap::VirtualKey(k->key(), k->modifiers(), k->nativeScanCode());
+    if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU)
+        KeyMap::SetKeyDown(vk == VK_SHIFT ? VK_LSHIFT : vk == VK_CONTROL ? VK_LCONTROL : VK_LMENU, false);
+    if (vk)
+        KeyMap::SetKeyDown(vk, false);
 }
 
 void ControlHost::ReplayMouse(UINT message, WPARAM wParam, LPARAM lParam)

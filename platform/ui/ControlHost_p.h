@@ -108,6 +108,9 @@ public:
     bool ReplayKey(UINT message, WPARAM wParam);
     // Sends a toolkit key press (and release) with this text to the inner widget's focus child.
     void ReplayKeyPress(int qtKey, int modifiers, const QString& text);
+    // A key let go over a window that is going (or not made yet) becomes no message, but the key
+    // is up again: the key state follows the keyboard, whichever window the press went to.
+    static void KeyReleasedUnseen(const QKeyEvent* k);
     // TRUE while a replayed event is being delivered.
     bool Replaying() const { return m_replaying > 0; }
     // TRUE for controls that may answer WM_NCHITTEST with HTTRANSPARENT, so that the mouse

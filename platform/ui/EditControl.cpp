@@ -153,9 +153,9 @@ void EditControl::SetWindowsText(const CString& text)
     }
     else
     {
-        // A single-line edit shows the text up to its first line break.
+        // A single-line edit keeps every line of the text (read back as it was set), as on Windows.
         const QSignalBlocker block(m_line);
-        m_line->setText(value.section(QLatin1Char('\n'), 0, 0));
+        m_line->setText(value);
         m_line->setModified(false);
     }
     if (!m_text)
@@ -617,7 +617,9 @@ LRESULT getLine(EditControl* e, WPARAM wParam, LPARAM lParam)
     if (line < 0 || line >= e->LineCount())
         return 0;
     const QByteArray utf8 = e->LineText(line).toUtf8();
-    const int n = std::min<int>(static_cast<int>(utf8.size()), size);
+    int n = std::min<int>(static_cast<int>(utf8.size()), size);
+    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+        --n;
     std::memcpy(buffer, utf8.constData(), static_cast<size_t>(n));
     return n;
 }

@@ -194,6 +194,9 @@ int RichEditControl::PosOf(int cp) const
     int i = 0;
     for (; i < text.size() && bytes < cp; ++i)
         bytes += cpWidth(text, i);
+    // Never between the halves of a surrogate pair.
+    if (i < text.size() && text[i].isLowSurrogate())
+        ++i;
     return i;
 }
 
@@ -208,9 +211,14 @@ CString RichEditControl::Range(int cpMin, int cpMax) const
     if (cpMax < 0 || cpMax > length)
         cpMax = length;
     cpMin = std::clamp(cpMin, 0, cpMax);
+    const QString text = Text();
     const int a = PosOf(cpMin);
-    const int b = PosOf(cpMax);
-    QString part = Text().mid(a, b - a);
+    // An end inside a character leaves that character out: callers size their buffers for
+    // cpMax - cpMin bytes.
+    int b = PosOf(cpMax);
+    if (b > a && CpOf(b) > cpMax)
+        b -= text[b - 1].isLowSurrogate() ? 2 : 1;
+    QString part = text.mid(a, std::max(b - a, 0));
     part.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return CString(part.toUtf8().constData());
 }
@@ -625,7 +633,9 @@ LRESULT editMessage(RichEditControl* r, UINT message, WPARAM wParam, LPARAM lPar
         if (start < 0)
             return 0;
         const CString line = r->Range(start, start + r->LineLength(static_cast<int>(wParam)));
-        const int n = std::min<int>(line.GetLength(), size);
+        int n = std::min<int>(line.GetLength(), size);
+        while (n > 0 && n < line.GetLength() && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80)
+            --n;
         std::memcpy(buffer, line.GetString(), static_cast<size_t>(n));
         return n;
     }

@@ -34,6 +34,18 @@ void setText(ToolTipControl::Tool& tool, const TOOLINFO& ti)
     tool.text = !tool.callback && !tool.resourceId && ti.lpszText ? ti.lpszText : "";
 }
 
+// Copies at most cb - 1 bytes of text and a terminator, never ending inside a character;
+// returns the bytes copied.
+int copyOut(const CString& text, LPSTR buffer, int cb)
+{
+    int n = std::clamp(text.GetLength(), 0, std::max(cb - 1, 0));
+    while (n > 0 && n < text.GetLength() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(buffer, text.GetString(), static_cast<size_t>(n));
+    buffer[n] = 0;
+    return n;
+}
+
 CString loadString(UINT_PTR id)
 {
     char buffer[1024] = {};
@@ -116,9 +128,7 @@ void ToolTipControl::Fill(const Tool& tool, TOOLINFO& ti) const
         ti.lpszText = reinterpret_cast<LPSTR>(tool.resourceId);
     else if (buffer && buffer != LPSTR_TEXTCALLBACK && !IS_INTRESOURCE(buffer))
     {
-        const int n = std::min(tool.text.GetLength(), 79);
-        std::memcpy(buffer, tool.text.GetString(), static_cast<size_t>(n));
-        buffer[n] = 0;
+        copyOut(tool.text, buffer, 80);
         ti.lpszText = buffer;
     }
     else
@@ -369,10 +379,7 @@ LRESULT toolMessage(ToolTipControl* t, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         const CString text = t->Resolve(*tool);
         const int size = wParam ? static_cast<int>(wParam) : 80;
-        const int n = std::min(text.GetLength(), size - 1);
-        std::memcpy(ti->lpszText, text.GetString(), static_cast<size_t>(std::max(n, 0)));
-        ti->lpszText[std::max(n, 0)] = 0;
-        return n;
+        return copyOut(text, ti->lpszText, size);
     }
     case TTM_GETTOOLCOUNT:
         return t->Count();

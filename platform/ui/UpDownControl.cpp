@@ -9,6 +9,7 @@
 #include "ui/WindowWidget_p.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <cstdlib>
 #include <string>
@@ -50,7 +51,7 @@ bool parsePos(const CString& text, int nBase, int& nPos)
         return false;
     char* end = nullptr;
     const long value = std::strtol(s.c_str(), &end, nBase == 16 ? 16 : 10);
-    if (!end || *end)
+    if (!end || *end || value < INT_MIN || value > INT_MAX)
         return false;
     nPos = static_cast<int>(value);
     return true;
@@ -74,7 +75,7 @@ LRESULT CALLBACK buddyProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
     if (it == buddyLinks().end())
         return ::DefWindowProc(hWnd, message, wParam, lParam);
     const BuddyLink link = it->second;
-    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN))
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && link.spin)
     {
         if (UpDownControl* spin = ControlHost::OfType<UpDownControl>(link.spin);
             spin && IsWindowEnabled(link.spin))
@@ -89,13 +90,19 @@ LRESULT CALLBACK buddyProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
     return message == WM_GETDLGCODE ? result | DLGC_WANTARROWS : result;
 }
 
-// Gives a buddy back its own procedure (when it is still ours to give back).
+// Gives a buddy back its own procedure. When a later subclass sits on top of ours, ours stays in
+// the buddy's chain (and in the table, until the buddy goes) and only passes messages on.
 void unlinkBuddy(HWND hBuddy, HWND hSpin)
 {
     auto it = buddyLinks().find(hBuddy);
     if (it == buddyLinks().end() || it->second.spin != hSpin)
         return;
-    if (IsWindow(hBuddy) && reinterpret_cast<WNDPROC>(GetWindowLongPtr(hBuddy, GWLP_WNDPROC)) == buddyProc)
+    if (IsWindow(hBuddy) && reinterpret_cast<WNDPROC>(GetWindowLongPtr(hBuddy, GWLP_WNDPROC)) != buddyProc)
+    {
+        it->second.spin = nullptr;
+        return;
+    }
+    if (IsWindow(hBuddy))
         SetWindowLongPtr(hBuddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
     buddyLinks().erase(it);
 }
@@ -138,10 +145,17 @@ void UpDownControl::SetBuddy(HWND hBuddy)
     const DWORD style = Style();
     if (buddy && (style & UDS_ARROWKEYS) && IsWindow(buddy))
     {
-        unlinkBuddy(buddy, buddyLinks().count(buddy) ? buddyLinks()[buddy].spin : nullptr);
-        const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtr(buddy, GWLP_WNDPROC));
-        buddyLinks()[buddy] = BuddyLink{Handle(), previous};
-        SetWindowLongPtr(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buddyProc));
+        // Our procedure is in the buddy's chain once at most: a buddy already hooked (for another
+        // spin, or by an earlier link now under a later subclass) just changes hands.
+        auto it = buddyLinks().find(buddy);
+        if (it != buddyLinks().end())
+            it->second.spin = Handle();
+        else
+        {
+            const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtr(buddy, GWLP_WNDPROC));
+            buddyLinks()[buddy] = BuddyLink{Handle(), previous};
+            SetWindowLongPtr(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buddyProc));
+        }
     }
     if (!buddy || !(style & (UDS_ALIGNLEFT | UDS_ALIGNRIGHT)))
         return;

@@ -105,6 +105,8 @@ bool WindowWidget::event(QEvent* e)
     // it was the control's message already and must not become one again.
     if (destroying || !created || (control && control->Replaying()))
     {
+        if (type == QEvent::KeyRelease && (destroying || !created))
+            ControlHost::KeyReleasedUnseen(static_cast<QKeyEvent*>(e));
         if (isInputEvent(type))
             return true;
         return QWidget::event(e);

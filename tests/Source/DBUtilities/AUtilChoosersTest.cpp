@@ -3,14 +3,20 @@
 // the error box for a choice without a path; the file dialog's fixed options, its preset name and
 // starting folder; and the system image index of files and folders.
 #include "DBUtilities/AUtil.h"
+#include "Registry/ARegistry.h"
 
 #include "platform/ui/CommonDialogTestSupport.h"
 
+#include "support/TestSupport.h"
+#include "ui/CComboBox.h"
+#include "ui/CResourceManager.h"
 #include "ui/CommDlg.h"
 #include "ui/ShellBrowse.h"
 #include "ui/ShellFileInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -100,4 +106,40 @@ TEST_F(AUtilChoosersTest, FileIconIndexIsTheKindOfFileInTheSmallSystemList)
     EXPECT_EQ(util.GetFileIconIndex("/nowhere/readme", FALSE, FALSE), SHFI_FILE);
     EXPECT_EQ(util.GetFileIconIndex("/nowhere/dir", TRUE, FALSE), SHFI_FOLDER);
     EXPECT_EQ(util.GetFileIconIndex("/nowhere/dir", TRUE, TRUE), SHFI_FOLDEROPEN);
+}
+
+TEST_F(AUtilChoosersTest, FilterListHoldsNoneAndTheFilterFilesOfTheFilterFolder)
+{
+    AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR); // "<none>"
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "filters", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_SORT | WS_CHILD | WS_VSCROLL, CRect(0, 0, 200, 150), &parent, 100));
+    combo.AddString("left over");
+    const auto items = [&combo]
+    {
+        std::string all;
+        for (int i = 0; i < combo.GetCount(); ++i)
+        {
+            CString text;
+            combo.GetLBText(i, text);
+            all += std::string(i ? "|" : "") + text.GetString();
+        }
+        return all;
+    };
+
+    AUtil util;
+    util.FillFilterList(nullptr); // nothing to fill
+    util.FillFilterList(&combo);
+    EXPECT_EQ(items(), "<none>") << "no filter folder set";
+
+    const std::string folder = tarvik::test::MakeTempFolder("filters");
+    for (const char* name : {"tables.xml", "All.XML", "notes.txt", "v1.2.xml"})
+        ASSERT_TRUE(tarvik::test::WriteFile(folder + "/" + name, "<Filter/>"));
+    ARegistry registry;
+    ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);
+    ASSERT_TRUE(registry.WriteString("Filter", folder.c_str()));
+    util.FillFilterList(&combo);
+    EXPECT_EQ(items(), "<none>|All|tables|v1.2");
+    parent.DestroyWindow();
 }

@@ -141,7 +141,17 @@ TEST_F(CDialogTest, ControlsArePlacedInPixelsOfTheTemplateFontsDialogUnits)
         CRect rect;
         pCtl->GetWindowRect(&rect);
         dlg.ScreenToClient(&rect);
-        EXPECT_EQ(CRect(px(c.x), py(c.y), px(c.x) + px(c.cx), py(c.y) + py(c.cy)), rect);
+        const CRect expected(px(c.x), py(c.y), px(c.x) + px(c.cx), py(c.y) + py(c.cy));
+        if (c.id == 1093 || c.id == 278)
+        {
+            // A combo box's window is its closed field; the rest of the height is its list's.
+            EXPECT_EQ(expected.TopLeft(), rect.TopLeft());
+            EXPECT_EQ(expected.right, rect.right);
+            EXPECT_GT(rect.Height(), 0);
+            EXPECT_LT(rect.Height(), expected.Height());
+        }
+        else
+            EXPECT_EQ(expected, rect);
     }
     CRect mapped(50, 5, 150, 19);
     dlg.MapDialogRect(&mapped);
@@ -181,7 +191,17 @@ TEST_F(CDialogTest, SequenceFormTemplateBuildsItsControlsAtTheirDialogUnits)
         CRect rect;
         pCtl->GetWindowRect(&rect);
         form.ScreenToClient(&rect);
-        EXPECT_EQ(CRect(px(c.x), py(c.y), px(c.x) + px(c.cx), py(c.y) + py(c.cy)), rect);
+        const CRect expected(px(c.x), py(c.y), px(c.x) + px(c.cx), py(c.y) + py(c.cy));
+        if (c.id == 1093 || c.id == 278)
+        {
+            // A combo box's window is its closed field; the rest of the height is its list's.
+            EXPECT_EQ(expected.TopLeft(), rect.TopLeft());
+            EXPECT_EQ(expected.right, rect.right);
+            EXPECT_GT(rect.Height(), 0);
+            EXPECT_LT(rect.Height(), expected.Height());
+        }
+        else
+            EXPECT_EQ(expected, rect);
         EXPECT_TRUE(pCtl->GetStyle() & WS_VISIBLE);
         hTab = GetNextDlgTabItem(form.m_hWnd, hTab, FALSE);
         EXPECT_EQ(pCtl->m_hWnd, hTab);

@@ -80,6 +80,26 @@ BEGIN_MESSAGE_MAP(CColourParent, CControlParentWnd)
 ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
+// An edit that goes away when Escape goes down, as an in-place editor does.
+class CEscapeGoesEdit : public CEdit
+{
+protected:
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        if (nChar == VK_ESCAPE)
+        {
+            DestroyWindow();
+            return;
+        }
+        CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CEscapeGoesEdit, CEdit)
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
 CString textOf(CWnd& wnd)
 {
     CString text;
@@ -103,6 +123,18 @@ protected:
     }
     CControlParentWnd parent;
 };
+
+TEST_F(CEditTest, AKeyReleasedAfterItsWindowWentIsNoLongerDown)
+{
+    // Escape stayed down for good when its window went between press and release: the next
+    // press came as a repeat and GetKeyState said it was held.
+    CEscapeGoesEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 210, 34), &parent, kEditId));
+    edit.SetFocus();
+    ASSERT_TRUE(AfxTestKeyPress(&edit, "Escape"));
+    EXPECT_FALSE(::IsWindow(edit.m_hWnd));
+    EXPECT_EQ(::GetKeyState(VK_ESCAPE) & 0x8000, 0);
+}
 
 TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
 {
@@ -227,6 +259,8 @@ TEST_F(CEditTest, SelectionAndLinesCountBytesAndWindowsLineEnds)
     char line[32] = {};
     EXPECT_EQ(edit.GetLine(1, line, sizeof line), 6);
     EXPECT_EQ(std::string(line, 6), "zweite");
+    // A buffer that ends inside a character gets the whole characters before it only.
+    EXPECT_EQ(edit.GetLine(0, line, 2), 1);
 
     edit.SetSel(1, 3); // the umlaut, two bytes
     int start = 0;
@@ -260,6 +294,10 @@ TEST_F(CEditTest, SetWindowTextNotifiesAndClearsTheModifiedFlag)
     char buffer[3];
     EXPECT_EQ(edit.GetWindowText(buffer, sizeof buffer), 2) << "cut to the buffer";
     EXPECT_STREQ(buffer, "ne");
+    // A single-line edit keeps every line of a text set into it: what is read back is what was set.
+    edit.SetWindowText("one\r\ntwo");
+    EXPECT_EQ(textOf(edit), "one\r\ntwo");
+    EXPECT_EQ(edit.GetWindowTextLength(), 8);
 }
 
 TEST_F(CEditTest, ClipboardAndUndoMessagesEditTheText)

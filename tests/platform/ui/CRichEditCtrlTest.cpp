@@ -8,6 +8,7 @@
 #include "ui/CommCtrl.h"
 #include "ui/SystemMetrics.h"
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -119,6 +120,8 @@ TEST_F(CRichEditCtrlTest, PositionsCountBytesAndOneForEachBreak)
     EXPECT_EQ(rich.LineIndex(1), 4);
     EXPECT_EQ(rich.LineIndex(2), 10);
     EXPECT_EQ(rich.LineLength(4), 5);
+    char line[16] = {};
+    EXPECT_EQ(rich.GetLine(1, line, 3), 1) << "a buffer ending inside the euro sign stops before it";
     CString range;
     EXPECT_EQ(rich.GetTextRange(2, 8, range), 6);
     EXPECT_EQ(range, "b\rc€");
@@ -133,6 +136,34 @@ TEST_F(CRichEditCtrlTest, PositionsCountBytesAndOneForEachBreak)
     rich.GetSel(a, b);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 6) << "2 + 1 + 1 + 1 + 1";
+}
+
+TEST_F(CRichEditCtrlTest, TextRangesEndingInsideACharacterStayInTheirBuffer)
+{
+    // A range whose end fell inside a character came back with that whole character (or half of
+    // a surrogate pair), writing past a buffer of (cpMax - cpMin + 1) bytes.
+    rich.SetWindowText("a\xC3\xA9\xF0\x9F\x98\x80"
+                       "b"); // a, e-acute (2 bytes), emoji (4), b
+    struct Case
+    {
+        LONG from;
+        LONG to;
+        const char* text;
+    };
+    for (const Case& k : {Case{0, 2, "a"}, Case{1, 5, "\xC3\xA9"}, Case{3, 7, "\xF0\x9F\x98\x80"},
+                          Case{1, 8,
+                               "\xC3\xA9\xF0\x9F\x98\x80"
+                               "b"},
+                          Case{4, 8, "b"}})
+    {
+        const size_t size = static_cast<size_t>(k.to - k.from + 1);
+        std::string buffer(size + 8, '#');
+        TEXTRANGE tr = {{k.from, k.to}, buffer.data()};
+        const LRESULT n = rich.SendMessage(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&tr));
+        EXPECT_EQ(buffer.substr(size), std::string(8, '#')) << k.from << ".." << k.to;
+        EXPECT_EQ(std::string(buffer.c_str()), k.text) << k.from << ".." << k.to;
+        EXPECT_EQ(n, static_cast<LRESULT>(std::strlen(k.text))) << k.from << ".." << k.to;
+    }
 }
 
 TEST_F(CRichEditCtrlTest, NotificationsFollowTheEventMask)

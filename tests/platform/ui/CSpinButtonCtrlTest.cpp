@@ -86,6 +86,8 @@ TEST_F(CSpinButtonCtrlTest, ArrowsStepTheBuddyUnlessTheParentRefuses)
     EXPECT_EQ(spin.GetPos(), 9);
     edit.SetWindowText("nine");
     EXPECT_NE(HIWORD(spin.GetPos()), 0) << "not a number";
+    edit.SetWindowText("4294967300");
+    EXPECT_NE(HIWORD(spin.GetPos()), 0) << "too big for a position (it is not 4)";
 }
 
 TEST_F(CSpinButtonCtrlTest, ArrowKeysInTheBuddyStepTheControl)
@@ -111,6 +113,33 @@ TEST_F(CSpinButtonCtrlTest, ArrowKeysInTheBuddyStepTheControl)
     EXPECT_EQ(textOf(edit), "4");
     edit.SendMessage(WM_CHAR, '2', 1);
     EXPECT_EQ(textOf(edit), "42");
+}
+
+TEST_F(CSpinButtonCtrlTest, ABuddySubclassedAfterItsSpinKeepsWorkingWhenTheSpinIsSetAgainOrGoes)
+{
+    // The spin's hook under a later subclass was written over when the buddy was set again (every
+    // message to the edit then went round in a circle), or dropped when the spin went (the edit
+    // lost its own procedure).
+    const HWND hEdit = ::CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 24,
+                                        parent.m_hWnd, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
+    ASSERT_NE(hEdit, nullptr);
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS, CRect(0, 0, 16, 20),
+                            &parent, kSpinId));
+    spin.SetBuddy(CWnd::FromHandle(hEdit));
+    spin.SetRange(0, 10);
+    CEdit edit; // as a dialog attaches its controls after they were made
+    ASSERT_TRUE(edit.SubclassWindow(hEdit));
+    spin.SetBuddy(&edit);
+    spin.SetPos(3);
+    edit.SendMessage(WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(spin.GetPos(), 4);
+    EXPECT_EQ(textOf(edit), "4");
+    spin.DestroyWindow();
+    AfxPumpTestEvents(20);
+    edit.SendMessage(WM_CHAR, '2', 1);
+    EXPECT_EQ(textOf(edit), "42");
+    edit.DestroyWindow();
 }
 
 TEST_F(CSpinButtonCtrlTest, StepsStopOrWrapAtTheEndsOfTheRange)

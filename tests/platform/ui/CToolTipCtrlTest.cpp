@@ -8,6 +8,9 @@
 #include "ui/CommCtrl.h"
 #include "ui/ToolTipTestHooks.h"
 
+#include <cstring>
+#include <string>
+
 namespace
 {
 constexpr UINT_PTR kToolId = 5;
@@ -116,6 +119,26 @@ TEST_F(CToolTipCtrlTest, FixedTextsFollowUpdatesAndGoWithTheirTool)
     CString text;
     tips.GetText(text, &owner, kToolId);
     EXPECT_EQ(text, "");
+}
+
+TEST_F(CToolTipCtrlTest, TextsCutToABufferEndOnACharacterBoundary)
+{
+    // 78 letters and an e-acute: the 80-byte buffer of the tool record ends inside the e-acute.
+    char text[81] = {};
+    std::memset(text, 'a', 78);
+    std::memcpy(text + 78, "\xC3\xA9", 2);
+    ASSERT_TRUE(tips.AddTool(&owner, text, kToolRect, kToolId));
+    char buffer[80] = {};
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = owner.m_hWnd;
+    ti.uId = kToolId;
+    ti.lpszText = buffer;
+    ASSERT_TRUE(tips.SendMessage(TTM_GETTOOLINFO, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(std::string(buffer), std::string(78, 'a'));
+    ti.lpszText = buffer;
+    EXPECT_EQ(tips.SendMessage(TTM_GETTEXT, 80, reinterpret_cast<LPARAM>(&ti)), 78);
+    EXPECT_EQ(std::string(buffer), std::string(78, 'a'));
 }
 
 TEST_F(CToolTipCtrlTest, AWindowCanBeAToolOfItsOwn)
