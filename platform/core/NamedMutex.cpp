@@ -3,6 +3,7 @@
 // (layout in KernelObjects.h). flock locks belong to the open file, so the kernel drops them
 // when a process dies, however it dies.
 #include "core/KernelObjects_p.h"
+#include "core/RuntimeFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,61 +27,10 @@ int flockRetrying(int fd, int operation)
     return rc;
 }
 
-// The per-user runtime folder, made with mode 0700 when missing. A folder that is not ours, is
-// a symbolic link or is open to others is refused: another user could otherwise take or fake
-// our single-instance guard.
-DWORD runtimeFolder(std::string& folder)
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/')
-        folder = std::string(runtime) + "/tarvik";
-    else
-        folder = "/tmp/tarvik-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return AfxErrnoToWin32(errno);
-    struct stat info;
-    if (::lstat(folder.c_str(), &info) != 0)
-        return AfxErrnoToWin32(errno);
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
-        return ERROR_ACCESS_DENIED;
-    return ERROR_SUCCESS;
-}
-
-uint64_t fnv1a(const std::string& text)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text)
-    {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-// A file name for any mutex name: bytes outside [A-Za-z0-9._-] as %XX, long names cut and
-// made unique with a hash of the whole name.
+// A file name for any mutex name (long names cut and made unique with a hash).
 std::string fileNameFor(const std::string& name)
 {
-    std::string file;
-    for (unsigned char c : name)
-    {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-            c == '_' || c == '-')
-            file += static_cast<char>(c);
-        else
-        {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            file += escaped;
-        }
-    }
-    if (file.size() > 180)
-    {
-        char hash[20];
-        std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(fnv1a(name)));
-        file = file.substr(0, 160) + hash;
-    }
-    return file;
+    return AfxRuntimeFileName(name, 180);
 }
 
 // Probes and takes the "open" mark of a name. Runs under the folder's guard lock, so no other
@@ -122,7 +72,7 @@ NamedMutexFiles::~NamedMutexFiles()
 DWORD openNamedMutexFiles(const std::string& name, bool create, NamedMutexFiles& files, bool& existed)
 {
     std::string folder;
-    DWORD error = runtimeFolder(folder);
+    DWORD error = AfxGetUserRuntimeFolder(folder);
     if (error != ERROR_SUCCESS)
         return error;
     const int guard = ::open((folder + "/.guard").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -4,6 +4,7 @@
 #include "ui/CSingleInstance_p.h"
 
 #include "core/KernelObjects.h"
+#include "core/RuntimeFiles.h"
 #include "core/WinError.h"
 #include "ui/UiThread_p.h"
 
@@ -27,55 +28,6 @@ namespace
 // A socket path must fit sockaddr_un (108 bytes with the terminating zero).
 constexpr size_t kMaxPath = 107;
 constexpr DWORD kRetryMs = 50;
-
-// The per-user runtime folder, made with mode 0700 when missing. A folder that is not ours, is a
-// symbolic link or is open to others is refused: another user could otherwise read the command
-// lines handed over, or hand us his.
-DWORD runtimeFolder(std::string& folder)
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/')
-        folder = std::string(runtime) + "/tarvik";
-    else
-        folder = "/tmp/tarvik-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return AfxErrnoToWin32(errno);
-    struct stat info;
-    if (::lstat(folder.c_str(), &info) != 0)
-        return AfxErrnoToWin32(errno);
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
-        return ERROR_ACCESS_DENIED;
-    return ERROR_SUCCESS;
-}
-
-uint64_t fnv1a(const std::string& text)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text)
-    {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-std::string escapedName(const std::string& name)
-{
-    std::string file;
-    for (unsigned char c : name)
-    {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-            c == '_' || c == '-')
-            file += static_cast<char>(c);
-        else
-        {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            file += escaped;
-        }
-    }
-    return file;
-}
 
 uint32_t readLength(const QByteArray& buffer)
 {
@@ -213,7 +165,7 @@ CString CSingleInstance::GetSocketPath(LPCTSTR lpszName)
         return CString();
     }
     std::string folder;
-    const DWORD error = runtimeFolder(folder);
+    const DWORD error = AfxGetUserRuntimeFolder(folder);
     if (error != ERROR_SUCCESS)
     {
         SetLastError(error);
@@ -227,13 +179,7 @@ CString CSingleInstance::GetSocketPath(LPCTSTR lpszName)
         return CString();
     }
     const size_t room = kMaxPath - folder.size() - 1 - suffix.size();
-    std::string file = escapedName(lpszName);
-    if (file.size() > room)
-    {
-        char hash[20];
-        std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(fnv1a(lpszName)));
-        file = file.substr(0, room - 17) + hash;
-    }
+    const std::string file = AfxRuntimeFileName(lpszName, room);
     return CString((folder + "/" + file + suffix).c_str());
 }
 
