@@ -5,6 +5,7 @@
 
 #include "core/WinError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -162,6 +163,20 @@ int AfxUtf8PrevChar(LPCSTR psz, int nLength, int nIndex)
             return j;
     }
     return nIndex - 1;
+}
+
+int AfxUtf8CopyOut(LPCSTR psz, int nLength, LPSTR pBuffer, int cbBuffer)
+{
+    if (!pBuffer || cbBuffer <= 0)
+        return 0;
+    nLength = psz ? lengthOf(psz, nLength) : 0;
+    int n = std::min(nLength, cbBuffer - 1);
+    while (n > 0 && n < nLength && (static_cast<unsigned char>(psz[n]) & 0xC0) == 0x80)
+        --n;
+    if (n > 0)
+        std::memcpy(pBuffer, psz, static_cast<size_t>(n));
+    pBuffer[n] = 0;
+    return n;
 }
 
 int AfxUtf8CharCount(LPCSTR psz, int nLength)

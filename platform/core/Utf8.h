@@ -35,6 +35,10 @@ DWORD AfxUtf8Decode(LPCSTR psz, int nLength, int nIndex, int* pnBytes = nullptr)
 int AfxUtf8Encode(DWORD nCodePoint, char* pBuf);
 // Appends the UTF-8 form of nCodePoint (as AfxUtf8Encode) to str.
 void AfxUtf8Append(CString& str, DWORD nCodePoint);
+// Copies the text into a caller's buffer of cbBuffer bytes as the Win32 text-out calls do: at most
+// cbBuffer - 1 bytes, never ending inside a character, and a terminating zero. Returns the bytes
+// copied; 0 (nothing written) for a null buffer or cbBuffer <= 0.
+int AfxUtf8CopyOut(LPCSTR psz, int nLength, LPSTR pBuffer, int cbBuffer);
 // TRUE when the text is well-formed UTF-8 throughout.
 BOOL AfxUtf8IsValid(LPCSTR psz, int nLength = -1);
 

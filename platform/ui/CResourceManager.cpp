@@ -2,6 +2,7 @@
 // Platform ui: CResourceManager (resource folders, string tables, image lookup) and the icon,
 // cursor and image loading functions.
 #include "ui/CResourceManager.h"
+#include "core/Utf8.h"
 #include "core/StringTable.h"
 
 #include "core/Diagnostics.h"
@@ -350,14 +351,7 @@ int AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf)
         lpszBuf[0] = 0;
         return 0;
     }
-    const std::string& s = text.str();
-    size_t n = std::min<size_t>(s.size(), nMaxBuf - 1);
-    // Never cut a UTF-8 sequence in two.
-    while (n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(lpszBuf, s.data(), n);
-    lpszBuf[n] = 0;
-    return static_cast<int>(n);
+    return AfxUtf8CopyOut(text, text.GetLength(), lpszBuf, nMaxBuf);
 }
 
 // ---- Icons and cursors -------------------------------------------------------------------------

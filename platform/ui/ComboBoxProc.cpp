@@ -2,6 +2,7 @@
 // Platform ui: ComboBoxProc, the window procedure of the "ComboBox" class — the CB_ messages, the
 // text, focus, mouse and keys (see ComboBoxControl_p.h).
 #include "ui/ComboBoxControl_p.h"
+#include "core/Utf8.h"
 
 #include "ui/ListBoxControl_p.h"
 #include "ui/SystemMetrics.h"
@@ -18,15 +19,7 @@ namespace
 {
 LRESULT copyOut(const CString& text, LPTSTR buffer, int cbBuffer)
 {
-    if (!buffer || cbBuffer <= 0)
-        return 0;
-    int n = std::min(text.GetLength(), cbBuffer - 1);
-    // Cut at a character boundary, so the copy is always valid UTF-8.
-    while (n > 0 && n < text.GetLength() && (static_cast<unsigned char>(text.GetString()[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(n));
-    buffer[n] = 0;
-    return n;
+    return AfxUtf8CopyOut(text, text.GetLength(), buffer, cbBuffer);
 }
 
 // CB_ messages that are LB_ messages of the list with another number.

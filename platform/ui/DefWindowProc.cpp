@@ -4,6 +4,7 @@
 // WM_CONTEXTMENU, WM_MOUSEWHEEL and WM_SETCURSOR up to the parent, the system commands, and
 // WM_SIZE/WM_MOVE from WM_WINDOWPOSCHANGED.
 #include "ui/WindowFunctions.h"
+#include "core/Utf8.h"
 
 #include "ui/CBrush.h"
 #include "ui/CDC.h"
@@ -152,16 +153,8 @@ LRESULT setCursor(WindowWidget* w, WPARAM wParam, LPARAM lParam)
 LRESULT getText(WindowWidget* w, WPARAM wParam, LPARAM lParam)
 {
     auto* buffer = reinterpret_cast<LPTSTR>(lParam);
-    if (!buffer || wParam == 0)
-        return 0;
-    // Cut at a character boundary, so the copy is always valid UTF-8.
-    const CString& text = w->text;
-    int n = std::min<int>(text.GetLength(), static_cast<int>(wParam) - 1);
-    while (n > 0 && n < text.GetLength() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(n));
-    buffer[n] = 0;
-    return n;
+    const int cb = static_cast<int>(std::min<WPARAM>(wParam, INT_MAX));
+    return AfxUtf8CopyOut(w->text, w->text.GetLength(), buffer, cb);
 }
 
 LRESULT setText(WindowWidget* w, LPARAM lParam)

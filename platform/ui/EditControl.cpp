@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: EditControl and EditProc, the "Edit" window class (see EditControl_p.h).
 #include "ui/EditControl_p.h"
+#include "core/Utf8.h"
 
 #include "core/CString.h"
 #include "ui/SystemMetrics.h"
@@ -546,16 +547,8 @@ namespace
 {
 LRESULT copyOut(const QString& text, LPTSTR buffer, int cbBuffer)
 {
-    if (!buffer || cbBuffer <= 0)
-        return 0;
-    // Cut at a character boundary, so the copy is always valid UTF-8.
     const QByteArray utf8 = text.toUtf8();
-    int n = std::min<int>(static_cast<int>(utf8.size()), cbBuffer - 1);
-    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(buffer, utf8.constData(), static_cast<size_t>(n));
-    buffer[n] = 0;
-    return n;
+    return AfxUtf8CopyOut(utf8.constData(), static_cast<int>(utf8.size()), buffer, cbBuffer);
 }
 
 LRESULT getSel(EditControl* e, WPARAM wParam, LPARAM lParam)

@@ -2,6 +2,7 @@
 // Platform ui: RichEditControl and RichEditProc, the "RichEdit20A" window class (see
 // RichEditControl_p.h).
 #include "ui/RichEditControl_p.h"
+#include "core/Utf8.h"
 
 #include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
@@ -497,15 +498,8 @@ namespace
 {
 LRESULT copyOut(const QString& text, LPTSTR buffer, int cb)
 {
-    if (!buffer || cb <= 0)
-        return 0;
     const QByteArray utf8 = text.toUtf8();
-    int n = std::min<int>(static_cast<int>(utf8.size()), cb - 1);
-    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(buffer, utf8.constData(), static_cast<size_t>(n));
-    buffer[n] = 0;
-    return n;
+    return AfxUtf8CopyOut(utf8.constData(), static_cast<int>(utf8.size()), buffer, cb);
 }
 
 QString windowsBreaks(QString text)

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: TabControl and TabProc, the "SysTabControl32" window class (see TabControl_p.h).
 #include "ui/TabControl_p.h"
+#include "core/Utf8.h"
 
 #include "ui/CDC.h"
 #include "ui/CFont.h"
@@ -26,13 +27,7 @@ HFONT fontOf(WindowWidget* w)
 
 void copyText(const CString& text, LPSTR buffer, int cb)
 {
-    if (!buffer || cb <= 0)
-        return;
-    int n = std::min(text.GetLength(), cb - 1);
-    while (n > 0 && n < text.GetLength() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(n));
-    buffer[n] = 0;
+    AfxUtf8CopyOut(text, text.GetLength(), buffer, cb);
 }
 } // namespace
 

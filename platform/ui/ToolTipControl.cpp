@@ -2,6 +2,7 @@
 // Platform ui: ToolTipControl and ToolTipProc, the "tooltips_class32" window class (see
 // ToolTipControl_p.h), and the test hook that reads the text shown.
 #include "ui/ToolTipControl_p.h"
+#include "core/Utf8.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/SystemMetrics.h"
@@ -38,12 +39,7 @@ void setText(ToolTipControl::Tool& tool, const TOOLINFO& ti)
 // returns the bytes copied.
 int copyOut(const CString& text, LPSTR buffer, int cb)
 {
-    int n = std::clamp(text.GetLength(), 0, std::max(cb - 1, 0));
-    while (n > 0 && n < text.GetLength() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(buffer, text.GetString(), static_cast<size_t>(n));
-    buffer[n] = 0;
-    return n;
+    return AfxUtf8CopyOut(text, text.GetLength(), buffer, cb);
 }
 
 CString loadString(UINT_PTR id)

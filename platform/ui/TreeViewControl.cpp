@@ -3,6 +3,7 @@
 // "SysTreeView32" class (see TreeViewControl_p.h). Layout and painting: TreeViewPaint.cpp;
 // keyboard, mouse and label editing: TreeViewInput.cpp.
 #include "ui/TreeViewControl_p.h"
+#include "core/Utf8.h"
 
 #include "ui/CDC.h"
 #include "ui/SystemMetrics.h"
@@ -280,16 +281,8 @@ bool TreeViewControl::GetItem(TVITEM& item)
     _TREEITEM* p = item.hItem;
     if (item.mask & TVIF_TEXT)
     {
-        if (item.pszText && item.cchTextMax > 0)
-        {
-            // Cut at a character boundary so the copy stays valid UTF-8.
-            const CString text = TextOf(p);
-            int n = std::min(text.GetLength(), item.cchTextMax - 1);
-            while (n > 0 && n < text.GetLength() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-                --n;
-            std::memcpy(item.pszText, text.GetString(), static_cast<size_t>(n));
-            item.pszText[n] = 0;
-        }
+        const CString text = TextOf(p);
+        AfxUtf8CopyOut(text, text.GetLength(), item.pszText, item.cchTextMax);
     }
     if (item.mask & TVIF_IMAGE)
         item.iImage = p->image;

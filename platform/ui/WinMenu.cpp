@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: the menu model behind HMENU handles and the Win32 menu functions over it.
 #include "ui/WinMenu.h"
+#include "core/Utf8.h"
 
 #include "core/WinError.h"
 #include "ui/CResourceScript.h"
@@ -175,14 +176,7 @@ UINT ItemState(const MenuItemData& item)
 // bytes copied.
 int CopyText(const std::string& text, LPTSTR lpBuffer, int nMax)
 {
-    if (lpBuffer == nullptr || nMax <= 0)
-        return 0;
-    int n = std::min(static_cast<int>(text.size()), nMax - 1);
-    while (n > 0 && n < static_cast<int>(text.size()) && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(lpBuffer, text.data(), n);
-    lpBuffer[n] = 0;
-    return n;
+    return AfxUtf8CopyOut(text.data(), static_cast<int>(text.size()), lpBuffer, nMax);
 }
 } // namespace
 
