@@ -60,6 +60,9 @@ int FetchLoop(Request& x)
         return SetError(x.ca, "Invalid direction"), -10000;
     if (r->iInteger2 == NUCLEUS_FETCH_POSITION && r->Integer64 < 1)
         return SetError(x.ca, "Position starts at 1"), -10000;
+    // Rows wanted without an SQLDA to put them in would be written through a null pointer.
+    if (!r->sqlda1 && r->Integer1 >= 1)
+        return SetError(x.ca, "Missing SQLDA"), -10000;
     int64_t position = r->iInteger2 == NUCLEUS_FETCH_POSITION ? r->Integer64 : 0;
     int count = 0, result = 100;
     while (r->Integer1 >= 1)

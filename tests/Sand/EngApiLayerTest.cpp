@@ -119,6 +119,8 @@ TEST_F(EngApiLayerTest, FetchArgumentsAreCheckedBeforeTheServer)
             EXPECT_EQ(rows.sqlda->sqlrows, 0) << "a fetch of no rows delivers none";
         }
     }
+    EXPECT_EQ(fetch(query, nullptr, 1), -10000);
+    EXPECT_STREQ(context.szError, "Missing SQLDA");
     EXPECT_EQ(server.requests().size(), before);
 }
 
