@@ -356,8 +356,8 @@ int ExecuteRequest(ENGAPICA* ca, QueryValues* r)
         result = RunLocked(x);
     }
     const int asked = x.command;
-    if (open && x.s->socket == -1 && result != -10104 && !(asked == NUCLEUS_API_COMMAND && result == 10040) &&
-        asked != NUCLEUS_API_LOGOUT)
+    if (open && x.s->socket == -1 && result != -10104 &&
+        !(asked == NUCLEUS_API_COMMAND && x.commandResult == 10040) && asked != NUCLEUS_API_LOGOUT)
         result = -10106;
     SetStatementKind(ca, x.s, asked, x.commandResult, x.endsTransaction ? 1 : 0);
     SetCompletionState(ca, x.s, result);

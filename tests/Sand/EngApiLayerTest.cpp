@@ -227,6 +227,18 @@ TEST_F(EngApiLayerTest, LinkLossDuringACommandIsReportedAsSuchUnlessTheServerShu
     EXPECT_EQ(command("update t set a = 1"), -10102) << "the session stays, without a connection";
 }
 
+TEST_F(EngApiLayerTest, ServerShutDownClosingTheLinkIsNoLinkLoss)
+{
+    loginOk();
+    SimResponse shutdown;
+    shutdown.retcode = 10040;
+    shutdown.engineNotices = 0x10;
+    shutdown.closeAfterMs = 0;
+    server.push(shutdown);
+    EXPECT_EQ(command("shutdown"), 0) << context.szError;
+    EXPECT_EQ(context.nStatementKind, 22);
+}
+
 TEST_F(EngApiLayerTest, LogoutFromAnotherThreadLeavesWaitingCallsSafe)
 {
     loginOk();
