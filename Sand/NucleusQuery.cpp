@@ -240,8 +240,11 @@ int Refill(ENGAPICA* context, NucleusSession* session, NucleusQuery* q, int64_t 
 {
     const bool known = q->rowLimit >= 0;
     int64_t rows = q->rowsPerBuffer;
+    // A positioned fetch counts the rows left from its position, not from the buffer's end: a
+    // result read to its end may still be read again by position.
+    const int64_t from = p > 0 ? p - 1 : q->position;
     if (known)
-        rows = std::min(rows, std::max<int64_t>(q->rowLimit - q->position, 0));
+        rows = std::min(rows, std::max<int64_t>(q->rowLimit - from, 0));
     if (rows <= 0)
         return EndOfResult(q);
     QueryValues request{};

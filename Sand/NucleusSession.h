@@ -35,7 +35,7 @@ struct NucleusSession
     int32_t decryption;   // values starting with 0x06 are delivered, not blanked
     int32_t bulkLoad[2];  // no request sets them
     int32_t fullDescribe; // describe with DCDESCRIBE
-    int32_t autorefresh;  // 1 off, 2 commit, 3 rollback
+    int32_t autorefresh;  // 0 off, 8 commit, 2 rollback
     int32_t autocommit;   // switch
     int64_t maxRows;      // MAXROWS
     int32_t pendingCommit;
@@ -45,4 +45,8 @@ struct NucleusSession
     int32_t fetchBufferSize;        // FETCHBUFFER
     int32_t insertBufferSize;       // INSERTBUFFER; nothing uses it
     sand::NumberedList* queries;
+    // Kept by the session table under its own lock: calls holding or waiting for this record, and
+    // 1 once it left the table (a waiter that wakes then finds the session gone).
+    int32_t users;
+    int32_t closed;
 };

@@ -138,6 +138,15 @@ struct SimSection
     std::string values; // the value area, undecoded (the rest of the packet)
 };
 
+// The password check of LOGIN and GETRCPT: the block is unscrambled with the key of the
+// connection identifier (the upper-cased connection name, or for SSA the host's dotted address);
+// a block that is not the expected password's answers -96 (wrong user or password).
+struct SimLogin
+{
+    std::string password;
+    std::string identifier;
+};
+
 // One request as the server received it.
 struct SimRequest
 {
@@ -159,6 +168,7 @@ struct SimRequest
     std::array<std::string, 3> strings;
     std::string data1, data2;
     std::array<SimSection, 2> sqlda;
+    std::string passwordBlock;   // LOGIN, GETRCPT with a password check: Data2 unscrambled
     std::vector<uint8_t> packet; // the whole packet, header included
     bool unexpected = false;     // the scripted answer was meant for another command
 };

@@ -5,6 +5,7 @@
 
 #include "NucleusSimBytes.h"
 #include "NucleusSimEncoder.h"
+#include "NucleusSimScrambler.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -89,6 +90,26 @@ void NucleusSimServer::push(const SimResponse& answer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_script.push_back(answer);
+}
+
+void NucleusSimServer::setLogin(const SimLogin& login)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_login = login;
+}
+
+void NucleusSimServer::checkPassword(SimRequest* request, SimResponse* answer, bool bigEndian)
+{
+    if (!m_login || (request->command != kLogin && request->command != kGetReceipt))
+        return;
+    const int32_t key = nucleus_sim::ScrambleKey(m_hello.sessionBytes, m_login->identifier, bigEndian);
+    request->passwordBlock = nucleus_sim::Unscramble(request->data2, key, bigEndian);
+    std::string expected(128, '\0');
+    const size_t length = std::min<size_t>(m_login->password.size(), 128);
+    for (size_t i = 0; i < 128; ++i)
+        expected[i] = i < length ? m_login->password[i] : static_cast<char>(i == length ? 0 : i);
+    if (request->passwordBlock != expected)
+        answer->retcode = -96;
 }
 
 void NucleusSimServer::setTable(const SimTable& table)
@@ -280,6 +301,7 @@ void NucleusSimServer::serve(int fd, int number)
             }
             else
                 answer = engineAnswer(request, &cursorRow);
+            checkPassword(&request, &answer, bigEndian);
             m_requests.push_back(request);
         }
         if (answer.closeInstead)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     // The built-in engine's result: COMMAND and PREPARE open it (query 1), the describes describe
     // it, FETCH, MOVEFETCH and BLOCKFETCH read its rows, SQLSTATES answers 100.
     void setTable(const SimTable& table);
+    // Checks the password of every later LOGIN and GETRCPT.
+    void setLogin(const SimLogin& login);
 
     // ---- Log -----------------------------------------------------------------------------------
     std::vector<std::array<uint8_t, 20>> hellos() const;
@@ -48,6 +51,7 @@ private:
     void run();
     void serve(int fd, int number);
     bool answerHello(int fd, int* protocol, bool* bigEndian, int* width, bool* ssa);
+    void checkPassword(SimRequest* request, SimResponse* answer, bool bigEndian);
     SimResponse engineAnswer(const SimRequest& request, int64_t* cursorRow);
     bool readExact(int fd, uint8_t* into, size_t length, bool waitForever);
     bool writeAll(int fd, const std::vector<uint8_t>& bytes);
@@ -57,6 +61,7 @@ private:
     SimHello m_hello;
     std::deque<SimResponse> m_script;
     SimTable m_table;
+    std::optional<SimLogin> m_login;
     std::vector<std::array<uint8_t, 20>> m_hellos;
     std::vector<SimRequest> m_requests;
     int m_connections = 0;
