@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: CView — joining the document at creation, painting through OnDraw, activation
-// within the frame and the command route to the document (see CView.h).
+// within the frame and the command route to the document (see CView.h); printing is in
+// CViewPrint.cpp.
 #include "ui/CView.h"
 
 #include "core/Diagnostics.h"
@@ -86,8 +87,6 @@ void CView::OnPaint()
     OnPrepareDC(&dc);
     OnDraw(&dc);
 }
-
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 
 void CView::OnInitialUpdate()
 {

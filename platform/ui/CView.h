@@ -16,6 +16,9 @@ class CFrameWnd;
 class CSplitterWnd;
 struct CPrintInfo;
 
+// The message shown when a print job cannot start or fails on the way.
+#define AFX_IDP_FAILED_TO_START_PRINT 0xF0A4
+
 // The style a frame gives the view it makes; the border becomes a sunken client edge.
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
@@ -35,7 +38,8 @@ public:
 
     // Draws the view; pDC is prepared by OnPrepareDC.
     virtual void OnDraw(CDC* pDC) = 0;
-    // Sets up the DC for drawing (scroll position, mapping mode); pInfo for printing.
+    // Sets up the DC for drawing (scroll position, mapping mode); pInfo for printing, where the
+    // default ends a document of unknown length (max page 0xFFFF) after its first page.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     // First update after the frame is built: OnUpdate(nullptr, 0, nullptr).
     virtual void OnInitialUpdate();
@@ -46,6 +50,22 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // The frame that holds the view was activated (WA_ACTIVE...) or deactivated (WA_INACTIVE).
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
+
+    // Printing (CViewPrint.cpp). The print command runs the job through AfxPrintLoop with these.
+    // Asks for the printer (the print dialog, or the default printer for a direct print) with
+    // the info's page range; FALSE when the user cancelled or there is no printer.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Sets the page count and asks for the printer; the default only asks (DoPreparePrinting).
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // Before the first page and after the last: fonts and data the job needs, and their end.
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // One page; the default draws it through OnDraw.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    // File > Print (the print dialog) and ID_FILE_PRINT_DIRECT (the default printer); derived
+    // views enter it in their maps for the commands they offer (ON_COMMAND(ID_FILE_PRINT,
+    // OnFilePrint)). A job that cannot start or fails on the way is told to the user.
+    afx_msg void OnFilePrint();
 
     // The splitter this view is a pane of; with bAnyState FALSE only a dynamic one. nullptr when none.
     static CSplitterWnd* PASCAL GetParentSplitter(const CWnd* pWnd, BOOL bAnyState);

@@ -3,8 +3,11 @@
 #include "CDemoApp.h"
 
 #include "CDemoCommonControls.h"
+#include "CDemoDialog.h"
 #include "CDemoFrame.h"
 #include "CDemoListsWnd.h"
+
+#include "ui/UiTestHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,26 @@ void CALLBACK closeMainWindow(HWND, UINT, UINT_PTR id, DWORD)
     ::KillTimer(nullptr, id);
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->PostMessage(WM_CLOSE);
+}
+
+BOOL renderDialog(CWnd* pDialog, const char* pszFile)
+{
+    AFX_RENDERED_WINDOW image;
+    if (!pDialog)
+        return FALSE;
+    AfxPumpTestEvents(300);
+    if (!AfxRenderWindow(pDialog, image, FALSE))
+        return FALSE;
+    FILE* pFile = std::fopen(pszFile, "wb");
+    if (!pFile)
+        return FALSE;
+    std::fprintf(pFile, "P6\n%d %d\n255\n", image.cx, image.cy);
+    for (COLORREF c : image.pixels)
+    {
+        const unsigned char rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+        std::fwrite(rgb, 1, 3, pFile);
+    }
+    return std::fclose(pFile) == 0;
 }
 } // namespace
 
@@ -39,6 +62,13 @@ BOOL CDemoApp::InitInstance()
     {
         // --lists opens the list and combo controls at the start.
         if (std::strcmp(__argv[i], "--lists") == 0 && !CDemoListsWnd::Open(g_frame))
+            return FALSE;
+        // --dialog opens the dialog with every standard control.
+        if (std::strcmp(__argv[i], "--dialog") == 0 && !CDemoDialog::Open(g_frame))
+            return FALSE;
+        // --render-dialog FILE writes a picture of that dialog (PPM), to look its layout over.
+        if (std::strcmp(__argv[i], "--render-dialog") == 0 && i + 1 < __argc &&
+            !renderDialog(CDemoDialog::Open(g_frame), __argv[i + 1]))
             return FALSE;
     }
     for (int i = 1; i + 1 < __argc; ++i)

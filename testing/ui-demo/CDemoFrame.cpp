@@ -2,6 +2,7 @@
 // Window-layer demonstration: CDemoFrame (see CDemoFrame.h).
 #include "CDemoFrame.h"
 
+#include "CDemoDialog.h"
 #include "CDemoListsWnd.h"
 
 #include "core/AfxRes.h"
@@ -17,6 +18,7 @@ namespace
 const UINT kFaster = 40001;
 const UINT kSlower = 40002;
 const UINT kLists = 40003;
+const UINT kDialog = 40004;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDemoFrame, CWnd)
@@ -25,6 +27,7 @@ ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_DESTROY()
 ON_COMMAND(kLists, OnLists)
+ON_COMMAND(kDialog, OnDialog)
 END_MESSAGE_MAP()
 
 BOOL CDemoFrame::Create()
@@ -50,6 +53,7 @@ int CDemoFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CMenu lists;
     lists.CreatePopupMenu();
     lists.AppendMenu(MF_STRING, kLists, "&List and combo controls...");
+    lists.AppendMenu(MF_STRING, kDialog, "Every control in a &dialog...");
     bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(lists.Detach()), "&Controls");
     SetMenu(&bar);
     bar.Detach(); // the window keeps its menu
@@ -80,6 +84,11 @@ void CDemoFrame::OnSlower()
 void CDemoFrame::OnLists()
 {
     CDemoListsWnd::Open(this);
+}
+
+void CDemoFrame::OnDialog()
+{
+    CDemoDialog::Open(this);
 }
 
 void CDemoFrame::OnUpdateFaster(CCmdUI* pCmdUI)

@@ -25,6 +25,7 @@ protected:
     afx_msg void OnUpdateFaster(CCmdUI* pCmdUI);
     afx_msg void OnUpdateSlower(CCmdUI* pCmdUI);
     afx_msg void OnLists();
+    afx_msg void OnDialog();
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 

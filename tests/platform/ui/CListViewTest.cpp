@@ -1,0 +1,67 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the list view: the view is a list control in the styles it asks for, whose items and
+// notifications are its own.
+#include "WindowTestSupport.h"
+
+#include "ui/CCreateContext.h"
+#include "ui/CFrameWnd.h"
+#include "ui/CListCtrl.h"
+#include "ui/CListView.h"
+#include "ui/WinListView.h"
+
+namespace
+{
+// A report view that counts the item changes the list reports to it (reflected notifications).
+class CReportListView : public CListView
+{
+    DECLARE_DYNCREATE(CReportListView)
+public:
+    int m_nItemChanges = 0;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.style |= LVS_REPORT | LVS_SHOWSELALWAYS;
+        return CListView::PreCreateWindow(cs);
+    }
+
+protected:
+    afx_msg void OnItemChanged(NMHDR*, LRESULT* pResult)
+    {
+        ++m_nItemChanges;
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CReportListView, CListView)
+BEGIN_MESSAGE_MAP(CReportListView, CListView)
+ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(UiTest, AListViewIsItsListControlInTheStylesItAsksFor)
+{
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CReportListView);
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "List", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, nullptr,
+                               0, &context));
+    pFrame->InitialUpdateFrame(nullptr, TRUE);
+    auto* pView = dynamic_cast<CReportListView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    TCHAR szClass[64] = {};
+    ::GetClassName(pView->GetSafeHwnd(), szClass, 64);
+    EXPECT_STREQ(szClass, WC_LISTVIEW);
+    EXPECT_EQ(pView->GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+    EXPECT_TRUE(pView->GetStyle() & LVS_SHOWSELALWAYS);
+
+    CListCtrl& list = pView->GetListCtrl();
+    EXPECT_EQ(list.InsertColumn(0, "Schema", LVCFMT_LEFT, 120), 0);
+    EXPECT_EQ(list.InsertItem(0, "SCOTT"), 0);
+    EXPECT_EQ(list.InsertItem(1, "HR"), 1);
+    EXPECT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(1, 0), "HR");
+    const int nBefore = pView->m_nItemChanges;
+    EXPECT_TRUE(list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_GT(pView->m_nItemChanges, nBefore);
+    pFrame->DestroyWindow();
+}
