@@ -14,6 +14,10 @@
 #include "core/SettingsFolder.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBox.h"
+#include "ui/WinMenu.h"
+
+#include <cstdlib>
+#include <cstring>
 
 CTarvikApp* TarvikGetApp()
 {
@@ -175,6 +179,9 @@ BOOL CTarvikApp::InitInstance()
     if (!ProcessShellCommand(words))
         return FALSE;
 
+    SetupMenu();
+    // Until the main frame has its connect commands there is no start-up connection to open.
+    m_pMainFrame->DragAcceptFiles();
     WriteShellOpenCommands();
     m_nCmdShow = SW_SHOWMAXIMIZED;
     m_pMainFrame->ShowWindow(m_nCmdShow);
@@ -182,7 +189,28 @@ BOOL CTarvikApp::InitInstance()
     // Until the work bar exists it is the work bar that closes the splash window.
     if (m_splash.GetSafeHwnd())
         m_splash.DestroyWindow();
+    // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
+    // the shortcuts are the frame's accelerators and there is no script frame to build.
+    UseCompiledHelp();
     return TRUE;
+}
+
+void CTarvikApp::SetupMenu()
+{
+    // The template owns and destroys its shared menu, so it gets a copy of the frame's.
+    if (m_pSqlEditorTemplate->m_hMenuShared && ::IsMenu(m_pSqlEditorTemplate->m_hMenuShared))
+        ::DestroyMenu(m_pSqlEditorTemplate->m_hMenuShared);
+    m_pSqlEditorTemplate->m_hMenuShared = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(99));
+}
+
+void CTarvikApp::UseCompiledHelp()
+{
+    if (!m_bHtmlHelp || !m_pszHelpFilePath)
+        return;
+    CString path = m_pszHelpFilePath;
+    path.Replace(".HLP", ".chm");
+    free(const_cast<char*>(m_pszHelpFilePath));
+    m_pszHelpFilePath = strdup(path);
 }
 
 int CTarvikApp::ExitInstance()
@@ -239,7 +267,13 @@ BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
         else if (upper == "OPEN")
             bOpenNext = TRUE;
         else if (bOpenNext || upper.Right(4) == ".ALL")
-            bOpenNext = FALSE; // until the work bar exists there is nothing to open a project in
+        {
+            bOpenNext = FALSE;
+            // A project opens in the work bar; until it exists only other files (a double-clicked
+            // .sql file) open, in the editor.
+            if (upper.Right(4) != ".ALL" && m_pSqlEditorTemplate && m_pMainFrame)
+                OpenDocumentFile(word);
+        }
     }
     return TRUE;
 }

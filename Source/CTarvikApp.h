@@ -172,6 +172,10 @@ private:
     BOOL CreateMainFrame();
     void ApplyFirstTimeSettings();
     void WriteShellOpenCommands();
+    // Gives the editor template the main frame's menu.
+    void SetupMenu();
+    // The help file is the compiled HTML help of the same name.
+    void UseCompiledHelp();
     void CreateDocumentTemplates();
     void DeleteDocumentTemplates();
     BOOL OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver);

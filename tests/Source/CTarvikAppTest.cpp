@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include "core/SettingsFolder.h"
+#include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -234,5 +235,13 @@ TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows
     }
     EXPECT_EQ(nProcedures, 2);
     EXPECT_TRUE(app.TakeEditorHandOver());
+
+    // A double-clicked .sql file arrives as OPEN and its name and opens in the editor.
+    const std::string file = m_folder + "/query.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(file, "select 1 from dual;\n"));
+    EXPECT_TRUE(app.ProcessShellCommand({"tarvik", "OPEN", file.c_str()}));
+    POSITION pos = app.GetSqlEditorTemplate()->GetFirstDocPosition();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(std::string(app.GetSqlEditorTemplate()->GetNextDoc(pos)->GetPathName()), file);
     pFrame->DestroyWindow();
 }
