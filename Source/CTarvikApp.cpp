@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 CTarvikApp* TarvikGetApp()
 {
@@ -117,14 +118,24 @@ void CTarvikApp::ApplyFirstTimeSettings()
     m_pPreferenceStore->Save();
 }
 
-void CTarvikApp::ReceiveCommandLine(const CString& /*strFolder*/, const CStringArray& words)
+void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray& words)
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (!pApp)
         return;
     std::vector<CString> line{pApp->m_strProgramPath};
     for (INT_PTR i = 0; i < words.GetSize(); ++i)
-        line.push_back(words[i]);
+    {
+        // A file the later start named relative to its own working folder.
+        CString word = words[i];
+        if (!word.IsEmpty() && word[0] != '/' && word[0] != '-' && !strFolder.IsEmpty())
+        {
+            const CString inFolder = strFolder + "/" + word;
+            if (access(inFolder, F_OK) == 0)
+                word = inFolder;
+        }
+        line.push_back(word);
+    }
     pApp->ProcessShellCommand(line);
 }
 
@@ -233,8 +244,15 @@ void CTarvikApp::WriteShellOpenCommands()
 BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
 {
     TraceLog("CTarvikApp::ProcessShellCommand -> examine command line");
+    CString strTraceNotice;
+    strTraceNotice.Format(913, static_cast<LPCTSTR>(m_strXMLPath), "tarvik.log");
+    BOOL bNoticeShown = FALSE;
     if (m_pPreferenceStore && m_pPreferenceStore->GetSettings().m_sActivateTrace == "1")
+    {
         m_bTrace = TRUE;
+        AUtil().ShowNotice(strTraceNotice);
+        bNoticeShown = TRUE;
+    }
     BOOL bOpenNext = FALSE;
     for (size_t i = 0; i < words.size(); ++i)
     {
@@ -256,9 +274,9 @@ BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
         if (upper == "TRACE")
         {
             m_bTrace = TRUE;
-            CString text;
-            text.Format(913, static_cast<LPCTSTR>(m_strXMLPath), "tarvik.log");
-            ShowMessage(text);
+            if (!bNoticeShown)
+                ShowMessage(strTraceNotice);
+            bNoticeShown = TRUE;
         }
         else if (upper == "SHOWHELP")
             m_bShowHelp = TRUE;

@@ -7,6 +7,7 @@
 #include "AProgramVersion.h"
 #include "ASingleInstanceGuard.h"
 #include "CMainFrame.h"
+#include "TrayBalloon/TBalloon.h"
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -197,6 +198,19 @@ TEST_F(CTarvikAppTest, CommandLineWordsSetTheSwitches)
     EXPECT_TRUE(contains(entries, "CTarvikApp::ProcessShellCommand -> examine command line"));
     EXPECT_TRUE(contains(entries, "CTarvikApp::ProcessShellCommand -> Command found : ->TRACE<-"));
     EXPECT_TRUE(contains(entries, "CTarvikApp::ProcessShellCommand -> Command found : ->SHOWHELP<-"));
+}
+
+TEST_F(CTarvikAppTest, TracePreferenceShowsTheNoticeInsteadOfTheBox)
+{
+    WritePreferences("<ActivateTrace>0</ActivateTrace>", "<ActivateTrace>1</ActivateTrace>");
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    AfxClearMessageBoxRecords();
+    EXPECT_TRUE(app.IsTraceActive());
+    EXPECT_GT(TBalloon::GetCount(), 0);
+    EXPECT_TRUE(app.ProcessShellCommand({"tarvik", "TRACE"}));
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    app.GetMainFrame()->DestroyWindow();
 }
 
 TEST_F(CTarvikAppTest, SecondInstanceEndsStartupSilently)
