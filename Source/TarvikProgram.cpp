@@ -1,14 +1,36 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// The workbench program's entry.
+// The workbench program's entry: registers the resources, makes the application object and
+// runs it.
 #include "TarvikProgram.h"
 
+#include "CTarvikApp.h"
 #include "Kernel/AProgramConnectionServices.h"
 
 #include "core/PlatformCore.h"
+#include "ui/CResourceManager.h"
 #include "ui/UiPlatform.h"
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+
+namespace
+{
+// The resource folder beside the program (an installation), else the one of the source tree
+// the program was built from.
+void RegisterResources()
+{
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+    {
+        const std::filesystem::path beside = exe.parent_path() / "Resources";
+        if (std::filesystem::is_directory(beside, error) && AfxAddResourceFolder(beside.c_str()))
+            return;
+    }
+    AfxAddResourceFolder(TARVIK_RESOURCE_DIR);
+}
+} // namespace
 
 int TarvikRunProgram(int argc, char** argv)
 {
@@ -23,6 +45,9 @@ int TarvikRunProgram(int argc, char** argv)
         }
     }
     AProgramConnectionServices::Install();
-    std::fputs("TarvikSQL: the workbench window is not built yet.\n", stderr);
-    return 0;
+    RegisterResources();
+    // Made here rather than as a static object, so that the settings folder and the resources
+    // are in place before its constructor reads the start-up settings.
+    CTarvikApp app;
+    return AfxWinMain(argc, argv);
 }

@@ -1,0 +1,315 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: CTarvikApp's construction, start-up steps, command line and end.
+#include "CTarvikApp.h"
+
+#include "ALanguageLibrary.h"
+#include "AProgramVersion.h"
+#include "CMainFrame.h"
+#include "DBUtilities/AUtil.h"
+#include "Editor/Syntax/ASyntaxClass.h"
+#include "Registry/APreferenceStore.h"
+#include "Registry/ATraceFile.h"
+#include "Registry/TraceLog.h"
+
+#include "core/SettingsFolder.h"
+#include "ui/CMultiDocTemplate.h"
+#include "ui/MessageBox.h"
+#include "ui/WinMenu.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+CTarvikApp* TarvikGetApp()
+{
+    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+}
+
+CTarvikApp::CTarvikApp() : CWinApp("TarvikSQL")
+{
+    // The versioned setting names carry this build's version.
+    ARegistry::SetProductVersionQuery(&AProgramVersion::GetProductVersion);
+    ReadStartupSettings();
+    m_pTraceFile = new ATraceFile(ATraceFile::PathInFolder(m_strXMLPath));
+    ATraceFile::SetCurrent(m_pTraceFile);
+    TraceLog("CTarvikApp::CTarvikApp -> Tarvik has been started");
+
+    m_pViewContainerList = new CObList(10);
+    m_pBreakpointList = new CObList(10);
+    m_pWatchList = new CObList(10);
+    m_pExecuteThreadList = new CObList(10);
+    m_pExtractList = new CObList(10);
+    TraceLog("CTarvikApp::CTarvikApp -> Internal container allocated");
+    m_allElements.RemoveAll();
+
+    TraceLog("CTarvikApp::CTarvikApp -> Intialize NORQ");
+    m_pNorqGateway = nullptr;
+    TraceLog("CTarvikApp::CTarvikApp -> NORQ has been successfully initialized");
+}
+
+void CTarvikApp::ReadStartupSettings()
+{
+    if (m_registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
+    {
+        m_registry.ReadString("XMLPath", m_strXMLPath);
+        m_registry.ReadString("Template", m_strTemplate);
+        m_registry.ReadString("Language", m_strLanguage);
+        m_registry.Close();
+    }
+    else
+    {
+        // tarvik.ini alone still applies when the key is missing.
+        m_registry.ReadString("XMLPath", m_strXMLPath);
+        m_registry.ReadString("Template", m_strTemplate);
+        m_registry.ReadString("Language", m_strLanguage);
+    }
+    // A Linux installation keeps preference.xml and the trace in the settings folder unless
+    // XMLPath names another one; an empty folder would put both at the file-system root.
+    if (m_strXMLPath.IsEmpty())
+        m_strXMLPath = AfxGetSettingsFolder();
+}
+
+CTarvikApp::~CTarvikApp()
+{
+    DeleteDocumentTemplates();
+    delete m_pViewContainerList;
+    delete m_pExecuteThreadList;
+    delete m_pExtractList;
+    for (CObList* pList : {m_pBreakpointList, m_pWatchList})
+    {
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            delete pList->GetNext(pos);
+        delete pList;
+    }
+    TraceLog("CTarvikApp::~CTarvikApp -> Tarvik has ended");
+    ATraceFile::SetCurrent(nullptr);
+    delete m_pTraceFile;
+    m_pTraceFile = nullptr;
+    delete m_pSyntaxClass;
+    m_pSyntaxClass = nullptr;
+}
+
+BOOL CTarvikApp::CreateMainFrame()
+{
+    TraceLog("CTarvikApp::CTarvikApp -> Allocate MainFrame engine");
+    m_pMainFrame = new CMainFrame(m_strXMLPath);
+    APreferenceStore* pStore = m_pMainFrame->GetPreferenceStore();
+    if (!pStore->IsFileFound() || !pStore->IsLoaded())
+    {
+        // No window exists yet, so the frame object is not deleted by its own window.
+        delete m_pMainFrame;
+        m_pMainFrame = nullptr;
+        return FALSE;
+    }
+    m_pPreferenceStore = pStore;
+    TraceLog("CTarvikApp::CTarvikApp -> MainFrame engine allocated");
+    return TRUE;
+}
+
+void CTarvikApp::ApplyFirstTimeSettings()
+{
+    APreferenceSettings& settings = m_pPreferenceStore->GetSettings();
+    if (settings.m_sFirstTime != "1")
+        return;
+    AUtil util;
+    if (util.GetWindowsVersion() == 1)
+        settings.m_sSimulateToolbarBackground = CString("1");
+    m_pPreferenceStore->WriteSettings();
+    m_pPreferenceStore->Save();
+}
+
+void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray& words)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (!pApp)
+        return;
+    std::vector<CString> line{pApp->m_strProgramPath};
+    for (INT_PTR i = 0; i < words.GetSize(); ++i)
+    {
+        // A file the later start named relative to its own working folder.
+        CString word = words[i];
+        if (!word.IsEmpty() && word[0] != '/' && word[0] != '-' && !strFolder.IsEmpty())
+        {
+            const CString inFolder = strFolder + "/" + word;
+            if (access(inFolder, F_OK) == 0)
+                word = inFolder;
+        }
+        line.push_back(word);
+    }
+    pApp->ProcessShellCommand(line);
+}
+
+BOOL CTarvikApp::InitInstance()
+{
+    TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(10);
+
+    CreateDocumentTemplates();
+    TraceLog("CTarvikApp::CTarvikApp -> All Document templates has been initialized");
+
+    if (!CreateMainFrame())
+        return FALSE;
+
+    TraceLog("CTarvikApp::CTarvikApp -> Load general syntax class for highlighting");
+    m_pSyntaxClass = new ASyntaxClass;
+    if (!m_pSyntaxClass->IsLoaded())
+    {
+        delete m_pSyntaxClass;
+        m_pSyntaxClass = nullptr;
+    }
+    TraceLog("CTarvikApp::CTarvikApp -> General syntax classes loaded");
+
+    if (m_pPreferenceStore->GetSettings().m_sOnlyOneInstance == "1")
+    {
+        ASingleInstanceGuard::SetCommandLineHandler(&CTarvikApp::ReceiveCommandLine);
+        if (m_guard.Create(99) == 0)
+            return FALSE;
+    }
+    ApplyFirstTimeSettings();
+
+    m_pMainWnd = m_pMainFrame;
+    m_strLanguage = ALanguageLibrary::Load(m_strLanguage);
+
+    TraceLog("CTarvikApp::CTarvikApp -> Creating Splash screen");
+    m_splash.Create(195, nullptr);
+
+    AUtil waitCursor;
+    waitCursor.SetCursor(IDC_WAIT);
+    if (!m_pMainFrame->LoadFrame(99, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+    {
+        m_pMainFrame = nullptr; // a frame whose window failed deletes itself
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+
+    // A command line without a file opens no empty editor.
+    std::vector<CString> words;
+    for (int i = 0; i < __argc; ++i)
+        words.emplace_back(__argv[i]);
+    if (!ProcessShellCommand(words))
+        return FALSE;
+
+    SetupMenu();
+    // Until the main frame has its connect commands there is no start-up connection to open.
+    m_pMainFrame->DragAcceptFiles();
+    WriteShellOpenCommands();
+    m_nCmdShow = SW_SHOWMAXIMIZED;
+    m_pMainFrame->ShowWindow(m_nCmdShow);
+    m_pMainFrame->UpdateWindow();
+    // Until the work bar exists it is the work bar that closes the splash window.
+    if (m_splash.GetSafeHwnd())
+        m_splash.DestroyWindow();
+    // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
+    // the shortcuts are the frame's accelerators and there is no script frame to build.
+    UseCompiledHelp();
+    return TRUE;
+}
+
+void CTarvikApp::SetupMenu()
+{
+    // The template owns and destroys its shared menu, so it gets a copy of the frame's.
+    if (m_pSqlEditorTemplate->m_hMenuShared && ::IsMenu(m_pSqlEditorTemplate->m_hMenuShared))
+        ::DestroyMenu(m_pSqlEditorTemplate->m_hMenuShared);
+    m_pSqlEditorTemplate->m_hMenuShared = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(99));
+}
+
+void CTarvikApp::UseCompiledHelp()
+{
+    if (!m_bHtmlHelp || !m_pszHelpFilePath)
+        return;
+    CString path = m_pszHelpFilePath;
+    path.Replace(".HLP", ".chm");
+    free(const_cast<char*>(m_pszHelpFilePath));
+    m_pszHelpFilePath = strdup(path);
+}
+
+int CTarvikApp::ExitInstance()
+{
+    return CWinApp::ExitInstance();
+}
+
+void CTarvikApp::WriteShellOpenCommands()
+{
+    CString strProgram = m_strProgramPath;
+    ARegistry key;
+    if (key.Open(HKEY_CLASSES_ROOT, "Tarvik.Profil\\shell\\open\\command", KEY_WRITE))
+        key.WriteString("", "\"" + strProgram + "\" OPEN \"%1\"");
+    key.Close();
+    if (key.Open(HKEY_CLASSES_ROOT, "Applications\\Tarvik.exe\\shell\\open\\command", KEY_WRITE))
+        key.WriteString("", "\"" + strProgram + "\" OPEN \"%1\"");
+    key.Close();
+}
+
+BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
+{
+    TraceLog("CTarvikApp::ProcessShellCommand -> examine command line");
+    CString strTraceNotice;
+    strTraceNotice.Format(913, static_cast<LPCTSTR>(m_strXMLPath), "tarvik.log");
+    BOOL bNoticeShown = FALSE;
+    if (m_pPreferenceStore && m_pPreferenceStore->GetSettings().m_sActivateTrace == "1")
+    {
+        m_bTrace = TRUE;
+        AUtil().ShowNotice(strTraceNotice);
+        bNoticeShown = TRUE;
+    }
+    BOOL bOpenNext = FALSE;
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        CString word = words[i];
+        if (!word.IsEmpty() && word[0] == '-')
+            word.SetAt(0, ' ');
+        word.Trim();
+        if (i == 0)
+        {
+            m_strProgramPath = words[0];
+            continue;
+        }
+        CString upper = word;
+        upper.MakeUpper();
+        CString entry;
+        entry.Format("CTarvikApp::ProcessShellCommand -> Command found : ->%s<-",
+                     static_cast<LPCTSTR>(upper));
+        TraceLog(entry);
+        if (upper == "TRACE")
+        {
+            m_bTrace = TRUE;
+            if (!bNoticeShown)
+                ShowMessage(strTraceNotice);
+            bNoticeShown = TRUE;
+        }
+        else if (upper == "SHOWHELP")
+            m_bShowHelp = TRUE;
+        else if (upper == "HTMLHELP")
+            m_bHtmlHelp = TRUE;
+        else if (upper == "OPEN")
+            bOpenNext = TRUE;
+        else if (bOpenNext || upper.Right(4) == ".ALL")
+        {
+            bOpenNext = FALSE;
+            // A project opens in the work bar; until it exists only other files (a double-clicked
+            // .sql file) open, in the editor.
+            if (upper.Right(4) != ".ALL" && m_pSqlEditorTemplate && m_pMainFrame)
+                OpenDocumentFile(word);
+        }
+    }
+    return TRUE;
+}
+
+void CTarvikApp::ShowMessage(const char* pszText)
+{
+    AfxMessageBox(pszText, MB_OK, 10);
+}
+
+int CTarvikApp::ShowMessageBox(CString strText, UINT nType)
+{
+    return AfxMessageBox(strText, nType, 10);
+}
+
+void CTarvikApp::GetFileNameOfPath(CString strPath, CString& strName)
+{
+    int nAt = strPath.ReverseFind('\\');
+    if (nAt < 1)
+        nAt = strPath.ReverseFind(':');
+    strName = nAt >= 1 ? strPath.Mid(nAt + 1) : strPath;
+}

@@ -1,0 +1,217 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: CTarvikApp, the program's application object. It reads the start-up
+// settings, keeps the trace log, builds the templates, the main frame and everything shown at
+// start, and holds the state one part of the program hands to another. UI thread.
+#pragma once
+
+#include "AAllElements.h"
+#include "ASingleInstanceGuard.h"
+#include "ASplash.h"
+#include "Registry/ARegistry.h"
+
+#include "core/CObList.h"
+#include "core/CString.h"
+#include "ui/CWinApp.h"
+
+#include <vector>
+
+class APreferenceStore;
+class ASyntaxClass;
+class ATraceFile;
+class CMainFrame;
+class CMultiDocTemplate;
+
+class CTarvikApp : public CWinApp
+{
+public:
+    static constexpr int kTemplateCount = 67;
+    static constexpr int kTemplateTableSize = 1024;
+
+    // Reads XMLPath, Template and Language, empties the trace log and writes the start entries.
+    CTarvikApp();
+    // Deletes the templates it owns and the lists, writes the last trace entry.
+    ~CTarvikApp() override;
+
+    // The start-up steps; FALSE ends the program before its message loop.
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // The words of the command line (the program's path first). Sets the trace, SHOWHELP and
+    // HTMLHELP switches and opens a project file; always TRUE.
+    BOOL ProcessShellCommand(const std::vector<CString>& words);
+
+    // ---- Messages ----
+    void ShowMessage(const char* pszText);
+    int ShowMessageBox(CString strText, UINT nType);
+
+    // ---- Templates and openers ----
+    // Enters a template in the table; past 1024 entries it says so and leaves the table alone.
+    void RegisterTemplate(CMultiDocTemplate* pTemplate);
+    // The table entry at nIndex; null past the last entry used.
+    CMultiDocTemplate* GetTemplate(int nIndex) const;
+    // Template n (1..67) by its member, whether or not it is in the table.
+    CMultiDocTemplate* GetTemplateMember(int n) const;
+    CMultiDocTemplate* GetSqlEditorTemplate() const { return m_pSqlEditorTemplate; }
+    BOOL OpenSqlFile(CString strPath);
+    BOOL OpenProcedureTemplate();
+    BOOL OpenFunctionTemplate();
+    BOOL OpenPackageTemplate();
+    BOOL OpenPackageBodyTemplate();
+    BOOL OpenTypeTemplate();
+    BOOL OpenTypeBodyTemplate();
+    BOOL OpenOracleLockTemplate();
+    BOOL OpenBrowseTemplate();
+    BOOL OpenObjectFinderTemplate();
+    BOOL OpenOracleSequenceTemplate();
+    BOOL OpenOracleSynonymTemplate();
+    BOOL OpenOracleIndexTemplate();
+    BOOL OpenOracleClusterTemplate();
+    BOOL OpenOracleDatabaseLinkTemplate();
+    BOOL OpenOracleExplainPlanTemplate();
+    BOOL OpenOracleLibraryTemplate();
+    BOOL OpenOracleDirectoryTemplate();
+    BOOL OpenOracleTriggerTemplate();
+    BOOL OpenOracleTableTemplate();
+    BOOL OpenOracleViewTemplate();
+    BOOL OpenImageTemplate(CString* pPath = nullptr);
+    BOOL OpenOracleTablespaceCheckerTemplate();
+    BOOL OpenOracleProfileTemplate();
+    BOOL OpenOracleCollectionTemplate();
+    BOOL OpenOracleSessionTemplate();
+    BOOL OpenMySqlSessionTemplate();
+    BOOL OpenOracleTriggerSourceTemplate();
+    BOOL OpenMySqlUserManagerTemplate();
+    BOOL OpenOracleUserTemplate();
+    BOOL OpenVelocisUserTemplate();
+    BOOL OpenMySqlUserTemplate();
+    BOOL OpenForumThreadListTemplate();
+    BOOL OpenForumThreadTemplate();
+    BOOL OpenOracleInstanceTemplate();
+    BOOL OpenOracleDatabaseMonitorTemplate();
+    BOOL OpenForumEditThreadTemplate();
+    BOOL OpenOracleTablespaceTemplate();
+    BOOL OpenOracleDatafileTemplate();
+    BOOL OpenOracleRollbackTemplate();
+    BOOL OpenOraclePrimaryKeyTemplate();
+    BOOL OpenOracleJobTemplate();
+    BOOL OpenOracleUniqueKeyTemplate();
+    BOOL OpenOracleForeignKeyTemplate();
+    BOOL OpenOracleCheckKeyTemplate();
+    BOOL OpenMySqlTableTemplate();
+    BOOL OpenMySqlIndexTemplate();
+    BOOL OpenMSSQLSessionTemplate();
+    BOOL OpenMSSQLProcedureTemplate();
+    BOOL OpenMSSQLDBAToolBoxTemplate();
+    BOOL OpenListGridTemplate();
+    BOOL OpenOracleDBAToolBoxTemplate();
+    BOOL OpenModuleTemplate();
+    BOOL OpenMSSQLDatabaseTemplate();
+    BOOL OpenFtpTemplate();
+    BOOL OpenDirCompareTemplate();
+    BOOL OpenMergeTemplate();
+    BOOL OpenMySqlDBAToolBoxTemplate();
+    BOOL OpenAnalyticDomainTemplate();
+    BOOL OpenAnalyticUserTemplate();
+    BOOL OpenNORQViewTemplate();
+    BOOL OpenNORQSynonymTemplate();
+
+    // ---- State ----
+    CObList& GetAllElements() { return m_allElements; }
+    CObList* GetViewContainerList() { return m_pViewContainerList; }
+    CObList* GetBreakpointList() { return m_pBreakpointList; }
+    CObList* GetWatchList() { return m_pWatchList; }
+    CObList* GetExecuteThreadList() { return m_pExecuteThreadList; }
+    CObList* GetExtractList() { return m_pExtractList; }
+    static int GetDatabaseTypeOfElement(int nElementType)
+    {
+        return AAllElements::GetDatabaseTypeOfElement(nElementType);
+    }
+
+    const CString& GetXMLPath() const { return m_strXMLPath; }
+    const CString& GetTemplatePath() const { return m_strTemplate; }
+    const CString& GetLanguage() const { return m_strLanguage; }
+    const CString& GetProgramPath() const { return m_strProgramPath; }
+    BOOL IsTraceActive() const { return m_bTrace; }
+    BOOL IsShowHelpId() const { return m_bShowHelp; }
+    BOOL IsHtmlHelp() const { return m_bHtmlHelp; }
+    // The flag the next editor view takes: it opens on what the opener handed over.
+    BOOL TakeEditorHandOver()
+    {
+        const BOOL bFlag = m_bEditorHandOver;
+        m_bEditorHandOver = FALSE;
+        return bFlag;
+    }
+
+    int TakeGridRunFlag()
+    {
+        const int nFlag = m_nGridRun;
+        m_nGridRun = 1;
+        return nFlag;
+    }
+    void SetGridRunFlag(int nFlag) { m_nGridRun = nFlag; }
+    void SetAlterMode(BOOL bAlter) { m_bAlterMode = bAlter; }
+    BOOL GetAlterMode() const { return m_bAlterMode; }
+    void SetNextDocumentName(const CString& strName) { m_strNextDocumentName = strName; }
+    const CString& GetNextDocumentName() const { return m_strNextDocumentName; }
+
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass; }
+    APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
+    void SetPreferenceStore(APreferenceStore* pStore) { m_pPreferenceStore = pStore; }
+    ASplash& GetSplash() { return m_splash; }
+
+    // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
+    static void GetFileNameOfPath(CString strPath, CString& strName);
+
+protected:
+    // Hands the words of a later start to the running program.
+    static void ReceiveCommandLine(const CString& strFolder, const CStringArray& words);
+
+private:
+    void ReadStartupSettings();
+    BOOL CreateMainFrame();
+    void ApplyFirstTimeSettings();
+    void WriteShellOpenCommands();
+    // Gives the editor template the main frame's menu.
+    void SetupMenu();
+    // The help file is the compiled HTML help of the same name.
+    void UseCompiledHelp();
+    void CreateDocumentTemplates();
+    void DeleteDocumentTemplates();
+    BOOL OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver);
+
+    CObList m_allElements{10};
+    ARegistry m_registry;
+    CMultiDocTemplate* m_pTemplates[kTemplateCount] = {};
+    CMultiDocTemplate* m_pSqlEditorTemplate = nullptr;
+    CMultiDocTemplate* m_pTemplateTable[kTemplateTableSize] = {};
+    int m_nLastTemplate = -1;
+    CObList* m_pViewContainerList = nullptr;
+    CObList* m_pBreakpointList = nullptr;
+    CObList* m_pWatchList = nullptr;
+    CObList* m_pExecuteThreadList = nullptr;
+    CObList* m_pExtractList = nullptr;
+    CString m_strXMLPath;
+    CString m_strTemplate;
+    CString m_strLanguage = "ENGLISH";
+    BOOL m_bTrace = FALSE;
+    BOOL m_bShowHelp = FALSE;
+    BOOL m_bHtmlHelp = TRUE;
+    CString m_strProgramPath;
+    ATraceFile* m_pTraceFile = nullptr;
+    ASingleInstanceGuard m_guard;
+    ASplash m_splash;
+    ASyntaxClass* m_pSyntaxClass = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
+    APreferenceStore* m_pPreferenceStore = nullptr;
+
+    // Hand-over fields the next window or form takes.
+    BOOL m_bEditorHandOver = FALSE;
+    int m_nGridRun = 1;
+    BOOL m_bAlterMode = FALSE;
+    CString m_strNextDocumentName;
+    void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null
+};
+
+// The application object, null outside a run.
+CTarvikApp* TarvikGetApp();

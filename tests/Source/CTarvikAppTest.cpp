@@ -1,0 +1,261 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the application object: the trace entries of its start and end, the end of start-up
+// without a usable preference.xml, the template table and its limit, the command line (TRACE),
+// a second instance, and a whole start that shows the main window.
+#include "CTarvikApp.h"
+
+#include "AProgramVersion.h"
+#include "ASingleInstanceGuard.h"
+#include "CMainFrame.h"
+#include "TrayBalloon/TBalloon.h"
+#include "platform/ui/WindowTestSupport.h"
+#include "support/TestSupport.h"
+
+#include "core/SettingsFolder.h"
+#include "ui/CDocument.h"
+#include "ui/CMultiDocTemplate.h"
+#include "ui/CResourceManager.h"
+#include "ui/MessageBoxTestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The entry texts of the trace log, without their time stamps and the empty lines after them.
+std::vector<std::string> traceEntries(const std::string& folder)
+{
+    std::istringstream in(tarvik::test::ReadFile(folder + "/tarvik.log"));
+    std::vector<std::string> entries;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.find(" - ") == std::string::npos)
+            entries.push_back(line);
+    }
+    return entries;
+}
+
+bool contains(const std::vector<std::string>& entries, const std::string& text)
+{
+    for (const std::string& entry : entries)
+        if (entry == text)
+            return true;
+    return false;
+}
+
+const std::vector<std::string> kStartEntries = {
+    "CTarvikApp::CTarvikApp -> Tarvik has been started",
+    "CTarvikApp::CTarvikApp -> Internal container allocated",
+    "CTarvikApp::CTarvikApp -> Intialize NORQ",
+    "CTarvikApp::CTarvikApp -> NORQ has been successfully initialized",
+};
+
+class CTarvikAppTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        CResourceManager::Instance().RemoveAllFolders();
+        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
+        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        AfxClearMessageBoxRecords();
+        m_folder = tarvik::test::SettingsFolder();
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook({});
+        UnregisterClass("TarvikSQLClass", nullptr);
+        UiTest::TearDown();
+        CResourceManager::Instance().RemoveAllFolders();
+    }
+    // preference.xml of the installation, with one General value replaced.
+    void WritePreferences(const std::string& from = "", const std::string& to = "")
+    {
+        std::string xml = tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
+        if (!from.empty())
+            xml.replace(xml.find(from), from.size(), to);
+        ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/preference.xml", xml));
+    }
+    // The test settings have no syntax definitions; the syntax class says so itself, and start-up
+    // goes on without them. Any other box is a fault.
+    static void expectOnlySyntaxMessages()
+    {
+        for (const AFX_MESSAGEBOX_RECORD& box : AfxGetMessageBoxRecords())
+            EXPECT_EQ(box.strText.Find("TarvikSQL could not load the syntax file"), 0) << box.strText;
+    }
+    std::string m_folder;
+};
+} // namespace
+
+TEST_F(CTarvikAppTest, ConstructionAndEndWriteTheirTraceEntriesInOrder)
+{
+    {
+        CTarvikApp app;
+        EXPECT_EQ(traceEntries(m_folder), kStartEntries);
+        EXPECT_EQ(app.GetLanguage(), "ENGLISH");
+        EXPECT_FALSE(app.IsTraceActive());
+        EXPECT_FALSE(app.IsShowHelpId());
+        EXPECT_TRUE(app.IsHtmlHelp());
+        EXPECT_EQ(app.TakeGridRunFlag(), 1);
+    }
+    std::vector<std::string> expected = kStartEntries;
+    expected.push_back("CTarvikApp::~CTarvikApp -> Tarvik has ended");
+    EXPECT_EQ(traceEntries(m_folder), expected);
+}
+
+TEST_F(CTarvikAppTest, StartupSettingsComeFromTheProgramKey)
+{
+    const std::string other = tarvik::test::MakeTempFolder("xmlpath");
+    ARegistry::SetProductVersionQuery(&AProgramVersion::GetProductVersion);
+    {
+        ARegistry key;
+        ASSERT_TRUE(key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE));
+        ASSERT_TRUE(key.WriteString("XMLPath", other.c_str()));
+        ASSERT_TRUE(key.WriteString("Language", "GERMAN"));
+    }
+    CTarvikApp app;
+    EXPECT_EQ(app.GetXMLPath(), other.c_str());
+    EXPECT_EQ(app.GetLanguage(), "GERMAN");
+    EXPECT_EQ(traceEntries(other), kStartEntries);
+}
+
+TEST_F(CTarvikAppTest, StartupEndsWhenPreferenceFileIsMissingOrBroken)
+{
+    struct Case
+    {
+        const char* id;
+        const char* content; // null: no file
+    };
+    for (const Case& c : {Case{"missing", nullptr}, Case{"broken", "<Preferences><General>"}})
+    {
+        SCOPED_TRACE(c.id);
+        if (c.content)
+        {
+            ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/preference.xml", c.content));
+        }
+        AfxClearMessageBoxRecords();
+        CTarvikApp app;
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+        EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr);
+        EXPECT_FALSE(AfxGetMessageBoxRecords().empty()); // the store's own message
+        const std::vector<std::string> entries = traceEntries(m_folder);
+        EXPECT_TRUE(contains(entries, "CTarvikApp::CTarvikApp -> Init TarvikSQL instance"));
+        EXPECT_TRUE(
+            contains(entries, "CTarvikApp::CTarvikApp -> All Document templates has been initialized"));
+        EXPECT_TRUE(contains(entries, "CTarvikApp::CTarvikApp -> Allocate MainFrame engine"));
+        EXPECT_FALSE(contains(entries, "CTarvikApp::CTarvikApp -> MainFrame engine allocated"));
+    }
+}
+
+TEST_F(CTarvikAppTest, TemplateTableHoldsTheSixtySevenTemplatesInOrderAndStopsAt1024)
+{
+    CTarvikApp app;
+    app.InitInstance(); // no preference.xml: ends after the templates
+    ASSERT_NE(app.GetTemplate(0), nullptr);
+    EXPECT_EQ(app.GetTemplate(0), app.GetSqlEditorTemplate());
+    EXPECT_EQ(app.GetTemplate(0)->m_nIDResource, 129u);
+    EXPECT_EQ(app.GetTemplate(66), app.GetTemplateMember(67));
+    EXPECT_EQ(app.GetTemplate(66)->m_nIDResource, 2056u);
+    EXPECT_EQ(app.GetTemplate(67), nullptr);
+    EXPECT_EQ(app.GetTemplate(-1), nullptr);
+    // Only the editor belongs to the document manager.
+    POSITION pos = app.GetFirstDocTemplatePosition();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(app.GetNextDocTemplate(pos), app.GetSqlEditorTemplate());
+    EXPECT_EQ(pos, nullptr);
+
+    AfxClearMessageBoxRecords();
+    CMultiDocTemplate* pExtra = app.GetTemplateMember(2);
+    for (int i = 67; i < CTarvikApp::kTemplateCount + 1024 - 67; ++i)
+        app.RegisterTemplate(pExtra);
+    EXPECT_EQ(app.GetTemplate(1023), pExtra);
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    app.RegisterTemplate(app.GetTemplateMember(3));
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_EQ(AfxGetMessageBoxRecords()[0].strText, "More than 1024 templates registered !!!");
+    EXPECT_EQ(app.GetTemplate(1023), pExtra);
+    EXPECT_EQ(app.GetTemplate(1024), nullptr);
+}
+
+TEST_F(CTarvikAppTest, CommandLineWordsSetTheSwitches)
+{
+    CTarvikApp app;
+    EXPECT_TRUE(app.ProcessShellCommand({"/opt/tarvik", "-trace", " showhelp "}));
+    EXPECT_EQ(app.GetProgramPath(), "/opt/tarvik");
+    EXPECT_TRUE(app.IsTraceActive());
+    EXPECT_TRUE(app.IsShowHelpId());
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    const std::string expected =
+        "TarvikSQL has activated the trace. Your tracefile will be located at " + m_folder + "/tarvik.log.";
+    EXPECT_EQ(std::string(AfxGetMessageBoxRecords()[0].strText), expected);
+    const std::vector<std::string> entries = traceEntries(m_folder);
+    EXPECT_TRUE(contains(entries, "CTarvikApp::ProcessShellCommand -> examine command line"));
+    EXPECT_TRUE(contains(entries, "CTarvikApp::ProcessShellCommand -> Command found : ->TRACE<-"));
+    EXPECT_TRUE(contains(entries, "CTarvikApp::ProcessShellCommand -> Command found : ->SHOWHELP<-"));
+}
+
+TEST_F(CTarvikAppTest, TracePreferenceShowsTheNoticeInsteadOfTheBox)
+{
+    WritePreferences("<ActivateTrace>0</ActivateTrace>", "<ActivateTrace>1</ActivateTrace>");
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    AfxClearMessageBoxRecords();
+    EXPECT_TRUE(app.IsTraceActive());
+    EXPECT_GT(TBalloon::GetCount(), 0);
+    EXPECT_TRUE(app.ProcessShellCommand({"tarvik", "TRACE"}));
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    app.GetMainFrame()->DestroyWindow();
+}
+
+TEST_F(CTarvikAppTest, SecondInstanceEndsStartupSilently)
+{
+    WritePreferences("<OnlyOneInstance>0</OnlyOneInstance>", "<OnlyOneInstance>1</OnlyOneInstance>");
+    ASingleInstanceGuard first;
+    ASSERT_EQ(first.Create(99), 1);
+    AfxClearMessageBoxRecords();
+    CTarvikApp app;
+    EXPECT_FALSE(app.InitInstance());
+    expectOnlySyntaxMessages();
+    EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr);
+    delete app.GetMainFrame();
+}
+
+TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows)
+{
+    WritePreferences();
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    expectOnlySyntaxMessages();
+    CMainFrame* pFrame = app.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(app.m_pMainWnd, pFrame);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_TRUE(contains(traceEntries(m_folder), "CTarvikApp::CTarvikApp -> MainFrame engine allocated"));
+
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    ASSERT_TRUE(app.OpenNORQSynonymTemplate());
+    int nProcedures = 0;
+    for (POSITION pos = app.GetTemplateMember(2)->GetFirstDocPosition(); pos;)
+    {
+        app.GetTemplateMember(2)->GetNextDoc(pos);
+        ++nProcedures;
+    }
+    EXPECT_EQ(nProcedures, 2);
+    EXPECT_TRUE(app.TakeEditorHandOver());
+
+    // A double-clicked .sql file arrives as OPEN and its name and opens in the editor.
+    const std::string file = m_folder + "/query.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(file, "select 1 from dual;\n"));
+    EXPECT_TRUE(app.ProcessShellCommand({"tarvik", "OPEN", file.c_str()}));
+    POSITION pos = app.GetSqlEditorTemplate()->GetFirstDocPosition();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(std::string(app.GetSqlEditorTemplate()->GetNextDoc(pos)->GetPathName()), file);
+    pFrame->DestroyWindow();
+}
