@@ -296,3 +296,16 @@ TEST_F(ASyntaxClassTest, LoadSyntaxDefinitionGivesAStoreOnlyWhenTheKeywordsLoad)
     EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u) << "the missing keyword file is reported";
 }
 } // namespace
+
+TEST_F(ASyntaxClassTest, TheDefinitionsTheProgramComesWithLoad)
+{
+    m_folder = TARVIK_TEST_DATA_DIR "/../../share/syntax";
+    PointSettingAtFolder();
+    ASyntaxClass syntax;
+    ASSERT_TRUE(syntax.IsLoaded());
+    EXPECT_EQ(syntax.FindSyntaxForFile("/work/emp.SQL"), "sql.xml");
+    ASSERT_TRUE(syntax.LoadKeywords("sql.xml"));
+    EXPECT_NE(List(syntax.GetKeywords()).find("|SELECT|"), std::string::npos);
+    EXPECT_EQ(syntax.GetLineComment(), "--");
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+}
