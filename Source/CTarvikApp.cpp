@@ -313,3 +313,8 @@ void CTarvikApp::GetFileNameOfPath(CString strPath, CString& strName)
         nAt = strPath.ReverseFind(':');
     strName = nAt >= 1 ? strPath.Mid(nAt + 1) : strPath;
 }
+
+CStringArray& CTarvikApp::GetSqlHistory()
+{
+    return AUtil::GetSqlHistory();
+}

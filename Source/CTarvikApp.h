@@ -156,6 +156,8 @@ public:
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass; }
+    // The statements the user ran in this run, newest first (kept in memory only; AUtil adds to it).
+    CStringArray& GetSqlHistory();
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
     void SetPreferenceStore(APreferenceStore* pStore) { m_pPreferenceStore = pStore; }
     ASplash& GetSplash() { return m_splash; }
