@@ -2,6 +2,8 @@
 // Platform ui: CDateTimeCtrl, messages to a date and time picker (see CDateTimeCtrl.h).
 #include "ui/CDateTimeCtrl.h"
 
+#include "ui/DateTimeRange_p.h"
+
 IMPLEMENT_DYNAMIC(CDateTimeCtrl, CWnd)
 
 namespace
@@ -76,18 +78,7 @@ DWORD CDateTimeCtrl::GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) 
 {
     SYSTEMTIME range[2] = {};
     const auto flags = static_cast<DWORD>(send(this, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range)));
-    if (pMinRange)
-    {
-        *pMinRange = COleDateTime(range[0]);
-        if (!(flags & GDTR_MIN))
-            pMinRange->SetStatus(COleDateTime::null);
-    }
-    if (pMaxRange)
-    {
-        *pMaxRange = COleDateTime(range[1]);
-        if (!(flags & GDTR_MAX))
-            pMaxRange->SetStatus(COleDateTime::null);
-    }
+    tarvik::ui::RangeFromSystemTimes(flags, range, pMinRange, pMaxRange);
     return flags;
 }
 
@@ -105,22 +96,14 @@ DWORD CDateTimeCtrl::GetRange(CTime* pMinRange, CTime* pMaxRange) const
 BOOL CDateTimeCtrl::SetRange(const COleDateTime* pMinRange, const COleDateTime* pMaxRange)
 {
     SYSTEMTIME range[2] = {};
-    WPARAM flags = 0;
-    if (pMinRange && pMinRange->GetStatus() == COleDateTime::valid && pMinRange->GetAsSystemTime(range[0]))
-        flags |= GDTR_MIN;
-    if (pMaxRange && pMaxRange->GetStatus() == COleDateTime::valid && pMaxRange->GetAsSystemTime(range[1]))
-        flags |= GDTR_MAX;
+    const WPARAM flags = tarvik::ui::RangeToSystemTimes(pMinRange, pMaxRange, range);
     return static_cast<BOOL>(send(this, DTM_SETRANGE, flags, reinterpret_cast<LPARAM>(range)));
 }
 
 BOOL CDateTimeCtrl::SetRange(const CTime* pMinRange, const CTime* pMaxRange)
 {
     SYSTEMTIME range[2] = {};
-    WPARAM flags = 0;
-    if (pMinRange && pMinRange->GetAsSystemTime(range[0]))
-        flags |= GDTR_MIN;
-    if (pMaxRange && pMaxRange->GetAsSystemTime(range[1]))
-        flags |= GDTR_MAX;
+    const WPARAM flags = tarvik::ui::RangeToSystemTimes(pMinRange, pMaxRange, range);
     return static_cast<BOOL>(send(this, DTM_SETRANGE, flags, reinterpret_cast<LPARAM>(range)));
 }
 

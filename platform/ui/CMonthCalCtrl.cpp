@@ -2,6 +2,8 @@
 // Platform ui: CMonthCalCtrl, messages to a month calendar (see CMonthCalCtrl.h).
 #include "ui/CMonthCalCtrl.h"
 
+#include "ui/DateTimeRange_p.h"
+
 IMPLEMENT_DYNAMIC(CMonthCalCtrl, CWnd)
 
 namespace
@@ -63,22 +65,14 @@ BOOL CMonthCalCtrl::SetCurSel(const COleDateTime& refDateTime)
 BOOL CMonthCalCtrl::SetRange(const COleDateTime* pMinRange, const COleDateTime* pMaxRange)
 {
     SYSTEMTIME range[2] = {};
-    WPARAM flags = 0;
-    if (pMinRange && pMinRange->GetStatus() == COleDateTime::valid && pMinRange->GetAsSystemTime(range[0]))
-        flags |= GDTR_MIN;
-    if (pMaxRange && pMaxRange->GetStatus() == COleDateTime::valid && pMaxRange->GetAsSystemTime(range[1]))
-        flags |= GDTR_MAX;
+    const WPARAM flags = tarvik::ui::RangeToSystemTimes(pMinRange, pMaxRange, range);
     return static_cast<BOOL>(send(this, MCM_SETRANGE, flags, reinterpret_cast<LPARAM>(range)));
 }
 
 BOOL CMonthCalCtrl::SetRange(const CTime* pMinRange, const CTime* pMaxRange)
 {
     SYSTEMTIME range[2] = {};
-    WPARAM flags = 0;
-    if (pMinRange && pMinRange->GetAsSystemTime(range[0]))
-        flags |= GDTR_MIN;
-    if (pMaxRange && pMaxRange->GetAsSystemTime(range[1]))
-        flags |= GDTR_MAX;
+    const WPARAM flags = tarvik::ui::RangeToSystemTimes(pMinRange, pMaxRange, range);
     return static_cast<BOOL>(send(this, MCM_SETRANGE, flags, reinterpret_cast<LPARAM>(range)));
 }
 
@@ -86,18 +80,7 @@ DWORD CMonthCalCtrl::GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) 
 {
     SYSTEMTIME range[2] = {};
     const auto flags = static_cast<DWORD>(send(this, MCM_GETRANGE, 0, reinterpret_cast<LPARAM>(range)));
-    if (pMinRange)
-    {
-        *pMinRange = COleDateTime(range[0]);
-        if (!(flags & GDTR_MIN))
-            pMinRange->SetStatus(COleDateTime::null);
-    }
-    if (pMaxRange)
-    {
-        *pMaxRange = COleDateTime(range[1]);
-        if (!(flags & GDTR_MAX))
-            pMaxRange->SetStatus(COleDateTime::null);
-    }
+    tarvik::ui::RangeFromSystemTimes(flags, range, pMinRange, pMaxRange);
     return flags;
 }
 
