@@ -12,6 +12,7 @@
 class APreferenceSettings;
 class ASyntaxClass;
 class CComboBox;
+class CView;
 class CStringArray;
 
 class AUtil
@@ -100,6 +101,11 @@ public:
     // The text back; empty when the stored form is not ours, was changed, or was made with
     // another key.
     CString UnscrambleText(const CString& stored);
+
+    // ---- Windows -------------------------------------------------------------------------------
+    // The active view of the main window's active frame; null when there is no main frame, no
+    // active frame or no active view.
+    CView* GetActiveView();
 
     // ---- System --------------------------------------------------------------------------------
     // 0 Win32s, 1 Windows 95/98/Me, 2 Windows NT before 4, 3 NT 4 or later: this platform

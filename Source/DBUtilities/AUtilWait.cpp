@@ -2,6 +2,8 @@
 // Core services: AUtil's wait cursor, message pumping, waiting with a message loop, and notices.
 #include "DBUtilities/AUtil.h"
 
+#include "ui/CFrameWnd.h"
+
 #include "TrayBalloon/TBalloon.h"
 
 #include "core/Diagnostics.h"
@@ -114,4 +116,13 @@ void AUtil::ShowNoticeById(UINT nID, BOOL bLarge)
     CString text;
     text.LoadString(nID);
     ShowNotice(text, bLarge);
+}
+
+CView* AUtil::GetActiveView()
+{
+    auto* pMainFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (!pMainFrame)
+        return nullptr;
+    CFrameWnd* pFrame = pMainFrame->GetActiveFrame();
+    return pFrame ? pFrame->GetActiveView() : nullptr;
 }

@@ -3,6 +3,7 @@
 // without a usable preference.xml, the template table and its limit, the command line (TRACE),
 // a second instance, and a whole start that shows the main window.
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 
 #include "AProgramVersion.h"
 #include "ASingleInstanceGuard.h"
@@ -13,6 +14,8 @@
 
 #include "core/SettingsFolder.h"
 #include "ui/CDocument.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CView.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -241,6 +244,12 @@ TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows
     ASSERT_TRUE(app.OpenProcedureTemplate());
     ASSERT_TRUE(app.OpenProcedureTemplate());
     ASSERT_TRUE(app.OpenNORQSynonymTemplate());
+    // The window opened last is the active one: its view is the one AUtil gives.
+    AUtil util;
+    CView* pView = util.GetActiveView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetParentFrame(), static_cast<CFrameWnd*>(pFrame->MDIGetActive()));
+    EXPECT_NE(pView->GetDocument()->GetDocTemplate(), app.GetTemplateMember(2)) << "the NORQ window came last";
     int nProcedures = 0;
     for (POSITION pos = app.GetTemplateMember(2)->GetFirstDocPosition(); pos;)
     {
