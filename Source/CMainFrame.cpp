@@ -1,13 +1,63 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: CMainFrame, the stand-in main window owning the preference store.
+// Application shell: the main window, its bars, output services and full-screen mode.
 #include "CMainFrame.h"
 
+#include "AProgramVersion.h"
 #include "Registry/APreferenceStore.h"
+#include "core/AfxRes.h"
+#include "core/CCmdUI.h"
+#include "core/Diagnostics.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CToolBarCtrl.h"
+#include "ui/CWinApp.h"
+#include "ui/SystemMetrics.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
+ON_COMMAND(CMainFrame::kIdShowWorkBar, OnShowWorkBar)
+ON_COMMAND(CMainFrame::kIdShowWatchList, OnShowWatchList)
+ON_COMMAND(CMainFrame::kIdShowBreakpoints, OnShowBreakpointList)
+ON_COMMAND(CMainFrame::kIdShowCallStack, OnShowCallStack)
+ON_COMMAND(CMainFrame::kIdFullScreen, OnFullScreen)
+ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
+ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
+END_MESSAGE_MAP()
+
+namespace
+{
+// Names under which the docking bars keep their sizes, and the frame its bars' places.
+const char* const kWorkBarProfile = "Tarvik_Workbar";
+const char* const kOutputProfile = "Tarvik_Output";
+const char* const kWatchListProfile = "Tarvik_Watchlist";
+const char* const kBreakpointProfile = "Tarvik_Breakpoint";
+const char* const kCallStackProfile = "Tarvik_Callstack";
+const char* const kBarPlacesProfile = "Tarvik_Bars";
+
+const UINT kStatusIndicators[] = {ID_SEPARATOR, 1525, 282, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+CString LoadText(UINT nID, const char* pszFallback)
+{
+    CString str;
+    if (!str.LoadString(nID))
+        str = pszFallback;
+    return str;
+}
+
+CString OrEmpty(const char* psz)
+{
+    return CString(psz ? psz : "");
+}
+} // namespace
+
 CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APreferenceStore(strXMLPath))
 {
+    m_commandFlags[kIdConnectionFolder] = 1;
+    m_commandFlags[kIdOpenSqlEditor] = 1;
     if (!m_pPreferenceStore->IsFileFound() || !m_pPreferenceStore->IsLoaded())
         return;
     for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
@@ -17,5 +67,454 @@ CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APref
 
 CMainFrame::~CMainFrame()
 {
+    EndFullScreen();
+    delete m_pFullScreenBar;
     delete m_pPreferenceStore;
+    m_pPreferenceStore = nullptr;
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CMDIFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    // Until the work bar knows the open project the caption names none.
+    static CString strCaption;
+    strCaption.Format("%s - [%s]", LoadText(99, "TarvikSQL"), LoadText(381, "unnamed project"));
+    cs.lpszName = strCaption;
+    cs.style &= ~FWS_ADDTOTITLE;
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!CreateToolBars())
+    {
+        TRACE("Symbolleiste konnte nicht erstellt werden\n");
+        return -1;
+    }
+    if (!CreateReBar())
+    {
+        TRACE("Infoleiste konnte nicht erstellt werden\n");
+        return -1;
+    }
+    if (!CreateStatusBar())
+    {
+        TRACE("Failed to create status bar\n");
+        return -1;
+    }
+    for (int i = 0; i < 4; ++i)
+        ToolBarAt(i)->SetBarStyle(ToolBarAt(i)->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    if (!CreateDockingBars())
+        return -1;
+    DockBars();
+
+    CString strProduct;
+    CString strFile;
+    AProgramVersion::GetVersionStrings(strProduct, strFile);
+    CString strIdle;
+    strIdle.Format(LoadText(540, "TarvikSQL %s"), strFile);
+    SetStatusText(strIdle);
+    return 0;
+}
+
+BOOL CMainFrame::CreateToolBars()
+{
+    const UINT ids[4] = {kMainToolBar, kDebugToolBar, kObjectToolBar, kToolsToolBar};
+    CToolBar* bars[4] = {&m_wndToolBar, &m_wndDebugBar, &m_wndObjectBar, &m_wndToolsBar};
+    for (int i = 0; i < 4; ++i)
+    {
+        // The bitmaps of the toolbars come with their images; until then the buttons are blank.
+        if (!bars[i]->CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                               AFX_IDW_TOOLBAR) ||
+            !bars[i]->LoadToolBar(ids[i]))
+            return FALSE;
+    }
+    m_wndToolBar.GetToolBarCtrl().SetExtendedStyle(TBSTYLE_EX_DRAWDDARROWS);
+    const int nFind = m_wndToolBar.CommandToIndex(ID_EDIT_FIND);
+    if (nFind >= 0)
+        m_wndToolBar.SetButtonStyle(nFind, m_wndToolBar.GetButtonStyle(nFind) | TBBS_CHECKBOX);
+    for (UINT nID : {UINT(kIdConnectRdbms), UINT(kIdOpenSqlEditor)})
+    {
+        const int nIndex = m_wndToolBar.CommandToIndex(nID);
+        if (nIndex >= 0)
+            m_wndToolBar.SetButtonStyle(nIndex, m_wndToolBar.GetButtonStyle(nIndex) | TBSTYLE_DROPDOWN);
+    }
+    for (UINT nID : {UINT(kIdProfiler), UINT(kIdDebugger)})
+    {
+        const int nIndex = m_wndToolsBar.CommandToIndex(nID);
+        if (nIndex >= 0)
+            m_wndToolsBar.SetButtonStyle(nIndex, m_wndToolsBar.GetButtonStyle(nIndex) | TBBS_CHECKBOX);
+    }
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateReBar()
+{
+    if (!m_wndReBar.Create(this, RBS_BANDBORDERS,
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP | CBRS_BORDER_BOTTOM,
+                           AFX_IDW_REBAR))
+        return FALSE;
+    for (CToolBar* pBar : {&m_wndToolBar, &m_wndObjectBar, &m_wndToolsBar, &m_wndDebugBar})
+        if (!m_wndReBar.AddBar(pBar, nullptr, nullptr, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateStatusBar()
+{
+    if (!m_wndStatusBar.Create(this) ||
+        !m_wndStatusBar.SetIndicators(kStatusIndicators, int(std::size(kStatusIndicators))))
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateDockingBars()
+{
+    struct Bar
+    {
+        ADockingBar* pBar;
+        CString strTitle;
+        UINT nID;
+        const char* pszProfile;
+        CSize size;
+        const char* pszTrace;
+    };
+    const CSize sizeKit(200, 100);
+    const Bar bars[] = {
+        {&m_wndWorkBar, LoadText(5012, "Workspace"), kIdShowWorkBar, kWorkBarProfile, CSize(140, 100),
+         "Failed to create mybar\n"},
+        {&m_wndOutputBar, "Output", kIdShowOutputBar, kOutputProfile, sizeKit, "Failed to create Outputbar\n"},
+        {&m_wndWatchList, LoadText(5099, "Watchlist"), kIdShowWatchList, kWatchListProfile, sizeKit,
+         "Failed to create Watchlist window\n"},
+        {&m_wndBreakpoints, LoadText(5100, "Breakpoints"), kIdShowBreakpoints, kBreakpointProfile, sizeKit,
+         "Failed to create Breakpoint window\n"},
+        {&m_wndCallStack, LoadText(787, "Callstack"), kIdShowCallStack, kCallStackProfile, sizeKit,
+         "Failed to create Callstack window\n"},
+    };
+    for (const Bar& bar : bars)
+    {
+        if (!bar.pBar->Create(bar.strTitle, this, bar.size, bar.nID,
+                              WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM))
+        {
+            TRACE(bar.pszTrace);
+            return FALSE;
+        }
+        bar.pBar->LoadState(bar.pszProfile);
+        bar.pBar->SetBarStyle(bar.pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+        bar.pBar->EnableDocking(CBRS_ALIGN_ANY);
+    }
+    return TRUE;
+}
+
+void CMainFrame::DockBars()
+{
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndWorkBar, AFX_IDW_DOCKBAR_LEFT);
+    // The output bar opens the bottom row; the debugger bars join it, in this order.
+    DockControlBar(&m_wndOutputBar, AFX_IDW_DOCKBAR_BOTTOM);
+    RecalcLayout();
+    for (ADockingBar* pBar : {&m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
+    {
+        CRect rect;
+        m_wndOutputBar.GetWindowRect(&rect);
+        rect.OffsetRect(1, 0);
+        DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
+        RecalcLayout();
+    }
+    for (ADockingBar* pBar : {(ADockingBar*)&m_wndOutputBar, &m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
+        ShowControlBar(pBar, FALSE, FALSE);
+    LoadBarState(kBarPlacesProfile);
+}
+
+void CMainFrame::SaveBarStates()
+{
+    m_wndWorkBar.SaveState(kWorkBarProfile);
+    m_wndOutputBar.SaveState(kOutputProfile);
+    m_wndWatchList.SaveState(kWatchListProfile);
+    // The full-screen mode hides bars for a while; their places are saved as the user left them.
+    if (!m_bFullScreen)
+        SaveBarState(kBarPlacesProfile);
+}
+
+void CMainFrame::OnClose()
+{
+    if (m_wndWorkBar.GetSafeHwnd())
+        SaveBarStates();
+    EndFullScreen();
+    CMDIFrameWnd::OnClose();
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bFullScreen)
+        EndFullScreen(); // the key still goes to the focused window
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const
+{
+    if (nID == AFX_IDS_IDLEMESSAGE && !m_strStatusText.IsEmpty())
+    {
+        rMessage = m_strStatusText;
+        return;
+    }
+    CMDIFrameWnd::GetMessageString(nID, rMessage);
+}
+
+void CMainFrame::SetStatusText(const char* pszText)
+{
+    m_strStatusText = OrEmpty(pszText).Left(255);
+    if (m_wndStatusBar.GetSafeHwnd())
+        SetMessageText(m_strStatusText);
+}
+
+BOOL CMainFrame::IsCommandEnabled(UINT nID) const
+{
+    const auto it = m_commandFlags.find(nID);
+    return it != m_commandFlags.end() && it->second != 0;
+}
+
+CToolBar* CMainFrame::GetToolBar(UINT nID)
+{
+    switch (nID)
+    {
+    case kMainToolBar:
+        return &m_wndToolBar;
+    case kDebugToolBar:
+        return &m_wndDebugBar;
+    case kObjectToolBar:
+        return &m_wndObjectBar;
+    case kToolsToolBar:
+        return &m_wndToolsBar;
+    default:
+        return nullptr;
+    }
+}
+
+CToolBar* CMainFrame::ToolBarAt(int nIndex)
+{
+    CToolBar* bars[4] = {&m_wndToolBar, &m_wndToolsBar, &m_wndObjectBar, &m_wndDebugBar};
+    return bars[nIndex];
+}
+
+BOOL CMainFrame::IsBarVisible(const CControlBar& bar) const
+{
+    return bar.GetSafeHwnd() && bar.IsVisible();
+}
+
+void CMainFrame::ShowBar(CControlBar& bar, BOOL bShow)
+{
+    if (bar.GetSafeHwnd())
+        ShowControlBar(&bar, bShow, FALSE);
+}
+
+void CMainFrame::OnShowOutputBar()
+{
+    ShowOutputBar(!IsOutputBarVisible());
+}
+
+void CMainFrame::OnShowWorkBar()
+{
+    ShowWorkBar(!IsWorkBarVisible());
+}
+
+void CMainFrame::OnShowWatchList()
+{
+    ShowWatchList(!IsWatchListVisible());
+}
+
+void CMainFrame::OnShowBreakpointList()
+{
+    ShowBreakpointList(!IsBreakpointListVisible());
+}
+
+void CMainFrame::OnShowCallStack()
+{
+    ShowCallStack(!IsCallStackVisible());
+}
+
+void CMainFrame::OnToggleToolbar()
+{
+    BOOL visible[4];
+    for (int i = 0; i < 4; ++i)
+        visible[i] = ToolBarAt(i)->GetSafeHwnd() && ToolBarAt(i)->IsWindowVisible();
+    for (int i = 0; i < 4; ++i)
+        if (ToolBarAt(i)->GetSafeHwnd())
+            ToolBarAt(i)->ShowWindow(visible[i] ? SW_HIDE : SW_SHOW);
+    RecalcLayout();
+}
+
+void CMainFrame::OnUpdateToggleToolbar(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndToolBar.GetSafeHwnd() && m_wndToolBar.IsWindowVisible());
+}
+
+// ---- Output services ----
+
+void CMainFrame::WriteOutput(const CString* pMessage, const CString* pDetail1, const CString* pDetail2,
+                             const CString* pDetail3, const CString* pDetail4, int nNumber, void* pObject,
+                             void* pData)
+{
+    const CString strEmpty;
+    if (IsOutputBarVisible())
+    {
+        const BOOL bShowTime = m_pPreferenceStore && m_pPreferenceStore->GetSettings().m_sShowTimeInOutput == "1";
+        m_wndOutputBar.AddMessage(pMessage ? pMessage : &strEmpty, pDetail1, pDetail2, pDetail3, pDetail4, nNumber,
+                                  pObject, pData, bShowTime);
+        return;
+    }
+    if (!m_bCollectLines)
+        return;
+    m_arrPendingMessages.Add(pMessage ? *pMessage : strEmpty);
+    m_arrPendingDetails1.Add(pDetail1 ? *pDetail1 : strEmpty);
+    m_arrPendingDetails2.Add(pDetail2 ? *pDetail2 : strEmpty);
+}
+
+void CMainFrame::WriteOutputText(const char* pszMessage, const char* pszDetail1, const char* pszDetail2,
+                                 const char* pszDetail3, const char* pszDetail4, int nNumber, void* pObject,
+                                 void* pData)
+{
+    const CString strMessage = OrEmpty(pszMessage);
+    const CString strDetail1 = OrEmpty(pszDetail1);
+    const CString strDetail2 = OrEmpty(pszDetail2);
+    const CString strDetail3 = OrEmpty(pszDetail3);
+    const CString strDetail4 = OrEmpty(pszDetail4);
+    WriteOutput(&strMessage, &strDetail1, &strDetail2, &strDetail3, &strDetail4, nNumber, pObject, pData);
+}
+
+void CMainFrame::ShowOutput(const CString* pMessage, const CString* pDetail1, const CString* pDetail2,
+                            const CString* pDetail3, const CString* pDetail4, int nNumber, void* pObject,
+                            void* pData)
+{
+    ShowOutputBar(TRUE);
+    WriteOutput(pMessage, pDetail1, pDetail2, pDetail3, pDetail4, nNumber, pObject, pData);
+}
+
+void CMainFrame::ShowOutputText(const char* pszMessage, const char* pszDetail1, const char* pszDetail2,
+                                const char* pszDetail3, const char* pszDetail4, int nNumber, void* pObject,
+                                void* pData)
+{
+    ShowOutputBar(TRUE);
+    WriteOutputText(pszMessage, pszDetail1, pszDetail2, pszDetail3, pszDetail4, nNumber, pObject, pData);
+}
+
+void CMainFrame::ClearOutput()
+{
+    m_wndOutputBar.ClearMessages();
+}
+
+// ---- Full-screen mode ----
+
+void CMainFrame::SwitchFullScreen()
+{
+    if (m_bFullScreen)
+        EndFullScreen();
+    else
+        StartFullScreen();
+}
+
+void CMainFrame::OnFullScreen()
+{
+    SwitchFullScreen();
+}
+
+void CMainFrame::OnUpdateFullScreen(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bFullScreen);
+}
+
+void CMainFrame::StartFullScreen()
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    if (pChild == nullptr)
+        return;
+    m_bWorkBarWasVisible = IsWorkBarVisible();
+    m_bOutputBarWasVisible = IsOutputBarVisible();
+    ShowWorkBar(FALSE);
+    ShowOutputBar(FALSE);
+    for (int i = 0; i < 4; ++i)
+    {
+        CToolBar* pBar = ToolBarAt(i);
+        m_toolBarsWereVisible[i] = pBar->GetSafeHwnd() && pBar->IsWindowVisible() ? 1 : 0;
+        if (pBar->GetSafeHwnd())
+            pBar->ShowWindow(SW_HIDE);
+    }
+    m_bStatusBarWasVisible = m_wndStatusBar.GetSafeHwnd() && m_wndStatusBar.IsWindowVisible() ? 1 : 0;
+    if (m_wndStatusBar.GetSafeHwnd())
+        m_wndStatusBar.ShowWindow(SW_HIDE);
+
+    delete m_pFullScreenBar;
+    m_pFullScreenBar = new CToolBar;
+    if (m_pFullScreenBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM, AFX_IDW_TOOLBAR) &&
+        m_pFullScreenBar->LoadToolBar(kFullScreenToolBar))
+    {
+        m_pFullScreenBar->SetBarStyle(m_pFullScreenBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                      CBRS_SIZE_DYNAMIC);
+        m_pFullScreenBar->ModifyStyle(0, TBSTYLE_FLAT);
+        m_pFullScreenBar->EnableDocking(0);
+    }
+    else
+    {
+        // Esc and the menu command still end the mode.
+        delete m_pFullScreenBar;
+        m_pFullScreenBar = nullptr;
+    }
+
+    GetWindowRect(&m_rectBeforeFullScreen);
+    SetWindowPos(nullptr, -4, -4, GetSystemMetrics(SM_CXSCREEN) + 8, GetSystemMetrics(SM_CYSCREEN) + 8,
+                 SWP_NOZORDER);
+    m_bChildWasMaximized = (pChild->GetStyle() & WS_MAXIMIZE) != 0 ? 1 : 0;
+    m_bFullScreen = TRUE;
+    MDIMaximize(pChild);
+    RecalcLayout();
+    if (m_pFullScreenBar)
+    {
+        CRect rectChild;
+        pChild->GetWindowRect(&rectChild);
+        FloatControlBar(m_pFullScreenBar, CPoint(rectChild.right - 65, rectChild.top + 5), CBRS_ALIGN_TOP);
+    }
+    MDIMaximize(pChild);
+    RecalcLayout();
+    pChild->SetFocus();
+}
+
+void CMainFrame::EndFullScreen()
+{
+    if (!m_bFullScreen)
+        return;
+    CMDIChildWnd* pChild = GetSafeHwnd() ? MDIGetActive() : nullptr;
+    if (m_bWorkBarWasVisible)
+        ShowWorkBar(TRUE);
+    if (m_bOutputBarWasVisible)
+        ShowOutputBar(TRUE);
+    delete m_pFullScreenBar;
+    m_pFullScreenBar = nullptr;
+    if (GetSafeHwnd())
+    {
+        ModifyStyle(0, WS_CAPTION);
+        for (int i = 0; i < 4; ++i)
+            if (m_toolBarsWereVisible[i] && ToolBarAt(i)->GetSafeHwnd())
+                ToolBarAt(i)->ShowWindow(SW_SHOW);
+        if (m_bStatusBarWasVisible && m_wndStatusBar.GetSafeHwnd())
+            m_wndStatusBar.ShowWindow(SW_SHOW);
+        MoveWindow(&m_rectBeforeFullScreen, TRUE);
+    }
+    if (pChild)
+    {
+        if (m_bChildWasMaximized)
+            MDIMaximize(pChild);
+        else
+            MDIRestore(pChild);
+    }
+    m_bFullScreen = FALSE;
+    if (pChild)
+    {
+        pChild->ShowWindow(SW_SHOW);
+        RecalcLayout();
+        pChild->SetFocus();
+    }
+    else if (GetSafeHwnd())
+        RecalcLayout();
 }
