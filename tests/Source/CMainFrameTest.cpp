@@ -1,0 +1,276 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the main frame after a whole start of the program: its bars and menu, the command
+// states, the output services, full-screen mode and the bar states kept over a restart.
+#include "CMainFrame.h"
+
+#include "CTarvikApp.h"
+#include "Registry/APreferenceStore.h"
+#include "platform/ui/WindowTestSupport.h"
+#include "support/TestSupport.h"
+
+#include "core/AfxRes.h"
+#include "core/CCmdUI.h"
+#include "core/TestHooks.h"
+#include "ui/CDockBar.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CMenu.h"
+#include "ui/CResourceManager.h"
+#include "ui/MessageBoxTestHooks.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Records what an update handler (or the framework's rule) decided for one command.
+class CStateCmdUI : public CCmdUI
+{
+public:
+    explicit CStateCmdUI(UINT nID) { m_nID = nID; }
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    BOOL m_bEnabled = -1;
+    int m_nCheck = -1;
+};
+
+class CMainFrameTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        CResourceManager::Instance().RemoveAllFolders();
+        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
+        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        const std::string folder = tarvik::test::SettingsFolder();
+        const std::string xml =
+            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
+        ASSERT_TRUE(tarvik::test::WriteFile(folder + "/preference.xml", xml));
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook({});
+        UnregisterClass("TarvikSQLClass", nullptr);
+        UiTest::TearDown();
+        CResourceManager::Instance().RemoveAllFolders();
+    }
+    // What the menu would show for command nID: enabled (TRUE/FALSE) and check mark (-1: none set).
+    struct State
+    {
+        BOOL m_bEnabled;
+        int m_nCheck;
+    };
+    static State Update(CMainFrame* pFrame, UINT nID)
+    {
+        CStateCmdUI state(nID);
+        state.DoUpdate(pFrame, TRUE);
+        return {state.m_bEnabled, state.m_nCheck};
+    }
+};
+
+UINT DockSide(CControlBar* pBar)
+{
+    return pBar->m_pDockBar ? UINT(pBar->m_pDockBar->GetDlgCtrlID()) : 0;
+}
+} // namespace
+
+TEST_F(CMainFrameTest, FirstStartShowsBarsMenuAndCaption)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+
+    CString strCaption;
+    pFrame->GetWindowText(strCaption);
+    EXPECT_STREQ(strCaption, "TarvikSQL - [unnamed project]");
+
+    for (UINT nID : {99u, 317u, 277u, 350u})
+    {
+        ASSERT_NE(pFrame->GetToolBar(nID), nullptr) << nID;
+        EXPECT_TRUE(pFrame->GetToolBar(nID)->IsWindowVisible()) << nID;
+    }
+    CToolBar* pMain = pFrame->GetToolBar(99);
+    EXPECT_EQ(pMain->CommandToIndex(ID_EDIT_FIND), 32);
+    EXPECT_TRUE(pMain->GetButtonStyle(32) & TBSTYLE_CHECK);
+    EXPECT_TRUE(pMain->GetButtonStyle(pMain->CommandToIndex(CMainFrame::kIdConnectRdbms)) & TBSTYLE_DROPDOWN);
+    EXPECT_TRUE(pFrame->GetToolBar(350)->GetButtonStyle(1) & TBSTYLE_CHECK);
+    EXPECT_TRUE(pFrame->GetToolBar(350)->GetButtonStyle(3) & TBSTYLE_CHECK);
+    EXPECT_TRUE(pFrame->GetStatusBar()->IsWindowVisible());
+
+    EXPECT_TRUE(pFrame->IsWorkBarVisible());
+    EXPECT_EQ(DockSide(pFrame->GetWorkBar()), UINT(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_EQ(pFrame->GetWorkBar()->GetVertSize(), CSize(140, 100));
+    for (CControlBar* pBar : {(CControlBar*)pFrame->GetOutputBar(), (CControlBar*)pFrame->GetWatchList(),
+                              (CControlBar*)pFrame->GetBreakpointList(), (CControlBar*)pFrame->GetCallStack()})
+    {
+        EXPECT_FALSE(pBar->IsVisible()) << pBar->GetDlgCtrlID();
+        EXPECT_EQ(DockSide(pBar), UINT(AFX_IDW_DOCKBAR_BOTTOM)) << pBar->GetDlgCtrlID();
+    }
+
+    // Other code finds the recent lists and the syntax-file submenu by position.
+    CMenu* pMenu = pFrame->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_NE(pMenu->GetSubMenu(0), nullptr);
+    ASSERT_NE(pMenu->GetSubMenu(0)->GetSubMenu(18), nullptr);
+    EXPECT_EQ(pMenu->GetSubMenu(0)->GetSubMenu(18)->GetMenuItemID(0), 8706u);
+    ASSERT_NE(pMenu->GetSubMenu(0)->GetSubMenu(19), nullptr);
+    EXPECT_EQ(pMenu->GetSubMenu(0)->GetSubMenu(19)->GetMenuItemID(0), 8759u);
+    CMenu* pViewAs = pMenu->GetSubMenu(4) ? pMenu->GetSubMenu(4)->GetSubMenu(5) : nullptr;
+    ASSERT_NE(pViewAs, nullptr);
+    ASSERT_NE(pViewAs->GetSubMenu(23), nullptr);
+    EXPECT_EQ(pViewAs->GetSubMenu(23)->GetMenuItemID(0), 8898u);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, CommandsWithoutHandlerAreDisabledAndTheFrameCommandsEnabled)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    for (UINT nID : {32776u, 32786u, 32946u, 32949u, 32950u, 32842u, UINT(ID_VIEW_TOOLBAR)})
+        EXPECT_EQ(Update(pFrame, nID).m_bEnabled, TRUE) << nID;
+    for (UINT nID : {32787u, 32845u, 32881u, 8796u})
+        EXPECT_EQ(Update(pFrame, nID).m_bEnabled, FALSE) << nID;
+    EXPECT_EQ(Update(pFrame, CMainFrame::kIdFullScreen).m_nCheck, 0);
+    EXPECT_EQ(Update(pFrame, ID_VIEW_TOOLBAR).m_nCheck, 1);
+    EXPECT_TRUE(pFrame->IsCommandEnabled(CMainFrame::kIdConnectionFolder));
+    EXPECT_TRUE(pFrame->IsCommandEnabled(CMainFrame::kIdOpenSqlEditor));
+    EXPECT_FALSE(pFrame->IsCommandEnabled(32787));
+
+    // The bar commands toggle their bars.
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdShowOutputBar);
+    EXPECT_TRUE(pFrame->IsOutputBarVisible());
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdShowOutputBar);
+    EXPECT_FALSE(pFrame->IsOutputBarVisible());
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdShowWorkBar);
+    EXPECT_FALSE(pFrame->IsWorkBarVisible());
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, OutputGoesToAVisibleBarOrIsKeptOnlyWhileCompileErrorsAreCollected)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    AOutputBar* pBar = pFrame->GetOutputBar();
+    pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput = "1";
+    AfxSetTestClock(1767225600000LL + ((13 * 60 + 5) * 60 + 9) * 1000LL); // 2026-01-01 13:05:09 UTC
+
+    pFrame->WriteOutputText("dropped");
+    EXPECT_EQ(pBar->GetLineCount(), 0);
+    EXPECT_EQ(pFrame->GetPendingMessages().GetSize(), 0);
+
+    pFrame->SetCompileErrorsPending(TRUE);
+    const CString message("PLS-00201"), detail1("SCOTT.PROC");
+    pFrame->WriteOutput(&message, &detail1, nullptr);
+    pFrame->WriteOutputText(nullptr, "line 3");
+    ASSERT_EQ(pFrame->GetPendingMessages().GetSize(), 2);
+    EXPECT_STREQ(pFrame->GetPendingMessages()[0], "PLS-00201");
+    EXPECT_STREQ(pFrame->GetPendingDetails1()[0], "SCOTT.PROC");
+    EXPECT_STREQ(pFrame->GetPendingDetails2()[0], "");
+    EXPECT_STREQ(pFrame->GetPendingMessages()[1], "");
+    EXPECT_STREQ(pFrame->GetPendingDetails1()[1], "line 3");
+    EXPECT_EQ(pBar->GetLineCount(), 0);
+    pFrame->SetCompileErrorsPending(FALSE);
+
+    pFrame->ShowOutputText("Statement processed\nin 2 s", "d1", "d2", "d3", "d4", 42);
+    EXPECT_TRUE(pFrame->IsOutputBarVisible());
+    pFrame->WriteOutputText("");
+    pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput = "0";
+    pFrame->WriteOutputText("plain");
+    AfxResetTestClock();
+    EXPECT_STREQ(pBar->GetMessageText(), "2026-01-01 13:05:09 - Statement processed in 2 s\n\nplain\n");
+    ASSERT_NE(pBar->GetLineDetails(1), nullptr);
+    EXPECT_STREQ(pBar->GetLineDetails(1)->strDetail[3], "d4");
+    EXPECT_STREQ(pBar->GetLineDetails(1)->strNumber, "42");
+    EXPECT_EQ(pFrame->GetPendingMessages().GetSize(), 2) << "a visible bar keeps nothing back";
+    CString strShown;
+    pBar->GetMessageEdit().GetWindowText(strShown);
+    EXPECT_NE(strShown.Find("Statement processed in 2 s"), -1);
+
+    pFrame->ClearOutput();
+    EXPECT_EQ(pBar->GetLineCount(), 0);
+    pBar->GetMessageEdit().GetWindowText(strShown);
+    EXPECT_STREQ(strShown, "");
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, FullScreenNeedsAChildAndRestoresWhatWasShownBefore)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdFullScreen);
+    EXPECT_FALSE(pFrame->IsFullScreen()) << "no child window";
+    EXPECT_EQ(Update(pFrame, CMainFrame::kIdFullScreen).m_nCheck, 0);
+
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CMDIChildWnd* pChild = pFrame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pFrame->MDIRestore(pChild);
+    pFrame->ShowOutputBar(FALSE);
+    pFrame->ShowWatchList(TRUE);
+    pFrame->GetToolBar(317)->ShowWindow(SW_HIDE);
+    CRect rectBefore;
+    pFrame->GetWindowRect(&rectBefore);
+
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdFullScreen);
+    ASSERT_TRUE(pFrame->IsFullScreen());
+    EXPECT_EQ(Update(pFrame, CMainFrame::kIdFullScreen).m_nCheck, 1);
+    EXPECT_FALSE(pFrame->IsWorkBarVisible());
+    EXPECT_FALSE(pFrame->GetToolBar(99)->IsWindowVisible());
+    EXPECT_FALSE(pFrame->GetStatusBar()->IsWindowVisible());
+    EXPECT_TRUE(pFrame->IsWatchListVisible()) << "the debugger bars are left alone";
+    EXPECT_TRUE(pChild->GetStyle() & WS_MAXIMIZE);
+
+    // Esc ends the mode and still goes on to the window it was meant for.
+    MSG msg{};
+    msg.hwnd = pChild->GetSafeHwnd();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_ESCAPE;
+    EXPECT_FALSE(pFrame->PreTranslateMessage(&msg));
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_TRUE(pFrame->IsWorkBarVisible());
+    EXPECT_FALSE(pFrame->IsOutputBarVisible()) << "hidden before, hidden after";
+    EXPECT_TRUE(pFrame->GetToolBar(99)->IsWindowVisible());
+    EXPECT_FALSE(pFrame->GetToolBar(317)->IsWindowVisible());
+    EXPECT_TRUE(pFrame->GetStatusBar()->IsWindowVisible());
+    EXPECT_TRUE(pFrame->IsWatchListVisible());
+    EXPECT_FALSE(pChild->GetStyle() & WS_MAXIMIZE) << "a child that was not maximised is restored";
+    CRect rectAfter;
+    pFrame->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectAfter, rectBefore);
+
+    pFrame->EndFullScreen(); // harmless when the mode is off
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, BarSizesAndPlacesSurviveARestart)
+{
+    {
+        CTarvikApp app;
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* pFrame = app.GetMainFrame();
+        pFrame->GetOutputBar()->SetHorzSize(CSize(400, 180));
+        pFrame->GetWorkBar()->SetVertSize(CSize(260, 300));
+        pFrame->ShowOutputBar(TRUE);
+        pFrame->ShowWorkBar(FALSE);
+        pFrame->SendMessage(WM_CLOSE);
+        EXPECT_FALSE(::IsWindow(app.m_pMainWnd ? app.m_pMainWnd->GetSafeHwnd() : nullptr));
+    }
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    EXPECT_EQ(pFrame->GetOutputBar()->GetHorzSize(), CSize(400, 180));
+    EXPECT_EQ(pFrame->GetWorkBar()->GetVertSize(), CSize(260, 300));
+    EXPECT_TRUE(pFrame->IsOutputBarVisible());
+    EXPECT_FALSE(pFrame->IsWorkBarVisible());
+    EXPECT_EQ(DockSide(pFrame->GetOutputBar()), UINT(AFX_IDW_DOCKBAR_BOTTOM));
+    pFrame->DestroyWindow();
+}
