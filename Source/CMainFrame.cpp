@@ -12,11 +12,16 @@
 #include "ui/CWinApp.h"
 #include "ui/SystemMetrics.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
 ON_COMMAND(CMainFrame::kIdShowWorkBar, OnShowWorkBar)
 ON_COMMAND(CMainFrame::kIdShowWatchList, OnShowWatchList)
@@ -109,6 +114,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateDockingBars())
         return -1;
     DockBars();
+
+    if (m_pPreferenceStore)
+        MakeEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
+                       m_pPreferenceStore->GetSettings().m_sEditorFontType);
 
     CString strProduct;
     CString strFile;
@@ -244,6 +253,40 @@ void CMainFrame::OnClose()
         SaveBarStates();
     EndFullScreen();
     CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)
+{
+    lf = LOGFONT{};
+    lf.lfHeight = std::atoi(strHeight);
+    lf.lfWeight = 400;
+    lf.lfPitchAndFamily = FIXED_PITCH;
+    const size_t nMax = sizeof(lf.lfFaceName) - 1;
+    const size_t nCopy = std::min(nMax, size_t(strFace.GetLength()));
+    std::memcpy(lf.lfFaceName, static_cast<LPCTSTR>(strFace), nCopy);
+    lf.lfFaceName[nCopy] = '\0';
+}
+
+void CMainFrame::OnSetFocus(CWnd* pOldWnd)
+{
+    CheckPreferenceFile();
+    CMDIFrameWnd::OnSetFocus(pOldWnd);
+}
+
+void CMainFrame::CheckPreferenceFile()
+{
+    if (m_pPreferenceStore == nullptr || !m_pPreferenceStore->IsFileFound())
+        return;
+    const CFileStatus now = m_pPreferenceStore->GetPreferenceFileStatus();
+    CFileStatus& recorded = m_pPreferenceStore->GetRecordedFileStatus();
+    if (now.m_ctime == recorded.m_ctime && now.m_size == recorded.m_size)
+        return;
+    // Recorded first, so that the question is asked once per change whatever the answer.
+    recorded = now;
+    const CString strText = LoadText(
+        5003, "The preference file has been changed by another program.\n Would you like to reload the preferences ? ");
+    if (MessageBox(strText, LoadText(5004, "TarvikSQL Question"), MB_ICONQUESTION | MB_YESNO) == IDYES)
+        m_pPreferenceStore->Reload();
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)

@@ -12,6 +12,7 @@
 #include "ui/CReBar.h"
 #include "ui/CStatusBar.h"
 #include "ui/CToolBar.h"
+#include "ui/WinGdi.h"
 
 #include <map>
 
@@ -123,6 +124,11 @@ public:
     void SetStatusText(const char* pszText);
     const CString& GetStatusText() const { return m_strStatusText; }
 
+    // The editor font as the Editor preferences of FontsAndColors give it.
+    const LOGFONT& GetEditorFont() const { return m_editorFont; }
+    // Fills lf from a height and a face name; the name is cut to fit the face-name field.
+    static void MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The idle message is the status text once one was set.
@@ -131,6 +137,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnShowOutputBar();
     afx_msg void OnShowWorkBar();
     afx_msg void OnShowWatchList();
@@ -153,6 +160,8 @@ private:
     // The four toolbars in the order the full-screen mode saves and restores them.
     CToolBar* ToolBarAt(int nIndex);
     void SaveBarStates();
+    // Asks to reload the preferences when another program changed preference.xml.
+    void CheckPreferenceFile();
 
     APreferenceStore* m_pPreferenceStore = nullptr;
 
@@ -172,6 +181,7 @@ private:
 
     std::map<UINT, BYTE> m_commandFlags;
     CString m_strStatusText;
+    LOGFONT m_editorFont = {};
 
     // Compile errors kept while the output bar is hidden.
     BOOL m_bCollectLines = FALSE;

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace
 {
 // Records what an update handler (or the framework's rule) decided for one command.
@@ -272,5 +275,71 @@ TEST_F(CMainFrameTest, BarSizesAndPlacesSurviveARestart)
     EXPECT_TRUE(pFrame->IsOutputBarVisible());
     EXPECT_FALSE(pFrame->IsWorkBarVisible());
     EXPECT_EQ(DockSide(pFrame->GetOutputBar()), UINT(AFX_IDW_DOCKBAR_BOTTOM));
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, EditorFontTakesTheEditorPreferencesAndCutsALongFaceName)
+{
+    struct Case
+    {
+        const char* id;
+        const char* height;
+        std::string face;
+        LONG expectedHeight;
+        std::string expectedFace;
+    };
+    const std::string longFace(40, 'x');
+    const Case cases[] = {
+        {"usual", "-13", "Courier New", -13, "Courier New"},
+        {"31 fit", "12", std::string(31, 'y'), 12, std::string(31, 'y')},
+        {"longer is cut", "10", longFace, 10, std::string(31, 'x')},
+        {"no number", "", "", 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        LOGFONT lf;
+        std::memset(&lf, 0x7f, sizeof(lf));
+        CMainFrame::MakeEditorFont(lf, c.height, c.face.c_str());
+        EXPECT_EQ(lf.lfHeight, c.expectedHeight) << c.id;
+        EXPECT_EQ(std::string(lf.lfFaceName), c.expectedFace) << c.id;
+        EXPECT_EQ(lf.lfWeight, 400) << c.id;
+        EXPECT_EQ(lf.lfPitchAndFamily, FIXED_PITCH) << c.id;
+        EXPECT_EQ(lf.lfCharSet, 0) << c.id;
+    }
+}
+
+TEST_F(CMainFrameTest, PreferenceFileChangedOutsideIsAskedAboutOncePerChange)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    ASSERT_STREQ(pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput, "1");
+    int nQuestions = 0;
+    int nAnswer = IDNO;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR, LPCTSTR, UINT)
+        {
+            ++nQuestions;
+            return nAnswer;
+        });
+    const std::string path = tarvik::test::SettingsFolder() + "/preference.xml";
+    std::string xml = tarvik::test::ReadFile(path);
+
+    pFrame->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(nQuestions, 0) << "unchanged file";
+
+    xml += "\n";
+    ASSERT_TRUE(tarvik::test::WriteFile(path, xml));
+    pFrame->SendMessage(WM_SETFOCUS);
+    pFrame->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(nQuestions, 1) << "No is not asked again until the file changes again";
+
+    const std::string from = "<ShowTimeInOutput>1</ShowTimeInOutput>";
+    xml.replace(xml.find(from), from.size(), "<ShowTimeInOutput>0</ShowTimeInOutput>\n");
+    ASSERT_TRUE(tarvik::test::WriteFile(path, xml));
+    nAnswer = IDYES;
+    pFrame->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(nQuestions, 2);
+    EXPECT_STREQ(pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput, "0") << "Yes reloads";
     pFrame->DestroyWindow();
 }
