@@ -36,7 +36,8 @@ void ADockingBar::LoadState(LPCTSTR lpszProfileName)
     if (pApp == nullptr)
         return;
     const CString strSection = StateSection(lpszProfileName);
-    auto read = [&](LPCTSTR lpszCX, LPCTSTR lpszCY, CSize& size) {
+    auto read = [&](LPCTSTR lpszCX, LPCTSTR lpszCY, CSize& size)
+    {
         const int cx = int(pApp->GetProfileInt(strSection, lpszCX, size.cx));
         const int cy = int(pApp->GetProfileInt(strSection, lpszCY, size.cy));
         // A damaged entry must not make the bar vanish or fill the screen with a negative size.

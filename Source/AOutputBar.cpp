@@ -51,8 +51,8 @@ CString AOutputBar::FormatLine(const CString& strMessage, BOOL bShowTime, const 
 {
     CString strLine;
     if (bShowTime && !strMessage.IsEmpty())
-        strLine.Format("%i-%02i-%02i %02i:%02i:%02i - %s", int(stUtc.wYear), int(stUtc.wMonth), int(stUtc.wDay),
-                       int(stUtc.wHour), int(stUtc.wMinute), int(stUtc.wSecond), strMessage);
+        strLine.Format("%i-%02i-%02i %02i:%02i:%02i - %s", int(stUtc.wYear), int(stUtc.wMonth),
+                       int(stUtc.wDay), int(stUtc.wHour), int(stUtc.wMinute), int(stUtc.wSecond), strMessage);
     else
         strLine = strMessage;
     // A line must stay one line so that its number still finds its details.

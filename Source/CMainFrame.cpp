@@ -43,7 +43,8 @@ const char* const kBreakpointProfile = "Tarvik_Breakpoint";
 const char* const kCallStackProfile = "Tarvik_Callstack";
 const char* const kBarPlacesProfile = "Tarvik_Bars";
 
-const UINT kStatusIndicators[] = {ID_SEPARATOR, 1525, 282, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+const UINT kStatusIndicators[] = {ID_SEPARATOR,     1525, 282, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                  ID_INDICATOR_SCRL};
 
 CString LoadText(UINT nID, const char* pszFallback)
 {
@@ -162,7 +163,8 @@ BOOL CMainFrame::CreateToolBars()
 BOOL CMainFrame::CreateReBar()
 {
     if (!m_wndReBar.Create(this, RBS_BANDBORDERS,
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP | CBRS_BORDER_BOTTOM,
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP |
+                               CBRS_BORDER_BOTTOM,
                            AFX_IDW_REBAR))
         return FALSE;
     for (CToolBar* pBar : {&m_wndToolBar, &m_wndObjectBar, &m_wndToolsBar, &m_wndDebugBar})
@@ -194,7 +196,8 @@ BOOL CMainFrame::CreateDockingBars()
     const Bar bars[] = {
         {&m_wndWorkBar, LoadText(5012, "Workspace"), kIdShowWorkBar, kWorkBarProfile, CSize(140, 100),
          "Failed to create mybar\n"},
-        {&m_wndOutputBar, "Output", kIdShowOutputBar, kOutputProfile, sizeKit, "Failed to create Outputbar\n"},
+        {&m_wndOutputBar, "Output", kIdShowOutputBar, kOutputProfile, sizeKit,
+         "Failed to create Outputbar\n"},
         {&m_wndWatchList, LoadText(5099, "Watchlist"), kIdShowWatchList, kWatchListProfile, sizeKit,
          "Failed to create Watchlist window\n"},
         {&m_wndBreakpoints, LoadText(5100, "Breakpoints"), kIdShowBreakpoints, kBreakpointProfile, sizeKit,
@@ -232,7 +235,8 @@ void CMainFrame::DockBars()
         DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
         RecalcLayout();
     }
-    for (ADockingBar* pBar : {(ADockingBar*)&m_wndOutputBar, &m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
+    for (ADockingBar* pBar :
+         {(ADockingBar*)&m_wndOutputBar, &m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
         ShowControlBar(pBar, FALSE, FALSE);
     LoadBarState(kBarPlacesProfile);
 }
@@ -283,8 +287,8 @@ void CMainFrame::CheckPreferenceFile()
         return;
     // Recorded first, so that the question is asked once per change whatever the answer.
     recorded = now;
-    const CString strText = LoadText(
-        5003, "The preference file has been changed by another program.\n Would you like to reload the preferences ? ");
+    const CString strText = LoadText(5003, "The preference file has been changed by another program.\n Would "
+                                           "you like to reload the preferences ? ");
     if (MessageBox(strText, LoadText(5004, "TarvikSQL Question"), MB_ICONQUESTION | MB_YESNO) == IDYES)
         m_pPreferenceStore->Reload();
 }
@@ -403,9 +407,10 @@ void CMainFrame::WriteOutput(const CString* pMessage, const CString* pDetail1, c
     const CString strEmpty;
     if (IsOutputBarVisible())
     {
-        const BOOL bShowTime = m_pPreferenceStore && m_pPreferenceStore->GetSettings().m_sShowTimeInOutput == "1";
-        m_wndOutputBar.AddMessage(pMessage ? pMessage : &strEmpty, pDetail1, pDetail2, pDetail3, pDetail4, nNumber,
-                                  pObject, pData, bShowTime);
+        const BOOL bShowTime =
+            m_pPreferenceStore && m_pPreferenceStore->GetSettings().m_sShowTimeInOutput == "1";
+        m_wndOutputBar.AddMessage(pMessage ? pMessage : &strEmpty, pDetail1, pDetail2, pDetail3, pDetail4,
+                                  nNumber, pObject, pData, bShowTime);
         return;
     }
     if (!m_bCollectLines)
@@ -490,7 +495,8 @@ void CMainFrame::StartFullScreen()
 
     delete m_pFullScreenBar;
     m_pFullScreenBar = new CToolBar;
-    if (m_pFullScreenBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM, AFX_IDW_TOOLBAR) &&
+    if (m_pFullScreenBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM,
+                                 AFX_IDW_TOOLBAR) &&
         m_pFullScreenBar->LoadToolBar(kFullScreenToolBar))
     {
         m_pFullScreenBar->SetBarStyle(m_pFullScreenBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |

@@ -82,19 +82,23 @@ public:
     // Null string pointers count as empty strings. A visible output bar gets the line; a hidden
     // one keeps message, detail1 and detail2 in the compile-error lists while they are being
     // collected, and drops the line otherwise.
-    void WriteOutput(const CString* pMessage, const CString* pDetail1 = nullptr, const CString* pDetail2 = nullptr,
-                     const CString* pDetail3 = nullptr, const CString* pDetail4 = nullptr, int nNumber = 0,
-                     void* pObject = nullptr, void* pData = nullptr);
-    void WriteOutputText(const char* pszMessage, const char* pszDetail1 = nullptr, const char* pszDetail2 = nullptr,
-                         const char* pszDetail3 = nullptr, const char* pszDetail4 = nullptr, int nNumber = 0,
-                         void* pObject = nullptr, void* pData = nullptr);
+    void WriteOutput(const CString* pMessage, const CString* pDetail1 = nullptr,
+                     const CString* pDetail2 = nullptr, const CString* pDetail3 = nullptr,
+                     const CString* pDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
+                     void* pData = nullptr);
+    void WriteOutputText(const char* pszMessage, const char* pszDetail1 = nullptr,
+                         const char* pszDetail2 = nullptr, const char* pszDetail3 = nullptr,
+                         const char* pszDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
+                         void* pData = nullptr);
     // The same after showing the output bar.
-    void ShowOutput(const CString* pMessage, const CString* pDetail1 = nullptr, const CString* pDetail2 = nullptr,
-                    const CString* pDetail3 = nullptr, const CString* pDetail4 = nullptr, int nNumber = 0,
-                    void* pObject = nullptr, void* pData = nullptr);
-    void ShowOutputText(const char* pszMessage, const char* pszDetail1 = nullptr, const char* pszDetail2 = nullptr,
-                        const char* pszDetail3 = nullptr, const char* pszDetail4 = nullptr, int nNumber = 0,
-                        void* pObject = nullptr, void* pData = nullptr);
+    void ShowOutput(const CString* pMessage, const CString* pDetail1 = nullptr,
+                    const CString* pDetail2 = nullptr, const CString* pDetail3 = nullptr,
+                    const CString* pDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
+                    void* pData = nullptr);
+    void ShowOutputText(const char* pszMessage, const char* pszDetail1 = nullptr,
+                        const char* pszDetail2 = nullptr, const char* pszDetail3 = nullptr,
+                        const char* pszDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
+                        void* pData = nullptr);
     void ClearOutput();
     void ClearFindOutput() { m_wndOutputBar.ClearFind(); }
     void ClearAdaptorOutput() { m_wndOutputBar.ClearAdaptor(); }

@@ -107,8 +107,9 @@ TEST_F(CMainFrameTest, FirstStartShowsBarsMenuAndCaption)
     EXPECT_TRUE(pFrame->IsWorkBarVisible());
     EXPECT_EQ(DockSide(pFrame->GetWorkBar()), UINT(AFX_IDW_DOCKBAR_LEFT));
     EXPECT_EQ(pFrame->GetWorkBar()->GetVertSize(), CSize(140, 100));
-    for (CControlBar* pBar : {(CControlBar*)pFrame->GetOutputBar(), (CControlBar*)pFrame->GetWatchList(),
-                              (CControlBar*)pFrame->GetBreakpointList(), (CControlBar*)pFrame->GetCallStack()})
+    for (CControlBar* pBar :
+         {(CControlBar*)pFrame->GetOutputBar(), (CControlBar*)pFrame->GetWatchList(),
+          (CControlBar*)pFrame->GetBreakpointList(), (CControlBar*)pFrame->GetCallStack()})
     {
         EXPECT_FALSE(pBar->IsVisible()) << pBar->GetDlgCtrlID();
         EXPECT_EQ(DockSide(pBar), UINT(AFX_IDW_DOCKBAR_BOTTOM)) << pBar->GetDlgCtrlID();
