@@ -69,11 +69,6 @@ void AOutputBar::AddMessage(const CString* pMessage, const CString* pDetail1, co
     SYSTEMTIME st{};
     GetSystemTime(&st);
     const CString strLine = FormatLine(*pMessage, bShowTime, st);
-    m_strMessageText += strLine;
-    m_strMessageText += "\n";
-    ++m_nLineCount;
-    if (m_wndMessages.GetSafeHwnd() && IsVisible())
-        ShowLine(strLine);
 
     LineDetails details;
     const CString* detailArgs[4] = {pDetail1, pDetail2, pDetail3, pDetail4};
@@ -83,16 +78,29 @@ void AOutputBar::AddMessage(const CString* pMessage, const CString* pDetail1, co
     details.strNumber.Format("%i", nNumber);
     details.pObject = pObject;
     details.pData = pData;
-    if (int(m_details.size()) < m_nLineCount)
-        m_details.resize(size_t(m_nLineCount));
-    m_details[size_t(m_nLineCount - 1)] = details;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_strMessageText += strLine;
+        m_strMessageText += "\n";
+        ++m_nLineCount;
+        if (int(m_details.size()) < m_nLineCount)
+            m_details.resize(size_t(m_nLineCount));
+        m_details[size_t(m_nLineCount - 1)] = details;
+    }
+    // Outside the lock: the edit control is reached on the user-interface thread, which may be
+    // waiting for the lock itself.
+    if (m_wndMessages.GetSafeHwnd() && IsVisible())
+        ShowLine(strLine);
 }
 
 void AOutputBar::ClearMessages()
 {
-    m_strMessageText.Empty();
-    m_nLineCount = 0;
-    m_details.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_strMessageText.Empty();
+        m_nLineCount = 0;
+        m_details.clear();
+    }
     if (m_wndMessages.GetSafeHwnd())
         m_wndMessages.SetWindowText("");
 }

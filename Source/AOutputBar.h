@@ -9,6 +9,7 @@
 #include "core/WinTime.h"
 #include "ui/CEdit.h"
 
+#include <mutex>
 #include <vector>
 
 class AOutputBar : public ADockingBar
@@ -59,6 +60,8 @@ private:
     void ShowLine(const CString& strLine);
 
     CEdit m_wndMessages;
+    // Statement threads write lines while the user-interface thread may write or clear too.
+    std::mutex m_mutex;
     CString m_strMessageText;
     CString m_strFindText;
     CString m_strAdaptorText;

@@ -415,6 +415,7 @@ void CMainFrame::WriteOutput(const CString* pMessage, const CString* pDetail1, c
     }
     if (!m_bCollectLines)
         return;
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
     m_arrPendingMessages.Add(pMessage ? *pMessage : strEmpty);
     m_arrPendingDetails1.Add(pDetail1 ? *pDetail1 : strEmpty);
     m_arrPendingDetails2.Add(pDetail2 ? *pDetail2 : strEmpty);

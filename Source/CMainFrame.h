@@ -15,6 +15,7 @@
 #include "ui/WinGdi.h"
 
 #include <map>
+#include <mutex>
 
 class APreferenceStore;
 
@@ -189,6 +190,7 @@ private:
 
     // Compile errors kept while the output bar is hidden.
     BOOL m_bCollectLines = FALSE;
+    std::mutex m_pendingMutex; // statement threads write output too
     CStringArray m_arrPendingMessages;
     CStringArray m_arrPendingDetails1;
     CStringArray m_arrPendingDetails2;

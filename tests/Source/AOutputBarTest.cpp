@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 TEST(AOutputBarTest, LineFormatFollowsTheTimeStampSwitch)
 {
@@ -86,4 +88,33 @@ TEST(AOutputBarTest, LinesKeepTheirDetailsUntilCleared)
     bar.AddMessage(&first, nullptr, nullptr, nullptr, nullptr, 7, nullptr, nullptr, FALSE);
     ASSERT_NE(bar.GetLineDetails(1), nullptr);
     EXPECT_STREQ(bar.GetLineDetails(1)->strNumber, "7") << "numbering starts again after a clear";
+}
+
+TEST(AOutputBarTest, StatementThreadsWritingAtOnceLoseNoLine)
+{
+    AOutputBar bar;
+    const int kThreads = 4;
+    const int kLines = 300;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [&bar, t]
+            {
+                for (int i = 0; i < kLines; ++i)
+                {
+                    CString line;
+                    line.Format("thread %d line %03d", t, i);
+                    bar.AddMessage(&line, &line, nullptr, nullptr, nullptr, i, nullptr, nullptr, FALSE);
+                }
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(bar.GetLineCount(), kThreads * kLines);
+    EXPECT_EQ(bar.GetMessageText().GetLength(), kThreads * kLines * int(sizeof("thread 0 line 000")));
+    for (int n = 1; n <= kThreads * kLines; ++n)
+    {
+        const AOutputBar::LineDetails* pDetails = bar.GetLineDetails(n);
+        ASSERT_NE(pDetails, nullptr) << n;
+        ASSERT_EQ(pDetails->strDetail[0].GetLength(), 17) << n;
+    }
 }
