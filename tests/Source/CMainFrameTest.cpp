@@ -3,6 +3,7 @@
 // states, the output services, full-screen mode and the bar states kept over a restart.
 #include "CMainFrame.h"
 
+#include "AProgramVersion.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceStore.h"
 #include "platform/ui/WindowTestSupport.h"
@@ -103,6 +104,13 @@ TEST_F(CMainFrameTest, FirstStartShowsBarsMenuAndCaption)
     EXPECT_TRUE(pFrame->GetToolBar(350)->GetButtonStyle(1) & TBSTYLE_CHECK);
     EXPECT_TRUE(pFrame->GetToolBar(350)->GetButtonStyle(3) & TBSTYLE_CHECK);
     EXPECT_TRUE(pFrame->GetStatusBar()->IsWindowVisible());
+    CString strProduct, strFile;
+    AProgramVersion::GetVersionStrings(strProduct, strFile);
+    EXPECT_NE(pFrame->GetStatusText().Find(strFile), -1) << pFrame->GetStatusText();
+    EXPECT_STREQ(pFrame->GetStatusBar()->GetPaneText(0), pFrame->GetStatusText());
+    CString strIdle;
+    pFrame->GetMessageString(AFX_IDS_IDLEMESSAGE, strIdle);
+    EXPECT_STREQ(strIdle, pFrame->GetStatusText()) << "the status text outlasts the idle message";
 
     EXPECT_TRUE(pFrame->IsWorkBarVisible());
     EXPECT_EQ(DockSide(pFrame->GetWorkBar()), UINT(AFX_IDW_DOCKBAR_LEFT));
