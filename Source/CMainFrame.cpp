@@ -2,6 +2,8 @@
 // Application shell: the main window, its bars, output services and full-screen mode.
 #include "CMainFrame.h"
 
+#include "CTarvikApp.h"
+
 #include "AProgramVersion.h"
 #include "Registry/APreferenceStore.h"
 #include "core/AfxRes.h"
@@ -75,6 +77,8 @@ CMainFrame::~CMainFrame()
 {
     EndFullScreen();
     delete m_pFullScreenBar;
+    if (auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp()))
+        pApp->ForgetMainFrame(this, m_pPreferenceStore);
     delete m_pPreferenceStore;
     m_pPreferenceStore = nullptr;
 }

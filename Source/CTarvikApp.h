@@ -155,6 +155,14 @@ public:
     const CString& GetNextDocumentName() const { return m_strNextDocumentName; }
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    // Called by a main frame as it goes, so no pointer to it or to its preference store stays.
+    void ForgetMainFrame(CMainFrame* pFrame, APreferenceStore* pStore)
+    {
+        if (m_pMainFrame == pFrame)
+            m_pMainFrame = nullptr;
+        if (m_pPreferenceStore == pStore)
+            m_pPreferenceStore = nullptr;
+    }
     ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass; }
     // The statements the user ran in this run, newest first (kept in memory only; AUtil adds to it).
     CStringArray& GetSqlHistory();
