@@ -1,0 +1,96 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: AWnd, the program's plain window base.
+#include "AWnd.h"
+
+#include "DBUtilities/AUtil.h"
+
+#include "core/AfxRes.h"
+#include "ui/CFrameWnd.h"
+#include "ui/CWinApp.h"
+#include "ui/HtmlHelp.h"
+
+IMPLEMENT_DYNCREATE(AWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(AWnd, CWnd)
+ON_COMMAND(ID_AWND_TOGGLE_FULLSCREEN, OnToggleFullScreen)
+ON_COMMAND(ID_AWND_CLOSE_DOCUMENT, OnCloseDocument)
+ON_COMMAND(ID_HELP, OnHelp)
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+ON_WM_MBUTTONDOWN()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+AWnd::AWnd() = default;
+
+AWnd::~AWnd() = default;
+
+BOOL AWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void* pContext)
+{
+    return CWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
+}
+
+BOOL AWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+{
+    return CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
+                          hWndParent, nIDorHMenu, lpParam);
+}
+
+BOOL AWnd::DestroyWindow()
+{
+    return CWnd::DestroyWindow();
+}
+
+BOOL AWnd::PreTranslateMessage(MSG* pMsg)
+{
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void AWnd::OnToggleFullScreen()
+{
+    // The main window owns full-screen mode and toggles it on this same command.
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain != nullptr && pMain != this && pMain->GetSafeHwnd() != nullptr)
+        pMain->SendMessage(WM_COMMAND, ID_AWND_TOGGLE_FULLSCREEN);
+}
+
+void AWnd::OnCloseDocument()
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != nullptr)
+        pFrame->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+}
+
+void AWnd::OnHelp()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(m_nHelpContext, HELP_CONTEXT);
+}
+
+void AWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_bMouseInside = TRUE;
+    AUtil().SetCursor(IDC_ARROW);
+    CWnd::OnMouseMove(nFlags, point);
+}
+
+LRESULT AWnd::OnMouseLeave(WPARAM, LPARAM)
+{
+    m_bMouseInside = FALSE;
+    AUtil().SetCursor(IDC_ARROW);
+    return 1;
+}
+
+void AWnd::OnMButtonDown(UINT nFlags, CPoint point)
+{
+    // Middle-button panning starts here once the wheel-pan window exists; until then the
+    // click takes the ordinary handling.
+    CWnd::OnMButtonDown(nFlags, point);
+}
+
+void AWnd::OnClose()
+{
+    // Deliberately empty: the window does not close itself.
+}
