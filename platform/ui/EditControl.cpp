@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: EditControl and EditProc, the "Edit" window class (see EditControl_p.h).
 #include "ui/EditControl_p.h"
+#include "ui/QtText_p.h"
 #include "core/Utf8.h"
 
 #include "core/CString.h"
@@ -30,17 +31,6 @@ namespace
 QString fromUtf8(LPCTSTR text)
 {
     return QString::fromUtf8(text ? text : "");
-}
-
-// UTF-8 bytes of one toolkit character at i (a surrogate pair counts once, at its first half).
-int bytesAt(const QString& text, int i)
-{
-    const char16_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c))
-        return 4;
-    if (QChar::isLowSurrogate(c))
-        return 0;
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
 }
 
 // The text's lines as the message interface has them: "\r\n" for each line break.
@@ -169,7 +159,7 @@ int EditControl::ByteOf(int qtPos) const
     qtPos = std::clamp(qtPos, 0, static_cast<int>(text.size()));
     int bytes = 0;
     for (int i = 0; i < qtPos; ++i)
-        bytes += text[i] == QLatin1Char('\n') ? 2 : bytesAt(text, i);
+        bytes += text[i] == QLatin1Char('\n') ? 2 : Utf8BytesAt(text, i);
     return bytes;
 }
 
@@ -179,7 +169,7 @@ int EditControl::PosOf(int byteOffset) const
     int bytes = 0;
     int i = 0;
     for (; i < text.size() && bytes < byteOffset; ++i)
-        bytes += text[i] == QLatin1Char('\n') ? 2 : bytesAt(text, i);
+        bytes += text[i] == QLatin1Char('\n') ? 2 : Utf8BytesAt(text, i);
     return i;
 }
 
@@ -236,7 +226,7 @@ bool EditControl::ReplaceSelection(const QString& text, bool bUser)
         int bytes = 0;
         for (; fits < value.size(); ++fits)
         {
-            const int n = value[fits] == QLatin1Char('\n') ? 2 : bytesAt(value, fits);
+            const int n = value[fits] == QLatin1Char('\n') ? 2 : Utf8BytesAt(value, fits);
             if (bytes + n > room)
                 break;
             bytes += n;

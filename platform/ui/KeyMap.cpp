@@ -408,6 +408,28 @@ void KeyMap::SyncModifiers(Qt::KeyboardModifiers modifiers)
     sync(VK_MENU, VK_LMENU, modifiers & Qt::AltModifier);
 }
 
+Qt::MouseButtons KeyMap::ButtonsOfKeyFlags(DWORD keyFlags)
+{
+    Qt::MouseButtons buttons;
+    if (keyFlags & MK_LBUTTON)
+        buttons |= Qt::LeftButton;
+    if (keyFlags & MK_RBUTTON)
+        buttons |= Qt::RightButton;
+    if (keyFlags & MK_MBUTTON)
+        buttons |= Qt::MiddleButton;
+    return buttons;
+}
+
+Qt::KeyboardModifiers KeyMap::ModifiersOfKeyFlags(DWORD keyFlags)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (keyFlags & MK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (keyFlags & MK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    return modifiers;
+}
+
 void KeyMap::SyncButtons(Qt::MouseButtons buttons)
 {
     auto sync = [](UINT vk, bool down)

@@ -42,6 +42,9 @@ public:
     static void SyncModifiers(Qt::KeyboardModifiers modifiers);
     // Brings the mouse-button keys in line with the buttons an input event reports.
     static void SyncButtons(Qt::MouseButtons buttons);
+    // The toolkit's buttons and Shift/Ctrl modifiers of MK_ key-state flags.
+    static Qt::MouseButtons ButtonsOfKeyFlags(DWORD keyFlags);
+    static Qt::KeyboardModifiers ModifiersOfKeyFlags(DWORD keyFlags);
 
     // ---- Characters of key presses (user-interface thread) ----
     // Remembers the characters a key-down message typed, for TranslateMessage.

@@ -2,6 +2,7 @@
 // Platform ui: the toolkit side of drag and drop (OleDragDrop_p.h): drop-target event
 // translation, running a drag, and the drag test hooks of DragDropTestHooks.h.
 #include "ui/OleDragDrop_p.h"
+#include "ui/KeyMap_p.h"
 
 #include "ui/COleDataObject.h"
 #include "ui/COleDataSource.h"
@@ -24,6 +25,7 @@
 #include <deque>
 #include <map>
 
+using tarvik::ui::KeyMap;
 using tarvik::ui::WindowWidget;
 
 namespace
@@ -48,23 +50,13 @@ std::deque<QueuedDrag>& queuedDrags()
 
 Qt::MouseButtons buttonsOf(DWORD keyState)
 {
-    Qt::MouseButtons buttons;
-    if (keyState & MK_LBUTTON)
-        buttons |= Qt::LeftButton;
-    if (keyState & MK_RBUTTON)
-        buttons |= Qt::RightButton;
-    if (keyState & MK_MBUTTON)
-        buttons |= Qt::MiddleButton;
-    return buttons;
+    return KeyMap::ButtonsOfKeyFlags(keyState);
 }
 
+// The drag's modifiers; Alt travels in its own bit of the key state.
 Qt::KeyboardModifiers modifiersOf(DWORD keyState)
 {
-    Qt::KeyboardModifiers modifiers;
-    if (keyState & MK_SHIFT)
-        modifiers |= Qt::ShiftModifier;
-    if (keyState & MK_CONTROL)
-        modifiers |= Qt::ControlModifier;
+    Qt::KeyboardModifiers modifiers = KeyMap::ModifiersOfKeyFlags(keyState);
     if (keyState & MK_ALT)
         modifiers |= Qt::AltModifier;
     return modifiers;

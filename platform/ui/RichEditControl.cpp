@@ -2,6 +2,7 @@
 // Platform ui: RichEditControl and RichEditProc, the "RichEdit20A" window class (see
 // RichEditControl_p.h).
 #include "ui/RichEditControl_p.h"
+#include "ui/QtText_p.h"
 #include "core/Utf8.h"
 
 #include "ui/SystemMetrics.h"
@@ -21,17 +22,6 @@ namespace tarvik::ui
 {
 namespace
 {
-// UTF-8 bytes of the toolkit character at i; a paragraph break counts one.
-int cpWidth(const QString& text, int i)
-{
-    const char16_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c))
-        return 4;
-    if (QChar::isLowSurrogate(c))
-        return 0;
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-}
-
 QString toolkitBreaks(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -184,7 +174,7 @@ int RichEditControl::CpOf(int pos) const
     pos = std::clamp(pos, 0, static_cast<int>(text.size()));
     int cp = 0;
     for (int i = 0; i < pos; ++i)
-        cp += cpWidth(text, i);
+        cp += Utf8BytesAt(text, i);
     return cp;
 }
 
@@ -194,7 +184,7 @@ int RichEditControl::PosOf(int cp) const
     int bytes = 0;
     int i = 0;
     for (; i < text.size() && bytes < cp; ++i)
-        bytes += cpWidth(text, i);
+        bytes += Utf8BytesAt(text, i);
     // Never between the halves of a surrogate pair.
     if (i < text.size() && text[i].isLowSurrogate())
         ++i;
@@ -269,7 +259,7 @@ bool RichEditControl::ReplaceSelection(const QString& text, bool bUser)
         int bytes = 0;
         for (; fits < value.size(); ++fits)
         {
-            const int n = cpWidth(value, fits);
+            const int n = Utf8BytesAt(value, fits);
             if (bytes + n > room)
                 break;
             bytes += n;

@@ -2,6 +2,7 @@
 // Platform ui: the test hooks of the window layer — rendering, event pumping, synthetic input
 // (see UiTestHooks.h). The modal-loop hook lives with CWnd::RunModalLoop.
 #include "ui/UiTestHooks.h"
+#include "ui/KeyMap_p.h"
 
 #include "core/WinTime.h"
 #include "ui/CBitmap.h"
@@ -20,6 +21,7 @@
 
 using tarvik::ui::CallOnUiThread;
 using tarvik::ui::UiThread;
+using tarvik::ui::KeyMap;
 using tarvik::ui::WindowWidget;
 
 namespace
@@ -63,28 +65,6 @@ void runFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(std::max(ms, 0), &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-Qt::KeyboardModifiers modifiersOf(UINT nFlags)
-{
-    Qt::KeyboardModifiers modifiers;
-    if (nFlags & MK_SHIFT)
-        modifiers |= Qt::ShiftModifier;
-    if (nFlags & MK_CONTROL)
-        modifiers |= Qt::ControlModifier;
-    return modifiers;
-}
-
-Qt::MouseButtons buttonsOf(UINT nFlags)
-{
-    Qt::MouseButtons buttons;
-    if (nFlags & MK_LBUTTON)
-        buttons |= Qt::LeftButton;
-    if (nFlags & MK_RBUTTON)
-        buttons |= Qt::RightButton;
-    if (nFlags & MK_MBUTTON)
-        buttons |= Qt::MiddleButton;
-    return buttons;
 }
 
 // The text a key types on its own (what the keyboard reports with the press).
@@ -329,7 +309,7 @@ BOOL AfxTestMouse(CWnd* pWnd, UINT message, int x, int y, UINT nFlags)
             default:
                 return FALSE;
             }
-            Qt::MouseButtons buttons = buttonsOf(nFlags);
+            Qt::MouseButtons buttons = KeyMap::ButtonsOfKeyFlags(nFlags);
             if (button != Qt::NoButton)
             {
                 const UINT kind = (message - WM_LBUTTONDOWN) % 3; // 0 down, 1 up, 2 double click
@@ -347,7 +327,7 @@ BOOL AfxTestMouse(CWnd* pWnd, UINT message, int x, int y, UINT nFlags)
                 target = w;
             const QPoint local = target->mapFrom(w, widgetPos);
             QMouseEvent event(type, QPointF(local), QPointF(w->mapToGlobal(widgetPos)), button, buttons,
-                              modifiersOf(nFlags));
+                              KeyMap::ModifiersOfKeyFlags(nFlags));
             QCoreApplication::sendEvent(target, &event);
             return TRUE;
         });
@@ -372,7 +352,7 @@ BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags)
                 target = w;
             const QPoint local = target->mapFrom(w, widgetPos);
             QWheelEvent event(QPointF(local), QPointF(w->mapToGlobal(widgetPos)), QPoint(), QPoint(0, zDelta),
-                              buttonsOf(nFlags), modifiersOf(nFlags), Qt::NoScrollPhase, false);
+                              KeyMap::ButtonsOfKeyFlags(nFlags), KeyMap::ModifiersOfKeyFlags(nFlags), Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(target, &event);
             return TRUE;
         });
