@@ -15,9 +15,11 @@
 
 #include <vector>
 
+class AConnection;
 class APreferenceStore;
 class ASyntaxClass;
 class ATraceFile;
+class ATreeElement;
 class CMainFrame;
 class CMultiDocTemplate;
 
@@ -154,6 +156,55 @@ public:
     void SetNextDocumentName(const CString& strName) { m_strNextDocumentName = strName; }
     const CString& GetNextDocumentName() const { return m_strNextDocumentName; }
 
+    // Lets pending messages run, then takes one waiting message of the main window: an Escape
+    // key press cancels, anything else is dropped. Without one, a cancel asked for through
+    // RequestCancel counts once. Long-running loops poll it.
+    BOOL IsCancelRequested();
+    void RequestCancel() { m_bCancel = TRUE; }
+
+    // The answer a save question left for its caller; reading it clears it.
+    CString GetSaveAnswer();
+    void SetSaveAnswer(const CString& strAnswer) { m_strSaveAnswer = strAnswer; }
+    // The SQL text the next editor or result window runs.
+    void SetPendingSql(const CString& strSql) { m_strPendingSql = strSql; }
+    CString GetPendingSql(BOOL bClear);
+    // The text the table and trigger forms leave for the next editor view; reading it clears it.
+    void SetFormText(const CString& strText) { m_strFormText = strText; }
+    CString TakeFormText();
+    // The tree node the next opened document or form works on; null and 0 clear it.
+    void SetFormElement(ATreeElement* pElement, BOOL bKeep)
+    {
+        m_pFormElement = pElement;
+        m_bKeepFormElement = bKeep;
+    }
+    ATreeElement* GetFormElement() const { return m_pFormElement; }
+    BOOL IsFormElementKept() const { return m_bKeepFormElement; }
+    void SetQuotedIdentifierUsed(int nUsed) { m_nQuotedIdentifierUsed = nUsed; }
+    int GetQuotedIdentifierUsed() const { return m_nQuotedIdentifierUsed; }
+    // The folder the file dialogs open in; relative paths are resolved against it.
+    CString& GetFileDialogFolder() { return m_strFileDialogFolder; }
+    // The stored unit the next source window shows, and where.
+    void SetDebugUnit(AConnection* pConnection, const CString& strOwner, const CString& strName,
+                      const CString& strType, const CString& strLine, const CString& strColumn,
+                      int nValue);
+    void SetDebugOwner(const CString& strOwner) { m_debugUnit.strOwner = strOwner; }
+    struct DebugUnit
+    {
+        AConnection* pConnection = nullptr;
+        CString strOwner;
+        CString strName;
+        CString strType;
+        CString strLine;
+        CString strColumn;
+        int nValue = 0;
+    };
+    const DebugUnit& GetDebugUnit() const { return m_debugUnit; }
+    // The server kind and editor language the next editor or result view takes over.
+    void SetNewViewServerKind(int nKind) { m_nNewViewServerKind = nKind; }
+    int GetNewViewServerKind() const { return m_nNewViewServerKind; }
+    void SetNewViewEditorType(int nType) { m_nNewViewEditorType = nType; }
+    int GetNewViewEditorType() const { return m_nNewViewEditorType; }
+
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // Called by a main frame as it goes, so no pointer to it or to its preference store stays.
     void ForgetMainFrame(CMainFrame* pFrame, APreferenceStore* pStore)
@@ -220,6 +271,17 @@ private:
     int m_nGridRun = 1;
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
+    BOOL m_bCancel = FALSE;
+    CString m_strSaveAnswer;
+    CString m_strPendingSql;
+    CString m_strFormText;
+    ATreeElement* m_pFormElement = nullptr;
+    BOOL m_bKeepFormElement = FALSE;
+    int m_nQuotedIdentifierUsed = 0;
+    CString m_strFileDialogFolder;
+    DebugUnit m_debugUnit;
+    int m_nNewViewServerKind = 0;
+    int m_nNewViewEditorType = 0;
     void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null
 };
 

@@ -3,6 +3,8 @@
 // paths, the executable's folder and deleting files and folder trees with a readable reason.
 #include "DBUtilities/AUtil.h"
 
+#include "CTarvikApp.h"
+
 #include "core/CFileFind.h"
 #include "core/Modules.h"
 #include "core/StringFormat.h"
@@ -53,9 +55,11 @@ void AUtil::SplitPath(const CString& path, CString* pFolder, CString* pName, CSt
 
 CString AUtil::MakeAbsolutePath(const CString& path)
 {
-    // The application object keeps no file-dialog folder yet; the executable's folder stands in.
-    CString base;
-    GetExeFolder(base);
+    // Until a file dialog has chosen a folder, the executable's folder stands in for it.
+    CTarvikApp* pApp = TarvikGetApp();
+    CString base = pApp != nullptr ? pApp->GetFileDialogFolder() : CString();
+    if (base.IsEmpty())
+        GetExeFolder(base);
     return MakeAbsolutePath(path, base);
 }
 

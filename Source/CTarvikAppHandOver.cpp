@@ -1,0 +1,59 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: the hand-over fields of CTarvikApp that one window leaves for the next, and
+// the cancel poll of long-running loops. UI thread.
+#include "CTarvikApp.h"
+
+#include "DBUtilities/AUtil.h"
+
+#include "ui/WindowFunctions.h"
+
+BOOL CTarvikApp::IsCancelRequested()
+{
+    AUtil().PumpMessages();
+    MSG msg{};
+    CWnd* pMainWnd = m_pMainWnd;
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr
+        && ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), 0, 0, PM_REMOVE))
+        return msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE;
+    if (m_bCancel)
+    {
+        m_bCancel = FALSE;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+CString CTarvikApp::GetSaveAnswer()
+{
+    CString strAnswer = m_strSaveAnswer;
+    m_strSaveAnswer.Empty();
+    return strAnswer;
+}
+
+CString CTarvikApp::GetPendingSql(BOOL bClear)
+{
+    CString strSql = m_strPendingSql;
+    if (bClear)
+        m_strPendingSql.Empty();
+    return strSql;
+}
+
+CString CTarvikApp::TakeFormText()
+{
+    CString strText = m_strFormText;
+    m_strFormText.Empty();
+    return strText;
+}
+
+void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString& strOwner, const CString& strName,
+                              const CString& strType, const CString& strLine, const CString& strColumn,
+                              int nValue)
+{
+    m_debugUnit.pConnection = pConnection;
+    m_debugUnit.strOwner = strOwner;
+    m_debugUnit.strName = strName;
+    m_debugUnit.strType = strType;
+    m_debugUnit.strLine = strLine;
+    m_debugUnit.strColumn = strColumn;
+    m_debugUnit.nValue = nValue;
+}
