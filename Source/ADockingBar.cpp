@@ -7,6 +7,10 @@
 
 IMPLEMENT_DYNAMIC(ADockingBar, CControlBar)
 
+BEGIN_MESSAGE_MAP(ADockingBar, CControlBar)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 ADockingBar::ADockingBar() = default;
 
 ADockingBar::~ADockingBar() = default;
@@ -81,4 +85,26 @@ CSize ADockingBar::CalcDynamicLayout(int nLength, DWORD dwMode)
 void ADockingBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     UpdateChildControls(pTarget, bDisableIfNoHndler);
+}
+
+void ADockingBar::SetContentWindow(CWnd* pContent)
+{
+    m_pContent = pContent;
+    if (m_pContent && m_pContent->GetSafeHwnd() && GetSafeHwnd())
+    {
+        CRect rect;
+        GetClientRect(&rect);
+        OnSize(SIZE_RESTORED, rect.Width(), rect.Height());
+    }
+}
+
+void ADockingBar::OnSize(UINT nType, int cx, int cy)
+{
+    CControlBar::OnSize(nType, cx, cy);
+    if (m_pContent && m_pContent->GetSafeHwnd())
+    {
+        CRect rect(0, 0, cx, cy);
+        CalcInsideRect(rect, (m_dwStyle & CBRS_ORIENT_HORZ) != 0);
+        m_pContent->MoveWindow(&rect);
+    }
 }

@@ -37,6 +37,10 @@ public:
     void SetHorzSize(CSize size) { m_sizeHorz = size; }
     void SetVertSize(CSize size) { m_sizeVert = size; }
 
+    // The window that fills the bar's inside and follows its size (the work bar's dialog); null,
+    // the default, for bars that lay out their own children.
+    void SetContentWindow(CWnd* pContent);
+
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -44,8 +48,11 @@ public:
 protected:
     // The section of the profile that holds the sizes of this bar.
     CString StateSection(LPCTSTR lpszProfileName) const;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
 
     CSize m_sizeHorz;
     CSize m_sizeVert;
     CSize m_sizeFloat;
+    CWnd* m_pContent = nullptr;
 };

@@ -75,6 +75,7 @@ CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APref
 
 CMainFrame::~CMainFrame()
 {
+    ReleaseWorkBar();
     EndFullScreen();
     delete m_pFullScreenBar;
     if (auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp()))
@@ -87,9 +88,8 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CMDIFrameWnd::PreCreateWindow(cs))
         return FALSE;
-    // Until the work bar knows the open project the caption names none.
     static CString strCaption;
-    strCaption.Format("%s - [%s]", LoadText(99, "TarvikSQL"), LoadText(381, "unnamed project"));
+    strCaption = ComposeCaption();
     cs.lpszName = strCaption;
     cs.style &= ~FWS_ADDTOTITLE;
     return TRUE;
@@ -116,7 +116,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     for (int i = 0; i < 4; ++i)
         ToolBarAt(i)->SetBarStyle(ToolBarAt(i)->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
-    if (!CreateDockingBars())
+    if (!CreateDockingBars() || !CreateWorkBarDialog())
         return -1;
     DockBars();
 
@@ -257,6 +257,8 @@ void CMainFrame::SaveBarStates()
 
 void CMainFrame::OnClose()
 {
+    if (!AskToSaveProject())
+        return;
     if (m_wndWorkBar.GetSafeHwnd())
         SaveBarStates();
     EndFullScreen();

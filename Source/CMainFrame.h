@@ -7,6 +7,7 @@
 
 #include "ADockingBar.h"
 #include "AOutputBar.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "core/CStringArray.h"
 #include "ui/CMDIFrameWnd.h"
 #include "ui/CReBar.h"
@@ -57,6 +58,9 @@ public:
     ~CMainFrame() override;
 
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
+    // The application's work bar dialog; null before it has initialised and after the frame's
+    // destructor gave it up.
+    AWorkBarDlg* GetWorkBarDlg() const;
 
     // ---- Bars ----
     AOutputBar* GetOutputBar() { return &m_wndOutputBar; }
@@ -167,6 +171,15 @@ private:
     void SaveBarStates();
     // Asks to reload the preferences when another program changed preference.xml.
     void CheckPreferenceFile();
+    // The caption "TarvikSQL - [project]" with the open project's name or "unnamed project".
+    static CString ComposeCaption();
+    // Puts the work bar's dialog into the work bar.
+    BOOL CreateWorkBarDialog();
+    // Asks to save a named project with unsaved changes; FALSE when the window is to stay open.
+    BOOL AskToSaveProject();
+    // Deletes the catalogue entries and, when this frame's work bar is the application's, its
+    // nodes, and then gives the work bar up.
+    void ReleaseWorkBar();
 
     APreferenceStore* m_pPreferenceStore = nullptr;
 
@@ -179,6 +192,7 @@ private:
     CReBar m_wndReBar;
     CStatusBar m_wndStatusBar;
     ADockingBar m_wndWorkBar;
+    AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
     AOutputBar m_wndOutputBar;
     ADockingBar m_wndWatchList;
     ADockingBar m_wndBreakpoints;

@@ -6,6 +6,7 @@
 #include "AProgramVersion.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ATraceFile.h"
@@ -197,9 +198,12 @@ BOOL CTarvikApp::InitInstance()
     m_nCmdShow = SW_SHOWMAXIMIZED;
     m_pMainFrame->ShowWindow(m_nCmdShow);
     m_pMainFrame->UpdateWindow();
-    // Until the work bar exists it is the work bar that closes the splash window.
-    if (m_splash.GetSafeHwnd())
-        m_splash.DestroyWindow();
+    // What a drop on the work bar does is the work bar's; here both only accept files.
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+    {
+        pWorkBar->DragAcceptFiles();
+        pWorkBar->GetWorkTree()->DragAcceptFiles();
+    }
     // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
     // the shortcuts are the frame's accelerators and there is no script frame to build.
     UseCompiledHelp();

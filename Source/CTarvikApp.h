@@ -20,6 +20,7 @@ class APreferenceStore;
 class ASyntaxClass;
 class ATraceFile;
 class ATreeElement;
+class AWorkBarDlg;
 class CMainFrame;
 class CMultiDocTemplate;
 
@@ -220,6 +221,9 @@ public:
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
     void SetPreferenceStore(APreferenceStore* pStore) { m_pPreferenceStore = pStore; }
     ASplash& GetSplash() { return m_splash; }
+    // The work bar dialog; null until it has initialised and again after the main frame went.
+    AWorkBarDlg* GetWorkBarDlg() const { return m_pWorkBarDlg; }
+    void SetWorkBarDlg(AWorkBarDlg* pWorkBarDlg) { m_pWorkBarDlg = pWorkBarDlg; }
 
     // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
     static void GetFileNameOfPath(CString strPath, CString& strName);
@@ -265,6 +269,7 @@ private:
     ASyntaxClass* m_pSyntaxClass = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     APreferenceStore* m_pPreferenceStore = nullptr;
+    AWorkBarDlg* m_pWorkBarDlg = nullptr;
 
     // Hand-over fields the next window or form takes.
     BOOL m_bEditorHandOver = FALSE;

@@ -10,6 +10,7 @@
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
 class APreferenceSettings;
+class ATreeElement;
 class ASyntaxClass;
 class CComboBox;
 class CView;
@@ -106,6 +107,19 @@ public:
     // The active view of the main window's active frame; null when there is no main frame, no
     // active frame or no active view.
     CView* GetActiveView();
+
+    // ---- Work bar and tree nodes ---------------------------------------------------------------
+    // TRUE when the work bar has a current node and that node has a connection; the command
+    // handlers of the tree nodes refuse to act otherwise.
+    BOOL IsConnected();
+    // A new node of the class registered under the name (AClassRegistrar), not yet inserted;
+    // null for an empty or unknown name. The project-file reader re-creates its nodes this way.
+    ATreeElement* CreateElementByClassName(const CString& strClassName);
+    ATreeElement* CreateElementByClassName(LPCTSTR lpszClassName);
+    // Rewrites the main window's caption from its first "[" on as "[project name]", with " *"
+    // inside the brackets while the project is not saved (string 381 for an unnamed project);
+    // nothing without a main frame or work bar, and no change when the text is already so.
+    void UpdateMainTitle();
 
     // ---- System --------------------------------------------------------------------------------
     // 0 Win32s, 1 Windows 95/98/Me, 2 Windows NT before 4, 3 NT 4 or later: this platform

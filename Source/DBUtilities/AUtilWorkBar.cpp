@@ -1,0 +1,66 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AUtil's helpers around the work bar: the connection of the current node, the
+// creation of tree nodes by class name and the project part of the main title.
+#include "AUtil.h"
+
+#include "AClassRegistrar.h"
+#include "ATreeElement.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+namespace
+{
+AWorkBarDlg* MainWorkBar()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+}
+} // namespace
+
+BOOL AUtil::IsConnected()
+{
+    AWorkBarDlg* pWorkBar = MainWorkBar();
+    ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    return pElement && pElement->GetConnection();
+}
+
+ATreeElement* AUtil::CreateElementByClassName(const CString& strClassName)
+{
+    CRuntimeClass* pClass = nullptr;
+    if (strClassName.IsEmpty() || !AClassRegistrar::LookupNodeClass(strClassName, pClass))
+        return nullptr;
+    CObject* pObject = pClass->CreateObject();
+    auto* pElement = dynamic_cast<ATreeElement*>(pObject);
+    // A class registered by mistake that is no tree node is not handed out as one.
+    if (pElement == nullptr)
+        delete pObject;
+    return pElement;
+}
+
+ATreeElement* AUtil::CreateElementByClassName(LPCTSTR lpszClassName)
+{
+    return CreateElementByClassName(CString(lpszClassName ? lpszClassName : ""));
+}
+
+void AUtil::UpdateMainTitle()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    if (pWorkBar == nullptr || pFrame->GetSafeHwnd() == nullptr)
+        return;
+    CString strText;
+    pFrame->GetWindowText(strText);
+    CString strProject = pWorkBar->GetProjectName();
+    if (strProject.IsEmpty())
+        strProject.LoadString(381);
+    const int nBracket = strText.Find('[');
+    const CString strPrefix = nBracket >= 0 ? strText.Left(nBracket) : CString();
+    CString strTitle;
+    strTitle.Format("%s[%s%s]", static_cast<LPCTSTR>(strPrefix), static_cast<LPCTSTR>(strProject),
+                    pWorkBar->IsProjectSaved() ? "" : " *");
+    if (strText.Left(strTitle.GetLength()) != strTitle)
+        pFrame->SetWindowText(strTitle);
+}

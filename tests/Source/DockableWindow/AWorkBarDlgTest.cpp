@@ -1,0 +1,215 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the work bar dialog: what its start-up builds and hands over, the element list with
+// its lookups, removals and the active node, and what the main frame releases when it goes.
+#include "DockableWindow/AWorkBarDlg.h"
+
+#include "AAllElements.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AElementEntry.h"
+#include "Kernel/AConnection.h"
+#include "WorkBarTestSupport.h"
+
+#include "ui/CProgressCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> names(const AWorkBarDlg& workBar)
+{
+    std::vector<std::string> result;
+    for (AElementEntry* pEntry = workBar.GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+        result.emplace_back(pEntry->m_pElement->GetName());
+    return result;
+}
+} // namespace
+
+TEST_F(WorkBarTest, StartupBuildsTheCatalogueClosesTheSplashAndAcceptsDroppedFiles)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
+    CMainFrame* pFrame = app.GetMainFrame();
+    EXPECT_EQ(pWorkBar->GetParent(), static_cast<CWnd*>(pFrame->GetWorkBar()));
+    EXPECT_FALSE(app.GetSplash().GetSafeHwnd());
+    EXPECT_EQ(pWorkBar->GetElementList(), nullptr);
+    EXPECT_EQ(pWorkBar->GetActiveElement(), nullptr);
+    EXPECT_TRUE(pWorkBar->IsProjectSaved());
+    EXPECT_STREQ(pWorkBar->GetProjectName(), "");
+    EXPECT_TRUE(pWorkBar->GetExStyle() & WS_EX_ACCEPTFILES);
+    EXPECT_TRUE(pWorkBar->GetWorkTree()->GetExStyle() & WS_EX_ACCEPTFILES);
+
+    // The tree fills the dialog, and the dialog the inside of the bar, as the bar changes size.
+    pFrame->GetWorkBar()->SetVertSize(CSize(260, 300));
+    pFrame->RecalcLayout();
+    CRect rectBar, rectDialog, rectTree;
+    pFrame->GetWorkBar()->GetClientRect(&rectBar);
+    pWorkBar->GetClientRect(&rectDialog);
+    pWorkBar->GetWorkTree()->GetWindowRect(&rectTree);
+    EXPECT_GT(rectDialog.Width(), 200);
+    EXPECT_LE(rectDialog.Width(), rectBar.Width());
+    EXPECT_EQ(rectTree.Size(), rectDialog.Size());
+
+    CObList& catalogue = app.GetAllElements();
+    ASSERT_EQ(catalogue.GetCount(), 172);
+    std::vector<AAllElements*> entries;
+    for (POSITION pos = catalogue.GetHeadPosition(); pos;)
+        entries.push_back(static_cast<AAllElements*>(catalogue.GetNext(pos)));
+    for (size_t i = 1; i < entries.size(); ++i)
+        EXPECT_LT(entries[i - 1]->GetKindId(), entries[i]->GetKindId()) << "step order at " << i;
+    struct Row
+    {
+        int nKind;
+        int nDatabaseType;
+        const char* pszLabel;
+    } rows[] = {
+        {0, 1, "Schemas (Oracle)"},          {18, 1, "Columns (Oracle)"},
+        {96, 4, "Columns (Interbase)"},      {165, 1, "DBA Jobs (Oracle)"},
+        {203, 1, "Systemtriggers (Oracle)"}, {230, 10, "Tables (Sand Searchable Archiver)"},
+        {257, 7, "Grants Received (DB2)"},   {258, 7, "Grants Received (DB2)"},
+        {269, 11, "Synonyms (NORQ Server)"},
+    };
+    for (const Row& row : rows)
+    {
+        const AAllElements* pFound = nullptr;
+        for (const AAllElements* pEntry : entries)
+            if (pEntry->GetKindId() == row.nKind)
+                pFound = pEntry;
+        ASSERT_NE(pFound, nullptr) << row.nKind;
+        EXPECT_EQ(pFound->GetDatabaseType(), row.nDatabaseType) << row.nKind;
+        EXPECT_STREQ(const_cast<AAllElements*>(pFound)->GetLabel(), row.pszLabel) << row.nKind;
+    }
+    for (int nKind : {5, 23, 72, 262, 267})
+        for (const AAllElements* pEntry : entries)
+            EXPECT_NE(pEntry->GetKindId(), nKind) << "an image-only step";
+
+    // The frame that goes takes the catalogue and the work bar with it.
+    pFrame->DestroyWindow();
+    EXPECT_EQ(app.GetAllElements().GetCount(), 0);
+    EXPECT_EQ(app.GetWorkBarDlg(), nullptr);
+}
+
+TEST_F(WorkBarTest, CatalogueBuildMovesTheSplashProgressOverItsSteps)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.GetSplash().Create(195));
+    AWorkBarDlg workBar;
+    workBar.BuildObjectCatalogue();
+    int nLower = -1, nUpper = -1;
+    app.GetSplash().GetProgressCtrl()->GetRange(nLower, nUpper);
+    EXPECT_EQ(nLower, 0);
+    EXPECT_EQ(nUpper, 270);
+    EXPECT_EQ(app.GetSplash().GetProgressCtrl()->GetPos(), 269) << "one position per image";
+    EXPECT_EQ(app.GetAllElements().GetCount(), 172);
+    for (POSITION pos = app.GetAllElements().GetHeadPosition(); pos;)
+        delete app.GetAllElements().GetNext(pos);
+    app.GetAllElements().RemoveAll();
+}
+
+TEST_F(WorkBarTest, FindElementByConnectionTakesTheFirstNodeOfTheType)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarDlg& workBar = *app.GetWorkBarDlg();
+    AConnection oracle, mysql, other;
+    ATestNode* pOracleRoot = AddNode(workBar, "oracle", nullptr, &oracle, 120);
+    ATestNode* pTables = AddNode(workBar, "tables", pOracleRoot, nullptr, 121);
+    ATestNode* pViews = AddNode(workBar, "views", pOracleRoot, nullptr, 121);
+    ATestNode* pMySqlRoot = AddNode(workBar, "mysql", nullptr, &mysql, 300);
+    AddNode(workBar, "project file", nullptr, nullptr, 3);
+    (void)pViews;
+    struct Case
+    {
+        const char* pszId;
+        AConnection* pConnection;
+        int nType;
+        ATreeElement* pExpected;
+    } cases[] = {
+        {"any type", &oracle, -1, pOracleRoot},
+        {"first of a type", &oracle, 121, pTables},
+        {"type of another connection", &mysql, 121, nullptr},
+        {"other connection", &mysql, -1, pMySqlRoot},
+        {"unused connection", &other, -1, nullptr},
+        {"null connection", nullptr, -1, nullptr},
+        {"null connection, type", nullptr, 3, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(workBar.FindElementByConnection(c.pConnection, c.nType), c.pExpected) << c.pszId;
+    app.GetMainFrame()->DestroyWindow();
+}
+
+TEST_F(WorkBarTest, RemoveElementTakesLoadedDescendantsBeforeTheNode)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarDlg& workBar = *app.GetWorkBarDlg();
+    AWorkTree& tree = *workBar.GetWorkTree();
+    ATestNode* pRoot = AddNode(workBar, "root", nullptr);
+    ATestNode* pLoaded = AddNode(workBar, "loaded", pRoot);
+    AddNode(workBar, "grandchild", pLoaded);
+    ATestNode* pUnloaded = AddNode(workBar, "unloaded", pRoot);
+    tree.InsertItem("placeholder", pUnloaded->GetTreeItem());
+    tree.InsertItem("placeholder", pRoot->GetTreeItem());
+    pRoot->SetChildrenLoaded(TRUE);
+    pLoaded->SetChildrenLoaded(TRUE);
+    ATestNode* pOther = AddNode(workBar, "other", nullptr);
+    ATestNode* pKept = AddNode(workBar, "kept", pOther);
+
+    // The active node may go too; it must not be handed out afterwards.
+    tree.SelectItem(pLoaded->GetTreeItem());
+    ASSERT_EQ(workBar.GetActiveElement(), pLoaded);
+    workBar.RemoveElement(pRoot, FALSE, FALSE);
+    EXPECT_EQ(ATestNode::Events(),
+              (std::vector<std::string>{"disconnect grandchild", "delete grandchild", "disconnect loaded",
+                                        "delete loaded", "disconnect unloaded", "delete unloaded"}));
+    EXPECT_EQ(names(workBar), (std::vector<std::string>{"root", "other", "kept"}));
+    EXPECT_EQ(tree.GetChildItem(pRoot->GetTreeItem()), nullptr);
+    EXPECT_EQ(tree.GetCount(), 3u);
+    EXPECT_NE(workBar.GetActiveElement(), pLoaded);
+
+    // Children that were never loaded stay where they are.
+    ATestNode::Events().clear();
+    workBar.RemoveElement(pOther, FALSE, FALSE);
+    EXPECT_TRUE(ATestNode::Events().empty());
+    EXPECT_EQ(tree.GetChildItem(pOther->GetTreeItem()), pKept->GetTreeItem());
+
+    workBar.RemoveElement(pRoot, TRUE, FALSE);
+    EXPECT_EQ(ATestNode::Events(), (std::vector<std::string>{"disconnect root", "delete root"}));
+    EXPECT_EQ(tree.GetRootItem(), pOther->GetTreeItem()) << "the item went with the node";
+    EXPECT_EQ(tree.GetCount(), 2u);
+    EXPECT_EQ(names(workBar), (std::vector<std::string>{"other", "kept"}));
+
+    // At the end every node goes in registration order.
+    ATestNode::Events().clear();
+    workBar.DeleteAllElements();
+    EXPECT_EQ(workBar.GetElementList(), nullptr);
+    EXPECT_EQ(ATestNode::Events(), (std::vector<std::string>{"disconnect other", "delete other",
+                                                             "disconnect kept", "delete kept"}));
+    app.GetMainFrame()->DestroyWindow();
+}
+
+TEST_F(WorkBarTest, ActiveNodeFollowsTheSelectionAndSetActiveOnlyMovesThePointer)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarDlg& workBar = *app.GetWorkBarDlg();
+    ATestNode* pFirst = AddNode(workBar, "first", nullptr);
+    ATestNode* pSecond = AddNode(workBar, "second", nullptr);
+    workBar.GetWorkTree()->SelectItem(pFirst->GetTreeItem());
+    EXPECT_EQ(workBar.GetActiveElement(), pFirst);
+    EXPECT_EQ(workBar.GetActiveElement(), pFirst);
+    EXPECT_EQ(pFirst->m_nClicks, 2) << "each call runs the node's click";
+
+    workBar.SetActiveElement(pSecond->GetTreeItem());
+    EXPECT_EQ(workBar.PeekActiveElement(), pSecond);
+    EXPECT_EQ(workBar.GetWorkTree()->GetSelectedItem(), pFirst->GetTreeItem()) << "not selected";
+    EXPECT_EQ(pSecond->m_nClicks, 0);
+    workBar.SetActiveElement(nullptr);
+    EXPECT_EQ(workBar.PeekActiveElement(), pSecond) << "no record has that item";
+    EXPECT_EQ(workBar.GetActiveElement(), pFirst) << "the selection wins again";
+    app.GetMainFrame()->DestroyWindow();
+}
