@@ -200,8 +200,9 @@ BOOL CTarvikApp::InitInstance()
     // Until the work bar exists it is the work bar that closes the splash window.
     if (m_splash.GetSafeHwnd())
         m_splash.DestroyWindow();
-    // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
-    // the shortcuts are the frame's accelerators and there is no script frame to build.
+    SetupShortcuts();
+    // Until the owner-drawn menus and the script workbench exist there is no menu style to set
+    // and no script frame to build.
     UseCompiledHelp();
     return TRUE;
 }
