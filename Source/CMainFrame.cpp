@@ -33,6 +33,7 @@ ON_COMMAND(CMainFrame::kIdFullScreen, OnFullScreen)
 ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
+ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)
 END_MESSAGE_MAP()
 
 namespace

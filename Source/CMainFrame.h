@@ -40,6 +40,7 @@ public:
         kIdShowWatchList = 32946,
         kIdShowBreakpoints = 32949,
         kIdShowCallStack = 32950,
+        kIdEditHotKeys = 32891,
     };
     // Resource ids of the frame's toolbars.
     enum : UINT
@@ -156,6 +157,9 @@ protected:
     afx_msg void OnUpdateFullScreen(CCmdUI* pCmdUI);
     afx_msg void OnToggleToolbar();
     afx_msg void OnUpdateToggleToolbar(CCmdUI* pCmdUI);
+    // Shows the shortcut page of the application's accelerator manager; OK gives the frame the
+    // new table.
+    afx_msg void OnEditHotKeys();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -204,8 +204,9 @@ BOOL CTarvikApp::InitInstance()
         pWorkBar->DragAcceptFiles();
         pWorkBar->GetWorkTree()->DragAcceptFiles();
     }
-    // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
-    // the shortcuts are the frame's accelerators and there is no script frame to build.
+    SetupShortcuts();
+    // Until the owner-drawn menus and the script workbench exist there is no menu style to set
+    // and no script frame to build.
     UseCompiledHelp();
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "AAllElements.h"
 #include "ASingleInstanceGuard.h"
 #include "ASplash.h"
+#include "AccelEditor/CAcceleratorManager.h"
 #include "Registry/ARegistry.h"
 
 #include "core/CObList.h"
@@ -224,6 +225,8 @@ public:
     // The work bar dialog; null until it has initialised and again after the main frame went.
     AWorkBarDlg* GetWorkBarDlg() const { return m_pWorkBarDlg; }
     void SetWorkBarDlg(AWorkBarDlg* pWorkBarDlg) { m_pWorkBarDlg = pWorkBarDlg; }
+    // The commands' shortcuts; saves the user's own ones when the application object goes.
+    CAcceleratorManager& GetAcceleratorManager() { return m_acceleratorManager; }
 
     // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
     static void GetFileNameOfPath(CString strPath, CString& strName);
@@ -241,6 +244,8 @@ private:
     void SetupMenu();
     // The help file is the compiled HTML help of the same name.
     void UseCompiledHelp();
+    // Registers the commands the user may give shortcuts and loads the user's own ones.
+    void SetupShortcuts();
     void CreateDocumentTemplates();
     void DeleteDocumentTemplates();
     BOOL OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver);
@@ -264,6 +269,7 @@ private:
     BOOL m_bHtmlHelp = TRUE;
     CString m_strProgramPath;
     ATraceFile* m_pTraceFile = nullptr;
+    CAcceleratorManager m_acceleratorManager;
     ASingleInstanceGuard m_guard;
     ASplash m_splash;
     ASyntaxClass* m_pSyntaxClass = nullptr;
