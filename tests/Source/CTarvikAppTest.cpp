@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the application object: the trace entries of its start and end, the end of start-up
-// without a usable preference.xml, the template table and its limit, the command line (TRACE),
-// a second instance, and a whole start that shows the main window.
+// without a usable preference.xml, the template table, its limit and the templates' document
+// strings, the command line (TRACE), a second instance, a whole start that shows the main window,
+// and the capture of a script hot key.
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 
