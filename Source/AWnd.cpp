@@ -2,7 +2,11 @@
 // Application shell: AWnd, the program's plain window base.
 #include "AWnd.h"
 
+#include "AutoPane/CWheelPanWnd.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "ViewContainer.h"
 
 #include "core/AfxRes.h"
 #include "ui/CFrameWnd.h"
@@ -23,28 +27,42 @@ END_MESSAGE_MAP()
 
 AWnd::AWnd() = default;
 
-AWnd::~AWnd() = default;
+AWnd::~AWnd()
+{
+    delete m_viewTag.GetContainer();
+    m_viewTag.SetContainer(nullptr);
+}
 
 BOOL AWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, void* pContext)
 {
+    // CWnd::Create makes the window through CreateEx, which attaches the container.
     return CWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
 }
 
 BOOL AWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
                     int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
 {
-    return CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
-                          hWndParent, nIDorHMenu, lpParam);
+    const BOOL bCreated = CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth,
+                                         nHeight, hWndParent, nIDorHMenu, lpParam);
+    // A window made again replaces its entry in the list of open windows.
+    delete m_viewTag.GetContainer();
+    m_viewTag.SetContainer(new ViewContainer(this));
+    return bCreated;
 }
 
 BOOL AWnd::DestroyWindow()
 {
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        pFrame->EndFullScreen();
     return CWnd::DestroyWindow();
 }
 
 BOOL AWnd::PreTranslateMessage(MSG* pMsg)
 {
+    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    if (pApp != nullptr && pApp->ProcessAdaptorKey(pMsg))
+        return TRUE;
     return CWnd::PreTranslateMessage(pMsg);
 }
 
@@ -85,9 +103,10 @@ LRESULT AWnd::OnMouseLeave(WPARAM, LPARAM)
 
 void AWnd::OnMButtonDown(UINT nFlags, CPoint point)
 {
-    // Middle-button panning starts here once the wheel-pan window exists; until then the
-    // click takes the ordinary handling.
-    CWnd::OnMButtonDown(nFlags, point);
+    if (nFlags == MK_MBUTTON && (::GetKeyState(VK_CONTROL) & 0x8000) == 0)
+        StartWheelPan(this);
+    else
+        CWnd::OnMButtonDown(nFlags, point);
 }
 
 void AWnd::OnClose()

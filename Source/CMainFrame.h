@@ -124,6 +124,22 @@ public:
     void EndFullScreen();
     BOOL IsFullScreen() const { return m_bFullScreen; }
 
+    // ---- Script hot keys: capture of the key that starts a bound script ----
+    BOOL IsAdaptorMode() const { return m_bAdaptorMode; }
+    void SetAdaptorMode(BOOL bOn) { m_bAdaptorMode = bOn ? 1 : 0; }
+    BOOL IsAdaptorShift() const { return m_bAdaptorShift; }
+    void SetAdaptorShift(BOOL bDown) { m_bAdaptorShift = bDown ? 1 : 0; }
+    BOOL IsAdaptorAlt() const { return m_bAdaptorAlt; }
+    void SetAdaptorAlt(BOOL bDown) { m_bAdaptorAlt = bDown ? 1 : 0; }
+    BOOL IsAdaptorControl() const { return m_bAdaptorControl; }
+    void SetAdaptorControl(BOOL bDown) { m_bAdaptorControl = bDown ? 1 : 0; }
+    BOOL IsAdaptorKeyTaken() const { return m_bAdaptorKeyTaken; }
+    void SetAdaptorKeyTaken(BOOL bTaken) { m_bAdaptorKeyTaken = bTaken ? 1 : 0; }
+    BOOL IsAdaptorSkipKey() const { return m_bAdaptorSkipKey; }
+    void SetAdaptorSkipKey(BOOL bSkip) { m_bAdaptorSkipKey = bSkip ? 1 : 0; }
+    // Runs the script bound to the key with the captured modifier states (CMainFrameAdaptor.cpp).
+    void RunAdaptorForKey(int nKey);
+
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus.
     void SetCommandEnabled(UINT nID, BOOL bEnabled) { m_commandFlags[nID] = bEnabled ? 1 : 0; }
@@ -212,6 +228,14 @@ private:
     CStringArray m_arrPendingMessages;
     CStringArray m_arrPendingDetails1;
     CStringArray m_arrPendingDetails2;
+
+    // Script hot-key capture (see ProcessAdaptorKey of the application).
+    BYTE m_bAdaptorMode = 0;
+    BYTE m_bAdaptorShift = 0;
+    BYTE m_bAdaptorAlt = 0;
+    BYTE m_bAdaptorControl = 0;
+    BYTE m_bAdaptorKeyTaken = 0;
+    BYTE m_bAdaptorSkipKey = 0;
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     BOOL m_bFullScreen = FALSE;

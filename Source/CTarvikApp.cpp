@@ -192,7 +192,7 @@ BOOL CTarvikApp::InitInstance()
         return FALSE;
 
     SetupMenu();
-    // Until the main frame has its connect commands there is no start-up connection to open.
+    AUtil().OpenStartupConnection(1);
     m_pMainFrame->DragAcceptFiles();
     WriteShellOpenCommands();
     m_nCmdShow = SW_SHOWMAXIMIZED;

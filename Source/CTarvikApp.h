@@ -48,6 +48,12 @@ public:
     void ShowMessage(const char* pszText);
     int ShowMessageBox(CString strText, UINT nType);
 
+    // ---- Script hot keys (CTarvikAppAdaptor.cpp) ----
+    // While the main frame captures a hot key: takes the key messages (modifiers set the captured
+    // states; the first other key after the skipped one runs its script and ends the capture)
+    // and returns TRUE; FALSE for every other message and when nothing is captured.
+    BOOL ProcessAdaptorKey(MSG* pMsg);
+
     // ---- Templates and openers ----
     // Enters a template in the table; past 1024 entries it says so and leaves the table alone.
     void RegisterTemplate(CMultiDocTemplate* pTemplate);

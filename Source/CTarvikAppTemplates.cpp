@@ -286,6 +286,9 @@ void CTarvikApp::CreateDocumentTemplates()
     {
         const TemplateClasses& t = kTemplates[n];
         m_pTemplates[n] = new CMultiDocTemplate(t.nID, t.pDocClass, t.pFrameClass, t.pViewClass);
+        // Templates made at run time read their document strings at once, as the window tabs
+        // and the editor document ask every template of the table for its names.
+        m_pTemplates[n]->LoadTemplate();
     }
     m_pSqlEditorTemplate = m_pTemplates[0];
     // Only the editor takes part in File New, File Open, the recent files and the file types.

@@ -12,6 +12,8 @@
 class APreferenceSettings;
 class ATreeElement;
 class ASyntaxClass;
+class CCrystalTextBuffer;
+class CCrystalTextView;
 class CComboBox;
 class CView;
 class CStringArray;
@@ -49,6 +51,13 @@ public:
     // installed before.
     typedef void (*SQL_HISTORY_LISTENER)();
     static SQL_HISTORY_LISTENER SetSqlHistoryListener(SQL_HISTORY_LISTENER listener);
+
+    // ---- Connections ---------------------------------------------------------------------------
+    // When the ConnectAtStartup preference of the main frame's store is "1", or nFlag is 0, runs
+    // the main frame's connect command of the server kind whose name equals StartupDatabase
+    // exactly (a WM_COMMAND sent to the frame, as a menu choice sends it). Nothing without a main
+    // frame or a store, and nothing for an unknown name. User-interface thread.
+    void OpenStartupConnection(int nFlag);
 
     // ---- Message boxes -------------------------------------------------------------------------
     // Each sets the arrow cursor first and turns the main window's redrawing on; the boxes are
@@ -170,6 +179,17 @@ public:
     CString GetLineEnd(const APreferenceSettings& settings);
     // Removes every LF and then every CR.
     void RemoveLineBreaks(CString& text);
+    // The style of the line end of the view's text buffer ("\r\n" 1, "\n" 2, "\r" 3); -1 without a
+    // view, without a buffer or for any other line end.
+    int GetViewLineEndStyle(CCrystalTextView* pView);
+    // Gives the text the line end of the view's buffer, each line end of any kind once, unless the
+    // text's own style (DetectLineEndStyle) is the view's already; nothing without a view, a
+    // buffer or a known style.
+    void AdaptLineEnds(CCrystalTextView* pView, CString& text);
+    // The buffer's line end; empty for a null buffer.
+    CString GetBufferLineEnding(CCrystalTextBuffer* pBuffer);
+    // The line end of the view's buffer; empty without a view or a buffer.
+    CString GetViewLineEnding(CCrystalTextView* pView);
 
     // Byte by byte through two fixed tables, between EBCDIC and the Windows-1252 bytes of the
     // program's single-byte texts (callers holding UTF-8 convert at the edge). The tables are not

@@ -2,6 +2,8 @@
 // Core services: AUtil line-end helpers — detecting, normalising and converting CR LF, LF and CR,
 // and the line end of the user's EndOfLine preference. Used by the editors and the generators.
 #include "DBUtilities/AUtil.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/CCrystalTextView.h"
 #include "Registry/APreferenceSettings.h"
 
 void AUtil::NormalizeLineEnds(CString& text)
@@ -9,6 +11,31 @@ void AUtil::NormalizeLineEnds(CString& text)
     text.Replace("\r\n", "\n");
     text.Replace('\r', '\n');
 }
+
+namespace
+{
+// Every CR LF, lone CR and lone LF of the text becomes the target, each once, in one pass, so no
+// byte of the text is taken for a line end.
+void ReplaceLineEnds(CString& text, const char* pszTarget)
+{
+    CString result;
+    result.Preallocate(text.GetLength() + text.GetLength() / 8);
+    const int nLength = text.GetLength();
+    for (int i = 0; i < nLength; ++i)
+    {
+        const TCHAR ch = text.GetAt(i);
+        if (ch == '\r' || ch == '\n')
+        {
+            result += pszTarget;
+            if (ch == '\r' && i + 1 < nLength && text.GetAt(i + 1) == '\n')
+                ++i;
+        }
+        else
+            result.AppendChar(ch);
+    }
+    text = result;
+}
+} // namespace
 
 void AUtil::ConvertLineEnds(int nStyle, CString& text)
 {
@@ -27,24 +54,7 @@ void AUtil::ConvertLineEnds(int nStyle, CString& text)
     default:
         return;
     }
-    // One pass, so that each line end is replaced once and no marker byte of the text is taken
-    // for a line end.
-    CString result;
-    result.Preallocate(text.GetLength() + text.GetLength() / 8);
-    const int nLength = text.GetLength();
-    for (int i = 0; i < nLength; ++i)
-    {
-        const TCHAR ch = text.GetAt(i);
-        if (ch == '\r' || ch == '\n')
-        {
-            result += pszTarget;
-            if (ch == '\r' && i + 1 < nLength && text.GetAt(i + 1) == '\n')
-                ++i;
-        }
-        else
-            result.AppendChar(ch);
-    }
-    text = result;
+    ReplaceLineEnds(text, pszTarget);
 }
 
 int AUtil::DetectLineEndStyle(const CString& text)
@@ -73,4 +83,36 @@ void AUtil::RemoveLineBreaks(CString& text)
 {
     text.Remove('\n');
     text.Remove('\r');
+}
+
+int AUtil::GetViewLineEndStyle(CCrystalTextView* pView)
+{
+    const CString lineEnd = GetViewLineEnding(pView);
+    if (lineEnd == "\r\n")
+        return 1;
+    if (lineEnd == "\n")
+        return 2;
+    if (lineEnd == "\r")
+        return 3;
+    return -1;
+}
+
+void AUtil::AdaptLineEnds(CCrystalTextView* pView, CString& text)
+{
+    if (pView == nullptr || pView->LocateTextBuffer() == nullptr)
+        return;
+    const int nViewStyle = GetViewLineEndStyle(pView);
+    if (nViewStyle == -1 || DetectLineEndStyle(text) == nViewStyle)
+        return;
+    ReplaceLineEnds(text, GetViewLineEnding(pView));
+}
+
+CString AUtil::GetBufferLineEnding(CCrystalTextBuffer* pBuffer)
+{
+    return pBuffer != nullptr ? CString(pBuffer->GetLineEnding()) : CString();
+}
+
+CString AUtil::GetViewLineEnding(CCrystalTextView* pView)
+{
+    return pView != nullptr ? GetBufferLineEnding(pView->LocateTextBuffer()) : CString();
 }

@@ -1,12 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the plain window base: it ignores WM_CLOSE, closes its frame's document by command and
-// knows whether the mouse is inside.
+// Tests of the plain window base: it ignores WM_CLOSE, closes its frame's document by command,
+// knows whether the mouse is inside, starts panning on a plain middle click, and in the running
+// program is listed among the open windows, serves the script hot keys and ends full-screen mode.
 #include "AWnd.h"
 
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "ViewContainer.h"
 #include "platform/ui/WindowTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "core/AfxRes.h"
 #include "ui/CFrameWnd.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CResourceManager.h"
+#include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +71,95 @@ TEST_F(AWndTest, MouseInsideFlagFollowsMoveAndLeave)
     EXPECT_TRUE(m_wnd.IsMouseInside());
     EXPECT_EQ(m_wnd.SendMessage(WM_MOUSELEAVE), 1);
     EXPECT_FALSE(m_wnd.IsMouseInside());
+}
+
+TEST_F(AWndTest, PlainMiddleClickStartsPanningButNotWithCtrl)
+{
+    AWnd scrolling;
+    ASSERT_TRUE(scrolling.Create(nullptr, "scrolling", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
+                                 CRect(0, 0, 100, 80), m_pFrame, 1235));
+    scrolling.SendMessage(WM_MBUTTONDOWN, MK_MBUTTON | MK_CONTROL, MAKELPARAM(10, 10));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr) << "Ctrl held";
+
+    scrolling.SendMessage(WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(10, 10));
+    CWnd* pPan = CWnd::GetCapture();
+    ASSERT_NE(pPan, nullptr) << "the pan window holds the mouse";
+    EXPECT_NE(pPan, &scrolling);
+    pPan->SendMessage(WM_MBUTTONDOWN, MK_MBUTTON);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr) << "a second middle click ends panning";
+}
+
+namespace
+{
+// A whole program start, for what needs the application object and its main frame.
+class AWndProgramTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        CResourceManager::Instance().RemoveAllFolders();
+        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
+        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        const std::string xml =
+            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
+        ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook({});
+        UnregisterClass("TarvikSQLClass", nullptr);
+        UiTest::TearDown();
+        CResourceManager::Instance().RemoveAllFolders();
+    }
+};
+} // namespace
+
+TEST_F(AWndProgramTest, WindowIsListedWhileItLivesAndServesTheHotKeys)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CObList* pList = app.GetViewContainerList();
+    const INT_PTR nBefore = pList->GetCount();
+    {
+        AWnd wnd;
+        EXPECT_EQ(wnd.GetViewTag().GetKind(), 6);
+        EXPECT_EQ(wnd.GetViewTag().GetContainer(), nullptr);
+        ASSERT_TRUE(wnd.Create(nullptr, "plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 1236));
+        ViewContainer* pContainer = wnd.GetViewTag().GetContainer();
+        ASSERT_NE(pContainer, nullptr);
+        EXPECT_EQ(pContainer->GetWindow(), &wnd);
+        EXPECT_EQ(pList->GetCount(), nBefore + 1) << "one entry, though Create goes through CreateEx";
+        EXPECT_EQ(pList->GetHead(), pContainer);
+
+        MSG msg{};
+        msg.hwnd = wnd.GetSafeHwnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = 'K';
+        pFrame->SetAdaptorMode(TRUE);
+        EXPECT_TRUE(wnd.PreTranslateMessage(&msg)) << "capture takes the key first";
+        EXPECT_FALSE(pFrame->IsAdaptorMode()) << "the key ran its script";
+        EXPECT_FALSE(wnd.PreTranslateMessage(&msg)) << "capture over";
+    }
+    EXPECT_EQ(pList->GetCount(), nBefore) << "the destroyed window left the list";
+    pFrame->DestroyWindow();
+}
+
+TEST_F(AWndProgramTest, DestroyingTheWindowEndsFullScreenMode)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CMDIChildWnd* pChild = pFrame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    AWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pChild, 1237));
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdFullScreen);
+    ASSERT_TRUE(pFrame->IsFullScreen());
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_TRUE(pFrame->IsWorkBarVisible()) << "the frame has its normal layout back";
+    pFrame->DestroyWindow();
 }

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the application object: the trace entries of its start and end, the end of start-up
-// without a usable preference.xml, the template table and its limit, the command line (TRACE),
-// a second instance, and a whole start that shows the main window.
+// without a usable preference.xml, the template table, its limit and the templates' document
+// strings, the command line (TRACE), a second instance, a whole start that shows the main window,
+// and the capture of a script hot key.
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 
@@ -186,6 +187,110 @@ TEST_F(CTarvikAppTest, TemplateTableHoldsTheSixtySevenTemplatesInOrderAndStopsAt
     EXPECT_EQ(app.GetTemplate(1024), nullptr);
 }
 
+// Document names of the 67 templates in table order; null where the template's id holds a message
+// or no string, so that it has no document-string fields at all.
+const char* const kDocumentNames[CTarvikApp::kTemplateCount] = {
+    "untitled file ",
+    "Procedure : ",
+    "Function : ",
+    "Package : ",
+    "Package Body ",
+    "Type : ",
+    "TypeBody : ",
+    "Lock : ",
+    "Browse [undefined] - ",
+    "Object Finderlist : ",
+    "Sequence : ",
+    "Synonym : ",
+    "Index : ",
+    "Cluster : ",
+    "Database Link : ",
+    "Explain Plan : ",
+    "MySQL Repair Table : ",
+    "MySQL Check Table : ",
+    "MySQL Analyze Table : ",
+    "MySQL Optimize Table : ",
+    "Library : ",
+    "Directory : ",
+    "Trigger : ",
+    "Table : ",
+    "View : ",
+    "Image : ",
+    "Tablespacechecker : ",
+    "Profile : ",
+    "Collection Type : ",
+    "Session : ",
+    "Session : ",
+    "Trigger : ",
+    "User : ",
+    nullptr,
+    nullptr,
+    nullptr,
+    "Knowledge Base : ",
+    "Thread : ",
+    "Instance : ",
+    "Databasemonitor : ",
+    "Edit Thread : ",
+    "Tablespace Size : ",
+    "Tablespace : ",
+    "Datafile : ",
+    "Rollbacksegment : ",
+    "Primary Key : ",
+    "Job: ",
+    "Unique Key : ",
+    "Foreign Key : ",
+    "Check Constraint : ",
+    "Table : ",
+    "Index : ",
+    "Session : ",
+    "Procedure : ",
+    "DBA ToolBox : ",
+    "Session : ",
+    "DBA ToolBox : ",
+    "ModulStructure : ",
+    "Database : ",
+    nullptr,
+    "Merge [undefined] - ",
+    "MergeDiff [undefined] - ",
+    nullptr,
+    "Domain : ",
+    "Authorization : ",
+    "View ",
+    "Synonym ",
+};
+
+TEST_F(CTarvikAppTest, EveryTemplateCarriesItsDocumentNameAndFileType)
+{
+    CTarvikApp app;
+    app.InitInstance(); // no preference.xml: ends after the templates
+    for (int n = 0; n < CTarvikApp::kTemplateCount; ++n)
+    {
+        CMultiDocTemplate* pTemplate = app.GetTemplate(n);
+        ASSERT_NE(pTemplate, nullptr) << n;
+        const std::string id =
+            "template " + std::to_string(n + 1) + " (" + std::to_string(pTemplate->m_nIDResource) + ")";
+        CString field;
+        pTemplate->GetDocString(field, CDocTemplate::docName);
+        EXPECT_EQ(field, CString(kDocumentNames[n] ? kDocumentNames[n] : "")) << id;
+        pTemplate->GetDocString(field, CDocTemplate::windowTitle);
+        if (kDocumentNames[n] != nullptr)
+        {
+            EXPECT_EQ(field, CString()) << id;
+        }
+        pTemplate->GetDocString(field, CDocTemplate::fileNewName);
+        EXPECT_EQ(field, CString()) << id;
+        const bool bEditor = n == 0;
+        pTemplate->GetDocString(field, CDocTemplate::filterName);
+        EXPECT_EQ(field, CString(bEditor ? "Dateityp SQL (*.sql)" : "")) << id;
+        pTemplate->GetDocString(field, CDocTemplate::filterExt);
+        EXPECT_EQ(field, CString(bEditor ? ".sql" : "")) << id;
+        pTemplate->GetDocString(field, CDocTemplate::regFileTypeId);
+        EXPECT_EQ(field, CString(kDocumentNames[n] ? "Tarvik.Profil" : "")) << id;
+        pTemplate->GetDocString(field, CDocTemplate::regFileTypeName);
+        EXPECT_EQ(field, CString(kDocumentNames[n] ? "Tarvik Profil" : "")) << id;
+    }
+}
+
 TEST_F(CTarvikAppTest, CommandLineWordsSetTheSwitches)
 {
     CTarvikApp app;
@@ -266,5 +371,52 @@ TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows
     POSITION pos = app.GetSqlEditorTemplate()->GetFirstDocPosition();
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(std::string(app.GetSqlEditorTemplate()->GetNextDoc(pos)->GetPathName()), file);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CTarvikAppTest, HotKeyCaptureSwallowsOneKeyAndRunsTheNext)
+{
+    WritePreferences();
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    MSG msg{};
+    msg.message = WM_KEYDOWN;
+    msg.wParam = 'K';
+    EXPECT_FALSE(app.ProcessAdaptorKey(&msg)) << "no capture";
+
+    // As the start command leaves it: capture on, the next key message skipped.
+    pFrame->SetAdaptorMode(TRUE);
+    pFrame->SetAdaptorSkipKey(TRUE);
+    const struct
+    {
+        const char* id;
+        UINT message;
+        WPARAM key;
+        BOOL bTaken;
+        BOOL bModeAfter;
+        BOOL bControlAfter;
+        BOOL bAltAfter;
+    } steps[] = {
+        {"mouse message", WM_LBUTTONDOWN, 0, FALSE, TRUE, FALSE, FALSE},
+        {"character", WM_CHAR, 'k', FALSE, TRUE, FALSE, FALSE},
+        {"ctrl down", WM_KEYDOWN, VK_CONTROL, TRUE, TRUE, TRUE, FALSE},
+        {"ctrl up clears it", WM_KEYUP, VK_CONTROL, TRUE, TRUE, FALSE, FALSE},
+        {"alt down", WM_SYSKEYDOWN, VK_MENU, TRUE, TRUE, FALSE, TRUE},
+        {"release of the choosing keystroke is skipped", WM_KEYUP, 'R', TRUE, TRUE, FALSE, TRUE},
+        {"next key runs its script and ends capture", WM_SYSKEYDOWN, 'K', TRUE, FALSE, FALSE, TRUE},
+        {"after the capture", WM_KEYUP, 'K', FALSE, FALSE, FALSE, TRUE},
+    };
+    for (const auto& step : steps)
+    {
+        msg.message = step.message;
+        msg.wParam = step.key;
+        EXPECT_EQ(app.ProcessAdaptorKey(&msg), step.bTaken) << step.id;
+        EXPECT_EQ(pFrame->IsAdaptorMode(), step.bModeAfter) << step.id;
+        EXPECT_EQ(pFrame->IsAdaptorControl(), step.bControlAfter) << step.id;
+        EXPECT_EQ(pFrame->IsAdaptorAlt(), step.bAltAfter) << step.id;
+    }
+    EXPECT_TRUE(pFrame->IsAdaptorKeyTaken());
+    EXPECT_FALSE(pFrame->IsAdaptorSkipKey());
     pFrame->DestroyWindow();
 }

@@ -1,0 +1,42 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: CTarvikApp's capture of the key that starts a script bound to it. Windows
+// that pre-translate messages offer key messages here first.
+#include "CTarvikApp.h"
+
+#include "CMainFrame.h"
+
+BOOL CTarvikApp::ProcessAdaptorKey(MSG* pMsg)
+{
+    CMainFrame* pFrame = GetMainFrame();
+    if (pFrame == nullptr || !pFrame->IsAdaptorMode() || pMsg == nullptr)
+        return FALSE;
+    const UINT message = pMsg->message;
+    if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_SYSKEYDOWN && message != WM_SYSKEYUP)
+        return FALSE;
+    const BOOL bDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    switch (pMsg->wParam)
+    {
+    case VK_SHIFT:
+        pFrame->SetAdaptorShift(bDown);
+        return TRUE;
+    case VK_CONTROL:
+        pFrame->SetAdaptorControl(bDown);
+        return TRUE;
+    case VK_MENU:
+        pFrame->SetAdaptorAlt(bDown);
+        return TRUE;
+    default:
+        break;
+    }
+    if (pFrame->IsAdaptorKeyTaken())
+        return TRUE;
+    if (pFrame->IsAdaptorSkipKey())
+    {
+        pFrame->SetAdaptorSkipKey(FALSE);
+        return TRUE;
+    }
+    pFrame->SetAdaptorKeyTaken(TRUE);
+    pFrame->RunAdaptorForKey(static_cast<int>(LOWORD(pMsg->wParam)));
+    pFrame->SetAdaptorMode(FALSE);
+    return TRUE;
+}

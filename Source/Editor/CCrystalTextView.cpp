@@ -1,0 +1,16 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Text editor: CCrystalTextView, the editor view base.
+#include "Editor/CCrystalTextView.h"
+
+IMPLEMENT_DYNCREATE(CCrystalTextView, CView)
+
+CCrystalTextView::CCrystalTextView() = default;
+
+CCrystalTextView::~CCrystalTextView() = default;
+
+CCrystalTextBuffer* CCrystalTextView::LocateTextBuffer()
+{
+    return nullptr;
+}
+
+void CCrystalTextView::OnDraw(CDC*) {}

@@ -1,0 +1,58 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: ViewContainer, the record that describes one open window in the
+// application's list of open windows (CTarvikApp::GetViewContainerList): the window, its frame,
+// its name on the tab, the object and connection it shows. Made and deleted by the window it
+// describes. For now without a work bar: the current tree node is always absent, so a new
+// container takes the pending document name or the default name, element type 0 and no
+// connection; renaming does not yet reach the window tabs.
+#pragma once
+
+#include "core/CObject.h"
+#include "core/CString.h"
+#include "core/WinTypes.h"
+
+class AConnection;
+class CWnd;
+
+class ViewContainer : public CObject
+{
+public:
+    // Attaches at once to pView (Attach).
+    explicit ViewContainer(CWnd* pView);
+    // Leaves the application's list.
+    ~ViewContainer() override;
+
+    // Fills the record for pView and puts it at the head of the application's list; takes (and
+    // clears) the application's pending document name as the display name, else string 5054.
+    void Attach(CWnd* pView);
+
+    void SetTitle(const CString& strName) { m_strDisplayName = strName; }
+    // Stores both; the display name becomes "schema.object", or the object without a schema.
+    void SetObject(const CString& strSchema, const CString& strObject);
+    void SetSplitPane(BOOL bSplit) { m_bSplitPane = bSplit; }
+    BOOL IsSplitPane() const { return m_bSplitPane; }
+    void SetOutputWindow(BOOL bOutput) { m_bOutputWindow = bOutput; }
+    BOOL IsOutputWindow() const { return m_bOutputWindow; }
+    void SetIcon(HICON hIcon) { m_hIcon = hIcon; }
+    HICON GetIcon() const { return m_hIcon; }
+
+    CWnd* GetWindow() const { return m_pWindow; }
+    CWnd* GetFrame() const { return m_pFrame; }
+    AConnection* GetConnection() const { return m_pConnection; }
+    int GetElementType() const { return m_nElementType; }
+    const CString& GetDisplayName() const { return m_strDisplayName; }
+    const CString& GetSchema() const { return m_strSchema; }
+    const CString& GetObjectName() const { return m_strObjectName; }
+
+private:
+    CWnd* m_pWindow = nullptr;
+    int m_nElementType = 0;               // work-tree element type of the object shown; 0 when opened by name
+    CString m_strDisplayName;             // the window's name on its tab
+    CWnd* m_pFrame = nullptr;             // the view's parent at attach time
+    AConnection* m_pConnection = nullptr; // not owned
+    CString m_strSchema;
+    CString m_strObjectName;
+    BOOL m_bSplitPane = FALSE;    // one of the two panes of a split browse window
+    HICON m_hIcon = nullptr;      // the server kind's icon on the window tab
+    BOOL m_bOutputWindow = FALSE; // the read-only editor that collects a connection's output
+};
