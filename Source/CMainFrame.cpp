@@ -33,6 +33,8 @@ ON_COMMAND(CMainFrame::kIdFullScreen, OnFullScreen)
 ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
+// Last, so that the update handlers above and any entry for a single command come first.
+ON_UPDATE_COMMAND_UI_RANGE(8718, 33018, OnUpdateCommandFlag)
 END_MESSAGE_MAP()
 
 namespace
@@ -81,6 +83,7 @@ CMainFrame::~CMainFrame()
         pApp->ForgetMainFrame(this, m_pPreferenceStore);
     delete m_pPreferenceStore;
     m_pPreferenceStore = nullptr;
+    m_menuMain.DestroyMenu();
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -130,6 +133,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CString strIdle;
     strIdle.Format(LoadText(540, "TarvikSQL %s"), strFile);
     SetStatusText(strIdle);
+    BuildEditorContextMenu();
     return 0;
 }
 
@@ -323,7 +327,7 @@ void CMainFrame::SetStatusText(const char* pszText)
 
 BOOL CMainFrame::IsCommandEnabled(UINT nID) const
 {
-    const auto it = m_commandFlags.find(nID);
+    const auto it = m_commandFlags.find(FlagOfCommand(nID));
     return it != m_commandFlags.end() && it->second != 0;
 }
 

@@ -142,6 +142,8 @@ void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray
 BOOL CTarvikApp::InitInstance()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
+    if (!StartOle())
+        return FALSE;
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
 
@@ -190,9 +192,9 @@ BOOL CTarvikApp::InitInstance()
     if (!ProcessShellCommand(words))
         return FALSE;
 
-    SetupMenu();
+    InstallMainMenu();
     // Until the main frame has its connect commands there is no start-up connection to open.
-    m_pMainFrame->DragAcceptFiles();
+    RegisterShellTypes();
     WriteShellOpenCommands();
     m_nCmdShow = SW_SHOWMAXIMIZED;
     m_pMainFrame->ShowWindow(m_nCmdShow);
@@ -200,18 +202,11 @@ BOOL CTarvikApp::InitInstance()
     // Until the work bar exists it is the work bar that closes the splash window.
     if (m_splash.GetSafeHwnd())
         m_splash.DestroyWindow();
-    // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
-    // the shortcuts are the frame's accelerators and there is no script frame to build.
+    // Until the keyboard shortcut manager and the script workbench exist the shortcuts are the
+    // frame's accelerators and there is no script frame to build.
+    ApplyMenuStyle();
     UseCompiledHelp();
     return TRUE;
-}
-
-void CTarvikApp::SetupMenu()
-{
-    // The template owns and destroys its shared menu, so it gets a copy of the frame's.
-    if (m_pSqlEditorTemplate->m_hMenuShared && ::IsMenu(m_pSqlEditorTemplate->m_hMenuShared))
-        ::DestroyMenu(m_pSqlEditorTemplate->m_hMenuShared);
-    m_pSqlEditorTemplate->m_hMenuShared = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(99));
 }
 
 void CTarvikApp::UseCompiledHelp()
