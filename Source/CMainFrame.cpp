@@ -33,6 +33,7 @@ ON_COMMAND(CMainFrame::kIdFullScreen, OnFullScreen)
 ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 // Last, so that the update handlers above and any entry for a single command come first.
 ON_UPDATE_COMMAND_UI_RANGE(8718, 33018, OnUpdateCommandFlag)
 END_MESSAGE_MAP()

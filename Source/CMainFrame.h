@@ -190,6 +190,16 @@ public:
     void SetPropertiesEnabled(BOOL b) { SetCommandEnabled(8822, b); }
     BOOL IsExplainPlanEnabled() const { return IsCommandEnabled(32854); }
 
+    // ---- Compare tool (CMainFrameServices.cpp) ----
+    // The backup switch: when on, MakeBackupCopy moves a file aside before it is overwritten.
+    void SetBackup(BOOL bBackup) { m_bBackup = bBackup; }
+    BOOL IsBackupOn() const { return m_bBackup; }
+    // Moves the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
+    // without an extension), replacing an older backup. TRUE when the switch is off, the file does
+    // not exist or the move worked; otherwise asks whether to go on without a backup (TRUE on Yes).
+    BOOL MakeBackupCopy(const char* pszPath);
+    static CString MakeBackupName(const CString& strPath);
+
     // ---- Menus (CMainFrameMenus.cpp) ----
     // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed
     // syntax files; returns its handle, which the frame keeps (null when the resource is missing).
@@ -234,6 +244,8 @@ protected:
     afx_msg void OnUpdateToggleToolbar(CCmdUI* pCmdUI);
     // Reports the flag of a flag command; passes any other command on.
     afx_msg void OnUpdateCommandFlag(CCmdUI* pCmdUI);
+    // A text shown in the message pane becomes the status text.
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -270,8 +282,9 @@ private:
     ADockingBar m_wndCallStack;
 
     std::map<UINT, BYTE> m_commandFlags;
-    BCMenu m_menuMain;  // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor; // the editor context menu
+    BOOL m_bBackup = FALSE; // the compare tool's backup switch
+    BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;     // the editor context menu
     CString m_strStatusText;
     LOGFONT m_editorFont = {};
 

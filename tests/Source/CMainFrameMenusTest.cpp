@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the main frame's menus after a whole start: the main menu with the toolbar commands'
 // icons as the editor template's menu, the syntax-file submenu, the editor context menu built from
-// the source-type preferences, and the named setters of the command-enable flags.
+// the source-type preferences, the named setters of the command-enable flags, the status text
+// that outlasts the idle message and the compare tool's backup copies.
 #include "CMainFrame.h"
 
 #include "CTarvikApp.h"
@@ -11,6 +12,7 @@
 
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
+#include "core/WinFile.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -269,4 +271,59 @@ TEST_F(CMainFrameMenusTest, SettersEnableTheirCommandsThroughTheUpdateHandlers)
     // Commands outside the flag model keep the framework's rule: no handler, no item.
     EXPECT_EQ(Enabled(8796), FALSE);
     EXPECT_EQ(Enabled(CMainFrame::kIdShowOutputBar), TRUE);
+}
+
+// A text shown while a command runs stays in the message pane when the program is idle again.
+TEST_F(CMainFrameMenusTest, ShownTextOutlastsTheIdleMessage)
+{
+    m_pFrame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>("Compiling SCOTT.PROC"));
+    EXPECT_STREQ(m_pFrame->GetStatusText(), "Compiling SCOTT.PROC");
+    const LRESULT previous = m_pFrame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    EXPECT_EQ(previous, 0) << "the id recorded before";
+    EXPECT_STREQ(m_pFrame->GetStatusBar()->GetPaneText(0), "Compiling SCOTT.PROC");
+    EXPECT_EQ(m_pFrame->SendMessage(WM_SETMESSAGESTRING, 0, 0), LRESULT(AFX_IDS_IDLEMESSAGE));
+}
+
+TEST_F(CMainFrameMenusTest, BackupCopyMovesTheFileAsideAndAsksWhenItCannot)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("backup");
+    struct Case
+    {
+        const char* id;
+        const char* name;
+        const char* backup;
+    };
+    const Case cases[] = {{"with extension", "a.txt", "a.txt.bak"},
+                          {"without extension", "makefile", "makefile.bak"}};
+    m_pFrame->SetBackup(TRUE);
+    for (const Case& c : cases)
+    {
+        const std::string path = folder + "/" + c.name;
+        const std::string backup = folder + "/" + c.backup;
+        ASSERT_TRUE(tarvik::test::WriteFile(backup, "older backup")) << c.id;
+        ASSERT_TRUE(tarvik::test::WriteFile(path, "current")) << c.id;
+        EXPECT_EQ(std::string(CMainFrame::MakeBackupName(path.c_str())), backup) << c.id;
+        EXPECT_TRUE(m_pFrame->MakeBackupCopy(path.c_str())) << c.id;
+        EXPECT_EQ(tarvik::test::ReadFile(backup), "current") << c.id << ": the older backup is replaced";
+        EXPECT_EQ(::GetFileAttributes(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.id;
+    }
+    EXPECT_TRUE(m_pFrame->MakeBackupCopy((folder + "/missing.sql").c_str())) << "nothing to back up";
+
+    // A backup name taken by a folder: the move fails and the user decides.
+    const std::string path = folder + "/b.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(path, "text"));
+    ASSERT_EQ(::CreateDirectory((folder + "/b.sql.bak").c_str(), nullptr), TRUE);
+    for (int nAnswer : {IDYES, IDNO})
+    {
+        AfxClearMessageBoxRecords();
+        AfxSetMessageBoxHook([nAnswer](LPCTSTR, LPCTSTR, UINT) { return nAnswer; });
+        EXPECT_EQ(m_pFrame->MakeBackupCopy(path.c_str()), nAnswer == IDYES ? TRUE : FALSE);
+        ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+        EXPECT_TRUE(AfxGetMessageBoxRecords()[0].nType & MB_YESNO);
+        EXPECT_EQ(tarvik::test::ReadFile(path), "text");
+    }
+
+    m_pFrame->SetBackup(FALSE);
+    EXPECT_TRUE(m_pFrame->MakeBackupCopy(path.c_str()));
+    EXPECT_EQ(tarvik::test::ReadFile(path), "text") << "switch off: the file stays";
 }
