@@ -7,7 +7,8 @@
 // Icons are kept once for the process: a command has the image of the first toolbar button that
 // was loaded for it. Every menu item of that command, in every BCMenu, shows one shared picture
 // per command, and a change of style redraws those pictures in place, so menus built before the
-// change show the new look the next time they open.
+// change show the new look the next time they open. Menus and their pictures belong to the
+// user-interface thread.
 #pragma once
 
 #include "ui/CMenu.h"
