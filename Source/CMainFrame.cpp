@@ -34,6 +34,9 @@ ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
 ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+// Last, so that the update handlers above and any entry for a single command come first.
+ON_UPDATE_COMMAND_UI_RANGE(8718, 33018, OnUpdateCommandFlag)
 END_MESSAGE_MAP()
 
 namespace
@@ -83,6 +86,7 @@ CMainFrame::~CMainFrame()
         pApp->ForgetMainFrame(this, m_pPreferenceStore);
     delete m_pPreferenceStore;
     m_pPreferenceStore = nullptr;
+    m_menuMain.DestroyMenu();
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -131,6 +135,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CString strIdle;
     strIdle.Format(LoadText(540, "TarvikSQL %s"), strFile);
     SetStatusText(strIdle);
+    BuildEditorContextMenu();
     return 0;
 }
 
@@ -326,7 +331,7 @@ void CMainFrame::SetStatusText(const char* pszText)
 
 BOOL CMainFrame::IsCommandEnabled(UINT nID) const
 {
-    const auto it = m_commandFlags.find(nID);
+    const auto it = m_commandFlags.find(FlagOfCommand(nID));
     return it != m_commandFlags.end() && it->second != 0;
 }
 

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "ADockingBar.h"
+#include "AMenu.h"
 #include "AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "BCMenu/BCMenu.h"
 #include "core/CStringArray.h"
 #include "ui/CMDIFrameWnd.h"
 #include "ui/CReBar.h"
@@ -15,6 +17,7 @@
 #include "ui/CToolBar.h"
 #include "ui/WinGdi.h"
 
+#include <initializer_list>
 #include <map>
 #include <mutex>
 
@@ -141,9 +144,96 @@ public:
     void RunAdaptorForKey(int nKey);
 
     // ---- Command-enable flags ----
-    // Object and connect commands are enabled by the tree node that has the focus.
-    void SetCommandEnabled(UINT nID, BOOL bEnabled) { m_commandFlags[nID] = bEnabled ? 1 : 0; }
+    // Object and connect commands are enabled by the tree node that has the focus. A command of
+    // a group (the MySQL check modes, the debugger steps ...) shares its group's flag.
+    void SetCommandEnabled(UINT nID, BOOL bEnabled) { m_commandFlags[FlagOfCommand(nID)] = bEnabled ? 1 : 0; }
     BOOL IsCommandEnabled(UINT nID) const;
+    // The command whose flag nID reads: the first command of its group, or nID itself.
+    static UINT FlagOfCommand(UINT nID);
+    // TRUE for the commands whose update handler reports their flag.
+    static BOOL IsFlagCommand(UINT nID);
+    // The tree nodes' setters, one per command or group (CMainFrameMenus.cpp has the table).
+    void SetConnectOracleEnabled(BOOL b) { SetCommandEnabled(32787, b); }
+    void SetConnectMySqlEnabled(BOOL b) { SetCommandEnabled(32826, b); }
+    void SetConnectInterbaseEnabled(BOOL b) { SetCommandEnabled(32898, b); }
+    void SetConnectVelocisEnabled(BOOL b) { SetCommandEnabled(32892, b); }
+    void SetConnectPostgreSQLEnabled(BOOL b) { SetCommandEnabled(32983, b); }
+    void SetConnectMSSQLEnabled(BOOL b) { SetCommandEnabled(33007, b); }
+    void SetConnectDB2Enabled(BOOL b) { SetCommandEnabled(33008, b); }
+    void SetConnectIngresEnabled(BOOL b) { SetCommandEnabled(33009, b); }
+    void SetConnectAnalyticEnabled(BOOL b) { SetCommandEnabled(33015, b); }
+    void SetConnectArchiverEnabled(BOOL b) { SetCommandEnabled(33016, b); }
+    void SetConnectNORQEnabled(BOOL b) { SetCommandEnabled(33018, b); }
+    void SetConnectionFolderEnabled(BOOL b) { SetCommandEnabled(32833, b); }
+    void SetEditTextEnabled(BOOL b) { SetCommandEnabled(32827, b); }
+    void SetCheckPlsqlEnabled(BOOL b) { SetCommandEnabled(32773, b); }
+    void SetLockedObjectsEnabled(BOOL b) { SetCommandEnabled(32834, b); }
+    void SetSessionsEnabled(BOOL b) { SetCommandEnabled(32934, b); }
+    void SetBrowserEnabled(BOOL b) { SetCommandEnabled(32837, b); }
+    void SetDatabaseSizeEnabled(BOOL b) { SetCommandEnabled(32839, b); }
+    void SetExecuteEnabled(BOOL b) { SetCommandEnabled(32840, b); }
+    void SetAddObjectEnabled(BOOL b) { SetCommandEnabled(32843, b); }
+    void SetAlterObjectEnabled(BOOL b) { SetCommandEnabled(32844, b); }
+    void SetDropObjectEnabled(BOOL b) { SetCommandEnabled(32845, b); }
+    void SetSaveObjectEnabled(BOOL b) { SetCommandEnabled(32851, b); }
+    void SetExtractObjectEnabled(BOOL b) { SetCommandEnabled(32846, b); }
+    void SetObjectFinderEnabled(BOOL b) { SetCommandEnabled(32847, b); }
+    void SetRefreshEnabled(BOOL b) { SetCommandEnabled(32848, b); }
+    void SetDisconnectEnabled(BOOL b) { SetCommandEnabled(32852, b); }
+    void SetExplainPlanEnabled(BOOL b) { SetCommandEnabled(32854, b); }
+    void SetDebuggerEnabled(BOOL b) { SetCommandEnabled(32910, b); }
+    void SetProfilerEnabled(BOOL b) { SetCommandEnabled(32909, b); }
+    void SetCheckTableEnabled(BOOL b) { SetCommandEnabled(32870, b); }
+    void SetRepairTableEnabled(BOOL b) { SetCommandEnabled(32875, b); }
+    void SetOptimizeTableEnabled(BOOL b) { SetCommandEnabled(32862, b); }
+    void SetAnalyzeTableEnabled(BOOL b) { SetCommandEnabled(32874, b); }
+    void SetCancelSqlEnabled(BOOL b) { SetCommandEnabled(32908, b); }
+    void SetRemoveFromProjectEnabled(BOOL b) { SetCommandEnabled(32925, b); }
+    void SetAddFilesToProjectEnabled(BOOL b) { SetCommandEnabled(32831, b); }
+    void SetDeleteFolderEnabled(BOOL b) { SetCommandEnabled(32945, b); }
+    void SetNewFolderEnabled(BOOL b) { SetCommandEnabled(32789, b); }
+    void SetCreateDatabaseEnabled(BOOL b) { SetCommandEnabled(32929, b); }
+    void SetDropDatabaseEnabled(BOOL b) { SetCommandEnabled(32930, b); }
+    void SetMarkColumnUnusedEnabled(BOOL b) { SetCommandEnabled(32937, b); }
+    void SetEnableObjectEnabled(BOOL b) { SetCommandEnabled(32938, b); }
+    void SetDisableObjectEnabled(BOOL b) { SetCommandEnabled(32939, b); }
+    void SetTablespaceCheckEnabled(BOOL b) { SetCommandEnabled(32920, b); }
+    void SetOnlineEnabled(BOOL b) { SetCommandEnabled(8757, b); }
+    void SetOfflineEnabled(BOOL b) { SetCommandEnabled(8758, b); }
+    void SetUserManagerEnabled(BOOL b) { SetCommandEnabled(32953, b); }
+    void SetImageViewerEnabled(BOOL b) { SetCommandEnabled(32924, b); }
+    void SetMp3PlayerEnabled(BOOL b) { SetCommandEnabled(32947, b); }
+    void SetCompileEnabled(BOOL b) { SetCommandEnabled(32856, b); }
+    void SetInstanceInfoEnabled(BOOL b) { SetCommandEnabled(8718, b); }
+    void SetDropUnusedColumnsEnabled(BOOL b) { SetCommandEnabled(32941, b); }
+    void SetDatabaseMonitorEnabled(BOOL b) { SetCommandEnabled(8719, b); }
+    void SetDbaToolboxEnabled(BOOL b) { SetCommandEnabled(8773, b); }
+    void SetPropertiesEnabled(BOOL b) { SetCommandEnabled(8822, b); }
+    BOOL IsExplainPlanEnabled() const { return IsCommandEnabled(32854); }
+
+    // ---- Compare tool (CMainFrameServices.cpp) ----
+    // The backup switch: when on, MakeBackupCopy moves a file aside before it is overwritten.
+    void SetBackup(BOOL bBackup) { m_bBackup = bBackup; }
+    BOOL IsBackupOn() const { return m_bBackup; }
+    // Moves the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
+    // without an extension), replacing an older backup. TRUE when the switch is off, the file does
+    // not exist or the move worked; otherwise asks whether to go on without a backup (TRUE on Yes).
+    BOOL MakeBackupCopy(const char* pszPath);
+    static CString MakeBackupName(const CString& strPath);
+
+    // ---- Menus (CMainFrameMenus.cpp) ----
+    // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed
+    // syntax files; returns its handle, which the frame keeps (null when the resource is missing).
+    HMENU BuildMainMenu();
+    // Puts one item per syntax file (at most 20, commands 1202 on, captions without folder and
+    // extension) into the syntax-file submenu of the menu bar and removes its placeholder.
+    // FALSE when the bar has no such submenu.
+    static BOOL FillSyntaxFilesMenu(HMENU hMenuBar, const CStringArray& files);
+    BCMenu* GetMainMenu() { return &m_menuMain; }
+    // (Re)builds the editor context menu from the source-type preferences.
+    void BuildEditorContextMenu();
+    // The editor context menu, kept for the frame's lifetime; SQL editor views pop it up.
+    AMenu* GetEditorContextMenu() { return &m_menuEditor; }
 
     // ---- Status bar ----
     // Shows the text in the message pane and keeps it as the text shown when idle.
@@ -176,6 +266,10 @@ protected:
     // Shows the shortcut page of the application's accelerator manager; OK gives the frame the
     // new table.
     afx_msg void OnEditHotKeys();
+    // Reports the flag of a flag command; passes any other command on.
+    afx_msg void OnUpdateCommandFlag(CCmdUI* pCmdUI);
+    // A text shown in the message pane becomes the status text.
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -200,6 +294,9 @@ private:
     // Deletes the catalogue entries and, when this frame's work bar is the application's, its
     // nodes, and then gives the work bar up.
     void ReleaseWorkBar();
+    void AppendViewAsMenu();
+    // A submenu of the editor context menu: the caption's string and its commands (0: separator).
+    void AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands);
 
     APreferenceStore* m_pPreferenceStore = nullptr;
 
@@ -219,6 +316,9 @@ private:
     ADockingBar m_wndCallStack;
 
     std::map<UINT, BYTE> m_commandFlags;
+    BOOL m_bBackup = FALSE; // the compare tool's backup switch
+    BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;     // the editor context menu
     CString m_strStatusText;
     LOGFONT m_editorFont = {};
 

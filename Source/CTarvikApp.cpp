@@ -143,6 +143,8 @@ void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray
 BOOL CTarvikApp::InitInstance()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
+    if (!StartOle())
+        return FALSE;
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
 
@@ -191,9 +193,9 @@ BOOL CTarvikApp::InitInstance()
     if (!ProcessShellCommand(words))
         return FALSE;
 
-    SetupMenu();
+    InstallMainMenu();
     AUtil().OpenStartupConnection(1);
-    m_pMainFrame->DragAcceptFiles();
+    RegisterShellTypes();
     WriteShellOpenCommands();
     m_nCmdShow = SW_SHOWMAXIMIZED;
     m_pMainFrame->ShowWindow(m_nCmdShow);
@@ -205,18 +207,10 @@ BOOL CTarvikApp::InitInstance()
         pWorkBar->GetWorkTree()->DragAcceptFiles();
     }
     SetupShortcuts();
-    // Until the owner-drawn menus and the script workbench exist there is no menu style to set
-    // and no script frame to build.
+    ApplyMenuStyle();
+    // Until the script workbench exists there is no script frame to build.
     UseCompiledHelp();
     return TRUE;
-}
-
-void CTarvikApp::SetupMenu()
-{
-    // The template owns and destroys its shared menu, so it gets a copy of the frame's.
-    if (m_pSqlEditorTemplate->m_hMenuShared && ::IsMenu(m_pSqlEditorTemplate->m_hMenuShared))
-        ::DestroyMenu(m_pSqlEditorTemplate->m_hMenuShared);
-    m_pSqlEditorTemplate->m_hMenuShared = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(99));
 }
 
 void CTarvikApp::UseCompiledHelp()

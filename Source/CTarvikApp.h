@@ -246,8 +246,16 @@ private:
     BOOL CreateMainFrame();
     void ApplyFirstTimeSettings();
     void WriteShellOpenCommands();
-    // Gives the editor template the main frame's menu.
-    void SetupMenu();
+    // ---- Start-up steps of CTarvikAppShell.cpp ----
+    // Starts the OLE layer; on failure says so and the start-up ends (FALSE).
+    BOOL StartOle();
+    // Makes the main frame's icon menu the shared menu of the editor template and the frame's
+    // default menu, in place of the plain menus loaded with them.
+    void InstallMainMenu();
+    // Dropped files, shell open and the ".sql" file type in the registry store.
+    void RegisterShellTypes();
+    // The menu kit's look from the preference DrawWindowsXPMenuStyle.
+    void ApplyMenuStyle();
     // The help file is the compiled HTML help of the same name.
     void UseCompiledHelp();
     // Registers the commands the user may give shortcuts and loads the user's own ones.

@@ -2,12 +2,15 @@
 // Platform ui: menus on screen — QMenuBar and QMenu made from the menu model.
 #include "ui/CMenu_p.h"
 
+#include "ui/CBitmap_p.h"
 #include "ui/MenuModel_p.h"
 #include "ui/WinMenu.h"
 
 #include <QActionGroup>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 
 #include <vector>
 
@@ -23,6 +26,7 @@ struct ItemSnapshot
     UINT nID;
     std::string strText;
     HMENU hSubMenu;
+    HBITMAP hbmpItem;
 };
 
 std::vector<ItemSnapshot> Snapshot(HMENU hMenu)
@@ -33,7 +37,7 @@ std::vector<ItemSnapshot> Snapshot(HMENU hMenu)
     {
         for (const MenuItemData& item : pMenu->items)
             items.push_back({item.nFlags, item.nID, item.strText,
-                             item.pSubMenu != nullptr ? item.pSubMenu->hMenu : nullptr});
+                             item.pSubMenu != nullptr ? item.pSubMenu->hMenu : nullptr, item.hbmpItem});
     }
     return items;
 }
@@ -41,6 +45,15 @@ std::vector<ItemSnapshot> Snapshot(HMENU hMenu)
 bool IsDisabled(const ItemSnapshot& item)
 {
     return (item.nFlags & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
+// The item's picture as Qt's menu icon; none when it has no bitmap or the bitmap was deleted.
+void SetUpIcon(QAction* pAction, const ItemSnapshot& item)
+{
+    if (item.hbmpItem == nullptr)
+        return;
+    if (std::shared_ptr<BitmapData> data = gdi::findAs<BitmapData>(item.hbmpItem, OBJ_BITMAP))
+        pAction->setIcon(QIcon(QPixmap::fromImage(data->image)));
 }
 
 // Removes the submenus and radio groups that an earlier fill made.
@@ -72,6 +85,7 @@ QMenu* MakeSubmenu(QWidget* pParent, const ItemSnapshot& item, UINT nIndex, cons
                      });
     FillPopupMenu(pSub, hSub, callbacks);
     pSub->menuAction()->setEnabled(!IsDisabled(item));
+    SetUpIcon(pSub->menuAction(), item);
     return pSub;
 }
 
@@ -79,6 +93,7 @@ void SetUpCommand(QAction* pAction, const ItemSnapshot& item, QActionGroup*& pRa
                   const MenuCallbacks& callbacks)
 {
     pAction->setEnabled(!IsDisabled(item));
+    SetUpIcon(pAction, item);
     if (item.nFlags & (MF_CHECKED | MFT_RADIOCHECK))
     {
         pAction->setCheckable(true);

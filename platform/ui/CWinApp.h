@@ -122,6 +122,18 @@ public:
     // The recent files, most recent first.
     const std::vector<CString>& GetRecentFiles() const { return m_recentFiles; }
 
+    // ---- Shell (CWinAppShell.cpp) ----
+    // Lets the desktop hand documents to this running program. There is no DDE here; the flag
+    // only records that the program asked, so that RegisterShellFileTypes can say so.
+    void EnableShellOpen();
+    BOOL IsShellOpenEnabled() const { return m_bShellOpen; }
+    // Enters the file type of every template whose doc string has a file-type id in
+    // HKEY_CLASSES_ROOT, as the desktop's registry expects: "<id>" = type name, "<id>\DefaultIcon"
+    // = "<program>,<n>" (n counts the templates from 1), "<id>\shell\open\command" = "\"<program>\"
+    // \"%1\"" (with bCompat also print and printto), and "<.ext>" = "<id>" unless the extension
+    // already belongs to another type. Registry failures leave the rest as it was; nothing is shown.
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+
     // ---- Help ----
     // Shows the help file m_pszHelpFilePath at the context dwData (see ui/HtmlHelp.h).
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
@@ -139,6 +151,7 @@ protected:
     int m_nWaitCursorCount = 0;
     std::vector<CString> m_recentFiles;
     UINT m_nMaxMRU = 0;
+    BOOL m_bShellOpen = FALSE;
 
 private:
     friend BOOL AfxWinInit(int argc, char** argv);

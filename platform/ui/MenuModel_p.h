@@ -21,6 +21,7 @@ struct MenuItemData
     std::string strText;          // UTF-8, with "&" mnemonics and an optional TAB before the shortcut text
     MenuData* pSubMenu = nullptr; // the popup the item opens, owned by the item
     ULONG_PTR dwItemData = 0;     // the program's value (MIIM_DATA, owner-draw data)
+    HBITMAP hbmpItem = nullptr;   // the picture beside the text (MIIM_BITMAP); the caller keeps it alive
 };
 
 struct MenuData

@@ -124,6 +124,7 @@ bool MakeItem(MenuData* pParent, UINT uFlags, UINT_PTR uIDNewItem, LPCTSTR lpNew
     item.pSubMenu = nullptr;
     item.strText.clear();
     item.dwItemData = 0;
+    item.hbmpItem = nullptr;
     if (uFlags & MF_POPUP)
     {
         MenuData* pSub = LookupMenu(reinterpret_cast<HMENU>(uIDNewItem));
@@ -509,6 +510,8 @@ BOOL GetMenuItemInfo(HMENU hMenu, UINT uItem, BOOL fByPosition, LPMENUITEMINFO l
         lpmii->hSubMenu = item.pSubMenu != nullptr ? item.pSubMenu->hMenu : nullptr;
     if (lpmii->fMask & MIIM_DATA)
         lpmii->dwItemData = item.dwItemData;
+    if (lpmii->fMask & MIIM_BITMAP)
+        lpmii->hbmpItem = item.hbmpItem;
     bool bWantsText =
         (lpmii->fMask & MIIM_STRING) ||
         ((lpmii->fMask & MIIM_TYPE) && (item.nFlags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0);
@@ -551,6 +554,8 @@ bool ApplyItemInfo(MenuData* pParent, MenuItemData& item, LPCMENUITEMINFO lpmii)
         item.nID = lpmii->wID;
     if (lpmii->fMask & MIIM_DATA)
         item.dwItemData = lpmii->dwItemData;
+    if (lpmii->fMask & MIIM_BITMAP)
+        item.hbmpItem = lpmii->hbmpItem;
     bool bSetsText =
         (lpmii->fMask & MIIM_STRING) ||
         ((lpmii->fMask & MIIM_TYPE) && (lpmii->fType & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) == 0);

@@ -105,12 +105,13 @@ typedef struct tagMENUITEMINFO
     UINT fState;         // MFS_ bits (MIIM_STATE)
     UINT wID;            // command id (MIIM_ID)
     HMENU hSubMenu;      // the popup the item opens, or null (MIIM_SUBMENU)
-    HBITMAP hbmpChecked; // kept for source compatibility; menus draw no bitmaps
+    HBITMAP hbmpChecked; // kept for source compatibility; menus draw no check-mark bitmaps
     HBITMAP hbmpUnchecked;
     ULONG_PTR dwItemData; // the caller's value (MIIM_DATA)
     LPTSTR dwTypeData;    // text buffer (MIIM_STRING, MIIM_TYPE with MFT_STRING)
     UINT cch;             // buffer size in bytes on input; text length in bytes on output
-    HBITMAP hbmpItem;
+    HBITMAP hbmpItem;     // picture shown in the item's icon column (MIIM_BITMAP); the menu does not
+                          // own it: it shows nothing once the bitmap is deleted
 } MENUITEMINFO, *LPMENUITEMINFO;
 typedef const MENUITEMINFO* LPCMENUITEMINFO;
 

@@ -134,7 +134,8 @@ TEST_F(CMainFrameTest, FirstStartShowsBarsMenuAndCaption)
     CMenu* pViewAs = pMenu->GetSubMenu(4) ? pMenu->GetSubMenu(4)->GetSubMenu(5) : nullptr;
     ASSERT_NE(pViewAs, nullptr);
     ASSERT_NE(pViewAs->GetSubMenu(23), nullptr);
-    EXPECT_EQ(pViewAs->GetSubMenu(23)->GetMenuItemID(0), 8898u);
+    EXPECT_EQ(pViewAs->GetSubMenu(23)->GetMenuState(8898, MF_BYCOMMAND), UINT(-1))
+        << "the syntax files replace the placeholder";
     pFrame->DestroyWindow();
 }
 

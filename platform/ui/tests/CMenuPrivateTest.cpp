@@ -5,6 +5,7 @@
 // contract with the window classes, which build their menu bar through it.
 #include "ui/CMenu_p.h"
 
+#include "ui/CBitmap.h"
 #include "ui/CMenu.h"
 #include "ui/QtApplication_p.h"
 #include "ui/WindowWidget_p.h"
@@ -85,6 +86,41 @@ TEST_F(CMenuPrivateTest, MenuBarShowsTheModel)
     file[0]->trigger();
     top[1]->trigger();
     EXPECT_EQ(m_commands, (std::vector<UINT>{1, 9}));
+}
+
+// An item's bitmap (MIIM_BITMAP) is its icon; ModifyMenu makes a new item without one, and a
+// bitmap deleted by its owner leaves the item without an icon instead of a dangling picture.
+TEST_F(CMenuPrivateTest, ItemBitmapIsShownAsTheItemIcon)
+{
+    HMENU hFile = ::GetSubMenu(m_bar, 0);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(16, 16, 1, 32, nullptr));
+    std::vector<DWORD> red(16 * 16, 0x00FF0000); // B, G, R, X bytes: pure red
+    bitmap.SetBitmapBits(DWORD(red.size() * 4), red.data());
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    info.hbmpItem = static_cast<HBITMAP>(bitmap.GetSafeHandle());
+    ASSERT_TRUE(::SetMenuItemInfo(hFile, 1, FALSE, &info));
+    ASSERT_TRUE(::SetMenuItemInfo(hFile, 3, FALSE, &info));
+    MENUITEMINFO read = {};
+    read.cbSize = sizeof(read);
+    read.fMask = MIIM_BITMAP;
+    ASSERT_TRUE(::GetMenuItemInfo(hFile, 1, FALSE, &read));
+    EXPECT_EQ(read.hbmpItem, info.hbmpItem);
+    ::ModifyMenu(hFile, 3, MF_BYCOMMAND | MF_STRING, 3, "Mode");
+
+    QMenu menu;
+    tarvik::ui::FillPopupMenu(&menu, hFile, m_callbacks);
+    QList<QAction*> items = menu.actions();
+    ASSERT_FALSE(items[0]->icon().isNull());
+    EXPECT_EQ(items[0]->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(255, 0, 0));
+    EXPECT_TRUE(items[2]->icon().isNull());
+    EXPECT_TRUE(items[3]->icon().isNull()) << "a modified item starts without a bitmap";
+
+    bitmap.DeleteObject();
+    tarvik::ui::FillPopupMenu(&menu, hFile, m_callbacks);
+    EXPECT_TRUE(menu.actions()[0]->icon().isNull());
 }
 
 TEST_F(CMenuPrivateTest, OpeningAPopupRefillsItAfterItsInit)

@@ -1,8 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of document templates: the fields of the doc string, how well a file suits a template,
-// and the shared menu and accelerators a template loads with its resource id.
+// the shared menu and accelerators a template loads with its resource id, the file types the
+// application enters for its templates, and the start of the OLE layer.
 #include "DocViewTestSupport.h"
 
+#include "core/Modules.h"
+#include "core/Registry.h"
+#include "ui/AfxOle.h"
+#include "ui/OleTestHooks.h"
 #include "ui/WinAccel.h"
 #include "ui/WinMenu.h"
 
@@ -62,4 +67,68 @@ TEST_F(DocViewTest, ATemplateLoadsTheMenuAndAcceleratorsOfItsResourceId)
     ASSERT_NE(m_pNotes->m_hAccelTable, nullptr);
     EXPECT_EQ(::CopyAcceleratorTable(m_pNotes->m_hAccelTable, nullptr, 0), 1);
     EXPECT_EQ(m_pSheets->m_hAccelTable, nullptr); // the sheet resource has none
+}
+
+namespace
+{
+CString ClassesDefault(const char* pszKey)
+{
+    char text[1024] = "";
+    LONG cb = sizeof text;
+    if (::RegQueryValue(HKEY_CLASSES_ROOT, pszKey, text, &cb) != ERROR_SUCCESS)
+        return "<missing>";
+    return text;
+}
+} // namespace
+
+// The file types of the templates reach HKEY_CLASSES_ROOT; an extension that another program's
+// type owns stays with it, and a template without a file-type id writes nothing.
+TEST(CWinAppShellTest, RegisteringFileTypesWritesTheTypesOfTheTemplates)
+{
+    CWinApp app("ShellTypes");
+    auto* pSql = new CMultiDocTemplate(0, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CNoteFrame),
+                                       RUNTIME_CLASS(CNoteView));
+    pSql->m_strDocStrings = "\nSQL\nSQL file\nSQL files (*.sql)\n.sql;.pls\nTarvik.Profil\nTarvik Profil";
+    auto* pPlain = new CMultiDocTemplate(0, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CNoteFrame),
+                                         RUNTIME_CLASS(CNoteView));
+    pPlain->m_strDocStrings = "\nSession";
+    app.AddDocTemplate(pSql);
+    app.AddDocTemplate(pPlain);
+    ASSERT_EQ(::RegSetValue(HKEY_CLASSES_ROOT, ".pls", REG_SZ, "Other.Editor", 0), ERROR_SUCCESS);
+
+    app.EnableShellOpen();
+    EXPECT_TRUE(app.IsShellOpenEnabled());
+    app.RegisterShellFileTypes(TRUE);
+
+    char program[4096] = "";
+    ASSERT_GT(::GetModuleFileName(nullptr, program, sizeof program), 0u);
+    const CString strQuoted = CString("\"") + program + "\"";
+    EXPECT_EQ(ClassesDefault("Tarvik.Profil"), "Tarvik Profil");
+    EXPECT_EQ(ClassesDefault("Tarvik.Profil\\DefaultIcon"), CString(program) + ",1");
+    EXPECT_EQ(ClassesDefault("Tarvik.Profil\\shell\\open\\command"), strQuoted + " \"%1\"");
+    EXPECT_EQ(ClassesDefault("Tarvik.Profil\\shell\\print\\command"), strQuoted + " /p \"%1\"");
+    EXPECT_EQ(ClassesDefault(".sql"), "Tarvik.Profil");
+    EXPECT_EQ(ClassesDefault(".pls"), "Other.Editor");
+    EXPECT_EQ(ClassesDefault("Session"), "<missing>");
+    HKEY hNew = nullptr;
+    ASSERT_EQ(::RegOpenKey(HKEY_CLASSES_ROOT, ".sql\\ShellNew", &hNew), ERROR_SUCCESS);
+    DWORD type = 0;
+    EXPECT_EQ(::RegQueryValueEx(hNew, "NullFile", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(type, DWORD(REG_SZ));
+    ::RegCloseKey(hNew);
+
+    // Registering again (every start does) changes nothing.
+    app.RegisterShellFileTypes();
+    EXPECT_EQ(ClassesDefault(".sql"), "Tarvik.Profil");
+    EXPECT_EQ(ClassesDefault(".pls"), "Other.Editor");
+}
+
+TEST(AfxOleInitTest, StartsOnceAndFailsOnlyThroughItsHook)
+{
+    EXPECT_TRUE(AfxOleInit());
+    EXPECT_TRUE(AfxOleInit()) << "a second start is a success too";
+    AfxSetOleInitHook([] { return FALSE; });
+    EXPECT_FALSE(AfxOleInit());
+    AfxSetOleInitHook({});
+    EXPECT_TRUE(AfxOleInit());
 }

@@ -1,0 +1,239 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: the main frame's menus — the main menu with its icons and syntax-file
+// submenu, the editor context menu the SQL editor views pop up — and the command-enable flags
+// behind the object and connect commands.
+#include "CMainFrame.h"
+
+#include "CTarvikApp.h"
+#include "Editor/Syntax/ASyntaxClass.h"
+#include "Registry/APreferenceStore.h"
+#include "core/CCmdUI.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+// Toolbars whose button images give the menus their icons: resource id and bitmap.
+const UINT kIconToolBars[][2] = {{99, 352}, {317, 397}, {277, 358}, {350, 359}};
+
+// Where the syntax-file submenu sits: menu 4, its item 5, that submenu's item 23.
+const int kSyntaxMenuPath[] = {4, 5, 23};
+const UINT kSyntaxPlaceholder = 8898;
+const UINT kFirstSyntaxCommand = 1202;
+const int kMaxSyntaxFiles = 20;
+
+// The commands read through a command-enable flag; a group of commands shares the flag of its
+// first member (see CMainFrame::FlagOfCommand).
+const std::set<UINT>& FlagCommands()
+{
+    static const std::set<UINT> ids = {
+        8718,  8719,  8757,  8758,  8773,  8808,  8810,  8822,  8870,  32773, 32787, 32789, 32826,
+        32827, 32828, 32831, 32833, 32834, 32837, 32839, 32840, 32843, 32844, 32845, 32846, 32847,
+        32848, 32851, 32852, 32854, 32856, 32862, 32870, 32871, 32872, 32873, 32874, 32875, 32876,
+        32881, 32882, 32883, 32884, 32885, 32886, 32887, 32888, 32889, 32892, 32898, 32899, 32900,
+        32908, 32909, 32910, 32920, 32924, 32925, 32929, 32930, 32934, 32937, 32938, 32939, 32941,
+        32945, 32947, 32948, 32953, 32983, 33007, 33008, 33009, 33015, 33016, 33018};
+    return ids;
+}
+
+// The file name without folder and extension.
+CString BareFileName(CString strPath)
+{
+    strPath.Replace('\\', '/');
+    const int nSlash = strPath.ReverseFind('/');
+    if (nSlash >= 0)
+        strPath = strPath.Mid(nSlash + 1);
+    const int nDot = strPath.ReverseFind('.');
+    if (nDot > 0)
+        strPath = strPath.Left(nDot);
+    return strPath;
+}
+
+void AppendSeparator(CMenu& menu)
+{
+    menu.AppendMenu(MF_SEPARATOR);
+}
+
+CString LoadCaption(UINT nStringId)
+{
+    CString str;
+    str.LoadString(nStringId);
+    return str;
+}
+} // namespace
+
+UINT CMainFrame::FlagOfCommand(UINT nID)
+{
+    if (nID >= 32870 && nID <= 32873)
+        return 32870; // MySQL check, four modes
+    if (nID == 32876)
+        return 32875; // MySQL repair, two modes
+    if (nID >= 32881 && nID <= 32889)
+        return 32881; // the debugger's step commands
+    if (nID == 32948)
+        return 32947; // MP3 play and stop
+    if (nID == 32899)
+        return 32787; // the connect drop-down follows the Oracle connect command
+    return nID;
+}
+
+BOOL CMainFrame::IsFlagCommand(UINT nID)
+{
+    return FlagCommands().count(nID) != 0;
+}
+
+void CMainFrame::OnUpdateCommandFlag(CCmdUI* pCmdUI)
+{
+    if (!IsFlagCommand(pCmdUI->m_nID))
+    {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->Enable(IsCommandEnabled(pCmdUI->m_nID));
+}
+
+HMENU CMainFrame::BuildMainMenu()
+{
+    if (m_menuMain.GetSafeHmenu() == nullptr && !m_menuMain.LoadMenu(99))
+        return nullptr;
+    for (const auto& toolBar : kIconToolBars)
+        m_menuMain.LoadToolbar(toolBar[0], toolBar[1]);
+    // The recent files and projects keep the resource's placeholders until AUtil fills them.
+    CStringArray files;
+    if (CTarvikApp* pApp = TarvikGetApp())
+        if (ASyntaxClass* pSyntax = pApp->GetSyntaxClass())
+            files.Copy(pSyntax->GetSyntaxFiles());
+    FillSyntaxFilesMenu(m_menuMain.GetSafeHmenu(), files);
+    return m_menuMain.GetSafeHmenu();
+}
+
+BOOL CMainFrame::FillSyntaxFilesMenu(HMENU hMenuBar, const CStringArray& files)
+{
+    HMENU hMenu = hMenuBar;
+    for (int nPos : kSyntaxMenuPath)
+    {
+        hMenu = ::GetSubMenu(hMenu, nPos);
+        if (hMenu == nullptr)
+            return FALSE;
+    }
+    const int nCount = std::min(int(files.GetSize()), kMaxSyntaxFiles);
+    for (int i = 0; i < nCount; ++i)
+        ::AppendMenu(hMenu, MF_STRING, kFirstSyntaxCommand + UINT(i), BareFileName(files[i]));
+    ::DeleteMenu(hMenu, kSyntaxPlaceholder, MF_BYCOMMAND);
+    return TRUE;
+}
+
+void CMainFrame::BuildEditorContextMenu()
+{
+    m_menuEditor.DestroyMenu();
+    m_menuEditor.CreatePopupMenu();
+    m_menuEditor.AppendCommand(32911, 886);
+    AppendSeparator(m_menuEditor);
+    m_menuEditor.AppendCommand(1186, 8676);
+    m_menuEditor.AppendCommand(1200, 8685);
+    AppendViewAsMenu();
+    for (UINT nID : {57635u, 57634u, 57637u})
+        m_menuEditor.AppendCommand(nID);
+    AppendEditorSubmenu(1679, {32798, 8828, 8831, 8830, 0, 8844});
+    AppendEditorSubmenu(5207, {57642, 8825, 8826, 8827});
+    AppendSeparator(m_menuEditor);
+    AppendEditorSubmenu(1038, {8726, 8727, 8728, 8729, 8730});
+    for (UINT nID : {8806u, 8807u, 8832u, 8833u, 8731u, 32860u})
+        m_menuEditor.AppendCommand(nID);
+    AppendSeparator(m_menuEditor);
+    m_menuEditor.AppendCommand(8909);
+    AppendSeparator(m_menuEditor);
+    AppendEditorSubmenu(1683, {8835, 8836});
+    m_menuEditor.AppendCommand(8837);
+    AppendEditorSubmenu(1706, {8853, 8847, 8848, 0, 8849, 8850, 0, 8851, 8852});
+    AppendSeparator(m_menuEditor);
+    m_menuEditor.AppendCommand(8741);
+    m_menuEditor.AppendCommand(8743);
+    if (IsExplainPlanEnabled())
+    {
+        AppendSeparator(m_menuEditor);
+        m_menuEditor.AppendCommand(32854);
+    }
+    AppendSeparator(m_menuEditor);
+    m_menuEditor.AppendCommand(8903, 0, TRUE, TRUE);
+    AppendSeparator(m_menuEditor);
+    m_menuEditor.AppendCommand(8822);
+    // The frame builds this menu before the main menu, so it learns the icons itself.
+    for (const auto& toolBar : kIconToolBars)
+        m_menuEditor.LoadToolbar(toolBar[0], toolBar[1]);
+}
+
+void CMainFrame::AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands)
+{
+    AMenu sub;
+    sub.CreatePopupMenu();
+    for (UINT nID : commands)
+    {
+        if (nID == 0)
+            AppendSeparator(sub);
+        else
+            sub.AppendCommand(nID);
+    }
+    m_menuEditor.AppendODMenu(LoadCaption(nCaptionId), MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()));
+}
+
+void CMainFrame::AppendViewAsMenu()
+{
+    struct Language
+    {
+        CString APreferenceSettings::*pPreference;
+        UINT nStringId;
+        UINT nCommandId;
+    };
+    static const Language kLanguages[] = {
+        {&APreferenceSettings::m_sASP, 1389, 8777},
+        {&APreferenceSettings::m_sVisualBasic, 1390, 8778},
+        {&APreferenceSettings::m_sBatch, 1391, 8779},
+        {&APreferenceSettings::m_sCPlusPlus, 747, 32878},
+        {&APreferenceSettings::m_sAutocadDCL, 1392, 8780},
+        {&APreferenceSettings::m_sFortran, 1393, 8781},
+        {&APreferenceSettings::m_sHTML, 1388, 8776},
+        {&APreferenceSettings::m_sInstallShield, 1394, 8782},
+        {&APreferenceSettings::m_sJava, 748, 32880},
+        {&APreferenceSettings::m_sAutocadLISP, 1395, 8793},
+        {&APreferenceSettings::m_sPascal, 1396, 8783},
+        {&APreferenceSettings::m_sPerl, 1397, 8784},
+        {&APreferenceSettings::m_sPHP, 1398, 8785},
+        {&APreferenceSettings::m_sREXX, 1399, 8786},
+        {&APreferenceSettings::m_sResources, 1405, 8787},
+        {&APreferenceSettings::m_sSGML, 1400, 8788},
+        {&APreferenceSettings::m_sShellScript, 1401, 8789},
+        {&APreferenceSettings::m_sSIOD, 1402, 8790},
+        {&APreferenceSettings::m_sTCL, 1403, 8791},
+        {&APreferenceSettings::m_sTEX, 1404, 8792},
+    };
+    static const UINT kSqlItems[][2] = {{750, 32893}, {751, 32894}, {752, 32928}, {753, 32935},
+                                        {1066, 8732}, {1067, 8733}, {1516, 8803}, {1793, 8871},
+                                        {0, 0},       {1903, 8900}, {1904, 8901}};
+    // Without a preference store no source type counts as set.
+    APreferenceSettings none;
+    const APreferenceSettings& settings = m_pPreferenceStore ? m_pPreferenceStore->GetSettings() : none;
+
+    AMenu viewAs;
+    viewAs.CreatePopupMenu();
+    viewAs.AppendCommand(32877, 746);
+    AppendSeparator(viewAs);
+    if (settings.m_sSQL == "1")
+    {
+        AMenu sql;
+        sql.CreatePopupMenu();
+        for (const auto& item : kSqlItems)
+        {
+            if (item[0] == 0)
+                AppendSeparator(sql);
+            else
+                sql.AppendCommand(item[1], item[0]);
+        }
+        viewAs.AppendODMenu(LoadCaption(749), MF_POPUP, reinterpret_cast<UINT_PTR>(sql.Detach()));
+    }
+    for (const Language& language : kLanguages)
+        if (settings.*language.pPreference == "1")
+            viewAs.AppendCommand(language.nCommandId, language.nStringId);
+    m_menuEditor.AppendODMenu(LoadCaption(754), MF_POPUP, reinterpret_cast<UINT_PTR>(viewAs.Detach()));
+}

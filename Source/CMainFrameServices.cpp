@@ -1,0 +1,48 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: services of the main frame that other parts call — the status text that
+// outlasts the idle message and the backup copy the compare tool makes before it writes a file.
+#include "CMainFrame.h"
+
+#include "DBUtilities/AUtil.h"
+#include "core/WinFile.h"
+#include "ui/MessageBox.h"
+
+LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    // A text shown by anyone becomes the text the pane keeps when the program is idle again.
+    // lParam may be the status text's own buffer (SetStatusText), which the copy replaces: the
+    // pane is given the new one.
+    if (lParam == 0)
+        return CMDIFrameWnd::OnSetMessageString(wParam, lParam);
+    m_strStatusText = CString(reinterpret_cast<LPCTSTR>(lParam)).Left(255);
+    return CMDIFrameWnd::OnSetMessageString(wParam,
+                                            reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(m_strStatusText)));
+}
+
+CString CMainFrame::MakeBackupName(const CString& strPath)
+{
+    CString strFolder;
+    CString strName;
+    CString strExtension;
+    AUtil().SplitPath(strPath, &strFolder, &strName, &strExtension);
+    CString strBackup;
+    if (strExtension.IsEmpty())
+        strBackup.Format("%s/%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName));
+    else
+        strBackup.Format("%s/%s.%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName),
+                         static_cast<LPCTSTR>(strExtension));
+    return strBackup;
+}
+
+BOOL CMainFrame::MakeBackupCopy(const char* pszPath)
+{
+    if (!m_bBackup || pszPath == nullptr || ::GetFileAttributes(pszPath) == INVALID_FILE_ATTRIBUTES)
+        return TRUE;
+    // Moving over the older backup replaces it in one step, so a failed move leaves it as it was.
+    if (::MoveFileEx(pszPath, MakeBackupName(pszPath), MOVEFILE_REPLACE_EXISTING))
+        return TRUE;
+    CString strQuestion;
+    strQuestion.Format("No backup copy of %s could be made.\nWould you like to go on without a backup ?",
+                       pszPath);
+    return MessageBox(strQuestion, "TarvikSQL Question", MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
