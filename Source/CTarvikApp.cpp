@@ -87,6 +87,8 @@ CTarvikApp::~CTarvikApp()
     m_pTraceFile = nullptr;
     delete m_pSyntaxClass;
     m_pSyntaxClass = nullptr;
+    // An application that ends without ExitInstance leaves no script frame or engine behind.
+    EndScripting();
 }
 
 BOOL CTarvikApp::CreateMainFrame()
@@ -200,8 +202,9 @@ BOOL CTarvikApp::InitInstance()
     // Until the work bar exists it is the work bar that closes the splash window.
     if (m_splash.GetSafeHwnd())
         m_splash.DestroyWindow();
-    // Until the keyboard shortcut manager, the owner-drawn menus and the script workbench exist
-    // the shortcuts are the frame's accelerators and there is no script frame to build.
+    // Until the keyboard shortcut manager and the owner-drawn menus exist the shortcuts are the
+    // frame's accelerators.
+    StartScripting();
     UseCompiledHelp();
     return TRUE;
 }
@@ -226,6 +229,7 @@ void CTarvikApp::UseCompiledHelp()
 
 int CTarvikApp::ExitInstance()
 {
+    EndScripting();
     return CWinApp::ExitInstance();
 }
 
