@@ -5,6 +5,7 @@
 #include "CTarvikApp.h"
 
 #include "AProgramVersion.h"
+#include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
@@ -33,6 +34,7 @@ ON_COMMAND(CMainFrame::kIdFullScreen, OnFullScreen)
 ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
+ON_COMMAND(1174, OnRememberActiveView)
 ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 // Last, so that the update handlers above and any entry for a single command come first.
@@ -579,4 +581,10 @@ void CMainFrame::EndFullScreen()
     }
     else if (GetSafeHwnd())
         RecalcLayout();
+}
+
+void CMainFrame::OnRememberActiveView()
+{
+    // Scripts send this from their own thread and read the view once the command has run.
+    m_pScriptView = AUtil().GetActiveView();
 }

@@ -22,6 +22,7 @@
 #include <mutex>
 
 class APreferenceStore;
+class CView;
 
 class CMainFrame : public CMDIFrameWnd
 {
@@ -240,6 +241,10 @@ public:
     void SetStatusText(const char* pszText);
     const CString& GetStatusText() const { return m_strStatusText; }
 
+    // The view a script works on: the active view as command 1174 last remembered it; null when
+    // there was none.
+    CView* GetScriptView() const { return m_pScriptView; }
+
     // The editor font as the Editor preferences of FontsAndColors give it.
     const LOGFONT& GetEditorFont() const { return m_editorFont; }
     // Fills lf from a height and a face name; the name is cut to fit the face-name field.
@@ -270,6 +275,7 @@ protected:
     afx_msg void OnUpdateCommandFlag(CCmdUI* pCmdUI);
     // A text shown in the message pane becomes the status text.
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnRememberActiveView();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -299,6 +305,7 @@ private:
     void AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands);
 
     APreferenceStore* m_pPreferenceStore = nullptr;
+    CView* m_pScriptView = nullptr;
 
     // The toolbars (main, debugger, object, tools) and the floating toolbar of full-screen mode.
     CToolBar m_wndToolBar;

@@ -88,6 +88,8 @@ CTarvikApp::~CTarvikApp()
     m_pTraceFile = nullptr;
     delete m_pSyntaxClass;
     m_pSyntaxClass = nullptr;
+    // An application that ends without ExitInstance leaves no script frame or engine behind.
+    EndScripting();
 }
 
 BOOL CTarvikApp::CreateMainFrame()
@@ -208,7 +210,7 @@ BOOL CTarvikApp::InitInstance()
     }
     SetupShortcuts();
     ApplyMenuStyle();
-    // Until the script workbench exists there is no script frame to build.
+    StartScripting();
     UseCompiledHelp();
     return TRUE;
 }
@@ -225,6 +227,7 @@ void CTarvikApp::UseCompiledHelp()
 
 int CTarvikApp::ExitInstance()
 {
+    EndScripting();
     return CWinApp::ExitInstance();
 }
 

@@ -8,10 +8,12 @@
 #include "ASingleInstanceGuard.h"
 #include "ASplash.h"
 #include "AccelEditor/CAcceleratorManager.h"
+#include "Excel/AExcel.h"
 #include "Registry/ARegistry.h"
 
 #include "core/CObList.h"
 #include "core/CString.h"
+#include "ui/CFont.h"
 #include "ui/CWinApp.h"
 
 #include <vector>
@@ -22,6 +24,7 @@ class ASyntaxClass;
 class ATraceFile;
 class ATreeElement;
 class AWorkBarDlg;
+class CBasicEditWnd;
 class CMainFrame;
 class CMultiDocTemplate;
 
@@ -234,6 +237,22 @@ public:
     // The commands' shortcuts; saves the user's own ones when the application object goes.
     CAcceleratorManager& GetAcceleratorManager() { return m_acceleratorManager; }
 
+    // ---- Scripting and Excel ----
+    // The script workbench frame, made hidden at start-up and destroyed at exit; null otherwise.
+    CBasicEditWnd* GetScriptEditWnd() const { return m_pScriptEditWnd; }
+    // Called by the script workbench frame as its window goes.
+    void ForgetScriptEditWnd(CBasicEditWnd* pFrame)
+    {
+        if (m_pScriptEditWnd == pFrame)
+            m_pScriptEditWnd = nullptr;
+    }
+    // The application's one Excel automation object.
+    AExcel* GetExcel() { return &m_excel; }
+    // Registers with the existing script engine the script frame as host window, the terminal
+    // font, the script constants, the host functions and the "View" object. A registration the
+    // engine refuses raises an assertion and the next one goes on.
+    void RegisterScriptExtensions();
+
     // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
     static void GetFileNameOfPath(CString strPath, CString& strName);
 
@@ -263,6 +282,11 @@ private:
     void CreateDocumentTemplates();
     void DeleteDocumentTemplates();
     BOOL OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver);
+    // The script frame (hidden), the script engine and its registrations.
+    void StartScripting();
+    void CreateScriptEditWnd();
+    // Quits Excel, destroys the script frame and the engine this object created; safe to repeat.
+    void EndScripting();
 
     CObList m_allElements{10};
     ARegistry m_registry;
@@ -290,6 +314,10 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     APreferenceStore* m_pPreferenceStore = nullptr;
     AWorkBarDlg* m_pWorkBarDlg = nullptr;
+    CBasicEditWnd* m_pScriptEditWnd = nullptr;
+    BOOL m_bScriptEngineCreated = FALSE;
+    AExcel m_excel;
+    CFont m_terminalFont; // the script terminal's font, kept for the whole run
 
     // Hand-over fields the next window or form takes.
     BOOL m_bEditorHandOver = FALSE;

@@ -1,0 +1,129 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: the application object's share of scripting: the script workbench frame,
+// the registration of the host window, terminal font, constants, host functions and the "View"
+// object with the script engine, and their end at exit together with Excel's.
+#include "CTarvikApp.h"
+
+#include "Adaptor/CBasicEditWnd.h"
+#include "Adaptor/Extension/AdaptorEngine.h"
+#include "Adaptor/Extension/cview_object.h"
+
+#include "basic/BasicApi.h"
+
+#include "core/Diagnostics.h"
+#include "ui/WinGdi.h"
+
+namespace
+{
+struct ScriptConstant
+{
+    const char* pszName;
+    int32_t nValue;
+};
+
+// Editor language types first, then database kinds, in registration order.
+const ScriptConstant kScriptConstants[] = {
+    {"UNKNOWN_TYPE", -1},       {"CPP_TYPE", 1},       {"ORACLE_TYPE", 2},        {"JAVA_TYPE", 3},
+    {"MYSQL_TYPE", 4},          {"INTERBASE_TYPE", 5}, {"BIRDSTEP_TYPE", 6},      {"POSTGRESQL_TYPE", 7},
+    {"MSSQL_TYPE", 8},          {"DB2_TYPE", 27},      {"INGRES_TYPE", 28},       {"UNKNOWN_DATABASE", -1},
+    {"ORACLE_DATABASE", 1},     {"MYSQL_DATABASE", 2}, {"INTERBASE_DATABASE", 4}, {"BIRDSTEP_DATABASE", 3},
+    {"POSTGRESQL_DATABASE", 5}, {"MSSQL_DATABASE", 6}, {"DB2_DATABASE", 7},       {"INGRES_DATABASE", 8},
+};
+
+struct ScriptFunction
+{
+    const char* pszName;
+    int32_t nArgCount;
+    BasicExtensionProc pProc;
+};
+
+// In registration order. GetActualViewIndex and GetCurrentViewIndex are one procedure.
+const ScriptFunction kScriptFunctions[] = {
+    {"GetViewCount", 0, &AdaptorEngine::GetViewCount},
+    {"GetActualViewIndex", 0, &AdaptorEngine::GetActualViewIndex},
+    {"GetCurrentViewIndex", 0, &AdaptorEngine::GetActualViewIndex},
+    {"CreateView", 1, &AdaptorEngine::CreateView},
+    {"Output", 1, &AdaptorEngine::Output},
+    {"PrepareStatusBar", 1, &AdaptorEngine::PrepareStatusBar},
+    {"CloseStatusBar", 0, &AdaptorEngine::CloseStatusBar},
+    {"RefreshStatusBar", 1, &AdaptorEngine::RefreshStatusBar},
+    {"Exec", 1, &AdaptorEngine::Exec},
+    {"PrepareAutofilterReturn", 1, &AdaptorEngine::PrepareAutofilterReturn},
+    {"CheckExcel", 0, &AdaptorEngine::CheckExcel},
+    {"StartExcel", 0, &AdaptorEngine::StartExcel},
+    {"StopExcel", 0, &AdaptorEngine::StopExcel},
+    {"OpenSheet", 1, &AdaptorEngine::OpenSheet},
+    {"CloseSheet", 0, &AdaptorEngine::CloseSheet},
+    {"CreateSheet", 2, &AdaptorEngine::CreateSheet},
+    {"PutCell", 2, &AdaptorEngine::PutCell},
+    {"SaveSheet", 0, &AdaptorEngine::SaveSheet},
+    {"GetConnectionFromTree", 0, &AdaptorEngine::GetConnectionFromTree},
+    {"OpenCursor", 3, &AdaptorEngine::OpenCursor},
+    {"CloseCursor", 1, &AdaptorEngine::CloseCursor},
+    {"FetchCursor", 1, &AdaptorEngine::FetchCursor},
+    {"GetVarByPositionCursor", 1, &AdaptorEngine::GetVarByPositionCursor},
+    {"GetFieldCountCursor", 2, &AdaptorEngine::GetFieldCountCursor},
+};
+} // namespace
+
+void CTarvikApp::CreateScriptEditWnd()
+{
+    m_pScriptEditWnd = new CBasicEditWnd;
+    if (!m_pScriptEditWnd->LoadFrame(CBasicEditWnd::kIdResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+    {
+        m_pScriptEditWnd = nullptr; // a frame whose window failed deletes itself
+        return;
+    }
+    m_pScriptEditWnd->InitialUpdateFrame(nullptr, FALSE);
+}
+
+void CTarvikApp::RegisterScriptExtensions()
+{
+    ASSERT(BasicEngineExists());
+    BasicSetHostWindow(m_pScriptEditWnd ? m_pScriptEditWnd->GetSafeHwnd() : nullptr);
+    // The font lives as long as the application object, beyond the engine.
+    if (!m_terminalFont.GetSafeHandle())
+        m_terminalFont.CreateFont(-12, 0, 0, 0, FW_MEDIUM, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, "Courier New");
+    BasicSetTerminalFont(m_terminalFont);
+
+    for (const ScriptConstant& constant : kScriptConstants)
+        VERIFY(BasicAddIntegerConstant(constant.pszName, constant.nValue));
+    for (const ScriptFunction& function : kScriptFunctions)
+        VERIFY(BasicAddExtensionFunction(function.pszName, function.nArgCount, function.pProc));
+
+    cview_object* pView = new cview_object;
+    cobject* pTable = BasicGetObjectTable();
+    if (!pTable || !pTable->AddChild(pView))
+    {
+        ASSERT(FALSE);
+        delete pView; // refused: the table did not take it
+    }
+}
+
+void CTarvikApp::EndScripting()
+{
+    m_excel.Quit();
+    if (m_pScriptEditWnd)
+    {
+        // The frame deletes itself with its window and tells the application it is gone.
+        CBasicEditWnd* pFrame = m_pScriptEditWnd;
+        m_pScriptEditWnd = nullptr;
+        pFrame->DestroyWindow();
+    }
+    if (m_bScriptEngineCreated)
+    {
+        BasicDestroyEngine();
+        m_bScriptEngineCreated = FALSE;
+    }
+    if (BasicGetTerminalFont() == static_cast<HFONT>(m_terminalFont))
+        BasicSetTerminalFont(nullptr);
+}
+
+void CTarvikApp::StartScripting()
+{
+    CreateScriptEditWnd();
+    m_bScriptEngineCreated = BasicCreateEngine(AfxGetInstanceHandle());
+    ASSERT(m_bScriptEngineCreated);
+    RegisterScriptExtensions();
+}

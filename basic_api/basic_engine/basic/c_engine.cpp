@@ -1,0 +1,74 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Script engine: the engine object's built-in registrations and the registration rules.
+#include "basic/c_engine.h"
+
+#include <cstring>
+
+namespace
+{
+struct BuiltinFunction
+{
+    const char* pszName;
+    int32_t nArgCount;
+};
+
+// In the order the engine registers them.
+const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
+    {"sqr", 1},       {"hypot", 2},      {"abs", 1},       {"sin", 1},        {"cos", 1},
+    {"tan", 1},       {"atan", 1},       {"asin", 1},      {"acos", 1},       {"atan2", 2},
+    {"degtorad", 1},  {"radtodeg", 1},   {"exp", 1},       {"log", 1},        {"log10", 1},
+    {"len", 1},       {"instr", 2},      {"mid", 3},       {"left", 2},       {"right", 2},
+    {"rtrim", 1},     {"ltrim", 1},      {"trim", 1},      {"ucase", 1},      {"lcase", 1},
+    {"chr", -1},      {"asc", 1},        {"IsInteger", 1}, {"IsFloating", 1}, {"IsString", 1},
+    {"AsInteger", 1}, {"AsFloating", 1}, {"AsString", 1},
+};
+} // namespace
+
+c_engine::c_engine()
+{
+    AddIntegerConstant("TRUE", 1);
+    AddIntegerConstant("FALSE", 0);
+    AddFloatingConstant("pi", 3.141592653589793);
+    for (const BuiltinFunction& function : kBuiltinFunctions)
+        AddExtensionFunction(function.pszName, function.nArgCount, nullptr);
+}
+
+c_engine::~c_engine() = default;
+
+int c_engine::IsNameTaken(const char* pszName)
+{
+    return IsConstant(pszName) || IsExtensionFunction(pszName) || IsHostObject(pszName);
+}
+
+int c_engine::AddConstant(const BasicVariant& value)
+{
+    if (IsNameTaken(value.GetName()))
+        return 0;
+    return m_constants.Add(value);
+}
+
+int c_engine::AddIntegerConstant(const char* pszName, int32_t nValue)
+{
+    if (!pszName)
+        return 0;
+    BasicVariant value(nValue);
+    value.SetName(pszName);
+    return AddConstant(value);
+}
+
+int c_engine::AddFloatingConstant(const char* pszName, double dValue)
+{
+    if (!pszName)
+        return 0;
+    BasicVariant value;
+    value.SetFloating(dValue);
+    value.SetName(pszName);
+    return AddConstant(value);
+}
+
+int c_engine::AddExtensionFunction(const char* pszName, int32_t nArgCount, BasicExtensionProc pProc)
+{
+    if (!pszName || std::strlen(pszName) > BasicVariant::kMaxNameLength || IsNameTaken(pszName))
+        return 0;
+    return m_functions.Add(nArgCount < -1 ? -1 : nArgCount, pszName, pProc);
+}
