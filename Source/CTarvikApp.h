@@ -18,6 +18,7 @@
 class APreferenceStore;
 class ASyntaxClass;
 class ATraceFile;
+class AStatusBar;
 class CMainFrame;
 class CMultiDocTemplate;
 
@@ -155,6 +156,8 @@ public:
     const CString& GetNextDocumentName() const { return m_strNextDocumentName; }
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    // The main frame's status bar; null without a main frame or before its bar exists.
+    AStatusBar* GetStatusBar() const;
     // Called by a main frame as it goes, so no pointer to it or to its preference store stays.
     void ForgetMainFrame(CMainFrame* pFrame, APreferenceStore* pStore)
     {
