@@ -43,7 +43,9 @@ CWnd* CWindowManager::TabWindowOf(HWND hChild)
     CWnd* pChild = CWnd::FromHandlePermanent(hChild);
     if (pChild == nullptr)
         return nullptr;
-    CWnd* pPane = pChild->GetDlgItem(AFX_IDW_PANE_FIRST);
+    // Only a window with its own CWnd object keeps the same pointer from creation to destruction.
+    const HWND hPane = ::GetDlgItem(hChild, AFX_IDW_PANE_FIRST);
+    CWnd* pPane = hPane ? CWnd::FromHandlePermanent(hPane) : nullptr;
     return pPane ? pPane : pChild;
 }
 

@@ -36,7 +36,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The window of a child that stands for it in the tab bar: its first pane, else the child.
+    // The window of a child that stands for it in the tab bar: its first pane (a view or the
+    // splitter of its views), else the child itself.
     static CWnd* TabWindowOf(HWND hChild);
 
     CMDIFrameWnd* m_pFrame = nullptr;

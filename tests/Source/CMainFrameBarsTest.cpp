@@ -73,6 +73,7 @@ TEST_F(CMainFrameBarsTest, EveryToolBarButtonShowsAPictureFromItsBitmap)
 TEST_F(CMainFrameBarsTest, StatusBarHasTheMainWindowsPanes)
 {
     CTarvikApp app;
+    EXPECT_EQ(app.GetStatusBar(), nullptr) << "no main frame yet";
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* pFrame = app.GetMainFrame();
     AStatusBar* pBar = pFrame->GetStatusBar();
