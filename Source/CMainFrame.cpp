@@ -83,6 +83,7 @@ CMainFrame::~CMainFrame()
 {
     ReleaseWorkBar();
     EndFullScreen();
+    ReleaseTransferManager();
     delete m_pFullScreenBar;
     if (auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp()))
         pApp->ForgetMainFrame(this, m_pPreferenceStore);
@@ -125,11 +126,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ToolBarAt(i)->SetBarStyle(ToolBarAt(i)->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     if (!CreateDockingBars() || !CreateWorkBarDialog())
         return -1;
+    CreateTransferManager();
     DockBars();
-
-    if (m_pPreferenceStore)
-        MakeEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
-                       m_pPreferenceStore->GetSettings().m_sEditorFontType);
+    if (!CreateFieldChooser())
+        return -1;
 
     CString strProduct;
     CString strFile;
@@ -137,6 +137,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CString strIdle;
     strIdle.Format(LoadText(540, "TarvikSQL %s"), strFile);
     SetStatusText(strIdle);
+    CreateWindowTabs();
+    if (m_pPreferenceStore)
+        MakeEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
+                       m_pPreferenceStore->GetSettings().m_sEditorFontType);
     BuildEditorContextMenu();
     return 0;
 }
@@ -144,14 +148,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 BOOL CMainFrame::CreateToolBars()
 {
     const UINT ids[4] = {kMainToolBar, kDebugToolBar, kObjectToolBar, kToolsToolBar};
-    CToolBar* bars[4] = {&m_wndToolBar, &m_wndDebugBar, &m_wndObjectBar, &m_wndToolsBar};
+    const UINT bitmaps[4] = {352, 397, 358, 359};
+    AToolBar* bars[4] = {&m_wndToolBar, &m_wndDebugBar, &m_wndObjectBar, &m_wndToolsBar};
     for (int i = 0; i < 4; ++i)
     {
-        // The bitmaps of the toolbars come with their images; until then the buttons are blank.
         if (!bars[i]->CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
                                AFX_IDW_TOOLBAR) ||
             !bars[i]->LoadToolBar(ids[i]))
             return FALSE;
+        bars[i]->LoadButtonImages(bitmaps[i]);
     }
     m_wndToolBar.GetToolBarCtrl().SetExtendedStyle(TBSTYLE_EX_DRAWDDARROWS);
     const int nFind = m_wndToolBar.CommandToIndex(ID_EDIT_FIND);
@@ -179,7 +184,7 @@ BOOL CMainFrame::CreateReBar()
                                CBRS_BORDER_BOTTOM,
                            AFX_IDW_REBAR))
         return FALSE;
-    for (CToolBar* pBar : {&m_wndToolBar, &m_wndObjectBar, &m_wndToolsBar, &m_wndDebugBar})
+    for (AToolBar* pBar : {&m_wndToolBar, &m_wndObjectBar, &m_wndToolsBar, &m_wndDebugBar})
         if (!m_wndReBar.AddBar(pBar, nullptr, nullptr, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP))
             return FALSE;
     return TRUE;
@@ -187,9 +192,10 @@ BOOL CMainFrame::CreateReBar()
 
 BOOL CMainFrame::CreateStatusBar()
 {
-    if (!m_wndStatusBar.Create(this) ||
-        !m_wndStatusBar.SetIndicators(kStatusIndicators, int(std::size(kStatusIndicators))))
+    if (!m_wndStatusBar.CreateStatusBar(this, kStatusIndicators, int(std::size(kStatusIndicators)),
+                                        SBPS_STRETCH))
         return FALSE;
+    SetupStatusPanes();
     return TRUE;
 }
 
@@ -236,16 +242,20 @@ void CMainFrame::DockBars()
 {
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndWorkBar, AFX_IDW_DOCKBAR_LEFT);
-    // The output bar opens the bottom row; the debugger bars join it, in this order.
+    // The output bar opens the bottom row; the debugger bars join it, in this order. A bar docked
+    // at a rectangle goes after the bars that start left of it, so each one is docked just right
+    // of the bar before it, in that bar's row.
     DockControlBar(&m_wndOutputBar, AFX_IDW_DOCKBAR_BOTTOM);
     RecalcLayout();
+    ADockingBar* pPrevious = &m_wndOutputBar;
     for (ADockingBar* pBar : {&m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
     {
         CRect rect;
-        m_wndOutputBar.GetWindowRect(&rect);
+        pPrevious->GetWindowRect(&rect);
         rect.OffsetRect(1, 0);
         DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
         RecalcLayout();
+        pPrevious = pBar;
     }
     for (ADockingBar* pBar :
          {(ADockingBar*)&m_wndOutputBar, &m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
@@ -337,7 +347,7 @@ BOOL CMainFrame::IsCommandEnabled(UINT nID) const
     return it != m_commandFlags.end() && it->second != 0;
 }
 
-CToolBar* CMainFrame::GetToolBar(UINT nID)
+AToolBar* CMainFrame::GetToolBar(UINT nID)
 {
     switch (nID)
     {
@@ -354,9 +364,9 @@ CToolBar* CMainFrame::GetToolBar(UINT nID)
     }
 }
 
-CToolBar* CMainFrame::ToolBarAt(int nIndex)
+AToolBar* CMainFrame::ToolBarAt(int nIndex)
 {
-    CToolBar* bars[4] = {&m_wndToolBar, &m_wndToolsBar, &m_wndObjectBar, &m_wndDebugBar};
+    AToolBar* bars[4] = {&m_wndToolBar, &m_wndToolsBar, &m_wndObjectBar, &m_wndDebugBar};
     return bars[nIndex];
 }
 
@@ -499,7 +509,7 @@ void CMainFrame::StartFullScreen()
     ShowOutputBar(FALSE);
     for (int i = 0; i < 4; ++i)
     {
-        CToolBar* pBar = ToolBarAt(i);
+        AToolBar* pBar = ToolBarAt(i);
         m_toolBarsWereVisible[i] = pBar->GetSafeHwnd() && pBar->IsWindowVisible() ? 1 : 0;
         if (pBar->GetSafeHwnd())
             pBar->ShowWindow(SW_HIDE);
@@ -509,7 +519,7 @@ void CMainFrame::StartFullScreen()
         m_wndStatusBar.ShowWindow(SW_HIDE);
 
     delete m_pFullScreenBar;
-    m_pFullScreenBar = new CToolBar;
+    m_pFullScreenBar = new AToolBar;
     if (m_pFullScreenBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM,
                                  AFX_IDW_TOOLBAR) &&
         m_pFullScreenBar->LoadToolBar(kFullScreenToolBar))
@@ -517,6 +527,7 @@ void CMainFrame::StartFullScreen()
         m_pFullScreenBar->SetBarStyle(m_pFullScreenBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
                                       CBRS_SIZE_DYNAMIC);
         m_pFullScreenBar->ModifyStyle(0, TBSTYLE_FLAT);
+        m_pFullScreenBar->LoadButtonImages(361);
         m_pFullScreenBar->EnableDocking(0);
     }
     else

@@ -10,11 +10,14 @@
 #include "AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "BCMenu/BCMenu.h"
+#include "AStatusBar.h"
+#include "AToolBar.h"
+#include "TabView/CViewManager.h"
+#include "TabView/CWindowManager.h"
 #include "core/CStringArray.h"
+#include "ui/CDialogBar.h"
 #include "ui/CMDIFrameWnd.h"
 #include "ui/CReBar.h"
-#include "ui/CStatusBar.h"
-#include "ui/CToolBar.h"
 #include "ui/WinGdi.h"
 
 #include <initializer_list>
@@ -23,6 +26,7 @@
 
 class APreferenceStore;
 class CView;
+class CTransferManagerDlg;
 
 class CMainFrame : public CMDIFrameWnd
 {
@@ -33,6 +37,7 @@ public:
     enum : UINT
     {
         kIdWindowTabs = 295,
+        kIdFieldChooser = 32835,
         kIdShowOutputBar = 32776,
         kIdShowWorkBar = 32786,
         kIdConnectionFolder = 32833,
@@ -73,9 +78,31 @@ public:
     ADockingBar* GetWatchList() { return &m_wndWatchList; }
     ADockingBar* GetBreakpointList() { return &m_wndBreakpoints; }
     ADockingBar* GetCallStack() { return &m_wndCallStack; }
-    CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    AStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    // The status bar once it has been created, else null (the application's accessor).
+    AStatusBar* GetStatusBarPointer() const { return m_pStatusBar; }
     // The toolbar of resource nID (99, 317, 277, 350); null for any other id.
-    CToolBar* GetToolBar(UINT nID);
+    AToolBar* GetToolBar(UINT nID);
+    // The floating toolbar of full-screen mode; null while the mode is off.
+    AToolBar* GetFullScreenBar() const { return m_pFullScreenBar; }
+    CDialogBar* GetFieldChooser() { return &m_wndFieldChooser; }
+
+    // ---- FTP transfer manager ----
+    // Made when the window is created; its window may be missing when it could not be created.
+    CTransferManagerDlg* GetTransferManager() const { return m_pTransferManager; }
+    int GetTransferType() const { return m_nTransferType; }
+
+    // ---- Window tabs ----
+    CViewManager* GetViewManager() { return &m_wndViewManager; }
+    CWindowManager* GetWindowManager() { return &m_windowManager; }
+    BOOL AreWindowTabsOn() const { return m_nWindowTabs != 0; }
+    CMainFrame* SetWindowTabsOn();
+    CMainFrame* SetWindowTabsOff();
+    // After a document was opened or created: the tab bar shows itself when window tabs are on.
+    void RefreshWindowTabs();
+    // Set by the window manager when a child window was created; cleared by RefreshWindowTabs.
+    CMainFrame* SetChildWindowCreated();
+    BOOL IsChildWindowCreated() const { return m_bChildWindowCreated; }
 
     BOOL IsOutputBarVisible() const { return IsBarVisible(m_wndOutputBar); }
     BOOL IsWatchListVisible() const { return IsBarVisible(m_wndWatchList); }
@@ -252,6 +279,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The window manager sees every command and update request before the frame's own routing.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The idle message is the status text once one was set.
     void GetMessageString(UINT nID, CString& rMessage) const override;
 
@@ -282,12 +311,18 @@ private:
     BOOL CreateToolBars();
     BOOL CreateReBar();
     BOOL CreateStatusBar();
+    // Pane modes and colours of the status bar, the record indicator off.
+    void SetupStatusPanes();
     BOOL CreateDockingBars();
+    void CreateTransferManager();
+    void ReleaseTransferManager();
+    BOOL CreateFieldChooser();
+    void CreateWindowTabs();
     void DockBars();
     BOOL IsBarVisible(const CControlBar& bar) const;
     void ShowBar(CControlBar& bar, BOOL bShow);
     // The four toolbars in the order the full-screen mode saves and restores them.
-    CToolBar* ToolBarAt(int nIndex);
+    AToolBar* ToolBarAt(int nIndex);
     void SaveBarStates();
     // Asks to reload the preferences when another program changed preference.xml.
     void CheckPreferenceFile();
@@ -308,19 +343,33 @@ private:
     CView* m_pScriptView = nullptr;
 
     // The toolbars (main, debugger, object, tools) and the floating toolbar of full-screen mode.
-    CToolBar m_wndToolBar;
-    CToolBar m_wndDebugBar;
-    CToolBar m_wndObjectBar;
-    CToolBar m_wndToolsBar;
-    CToolBar* m_pFullScreenBar = nullptr;
+    AToolBar m_wndToolBar;
+    AToolBar m_wndDebugBar;
+    AToolBar m_wndObjectBar;
+    AToolBar m_wndToolsBar;
+    AToolBar* m_pFullScreenBar = nullptr;
     CReBar m_wndReBar;
-    CStatusBar m_wndStatusBar;
+    AStatusBar m_wndStatusBar;
+    AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
     AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
     AOutputBar m_wndOutputBar;
     ADockingBar m_wndWatchList;
     ADockingBar m_wndBreakpoints;
     ADockingBar m_wndCallStack;
+    CDialogBar m_wndFieldChooser;
+
+    // Window tabs: the tab bar, the manager of the MDI client that feeds it, and the tabs flag.
+    CViewManager m_wndViewManager;
+    CWindowManager m_windowManager;
+    int m_nWindowTabs = 0;
+    BOOL m_bChildWindowCreated = FALSE;
+
+    // The FTP transfer manager (deletes itself with its window) and its settings from the profile.
+    CTransferManagerDlg* m_pTransferManager = nullptr;
+    BOOL m_bTransferManagerWindow = FALSE; // its window was made (and will delete it)
+    int m_nTransferType = 2;
+    int m_nShowTransferManager = 0;
 
     std::map<UINT, BYTE> m_commandFlags;
     BOOL m_bBackup = FALSE; // the compare tool's backup switch

@@ -20,6 +20,7 @@
 
 class AConnection;
 class APreferenceStore;
+class AStatusBar;
 class ASyntaxClass;
 class ATraceFile;
 class ATreeElement;
@@ -217,6 +218,8 @@ public:
     int GetNewViewEditorType() const { return m_nNewViewEditorType; }
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    // The main frame's status bar; null without a main frame or before its bar exists.
+    AStatusBar* GetStatusBar() const;
     // Called by a main frame as it goes, so no pointer to it or to its preference store stays.
     void ForgetMainFrame(CMainFrame* pFrame, APreferenceStore* pStore)
     {

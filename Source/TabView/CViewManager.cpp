@@ -1,0 +1,250 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Custom controls and window tabs: the window-tab bar with one tab per open MDI window.
+#include "TabView/CViewManager.h"
+
+#include "CMainFrame.h"
+
+#include "core/AfxRes.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CMDIFrameWnd.h"
+#include "ui/CView.h"
+#include "ui/SystemMetrics.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CViewManager, CControlBar)
+
+BEGIN_MESSAGE_MAP(CViewManager, CControlBar)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_NOTIFY(TCN_SELCHANGE, CViewManager::kIdTabCtrl, OnTabSelChange)
+END_MESSAGE_MAP()
+
+namespace
+{
+const int kTabHeight = 26;
+const int kTabTop = 3;
+} // namespace
+
+CViewManager::CViewManager() = default;
+
+CViewManager::~CViewManager() = default;
+
+BOOL CViewManager::CreateBar(CMDIFrameWnd* pFrame, UINT nID)
+{
+    SOFT_ASSERT(pFrame, return FALSE);
+    m_pFrame = pFrame;
+    CString strTitle;
+    if (!strTitle.LoadString(465))
+        strTitle = "Open File Tabs Bar";
+    if (!Create(strTitle, pFrame, CSize(200, 32), nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM))
+    {
+        TRACE("Failed to create Tab bar\n");
+        return FALSE;
+    }
+    SetBarStyle(GetBarStyle() | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY |
+                CBRS_SIZE_DYNAMIC);
+    EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    pFrame->DockControlBar(this);
+    return TRUE;
+}
+
+BOOL CViewManager::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, UINT nID, DWORD dwStyle)
+{
+    SOFT_ASSERT(pParentWnd, return FALSE);
+    m_dwStyle = dwStyle & CBRS_ALL;
+    m_sizeDefault = m_sizeCurrent = sizeDefault;
+    const DWORD dwWndStyle = (dwStyle & ~CBRS_ALL) | WS_CLIPCHILDREN;
+    if (!CWnd::CreateEx(0, nullptr, lpszTitle, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+        return FALSE;
+    SetBarStyleHelper(m_dwStyle);
+    return TRUE;
+}
+
+int CViewManager::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CControlBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | TCS_TOOLTIPS | TCS_FORCELABELLEFT,
+                          CRect(0, 0, 0, 0), this, kIdTabCtrl))
+        return -1;
+    m_tabCtrl.SetExtendedStyle(TCS_EX_FLATSEPARATORS);
+    return 0;
+}
+
+void CViewManager::OnSize(UINT nType, int cx, int cy)
+{
+    CControlBar::OnSize(nType, cx, cy);
+    if (m_tabCtrl.GetSafeHwnd())
+    {
+        const int x = GetSystemMetrics(SM_CXFRAME) + m_nLeftInset;
+        const int nWidth = cx - 5 * GetSystemMetrics(SM_CXFRAME) - m_nLeftInset;
+        const int y = (m_tabCtrl.GetStyle() & TCS_BOTTOM) ? 0 : kTabTop;
+        m_tabCtrl.SetWindowPos(&wndTop, x, y, std::max(nWidth, 0), kTabHeight, SWP_SHOWWINDOW);
+    }
+    m_sizeCurrent = CSize(cx, cy);
+}
+
+CSize CViewManager::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    if (bStretch)
+        return bHorz ? CSize(32767, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, 32767);
+    CRect rectFrame;
+    if (CWnd* pParent = GetParentFrame())
+        pParent->GetWindowRect(&rectFrame);
+    CRect rectInside(0, 0, 0, 0);
+    CalcInsideRect(rectInside, bHorz);
+    // The tabs need their own height whatever the font says.
+    const int nText = BarTextExtent("Ag").cy + 5 * GetSystemMetrics(SM_CYBORDER) - rectInside.Height();
+    return CSize(rectFrame.Width(), std::max(nText, kTabTop + kTabHeight + 2));
+}
+
+CSize CViewManager::CalcDynamicLayout(int nLength, DWORD dwMode)
+{
+    (void)nLength;
+    if (dwMode & LM_HORZDOCK)
+        return CalcFixedLayout((dwMode & LM_STRETCH) != 0, (dwMode & LM_HORZ) != 0);
+    return m_sizeCurrent.cx > m_sizeDefault.cx ? m_sizeCurrent : m_sizeDefault;
+}
+
+void CViewManager::AddView(LPCTSTR lpszTitle, CWnd* pView)
+{
+    SOFT_ASSERT(pView, return );
+    m_views.push_back(pView);
+    m_titles.Add(lpszTitle ? lpszTitle : "");
+    if (m_tabCtrl.GetSafeHwnd())
+        m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_PARAM, m_tabCtrl.GetItemCount(), lpszTitle ? lpszTitle : "", 0,
+                             reinterpret_cast<LPARAM>(pView));
+}
+
+void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
+{
+    (void)bFlag;
+    if (m_views.empty())
+        return;
+    const int nTab = FindTab(pView);
+    if (nTab >= 0)
+        m_tabCtrl.DeleteItem(nTab);
+    const int nIndex = FindView(pView);
+    if (nIndex < 0)
+        return;
+    m_views.erase(m_views.begin() + nIndex);
+    m_titles.RemoveAt(nIndex);
+    CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_pFrame);
+    if (m_views.empty() && pMain && pMain->AreWindowTabsOn() && GetSafeHwnd())
+        m_pFrame->ShowControlBar(this, FALSE, FALSE);
+}
+
+void CViewManager::RenameView(LPCTSTR lpszTitle, CWnd* pView)
+{
+    if (m_views.empty() || pView == nullptr || pView->GetSafeHwnd() == nullptr)
+        return;
+    const CString strTitle(lpszTitle ? lpszTitle : "");
+    CString strEmpty;
+    if (!strEmpty.LoadString(5054))
+        strEmpty = "emtpy document";
+    if (strTitle == strEmpty)
+        return;
+    const int nTab = FindTab(pView);
+    if (nTab >= 0)
+    {
+        TCITEM item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(strTitle));
+        m_tabCtrl.SetItem(nTab, &item);
+        m_tabCtrl.Invalidate();
+    }
+    const int nIndex = FindView(pView);
+    if (nIndex >= 0)
+        m_titles.SetAt(nIndex, strTitle);
+}
+
+CWnd* CViewManager::GetView(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetViewCount() ? m_views[size_t(nIndex)] : nullptr;
+}
+
+CString CViewManager::GetViewTitle(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetViewCount() ? m_titles[nIndex] : CString();
+}
+
+void CViewManager::ShowIfEnabled()
+{
+    CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_pFrame);
+    if (pMain && pMain->AreWindowTabsOn() && GetSafeHwnd())
+        m_pFrame->ShowControlBar(this, TRUE, FALSE);
+}
+
+void CViewManager::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CMDIChildWnd* pChild = m_pFrame ? m_pFrame->MDIGetActive() : nullptr;
+    if (pChild == nullptr)
+        return;
+    CWnd* pActiveView = pChild->GetActiveView();
+    CWnd* pPane = pChild->GetDlgItem(AFX_IDW_PANE_FIRST);
+    int nSelected = -1;
+    int nPaneIndex = -1;
+    for (int i = 0; i < GetViewCount(); ++i)
+    {
+        CWnd* pView = m_views[size_t(i)];
+        // Until the view contexts name their windows, a tab shows its child window's title.
+        CString strTitle;
+        if (CWnd* pFrameOfView = ChildFrameOf(pView))
+            pFrameOfView->GetWindowText(strTitle);
+        if (strTitle != m_titles[i])
+            RenameView(strTitle, pView);
+        if (pView == pActiveView && pActiveView != nullptr)
+            nSelected = i;
+        if (nPaneIndex < 0 && (pView == pPane || pView == pChild))
+            nPaneIndex = i;
+    }
+    if (nSelected < 0)
+        nSelected = nPaneIndex;
+    if (m_tabCtrl.GetSafeHwnd() && m_tabCtrl.GetCurSel() != nSelected)
+        m_tabCtrl.SetCurSel(nSelected);
+    UpdateChildControls(pTarget, bDisableIfNoHndler);
+}
+
+void CViewManager::OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    (void)pNMHDR;
+    *pResult = 0;
+    const int nTab = m_tabCtrl.GetCurSel();
+    TCITEM item{};
+    item.mask = TCIF_PARAM;
+    if (nTab < 0 || !m_tabCtrl.GetItem(nTab, &item))
+        return;
+    CWnd* pChild = ChildFrameOf(reinterpret_cast<CWnd*>(item.lParam));
+    if (pChild && m_pFrame)
+        m_pFrame->MDIActivate(pChild);
+}
+
+int CViewManager::FindView(const CWnd* pView) const
+{
+    const auto it = std::find(m_views.begin(), m_views.end(), pView);
+    return it == m_views.end() ? -1 : int(it - m_views.begin());
+}
+
+int CViewManager::FindTab(const CWnd* pView) const
+{
+    if (!m_tabCtrl.GetSafeHwnd())
+        return -1;
+    for (int i = 0; i < m_tabCtrl.GetItemCount(); ++i)
+    {
+        TCITEM item{};
+        item.mask = TCIF_PARAM;
+        if (m_tabCtrl.GetItem(i, &item) && reinterpret_cast<const CWnd*>(item.lParam) == pView)
+            return i;
+    }
+    return -1;
+}
+
+CWnd* CViewManager::ChildFrameOf(CWnd* pView)
+{
+    if (pView == nullptr)
+        return nullptr;
+    if (dynamic_cast<CMDIChildWnd*>(pView))
+        return pView;
+    return pView->GetParentFrame();
+}
