@@ -35,6 +35,8 @@ ON_UPDATE_COMMAND_UI(CMainFrame::kIdFullScreen, OnUpdateFullScreen)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnToggleToolbar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
 ON_COMMAND(1174, OnRememberActiveView)
+ON_COMMAND(8795, OnAdaptorKeys)
+ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorKeys)
 ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 // Last, so that the update handlers above and any entry for a single command come first.
@@ -319,6 +321,9 @@ void CMainFrame::CheckPreferenceFile()
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp != nullptr && pApp->ProcessAdaptorKey(pMsg))
+        return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bFullScreen)
         EndFullScreen(); // the key still goes to the focused window
     return CMDIFrameWnd::PreTranslateMessage(pMsg);

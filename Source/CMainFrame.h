@@ -170,6 +170,9 @@ public:
     void SetAdaptorSkipKey(BOOL bSkip) { m_bAdaptorSkipKey = bSkip ? 1 : 0; }
     // Runs the script bound to the key with the captured modifier states (CMainFrameAdaptor.cpp).
     void RunAdaptorForKey(int nKey);
+    // Arms the capture: the keystroke that chose the command is skipped, the next key runs its script.
+    afx_msg void OnAdaptorKeys();
+    afx_msg void OnUpdateAdaptorKeys(CCmdUI* pCmdUI);
 
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus. A command of

@@ -5,3 +5,18 @@
 #include "CMainFrame.h"
 
 void CMainFrame::RunAdaptorForKey(int) {}
+
+void CMainFrame::OnAdaptorKeys()
+{
+    m_bAdaptorMode = 1;
+    m_bAdaptorSkipKey = 1;
+    m_bAdaptorShift = 0;
+    m_bAdaptorAlt = 0;
+    m_bAdaptorControl = 0;
+    m_bAdaptorKeyTaken = 0;
+}
+
+void CMainFrame::OnUpdateAdaptorKeys(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bAdaptorMode);
+}

@@ -57,6 +57,8 @@ public:
     // states; the first other key after the skipped one runs its script and ends the capture)
     // and returns TRUE; FALSE for every other message and when nothing is captured.
     BOOL ProcessAdaptorKey(MSG* pMsg);
+    // Offers key messages to the script hot-key capture before the default pre-translation.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Templates and openers ----
     // Enters a template in the table; past 1024 entries it says so and leaves the table alone.

@@ -40,3 +40,10 @@ BOOL CTarvikApp::ProcessAdaptorKey(MSG* pMsg)
     pFrame->SetAdaptorMode(FALSE);
     return TRUE;
 }
+
+BOOL CTarvikApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (ProcessAdaptorKey(pMsg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(pMsg);
+}
