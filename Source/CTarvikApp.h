@@ -258,6 +258,10 @@ public:
     // engine refuses raises an assertion and the next one goes on.
     void RegisterScriptExtensions();
 
+    // The name on the tab of the window that pWindow belongs to: the first open window whose frame
+    // is pWindow's first sibling or its parent; null when pWindow has no window or none matches.
+    const CString* GetDocumentNameOfWindow(CCmdTarget* pWindow) const;
+
     // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
     static void GetFileNameOfPath(CString strPath, CString& strName);
 

@@ -4,6 +4,7 @@
 #include "CTarvikApp.h"
 
 #include "DBUtilities/AUtil.h"
+#include "ViewContainer.h"
 
 #include "ui/WindowFunctions.h"
 
@@ -56,4 +57,23 @@ void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString& strOwner,
     m_debugUnit.strLine = strLine;
     m_debugUnit.strColumn = strColumn;
     m_debugUnit.nValue = nValue;
+}
+
+const CString* CTarvikApp::GetDocumentNameOfWindow(CCmdTarget* pWindow) const
+{
+    CWnd* pWnd = dynamic_cast<CWnd*>(pWindow);
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr || m_pViewContainerList == nullptr)
+        return nullptr;
+    CWnd* pFirstSibling = pWnd->GetWindow(GW_HWNDFIRST);
+    CWnd* pParent = pWnd->GetParent();
+    const HWND hFirstSibling = pFirstSibling != nullptr ? pFirstSibling->GetSafeHwnd() : nullptr;
+    const HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
+    for (POSITION pos = m_pViewContainerList->GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(m_pViewContainerList->GetNext(pos));
+        const HWND hFrame = pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
+        if (hFrame != nullptr && (hFrame == hFirstSibling || hFrame == hParent))
+            return &pContainer->GetDisplayName();
+    }
+    return nullptr;
 }

@@ -2,7 +2,10 @@
 // Application shell: ViewContainer, one entry of the application's list of open windows.
 #include "ViewContainer.h"
 
+#include "ATreeElement.h"
+#include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/CObList.h"
 #include "ui/CWinApp.h"
@@ -13,6 +16,15 @@ namespace
 CTarvikApp* App()
 {
     return dynamic_cast<CTarvikApp*>(AfxGetApp());
+}
+
+// The work tree's current node, null without a work bar or a node.
+ATreeElement* CurrentNode()
+{
+    CTarvikApp* pApp = App();
+    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame != nullptr ? pFrame->GetWorkBarDlg() : nullptr;
+    return pWorkBar != nullptr ? pWorkBar->GetActiveElement() : nullptr;
 }
 } // namespace
 
@@ -46,15 +58,25 @@ void ViewContainer::Attach(CWnd* pView)
         strPending = pApp->GetNextDocumentName();
         pApp->SetNextDocumentName(CString());
     }
-    // Without a current tree node the default name and element type 0 stay.
+    ATreeElement* pNode = CurrentNode();
     if (!strPending.IsEmpty())
         m_strDisplayName = strPending;
+    else if (pNode != nullptr)
+    {
+        // Without a current tree node the default name and element type 0 stay.
+        m_nElementType = pNode->GetElementType();
+        CString strName = pApp != nullptr && pApp->GetAlterMode() ? pNode->GetObjectName() : CString();
+        if (strName.IsEmpty())
+            strName.LoadString(8668);
+        const CString strSchema = pNode->GetSchema();
+        m_strDisplayName = strSchema.IsEmpty() ? strName : strSchema + "." + strName;
+    }
     if (pApp != nullptr && pApp->GetViewContainerList() != nullptr)
         pApp->GetViewContainerList()->AddHead(this);
     if (pApp != nullptr)
         pApp->SetNextDocumentName(CString());
 
-    m_pConnection = nullptr;
+    m_pConnection = pNode != nullptr ? pNode->GetConnection() : nullptr;
     m_bSplitPane = FALSE;
     m_hIcon = nullptr;
 }
@@ -64,4 +86,22 @@ void ViewContainer::SetObject(const CString& strSchema, const CString& strObject
     m_strSchema = strSchema;
     m_strObjectName = strObject;
     m_strDisplayName = strSchema.IsEmpty() ? strObject : strSchema + "." + strObject;
+}
+
+void ViewContainer::SetTitle(const CString& strName)
+{
+    m_strDisplayName = strName;
+    CTarvikApp* pApp = App();
+    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr)
+        pFrame->GetViewManager()->RenameView(strName, m_pFrame);
+}
+
+void ViewContainer::SetObjectFromSelection()
+{
+    if (ATreeElement* pNode = CurrentNode())
+    {
+        m_strSchema = pNode->GetSchema();
+        m_strObjectName = pNode->GetObjectName();
+    }
 }

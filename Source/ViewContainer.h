@@ -2,9 +2,8 @@
 // Application shell: ViewContainer, the record that describes one open window in the
 // application's list of open windows (CTarvikApp::GetViewContainerList): the window, its frame,
 // its name on the tab, the object and connection it shows. Made and deleted by the window it
-// describes. For now without a work bar: the current tree node is always absent, so a new
-// container takes the pending document name or the default name, element type 0 and no
-// connection; renaming does not yet reach the window tabs.
+// describes. A new container takes the pending document name or, from the work tree's current
+// node, its element type, name and connection.
 #pragma once
 
 #include "core/CObject.h"
@@ -26,7 +25,10 @@ public:
     // clears) the application's pending document name as the display name, else string 5054.
     void Attach(CWnd* pView);
 
-    void SetTitle(const CString& strName) { m_strDisplayName = strName; }
+    // Also renames the window's tab.
+    void SetTitle(const CString& strName);
+    // Takes schema and object name from the work tree's current node (nothing without one).
+    void SetObjectFromSelection();
     // Stores both; the display name becomes "schema.object", or the object without a schema.
     void SetObject(const CString& strSchema, const CString& strObject);
     void SetSplitPane(BOOL bSplit) { m_bSplitPane = bSplit; }
