@@ -177,6 +177,8 @@ public:
     // The line end of the EndOfLine preference flags, tested in the order Auto, DOS, UNIX, MAC
     // (Auto and DOS give CR LF); empty when none is "1".
     CString GetLineEnd(const APreferenceSettings& settings);
+    // The same from the application's preferences; the empty text before they are loaded.
+    CString GetLineEnd();
     // Removes every LF and then every CR.
     void RemoveLineBreaks(CString& text);
     // The style of the line end of the view's text buffer ("\r\n" 1, "\n" 2, "\r" 3); -1 without a

@@ -5,6 +5,9 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
+
+#include "CTarvikApp.h"
 
 void AUtil::NormalizeLineEnds(CString& text)
 {
@@ -115,4 +118,11 @@ CString AUtil::GetBufferLineEnding(CCrystalTextBuffer* pBuffer)
 CString AUtil::GetViewLineEnding(CCrystalTextView* pView)
 {
     return pView != nullptr ? GetBufferLineEnding(pView->LocateTextBuffer()) : CString();
+}
+
+CString AUtil::GetLineEnd()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
+    return pStore != nullptr ? GetLineEnd(pStore->GetSettings()) : CString();
 }

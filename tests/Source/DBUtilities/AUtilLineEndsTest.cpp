@@ -64,6 +64,7 @@ TEST(AUtilLineEndsTest, PreferenceFlagsDecideInOrder)
     EXPECT_EQ(AUtil().GetLineEnd(settings), CString("\r\n"));
     settings.m_sEndOfLineAuto = settings.m_sEndOfLineUNIX = settings.m_sEndOfLineMAC = "0";
     EXPECT_EQ(AUtil().GetLineEnd(settings), CString());
+    EXPECT_EQ(AUtil().GetLineEnd(), CString()) << "no application, no preferences";
 }
 
 TEST(AUtilLineEndsTest, RemoveLineBreaksStripsTheMessageEnd)
