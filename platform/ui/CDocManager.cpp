@@ -64,30 +64,16 @@ namespace
 CString templateFilter(CDocTemplate* pTemplate, CString* pDefExt)
 {
     CString name;
-    CString exts;
-    if (!pTemplate->GetDocString(name, CDocTemplate::filterName) || name.IsEmpty() ||
-        !pTemplate->GetDocString(exts, CDocTemplate::filterExt) || exts.IsEmpty())
+    if (!pTemplate->GetDocString(name, CDocTemplate::filterName) || name.IsEmpty())
         return CString();
     CString patterns;
-    int start = 0;
-    while (start <= exts.GetLength())
+    for (const CString& ext : pTemplate->GetFilterExtensions())
     {
-        int end = exts.Find(';', start);
-        if (end < 0)
-            end = exts.GetLength();
-        CString ext = exts.Mid(start, end - start);
-        ext.Trim();
-        if (ext.Left(1) == "*")
-            ext = ext.Mid(1);
-        if (!ext.IsEmpty())
-        {
-            if (pDefExt->IsEmpty())
-                *pDefExt = ext.Left(1) == "." ? ext.Mid(1) : ext;
-            if (!patterns.IsEmpty())
-                patterns += ";";
-            patterns += "*" + ext;
-        }
-        start = end + 1;
+        if (pDefExt->IsEmpty())
+            *pDefExt = ext.Left(1) == "." ? ext.Mid(1) : ext;
+        if (!patterns.IsEmpty())
+            patterns += ";";
+        patterns += "*" + ext;
     }
     return patterns.IsEmpty() ? CString() : name + "|" + patterns + "|";
 }

@@ -138,24 +138,31 @@ CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocum
             return yesAlreadyOpen;
         }
     }
-    CString exts;
-    if (GetDocString(exts, filterExt) && !exts.IsEmpty())
-    {
-        int start = 0;
-        while (start <= exts.GetLength())
-        {
-            int end = exts.Find(';', start);
-            if (end < 0)
-                end = exts.GetLength();
-            CString ext = exts.Mid(start, end - start);
-            ext.Trim();
-            if (ext.Left(1) == "*")
-                ext = ext.Mid(1);
-            if (!ext.IsEmpty() && path.GetLength() > ext.GetLength() &&
-                path.Right(ext.GetLength()).CompareNoCase(ext) == 0)
-                return yesAttemptNative;
-            start = end + 1;
-        }
-    }
+    for (const CString& ext : GetFilterExtensions())
+        if (path.GetLength() > ext.GetLength() && path.Right(ext.GetLength()).CompareNoCase(ext) == 0)
+            return yesAttemptNative;
     return yesAttemptForeign;
+}
+
+std::vector<CString> CDocTemplate::GetFilterExtensions() const
+{
+    std::vector<CString> extensions;
+    CString exts;
+    if (!GetDocString(exts, filterExt))
+        return extensions;
+    int start = 0;
+    while (start <= exts.GetLength())
+    {
+        int end = exts.Find(';', start);
+        if (end < 0)
+            end = exts.GetLength();
+        CString ext = exts.Mid(start, end - start);
+        ext.Trim();
+        if (ext.Left(1) == "*")
+            ext = ext.Mid(1);
+        if (!ext.IsEmpty())
+            extensions.push_back(ext);
+        start = end + 1;
+    }
+    return extensions;
 }

@@ -5,6 +5,8 @@
 // accelerators and icon. Base of CMultiDocTemplate (MDI) and CSingleDocTemplate (SDI).
 #pragma once
 
+#include <vector>
+
 #include "core/CCmdTarget.h"
 #include "core/Position.h"
 #include "core/CRuntimeClass.h"
@@ -45,6 +47,9 @@ public:
     virtual void LoadTemplate();
     // Field nIndex of the doc string; FALSE (and empty) when the string has fewer fields.
     virtual BOOL GetDocString(CString& rString, enum DocStringIndex nIndex) const;
+    // The extensions of the filterExt field (several separated by ';'), trimmed, a leading '*'
+    // dropped (".sql" from "*.sql"); empty entries left out.
+    std::vector<CString> GetFilterExtensions() const;
 
     // ---- Documents ----
     virtual POSITION GetFirstDocPosition() const = 0;

@@ -80,20 +80,11 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat)
             SetClassesValue(strTypeId + "\\shell\\printto\\command",
                             strQuoted + " /pt \"%1\" \"%2\" \"%3\" \"%4\"");
         }
-        CString strExts;
-        pTemplate->GetDocString(strExts, CDocTemplate::filterExt);
-        // Several extensions are separated by ';'; each is given to this type unless another
-        // program's type has it, which is the user's choice and stays.
-        int nStart = 0;
-        while (nStart <= strExts.GetLength())
+        // Each extension goes to this type unless another program's type has it, which is the
+        // user's choice and stays.
+        for (const CString& strExt : pTemplate->GetFilterExtensions())
         {
-            int nEnd = strExts.Find(';', nStart);
-            if (nEnd < 0)
-                nEnd = strExts.GetLength();
-            CString strExt = strExts.Mid(nStart, nEnd - nStart);
-            strExt.Trim();
-            nStart = nEnd + 1;
-            if (strExt.IsEmpty() || strExt[0] != '.')
+            if (strExt[0] != '.')
                 continue;
             const CString strOwner = ClassOfExtension(strExt);
             if (!strOwner.IsEmpty() && strOwner != strTypeId)
