@@ -5,7 +5,6 @@
 IMPLEMENT_DYNAMIC(AOutputBar, ADockingBar)
 
 BEGIN_MESSAGE_MAP(AOutputBar, ADockingBar)
-ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 AOutputBar::AOutputBar() = default;
@@ -20,18 +19,11 @@ BOOL AOutputBar::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, 
     GetClientRect(&rect);
     const DWORD dwEditStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
                               ES_AUTOVSCROLL | ES_AUTOHSCROLL;
-    return m_wndMessages.Create(dwEditStyle, rect, this, 1);
-}
-
-void AOutputBar::OnSize(UINT nType, int cx, int cy)
-{
-    ADockingBar::OnSize(nType, cx, cy);
-    if (m_wndMessages.GetSafeHwnd())
-    {
-        CRect rect(0, 0, cx, cy);
-        CalcInsideRect(rect, (m_dwStyle & CBRS_ORIENT_HORZ) != 0);
-        m_wndMessages.MoveWindow(&rect);
-    }
+    if (!m_wndMessages.Create(dwEditStyle, rect, this, 1))
+        return FALSE;
+    // The pane fills the bar inside its edges and gripper, wherever the bar docks.
+    SetContentWindow(&m_wndMessages);
+    return TRUE;
 }
 
 void AOutputBar::ShowLine(const CString& strLine)

@@ -52,7 +52,6 @@ public:
     CEdit& GetMessageEdit() { return m_wndMessages; }
 
 protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:

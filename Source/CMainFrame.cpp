@@ -4,6 +4,7 @@
 
 #include "CTarvikApp.h"
 
+#include "ADockingMiniFrame.h"
 #include "AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"
@@ -243,6 +244,8 @@ BOOL CMainFrame::CreateDockingBars()
 void CMainFrame::DockBars()
 {
     EnableDocking(CBRS_ALIGN_ANY);
+    // Floating docking bars take the size the user gives their frame.
+    m_pFloatingFrameClass = RUNTIME_CLASS(ADockingMiniFrame);
     DockControlBar(&m_wndWorkBar, AFX_IDW_DOCKBAR_LEFT);
     // The output bar opens the bottom row; the debugger bars join it, in this order. A bar docked
     // at a rectangle goes after the bars that start left of it, so each one is docked just right

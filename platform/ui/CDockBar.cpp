@@ -278,6 +278,7 @@ void CDockBar::OnSizeParentLayout(AFX_SIZEPARENTPARAMS* pLayout)
         return;
     const DWORD dwAlign = m_dwStyle & CBRS_ALIGN_ANY;
     CRect rect(pLayout->rect);
+    m_rectLayout = rect;
     const BOOL bHorz = IsHorz();
     const int nLength = std::max<int>(bHorz ? rect.Width() : rect.Height(), 0);
     CSize size = LayoutBars(nLength, pLayout->hDWP != nullptr);

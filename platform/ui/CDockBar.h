@@ -43,6 +43,10 @@ public:
     CSize LayoutBars(int nLength, BOOL bMove);
 
     BOOL m_bFloating; // inside a floating frame
+    // The room the frame's last layout offered this dock bar (frame client coordinates); bars
+    // that share a row's length read it while they are asked for their sizes. Empty before the
+    // first layout and in floating frames.
+    CRect m_rectLayout;
     // The bars in order; a null entry ends a row. Entry 0 is always null.
     CPtrArray m_arrBars;
 

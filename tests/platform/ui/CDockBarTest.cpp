@@ -97,6 +97,30 @@ TEST_F(BarsTest, BarsDockOnTheSidesInRowsAndTheViewKeepsTheMiddle)
     EXPECT_EQ(ViewRect().bottom, RectIn(&m_pFrame->m_wndStatusBar, m_pFrame).top);
 }
 
+TEST_F(BarsTest, DockBarKnowsTheRoomItsLastLayoutOffered)
+{
+    // Bars that share a row's length read the room while they are asked for their sizes.
+    CSizingTestBar a;
+    CSizingTestBar b;
+    AddSizingBars(m_pFrame, a, b);
+    m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_LEFT);
+    m_pFrame->DockControlBar(&b, AFX_IDW_DOCKBAR_BOTTOM);
+    auto* pLeft = dynamic_cast<CDockBar*>(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_LEFT));
+    auto* pBottom = dynamic_cast<CDockBar*>(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM));
+    ASSERT_NE(pLeft, nullptr);
+    ASSERT_NE(pBottom, nullptr);
+    EXPECT_TRUE(pBottom->m_rectLayout.IsRectEmpty()) << "no layout yet";
+    m_pFrame->RecalcLayout();
+    CRect rectClient;
+    m_pFrame->GetClientRect(&rectClient);
+    EXPECT_EQ(pBottom->m_rectLayout.Width(), rectClient.Width());
+    EXPECT_EQ(pLeft->m_rectLayout.Height(), ViewRect().Height());
+
+    m_pFrame->MoveWindow(0, 0, 500, 400);
+    m_pFrame->GetClientRect(&rectClient);
+    EXPECT_EQ(pBottom->m_rectLayout.Width(), rectClient.Width()) << "follows the frame's size";
+}
+
 TEST_F(BarsTest, FloatingBarLivesInAMiniFrameThatClosingHidesAndDockingEnds)
 {
     CSizingTestBar a;
