@@ -6,8 +6,8 @@
 """Each picture is an ASCII pixel map, one character per pixel, read through PALETTE.
 
 Rows shorter than 18 characters are filled with '.', missing rows likewise; longer ones are an
-error. A picture can be laid together from pieces with compose(base, (piece, x, y), ...): a '.'
-in a piece keeps what lies below. White (255, 255, 255) is the toolbar's transparent colour, so
+error. A picture can be laid together from sprites with compose(base, (sprite, x, y), ...): a '.'
+in a sprite keeps what lies below. White (255, 255, 255) is the toolbar's transparent colour, so
 the palette never uses it inside a picture; the brightest colour is 254, 254, 254.
 """
 
@@ -69,20 +69,20 @@ def pixmap(text):
     return grid
 
 
-def piece(text):
+def sprite(text):
     """A smaller map laid over a picture by compose(); '.' is see-through."""
     return [line.rstrip() for line in text.strip('\n').split('\n')]
 
 
-def compose(base, *pieces):
+def compose(base, *sprites):
     grid = pixmap(base)
-    for rows, x0, y0 in pieces:
+    for rows, x0, y0 in sprites:
         for dy, row in enumerate(rows):
             for dx, ch in enumerate(row):
                 if ch == '.':
                     continue
                 if ch not in PALETTE:
-                    raise ValueError('piece: no colour %r' % ch)
+                    raise ValueError('sprite: no colour %r' % ch)
                 x, y = x0 + dx, y0 + dy
                 if 0 <= x < SIZE and 0 <= y < SIZE:
                     grid[y][x] = ch
@@ -111,7 +111,7 @@ PAGE = """
 ...KKKKKKKKKKKK...
 """
 
-TEXT_PAGE = compose(PAGE, (piece("""
+TEXT_PAGE = compose(PAGE, (sprite("""
 kkkk
 .
 kkkkkkk
@@ -180,7 +180,7 @@ DISK = """
 .KKKKKKKKKKKKKKK..
 """
 
-SMALL_DISK = piece("""
+SMALL_DISK = sprite("""
 KKKKKKKKK
 KBKWWWKBK
 KBKkkkKBK
@@ -209,17 +209,6 @@ BOX = """
 ......KKKKKK......
 """
 
-SMALL_BOX = piece("""
-....KK....
-..KKttKK..
-KKttttttKK
-KtKKttKKOK
-KtttKKOOOK
-KtttTKOOOK
-KKttTKOOKK
-..KKKKKK..
-""")
-
 CYLINDER = """
 ..................
 .....KKKKKKKK.....
@@ -241,7 +230,7 @@ CYLINDER = """
 .....KKKKKKKK.....
 """
 
-SMALL_CYLINDER = piece("""
+SMALL_CYLINDER = sprite("""
 ..KKKKK..
 KKbbbbbKK
 KbbbbbbbK
@@ -292,7 +281,7 @@ MAGNIFIER = """
 ..............KK..
 """
 
-SMALL_MAGNIFIER = piece("""
+SMALL_MAGNIFIER = sprite("""
 ..KKKK....
 .KccccK...
 KcWccccK..
@@ -306,7 +295,7 @@ KccccccK..
 ........K.
 """)
 
-GREEN_TRIANGLE = piece("""
+GREEN_TRIANGLE = sprite("""
 KK.....
 KeKK...
 KeEEKK.
@@ -353,38 +342,12 @@ RED_DOT = """
 ......KKKKKK......
 """
 
-SMALL_RED_DOT = piece("""
+SMALL_RED_DOT = sprite("""
 .KKK.
 KrRRK
 KRRMK
 KRMMK
 .KKK.
-""")
-
-GREEN_PLUS = piece("""
-...KKKK...
-...KeEK...
-...KeEK...
-KKKKeEKKKK
-KeeeeEEEEK
-KEEEEEEEFK
-KKKKEFKKKK
-...KEFK...
-...KEFK...
-...KKKK...
-""")
-
-RED_CROSS = piece("""
-KKK....KKK
-KrRK..KrRK
-.KrRKKrRK.
-..KrRrRK..
-...KRRK...
-..KrRRMK..
-.KrRKKRMK.
-KrRK..KRMK
-KRK....KMK
-KKK....KKK
 """)
 
 WINDOW = """
@@ -406,7 +369,7 @@ WINDOW = """
 .KKKKKKKKKKKKKKKK.
 """
 
-GEAR = piece("""
+GEAR = sprite("""
 .....KKK.....
 ..KK.KgK.KK..
 .KgGKKgKKgGK.
@@ -425,7 +388,7 @@ KKKgK...KGKKK
 
 # --- Main toolbar (toolbar 99, bitmap 352) -----------------------------------------------------
 
-NEW_FILE = compose(PAGE, (piece("""
+NEW_FILE = compose(PAGE, (sprite("""
 .y.
 yYy
 .y.
@@ -435,7 +398,7 @@ OPEN_FILE = pixmap(OPEN_FOLDER)
 
 SAVE = pixmap(DISK)
 
-SAVE_DOCUMENT = compose(PAGE, (SMALL_DISK, 9, 10), (piece("""
+SAVE_DOCUMENT = compose(PAGE, (SMALL_DISK, 9, 10), (sprite("""
 kkkk
 .
 kkkkkk
@@ -443,7 +406,7 @@ kkkkkk
 kkkkk
 """), 5, 6))
 
-NEW_PROJECT = compose(BOX, (piece("""
+NEW_PROJECT = compose(BOX, (sprite("""
 ...y...
 ...Y...
 .yYWYy.
@@ -451,7 +414,7 @@ NEW_PROJECT = compose(BOX, (piece("""
 ...y...
 """), 11, 0))
 
-OPEN_PROJECT = compose(BOX, (piece("""
+OPEN_PROJECT = compose(BOX, (sprite("""
 KKKK......
 KyyyKKKKK.
 KYKKKKKKKK
@@ -462,7 +425,7 @@ KKKKKKKKK.
 
 SAVE_PROJECT = compose(BOX, (SMALL_DISK, 9, 10))
 
-CONNECT = compose(SMALL_CYLINDER_LEFT, (piece("""
+CONNECT = compose(SMALL_CYLINDER_LEFT, (sprite("""
 ......K.K.
 ......K.K.
 .....KKKKK
@@ -473,13 +436,13 @@ CONNECT = compose(SMALL_CYLINDER_LEFT, (piece("""
 .......K..
 ......K...
 KKKKKK....
-"""), 8, 5), (piece("""
+"""), 8, 5), (sprite("""
 KKK
 """), 11, 15))
 
 CONNECTION_FOLDER = compose(CLOSED_FOLDER, (SMALL_CYLINDER, 9, 7))
 
-DISCONNECT = compose(CONNECT, (piece("""
+DISCONNECT = compose(CONNECT, (sprite("""
 KKK..KKK
 KrRKKrRK
 .KrRrRK.
@@ -489,7 +452,7 @@ KrRKKRMK
 KKK..KKK
 """), 10, 11))
 
-SQL_EDITOR = compose(PAGE, (piece("""
+SQL_EDITOR = compose(PAGE, (sprite("""
 KKKKKKKKKKKKKKKK
 KBBBBBBBBBBBBBBK
 KBWWWBBWWBBWBBBK
@@ -541,7 +504,7 @@ EXPLAIN_PLAN = pixmap("""
 .......KKKK.......
 """)
 
-WORK_BAR = compose(WINDOW, (piece("""
+WORK_BAR = compose(WINDOW, (sprite("""
 KKKKK
 bbbbK
 BBBBK
@@ -554,7 +517,7 @@ BBBBK
 bbbbK
 """), 2, 5))
 
-OUTPUT_BAR = compose(WINDOW, (piece("""
+OUTPUT_BAR = compose(WINDOW, (sprite("""
 KKKKKKKKKKKKKK
 ggggggggggggGg
 kkkkkkk.......
@@ -580,7 +543,7 @@ KBKBK........KBKBK
 KBBK..........KBBK
 KBBBK........KBBBK
 KKKKKK......KKKKKK
-""", (piece("""
+""", (sprite("""
 KKKKKK
 KbbbbK
 KWWWWK
@@ -711,7 +674,7 @@ FIND_IN_FILES = compose(CLOSED_FOLDER, (SMALL_MAGNIFIER, 8, 6))
 
 FIND = pixmap(MAGNIFIER)
 
-REPLACE = compose(TEXT_PAGE, (piece("""
+REPLACE = compose(TEXT_PAGE, (sprite("""
 ......KK.
 .....KyrK
 ....KyYK.
@@ -763,22 +726,7 @@ CODE_LINES = """
 ...kkkkk..........
 """
 
-BUG = piece("""
-..K.....K...
-...K...K....
-....KKK.....
-...KkkkK....
-K.KRRKRRK.K.
-.KKRRKRRKK..
-..KRKKKRK...
-KKKRRKRRKKK.
-..KRRKRRK...
-.KKRKKKRKK..
-K..KRKRK..K.
-....KKK.....
-""")
-
-RUN_DEBUGGER = compose(BIG_GREEN_TRIANGLE, (piece("""
+RUN_DEBUGGER = compose(BIG_GREEN_TRIANGLE, (sprite("""
 .K.....K.
 ..K...K..
 ...KKK...
@@ -811,7 +759,7 @@ KK...........K....
 ...kkkkkkkkk......
 """)
 
-STEP_OVER = compose(CODE_LINES, (piece("""
+STEP_OVER = compose(CODE_LINES, (sprite("""
 ....KKKKKK....
 ..KKbbbbbbKK..
 .KbbBKKKKBBbK.
@@ -864,7 +812,7 @@ AUTO_STEP_OVER = compose(STEP_OVER, (GREEN_TRIANGLE, 11, 10))
 
 AUTO_STEP_INTO = compose(STEP_INTO, (GREEN_TRIANGLE, 11, 10))
 
-EVALUATE = compose("", (piece("""
+EVALUATE = compose("", (sprite("""
 ..KKKKKKK..
 .KccccccccK
 KcWWcccccccK
@@ -884,7 +832,7 @@ KccccccccccK
 
 TOGGLE_BREAKPOINT = pixmap(RED_DOT)
 
-WATCH_WINDOW = compose(WINDOW, (piece("""
+WATCH_WINDOW = compose(WINDOW, (sprite("""
 .KKK...KKK.
 KcWcKKKcWcK
 KccckKKcccK
@@ -892,7 +840,7 @@ KcccK.KcccK
 .KKK...KKK.
 """), 3, 7))
 
-BREAKPOINT_WINDOW = compose(WINDOW, (SMALL_RED_DOT, 2, 5), (SMALL_RED_DOT, 2, 10), (piece("""
+BREAKPOINT_WINDOW = compose(WINDOW, (SMALL_RED_DOT, 2, 5), (SMALL_RED_DOT, 2, 10), (sprite("""
 kkkkkkk
 .
 .
@@ -924,7 +872,7 @@ KKKKKKKKKKKKKKKK..
 
 # --- Object toolbar (toolbar 277, bitmap 358) ------------------------------------------------
 
-ADD_OBJECT = compose("", (piece("""
+ADD_OBJECT = compose("", (sprite("""
 .....KKKKKK.....
 .....KeEEEK.....
 .....KeEEEK.....
@@ -962,7 +910,7 @@ ALTER_OBJECT = pixmap("""
 ..KKK.............
 """)
 
-DROP_OBJECT = compose("", (piece("""
+DROP_OBJECT = compose("", (sprite("""
 KKKK......KKKK
 KrRRK....KrRRK
 KrRRRK..KrRRMK
@@ -1039,7 +987,7 @@ KWWWWKWWWWWKWWWWK.
 KKKKKKKKKKKKKKKKK.
 """)
 
-EXTRACT = compose(TEXT_PAGE, (piece("""
+EXTRACT = compose(TEXT_PAGE, (sprite("""
 ....K...
 ....KK..
 KKKKKeK.
@@ -1052,7 +1000,7 @@ KKKKKFK.
 
 OBJECT_FINDER = compose(CYLINDER, (SMALL_MAGNIFIER, 7, 7))
 
-COMPILE = compose("", (GEAR, 0, 5), (piece("""
+COMPILE = compose("", (GEAR, 0, 5), (sprite("""
 ..KKKK....
 .KgggGKK..
 KgWggGGGK.
@@ -1067,7 +1015,7 @@ KgWggGGGK.
 
 # --- Tools toolbar (toolbar 350, bitmap 359) --------------------------------------------------
 
-SOURCE_CHECK = compose(CODE_LINES, (piece("""
+SOURCE_CHECK = compose(CODE_LINES, (sprite("""
 ...........KK
 ..........KeK
 .........KeEK
@@ -1101,7 +1049,7 @@ PROFILER = pixmap("""
 ......KKKKKKK.....
 """)
 
-DEBUGGER = compose("", (piece("""
+DEBUGGER = compose("", (sprite("""
 ..K.........K..
 ...K.......K...
 ....KKKKKKK....
@@ -1157,7 +1105,7 @@ KBBBBBBBBBK.......
 KKKKKKKKKKK.......
 """)
 
-DATABASE_SIZE = compose(CYLINDER, (piece("""
+DATABASE_SIZE = compose(CYLINDER, (sprite("""
 KKKKK
 KyyyK
 KYkkK
@@ -1253,7 +1201,7 @@ KWWWWWK...KWWWWWK.
 KKKKKKK...KKKKKKK.
 """)
 
-FTP = compose("", (piece("""
+FTP = compose("", (sprite("""
 ....KKKKK....
 ..KKbEEbbKK..
 .KbEEEEbbbbK.
@@ -1267,7 +1215,7 @@ KEEEbbbbbbbbK
 .KbEbbbbbbbK.
 ..KKbbbbbKK..
 ....KKKKK....
-"""), 0, 1), (piece("""
+"""), 0, 1), (sprite("""
 ..K..
 .KeK.
 KeEEK
@@ -1276,7 +1224,7 @@ KKEKK
 .KEK.
 .KEK.
 .KKK.
-"""), 8, 9), (piece("""
+"""), 8, 9), (sprite("""
 .KKK.
 .KbK.
 .KBK.
@@ -1288,6 +1236,8 @@ KbBBK
 """), 13, 9))
 
 
+# The pictures follow the BUTTON lines of the toolbar resources in Source/Resources/scripts/99.rc,
+# separators left out; a button added there needs its picture here at the same place.
 TOOLBARS = [
     # (bitmap, toolbar resource, images in button order)
     (352, 99, [
@@ -1371,7 +1321,7 @@ def main():
     for bitmap, toolbar, pictures in TOOLBARS:
         path = os.path.join(folder, '%d.png' % bitmap)
         write_png(path, strip_rows(pictures))
-        print('%s: %d images for toolbar %d' % (os.path.relpath(path, root), len(pictures), toolbar))
+        print('%s: %d image(s) for toolbar %d' % (os.path.relpath(path, root), len(pictures), toolbar))
         if args.preview:
             os.makedirs(args.preview, exist_ok=True)
             for first in range(0, len(pictures), 8):
