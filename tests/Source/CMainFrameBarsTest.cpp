@@ -66,6 +66,7 @@ TEST_F(CMainFrameBarsTest, EveryToolBarButtonShowsAPictureFromItsBitmap)
             EXPECT_LT(DrawnPixels(pFrame, pList, iImage), 18 * 18) << "white stays transparent: " << nID;
         }
         EXPECT_GT(nButtons, 0) << nID;
+        EXPECT_EQ(pList->GetImageCount(), nButtons) << "one image per button: toolbar " << nID;
     }
     pFrame->DestroyWindow();
 }
