@@ -48,6 +48,21 @@ public:
     // HTMLHELP switches and opens a project file; always TRUE.
     BOOL ProcessShellCommand(const std::vector<CString>& words);
 
+    // ---- Commands ----
+    // File New: forgets the form element unless an opener asked to keep it, then a new editor.
+    afx_msg void OnFileNew();
+    // Shows the about dialog.
+    afx_msg void OnAppAbout();
+    // The recent-file list is filled only from the first item of its menu.
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    // Reads and clears the flag SetFormElement(element, TRUE) set.
+    BOOL TakeKeepFormElement()
+    {
+        const BOOL bKeep = m_bKeepFormElement;
+        m_bKeepFormElement = FALSE;
+        return bKeep;
+    }
+
     // ---- Messages ----
     void ShowMessage(const char* pszText);
     int ShowMessageBox(CString strText, UINT nType);
@@ -266,6 +281,8 @@ public:
     static void GetFileNameOfPath(CString strPath, CString& strName);
 
 protected:
+    DECLARE_MESSAGE_MAP()
+
     // Hands the words of a later start to the running program.
     static void ReceiveCommandLine(const CString& strFolder, const CStringArray& words);
 

@@ -6,6 +6,7 @@
 
 #include "core/AfxRes.h"
 #include "core/Diagnostics.h"
+#include "core/MessageMap.h"
 #include "core/StringTable.h"
 #include "ui/CGdiObject.h"
 #include "ui/CResourceManager.h"
@@ -26,6 +27,12 @@ using tarvik::ui::CallOnUiThread;
 using tarvik::ui::UiThread;
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+END_MESSAGE_MAP()
 
 int __argc = 0;
 char** __argv = nullptr;

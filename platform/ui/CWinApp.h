@@ -139,15 +139,20 @@ public:
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
     virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = HH_HELP_CONTEXT);
 
-    // Command handlers a program maps to ID_FILE_NEW, ID_FILE_OPEN and ID_FILE_MRU_FILE1..16.
+    // Command handlers a program maps to ID_FILE_NEW and ID_FILE_OPEN.
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
+    // The application's own map takes ID_APP_EXIT (closes the main window, which asks to save as
+    // closing it by hand does), ID_FILE_MRU_FILE1..16 and the update of ID_FILE_MRU_FILE1.
+    afx_msg void OnAppExit();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
-    // The update handler a program maps to ID_FILE_MRU_FILE1: lists the recent files ("&1 path")
-    // in place of that item (or in the popup it opens), or shows it disabled while there are none.
+    // Lists the recent files ("&1 path") in place of ID_FILE_MRU_FILE1 (or in the popup it
+    // opens), or shows it disabled while there are none.
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
 protected:
+    DECLARE_MESSAGE_MAP()
+
     int m_nWaitCursorCount = 0;
     std::vector<CString> m_recentFiles;
     UINT m_nMaxMRU = 0;

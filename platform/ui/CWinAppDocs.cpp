@@ -78,6 +78,12 @@ void CWinApp::OnFileOpen()
     m_pDocManager->OnFileOpen();
 }
 
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
 // ---- Recent files ------------------------------------------------------------------------------
 
 namespace

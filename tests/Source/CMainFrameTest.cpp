@@ -13,6 +13,8 @@
 #include "core/CCmdUI.h"
 #include "core/TestHooks.h"
 #include "ui/CDockBar.h"
+#include "ui/CDocument.h"
+#include "ui/CMultiDocTemplate.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CMenu.h"
 #include "ui/CResourceManager.h"
@@ -352,4 +354,25 @@ TEST_F(CMainFrameTest, PreferenceFileChangedOutsideIsAskedAboutOncePerChange)
     EXPECT_EQ(nQuestions, 2);
     EXPECT_STREQ(pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput, "0") << "Yes reloads";
     pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, FileMenuAndAboutReachTheApplicationAndExitClosesTheWindow)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CMenu* pFile = pFrame->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(pFile, nullptr);
+    pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pFile->GetSafeHmenu()), 0);
+    for (UINT nID : {UINT(ID_FILE_NEW), UINT(ID_FILE_OPEN), UINT(ID_APP_EXIT)})
+        EXPECT_FALSE(pFile->GetMenuState(nID, MF_BYCOMMAND) & MF_GRAYED) << nID;
+    EXPECT_EQ(Update(pFrame, ID_APP_ABOUT).m_bEnabled, TRUE);
+
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    ASSERT_NE(pFrame->MDIGetActive(), nullptr) << "File New opens an editor";
+    EXPECT_EQ(pFrame->MDIGetActive()->GetActiveDocument()->GetDocTemplate(), app.GetSqlEditorTemplate());
+
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+    EXPECT_FALSE(::IsWindow(hFrame));
 }
