@@ -327,3 +327,22 @@ TEST_F(CMainFrameMenusTest, BackupCopyMovesTheFileAsideAndAsksWhenItCannot)
     EXPECT_TRUE(m_pFrame->MakeBackupCopy(path.c_str()));
     EXPECT_EQ(tarvik::test::ReadFile(path), "text") << "switch off: the file stays";
 }
+
+TEST_F(CMainFrameMenusTest, EditorCommandsCarryTheirPromptAndTip)
+{
+    // Both prompts were worded freely and the column-selection one had no status-bar prompt at all.
+    const struct
+    {
+        UINT nID;
+        const char* pszText;
+    } cases[] = {
+        {8837, "Insert a file at the current cursor position.\nInsert file"},
+        {8838, "Starts the column selection or line selection mode.\nColumn/line selection\tAlt+C"},
+    };
+    for (const auto& c : cases)
+    {
+        CString strText;
+        EXPECT_TRUE(strText.LoadString(c.nID)) << c.nID;
+        EXPECT_STREQ(strText, c.pszText) << c.nID;
+    }
+}
