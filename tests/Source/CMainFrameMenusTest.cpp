@@ -346,3 +346,21 @@ TEST_F(CMainFrameMenusTest, EditorCommandsCarryTheirPromptAndTip)
         EXPECT_STREQ(strText, c.pszText) << c.nID;
     }
 }
+
+TEST_F(CMainFrameMenusTest, BackupNameStaysInTheFileOwnFolder)
+{
+    // A file named without a folder had its backup put into the root folder.
+    const struct
+    {
+        const char* path;
+        const char* backup;
+    } cases[] = {
+        {"a.txt", "a.txt.bak"},
+        {"makefile", "makefile.bak"},
+        {"/a.txt", "/a.txt.bak"},
+        {"data/a.txt", "data/a.txt.bak"},
+        {"/data/makefile", "/data/makefile.bak"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(CMainFrame::MakeBackupName(c.path), c.backup) << c.path;
+}
