@@ -12,6 +12,7 @@
 #include "core/CCmdUI.h"
 #include "core/Diagnostics.h"
 #include "ui/CMDIChildWnd.h"
+#include "ui/CView.h"
 #include "ui/CToolBarCtrl.h"
 #include "ui/CWinApp.h"
 #include "ui/SystemMetrics.h"
@@ -605,5 +606,11 @@ void CMainFrame::EndFullScreen()
 void CMainFrame::OnRememberActiveView()
 {
     // Scripts send this from their own thread and read the view once the command has run.
-    m_pScriptView = AUtil().GetActiveView();
+    CView* pView = AUtil().GetActiveView();
+    m_hScriptView = pView ? pView->GetSafeHwnd() : nullptr;
+}
+
+CView* CMainFrame::GetScriptView() const
+{
+    return dynamic_cast<CView*>(CWnd::FromHandlePermanent(m_hScriptView));
 }

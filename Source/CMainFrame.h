@@ -272,8 +272,8 @@ public:
     const CString& GetStatusText() const { return m_strStatusText; }
 
     // The view a script works on: the active view as command 1174 last remembered it; null when
-    // there was none.
-    CView* GetScriptView() const { return m_pScriptView; }
+    // there was none or its window has gone since.
+    CView* GetScriptView() const;
 
     // The editor font as the Editor preferences of FontsAndColors give it.
     const LOGFONT& GetEditorFont() const { return m_editorFont; }
@@ -343,7 +343,7 @@ private:
     void AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands);
 
     APreferenceStore* m_pPreferenceStore = nullptr;
-    CView* m_pScriptView = nullptr;
+    HWND m_hScriptView = nullptr; // by handle: the view may go before a script asks for it
 
     // The toolbars (main, debugger, object, tools) and the floating toolbar of full-screen mode.
     AToolBar m_wndToolBar;

@@ -25,11 +25,14 @@ CString CMainFrame::MakeBackupName(const CString& strPath)
     CString strName;
     CString strExtension;
     AUtil().SplitPath(strPath, &strFolder, &strName, &strExtension);
+    // A name without a folder keeps its backup beside it, not in the root folder.
+    if (!strFolder.IsEmpty())
+        strFolder += "/";
     CString strBackup;
     if (strExtension.IsEmpty())
-        strBackup.Format("%s/%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName));
+        strBackup.Format("%s%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName));
     else
-        strBackup.Format("%s/%s.%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName),
+        strBackup.Format("%s%s.%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName),
                          static_cast<LPCTSTR>(strExtension));
     return strBackup;
 }

@@ -244,6 +244,7 @@ public:
             m_pMainFrame = nullptr;
         if (m_pPreferenceStore == pStore)
             m_pPreferenceStore = nullptr;
+        ForgetShortcutWindow(pFrame);
     }
     ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass; }
     // The statements the user ran in this run, newest first (kept in memory only; AUtil adds to it).
@@ -305,6 +306,8 @@ private:
     void UseCompiledHelp();
     // Registers the commands the user may give shortcuts and loads the user's own ones.
     void SetupShortcuts();
+    // The shortcut manager lets go of a main frame that goes.
+    void ForgetShortcutWindow(CMainFrame* pFrame);
     void CreateDocumentTemplates();
     void DeleteDocumentTemplates();
     BOOL OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver);

@@ -8,6 +8,7 @@
 #include "Registry/APreferenceStore.h"
 
 #include "ui/AfxOle.h"
+#include "ui/CMDIChildWnd.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBox.h"
 #include "ui/WinMenu.h"
@@ -35,6 +36,14 @@ void CTarvikApp::InstallMainMenu()
     HMENU hShown = ::GetMenu(m_pMainFrame->GetSafeHwnd());
     if (hShown == hOldShared || hShown == hOldDefault)
         ::SetMenu(m_pMainFrame->GetSafeHwnd(), hMenu);
+    // Such an editor also keeps the old menu as its own, to show it again when it is activated.
+    for (HWND hChild = ::GetWindow(m_pMainFrame->m_hWndMDIClient, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        auto* pChild = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hChild));
+        if (pChild != nullptr && pChild->m_hMenuShared == hOldShared)
+            pChild->m_hMenuShared = hMenu;
+    }
     for (HMENU hOld : {hOldShared, hOldDefault})
         if (hOld != nullptr && hOld != hMenu && ::IsMenu(hOld))
             ::DestroyMenu(hOld);

@@ -95,3 +95,9 @@ void CTarvikApp::SetupShortcuts()
     if (!m_acceleratorManager.Load(HKEY_LOCAL_MACHINE, "Software\\Tarvik"))
         AUtil().ShowErrorById(kShortcutsUnreadable);
 }
+
+void CTarvikApp::ForgetShortcutWindow(CMainFrame* pFrame)
+{
+    if (pFrame != nullptr && m_acceleratorManager.GetConnectedWindow() == pFrame)
+        m_acceleratorManager.DetachWindow();
+}

@@ -41,6 +41,8 @@ public:
     // The frame whose accelerator table the manager reads and replaces.
     void Attach(CFrameWnd* pWnd, BOOL bAutoSave = TRUE);
     CFrameWnd* GetConnectedWindow() const { return m_pWndConnected; }
+    // Forgets the frame as it goes; the user's shortcuts are still saved at the end.
+    void DetachWindow() { m_pWndConnected = nullptr; }
 
     // Registers the command with every entry of the frame's current table that has its id, each
     // with the locked flag. FALSE, and nothing registered, when the table has no such entry.

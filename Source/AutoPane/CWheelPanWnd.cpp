@@ -50,6 +50,7 @@ BOOL CWheelPanWnd::Create(CWnd* pTarget)
     if (pTarget == nullptr || pTarget->GetSafeHwnd() == nullptr)
         return FALSE;
     m_pTarget = pTarget;
+    m_hTarget = pTarget->GetSafeHwnd();
     m_bNoVertical = CannotScroll(pTarget, SB_VERT, WS_VSCROLL);
     m_bNoHorizontal = CannotScroll(pTarget, SB_HORZ, WS_HSCROLL);
     if (m_bNoVertical && m_bNoHorizontal)
@@ -92,7 +93,13 @@ int CWheelPanWnd::GetPanStep(CPoint offset, int& nAmount)
 void CWheelPanWnd::OnTimer(UINT nIDEvent)
 {
     if (nIDEvent == m_nTimer && m_nTimer != 0)
-        PanStep();
+    {
+        // A target closed while panning (a shortcut, a script) takes the panning with it.
+        if (CWnd::FromHandlePermanent(m_hTarget) != m_pTarget)
+            DestroyWindow();
+        else
+            PanStep();
+    }
     else
         CWnd::OnTimer(nIDEvent);
 }

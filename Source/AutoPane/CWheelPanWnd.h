@@ -9,8 +9,8 @@
 #include "ui/CWnd.h"
 
 // Starts panning pTarget under the mouse; FALSE when the target can scroll in neither direction
-// or the pan window cannot be made. The pan window deletes itself when it ends; pTarget must
-// outlive it.
+// or the pan window cannot be made. The pan window deletes itself when it ends, also when the
+// target's window goes first.
 BOOL StartWheelPan(CWnd* pTarget);
 
 class CWheelPanWnd : public CWnd
@@ -56,6 +56,7 @@ private:
     void Scroll(int nDirection, int nAmount);
 
     CWnd* m_pTarget = nullptr;
+    HWND m_hTarget = nullptr; // tells whether m_pTarget still has its window
     CPoint m_origin; // the window's top-left corner, target client coordinates
     int m_nMarkOffset = 0;
     UINT_PTR m_nTimer = 0;

@@ -327,3 +327,40 @@ TEST_F(CMainFrameMenusTest, BackupCopyMovesTheFileAsideAndAsksWhenItCannot)
     EXPECT_TRUE(m_pFrame->MakeBackupCopy(path.c_str()));
     EXPECT_EQ(tarvik::test::ReadFile(path), "text") << "switch off: the file stays";
 }
+
+TEST_F(CMainFrameMenusTest, EditorCommandsCarryTheirPromptAndTip)
+{
+    // Both prompts were worded freely and the column-selection one had no status-bar prompt at all.
+    const struct
+    {
+        UINT nID;
+        const char* pszText;
+    } cases[] = {
+        {8837, "Insert a file at the current cursor position.\nInsert file"},
+        {8838, "Starts the column selection or line selection mode.\nColumn/line selection\tAlt+C"},
+    };
+    for (const auto& c : cases)
+    {
+        CString strText;
+        EXPECT_TRUE(strText.LoadString(c.nID)) << c.nID;
+        EXPECT_STREQ(strText, c.pszText) << c.nID;
+    }
+}
+
+TEST_F(CMainFrameMenusTest, BackupNameStaysInTheFileOwnFolder)
+{
+    // A file named without a folder had its backup put into the root folder.
+    const struct
+    {
+        const char* path;
+        const char* backup;
+    } cases[] = {
+        {"a.txt", "a.txt.bak"},
+        {"makefile", "makefile.bak"},
+        {"/a.txt", "/a.txt.bak"},
+        {"data/a.txt", "data/a.txt.bak"},
+        {"/data/makefile", "/data/makefile.bak"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(CMainFrame::MakeBackupName(c.path), c.backup) << c.path;
+}

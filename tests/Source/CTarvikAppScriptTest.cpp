@@ -17,6 +17,7 @@
 #include "ui/CFont.h"
 #include "ui/CMenu.h"
 #include "ui/CResourceManager.h"
+#include "ui/CView.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/WinGdi.h"
 #include "ui/WinMenu.h"
@@ -280,4 +281,21 @@ TEST_F(CTarvikAppScriptTest, ApplicationEndingWithoutExitLeavesNoScriptFrameOrEn
     }
     EXPECT_FALSE(::IsWindow(hScriptFrame));
     EXPECT_EQ(BasicEngineExists(), 0);
+}
+
+TEST_F(CTarvikAppScriptTest, RememberedScriptViewIsForgottenWhenItsWindowGoes)
+{
+    // A script that asked for the view after its window had closed was handed the freed view.
+    WritePreferences();
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    pFrame->SendMessage(WM_COMMAND, AdaptorEngine::kIdRememberActiveView, 0);
+    CView* pView = pFrame->GetScriptView();
+    ASSERT_NE(pView, nullptr);
+    pView->GetParentFrame()->DestroyWindow();
+    EXPECT_EQ(pFrame->GetScriptView(), nullptr);
+    pFrame->DestroyWindow();
+    app.ExitInstance();
 }

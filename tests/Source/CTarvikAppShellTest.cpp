@@ -12,6 +12,7 @@
 #include "core/AfxRes.h"
 #include "core/Registry.h"
 #include "ui/CBitmap.h"
+#include "ui/CMDIChildWnd.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/OleTestHooks.h"
@@ -142,4 +143,35 @@ TEST_F(CTarvikAppShellTest, MenuLookFollowsTheXPStylePreference)
         app.GetMainFrame()->DestroyWindow();
         UnregisterClass("TarvikSQLClass", nullptr);
     }
+}
+
+TEST_F(CTarvikAppShellTest, EditorOpenedFromTheCommandLineShowsTheIconMenuWhenActivatedAgain)
+{
+    // The editor opened before the icon menu was installed kept the plain menu, which start-up
+    // destroys, as the one to show whenever it became active again.
+    WritePreferences();
+    std::string file = tarvik::test::SettingsFolder() + "/query.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(file, "select 1 from dual;\n"));
+    char szProgram[] = "tarvik";
+    char szOpen[] = "OPEN";
+    char* argv[] = {szProgram, szOpen, file.data(), nullptr};
+    const int nOldArgc = __argc;
+    char** pOldArgv = __argv;
+    __argc = 3;
+    __argv = argv;
+    CTarvikApp app;
+    const BOOL bStarted = app.InitInstance();
+    __argc = nOldArgc;
+    __argv = pOldArgv;
+    ASSERT_TRUE(bStarted);
+    CMainFrame* pFrame = app.GetMainFrame();
+    const HMENU hIconMenu = pFrame->GetMainMenu()->GetSafeHmenu();
+    CMDIChildWnd* pEditor = pFrame->MDIGetActive();
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(pEditor->m_hMenuShared, hIconMenu);
+
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    pFrame->MDIActivate(pEditor);
+    EXPECT_EQ(::GetMenu(pFrame->GetSafeHwnd()), hIconMenu);
+    pFrame->DestroyWindow();
 }

@@ -218,3 +218,18 @@ TEST_F(CTarvikAppShortcutsTest, EditHotKeysShowsTheEditorSheetAndOkGivesTheFrame
     }
     pFrame->DestroyWindow();
 }
+
+TEST_F(CTarvikAppShortcutsTest, ManagerLetsGoOfTheMainFrameAsItGoes)
+{
+    // The manager kept the destroyed frame, so a later rebuild wrote its table into freed memory.
+    WriteValue(REG_BINARY, kF7OnViewOutput);
+    {
+        CTarvikApp app;
+        ASSERT_TRUE(app.InitInstance());
+        app.GetMainFrame()->DestroyWindow();
+        CAcceleratorManager& manager = app.GetAcceleratorManager();
+        EXPECT_EQ(manager.GetConnectedWindow(), nullptr);
+        EXPECT_FALSE(manager.UpdateWndTable());
+    }
+    EXPECT_EQ(ReadValue(), kF7OnViewOutput) << "the shortcuts are still saved at the end";
+}

@@ -94,3 +94,19 @@ TEST_F(CWheelPanWndWindowTest, VerticalTargetScrollsDownWithinItsRangeOnly)
     pPan->SendMessage(WM_MBUTTONDOWN, MK_MBUTTON);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
+
+TEST_F(CWheelPanWndWindowTest, TargetClosedWhilePanningEndsThePanning)
+{
+    // The pan window went on scrolling a target whose window had already gone.
+    CRecorderWnd target;
+    ASSERT_TRUE(target.CreateTop(200, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL));
+    target.SetScrollRange(SB_VERT, 0, 20, FALSE);
+    ASSERT_TRUE(StartWheelPan(&target));
+    CWnd* pPan = CWnd::GetCapture();
+    ASSERT_NE(pPan, nullptr);
+    const HWND hPan = pPan->GetSafeHwnd();
+    target.DestroyWindow();
+    ::SendMessage(hPan, WM_TIMER, CWheelPanWnd::kTimerId, 0);
+    EXPECT_FALSE(::IsWindow(hPan));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}

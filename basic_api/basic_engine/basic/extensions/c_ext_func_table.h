@@ -4,23 +4,10 @@
 // the host's start-up, never emptied.
 #pragma once
 
-#include "basic/BasicVariant.h"
+#include "basic/extensions/c_ext_func_entry.h"
 
 #include <cstdint>
 #include <vector>
-
-// The form of every host procedure: the argument count, the first of the evaluated arguments in
-// call order, and a fresh result value (integer 0) that the procedure may set. The engine ignores
-// the returned integer.
-typedef int32_t (*BasicExtensionProc)(int32_t nArgs, BasicVariant* pArgs, BasicVariant* pResult);
-
-// One registered function.
-struct c_ext_func_entry
-{
-    int32_t nArgCount = -1; // -1 accepts any number of arguments
-    char szName[BasicVariant::kMaxNameLength + 1] = {};
-    BasicExtensionProc pProc = nullptr;
-};
 
 class c_ext_func_table
 {
