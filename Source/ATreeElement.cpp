@@ -13,7 +13,13 @@ IMPLEMENT_DYNCREATE(ATreeElement, CObject)
 
 ATreeElement::ATreeElement() = default;
 
-ATreeElement::~ATreeElement() = default;
+ATreeElement::~ATreeElement()
+{
+    // The next form must not work on a node that is gone.
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp != nullptr && pApp->GetFormElement() == this)
+        pApp->SetFormElement(nullptr, FALSE);
+}
 
 void ATreeElement::OnClick()
 {

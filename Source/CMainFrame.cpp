@@ -58,19 +58,19 @@ const char* const kBarPlacesProfile = "Tarvik_Bars";
 const UINT kStatusIndicators[] = {ID_SEPARATOR,     1525, 282, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
                                   ID_INDICATOR_SCRL};
 
-CString LoadText(UINT nID, const char* pszFallback)
+CString OrEmpty(const char* psz)
+{
+    return CString(psz ? psz : "");
+}
+} // namespace
+
+CString CMainFrame::LoadText(UINT nID, const char* pszFallback)
 {
     CString str;
     if (!str.LoadString(nID))
         str = pszFallback;
     return str;
 }
-
-CString OrEmpty(const char* psz)
-{
-    return CString(psz ? psz : "");
-}
-} // namespace
 
 CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APreferenceStore(strXMLPath))
 {

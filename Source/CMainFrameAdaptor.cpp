@@ -18,5 +18,7 @@ void CMainFrame::OnAdaptorKeys()
 
 void CMainFrame::OnUpdateAdaptorKeys(CCmdUI* pCmdUI)
 {
+    // Checked while the capture waits for its key; it cannot be armed twice.
+    pCmdUI->SetCheck(m_bAdaptorMode ? 1 : 0);
     pCmdUI->Enable(!m_bAdaptorMode);
 }

@@ -10,17 +10,6 @@
 
 #include "core/Diagnostics.h"
 
-namespace
-{
-CString LoadText(UINT nID, const char* pszFallback)
-{
-    CString str;
-    if (!str.LoadString(nID))
-        str = pszFallback;
-    return str;
-}
-} // namespace
-
 AWorkBarDlg* CMainFrame::GetWorkBarDlg() const
 {
     CTarvikApp* pApp = TarvikGetApp();

@@ -145,7 +145,14 @@ void CViewManager::RenameView(LPCTSTR lpszTitle, CWnd* pView)
         strEmpty = "emtpy document";
     if (strTitle == strEmpty)
         return;
-    const int nTab = FindTab(pView);
+    // Open windows name their child frame; the tabs are kept under the frame's first pane.
+    int nIndex = FindView(pView);
+    for (int i = 0; nIndex < 0 && i < int(m_views.size()); ++i)
+        if (ChildFrameOf(m_views[size_t(i)]) == pView)
+            nIndex = i;
+    if (nIndex < 0)
+        return;
+    const int nTab = FindTab(m_views[size_t(nIndex)]);
     if (nTab >= 0)
     {
         TCITEM item{};
@@ -154,9 +161,7 @@ void CViewManager::RenameView(LPCTSTR lpszTitle, CWnd* pView)
         m_tabCtrl.SetItem(nTab, &item);
         m_tabCtrl.Invalidate();
     }
-    const int nIndex = FindView(pView);
-    if (nIndex >= 0)
-        m_titles.SetAt(nIndex, strTitle);
+    m_titles.SetAt(nIndex, strTitle);
 }
 
 CWnd* CViewManager::GetView(int nIndex) const

@@ -36,7 +36,7 @@ public:
     void AddView(LPCTSTR lpszTitle, CWnd* pView);
     // Removes the entry and tab of pView; the last one gone while window tabs are on hides the bar.
     void RemoveView(CWnd* pView, BOOL bFlag = TRUE);
-    // Renames the tab and the stored title of pView.
+    // Renames the tab and the stored title of pView, or of the window whose child frame pView is.
     void RenameView(LPCTSTR lpszTitle, CWnd* pView);
     int GetViewCount() const { return int(m_views.size()); }
     // The window of entry nIndex, null outside the entries.

@@ -5,12 +5,12 @@
 // accelerators and icon. Base of CMultiDocTemplate (MDI) and CSingleDocTemplate (SDI).
 #pragma once
 
-#include <vector>
-
 #include "core/CCmdTarget.h"
 #include "core/Position.h"
 #include "core/CRuntimeClass.h"
 #include "core/CString.h"
+
+#include <vector>
 
 class CDocument;
 class CFrameWnd;

@@ -376,3 +376,28 @@ TEST_F(CMainFrameTest, FileMenuAndAboutReachTheApplicationAndExitClosesTheWindow
     pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT);
     EXPECT_FALSE(::IsWindow(hFrame));
 }
+
+TEST_F(CMainFrameTest, ScriptKeyCommandArmsTheCaptureAndTheFrameFeedsIt)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    EXPECT_EQ(Update(pFrame, 8795).m_bEnabled, TRUE);
+    pFrame->SendMessage(WM_COMMAND, 8795);
+    ASSERT_TRUE(pFrame->IsAdaptorMode());
+    EXPECT_EQ(Update(pFrame, 8795).m_bEnabled, FALSE) << "armed once only";
+    EXPECT_EQ(Update(pFrame, 8795).m_nCheck, 1);
+
+    // The release of the keystroke that chose the command is swallowed, the next key is taken.
+    MSG msg{pFrame->GetSafeHwnd(), WM_KEYUP, 'M', 0, 0, {0, 0}};
+    EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));
+    EXPECT_TRUE(pFrame->IsAdaptorMode());
+    msg.message = WM_CHAR;
+    EXPECT_FALSE(pFrame->PreTranslateMessage(&msg)) << "characters are never taken";
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_F5;
+    EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));
+    EXPECT_FALSE(pFrame->IsAdaptorMode()) << "one key ends the capture";
+    EXPECT_EQ(Update(pFrame, 8795).m_nCheck, 0);
+    pFrame->DestroyWindow();
+}

@@ -8,6 +8,7 @@
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AConnection.h"
+#include "TabView/CViewManager.h"
 #include "WorkBarTestSupport.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -47,14 +48,17 @@ TEST_F(WorkBarTest, NewWindowIsNamedAfterTheCurrentNode)
         EXPECT_EQ(container.GetElementType(), c.nType) << c.pszName;
         EXPECT_EQ(container.GetConnection(), &connection) << c.pszName;
     }
+    app.SetFormElement(pTable, TRUE);
     ViewContainer container(nullptr);
     container.SetObjectFromSelection();
     EXPECT_EQ(container.GetSchema(), "SCOTT");
     EXPECT_EQ(container.GetObjectName(), "EMP");
+    workBar.RemoveElement(pTable, TRUE, FALSE);
+    EXPECT_EQ(app.GetFormElement(), nullptr) << "a removed node is no longer handed to the next form";
     app.GetMainFrame()->DestroyWindow();
 }
 
-TEST_F(WorkBarTest, DocumentNameOfAWindowIsFoundThroughItsFrame)
+TEST_F(WorkBarTest, DocumentNameOfAWindowIsFoundThroughItsFrameAndItsTabFollowsRenames)
 {
     CTarvikApp app;
     Start(app);
@@ -69,6 +73,11 @@ TEST_F(WorkBarTest, DocumentNameOfAWindowIsFoundThroughItsFrame)
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(*pName, "SCOTT.PROC1");
     EXPECT_EQ(app.GetDocumentNameOfWindow(app.GetMainFrame()), nullptr) << "no open window holds the main frame";
+
+    pContainer->SetTitle("SCOTT.PROC1 (altered)");
+    CViewManager* pTabs = app.GetMainFrame()->GetViewManager();
+    ASSERT_EQ(pTabs->GetViewCount(), 1);
+    EXPECT_EQ(pTabs->GetViewTitle(0), "SCOTT.PROC1 (altered)") << "the rename reaches the window's tab";
     delete pContainer;
     app.GetMainFrame()->DestroyWindow();
 }
