@@ -22,35 +22,21 @@
 #include "ui/WinGdi.h"
 #include "ui/WinMenu.h"
 
+#include "MainFrameTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace
 {
-class CTarvikAppScriptTest : public UiTest
+class CTarvikAppScriptTest : public StartedProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-    }
     void TearDown() override
     {
         BasicDestroyEngine();
-        AfxSetMessageBoxHook({});
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-    static void WritePreferences()
-    {
-        const std::string xml =
-            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-        ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
+        StartedProgramTest::TearDown();
     }
 };
 
@@ -220,7 +206,6 @@ TEST_F(CTarvikAppScriptTest, SecondRegistrationIsRefusedItemByItemAndKeepsOneVie
 
 TEST_F(CTarvikAppScriptTest, StartupMakesTheScriptFrameHiddenAndExitDestroysItWithTheEngine)
 {
-    WritePreferences();
     CTarvikApp app;
     ASSERT_TRUE(app.InitInstance());
     CBasicEditWnd* pScriptFrame = app.GetScriptEditWnd();
@@ -271,7 +256,6 @@ TEST_F(CTarvikAppScriptTest, StartupMakesTheScriptFrameHiddenAndExitDestroysItWi
 
 TEST_F(CTarvikAppScriptTest, ApplicationEndingWithoutExitLeavesNoScriptFrameOrEngine)
 {
-    WritePreferences();
     HWND hScriptFrame = nullptr;
     {
         CTarvikApp app;
@@ -286,7 +270,6 @@ TEST_F(CTarvikAppScriptTest, ApplicationEndingWithoutExitLeavesNoScriptFrameOrEn
 TEST_F(CTarvikAppScriptTest, RememberedScriptViewIsForgottenWhenItsWindowGoes)
 {
     // A script that asked for the view after its window had closed was handed the freed view.
-    WritePreferences();
     CTarvikApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* pFrame = app.GetMainFrame();

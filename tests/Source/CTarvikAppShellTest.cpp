@@ -18,6 +18,8 @@
 #include "ui/OleTestHooks.h"
 #include "ui/SystemMetrics.h"
 
+#include "MainFrameTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,34 +27,20 @@
 
 namespace
 {
-class CTarvikAppShellTest : public UiTest
+class CTarvikAppShellTest : public StartedProgramTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        StartedProgramTest::SetUp();
         AfxClearMessageBoxRecords();
     }
     void TearDown() override
     {
         AfxSetOleInitHook({});
-        AfxSetMessageBoxHook({});
         BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_ORIGINAL);
         BCMenu::SetBitmap3D(TRUE);
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-    // preference.xml of the installation, with one text replaced.
-    static void WritePreferences(const std::string& from = "", const std::string& to = "")
-    {
-        std::string xml = tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-        if (!from.empty())
-            xml.replace(xml.find(from), from.size(), to);
-        ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
+        StartedProgramTest::TearDown();
     }
 };
 
@@ -68,7 +56,6 @@ CString ClassesDefault(const char* pszKey)
 
 TEST_F(CTarvikAppShellTest, OleThatDoesNotStartEndsStartupWithItsMessage)
 {
-    WritePreferences();
     AfxSetOleInitHook([] { return FALSE; });
     CTarvikApp app;
     EXPECT_FALSE(app.InitInstance());
@@ -83,7 +70,6 @@ TEST_F(CTarvikAppShellTest, OleThatDoesNotStartEndsStartupWithItsMessage)
 
 TEST_F(CTarvikAppShellTest, StartupEntersTheSqlFileTypeAndAcceptsDroppedFiles)
 {
-    WritePreferences();
     CTarvikApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* pFrame = app.GetMainFrame();
@@ -115,8 +101,7 @@ TEST_F(CTarvikAppShellTest, MenuLookFollowsTheXPStylePreference)
     };
     for (const Case& c : cases)
     {
-        WritePreferences("<DrawWindowsXPMenuStyle>1</DrawWindowsXPMenuStyle>",
-                         std::string("<DrawWindowsXPMenuStyle>") + c.value + "</DrawWindowsXPMenuStyle>");
+        WritePreferences({{"DrawWindowsXPMenuStyle", c.value}});
         // Start from the other look, so that the start-up has to switch.
         BCMenu::SetMenuDrawMode(c.nMode == BCMenu::BCMENU_DRAWMODE_XP ? BCMenu::BCMENU_DRAWMODE_ORIGINAL
                                                                       : BCMenu::BCMENU_DRAWMODE_XP);
@@ -149,7 +134,6 @@ TEST_F(CTarvikAppShellTest, EditorOpenedFromTheCommandLineShowsTheIconMenuWhenAc
 {
     // The editor opened before the icon menu was installed kept the plain menu, which start-up
     // destroys, as the one to show whenever it became active again.
-    WritePreferences();
     std::string file = tarvik::test::SettingsFolder() + "/query.sql";
     ASSERT_TRUE(tarvik::test::WriteFile(file, "select 1 from dual;\n"));
     char szProgram[] = "tarvik";

@@ -17,6 +17,8 @@
 #include "ui/WinAccel.h"
 #include "ui/WinControls.h"
 
+#include "MainFrameTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,20 +43,13 @@ std::vector<BYTE> Bytes(std::initializer_list<int> values)
 const std::vector<BYTE> kF7OnViewOutput =
     Bytes({0x03, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x08, 0x80, 0x01, 0x00, 0x76, 0x00, 0x01, 0x02});
 
-class CTarvikAppShortcutsTest : public UiTest
+class CTarvikAppShortcutsTest : public StartedProgramTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        StartedProgramTest::SetUp();
         AfxClearMessageBoxRecords();
-        const std::string folder = tarvik::test::SettingsFolder();
-        ASSERT_TRUE(tarvik::test::WriteFile(
-            folder + "/preference.xml",
-            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml")));
         HKEY hKey = nullptr;
         ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, kSubKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey,
                                  nullptr),
@@ -63,11 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        AfxSetMessageBoxHook({});
         AfxSetModalLoopHook({});
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
+        StartedProgramTest::TearDown();
     }
     static void WriteValue(DWORD dwType, const std::vector<BYTE>& bytes)
     {

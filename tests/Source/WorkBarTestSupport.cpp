@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Support of the work bar tests: the program start and the recording test node.
+// Support of the work bar tests: the program start with its work bar and the nodes put into it.
 #include "WorkBarTestSupport.h"
 
 #include "AClassRegistrar.h"
@@ -12,33 +12,12 @@
 
 #include <gtest/gtest.h>
 
-IMPLEMENT_DYNCREATE(ATestNode, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATestNode);
-
-std::vector<std::string>& ATestNode::Events()
-{
-    static std::vector<std::string> events;
-    return events;
-}
-
 void WorkBarTest::SetUp()
 {
-    UiTest::SetUp();
+    StartedProgramTest::SetUp();
     ATestNode::Events().clear();
-    CResourceManager::Instance().RemoveAllFolders();
-    ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-    const std::string xml = tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-    ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
 }
 
-void WorkBarTest::TearDown()
-{
-    AfxSetMessageBoxHook({});
-    UnregisterClass("TarvikSQLClass", nullptr);
-    UiTest::TearDown();
-    CResourceManager::Instance().RemoveAllFolders();
-}
 
 void WorkBarTest::Start(CTarvikApp& app)
 {

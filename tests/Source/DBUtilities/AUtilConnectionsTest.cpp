@@ -12,6 +12,8 @@
 #include "ui/CWinApp.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include "../MainFrameTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,19 +35,13 @@ protected:
     }
 };
 
-class AUtilConnectionsTest : public UiTest
+class AUtilConnectionsTest : public StartedProgramTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        StartedProgramTest::SetUp();
         const std::string folder = tarvik::test::SettingsFolder();
-        const std::string xml =
-            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-        ASSERT_TRUE(tarvik::test::WriteFile(folder + "/preference.xml", xml));
         m_pFrame = new CommandRecordingFrame(folder.c_str());
         ASSERT_TRUE(m_pFrame->LoadFrame(99, WS_OVERLAPPEDWINDOW));
         app.m_pMainWnd = m_pFrame;
@@ -55,10 +51,7 @@ protected:
         app.m_pMainWnd = nullptr;
         if (m_pFrame->GetSafeHwnd())
             m_pFrame->DestroyWindow(); // the frame deletes itself
-        AfxSetMessageBoxHook({});
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
+        StartedProgramTest::TearDown();
     }
     // The commands one start-up connection sends with these preferences.
     std::vector<UINT> Run(const char* pszConnect, const char* pszDatabase, int nFlag = 1)
