@@ -30,6 +30,7 @@ public:
     void ShowMessage(CString text, BOOL bKeep);
     // Ends the message and gives pane 0 the colours it had before the first message.
     void ClearMessage();
+    BOOL IsMessagePending() const { return m_bMessagePending; }
 
     // The record indicator of pane 1: bitmap IDB_RECORD_ON when enabled (OFF when disabled), and
     // the other way round for SetRecordOff.

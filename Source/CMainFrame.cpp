@@ -485,6 +485,8 @@ void CMainFrame::ShowOutputText(const char* pszMessage, const char* pszDetail1, 
 void CMainFrame::ClearOutput()
 {
     m_wndOutputBar.ClearMessages();
+    if (m_wndStatusBar.GetSafeHwnd())
+        m_wndStatusBar.ClearMessage();
 }
 
 // ---- Full-screen mode ----

@@ -207,8 +207,10 @@ TEST_F(CMainFrameTest, OutputGoesToAVisibleBarOrIsKeptOnlyWhileCompileErrorsAreC
     pBar->GetMessageEdit().GetWindowText(strShown);
     EXPECT_NE(strShown.Find("Statement processed in 2 s"), -1);
 
+    pFrame->GetStatusBar()->ShowMessage("ORA-00942: table or view does not exist", TRUE);
     pFrame->ClearOutput();
     EXPECT_EQ(pBar->GetLineCount(), 0);
+    EXPECT_FALSE(pFrame->GetStatusBar()->IsMessagePending()) << "the highlighted message goes too";
     pBar->GetMessageEdit().GetWindowText(strShown);
     EXPECT_STREQ(strShown, "");
     pFrame->DestroyWindow();
