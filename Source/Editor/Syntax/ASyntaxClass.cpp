@@ -21,6 +21,8 @@
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/dom/DOMTreeWalker.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
 
 using namespace xercesc;
 
@@ -69,6 +71,17 @@ const char* const kSettingNames[] = {"CaseSensitive", "LineComment", "BlockComme
 
 ASyntaxClass::ASyntaxClass() : m_pFilter(std::make_unique<ANodeNameFilter>())
 {
+    // The store holds the XML library for as long as it holds documents of it: the preference
+    // store, which also uses the library, may go first.
+    try
+    {
+        xercesc::XMLPlatformUtils::Initialize();
+        m_bPlatformReady = true;
+    }
+    catch (const xercesc::XMLException&)
+    {
+        return;
+    }
     m_pFilter->SetNodeName("");
     LoadSyntaxDefinitions();
 }
@@ -78,6 +91,9 @@ ASyntaxClass::~ASyntaxClass()
     ReleaseParser();
     if (m_pDocument)
         m_pDocument->release();
+    m_pDocument = nullptr;
+    if (m_bPlatformReady)
+        xercesc::XMLPlatformUtils::Terminate();
 }
 
 CString ASyntaxClass::SyntaxFolder()

@@ -147,6 +147,7 @@ private:
     xercesc::XercesDOMParser* m_pParser = nullptr;
     xercesc::DOMTreeWalker* m_pWalker = nullptr;
     xercesc::DOMDocument* m_pDocument = nullptr;
+    bool m_bPlatformReady = false; // this store's hold on the XML library
     std::unique_ptr<ANodeNameFilter> m_pFilter;
     xercesc::DOMNode* m_pRoot = nullptr;
 };

@@ -309,3 +309,16 @@ TEST_F(ASyntaxClassTest, TheDefinitionsTheProgramComesWithLoad)
     EXPECT_EQ(syntax.GetLineComment(), "--");
     EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
 }
+
+TEST_F(ASyntaxClassTest, StoreKeepsTheXmlLibraryUntilItGoes)
+{
+    m_folder = TARVIK_TEST_DATA_DIR "/../../share/syntax";
+    PointSettingAtFolder();
+    auto syntax = std::make_unique<ASyntaxClass>();
+    ASSERT_TRUE(syntax->IsLoaded());
+    // Another user of the library (the preference store) lets go of it first, as at program end.
+    xercesc::XMLPlatformUtils::Terminate();
+    EXPECT_EQ(syntax->FindSyntaxForFile("/work/emp.sql"), "sql.xml");
+    syntax.reset();
+    xercesc::XMLPlatformUtils::Initialize(); // the fixture's own hold, which TearDown gives back
+}
