@@ -39,6 +39,8 @@ ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateToggleToolbar)
 ON_COMMAND(1174, OnRememberActiveView)
 ON_COMMAND(8795, OnAdaptorKeys)
 ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorKeys)
+ON_COMMAND(8855, OnToggleTransferManager)
+ON_UPDATE_COMMAND_UI(8855, OnUpdateToggleTransferManager)
 ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 // Last, so that the update handlers above and any entry for a single command come first.

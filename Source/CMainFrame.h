@@ -320,6 +320,9 @@ private:
     void SetupStatusPanes();
     BOOL CreateDockingBars();
     void CreateTransferManager();
+    // Shows the transfer manager when hidden and hides it when shown; the next start keeps the choice.
+    afx_msg void OnToggleTransferManager();
+    afx_msg void OnUpdateToggleTransferManager(CCmdUI* pCmdUI);
     void ReleaseTransferManager();
     BOOL CreateFieldChooser();
     void CreateWindowTabs();

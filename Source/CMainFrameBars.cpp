@@ -48,6 +48,24 @@ void CMainFrame::CreateTransferManager()
     TRACE("Max transfers: %d\n", m_pTransferManager->GetTransferMax());
 }
 
+void CMainFrame::OnToggleTransferManager()
+{
+    if (m_pTransferManager == nullptr || m_pTransferManager->GetSafeHwnd() == nullptr)
+        return;
+    const BOOL bShow = !m_pTransferManager->IsWindowVisible();
+    m_pTransferManager->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    m_nShowTransferManager = bShow ? 1 : 0;
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WriteProfileInt("Settings", "ShowTransferManager", m_nShowTransferManager);
+}
+
+void CMainFrame::OnUpdateToggleTransferManager(CCmdUI* pCmdUI)
+{
+    const BOOL bWindow = m_pTransferManager != nullptr && m_pTransferManager->GetSafeHwnd() != nullptr;
+    pCmdUI->Enable(bWindow);
+    pCmdUI->SetCheck(bWindow && m_pTransferManager->IsWindowVisible() ? 1 : 0);
+}
+
 void CMainFrame::ReleaseTransferManager()
 {
     // A manager with a window lives until the end of the program and deletes itself with its

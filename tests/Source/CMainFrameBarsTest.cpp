@@ -152,6 +152,14 @@ TEST_F(CMainFrameBarsTest, TransferManagerFollowsTheProfileAndTheFtpPreferences)
     EXPECT_EQ(pManager->GetTransferMax(), 3);
     EXPECT_EQ(pManager->GetTimeout(), 45);
     EXPECT_TRUE(pManager->IsRemoveFailed());
+
+    // Its toggle command hides it, and the next start keeps it hidden.
+    pFrame->SendMessage(WM_COMMAND, 8855);
+    EXPECT_FALSE(pManager->IsWindowVisible());
+    EXPECT_EQ(app.GetProfileInt("Settings", "ShowTransferManager", -1), 0u);
+    pFrame->SendMessage(WM_COMMAND, 8855);
+    EXPECT_TRUE(pManager->IsWindowVisible());
+    EXPECT_EQ(app.GetProfileInt("Settings", "ShowTransferManager", -1), 1u);
     pFrame->DestroyWindow();
 }
 
