@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ABrowseDoc, empty until its subsystem fills it in.
+// Application shell: ABrowseDoc, the browse window's document (see ABrowseDoc.h).
 #include "ABrowseDoc.h"
 
-IMPLEMENT_DYNCREATE(ABrowseDoc, CDocument)
+IMPLEMENT_DYNCREATE(ABrowseDoc, CSampleDoc)

@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ABrowseDoc, the document of document template 9. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Application shell: ABrowseDoc, the document of the browse window (an SQL editor pane above a
+// result grid). It is the editor document under a runtime class of its own, so that the browse
+// window's document template is distinct from the plain SQL editor's.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "CSampleDoc.h"
 
-class ABrowseDoc : public CDocument
+class ABrowseDoc : public CSampleDoc
 {
     DECLARE_DYNCREATE(ABrowseDoc)
 

@@ -1,5 +1,33 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ADocument, empty until its subsystem fills it in.
+// Application shell: ADocument, the document base that only announces its window to the tabs.
 #include "ADocument.h"
 
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+
 IMPLEMENT_DYNCREATE(ADocument, CDocument)
+
+void ADocument::RefreshWindowTabs()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr)
+        pFrame->RefreshWindowTabs();
+}
+
+BOOL ADocument::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    RefreshWindowTabs();
+    return TRUE;
+}
+
+BOOL ADocument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    RefreshWindowTabs();
+    return TRUE;
+}
+
+void ADocument::Serialize(CArchive&) {}

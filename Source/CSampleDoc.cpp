@@ -1,5 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CSampleDoc, empty until its subsystem fills it in.
+// Window classes: CSampleDoc, the editor document (see CSampleDoc.h).
 #include "CSampleDoc.h"
 
+#include "ADocument.h"
+
 IMPLEMENT_DYNCREATE(CSampleDoc, CDocument)
+
+BOOL CSampleDoc::OnNewDocument()
+{
+    ADocument::RefreshWindowTabs();
+    return CDocument::OnNewDocument();
+}
+
+BOOL CSampleDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    ADocument::RefreshWindowTabs();
+    return TRUE;
+}

@@ -12,7 +12,7 @@
 #include "ui/CWinApp.h"
 #include "ui/MessageBoxTestHooks.h"
 
-#include "../MainFrameTestSupport.h"
+#include "Source/MainFrameTestSupport.h"
 
 #include <gtest/gtest.h>
 

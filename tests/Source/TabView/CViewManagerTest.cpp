@@ -9,6 +9,7 @@
 
 #include "core/CCmdUI.h"
 #include "ui/CMDIChildWnd.h"
+#include "ui/CMultiDocTemplate.h"
 
 namespace
 {
@@ -60,9 +61,7 @@ TEST_F(CViewManagerTest, TabsFollowTheChildWindowsAndATabActivatesItsWindow)
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pSecond, pFirst);
     ASSERT_EQ(pBar->GetViewCount(), 2);
-    EXPECT_TRUE(pFrame->IsChildWindowCreated());
-    pFrame->RefreshWindowTabs();
-    EXPECT_FALSE(pFrame->IsChildWindowCreated());
+    EXPECT_FALSE(pFrame->IsChildWindowCreated()) << "each new document refreshed the tabs";
     EXPECT_TRUE(pBar->IsVisible()) << "a new document shows the bar while window tabs are on";
 
     CTabCtrl& tabs = pBar->GetTabCtrl();
@@ -126,5 +125,19 @@ TEST_F(CViewManagerTest, FileTabsCommandSwitchesTheBarAndTheWindowTabsFlag)
     pFrame->MDIGetActive()->MDIDestroy();
     EXPECT_EQ(pBar->GetViewCount(), 0);
     EXPECT_TRUE(pBar->IsVisible());
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CViewManagerTest, AWindowWithoutTextOfItsOwnAlsoShowsTheTabBar)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CViewManager* pBar = pFrame->GetViewManager();
+    ASSERT_FALSE(pBar->IsVisible());
+    // Template 42 holds a document of the kind that keeps its data in its views.
+    ASSERT_NE(app.GetTemplateMember(42)->OpenDocumentFile(nullptr), nullptr);
+    EXPECT_TRUE(pBar->IsVisible());
+    EXPECT_FALSE(pFrame->IsChildWindowCreated());
     pFrame->DestroyWindow();
 }
