@@ -531,7 +531,7 @@ void CMainFrame::StartFullScreen()
     if (m_wndStatusBar.GetSafeHwnd())
         m_wndStatusBar.ShowWindow(SW_HIDE);
 
-    delete m_pFullScreenBar;
+    DeleteFullScreenBar();
     m_pFullScreenBar = new AToolBar;
     if (m_pFullScreenBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM,
                                  AFX_IDW_TOOLBAR) &&
@@ -568,6 +568,18 @@ void CMainFrame::StartFullScreen()
     pChild->SetFocus();
 }
 
+void CMainFrame::DeleteFullScreenBar()
+{
+    if (m_pFullScreenBar == nullptr)
+        return;
+    // The bar floats in a frame of its own, which would stay behind without it.
+    CWnd* pFloatingFrame = m_pFullScreenBar->IsFloating() ? m_pFullScreenBar->GetParentFrame() : nullptr;
+    delete m_pFullScreenBar;
+    m_pFullScreenBar = nullptr;
+    if (pFloatingFrame != nullptr && pFloatingFrame != this && pFloatingFrame->GetSafeHwnd())
+        pFloatingFrame->DestroyWindow();
+}
+
 void CMainFrame::EndFullScreen()
 {
     if (!m_bFullScreen)
@@ -577,8 +589,7 @@ void CMainFrame::EndFullScreen()
         ShowWorkBar(TRUE);
     if (m_bOutputBarWasVisible)
         ShowOutputBar(TRUE);
-    delete m_pFullScreenBar;
-    m_pFullScreenBar = nullptr;
+    DeleteFullScreenBar();
     if (GetSafeHwnd())
     {
         ModifyStyle(0, WS_CAPTION);

@@ -311,6 +311,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Deletes the floating full-screen toolbar with the frame it floats in.
+    void DeleteFullScreenBar();
     // The string nID of the string table, or pszFallback when the table has none.
     static CString LoadText(UINT nID, const char* pszFallback);
     BOOL CreateToolBars();

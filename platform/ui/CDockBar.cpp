@@ -134,6 +134,12 @@ BOOL CDockBar::RemoveControlBar(CControlBar* pBar, int nPosExclude, int)
     JoinRows(m_arrBars, SplitRows(m_arrBars));
     if (pBar->m_pDockBar == this)
         pBar->m_pDockBar = nullptr;
+    // A floating frame left without bars would stay on the screen as an empty window.
+    if (m_bFloating && m_hWnd && GetDockedCount() == 0)
+    {
+        if (CWnd* pFrame = GetParent())
+            pFrame->ShowWindow(SW_HIDE);
+    }
     return TRUE;
 }
 

@@ -244,6 +244,10 @@ TEST_F(CMainFrameTest, FullScreenNeedsAChildAndRestoresWhatWasShownBefore)
     EXPECT_FALSE(pFrame->GetStatusBar()->IsWindowVisible());
     EXPECT_TRUE(pFrame->IsWatchListVisible()) << "the debugger bars are left alone";
     EXPECT_TRUE(pChild->GetStyle() & WS_MAXIMIZE);
+    ASSERT_NE(pFrame->GetFullScreenBar(), nullptr);
+    ASSERT_TRUE(pFrame->GetFullScreenBar()->IsFloating());
+    const HWND hFloatingFrame = pFrame->GetFullScreenBar()->GetParentFrame()->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindowVisible(hFloatingFrame));
 
     // Esc ends the mode and still goes on to the window it was meant for.
     MSG msg{};
@@ -252,6 +256,7 @@ TEST_F(CMainFrameTest, FullScreenNeedsAChildAndRestoresWhatWasShownBefore)
     msg.wParam = VK_ESCAPE;
     EXPECT_FALSE(pFrame->PreTranslateMessage(&msg));
     EXPECT_FALSE(pFrame->IsFullScreen());
+    EXPECT_FALSE(::IsWindow(hFloatingFrame)) << "the full-screen bar's floating frame goes with it";
     EXPECT_TRUE(pFrame->IsWorkBarVisible());
     EXPECT_FALSE(pFrame->IsOutputBarVisible()) << "hidden before, hidden after";
     EXPECT_TRUE(pFrame->GetToolBar(99)->IsWindowVisible());

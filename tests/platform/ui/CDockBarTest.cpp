@@ -161,6 +161,20 @@ TEST_F(BarsTest, FloatingBarLivesInAMiniFrameThatClosingHidesAndDockingEnds)
     EXPECT_TRUE(a.GetBarStyle() & CBRS_ALIGN_RIGHT);
 }
 
+TEST_F(BarsTest, FloatingFrameHidesWhenItsOnlyBarIsDestroyed)
+{
+    CSizingTestBar a;
+    CSizingTestBar b;
+    AddSizingBars(m_pFrame, a, b);
+    m_pFrame->FloatControlBar(&a, CPoint(300, 200));
+    auto* pMini = dynamic_cast<CMiniDockFrameWnd*>(a.GetParent()->GetParent());
+    ASSERT_NE(pMini, nullptr);
+    ASSERT_TRUE(pMini->IsWindowVisible());
+    a.DestroyWindow();
+    EXPECT_FALSE(pMini->IsWindowVisible()) << "no empty floating frame stays on the screen";
+    pMini->DestroyWindow();
+}
+
 TEST_F(BarsTest, SavedBarStatePutsSidesRowsFloatingPlacesAndVisibilityBack)
 {
     {
