@@ -11,24 +11,19 @@
 #include "ui/CResourceScript.h"
 #include "ui/WinControls.h"
 
+#include "Source/ProgramResourcesTest.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-class AAboutDlgTest : public UiTest
+class AAboutDlgTest : public ProgramResourcesTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    }
     void TearDown() override
     {
         AfxSetModalLoopHook({});
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
+        ProgramResourcesTest::TearDown();
         AfxSetResourceLanguage("ENGLISH");
     }
 };

@@ -11,24 +11,15 @@
 #include "ui/CResourceScript.h"
 #include "ui/WinDialog.h"
 
+#include "Source/ProgramResourcesTest.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-class ASplashTest : public UiTest
+class ASplashTest : public ProgramResourcesTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
     static CString className(CWnd* pWnd)
     {
         char name[64] = {};

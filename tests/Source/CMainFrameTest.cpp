@@ -6,6 +6,7 @@
 #include "AProgramVersion.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceStore.h"
+#include "Source/MainFrameTestSupport.h"
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -42,27 +43,9 @@ public:
     int m_nCheck = -1;
 };
 
-class CMainFrameTest : public UiTest
+class CMainFrameTest : public StartedProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        const std::string folder = tarvik::test::SettingsFolder();
-        const std::string xml =
-            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-        ASSERT_TRUE(tarvik::test::WriteFile(folder + "/preference.xml", xml));
-    }
-    void TearDown() override
-    {
-        AfxSetMessageBoxHook({});
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
     // What the menu would show for command nID: enabled (TRUE/FALSE) and check mark (-1: none set).
     struct State
     {

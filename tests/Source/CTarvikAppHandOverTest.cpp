@@ -3,7 +3,7 @@
 // it over, and a cancel request counts once.
 #include "CTarvikApp.h"
 
-#include "platform/ui/WindowTestSupport.h"
+#include "Source/ProgramResourcesTest.h"
 
 #include "ui/CResourceManager.h"
 
@@ -11,21 +11,7 @@
 
 namespace
 {
-class CTarvikAppHandOverTest : public UiTest
-{
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-};
+using CTarvikAppHandOverTest = ProgramResourcesTest;
 } // namespace
 
 TEST_F(CTarvikAppHandOverTest, TakenFieldsAreClearedByTheirReader)

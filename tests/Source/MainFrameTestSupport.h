@@ -3,6 +3,7 @@
 // preference.xml in the settings folder (with optional changes) and message boxes answered OK.
 #pragma once
 
+#include "ProgramResourcesTest.h"
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -15,14 +16,12 @@
 #include <utility>
 #include <vector>
 
-class StartedProgramTest : public UiTest
+class StartedProgramTest : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
+        ProgramResourcesTest::SetUp();
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         WritePreferences({});
     }
@@ -30,8 +29,7 @@ protected:
     {
         AfxSetMessageBoxHook({});
         UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
+        ProgramResourcesTest::TearDown();
     }
     // Writes the shipped preference.xml with each element <name>old</name> given the new text.
     static void WritePreferences(const std::vector<std::pair<std::string, std::string>>& values)

@@ -4,7 +4,7 @@
 #include "ViewContainer.h"
 
 #include "CTarvikApp.h"
-#include "platform/ui/WindowTestSupport.h"
+#include "Source/ProgramResourcesTest.h"
 
 #include "ui/CResourceManager.h"
 
@@ -12,21 +12,7 @@
 
 namespace
 {
-class ViewContainerTest : public UiTest
-{
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-};
+using ViewContainerTest = ProgramResourcesTest;
 } // namespace
 
 TEST_F(ViewContainerTest, PendingNameIsTakenOnceAndTheListIsSearchedFromTheNewest)
