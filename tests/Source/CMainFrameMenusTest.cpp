@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +98,46 @@ std::vector<std::string> Captions(HMENU hMenu)
     }
     return captions;
 }
+
+const int kImage = BCMenu::kImageSize;
+
+// Icon resource nIcon as the XP look shows it: drawn on white, where the band shows instead.
+std::vector<DWORD> IconOnBand(UINT nIcon)
+{
+    std::vector<DWORD> bits(kImage * kImage);
+    CDC dc;
+    CBitmap icon;
+    if (!dc.CreateCompatibleDC(nullptr) || !icon.CreateBitmap(kImage, kImage, 1, 32, nullptr))
+        return {};
+    CBitmap* pOld = dc.SelectObject(&icon);
+    dc.FillSolidRect(0, 0, kImage, kImage, RGB(255, 255, 255));
+    const BOOL bDrawn = dc.DrawIcon(0, 0, AfxLoadIcon(nIcon));
+    dc.SelectObject(pOld);
+    if (!bDrawn)
+        return {};
+    icon.GetBitmapBits(DWORD(bits.size() * 4), bits.data());
+    const COLORREF band = BCMenu::GetBandColor();
+    for (DWORD& pixel : bits)
+    {
+        pixel &= 0x00FFFFFF;
+        if (pixel == 0x00FFFFFF)
+            pixel = (DWORD(GetRValue(band)) << 16) | (DWORD(GetGValue(band)) << 8) | GetBValue(band);
+    }
+    return bits;
+}
+
+// The image inside the frame of the picture that the items of command nID show.
+std::vector<DWORD> ShownImage(UINT nID)
+{
+    const int kPicture = BCMenu::kPictureSize;
+    std::vector<DWORD> shown(kPicture * kPicture);
+    ::GetBitmapBits(BCMenu::GetCommandBitmap(nID), LONG(shown.size() * 4), shown.data());
+    std::vector<DWORD> inner;
+    for (int y = 0; y < kImage; ++y)
+        for (int x = 0; x < kImage; ++x)
+            inner.push_back(shown[(y + 1) * kPicture + x + 1] & 0x00FFFFFF);
+    return inner;
+}
 } // namespace
 
 TEST_F(CMainFrameMenusTest, MainMenuIsTheEditorTemplatesMenu)
@@ -124,12 +166,9 @@ TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
         {8835, 5306},  {8836, 5307}, {8837, 5308}, {8844, 5309}, {8852, 5313}, {8847, 5314}, {8848, 5311},
         {8851, 5312},  {8853, 5310}, {8870, 5332}, {8838, 5357}, {8806, 5280}, {8807, 5281}, {8823, 5326},
         {8774, 5382},  {8864, 5383}};
-    const int kImage = BCMenu::kImageSize;
     const int kPicture = BCMenu::kPictureSize;
     BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
     BCMenu::SetBitmap3D(FALSE);
-    const COLORREF band = BCMenu::GetBandColor();
-    const DWORD bandPixel = (DWORD(GetRValue(band)) << 16) | (DWORD(GetGValue(band)) << 8) | GetBValue(band);
 
     HMENU hMain = m_pFrame->GetMenu()->GetSafeHmenu();
     AMenu* pEditor = m_pFrame->GetEditorContextMenu();
@@ -141,28 +180,8 @@ TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
         const UINT nID = entry[0];
         HBITMAP hPicture = BCMenu::GetCommandBitmap(nID);
         ASSERT_NE(hPicture, nullptr) << nID;
-        // The icon resource drawn on white, where the picture shows the band instead.
-        CDC dc;
-        CBitmap icon;
-        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-        ASSERT_TRUE(icon.CreateBitmap(kImage, kImage, 1, 32, nullptr));
-        CBitmap* pOld = dc.SelectObject(&icon);
-        dc.FillSolidRect(0, 0, kImage, kImage, RGB(255, 255, 255));
-        ASSERT_TRUE(dc.DrawIcon(0, 0, AfxLoadIcon(entry[1]))) << nID;
-        dc.SelectObject(pOld);
-        std::vector<DWORD> expected(kImage * kImage);
-        icon.GetBitmapBits(DWORD(expected.size() * 4), expected.data());
-        std::vector<DWORD> shown(kPicture * kPicture);
-        ASSERT_EQ(::GetBitmapBits(hPicture, LONG(shown.size() * 4), shown.data()), LONG(shown.size() * 4));
-        std::vector<DWORD> inner;
-        for (int y = 0; y < kImage; ++y)
-            for (int x = 0; x < kImage; ++x)
-            {
-                const DWORD source = expected[y * kImage + x] & 0x00FFFFFF;
-                inner.push_back(shown[(y + 1) * kPicture + x + 1] & 0x00FFFFFF);
-                ASSERT_EQ(inner.back(), source == 0x00FFFFFF ? bandPixel : source)
-                    << "command " << nID << ", icon " << entry[1] << ", pixel " << x << "," << y;
-            }
+        const std::vector<DWORD> inner = ShownImage(nID);
+        ASSERT_EQ(inner, IconOnBand(entry[1])) << "command " << nID << ", icon " << entry[1];
         pictures.insert(inner);
         // Items of the command, wherever they are, show that picture.
         if (HBITMAP hItem = ItemBitmap(hMain, nID))
@@ -196,6 +215,29 @@ TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
     std::vector<DWORD> classic(kPicture * kPicture);
     ::GetBitmapBits(BCMenu::GetCommandBitmap(ID_FILE_NEW), LONG(classic.size() * 4), classic.data());
     EXPECT_NE(classic, xp);
+    BCMenu::SetBitmap3D(TRUE);
+}
+
+// A missing icon resource keeps its place in the image list, so the commands after it still show
+// their own icons instead of their neighbours'.
+TEST_F(CMainFrameMenusTest, MissingMenuIconLeavesTheOthersAtTheirPlaces)
+{
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(tarvik::test::SettingsFolder()) / "Resources";
+    fs::copy(TARVIK_PROGRAM_RESOURCE_DIR, copy, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(copy / "icons" / "430.png"));
+    CResourceManager::Instance().RemoveAllFolders();
+    ASSERT_TRUE(AfxAddResourceFolder(copy.string().c_str()));
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    BCMenu::SetBitmap3D(FALSE);
+
+    m_pFrame->BuildEditorContextMenu();
+    const COLORREF band = BCMenu::GetBandColor();
+    const std::vector<DWORD> blank(kImage * kImage, (DWORD(GetRValue(band)) << 16) |
+                                                        (DWORD(GetGValue(band)) << 8) | GetBValue(band));
+    EXPECT_EQ(ShownImage(ID_FILE_OPEN), blank) << "the command of the missing icon";
+    for (const auto& entry : {std::pair<UINT, UINT>{ID_FILE_NEW, 429}, {32857, 431}, {8864, 5383}})
+        EXPECT_EQ(ShownImage(entry.first), IconOnBand(entry.second)) << entry.first;
     BCMenu::SetBitmap3D(TRUE);
 }
 
