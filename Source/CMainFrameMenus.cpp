@@ -8,14 +8,32 @@
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "core/CCmdUI.h"
+#include "ui/CImageList.h"
+#include "ui/CResourceManager.h"
 
 #include <algorithm>
 #include <set>
 
 namespace
 {
-// Toolbars whose button images give the menus their icons: resource id and bitmap.
-const UINT kIconToolBars[][2] = {{99, 352}, {317, 397}, {277, 358}, {350, 359}};
+// The icon resources of the menu image list, in image-list order.
+const UINT kMenuIcons[] = {426,  427,  428,  429,  430,  431,  432,  433,  434,  435,  436,  437,  438,
+                           953,  440,  952,  442,  443,  444,  445,  446,  447,  448,  449,  450,  451,
+                           452,  453,  454,  754,  751,  982,  5196, 5245, 5291, 5293, 5294, 5295, 5297,
+                           5296, 5299, 5298, 5300, 5303, 5302, 5301, 5304, 5305, 5289, 5306, 5307, 5308,
+                           5309, 5313, 5314, 5311, 5312, 5310, 5332, 5357, 5280, 5281, 5326, 5382, 5383};
+
+// Command and the index of its image in the menu image list.
+const UINT kMenuCommandImages[][2] = {
+    {32847, 0},  {32833, 1},  {32837, 2},  {57600, 3},  {57601, 4},  {32857, 5},  {32829, 6},  {32827, 7},
+    {32828, 8},  {32848, 9},  {32840, 10}, {32852, 11}, {32771, 12}, {8719, 13},  {32773, 14}, {8718, 15},
+    {32834, 16}, {32934, 17}, {32842, 18}, {32776, 19}, {57635, 20}, {57634, 21}, {57637, 22}, {57643, 23},
+    {57644, 24}, {57636, 25}, {57640, 26}, {32791, 27}, {57641, 28}, {32953, 29}, {32854, 30}, {8741, 31},
+    {8751, 32},  {8796, 33},  {8822, 34},  {57642, 35}, {8825, 36},  {8827, 37},  {8726, 38},  {8727, 39},
+    {8730, 40},  {8728, 41},  {32798, 42}, {8830, 43},  {8831, 44},  {8828, 45},  {8832, 46},  {8833, 47},
+    {8810, 48},  {8835, 49},  {8836, 50},  {8837, 51},  {8844, 52},  {8852, 53},  {8847, 54},  {8848, 55},
+    {8851, 56},  {8853, 57},  {8870, 58},  {8838, 59},  {8806, 60},  {8807, 61},  {8823, 62},  {8774, 63},
+    {8864, 64}};
 
 // Where the syntax-file submenu sits: menu 4, its item 5, that submenu's item 23.
 const int kSyntaxMenuPath[] = {4, 5, 23};
@@ -53,6 +71,26 @@ CString BareFileName(CString strPath)
 void AppendSeparator(CMenu& menu)
 {
     menu.AppendMenu(MF_SEPARATOR);
+}
+
+// Builds the menu image list and gives the commands their images in the menu. The kit keeps the
+// pictures for the process, so a menu built later shows them as well.
+void GiveCommandsTheirImages(BCMenu& menu)
+{
+    CImageList images;
+    images.Create(BCMenu::kImageSize, BCMenu::kImageSize, ILC_MASK | ILC_COLOR8, 10, 10);
+    for (UINT nIcon : kMenuIcons)
+    {
+        // A missing icon still takes its place, so the images after it keep their indexes.
+        HICON hIcon = AfxLoadIcon(nIcon);
+        if (hIcon == nullptr || images.Add(hIcon) < 0)
+        {
+            TRACE("Menu icon %u is missing\n", nIcon);
+            images.SetImageCount(UINT(images.GetImageCount() + 1));
+        }
+    }
+    for (const auto& command : kMenuCommandImages)
+        menu.SetCommandImage(command[0], &images, int(command[1]));
 }
 
 CString LoadCaption(UINT nStringId)
@@ -97,8 +135,7 @@ HMENU CMainFrame::BuildMainMenu()
 {
     if (m_menuMain.GetSafeHmenu() == nullptr && !m_menuMain.LoadMenu(99))
         return nullptr;
-    for (const auto& toolBar : kIconToolBars)
-        m_menuMain.LoadToolbar(toolBar[0], toolBar[1]);
+    GiveCommandsTheirImages(m_menuMain);
     // The recent files and projects keep the resource's placeholders until AUtil fills them.
     CStringArray files;
     if (CTarvikApp* pApp = TarvikGetApp())
@@ -160,8 +197,7 @@ void CMainFrame::BuildEditorContextMenu()
     AppendSeparator(m_menuEditor);
     m_menuEditor.AppendCommand(8822);
     // The frame builds this menu before the main menu, so it learns the icons itself.
-    for (const auto& toolBar : kIconToolBars)
-        m_menuEditor.LoadToolbar(toolBar[0], toolBar[1]);
+    GiveCommandsTheirImages(m_menuEditor);
 }
 
 void CMainFrame::AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-# Build tool: draws the toolbar button images (and so the menu icons) as 18 x 18 pixel maps and
-# writes them, one image per button in toolbar order, into Source/Resources/bitmaps/*.png.
+# Build tool: draws the toolbar button images as 18 x 18 pixel maps and writes them, one image per
+# button in toolbar order, into Source/Resources/bitmaps/*.png (draw-menu-icons.py shows the same
+# pictures at 16 x 16 in the menus).
 # Standard library only. Run from anywhere: scripts/draw-toolbar-images.py [--preview DIR]
 """Each picture is an ASCII pixel map, one character per pixel, read through PALETTE.
 

@@ -5,7 +5,8 @@
 
 #include "core/Diagnostics.h"
 #include "ui/CBitmap.h"
-#include "ui/CResourceScript.h"
+#include "ui/CDC.h"
+#include "ui/CImageList.h"
 #include "ui/SystemMetrics.h"
 
 #include <map>
@@ -16,7 +17,8 @@ IMPLEMENT_DYNAMIC(BCMenu, CMenu)
 namespace
 {
 const DWORD kTransparent = 0x00FFFFFF; // white, as B, G, R bytes of a 32-bit pixel
-const int kPixels = BCMenu::kImageSize * BCMenu::kImageSize;
+const int kImagePixels = BCMenu::kImageSize * BCMenu::kImageSize;
+const int kPixels = BCMenu::kPictureSize * BCMenu::kPictureSize;
 
 struct CommandImage
 {
@@ -55,12 +57,17 @@ std::vector<DWORD> Compose(const std::vector<DWORD>& source)
     const Style& style = CurrentStyle();
     const DWORD background = Pixel(style.nDrawMode == BCMenu::BCMENU_DRAWMODE_XP ? BCMenu::GetBandColor()
                                                                                  : ::GetSysColor(COLOR_MENU));
-    std::vector<DWORD> bits(kPixels);
-    for (int i = 0; i < kPixels; ++i)
-        bits[i] = (source[i] & 0x00FFFFFF) == kTransparent ? background : (source[i] & 0x00FFFFFF);
+    const int n = BCMenu::kPictureSize;
+    std::vector<DWORD> bits(kPixels, background);
+    for (int y = 0; y < BCMenu::kImageSize; ++y)
+        for (int x = 0; x < BCMenu::kImageSize; ++x)
+        {
+            const DWORD pixel = source[y * BCMenu::kImageSize + x] & 0x00FFFFFF;
+            if (pixel != kTransparent)
+                bits[(y + 1) * n + x + 1] = pixel;
+        }
     if (style.b3D)
     {
-        const int n = BCMenu::kImageSize;
         const DWORD light = Pixel(::GetSysColor(COLOR_BTNHIGHLIGHT));
         const DWORD shadow = Pixel(::GetSysColor(COLOR_BTNSHADOW));
         for (int i = 0; i < n; ++i)
@@ -78,7 +85,7 @@ void Redraw(CommandImage& image)
 {
     const std::vector<DWORD> bits = Compose(image.source);
     if (image.hPicture == nullptr)
-        image.hPicture = ::CreateBitmap(BCMenu::kImageSize, BCMenu::kImageSize, 1, 32, bits.data());
+        image.hPicture = ::CreateBitmap(BCMenu::kPictureSize, BCMenu::kPictureSize, 1, 32, bits.data());
     else
         ::SetBitmapBits(image.hPicture, LONG(bits.size() * sizeof(DWORD)), bits.data());
 }
@@ -98,40 +105,28 @@ BOOL BCMenu::LoadMenu(UINT nIDResource)
     return TRUE;
 }
 
-BOOL BCMenu::LoadToolbar(UINT nToolBar, UINT nBitmap)
+BOOL BCMenu::SetCommandImage(UINT nID, CImageList* pImageList, int nImage)
 {
-    CResourceScript::ToolBar toolBar;
-    if (!AfxFindToolBarResource(MAKEINTRESOURCE(nToolBar), toolBar))
+    int cx = 0;
+    int cy = 0;
+    if (nID == 0 || pImageList == nullptr || !pImageList->GetIconSize(&cx, &cy) || cx != kImageSize ||
+        cy != kImageSize || nImage < 0 || nImage >= pImageList->GetImageCount())
         return FALSE;
+    // Drawn over white, so that the masked pixels come out in the kit's transparent colour.
+    CDC dc;
     CBitmap bitmap;
-    if (!bitmap.LoadBitmap(nBitmap))
+    if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateBitmap(kImageSize, kImageSize, 1, 32, nullptr))
         return FALSE;
-    BITMAP info = {};
-    bitmap.GetBitmap(&info);
-    if (info.bmBitsPixel != 32 || info.bmHeight < kImageSize)
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, kImageSize, kImageSize, RGB(255, 255, 255));
+    const BOOL bDrawn = pImageList->Draw(&dc, nImage, CPoint(0, 0), ILD_TRANSPARENT);
+    dc.SelectObject(pOld);
+    if (!bDrawn)
         return FALSE;
-    std::vector<DWORD> bits(size_t(info.bmWidth) * size_t(info.bmHeight));
-    bitmap.GetBitmapBits(DWORD(bits.size() * sizeof(DWORD)), bits.data());
-    const int nImages = info.bmWidth / kImageSize;
-    int nImage = 0;
-    for (UINT nID : toolBar.items)
-    {
-        if (nID == 0)
-            continue; // a separator takes no image
-        if (nImage >= nImages)
-            break;
-        CommandImage& image = Images()[nID];
-        if (image.source.empty())
-        {
-            image.source.resize(kPixels);
-            for (int y = 0; y < kImageSize; ++y)
-                for (int x = 0; x < kImageSize; ++x)
-                    image.source[y * kImageSize + x] =
-                        bits[size_t(y) * info.bmWidth + nImage * kImageSize + x];
-            Redraw(image);
-        }
-        ++nImage;
-    }
+    CommandImage& image = Images()[nID];
+    image.source.assign(kImagePixels, kTransparent);
+    bitmap.GetBitmapBits(DWORD(image.source.size() * sizeof(DWORD)), image.source.data());
+    Redraw(image);
     DressItems();
     return TRUE;
 }

@@ -1,17 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell, menu kit: BCMenu, the menu with command icons that the main frame shows as its
-// menu bar and AMenu builds its popups on. The icons are the toolbar button images of the same
-// commands; the kit's process-wide drawing style (the XP look or the classic look) decides how an
-// icon is framed. Over the platform's menus (MIIM_BITMAP item pictures); no Qt.
+// menu bar and AMenu builds its popups on. The icons are 16 x 16 images of an image list that the
+// menu's owner hands over command by command; the kit's process-wide drawing style (the XP look or
+// the classic look) decides how an icon is framed. Over the platform's menus (MIIM_BITMAP item
+// pictures); no Qt.
 //
-// Icons are kept once for the process: a command has the image of the first toolbar button that
-// was loaded for it. Every menu item of that command, in every BCMenu, shows one shared picture
+// Icons are kept once for the process: a command has the image it was given last. Every menu item
+// of that command, in every BCMenu, shows one shared picture
 // per command, and a change of style redraws those pictures in place, so menus built before the
 // change show the new look the next time they open. Menus and their pictures belong to the
 // user-interface thread.
 #pragma once
 
 #include "ui/CMenu.h"
+
+class CImageList;
 
 class BCMenu : public CMenu
 {
@@ -23,8 +26,11 @@ public:
         BCMENU_DRAWMODE_ORIGINAL = 0, // classic: the icon on the menu colour
         BCMENU_DRAWMODE_XP = 1,       // XP: the icon on the light band of the icon column
     };
-    // Width and height of a command image, as the toolbar bitmaps cut them.
-    static constexpr int kImageSize = 18;
+    // Width and height of a command image, as the image lists hold them.
+    static constexpr int kImageSize = 16;
+    // Width and height of the picture an item shows: the image with a one-pixel frame around it,
+    // where the raised look draws its edges.
+    static constexpr int kPictureSize = kImageSize + 2;
 
     BCMenu() = default;
     ~BCMenu() override = default;
@@ -32,11 +38,11 @@ public:
     // Loads menu resource nIDResource and gives its items the icons known so far. FALSE when
     // this BCMenu holds a menu already or there is no such resource.
     BOOL LoadMenu(UINT nIDResource);
-    // Learns the images of toolbar resource nToolBar from bitmap resource nBitmap (one image of
-    // kImageSize pixels per button, in button order, white transparent) and gives this menu's
-    // items of those commands their icons. FALSE when the toolbar or the bitmap is missing; a
-    // bitmap with fewer images than buttons gives the first buttons theirs.
-    BOOL LoadToolbar(UINT nToolBar, UINT nBitmap);
+    // Learns image nImage of pImageList (kImageSize square, masked) as the icon of command nID and
+    // gives this menu's items of that command the picture. A command given another image later
+    // keeps its picture handle, redrawn. FALSE for a null or differently sized list, an image
+    // out of range or command 0.
+    BOOL SetCommandImage(UINT nID, CImageList* pImageList, int nImage);
     // Appends a command item (or a separator, MF_SEPARATOR) with the command's icon when there is
     // one; nFlags as AppendMenu's.
     BOOL AppendODMenu(LPCTSTR lpszText, UINT nFlags = MF_STRING, UINT_PTR nID = 0);

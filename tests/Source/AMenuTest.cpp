@@ -6,6 +6,7 @@
 #include "platform/ui/WindowTestSupport.h"
 
 #include "core/AfxRes.h"
+#include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -80,20 +81,23 @@ TEST_F(AMenuTest, ItemsStartCheckedGrayedOrNeedingAConnectionAsAsked)
     EXPECT_EQ(menu.GetMenuState(ID_EDIT_CUT, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), 0u);
 }
 
-TEST_F(AMenuTest, ItemsOfToolbarCommandsShareTheKitsIcon)
+TEST_F(AMenuTest, ItemsOfCommandsWithAnImageShareTheKitsIcon)
 {
-    BCMenu images;
-    ASSERT_TRUE(images.CreatePopupMenu());
-    ASSERT_TRUE(images.LoadToolbar(99, 352));
+    CImageList images;
+    ASSERT_TRUE(images.Create(BCMenu::kImageSize, BCMenu::kImageSize, ILC_MASK | ILC_COLOR8, 1, 1));
+    ASSERT_TRUE(images.SetImageCount(1));
+    BCMenu kit;
+    ASSERT_TRUE(kit.CreatePopupMenu());
+    ASSERT_TRUE(kit.SetCommandImage(ID_EDIT_CUT, &images, 0));
     AMenu menu;
     ASSERT_TRUE(menu.AppendCommand(ID_EDIT_CUT));
-    ASSERT_TRUE(menu.AppendCommand(8828));
+    ASSERT_TRUE(menu.AppendCommand(8826));
     MENUITEMINFO info = {};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_BITMAP;
     ASSERT_TRUE(menu.GetMenuItemInfo(ID_EDIT_CUT, &info));
     EXPECT_NE(info.hbmpItem, nullptr);
     EXPECT_EQ(info.hbmpItem, BCMenu::GetCommandBitmap(ID_EDIT_CUT));
-    ASSERT_TRUE(menu.GetMenuItemInfo(8828, &info));
-    EXPECT_EQ(info.hbmpItem, nullptr) << "8828 has no toolbar button";
+    ASSERT_TRUE(menu.GetMenuItemInfo(8826, &info));
+    EXPECT_EQ(info.hbmpItem, nullptr) << "8826 was given no image";
 }

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the main frame's menus after a whole start: the main menu with the toolbar commands'
-// icons as the editor template's menu, the syntax-file submenu, the editor context menu built from
-// the source-type preferences, the named setters of the command-enable flags, the status text
+// Tests of the main frame's menus after a whole start: the main menu as the editor template's
+// menu, the command icons of the menu image list, the syntax-file submenu, the editor context menu
+// built from the source-type preferences, the named setters of the command-enable flags, the status text
 // that outlasts the idle message and the compare tool's backup copies.
 #include "CMainFrame.h"
 
@@ -13,12 +13,18 @@
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
 #include "core/WinFile.h"
+#include "ui/CBitmap.h"
+#include "ui/CDC.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <utility>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,24 +98,147 @@ std::vector<std::string> Captions(HMENU hMenu)
     }
     return captions;
 }
+
+const int kImage = BCMenu::kImageSize;
+
+// Icon resource nIcon as the XP look shows it: drawn on white, where the band shows instead.
+std::vector<DWORD> IconOnBand(UINT nIcon)
+{
+    std::vector<DWORD> bits(kImage * kImage);
+    CDC dc;
+    CBitmap icon;
+    if (!dc.CreateCompatibleDC(nullptr) || !icon.CreateBitmap(kImage, kImage, 1, 32, nullptr))
+        return {};
+    CBitmap* pOld = dc.SelectObject(&icon);
+    dc.FillSolidRect(0, 0, kImage, kImage, RGB(255, 255, 255));
+    const BOOL bDrawn = dc.DrawIcon(0, 0, AfxLoadIcon(nIcon));
+    dc.SelectObject(pOld);
+    if (!bDrawn)
+        return {};
+    icon.GetBitmapBits(DWORD(bits.size() * 4), bits.data());
+    const COLORREF band = BCMenu::GetBandColor();
+    for (DWORD& pixel : bits)
+    {
+        pixel &= 0x00FFFFFF;
+        if (pixel == 0x00FFFFFF)
+            pixel = (DWORD(GetRValue(band)) << 16) | (DWORD(GetGValue(band)) << 8) | GetBValue(band);
+    }
+    return bits;
+}
+
+// The image inside the frame of the picture that the items of command nID show.
+std::vector<DWORD> ShownImage(UINT nID)
+{
+    const int kPicture = BCMenu::kPictureSize;
+    std::vector<DWORD> shown(kPicture * kPicture);
+    ::GetBitmapBits(BCMenu::GetCommandBitmap(nID), LONG(shown.size() * 4), shown.data());
+    std::vector<DWORD> inner;
+    for (int y = 0; y < kImage; ++y)
+        for (int x = 0; x < kImage; ++x)
+            inner.push_back(shown[(y + 1) * kPicture + x + 1] & 0x00FFFFFF);
+    return inner;
+}
 } // namespace
 
-TEST_F(CMainFrameMenusTest, MainMenuShowsToolbarIconsAndIsTheEditorTemplatesMenu)
+TEST_F(CMainFrameMenusTest, MainMenuIsTheEditorTemplatesMenu)
 {
     HMENU hMenu = m_pFrame->GetMenu()->GetSafeHmenu();
     EXPECT_EQ(hMenu, m_pFrame->GetMainMenu()->GetSafeHmenu());
     EXPECT_EQ(m_app.GetSqlEditorTemplate()->m_hMenuShared, hMenu);
     EXPECT_EQ(m_pFrame->m_hMenuDefault, hMenu);
-    // One command of each toolbar, and one without a button.
-    for (UINT nID : {UINT(ID_FILE_NEW), 32881u, 32848u, 32773u})
-    {
-        EXPECT_NE(ItemBitmap(hMenu, nID), nullptr) << nID;
-        EXPECT_EQ(ItemBitmap(hMenu, nID), BCMenu::GetCommandBitmap(nID)) << nID;
-    }
-    EXPECT_EQ(ItemBitmap(hMenu, ID_FILE_CLOSE), nullptr);
     // An editor opened afterwards shows the same menu.
     ASSERT_TRUE(m_app.GetSqlEditorTemplate()->OpenDocumentFile(nullptr) != nullptr);
     EXPECT_EQ(m_pFrame->GetMenu()->GetSafeHmenu(), hMenu);
+}
+
+// Every command of the menu image table shows the icon resource at its place in the image list,
+// in the main menu and in the editor context menu alike.
+TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
+{
+    static const UINT kCommandIcons[][2] = {
+        {32847, 426},  {32833, 427}, {32837, 428}, {57600, 429}, {57601, 430}, {32857, 431}, {32829, 432},
+        {32827, 433},  {32828, 434}, {32848, 435}, {32840, 436}, {32852, 437}, {32771, 438}, {8719, 953},
+        {32773, 440},  {8718, 952},  {32834, 442}, {32934, 443}, {32842, 444}, {32776, 445}, {57635, 446},
+        {57634, 447},  {57637, 448}, {57643, 449}, {57644, 450}, {57636, 451}, {57640, 452}, {32791, 453},
+        {57641, 454},  {32953, 754}, {32854, 751}, {8741, 982},  {8751, 5196}, {8796, 5245}, {8822, 5291},
+        {57642, 5293}, {8825, 5294}, {8827, 5295}, {8726, 5297}, {8727, 5296}, {8730, 5299}, {8728, 5298},
+        {32798, 5300}, {8830, 5303}, {8831, 5302}, {8828, 5301}, {8832, 5304}, {8833, 5305}, {8810, 5289},
+        {8835, 5306},  {8836, 5307}, {8837, 5308}, {8844, 5309}, {8852, 5313}, {8847, 5314}, {8848, 5311},
+        {8851, 5312},  {8853, 5310}, {8870, 5332}, {8838, 5357}, {8806, 5280}, {8807, 5281}, {8823, 5326},
+        {8774, 5382},  {8864, 5383}};
+    const int kPicture = BCMenu::kPictureSize;
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    BCMenu::SetBitmap3D(FALSE);
+
+    HMENU hMain = m_pFrame->GetMenu()->GetSafeHmenu();
+    AMenu* pEditor = m_pFrame->GetEditorContextMenu();
+    std::set<std::vector<DWORD>> pictures;
+    int nInMain = 0;
+    int nInEditor = 0;
+    for (const auto& entry : kCommandIcons)
+    {
+        const UINT nID = entry[0];
+        HBITMAP hPicture = BCMenu::GetCommandBitmap(nID);
+        ASSERT_NE(hPicture, nullptr) << nID;
+        const std::vector<DWORD> inner = ShownImage(nID);
+        ASSERT_EQ(inner, IconOnBand(entry[1])) << "command " << nID << ", icon " << entry[1];
+        pictures.insert(inner);
+        // Items of the command, wherever they are, show that picture.
+        if (HBITMAP hItem = ItemBitmap(hMain, nID))
+        {
+            EXPECT_EQ(hItem, hPicture) << nID;
+            ++nInMain;
+        }
+        if (HBITMAP hItem = ItemBitmap(*pEditor, nID))
+        {
+            EXPECT_EQ(hItem, hPicture) << nID;
+            ++nInEditor;
+        }
+    }
+    EXPECT_EQ(pictures.size(), std::size(kCommandIcons)) << "every command has a picture of its own";
+    EXPECT_GE(nInMain, 20);
+    EXPECT_GE(nInEditor, 20);
+    // Commands outside the table show none, even one with a toolbar button (a debugger step).
+    for (UINT nID : {UINT(ID_FILE_CLOSE), 32881u})
+        EXPECT_EQ(ItemBitmap(hMain, nID), nullptr) << nID;
+    for (UINT nID : {8826u, 8729u, 32911u})
+        EXPECT_EQ(ItemBitmap(*pEditor, nID), nullptr) << nID;
+
+    // The classic look puts the same picture on the menu colour.
+    const std::vector<DWORD> xp = [&]
+    {
+        std::vector<DWORD> bits(kPicture * kPicture);
+        ::GetBitmapBits(BCMenu::GetCommandBitmap(ID_FILE_NEW), LONG(bits.size() * 4), bits.data());
+        return bits;
+    }();
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_ORIGINAL);
+    std::vector<DWORD> classic(kPicture * kPicture);
+    ::GetBitmapBits(BCMenu::GetCommandBitmap(ID_FILE_NEW), LONG(classic.size() * 4), classic.data());
+    EXPECT_NE(classic, xp);
+    BCMenu::SetBitmap3D(TRUE);
+}
+
+// A missing icon resource keeps its place in the image list, so the commands after it still show
+// their own icons instead of their neighbours'.
+TEST_F(CMainFrameMenusTest, MissingMenuIconLeavesTheOthersAtTheirPlaces)
+{
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(tarvik::test::SettingsFolder()) / "Resources";
+    fs::copy(TARVIK_PROGRAM_RESOURCE_DIR, copy, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(copy / "icons" / "430.png"));
+    CResourceManager::Instance().RemoveAllFolders();
+    ASSERT_TRUE(AfxAddResourceFolder(copy.string().c_str()));
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    BCMenu::SetBitmap3D(FALSE);
+
+    m_pFrame->BuildEditorContextMenu();
+    const COLORREF band = BCMenu::GetBandColor();
+    const std::vector<DWORD> blank(kImage * kImage, (DWORD(GetRValue(band)) << 16) |
+                                                        (DWORD(GetGValue(band)) << 8) | GetBValue(band));
+    EXPECT_EQ(ShownImage(ID_FILE_OPEN), blank) << "the command of the missing icon";
+    for (const auto& entry : {std::pair<UINT, UINT>{ID_FILE_NEW, 429}, {32857, 431}, {8864, 5383}})
+        EXPECT_EQ(ShownImage(entry.first), IconOnBand(entry.second)) << entry.first;
+    BCMenu::SetBitmap3D(TRUE);
 }
 
 TEST_F(CMainFrameMenusTest, SyntaxFileSubmenuHoldsAtMostTwentyFilesWithoutThePlaceholder)

@@ -1,13 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the menu kit: menu items of toolbar commands show their button images, items of other
-// commands show none, and the two process-wide style settings change the pictures of menus that
-// exist already.
+// Tests of the menu kit: menu items of commands given an image from an image list show it framed
+// in the kit's look, items of other commands show none, a command given another image keeps its
+// picture, and the two process-wide style settings change the pictures of menus that exist already.
 #include "BCMenu/BCMenu.h"
 
 #include "platform/ui/WindowTestSupport.h"
 
 #include "core/AfxRes.h"
 #include "ui/CBitmap.h"
+#include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
 #include "ui/SystemMetrics.h"
 
@@ -17,31 +18,17 @@
 
 namespace
 {
-const int kSize = BCMenu::kImageSize;
+const int kImage = BCMenu::kImageSize;
+const int kPicture = BCMenu::kPictureSize;
+const DWORD kWhite = 0x00FFFFFF;
 
 std::vector<DWORD> BitsOf(HBITMAP hBitmap)
 {
-    std::vector<DWORD> bits(kSize * kSize);
+    std::vector<DWORD> bits(kPicture * kPicture);
     EXPECT_EQ(::GetBitmapBits(hBitmap, LONG(bits.size() * 4), bits.data()), LONG(bits.size() * 4));
     for (DWORD& pixel : bits)
         pixel &= 0x00FFFFFF;
     return bits;
-}
-
-// Image nImage of a toolbar bitmap, as 0x00RRGGBB pixels.
-std::vector<DWORD> ButtonImage(UINT nBitmap, int nImage)
-{
-    CBitmap bitmap;
-    EXPECT_TRUE(bitmap.LoadBitmap(nBitmap));
-    BITMAP info = {};
-    bitmap.GetBitmap(&info);
-    std::vector<DWORD> all(size_t(info.bmWidth) * info.bmHeight);
-    bitmap.GetBitmapBits(DWORD(all.size() * 4), all.data());
-    std::vector<DWORD> image(kSize * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            image[y * kSize + x] = all[size_t(y) * info.bmWidth + nImage * kSize + x] & 0x00FFFFFF;
-    return image;
 }
 
 DWORD Pixel(COLORREF colour)
@@ -59,6 +46,53 @@ HBITMAP ItemBitmap(HMENU hMenu, UINT nID)
     return info.hbmpItem;
 }
 
+// Three test images: a red one with a white (transparent) square in the middle and a dark bottom
+// right corner, a plain blue one and a plain green one.
+std::vector<DWORD> TestImage(int nImage)
+{
+    const DWORD colours[] = {0x00D02020, 0x002058C8, 0x00189830};
+    std::vector<DWORD> image(kImage * kImage, colours[nImage]);
+    if (nImage == 0)
+    {
+        for (int y = 6; y < 10; ++y)
+            for (int x = 6; x < 10; ++x)
+                image[y * kImage + x] = kWhite;
+        image[kImage * kImage - 1] = 0x00383840;
+    }
+    return image;
+}
+
+void FillTestImages(CImageList& images)
+{
+    ASSERT_TRUE(images.Create(kImage, kImage, ILC_MASK | ILC_COLOR8, 10, 10));
+    std::vector<DWORD> strip(size_t(kImage) * 3 * kImage);
+    for (int n = 0; n < 3; ++n)
+    {
+        const std::vector<DWORD> image = TestImage(n);
+        for (int y = 0; y < kImage; ++y)
+            for (int x = 0; x < kImage; ++x)
+                strip[size_t(y) * 3 * kImage + n * kImage + x] = image[y * kImage + x];
+    }
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(3 * kImage, kImage, 1, 32, strip.data()));
+    ASSERT_EQ(images.Add(&bitmap, RGB(255, 255, 255)), 0);
+    ASSERT_EQ(images.GetImageCount(), 3);
+}
+
+// The image as an item shows it: on the background, one pixel in from the picture's edge.
+void ExpectPictureShows(HBITMAP hPicture, const std::vector<DWORD>& image, DWORD background, const char* id)
+{
+    ASSERT_NE(hPicture, nullptr) << id;
+    const std::vector<DWORD> shown = BitsOf(hPicture);
+    for (int y = 0; y < kImage; ++y)
+        for (int x = 0; x < kImage; ++x)
+        {
+            const DWORD source = image[y * kImage + x];
+            ASSERT_EQ(shown[(y + 1) * kPicture + x + 1], source == kWhite ? background : source)
+                << id << " pixel " << x << "," << y;
+        }
+}
+
 class BCMenuTest : public UiTest
 {
 protected:
@@ -67,6 +101,7 @@ protected:
         UiTest::SetUp();
         CResourceManager::Instance().RemoveAllFolders();
         ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
+        FillTestImages(m_images);
     }
     void TearDown() override
     {
@@ -75,69 +110,92 @@ protected:
         UiTest::TearDown();
         CResourceManager::Instance().RemoveAllFolders();
     }
+
+    CImageList m_images;
 };
 } // namespace
 
-TEST_F(BCMenuTest, ItemsOfToolbarCommandsShowTheirButtonImages)
+TEST_F(BCMenuTest, ItemsOfCommandsGivenAnImageShowIt)
 {
     BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
     BCMenu::SetBitmap3D(FALSE);
     BCMenu menu;
     ASSERT_TRUE(menu.LoadMenu(99));
-    ASSERT_TRUE(menu.LoadToolbar(99, 352));
-    ASSERT_TRUE(menu.LoadToolbar(277, 358));
+    ASSERT_TRUE(menu.SetCommandImage(ID_FILE_NEW, &m_images, 0));
+    ASSERT_TRUE(menu.SetCommandImage(ID_EDIT_COPY, &m_images, 1));
+    ASSERT_TRUE(menu.SetCommandImage(32848 /* refresh, in another popup */, &m_images, 2));
 
     struct Case
     {
         const char* id;
         UINT nCommand;
-        UINT nBitmap; // 0: no icon
-        int nImage;   // the button's place among the toolbar's buttons, separators not counted
+        int nImage; // -1: no icon
     };
     const Case cases[] = {
-        {"first button", ID_FILE_NEW, 352, 0},
-        {"after a separator", 8720 /* IDC_NEW_PROJECT */, 352, 4},
-        {"in another popup, from another toolbar", 32848 /* IDC_REFRESH */, 358, 4},
-        {"no button", ID_FILE_CLOSE, 0, 0},
+        {"first image", ID_FILE_NEW, 0},
+        {"second image", ID_EDIT_COPY, 1},
+        {"in another popup", 32848, 2},
+        {"not given one", ID_FILE_CLOSE, -1},
     };
     const DWORD band = Pixel(BCMenu::GetBandColor());
     for (const Case& c : cases)
     {
         HBITMAP hPicture = ItemBitmap(menu, c.nCommand);
         ASSERT_NE(hPicture, reinterpret_cast<HBITMAP>(-1)) << c.id << ": no such item";
-        if (c.nBitmap == 0)
-        {
+        if (c.nImage < 0)
             EXPECT_EQ(hPicture, nullptr) << c.id;
-            continue;
-        }
-        ASSERT_NE(hPicture, nullptr) << c.id;
-        const std::vector<DWORD> source = ButtonImage(c.nBitmap, c.nImage);
-        const std::vector<DWORD> shown = BitsOf(hPicture);
-        for (int i = 0; i < kSize * kSize; ++i)
-        {
-            // White is the toolbar's transparent colour: the band shows through.
-            const DWORD expected = source[i] == 0x00FFFFFF ? band : source[i];
-            ASSERT_EQ(shown[i], expected) << c.id << " pixel " << i;
-        }
+        else
+            ExpectPictureShows(hPicture, TestImage(c.nImage), band, c.id);
     }
 
     // A menu made after the images are known gets them at once, for appended items as well.
     BCMenu popup;
     ASSERT_TRUE(popup.CreatePopupMenu());
-    ASSERT_TRUE(popup.AppendODMenu("Open", MF_STRING, ID_FILE_OPEN));
+    ASSERT_TRUE(popup.AppendODMenu("New", MF_STRING, ID_FILE_NEW));
     ASSERT_TRUE(popup.AppendODMenu(nullptr, MF_SEPARATOR));
     ASSERT_TRUE(popup.AppendODMenu("Close", MF_STRING, ID_FILE_CLOSE));
-    EXPECT_EQ(ItemBitmap(popup, ID_FILE_OPEN), BCMenu::GetCommandBitmap(ID_FILE_OPEN));
-    EXPECT_NE(ItemBitmap(popup, ID_FILE_OPEN), nullptr);
+    EXPECT_EQ(ItemBitmap(popup, ID_FILE_NEW), BCMenu::GetCommandBitmap(ID_FILE_NEW));
+    EXPECT_NE(ItemBitmap(popup, ID_FILE_NEW), nullptr);
     EXPECT_EQ(ItemBitmap(popup, ID_FILE_CLOSE), nullptr);
 }
 
-TEST_F(BCMenuTest, MissingToolbarOrBitmapLoadsNoImages)
+TEST_F(BCMenuTest, CommandGivenAnotherImageKeepsItsPictureRedrawn)
+{
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    BCMenu::SetBitmap3D(FALSE);
+    BCMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(99));
+    ASSERT_TRUE(menu.SetCommandImage(ID_FILE_OPEN, &m_images, 1));
+    HBITMAP hPicture = ItemBitmap(menu, ID_FILE_OPEN);
+    ASSERT_TRUE(menu.SetCommandImage(ID_FILE_OPEN, &m_images, 0));
+    EXPECT_EQ(ItemBitmap(menu, ID_FILE_OPEN), hPicture);
+    ExpectPictureShows(hPicture, TestImage(0), Pixel(BCMenu::GetBandColor()), "replaced");
+}
+
+TEST_F(BCMenuTest, UnusableImagesAreRefused)
 {
     BCMenu menu;
     ASSERT_TRUE(menu.LoadMenu(99));
-    EXPECT_FALSE(menu.LoadToolbar(12345, 352));
-    EXPECT_FALSE(menu.LoadToolbar(99, 12345));
+    CImageList large;
+    ASSERT_TRUE(large.Create(32, 32, ILC_MASK | ILC_COLOR8, 1, 1));
+    ASSERT_TRUE(large.SetImageCount(1));
+    struct Case
+    {
+        const char* id;
+        UINT nCommand;
+        CImageList* pList;
+        int nImage;
+    };
+    const Case cases[] = {
+        {"no list", ID_FILE_SAVE, nullptr, 0},
+        {"other size", ID_FILE_SAVE, &large, 0},
+        {"past the end", ID_FILE_SAVE, &m_images, 3},
+        {"negative", ID_FILE_SAVE, &m_images, -1},
+        {"command 0", 0, &m_images, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(menu.SetCommandImage(c.nCommand, c.pList, c.nImage)) << c.id;
+    EXPECT_EQ(ItemBitmap(menu, ID_FILE_SAVE), nullptr);
     EXPECT_FALSE(menu.LoadMenu(99)) << "a BCMenu holds one menu";
 }
 
@@ -146,16 +204,12 @@ TEST_F(BCMenuTest, StyleSettingsChangeThePicturesOfExistingMenus)
 {
     BCMenu menu;
     ASSERT_TRUE(menu.LoadMenu(99));
-    ASSERT_TRUE(menu.LoadToolbar(99, 352));
+    ASSERT_TRUE(menu.SetCommandImage(ID_FILE_NEW, &m_images, 0));
     HBITMAP hPicture = ItemBitmap(menu, ID_FILE_NEW);
     ASSERT_NE(hPicture, nullptr);
-    const std::vector<DWORD> source = ButtonImage(352, 0);
-    int nTransparent = -1; // an inner pixel where the background shows
-    for (int y = 1; y < kSize - 1 && nTransparent < 0; ++y)
-        for (int x = 1; x < kSize - 1 && nTransparent < 0; ++x)
-            if (source[y * kSize + x] == 0x00FFFFFF)
-                nTransparent = y * kSize + x;
-    ASSERT_GE(nTransparent, 0) << "the first button image has no transparent inner pixel";
+    const std::vector<DWORD> source = TestImage(0);
+    const int nTransparent = 8 * kPicture + 8; // inside the white square
+    const int nLastImagePixel = kImage * kPicture + kImage;
 
     struct Case
     {
@@ -177,17 +231,16 @@ TEST_F(BCMenuTest, StyleSettingsChangeThePicturesOfExistingMenus)
         EXPECT_EQ(ItemBitmap(menu, ID_FILE_NEW), hPicture) << c.id << ": the same picture, redrawn";
         const std::vector<DWORD> shown = BitsOf(hPicture);
         EXPECT_EQ(shown[nTransparent], c.background) << c.id;
+        EXPECT_EQ(shown[nLastImagePixel], source[kImage * kImage - 1]) << c.id << ": the image is whole";
         if (c.b3D)
         {
             EXPECT_EQ(shown[0], Pixel(::GetSysColor(COLOR_BTNHIGHLIGHT))) << c.id << ": lit top left";
-            EXPECT_EQ(shown[kSize * kSize - 1], Pixel(::GetSysColor(COLOR_BTNSHADOW)))
+            EXPECT_EQ(shown[kPicture * kPicture - 1], Pixel(::GetSysColor(COLOR_BTNSHADOW)))
                 << c.id << ": shaded bottom right";
         }
         else
         {
-            const DWORD corner =
-                source[kSize * kSize - 1] == 0x00FFFFFF ? c.background : source[kSize * kSize - 1];
-            EXPECT_EQ(shown[kSize * kSize - 1], corner) << c.id << ": flat";
+            EXPECT_EQ(shown[kPicture * kPicture - 1], c.background) << c.id << ": flat";
         }
     }
 }
