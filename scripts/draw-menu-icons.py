@@ -28,40 +28,14 @@ PALETTE = tb.PALETTE
 
 def pixmap(text):
     """A 16 x 16 grid from a picture's text (or a copy of a grid); short rows are filled with '.'."""
-    if isinstance(text, list):
-        return [row[:] for row in text]
-    rows = [line.rstrip() for line in text.strip('\n').split('\n')] if text.strip() else []
-    if len(rows) > SIZE:
-        raise ValueError('picture has %d rows' % len(rows))
-    grid = []
-    for n, row in enumerate(rows):
-        if len(row) > SIZE:
-            raise ValueError('row %d is %d wide: %r' % (n, len(row), row))
-        for ch in row:
-            if ch not in PALETTE:
-                raise ValueError('row %d: no colour %r' % (n, ch))
-        grid.append(list(row.ljust(SIZE, '.')))
-    while len(grid) < SIZE:
-        grid.append(['.'] * SIZE)
-    return grid
+    return tb.pixmap(text, SIZE)
 
 
 sprite = tb.sprite
 
 
 def compose(base, *sprites):
-    grid = pixmap(base)
-    for rows, x0, y0 in sprites:
-        for dy, row in enumerate(rows):
-            for dx, ch in enumerate(row):
-                if ch == '.':
-                    continue
-                if ch not in PALETTE:
-                    raise ValueError('sprite: no colour %r' % ch)
-                x, y = x0 + dx, y0 + dy
-                if 0 <= x < SIZE and 0 <= y < SIZE:
-                    grid[y][x] = ch
-    return grid
+    return tb.compose(base, *sprites, size=SIZE)
 
 
 def recolour(rows, old, new):

@@ -50,23 +50,23 @@ PALETTE = {
 }
 
 
-def pixmap(text):
-    """An 18 x 18 list of palette characters from a picture's text (or a copy of a grid)."""
+def pixmap(text, size=SIZE):
+    """A size x size list of palette characters from a picture's text (or a copy of a grid)."""
     if isinstance(text, list):
         return [row[:] for row in text]
-    rows = [line.rstrip() for line in text.strip('\n').split('\n')]
-    if len(rows) > SIZE:
+    rows = [line.rstrip() for line in text.strip('\n').split('\n')] if text.strip() else []
+    if len(rows) > size:
         raise ValueError('picture has %d rows' % len(rows))
     grid = []
     for n, row in enumerate(rows):
-        if len(row) > SIZE:
+        if len(row) > size:
             raise ValueError('row %d is %d wide: %r' % (n, len(row), row))
         for ch in row:
             if ch not in PALETTE:
                 raise ValueError('row %d: no colour %r' % (n, ch))
-        grid.append(list(row.ljust(SIZE, '.')))
-    while len(grid) < SIZE:
-        grid.append(['.'] * SIZE)
+        grid.append(list(row.ljust(size, '.')))
+    while len(grid) < size:
+        grid.append(['.'] * size)
     return grid
 
 
@@ -75,8 +75,8 @@ def sprite(text):
     return [line.rstrip() for line in text.strip('\n').split('\n')]
 
 
-def compose(base, *sprites):
-    grid = pixmap(base)
+def compose(base, *sprites, size=SIZE):
+    grid = pixmap(base, size)
     for rows, x0, y0 in sprites:
         for dy, row in enumerate(rows):
             for dx, ch in enumerate(row):
@@ -85,7 +85,7 @@ def compose(base, *sprites):
                 if ch not in PALETTE:
                     raise ValueError('sprite: no colour %r' % ch)
                 x, y = x0 + dx, y0 + dy
-                if 0 <= x < SIZE and 0 <= y < SIZE:
+                if 0 <= x < size and 0 <= y < size:
                     grid[y][x] = ch
     return grid
 
