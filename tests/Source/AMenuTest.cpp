@@ -9,25 +9,13 @@
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
 
+#include "Source/ProgramResourcesTest.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-class AMenuTest : public UiTest
-{
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-};
+using AMenuTest = ProgramResourcesTest;
 
 CString Caption(const AMenu& menu, int nPos)
 {

@@ -16,6 +16,8 @@
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include "Source/MainFrameTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -92,27 +94,7 @@ TEST_F(AWndTest, PlainMiddleClickStartsPanningButNotWithCtrl)
 namespace
 {
 // A whole program start, for what needs the application object and its main frame.
-class AWndProgramTest : public UiTest
-{
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        const std::string xml =
-            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-        ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
-    }
-    void TearDown() override
-    {
-        AfxSetMessageBoxHook({});
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-};
+using AWndProgramTest = StartedProgramTest;
 } // namespace
 
 TEST_F(AWndProgramTest, WindowIsListedWhileItLivesAndServesTheHotKeys)

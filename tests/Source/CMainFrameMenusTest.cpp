@@ -19,6 +19,10 @@
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include "Source/MainFrameTestSupport.h"
+
+#include "Source/CStateCmdUI.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,30 +34,12 @@
 
 namespace
 {
-class CEnableCmdUI : public CCmdUI
-{
-public:
-    explicit CEnableCmdUI(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    BOOL m_bEnabled = -1;
-};
-
-class CMainFrameMenusTest : public UiTest
+class CMainFrameMenusTest : public StartedProgramTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        const std::string xml =
-            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/preference.xml");
-        ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
+        StartedProgramTest::SetUp();
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.GetMainFrame();
         ASSERT_NE(m_pFrame, nullptr);
@@ -62,14 +48,11 @@ protected:
     {
         if (m_pFrame && m_pFrame->GetSafeHwnd())
             m_pFrame->DestroyWindow();
-        AfxSetMessageBoxHook({});
-        UnregisterClass("TarvikSQLClass", nullptr);
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
+        StartedProgramTest::TearDown();
     }
     BOOL Enabled(UINT nID)
     {
-        CEnableCmdUI state(nID);
+        CStateCmdUI state(nID);
         state.DoUpdate(m_pFrame, TRUE);
         return state.m_bEnabled;
     }

@@ -21,6 +21,8 @@
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include "Source/CStateCmdUI.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,21 +30,6 @@
 
 namespace
 {
-// Records what an update handler (or the framework's rule) decided for one command.
-class CStateCmdUI : public CCmdUI
-{
-public:
-    explicit CStateCmdUI(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
-    BOOL m_bEnabled = -1;
-    int m_nCheck = -1;
-};
-
 class CMainFrameTest : public StartedProgramTest
 {
 protected:

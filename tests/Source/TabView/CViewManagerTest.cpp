@@ -2,12 +2,12 @@
 // Tests of the window tabs of the started program: one tab per MDI child window that follows the
 // children as they come, change their titles and go, a tab that activates its window, and the
 // file-tabs command that switches the bar and the frame's window-tabs flag.
+#include "Source/CStateCmdUI.h"
 #include "Source/MainFrameTestSupport.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 
-#include "core/CCmdUI.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CMultiDocTemplate.h"
 
@@ -33,13 +33,6 @@ CString Title(CWnd* pWnd)
     return str;
 }
 
-class CCheckCmdUI : public CCmdUI
-{
-public:
-    explicit CCheckCmdUI(UINT nID) { m_nID = nID; }
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
-    int m_nCheck = -1;
-};
 } // namespace
 
 TEST_F(CViewManagerTest, TabsFollowTheChildWindowsAndATabActivatesItsWindow)
@@ -100,7 +93,7 @@ TEST_F(CViewManagerTest, FileTabsCommandSwitchesTheBarAndTheWindowTabsFlag)
     CViewManager* pBar = pFrame->GetViewManager();
     auto checked = [&]
     {
-        CCheckCmdUI state(CMainFrame::kIdWindowTabs);
+        CStateCmdUI state(CMainFrame::kIdWindowTabs);
         state.DoUpdate(pFrame, TRUE);
         return state.m_nCheck;
     };
