@@ -725,6 +725,11 @@ def main():
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
             out.write(png_bytes(SIZE, SIZE, icon_rows(grid), 6))
     print('%s: %d menu icons' % (os.path.relpath(folder, root), len(ICONS)))
+    # The program's own icon (resource 99: the main window, the about dialog): the database
+    # picture at twice the menu size.
+    program = [[ch for ch in row for _ in (0, 1)] for row in fit(tb.CYLINDER) for _ in (0, 1)]
+    with open(os.path.join(folder, '99.png'), 'wb') as out:
+        out.write(png_bytes(2 * SIZE, 2 * SIZE, icon_rows(program), 6))
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
         grids = [grid for _, _, grid in ICONS]
