@@ -6,6 +6,7 @@
 #include "ui/CBrush.h"
 #include "ui/CDC.h"
 #include "ui/IconData_p.h"
+#include "ui/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
 
@@ -37,11 +38,6 @@ public:
 protected:
     void nextCheckState() override {}
 };
-
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 QImage imageOf(UINT nType, HANDLE hImage)
 {
@@ -246,8 +242,8 @@ void ButtonControl::ApplyColors()
         return;
     const Colors colors = QueryColors(WM_CTLCOLORSTATIC);
     QPalette palette = m_button->palette();
-    palette.setColor(QPalette::WindowText, toColor(colors.text));
-    palette.setColor(QPalette::Window, toColor(colors.background));
+    palette.setColor(QPalette::WindowText, ToQColor(colors.text));
+    palette.setColor(QPalette::Window, ToQColor(colors.background));
     m_button->setPalette(palette);
     m_button->setAutoFillBackground(true);
 }

@@ -4,6 +4,7 @@
 #include "ui/CColorDialog.h"
 
 #include "ui/CommonDialogSupport_p.h"
+#include "ui/QtColor_p.h"
 #include "ui/UiThread_p.h"
 
 #include <QColorDialog>
@@ -18,30 +19,20 @@ using namespace tarvik::ui;
 
 constexpr int kCustomColors = 16;
 
-QColor toQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
-COLORREF fromQColor(const QColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 int showColorDialog(LPCHOOSECOLOR lpcc, COLORREF crInitial)
 {
     for (int i = 0; i < kCustomColors && i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, toQColor(lpcc->lpCustColors[i]));
-    QColorDialog dialog(toQColor(crInitial), DialogParent(lpcc->hwndOwner));
+        QColorDialog::setCustomColor(i, ToQColor(lpcc->lpCustColors[i]));
+    QColorDialog dialog(ToQColor(crInitial), DialogParent(lpcc->hwndOwner));
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     dialog.setWindowTitle(QStringLiteral("Color"));
     const bool bAccepted = dialog.exec() == QDialog::Accepted;
     // The custom colours the user edited stay, also after Cancel, as in the system's dialog.
     for (int i = 0; i < kCustomColors && i < QColorDialog::customCount(); ++i)
-        lpcc->lpCustColors[i] = fromQColor(QColorDialog::customColor(i));
+        lpcc->lpCustColors[i] = FromQColor(QColorDialog::customColor(i));
     if (!bAccepted)
         return IDCANCEL;
-    lpcc->rgbResult = fromQColor(dialog.selectedColor());
+    lpcc->rgbResult = FromQColor(dialog.selectedColor());
     return IDOK;
 }
 

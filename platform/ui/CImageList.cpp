@@ -8,6 +8,7 @@
 #include "ui/CDC_p.h"
 #include "ui/CImageList_p.h"
 #include "ui/IconData_p.h"
+#include "ui/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 
 #include <memory>
@@ -130,10 +131,6 @@ QImage maskImage(const QImage& image)
     return mask;
 }
 
-QColor colorOf(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 } // namespace
 
 ImageListData::~ImageListData()
@@ -415,7 +412,7 @@ BOOL CImageList::DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk,
     {
         const COLORREF blend = clrFg == CLR_DEFAULT ? GetSysColor(COLOR_HIGHLIGHT) : clrFg;
         if (blend != CLR_NONE)
-            image = blended(image, colorOf(blend), (nStyle & ILD_BLEND50) ? 50 : 25);
+            image = blended(image, ToQColor(blend), (nStyle & ILD_BLEND50) ? 50 : 25);
     }
     p->drawImage(target, image);
     const int overlay = static_cast<int>((nStyle & ILD_OVERLAYMASK) >> 8);

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: EditControl and EditProc, the "Edit" window class (see EditControl_p.h).
 #include "ui/EditControl_p.h"
-#include "ui/QtText_p.h"
 #include "core/Utf8.h"
+#include "ui/QtColor_p.h"
+#include "ui/QtText_p.h"
 
 #include "core/CString.h"
 #include "ui/SystemMetrics.h"
@@ -39,16 +40,6 @@ QString windowsLineEnds(QString text)
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-QString toolkitLineEnds(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 } // namespace
 
 EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : ControlHost(window)
@@ -57,7 +48,7 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
     // The edit shows its own scroll bars inside the client area.
     window->hscroll.shown = false;
     window->vscroll.shown = false;
-    const QString text = toolkitLineEnds(fromUtf8(cs.lpszName));
+    const QString text = ToolkitLineEnds(fromUtf8(cs.lpszName));
     if (style & ES_MULTILINE)
     {
         m_text = new QPlainTextEdit;
@@ -136,7 +127,7 @@ CString EditControl::WindowsText() const
 
 void EditControl::SetWindowsText(const CString& text)
 {
-    const QString value = toolkitLineEnds(QString::fromUtf8(text.GetString()));
+    const QString value = ToolkitLineEnds(QString::fromUtf8(text.GetString()));
     if (m_text)
     {
         m_text->setPlainText(value);
@@ -221,16 +212,7 @@ bool EditControl::ReplaceSelection(const QString& text, bool bUser)
     {
         // The limit counts bytes of the text as the program reads it.
         const int kept = ByteOf(static_cast<int>(Text().size())) - (ByteOf(end) - ByteOf(start));
-        const int room = static_cast<int>(limit) - kept;
-        int fits = 0;
-        int bytes = 0;
-        for (; fits < value.size(); ++fits)
-        {
-            const int n = value[fits] == QLatin1Char('\n') ? 2 : Utf8BytesAt(value, fits);
-            if (bytes + n > room)
-                break;
-            bytes += n;
-        }
+        const int fits = CharactersThatFit(value, static_cast<int>(limit) - kept, 2);
         if (fits < value.size())
         {
             value.truncate(fits);
@@ -398,7 +380,7 @@ void EditControl::Copy() const
 
 void EditControl::Paste()
 {
-    QString text = toolkitLineEnds(QApplication::clipboard()->text());
+    QString text = ToolkitLineEnds(QApplication::clipboard()->text());
     if (Style() & ES_UPPERCASE)
         text = text.toUpper();
     else if (Style() & ES_LOWERCASE)
@@ -473,9 +455,9 @@ void EditControl::ApplyColors()
     if (!inner)
         return;
     QPalette palette = inner->palette();
-    palette.setColor(QPalette::Text, toColor(colors.text));
-    palette.setColor(QPalette::Base, toColor(colors.background));
-    palette.setColor(QPalette::Window, toColor(colors.background));
+    palette.setColor(QPalette::Text, ToQColor(colors.text));
+    palette.setColor(QPalette::Base, ToQColor(colors.background));
+    palette.setColor(QPalette::Window, ToQColor(colors.background));
     if (palette != inner->palette())
         inner->setPalette(palette);
 }
@@ -642,7 +624,7 @@ LRESULT editMessage(EditControl* e, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SETSEL:
         return setSel(e, wParam, lParam);
     case EM_REPLACESEL:
-        e->ReplaceSelection(toolkitLineEnds(fromUtf8(reinterpret_cast<LPCTSTR>(lParam))), false);
+        e->ReplaceSelection(ToolkitLineEnds(fromUtf8(reinterpret_cast<LPCTSTR>(lParam))), false);
         return 0;
     case EM_LIMITTEXT:
         e->limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFE;

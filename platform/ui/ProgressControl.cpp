@@ -4,6 +4,7 @@
 #include "ui/ProgressControl_p.h"
 
 #include "ui/CommCtrl.h"
+#include "ui/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
 
@@ -66,7 +67,7 @@ COLORREF ProgressControl::SetBarColor(COLORREF color)
     m_barColor = color;
     QPalette palette = m_bar->palette();
     if (color != CLR_DEFAULT)
-        palette.setColor(QPalette::Highlight, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        palette.setColor(QPalette::Highlight, ToQColor(color));
     else
         palette.setColor(QPalette::Highlight, m_bar->style()->standardPalette().color(QPalette::Highlight));
     m_bar->setPalette(palette);
@@ -79,7 +80,7 @@ COLORREF ProgressControl::SetBkColor(COLORREF color)
     m_bkColor = color;
     QPalette palette = m_bar->palette();
     if (color != CLR_DEFAULT)
-        palette.setColor(QPalette::Base, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        palette.setColor(QPalette::Base, ToQColor(color));
     else
         palette.setColor(QPalette::Base, m_bar->style()->standardPalette().color(QPalette::Base));
     m_bar->setPalette(palette);

@@ -2,8 +2,9 @@
 // Platform ui: RichEditControl and RichEditProc, the "RichEdit20A" window class (see
 // RichEditControl_p.h).
 #include "ui/RichEditControl_p.h"
-#include "ui/QtText_p.h"
 #include "core/Utf8.h"
+#include "ui/QtColor_p.h"
+#include "ui/QtText_p.h"
 
 #include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
@@ -22,22 +23,6 @@ namespace tarvik::ui
 {
 namespace
 {
-QString toolkitBreaks(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-COLORREF fromColor(const QColor& c)
-{
-    return RGB(c.red(), c.green(), c.blue());
-}
-
 void applyFormat(const CHARFORMAT& cf, QTextCharFormat& f)
 {
     const DWORD mask = cf.dwMask;
@@ -55,7 +40,7 @@ void applyFormat(const CHARFORMAT& cf, QTextCharFormat& f)
         if (cf.dwEffects & CFE_AUTOCOLOR)
             f.setForeground(QBrush());
         else
-            f.setForeground(toColor(cf.crTextColor));
+            f.setForeground(ToQColor(cf.crTextColor));
     }
     if ((mask & CFM_SIZE) && cf.yHeight > 0)
         f.setFontPointSize(cf.yHeight / 20.0);
@@ -71,7 +56,7 @@ void applyFormat(const CHARFORMAT& cf, QTextCharFormat& f)
         if (cf.dwEffects & CFE_AUTOBACKCOLOR)
             f.setBackground(QBrush());
         else
-            f.setBackground(toColor(cf2.crBackColor));
+            f.setBackground(ToQColor(cf2.crBackColor));
     }
 }
 
@@ -90,7 +75,7 @@ CHARFORMAT describe(const QTextCharFormat& f)
     if (font.strikeOut())
         cf.dwEffects |= CFE_STRIKEOUT;
     if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
-        cf.crTextColor = fromColor(f.foreground().color());
+        cf.crTextColor = FromQColor(f.foreground().color());
     else
     {
         cf.dwEffects |= CFE_AUTOCOLOR;
@@ -135,7 +120,7 @@ RichEditControl::RichEditControl(WindowWidget* window, const CREATESTRUCT& cs) :
     m_text->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                               : Qt::ScrollBarAlwaysOff);
-    m_text->setPlainText(toolkitBreaks(QString::fromUtf8(cs.lpszName ? cs.lpszName : "")));
+    m_text->setPlainText(ToolkitLineEnds(QString::fromUtf8(cs.lpszName ? cs.lpszName : "")));
     m_text->document()->setModified(false);
     SetInner(m_text);
     SetReadOnly((style & ES_READONLY) != 0);
@@ -216,7 +201,7 @@ CString RichEditControl::Range(int cpMin, int cpMax) const
 
 void RichEditControl::SetText(const QString& text)
 {
-    m_text->setPlainText(toolkitBreaks(text));
+    m_text->setPlainText(ToolkitLineEnds(text));
     m_text->document()->setModified(false);
 }
 
@@ -250,20 +235,11 @@ void RichEditControl::Select(LONG cpMin, LONG cpMax)
 
 bool RichEditControl::ReplaceSelection(const QString& text, bool bUser)
 {
-    QString value = toolkitBreaks(text);
+    QString value = ToolkitLineEnds(text);
     if (bUser)
     {
         const CHARRANGE sel = Selection();
-        const int room = limit - (Length() - (sel.cpMax - sel.cpMin));
-        int fits = 0;
-        int bytes = 0;
-        for (; fits < value.size(); ++fits)
-        {
-            const int n = Utf8BytesAt(value, fits);
-            if (bytes + n > room)
-                break;
-            bytes += n;
-        }
+        const int fits = CharactersThatFit(value, limit - (Length() - (sel.cpMax - sel.cpMin)));
         if (fits < value.size())
         {
             value.truncate(fits);
@@ -345,7 +321,7 @@ COLORREF RichEditControl::SetBackground(bool bSysColor, COLORREF color)
     const COLORREF old = m_background == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : m_background;
     m_background = bSysColor ? CLR_NONE : color;
     QPalette palette = m_text->palette();
-    palette.setColor(QPalette::Base, toColor(bSysColor ? ::GetSysColor(COLOR_WINDOW) : color));
+    palette.setColor(QPalette::Base, ToQColor(bSysColor ? ::GetSysColor(COLOR_WINDOW) : color));
     m_text->setPalette(palette);
     return old;
 }

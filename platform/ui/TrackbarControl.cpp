@@ -4,6 +4,7 @@
 #include "ui/TrackbarControl_p.h"
 
 #include "ui/CommCtrl.h"
+#include "ui/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WindowWidget_p.h"
 
@@ -63,8 +64,7 @@ void TrackbarControl::ApplyColors()
     // A trackbar asks for its background as a static does.
     const Colors colors = QueryColors(WM_CTLCOLORSTATIC);
     QPalette palette = m_slider->palette();
-    palette.setColor(QPalette::Window, QColor(GetRValue(colors.background), GetGValue(colors.background),
-                                              GetBValue(colors.background)));
+    palette.setColor(QPalette::Window, ToQColor(colors.background));
     m_slider->setPalette(palette);
     m_slider->setAutoFillBackground(true);
 }

@@ -4,6 +4,7 @@
 #include "ui/WindowWidget_p.h"
 
 #include "ui/Caret_p.h"
+#include "ui/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/UiThread_p.h"
 
@@ -17,7 +18,7 @@ namespace
 QColor sysColor(int index)
 {
     const COLORREF c = GetSysColor(index);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    return ToQColor(c);
 }
 
 // One pixel wide edge: topLeft colour on the top and left sides, bottomRight on the others.
