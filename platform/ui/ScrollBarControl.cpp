@@ -3,6 +3,7 @@
 // ScrollBarControl_p.h).
 #include "ui/ScrollBarControl_p.h"
 
+#include "ui/QtScroll_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WinControls.h"
 #include "ui/WindowWidget_p.h"
@@ -15,29 +16,6 @@ namespace tarvik::ui
 {
 namespace
 {
-int scrollCode(int qtAction)
-{
-    switch (qtAction)
-    {
-    case QAbstractSlider::SliderSingleStepAdd:
-        return SB_LINEDOWN;
-    case QAbstractSlider::SliderSingleStepSub:
-        return SB_LINEUP;
-    case QAbstractSlider::SliderPageStepAdd:
-        return SB_PAGEDOWN;
-    case QAbstractSlider::SliderPageStepSub:
-        return SB_PAGEUP;
-    case QAbstractSlider::SliderToMinimum:
-        return SB_TOP;
-    case QAbstractSlider::SliderToMaximum:
-        return SB_BOTTOM;
-    case QAbstractSlider::SliderMove:
-        return SB_THUMBTRACK;
-    default:
-        return -1;
-    }
-}
-
 // The highest position the page allows.
 int maxPosition(const SCROLLINFO& si)
 {
@@ -107,7 +85,7 @@ void ScrollBarControl::apply()
 
 void ScrollBarControl::action(int qtAction)
 {
-    const int code = scrollCode(qtAction);
+    const int code = ScrollCodeOfSliderAction(qtAction);
     if (code < 0)
         return;
     if (code == SB_THUMBTRACK && !m_bar->isSliderDown())

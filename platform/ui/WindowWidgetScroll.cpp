@@ -6,6 +6,7 @@
 
 #include "ui/WinControls.h"
 
+#include "ui/QtScroll_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/UiThread_p.h"
 
@@ -35,28 +36,6 @@ bool needsBar(const SCROLLINFO& info)
            static_cast<long long>(info.nPage) <= static_cast<long long>(info.nMax) - info.nMin;
 }
 
-int scrollCode(int action)
-{
-    switch (action)
-    {
-    case QAbstractSlider::SliderSingleStepAdd:
-        return SB_LINEDOWN;
-    case QAbstractSlider::SliderSingleStepSub:
-        return SB_LINEUP;
-    case QAbstractSlider::SliderPageStepAdd:
-        return SB_PAGEDOWN;
-    case QAbstractSlider::SliderPageStepSub:
-        return SB_PAGEUP;
-    case QAbstractSlider::SliderToMinimum:
-        return SB_TOP;
-    case QAbstractSlider::SliderToMaximum:
-        return SB_BOTTOM;
-    case QAbstractSlider::SliderMove:
-        return SB_THUMBTRACK;
-    default:
-        return -1;
-    }
-}
 } // namespace
 
 void WindowWidget::makeScrollBar(int nBar)
@@ -223,7 +202,7 @@ void WindowWidget::LayoutScrollBars()
 void WindowWidget::scrollBarAction(int nBar, int action)
 {
     ScrollBarState& s = Bar(nBar);
-    const int code = scrollCode(action);
+    const int code = ScrollCodeOfSliderAction(action);
     if (code < 0 || !s.bar || destroying)
         return;
     if (code == SB_THUMBTRACK && !s.bar->isSliderDown())
