@@ -233,24 +233,8 @@ bool CResourceScriptParser::DialogStatement(CResourceScript::Dialog& dialog, boo
 // ---- Controls ----------------------------------------------------------------------------------------
 void CResourceScriptParser::DialogBlock(CResourceScript::Dialog& dialog, int nOpenLine)
 {
-    for (;;)
+    while (NextStatementInBlock("DIALOG", nOpenLine))
     {
-        if (AtEnd())
-        {
-            Error(nOpenLine, "END is missing for the block opened here");
-            return;
-        }
-        if (IsEnd(Peek()))
-        {
-            Next();
-            return;
-        }
-        if (IsBegin(Peek()))
-        {
-            Error(Peek().nLine, "unexpected block in DIALOG");
-            SkipBlock();
-            continue;
-        }
         CResourceScript::DialogControl control;
         control.nLine = Peek().nLine;
         if (ControlStatement(control))

@@ -500,6 +500,27 @@ bool CResourceScriptParser::MemoryOptions(int nLine)
     return true;
 }
 
+bool CResourceScriptParser::NextStatementInBlock(const char* pszBlock, int nOpenLine)
+{
+    for (;;)
+    {
+        if (AtEnd())
+        {
+            Error(nOpenLine, "END is missing for the block opened here");
+            return false;
+        }
+        if (IsEnd(Peek()))
+        {
+            Next();
+            return false;
+        }
+        if (!IsBegin(Peek()))
+            return true;
+        Error(Peek().nLine, std::string("unexpected block in ") + pszBlock);
+        SkipBlock();
+    }
+}
+
 // ---- Menus -----------------------------------------------------------------------------------------------
 void CResourceScriptParser::MenuBlock(std::vector<CResourceScript::MenuItem>& items, int nOpenLine,
                                       int nDepth)
@@ -649,24 +670,8 @@ bool CResourceScriptParser::MenuOptions(int nLine, UINT& nFlags)
 // ---- Accelerators ----------------------------------------------------------------------------------------
 void CResourceScriptParser::AcceleratorBlock(std::vector<ACCEL>& entries, int nOpenLine)
 {
-    for (;;)
+    while (NextStatementInBlock("ACCELERATORS", nOpenLine))
     {
-        if (AtEnd())
-        {
-            Error(nOpenLine, "END is missing for the block opened here");
-            return;
-        }
-        if (IsEnd(Peek()))
-        {
-            Next();
-            return;
-        }
-        if (IsBegin(Peek()))
-        {
-            Error(Peek().nLine, "unexpected block in ACCELERATORS");
-            SkipBlock();
-            continue;
-        }
         ACCEL entry{};
         if (AcceleratorEntry(entry))
             entries.push_back(entry);
@@ -716,24 +721,8 @@ bool CResourceScriptParser::ToolBarSize(int nLine, CResourceScript::ToolBar& too
 
 void CResourceScriptParser::ToolBarBlock(std::vector<UINT>& items, int nOpenLine)
 {
-    for (;;)
+    while (NextStatementInBlock("TOOLBAR", nOpenLine))
     {
-        if (AtEnd())
-        {
-            Error(nOpenLine, "END is missing for the block opened here");
-            return;
-        }
-        if (IsEnd(Peek()))
-        {
-            Next();
-            return;
-        }
-        if (IsBegin(Peek()))
-        {
-            Error(Peek().nLine, "unexpected block in TOOLBAR");
-            SkipBlock();
-            continue;
-        }
         Token item = Next();
         if (IsWord(item, "SEPARATOR"))
         {

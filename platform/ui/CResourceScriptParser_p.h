@@ -53,6 +53,10 @@ private:
     void SkipLine(int nLine);
     void SkipBlock();
     void Error(int nLine, const std::string& reason);
+    // Steps to the next statement of a block that holds no blocks (pszBlock names it in errors):
+    // false at the block's END (read) or when the script ends first (reported); a block found
+    // inside is reported and skipped.
+    bool NextStatementInBlock(const char* pszBlock, int nOpenLine);
 
     // Evaluates a value on line nLine: numbers, names, parentheses, unary -, ~ and binary +, -, |.
     bool Expression(int nLine, UINT& nValue, std::string& error);
