@@ -23,3 +23,18 @@ target_compile_options(tarvik_warnings INTERFACE
 function(tarvik_target_defaults target)
   target_link_libraries(${target} PRIVATE tarvik_warnings)
 endfunction()
+
+# Sanitizer and fuzzing builds (scripts/test --sanitize, scripts/test --fuzz SECONDS). Each uses a
+# build folder of its own; the ordinary build never carries these flags.
+option(TARVIK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TARVIK_FUZZ "Build the libFuzzer targets under tests/fuzz (clang only)" OFF)
+if(TARVIK_SANITIZE OR TARVIK_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(TARVIK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TARVIK_FUZZ needs clang (configure with CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
