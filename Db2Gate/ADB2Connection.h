@@ -12,6 +12,8 @@
 
 #include "core/CStringArray.h"
 
+#include <atomic>
+
 class TARVIK_DRIVER_EXPORT ADB2Connection : public AConnection
 {
 public:
@@ -87,7 +89,7 @@ private:
 
     int m_bConnected = 0;
     long m_nNativeError = 0; // native code of the last diagnostic read
-    int m_nBusy = 0;
+    std::atomic<int> m_nBusy = 0; // set and read from any thread
     CString m_strError;
     CString m_strUserName, m_strPassword, m_strDatabase, m_strHost;
     db2cli::SQLHANDLE m_hEnvironment = nullptr;
