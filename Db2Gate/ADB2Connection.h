@@ -88,7 +88,7 @@ private:
     db2cli::SQLDescribeCol_t pSQLDescribeCol = nullptr;
 
     int m_bConnected = 0;
-    long m_nNativeError = 0; // native code of the last diagnostic read
+    long m_nNativeError = 0;      // native code of the last diagnostic read
     std::atomic<int> m_nBusy = 0; // set and read from any thread
     CString m_strError;
     CString m_strUserName, m_strPassword, m_strDatabase, m_strHost;

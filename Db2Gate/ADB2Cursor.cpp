@@ -155,7 +155,8 @@ bool ADB2Cursor::PrepareColResult(SQLHANDLE hStatement, AResultColumns& records)
     }
     records.Reset(count);
     // A column bound before a later one failed must not keep its buffer after they are freed.
-    auto fail = [&]() {
+    auto fail = [&]()
+    {
         display_error();
         m_pConnection->pSQLFreeStmt(hStatement, SQL_UNBIND);
         records.Clear();

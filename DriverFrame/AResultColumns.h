@@ -26,8 +26,8 @@ public:
         short type = 0;               // the type the driver reports for the column
         unsigned long columnSize = 0; // as described: characters for text, digits for numbers
         short decimalDigits = 0;
-        long lengthIndicator = 0;     // bytes of the whole value, kNullData, or kNoTotal
-        std::vector<char> data;       // the bound buffer, zero-filled when made
+        long lengthIndicator = 0; // bytes of the whole value, kNullData, or kNoTotal
+        std::vector<char> data;   // the bound buffer, zero-filled when made
     };
 
     // Frees what the records held and makes nCount fresh, zero-filled records.
@@ -43,8 +43,8 @@ public:
     // terminator: for character data up to 4 bytes per described character, for other types
     // the described digits; never less than nMinBytes (a number written out in full) nor more
     // than nMaxBytes. nSqlType is the described SQL type.
-    static size_t BufferBytes(short nSqlType, unsigned long nColumnSize, short nDecimalDigits, size_t nMinBytes,
-                              size_t nMaxBytes);
+    static size_t BufferBytes(short nSqlType, unsigned long nColumnSize, short nDecimalDigits,
+                              size_t nMinBytes, size_t nMaxBytes);
     // True for the SQL types whose column size counts characters.
     static bool IsCharacterType(short nSqlType);
     // Makes column nColumn's buffer nBytes long and zero-filled; returns it.

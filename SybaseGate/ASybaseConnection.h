@@ -82,7 +82,7 @@ private:
     CString m_strServerName;
     CString m_strPort;
     std::atomic<int> m_nBusy = 0;
-    int m_bLibraryInitialised = 0; // dbinit succeeded: counted among the library's users
+    int m_bLibraryInitialised = 0;          // dbinit succeeded: counted among the library's users
     tds_dblib_loginrec* m_pLogin = nullptr; // only while connect runs
     tds_dblib_dbprocess* m_pProcess = nullptr;
     HMODULE m_hModule = nullptr;

@@ -17,17 +17,19 @@ TEST(ADriverFrameTest, ErrorTextsAndTypeNamesAreTheCallingThreadsOwn)
     *code = "1";
     names->RemoveAll();
     names->Add("CHAR");
-    std::thread other([&] {
-        EXPECT_NE(&ADriverFrame::ErrorText(), text);
-        EXPECT_NE(&ADriverFrame::ErrorCodeText(), code);
-        EXPECT_NE(&ADriverFrame::TypeNames(), names);
-        EXPECT_EQ(ADriverFrame::ErrorText(), "");
-        ADriverFrame::ErrorText() = "theirs";
-        ADriverFrame::ErrorCodeText() = "2";
-        ADriverFrame::TypeNames().RemoveAll();
-        // Within a thread every call gives the same object.
-        EXPECT_EQ(&ADriverFrame::ErrorText(), &ADriverFrame::ErrorText());
-    });
+    std::thread other(
+        [&]
+        {
+            EXPECT_NE(&ADriverFrame::ErrorText(), text);
+            EXPECT_NE(&ADriverFrame::ErrorCodeText(), code);
+            EXPECT_NE(&ADriverFrame::TypeNames(), names);
+            EXPECT_EQ(ADriverFrame::ErrorText(), "");
+            ADriverFrame::ErrorText() = "theirs";
+            ADriverFrame::ErrorCodeText() = "2";
+            ADriverFrame::TypeNames().RemoveAll();
+            // Within a thread every call gives the same object.
+            EXPECT_EQ(&ADriverFrame::ErrorText(), &ADriverFrame::ErrorText());
+        });
     other.join();
     EXPECT_EQ(&ADriverFrame::ErrorText(), text);
     EXPECT_EQ(*text, "mine");

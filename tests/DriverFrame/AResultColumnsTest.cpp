@@ -70,10 +70,10 @@ TEST(AResultColumnsTest, StoreRowWritesWholeCharactersNullsAsEmptyAndKeepsTheLim
     AResultColumns columns;
     columns.Reset(5);
     Fill(columns, 0, "\xC3\xA4\xC3\xA4", 16, 4);                  // whole
-    Fill(columns, 1, "\xC3\xA4\xC3\xA4\xC3", 6, 8);                // cut by the client inside a character
-    Fill(columns, 2, "left over", 16, AResultColumns::kNullData);  // NULL
-    Fill(columns, 3, "ab\xE2\x82", 5, AResultColumns::kNoTotal);   // cut, length unknown
-    Fill(columns, 4, "\xC3\xA4\xC3\xA4\xC3\xA4", 16, 6);           // longer than the limit
+    Fill(columns, 1, "\xC3\xA4\xC3\xA4\xC3", 6, 8);               // cut by the client inside a character
+    Fill(columns, 2, "left over", 16, AResultColumns::kNullData); // NULL
+    Fill(columns, 3, "ab\xE2\x82", 5, AResultColumns::kNoTotal);  // cut, length unknown
+    Fill(columns, 4, "\xC3\xA4\xC3\xA4\xC3\xA4", 16, 6);          // longer than the limit
     AResultBufferTable table;
     CString out[5];
     for (CString& text : out)

@@ -66,9 +66,9 @@ TEST_F(ASybaseTest, ConnectSendsUserPasswordAndServerAndOpensOnce)
     EXPECT_EQ(connection.disconnect(), 1); // never connected
     CString user("sa"), password("secret"), server("SYB1"), port("5000");
     ASSERT_EQ(connection.connect(&user, &password, &server, &port), 0);
-    EXPECT_EQ(standIn.Record(),
-              (std::vector<CString>{"dbinit", "dberrhandle", "dbmsghandle", "dblogin", "dbsetlname 2 sa",
-                                    "dbsetlname 3 secret", "dbsetlname 1 SYB1", "dbopen SYB1", "dbloginfree"}));
+    EXPECT_EQ(standIn.Record(), (std::vector<CString>{"dbinit", "dberrhandle", "dbmsghandle", "dblogin",
+                                                      "dbsetlname 2 sa", "dbsetlname 3 secret",
+                                                      "dbsetlname 1 SYB1", "dbopen SYB1", "dbloginfree"}));
     EXPECT_EQ(*connection.GetUser(), "sa");
     EXPECT_EQ(*connection.GetPassword(), "secret");
     EXPECT_EQ(*connection.GetServer(), "SYB1");
@@ -102,7 +102,9 @@ TEST_F(ASybaseTest, LoginRecordIsFreedOnceTheServerHasAnswered)
         const char* password;
         const char* server;
         int result;
-    } cases[] = {{"accepted", "secret", "SYB1", 0}, {"refused", "guess", "SYB1", 1}, {"no server", "secret", "SYB9", 1}};
+    } cases[] = {{"accepted", "secret", "SYB1", 0},
+                 {"refused", "guess", "SYB1", 1},
+                 {"no server", "secret", "SYB9", 1}};
     for (const Case& c : cases)
     {
         CString path = DbLibStandInLink::LibraryPath();
@@ -153,15 +155,17 @@ TEST_F(ASybaseTest, EachThreadKeepsTheErrorItsOwnCallsCaused)
     auto theirs = Connected();
     std::promise<void> failed, otherFailed;
     std::string workerText, workerCode;
-    std::thread worker([&] {
-        CString sql("select broken");
-        ASybaseCursor cursor(theirs.get(), &sql, 0);
-        cursor.execute(0);
-        failed.set_value();
-        otherFailed.get_future().wait(); // the main thread's error happens now
-        workerText = cursor.GetErrorText()->GetString();
-        workerCode = cursor.GetErrorCode()->GetString();
-    });
+    std::thread worker(
+        [&]
+        {
+            CString sql("select broken");
+            ASybaseCursor cursor(theirs.get(), &sql, 0);
+            cursor.execute(0);
+            failed.set_value();
+            otherFailed.get_future().wait(); // the main thread's error happens now
+            workerText = cursor.GetErrorText()->GetString();
+            workerCode = cursor.GetErrorCode()->GetString();
+        });
     failed.get_future().wait();
     CString sql("select missing");
     ASybaseCursor cursor(mine.get(), &sql, 0);
