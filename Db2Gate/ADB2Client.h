@@ -33,7 +33,9 @@ const SQLINTEGER SQL_ATTR_TXN_ISOLATION = 108;
 const std::intptr_t SQL_AUTOCOMMIT_OFF = 0;
 const std::intptr_t SQL_TXN_READ_UNCOMMITTED = 1;
 const SQLSMALLINT SQL_ALL_TYPES = 0;
+const SQLUSMALLINT SQL_CLOSE = 0;
 const SQLUSMALLINT SQL_DROP = 1;
+const SQLUSMALLINT SQL_UNBIND = 2;
 
 // Target data types of SQLBindCol.
 const SQLSMALLINT SQL_C_CHAR = 1;

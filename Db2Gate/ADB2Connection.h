@@ -12,6 +12,8 @@
 
 #include "core/CStringArray.h"
 
+#include <atomic>
+
 class TARVIK_DRIVER_EXPORT ADB2Connection : public AConnection
 {
 public:
@@ -86,8 +88,8 @@ private:
     db2cli::SQLDescribeCol_t pSQLDescribeCol = nullptr;
 
     int m_bConnected = 0;
-    long m_nNativeError = 0; // native code of the last diagnostic read
-    int m_nBusy = 0;
+    long m_nNativeError = 0;      // native code of the last diagnostic read
+    std::atomic<int> m_nBusy = 0; // set and read from any thread
     CString m_strError;
     CString m_strUserName, m_strPassword, m_strDatabase, m_strHost;
     db2cli::SQLHANDLE m_hEnvironment = nullptr;

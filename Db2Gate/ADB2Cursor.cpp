@@ -9,16 +9,18 @@
 #include "core/CStringArray.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace db2cli;
 
 namespace
 {
-// Every column is fetched as text, so numbers need room for a full exponent form; the largest
-// buffer keeps one huge column from taking the memory of the process.
-const int kMinDataSize = 64;
-const int kMaxDataSize = 65536;
+// Every column is fetched as text, so numbers need room for a full exponent form. Buffers are
+// sized in bytes (a described character may take 4 of them); the largest keeps one huge column
+// from taking the memory of the process.
+const size_t kMinDataBytes = 64;
+const size_t kMaxDataBytes = 4 * 65536;
+// The largest column size getFieldInfo reports.
+const SQLULEN kMaxReportedSize = 65536;
 
 // The type a column reports through getFieldInfo, from its described SQL type.
 short ReportedType(SQLSMALLINT sqlType)
@@ -66,7 +68,7 @@ void ADB2Cursor::Instantiate(AConnection* pConnection, CString* pStatement, int 
     m_bOpen = 0;
     m_buffers.Reset();
     m_strStatement = pStatement ? *pStatement : CString();
-    m_nCols = 0;
+    m_columns.Clear();
     if (open(pConnection, pStatement) == 0)
         display_error();
 }
@@ -74,11 +76,23 @@ void ADB2Cursor::Instantiate(AConnection* pConnection, CString* pStatement, int 
 int ADB2Cursor::open(AConnection* pConnection, CString* pStatement)
 {
     m_nStatus = 0;
+    if (m_bOpen)
+    {
+        // The statement may run again: the rows still pending and the column records of the
+        // last run go now, on the connection the statement was made on.
+        if (m_bExecuted)
+        {
+            m_pConnection->pSQLFreeStmt(m_hStatement, SQL_CLOSE);
+            ReleaseColumns();
+        }
+        m_bExecuted = 0;
+        m_pConnection = static_cast<ADB2Connection*>(pConnection);
+        m_strStatement = pStatement ? *pStatement : CString();
+        return 0;
+    }
     m_pConnection = static_cast<ADB2Connection*>(pConnection);
     m_strStatement = pStatement ? *pStatement : CString();
     m_bExecuted = 0;
-    if (m_bOpen)
-        return 0;
     if (!m_pConnection || !m_pConnection->IsComplete() || !m_pConnection->GetConnectionHandle())
         return 0;
     if (m_pConnection->pSQLAllocStmt(m_pConnection->GetConnectionHandle(), &m_hStatement) != SQL_SUCCESS)
@@ -89,6 +103,14 @@ int ADB2Cursor::open(AConnection* pConnection, CString* pStatement)
     m_bOpen = 1;
     m_nStatus = 1;
     return 1;
+}
+
+void ADB2Cursor::ReleaseColumns()
+{
+    // CLI keeps writing into bound buffers until they are unbound.
+    if (m_hStatement && !m_columns.IsEmpty())
+        m_pConnection->pSQLFreeStmt(m_hStatement, SQL_UNBIND);
+    m_columns.Clear();
 }
 
 int ADB2Cursor::execute(int)
@@ -117,61 +139,51 @@ int ADB2Cursor::execute(int)
 
 int ADB2Cursor::GetColumnInformation()
 {
-    short count = 0;
-    m_pCols = PrepareColResult(m_hStatement, &count);
-    m_nCols = m_pCols ? count : 0;
-    return m_nCols;
+    ReleaseColumns();
+    PrepareColResult(m_hStatement, m_columns);
+    return m_columns.Count();
 }
 
-ADB2Cursor::cols* ADB2Cursor::PrepareColResult(SQLHANDLE hStatement, short* pCount)
+bool ADB2Cursor::PrepareColResult(SQLHANDLE hStatement, AResultColumns& records)
 {
+    records.Clear();
     SQLSMALLINT count = 0;
     if (m_pConnection->pSQLNumResultCols(hStatement, &count) != SQL_SUCCESS)
     {
         display_error();
-        return nullptr;
+        return false;
     }
-    *pCount = count;
-    cols* records = new cols[count > 0 ? count : 1]();
+    records.Reset(count);
+    // A column bound before a later one failed must not keep its buffer after they are freed.
+    auto fail = [&]()
+    {
+        display_error();
+        m_pConnection->pSQLFreeStmt(hStatement, SQL_UNBIND);
+        records.Clear();
+        return false;
+    };
     for (SQLSMALLINT i = 0; i < count; ++i)
     {
-        cols& column = records[i];
+        AResultColumns::Column& column = records[i];
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
         if (m_pConnection->pSQLDescribeCol(hStatement, static_cast<SQLUSMALLINT>(i + 1),
-                                           reinterpret_cast<SQLCHAR*>(column.name), sizeof(column.name),
-                                           &nameLength, &type, &size, &digits, &nullable) != SQL_SUCCESS)
-        {
-            display_error();
-            FreeCol(records, count);
-            return nullptr;
-        }
-        column.bindType = ReportedType(type);
-        column.columnSize = static_cast<int>(std::min<SQLULEN>(size, kMaxDataSize));
+                                           reinterpret_cast<SQLCHAR*>(column.name), 31, &nameLength, &type,
+                                           &size, &digits, &nullable) != SQL_SUCCESS)
+            return fail();
+        column.type = ReportedType(type);
+        column.columnSize = std::min<SQLULEN>(size, kMaxReportedSize);
         column.decimalDigits = digits;
         // CLI converts every column to text here, whatever type it reports: the caller's buffers
-        // take text, and a binary float copied as text would be garbage.
-        column.dataSize =
-            std::clamp(column.columnSize + std::max<int>(digits, 0) + 2, kMinDataSize, kMaxDataSize);
-        column.data = new char[column.dataSize]();
-        if (m_pConnection->pSQLBindCol(hStatement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, column.data,
-                                       column.dataSize, &column.lengthIndicator) != SQL_SUCCESS)
-        {
-            display_error();
-            FreeCol(records, count);
-            return nullptr;
-        }
+        // take text, and a binary float copied as text would be garbage. The described size of
+        // text counts characters; the buffer counts bytes.
+        const size_t bytes = AResultColumns::BufferBytes(type, size, digits, kMinDataBytes, kMaxDataBytes);
+        char* data = records.Allocate(i, bytes);
+        if (m_pConnection->pSQLBindCol(hStatement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, data,
+                                       static_cast<SQLLEN>(bytes), &column.lengthIndicator) != SQL_SUCCESS)
+            return fail();
     }
-    return records;
-}
-
-void ADB2Cursor::FreeCol(cols* pCols, short nCount)
-{
-    if (!pCols)
-        return;
-    for (short i = 0; i < nCount; ++i)
-        delete[] pCols[i].data;
-    delete[] pCols;
+    return true;
 }
 
 int ADB2Cursor::fetch()
@@ -188,14 +200,7 @@ int ADB2Cursor::fetch()
         display_error();
         return result;
     }
-    for (short i = 0; i < m_nCols; ++i)
-    {
-        const cols& column = m_pCols[i];
-        if (column.lengthIndicator == SQL_NULL_DATA)
-            m_buffers.Store(i, "");
-        else
-            m_buffers.Store(i, column.data, strnlen(column.data, column.dataSize));
-    }
+    m_columns.StoreRow(m_buffers);
     return 0;
 }
 
@@ -204,10 +209,7 @@ int ADB2Cursor::close()
     if (!m_bOpen)
         return 0;
     m_bOpen = 0;
-    if (m_pCols && m_bExecuted)
-        FreeCol(m_pCols, m_nCols);
-    m_pCols = nullptr;
-    m_nCols = 0;
+    m_columns.Clear();
     const SQLRETURN result = m_pConnection->pSQLFreeStmt(m_hStatement, SQL_DROP);
     m_hStatement = nullptr;
     return result == SQL_SUCCESS ? 1 : 0;
@@ -226,26 +228,26 @@ int ADB2Cursor::describeSelect(AConnection*, CString* pBuffer)
 int ADB2Cursor::countFields(AConnection*)
 {
     if (m_bExecuted)
-        return m_nCols;
+        return m_columns.Count();
     if (execute(0) != 0)
     {
         display_error();
         return 0;
     }
-    return m_nCols;
+    return m_columns.Count();
 }
 
 void ADB2Cursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize)
 {
-    if (nColumn < 0 || nColumn >= m_nCols || !m_pCols)
+    if (nColumn < 0 || nColumn >= m_columns.Count())
         return;
-    const cols& column = m_pCols[nColumn];
+    const AResultColumns::Column& column = m_columns[nColumn];
     if (pName)
         pName->Format("%s", column.name);
     if (pType)
-        *pType = column.bindType;
+        *pType = column.type;
     if (pSize)
-        *pSize = column.columnSize;
+        *pSize = static_cast<int>(column.columnSize);
 }
 
 void ADB2Cursor::display_error()
@@ -280,18 +282,17 @@ CString* ADB2Cursor::GetErrorText()
 
 void ADB2Cursor::GetColValueResult(SQLHANDLE hStatement, CStringArray* pOut, int nColumn)
 {
-    short count = 0;
-    cols* records = PrepareColResult(hStatement, &count);
-    if (!records)
+    AResultColumns records;
+    if (!PrepareColResult(hStatement, records))
         return;
     while (m_pConnection->pSQLFetch(hStatement) == SQL_SUCCESS)
     {
-        if (pOut && nColumn >= 0 && nColumn < count)
+        if (pOut && nColumn >= 0 && nColumn < records.Count())
         {
             CString value;
-            value.Format("%s", records[nColumn].data);
+            value.Format("%s", records[nColumn].data.data());
             pOut->Add(value);
         }
     }
-    FreeCol(records, count);
+    m_pConnection->pSQLFreeStmt(hStatement, SQL_UNBIND);
 }

@@ -7,6 +7,7 @@
 #include "ADB2Client.h"
 #include "ADriverExport.h"
 #include "AResultBufferTable.h"
+#include "AResultColumns.h"
 
 #include "Kernel/ACursor.h"
 
@@ -24,6 +25,8 @@ public:
     // Closes what the cursor still holds, then opens the new statement.
     void Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors) override;
     // Allocates the statement handle: 1 done, 0 when already open or the handle was refused.
+    // On an open cursor it only makes the statement (the text given here) runnable again: rows
+    // still pending and the column records of the last run are released.
     int open(AConnection* pConnection, CString* pStatement) override;
     // Frees the column records and drops the statement: 1 done, 0 when not open or refused.
     int close() override;
@@ -39,8 +42,9 @@ public:
     // Runs the statement once: 0 success (also a change that matched no rows, or a statement
     // that ran with a warning), 1 failure.
     int execute(int bDescribeOnly) override;
-    // 0 a row (the buffers hold it as text, cut to their size; NULL as an empty text), also one
-    // read with a warning; 100 end of rows; any other value the CLI's error code.
+    // 0 a row (the buffers hold it as text, cut to their size at a whole character; NULL as an
+    // empty text), also one read with a warning; 100 end of rows; any other value the CLI's
+    // error code.
     int fetch() override;
     // The connection's diagnostic of this statement, shown when the cursor shows errors.
     void display_error() override;
@@ -56,28 +60,19 @@ public:
     void cancelQuery() {}
 
 private:
-    // One result column: described by CLI, bound to a buffer of its own.
-    struct cols
-    {
-        char name[31];
-        short bindType; // the target data type the column reports (see getFieldInfo)
-        int columnSize;
-        short decimalDigits;
-        db2cli::SQLLEN lengthIndicator; // SQL_NULL_DATA for NULL, set by each fetch
-        char* data;                     // zero-terminated text of the current row
-        int dataSize;
-    };
-
+    // Builds the records of the executed statement; returns their count (0 after a failure).
     int GetColumnInformation();
-    cols* PrepareColResult(db2cli::SQLHANDLE hStatement, short* pCount);
-    void FreeCol(cols* pCols, short nCount);
+    // Unbinds the statement's columns and frees their records.
+    void ReleaseColumns();
+    // Describes the statement's result columns into records and binds each to a text buffer
+    // of its own; false (after display_error, with no records) when CLI refused a step.
+    bool PrepareColResult(db2cli::SQLHANDLE hStatement, AResultColumns& records);
     void GetColValueResult(db2cli::SQLHANDLE hStatement, CStringArray* pOut, int nColumn);
 
     ADB2Connection* m_pConnection = nullptr; // not owned
     db2cli::SQLHANDLE m_hStatement = nullptr;
     long m_nRowCount = 0;
-    cols* m_pCols = nullptr;
-    short m_nCols = 0;
+    AResultColumns m_columns; // the records of the executed statement; owns their buffers
     int m_bOpen = 0;
     int m_nStatus = 1;
     int m_bExecuted = 0;

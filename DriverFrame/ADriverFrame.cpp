@@ -1,6 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Driver libraries: error boxes and process-wide values shared by the driver code of one library
-// (see ADriverFrame.h).
+// Driver libraries: error boxes and the per-thread values of one library (see ADriverFrame.h).
 #include "ADriverFrame.h"
 
 #include "Kernel/AConnectionServices.h"
@@ -27,18 +26,18 @@ void ADriverFrame::ShowWrongLibrary(LPCTSTR kindName)
 
 CStringArray& ADriverFrame::TypeNames()
 {
-    static CStringArray names;
+    thread_local CStringArray names;
     return names;
 }
 
 CString& ADriverFrame::ErrorCodeText()
 {
-    static CString text;
+    thread_local CString text;
     return text;
 }
 
 CString& ADriverFrame::ErrorText()
 {
-    static CString text;
+    thread_local CString text;
     return text;
 }

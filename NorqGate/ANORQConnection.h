@@ -11,6 +11,8 @@
 
 #include "core/CStringArray.h"
 
+#include <atomic>
+
 class TARVIK_DRIVER_EXPORT ANORQConnection : public AConnection
 {
 public:
@@ -63,5 +65,5 @@ private:
     CString* m_pPassword = nullptr;
     CString* m_pServer = nullptr;
     CString* m_pPort = nullptr;
-    int m_nBusy = 0;
+    std::atomic<int> m_nBusy = 0; // set and read from any thread
 };

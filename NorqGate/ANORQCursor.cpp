@@ -8,16 +8,17 @@
 #include "ANORQOdbc.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace odbc;
 
 namespace
 {
-// A value buffer holds 4096 characters and the terminator. Every column gets room for a number
-// written out in full, whatever size the driver describes.
-const SQLLEN kValueSize = 4097;
-const SQLLEN kMinValueSize = 64;
+// A value holds at most 4096 characters; its buffer is sized in bytes, room for the longest
+// UTF-8 form of them and the terminator. Every column gets room for a number written out in
+// full, whatever size the driver describes.
+const size_t kValueCharacters = 4096;
+const size_t kValueBytes = kValueCharacters * 4 + 1;
+const size_t kMinValueBytes = 64;
 // The native code some NORQ servers answer a row with; the row is there all the same.
 const long kRowWithNotice = 1002;
 } // namespace
@@ -53,7 +54,10 @@ int ANORQCursor::open(AConnection* pConnection, CString*)
 {
     m_nStatus = 0;
     m_pConnection = static_cast<ANORQConnection*>(pConnection);
-    m_columns.clear();
+    // The statement keeps writing into bound buffers until they are unbound.
+    if (m_hStatement && !m_columns.IsEmpty())
+        SQLFreeStmt(m_hStatement, SQL_UNBIND);
+    m_columns.Clear();
     m_nCols = 0;
     m_bPrepared = 0;
     if (m_bOpen || !m_pConnection)
@@ -102,11 +106,11 @@ int ANORQCursor::GetColumnInformation()
         display_error();
         return 1;
     }
-    m_columns.assign(std::max<SQLSMALLINT>(count, 0), Column());
+    m_columns.Reset(count);
     m_nCols = count;
     for (SQLSMALLINT i = 0; i < count; ++i)
     {
-        Column& column = m_columns[i];
+        AResultColumns::Column& column = m_columns[i];
         SQLSMALLINT nameLength = 0, nullable = 0;
         if (SQLDescribeCol(m_hStatement, i + 1, reinterpret_cast<SQLCHAR*>(column.name), sizeof(column.name),
                            &nameLength, &column.type, &column.columnSize, &column.decimalDigits,
@@ -115,11 +119,12 @@ int ANORQCursor::GetColumnInformation()
             display_error();
             return 1;
         }
+        // The described size of text counts characters, the buffer bytes.
+        const size_t bytes = AResultColumns::BufferBytes(column.type, column.columnSize, column.decimalDigits,
+                                                         kMinValueBytes, kValueBytes);
         column.type = SQL_C_CHAR;
-        const SQLLEN wanted = static_cast<SQLLEN>(std::min<SQLULEN>(column.columnSize, kValueSize)) +
-                              std::max<SQLSMALLINT>(column.decimalDigits, 0) + 2;
-        column.value.assign(std::clamp(wanted, kMinValueSize, kValueSize), 0);
-        if (SQLBindCol(m_hStatement, i + 1, SQL_C_CHAR, column.value.data(), column.value.size(),
+        char* value = m_columns.Allocate(i, bytes);
+        if (SQLBindCol(m_hStatement, i + 1, SQL_C_CHAR, value, static_cast<SQLLEN>(bytes),
                        &column.lengthIndicator) != SQL_SUCCESS)
         {
             display_error();
@@ -146,14 +151,7 @@ int ANORQCursor::fetch()
     }
     if (result != SQL_SUCCESS)
         return result;
-    for (SQLSMALLINT i = 0; i < m_nCols; ++i)
-    {
-        const Column& column = m_columns[i];
-        if (column.lengthIndicator == SQL_NULL_DATA)
-            m_buffers.Store(i, "");
-        else
-            m_buffers.Store(i, column.value.data(), strnlen(column.value.data(), column.value.size()));
-    }
+    m_columns.StoreRow(m_buffers, kValueCharacters);
     return SQL_SUCCESS;
 }
 
@@ -165,7 +163,7 @@ int ANORQCursor::close()
     if (SQLFreeStmt(m_hStatement, SQL_DROP) != SQL_SUCCESS)
         return 0;
     m_hStatement = nullptr;
-    m_columns.clear();
+    m_columns.Clear();
     m_nCols = 0;
     m_bOpen = 0;
     return 1;

@@ -7,10 +7,9 @@
 
 #include "ADriverExport.h"
 #include "AResultBufferTable.h"
+#include "AResultColumns.h"
 
 #include "Kernel/ACursor.h"
-
-#include <vector>
 
 class ANORQConnection;
 class CStringArray;
@@ -42,8 +41,8 @@ public:
     // Prepares and runs the statement once, then binds its result columns: 0 success (also a
     // change that matched no rows), 1 failure.
     int execute(int bDescribeOnly) override;
-    // 0 a row (the buffers hold it as text, cut to their size; NULL as an empty text), 100 end
-    // of rows, another ODBC code on an error.
+    // 0 a row (the buffers hold it as text, at most 4096 characters, cut to their size at a
+    // whole character; NULL as an empty text), 100 end of rows, another ODBC code on an error.
     int fetch() override;
     // The statement's first diagnostic in a box, when the cursor shows errors.
     void display_error() override;
@@ -62,17 +61,6 @@ public:
     CStringArray* GetObjectArray() { return m_pObjectArray; }
 
 private:
-    // One result column, bound as text.
-    struct Column
-    {
-        char name[32];
-        std::vector<char> value;
-        short type = 1;
-        unsigned long columnSize = 0;
-        short decimalDigits = 0;
-        long lengthIndicator = 0; // SQL_NULL_DATA for NULL, set by each fetch
-    };
-
     int GetColumnInformation();
     // Reads the statement's first diagnostic without taking it off the statement.
     long ReadDiagnostic(CString* pMessage);
@@ -83,7 +71,7 @@ private:
     CString m_strError;
     int m_bPrepared = 0;
     short m_nCols = 0;
-    std::vector<Column> m_columns;
+    AResultColumns m_columns; // one record per result column, each bound as text
     int m_bOpen = 0;
     int m_nStatus = 1;
     int m_bShowErrors = 0;

@@ -25,6 +25,10 @@ struct ASybaseClient
     RETCODE (*cancel)(DBPROCESS* dbproc) = nullptr;
     LOGINREC* (*login)() = nullptr;
     RETCODE (*init)() = nullptr;
+    // Frees a login record (it holds the user and password) and ends DB-Library's use in the
+    // process (closes every process it still has, frees what dbinit set up).
+    void (*loginfree)(LOGINREC* login) = nullptr;
+    void (*exit)() = nullptr;
     // The column functions that describe the current result.
     int (*numcols)(DBPROCESS* dbproc) = nullptr;
     char* (*colname)(DBPROCESS* dbproc, int column) = nullptr;

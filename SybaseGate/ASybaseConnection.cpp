@@ -10,16 +10,52 @@
 
 #include "Kernel/AConnectionServices.h"
 
+#include <map>
+#include <mutex>
+
 namespace
 {
-// The error state of every Sybase connection and cursor of the process (see CheckError).
+// The error state DB-Library's handlers record, one per thread: the handlers run in the thread
+// that made the failing call, so each thread reads what its own calls caused (see CheckError).
 CString& ErrorText()
 {
-    static CString text;
+    thread_local CString text;
     return text;
 }
-int g_nErrorCode = 0;
-int g_bError = 0;
+thread_local int t_nErrorCode = 0;
+thread_local int t_bError = 0;
+
+// The connections that initialised each loaded DB-Library: the last one to go ends the
+// library's use with dbexit before the library is unloaded.
+class LibraryUsers
+{
+public:
+    void Add(HMODULE hModule)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_users[hModule];
+    }
+    // True when the caller was the last user of the library.
+    bool Remove(HMODULE hModule)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_users.find(hModule);
+        if (it == m_users.end() || --it->second > 0)
+            return false;
+        m_users.erase(it);
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<HMODULE, int> m_users;
+};
+
+LibraryUsers& Users()
+{
+    static LibraryUsers users;
+    return users;
+}
 
 // DB-Library's errors worth keeping: a write to the server failed, the server name is unknown.
 constexpr int kWriteFailed = 20006;
@@ -31,7 +67,7 @@ constexpr int kDatabaseChanged = 5701;
 ASybaseConnection::ASybaseConnection(CString* pLibraryPath)
 {
     ErrorText().Empty();
-    g_bError = 0;
+    t_bError = 0;
     m_nKind = 9; // the Sybase driver's own use of 9; only this library reads it
     m_strEngineName = "SYBASE";
     SetRootKind(1400);
@@ -47,6 +83,8 @@ ASybaseConnection::~ASybaseConnection()
 {
     if (m_bConnected && disconnect() != 0)
         display_error();
+    if (m_bLibraryInitialised && m_pClient && Users().Remove(m_hModule))
+        m_pClient->exit();
     FreeClientLibrary(m_hModule);
 }
 
@@ -80,6 +118,8 @@ int ASybaseConnection::PrepareDynamicFunctions(HMODULE hModule)
     r.Resolve("dbcancel", c.cancel);
     r.Resolve("dblogin", c.login);
     r.Resolve("dbinit", c.init);
+    r.Resolve("dbloginfree", c.loginfree);
+    r.Resolve("dbexit", c.exit);
     r.Resolve("dbnumcols", c.numcols);
     r.Resolve("dbcolname", c.colname);
     r.Resolve("dbcoltype", c.coltype);
@@ -103,6 +143,11 @@ int ASybaseConnection::connect(CString* pUser, CString* pPassword, CString* pSer
     const ASybaseClient& c = *m_pClient;
     if (c.init() == FAIL)
         return 1;
+    if (!m_bLibraryInitialised)
+    {
+        Users().Add(m_hModule);
+        m_bLibraryInitialised = 1;
+    }
     c.errhandle(&ErrorHandler);
     c.msghandle(&MessageHandler);
 
@@ -119,6 +164,9 @@ int ASybaseConnection::connect(CString* pUser, CString* pPassword, CString* pSer
     c.setlname(m_pLogin, password, DBSETPWD);
     c.setlname(m_pLogin, server, DBSETHOST);
     m_pProcess = c.open(m_pLogin, server);
+    // The session is open or refused: the record with the user and password is no longer needed.
+    c.loginfree(m_pLogin);
+    m_pLogin = nullptr;
     if (!m_pProcess)
     {
         display_error();
@@ -220,7 +268,7 @@ CStringArray& ASybaseConnection::GetDataTypes()
 
 int ASybaseConnection::CheckError()
 {
-    return g_bError;
+    return t_bError;
 }
 
 const CString& ASybaseConnection::LastErrorText()
@@ -230,7 +278,7 @@ const CString& ASybaseConnection::LastErrorText()
 
 int ASybaseConnection::LastErrorCode()
 {
-    return g_nErrorCode;
+    return t_nErrorCode;
 }
 
 int ASybaseConnection::ErrorHandler(tds_dblib_dbprocess*, int severity, int dberr, int, char* dberrstr, char*)
@@ -238,8 +286,8 @@ int ASybaseConnection::ErrorHandler(tds_dblib_dbprocess*, int severity, int dber
     if ((dberr == kWriteFailed || dberr == kServerNameUnknown) && severity != 0)
     {
         ErrorText().Format("%d - %s", dberr, dberrstr ? dberrstr : "");
-        g_nErrorCode = dberr;
-        g_bError = 1;
+        t_nErrorCode = dberr;
+        t_bError = 1;
     }
     return INT_CANCEL;
 }
@@ -260,7 +308,7 @@ int ASybaseConnection::MessageHandler(tds_dblib_dbprocess*, int msgno, int, int 
         text += at;
     }
     ErrorText() = text;
-    g_nErrorCode = msgno;
-    g_bError = 1;
+    t_nErrorCode = msgno;
+    t_bError = 1;
     return INT_CANCEL;
 }

@@ -11,6 +11,7 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <atomic>
 #include <memory>
 
 struct ASybaseClient;
@@ -24,6 +25,8 @@ public:
     explicit ASybaseConnection(CString* pLibraryPath = nullptr);
 
     int disconnect() override;
+    // Disconnects; the last connection that initialised the loaded DB-Library ends its use
+    // (dbexit) before the library is released.
     ~ASybaseConnection() override;
     // "Sybase error - <last recorded error>" in an error box.
     void display_error() override;
@@ -36,7 +39,8 @@ public:
     int PrepareDynamicFunctions(HMODULE hModule) override;
 
     // 0 connected, 1 failed (already connected, no usable library, dbinit or dbopen failed).
-    // The port is stored only: the server name says where DB-Library connects.
+    // The port is stored only: the server name says where DB-Library connects. The login record
+    // (user and password) is freed as soon as the session is open or refused.
     int connect(CString* pUser, CString* pPassword, CString* pServer, CString* pPort);
     // A new connected connection with the source's library and texts, or null.
     ASybaseConnection* clone(ASybaseConnection* pSource);
@@ -52,11 +56,14 @@ public:
     CString* GetPassword() { return &m_strPassword; }
     CString* GetServer() { return &m_strServerName; }
     CString* GetPort() { return &m_strPort; }
+    // The busy value, set and read from any thread.
     void SetBusy(int nBusy) { m_nBusy = nBusy; }
     int GetBusy() const { return m_nBusy; }
 
-    // The error state DB-Library's handlers keep for the whole process: every Sybase connection
-    // and cursor shares it, and a new connection clears only the flag.
+    // The error state DB-Library's handlers keep, one per thread: every Sybase connection and
+    // cursor used in a thread shares that thread's state, and a new connection clears only the
+    // flag of the thread that makes it. A text returned stays valid until the next error in the
+    // same thread.
     static int CheckError();
     static const CString& LastErrorText();
     static int LastErrorCode();
@@ -74,8 +81,9 @@ private:
     CString m_strPassword;
     CString m_strServerName;
     CString m_strPort;
-    int m_nBusy = 0;
-    tds_dblib_loginrec* m_pLogin = nullptr;
+    std::atomic<int> m_nBusy = 0;
+    int m_bLibraryInitialised = 0;          // dbinit succeeded: counted among the library's users
+    tds_dblib_loginrec* m_pLogin = nullptr; // only while connect runs
     tds_dblib_dbprocess* m_pProcess = nullptr;
     HMODULE m_hModule = nullptr;
 };

@@ -170,3 +170,70 @@ TEST_F(ADB2CursorTest, WorksThroughTheCommonInterface)
     EXPECT_EQ(base->disconnect(), 0);
     EXPECT_TRUE(services.Messages().empty()) << Boxes();
 }
+
+TEST_F(ADB2CursorTest, Utf8TextArrivesWholeAndOnlyTheCallersBufferCutsIt)
+{
+    // Symptom: 40 three-byte characters of a varchar(40) arrived cut to 41 bytes, inside a character.
+    ASSERT_EQ(Exec("CREATE TABLE t (s varchar(40))"), 0);
+    ASSERT_EQ(Exec("INSERT INTO t VALUES (repeat('\xE2\x82\xAC', 40))"), 0);
+    const std::string euro = "\xE2\x82\xAC";
+    std::string whole;
+    for (int i = 0; i < 40; ++i)
+        whole += euro;
+    struct Case
+    {
+        int bufferSize;
+        std::string expected;
+    } cases[] = {{4096, whole}, {120, whole}, {119, whole.substr(0, 117)}, {4, euro}, {2, ""}};
+    for (const Case& c : cases)
+    {
+        CString sql("SELECT s FROM t");
+        ADB2Cursor cursor(connection.get(), &sql, 1);
+        CString buffer(' ', c.bufferSize);
+        cursor.describeSelect(nullptr, &buffer);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.fetch(), 0) << "buffer " << c.bufferSize;
+        EXPECT_EQ(std::string(buffer.GetString()), c.expected) << "buffer " << c.bufferSize;
+    }
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}
+
+TEST_F(ADB2CursorTest, ValueCutByTheClientEndsAtAWholeCharacter)
+{
+    // Symptom: a text longer than the column buffer kept the first byte of a two-byte character.
+    CString sql("SELECT repeat('\xC3\xA4', 100000)");
+    ADB2Cursor cursor(connection.get(), &sql, 1);
+    CString buffer(' ', 300000);
+    cursor.describeSelect(nullptr, &buffer);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    const std::string value = buffer.GetString();
+    ASSERT_GT(value.size(), 4096u);
+    EXPECT_LT(value.size(), 200000u); // the client cut it
+    EXPECT_EQ(value.size() % 2, 0u) << value.size();
+    EXPECT_EQ(value.substr(value.size() - 2), "\xC3\xA4");
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}
+
+TEST_F(ADB2CursorTest, SecondOpenOnAnExecutedCursorKeepsItsColumnBuffersOwned)
+{
+    // Symptom: open on an executed cursor dropped the executed mark, so close and the next
+    // execute no longer freed the column buffers (the leak checker reports them).
+    ASSERT_EQ(Exec("CREATE TABLE t (n integer, s varchar(10))"), 0);
+    ASSERT_EQ(Exec("INSERT INTO t VALUES (1, 'one')"), 0);
+    CString sql("SELECT n, s FROM t");
+    ADB2Cursor cursor(connection.get(), &sql, 1);
+    CString n(' ', 10), s(' ', 10);
+    cursor.describeSelect(nullptr, &n);
+    cursor.describeSelect(nullptr, &s);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(cursor.open(connection.get(), &sql), 0); // already open: the statement may run again
+    ASSERT_EQ(cursor.execute(0), 0) << Boxes();
+    EXPECT_EQ(cursor.countFields(connection.get()), 2);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(s, "one");
+    EXPECT_EQ(cursor.open(connection.get(), &sql), 0);
+    EXPECT_EQ(cursor.close(), 1);
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}

@@ -145,3 +145,44 @@ TEST_F(ANORQCursorTest, WorksThroughTheCommonInterface)
     EXPECT_EQ(base->disconnect(), 0);
     EXPECT_TRUE(services.Messages().empty()) << Boxes();
 }
+
+TEST_F(ANORQCursorTest, Utf8TextArrivesWholeAndOnlyTheCallersBufferCutsIt)
+{
+    // Symptom: 40 three-byte characters of a varchar(40) arrived cut to 41 bytes, inside a character.
+    ASSERT_EQ(Exec("CREATE TABLE t (s varchar(40))"), 0);
+    ASSERT_EQ(Exec("INSERT INTO t VALUES (repeat('\xE2\x82\xAC', 40))"), 0);
+    const std::string euro = "\xE2\x82\xAC";
+    std::string whole;
+    for (int i = 0; i < 40; ++i)
+        whole += euro;
+    struct Case
+    {
+        int bufferSize;
+        std::string expected;
+    } cases[] = {{4096, whole}, {120, whole}, {119, whole.substr(0, 117)}, {4, euro}, {2, ""}};
+    for (const Case& c : cases)
+    {
+        CString sql("SELECT s FROM t");
+        ANORQCursor cursor(connection.get(), &sql, 1);
+        CString buffer(' ', c.bufferSize);
+        cursor.describeSelect(nullptr, &buffer);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.fetch(), 0) << "buffer " << c.bufferSize;
+        EXPECT_EQ(std::string(buffer.GetString()), c.expected) << "buffer " << c.bufferSize;
+    }
+    EXPECT_TRUE(services.Messages().empty()) << Boxes();
+}
+
+TEST_F(ANORQCursorTest, ValueKeepsAtMost4096CharactersHoweverManyBytesTheyTake)
+{
+    CString sql("SELECT repeat('\xC3\xA4', 5000)");
+    ANORQCursor cursor(connection.get(), &sql, 1);
+    CString buffer(' ', 20000);
+    cursor.describeSelect(nullptr, &buffer);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    std::string expected;
+    for (int i = 0; i < 4096; ++i)
+        expected += "\xC3\xA4";
+    EXPECT_EQ(std::string(buffer.GetString()), expected);
+}

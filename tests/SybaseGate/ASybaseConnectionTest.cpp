@@ -3,6 +3,10 @@
 // servers, the process-wide error state its handlers keep, clone, setDb and the transaction calls.
 #include "ASybaseTestFixture.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 namespace
 {
 const char kWrongLibrary[] =
@@ -62,9 +66,9 @@ TEST_F(ASybaseTest, ConnectSendsUserPasswordAndServerAndOpensOnce)
     EXPECT_EQ(connection.disconnect(), 1); // never connected
     CString user("sa"), password("secret"), server("SYB1"), port("5000");
     ASSERT_EQ(connection.connect(&user, &password, &server, &port), 0);
-    EXPECT_EQ(standIn.Record(),
-              (std::vector<CString>{"dbinit", "dberrhandle", "dbmsghandle", "dblogin", "dbsetlname 2 sa",
-                                    "dbsetlname 3 secret", "dbsetlname 1 SYB1", "dbopen SYB1"}));
+    EXPECT_EQ(standIn.Record(), (std::vector<CString>{"dbinit", "dberrhandle", "dbmsghandle", "dblogin",
+                                                      "dbsetlname 2 sa", "dbsetlname 3 secret",
+                                                      "dbsetlname 1 SYB1", "dbopen SYB1", "dbloginfree"}));
     EXPECT_EQ(*connection.GetUser(), "sa");
     EXPECT_EQ(*connection.GetPassword(), "secret");
     EXPECT_EQ(*connection.GetServer(), "SYB1");
@@ -85,7 +89,93 @@ TEST_F(ASybaseTest, ConnectSendsUserPasswordAndServerAndOpensOnce)
 TEST_F(ASybaseTest, DestroyingAConnectedConnectionClosesItsProcess)
 {
     Connected().reset();
+    EXPECT_EQ(standIn.Record(), (std::vector<CString>{"dbclose", "dbexit"}));
+}
+
+TEST_F(ASybaseTest, LoginRecordIsFreedOnceTheServerHasAnswered)
+{
+    // Symptom: every connect left its login record, with user and password, in memory.
+    Script("server SYB1\nlogin sa secret\n");
+    struct Case
+    {
+        const char* id;
+        const char* password;
+        const char* server;
+        int result;
+    } cases[] = {{"accepted", "secret", "SYB1", 0},
+                 {"refused", "guess", "SYB1", 1},
+                 {"no server", "secret", "SYB9", 1}};
+    for (const Case& c : cases)
+    {
+        CString path = DbLibStandInLink::LibraryPath();
+        ASybaseConnection connection(&path);
+        standIn.ClearRecord();
+        CString user("sa"), password(c.password), server(c.server), port;
+        EXPECT_EQ(connection.connect(&user, &password, &server, &port), c.result) << c.id;
+        const std::vector<CString> record = standIn.Record();
+        const auto opened = std::find(record.begin(), record.end(), CString("dbopen ") + c.server);
+        ASSERT_NE(opened, record.end()) << c.id;
+        ASSERT_NE(opened + 1, record.end()) << c.id;
+        EXPECT_EQ(opened[1], "dbloginfree") << c.id;
+        EXPECT_EQ(standIn.Calls("dbloginfree").size(), 1u) << c.id;
+    }
+}
+
+TEST_F(ASybaseTest, TheLastConnectionToGoEndsDbLibrary)
+{
+    // Symptom: DB-Library was never ended (dbexit), so what dbinit set up outlived every connection.
+    Script("login sa secret\n");
+    auto first = Connected();
+    auto second = Connected();
+    {
+        // Never connected, so never a user of the library: it ends nothing.
+        CString path = DbLibStandInLink::LibraryPath();
+        ASybaseConnection idle(&path);
+    }
+    first.reset();
     EXPECT_EQ(standIn.Record(), std::vector<CString>{"dbclose"});
+    // Disconnected but alive: still a user.
+    EXPECT_EQ(second->disconnect(), 0);
+    EXPECT_TRUE(standIn.Calls("dbexit").empty());
+    second.reset();
+    EXPECT_EQ(standIn.Calls("dbexit").size(), 1u);
+}
+
+TEST_F(ASybaseTest, EachThreadKeepsTheErrorItsOwnCallsCaused)
+{
+    // Symptom: an error in one thread overwrote the text another thread was about to read.
+    Script("login sa secret\n"
+           "batch select broken\n"
+           "message 207 16 Invalid column name 'broken'.\n"
+           "fail\n"
+           "batch select missing\n"
+           "message 208 16 Invalid object name 'missing'.\n"
+           "fail\n");
+    auto mine = Connected();
+    auto theirs = Connected();
+    std::promise<void> failed, otherFailed;
+    std::string workerText, workerCode;
+    std::thread worker(
+        [&]
+        {
+            CString sql("select broken");
+            ASybaseCursor cursor(theirs.get(), &sql, 0);
+            cursor.execute(0);
+            failed.set_value();
+            otherFailed.get_future().wait(); // the main thread's error happens now
+            workerText = cursor.GetErrorText()->GetString();
+            workerCode = cursor.GetErrorCode()->GetString();
+        });
+    failed.get_future().wait();
+    CString sql("select missing");
+    ASybaseCursor cursor(mine.get(), &sql, 0);
+    EXPECT_EQ(cursor.execute(0), 1);
+    otherFailed.set_value();
+    worker.join();
+    EXPECT_EQ(workerText, "207 - Invalid column name 'broken'.");
+    EXPECT_EQ(workerCode, "207");
+    EXPECT_EQ(*cursor.GetErrorText(), "208 - Invalid object name 'missing'.");
+    EXPECT_EQ(ASybaseConnection::LastErrorCode(), 208);
 }
 
 TEST_F(ASybaseTest, RefusedLoginsAndUnknownServersShowTheRecordedError)
