@@ -28,8 +28,8 @@ enum ADatabaseKind : int
 };
 
 // Busy state of the kinds that keep one (Oracle, Ingres, PostgreSQL, InterBase, SQL Server).
-// A plain integer by design: the state is the only guard between the user-interface thread and
-// a worker, and it is read and written without locks.
+// The state is the only guard between the user-interface thread and a worker: the kinds keep it
+// in an atomic integer, read and written without locks.
 enum AConnectionBusyState : int
 {
     BUSY_FREE = 0,      // nothing holds the connection

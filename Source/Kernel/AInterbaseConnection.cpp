@@ -273,7 +273,8 @@ void AInterbaseConnection::display_error()
 
 int AInterbaseConnection::CheckBusy()
 {
-    if (m_nBusy != BUSY_HELD && m_nBusy != BUSY_EXECUTING)
+    const int busy = GetBusy();
+    if (busy != BUSY_HELD && busy != BUSY_EXECUTING)
         return 0;
     AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_INTERBASE_BUSY));
     return 1;
@@ -333,4 +334,14 @@ void AInterbaseConnection::ShowStatus(const long* pStatus, int bShow)
         m_status[i] = pStatus[i];
     m_status[0] = 1;
     ShowError(bShow);
+}
+
+void AInterbaseConnection::ShowText(const CString& text)
+{
+    // The status vector no longer holds an error: GetErrorText keeps this text.
+    m_status[0] = 1;
+    m_status[1] = 0;
+    m_strErrorText = text;
+    if (m_bShowErrors)
+        AConnectionServices::ShowError(text);
 }

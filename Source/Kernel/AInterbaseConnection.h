@@ -7,6 +7,7 @@
 
 #include "Kernel/AConnection.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
 
     // With a non-zero argument: the status vector's error is shown (show-errors flag) or stored.
     void ShowError(int bShow);
+    // An error text of the program's own (not from the client): stored as the error text and
+    // shown when the show-errors flag is set.
+    void ShowText(const CString& text);
     // Takes a status vector of a cursor as the connection's, then ShowError.
     void ShowStatus(const long* pStatus, int bShow);
     // The status vector's error text (the previous text when it holds no error).
@@ -64,8 +68,11 @@ public:
     CString* GetPassword() { return &m_strPassword; }
     CString* GetDatabase() { return &m_strDatabase; }
     CString* GetRole() { return &m_strRole; }
-    void SetBusy(int nState) { m_nBusy = nState; }
-    int GetBusy() const { return m_nBusy; }
+    // The busy state may be set by a worker while the user-interface thread reads it.
+    void SetBusy(int nState) { m_nBusy.store(nState); }
+    int GetBusy() const { return m_nBusy.load(); }
+    // Moves the busy state from 'from' to 'to' when it is 'from'; true when it moved.
+    bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
     BOOL isConnected() const { return m_bConnected; }
 
     // For the cursors of this connection: the resolved entry points, null when missing.
@@ -86,7 +93,7 @@ private:
     CString m_strPassword;
     CString m_strDatabase;
     CString m_strRole;
-    int m_nBusy = BUSY_FREE;
+    std::atomic<int> m_nBusy{BUSY_FREE};
     CString m_strErrorText; // the last error text when errors are not shown
     unsigned int m_hDatabase = 0;
     unsigned int m_hTransaction = 0;

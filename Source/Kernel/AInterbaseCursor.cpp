@@ -25,7 +25,9 @@ const short kStatementCommit = 10;
 const short kStatementRollback = 11;
 const short kStatementSelectForUpdate = 12;
 
-CString g_errorCode; // shared by all InterBase cursors
+// The text GetErrorCode returns: storage of the class, one per thread, valid until the next call
+// on the same thread.
+thread_local CString g_errorCode;
 
 XSQLDA* D(void* pBlock)
 {
@@ -35,6 +37,52 @@ XSQLDA* D(void* pBlock)
 XSQLVAR& Var(void* pBlock, int i)
 {
     return D(pBlock)->sqlvar[i];
+}
+
+// The longest text a parameter can carry: the client keeps its length in a 16-bit field.
+const int kMaxTextParameter = 32767;
+
+// The most bytes one character takes in a character set (by its id), for the set's fixed-length
+// text: UNICODE_FSS 3, UTF8 and GB18030 4, the Asian double-byte sets 2, all others 1.
+int BytesPerCharacter(int nCharacterSet)
+{
+    switch (nCharacterSet)
+    {
+    case 3:
+        return 3;
+    case 4:
+    case 69:
+        return 4;
+    case 5:
+    case 6:
+    case 44:
+    case 56:
+    case 57:
+    case 67:
+    case 68:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// A CHAR(n) value: the server pads it to n times the widest character of its set, so that a
+// UTF-8 CHAR(n) arrives as 4n bytes; the value is its first n characters.
+CString FixedText(const char* data, int nLength, int nCharacterSet)
+{
+    const int width = BytesPerCharacter(nCharacterSet);
+    if (width == 1 || nLength <= 0)
+        return CString(data, nLength);
+    const int characters = nLength / width;
+    int end = 0;
+    for (int n = 0; n < characters && end < nLength; ++n)
+    {
+        // Steps over one UTF-8 sequence (the connection talks UTF-8).
+        const unsigned char c = static_cast<unsigned char>(data[end]);
+        int step = c < 0x80 ? 1 : (c >= 0xF0 ? 4 : (c >= 0xE0 ? 3 : (c >= 0xC0 ? 2 : 1)));
+        end = end + step > nLength ? nLength : end + step;
+    }
+    return CString(data, end);
 }
 
 // The text of a scaled integer: scale > 0 appends zeros, scale < 0 puts a decimal point in.
@@ -232,7 +280,15 @@ void AInterbaseCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int
 
 int AInterbaseCursor::ErrorPath()
 {
-    display_error();
+    if (!m_strOwnError.IsEmpty())
+    {
+        // An error found here, before the client was called: it is reported like the client's.
+        std::memset(m_status, 0, sizeof m_status);
+        m_pConnection->ShowText(m_strOwnError);
+        m_strOwnError.Empty();
+    }
+    else
+        display_error();
     close();
     return 1;
 }
@@ -255,10 +311,17 @@ bool AInterbaseCursor::BindInputs()
             continue;
         }
         const CString& value = m_parameters[i];
+        const bool scaled = v.sqlscale != 0 && (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64);
+        if ((type == SQL_VARYING || type == SQL_TEXT || scaled) && value.GetLength() > kMaxTextParameter)
+        {
+            m_strOwnError.Format("The value of parameter %i is %i bytes long; a text parameter takes at "
+                                 "most %i bytes.",
+                                 i + 1, value.GetLength(), kMaxTextParameter);
+            return false;
+        }
         void*& p = m_inData[i];
         if (!BlockAlloc(&p, static_cast<size_t>(value.GetLength()) + 8))
             return false;
-        const bool scaled = v.sqlscale != 0 && (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64);
         if (type == SQL_VARYING || type == SQL_TEXT || scaled)
         {
             // A scaled number goes as text too: the server reads its decimal point.
@@ -360,8 +423,7 @@ int AInterbaseCursor::execute(int)
         if (!AllocateOutputs())
             return ErrorPath();
     }
-    if (m_pConnection->GetBusy() == BUSY_HELD)
-        m_pConnection->SetBusy(BUSY_EXECUTING);
+    m_pConnection->ChangeBusy(BUSY_HELD, BUSY_EXECUTING);
     return 0;
 }
 
@@ -414,7 +476,7 @@ CString AInterbaseCursor::ColumnText(int nColumn)
         return CString(data + 2, length);
     }
     case SQL_TEXT:
-        return CString(data, v.sqllen);
+        return FixedText(data, v.sqllen, v.sqlsubtype & 0xFF);
     case SQL_DOUBLE:
     {
         double value = 0;

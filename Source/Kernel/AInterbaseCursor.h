@@ -24,7 +24,8 @@ public:
     int open(AConnection* pConnection, CString* pStatement) override;
     // Frees the statement and every buffer; 1.
     int close() override;
-    // Keeps a copy of the value for the next parameter; 0.
+    // Keeps a copy of the value for the next parameter; 0. A text parameter longer than 32767
+    // bytes is refused by execute (the client cannot carry it).
     int bindPlaceHolder(AConnection* pConnection, CString* pValue) override;
     int describeSelect(AConnection* pConnection, CString* pBuffer) override;
     // The number of result columns; the smallest int when nothing is prepared.
@@ -37,6 +38,8 @@ public:
     int fetch() override;
     void display_error() override;
     int GetStatus() override;
+    // "100" at the end of the rows, else the connection's last status; storage of the class kept
+    // per thread, valid until the next call of the same thread.
     CString* GetErrorCode() override;
     CString* GetErrorText() override;
 
@@ -75,4 +78,5 @@ private:
     std::vector<short> m_inNull;
     std::vector<short> m_outNull;
     short m_nStatementType = 0;
+    CString m_strOwnError; // an error the cursor found itself (not in the status vector), for ErrorPath
 };

@@ -86,10 +86,12 @@ int AMySqlConnection::PrepareDynamicFunctions(HMODULE hModule)
     AMySqlClient& c = *client;
     // Resolved in a fixed order; the first one missing ends the search.
     const bool all =
-        ResolveEntry(hModule, "mysql_real_connect", c.real_connect) && ResolveEntry(hModule, "mysql_init", c.init) &&
-        ResolveEntry(hModule, "mysql_close", c.close) && ResolveEntry(hModule, "mysql_errno", c.err_no) &&
-        ResolveEntry(hModule, "mysql_error", c.error) && ResolveEntry(hModule, "mysql_fetch_row", c.fetch_row) &&
-        ResolveEntry(hModule, "mysql_num_fields", c.num_fields) && ResolveEntry(hModule, "mysql_query", c.query) &&
+        ResolveEntry(hModule, "mysql_real_connect", c.real_connect) &&
+        ResolveEntry(hModule, "mysql_init", c.init) && ResolveEntry(hModule, "mysql_close", c.close) &&
+        ResolveEntry(hModule, "mysql_errno", c.err_no) && ResolveEntry(hModule, "mysql_error", c.error) &&
+        ResolveEntry(hModule, "mysql_fetch_row", c.fetch_row) &&
+        ResolveEntry(hModule, "mysql_num_fields", c.num_fields) &&
+        ResolveEntry(hModule, "mysql_query", c.query) &&
         ResolveEntry(hModule, "mysql_fetch_field_direct", c.fetch_field_direct) &&
         ResolveEntry(hModule, "mysql_field_count", c.field_count) &&
         ResolveEntry(hModule, "mysql_use_result", c.use_result) &&
@@ -98,7 +100,8 @@ int AMySqlConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "mysql_affected_rows", c.affected_rows) &&
         ResolveEntry(hModule, "mysql_insert_id", c.insert_id) &&
         ResolveEntry(hModule, "mysql_list_tables", c.list_tables) &&
-        ResolveEntry(hModule, "mysql_select_db", c.select_db) && ResolveEntry(hModule, "mysql_options", c.options) &&
+        ResolveEntry(hModule, "mysql_select_db", c.select_db) &&
+        ResolveEntry(hModule, "mysql_options", c.options) &&
         ResolveEntry(hModule, "mysql_stmt_init", c.stmt_init) &&
         ResolveEntry(hModule, "mysql_stmt_prepare", c.stmt_prepare) &&
         ResolveEntry(hModule, "mysql_stmt_result_metadata", c.stmt_result_metadata) &&
@@ -305,17 +308,8 @@ CStringArray* AMySqlConnection::GetDataTypes()
 
 CString AMySqlConnection::QuoteName(const CString& name)
 {
-    bool ordinary = !name.IsEmpty();
-    bool digitsOnly = true;
-    for (int i = 0; i < name.GetLength() && ordinary; ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        const bool digit = c >= '0' && c <= '9';
-        digitsOnly = digitsOnly && digit;
-        ordinary = digit || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$';
-    }
-    if (ordinary && !digitsOnly)
-        return name;
+    // Always quoted: a name of plain letters and digits may still be a reserved word (order,
+    // select) or read as a number (1e5, 123), and the server's list of either grows by version.
     CString quoted(name);
     quoted.Replace("`", "``");
     return "`" + quoted + "`";

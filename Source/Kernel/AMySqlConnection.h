@@ -79,8 +79,8 @@ public:
     // Selects the current database with the client's call; the client's result (0 done).
     int SelectDatabase(const CString& database);
 
-    // A name as it goes into a statement: unchanged when it is made of letters, digits, '_' and
-    // '$' (not digits alone), else between backquotes with each backquote doubled.
+    // A name as it goes into a statement: between backquotes with each backquote doubled, also
+    // when it looks ordinary (reserved words and number-like names need the quotes as well).
     static CString QuoteName(const CString& name);
     // A value as an SQL string literal: between single quotes, with quotes, backslashes and the
     // control characters the server treats specially escaped by a backslash.

@@ -25,9 +25,11 @@ CString TextOr(UINT id, LPCTSTR fallback)
     return text.IsEmpty() ? CString(fallback) : text;
 }
 
-// The error texts of all MySQL cursors (class-owned storage, overwritten by the next call).
-CString g_errorCode;
-CString g_errorText;
+// The error texts of the MySQL cursors: storage of the class, one pair per thread, so that a
+// worker's call never overwrites the text another thread is reading; valid until the next call
+// on the same thread.
+thread_local CString g_errorCode;
+thread_local CString g_errorText;
 
 // A table name from the user's statement for SHOW COLUMNS: each part of "db.table" quoted unless
 // the user quoted it already.

@@ -42,6 +42,8 @@ public:
     // With the show-errors flag, the client's error text titled "Tarvik Error"; no trace.
     void display_error() override;
     int GetStatus() override;
+    // "%i" of the client's error number and the client's error text, in storage of the class kept
+    // per thread: valid until the next call of the same thread.
     CString* GetErrorCode() override;
     CString* GetErrorText() override;
     // Adds the primary-key columns of every table of the FROM list in front of the select list.

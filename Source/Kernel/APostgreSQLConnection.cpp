@@ -144,6 +144,33 @@ void APostgreSQLConnection::CloseHandle()
         m_pClient->finish(m_pConn);
     m_pConn = nullptr;
     m_bOpen = FALSE;
+    // Whatever ran on the old session ended with it.
+    ++m_nTransactionSerial;
+    m_pTransactionOwner = nullptr;
+    m_strAbortError.Empty();
+    m_strCommitError.Empty();
+}
+
+pg_result* APostgreSQLConnection::Exec(LPCTSTR command)
+{
+    if (!m_pClient || !m_pConn)
+        return nullptr;
+    m_strCommitError.Empty();
+    const auto inTransaction = [](int state) { return state == PQTRANS_INTRANS || state == PQTRANS_INERROR; };
+    const int before = GetTransactionStatus();
+    pg_result* result = m_pClient->exec(m_pConn, command);
+    const int after = GetTransactionStatus();
+    if (inTransaction(before) && !inTransaction(after))
+    {
+        ++m_nTransactionSerial;
+        m_pTransactionOwner = nullptr;
+        m_strAbortError.Empty();
+    }
+    // The first error inside a transaction is the one that aborted it; what follows until its end
+    // only says that commands are ignored.
+    if (after == PQTRANS_INERROR && before != PQTRANS_INERROR)
+        m_strAbortError = m_pClient->errorMessage(m_pConn);
+    return result;
 }
 
 int APostgreSQLConnection::disconnect()
@@ -154,6 +181,8 @@ int APostgreSQLConnection::disconnect()
 
 CString APostgreSQLConnection::GetError()
 {
+    if (!m_strCommitError.IsEmpty())
+        return m_strCommitError;
     if (!m_pClient)
         return CString();
     return CString(m_pClient->errorMessage(m_pConn));
@@ -169,7 +198,8 @@ void APostgreSQLConnection::display_error()
 
 int APostgreSQLConnection::CheckBusy()
 {
-    if (m_nBusy != BUSY_HELD && m_nBusy != BUSY_EXECUTING)
+    const int busy = GetBusy();
+    if (busy != BUSY_HELD && busy != BUSY_EXECUTING)
         return 0;
     AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_POSTGRESQL_BUSY));
     return 1;
@@ -192,14 +222,24 @@ int APostgreSQLConnection::GetTransactionStatus() const
 
 int APostgreSQLConnection::Commit()
 {
+    // The server answers COMMIT of an aborted transaction by rolling it back, without an error:
+    // the state before it is what tells.
+    const bool aborted = GetTransactionStatus() == PQTRANS_INERROR;
+    CString reason = m_strAbortError;
     CString statement("commit");
     APostgreSQLCursor cursor(this, &statement, FALSE);
     int result = 1;
     if (cursor.execute(0) != 0)
+        result = 0;
+    else if (aborted)
     {
-        cursor.display_error();
+        if (reason.IsEmpty())
+            reason = "ERROR:  current transaction is aborted; it was rolled back\n";
+        m_strCommitError = reason;
         result = 0;
     }
+    if (result == 0)
+        cursor.display_error();
     cursor.closeCursor(1);
     return result;
 }

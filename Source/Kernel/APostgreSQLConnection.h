@@ -7,9 +7,11 @@
 
 #include "Kernel/AConnection.h"
 
+#include <atomic>
 #include <memory>
 
 struct pg_conn;
+struct pg_result;
 struct APostgreSQLClient;
 
 class APostgreSQLConnection : public AConnection
@@ -26,14 +28,22 @@ public:
     void display_error() override;
     int CheckBusy() override;
     AConnection* clone(AConnection* pSource) override;
+    // "commit" / "rollback" through a cursor without error display; 1 done, 0 failed. A transaction
+    // that an error inside it had aborted is rolled back by the server at COMMIT: Commit then
+    // fails, and GetError gives the text of the error that aborted it.
     int Commit() override;
     int Rollback() override;
     int PrepareDynamicFunctions(HMODULE hModule) override;
 
     BOOL isConnected() const { return m_bOpen; }
+    // The session's error message (libpq's), or the reason the last Commit failed until the next
+    // command is sent.
     CString GetError();
-    void SetBusy(int nState) { m_nBusy = nState; }
-    int GetBusy() const { return m_nBusy; }
+    // The busy state may be set by a worker while the user-interface thread reads it.
+    void SetBusy(int nState) { m_nBusy.store(nState); }
+    int GetBusy() const { return m_nBusy.load(); }
+    // Moves the busy state from 'from' to 'to' when it is 'from'; true when it moved.
+    bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
     CString* GetUser() { return &m_strLoginUser; }
     CString* GetPassword() { return &m_strPassword; }
     CString* GetHost() { return &m_strHost; }
@@ -48,6 +58,17 @@ public:
     // PQTRANS_UNKNOWN without a session.
     int GetTransactionStatus() const;
 
+    // Sends one command on the session; null without a session. Every command of the connection
+    // and its cursors goes through here, which keeps the transaction bookkeeping below.
+    pg_result* Exec(LPCTSTR command);
+    // Counts the transactions seen to end on the session: a server cursor declared while the
+    // count had one value is gone (with its transaction) once the count moved on.
+    unsigned int GetTransactionSerial() const { return m_nTransactionSerial; }
+    // The cursor whose own BEGIN opened the running transaction, which that cursor commits when it
+    // closes; null when no transaction runs or the running one is the user's.
+    const void* GetTransactionOwner() const { return m_pTransactionOwner; }
+    void SetTransactionOwner(const void* pCursor) { m_pTransactionOwner = pCursor; }
+
 private:
     void Initialize();
     void CloseHandle();
@@ -57,10 +78,14 @@ private:
     CString m_strHost;
     CString m_strPort;
     CString m_strDatabase;
-    int m_nBusy = BUSY_FREE;
+    std::atomic<int> m_nBusy{BUSY_FREE};
     int m_nReserved = 0;
     BOOL m_bOpen = FALSE;       // a libpq connection is open
     pg_conn* m_pConn = nullptr; // the handle of the last connect (kept after a failure for its message)
     HMODULE m_hLibrary = nullptr;
     std::unique_ptr<APostgreSQLClient> m_pClient; // set once every entry point was resolved
+    unsigned int m_nTransactionSerial = 0;        // transactions seen to end (Exec)
+    const void* m_pTransactionOwner = nullptr;    // the cursor whose BEGIN opened the running transaction
+    CString m_strAbortError;                      // the error that aborted the running transaction
+    CString m_strCommitError;                     // why the last Commit failed; cleared by the next command
 };

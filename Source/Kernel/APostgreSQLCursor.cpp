@@ -58,6 +58,19 @@ bool APostgreSQLCursor::IsSelect() const
     return head == "SELECT";
 }
 
+bool APostgreSQLCursor::BeginsTransaction() const
+{
+    CString head(m_strStatement);
+    head.TrimLeft();
+    int end = 0;
+    while (end < head.GetLength() &&
+           ((head[end] >= 'A' && head[end] <= 'Z') || (head[end] >= 'a' && head[end] <= 'z')))
+        ++end;
+    CString word = head.Left(end);
+    word.MakeUpper();
+    return word == "BEGIN" || word == "START";
+}
+
 int APostgreSQLCursor::open(AConnection* pConnection, CString* pStatement)
 {
     m_nStatus = 0;
@@ -79,6 +92,7 @@ int APostgreSQLCursor::open(AConnection* pConnection, CString* pStatement)
     if (ResultStatus() == PGRES_COMMAND_OK)
     {
         m_bOwnTransaction = 1;
+        m_pConnection->SetTransactionOwner(this);
         m_bTransaction = 1;
         m_nStatus = 1;
         return 0;
@@ -89,10 +103,7 @@ int APostgreSQLCursor::open(AConnection* pConnection, CString* pStatement)
 pg_result* APostgreSQLCursor::Send(LPCTSTR command)
 {
     ReleaseResult();
-    const APostgreSQLClient* client = m_pConnection ? m_pConnection->GetClient() : nullptr;
-    if (!client || !m_pConnection->GetHandle())
-        return nullptr;
-    m_pResult = client->exec(m_pConnection->GetHandle(), command);
+    m_pResult = m_pConnection ? m_pConnection->Exec(command) : nullptr;
     return m_pResult;
 }
 
@@ -122,26 +133,29 @@ int APostgreSQLCursor::close()
 int APostgreSQLCursor::closeCursor(int bCommit)
 {
     ReleaseResult();
-    if (m_bDeclared)
+    // A server cursor dies with its transaction: once that ended (the user committed or rolled
+    // back), a CLOSE would fail and abort whatever transaction runs now.
+    if (m_bDeclared && m_pConnection && m_pConnection->GetTransactionSerial() == m_nDeclaredSerial)
     {
         CString command;
         command.Format("CLOSE %s", m_strCursorName);
         Send(command);
         ReleaseResult();
-        m_bDeclared = 0;
     }
-    // Only the transaction this cursor began is committed here; one it found open stays the
-    // user's. A cursor closed before it was executed ends its own transaction too, or later
-    // statements would run inside it uncommitted.
-    if (bCommit && m_bOwnTransaction)
+    m_bDeclared = 0;
+    // Only the transaction this cursor began is committed here, and only while it is still the
+    // cursor's: one it found open, or one the user took over with a BEGIN of his own while the
+    // cursor was open, stays the user's. A cursor closed before it was executed ends its own
+    // transaction too, or later statements would run inside it uncommitted.
+    if (bCommit && m_bOwnTransaction && m_pConnection && m_pConnection->GetTransactionOwner() == this)
     {
         Send("COMMIT");
         ReleaseResult();
     }
     m_bOwnTransaction = 0;
     m_bPrefetched = 0;
-    if (m_pConnection && m_pConnection->GetBusy() == BUSY_EXECUTING)
-        m_pConnection->SetBusy(BUSY_FREE);
+    if (m_pConnection)
+        m_pConnection->ChangeBusy(BUSY_EXECUTING, BUSY_FREE);
     return 1;
 }
 
@@ -175,8 +189,8 @@ int APostgreSQLCursor::DeclareOrRun()
         m_pConnection->CheckBusy();
         return 1;
     }
-    if (m_pConnection && m_pConnection->GetBusy() == BUSY_HELD)
-        m_pConnection->SetBusy(BUSY_EXECUTING);
+    if (m_pConnection)
+        m_pConnection->ChangeBusy(BUSY_HELD, BUSY_EXECUTING);
 
     const bool select = IsSelect();
     if (select)
@@ -191,7 +205,15 @@ int APostgreSQLCursor::DeclareOrRun()
     if (m_pResult && ResultStatus() == PGRES_COMMAND_OK)
     {
         if (select)
+        {
             m_bDeclared = 1;
+            m_nDeclaredSerial = m_pConnection->GetTransactionSerial();
+        }
+        // The user began a transaction while a SELECT cursor's own one ran: the server kept the
+        // running one (with a warning), which is now the user's, so that the cursor's close leaves
+        // it open for the user's COMMIT or ROLLBACK.
+        else if (m_pConnection->GetTransactionOwner() && BeginsTransaction())
+            m_pConnection->SetTransactionOwner(nullptr);
         return 0;
     }
     display_error();

@@ -44,8 +44,9 @@ public:
     // rewritten statement runs on the server.
     int AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pTableCount) override;
 
-    // Releases the held result; closes the declared server cursor and, with the flag, commits
-    // the transaction the cursor began itself. Returns 1.
+    // Releases the held result; closes the declared server cursor (unless its transaction ended
+    // already) and, with the flag, commits the transaction the cursor began itself while it is
+    // still the cursor's (a BEGIN of the user's in between makes it the user's). Returns 1.
     int closeCursor(int bCommit);
     // "%ld" of the object id of the row inserted by the held result's command (0 on servers
     // whose tables carry no object ids).
@@ -59,6 +60,8 @@ public:
 
 private:
     bool IsSelect() const;
+    // The statement is BEGIN or START TRANSACTION.
+    bool BeginsTransaction() const;
     // Sends one command; the result replaces (and releases) the held one. Null without a session.
     pg_result* Send(LPCTSTR command);
     void ReleaseResult();
@@ -79,6 +82,8 @@ private:
     int m_bDeclared = 0;       // a server cursor of this name exists
     int m_bPrefetched = 0;     // the held result already holds the next row (left by countFields)
     int m_bOwnTransaction = 0; // this cursor sent BEGIN and owes the COMMIT
+    unsigned int m_nDeclaredSerial =
+        0; // the connection's transaction count when the server cursor was declared
     CString m_strErrorCode;
     CString m_strErrorText;
 };

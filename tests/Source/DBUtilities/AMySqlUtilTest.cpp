@@ -145,6 +145,26 @@ TEST_F(AMySqlUtilTest, ExtractListGetsOneGeneratorPerTableAndPerIndex)
     list.RemoveAll();
 }
 
+TEST_F(AMySqlUtilTest, ExtractListTakesDatabasesAndTablesNamedLikeReservedWordsOrNumbers)
+{
+    // Regression: SHOW TABLES FROM group and SHOW INDEX FROM group.2e3 went out unquoted and failed.
+    connection->DropDatabase("group");
+    ASSERT_EQ(connection->CreateDatabase("group"), 1) << connection->GetError().GetString();
+    Exec("CREATE TABLE `group`.`2e3` (a int, INDEX `where` (a))");
+    AExtractList& list = AExtractList::Get();
+    list.RemoveAll();
+    EXPECT_EQ(AMySqlUtil().ExtractTablesAndIndexes(connection.get(), "group"), 1);
+    ASSERT_EQ(list.GetCount(), 2);
+    auto* table = dynamic_cast<AMySqlTableDDL*>(list.GetAt(0));
+    auto* index = dynamic_cast<AMySqlIndexDDL*>(list.GetAt(1));
+    ASSERT_TRUE(table && index);
+    EXPECT_EQ(table->GetSecondName(), "2e3");
+    EXPECT_EQ(index->GetSecondName(), "2e3.where");
+    EXPECT_TRUE(services.Messages().empty());
+    list.RemoveAll();
+    EXPECT_EQ(connection->DropDatabase("group"), 1);
+}
+
 TEST_F(AMySqlUtilTest, ExtractUsersAppendsAUserGeneratorPerUser)
 {
     AExtractList& list = AExtractList::Get();

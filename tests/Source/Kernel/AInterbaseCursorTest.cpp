@@ -6,6 +6,7 @@
 #include "AInterbase/BlockAlloc.h"
 
 #include <climits>
+#include <thread>
 
 using AInterbaseCursorTest = AInterbaseTest;
 
@@ -92,6 +93,90 @@ TEST_F(AInterbaseCursorTest, BoundValuesGoToTheParametersInOrder)
     EXPECT_EQ(buffers[2], "12.50");
     EXPECT_EQ(buffers[3], "0.125");
     EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(AInterbaseCursorTest, FixedLengthTextOfAMultiByteSetReadsAsItsDeclaredCharacters)
+{
+    // Regression: a UTF8 CHAR(n) read as 4n characters, the value followed by its byte padding.
+    Exec(
+        "CREATE TABLE c (u char(3) character set utf8, e char(2) character set utf8, w char(2) character set "
+        "win1252, o char(2))");
+    Exec("INSERT INTO c VALUES ('ab', '\xc3\xa4\xe2\x82\xac', '\xc3\xa9', 'x')");
+    CString statement("SELECT u, e, w, o FROM c");
+    AInterbaseCursor cursor(connection.get(), &statement, TRUE);
+    std::vector<CString> buffers(4, CString(' ', 100));
+    for (CString& buffer : buffers)
+        cursor.describeSelect(connection.get(), &buffer);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    const char* expected[] = {"ab ", "\xc3\xa4\xe2\x82\xac", "\xc3\xa9 ", "x "};
+    for (size_t i = 0; i < buffers.size(); ++i)
+        EXPECT_EQ(buffers[i], expected[i]) << "column " << i;
+}
+
+TEST_F(AInterbaseCursorTest, TextParameterLongerThanTheClientCarriesIsRefusedWithAClearError)
+{
+    // Regression: a bound text over 32767 bytes overflowed the parameter's 16-bit length and
+    // crashed inside the client library.
+    Exec("CREATE TABLE t (v varchar(100))");
+    const CString huge('x', 40000);
+    for (int show : {1, 0})
+    {
+        services.Clear();
+        for (const char* text : {"INSERT INTO t VALUES (?)", "SELECT count(*) FROM t WHERE v = ?"})
+        {
+            CString statement(text), value(huge);
+            AInterbaseCursor cursor(connection.get(), &statement, show);
+            cursor.bindPlaceHolder(connection.get(), &value);
+            CString count(' ', 10);
+            cursor.describeSelect(connection.get(), &count);
+            EXPECT_EQ(cursor.execute(0), 1) << text;
+            EXPECT_EQ(cursor.GetStatus(), 0);
+            EXPECT_NE(connection->GetErrorText().Find("32767"), -1) << connection->GetErrorText().GetString();
+        }
+        const auto messages = services.Messages();
+        ASSERT_EQ(messages.size(), show ? 2u : 0u);
+        if (show)
+        {
+            EXPECT_NE(messages[0].text.Find("parameter 1 is 40000 bytes long"), -1)
+                << messages[0].text.GetString();
+        }
+    }
+    // The longest value the client carries still reaches the server, which judges it.
+    CString statement("INSERT INTO t VALUES (?)"), value('y', 32767);
+    AInterbaseCursor cursor(connection.get(), &statement, FALSE);
+    cursor.bindPlaceHolder(connection.get(), &value);
+    EXPECT_EQ(cursor.execute(0), 1);
+    EXPECT_EQ(connection->GetErrorText().Find("bytes long"), -1) << connection->GetErrorText().GetString();
+    EXPECT_EQ(Query(*connection, "SELECT count(*) FROM t"), "0");
+}
+
+TEST_F(AInterbaseCursorTest, ErrorCodeOfOneThreadStaysWhileAnotherThreadReadsItsOwn)
+{
+    // Regression: the error-code text was one string for the whole program, so a worker's call
+    // overwrote the text the user-interface thread was still reading.
+    CString statement("SELECT 1 FROM RDB$DATABASE");
+    AInterbaseCursor cursor(connection.get(), &statement, TRUE);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    ASSERT_EQ(cursor.fetch(), 1);
+    CString* code = cursor.GetErrorCode();
+    ASSERT_EQ(*code, "100");
+
+    // The worker uses the connection while this thread leaves it alone (one thread at a time).
+    CString theirs;
+    std::thread worker(
+        [&]
+        {
+            AInterbaseCursor other(connection.get(), &statement, TRUE);
+            CString value(' ', 10);
+            other.describeSelect(connection.get(), &value);
+            if (other.execute(0) == 0 && other.fetch() == 0)
+                theirs = *other.GetErrorCode();
+        });
+    worker.join();
+    EXPECT_EQ(theirs, "0");
+    EXPECT_EQ(*code, "100");
 }
 
 TEST_F(AInterbaseCursorTest, DDLIsCommittedRightAfterItRuns)

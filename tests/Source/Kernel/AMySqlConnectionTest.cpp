@@ -128,6 +128,20 @@ TEST_F(AMySqlConnectionTest, DatabaseNamesThatNeedQuotingAreCreatedAndDropped)
     EXPECT_EQ(connection->DropDatabase(name), 0);
 }
 
+TEST_F(AMySqlConnectionTest, ReservedWordsAndNumberLikeNamesWorkAsDatabaseNames)
+{
+    // Regression: order, select and 1e5 went into CREATE/USE/DROP DATABASE unquoted and failed.
+    for (const char* name : {"order", "select", "1e5"})
+    {
+        ASSERT_EQ(connection->CreateDatabase(name), 1) << name << ": " << connection->GetError().GetString();
+        connection->UseDatabase(name);
+        EXPECT_EQ(Query("SELECT DATABASE()"), name);
+        EXPECT_EQ(connection->DropDatabase(name), 1) << name << ": " << connection->GetError().GetString();
+    }
+    EXPECT_TRUE(services.Messages().empty());
+    connection->UseDatabase(database);
+}
+
 TEST_F(AMySqlConnectionTest, CommitAndRollbackEndTheSessionsTransaction)
 {
     Exec("CREATE TABLE t (v int) ENGINE=InnoDB");
@@ -162,14 +176,15 @@ TEST_F(AMySqlConnectionTest, DataTypesAreTheMySqlTypeNamesInOrder)
     EXPECT_EQ(connection->GetDataTypes()->GetSize(), 26); // refilled, not appended
 }
 
-TEST(AMySqlConnectionQuotingTest, OrdinaryNamesStayAsTheyAreOthersAreQuoted)
+TEST(AMySqlConnectionQuotingTest, EveryNameIsQuotedWithBackquotesDoubled)
 {
     struct Case
     {
         const char* name;
         const char* quoted;
-    } cases[] = {{"orders", "orders"}, {"my_db$1", "my_db$1"},   {"123", "`123`"}, {"a-b", "`a-b`"},
-                 {"a`b", "`a``b`"},    {"x; DROP", "`x; DROP`"}, {"", "``"}};
+    } cases[] = {{"orders", "`orders`"}, {"order", "`order`"},     {"1e5", "`1e5`"},
+                 {"123", "`123`"},       {"a-b", "`a-b`"},         {"a`b", "`a``b`"},
+                 {"``", "``````"},       {"x; DROP", "`x; DROP`"}, {"", "``"}};
     for (const Case& c : cases)
         EXPECT_EQ(AMySqlConnection::QuoteName(c.name), c.quoted) << c.name;
 }

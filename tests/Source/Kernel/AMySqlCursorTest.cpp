@@ -5,6 +5,8 @@
 
 #include "core/WinStyles.h"
 
+#include <thread>
+
 namespace
 {
 class AMySqlCursorTest : public AMySqlTest
@@ -107,6 +109,35 @@ TEST_F(AMySqlCursorTest, RefusedStatementIsShownAtOpenOnlyWithTheFlagAndExecuteF
     }
 }
 
+TEST_F(AMySqlCursorTest, ErrorTextsOfOneThreadStayWhileAnotherThreadReadsItsOwn)
+{
+    // Regression: the error texts were one pair for the whole program, so a worker's call
+    // overwrote the text the user-interface thread was still reading.
+    CString mine("SELECT missing_here FROM emp");
+    AMySqlCursor cursor(connection.get(), &mine, FALSE);
+    CString* code = cursor.GetErrorCode();
+    CString* text = cursor.GetErrorText();
+    const CString myCode = *code, myText = *text;
+    ASSERT_NE(myText.Find("missing_here"), -1) << myText.GetString();
+
+    CString theirText;
+    std::thread worker(
+        [&]
+        {
+            AMySqlConnection other(nullptr);
+            if (Connect(other) != 0)
+                return;
+            CString theirs("SELECT no_such_column_at_all");
+            AMySqlCursor theirCursor(&other, &theirs, FALSE);
+            theirCursor.GetErrorCode();
+            theirText = *theirCursor.GetErrorText();
+        });
+    worker.join();
+    ASSERT_NE(theirText.Find("no_such_column_at_all"), -1) << theirText.GetString();
+    EXPECT_EQ(*code, myCode);
+    EXPECT_EQ(*text, myText);
+}
+
 TEST_F(AMySqlCursorTest, CursorClosedBeforeExecuteLeavesTheSessionUsable)
 {
     {
@@ -142,11 +173,11 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsTheKeyColumnsOfATableWithAPrimaryKey)
     AMySqlCursor cursor;
     EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 1);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(out, "SELECT orders.id AS \"orders?id\", orders.* FROM orders");
+    EXPECT_EQ(out, "SELECT orders.`id` AS \"orders?id\", orders.* FROM orders");
 
     CString aliased("SELECT * FROM orders o WHERE id > 0");
     EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &aliased, &count), 1);
-    EXPECT_EQ(out, "SELECT o.id AS \"orders?id\", o.* FROM orders o WHERE id > 0");
+    EXPECT_EQ(out, "SELECT o.`id` AS \"orders?id\", o.* FROM orders o WHERE id > 0");
     EXPECT_TRUE(services.Messages().empty());
 }
 

@@ -170,6 +170,46 @@ TEST_F(APostgreSQLTest, CommitAndRollbackEndTheUsersTransaction)
     EXPECT_TRUE(services.Messages().empty());
 }
 
+TEST_F(APostgreSQLTest, CommitOfATransactionAnErrorAbortedFailsWithTheServersText)
+{
+    // Regression: Commit reported success while the server rolled the aborted transaction back.
+    ASSERT_TRUE(db.Exec("CREATE TABLE t (a int)"));
+    const char* steps[] = {"BEGIN", "INSERT INTO t VALUES (1)", "INSERT INTO t VALUES (1 / 0)",
+                           "INSERT INTO t VALUES (2)"};
+    for (const char* text : steps)
+    {
+        CString statement(text);
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        cursor.execute(0);
+        cursor.closeCursor(1);
+    }
+    ASSERT_EQ(connection->GetTransactionStatus(), PQTRANS_INERROR);
+    services.Clear();
+    services.SetTraceActive(true);
+
+    EXPECT_EQ(connection->Commit(), 0);
+    EXPECT_NE(connection->GetError().Find("division by zero"), -1) << connection->GetError().GetString();
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM t"), "0");
+    bool traced = false;
+    for (const CString& line : services.TraceLines())
+        traced = traced || line.Find("division by zero") >= 0;
+    EXPECT_TRUE(traced) << "the failure is traced with the server's text";
+    EXPECT_TRUE(services.Messages().empty());
+
+    // The next transaction commits as usual, and the old reason is gone with the next command.
+    for (const char* text : {"BEGIN", "INSERT INTO t VALUES (3)"})
+    {
+        CString statement(text);
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        ASSERT_EQ(cursor.execute(0), 0) << text;
+        cursor.closeCursor(1);
+    }
+    EXPECT_EQ(connection->GetError().Find("division by zero"), -1);
+    EXPECT_EQ(connection->Commit(), 1);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM t"), "1");
+}
+
 TEST_F(APostgreSQLTest, CloneIsASecondSessionWithTheSameLogin)
 {
     std::unique_ptr<AConnection> copy(connection->clone(connection.get()));

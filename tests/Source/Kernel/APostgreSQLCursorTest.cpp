@@ -232,6 +232,62 @@ TEST_F(APostgreSQLCursorTest, SelectInsideTheUsersTransactionNeitherBeginsNorCom
     EXPECT_EQ(db.Query("SELECT count(*) FROM emp"), "2") << "the SELECT committed the user's insert";
 }
 
+TEST_F(APostgreSQLCursorTest, UsersBeginWhileASelectIsOpenStaysTheUsersAfterTheSelectCloses)
+{
+    // Regression: closing the SELECT sent COMMIT, which committed the user's work, and the
+    // user's Rollback then found nothing to roll back.
+    CString select("SELECT id FROM emp ORDER BY id");
+    APostgreSQLCursor cursor(connection.get(), &select, TRUE);
+    CString id(' ', 8);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    for (const char* text : {"begin", "INSERT INTO emp VALUES (9, 'Open', NULL)"})
+    {
+        CString statement(text);
+        APostgreSQLCursor user(connection.get(), &statement, TRUE);
+        ASSERT_EQ(user.execute(0), 0) << text;
+        user.closeCursor(1);
+    }
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "2");
+    Sent();
+    cursor.closeCursor(1);
+    EXPECT_EQ(Sent(), Strings{"CLOSE " + Name(cursor)});
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_INTRANS);
+
+    EXPECT_EQ(connection->Rollback(), 1);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM emp"), "2") << "the SELECT's close committed the user's insert";
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, SelectWhoseTransactionTheUserEndedLeavesTheUsersNextTransactionAlone)
+{
+    // Regression: the late CLOSE of a server cursor that died with the user's COMMIT failed and
+    // aborted the user's next transaction, whose COMMIT then rolled it back.
+    CString select("SELECT id FROM emp");
+    APostgreSQLCursor cursor(connection.get(), &select, FALSE);
+    CString id(' ', 8);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    for (const char* text : {"BEGIN", "INSERT INTO emp VALUES (9, 'First', NULL)", "COMMIT",
+                             "START TRANSACTION", "INSERT INTO emp VALUES (10, 'Second', NULL)"})
+    {
+        CString statement(text);
+        APostgreSQLCursor user(connection.get(), &statement, TRUE);
+        ASSERT_EQ(user.execute(0), 0) << text;
+        user.closeCursor(1);
+    }
+    Sent();
+    cursor.closeCursor(1);
+    EXPECT_EQ(Sent(), Strings{});
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_INTRANS);
+    EXPECT_EQ(connection->Commit(), 1);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM emp"), "4");
+    EXPECT_TRUE(services.Messages().empty());
+}
+
 TEST_F(APostgreSQLCursorTest, CursorEndedWithoutCloseCursorLeavesNoTransactionOpen)
 {
     // close (the common interface) and the destructor end the cursor as closeCursor(1) does, and
