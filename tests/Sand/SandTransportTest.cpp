@@ -181,6 +181,30 @@ TEST_F(SandTransportTest, CancelFlagStopsAnEndlessRetry)
     EXPECT_STREQ(context.szError, "Operation was cancelled") << context.szState;
 }
 
+TEST_F(SandTransportTest, UnansweredHelloEndsAtTheTimeOutOrTheCancelFlag)
+{
+    // A server that accepted the connection and never answered the hello was waited for ever.
+    SimHello hello;
+    hello.silent = true;
+    server.setHello(hello);
+    EXPECT_EQ(open(1), -10101);
+    EXPECT_STREQ(context.szError, "Connection timed out");
+    EXPECT_EQ(session.socket, -1);
+
+    int cancel = 0;
+    std::thread canceller(
+        [&]
+        {
+            server.waitHellos(2, 60000); // the second hello has arrived: the client waits now
+            std::atomic_ref<int>(cancel).store(1);
+        });
+    context = {};
+    EXPECT_EQ(openConnection(&context, &session, 120, &cancel, nullptr), -10101);
+    canceller.join();
+    EXPECT_STREQ(context.szError, "Operation was cancelled");
+    EXPECT_EQ(session.socket, -1);
+}
+
 TEST_F(SandTransportTest, HostsAreResolvedOrRefusedWithoutRetry)
 {
     std::snprintf(session.host, sizeof session.host, "10.0.0.256");
