@@ -642,8 +642,8 @@ TEST_F(RequestDispatcherTest, CommunicationTraceFramesEveryRequest)
     const std::string text = tarvik::test::ReadFile(folder + "/comm.trc");
     const char* expected[] = {
         "\n*****************************\n* Entering EngApiCommand    *\n*****************************\n\n",
-        "----------------------\n- Sending PacketHeader\n- \tversion = 3\n- \tpktsize = 112\n"
-        "----------------------\n\n",
+        ("----------------------\n- Sending PacketHeader\n- \tversion = 3\n- \tpktsize = 112\n"
+         "----------------------\n\n"),
         "----------------------\n- Receiving PacketHeader\n- \tpktsize = ",
         "Total data packed: 122\n\n",
         "\n*****************************\n* Leaving call              *\n*****************************\n\n",
