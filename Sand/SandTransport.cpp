@@ -473,7 +473,8 @@ int OpenConnection(ENGAPICA* context, NucleusSession* session, int timeoutSecond
             hello[15] = 1;
             unsigned char first = 0;
             const ULONGLONG deadline = AnswerDeadline(session);
-            if (!sendAll(session->socket, hello, sizeof hello) || !ReceiveAnswer(session, &first, 1, deadline))
+            if (!sendAll(session->socket, hello, sizeof hello) ||
+                !ReceiveAnswer(session, &first, 1, deadline))
                 return -10106;
             if (first == 0 || first > 3)
             {
@@ -512,11 +513,13 @@ void clearAnswerBounds(NucleusSession* session)
 
 int explainEndedWait(ENGAPICA* context, const NucleusSession* session, int code)
 {
-    if (code != -10106 || (session->waitEnd != SAND_WAIT_TIMED_OUT && session->waitEnd != SAND_WAIT_CANCELLED))
+    if (code != -10106 ||
+        (session->waitEnd != SAND_WAIT_TIMED_OUT && session->waitEnd != SAND_WAIT_CANCELLED))
         return code;
     if (context)
         std::snprintf(context->szError, sizeof context->szError, "%s",
-                      session->waitEnd == SAND_WAIT_TIMED_OUT ? "Connection timed out" : "Operation was cancelled");
+                      session->waitEnd == SAND_WAIT_TIMED_OUT ? "Connection timed out"
+                                                              : "Operation was cancelled");
     return -10101;
 }
 

@@ -32,11 +32,11 @@ struct Column
 
 // One column of every type the wire knows, with lengths that keep the arrays small.
 const Column kColumns[] = {
-    {NUCLEUS_TYPE_SMALLINT, 2},   {NUCLEUS_TYPE_INTEGER, 4},      {NUCLEUS_TYPE_DOUBLE, 8},
-    {NUCLEUS_TYPE_DATE, 12},      {NUCLEUS_TYPE_CHAR, 7},         {NUCLEUS_TYPE_TIME, 12},
-    {NUCLEUS_TYPE_DECIMAL, 0x0702}, {NUCLEUS_TYPE_VARCHAR, 9},    {NUCLEUS_TYPE_TIMESTAMP, 28},
-    {NUCLEUS_TYPE_REAL, 4},       {NUCLEUS_TYPE_BIGINT, 8},       {NUCLEUS_TYPE_BINARY, 5},
-    {NUCLEUS_TYPE_BLOB, 16},      {NUCLEUS_TYPE_NULL, 0},         {NUCLEUS_TYPE_DECIMAL, 0x0303},
+    {NUCLEUS_TYPE_SMALLINT, 2},     {NUCLEUS_TYPE_INTEGER, 4}, {NUCLEUS_TYPE_DOUBLE, 8},
+    {NUCLEUS_TYPE_DATE, 12},        {NUCLEUS_TYPE_CHAR, 7},    {NUCLEUS_TYPE_TIME, 12},
+    {NUCLEUS_TYPE_DECIMAL, 0x0702}, {NUCLEUS_TYPE_VARCHAR, 9}, {NUCLEUS_TYPE_TIMESTAMP, 28},
+    {NUCLEUS_TYPE_REAL, 4},         {NUCLEUS_TYPE_BIGINT, 8},  {NUCLEUS_TYPE_BINARY, 5},
+    {NUCLEUS_TYPE_BLOB, 16},        {NUCLEUS_TYPE_NULL, 0},    {NUCLEUS_TYPE_DECIMAL, 0x0303},
 };
 constexpr int kColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
 
