@@ -168,12 +168,12 @@ TEST_F(SandTransportTest, CancelFlagStopsAnEndlessRetry)
 {
     ClosedPort closed;
     session.port = closed.port;
-    volatile int cancel = 0;
+    int cancel = 0; // set by another thread, as a caller's cancel flag is
     std::thread canceller(
         [&cancel]
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            cancel = 1;
+            std::atomic_ref<int>(cancel).store(1);
         });
     ClockGuard clock; // the loop's sleeps pass at once
     EXPECT_EQ(openConnection(&context, &session, -1, &cancel, nullptr), -10101);
