@@ -5,6 +5,7 @@
 #include "core/WinTime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,9 @@ namespace sand
 {
 namespace
 {
-uint64_t g_referenceMs = 0;
+// The time of the last call's end (or of initialisation), which the next call's entering line
+// measures from. Calls on several threads read and write it.
+std::atomic<uint64_t> g_referenceMs{0};
 
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Printf(const char* format, ...)
@@ -284,7 +287,7 @@ std::string ApiTraceTimeText()
 
 void ApiTraceReset()
 {
-    g_referenceMs = GetTickCount64();
+    g_referenceMs.store(GetTickCount64(), std::memory_order_relaxed);
 }
 
 void ApiTraceEnter(SandTrace* trace, const ApiCallArgs& args, ApiTraceCall* call)
@@ -292,7 +295,7 @@ void ApiTraceEnter(SandTrace* trace, const ApiCallArgs& args, ApiTraceCall* call
     call->startMs = GetTickCount64();
     if (!TraceOn(trace))
         return;
-    const double sinceReference = Seconds(g_referenceMs, call->startMs);
+    const double sinceReference = Seconds(g_referenceMs.load(std::memory_order_relaxed), call->startMs);
     const char* name = CallName(args.call, false);
     if (trace->level == 1)
     {
@@ -340,6 +343,6 @@ void ApiTraceLeave(SandTrace* trace, const ApiCallArgs& args, const ApiTraceCall
         text += "-----------------------------\n\n";
         TraceWrite(trace, 2, text);
     }
-    g_referenceMs = nowMs;
+    g_referenceMs.store(nowMs, std::memory_order_relaxed);
 }
 } // namespace sand

@@ -213,7 +213,7 @@ void ReportCounts(Request& x)
         return;
     const int extra = q->bookmarks ? 1 : 0;
     ca->nColumns = q->columns ? q->columns->sqld + extra : 0;
-    ca->nParameters = q->parameters ? q->parameters->sqld : 0;
+    ca->nParameters = q->parameters ? q->parameters->sqld + extra : 0;
     if (x.r->Command == NUCLEUS_API_DESCRIBECOLUMNS)
         ca->nRows = q->rowsPerBuffer;
     else if (q->columns)
@@ -344,7 +344,9 @@ int ExecuteRequest(ENGAPICA* ca, QueryValues* r)
     Request x{ca, r, r->Command};
     int result = -10000;
     bool open = false;
-    if (!LockSession(ca->Receipt, &x.s))
+    const bool locked = r->Command == NUCLEUS_API_LOGOUT ? LockSessionForLogout(ca->Receipt, &x.s)
+                                                         : LockSession(ca->Receipt, &x.s);
+    if (!locked)
     {
         SetError(ca, "Invalid receipt");
         ca->nRows = -1;

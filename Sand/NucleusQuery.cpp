@@ -250,12 +250,14 @@ int Refill(ENGAPICA* context, NucleusSession* session, NucleusQuery* q, int64_t 
     QueryValues request{};
     const bool sequential = p == 0 || p == q->position + 1;
     const int block = sequential ? BlockSize(session, q, rows) : 1;
+    int asked = 1;
     if (sequential && block > 1)
     {
         request.Command = NUCLEUS_API_BLOCKFETCH;
         request.Integer1 = block;
         request.sqlda2 = q->columns;
         q->columns->sqlrows = block;
+        asked = block;
     }
     else
     {
@@ -277,7 +279,8 @@ int Refill(ENGAPICA* context, NucleusSession* session, NucleusQuery* q, int64_t 
     }
     if (p > 0)
         q->position = p - 1;
-    int64_t received = q->columns->sqlrows;
+    // Never more rows than were asked for: the buffer holds no more.
+    int64_t received = std::min<int64_t>(q->columns->sqlrows, asked);
     if (known)
         received = std::min(received, q->rowLimit - q->position);
     // A success without rows is the end of the result, not a row to hand out.

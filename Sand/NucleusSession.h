@@ -49,4 +49,15 @@ struct NucleusSession
     // 1 once it left the table (a waiter that wakes then finds the session gone).
     int32_t users;
     int32_t closed;
+    // Bounds of a wait for the server's answer (SandTransport.h). Set only while a connection is
+    // opened and the login is answered: the caller's time-out (0: none) and cancel flag.
+    int32_t answerSeconds;
+    const volatile int* answerCancel;
+    int32_t waitEnd; // why the last wait for an answer ended early (SAND_WAIT_*), 0 when it did not
+    // Logouts from other threads waiting for this session (read and written atomically): while
+    // one waits, every wait for an answer ends at once. wakeFd (an eventfd, valid when hasWake)
+    // wakes a wait in progress.
+    int32_t interrupts;
+    int32_t wakeFd;
+    int32_t hasWake;
 };

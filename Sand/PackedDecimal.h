@@ -10,7 +10,7 @@
 namespace sand
 {
 // Bytes of a packed DECIMAL of that precision.
-inline int PackedDecimalSize(int precision)
+constexpr int PackedDecimalSize(int precision)
 {
     return precision / 2 + 1;
 }

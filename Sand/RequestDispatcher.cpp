@@ -75,6 +75,16 @@ bool Received(int control)
     return (control & (NUCLEUS_CONTROL_RECEIVE | NUCLEUS_CONTROL_RECEIVE2)) != 0;
 }
 
+// The word a response item is read with. The request's word stays in force: the server may
+// leave out an item (or an SQLDA's values) that the request asked to receive, but it cannot add
+// one, nor turn a one-row fetch into rows mode, so that nothing is read into room the request
+// did not provide.
+int ResponseWord(int requested, int answered)
+{
+    constexpr int kReceive = NUCLEUS_CONTROL_RECEIVE | NUCLEUS_CONTROL_RECEIVE2;
+    return requested & (answered | ~kReceive);
+}
+
 int RoundUp8(long value)
 {
     return static_cast<int>((value + 7) / 8 * 8);
@@ -510,12 +520,12 @@ bool DecodeDiagnostics(PacketReader& rd, const QueryValues* r, int count, int ro
     return true;
 }
 
-// The returned data blocks (step 10 of the response).
-bool ReadDataBlocks(PacketReader& rd, QueryValues* r, const int room[2])
+// The returned data blocks (step 10 of the response); controls are the words they are read with.
+bool ReadDataBlocks(PacketReader& rd, QueryValues* r, const int room[2], const int controls[2])
 {
     for (int which = 1; which <= 2; ++which)
     {
-        const int control = which == 1 ? r->ControlData1 : r->ControlData2;
+        const int control = controls[which - 1];
         const int length = which == 1 ? r->cbData1 : r->cbData2;
         if (!Received(control) || length <= 0)
             continue;
@@ -583,6 +593,7 @@ struct FixedPart
 {
     int64_t integer;      // Integer1 as sent (4 or 8 bytes)
     bool sqldaPresent[2]; // any byte of the present field non-zero
+    int controls[7];      // the response's direction bytes (strings 1-3, data 1-2, sqlda 1-2)
 };
 
 // Reads the fixed part into the record; false when the packet is too short for it.
@@ -601,9 +612,8 @@ bool ReadFixedPart(PacketReader& rd, bool p3, QueryValues* r, FixedPart* f)
     r->cbData1 = rd.i32();
     r->cbData2 = rd.i32();
     rd.take(8);
-    for (int* control : {&r->ControlString1, &r->ControlString2, &r->ControlString3, &r->ControlData1,
-                         &r->ControlData2, &r->ControlSqlda, &r->ControlSqlda2})
-        *control = static_cast<int>(rd.number(1));
+    for (int& control : f->controls)
+        control = static_cast<int>(rd.number(1));
     r->EngApiCA.Receipt = rd.i32();
     rd.take(2);
     const unsigned char* message = rd.take(32);
@@ -633,20 +643,31 @@ void ReadCounts(PacketReader& rd, const NucleusSession* session, QueryValues* r,
     StateWords(session, code, value, words);
 }
 
+// Rows the value arrays of a received SQLDA hold: a block fetch asks for no more rows than its
+// arrays hold, and a query's description holds its rows per buffer.
+int RowRoom(const NucleusQuery* query, const SQLDA* sqlda, int askedRows)
+{
+    int room = std::max(askedRows, 0);
+    if (query && sqlda == query->columns)
+        room = std::min(room, std::max(query->rowsPerBuffer, 0));
+    return room;
+}
+
 // The returned SQLDA sections; 0 or a negative code.
-int ReadSections(ENGAPICA* context, NucleusSession* session, QueryValues* r, PacketReader& rd,
-                 const FixedPart& f)
+int ReadSections(ENGAPICA* context, NucleusSession* session, const NucleusQuery* query, QueryValues* r,
+                 PacketReader& rd, const FixedPart& f, int askedRows)
 {
     SQLDA* sqldas[2] = {r->sqlda1, r->sqlda2};
-    const int controls[2] = {r->ControlSqlda, r->ControlSqlda2};
+    const int controls[2] = {ResponseWord(r->ControlSqlda, f.controls[5]),
+                             ResponseWord(r->ControlSqlda2, f.controls[6])};
     for (int i = 0; i < 2; ++i)
     {
         if (!Received(controls[i]) || !sqldas[i] || !f.sqldaPresent[i])
             continue;
         sqldas[i]->nNoticeFlags = 0;
         int position = static_cast<int>(rd.pos);
-        const int result =
-            unpackSqlda(context, session, r, controls[i], sqldas[i], &position, static_cast<int>(rd.end));
+        const int result = unpackSqlda(context, session, r, controls[i], sqldas[i], &position,
+                                       static_cast<int>(rd.end), RowRoom(query, sqldas[i], askedRows));
         if (result < 0)
             return result;
         rd.pos = position;
@@ -658,7 +679,7 @@ int ReadSections(ENGAPICA* context, NucleusSession* session, QueryValues* r, Pac
 }
 } // namespace
 
-int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, QueryValues* r,
+int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery* query, QueryValues* r,
                    int packetLength, ServerStateWords* words)
 {
     const bool p3 = session->protocolVersion >= 3;
@@ -680,7 +701,9 @@ int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, Qu
     if (words)
         *words = state;
     const char** strings[3] = {&r->szString1, &r->szString2, &r->szString3};
-    const int stringControls[3] = {r->ControlString1, r->ControlString2, r->ControlString3};
+    const int stringControls[3] = {ResponseWord(r->ControlString1, fixed.controls[0]),
+                                   ResponseWord(r->ControlString2, fixed.controls[1]),
+                                   ResponseWord(r->ControlString3, fixed.controls[2])};
     for (int i = 0; i < 3; ++i)
         if (Received(stringControls[i]))
         {
@@ -688,11 +711,12 @@ int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery*, Qu
             if (*strings[i] && text)
                 *strings[i] = text; // valid until the next request on the session
         }
-    if (rd.bad || !ReadDataBlocks(rd, r, room))
+    const int dataControls[2] = {ResponseWord(r->ControlData1, fixed.controls[3]),
+                                 ResponseWord(r->ControlData2, fixed.controls[4])};
+    if (rd.bad || !ReadDataBlocks(rd, r, room, dataControls))
         return SetText(context, "Internal error (invalid unpack size)", kInternal);
     // The sections are read against the request's row count; the response's Integer1 comes after.
-    r->Integer1 = askedRows;
-    const int sections = ReadSections(context, session, r, rd, fixed);
+    const int sections = ReadSections(context, session, query, r, rd, fixed, askedRows);
     if (sections < 0)
         return sections;
     if ((r->nOptions & 1) && p3)

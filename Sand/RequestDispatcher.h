@@ -51,7 +51,10 @@ int requestSize(const NucleusSession* session, const QueryValues* record);
 // Packs the request at the session's buffer; the packet length, or a negative code.
 int packRequest(ENGAPICA* context, NucleusSession* session, NucleusQuery* query, QueryValues* record);
 // Unpacks the response of packetLength bytes; the bytes consumed, or a negative code. words
-// (may be null) receives the state words.
+// (may be null) receives the state words. The record's direction words stay the request's: the
+// response's direction bytes only tell which of the items the request asked to receive came
+// back. A rows-mode SQLDA takes no more rows than the request asked for (and than query's
+// buffer holds when it is the query's description).
 int unpackResponse(ENGAPICA* context, NucleusSession* session, NucleusQuery* query, QueryValues* record,
                    int packetLength, ServerStateWords* words);
 // The command's name without prefix ("COMMAND"), or nullptr for a number outside the table.

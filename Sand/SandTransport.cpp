@@ -10,9 +10,12 @@
 #include "core/WinTime.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -96,6 +99,88 @@ void Put16(unsigned char* p, uint16_t value, bool big)
 {
     p[big ? 1 : 0] = static_cast<unsigned char>(value);
     p[big ? 0 : 1] = static_cast<unsigned char>(value >> 8);
+}
+
+// How often a wait looks at a cancel flag, which cannot wake it.
+constexpr int kCancelSliceMs = 100;
+
+bool CancelRaised(const volatile int* cancel)
+{
+    return cancel && __atomic_load_n(const_cast<const int*>(cancel), __ATOMIC_ACQUIRE) == 1;
+}
+
+// The tick count by which an answer must have arrived, 0 for no limit.
+ULONGLONG AnswerDeadline(const NucleusSession* s)
+{
+    return s->answerSeconds > 0 ? GetTickCount64() + 1000ULL * static_cast<ULONGLONG>(s->answerSeconds) : 0;
+}
+
+// Waits until the socket has bytes (or its peer closed, or it failed: the receive that follows
+// tells). 0, or the SAND_WAIT_* reason that ended the wait first.
+int AwaitAnswer(const NucleusSession* s, ULONGLONG deadline)
+{
+    for (;;)
+    {
+        // A wake-up left by an earlier logout goes first; one that comes after the check below
+        // stays readable and ends the poll.
+        if (s->hasWake)
+        {
+            uint64_t count;
+            while (::read(s->wakeFd, &count, sizeof count) > 0)
+            {
+            }
+        }
+        if (__atomic_load_n(&s->interrupts, __ATOMIC_SEQ_CST) > 0)
+            return SAND_WAIT_INTERRUPTED;
+        if (CancelRaised(s->answerCancel))
+            return SAND_WAIT_CANCELLED;
+        int slice = -1;
+        if (deadline)
+        {
+            const ULONGLONG now = GetTickCount64();
+            if (now >= deadline)
+                return SAND_WAIT_TIMED_OUT;
+            slice = static_cast<int>(std::min<ULONGLONG>(deadline - now, INT_MAX));
+        }
+        if (s->answerCancel)
+            slice = slice < 0 ? kCancelSliceMs : std::min(slice, kCancelSliceMs);
+        pollfd fds[2] = {{s->socket, POLLIN, 0}, {s->hasWake ? s->wakeFd : -1, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, slice);
+        if (ready < 0 && errno != EINTR)
+            return 0;
+        if (ready > 0 && fds[0].revents != 0)
+            return 0;
+    }
+}
+
+// Receives exactly length bytes of an answer within the session's bounds. 1, or 0 when the link
+// failed or the wait ended early (waitEnd tells why, and the socket is closed then).
+int ReceiveAnswer(NucleusSession* s, void* buffer, int length, ULONGLONG deadline)
+{
+    s->waitEnd = 0;
+    if (s->socket < 0 || !buffer || length <= 0)
+        return 0;
+    auto* data = static_cast<unsigned char*>(buffer);
+    int received = 0;
+    while (received < length)
+    {
+        const int ended = AwaitAnswer(s, deadline);
+        if (ended != 0)
+        {
+            s->waitEnd = ended;
+            closeSocket(&s->socket);
+            return 0;
+        }
+        const ssize_t n =
+            ::recv(s->socket, data + received, static_cast<size_t>(length - received), MSG_DONTWAIT);
+        if (n > 0)
+            received += static_cast<int>(n);
+        else if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        else
+            return 0;
+    }
+    return 1;
 }
 
 void TraceReceivedHeader(long payload)
@@ -279,7 +364,7 @@ int ConnectWithRetry(ENGAPICA* context, NucleusSession* session, int timeout, bo
     const ULONGLONG start = GetTickCount64();
     for (;;)
     {
-        if (cancel && *cancel == 1)
+        if (CancelRaised(cancel))
         {
             std::snprintf(context->szError, sizeof context->szError, "Operation was cancelled");
             return -10101;
@@ -306,11 +391,11 @@ int ConnectWithRetry(ENGAPICA* context, NucleusSession* session, int timeout, bo
 }
 
 // Reads the rest of an accepted hello answer into the session. 0, -10105 or -10106.
-int AcceptHello(NucleusSession* session, unsigned char first, unsigned char* sessionBytes)
+int AcceptHello(NucleusSession* session, unsigned char first, unsigned char* sessionBytes, ULONGLONG deadline)
 {
     session->protocolVersion = first;
     unsigned char a[20] = {first};
-    if (!receiveExact(session->socket, a + 1, 19))
+    if (!ReceiveAnswer(session, a + 1, 19, deadline))
         return -10106;
     if (session->protocolVersion < 2)
         return -10105;
@@ -349,16 +434,14 @@ int AcceptHello(NucleusSession* session, unsigned char first, unsigned char* ses
     }
     session->bigEndian = a[11] == 'B' ? 1 : 0;
     unsigned char scratch[16];
-    if (!receiveExact(session->socket, sessionBytes ? sessionBytes : scratch, 16))
+    if (!ReceiveAnswer(session, sessionBytes ? sessionBytes : scratch, 16, deadline))
         return -10106;
     return 0;
 }
-} // namespace
 
-int openConnection(ENGAPICA* context, NucleusSession* session, int timeoutSeconds, const volatile int* cancel,
+int OpenConnection(ENGAPICA* context, NucleusSession* session, int timeoutSeconds, const volatile int* cancel,
                    unsigned char* sessionBytes)
 {
-    StartSockets();
     const bool defaulted = timeoutSeconds == 0;
     const int timeout = defaulted ? kDefaultTimeout : timeoutSeconds;
     Release(session->allocation);
@@ -389,16 +472,88 @@ int openConnection(ENGAPICA* context, NucleusSession* session, int timeoutSecond
             hello[14] = 1;
             hello[15] = 1;
             unsigned char first = 0;
-            if (!sendAll(session->socket, hello, sizeof hello) || !receiveExact(session->socket, &first, 1))
+            const ULONGLONG deadline = AnswerDeadline(session);
+            if (!sendAll(session->socket, hello, sizeof hello) ||
+                !ReceiveAnswer(session, &first, 1, deadline))
                 return -10106;
             if (first == 0 || first > 3)
             {
                 closeSocket(&session->socket);
                 continue;
             }
-            return AcceptHello(session, first, sessionBytes);
+            return AcceptHello(session, first, sessionBytes, deadline);
         }
     return -10105;
+}
+} // namespace
+
+int openConnection(ENGAPICA* context, NucleusSession* session, int timeoutSeconds, const volatile int* cancel,
+                   unsigned char* sessionBytes)
+{
+    StartSockets();
+    boundAnswers(session, timeoutSeconds, cancel);
+    const int result = OpenConnection(context, session, timeoutSeconds, cancel, sessionBytes);
+    const int explained = explainEndedWait(context, session, result);
+    clearAnswerBounds(session);
+    return explained;
+}
+
+void boundAnswers(NucleusSession* session, int timeoutSeconds, const volatile int* cancel)
+{
+    session->answerSeconds = timeoutSeconds == 0 ? kDefaultTimeout : std::max(timeoutSeconds, 0);
+    session->answerCancel = cancel;
+    session->waitEnd = 0;
+}
+
+void clearAnswerBounds(NucleusSession* session)
+{
+    session->answerSeconds = 0;
+    session->answerCancel = nullptr;
+}
+
+int explainEndedWait(ENGAPICA* context, const NucleusSession* session, int code)
+{
+    if (code != -10106 ||
+        (session->waitEnd != SAND_WAIT_TIMED_OUT && session->waitEnd != SAND_WAIT_CANCELLED))
+        return code;
+    if (context)
+        std::snprintf(context->szError, sizeof context->szError, "%s",
+                      session->waitEnd == SAND_WAIT_TIMED_OUT ? "Connection timed out"
+                                                              : "Operation was cancelled");
+    return -10101;
+}
+
+int openWake(NucleusSession* session)
+{
+    const int fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (fd < 0)
+        return -10001;
+    session->wakeFd = fd;
+    session->hasWake = 1;
+    return 0;
+}
+
+void closeWake(NucleusSession* session)
+{
+    if (session->hasWake)
+        ::close(session->wakeFd);
+    session->hasWake = 0;
+}
+
+void beginInterrupt(NucleusSession* session)
+{
+    __atomic_add_fetch(&session->interrupts, 1, __ATOMIC_SEQ_CST);
+    if (session->hasWake)
+    {
+        const uint64_t one = 1;
+        // A full counter already wakes the wait; nothing else can fail here.
+        [[maybe_unused]] const ssize_t written = ::write(session->wakeFd, &one, sizeof one);
+    }
+}
+
+void endInterrupt(NucleusSession* session)
+{
+    __atomic_sub_fetch(&session->interrupts, 1, __ATOMIC_SEQ_CST);
 }
 
 int growBuffer(NucleusSession* session, long needed)
@@ -438,8 +593,9 @@ int sendPacket(NucleusSession* session, int packetLength)
 
 int receivePacket(NucleusSession* session, int* packetLength)
 {
+    const ULONGLONG deadline = AnswerDeadline(session);
     unsigned char header[10];
-    if (!receiveExact(session->socket, header, 10))
+    if (!ReceiveAnswer(session, header, 10, deadline))
     {
         closeSocket(&session->socket);
         return -10106;
@@ -467,7 +623,7 @@ int receivePacket(NucleusSession* session, int* packetLength)
         return -10001;
     }
     std::memcpy(session->buffer, header, 10);
-    if (payload > 0 && !receiveExact(session->socket, session->buffer + 10, payload))
+    if (payload > 0 && !ReceiveAnswer(session, session->buffer + 10, payload, deadline))
     {
         closeSocket(&session->socket);
         return -10106;

@@ -48,12 +48,41 @@ int hostAddressText(char* out, const char* host);
 // The local host name, then ":<pid>.<counter>" (that suffix at most 20 characters). out: 257 bytes.
 void makeClientId(char* out);
 
+// ---- Waiting for answers ----------------------------------------------------------------------
+// Every wait for the server's answer (the hello's and each response's) watches the session's
+// bounds and ends early, closing the link, when one of these applies (NucleusSession::waitEnd):
+enum
+{
+    SAND_WAIT_TIMED_OUT = 1,   // the time-out of boundAnswers passed
+    SAND_WAIT_CANCELLED = 2,   // the cancel flag of boundAnswers reads 1
+    SAND_WAIT_INTERRUPTED = 3, // a logout from another thread waits for the session
+};
+// Bounds each later wait for an answer on the session: timeoutSeconds as login takes it (0 is
+// 120 seconds, negative no limit) and the caller's cancel flag (may be null; another thread may
+// set it to 1). They stay until clearAnswerBounds; the flag must outlive them.
+void boundAnswers(NucleusSession* session, int timeoutSeconds, const volatile int* cancel);
+void clearAnswerBounds(NucleusSession* session);
+// After a failure code of openConnection or a request: -10101 with "Connection timed out" or
+// "Operation was cancelled" in the context's error text when the link was closed because a wait
+// timed out or was cancelled; any other code is returned as it stands.
+int explainEndedWait(ENGAPICA* context, const NucleusSession* session, int code);
+// Creates and closes the session's wake-up event (NewSession, and the release of the record).
+// 0, or -10001 when the platform gives no event.
+int openWake(NucleusSession* session);
+void closeWake(NucleusSession* session);
+// Called by a logout of another thread before it waits for the session: a wait for an answer in
+// progress, and every one that starts until endInterrupt, ends at once with the link closed, so
+// the call holding the session returns -10106. Thread-safe; the record must stay alive meanwhile.
+void beginInterrupt(NucleusSession* session);
+void endInterrupt(NucleusSession* session);
+
 // ---- Connection -------------------------------------------------------------------------------
 // Opens the session's connection to its host and port and agrees on the protocol. timeout 0 is
 // 120 seconds, negative is no limit; cancel (may be null) stops the retry loop once it reads 1.
-// sessionBytes (16 bytes, may be null) receives the hello's session bytes. 0, or -10001 (buffer),
-// -10101 (no connection; the detail in the context's error text), -10105 (no protocol, kind or
-// version accepted), -10106 (the link broke during the hello).
+// The same time-out and cancel flag bound each wait for the hello's answer. sessionBytes (16
+// bytes, may be null) receives the hello's session bytes. 0, or -10001 (buffer), -10101 (no
+// connection, the answer timed out or the caller cancelled; the detail in the context's error
+// text), -10105 (no protocol, kind or version accepted), -10106 (the link broke during the hello).
 int openConnection(ENGAPICA* context, NucleusSession* session, int timeoutSeconds, const volatile int* cancel,
                    unsigned char* sessionBytes);
 // Grows the buffer so that a packet of needed bytes fits; never shrinks it. 0, or -10001 with
@@ -62,8 +91,9 @@ int growBuffer(NucleusSession* session, long needed);
 // Writes the header of the packet of that length built at the buffer and sends it. 1, or 0.
 int sendPacket(NucleusSession* session, int packetLength);
 // Receives a response into the buffer: the header, then (after growing the buffer when needed)
-// the payload. 0 and the packet length; on failure the socket is closed and the result is -10104
-// (exclusive mode), -10106 (link severed), -10107 (announced length beyond the maximum) or -10001.
+// the payload, within the session's answer bounds. 0 and the packet length; on failure the socket
+// is closed and the result is -10104 (exclusive mode), -10106 (link severed, or the wait ended
+// early: waitEnd tells why), -10107 (announced length beyond the maximum) or -10001.
 int receivePacket(NucleusSession* session, int* packetLength);
 // After a refused send: reads a header the server may have sent (waiting at most a second),
 // closes the socket and returns -10104 for the exclusive-mode header, else -10106.

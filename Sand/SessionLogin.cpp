@@ -231,16 +231,9 @@ int LoginOlderServer(ENGAPICA* context, NucleusSession* s, LoginState* st)
     return code;
 }
 
-// Steps 8 to 17 on a made session; 0 or the failure code.
-int Connect(ENGAPICA* context, NucleusSession* s, LoginState* st, QueryValues* record)
+// Steps 14 to 16: LOGIN, or the sequence of older servers. 0 or the failure code.
+int Identify(ENGAPICA* context, NucleusSession* s, LoginState* st, char* pictures)
 {
-    int code = openConnection(context, s, record->Integer1, static_cast<const volatile int*>(record->Data2),
-                              st->sessionBytes);
-    if (code != 0)
-        return code;
-    char pictures[520];
-    SettlePictures(s, st, pictures, sizeof pictures);
-    IdentifyClient(s, st);
     QueryValues r{};
     r.Command = NUCLEUS_API_LOGIN;
     r.iInteger2 = s->timezone;
@@ -254,11 +247,29 @@ int Connect(ENGAPICA* context, NucleusSession* s, LoginState* st, QueryValues* r
     }
     r.Data2 = st->passwordBlock;
     r.cbData2 = kPasswordBlockSize;
-    code = dispatchRequest(context, s, nullptr, &r);
+    int code = dispatchRequest(context, s, nullptr, &r);
     if (code == -10002)
         code = LoginOlderServer(context, s, st);
     else if (code >= 0)
         s->receipt = r.Integer1;
+    return code;
+}
+
+// Steps 8 to 17 on a made session; 0 or the failure code.
+int Connect(ENGAPICA* context, NucleusSession* s, LoginState* st, QueryValues* record)
+{
+    const auto* cancel = static_cast<const volatile int*>(record->Data2);
+    int code = openConnection(context, s, record->Integer1, cancel, st->sessionBytes);
+    if (code != 0)
+        return code;
+    char pictures[520];
+    SettlePictures(s, st, pictures, sizeof pictures);
+    IdentifyClient(s, st);
+    // The program logs in on its user-interface thread: the server's answers are awaited no
+    // longer than the caller's time-out, and no longer than its cancel flag allows.
+    boundAnswers(s, record->Integer1, cancel);
+    code = explainEndedWait(context, s, Identify(context, s, st, pictures));
+    clearAnswerBounds(s);
     if (code < 0)
         return code;
     int division = 0;

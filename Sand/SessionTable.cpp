@@ -16,6 +16,7 @@ NumberedList* g_sessions = nullptr;
 
 void ReleaseRecord(NucleusSession* session)
 {
+    closeWake(session);
     MutexClose(&session->lock);
     Release(session);
 }
@@ -39,8 +40,9 @@ int NewSession(NucleusSession** out)
         return -10001;
     session->socket = -1;
     session->queries = ListNew(100);
-    if (!session->queries)
+    if (!session->queries || openWake(session) != 0)
     {
+        ListDestroy(session->queries, nullptr, nullptr);
         Release(session);
         return -10001;
     }
@@ -94,7 +96,9 @@ void FreeSession(NucleusSession* session)
     DropUser(session);
 }
 
-int LockSession(int handle, NucleusSession** out)
+namespace
+{
+int Lock(int handle, NucleusSession** out, bool interrupt)
 {
     *out = nullptr;
     MutexLock(&g_tableLock);
@@ -104,7 +108,12 @@ int LockSession(int handle, NucleusSession** out)
     MutexUnlock(&g_tableLock);
     if (!session)
         return 0;
+    // The record stays alive while this call counts among its users.
+    if (interrupt)
+        beginInterrupt(session);
     MutexLock(&session->lock);
+    if (interrupt)
+        endInterrupt(session);
     MutexLock(&g_tableLock);
     const bool gone = session->closed != 0;
     MutexUnlock(&g_tableLock);
@@ -116,6 +125,17 @@ int LockSession(int handle, NucleusSession** out)
     }
     *out = session;
     return 1;
+}
+} // namespace
+
+int LockSession(int handle, NucleusSession** out)
+{
+    return Lock(handle, out, false);
+}
+
+int LockSessionForLogout(int handle, NucleusSession** out)
+{
+    return Lock(handle, out, true);
 }
 
 void UnlockSession(NucleusSession* session)

@@ -17,6 +17,10 @@ int NewSession(NucleusSession** session);
 void FreeSession(NucleusSession* session);
 // 1 and the session, found and locked; 0 for an unknown handle or a session freed meanwhile.
 int LockSession(int handle, NucleusSession** session);
+// As LockSession, for a logout: a call that holds the session meanwhile and waits for an answer
+// the server never sends stops waiting, closes the link and returns -10106, so the logout does not
+// wait for ever.
+int LockSessionForLogout(int handle, NucleusSession** session);
 void UnlockSession(NucleusSession* session);
 // Sessions in the table (for tests).
 int SessionCount();

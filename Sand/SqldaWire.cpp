@@ -16,6 +16,8 @@ namespace
 {
 constexpr int kFailed = -10000;
 constexpr int kPlaceholderType = NUCLEUS_TYPE_CHAR;
+// Bytes of the widest packed DECIMAL (precision 255, the high byte of sqllen).
+constexpr int kLargestPackedDecimal = PackedDecimalSize(255);
 
 // Writes numbers in the server's byte order; without a buffer it only counts.
 class WireWriter
@@ -304,7 +306,7 @@ void PackDecimal(WireWriter& w, const PackVariable& v, const unsigned char* e)
             w.fill(0, textSize);
         return;
     }
-    unsigned char packed[PackedDecimalSize(255)] = {};
+    unsigned char packed[kLargestPackedDecimal] = {};
     if (e)
     {
         char text[260] = {};
@@ -699,7 +701,7 @@ void UnpackDecimal(WireReader& r, const UnpackVariable& v, int k, unsigned char*
     const unsigned char* p = r.take(ssa ? elementSize : PackedDecimalSize(precision));
     if (!p || IsNullRow(v, k))
         return;
-    unsigned char packed[PackedDecimalSize(255)] = {};
+    unsigned char packed[kLargestPackedDecimal] = {};
     if (ssa)
     {
         char text[260] = {};
@@ -791,7 +793,7 @@ bool UnpackVariableArea(WireReader& r, const UnpackVariable& v)
 } // namespace
 
 int unpackSqlda(ENGAPICA* context, NucleusSession* session, const QueryValues* record, int control,
-                SQLDA* sqlda, int* position, int end)
+                SQLDA* sqlda, int* position, int end, int rowRoom)
 {
     if (!sqlda)
         return 0;
@@ -840,8 +842,8 @@ int unpackSqlda(ENGAPICA* context, NucleusSession* session, const QueryValues* r
     const bool rowsMode = (control & NUCLEUS_CONTROL_ROWS) != 0;
     if (!describe && command != NUCLEUS_API_DCDESCRIBE)
     {
-        // Rows mode fills as many rows as were asked for; more would not fit the arrays.
-        if (rowsMode && (rows < 0 || (record && rows > record->Integer1)))
+        // Rows mode fills as many rows as the arrays hold; more would be written past them.
+        if (rowsMode && (rows < 0 || rows > rowRoom))
             return Fail(context, "Internal error (invalid unpack size)", 0);
         sqlda->sqlrows = rowsMode ? rows : 1;
     }

@@ -41,8 +41,11 @@ int packSqlda(ENGAPICA* context, NucleusSession* session, const QueryValues* rec
 int sqldaSize(const NucleusSession* session, const QueryValues* record, int sizeSoFar, int control,
               const SQLDA* sqlda);
 // Reads a response section at *position of the session's buffer, which holds end bytes of the
-// received packet. 0, or -10000 with "Internal error (invalid unpack size)" when the section
-// runs past the packet or a length from the wire does not fit the variable it fills.
+// received packet. control is the request's direction word with the response's receive bits;
+// rowRoom is the number of rows the SQLDA's value arrays hold, the bound of a rows-mode count
+// from the wire. 0, or -10000 with "Internal error (invalid unpack size)" when the section runs
+// past the packet, a length from the wire does not fit the variable it fills, or the rows do not
+// fit the arrays.
 int unpackSqlda(ENGAPICA* context, NucleusSession* session, const QueryValues* record, int control,
-                SQLDA* sqlda, int* position, int end);
+                SQLDA* sqlda, int* position, int end, int rowRoom);
 } // namespace sand

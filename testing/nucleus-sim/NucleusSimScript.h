@@ -23,6 +23,7 @@ struct SimHello
     int orderByte = 'L';    // byte 11; 'B' makes every later number big-endian
     std::array<uint8_t, 16> sessionBytes{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
     bool closeInstead = false;  // read the hello and close without answering
+    bool silent = false;        // read the hello and never answer (the link stays open)
     std::vector<uint8_t> after; // sent right after the answer, before any request
 };
 
@@ -116,6 +117,7 @@ struct SimResponse
 
     // Faults
     bool closeInstead = false;  // close the connection instead of answering
+    bool silent = false;        // never answer; the link stays open until the client closes it
     int headerStatus = 0;       // status word of the header (1: exclusive mode)
     int64_t payloadLength = -1; // announce this payload length instead of the real one
     int extraBytes = 0;         // bytes of junk added to the payload (and counted)

@@ -148,6 +148,28 @@ bool NucleusSimServer::waitClientClosed(int timeoutMs) const
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_clientClosed; });
 }
 
+bool NucleusSimServer::waitHellos(size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this, count] { return m_hellos.size() >= count; });
+}
+
+bool NucleusSimServer::waitRequests(size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this, count] { return m_requests.size() >= count; });
+}
+
+void NucleusSimServer::holdSilent(int fd)
+{
+    uint8_t byte;
+    while (readExact(fd, &byte, 1, true))
+    {
+    }
+}
+
 void NucleusSimServer::run()
 {
     while (!m_stop)
@@ -230,9 +252,15 @@ bool NucleusSimServer::answerHello(int fd, int* protocol, bool* bigEndian, int* 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_hellos.push_back(hello);
         h = m_hello;
+        m_changed.notify_all();
     }
     if (h.closeInstead)
         return false;
+    if (h.silent)
+    {
+        holdSilent(fd);
+        return false;
+    }
     const int offer = hello[0];
     if (offer > h.protocol || h.refused.count(offer))
     {
@@ -303,9 +331,15 @@ void NucleusSimServer::serve(int fd, int number)
                 answer = engineAnswer(request, &cursorRow);
             checkPassword(&request, &answer, bigEndian);
             m_requests.push_back(request);
+            m_changed.notify_all();
         }
         if (answer.closeInstead)
             return;
+        if (answer.silent)
+        {
+            holdSilent(fd);
+            return;
+        }
         if (!writeAll(fd, encoder.encodeAnswer(request, answer)) || !writeAll(fd, answer.after))
             return;
         if (answer.closeAfterMs >= 0)

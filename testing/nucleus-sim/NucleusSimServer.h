@@ -44,6 +44,10 @@ public:
     int connections() const;
     // True once the client has closed the last connection (waits up to timeoutMs for it).
     bool waitClientClosed(int timeoutMs) const;
+    // True once that many hellos, or requests, have arrived (waits up to timeoutMs for them): the
+    // signal a test waits for before it cancels or logs out while the client waits for an answer.
+    bool waitHellos(size_t count, int timeoutMs) const;
+    bool waitRequests(size_t count, int timeoutMs) const;
     // Requests whose bytes could not be decoded (a fault on the client's side).
     int malformed() const;
 
@@ -54,6 +58,8 @@ private:
     void checkPassword(SimRequest* request, SimResponse* answer, bool bigEndian);
     SimResponse engineAnswer(const SimRequest& request, int64_t* cursorRow);
     bool readExact(int fd, uint8_t* into, size_t length, bool waitForever);
+    // Keeps a link open without answering until the client closes it or the server stops.
+    void holdSilent(int fd);
     bool writeAll(int fd, const std::vector<uint8_t>& bytes);
 
     mutable std::mutex m_mutex;

@@ -185,6 +185,35 @@ TEST_F(EngApiLayerTest, RowLimitComesFromMaxRowsOrTheSessionSetting)
     EXPECT_EQ(context.nAutorefresh, 1);
 }
 
+TEST_F(EngApiLayerTest, BookmarksCountOneMoreColumnAndParameter)
+{
+    // With bIndexColumn set, nParameters missed the one extra that nColumns had.
+    server.setTable(Integers(3));
+    loginOk();
+    const int receipt = context.Receipt;
+    for (const int bookmarks : {0, 1})
+    {
+        context = {};
+        context.Receipt = receipt;
+        context.bIndexColumn = bookmarks;
+        SimResponse prepared; // the statement's result column and its one parameter
+        prepared.command = NUCLEUS_API_PREPAREVAR;
+        prepared.queryId = 1;
+        prepared.columns = 1;
+        prepared.parameters = 1;
+        prepared.rows = 3;
+        prepared.result = Integers(0);
+        server.push(prepared);
+        char text[] = "select n from t where n = ?";
+        const int query = DLL_EngApiPrepare(&context, text);
+        ASSERT_GE(query, 100) << context.szError;
+        EXPECT_EQ(server.requests().back().command, NUCLEUS_API_DESCRIBECOLUMNS);
+        EXPECT_EQ(context.nColumns, 1 + bookmarks) << "bookmarks " << bookmarks;
+        EXPECT_EQ(context.nParameters, 1 + bookmarks) << "bookmarks " << bookmarks;
+        EXPECT_EQ(DLL_EngApiQend(&context, query), 0);
+    }
+}
+
 TEST_F(EngApiLayerTest, PrepareTakesOnlyRowStatements)
 {
     loginOk();
@@ -264,5 +293,33 @@ TEST_F(EngApiLayerTest, LogoutFromAnotherThreadLeavesWaitingCallsSafe)
     worker.join();
     EXPECT_EQ(odd, 0);
     EXPECT_EQ(sand::SessionCount(), 0);
+    context.Receipt = 0;
+}
+
+TEST_F(EngApiLayerTest, LogoutEndsARequestTheServerNeverAnswers)
+{
+    // A request the server never answered held the session, and a logout waited on it for ever.
+    loginOk();
+    SimResponse never;
+    never.command = NUCLEUS_API_COMMAND;
+    never.silent = true;
+    server.push(never);
+    const int receipt = context.Receipt;
+    ENGAPICA waiting{};
+    int result = 0;
+    std::thread worker(
+        [&]
+        {
+            waiting.Receipt = receipt;
+            char text[] = "update t set a = 1";
+            result = DLL_EngApiCommand(&waiting, text);
+        });
+    EXPECT_TRUE(server.waitRequests(2, 60000)); // LOGIN, then the COMMAND the server holds
+    EXPECT_EQ(DLL_EngApiLogout(&context), 0);
+    worker.join();
+    EXPECT_EQ(result, -10106);
+    EXPECT_STREQ(waiting.szState, "08S01");
+    EXPECT_EQ(sand::SessionCount(), 0);
+    EXPECT_TRUE(server.waitClientClosed(60000));
     context.Receipt = 0;
 }

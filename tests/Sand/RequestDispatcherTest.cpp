@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace sand;
 
@@ -217,6 +218,40 @@ TEST_F(RequestDispatcherTest, MoveFetchPositionTravelsInTheIntegerField)
         EXPECT_EQ(r.nOptions & 1, protocol == 3 ? 1 : 0);
         EXPECT_EQ(q.controls[5], 0x33);
         closeConnection(&s);
+    }
+}
+
+TEST_F(RequestDispatcherTest, ResponseCannotTurnAPositionedFetchIntoRowsMode)
+{
+    // A MOVEFETCH to row 100 answered with the rows bit and 5 rows wrote past a 4-row buffer.
+    connect();
+    std::vector<int32_t> indicators(4 + 4, 0x5A5A5A5A); // 4 rows and a guard past them
+    std::vector<int32_t> values(4 + 4, 0x5A5A5A5A);
+    SqldaPtr sqlda(NewSqlda(1));
+    sqlda->sqld = 1;
+    sqlda->sqlvar[0].sqltype = NUCLEUS_TYPE_INTEGER;
+    sqlda->sqlvar[0].sqllen = 4;
+    sqlda->sqlvar[0].sqlind = indicators.data();
+    sqlda->sqlvar[0].sqldata = values.data();
+    SimColumn column;
+    column.name = "N";
+    SimResponse hostile;
+    hostile.controls = std::array<int, 7>{0, 0, 0, 0, 0, 0x73, 0};
+    hostile.result = SimTable{{column}, {}};
+    for (int k = 1; k <= 5; ++k)
+        hostile.result->rows.push_back({SimValue::Int(k)});
+    server.push(hostile);
+    QueryValues r = Request(NUCLEUS_API_MOVEFETCH);
+    r.sqlda1 = sqlda.get();
+    r.Integer1 = 100;
+    r.Integer64 = 100;
+    EXPECT_EQ(send(r), -10000);
+    EXPECT_STREQ(ca.szError, "Internal error (invalid unpack size)");
+    EXPECT_EQ(r.ControlSqlda, 0x33) << "the request's direction stays the request's";
+    for (size_t k = 4; k < values.size(); ++k)
+    {
+        EXPECT_EQ(values[k], 0x5A5A5A5A) << "value past the buffer, row " << k;
+        EXPECT_EQ(indicators[k], 0x5A5A5A5A) << "indicator past the buffer, row " << k;
     }
 }
 
@@ -607,8 +642,8 @@ TEST_F(RequestDispatcherTest, CommunicationTraceFramesEveryRequest)
     const std::string text = tarvik::test::ReadFile(folder + "/comm.trc");
     const char* expected[] = {
         "\n*****************************\n* Entering EngApiCommand    *\n*****************************\n\n",
-        "----------------------\n- Sending PacketHeader\n- \tversion = 3\n- \tpktsize = 112\n"
-        "----------------------\n\n",
+        ("----------------------\n- Sending PacketHeader\n- \tversion = 3\n- \tpktsize = 112\n"
+         "----------------------\n\n"),
         "----------------------\n- Receiving PacketHeader\n- \tpktsize = ",
         "Total data packed: 122\n\n",
         "\n*****************************\n* Leaving call              *\n*****************************\n\n",

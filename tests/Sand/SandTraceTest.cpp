@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <regex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 using namespace sand;
@@ -146,6 +148,29 @@ TEST_F(SandTraceTest, LevelOneWritesOneLinePerCallAndTheErrorOfAFailure)
     EXPECT_EQ(body("api.trc"), "2026-12-15 19.45.44.623 EngApiCommand   (    0.500s)      0.250s elapsed\n"
                                "\tRetcode = -10000\n\tState: HY000\n\tError: boom\n"
                                "2026-12-15 19.45.44.873 EngApiCommit    (    0.000s)      0.000s elapsed\n");
+}
+
+TEST_F(SandTraceTest, CallsOnSeveralThreadsShareTheReferenceTime)
+{
+    // Every call wrote the reference time without a lock: a data race under ThreadSanitizer.
+    ini("APITrace = 1\nTraceDestination = " + m_folder + "\n");
+    OpenTraceFile(&m_trace, "APITrace", "api.trc");
+    constexpr int kCalls = 200;
+    const auto calls = [this]
+    {
+        ENGAPICA ca = {};
+        for (int i = 0; i < kCalls; ++i)
+        {
+            ApiTraceCall call;
+            ApiTraceEnter(&m_trace, {API_COMMIT, &ca}, &call);
+            ApiTraceLeave(&m_trace, {API_COMMIT, &ca}, call, 0);
+        }
+    };
+    std::thread first(calls), second(calls);
+    first.join();
+    second.join();
+    const std::string text = body("api.trc");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * kCalls);
 }
 
 TEST_F(SandTraceTest, LevelTwoWritesBannersParametersAndOutputs)

@@ -168,17 +168,41 @@ TEST_F(SandTransportTest, CancelFlagStopsAnEndlessRetry)
 {
     ClosedPort closed;
     session.port = closed.port;
-    volatile int cancel = 0;
+    int cancel = 0; // set by another thread, as a caller's cancel flag is
     std::thread canceller(
         [&cancel]
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            cancel = 1;
+            std::atomic_ref<int>(cancel).store(1);
         });
     ClockGuard clock; // the loop's sleeps pass at once
     EXPECT_EQ(openConnection(&context, &session, -1, &cancel, nullptr), -10101);
     canceller.join();
     EXPECT_STREQ(context.szError, "Operation was cancelled") << context.szState;
+}
+
+TEST_F(SandTransportTest, UnansweredHelloEndsAtTheTimeOutOrTheCancelFlag)
+{
+    // A server that accepted the connection and never answered the hello was waited for ever.
+    SimHello hello;
+    hello.silent = true;
+    server.setHello(hello);
+    EXPECT_EQ(open(1), -10101);
+    EXPECT_STREQ(context.szError, "Connection timed out");
+    EXPECT_EQ(session.socket, -1);
+
+    int cancel = 0;
+    std::thread canceller(
+        [&]
+        {
+            server.waitHellos(2, 60000); // the second hello has arrived: the client waits now
+            std::atomic_ref<int>(cancel).store(1);
+        });
+    context = {};
+    EXPECT_EQ(openConnection(&context, &session, 120, &cancel, nullptr), -10101);
+    canceller.join();
+    EXPECT_STREQ(context.szError, "Operation was cancelled");
+    EXPECT_EQ(session.socket, -1);
 }
 
 TEST_F(SandTransportTest, HostsAreResolvedOrRefusedWithoutRetry)

@@ -7,6 +7,8 @@
 #include "Sand/SessionLogin.h"
 #include "Sand/SessionTable.h"
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace
@@ -206,4 +208,59 @@ TEST(SessionLoginPictureTest, DescriptorsCountItemsAndSeparators)
     EXPECT_EQ(w(2) & 0xF, 1) << "hour first";
     sand::encodeTimePicture(out, nullptr);
     EXPECT_EQ(w(0), 0);
+}
+
+TEST_F(SessionLoginTest, UnansweredHelloOrLoginEndsAtTheTimeOutOrTheCancelFlag)
+{
+    // A server that never answered the hello or the LOGIN froze the login (and the workbench).
+    struct Case
+    {
+        const char* id;
+        bool silentHello;
+        bool cancelled;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"hello, time-out", true, false, "Unable to establish connection - connection timed out"},
+        {"hello, cancel", true, true, "Unable to establish connection - operation was cancelled"},
+        {"login, time-out", false, false, "Unable to establish connection - connection timed out"},
+        {"login, cancel", false, true, "Unable to establish connection - operation was cancelled"},
+    };
+    for (const Case& c : cases)
+    {
+        NucleusSimServer silent;
+        ASSERT_TRUE(silent.start());
+        SimHello hello;
+        hello.silent = c.silentHello;
+        silent.setHello(hello);
+        SimResponse never;
+        never.command = NUCLEUS_API_LOGIN;
+        never.silent = true;
+        silent.push(never);
+        writeIni("", "[CONNECTION QUIET]\nHOST = 127.0.0.1\nPORT = " + std::to_string(silent.port()) + "\n");
+        NETINFO n = netinfo();
+        std::snprintf(n.szConnection, sizeof n.szConnection, "quiet");
+        int cancel = 0;
+        std::thread canceller;
+        if (c.cancelled)
+            canceller = std::thread(
+                [&]
+                {
+                    // The client waits once the server has what it does not answer.
+                    if (c.silentHello)
+                        silent.waitHellos(1, 60000);
+                    else
+                        silent.waitRequests(1, 60000);
+                    std::atomic_ref<int>(cancel).store(1);
+                });
+        context = {};
+        EXPECT_EQ(DLL_EngApiLogin(&context, &n, c.cancelled ? 120 : 1, &cancel), -10101) << c.id;
+        if (canceller.joinable())
+            canceller.join();
+        EXPECT_STREQ(context.szError, c.text) << c.id;
+        EXPECT_STREQ(context.szState, "08001") << c.id;
+        EXPECT_EQ(context.Receipt, 0) << c.id;
+        EXPECT_EQ(sand::SessionCount(), 0) << c.id;
+        EXPECT_TRUE(silent.waitClientClosed(60000)) << c.id << ": the link is closed";
+    }
 }

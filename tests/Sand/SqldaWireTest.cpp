@@ -93,10 +93,9 @@ protected:
         m_record = {};
         m_record.Command = command;
         m_record.Retcode = retcode;
-        m_record.Integer1 = asked;
         int position = 0;
         const int result = unpackSqlda(&m_context, &m_session, &m_record, control, sqlda, &position,
-                                       static_cast<int>(bytes.size()));
+                                       static_cast<int>(bytes.size()), asked);
         *used = position;
         return result;
     }
