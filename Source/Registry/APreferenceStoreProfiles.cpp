@@ -157,7 +157,11 @@ DOMElement* APreferenceStore::AppendProfileElement(const char* pszListElement, i
         if (CString(kind->fields[f]) == "Password")
             value = APreferenceServices::ScrambleText(value);
         DOMElement* field = m_pDocument->createElement(XmlText(kind->fields[f]).get());
-        field->appendChild(m_pDocument->createTextNode(XmlText(value).get()));
+        const XmlText xml(value);
+        if (xml.WasConverted())
+            APreferenceServices::Trace(CString("APreferenceStore -> the ") + kind->fields[f] + " of a " + kind->word +
+                                       " profile is not UTF-8 and is written as Windows-1252 text");
+        field->appendChild(m_pDocument->createTextNode(xml.get()));
         profile->appendChild(field);
     }
     list->appendChild(profile);
