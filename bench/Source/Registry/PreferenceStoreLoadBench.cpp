@@ -23,10 +23,23 @@
 
 namespace
 {
+// The generated files, removed when the program ends.
+struct GeneratedFolders : std::map<int, std::string>
+{
+    ~GeneratedFolders()
+    {
+        for (const auto& entry : *this)
+        {
+            std::remove((entry.second + "/preference.xml").c_str());
+            ::rmdir(entry.second.c_str());
+        }
+    }
+};
+
 // The folder holding a file with the given number of profiles, made once per count.
 const std::string& folderWith(int profiles)
 {
-    static std::map<int, std::string> folders;
+    static GeneratedFolders folders;
     std::string& folder = folders[profiles];
     if (!folder.empty())
         return folder;
