@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,19 +19,32 @@
 
 namespace
 {
-// A folder of this process only, below TARVIK_HOME when set (else the temporary folder).
+// A folder of this process only, below TARVIK_HOME when set (else the temporary folder),
+// removed when the process ends.
+struct PrivateFolder
+{
+    std::string path;
+    PrivateFolder()
+    {
+        const char* home = std::getenv("TARVIK_HOME");
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string base = home && *home ? home : (tmp && *tmp ? tmp : "/tmp");
+        ::mkdir(base.c_str(), 0700);
+        path = base + "/prefs-fuzz-XXXXXX";
+        if (!::mkdtemp(path.data()))
+            std::abort();
+    }
+    ~PrivateFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::string& settingsFolder()
 {
-    static const std::string folder = [] {
-        const char* home = std::getenv("TARVIK_HOME");
-        std::string base = home && *home ? home : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-        ::mkdir(base.c_str(), 0700);
-        std::string pattern = base + "/prefs-fuzz-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return pattern;
-    }();
-    return folder;
+    static const PrivateFolder folder;
+    return folder.path;
 }
 
 void setUp()
