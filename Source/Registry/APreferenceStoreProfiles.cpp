@@ -159,7 +159,8 @@ DOMElement* APreferenceStore::AppendProfileElement(const char* pszListElement, i
         DOMElement* field = m_pDocument->createElement(XmlText(kind->fields[f]).get());
         const XmlText xml(value);
         if (xml.WasConverted())
-            APreferenceServices::Trace(CString("APreferenceStore -> the ") + kind->fields[f] + " of a " + kind->word +
+            APreferenceServices::Trace(CString("APreferenceStore -> the ") + kind->fields[f] + " of a " +
+                                       kind->word +
                                        " profile is not UTF-8 and is written as Windows-1252 text");
         field->appendChild(m_pDocument->createTextNode(xml.get()));
         profile->appendChild(field);
@@ -225,7 +226,8 @@ struct KindNames
 
 const KindNames& kindNames(int nKind)
 {
-    static const std::vector<KindNames> names = [] {
+    static const std::vector<KindNames> names = []
+    {
         std::vector<KindNames> all(APreferenceStore::kKindCount);
         for (int k = 0; k < APreferenceStore::kKindCount; ++k)
         {
@@ -255,7 +257,8 @@ struct DocumentCursor
     DOMNode* Step()
     {
         DOMNode* next = node->getFirstChild();
-        for (DOMNode* up = node; !next && up && up->getNodeType() != DOMNode::DOCUMENT_NODE; up = up->getParentNode())
+        for (DOMNode* up = node; !next && up && up->getNodeType() != DOMNode::DOCUMENT_NODE;
+             up = up->getParentNode())
             next = up->getNextSibling();
         if (next)
         {

@@ -25,8 +25,8 @@ namespace
 {
 XMLFormatter* g_formatter = nullptr;
 const XMLCh* g_encodingName = nullptr;
-bool g_xml11 = false;            // the document is written as XML 1.1 (restricted characters as references)
-std::u16string g_leftOut;        // characters left out of the current document, for the trace
+bool g_xml11 = false;     // the document is written as XML 1.1 (restricted characters as references)
+std::u16string g_leftOut; // characters left out of the current document, for the trace
 
 const XMLCh kDeclarationKey[] = u"TarvikXmlDeclaration";
 
@@ -81,7 +81,8 @@ void escaped(const XMLCh* text, bool attribute)
             out += attribute ? u"&quot;" : u"\"";
             continue;
         case u'>':
-            out += !attribute && out.size() >= 2 && out.compare(out.size() - 2, 2, u"]]") == 0 ? u"&gt;" : u">";
+            out +=
+                !attribute && out.size() >= 2 && out.compare(out.size() - 2, 2, u"]]") == 0 ? u"&gt;" : u">";
             continue;
         case u'\t':
         case u'\n':
@@ -93,7 +94,8 @@ void escaped(const XMLCh* text, bool attribute)
         }
         // In XML 1.1 the raw NEL and LINE SEPARATOR would read back as line feeds.
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028;
-        if (c == 0 || c == 0xFFFE || c == 0xFFFF || (c >= 0xD800 && c <= 0xDFFF) || (control && !g_xml11 && c < 0x20))
+        if (c == 0 || c == 0xFFFE || c == 0xFFFF || (c >= 0xD800 && c <= 0xDFFF) ||
+            (control && !g_xml11 && c < 0x20))
             leaveOut(c);
         else if (control && g_xml11)
             appendReference(out, c);
@@ -307,7 +309,8 @@ void WriteXmlNode(const DOMNode* node)
     traceLeftOut();
 }
 
-XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, CFile& file, const CString& encoding)
+XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, CFile& file,
+                                const CString& encoding)
 {
     const XmlText encodingName(encoding);
     std::unique_ptr<XMLFormatter> formatter;

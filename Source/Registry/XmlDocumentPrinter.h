@@ -10,8 +10,8 @@
 // document type = <!DOCTYPE name[ PUBLIC "p"[ "s"]| SYSTEM "s"][[subset]]>; element = <name
 // attr="value"...> children </name>, or <name/> without children; text with & and < escaped;
 // attribute values with &, < and " escaped, and in text the > of "]]>" as &gt;; characters XML
-// cannot hold are left out (and traced), in XML 1.1 control characters are written as references; CDATA, comments and processing instructions as they
-// stand; an entity reference as &name;.
+// cannot hold are left out (and traced), in XML 1.1 control characters are written as references; CDATA,
+// comments and processing instructions as they stand; an entity reference as &name;.
 #pragma once
 
 #include <xercesc/dom/DOMDocument.hpp>

@@ -43,7 +43,10 @@ class ALocalEntityResolver : public XMLEntityResolver
 {
 public:
     explicit ALocalEntityResolver(AXmlDomParser& parser) : m_parser(parser) {}
-    InputSource* resolveEntity(XMLResourceIdentifier* resource) override { return m_parser.ResolveEntity(resource); }
+    InputSource* resolveEntity(XMLResourceIdentifier* resource) override
+    {
+        return m_parser.ResolveEntity(resource);
+    }
 
 private:
     AXmlDomParser& m_parser;
@@ -51,8 +54,8 @@ private:
 
 bool isBareName(const CString& name)
 {
-    return !name.IsEmpty() && name.Find('/') < 0 && name.Find(':') < 0 && name.Find('\\') < 0 && name != "." &&
-           name != "..";
+    return !name.IsEmpty() && name.Find('/') < 0 && name.Find(':') < 0 && name.Find('\\') < 0 &&
+           name != "." && name != "..";
 }
 } // namespace
 
@@ -66,8 +69,8 @@ InputSource* AXmlDomParser::ResolveEntity(XMLResourceIdentifier* resource)
     const XMLCh* systemId = resource->getSystemId();
     const CString name = XmlToText(systemId);
     const CString path = m_folder + "/" + name;
-    if (!m_bInContent && systemId && !m_documentTypeId.empty() && m_documentTypeId == systemId && isBareName(name) &&
-        ::access(path, R_OK) == 0)
+    if (!m_bInContent && systemId && !m_documentTypeId.empty() && m_documentTypeId == systemId &&
+        isBareName(name) && ::access(path, R_OK) == 0)
         return new LocalFileInputSource(XmlText(path).get());
     APreferenceServices::Trace("XmlParseFile -> external entity not read: " + name);
     static const XMLByte empty[1] = {0};
@@ -109,8 +112,9 @@ void AXmlDomParser::entityDecl(const DTDEntityDecl& entityDecl, const bool isPED
     const XMLCh* value = entityDecl.getValue();
     m_entities.emplace_back(const_cast<DTDEntityDecl*>(&entityDecl), value ? value : u"");
     m_nLongestEntity = std::max<size_t>(m_nLongestEntity, entityDecl.getValueLen());
-    const XMLSize_t limit =
-        std::min<XMLSize_t>(kEntityExpansionLimit, std::max<size_t>(1, kEntityExpansionBudget / std::max<size_t>(1, m_nLongestEntity)));
+    const XMLSize_t limit = std::min<XMLSize_t>(
+        kEntityExpansionLimit,
+        std::max<size_t>(1, kEntityExpansionBudget / std::max<size_t>(1, m_nLongestEntity)));
     m_security.setEntityExpansionLimit(limit);
     getScanner()->setSecurityManager(&m_security);
 }
@@ -151,9 +155,9 @@ void AXmlDomParser::restoreEntityValues()
     m_bValuesHidden = false;
 }
 
-void AXmlDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned int urlId, const XMLCh* const elemPrefix,
-                                 const RefVectorOf<XMLAttr>& attrList, const XMLSize_t attrCount, const bool isEmpty,
-                                 const bool isRoot)
+void AXmlDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned int urlId,
+                                 const XMLCh* const elemPrefix, const RefVectorOf<XMLAttr>& attrList,
+                                 const XMLSize_t attrCount, const bool isEmpty, const bool isRoot)
 {
     m_bInContent = true;
     XercesDOMParser::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
@@ -228,7 +232,8 @@ bool XmlFileHasDeclaration(const CString& path)
     {
         for (bool big : {false, true})
         {
-            auto unit = [&](size_t index) -> unsigned long {
+            auto unit = [&](size_t index) -> unsigned long
+            {
                 unsigned long value = 0;
                 for (size_t b = 0; b < width; ++b)
                 {

@@ -40,7 +40,8 @@ public:
     void startDocument() override;
     void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
                      const XMLCh* const systemId, const bool hasIntSubset, const bool hasExtSubset) override;
-    void entityDecl(const xercesc::DTDEntityDecl& entityDecl, const bool isPEDecl, const bool isIgnored) override;
+    void entityDecl(const xercesc::DTDEntityDecl& entityDecl, const bool isPEDecl,
+                    const bool isIgnored) override;
     void startAttList(const xercesc::DTDElementDecl& elemDecl) override;
     void attDef(const xercesc::DTDElementDecl& elemDecl, const xercesc::DTDAttDef& attDef,
                 const bool ignoring) override;
@@ -52,13 +53,13 @@ public:
 private:
     void restoreEntityValues();
 
-    CString m_folder;                        // the file's own folder
-    std::u16string m_documentTypeId;         // system identifier of the DOCTYPE
-    bool m_bInContent = false;               // the root element has begun
-    size_t m_nLongestEntity = 0;             // longest replacement text of a general entity
-    xercesc::SecurityManager m_security;     // the expansion count that keeps count x longest small
+    CString m_folder;                    // the file's own folder
+    std::u16string m_documentTypeId;     // system identifier of the DOCTYPE
+    bool m_bInContent = false;           // the root element has begun
+    size_t m_nLongestEntity = 0;         // longest replacement text of a general entity
+    xercesc::SecurityManager m_security; // the expansion count that keeps count x longest small
     std::vector<std::pair<xercesc::DTDEntityDecl*, std::u16string>> m_entities; // general, internal
-    bool m_bValuesHidden = false;            // entity values stand in for markers (in an ATTLIST)
+    bool m_bValuesHidden = false; // entity values stand in for markers (in an ATTLIST)
 };
 
 // How a parse ended.

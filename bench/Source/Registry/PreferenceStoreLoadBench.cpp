@@ -43,15 +43,18 @@ const std::string& folderWith(int profiles)
     std::string& folder = folders[profiles];
     if (!folder.empty())
         return folder;
-    std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/prefs-bench-XXXXXX";
+    std::string pattern =
+        std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/prefs-bench-XXXXXX";
     if (!::mkdtemp(pattern.data()))
         std::abort();
     folder = pattern;
     static const char* const lists[] = {"OracleConnections", "PostgreSQLConnections", "NORQConnections"};
     static const char* const starts[] = {
-        "<Oracle><User>u%d</User><Password></Password><ConnectString>db</ConnectString><ConnectAs>Normal</ConnectAs>"
+        "<Oracle><User>u%d</User><Password></Password><ConnectString>db</ConnectString><ConnectAs>Normal</"
+        "ConnectAs>"
         "<DLLPath></DLLPath></Oracle>\n",
-        "<PostgreSQL><User>u%d</User><Password></Password><Host>h</Host><Port>5432</Port><Database>d</Database>"
+        "<PostgreSQL><User>u%d</User><Password></Password><Host>h</Host><Port>5432</Port><Database>d</"
+        "Database>"
         "</PostgreSQL>\n",
         "<NORQ><User>u%d</User><Password></Password><Server>s</Server><Port>1</Port></NORQ>\n"};
     std::ofstream out(folder + "/preference.xml");

@@ -503,8 +503,9 @@ TEST_F(APreferenceStoreTest, ValuesXmlCannotHoldAreSavedSoThatTheFileLoadsAgain)
     };
     const Case cases[] = {
         {"end of a CDATA section", "a]]>b", "a]]>b"},
-        {"control character", "a\x01"
-                              "b",
+        {"control character",
+         "a\x01"
+         "b",
          "ab"},
         {"U+FFFE", "x\xEF\xBF\xBEy", "xy"},
         {"Windows-1252 bytes", "\xC4rger", "\xC3\x84rger"},
@@ -563,7 +564,8 @@ TEST_F(APreferenceStoreTest, Utf16FileStaysUtf16AcrossSaves)
     store->GetSettings().m_sShowCount = "0";
     store->SaveSettings();
     const std::string first = ReadFile(prefPath());
-    EXPECT_TRUE(first.rfind("\xFF\xFE<\0?\0x\0m\0l\0", 0) == 0 || first.rfind("\xFE\xFF\0<\0?\0x\0m\0l", 0) == 0);
+    EXPECT_TRUE(first.rfind("\xFF\xFE<\0?\0x\0m\0l\0", 0) == 0 ||
+                first.rfind("\xFE\xFF\0<\0?\0x\0m\0l", 0) == 0);
     auto again = Reopen();
     ASSERT_TRUE(again->IsLoaded());
     EXPECT_EQ(again->GetSettings().m_sShowCount, "0");
