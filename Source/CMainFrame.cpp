@@ -80,8 +80,7 @@ CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APref
     m_commandFlags[kIdOpenSqlEditor] = 1;
     if (!m_pPreferenceStore->IsFileFound() || !m_pPreferenceStore->IsLoaded())
         return;
-    for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
-        m_pPreferenceStore->LoadProfiles(kind);
+    m_pPreferenceStore->LoadAllProfiles();
     m_pPreferenceStore->ReadSettings();
 }
 

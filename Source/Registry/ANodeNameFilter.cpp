@@ -2,15 +2,22 @@
 // Core services: ANodeNameFilter, accepting or rejecting tree-walker nodes by name.
 #include "Registry/ANodeNameFilter.h"
 
+#include "Registry/XmlText.h"
+
 #include <xercesc/dom/DOMNode.hpp>
-#include <xercesc/util/TransService.hpp>
 
 using namespace xercesc;
 
+void ANodeNameFilter::SetNodeName(const CString& name)
+{
+    m_strNodeName = XmlText(name).get();
+}
+
+// Called for every step of the store's walker, so it compares the parser's own strings.
 DOMNodeFilter::FilterAction ANodeNameFilter::acceptNode(const DOMNode* node) const
 {
-    TranscodeToStr name(node->getNodeName(), "UTF-8");
-    const bool same = m_strNodeName == reinterpret_cast<const char*>(name.str());
+    const XMLCh* name = node->getNodeName();
+    const bool same = XMLString::equals(name ? name : u"", m_strNodeName.c_str());
     if (m_bExclude)
         return same ? FILTER_REJECT : FILTER_ACCEPT;
     return same ? FILTER_ACCEPT : FILTER_SKIP;

@@ -6,6 +6,8 @@
 
 #include "core/CString.h"
 
+#include <string>
+
 #include <xercesc/dom/DOMNodeFilter.hpp>
 
 class ANodeNameFilter : public xercesc::DOMNodeFilter
@@ -14,12 +16,12 @@ public:
     ANodeNameFilter() = default;
     ~ANodeNameFilter() override = default;
 
-    void SetNodeName(const CString& name) { m_strNodeName = name; }
+    void SetNodeName(const CString& name);
     void SetExclusion(bool bExclude) { m_bExclude = bExclude; }
 
     FilterAction acceptNode(const xercesc::DOMNode* node) const override;
 
 private:
-    CString m_strNodeName;
+    std::u16string m_strNodeName; // compared with the node names as they stand, without conversion
     bool m_bExclude = true;
 };

@@ -150,8 +150,7 @@ void APreferenceStore::Reload()
 {
     ReleaseProfiles();
     Load();
-    for (int kind = 0; kind < kKindCount; ++kind)
-        LoadProfiles(kind);
+    LoadAllProfiles();
     ReadSettings();
     ApplyFontsToBars();
 }

@@ -33,6 +33,7 @@
 #include "core/CFileStatus.h"
 #include "core/CString.h"
 
+#include <string>
 #include <vector>
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -127,7 +128,9 @@ public:
     // keys in the order of the kind's remove operation; the first match (ignoring case) goes.
     void RemoveConnection(int nKind, const CString* keys);
     void RemoveConnectionAt(int nKind, int nRow);
+    // Reads the saved profiles of one kind, or of all kinds in one walk through the document.
     void LoadProfiles(int nKind);
+    void LoadAllProfiles();
     void ClearProfiles(int nKind);
     void DropProfileRow(int nKind);
     // Writes the row as a new profile element at the end of its list element (made when
@@ -464,6 +467,9 @@ private:
         return m_aProfiles[static_cast<size_t>(nColumn) * kMaxProfiles + nRow];
     }
     bool ParseFile(xercesc::DOMDocument*& pDocument);
+    void LoadProfileKinds(unsigned mask);
+    size_t ReadProfile(int nKind, xercesc::DOMNode* pProfile, size_t nOrdinal);
+    CString ReadProfileField(void* pCursor, const std::u16string& tag, const char* pszTag);
     bool WriteDocument(const CString& strEncoding);
     void ExchangeValue(bool bRead, CString& value, const char* pszTag, xercesc::DOMNode* pElement);
     bool ExchangeGroups(bool bRead, const void* pGroups, size_t nGroups);

@@ -10,6 +10,10 @@
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMText.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <string>
+#include <vector>
 
 using namespace xercesc;
 
@@ -153,7 +157,12 @@ DOMElement* APreferenceStore::AppendProfileElement(const char* pszListElement, i
         if (CString(kind->fields[f]) == "Password")
             value = APreferenceServices::ScrambleText(value);
         DOMElement* field = m_pDocument->createElement(XmlText(kind->fields[f]).get());
-        field->appendChild(m_pDocument->createTextNode(XmlText(value).get()));
+        const XmlText xml(value);
+        if (xml.WasConverted())
+            APreferenceServices::Trace(CString("APreferenceStore -> the ") + kind->fields[f] + " of a " +
+                                       kind->word +
+                                       " profile is not UTF-8 and is written as Windows-1252 text");
+        field->appendChild(m_pDocument->createTextNode(xml.get()));
         profile->appendChild(field);
     }
     list->appendChild(profile);
@@ -205,53 +214,168 @@ void APreferenceStore::RemoveConnectionAt(int nKind, int nRow)
     Save();
 }
 
+namespace
+{
+// The names of a kind as the parser's strings, made once.
+struct KindNames
+{
+    std::u16string profile;
+    std::u16string container;
+    std::u16string fields[6];
+};
+
+const KindNames& kindNames(int nKind)
+{
+    static const std::vector<KindNames> names = []
+    {
+        std::vector<KindNames> all(APreferenceStore::kKindCount);
+        for (int k = 0; k < APreferenceStore::kKindCount; ++k)
+        {
+            all[k].profile = XmlText(kKinds[k].profileElement).get();
+            all[k].container = XmlText(kKinds[k].container).get();
+            for (int f = 0; f < kKinds[k].fieldCount; ++f)
+                all[k].fields[f] = XmlText(kKinds[k].fields[f]).get();
+        }
+        return all;
+    }();
+    return names[static_cast<size_t>(nKind)];
+}
+
+bool isElementNamed(const DOMNode* node, const std::u16string& name)
+{
+    return node && node->getNodeType() == DOMNode::ELEMENT_NODE &&
+           XMLString::equals(node->getNodeName(), name.c_str());
+}
+
+// The store's walker over the whole document (every node accepted), as a cursor that knows its
+// place in document order.
+struct DocumentCursor
+{
+    DOMNode* node;
+    size_t ordinal;
+
+    DOMNode* Step()
+    {
+        DOMNode* next = node->getFirstChild();
+        for (DOMNode* up = node; !next && up && up->getNodeType() != DOMNode::DOCUMENT_NODE;
+             up = up->getParentNode())
+            next = up->getNextSibling();
+        if (next)
+        {
+            node = next;
+            ++ordinal;
+        }
+        return next;
+    }
+};
+} // namespace
+
 void APreferenceStore::LoadProfiles(int nKind)
 {
-    if (!validKind(nKind) || !m_pWalker)
-        return;
-    const KindInfo& kind = kKinds[nKind];
-    m_pWalker->setCurrentNode(m_pRoot);
-    if (!AdvanceTo(m_pRoot, kind.container))
-        return;
-    const XmlText profileName(kind.profileElement);
-    const int password = passwordField(kind);
-    DOMNode* node = m_pWalker->nextNode();
-    while (node)
+    if (validKind(nKind))
+        LoadProfileKinds(1u << nKind);
+}
+
+void APreferenceStore::LoadAllProfiles()
+{
+    LoadProfileKinds((1u << kKindCount) - 1);
+}
+
+// The value of the next element named tag from the cursor, as FindTagValue finds it with the
+// walker; the cursor ends where the walker would.
+CString APreferenceStore::ReadProfileField(void* pCursor, const std::u16string& tag, const char* pszTag)
+{
+    DocumentCursor& cursor = *static_cast<DocumentCursor*>(pCursor);
+    DOMNode* node = cursor.node;
+    if (node->getNodeType() == DOMNode::TEXT_NODE)
+        node = cursor.Step();
+    while (node && !XMLString::equals(node->getNodeName(), tag.c_str()))
+        node = cursor.Step();
+    if (!node)
     {
-        if (!XmlNameIs(node, profileName))
-        {
-            node = m_pWalker->nextNode();
-            continue;
-        }
-        if (m_aLastIndex[nKind] >= kMaxProfiles - 1)
-        {
-            if (kind.limitAsError)
-                APreferenceServices::ShowErrorById(5006);
-            else
-                APreferenceServices::ShowInformationById(5006);
-            return;
-        }
-        const int row = ++m_aLastIndex[nKind];
-        m_aRowElements[nKind].push_back(static_cast<DOMElement*>(node));
-        for (int f = 0; f < kind.fieldCount; ++f)
-            Slot(kind.columns[f], row) = new CString(FindTagValue(kind.fields[f]));
-        CString& stored = *Slot(kind.columns[password], row);
-        const CString clear = APreferenceServices::UnscrambleText(stored);
-        if (!stored.IsEmpty() && clear.IsEmpty())
-        {
-            CString text;
-            text.Format(
-                "APreferenceStore::LoadProfiles -> the password of %s profile %d could not be read back "
-                "and is empty",
-                kind.word, row);
-            APreferenceServices::Trace(text);
-        }
-        stored = clear;
-        // An empty last field leaves the walker on whatever follows it, which may already be
-        // the next profile; stepping on would skip that profile.
-        DOMNode* current = m_pWalker->getCurrentNode();
-        node = current != node && XmlNameIs(current, profileName) ? current : m_pWalker->nextNode();
+        ShowMissingTag(true, pszTag);
+        return CString();
     }
+    DOMNode* value = cursor.Step();
+    CString text;
+    if (value && value->getNodeType() == DOMNode::TEXT_NODE)
+    {
+        text = XmlToText(value->getNodeValue());
+        // A line feed first: the element had no text and this is the indentation after it.
+        if (text.GetAt(0) == '\n')
+            text.Empty();
+    }
+    return text;
+}
+
+// One walk through the document reads the profiles of every kind asked for. For each kind it
+// reads what a walk of its own would: its profile elements after the first element named like
+// its container, each with its fields looked up forward from the profile element; a profile
+// element that the field lookups of the previous one passed over is not read again.
+void APreferenceStore::LoadProfileKinds(unsigned mask)
+{
+    if (!m_pDocument || !m_pRoot)
+        return;
+    bool containerSeen[kKindCount] = {};
+    size_t resumeAt[kKindCount] = {};
+    unsigned open = mask; // kinds that may still read a profile
+    DocumentCursor walk{m_pRoot, 0};
+    for (DOMNode* node = m_pRoot; node && open; node = walk.Step())
+    {
+        if (node->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
+        for (int k = 0; k < kKindCount; ++k)
+        {
+            if (!(open & (1u << k)))
+                continue;
+            const KindNames& names = kindNames(k);
+            if (containerSeen[k] && walk.ordinal >= resumeAt[k] && isElementNamed(node, names.profile))
+            {
+                resumeAt[k] = ReadProfile(k, node, walk.ordinal);
+                if (resumeAt[k] == 0)
+                    open &= ~(1u << k); // the kind is full
+            }
+            else if (!containerSeen[k] && isElementNamed(node, names.container))
+                containerSeen[k] = true;
+        }
+    }
+}
+
+// Reads one profile element into the next row of its kind; returns the place in document order
+// from which the kind's next profile element may stand, or 0 when the kind is full.
+size_t APreferenceStore::ReadProfile(int nKind, DOMNode* pProfile, size_t nOrdinal)
+{
+    const KindInfo& kind = kKinds[nKind];
+    if (m_aLastIndex[nKind] >= kMaxProfiles - 1)
+    {
+        if (kind.limitAsError)
+            APreferenceServices::ShowErrorById(5006);
+        else
+            APreferenceServices::ShowInformationById(5006);
+        return 0;
+    }
+    const KindNames& names = kindNames(nKind);
+    const int row = ++m_aLastIndex[nKind];
+    m_aRowElements[nKind].push_back(static_cast<DOMElement*>(pProfile));
+    DocumentCursor cursor{pProfile, nOrdinal};
+    for (int f = 0; f < kind.fieldCount; ++f)
+        Slot(kind.columns[f], row) = new CString(ReadProfileField(&cursor, names.fields[f], kind.fields[f]));
+    CString& stored = *Slot(kind.columns[passwordField(kind)], row);
+    const CString clear = APreferenceServices::UnscrambleText(stored);
+    if (!stored.IsEmpty() && clear.IsEmpty())
+    {
+        CString text;
+        text.Format("APreferenceStore::LoadProfiles -> the password of %s profile %d could not be read back "
+                    "and is empty",
+                    kind.word, row);
+        APreferenceServices::Trace(text);
+    }
+    stored = clear;
+    // An empty last field leaves the walker on whatever follows it, which may already be the
+    // next profile; stepping on would skip that profile.
+    if (cursor.node != pProfile && isElementNamed(cursor.node, names.profile))
+        return cursor.ordinal;
+    return cursor.ordinal + 1;
 }
 
 void APreferenceStore::ClearProfiles(int nKind)

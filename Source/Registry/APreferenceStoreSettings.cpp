@@ -271,15 +271,19 @@ const CString& APreferenceStore::FindTagValue(const char* pszTag)
 // never lands in the indentation after an empty element.
 DOMNode* APreferenceStore::SetOwnText(DOMNode* pElement, const CString& value)
 {
+    const XmlText xml(value);
+    if (xml.WasConverted())
+        APreferenceServices::Trace("APreferenceStore -> the value of " + XmlToText(pElement->getNodeName()) +
+                                   " is not UTF-8 and is written as Windows-1252 text");
     DOMNode* first = pElement->getFirstChild();
     if (first && first->getNodeType() == DOMNode::TEXT_NODE)
     {
-        first->setNodeValue(XmlText(value).get());
+        first->setNodeValue(xml.get());
         return first;
     }
     if (value.IsEmpty())
         return pElement;
-    DOMNode* text = m_pDocument->createTextNode(XmlText(value).get());
+    DOMNode* text = m_pDocument->createTextNode(xml.get());
     pElement->insertBefore(text, first);
     return text;
 }

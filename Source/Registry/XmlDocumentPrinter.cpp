@@ -2,6 +2,7 @@
 // Core services: the XML document printer (layout in the header).
 #include "Registry/XmlDocumentPrinter.h"
 
+#include "Registry/APreferenceServices.h"
 #include "Registry/XmlText.h"
 
 #include "core/CFile.h"
@@ -24,6 +25,8 @@ namespace
 {
 XMLFormatter* g_formatter = nullptr;
 const XMLCh* g_encodingName = nullptr;
+bool g_xml11 = false;     // the document is written as XML 1.1 (restricted characters as references)
+std::u16string g_leftOut; // characters left out of the current document, for the trace
 
 const XMLCh kDeclarationKey[] = u"TarvikXmlDeclaration";
 
@@ -34,8 +37,24 @@ void markup(const char16_t* text)
     WriteDomString(*g_formatter, reinterpret_cast<const XMLCh*>(text));
 }
 
+void leaveOut(char16_t c)
+{
+    if (g_leftOut.size() < 16 && g_leftOut.find(c) == std::u16string::npos)
+        g_leftOut += c;
+}
+
+void appendReference(std::u16string& out, char16_t c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "&#x%X;", static_cast<unsigned>(c));
+    for (const char* p = buf; *p; ++p)
+        out += static_cast<char16_t>(*p);
+}
+
 // Text with its entity references: ampersand and less-than always, the double quote in
-// attribute values; the greater-than sign stays as it is.
+// attribute values, the greater-than sign only where it would close "]]>" in text. A character
+// XML cannot hold (a control character, U+FFFE, U+FFFF, half a surrogate pair) is left out, so
+// the file always reads again; XML 1.1 holds most control characters as references.
 void escaped(const XMLCh* text, bool attribute)
 {
     if (!text)
@@ -43,20 +62,45 @@ void escaped(const XMLCh* text, bool attribute)
     std::u16string out;
     for (const XMLCh* p = text; *p; ++p)
     {
-        switch (*p)
+        const char16_t c = static_cast<char16_t>(*p);
+        if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF)
+        {
+            out += c;
+            out += static_cast<char16_t>(*++p);
+            continue;
+        }
+        switch (c)
         {
         case u'&':
             out += u"&amp;";
-            break;
+            continue;
         case u'<':
             out += u"&lt;";
-            break;
+            continue;
         case u'"':
             out += attribute ? u"&quot;" : u"\"";
-            break;
+            continue;
+        case u'>':
+            out +=
+                !attribute && out.size() >= 2 && out.compare(out.size() - 2, 2, u"]]") == 0 ? u"&gt;" : u">";
+            continue;
+        case u'\t':
+        case u'\n':
+        case u'\r':
+            out += c;
+            continue;
         default:
-            out += static_cast<char16_t>(*p);
+            break;
         }
+        // In XML 1.1 the raw NEL and LINE SEPARATOR would read back as line feeds.
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028;
+        if (c == 0 || c == 0xFFFE || c == 0xFFFF || (c >= 0xD800 && c <= 0xDFFF) ||
+            (control && !g_xml11 && c < 0x20))
+            leaveOut(c);
+        else if (control && g_xml11)
+            appendReference(out, c);
+        else
+            out += c;
     }
     markup(out.c_str());
 }
@@ -107,7 +151,8 @@ void writeDocumentType(const DOMDocumentType* type)
     markup(u">");
 }
 
-void writeElement(const DOMNode* element)
+// The start tag with its attributes; "<name .../>" and false when the element has no children.
+bool writeStartTag(const DOMNode* element)
 {
     markup(u"<");
     WriteDomString(*g_formatter, element->getNodeName());
@@ -124,14 +169,91 @@ void writeElement(const DOMNode* element)
     if (!element->hasChildNodes())
     {
         markup(u"/>");
-        return;
+        return false;
     }
     markup(u">");
-    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-        WriteXmlNode(child);
+    return true;
+}
+
+// Writes what comes before the node's children; true when its children follow.
+bool writeStart(const DOMNode* node)
+{
+    switch (node->getNodeType())
+    {
+    case DOMNode::DOCUMENT_NODE:
+        if (XmlHasDeclaration(static_cast<const DOMDocument*>(node)))
+            writeDeclaration(static_cast<const DOMDocument*>(node));
+        return node->hasChildNodes();
+    case DOMNode::DOCUMENT_TYPE_NODE:
+        writeDocumentType(static_cast<const DOMDocumentType*>(node));
+        return false;
+    case DOMNode::ELEMENT_NODE:
+        return writeStartTag(node);
+    case DOMNode::TEXT_NODE:
+        escaped(node->getNodeValue(), false);
+        return false;
+    case DOMNode::CDATA_SECTION_NODE:
+        markup(u"<![CDATA[");
+        WriteDomString(*g_formatter, node->getNodeValue());
+        markup(u"]]>");
+        return false;
+    case DOMNode::ENTITY_REFERENCE_NODE:
+        markup(u"&");
+        WriteDomString(*g_formatter, node->getNodeName());
+        markup(u";");
+        return false;
+    case DOMNode::PROCESSING_INSTRUCTION_NODE:
+        markup(u"<?");
+        WriteDomString(*g_formatter, node->getNodeName());
+        if (node->getNodeValue() && *node->getNodeValue())
+        {
+            markup(u" ");
+            WriteDomString(*g_formatter, node->getNodeValue());
+        }
+        markup(u"?>");
+        return false;
+    case DOMNode::COMMENT_NODE:
+        markup(u"<!--");
+        WriteDomString(*g_formatter, node->getNodeValue());
+        markup(u"-->");
+        return false;
+    default:
+        std::fprintf(stderr, "Unrecognized node type = %d\n", static_cast<int>(node->getNodeType()));
+        return false;
+    }
+}
+
+// Writes what follows the node's children (the end tag of an element).
+void writeEnd(const DOMNode* node)
+{
+    if (node->getNodeType() != DOMNode::ELEMENT_NODE)
+        return;
     markup(u"</");
-    WriteDomString(*g_formatter, element->getNodeName());
+    WriteDomString(*g_formatter, node->getNodeName());
     markup(u">");
+}
+
+bool xml11(const DOMNode* node)
+{
+    const DOMDocument* document = node->getNodeType() == DOMNode::DOCUMENT_NODE
+                                      ? static_cast<const DOMDocument*>(node)
+                                      : node->getOwnerDocument();
+    return document && XmlHasDeclaration(document) && XMLString::equals(document->getXmlVersion(), u"1.1");
+}
+
+void traceLeftOut()
+{
+    if (g_leftOut.empty())
+        return;
+    CString text = "XML printer -> characters XML cannot hold were left out:";
+    for (char16_t c : g_leftOut)
+    {
+        CString one;
+        one.Format(" U+%04X", static_cast<unsigned>(c));
+        text += one;
+    }
+    APreferenceServices::Trace(text);
+    g_leftOut.clear();
 }
 } // namespace
 
@@ -159,59 +281,36 @@ bool XmlHasDeclaration(const DOMDocument* document)
     return document->getUserData(kDeclarationKey) != nullptr;
 }
 
+// Walks the subtree in document order without recursion, so the depth of a document never
+// exhausts the stack.
 void WriteXmlNode(const DOMNode* node)
 {
     if (!node || !g_formatter)
         return;
-    switch (node->getNodeType())
+    g_xml11 = xml11(node);
+    g_leftOut.clear();
+    const DOMNode* current = node;
+    for (;;)
     {
-    case DOMNode::DOCUMENT_NODE:
-        if (XmlHasDeclaration(static_cast<const DOMDocument*>(node)))
-            writeDeclaration(static_cast<const DOMDocument*>(node));
-        for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-            WriteXmlNode(child);
-        break;
-    case DOMNode::DOCUMENT_TYPE_NODE:
-        writeDocumentType(static_cast<const DOMDocumentType*>(node));
-        break;
-    case DOMNode::ELEMENT_NODE:
-        writeElement(node);
-        break;
-    case DOMNode::TEXT_NODE:
-        escaped(node->getNodeValue(), false);
-        break;
-    case DOMNode::CDATA_SECTION_NODE:
-        markup(u"<![CDATA[");
-        WriteDomString(*g_formatter, node->getNodeValue());
-        markup(u"]]>");
-        break;
-    case DOMNode::ENTITY_REFERENCE_NODE:
-        markup(u"&");
-        WriteDomString(*g_formatter, node->getNodeName());
-        markup(u";");
-        break;
-    case DOMNode::PROCESSING_INSTRUCTION_NODE:
-        markup(u"<?");
-        WriteDomString(*g_formatter, node->getNodeName());
-        if (node->getNodeValue() && *node->getNodeValue())
+        if (writeStart(current))
         {
-            markup(u" ");
-            WriteDomString(*g_formatter, node->getNodeValue());
+            current = current->getFirstChild();
+            continue;
         }
-        markup(u"?>");
-        break;
-    case DOMNode::COMMENT_NODE:
-        markup(u"<!--");
-        WriteDomString(*g_formatter, node->getNodeValue());
-        markup(u"-->");
-        break;
-    default:
-        std::fprintf(stderr, "Unrecognized node type = %d\n", static_cast<int>(node->getNodeType()));
-        break;
+        while (current != node && !current->getNextSibling())
+        {
+            current = current->getParentNode();
+            writeEnd(current);
+        }
+        if (current == node)
+            break;
+        current = current->getNextSibling();
     }
+    traceLeftOut();
 }
 
-XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, CFile& file, const CString& encoding)
+XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, CFile& file,
+                                const CString& encoding)
 {
     const XmlText encodingName(encoding);
     std::unique_ptr<XMLFormatter> formatter;
@@ -229,6 +328,10 @@ XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, 
     SetXmlOutput(formatter.get(), encodingName.get());
     try
     {
+        // A UTF-16 file needs its byte-order mark to be read as UTF-16 (and so with its
+        // declaration) again.
+        if (XmlEncodingNeedsByteOrderMark(encoding))
+            markup(u"\uFEFF");
         WriteXmlNode(document);
         file.Close();
     }
@@ -245,6 +348,15 @@ XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, 
     if (!ok)
         file.Abort();
     return ok ? XmlWriteResult::kWritten : XmlWriteResult::kWriteFailed;
+}
+
+bool XmlEncodingNeedsByteOrderMark(const CString& encoding)
+{
+    static const char* const names[] = {"UTF-16", "UTF16", "UCS-2", "ISO-10646-UCS-2", "CSUNICODE"};
+    for (const char* name : names)
+        if (encoding.CompareNoCase(name) == 0)
+            return true;
+    return false;
 }
 
 CString XmlDocumentEncoding(const DOMDocument* document)

@@ -9,8 +9,9 @@
 // <?xml version="V" encoding="<current encoding>"[ standalone="yes"]?> and a line feed;
 // document type = <!DOCTYPE name[ PUBLIC "p"[ "s"]| SYSTEM "s"][[subset]]>; element = <name
 // attr="value"...> children </name>, or <name/> without children; text with & and < escaped;
-// attribute values with &, < and " escaped; CDATA, comments and processing instructions as they
-// stand; an entity reference as &name;.
+// attribute values with &, < and " escaped, and in text the > of "]]>" as &gt;; characters XML
+// cannot hold are left out (and traced), in XML 1.1 control characters are written as references; CDATA,
+// comments and processing instructions as they stand; an entity reference as &name;.
 #pragma once
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -29,6 +30,10 @@ void WriteXmlNode(const xercesc::DOMNode* node);
 
 // Writes the text with the escape setting in force; nothing for a null or empty text.
 xercesc::XMLFormatter& WriteDomString(xercesc::XMLFormatter& formatter, const XMLCh* text);
+
+// Whether a file in the encoding starts with the byte-order mark (UTF-16 without a named byte
+// order); XmlWriteDocument writes it.
+bool XmlEncodingNeedsByteOrderMark(const CString& encoding);
 
 // The encoding a rewrite uses: the one the document's declaration names, else UTF-8.
 CString XmlDocumentEncoding(const xercesc::DOMDocument* document);

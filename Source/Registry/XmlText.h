@@ -1,7 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: conversions between the program's UTF-8 texts and the XML parser's UTF-16
 // strings, and the exact, case-sensitive name test of the preference store. Internal to
-// Source/Registry.
+// Source/Registry and the program's other XML stores.
+//
+// Neither direction throws: a text whose bytes are not UTF-8 is taken as Windows-1252 (the
+// program's rule for foreign bytes, see Utf8.h), and a lone surrogate in a parser string becomes
+// U+FFFD in UTF-8.
 #pragma once
 
 #include "core/CString.h"
@@ -9,31 +13,24 @@
 #include <string>
 
 #include <xercesc/dom/DOMNode.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-// A UTF-8 text as the parser's string, for as long as the object lives.
+// A program text as the parser's string, for as long as the object lives.
 class XmlText
 {
 public:
-    explicit XmlText(const char* text)
-        : m_text(reinterpret_cast<const XMLByte*>(text ? text : ""),
-                 std::char_traits<char>::length(text ? text : ""), "UTF-8")
-    {
-    }
-    const XMLCh* get() const { return m_text.str(); }
+    explicit XmlText(const char* text);
+    const XMLCh* get() const { return m_text.c_str(); }
+    // Whether the bytes were not UTF-8 and were read as Windows-1252.
+    bool WasConverted() const { return m_bConverted; }
 
 private:
-    xercesc::TranscodeFromStr m_text;
+    std::u16string m_text;
+    bool m_bConverted = false;
 };
 
-inline CString XmlToText(const XMLCh* text)
-{
-    if (!text || !*text)
-        return CString();
-    xercesc::TranscodeToStr utf8(text, "UTF-8");
-    return CString(reinterpret_cast<const char*>(utf8.str()), static_cast<int>(utf8.length()));
-}
+// The parser's string as UTF-8 (empty for null).
+CString XmlToText(const XMLCh* text);
 
 inline bool XmlNameIs(const xercesc::DOMNode* node, const XmlText& name)
 {

@@ -118,7 +118,7 @@ bool ASyntaxClass::Parse(const CString& strPath)
 {
     ReleaseParser();
     m_pErrorHandler = new AXmlErrorHandler;
-    m_pParser = new XercesDOMParser;
+    m_pParser = new AXmlDomParser;
     const XmlParseResult result = XmlParseFile(*m_pParser, *m_pErrorHandler, strPath);
     if (!result.document)
     {

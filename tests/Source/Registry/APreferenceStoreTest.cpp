@@ -79,8 +79,7 @@ protected:
         auto store = std::make_unique<APreferenceStore>(CString(SettingsFolder()));
         if (store->IsFileFound() && store->IsLoaded())
         {
-            for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
-                store->LoadProfiles(kind);
+            store->LoadAllProfiles();
             store->ReadSettings();
         }
         return store;
@@ -488,5 +487,179 @@ TEST_F(APreferenceStoreTest, ReloadReadsProfilesAndSettingsAgain)
     EXPECT_EQ(store->GetSettings().m_sShowCount, "0");
     store->Reload();
     EXPECT_EQ(store->GetMSSQLLastIndex(), 0);
+}
+// ---- Files that must always load again ---------------------------------------------------------
+
+// A value holding "]]>" or a character XML cannot hold was written raw, so the next start found
+// preference.xml not well formed; bytes that are not UTF-8 threw out of the save and ended the
+// program.
+TEST_F(APreferenceStoreTest, ValuesXmlCannotHoldAreSavedSoThatTheFileLoadsAgain)
+{
+    struct Case
+    {
+        const char* id;
+        const char* value;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"end of a CDATA section", "a]]>b", "a]]>b"},
+        {"control character",
+         "a\x01"
+         "b",
+         "ab"},
+        {"U+FFFE", "x\xEF\xBF\xBEy", "xy"},
+        {"Windows-1252 bytes", "\xC4rger", "\xC3\x84rger"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        auto store = Open(defaultFile());
+        store->GetSettings().m_sStartupDatabase = c.value;
+        store->SaveSettings();
+        store->AddOracleConnection(c.value, "", "db", "Normal", "");
+        auto again = Reopen();
+        ASSERT_TRUE(again->IsLoaded());
+        EXPECT_EQ(again->GetSettings().m_sStartupDatabase, c.readBack);
+        ASSERT_EQ(again->GetOracleLastIndex(), 0);
+        EXPECT_EQ(*again->GetOracleUser(0), c.readBack);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// A file nested 200,000 levels deep loaded, and then every save overflowed the stack.
+TEST_F(APreferenceStoreTest, DeeplyNestedFileIsSavedAndLoadsAgain)
+{
+    const int depth = 200000;
+    std::string text = "<P>";
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    text += "x";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    text += "</P>";
+    auto store = Open(text);
+    ASSERT_TRUE(store->IsLoaded());
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(ReadFile(prefPath()), text);
+    EXPECT_TRUE(Reopen()->IsLoaded());
+}
+
+// A UTF-16 file was written without its byte-order mark, so the next load dropped the declaration
+// and the save after it wrote UTF-8.
+TEST_F(APreferenceStoreTest, Utf16FileStaysUtf16AcrossSaves)
+{
+    std::string text = defaultFile();
+    const std::string utf8 = "encoding=\"UTF-8\"";
+    ASSERT_NE(text.find(utf8), std::string::npos);
+    text.replace(text.find(utf8), utf8.size(), "encoding=\"UTF-16\"");
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : text)
+    {
+        ASSERT_GE(ch, 0) << "the default file is ASCII";
+        utf16 += ch;
+        utf16 += '\0';
+    }
+    auto store = Open(utf16);
+    ASSERT_TRUE(store->IsLoaded());
+    store->GetSettings().m_sShowCount = "0";
+    store->SaveSettings();
+    const std::string first = ReadFile(prefPath());
+    EXPECT_TRUE(first.rfind("\xFF\xFE<\0?\0x\0m\0l\0", 0) == 0 ||
+                first.rfind("\xFE\xFF\0<\0?\0x\0m\0l", 0) == 0);
+    auto again = Reopen();
+    ASSERT_TRUE(again->IsLoaded());
+    EXPECT_EQ(again->GetSettings().m_sShowCount, "0");
+    again->SaveSettings();
+    EXPECT_EQ(ReadFile(prefPath()), first);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// An external entity naming a file beside preference.xml pulled that file (the store's key) into
+// a setting, and the next save wrote it into preference.xml in clear.
+TEST_F(APreferenceStoreTest, ExternalEntitiesAreNotRead)
+{
+    ASSERT_TRUE(WriteFile(SettingsFolder() + "/secret.key", "KEYBYTES"));
+    auto store = Open(dataFile("external-entity/preference.xml"));
+    ASSERT_TRUE(store->IsLoaded());
+    ASSERT_EQ(store->GetOracleLastIndex(), 0);
+    EXPECT_EQ(*store->GetOracleUser(0), "");
+    EXPECT_EQ(*store->GetOracleConnectString(0), "small"); // an internal entity still expands
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(ReadFile(prefPath()).find("KEYBYTES"), std::string::npos);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// One 50 kB entity referenced 5,000 times (a 76 kB file) took 1 GB and seconds to load and was
+// saved back as 250 MB; in an attribute value or an attribute default it took minutes.
+TEST_F(APreferenceStoreTest, EntityExpansionIsLimitedInSize)
+{
+    const std::string head = "<!DOCTYPE P [<!ELEMENT P ANY><!ATTLIST P a CDATA #IMPLIED><!ENTITY e \"" +
+                             std::string(50000, 'x') + "\">";
+    std::string refs;
+    for (int i = 0; i < 5000; ++i)
+        refs += "&e;";
+    struct Case
+    {
+        const char* id;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"content", head + "]><P>" + refs + "</P>", false},
+        {"attribute value", head + "]><P a=\"" + refs + "\"/>", false},
+        {"attribute default", head + "<!ATTLIST P c CDATA \"" + refs + "\">]><P/>", false},
+        {"a few references", head + "<!ATTLIST P c CDATA \"plain\">]><P a=\"&e;\">&e;&e;</P>", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        AfxClearMessageBoxRecords();
+        auto store = Open(c.text);
+        EXPECT_EQ(store->IsLoaded(), c.loads);
+        const std::vector<Message> boxes = Boxes();
+        if (c.loads)
+        {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(store->GetDocumentForTest()->getDocumentElement()->getTextContent()[99999], u'x');
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "The preference file is not well formed. Could not load preference file.");
+    }
+}
+
+// Loading 380,000 profiles took over 20 s: each kind walked the whole document. One walk reads
+// all kinds now, and it must read what each kind's own walk reads, also where a profile lacks a
+// field and the lookup runs on into the next profiles.
+TEST_F(APreferenceStoreTest, OneWalkReadsWhatEachKindsOwnWalkReads)
+{
+    for (const char* name : {"missing-field", "stray-profile", "sand-profiles"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteFile(prefPath(), dataFile(std::string(name) + "/preference.xml")));
+        APreferenceStore all{CString(SettingsFolder())};
+        APreferenceStore each{CString(SettingsFolder())};
+        all.LoadAllProfiles();
+        for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
+            each.LoadProfiles(kind);
+        for (int kind = 0; kind < APreferenceStore::kKindCount; ++kind)
+        {
+            ASSERT_EQ(all.GetLastIndex(kind), each.GetLastIndex(kind)) << kind;
+            for (int row = 0; row <= all.GetLastIndex(kind); ++row)
+                for (int field = 0; all.GetProfileField(kind, field, row); ++field)
+                    EXPECT_EQ(*all.GetProfileField(kind, field, row), *each.GetProfileField(kind, field, row))
+                        << kind << "/" << row << "/" << field;
+        }
+    }
+    ASSERT_TRUE(WriteFile(prefPath(), dataFile("missing-field/preference.xml")));
+    APreferenceStore store{CString(SettingsFolder())};
+    store.LoadAllProfiles();
+    // The first Oracle profile lacks DLLPath: its lookup takes the MySQL profile's, which MySQL
+    // reads all the same; the first DB2 profile lacks Password: its lookup passes the second.
+    ASSERT_EQ(store.GetOracleLastIndex(), 2);
+    EXPECT_EQ(*store.GetOracleDLLPath(0), "/m");
+    EXPECT_EQ(*store.GetOracleUser(1), "second");
+    EXPECT_EQ(store.GetMySqlLastIndex(), 0);
+    EXPECT_EQ(store.GetDB2LastIndex(), 0);
 }
 } // namespace

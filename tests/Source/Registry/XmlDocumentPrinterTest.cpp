@@ -46,4 +46,33 @@ TEST(XmlDocumentPrinterTest, FileWithoutDeclarationIsWrittenInUtf8WithoutOne)
     }
     EXPECT_EQ(ReadFile(path), text);
 }
+// Text holding "]]>" was written raw, which no parser reads again; XML 1.1 keeps control
+// characters as references.
+TEST(XmlDocumentPrinterTest, TextIsWrittenSoThatItReadsAgain)
+{
+    struct Case
+    {
+        const char* id;
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"end of a CDATA section", "<P><T>]]&gt; ]&gt; ]]]&gt;</T></P>", "<P><T>]]&gt; ]> ]]]&gt;</T></P>"},
+        {"XML 1.1 control characters", "<?xml version=\"1.1\"?>\n<P a=\"&#x1;\"><T>&#x7;&#x85;</T></P>",
+         "<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n<P a=\"&#x1;\"><T>&#x7;&#x85;</T></P>"},
+    };
+    const std::string path = SettingsFolder() + "/preference.xml";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(WriteFile(path, c.input));
+        {
+            APreferenceStore store{CString(SettingsFolder())};
+            ASSERT_TRUE(store.IsLoaded());
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(ReadFile(path), c.output);
+        EXPECT_TRUE(APreferenceStore(CString(SettingsFolder())).IsLoaded());
+    }
+}
 } // namespace
