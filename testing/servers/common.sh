@@ -2,15 +2,49 @@
 # Shared by the scripts that start and stop the test servers: free loopback ports, the folder of
 # env files, and failing loudly. Sourced, never run.
 
-# The folder that holds one <server>.env file per running test server (KEY=VALUE lines).
+# The ctest process that runs the calling script, as "<pid>-<start time>": the nearest ancestor
+# named ctest. The start time tells a later process that reuses the number from this one.
+ctest_run_id() {
+    local pid=$$ stat rest fields
+    while [ "$pid" -gt 1 ]; do
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 1
+        rest=${stat##*) }
+        read -r -a fields <<<"$rest"
+        case $stat in
+        *" (ctest) "*)
+            echo "$pid-${fields[19]}"
+            return 0
+            ;;
+        esac
+        pid=${fields[1]}
+    done
+    return 1
+}
+
+# The folder that holds one <server>.env file per running test server (KEY=VALUE lines): the
+# argument, else $TARVIK_TEST_SERVERS, else, under ctest, a folder of the running ctest process
+# below $TARVIK_TEST_SERVERS_ROOT. Each ctest run thus starts, finds and stops servers of its own,
+# also beside another run of the same build folder (or of a copy of it).
 servers_dir() {
     local dir=${1:-${TARVIK_TEST_SERVERS:-}}
+    if [ -z "$dir" ] && [ -n "${TARVIK_TEST_SERVERS_ROOT:-}" ]; then
+        local run
+        run=$(ctest_run_id) || die "TARVIK_TEST_SERVERS_ROOT is set, but no ctest process runs this"
+        dir=$TARVIK_TEST_SERVERS_ROOT/run-$run
+    fi
     if [ -z "$dir" ]; then
         echo "usage: $0 <folder for the server env files> (or set TARVIK_TEST_SERVERS)" >&2
         exit 2
     fi
     mkdir -p "$dir"
     (cd "$dir" && pwd)
+}
+
+# Removes the env folder of a ctest run once its last server has stopped.
+remove_run_dir() {
+    case $(basename "$1") in
+    run-*) rmdir "$1" 2>/dev/null || true ;;
+    esac
 }
 
 die() {

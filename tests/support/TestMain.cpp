@@ -1,13 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// main() of every test program: Qt's offscreen platform, a fresh TARVIK_HOME per test case
-// (removed afterwards), and failed platform assertions reported as test failures.
+// main() of every test program: Qt's offscreen platform, a fresh TARVIK_HOME and runtime folder
+// (XDG_RUNTIME_DIR) per test case (removed afterwards), and failed platform assertions reported as
+// test failures.
 #include "core/Diagnostics.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -32,6 +35,17 @@ public:
         const std::string home = m_root + "/home";
         std::filesystem::create_directories(home);
         setenv("TARVIK_HOME", home.c_str(), 1);
+        // The user's runtime folder holds named mutexes, events and single-instance sockets under
+        // fixed names ("TarvikSQLClass"); a folder per test case keeps test cases that run at the
+        // same time (ctest -j, or another test run on the machine) from meeting there.
+        const std::string runtime = m_root + "/run";
+        if (mkdir(runtime.c_str(), 0700) != 0)
+        {
+            std::perror("mkdir");
+            std::abort();
+        }
+        m_runtime = Saved("XDG_RUNTIME_DIR");
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     void OnTestEnd(const testing::TestInfo&) override
     {
@@ -39,10 +53,21 @@ public:
         if (!std::getenv("TARVIK_KEEP_TEST_FOLDERS"))
             std::filesystem::remove_all(m_root, ignored);
         unsetenv("TARVIK_HOME");
+        if (m_runtime)
+            setenv("XDG_RUNTIME_DIR", m_runtime->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
     }
 
 private:
+    static std::optional<std::string> Saved(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
     std::string m_root;
+    std::optional<std::string> m_runtime; // XDG_RUNTIME_DIR before the test case
 };
 } // namespace
 

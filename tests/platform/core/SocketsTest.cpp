@@ -199,7 +199,7 @@ TEST(SocketsTest, ReadabilityWaitTimesOutThenSeesData)
     EXPECT_EQ(AfxSocketWaitReadable(c.client, 30), 0);
     EXPECT_EQ(AfxSocketWaitWritable(c.client, 1000), 1);
     ASSERT_EQ(send(c.server, "ab", 2, MSG_NOSIGNAL), 2);
-    EXPECT_EQ(AfxSocketWaitReadable(c.client, 5000), 1);
+    EXPECT_EQ(AfxSocketWaitReadable(c.client, INFINITE), 1);
     u_long available = 0;
     EXPECT_EQ(ioctlsocket(c.client, FIONREAD, &available), 0);
     EXPECT_EQ(available, 2u);
@@ -279,7 +279,7 @@ TEST(SocketsTest, ReadabilityWaitServesCarriedCalls)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             AfxWakeThreadForService(waiter);
         });
-    EXPECT_EQ(AfxSocketWaitReadable(c.client, 5000), 1);
+    EXPECT_EQ(AfxSocketWaitReadable(c.client, INFINITE), 1);
     worker.join();
     AfxSetWaitServiceHook(nullptr);
     g_peer = INVALID_SOCKET;

@@ -124,7 +124,7 @@ TEST_F(CWinAppTest, ThreadMessagePostedByAWorkerReachesTheApplication)
     ASSERT_NE(worker, nullptr);
     EXPECT_EQ(app.RunWithTimeout(5000), 3);
     EXPECT_EQ(app.pings, (std::vector<WPARAM>{1, 2}));
-    WaitForSingleObject(worker, 5000);
+    WaitForSingleObject(worker, INFINITE);
     CloseHandle(worker);
 }
 

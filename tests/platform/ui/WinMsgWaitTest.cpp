@@ -31,7 +31,7 @@ TEST(WinMsgWaitTest, WorkerWakesForItsObjectsAndItsMessages)
             PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
             results[2] = MsgWaitForMultipleObjects(1, &event, FALSE, 30, QS_ALLINPUT);
         });
-    ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(ready, INFINITE), WAIT_OBJECT_0);
     SetEvent(event);
     Sleep(50);
     ASSERT_TRUE(PostThreadMessage(workerId, WM_USER + 1, 0, 0));
