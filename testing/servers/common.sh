@@ -31,6 +31,7 @@ servers_dir() {
         local run
         run=$(ctest_run_id) || die "TARVIK_TEST_SERVERS_ROOT is set, but no ctest process runs this"
         dir=$TARVIK_TEST_SERVERS_ROOT/run-$run
+        prune_ended_runs "$TARVIK_TEST_SERVERS_ROOT"
     fi
     if [ -z "$dir" ]; then
         echo "usage: $0 <folder for the server env files> (or set TARVIK_TEST_SERVERS)" >&2
@@ -40,11 +41,22 @@ servers_dir() {
     (cd "$dir" && pwd)
 }
 
-# Removes the env folder of a ctest run once its last server has stopped.
-remove_run_dir() {
-    case $(basename "$1") in
-    run-*) rmdir "$1" 2>/dev/null || true ;;
-    esac
+# Removes the empty env folders that ended ctest runs left below $1 (a run's own stops leave its
+# folder, as another server of the run may be about to write there).
+prune_ended_runs() {
+    local dir id pid start stat rest fields
+    for dir in "$1"/run-*; do
+        [ -d "$dir" ] || continue
+        id=${dir##*/run-}
+        pid=${id%%-*}
+        start=${id#*-}
+        if stat=$(cat "/proc/$pid/stat" 2>/dev/null); then
+            rest=${stat##*) }
+            read -r -a fields <<<"$rest"
+            [ "${fields[19]}" = "$start" ] && continue
+        fi
+        rmdir "$dir" 2>/dev/null || true
+    done
 }
 
 die() {
