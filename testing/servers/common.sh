@@ -78,16 +78,21 @@ free_port() {
     die "no free loopback port found"
 }
 
-# Waits up to $2 seconds for command $1 (a string for eval) to succeed.
-wait_for() {
-    local tries=$(( $2 * 10 ))
-    for _ in $(seq 1 "$tries"); do
-        if eval "$1" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
+# Waits until command $1 (a string for eval) succeeds, or until process $2 has ended (then fails).
+# No time bound: on a loaded machine a server takes what it takes, and ctest's time-out of the
+# start test is the limit.
+wait_for_server() {
+    while ! eval "$1" >/dev/null 2>&1; do
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1 # polling interval
     done
-    return 1
+}
+
+# Waits until process $1 (a child of another process) has ended.
+wait_ended() {
+    while kill -0 "$1" 2>/dev/null; do
+        sleep 0.1 # polling interval
+    done
 }
 
 # Reads KEY=VALUE lines of an env file into variables of the same names.

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -83,14 +84,14 @@ TEST(CThreadMessageQueueTest, IdleIsCountedUntilOnIdleHasNothingLeft)
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
     // Wait until the loop has gone idle once (OnIdle 0 and 1), then wake it with work.
-    for (int i = 0; i < 500; ++i)
+    for (;;)
     {
         {
             std::lock_guard<std::mutex> guard(CWorkerThread::lock);
             if (CWorkerThread::idle.size() >= 2)
                 break;
         }
-        Sleep(2);
+        std::this_thread::yield();
     }
     thread->PostThreadMessage(WM_WORK, 5, 0);
     thread->PostThreadMessage(WM_QUIT, 0, 0);

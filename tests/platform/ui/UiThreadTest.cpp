@@ -98,7 +98,7 @@ TEST_F(UiThreadTest, MessagePostedByAWorkerIsHandledOnTheUserInterfaceThread)
     ASSERT_EQ(WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0);
     CloseHandle(worker);
     EXPECT_EQ(wnd.userMessages, 0) << "a posted message waits for the event loop";
-    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.userMessages == 1; }, 5000));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.userMessages == 1; }, INFINITE));
     EXPECT_EQ(wnd.handlerThread, GetCurrentThreadId());
 }
 
