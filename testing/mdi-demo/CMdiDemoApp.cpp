@@ -14,7 +14,6 @@
 #include "ui/CResourceScript.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -173,13 +172,6 @@ BOOL loadDemoString(UINT nID, CString& rString)
         return FALSE;
     }
 }
-
-void CALLBACK closeMainWindow(HWND, UINT, UINT_PTR id, DWORD)
-{
-    ::KillTimer(nullptr, id);
-    if (CWnd* pMain = AfxGetMainWnd())
-        pMain->PostMessage(WM_CLOSE);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMdiDemoApp, CWinApp)
@@ -211,10 +203,10 @@ BOOL CMdiDemoApp::InitInstance()
     pMain->ShowWindow(SW_SHOWNORMAL);
     OnNewSketch();
     OnNewCanvas();
-    for (int i = 1; i + 1 < __argc; ++i)
+    for (int i = 1; i < __argc; ++i)
     {
-        if (std::strcmp(__argv[i], "--quit-after-ms") == 0)
-            ::SetTimer(nullptr, 0, static_cast<UINT>(std::atoi(__argv[i + 1])), closeMainWindow);
+        if (std::strcmp(__argv[i], "--quit-after-paint") == 0)
+            CMdiDemoView::s_bQuitAfterPaint = true;
     }
     return TRUE;
 }

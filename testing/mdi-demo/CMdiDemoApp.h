@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // MDI demonstration (testing only): the application object. Two document templates (sketches
 // shown in a split child frame, canvases in a scrolling view) open into one MDI main frame.
-// Started with --quit-after-ms N it opens a few windows, closes itself after N ms and reports.
+// Started with --quit-after-paint it opens a few windows, closes itself once a view has painted
+// and reports.
 #pragma once
 
 #include "ui/CWinApp.h"

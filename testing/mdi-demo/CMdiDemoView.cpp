@@ -5,11 +5,13 @@
 #include "CMdiDemoDoc.h"
 
 #include "ui/CDC.h"
+#include "ui/CWinApp.h"
 #include "ui/WinGdi.h"
 
 IMPLEMENT_DYNCREATE(CMdiDemoView, CScrollView)
 
 int CMdiDemoView::s_nPaints = 0;
+bool CMdiDemoView::s_bQuitAfterPaint = false;
 
 void CMdiDemoView::OnInitialUpdate()
 {
@@ -20,6 +22,12 @@ void CMdiDemoView::OnInitialUpdate()
 void CMdiDemoView::OnDraw(CDC* pDC)
 {
     ++s_nPaints;
+    if (s_bQuitAfterPaint)
+    {
+        s_bQuitAfterPaint = false;
+        if (CWnd* pMain = AfxGetMainWnd())
+            pMain->PostMessage(WM_CLOSE);
+    }
     auto* pDoc = dynamic_cast<CMdiDemoDoc*>(GetDocument());
     const COLORREF colour = pDoc ? pDoc->m_colour : RGB(128, 128, 128);
     pDC->FillSolidRect(0, 0, 1200, 900, RGB(255, 255, 255));

@@ -10,6 +10,7 @@ class CMdiDemoView : public CScrollView
     DECLARE_DYNCREATE(CMdiDemoView)
 public:
     static int s_nPaints;
+    static bool s_bQuitAfterPaint; // the first paint closes the main window (unattended runs)
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
 };

@@ -3,26 +3,30 @@
 # testing.<server>.stop (FIXTURES_CLEANUP) for postgresql, mariadb and firebird. A test that
 # needs a server requires its fixture; ctest then starts the server once for the whole run. A
 # server that cannot start fails its start test, and every test that needs it fails with it:
-# nothing is skipped.
+# nothing is skipped. Each ctest run keeps the env files of its servers in a folder of its own
+# below TARVIK_TEST_SERVERS_ROOT (named after the ctest process, see servers_dir in
+# common.sh), so two runs at once, of one build folder or of two, never share or stop a server.
 include_guard(GLOBAL)
 include(GoogleTest)
 
-set(TARVIK_TEST_SERVERS_DIR ${CMAKE_BINARY_DIR}/test-servers CACHE INTERNAL "Env files of the running test servers")
+set(TARVIK_TEST_SERVERS_DIR ${CMAKE_BINARY_DIR}/test-servers CACHE INTERNAL "Env folders of the test runs' servers")
 set(TARVIK_TEST_SERVERS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "Start and stop scripts of the test servers")
 
 foreach(server postgresql mariadb firebird)
   add_test(NAME testing.${server}.start
-           COMMAND ${TARVIK_TEST_SERVERS_SCRIPTS}/start-${server} ${TARVIK_TEST_SERVERS_DIR})
-  set_tests_properties(testing.${server}.start PROPERTIES FIXTURES_SETUP ${server}_server TIMEOUT 300)
+           COMMAND ${TARVIK_TEST_SERVERS_SCRIPTS}/start-${server})
+  set_tests_properties(testing.${server}.start PROPERTIES FIXTURES_SETUP ${server}_server TIMEOUT 300
+                       ENVIRONMENT "TARVIK_TEST_SERVERS_ROOT=${TARVIK_TEST_SERVERS_DIR}")
   add_test(NAME testing.${server}.stop
-           COMMAND ${TARVIK_TEST_SERVERS_SCRIPTS}/stop-${server} ${TARVIK_TEST_SERVERS_DIR})
-  set_tests_properties(testing.${server}.stop PROPERTIES FIXTURES_CLEANUP ${server}_server TIMEOUT 120)
+           COMMAND ${TARVIK_TEST_SERVERS_SCRIPTS}/stop-${server})
+  set_tests_properties(testing.${server}.stop PROPERTIES FIXTURES_CLEANUP ${server}_server TIMEOUT 120
+                       ENVIRONMENT "TARVIK_TEST_SERVERS_ROOT=${TARVIK_TEST_SERVERS_DIR}")
 endforeach()
 
 # tarvik_add_server_test(<name> SERVERS <postgresql|mariadb|firebird...> SOURCES <files...>
 #                        LIBS <libraries...>)
 # As tarvik_add_test, for a test program whose cases need test servers: every case requires
-# the servers' fixtures and finds them through TARVIK_TEST_SERVERS.
+# the servers' fixtures and finds them through TARVIK_TEST_SERVERS_ROOT (TestServerEnv).
 function(tarvik_add_server_test name)
   cmake_parse_arguments(T "" "" "SERVERS;SOURCES;LIBS" ${ARGN})
   set(fixtures)
@@ -53,22 +57,23 @@ function(tarvik_add_server_test name)
   tarvik_target_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TARVIK_TEST_SERVERS=${TARVIK_TEST_SERVERS_DIR}"
+    PROPERTIES ENVIRONMENT "TARVIK_TEST_SERVERS_ROOT=${TARVIK_TEST_SERVERS_DIR}"
                FIXTURES_REQUIRED "${fixtures}"
                TIMEOUT 120)
 endfunction()
 
 # tarvik_add_server_script_test(<name> SERVERS <servers...> COMMAND <command...>)
-# A test that is a script run with TARVIK_TEST_SERVERS set (the smoke tests of the servers).
+# A test that is a script run with TARVIK_TEST_SERVERS set to its run's env folder (the smoke
+# tests of the servers).
 function(tarvik_add_server_script_test name)
   cmake_parse_arguments(T "" "" "SERVERS;COMMAND" ${ARGN})
   set(fixtures)
   foreach(server ${T_SERVERS})
     list(APPEND fixtures ${server}_server)
   endforeach()
-  add_test(NAME ${name} COMMAND ${T_COMMAND})
+  add_test(NAME ${name} COMMAND ${TARVIK_TEST_SERVERS_SCRIPTS}/in-test-run ${T_COMMAND})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TARVIK_TEST_SERVERS=${TARVIK_TEST_SERVERS_DIR}"
+    ENVIRONMENT "TARVIK_TEST_SERVERS_ROOT=${TARVIK_TEST_SERVERS_DIR}"
     FIXTURES_REQUIRED "${fixtures}"
     TIMEOUT 120)
 endfunction()

@@ -2,15 +2,61 @@
 # Shared by the scripts that start and stop the test servers: free loopback ports, the folder of
 # env files, and failing loudly. Sourced, never run.
 
-# The folder that holds one <server>.env file per running test server (KEY=VALUE lines).
+# The ctest process that runs the calling script, as "<pid>-<start time>": the nearest ancestor
+# named ctest. The start time tells a later process that reuses the number from this one.
+ctest_run_id() {
+    local pid=$$ stat rest fields
+    while [ "$pid" -gt 1 ]; do
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 1
+        rest=${stat##*) }
+        read -r -a fields <<<"$rest"
+        case $stat in
+        *" (ctest) "*)
+            echo "$pid-${fields[19]}"
+            return 0
+            ;;
+        esac
+        pid=${fields[1]}
+    done
+    return 1
+}
+
+# The folder that holds one <server>.env file per running test server (KEY=VALUE lines): the
+# argument, else $TARVIK_TEST_SERVERS, else, under ctest, a folder of the running ctest process
+# below $TARVIK_TEST_SERVERS_ROOT. Each ctest run thus starts, finds and stops servers of its own,
+# also beside another run of the same build folder (or of a copy of it).
 servers_dir() {
     local dir=${1:-${TARVIK_TEST_SERVERS:-}}
+    if [ -z "$dir" ] && [ -n "${TARVIK_TEST_SERVERS_ROOT:-}" ]; then
+        local run
+        run=$(ctest_run_id) || die "TARVIK_TEST_SERVERS_ROOT is set, but no ctest process runs this"
+        dir=$TARVIK_TEST_SERVERS_ROOT/run-$run
+        prune_ended_runs "$TARVIK_TEST_SERVERS_ROOT"
+    fi
     if [ -z "$dir" ]; then
         echo "usage: $0 <folder for the server env files> (or set TARVIK_TEST_SERVERS)" >&2
         exit 2
     fi
     mkdir -p "$dir"
     (cd "$dir" && pwd)
+}
+
+# Removes the empty env folders that ended ctest runs left below $1 (a run's own stops leave its
+# folder, as another server of the run may be about to write there).
+prune_ended_runs() {
+    local dir id pid start stat rest fields
+    for dir in "$1"/run-*; do
+        [ -d "$dir" ] || continue
+        id=${dir##*/run-}
+        pid=${id%%-*}
+        start=${id#*-}
+        if stat=$(cat "/proc/$pid/stat" 2>/dev/null); then
+            rest=${stat##*) }
+            read -r -a fields <<<"$rest"
+            [ "${fields[19]}" = "$start" ] && continue
+        fi
+        rmdir "$dir" 2>/dev/null || true
+    done
 }
 
 die() {
@@ -32,16 +78,21 @@ free_port() {
     die "no free loopback port found"
 }
 
-# Waits up to $2 seconds for command $1 (a string for eval) to succeed.
-wait_for() {
-    local tries=$(( $2 * 10 ))
-    for _ in $(seq 1 "$tries"); do
-        if eval "$1" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
+# Waits until command $1 (a string for eval) succeeds, or until process $2 has ended (then fails).
+# No time bound: on a loaded machine a server takes what it takes, and ctest's time-out of the
+# start test is the limit.
+wait_for_server() {
+    while ! eval "$1" >/dev/null 2>&1; do
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1 # polling interval
     done
-    return 1
+}
+
+# Waits until process $1 (a child of another process) has ended.
+wait_ended() {
+    while kill -0 "$1" 2>/dev/null; do
+        sleep 0.1 # polling interval
+    done
 }
 
 # Reads KEY=VALUE lines of an env file into variables of the same names.

@@ -9,6 +9,7 @@
 
 #include "ui/UiTestHooks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,13 +19,6 @@ namespace
 CDemoApp theApp;
 CDemoFrame* g_frame = nullptr;
 CDemoCommonControls g_controls; // the common controls, in a window the frame owns
-
-void CALLBACK closeMainWindow(HWND, UINT, UINT_PTR id, DWORD)
-{
-    ::KillTimer(nullptr, id);
-    if (CWnd* pMain = AfxGetMainWnd())
-        pMain->PostMessage(WM_CLOSE);
-}
 
 BOOL renderDialog(CWnd* pDialog, const char* pszFile)
 {
@@ -73,8 +67,8 @@ BOOL CDemoApp::InitInstance()
     }
     for (int i = 1; i + 1 < __argc; ++i)
     {
-        if (std::strcmp(__argv[i], "--quit-after-ms") == 0)
-            ::SetTimer(nullptr, 0, static_cast<UINT>(std::atoi(__argv[i + 1])), closeMainWindow);
+        if (std::strcmp(__argv[i], "--quit-after-ticks") == 0)
+            g_frame->Canvas().QuitAfterTicks(std::max(std::atoi(__argv[i + 1]), 1));
     }
     return TRUE;
 }

@@ -8,6 +8,9 @@
 #include "ui/CResourceManager.h"
 #include "ui/CPen.h"
 #include "ui/SystemMetrics.h"
+#include "ui/CWinApp.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -90,6 +93,20 @@ void CDemoCanvas::OnTimer(UINT nIDEvent)
     if (nIDEvent != kMoveTimer)
         return CWnd::OnTimer(nIDEvent);
     ++m_nTicks;
+    if (m_nFrames > 0 && !m_bAnnounced)
+    {
+        // The message loop runs (and with it the session-end watcher) and the canvas has painted:
+        // a script that waits for this line may now send signals or input.
+        m_bAnnounced = true;
+        std::printf("tarvik_ui_demo: running\n");
+        std::fflush(stdout);
+    }
+    if (m_nQuitAfterTicks > 0 && m_nTicks >= m_nQuitAfterTicks && m_nFrames > 0 && !m_bQuitting)
+    {
+        m_bQuitting = true;
+        if (CWnd* pMain = AfxGetMainWnd())
+            pMain->PostMessage(WM_CLOSE);
+    }
     CRect client;
     GetClientRect(&client);
     CRect old(m_ball, CSize(kBall, kBall));

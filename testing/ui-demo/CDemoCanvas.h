@@ -14,6 +14,9 @@ public:
     // The timer's interval in milliseconds (the ball's speed).
     UINT Interval() const { return m_nInterval; }
     void SetInterval(UINT nInterval);
+    // Closes the main window at the nTicks-th timer tick, once at least one frame was painted
+    // (for unattended runs: the end follows what happened, not how long it took).
+    void QuitAfterTicks(int nTicks) { m_nQuitAfterTicks = nTicks; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -31,4 +34,7 @@ private:
     int m_nFrames = 0;
     int m_nTicks = 0;
     UINT m_nInterval = 30;
+    int m_nQuitAfterTicks = 0; // 0: runs until closed
+    bool m_bAnnounced = false; // "running" was printed
+    bool m_bQuitting = false;  // WM_CLOSE was posted
 };

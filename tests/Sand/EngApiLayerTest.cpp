@@ -274,6 +274,7 @@ TEST_F(EngApiLayerTest, LogoutFromAnotherThreadLeavesWaitingCallsSafe)
     const int receipt = context.Receipt;
     std::atomic<bool> stop{false};
     std::atomic<int> odd{0};
+    std::atomic<int> done{0};
     std::thread worker(
         [&]
         {
@@ -285,9 +286,11 @@ TEST_F(EngApiLayerTest, LogoutFromAnotherThreadLeavesWaitingCallsSafe)
                 const int result = DLL_EngApiCommand(&mine, text);
                 if (result != 0 && !(result == -10000 && std::strcmp(mine.szError, "Invalid receipt") == 0))
                     ++odd;
+                ++done;
             }
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (done == 0) // the logout comes while the worker's commands run
+        std::this_thread::yield();
     EXPECT_EQ(DLL_EngApiLogout(&context), 0);
     stop = true;
     worker.join();

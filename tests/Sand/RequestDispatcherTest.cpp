@@ -437,7 +437,7 @@ TEST_F(RequestDispatcherTest, BytesBeforeARequestAreHeardInsteadOfSending)
         s.port = sim.port();
         ENGAPICA open{};
         ASSERT_EQ(openConnection(&open, &s, 5, nullptr, nullptr), 0);
-        ASSERT_EQ(AfxSocketWaitReadable(s.socket, 5000), 1);
+        ASSERT_EQ(AfxSocketWaitReadable(s.socket, INFINITE), 1);
         QueryValues r = Request(NUCLEUS_API_COMMIT);
         ENGAPICA result{};
         EXPECT_EQ(dispatchRequest(&result, &s, nullptr, &r), exclusive ? -10104 : -10106);

@@ -227,7 +227,7 @@ TEST_F(SandTransportTest, NothingIsSentOverBytesTheServerSentFirst)
     hello.after = {1, 2, 3};
     server.setHello(hello);
     ASSERT_EQ(open(), 0);
-    ASSERT_EQ(AfxSocketWaitReadable(session.socket, 5000), 1);
+    ASSERT_EQ(AfxSocketWaitReadable(session.socket, INFINITE), 1);
     EXPECT_EQ(sendAll(session.socket, "abc", 3), 0);
     EXPECT_EQ(probeSocket(session.socket), 1); // peeking consumed nothing
     unsigned char bytes[3];

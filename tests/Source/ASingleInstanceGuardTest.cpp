@@ -71,7 +71,7 @@ protected:
     }
     static bool waitForHandOver()
     {
-        return AfxPumpTestEventsUntil([] { return g_handedOver.count > 0; }, 10000);
+        return AfxPumpTestEventsUntil([] { return g_handedOver.count > 0; }, INFINITE);
     }
 };
 } // namespace
@@ -195,7 +195,7 @@ TEST_F(ASingleInstanceGuardTest, LaterStartInAnotherProcessHandsOverItsWords)
 
     int status = -1;
     const bool ended = AfxPumpTestEventsUntil(
-        [&] { return g_handedOver.count > 0 && waitpid(child, &status, WNOHANG) == child; }, 20000);
+        [&] { return g_handedOver.count > 0 && waitpid(child, &status, WNOHANG) == child; }, INFINITE);
     if (!ended)
     {
         kill(child, SIGKILL);

@@ -90,7 +90,7 @@ protected:
         return texts;
     }
     // Presses the key on the main frame and waits until the output bar has changed.
-    static bool PressTogglesOutputBar(CMainFrame* pFrame, const char* pszKey, DWORD dwTimeoutMs = 2000)
+    static bool PressTogglesOutputBar(CMainFrame* pFrame, const char* pszKey, DWORD dwTimeoutMs = INFINITE)
     {
         const BOOL bBefore = pFrame->IsOutputBarVisible();
         EXPECT_TRUE(AfxTestKeyPress(pFrame, pszKey));
@@ -206,7 +206,7 @@ TEST_F(CTarvikAppShortcutsTest, EditHotKeysShowsTheEditorSheetAndOkGivesTheFrame
         EXPECT_EQ(strTitle, "Accelerator Editor");
         EXPECT_EQ(app.GetAcceleratorManager().FindCommand(kViewOutput)->GetUserAccelCount(),
                   c.bFires ? 1 : 0);
-        EXPECT_EQ(PressTogglesOutputBar(pFrame, "Ctrl+Shift+F7", c.bFires ? 2000 : 300), c.bFires);
+        EXPECT_EQ(PressTogglesOutputBar(pFrame, "Ctrl+Shift+F7", c.bFires ? INFINITE : 300), c.bFires);
     }
     pFrame->DestroyWindow();
 }

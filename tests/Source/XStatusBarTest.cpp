@@ -192,7 +192,7 @@ TEST_F(XStatusBarTest, ScrollTimerRunsOnlyWhileAPaneScrolls)
     // The timer alone moves the content on.
     XPaneInfo& info = m_bar.GetXPaneInfo(2);
     const int nStart = info.m_nVOffset;
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return info.m_nVOffset != nStart; }, 3000));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return info.m_nVOffset != nStart; }, INFINITE));
     m_bar.SetMode(2, PaneModeText);
     EXPECT_EQ(m_bar.GetScrollTimer(), 20000u); // until the next paint
     Render();

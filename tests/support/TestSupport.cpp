@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace tarvik::test
@@ -29,6 +30,34 @@ std::string SelfPath()
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+int CurrentThreadId()
+{
+    return static_cast<int>(::gettid());
+}
+
+void WaitUntilThreadBlocks(int threadId)
+{
+    // The third field of /proc/self/task/<id>/stat is the state: 'S' (or 'D') while the thread
+    // sleeps in the kernel; running or runnable it is 'R'.
+    const std::string path = "/proc/self/task/" + std::to_string(threadId) + "/stat";
+    for (;;)
+    {
+        std::ifstream in(path);
+        std::string stat;
+        if (!std::getline(in, stat))
+            return; // gone
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos || close + 2 >= stat.size())
+            return;
+        const char state = stat[close + 2];
+        if (state == 'S' || state == 'D')
+            return;
+        if (state == 'Z' || state == 'X')
+            return;
+        std::this_thread::yield();
+    }
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes)

@@ -11,6 +11,8 @@
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 
+#include "support/TestSupport.h"
+
 #include <atomic>
 #include <thread>
 
@@ -105,13 +107,14 @@ TEST_F(AUtilWaitTest, WaitEndsWithTheEventOrItsTimeOut)
     EXPECT_FALSE(util.WaitWithMessageLoop(never, 50));
 
     HANDLE later = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    const int waiter = tarvik::test::CurrentThreadId();
     std::thread setter(
-        [later]
+        [later, waiter]
         {
-            Sleep(30);
+            tarvik::test::WaitUntilThreadBlocks(waiter); // in the wait
             SetEvent(later);
         });
-    EXPECT_TRUE(util.WaitWithMessageLoop(later, 10000));
+    EXPECT_TRUE(util.WaitWithMessageLoop(later, INFINITE));
     setter.join();
     EXPECT_FALSE(util.WaitWithMessageLoop(nullptr, 10)); // a failed wait
     CloseHandle(signalled);
@@ -122,27 +125,25 @@ TEST_F(AUtilWaitTest, WaitEndsWithTheEventOrItsTimeOut)
 TEST_F(AUtilWaitTest, InputDuringTheWaitIsDispatchedAndDoesNotLengthenIt)
 {
     // Symptom guarded against: each message starting the time-out anew, so a steady stream of
-    // input kept the caller waiting for as long as the stream lasted.
+    // input kept the caller waiting for as long as the stream lasted (here: for good, until
+    // ctest's time-out ends the test).
     frame.Watch({WM_APP_PING});
     const HWND target = frame.GetSafeHwnd();
     std::atomic<bool> stop{false};
-    std::atomic<bool> posting{true};
+    PostMessage(target, WM_APP_PING, 0, 0); // input waiting when the wait starts
     std::thread poster(
         [&]
         {
-            for (int i = 0; i < 300 && !stop; ++i) // at most 6 seconds
+            for (int i = 1; !stop; ++i) // input until the wait is over
             {
                 PostMessage(target, WM_APP_PING, i, 0);
                 Sleep(20);
             }
-            posting = false;
         });
     HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     EXPECT_FALSE(AUtil().WaitWithMessageLoop(never, 300));
-    const bool stillPosting = posting;
     stop = true;
     poster.join();
-    EXPECT_TRUE(stillPosting) << "the wait ended only when the input stopped";
     EXPECT_GT(frame.Count(WM_APP_PING), 0);
     CloseHandle(never);
 }

@@ -34,7 +34,7 @@ protected:
                "_" + info->name() + ".fdb";
         std::remove(path.c_str());
         const std::string command = "printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + path +
-                                    "' | timeout 60 " + env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
+                                    "' | " + env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         connection = std::make_unique<AInterbaseConnection>();
         ASSERT_EQ(Connect(*connection), 1) << connection->GetErrorText().GetString();

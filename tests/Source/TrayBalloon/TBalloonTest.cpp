@@ -175,6 +175,6 @@ TEST_F(TBalloonTest, ItsOwnTimerRaisesIt)
     const HWND hWnd = balloon->GetSafeHwnd();
     EXPECT_FALSE(IsWindowVisible(hWnd)); // shown by the first tick, flat
     EXPECT_TRUE(
-        AfxPumpTestEventsUntil([&] { return IsWindowVisible(hWnd) && rectOf(hWnd).Height() == 50; }, 5000));
+        AfxPumpTestEventsUntil([&] { return IsWindowVisible(hWnd) && rectOf(hWnd).Height() == 50; }, INFINITE));
     delete balloon;
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -66,7 +67,7 @@ TEST(CThreadMessageQueueTest, ThreadClassRunsAMessageLoopUntilWmQuit)
     thread->ResumeThread();
     EXPECT_TRUE(thread->PostThreadMessage(WM_WORK, 2, 0));
     EXPECT_TRUE(thread->PostThreadMessage(WM_QUIT, 9, 0));
-    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(exitCodeOf(thread->m_hThread), 9u) << "ExitInstance gives the WM_QUIT code";
     EXPECT_EQ(CWorkerThread::work, (std::vector<WPARAM>{1, 2}));
     EXPECT_EQ(CWorkerThread::handlerThread, thread->m_nThreadID);
@@ -83,18 +84,18 @@ TEST(CThreadMessageQueueTest, IdleIsCountedUntilOnIdleHasNothingLeft)
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
     // Wait until the loop has gone idle once (OnIdle 0 and 1), then wake it with work.
-    for (int i = 0; i < 500; ++i)
+    for (;;)
     {
         {
             std::lock_guard<std::mutex> guard(CWorkerThread::lock);
             if (CWorkerThread::idle.size() >= 2)
                 break;
         }
-        Sleep(2);
+        std::this_thread::yield();
     }
     thread->PostThreadMessage(WM_WORK, 5, 0);
     thread->PostThreadMessage(WM_QUIT, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, INFINITE), WAIT_OBJECT_0);
     std::lock_guard<std::mutex> guard(CWorkerThread::lock);
     ASSERT_GE(CWorkerThread::idle.size(), 2u);
     EXPECT_EQ(CWorkerThread::idle[0], 0);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -108,15 +108,10 @@ bool runChild(const char* testName)
     if (pid < 0)
         return false;
     int status = 0;
-    for (int waited = 0; waited < 6000; ++waited)
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0 && unlink(childMarker().c_str()) == 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return false;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && unlink(childMarker().c_str()) == 0;
 }
 
 // In a child process: use the parent's settings folder.

@@ -5,6 +5,8 @@
 #include "core/Sockets.h"
 #include "core/Threads.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -199,7 +201,7 @@ TEST(SocketsTest, ReadabilityWaitTimesOutThenSeesData)
     EXPECT_EQ(AfxSocketWaitReadable(c.client, 30), 0);
     EXPECT_EQ(AfxSocketWaitWritable(c.client, 1000), 1);
     ASSERT_EQ(send(c.server, "ab", 2, MSG_NOSIGNAL), 2);
-    EXPECT_EQ(AfxSocketWaitReadable(c.client, 5000), 1);
+    EXPECT_EQ(AfxSocketWaitReadable(c.client, INFINITE), 1);
     u_long available = 0;
     EXPECT_EQ(ioctlsocket(c.client, FIONREAD, &available), 0);
     EXPECT_EQ(available, 2u);
@@ -236,23 +238,24 @@ TEST(SocketsTest, ErrorsMapFromErrnoAndFromSetLastError)
 TEST(SocketsTest, ClosingASocketEndsARecvBlockedInAnotherThread)
 {
     // Symptom: cancelling a request by closing its socket left the reading thread blocked for good.
+    // Should the close not end the recv, the test hangs until ctest's time-out ends it.
     Connection c;
     ASSERT_NE(c.client, INVALID_SOCKET);
-    timeval bound{5, 0}; // should the close not end the recv, the test still finishes
-    setsockopt(c.client, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     std::atomic<bool> returned{false};
+    std::atomic<int> readerId{0};
     std::thread reader([&] {
+        readerId = tarvik::test::CurrentThreadId();
         char byte;
         recv(c.client, &byte, 1, 0);
         returned = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const auto start = std::chrono::steady_clock::now();
+    while (readerId == 0)
+        std::this_thread::yield();
+    tarvik::test::WaitUntilThreadBlocks(readerId); // in the recv
     EXPECT_EQ(closesocket(c.client), 0);
     reader.join();
     c.client = INVALID_SOCKET;
     EXPECT_TRUE(returned);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 namespace
@@ -273,13 +276,14 @@ TEST(SocketsTest, ReadabilityWaitServesCarriedCalls)
     // ran the routine when woken.
     AfxSetWaitServiceHook(sendFromPeer);
     const DWORD waiter = GetCurrentThreadId();
+    const int waiterId = tarvik::test::CurrentThreadId();
     std::thread worker(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            tarvik::test::WaitUntilThreadBlocks(waiterId); // in the wait
             AfxWakeThreadForService(waiter);
         });
-    EXPECT_EQ(AfxSocketWaitReadable(c.client, 5000), 1);
+    EXPECT_EQ(AfxSocketWaitReadable(c.client, INFINITE), 1);
     worker.join();
     AfxSetWaitServiceHook(nullptr);
     g_peer = INVALID_SOCKET;

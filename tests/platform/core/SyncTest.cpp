@@ -22,8 +22,8 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
-#include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -96,13 +96,14 @@ TEST(SyncTest, AutoResetLetsOneWaitThroughManualResetStaysSet)
 TEST(SyncTest, SetEventWakesWaiterOnAnotherThread)
 {
     Handle event(CreateEvent(nullptr, FALSE, FALSE, nullptr));
+    const int waiter = tarvik::test::CurrentThreadId();
     std::thread setter(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            tarvik::test::WaitUntilThreadBlocks(waiter); // in the wait
             SetEvent(event);
         });
-    EXPECT_EQ(WaitForSingleObject(event, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(event, INFINITE), WAIT_OBJECT_0);
     setter.join();
 }
 
@@ -118,15 +119,14 @@ TEST(SyncTest, PulseEventReleasesWaitersAndLeavesEventReset)
         waiters.emplace_back(
             [&]
             {
-                if (WaitForSingleObject(event, 5000) == WAIT_OBJECT_0)
+                if (WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0)
                     ++released;
             });
-    // The waiters may not wait yet; pulse until both went through (bounded by their time-out).
-    const Clock::time_point start = Clock::now();
-    while (released < 2 && msSince(start) < 5000)
+    // The waiters may not wait yet; pulse until both went through.
+    while (released < 2)
     {
         PulseEvent(event);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::yield();
     }
     for (auto& t : waiters)
         t.join();
@@ -156,13 +156,14 @@ TEST(SyncTest, WaitForAllTakesNothingUntilAllAreSignalled)
     EXPECT_EQ(WaitForSingleObject(a, 0), WAIT_OBJECT_0) << "the failed wait for all must not reset a";
 
     SetEvent(a);
+    const int waiter = tarvik::test::CurrentThreadId();
     std::thread setter(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            tarvik::test::WaitUntilThreadBlocks(waiter); // waiting for both
             SetEvent(b);
         });
-    EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, INFINITE), WAIT_OBJECT_0);
     setter.join();
     EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, 0), WAIT_TIMEOUT) << "both auto-reset events were taken";
 }
@@ -233,14 +234,14 @@ TEST(SyncTest, MutexOfEndedOwnerThreadIsAbandoned)
     Handle mutex(CreateMutex(nullptr, FALSE, nullptr));
     std::thread foreign([&] { EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0); });
     foreign.join();
-    EXPECT_EQ(WaitForSingleObject(mutex, 1000), WAIT_ABANDONED);
+    EXPECT_EQ(WaitForSingleObject(mutex, INFINITE), WAIT_ABANDONED);
     EXPECT_TRUE(ReleaseMutex(mutex));
     EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0) << "abandonment is reported once";
     EXPECT_TRUE(ReleaseMutex(mutex));
 
     std::function<DWORD()> takeAndEnd = [&] { return WaitForSingleObject(mutex, 0); };
     Handle platformThread(startThread(&takeAndEnd));
-    ASSERT_EQ(WaitForSingleObject(platformThread, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(platformThread, INFINITE), WAIT_OBJECT_0);
     DWORD code = 99;
     GetExitCodeThread(platformThread, &code);
     EXPECT_EQ(code, WAIT_OBJECT_0);
@@ -287,17 +288,22 @@ TEST(SyncTest, NamedObjectsShareOneNamespaceInTheProcess)
 // ---- Named mutexes between processes -------------------------------------------------------------------
 
 // Helper run as a second process by NamedMutexHeldByAnotherProcess: takes the mutex named in
-// TARVIK_TEST_HOLD_MUTEX, says so on standard output and holds it until killed (at most 20 s).
+// TARVIK_TEST_HOLD_MUTEX, says so on standard output and holds it until killed (by the first
+// process, or with it should that one end first).
 TEST(SyncTest, ChildHoldsNamedMutex)
 {
     const char* name = std::getenv("TARVIK_TEST_HOLD_MUTEX");
     if (!name)
         GTEST_SKIP() << "runs only as the second process of NamedMutexHeldByAnotherProcess";
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(1); // the first process is already gone
     HANDLE mutex = CreateMutex(nullptr, TRUE, name);
     std::printf("%s\n", mutex && GetLastError() == ERROR_SUCCESS ? "TARVIK-OWNED" : "TARVIK-FAILED");
     std::fflush(stdout);
-    poll(nullptr, 0, 20000); // the first process kills us long before
-    _exit(0);                // without releasing
+    for (;;)
+        pause(); // never releases
 }
 
 namespace
@@ -333,20 +339,16 @@ pid_t startHolder(const std::string& name, int* output)
     return pid;
 }
 
-// Reads the child's output until its verdict line (at most 10 s).
+// Reads the child's output until its verdict line, or all of it when it ends without one.
 std::string readVerdict(int fd)
 {
     std::string text;
-    const Clock::time_point start = Clock::now();
-    while (msSince(start) < 10000)
+    for (;;)
     {
         if (text.find("TARVIK-OWNED") != std::string::npos)
             return "TARVIK-OWNED";
         if (text.find("TARVIK-FAILED") != std::string::npos)
             return "TARVIK-FAILED";
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0)
-            continue;
         char buffer[256];
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n <= 0)
@@ -381,7 +383,7 @@ TEST(SyncTest, NamedMutexHeldByAnotherProcess)
 
     kill(child, SIGKILL); // a crash: the holder never releases
     waitpid(child, nullptr, 0);
-    EXPECT_EQ(WaitForSingleObject(mutex, 5000), WAIT_ABANDONED);
+    EXPECT_EQ(WaitForSingleObject(mutex, INFINITE), WAIT_ABANDONED);
     EXPECT_TRUE(ReleaseMutex(mutex));
     CloseHandle(mutex);
 
@@ -432,7 +434,7 @@ bool carryAndWait(DWORD target, std::function<void()> fn)
     }
     if (!AfxWakeThreadForService(target))
         return false;
-    return WaitForSingleObject(done, 5000) == WAIT_OBJECT_0;
+    return WaitForSingleObject(done, INFINITE) == WAIT_OBJECT_0;
 }
 
 struct ServiceHookScope
@@ -459,7 +461,7 @@ TEST(SyncTest, WaitingThreadServesCallsOfTheWorkerItWaitsFor)
     std::function<DWORD()> worker = [&]
     { return carryAndWait(waiter, [&] { ranOn = GetCurrentThreadId(); }) ? 1u : 0u; };
     Handle thread(startThread(&worker));
-    ASSERT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0) << "dead-locked";
+    ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0) << "dead-locked";
     DWORD code = 0;
     GetExitCodeThread(thread, &code);
     EXPECT_EQ(code, 1u);
@@ -479,10 +481,9 @@ TEST(SyncTest, SleepAndLocksServeToo)
         });
     CEvent never;
     CSingleLock lock(&never);
-    const Clock::time_point start = Clock::now();
-    while (served < 1 && msSince(start) < 5000)
+    while (served < 1)
         Sleep(10);
-    while (served < 2 && msSince(start) < 5000)
+    while (served < 2)
         lock.Lock(10);
     worker.join();
     EXPECT_EQ(served, 2);
@@ -508,8 +509,9 @@ TEST(SyncTest, ServingKeepsTheTimeOutCountingFromTheStart)
     const long long elapsed = msSince(start);
     stop = true;
     waker.join();
+    // Had every wake started the time-out again, the wait would not have ended while the waker
+    // kept waking it.
     EXPECT_GE(elapsed, 140);
-    EXPECT_LT(elapsed, 3000) << "every wake must not start the time-out again";
     EXPECT_GT(g_serveCalls, 0);
 }
 

@@ -90,7 +90,7 @@ TEST(ThreadsTest, BeginThreadRunsFunctionAndKeepsExitCode)
     EXPECT_EQ(exitCodeOf(thread->m_hThread), static_cast<DWORD>(STILL_ACTIVE));
 
     EXPECT_EQ(thread->ResumeThread(), 1u);
-    ASSERT_EQ(WaitForSingleObject(*thread, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(*thread, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(exitCodeOf(*thread), 42u);
     EXPECT_EQ(g_seenThread, thread);
     EXPECT_EQ(g_seenId, thread->m_nThreadID);
@@ -109,7 +109,7 @@ TEST(ThreadsTest, AutoDeleteThreadCanBeWaitedOnThroughDuplicatedHandle)
     // Run is the thread's message loop; WM_QUIT ends it.
     EXPECT_TRUE(thread->PostThreadMessage(WM_QUIT, 0, 0));
     thread->ResumeThread(); // from here on the object may be gone
-    ASSERT_EQ(WaitForSingleObject(handle, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(handle, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(g_destroyed, 1) << "deleted before its handle is signalled";
     EXPECT_EQ(exitCodeOf(handle), 5u) << "InitInstance, then Run, which gives ExitInstance's code";
     EXPECT_TRUE(CloseHandle(handle));
@@ -124,7 +124,7 @@ TEST(ThreadsTest, FailedInitInstanceEndsWithExitInstanceCode)
     ASSERT_NE(thread, nullptr);
     HANDLE handle = duplicate(thread->m_hThread);
     thread->ResumeThread();
-    ASSERT_EQ(WaitForSingleObject(handle, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(handle, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(exitCodeOf(handle), 6u);
     EXPECT_EQ(g_destroyed, 1);
     CloseHandle(handle);
@@ -141,7 +141,7 @@ TEST(ThreadsTest, EndThreadUnwindsTheStackWithItsCode)
     ASSERT_NE(thread, nullptr);
     HANDLE handle = duplicate(thread->m_hThread);
     thread->ResumeThread();
-    ASSERT_EQ(WaitForSingleObject(handle, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(handle, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(exitCodeOf(handle), 7u);
     EXPECT_EQ(g_destroyed, 2) << "both frames' locals were destroyed";
     CloseHandle(handle);
@@ -164,7 +164,7 @@ TEST(ThreadsTest, SuspendCountsOnlyBeforeTheStart)
     EXPECT_EQ(WaitForSingleObject(thread, 20), WAIT_TIMEOUT);
     EXPECT_FALSE(ran);
     EXPECT_EQ(ResumeThread(thread), 1u);
-    ASSERT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
     EXPECT_TRUE(ran);
     EXPECT_EQ(exitCodeOf(thread), 3u);
     EXPECT_EQ(ResumeThread(thread), 0u);
@@ -190,7 +190,7 @@ TEST(ThreadsTest, CurrentThreadCanBeWaitedOnThroughItsDuplicatedPseudoHandle)
         });
     plain.join();
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(WaitForSingleObject(handle, 5000), WAIT_OBJECT_0) << "signalled when the thread ended";
+    EXPECT_EQ(WaitForSingleObject(handle, INFINITE), WAIT_OBJECT_0) << "signalled when the thread ended";
     EXPECT_EQ(GetThreadId(handle), id);
     EXPECT_NE(id, GetCurrentThreadId());
     EXPECT_EQ(GetCurrentThreadId(), GetCurrentThreadId());

@@ -439,7 +439,7 @@ TEST_F(CDialogTest, AModalDialogOfAWorkerThreadRunsOnTheUserInterfaceThread)
         });
     std::atomic<INT_PTR> nResult{0};
     std::thread worker([&] { nResult = dlg.DoModal(); });
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult.load() != 0; }, 5000));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult.load() != 0; }, INFINITE));
     worker.join();
     EXPECT_EQ(IDOK, nResult.load());
     EXPECT_EQ(std::this_thread::get_id(), hookThread);

@@ -7,6 +7,7 @@
 #include "core/Modules.h"
 #include "core/Registry.h"
 #include "ui/AfxOle.h"
+#include "ui/OleInterfaces.h"
 #include "ui/OleTestHooks.h"
 #include "ui/WinAccel.h"
 #include "ui/WinMenu.h"
@@ -125,10 +126,27 @@ TEST(CWinAppShellTest, RegisteringFileTypesWritesTheTypesOfTheTemplates)
 
 TEST(AfxOleInitTest, StartsOnceAndFailsOnlyThroughItsHook)
 {
+    // Every real start is ended and the hook removed on the way out, so that the tests after this
+    // one in the same process find the OLE layer not started (OleInitialize answers S_OK again).
+    struct Restore
+    {
+        int starts = 0;
+        ~Restore()
+        {
+            AfxSetOleInitHook({});
+            while (starts-- > 0)
+                OleUninitialize();
+        }
+    } restore;
     EXPECT_TRUE(AfxOleInit());
+    ++restore.starts;
     EXPECT_TRUE(AfxOleInit()) << "a second start is a success too";
+    ++restore.starts;
     AfxSetOleInitHook([] { return FALSE; });
     EXPECT_FALSE(AfxOleInit());
     AfxSetOleInitHook({});
     EXPECT_TRUE(AfxOleInit());
+    ++restore.starts;
+    EXPECT_EQ(OleInitialize(nullptr), S_FALSE) << "started three times";
+    OleUninitialize();
 }

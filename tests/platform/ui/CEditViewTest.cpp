@@ -54,7 +54,7 @@ TEST_F(UiTest, AnEditViewKeepsItsDocumentsTextAndModifiedState)
     pView->SetFocus();
     pView->GetEditCtrl().SetSel(0, 0);
     ASSERT_TRUE(AfxTestTypeText(pView, "A "));
-    AfxPumpTestEventsUntil([&] { return pDoc->IsModified() != FALSE; }, 2000);
+    AfxPumpTestEventsUntil([&] { return pDoc->IsModified() != FALSE; }, INFINITE);
     EXPECT_TRUE(pDoc->IsModified());
     ASSERT_TRUE(pDoc->OnSaveDocument((folder + "/out.txt").c_str()));
     EXPECT_EQ(tarvik::test::ReadFile(folder + "/out.txt"), "A first line\nsecond");

@@ -252,7 +252,7 @@ TEST_F(CommonDialogTest, DialogOfAWorkerRunsOnTheUserInterfaceThread)
             nResult = static_cast<int>(dlg.DoModal());
             path = dlg.GetPathName();
         });
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult != -1; }, 5000));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult != -1; }, INFINITE));
     worker.join();
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(path, folder + "/w.txt");

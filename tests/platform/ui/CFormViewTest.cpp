@@ -87,7 +87,7 @@ TEST_F(UiTest, AFormViewShowsItsTemplatesControlsAndExchangesTheirData)
     // Tab moves from the edit to the button through the dialog keyboard.
     pEdit->SetFocus();
     ASSERT_TRUE(AfxTestKeyPress(pEdit, "Tab"));
-    AfxPumpTestEventsUntil([&] { return CWnd::GetFocus() == pForm->GetDlgItem(1002); }, 2000);
+    AfxPumpTestEventsUntil([&] { return CWnd::GetFocus() == pForm->GetDlgItem(1002); }, INFINITE);
     EXPECT_EQ(CWnd::GetFocus(), pForm->GetDlgItem(1002));
     // The button's click reaches the view's handler.
     pForm->SendMessage(WM_COMMAND, MAKEWPARAM(1002, BN_CLICKED),

@@ -171,7 +171,7 @@ TEST_F(DocViewTest, TheActiveChildsAcceleratorsSendTheirCommandsThroughTheRoute)
     // Ctrl is not held: no accelerator matches.
     EXPECT_FALSE(m_pMain->PreTranslateMessage(&msg));
     ASSERT_TRUE(AfxTestKeyPress(ViewOf(pNote), "Ctrl+R"));
-    AfxPumpTestEventsUntil([] { return !RouteLog().seen.empty(); }, 2000);
+    AfxPumpTestEventsUntil([] { return !RouteLog().seen.empty(); }, INFINITE);
     EXPECT_EQ(RouteLog().seen, (std::vector<std::string>{"view"}));
 }
 
@@ -233,7 +233,7 @@ TEST_F(DocViewTest, ASubclassedMDIClientPaintsTheEmptyAreaAndSeesItsMessages)
     EXPECT_NE(image.At(50, 50), RGB(0, 128, 0));                              // the child covers this
 
     ASSERT_TRUE(AfxTestMouse(&watcher, WM_RBUTTONDOWN, client.right - 5, client.bottom - 5, MK_RBUTTON));
-    AfxPumpTestEventsUntil([&] { return watcher.nRightClicks > 0; }, 2000);
+    AfxPumpTestEventsUntil([&] { return watcher.nRightClicks > 0; }, INFINITE);
     EXPECT_EQ(watcher.nRightClicks, 1);
 
     FrameOf(pNote)->SendMessage(WM_CLOSE);
@@ -249,7 +249,7 @@ TEST_F(DocViewTest, ClickingIntoAnInactiveChildsViewActivatesThatChild)
     m_pMain->MDITile(MDITILE_VERTICAL);
     ASSERT_EQ(m_pMain->MDIGetActive(), FrameOf(pSecond));
     ASSERT_TRUE(AfxTestClick(ViewOf(pFirst), 10, 10));
-    AfxPumpTestEventsUntil([&] { return m_pMain->MDIGetActive() == FrameOf(pFirst); }, 2000);
+    AfxPumpTestEventsUntil([&] { return m_pMain->MDIGetActive() == FrameOf(pFirst); }, INFINITE);
     EXPECT_EQ(m_pMain->MDIGetActive(), FrameOf(pFirst));
     EXPECT_EQ(FrameOf(pFirst)->GetActiveView(), ViewOf(pFirst));
     EXPECT_EQ(::GetMenu(m_pMain->m_hWnd), m_pNotes->m_hMenuShared);

@@ -372,7 +372,7 @@ protected:
     // Runs events until the owner got its WM_COMMAND (or a second passed).
     void PumpUntilCommand()
     {
-        AfxPumpTestEventsUntil([this] { return m_owner.Count(WM_COMMAND) > 0; }, 1000);
+        AfxPumpTestEventsUntil([this] { return m_owner.Count(WM_COMMAND) > 0; }, INFINITE);
     }
 
     AMenuOwnerWnd m_owner;
@@ -453,7 +453,7 @@ TEST_F(TrackPopupMenuTest, WorkerThreadPopupIsShownByTheUserInterfaceThread)
     HMENU hFile = m_file.GetSafeHmenu();
     HWND hOwner = m_owner.GetSafeHwnd();
     std::thread worker([&] { nResult = ::TrackPopupMenu(hFile, TPM_RETURNCMD, 0, 0, 0, hOwner, nullptr); });
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult != -1; }, 5000));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nResult != -1; }, INFINITE));
     worker.join();
     EXPECT_EQ(nResult, 1);
     EXPECT_EQ(nHookThread, GetCurrentThreadId());

@@ -265,7 +265,7 @@ TEST_F(COleDropTargetTest, FilesDroppedFromTheDesktopArriveAsDropFilesMessage)
     source.Watch({WM_DROPFILES});
     ASSERT_TRUE(AfxTestDropFiles(&source, 7, 9, {"/tmp/one.sql", "/tmp/zwei ü.sql"}));
     // Nobody handles it there: the default handling frees the list.
-    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return source.Count(WM_DROPFILES) == 1; }, 2000));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return source.Count(WM_DROPFILES) == 1; }, INFINITE));
 
     struct CFilesWnd : public CRecorderWnd
     {
@@ -299,7 +299,7 @@ TEST_F(COleDropTargetTest, FilesDroppedFromTheDesktopArriveAsDropFilesMessage)
     ASSERT_TRUE(
         wnd.CreateChild(&frame, CRect(0, 110, 100, 190), 3, WS_VISIBLE | WS_BORDER, WS_EX_ACCEPTFILES));
     ASSERT_TRUE(AfxTestDropFiles(&wnd, 7, 9, {"/tmp/one.sql", "/tmp/zwei ü.sql"}));
-    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.count != 0; }, 2000));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.count != 0; }, INFINITE));
     EXPECT_EQ(wnd.count, 2u);
     EXPECT_EQ(wnd.files, (std::vector<std::string>{"/tmp/one.sql", "/tmp/zwei ü.sql"}));
     EXPECT_EQ(wnd.length, 12u);

@@ -44,7 +44,7 @@ protected:
     }
     bool waitForCount(int count)
     {
-        return AfxPumpTestEventsUntil([&] { return received.count >= count; }, 10000);
+        return AfxPumpTestEventsUntil([&] { return received.count >= count; }, INFINITE);
     }
     // A connection made without the channel, for bytes the channel itself never sends.
     int rawConnect()

@@ -209,7 +209,7 @@ TEST_F(CTabCtrlTest, TabTipsAskTheParentWithTheTabIndex)
     const CPoint gamma = Centre(tabs, 2);
     ASSERT_TRUE(AfxTestMouse(&tabs, WM_MOUSEMOVE, gamma.x, gamma.y));
     ASSERT_TRUE(
-        AfxPumpTestEventsUntil([&] { return !AfxTestShownToolTipText(tips->m_hWnd).IsEmpty(); }, 2000));
+        AfxPumpTestEventsUntil([&] { return !AfxTestShownToolTipText(tips->m_hWnd).IsEmpty(); }, INFINITE));
     EXPECT_EQ(AfxTestShownToolTipText(tips->m_hWnd), "Tip of tab 2");
     EXPECT_EQ(parent.Last(TTN_NEEDTEXT)->idFrom, 2u);
 }

@@ -40,7 +40,7 @@ protected:
     CString Shown() { return AfxTestShownToolTipText(tips.m_hWnd); }
     bool WaitShown()
     {
-        return AfxPumpTestEventsUntil([&] { return !Shown().IsEmpty(); }, 2000);
+        return AfxPumpTestEventsUntil([&] { return !Shown().IsEmpty(); }, INFINITE);
     }
     CNotifyParent owner;
     CToolTipCtrl tips;

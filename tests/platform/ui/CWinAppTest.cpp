@@ -46,19 +46,6 @@ public:
     }
     afx_msg void OnPing(WPARAM wParam, LPARAM) { pings.push_back(wParam); }
 
-    // Runs the loop; a thread timer ends it after timeoutMs whatever happens.
-    int RunWithTimeout(UINT timeoutMs)
-    {
-        const UINT_PTR guard = ::SetTimer(nullptr, 0, timeoutMs,
-                                          [](HWND, UINT, UINT_PTR, DWORD)
-                                          {
-                                              ADD_FAILURE() << "the message loop did not end by itself";
-                                              ::PostQuitMessage(99);
-                                          });
-        const int code = Run();
-        ::KillTimer(nullptr, guard);
-        return code;
-    }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
@@ -98,7 +85,7 @@ TEST_F(CWinAppTest, OnIdleCountsFromZeroWhenTheQueueRunsEmptyAndAgainAfterAMessa
         else if (a.idleCalls.size() == 4)
             ::PostQuitMessage(7);
     };
-    EXPECT_EQ(app.RunWithTimeout(5000), 7);
+    EXPECT_EQ(app.Run(), 7);
     EXPECT_EQ(app.idleCalls, (std::vector<LONG>{0, 1, 0, 1}))
         << "OnIdle(1) said there was nothing more to do";
     EXPECT_EQ(app.pings, (std::vector<WPARAM>{5})) << "thread messages reach the application's message map";
@@ -122,9 +109,9 @@ TEST_F(CWinAppTest, ThreadMessagePostedByAWorkerReachesTheApplication)
         },
         const_cast<DWORD*>(&uiThread), 0, nullptr);
     ASSERT_NE(worker, nullptr);
-    EXPECT_EQ(app.RunWithTimeout(5000), 3);
+    EXPECT_EQ(app.Run(), 3);
     EXPECT_EQ(app.pings, (std::vector<WPARAM>{1, 2}));
-    WaitForSingleObject(worker, 5000);
+    WaitForSingleObject(worker, INFINITE);
     CloseHandle(worker);
 }
 
@@ -153,7 +140,7 @@ TEST_F(CWinAppTest, ClosingTheMainWindowEndsTheLoop)
     ASSERT_TRUE(frame->CreateTop(100, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
     app.m_pMainWnd = frame;
     frame->PostMessage(WM_CLOSE);
-    EXPECT_EQ(app.RunWithTimeout(5000), 0);
+    EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(frame->m_hWnd, nullptr);
     delete frame;
@@ -167,7 +154,7 @@ TEST_F(CWinAppTest, SigtermEndsRunInOrderWithExitInstance)
     frame.Watch({WM_CLOSE, WM_QUERYENDSESSION, WM_DESTROY});
     app.m_pMainWnd = &frame;
     ::SetTimer(nullptr, 0, 20, raiseTerm);
-    EXPECT_EQ(app.RunWithTimeout(5000), 0);
+    EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.exitInstanceCalls, 1);
     EXPECT_TRUE(frame.received.empty()) << "no questions asked, no window closed by the loop";
 
@@ -178,7 +165,7 @@ TEST_F(CWinAppTest, SigtermEndsRunInOrderWithExitInstance)
     int ticks = 0;
     frame.SetTimer(1, 10, nullptr);
     frame.Watch({WM_TIMER});
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return (ticks = frame.Count(WM_TIMER)) > 0; }, 2000));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return (ticks = frame.Count(WM_TIMER)) > 0; }, INFINITE));
     app.m_pMainWnd = nullptr;
 }
 

@@ -311,7 +311,7 @@ TEST_F(MessageBoxWindowTest, WorkerThreadBoxRunsOnTheUserInterfaceThread)
     std::atomic<int> nAnswer{-1};
     std::thread worker([&] { nAnswer = AfxMessageBox("Connection lost.", MB_RETRYCANCEL); });
     // The user-interface thread keeps serving while it waits, as it would in a platform wait.
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nAnswer != -1; }, 5000));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return nAnswer != -1; }, INFINITE));
     worker.join();
     EXPECT_EQ(nAnswer, IDRETRY);
     EXPECT_EQ(nHookThread, GetCurrentThreadId());

@@ -95,10 +95,10 @@ TEST_F(UiThreadTest, MessagePostedByAWorkerIsHandledOnTheUserInterfaceThread)
     WorkerJob job{&wnd};
     HANDLE worker = startWorker(postFromWorker, job);
     ASSERT_NE(worker, nullptr);
-    ASSERT_EQ(WaitForSingleObject(worker, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0);
     CloseHandle(worker);
     EXPECT_EQ(wnd.userMessages, 0) << "a posted message waits for the event loop";
-    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.userMessages == 1; }, 5000));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.userMessages == 1; }, INFINITE));
     EXPECT_EQ(wnd.handlerThread, GetCurrentThreadId());
 }
 
@@ -110,7 +110,7 @@ TEST_F(UiThreadTest, WorkerCallingAWindowWhileTheUserInterfaceThreadWaitsForItDo
     HANDLE worker = startWorker(callWindowFromWorker, job);
     ASSERT_NE(worker, nullptr);
     // The user-interface thread blocks in a platform wait; the worker's calls are served meanwhile.
-    ASSERT_EQ(WaitForSingleObject(worker, 10000), WAIT_OBJECT_0) << "dead-lock";
+    ASSERT_EQ(WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0) << "dead-lock";
     CloseHandle(worker);
     EXPECT_EQ(job.sendResult, 42);
     EXPECT_EQ(wnd.handlerThread, GetCurrentThreadId()) << "the handler ran on the user-interface thread";
@@ -125,7 +125,7 @@ TEST_F(UiThreadTest, WindowCreatedByAWorkerLivesOnTheUserInterfaceThread)
     WorkerJob job{nullptr};
     HANDLE worker = startWorker(createWindowFromWorker, job);
     ASSERT_NE(worker, nullptr);
-    ASSERT_EQ(WaitForSingleObject(worker, 10000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0);
     CloseHandle(worker);
     ASSERT_TRUE(IsWindow(job.created));
     EXPECT_EQ(job.wnd->handlerThread, GetCurrentThreadId());
@@ -194,7 +194,7 @@ TEST_F(UiThreadTest, ExceptionOfACarriedCallReachesTheCallingWorker)
             return 0;
         },
         &job, 0, nullptr);
-    ASSERT_EQ(WaitForSingleObject(worker, 10000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0);
     CloseHandle(worker);
     EXPECT_EQ(job.error, "handler failed");
     EXPECT_TRUE(IsWindow(wnd.m_hWnd)) << "the user-interface thread went on";
@@ -220,7 +220,7 @@ TEST_F(UiThreadTest, ModalLoopStartedByAWorkerRunsOnTheUserInterfaceThread)
             return 0;
         },
         &job, 0, nullptr);
-    ASSERT_EQ(WaitForSingleObject(worker, 10000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0);
     CloseHandle(worker);
     AfxSetModalLoopHook(nullptr);
     EXPECT_EQ(job.result, 11);

@@ -19,6 +19,7 @@ TEST(WinMsgWaitTest, WorkerWakesForItsObjectsAndItsMessages)
     DWORD results[3] = {};
     HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     HANDLE ready = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    HANDLE firstDone = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     std::thread worker(
         [&]
         {
@@ -26,14 +27,15 @@ TEST(WinMsgWaitTest, WorkerWakesForItsObjectsAndItsMessages)
             PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); // the thread gets its queue
             workerId = GetCurrentThreadId();
             SetEvent(ready);
-            results[0] = MsgWaitForMultipleObjects(1, &event, FALSE, 10000, QS_ALLINPUT);
-            results[1] = MsgWaitForMultipleObjects(1, &event, FALSE, 10000, QS_ALLINPUT);
+            results[0] = MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_ALLINPUT);
+            SetEvent(firstDone);
+            results[1] = MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_ALLINPUT);
             PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
             results[2] = MsgWaitForMultipleObjects(1, &event, FALSE, 30, QS_ALLINPUT);
         });
-    ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(ready, INFINITE), WAIT_OBJECT_0);
     SetEvent(event);
-    Sleep(50);
+    ASSERT_EQ(WaitForSingleObject(firstDone, INFINITE), WAIT_OBJECT_0); // the event's wait is over
     ASSERT_TRUE(PostThreadMessage(workerId, WM_USER + 1, 0, 0));
     worker.join();
     EXPECT_EQ(results[0], WAIT_OBJECT_0);
@@ -42,4 +44,5 @@ TEST(WinMsgWaitTest, WorkerWakesForItsObjectsAndItsMessages)
     EXPECT_EQ(MsgWaitForMultipleObjects(1, nullptr, FALSE, 0, QS_ALLINPUT), WAIT_FAILED);
     CloseHandle(event);
     CloseHandle(ready);
+    CloseHandle(firstDone);
 }
