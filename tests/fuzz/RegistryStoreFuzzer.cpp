@@ -20,27 +20,29 @@ namespace
 {
 // The settings folder of this process, made once and removed at exit. Kept in memory-backed
 // storage when there is some, since every save flushes the file to disk.
-const std::string& settingsFolder()
+// The text lives in a plain array, so the removal at exit never reads a destroyed string.
+char g_folder[128];
+
+const char* settingsFolder()
 {
-    static const std::string folder = []
+    if (!g_folder[0])
     {
-        std::string pattern =
-            std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tarvik-fuzz-registry-XXXXXX";
-        if (!mkdtemp(pattern.data()))
+        std::snprintf(g_folder, sizeof g_folder, "%s/tarvik-fuzz-registry-XXXXXX",
+                      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+        if (!mkdtemp(g_folder))
         {
             std::perror("mkdtemp");
             std::abort();
         }
-        setenv("TARVIK_HOME", pattern.c_str(), 1);
-        std::atexit([] { std::filesystem::remove_all(settingsFolder()); });
-        return pattern;
-    }();
-    return folder;
+        setenv("TARVIK_HOME", g_folder, 1);
+        std::atexit([] { std::filesystem::remove_all(g_folder); });
+    }
+    return g_folder;
 }
 
 std::string storeFile()
 {
-    return settingsFolder() + "/HKEY_CURRENT_USER.reg";
+    return std::string(settingsFolder()) + "/HKEY_CURRENT_USER.reg";
 }
 
 std::string readFile(const std::string& path)

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Fuzz target of the resource-script reader: each input is read as a script (an #include of
-// "self.rc" reads the input again, so the include limit is reached too), and every resource it
-// gave is looked up by number and by name.
+// Fuzz target of the resource-script reader: each input is read as a script (the first #include
+// of "self.rc" reads the input once more, so included text is covered without the run time
+// growing with every copied include line), and every resource it gave is looked up by number and
+// by name.
 #include "ui/CResourceScript.h"
 
 #include <cstdint>
@@ -11,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     CResourceScript script;
+    int includes = 0;
     script.Parse(text, "fuzz.rc",
-                 [&text](const std::string& name, std::string& included)
+                 [&text, &includes](const std::string& name, std::string& included)
                  {
-                     if (name != "self.rc")
+                     if (name != "self.rc" || includes++ > 0)
                          return false;
                      included = text;
                      return true;
