@@ -46,7 +46,8 @@ BOOL AAboutDlg::OnInitDialog()
     CString file;
     AProgramVersion::GetVersionStrings(product, file);
     CString name;
-    name.Format("TarvikSQL Version %s", product);
+    name.Format("TarvikSQL Version %s (build %s)", product.GetString(),
+                AProgramVersion::GetBuildVersion().GetString());
     SetDlgItemText(kVersion, name);
 
     m_webLink.SetWindowText(GetWebTarget());

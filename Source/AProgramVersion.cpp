@@ -1,18 +1,31 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AProgramVersion over the version numbers the build compiles in.
+// Application shell: AProgramVersion, the version block's fields and the build's own version.
 #include "AProgramVersion.h"
 
-#ifndef TARVIK_PRODUCT_VERSION
-#error "The build defines TARVIK_PRODUCT_VERSION and TARVIK_FILE_VERSION for this file"
+#ifndef TARVIK_BUILD_VERSION
+#error "The build defines TARVIK_BUILD_VERSION for this file"
 #endif
+
+namespace
+{
+// The version block's ProductVersion and FileVersion. Stored setting names carry the product
+// version, so it changes only with the program's settings, never with a rebuild.
+constexpr const char* kProductVersion = "1.41";
+constexpr const char* kFileVersion = "1.41";
+} // namespace
 
 void AProgramVersion::GetVersionStrings(CString& productVersion, CString& fileVersion)
 {
-    productVersion = TARVIK_PRODUCT_VERSION;
-    fileVersion = TARVIK_FILE_VERSION;
+    productVersion = kProductVersion;
+    fileVersion = kFileVersion;
 }
 
 CString AProgramVersion::GetProductVersion()
 {
-    return CString(TARVIK_PRODUCT_VERSION);
+    return CString(kProductVersion);
+}
+
+CString AProgramVersion::GetBuildVersion()
+{
+    return CString(TARVIK_BUILD_VERSION);
 }

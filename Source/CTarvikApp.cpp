@@ -12,13 +12,16 @@
 #include "Registry/ATraceFile.h"
 #include "Registry/TraceLog.h"
 
+#include "core/Registry.h"
 #include "core/SettingsFolder.h"
+#include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBox.h"
 #include "ui/WinMenu.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 CTarvikApp* TarvikGetApp()
@@ -92,6 +95,35 @@ CTarvikApp::~CTarvikApp()
     EndScripting();
 }
 
+BOOL CTarvikApp::ReportDamagedSettings()
+{
+    BOOL bMachineDamaged = FALSE;
+    for (HKEY hRoot : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER, HKEY_CLASSES_ROOT})
+    {
+        CString strProblem;
+        if (!AfxGetRegistryStoreProblem(hRoot, strProblem))
+            continue;
+        if (hRoot == HKEY_LOCAL_MACHINE)
+            bMachineDamaged = TRUE;
+        TraceLog("CTarvikApp::CTarvikApp -> " + strProblem);
+        AUtil().ShowError(strProblem);
+    }
+    return bMachineDamaged;
+}
+
+BOOL CTarvikApp::IsOpenableCommandLineFile(const CString& strPath)
+{
+    struct stat st;
+    if (::stat(strPath, &st) != 0 || S_ISREG(st.st_mode))
+        return TRUE;
+    CString strPrompt;
+    if (!strPrompt.LoadString(AFX_IDP_INVALID_FILENAME) || strPrompt.IsEmpty())
+        strPrompt = "%1\nThis file name is not valid.";
+    strPrompt.Replace("%1", strPath);
+    AfxMessageBox(strPrompt, MB_ICONEXCLAMATION, AFX_IDP_INVALID_FILENAME);
+    return FALSE;
+}
+
 BOOL CTarvikApp::CreateMainFrame()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Allocate MainFrame engine");
@@ -147,6 +179,7 @@ BOOL CTarvikApp::InitInstance()
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
     if (!StartOle())
         return FALSE;
+    const BOOL bMachineSettingsDamaged = ReportDamagedSettings();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
 
@@ -157,8 +190,11 @@ BOOL CTarvikApp::InitInstance()
         return FALSE;
 
     TraceLog("CTarvikApp::CTarvikApp -> Load general syntax class for highlighting");
-    m_pSyntaxClass = new ASyntaxClass;
-    if (!m_pSyntaxClass->IsLoaded())
+    // Without the machine settings the syntax folder is unknown; the damaged file has been
+    // named, and a message about a syntax file would name the wrong cause.
+    if (!bMachineSettingsDamaged)
+        m_pSyntaxClass = new ASyntaxClass;
+    if (m_pSyntaxClass && !m_pSyntaxClass->IsLoaded())
     {
         delete m_pSyntaxClass;
         m_pSyntaxClass = nullptr;
@@ -289,6 +325,8 @@ BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
         else if (bOpenNext || upper.Right(4) == ".ALL")
         {
             bOpenNext = FALSE;
+            if (!IsOpenableCommandLineFile(word))
+                continue;
             // A project opens in the work bar; until it exists only other files (a double-clicked
             // .sql file) open, in the editor.
             if (upper.Right(4) != ".ALL" && m_pSqlEditorTemplate && m_pMainFrame)

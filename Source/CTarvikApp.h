@@ -289,6 +289,15 @@ protected:
 
 private:
     void ReadStartupSettings();
+    // Tells the user once, and the trace log, about each damaged settings file (which file, which
+    // line): its settings are not read and nothing is saved to it this session. TRUE when the
+    // HKEY_LOCAL_MACHINE store is among them, so the folders of the syntax and other definition
+    // files are unknown.
+    BOOL ReportDamagedSettings();
+    // TRUE when a file named on the command line may be opened: it does not exist yet (the
+    // document says so itself) or is a regular file. A FIFO, device, socket or folder would block
+    // or fail the opening; it gets the invalid-file-name message and FALSE.
+    static BOOL IsOpenableCommandLineFile(const CString& strPath);
     BOOL CreateMainFrame();
     void ApplyFirstTimeSettings();
     void WriteShellOpenCommands();

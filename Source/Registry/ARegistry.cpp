@@ -96,13 +96,19 @@ BOOL ARegistry::ReadIniValue(const CString& name, CString& value)
         return FALSE;
     const size_t nameLength = static_cast<size_t>(name.GetLength());
     char line[kIniPieceSize];
+    bool first = true;
     while (std::fgets(line, sizeof line, file))
     {
-        if (std::strncmp(line, name, nameLength) != 0)
+        // Editors may save the file with a UTF-8 byte-order mark; it is not part of the first line.
+        const char* text = line;
+        if (first && std::strncmp(text, "\xEF\xBB\xBF", 3) == 0)
+            text += 3;
+        first = false;
+        if (std::strncmp(text, name, nameLength) != 0)
             continue;
         // The one character after the name is skipped; a line that ends right after the name
         // (the last line of the file, without a line end) has an empty value.
-        const char* rest = line + nameLength;
+        const char* rest = text + nameLength;
         if (*rest)
             ++rest;
         value = rest;

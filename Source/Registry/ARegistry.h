@@ -10,7 +10,7 @@
 // skipped whatever it is ('=', blank, tab); the value is the rest of the line without trailing
 // blanks, tabs and line ends (leading blanks stay). The first line that applies wins. Lines are
 // read in pieces of at most 499 bytes, so a longer line goes on as a further line. No sections,
-// comments or quoting.
+// comments or quoting. A UTF-8 byte-order mark at the start of the file is skipped.
 #pragma once
 
 #include "Registry/ARegistryKey.h"

@@ -164,6 +164,11 @@ K* walk(K* k, const std::vector<std::string>& parts, std::vector<std::string>* n
 Key* createPath(Key* k, const std::vector<std::string>& parts, const OpenKey& h, bool& created, LONG& rc,
                 std::vector<std::string>* names)
 {
+    if (h.path.size() + parts.size() > RegistryStore::kMaxKeyDepth)
+    {
+        rc = ERROR_BAD_PATHNAME;
+        return nullptr;
+    }
     for (const std::string& part : parts)
     {
         Key* sub = k->FindSubkey(part);

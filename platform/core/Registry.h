@@ -63,7 +63,8 @@ typedef struct _FILETIME* PFILETIME;
 // ---- Keys -------------------------------------------------------------------------------------
 // Sub-key paths separate components with '\'; names compare case-insensitively and keep the case
 // they were created with. A name may not start with '\' nor hold an empty component
-// (ERROR_BAD_PATHNAME) nor a line break (ERROR_INVALID_PARAMETER). On failure *phkResult is NULL.
+// (ERROR_BAD_PATHNAME) nor a line break (ERROR_INVALID_PARAMETER). A key more than 512 levels
+// below its root cannot be created (ERROR_BAD_PATHNAME). On failure *phkResult is NULL.
 // A handle whose key was deleted meanwhile gives ERROR_KEY_DELETED; a root whose store file is
 // damaged gives ERROR_REGISTRY_CORRUPT (see AfxGetRegistryStoreProblem).
 

@@ -287,7 +287,11 @@ public:
             else if (line[0] == '[')
             {
                 if (!Section(line))
-                    return Fail(lineNo, "the key line does not name a key of " + std::string(m_rootName));
+                    return Fail(lineNo, m_tooDeep ? "the key lies more than " +
+                                                        std::to_string(RegistryStore::kMaxKeyDepth) +
+                                                        " levels deep"
+                                                  : "the key line does not name a key of " +
+                                                        std::string(m_rootName));
             }
             else if (line[0] == '"' || line[0] == '@')
             {
@@ -333,12 +337,17 @@ private:
         if (slash == std::string_view::npos)
             return true;
         path.remove_prefix(slash + 1);
-        for (;;)
+        for (size_t depth = 1;; ++depth)
         {
             const size_t next = path.find('\\');
             const std::string_view name = path.substr(0, next);
             if (name.empty())
                 return false;
+            if (depth > RegistryStore::kMaxKeyDepth)
+            {
+                m_tooDeep = true;
+                return false;
+            }
             RegistryStore::Key* sub = m_current->FindSubkey(name);
             m_current = sub ? sub : &m_current->AddSubkey(name);
             if (next == std::string_view::npos)
@@ -377,6 +386,7 @@ private:
     RegistryStore::Key& m_root;
     RegistryStore::ParseError& m_error;
     RegistryStore::Key* m_current = nullptr;
+    bool m_tooDeep = false; // the last section failed for its depth
 };
 
 // Gives the keys of fresh that also exist in old the identity they had, so that handles opened
@@ -699,8 +709,8 @@ void RegistryStore::Load(const std::string& path)
     {
         SetProblem(ERROR_REGISTRY_CORRUPT, "The settings file " + path + " is damaged at line " +
                                                std::to_string(error.line) + ": " + error.reason +
-                                               ". Its settings are not used, and it is not overwritten "
-                                               "until it is repaired or removed.");
+                                               ". Its settings are not used, and changes are not saved "
+                                               "to it until it is repaired or removed.");
         return;
     }
     carryIds(m_root, fresh);

@@ -33,6 +33,10 @@
 // Names are case-insensitive (compared after Unicode upper-casing) and keep the case they were
 // created with. Value names in quotes use the same escapes as strings.
 //
+// Depth: a key lies at most kMaxKeyDepth levels below its root (the Windows registry's own
+// limit). A section deeper than that makes the file damaged, and creating such a key fails, so
+// the key tree, which is copied, saved and freed level by level, never grows deeper.
+//
 // Damage: a file that does not parse, or lacks the closing line, is never used and never
 // overwritten: reads and writes under that root fail with ERROR_REGISTRY_CORRUPT and GetProblem
 // gives the file and line. A missing file is an empty store.
@@ -130,6 +134,8 @@ public:
 
     // The line every store file ends with.
     static constexpr const char* kEndLine = "; end of TarvikSQL registry store";
+    // How many levels a key may lie below its root; far deeper than any real key.
+    static constexpr size_t kMaxKeyDepth = 512;
 
 private:
     struct FileIdentity

@@ -70,7 +70,7 @@ TEST_F(AAboutDlgTest, ShowsVersionLinkAndUnavailableResources)
     CString product, file;
     AProgramVersion::GetVersionStrings(product, file);
     EXPECT_EQ(seen.caption, "Information about TarvikSQL");
-    EXPECT_EQ(seen.version, "TarvikSQL Version " + product);
+    EXPECT_EQ(seen.version, "TarvikSQL Version 1.41 (build " + AProgramVersion::GetBuildVersion() + ")");
     EXPECT_EQ(seen.web, AAboutDlg::GetWebTarget());
     EXPECT_EQ(AAboutDlg::GetContactTarget().Left(7), "mailto:");
     for (int i = 0; i < 3; ++i)

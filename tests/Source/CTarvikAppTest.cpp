@@ -13,6 +13,7 @@
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 
+#include "core/Registry.h"
 #include "core/SettingsFolder.h"
 #include "ui/CDocument.h"
 #include "ui/CMDIChildWnd.h"
@@ -25,6 +26,9 @@
 
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -126,6 +130,28 @@ TEST_F(CTarvikAppTest, StartupSettingsComeFromTheProgramKey)
     EXPECT_EQ(app.GetXMLPath(), other.c_str());
     EXPECT_EQ(app.GetLanguage(), "GERMAN");
     EXPECT_EQ(traceEntries(other), kStartEntries);
+}
+
+TEST_F(CTarvikAppTest, VersionedSettingsAreTheOnesStoredUnderVersion141)
+{
+    // The build's project version (0.1.0) named the settings, so XMLPath_1.41 and the other
+    // stored values went unread.
+    CString product, file;
+    AProgramVersion::GetVersionStrings(product, file);
+    EXPECT_EQ(product, "1.41");
+    EXPECT_EQ(file, "1.41");
+    const std::string other = tarvik::test::MakeTempFolder("xmlpath141");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKey(HKEY_LOCAL_MACHINE, "Software\\Tarvik", &key), ERROR_SUCCESS);
+    for (const auto& [name, value] : {std::pair<const char*, std::string>{"XMLPath_1.41", other},
+                                      std::pair<const char*, std::string>{"Language_1.41", "GERMAN"}})
+        ASSERT_EQ(RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                static_cast<DWORD>(value.size() + 1)),
+                  ERROR_SUCCESS);
+    RegCloseKey(key);
+    CTarvikApp app;
+    EXPECT_EQ(app.GetXMLPath(), other.c_str());
+    EXPECT_EQ(app.GetLanguage(), "GERMAN");
 }
 
 TEST_F(CTarvikAppTest, StartupEndsWhenPreferenceFileIsMissingOrBroken)
@@ -372,6 +398,70 @@ TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(std::string(app.GetSqlEditorTemplate()->GetNextDoc(pos)->GetPathName()), file);
     pFrame->DestroyWindow();
+}
+
+TEST_F(CTarvikAppTest, DamagedSettingsFileIsNamedOnceWithItsLine)
+{
+    // A damaged user store went unmentioned while nothing of the session was saved; a damaged
+    // machine store showed only "could not load the syntax file".
+    for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"})
+    {
+        SCOPED_TRACE(root);
+        const std::string file = m_folder + "/" + root + ".reg";
+        const std::string damaged = std::string("REGEDIT4\n[") + root +
+                                    "\\Software\\Tarvik]\nnot a registry line\n; end of TarvikSQL registry store\n";
+        ASSERT_TRUE(tarvik::test::WriteFile(file, damaged));
+        WritePreferences();
+        AfxClearMessageBoxRecords();
+        {
+            CTarvikApp app;
+            ASSERT_TRUE(app.InitInstance());
+            int nNamed = 0;
+            for (const AFX_MESSAGEBOX_RECORD& box : AfxGetMessageBoxRecords())
+            {
+                const std::string text = box.strText.GetString();
+                if (text.find(file) != std::string::npos)
+                {
+                    ++nNamed;
+                    EXPECT_NE(text.find("line 3"), std::string::npos) << text;
+                }
+                else if (std::string(root) == "HKEY_LOCAL_MACHINE")
+                    ADD_FAILURE() << "only the damaged file is named: " << text;
+            }
+            EXPECT_EQ(nNamed, 1);
+            int nLogged = 0;
+            for (const std::string& entry : traceEntries(m_folder))
+                nLogged += entry.find(file) != std::string::npos && entry.find("line 3") != std::string::npos;
+            EXPECT_EQ(nLogged, 1);
+            app.GetMainFrame()->DestroyWindow();
+        }
+        EXPECT_EQ(tarvik::test::ReadFile(file), damaged) << "the damaged file is left as it was";
+        ASSERT_EQ(::unlink(file.c_str()), 0);
+        UnregisterClass("TarvikSQLClass", nullptr);
+    }
+}
+
+TEST_F(CTarvikAppTest, OpenOfAFileThatIsNotARegularFileIsRefused)
+{
+    // OPEN with a FIFO blocked the start in open() for good.
+    WritePreferences();
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const std::string fifo = m_folder + "/pipe.sql";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = m_folder + "/folder.sql";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const std::string& path : {fifo, folder})
+    {
+        SCOPED_TRACE(path);
+        AfxClearMessageBoxRecords();
+        EXPECT_TRUE(app.ProcessShellCommand({"tarvik", "OPEN", path.c_str()}));
+        const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].strText, CString(path.c_str()) + "\nThis file name is not valid.");
+        EXPECT_EQ(app.GetSqlEditorTemplate()->GetFirstDocPosition(), nullptr) << "no editor opened";
+    }
+    app.GetMainFrame()->DestroyWindow();
 }
 
 TEST_F(CTarvikAppTest, HotKeyCaptureSwallowsOneKeyAndRunsTheNext)

@@ -106,6 +106,10 @@ TEST_F(ARegistryTest, IniLinesApplyByExactPrefixAndTheFirstOneWins)
         {"not at the line start", " Username=abc\n# Username=abc\n", "Username", FALSE, "default"},
         {"continued long line", longPiece + "Username=tail\n", "Username", TRUE, "tail"},
         {"empty file", "", "Username", FALSE, "default"},
+        // A byte-order mark saved by an editor hid the first line.
+        {"byte-order mark before the first line", "\xEF\xBB\xBFXMLPath_1.41=/data\n", "XMLPath", TRUE, "/data"},
+        {"byte-order mark inside the file", "Other=1\n\xEF\xBB\xBFUsername=abc\n", "Username", FALSE,
+         "default"},
     };
     ARegistry registry; // no key held: only the file can answer
     for (const auto& c : cases)

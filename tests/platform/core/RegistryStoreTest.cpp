@@ -158,6 +158,39 @@ TEST(RegistryStoreTest, DamagedFilesNameTheirLine)
     }
 }
 
+TEST(RegistryStoreTest, KeysNestedBeyondTheDepthLimitMakeTheFileDamaged)
+{
+    // A key path nested 100,000 deep overflowed the stack when the loaded tree was copied.
+    const auto fileWithDepth = [](size_t depth)
+    {
+        std::string section = "[HKEY_CURRENT_USER";
+        for (size_t i = 0; i < depth; ++i)
+            section += "\\k";
+        return "REGEDIT4\n" + section + "]\n\"v\"=dword:00000001\n; end of TarvikSQL registry store\n";
+    };
+    for (const size_t depth : {RegistryStore::kMaxKeyDepth + 1, size_t(100000)})
+    {
+        SCOPED_TRACE(depth);
+        Key root;
+        RegistryStore::ParseError error;
+        EXPECT_FALSE(RegistryStore::Parse(fileWithDepth(depth), "HKEY_CURRENT_USER", root, error));
+        EXPECT_EQ(error.line, 2);
+        EXPECT_NE(error.reason.find("512 levels"), std::string::npos) << error.reason;
+    }
+
+    // The deepest allowed key loads, and saving it writes one short section per level.
+    Key root;
+    RegistryStore::ParseError error;
+    ASSERT_TRUE(RegistryStore::Parse(fileWithDepth(RegistryStore::kMaxKeyDepth), "HKEY_CURRENT_USER", root,
+                                     error))
+        << error.line << ": " << error.reason;
+    const Key copy = root;
+    const std::string saved = RegistryStore::Serialise(copy, "HKEY_CURRENT_USER");
+    EXPECT_LT(saved.size(), size_t(1) << 20);
+    Key again;
+    EXPECT_TRUE(RegistryStore::Parse(saved, "HKEY_CURRENT_USER", again, error)) << error.reason;
+}
+
 TEST(RegistryStoreTest, NamesFoldBeyondAscii)
 {
     EXPECT_EQ(RegistryStore::FoldName("Tarvik_\xc3\xa4\xd0\xb6"), "TARVIK_\xc3\x84\xd0\x96");

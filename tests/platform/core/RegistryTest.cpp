@@ -2,6 +2,7 @@
 // Tests of the registry functions over the settings-folder store: values byte for byte across
 // processes, enumeration order, names, deletion, damaged stores and failing writes.
 #include "core/Registry.h"
+#include "core/RegistryStore.h"
 
 #include "support/TestSupport.h"
 
@@ -377,6 +378,27 @@ TEST(RegistryTest, ReadOnlyHandlesAndBadNamesAreRefused)
     EXPECT_EQ(RegOpenKey(reinterpret_cast<HKEY>(0x1234), "x", &sub), ERROR_INVALID_HANDLE);
 }
 
+TEST(RegistryTest, KeysDeeperThanTheLimitCannotBeCreated)
+{
+    // Keys created without a depth bound were saved into a file that no later start could load.
+    std::string path = "Deep";
+    for (size_t i = 1; i < RegistryStore::kMaxKeyDepth; ++i)
+        path += "\\k";
+    HKEY deepest = createKey(HKEY_CURRENT_USER, path.c_str());
+    ASSERT_NE(deepest, nullptr);
+    HKEY sub = nullptr;
+    EXPECT_EQ(RegCreateKey(deepest, "one more", &sub), ERROR_BAD_PATHNAME);
+    EXPECT_EQ(sub, nullptr);
+    EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, (path + "\\one more").c_str(), &sub), ERROR_BAD_PATHNAME);
+    EXPECT_EQ(RegSetValue(deepest, "one more", REG_SZ, "x", 0), ERROR_BAD_PATHNAME);
+    ASSERT_EQ(setValue(deepest, "v", REG_DWORD, bytes("\1\0\0\0", 4)), ERROR_SUCCESS);
+    RegCloseKey(deepest);
+
+    CString message;
+    EXPECT_FALSE(AfxGetRegistryStoreProblem(HKEY_CURRENT_USER, message)) << message.str();
+    EXPECT_EQ(RegDeleteTree(HKEY_CURRENT_USER, "Deep"), ERROR_SUCCESS);
+}
+
 // ---- Damaged stores and failing writes -------------------------------------------------------
 
 TEST(RegistryTest, DamagedStoreIsReportedRefusedAndLeftAlone)
@@ -393,6 +415,16 @@ TEST(RegistryTest, DamagedStoreIsReportedRefusedAndLeftAlone)
          {
              const size_t third = good.find('\n', good.find('\n', good.find('\n') + 1) + 1) + 1;
              return good.substr(0, third) + "garbage\n" + good.substr(third);
+         }},
+        {"key nested 100000 deep", 4,
+         [](const std::string& good)
+         {
+             // This crashed every start: the loaded tree was copied level by level.
+             const size_t third = good.find('\n', good.find('\n', good.find('\n') + 1) + 1) + 1;
+             std::string section = "[HKEY_CURRENT_USER";
+             for (int i = 0; i < 100000; ++i)
+                 section += "\\k";
+             return good.substr(0, third) + section + "]\n" + good.substr(third);
          }},
     };
     for (const Case& c : cases)
