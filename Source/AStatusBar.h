@@ -5,7 +5,7 @@
 // worker threads.
 #pragma once
 
-#include "XStatusBar.h"
+#include "Dialogs/Controls/Extended StatusBar/XStatusBar.h"
 
 #include "core/CString.h"
 

@@ -4,7 +4,7 @@
 
 #include "CTarvikApp.h"
 
-#include "ADockingMiniFrame.h"
+#include "DockableWindow/ADockingMiniFrame.h"
 #include "AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"

@@ -5,9 +5,9 @@
 // every subsystem reaches it through CTarvikApp::GetMainFrame.
 #pragma once
 
-#include "ADockingBar.h"
-#include "AMenu.h"
-#include "AOutputBar.h"
+#include "DockableWindow/ADockingBar.h"
+#include "AMenu/AMenu.h"
+#include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "BCMenu/BCMenu.h"
 #include "AStatusBar.h"

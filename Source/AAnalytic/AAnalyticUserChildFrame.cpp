@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AAnalyticUserChildFrame, empty until its subsystem fills it in.
-#include "AAnalytic/AAnalyticUserChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AAnalyticUserChildFrame, CMDIChildWnd)

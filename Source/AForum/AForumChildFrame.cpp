@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AForumChildFrame, empty until its subsystem fills it in.
-#include "AForum/AForumChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AForumChildFrame, CMDIChildWnd)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AForumEditThreadChildFrame, empty until its subsystem fills it in.
-#include "AForum/AForumEditThreadChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AForumEditThreadChildFrame, CMDIChildWnd)

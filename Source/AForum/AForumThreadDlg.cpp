@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AForumThreadDlg, empty until its subsystem fills it in.
-#include "AForum/AForumThreadDlg.h"
-
-IMPLEMENT_DYNCREATE(AForumThreadDlg, CView)
-
-void AForumThreadDlg::OnDraw(CDC* /*pDC*/) {}

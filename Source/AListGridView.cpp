@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AListGridView, empty until its subsystem fills it in.
-#include "AListGridView.h"
-
-IMPLEMENT_DYNCREATE(AListGridView, CView)
-
-void AListGridView::OnDraw(CDC* /*pDC*/) {}

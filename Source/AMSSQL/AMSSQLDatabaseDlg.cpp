@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLDatabaseDlg, empty until its subsystem fills it in.
-#include "AMSSQL/AMSSQLDatabaseDlg.h"
-
-IMPLEMENT_DYNCREATE(AMSSQLDatabaseDlg, CView)
-
-void AMSSQLDatabaseDlg::OnDraw(CDC* /*pDC*/) {}

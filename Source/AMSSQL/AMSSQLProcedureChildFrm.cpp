@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLProcedureChildFrm, empty until its subsystem fills it in.
-#include "AMSSQL/AMSSQLProcedureChildFrm.h"
-
-IMPLEMENT_DYNCREATE(AMSSQLProcedureChildFrm, CMDIChildWnd)

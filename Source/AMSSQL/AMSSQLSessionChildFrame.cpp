@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLSessionChildFrame, empty until its subsystem fills it in.
-#include "AMSSQL/AMSSQLSessionChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AMSSQLSessionChildFrame, CMDIChildWnd)

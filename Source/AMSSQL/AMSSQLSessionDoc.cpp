@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLSessionDoc, empty until its subsystem fills it in.
-#include "AMSSQL/AMSSQLSessionDoc.h"
-
-IMPLEMENT_DYNCREATE(AMSSQLSessionDoc, CDocument)

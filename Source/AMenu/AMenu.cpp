@@ -1,0 +1,63 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Custom controls: AMenu's items and their captions.
+#include "AMenu/AMenu.h"
+
+IMPLEMENT_DYNAMIC(AMenu, BCMenu)
+
+namespace
+{
+struct CaptionEntry
+{
+    UINT nCommandId;
+    UINT nStringId;
+};
+// Commands whose caption is a string of its own rather than the command's prompt.
+const CaptionEntry kCaptions[] = {
+    {1144, 1124},  // Save Dialogparameter
+    {1148, 1215},  // Expand all treenodes
+    {1149, 1216},  // Collapse all treenodes
+    {57643, 8617}, // undo
+    {57635, 431},  // cut
+    {57634, 432},  // copy
+    {57637, 433},  // paste
+    {32798, 434},  // delete
+    {57642, 1674}, // select all
+};
+} // namespace
+
+CString AMenu::GetCommandCaption(UINT nCommandId)
+{
+    CString strCaption;
+    for (const CaptionEntry& entry : kCaptions)
+        if (entry.nCommandId == nCommandId && strCaption.LoadString(entry.nStringId))
+            return strCaption;
+    if (strCaption.LoadString(nCommandId))
+    {
+        const int nBreak = strCaption.Find('\n');
+        if (nBreak >= 0)
+            strCaption = strCaption.Mid(nBreak + 1);
+        if (!strCaption.IsEmpty())
+            return strCaption;
+    }
+    strCaption.Format("%u", nCommandId);
+    return strCaption;
+}
+
+BOOL AMenu::AppendCommand(UINT nCommandId, UINT nStringId, BOOL bNeedsConnection, BOOL bChecked, BOOL bGrayed)
+{
+    if (m_hMenu == nullptr && !CreatePopupMenu())
+        return FALSE;
+    CString strCaption;
+    if (nStringId == 0 || !strCaption.LoadString(nStringId))
+        strCaption = GetCommandCaption(nCommandId);
+    UINT nFlags = MF_STRING;
+    if (bChecked)
+        nFlags |= MF_CHECKED;
+    if (bGrayed)
+        nFlags |= MF_GRAYED;
+    if (!AppendODMenu(strCaption, nFlags, nCommandId))
+        return FALSE;
+    if (bNeedsConnection)
+        m_needsConnection.insert(nCommandId);
+    return TRUE;
+}

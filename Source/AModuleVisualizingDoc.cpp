@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AModuleVisualizingDoc, empty until its subsystem fills it in.
-#include "AModuleVisualizingDoc.h"
-
-IMPLEMENT_DYNCREATE(AModuleVisualizingDoc, CDocument)

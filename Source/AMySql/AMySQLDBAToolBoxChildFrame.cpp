@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySQLDBAToolBoxChildFrame, empty until its subsystem fills it in.
-#include "AMySql/AMySQLDBAToolBoxChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AMySQLDBAToolBoxChildFrame, CMDIChildWnd)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlIndexDlg, empty until its subsystem fills it in.
-#include "AMySql/AMySqlIndexDlg.h"
-
-IMPLEMENT_DYNCREATE(AMySqlIndexDlg, CView)
-
-void AMySqlIndexDlg::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlSessionDoc, empty until its subsystem fills it in.
-#include "AMySql/AMySqlSessionDoc.h"
-
-IMPLEMENT_DYNCREATE(AMySqlSessionDoc, CDocument)

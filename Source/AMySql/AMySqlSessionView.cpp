@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlSessionView, empty until its subsystem fills it in.
-#include "AMySql/AMySqlSessionView.h"
-
-IMPLEMENT_DYNCREATE(AMySqlSessionView, CView)
-
-void AMySqlSessionView::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlTableChildFrame, empty until its subsystem fills it in.
-#include "AMySql/AMySqlTableChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AMySqlTableChildFrame, CMDIChildWnd)

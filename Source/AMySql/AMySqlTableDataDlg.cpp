@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlTableDataDlg, empty until its subsystem fills it in.
-#include "AMySql/AMySqlTableDataDlg.h"
-
-IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, CView)
-
-void AMySqlTableDataDlg::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlUserChildFrame, empty until its subsystem fills it in.
-#include "AMySql/AMySqlUserChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AMySqlUserChildFrame, CMDIChildWnd)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CMySqlSessionChildFrame, empty until its subsystem fills it in.
-#include "AMySql/CMySqlSessionChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CMySqlSessionChildFrame, CMDIChildWnd)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQSynonymChildFrame, empty until its subsystem fills it in.
-#include "ANORQ/ANORQSynonymChildFrame.h"
-
-IMPLEMENT_DYNCREATE(ANORQSynonymChildFrame, CMDIChildWnd)

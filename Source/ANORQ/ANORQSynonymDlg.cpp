@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQSynonymDlg, empty until its subsystem fills it in.
-#include "ANORQ/ANORQSynonymDlg.h"
-
-IMPLEMENT_DYNCREATE(ANORQSynonymDlg, CView)
-
-void ANORQSynonymDlg::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AObjectFinderChildFrame, empty until its subsystem fills it in.
-#include "AObjectFinderChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AObjectFinderChildFrame, CMDIChildWnd)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AObjectFinderDoc, empty until its subsystem fills it in.
-#include "AObjectFinderDoc.h"
-
-IMPLEMENT_DYNCREATE(AObjectFinderDoc, CDocument)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AObjectFinderTabView, empty until its subsystem fills it in.
-#include "AObjectFinderTabView.h"
-
-IMPLEMENT_DYNCREATE(AObjectFinderTabView, CView)
-
-void AObjectFinderTabView::OnDraw(CDC* /*pDC*/) {}

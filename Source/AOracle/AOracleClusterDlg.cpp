@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleClusterDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleClusterDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleClusterDlg, CView)
-
-void AOracleClusterDlg::OnDraw(CDC* /*pDC*/) {}

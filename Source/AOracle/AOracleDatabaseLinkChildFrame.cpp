@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseLinkChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleDatabaseLinkChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleDatabaseLinkChildFrame, CMDIChildWnd)

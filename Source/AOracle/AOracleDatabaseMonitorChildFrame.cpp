@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseMonitorChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleDatabaseMonitorChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorChildFrame, CMDIChildWnd)

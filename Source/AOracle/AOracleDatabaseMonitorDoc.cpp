@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseMonitorDoc, empty until its subsystem fills it in.
-#include "AOracle/AOracleDatabaseMonitorDoc.h"
-
-IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorDoc, CDocument)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatafileDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleDatafileDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleDatafileDlg, CView)
-
-void AOracleDatafileDlg::OnDraw(CDC* /*pDC*/) {}

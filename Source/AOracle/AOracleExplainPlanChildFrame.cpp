@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleExplainPlanChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleExplainPlanChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleExplainPlanChildFrame, CMDIChildWnd)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleForeignKeyChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleForeignKeyChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleForeignKeyChildFrame, CMDIChildWnd)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleForeignKeyDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleForeignKeyDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleForeignKeyDlg, CView)
-
-void AOracleForeignKeyDlg::OnDraw(CDC* /*pDC*/) {}

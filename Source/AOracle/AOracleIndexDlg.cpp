@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleIndexDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleIndexDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleIndexDlg, CView)
-
-void AOracleIndexDlg::OnDraw(CDC* /*pDC*/) {}

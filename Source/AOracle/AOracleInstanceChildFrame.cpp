@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleInstanceChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleInstanceChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleInstanceChildFrame, CMDIChildWnd)

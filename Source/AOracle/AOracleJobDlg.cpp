@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleJobDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleJobDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleJobDlg, CView)
-
-void AOracleJobDlg::OnDraw(CDC* /*pDC*/) {}

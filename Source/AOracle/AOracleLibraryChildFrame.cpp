@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleLibraryChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleLibraryChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleLibraryChildFrame, CMDIChildWnd)

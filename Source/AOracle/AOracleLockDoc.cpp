@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleLockDoc, empty until its subsystem fills it in.
-#include "AOracle/AOracleLockDoc.h"
-
-IMPLEMENT_DYNCREATE(AOracleLockDoc, CDocument)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOraclePrimaryKeyChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOraclePrimaryKeyChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOraclePrimaryKeyChildFrame, CMDIChildWnd)

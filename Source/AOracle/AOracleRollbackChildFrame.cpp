@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleRollbackChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleRollbackChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleRollbackChildFrame, CMDIChildWnd)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleRollbackDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleRollbackDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleRollbackDlg, CView)
-
-void AOracleRollbackDlg::OnDraw(CDC* /*pDC*/) {}

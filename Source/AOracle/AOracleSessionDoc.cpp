@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSessionDoc, empty until its subsystem fills it in.
-#include "AOracle/AOracleSessionDoc.h"
-
-IMPLEMENT_DYNCREATE(AOracleSessionDoc, CDocument)

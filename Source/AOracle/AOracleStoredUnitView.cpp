@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleStoredUnitView, empty until its subsystem fills it in.
-#include "AOracle/AOracleStoredUnitView.h"
-
-IMPLEMENT_DYNCREATE(AOracleStoredUnitView, CView)
-
-void AOracleStoredUnitView::OnDraw(CDC* /*pDC*/) {}

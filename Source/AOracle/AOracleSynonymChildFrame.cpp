@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSynonymChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleSynonymChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleSynonymChildFrame, CMDIChildWnd)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSynonymDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleSynonymDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleSynonymDlg, CView)
-
-void AOracleSynonymDlg::OnDraw(CDC* /*pDC*/) {}

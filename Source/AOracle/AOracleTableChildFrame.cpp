@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTableChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleTableChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleTableChildFrame, CMDIChildWnd)

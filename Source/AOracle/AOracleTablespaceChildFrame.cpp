@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTablespaceChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleTablespaceChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleTablespaceChildFrame, CMDIChildWnd)

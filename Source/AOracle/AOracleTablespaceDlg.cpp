@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTablespaceDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleTablespaceDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleTablespaceDlg, CView)
-
-void AOracleTablespaceDlg::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTriggerChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleTriggerChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleTriggerChildFrame, CMDIChildWnd)

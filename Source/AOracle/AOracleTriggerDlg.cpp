@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTriggerDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleTriggerDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleTriggerDlg, CView)
-
-void AOracleTriggerDlg::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTriggerDlgDoc, empty until its subsystem fills it in.
-#include "AOracle/AOracleTriggerDlgDoc.h"
-
-IMPLEMENT_DYNCREATE(AOracleTriggerDlgDoc, CDocument)

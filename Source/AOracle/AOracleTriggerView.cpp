@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTriggerView, empty until its subsystem fills it in.
-#include "AOracle/AOracleTriggerView.h"
-
-IMPLEMENT_DYNCREATE(AOracleTriggerView, CView)
-
-void AOracleTriggerView::OnDraw(CDC* /*pDC*/) {}

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleUniqueKeyChildFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleUniqueKeyChildFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleUniqueKeyChildFrame, CMDIChildWnd)

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleUniqueKeyDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleUniqueKeyDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleUniqueKeyDlg, CView)
-
-void AOracleUniqueKeyDlg::OnDraw(CDC* /*pDC*/) {}

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleViewDlg, empty until its subsystem fills it in.
-#include "AOracle/AOracleViewDlg.h"
-
-IMPLEMENT_DYNCREATE(AOracleViewDlg, CView)
-
-void AOracleViewDlg::OnDraw(CDC* /*pDC*/) {}

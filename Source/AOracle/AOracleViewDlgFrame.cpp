@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleViewDlgFrame, empty until its subsystem fills it in.
-#include "AOracle/AOracleViewDlgFrame.h"
-
-IMPLEMENT_DYNCREATE(AOracleViewDlgFrame, CMDIChildWnd)

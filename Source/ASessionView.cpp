@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ASessionView, empty until its subsystem fills it in.
-#include "ASessionView.h"
-
-IMPLEMENT_DYNCREATE(ASessionView, CView)
-
-void ASessionView::OnDraw(CDC* /*pDC*/) {}

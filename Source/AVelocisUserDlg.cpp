@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AVelocisUserDlg, empty until its subsystem fills it in.
-#include "AVelocisUserDlg.h"
-
-IMPLEMENT_DYNCREATE(AVelocisUserDlg, CView)
-
-void AVelocisUserDlg::OnDraw(CDC* /*pDC*/) {}

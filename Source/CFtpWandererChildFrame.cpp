@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CFtpWandererChildFrame, empty until its subsystem fills it in.
-#include "CFtpWandererChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CFtpWandererChildFrame, CMDIChildWnd)

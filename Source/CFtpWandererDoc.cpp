@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CFtpWandererDoc, empty until its subsystem fills it in.
-#include "CFtpWandererDoc.h"
-
-IMPLEMENT_DYNCREATE(CFtpWandererDoc, CDocument)

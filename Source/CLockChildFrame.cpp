@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CLockChildFrame, empty until its subsystem fills it in.
-#include "CLockChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CLockChildFrame, CMDIChildWnd)

@@ -1,5 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CSessionChildFrame, empty until its subsystem fills it in.
-#include "CSessionChildFrame.h"
-
-IMPLEMENT_DYNCREATE(CSessionChildFrame, CMDIChildWnd)
