@@ -23,22 +23,19 @@ foreach(server postgresql mariadb firebird)
                        ENVIRONMENT "TARVIK_TEST_SERVERS_ROOT=${TARVIK_TEST_SERVERS_DIR}")
 endforeach()
 
-# tarvik_add_server_test(<name> SERVERS <postgresql|mariadb|firebird...> SOURCES <files...>
-#                        LIBS <libraries...>)
-# As tarvik_add_test, for a test program whose cases need test servers: every case requires
-# the servers' fixtures and finds them through TARVIK_TEST_SERVERS_ROOT (TestServerEnv).
-function(tarvik_add_server_test name)
-  cmake_parse_arguments(T "" "" "SERVERS;SOURCES;LIBS" ${ARGN})
+# tarvik_server_fixture(<out> <postgresql|mariadb|firebird...>)
+# The one fixture name a test that needs these servers requires (tarvik_add_test SERVERS uses it).
+# The discovered tests take one fixture name only (a list would reach them with its ';' escaped
+# into the name), so several servers meet in one fixture of their own that requires them all,
+# from before the first test to after the last.
+function(tarvik_server_fixture out)
   set(fixtures)
-  foreach(server ${T_SERVERS})
+  foreach(server ${ARGN})
     list(APPEND fixtures ${server}_server)
   endforeach()
-  # The discovered tests take one fixture name only (a list would reach them with its ';'
-  # escaped into the name), so several servers meet in one fixture of their own that requires
-  # them all, from before the first test to after the last.
   list(LENGTH fixtures count)
   if(count GREATER 1)
-    string(JOIN "+" combined ${T_SERVERS})
+    string(JOIN "+" combined ${ARGN})
     get_property(known GLOBAL PROPERTY TARVIK_COMBINED_SERVER_FIXTURES)
     if(NOT combined IN_LIST known)
       set_property(GLOBAL APPEND PROPERTY TARVIK_COMBINED_SERVER_FIXTURES ${combined})
@@ -51,15 +48,7 @@ function(tarvik_add_server_test name)
     endif()
     set(fixtures ${combined}_servers)
   endif()
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE tarvik_test_support tarvik_test_servers ${T_LIBS} platform_pch)
-  target_compile_definitions(${name} PRIVATE TARVIK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  tarvik_target_defaults(${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TARVIK_TEST_SERVERS_ROOT=${TARVIK_TEST_SERVERS_DIR}"
-               FIXTURES_REQUIRED "${fixtures}"
-               TIMEOUT 120)
+  set(${out} ${fixtures} PARENT_SCOPE)
 endfunction()
 
 # tarvik_add_server_script_test(<name> SERVERS <servers...> COMMAND <command...>)
