@@ -14,18 +14,6 @@ LRESULT send(const CComboBoxEx* pBox, UINT message, WPARAM wParam = 0, LPARAM lP
     return ::SendMessage(pBox->GetSafeHwnd(), message, wParam, lParam);
 }
 
-// The window as the class the caller expects: the object that subclassed it, or a temporary one.
-template <class T> T* windowAs(HWND hWnd)
-{
-    if (!hWnd)
-        return nullptr;
-    if (CWnd* permanent = CWnd::FromHandlePermanent(hWnd))
-    {
-        if (T* typed = dynamic_cast<T*>(permanent))
-            return typed;
-    }
-    return static_cast<T*>(CWnd::FromHandle(hWnd));
-}
 } // namespace
 
 CComboBoxEx::CComboBoxEx() = default;
@@ -78,10 +66,10 @@ CImageList* CComboBoxEx::GetImageList() const
 
 CComboBox* CComboBoxEx::GetComboBoxCtrl()
 {
-    return windowAs<CComboBox>(reinterpret_cast<HWND>(send(this, CBEM_GETCOMBOCONTROL)));
+    return CWnd::FromHandleAs<CComboBox>(reinterpret_cast<HWND>(send(this, CBEM_GETCOMBOCONTROL)));
 }
 
 CEdit* CComboBoxEx::GetEditCtrl()
 {
-    return windowAs<CEdit>(reinterpret_cast<HWND>(send(this, CBEM_GETEDITCONTROL)));
+    return CWnd::FromHandleAs<CEdit>(reinterpret_cast<HWND>(send(this, CBEM_GETEDITCONTROL)));
 }

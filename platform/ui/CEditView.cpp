@@ -21,7 +21,7 @@ CEditView::CEditView() : CCtrlView("Edit", AFX_WS_DEFAULT_EDITVIEW) {}
 CEdit& CEditView::GetEditCtrl() const
 {
     // The edit functions only send messages to the window, which this view is.
-    return *reinterpret_cast<CEdit*>(const_cast<CEditView*>(this));
+    return ControlAlias(m_editCtrl);
 }
 
 UINT CEditView::GetBufferLength() const

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "ui/CCtrlView.h"
+#include "ui/CEdit.h"
 
 class CArchive;
-class CEdit;
 
 // The styles of the edit control of a CEditView.
 #define AFX_WS_DEFAULT_EDITVIEW                                                                              \
@@ -31,4 +31,7 @@ public:
 protected:
     afx_msg BOOL OnEditChange();
     DECLARE_MESSAGE_MAP()
+
+private:
+    mutable CEdit m_editCtrl; // GetEditCtrl's alias of this window
 };

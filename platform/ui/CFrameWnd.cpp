@@ -101,8 +101,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     // The window owns the menu from here on (it goes with the window).
     if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top,
-                  pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, hMenu, pContext))
+                  createExtent(rect.left, rect.right), createExtent(rect.top, rect.bottom), GetSafeHwnd(pParentWnd),
+                  hMenu, pContext))
     {
         // PostNcDestroy has deleted the object when the window was started; the menu is ours.
         if (hMenu && ::IsMenu(hMenu))

@@ -17,19 +17,6 @@ LRESULT send(const CListCtrl* pList, UINT message, WPARAM wParam = 0, LPARAM lPa
     return ::SendMessage(pList->GetSafeHwnd(), message, wParam, lParam);
 }
 
-// A window as the MFC class the caller expects: the object that subclassed it, or a temporary
-// one (the members of these classes only send messages).
-template <class T> T* windowAs(HWND hWnd)
-{
-    if (!hWnd)
-        return nullptr;
-    if (CWnd* permanent = CWnd::FromHandlePermanent(hWnd))
-    {
-        if (T* typed = dynamic_cast<T*>(permanent))
-            return typed;
-    }
-    return static_cast<T*>(CWnd::FromHandle(hWnd));
-}
 } // namespace
 
 CListCtrl::CListCtrl() = default;
@@ -233,7 +220,7 @@ BOOL CListCtrl::GetColumnOrderArray(LPINT piArray, int iCount)
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 {
-    return windowAs<CHeaderCtrl>(reinterpret_cast<HWND>(send(this, LVM_GETHEADER)));
+    return CWnd::FromHandleAs<CHeaderCtrl>(reinterpret_cast<HWND>(send(this, LVM_GETHEADER)));
 }
 
 // ---- Items -------------------------------------------------------------------------------------------
@@ -407,12 +394,12 @@ CImageList* CListCtrl::GetImageList(int nImageList) const
 
 CEdit* CListCtrl::EditLabel(int nItem)
 {
-    return windowAs<CEdit>(reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
+    return CWnd::FromHandleAs<CEdit>(reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
 }
 
 CEdit* CListCtrl::GetEditControl() const
 {
-    return windowAs<CEdit>(reinterpret_cast<HWND>(send(this, LVM_GETEDITCONTROL)));
+    return CWnd::FromHandleAs<CEdit>(reinterpret_cast<HWND>(send(this, LVM_GETEDITCONTROL)));
 }
 
 // The base class draws nothing: an owner-drawn list view needs a class that draws.

@@ -17,5 +17,5 @@ BOOL CListView::PreCreateWindow(CREATESTRUCT& cs)
 CListCtrl& CListView::GetListCtrl() const
 {
     // The list functions only send messages to the window, which this view is.
-    return *reinterpret_cast<CListCtrl*>(const_cast<CListView*>(this));
+    return ControlAlias(m_listCtrl);
 }

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "ui/CCtrlView.h"
-
-class CListCtrl;
+#include "ui/CListCtrl.h"
 
 class CListView : public CCtrlView
 {
@@ -19,4 +18,7 @@ public:
 
     // The view as its list control (the same window).
     CListCtrl& GetListCtrl() const;
+
+private:
+    mutable CListCtrl m_listCtrl; // GetListCtrl's alias of this window
 };

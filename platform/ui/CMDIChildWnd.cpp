@@ -53,8 +53,8 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     cs.hwndParent = pParentWnd->m_hWndMDIClient;
     cs.x = rect.left;
     cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
+    cs.cx = createExtent(rect.left, rect.right);
+    cs.cy = createExtent(rect.top, rect.bottom);
     cs.lpCreateParams = pContext;
     if (!PreCreateWindow(cs) || !tarvik::ui::WindowClassRegistry::Find(cs.lpszClass))
     {

@@ -24,8 +24,8 @@ BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWin
     if (!(style & WS_CHILD))
         style |= WS_POPUP;
     return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, style, rect.left, rect.top,
-                          rect.right - rect.left, rect.bottom - rect.top,
-                          pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr,
+                          createExtent(rect.left, rect.right), createExtent(rect.top, rect.bottom),
+                          GetSafeHwnd(pParentWnd),
                           (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)) : nullptr);
 }
 

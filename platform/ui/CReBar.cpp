@@ -42,7 +42,7 @@ BOOL CReBar::Create(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID
 CReBarCtrl& CReBar::GetReBarCtrl() const
 {
     // The rebar window is the control; CReBarCtrl adds no data, only the RB_ messages.
-    return *reinterpret_cast<CReBarCtrl*>(const_cast<CReBar*>(this));
+    return ControlAlias(m_reBarCtrl);
 }
 
 BOOL CReBar::AddBar(CWnd* pBar, LPCTSTR pszText, CBitmap* pbmp, DWORD dwStyle)

@@ -58,6 +58,7 @@ protected:
     std::vector<Band> m_bands;
     std::vector<CRect> m_rects;    // band rectangles of the last layout, client coordinates
     std::vector<int> m_rowHeights; // rows of the last layout
+    mutable CReBarCtrl m_reBarCtrl; // GetReBarCtrl's alias of this window
     DWORD m_dwCtrlStyle = 0;
 
     // The child's natural size (a control bar's fixed layout, else the band's minimum).

@@ -106,7 +106,7 @@ int CTabCtrl::GetRowCount() const
 
 CToolTipCtrl* CTabCtrl::GetToolTips() const
 {
-    return static_cast<CToolTipCtrl*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, TCM_GETTOOLTIPS))));
+    return CWnd::FromHandleAs<CToolTipCtrl>(reinterpret_cast<HWND>(send(this, TCM_GETTOOLTIPS)));
 }
 
 void CTabCtrl::SetToolTips(CToolTipCtrl* pWndTip)

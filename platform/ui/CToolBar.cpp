@@ -101,7 +101,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
 CToolBarCtrl& CToolBar::GetToolBarCtrl() const
 {
     // The toolbar window is the control; CToolBarCtrl adds no data, only the TB_ messages.
-    return *reinterpret_cast<CToolBarCtrl*>(const_cast<CToolBar*>(this));
+    return ControlAlias(m_toolBarCtrl);
 }
 
 // ---- Buttons -------------------------------------------------------------------------------------

@@ -115,6 +115,7 @@ protected:
     int m_nPressed = -1;           // button held down by the mouse
     bool m_bPressedInside = false; // the mouse is still on the held button
     bool m_bFlyby = false;         // the status bar shows a button's prompt
+    mutable CToolBarCtrl m_toolBarCtrl; // GetToolBarCtrl's alias of this window
 
     // The size of button nIndex in the current layout.
     CSize ButtonSize(int nIndex, BOOL bHorz) const;

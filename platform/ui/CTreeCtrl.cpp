@@ -99,7 +99,7 @@ COLORREF CTreeCtrl::SetTextColor(COLORREF clr)
 CEdit* CTreeCtrl::GetEditControl() const
 {
     // As MFC: the edit window seen through a (temporary) CEdit.
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(send(this, TVM_GETEDITCONTROL))));
+    return CWnd::FromHandleAs<CEdit>(reinterpret_cast<HWND>(send(this, TVM_GETEDITCONTROL)));
 }
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
@@ -358,7 +358,7 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
 {
     const HWND hEdit = reinterpret_cast<HWND>(send(this, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(hItem)));
-    return hEdit ? static_cast<CEdit*>(CWnd::FromHandle(hEdit)) : nullptr;
+    return CWnd::FromHandleAs<CEdit>(hEdit);
 }
 
 BOOL CTreeCtrl::EndEditLabelNow(BOOL fCancelWithoutSave)

@@ -12,5 +12,5 @@ CTreeView::CTreeView() : CCtrlView(WC_TREEVIEW, AFX_WS_DEFAULT_VIEW) {}
 CTreeCtrl& CTreeView::GetTreeCtrl() const
 {
     // The tree functions only send messages to the window, which this view is.
-    return *reinterpret_cast<CTreeCtrl*>(const_cast<CTreeView*>(this));
+    return ControlAlias(m_treeCtrl);
 }

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "ui/CCtrlView.h"
-
-class CTreeCtrl;
+#include "ui/CTreeCtrl.h"
 
 class CTreeView : public CCtrlView
 {
@@ -15,4 +14,7 @@ public:
 
     // The view as its tree control (the same window).
     CTreeCtrl& GetTreeCtrl() const;
+
+private:
+    mutable CTreeCtrl m_treeCtrl; // GetTreeCtrl's alias of this window
 };

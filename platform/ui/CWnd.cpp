@@ -12,6 +12,9 @@
 #include "ui/UiThread_p.h"
 #include "ui/WindowWidget_p.h"
 
+#include <algorithm>
+#include <climits>
+#include <typeindex>
 #include <unordered_map>
 
 using tarvik::ui::CallOnUiThread;
@@ -29,10 +32,12 @@ namespace
 {
 thread_local MSG t_currentMessage = {}; // the message being handled on this thread
 
-// Temporary CWnd objects of windows that have no permanent one (user-interface thread).
-std::unordered_map<HWND, CWnd*>& tempMap()
+// Temporary objects of windows seen as a class their permanent object (if any) is not, by window
+// and then by class (user-interface thread).
+using TempObjects = std::unordered_map<std::type_index, CWnd*>;
+std::unordered_map<HWND, TempObjects>& tempMap()
 {
-    static auto* map = new std::unordered_map<HWND, CWnd*>;
+    static auto* map = new std::unordered_map<HWND, TempObjects>;
     return *map;
 }
 
@@ -75,8 +80,8 @@ CWnd::~CWnd()
 
 HWND CWnd::GetSafeHwnd() const
 {
-    // MFC code calls this through null pointers; the volatile read keeps the compiler from
-    // assuming that this cannot be null.
+    // Calling this through a null pointer is undefined; the volatile read still keeps the compiler
+    // from assuming that this cannot be null, for MFC-shaped code that has not learnt better.
     const CWnd* volatile self = this;
     return self ? self->m_hWnd : nullptr;
 }
@@ -110,19 +115,43 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (w->pWnd)
         return w->pWnd;
-    CWnd*& temp = tempMap()[hWnd];
+    CWnd*& temp = tempMap()[hWnd][typeid(CWnd)];
     if (!temp)
         temp = new CWnd(hWnd);
     return temp;
 }
 
+CWnd* PASCAL CWnd::fromHandleTemporary(HWND hWnd, const std::type_info& type, CWnd* (*make)())
+{
+    TARVIK_ON_UI_THREAD(fromHandleTemporary(hWnd, type, make));
+    if (!WindowWidget::FromHandle(hWnd))
+        return nullptr;
+    CWnd*& temp = tempMap()[hWnd][type];
+    if (!temp)
+    {
+        temp = make();
+        temp->m_hWnd = hWnd;
+        temp->m_bTemporary = true;
+    }
+    return temp;
+}
+
+void CWnd::bindAlias(CWnd& alias) const
+{
+    alias.m_hWnd = m_hWnd;
+    alias.m_bTemporary = true;
+}
+
 void PASCAL CWnd::DeleteTempMap()
 {
     TARVIK_ON_UI_THREAD(DeleteTempMap());
-    std::unordered_map<HWND, CWnd*> temps;
+    std::unordered_map<HWND, TempObjects> temps;
     temps.swap(tempMap());
-    for (auto& [hWnd, pWnd] : temps)
-        delete pWnd;
+    for (auto& [hWnd, objects] : temps)
+    {
+        for (auto& [type, pWnd] : objects)
+            delete pWnd;
+    }
 }
 
 BOOL CWnd::attachTo(HWND hWnd, bool bSubclass)
@@ -133,9 +162,12 @@ BOOL CWnd::attachTo(HWND hWnd, bool bSubclass)
     m_hWnd = hWnd;
     d = w;
     w->pWnd = this;
-    auto temp = tempMap().find(hWnd);
-    if (temp != tempMap().end())
-        temp->second->m_hWnd = nullptr; // the temporary object no longer speaks for the window
+    // The temporary objects of the window no longer speak for it.
+    if (auto temps = tempMap().find(hWnd); temps != tempMap().end())
+    {
+        for (auto& [type, pTemp] : temps->second)
+            pTemp->m_hWnd = nullptr;
+    }
     if (bSubclass && w->wndProc != AfxWndProc)
     {
         m_pfnSuper = w->wndProc;
@@ -195,20 +227,29 @@ HWND CWnd::UnsubclassWindow()
 
 // ---- Creation ------------------------------------------------------------------------------------
 
+int PASCAL CWnd::createExtent(LONG lo, LONG hi)
+{
+    // Windows code subtracts and lets CW_USEDEFAULT wrap round to itself; here that is said.
+    if (lo == CW_USEDEFAULT)
+        return CW_USEDEFAULT;
+    const long long extent = static_cast<long long>(hi) - lo;
+    return static_cast<int>(std::clamp<long long>(extent, INT_MIN + 1LL, INT_MAX));
+}
+
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, void* pContext)
 {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
-                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
+                    createExtent(rect.left, rect.right), createExtent(rect.top, rect.bottom),
+                    GetSafeHwnd(pParentWnd), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
-                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
+                    createExtent(rect.left, rect.right), createExtent(rect.top, rect.bottom),
+                    GetSafeHwnd(pParentWnd), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,

@@ -21,6 +21,8 @@
 #include "core/CString.h"
 #include "ui/WindowFunctions.h"
 
+#include <typeinfo>
+
 class CDC;
 class CFont;
 class CMenu;
@@ -78,9 +80,12 @@ public:
     static const CWnd wndTopMost;
     static const CWnd wndNoTopMost;
 
-    // Both may be called through a null pointer (NULL then), as MFC code does.
+    // The window's handle. A member call through a null pointer is undefined behaviour even though
+    // these read nothing then: code whose pointer may be null uses GetSafeHwnd(pWnd) below.
     operator HWND() const;
     HWND GetSafeHwnd() const;
+    // The handle of pWnd, NULL when pWnd is null.
+    static HWND PASCAL GetSafeHwnd(const CWnd* pWnd) { return pWnd ? pWnd->m_hWnd : nullptr; }
     BOOL operator==(const CWnd& wnd) const { return m_hWnd == wnd.m_hWnd; }
     BOOL operator!=(const CWnd& wnd) const { return m_hWnd != wnd.m_hWnd; }
 
@@ -90,6 +95,18 @@ public:
     static CWnd* PASCAL FromHandle(HWND hWnd);
     // The permanent CWnd of a window; nullptr when it has none.
     static CWnd* PASCAL FromHandlePermanent(HWND hWnd);
+    // The window as an object of class T, one of the control classes whose members only send
+    // messages (CEdit, CHeaderCtrl, CToolTipCtrl ...): its permanent object when that is a T, else
+    // a temporary T that lives as FromHandle's do. Never an object of another class seen as a T.
+    // nullptr for NULL or a handle that is not a window.
+    template <class T> static T* PASCAL FromHandleAs(HWND hWnd)
+    {
+        if (!hWnd)
+            return nullptr;
+        if (T* typed = dynamic_cast<T*>(FromHandlePermanent(hWnd)))
+            return typed;
+        return static_cast<T*>(fromHandleTemporary(hWnd, typeid(T), [] { return static_cast<CWnd*>(new T); }));
+    }
     static void PASCAL DeleteTempMap();
     // Makes this object the window's permanent CWnd; FALSE when the window has one already.
     BOOL Attach(HWND hWndNew);
@@ -338,6 +355,20 @@ public:
     int GetScrollLimit(int nBar);
 
 protected:
+    // Points alias, a control-class object held by this object, at this window and returns it.
+    // The getters of windows that are a control themselves (a list view is its list control, a
+    // toolbar its toolbar control) return such an alias: it lives as long as this object, only
+    // sends messages, and never destroys the window.
+    template <class T> T& ControlAlias(T& alias) const
+    {
+        bindAlias(alias);
+        return alias;
+    }
+
+    // The width (or height) CreateEx gets for the edges lo and hi of a creation rectangle: CW_USEDEFAULT
+    // when lo is (CFrameWnd::rectDefault: the desktop chooses), else hi - lo kept within an int.
+    static int PASCAL createExtent(LONG lo, LONG hi);
+
     // ---- Handlers with MFC's signatures; each does the default processing ----
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
@@ -420,6 +451,8 @@ private:
     friend class tarvik::ui::WindowWidget;
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     BOOL attachTo(HWND hWnd, bool bSubclass);
+    void bindAlias(CWnd& alias) const;
+    static CWnd* PASCAL fromHandleTemporary(HWND hWnd, const std::type_info& type, CWnd* (*make)());
 
     tarvik::ui::WindowWidget* d = nullptr; // the window's widget while attached
     bool m_bTemporary = false;             // made by FromHandle for a window without a CWnd

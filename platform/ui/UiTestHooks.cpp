@@ -28,7 +28,7 @@ namespace
 {
 WindowWidget* windowOf(CWnd* pWnd)
 {
-    return WindowWidget::FromHandle(pWnd->GetSafeHwnd());
+    return WindowWidget::FromHandle(CWnd::GetSafeHwnd(pWnd));
 }
 
 // Where the keyboard's events for a window go: a control's inner widget, as real keys do.

@@ -83,6 +83,17 @@ Qt::WindowFlags topLevelFlags(DWORD style, DWORD exStyle)
     return flags;
 }
 
+// A widget rectangle for a position and size given as Windows ints: each kept within what a widget
+// can have, so no value (CW_USEDEFAULT included) overflows the rectangle's right or bottom edge.
+QRect boundedRect(long long x, long long y, long long cx, long long cy)
+{
+    const auto position = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    };
+    const auto extent = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 0, QWIDGETSIZE_MAX)); };
+    return QRect(position(x), position(y), extent(cx), extent(cy));
+}
+
 // The position and size a top-level window gets for CW_USEDEFAULT.
 QRect defaultTopLevelRect(const CREATESTRUCT& cs)
 {
@@ -94,7 +105,7 @@ QRect defaultTopLevelRect(const CREATESTRUCT& cs)
     int y = (cs.x == CW_USEDEFAULT || cs.y == CW_USEDEFAULT) ? screen.y() + 40 + step : cs.y;
     int cx = cs.cx == CW_USEDEFAULT ? screen.width() * 3 / 4 : cs.cx;
     int cy = (cs.cx == CW_USEDEFAULT || cs.cy == CW_USEDEFAULT) ? screen.height() * 3 / 4 : cs.cy;
-    return QRect(x, y, std::max(cx, 0), std::max(cy, 0));
+    return boundedRect(x, y, cx, cy);
 }
 
 void sendParentNotify(WindowWidget* w, UINT event)
@@ -116,8 +127,9 @@ WindowWidget* makeWidget(const CREATESTRUCT& cs, const WindowClassInfo* cls, Win
     {
         w->id = reinterpret_cast<UINT_PTR>(cs.hMenu);
         parent->children.push_back(w->hwnd);
-        w->setGeometry(QRect(parent->ClientOrigin() + QPoint(cs.x, cs.y),
-                             QSize(std::max(cs.cx, 0), std::max(cs.cy, 0))));
+        const QPoint origin = parent->ClientOrigin();
+        w->setGeometry(boundedRect(static_cast<long long>(origin.x()) + cs.x,
+                                   static_cast<long long>(origin.y()) + cs.y, cs.cx, cs.cy));
     }
     else
     {
@@ -125,11 +137,9 @@ WindowWidget* makeWidget(const CREATESTRUCT& cs, const WindowClassInfo* cls, Win
         w->owner = parent ? parent->hwnd : nullptr;
         w->menu = cs.hMenu;
         g_topLevels.push_back(w->hwnd);
-        QRect rect(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
-        if (cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT || cs.y == CW_USEDEFAULT ||
-            cs.cy == CW_USEDEFAULT)
-            rect = defaultTopLevelRect(cs);
-        w->setGeometry(rect);
+        const bool bDefault = cs.x == CW_USEDEFAULT || cs.cx == CW_USEDEFAULT || cs.y == CW_USEDEFAULT ||
+                              cs.cy == CW_USEDEFAULT;
+        w->setGeometry(bDefault ? defaultTopLevelRect(cs) : boundedRect(cs.x, cs.y, cs.cx, cs.cy));
     }
     w->text = cs.lpszName ? cs.lpszName : "";
     if (!child)

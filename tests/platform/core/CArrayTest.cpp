@@ -11,11 +11,24 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace collections_test;
 
 namespace
 {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 CStringArray& Fill(CStringArray& a, std::initializer_list<const char*> items)
 {
     a.RemoveAll();
@@ -210,7 +223,12 @@ TEST(CArrayTest, BadIndexAssertsAndTouchesNothing)
 
 TEST(CArrayTest, SizeBeyondMemoryThrowsMemoryExceptionAndKeepsTheArray)
 {
-    for (INT_PTR size : {INT_PTR(1) << 43, INT_PTR(1) << 61})
+    // 2^43 elements reach the allocator, which refuses them; under AddressSanitizer its allocator
+    // ends the process instead, so there only the size beyond what an allocator may be asked is tried.
+    std::vector<INT_PTR> sizes = {INT_PTR(1) << 61};
+    if (!kAddressSanitizer)
+        sizes.push_back(INT_PTR(1) << 43);
+    for (INT_PTR size : sizes)
     {
         CStringArray a;
         Fill(a, {"a", "b"});

@@ -29,27 +29,29 @@ struct ValueCase
     std::string data;
 };
 
-std::string bytes(const char* p, size_t n)
+// Every byte written in the literal, embedded zeros and the explicit last "\0" included (the
+// literal's own terminator is not part of the value); the count comes from the literal itself.
+template <size_t N> std::string bytes(const char (&literal)[N])
 {
-    return std::string(p, n);
+    return std::string(literal, N - 1);
 }
 
 // Every value type and the strings that cannot be written in quotes.
 const std::vector<ValueCase>& valueCases()
 {
     static const std::vector<ValueCase> cases = {
-        {"", REG_SZ, bytes("the default\0", 12)},
-        {"Plain", REG_SZ, bytes("Tarvik SQL\0", 11)},
-        {"Awkward", REG_SZ, bytes("line1\nsaid \"hi\" C:\\dir \xc3\xa4\xe2\x82\xac\0", 31)},
-        {"Empty", REG_SZ, bytes("\0", 1)},
-        {"NoZero", REG_SZ, bytes("abc", 3)},
-        {"Binary", REG_BINARY, bytes("\0\x01\0\xfe\xff\0", 6)},
-        {"Dword", REG_DWORD, bytes("\x2a\0\0\x80", 4)},
-        {"Expand", REG_EXPAND_SZ, bytes("%HOME%/x\0", 9)},
-        {"Multi", REG_MULTI_SZ, bytes("one\0two\0\0", 9)},
-        {"Qword", REG_QWORD, bytes("\x01\x02\x03\x04\x05\x06\x07\x08", 8)},
-        {"None", REG_NONE, bytes("", 0)},
-        {"Name \"with\" \\ quote", REG_BINARY, bytes("\x10", 1)},
+        {"", REG_SZ, bytes("the default\0")},
+        {"Plain", REG_SZ, bytes("Tarvik SQL\0")},
+        {"Awkward", REG_SZ, bytes("line1\nsaid \"hi\" C:\\dir \xc3\xa4\xe2\x82\xac\0")},
+        {"Empty", REG_SZ, bytes("\0")},
+        {"NoZero", REG_SZ, bytes("abc")},
+        {"Binary", REG_BINARY, bytes("\0\x01\0\xfe\xff\0")},
+        {"Dword", REG_DWORD, bytes("\x2a\0\0\x80")},
+        {"Expand", REG_EXPAND_SZ, bytes("%HOME%/x\0")},
+        {"Multi", REG_MULTI_SZ, bytes("one\0two\0\0")},
+        {"Qword", REG_QWORD, bytes("\x01\x02\x03\x04\x05\x06\x07\x08")},
+        {"None", REG_NONE, bytes("")},
+        {"Name \"with\" \\ quote", REG_BINARY, bytes("\x10")},
     };
     return cases;
 }
@@ -163,7 +165,7 @@ TEST(RegistryTest, WritesOfAnotherProcessAreSeenAndNoneIsLost)
     HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Tarvik\\Shared");
     std::thread child([&] { EXPECT_TRUE(runChild("RegistryTest.DISABLED_ChildWritesValues")); });
     for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(setValue(key, ("parent" + std::to_string(i)).c_str(), REG_DWORD, bytes("\1\0\0\0", 4)),
+        ASSERT_EQ(setValue(key, ("parent" + std::to_string(i)).c_str(), REG_DWORD, bytes("\1\0\0\0")),
                   ERROR_SUCCESS);
     child.join();
     DWORD values = 0, subkeys = 0;
@@ -175,7 +177,7 @@ TEST(RegistryTest, WritesOfAnotherProcessAreSeenAndNoneIsLost)
     DWORD type = 0;
     std::string data;
     EXPECT_EQ(queryValue(key, "child19", type, data), ERROR_SUCCESS);
-    EXPECT_EQ(data, bytes("\2\0\0\0", 4));
+    EXPECT_EQ(data, bytes("\2\0\0\0"));
     RegCloseKey(key);
 }
 
@@ -184,7 +186,7 @@ TEST(RegistryTest, DISABLED_ChildWritesValues)
     useParentsSettingsFolder();
     HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Tarvik\\Shared");
     for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(setValue(key, ("child" + std::to_string(i)).c_str(), REG_DWORD, bytes("\2\0\0\0", 4)),
+        ASSERT_EQ(setValue(key, ("child" + std::to_string(i)).c_str(), REG_DWORD, bytes("\2\0\0\0")),
                   ERROR_SUCCESS);
     RegCloseKey(createKey(key, "FromChild"));
     RegCloseKey(key);
@@ -200,7 +202,7 @@ TEST(RegistryTest, ThreadsWritingAtOnceLoseNothing)
             {
                 for (int i = 0; i < 10; ++i)
                     EXPECT_EQ(setValue(key, ("t" + std::to_string(t) + "_" + std::to_string(i)).c_str(),
-                                       REG_SZ, bytes("x\0", 2)),
+                                       REG_SZ, bytes("x\0")),
                               ERROR_SUCCESS);
             });
     for (std::thread& t : threads)
@@ -218,7 +220,7 @@ TEST(RegistryTest, ThreadsWritingAtOnceLoseNothing)
 TEST(RegistryTest, QueryReportsSizesMissingValuesAndTheDefaultValue)
 {
     HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Tarvik");
-    ASSERT_EQ(setValue(key, "Title", REG_SZ, bytes("Tarvik\0", 7)), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(key, "Title", REG_SZ, bytes("Tarvik\0")), ERROR_SUCCESS);
 
     DWORD type = 0, size = 0;
     EXPECT_EQ(RegQueryValueEx(key, "Title", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
@@ -242,7 +244,7 @@ TEST(RegistryTest, QueryReportsSizesMissingValuesAndTheDefaultValue)
     ASSERT_EQ(RegOpenKey(key, "Old\\Style", &sub), ERROR_SUCCESS);
     std::string data;
     EXPECT_EQ(queryValue(sub, nullptr, type, data), ERROR_SUCCESS);
-    EXPECT_EQ(data, bytes("text\0", 5));
+    EXPECT_EQ(data, bytes("text\0"));
     length = sizeof text;
     EXPECT_EQ(RegQueryValue(key, "Old", text, &length), ERROR_SUCCESS) << "no default value reads as empty";
     EXPECT_STREQ(text, "");
@@ -253,9 +255,9 @@ TEST(RegistryTest, QueryReportsSizesMissingValuesAndTheDefaultValue)
 TEST(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirCase)
 {
     HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Tarvik\\Dialogs");
-    ASSERT_EQ(setValue(key, "Width", REG_DWORD, bytes("\1\0\0\0", 4)), ERROR_SUCCESS);
-    ASSERT_EQ(setValue(key, "Height", REG_DWORD, bytes("\2\0\0\0", 4)), ERROR_SUCCESS);
-    ASSERT_EQ(setValue(key, "WIDTH", REG_DWORD, bytes("\3\0\0\0", 4)), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(key, "Width", REG_DWORD, bytes("\1\0\0\0")), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(key, "Height", REG_DWORD, bytes("\2\0\0\0")), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(key, "WIDTH", REG_DWORD, bytes("\3\0\0\0")), ERROR_SUCCESS);
     RegCloseKey(createKey(key, "\xc3\x84pfel"));
     RegCloseKey(key);
 
@@ -271,7 +273,7 @@ TEST(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirCase)
     EXPECT_STREQ(name, "Width") << "a value set again keeps its name and place";
     std::string data;
     EXPECT_EQ(queryValue(again, "width", type, data), ERROR_SUCCESS);
-    EXPECT_EQ(data, bytes("\3\0\0\0", 4));
+    EXPECT_EQ(data, bytes("\3\0\0\0"));
     HKEY umlaut = nullptr;
     EXPECT_EQ(RegOpenKeyEx(again, "\xc3\xa4PFEL", 0, KEY_READ, &umlaut), ERROR_SUCCESS);
     RegCloseKey(umlaut);
@@ -291,7 +293,7 @@ TEST(RegistryTest, SubkeysEnumerateAlphabeticallyAndValuesInCreationOrder)
     for (const char* sub : {"beta", "_under", "Alpha", "gamma", "ALPHA2"})
         RegCloseKey(createKey(key, sub));
     for (const char* value : {"z", "a", "Mid"})
-        ASSERT_EQ(setValue(key, value, REG_SZ, bytes("\0", 1)), ERROR_SUCCESS);
+        ASSERT_EQ(setValue(key, value, REG_SZ, bytes("\0")), ERROR_SUCCESS);
 
     std::vector<std::string> names;
     char name[16];
@@ -334,7 +336,7 @@ TEST(RegistryTest, DeletingKeysAndTheHandlesOfDeletedKeys)
     EXPECT_EQ(RegDeleteKey(app, "Tree"), ERROR_ACCESS_DENIED) << "a key with subkeys stays";
     EXPECT_EQ(RegDeleteKey(app, "Tree\\Missing"), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegDeleteKey(app, "Tree\\Branch\\Leaf"), ERROR_SUCCESS);
-    EXPECT_EQ(setValue(leaf, "x", REG_SZ, bytes("\0", 1)), ERROR_KEY_DELETED);
+    EXPECT_EQ(setValue(leaf, "x", REG_SZ, bytes("\0")), ERROR_KEY_DELETED);
     RegCloseKey(createKey(app, "Tree\\Branch\\Leaf"));
     EXPECT_EQ(RegFlushKey(leaf), ERROR_KEY_DELETED) << "a key made again is another key";
     EXPECT_EQ(RegCloseKey(leaf), ERROR_SUCCESS);
@@ -350,7 +352,7 @@ TEST(RegistryTest, DeletingKeysAndTheHandlesOfDeletedKeys)
     RegCloseKey(branch);
 
     RegCloseKey(createKey(app, "A\\B"));
-    ASSERT_EQ(setValue(app, "v", REG_SZ, bytes("\0", 1)), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(app, "v", REG_SZ, bytes("\0")), ERROR_SUCCESS);
     EXPECT_EQ(SHDeleteKey(app, "A"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteValue(app, "V"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteValue(app, "V"), ERROR_FILE_NOT_FOUND);
@@ -366,7 +368,7 @@ TEST(RegistryTest, ReadOnlyHandlesAndBadNamesAreRefused)
     RegCloseKey(createKey(HKEY_CURRENT_USER, "Software\\Tarvik"));
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Tarvik", 0, KEY_READ, &key), ERROR_SUCCESS);
-    EXPECT_EQ(setValue(key, "x", REG_SZ, bytes("\0", 1)), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(setValue(key, "x", REG_SZ, bytes("\0")), ERROR_ACCESS_DENIED);
     HKEY sub = nullptr;
     EXPECT_EQ(RegCreateKeyEx(key, "New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
               ERROR_ACCESS_DENIED);
@@ -374,7 +376,7 @@ TEST(RegistryTest, ReadOnlyHandlesAndBadNamesAreRefused)
     EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, "\\Lead", &sub), ERROR_BAD_PATHNAME);
     EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, "A\\\\B", &sub), ERROR_BAD_PATHNAME);
     EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Line\nBreak", &sub), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(setValue(HKEY_CURRENT_USER, "Line\nBreak", REG_SZ, bytes("\0", 1)), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(setValue(HKEY_CURRENT_USER, "Line\nBreak", REG_SZ, bytes("\0")), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegOpenKey(reinterpret_cast<HKEY>(0x1234), "x", &sub), ERROR_INVALID_HANDLE);
 }
 
@@ -433,7 +435,7 @@ TEST(RegistryTest, DamagedStoreIsReportedRefusedAndLeftAlone)
         RegDeleteTree(HKEY_CURRENT_USER, nullptr);
         HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Tarvik");
         for (int i = 0; i < 20; ++i)
-            ASSERT_EQ(setValue(key, ("v" + std::to_string(i)).c_str(), REG_SZ, bytes("some text\0", 10)),
+            ASSERT_EQ(setValue(key, ("v" + std::to_string(i)).c_str(), REG_SZ, bytes("some text\0")),
                       ERROR_SUCCESS);
         const std::string damaged = c.damage(tarvik::test::ReadFile(storeFile()));
         ASSERT_TRUE(tarvik::test::WriteFile(storeFile(), damaged));
@@ -442,7 +444,7 @@ TEST(RegistryTest, DamagedStoreIsReportedRefusedAndLeftAlone)
         EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &other), ERROR_REGISTRY_CORRUPT);
         DWORD size = 0;
         EXPECT_EQ(RegQueryValueEx(key, "v1", nullptr, nullptr, nullptr, &size), ERROR_REGISTRY_CORRUPT);
-        EXPECT_EQ(setValue(key, "v1", REG_SZ, bytes("\0", 1)), ERROR_REGISTRY_CORRUPT);
+        EXPECT_EQ(setValue(key, "v1", REG_SZ, bytes("\0")), ERROR_REGISTRY_CORRUPT);
         EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, "New", &other), ERROR_REGISTRY_CORRUPT);
         EXPECT_EQ(RegDeleteTree(HKEY_CURRENT_USER, nullptr), ERROR_REGISTRY_CORRUPT);
         EXPECT_EQ(tarvik::test::ReadFile(storeFile()), damaged);
@@ -469,12 +471,12 @@ TEST(RegistryTest, DamagedStoreIsReportedRefusedAndLeftAlone)
 TEST(RegistryTest, FailedWriteKeepsTheOldFileAndValues)
 {
     HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Tarvik");
-    ASSERT_EQ(setValue(key, "Kept", REG_DWORD, bytes("\1\0\0\0", 4)), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(key, "Kept", REG_DWORD, bytes("\1\0\0\0")), ERROR_SUCCESS);
     const std::string before = tarvik::test::ReadFile(storeFile());
     const std::string temp = storeFile() + ".tmp";
     ASSERT_EQ(mkdir(temp.c_str(), 0700), 0); // the temporary file cannot be made, even by root
 
-    EXPECT_EQ(setValue(key, "Kept", REG_DWORD, bytes("\2\0\0\0", 4)), ERROR_CANTWRITE);
+    EXPECT_EQ(setValue(key, "Kept", REG_DWORD, bytes("\2\0\0\0")), ERROR_CANTWRITE);
     HKEY sub = reinterpret_cast<HKEY>(1);
     EXPECT_EQ(RegCreateKey(key, "NotMade", &sub), ERROR_CANTWRITE);
     EXPECT_EQ(sub, nullptr);
@@ -482,11 +484,11 @@ TEST(RegistryTest, FailedWriteKeepsTheOldFileAndValues)
     DWORD type = 0;
     std::string data;
     EXPECT_EQ(queryValue(key, "Kept", type, data), ERROR_SUCCESS);
-    EXPECT_EQ(data, bytes("\1\0\0\0", 4));
+    EXPECT_EQ(data, bytes("\1\0\0\0"));
     EXPECT_EQ(RegOpenKeyEx(key, "NotMade", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
 
     ASSERT_EQ(rmdir(temp.c_str()), 0);
-    EXPECT_EQ(setValue(key, "Kept", REG_DWORD, bytes("\2\0\0\0", 4)), ERROR_SUCCESS);
+    EXPECT_EQ(setValue(key, "Kept", REG_DWORD, bytes("\2\0\0\0")), ERROR_SUCCESS);
     RegCloseKey(key);
 
     // A settings folder that cannot exist: nothing to read, every write fails.

@@ -52,7 +52,9 @@ TEST_F(UiTest, AnEditViewKeepsItsDocumentsTextAndModifiedState)
     EXPECT_FALSE(pDoc->IsModified());
 
     pView->SetFocus();
-    pView->GetEditCtrl().SetSel(0, 0);
+    CEdit& edit = pView->GetEditCtrl();
+    EXPECT_NE(dynamic_cast<CEdit*>(static_cast<CWnd*>(&edit)), nullptr) << "a real CEdit";
+    edit.SetSel(0, 0);
     ASSERT_TRUE(AfxTestTypeText(pView, "A "));
     AfxPumpTestEventsUntil([&] { return pDoc->IsModified() != FALSE; }, INFINITE);
     EXPECT_TRUE(pDoc->IsModified());

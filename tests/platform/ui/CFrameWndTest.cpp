@@ -90,3 +90,15 @@ TEST_F(UiTest, ControlBarsTakeTheirShareAndTheViewGetsTheRest)
     statusBar.DestroyWindow();
     pFrame->DestroyWindow();
 }
+
+// A frame made with rectDefault computed its size as 0 - CW_USEDEFAULT, an int overflow.
+TEST_F(UiTest, RectDefaultLetsTheDesktopChooseTheFrameSize)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "Default", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault));
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    EXPECT_GT(rect.Width(), 0);
+    EXPECT_GT(rect.Height(), 0);
+    pFrame->DestroyWindow();
+}

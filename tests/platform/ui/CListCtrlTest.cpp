@@ -131,6 +131,8 @@ TEST_F(CListCtrlTest, ColumnsHoldTheSubItemsOfEveryRow)
     EXPECT_EQ(list.GetItemText(3, 7), "") << "a sub-item never set is empty";
     EXPECT_EQ(list.GetItemData(2), 3u);
     ASSERT_NE(list.GetHeaderCtrl(), nullptr);
+    EXPECT_NE(dynamic_cast<CHeaderCtrl*>(static_cast<CWnd*>(list.GetHeaderCtrl())), nullptr)
+        << "a real CHeaderCtrl";
     EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 3);
 
     char text[16] = {};
@@ -315,6 +317,7 @@ TEST_F(CListCtrlTest, EditingALabelKeepsOrDropsTheTypedText)
         CEdit* edit = list.EditLabel(0);
         ASSERT_NE(edit, nullptr) << c.id;
         EXPECT_EQ(list.GetEditControl()->m_hWnd, edit->m_hWnd) << c.id;
+        EXPECT_NE(dynamic_cast<CEdit*>(static_cast<CWnd*>(edit)), nullptr) << c.id;
         EXPECT_EQ(::GetFocus(), edit->m_hWnd) << c.id;
         edit->SetSel(-1, -1);
         edit->SetSel(100, 100);

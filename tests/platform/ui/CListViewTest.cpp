@@ -55,6 +55,8 @@ TEST_F(UiTest, AListViewIsItsListControlInTheStylesItAsksFor)
     EXPECT_TRUE(pView->GetStyle() & LVS_SHOWSELALWAYS);
 
     CListCtrl& list = pView->GetListCtrl();
+    EXPECT_NE(dynamic_cast<CListCtrl*>(static_cast<CWnd*>(&list)), nullptr) << "a real CListCtrl";
+    EXPECT_EQ(list.m_hWnd, pView->m_hWnd);
     EXPECT_EQ(list.InsertColumn(0, "Schema", LVCFMT_LEFT, 120), 0);
     EXPECT_EQ(list.InsertItem(0, "SCOTT"), 0);
     EXPECT_EQ(list.InsertItem(1, "HR"), 1);

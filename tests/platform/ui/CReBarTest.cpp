@@ -18,6 +18,7 @@ TEST_F(BarsTest, ReBarCarriesToolBarsInBandsAndRowsAndTheirCommandsReachTheFrame
     m_pFrame->RecalcLayout();
 
     CReBarCtrl& ctrl = rebar.GetReBarCtrl();
+    EXPECT_NE(dynamic_cast<CReBarCtrl*>(static_cast<CWnd*>(&ctrl)), nullptr) << "a real CReBarCtrl";
     EXPECT_EQ(ctrl.GetBandCount(), 2u);
     EXPECT_EQ(ctrl.GetRowCount(), 1u);
     EXPECT_EQ(first.GetParent(), &rebar);

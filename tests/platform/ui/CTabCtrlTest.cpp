@@ -197,6 +197,7 @@ TEST_F(CTabCtrlTest, TabTipsAskTheParentWithTheTabIndex)
     MakeTabs(tabs, TCS_TOOLTIPS);
     CToolTipCtrl* tips = tabs.GetToolTips();
     ASSERT_NE(tips, nullptr);
+    EXPECT_NE(dynamic_cast<CToolTipCtrl*>(static_cast<CWnd*>(tips)), nullptr) << "a real CToolTipCtrl";
     EXPECT_EQ(tips->GetToolCount(), 3);
     tips->SetDelayTime(TTDT_INITIAL, 10);
     parent.recordSizes[TTN_NEEDTEXT] = sizeof(NMTTDISPINFO);

@@ -26,6 +26,8 @@ TEST_F(BarsTest, ToolBarFromResourceHasItsButtonsAndSendsTheirCommandsToTheFrame
     EXPECT_EQ(nID, ID_BAR_TOGGLE);
     EXPECT_EQ(iImage, 1);
     EXPECT_EQ(bar.GetToolBarCtrl().GetImageList()->GetImageCount(), 4);
+    EXPECT_NE(dynamic_cast<CToolBarCtrl*>(static_cast<CWnd*>(&bar.GetToolBarCtrl())), nullptr)
+        << "a real CToolBarCtrl";
 
     // The button sits in the toolbar, which sits above the view.
     const CRect rectRun = ButtonRect(ID_BAR_RUN);

@@ -343,6 +343,7 @@ TEST_F(CTreeCtrlTest, LabelEditIsOfferedToTheParentAndKeptOnlyWhenItAccepts)
         CEdit* edit = tree.EditLabel(b);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(tree.GetEditControl()->GetSafeHwnd(), edit->GetSafeHwnd());
+        EXPECT_NE(dynamic_cast<CEdit*>(static_cast<CWnd*>(tree.GetEditControl())), nullptr);
         EXPECT_EQ(textOf(*edit), tree.GetItemText(b));
         edit->SetWindowText("");
         ASSERT_TRUE(AfxTestTypeText(edit, k.typed));

@@ -41,6 +41,8 @@ TEST_F(UiTest, ATreeViewIsItsTreeControl)
     auto* pView = dynamic_cast<CCountingTreeView*>(pFrame->GetActiveView());
     ASSERT_NE(pView, nullptr);
     CTreeCtrl& tree = pView->GetTreeCtrl();
+    EXPECT_NE(dynamic_cast<CTreeCtrl*>(static_cast<CWnd*>(&tree)), nullptr) << "a real CTreeCtrl";
+    EXPECT_EQ(tree.m_hWnd, pView->m_hWnd);
     HTREEITEM hRoot = tree.InsertItem("Connections");
     HTREEITEM hChild = tree.InsertItem("SCOTT@ORCL", hRoot);
     EXPECT_EQ(tree.GetCount(), 2u);

@@ -3,6 +3,7 @@
 // dispatch through message maps and command routing, mouse messages, timers and scroll bars.
 #include "WindowTestSupport.h"
 
+#include "ui/CEdit.h"
 #include "ui/CMenu.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
@@ -619,4 +620,54 @@ TEST_F(CWndTest, AltLetterOpensTheMatchingMenuOfTheBar)
     EXPECT_EQ(frame.Last(WM_SYSCOMMAND)->wParam, static_cast<WPARAM>(SC_KEYMENU));
     EXPECT_EQ(frame.Last(WM_SYSCOMMAND)->lParam, static_cast<LPARAM>('e'));
     EXPECT_EQ(frame.Last(WM_INITMENUPOPUP)->wParam, reinterpret_cast<WPARAM>(hEdit));
+}
+
+// Getters handed out the window's CWnd cast to a control class it is not.
+TEST_F(CWndTest, FromHandleAsGivesAnObjectOfTheAskedClass)
+{
+    CRecorderWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                nullptr, nullptr));
+    HWND hEdit = ::CreateWindowEx(0, "Edit", "text", WS_CHILD, 0, 0, 80, 20, parent.m_hWnd, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(hEdit, nullptr);
+    EXPECT_EQ(CWnd::FromHandleAs<CEdit>(nullptr), nullptr);
+
+    CEdit* pEdit = CWnd::FromHandleAs<CEdit>(hEdit);
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_NE(dynamic_cast<CEdit*>(static_cast<CWnd*>(pEdit)), nullptr) << "a real CEdit";
+    EXPECT_EQ(pEdit->m_hWnd, hEdit);
+    EXPECT_EQ(CWnd::FromHandleAs<CEdit>(hEdit), pEdit) << "one temporary per window and class";
+    EXPECT_NE(CWnd::FromHandle(hEdit), static_cast<CWnd*>(pEdit));
+    CString text;
+    pEdit->GetWindowText(text);
+    EXPECT_EQ(text, "text");
+
+    // A permanent object of the class is itself; one of another class is not taken for it.
+    EXPECT_EQ(CWnd::FromHandleAs<CRecorderWnd>(parent.m_hWnd), &parent);
+    CEdit* pAsEdit = CWnd::FromHandleAs<CEdit>(parent.m_hWnd);
+    ASSERT_NE(pAsEdit, nullptr);
+    EXPECT_NE(static_cast<CWnd*>(pAsEdit), static_cast<CWnd*>(&parent));
+    EXPECT_EQ(pAsEdit->m_hWnd, parent.m_hWnd);
+
+    // Once an object subclasses the window, the temporaries no longer speak for it.
+    CEdit owner;
+    ASSERT_TRUE(owner.SubclassWindow(hEdit));
+    EXPECT_EQ(pEdit->m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandleAs<CEdit>(hEdit), &owner);
+    CWnd::DeleteTempMap();
+    owner.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// A popup made without a parent called the handle getter through the null pointer.
+TEST_F(CWndTest, PopupWithoutParentGetsTheGivenRectangle)
+{
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "popup", WS_POPUP,
+                               CRect(10, 20, 110, 70), nullptr, 0));
+    CRect rect;
+    popup.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(100, 50));
+    popup.DestroyWindow();
 }

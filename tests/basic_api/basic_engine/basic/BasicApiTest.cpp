@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace
@@ -133,7 +134,12 @@ TEST_F(BasicApiTest, TakenAndOverlongNamesAreRefused)
     BasicVariant value;
     ASSERT_EQ(BasicGetEngine()->GetConstants().Get("ORACLE_DATABASE", value), 1);
     EXPECT_EQ(value.GetInteger(), 1) << "a refused constant keeps the first value";
-    EXPECT_EQ(BasicGetObjectTable()->AddChild(new Named("VIEW")), 0);
+    // A refused object stays the caller's; one wrongly adopted belongs to the table.
+    auto refused = std::make_unique<Named>("VIEW");
+    const int adopted = BasicGetObjectTable()->AddChild(refused.get());
+    EXPECT_EQ(adopted, 0);
+    if (adopted)
+        (void)refused.release();
 }
 
 TEST_F(BasicApiTest, ArgumentCountsBelowMinusOneAcceptAnyNumber)
