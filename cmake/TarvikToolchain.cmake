@@ -29,7 +29,9 @@ endfunction()
 option(TARVIK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TARVIK_FUZZ "Build the libFuzzer targets under tests/fuzz (clang only)" OFF)
 if(TARVIK_SANITIZE OR TARVIK_FUZZ)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 (after the build type's own level, so it wins) keeps the instrumented build quick to
+  # compile and its stacks readable.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(TARVIK_FUZZ)
