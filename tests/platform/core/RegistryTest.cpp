@@ -393,7 +393,7 @@ TEST(RegistryTest, KeysDeeperThanTheLimitCannotBeCreated)
     EXPECT_EQ(sub, nullptr);
     EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, (path + "\\one more").c_str(), &sub), ERROR_BAD_PATHNAME);
     EXPECT_EQ(RegSetValue(deepest, "one more", REG_SZ, "x", 0), ERROR_BAD_PATHNAME);
-    ASSERT_EQ(setValue(deepest, "v", REG_DWORD, bytes("\1\0\0\0", 4)), ERROR_SUCCESS);
+    ASSERT_EQ(setValue(deepest, "v", REG_DWORD, bytes("\1\0\0\0")), ERROR_SUCCESS);
     RegCloseKey(deepest);
 
     CString message;
