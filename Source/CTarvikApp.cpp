@@ -2,6 +2,7 @@
 // Application shell: CTarvikApp's construction, start-up steps, command line and end.
 #include "CTarvikApp.h"
 
+#include "AInstallation.h"
 #include "ALanguageLibrary.h"
 #include "AProgramVersion.h"
 #include "CMainFrame.h"
@@ -53,10 +54,11 @@ CTarvikApp::CTarvikApp() : CWinApp("TarvikSQL")
 
 void CTarvikApp::ReadStartupSettings()
 {
+    BOOL bTemplate = FALSE;
     if (m_registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
     {
         m_registry.ReadString("XMLPath", m_strXMLPath);
-        m_registry.ReadString("Template", m_strTemplate);
+        bTemplate = m_registry.ReadString("Template", m_strTemplate);
         m_registry.ReadString("Language", m_strLanguage);
         m_registry.Close();
     }
@@ -64,9 +66,12 @@ void CTarvikApp::ReadStartupSettings()
     {
         // tarvik.ini alone still applies when the key is missing.
         m_registry.ReadString("XMLPath", m_strXMLPath);
-        m_registry.ReadString("Template", m_strTemplate);
+        bTemplate = m_registry.ReadString("Template", m_strTemplate);
         m_registry.ReadString("Language", m_strLanguage);
     }
+    // Without the setting, the script templates the installation comes with.
+    if (!bTemplate)
+        m_strTemplate = AInstallation::Folder("templates");
     // A Linux installation keeps preference.xml and the trace in the settings folder unless
     // XMLPath names another one; an empty folder would put both at the file-system root.
     if (m_strXMLPath.IsEmpty())
