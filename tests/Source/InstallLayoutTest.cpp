@@ -52,8 +52,8 @@ struct Outcome
 // replacing) the test's own; LD_LIBRARY_PATH is always dropped so that only the RUNPATH counts.
 // bHoldEnd: the child starts with SIGTERM blocked and is sent SIGTERM at once; the signal waits
 // until the program unblocks it, which its message loop does when it is ready to end orderly.
-Outcome Run(const std::vector<std::string>& args, const std::vector<std::string>& environment, const fs::path& log,
-            bool bHoldEnd = false)
+Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                   const fs::path& log, bool bHoldEnd = false)
 {
     std::vector<std::string> env;
     for (char** p = environ; *p; ++p)
@@ -112,8 +112,9 @@ protected:
         m_work = MakeFolder("install");
         ASSERT_FALSE(m_work.empty());
         m_prefix = m_work / "prefix";
-        const Outcome install = Run({TARVIK_CMAKE_COMMAND, "--install", TARVIK_BUILD_DIR, "--prefix", m_prefix.string()},
-                                    {}, m_work / "install.log");
+        const Outcome install =
+            RunProgram({TARVIK_CMAKE_COMMAND, "--install", TARVIK_BUILD_DIR, "--prefix", m_prefix.string()},
+                       {}, m_work / "install.log");
         ASSERT_TRUE(WIFEXITED(install.status) && WEXITSTATUS(install.status) == 0) << install.output;
     }
     void TearDown() override
@@ -148,11 +149,11 @@ protected:
 
 TEST_F(InstallLayoutTest, InstallsTheProgramItsLibrariesAndItsData)
 {
-    for (const char* file : {"bin/tarvik", "lib/tarvik/libtarvikcore.so", "lib/tarvik/libtarvikconnection.so",
-                             "lib/tarvik/libsand.so", "lib/tarvik/libdb2gate.so", "lib/tarvik/libnorqgate.so",
-                             "lib/tarvik/libsybasegate.so", "share/tarvik/preference.xml",
-                             "share/tarvik/syntax/SYNTAX.XML", "share/tarvik/syntax/definition.dtd",
-                             "share/applications/tarvik.desktop"})
+    for (const char* file :
+         {"bin/tarvik", "lib/tarvik/libtarvikcore.so", "lib/tarvik/libtarvikconnection.so",
+          "lib/tarvik/libsand.so", "lib/tarvik/libdb2gate.so", "lib/tarvik/libnorqgate.so",
+          "lib/tarvik/libsybasegate.so", "share/tarvik/preference.xml", "share/tarvik/syntax/SYNTAX.XML",
+          "share/tarvik/syntax/definition.dtd", "share/applications/tarvik.desktop"})
         EXPECT_TRUE(fs::is_regular_file(m_prefix / file)) << file;
     EXPECT_TRUE(fs::is_directory(m_prefix / "share/tarvik/Resources/strings"));
     EXPECT_FALSE(fs::exists(m_prefix / "share/tarvik/tarvik.desktop"));
@@ -162,18 +163,18 @@ TEST_F(InstallLayoutTest, TheInstalledProgramStartsFromItsPrefixAndRecordsNoSour
 {
     const fs::path program = m_prefix / "bin/tarvik";
     const fs::path versionHome = Home("home-version");
-    const Outcome version = Run({program.string(), "--version"}, {"TARVIK_HOME=" + versionHome.string()},
-                                m_work / "version.log");
+    const Outcome version = RunProgram({program.string(), "--version"},
+                                       {"TARVIK_HOME=" + versionHome.string()}, m_work / "version.log");
     ASSERT_TRUE(WIFEXITED(version.status) && WEXITSTATUS(version.status) == 0) << version.output;
     EXPECT_EQ(version.output.rfind("TarvikSQL ", 0), 0u) << version.output;
 
     // A whole start: the main window comes up, and the session end takes it down the orderly way.
     const fs::path home = Home("home-start");
     fs::copy_file(m_prefix / "share/tarvik/preference.xml", home / "preference.xml");
-    const Outcome start = Run({program.string()},
-                              {"TARVIK_HOME=" + home.string(), "QT_QPA_PLATFORM=offscreen",
-                               "XDG_CONFIG_HOME=" + (m_work / "config").string()},
-                              m_work / "start.log", true);
+    const Outcome start = RunProgram({program.string()},
+                                     {"TARVIK_HOME=" + home.string(), "QT_QPA_PLATFORM=offscreen",
+                                      "XDG_CONFIG_HOME=" + (m_work / "config").string()},
+                                     m_work / "start.log", true);
     ASSERT_TRUE(WIFEXITED(start.status)) << "status " << start.status << "\n" << start.output;
     EXPECT_EQ(WEXITSTATUS(start.status), 0) << start.output;
     const std::string trace = ReadAll(home / "tarvik.log");
