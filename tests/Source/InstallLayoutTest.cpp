@@ -178,6 +178,7 @@ TEST_F(InstallLayoutTest, TheInstalledProgramStartsFromItsPrefixAndRecordsNoSour
     ASSERT_TRUE(WIFEXITED(start.status)) << "status " << start.status << "\n" << start.output;
     EXPECT_EQ(WEXITSTATUS(start.status), 0) << start.output;
     const std::string trace = ReadAll(home / "tarvik.log");
+    EXPECT_NE(trace.find("ProcessShellCommand -> examine command line"), std::string::npos) << trace;
     EXPECT_NE(trace.find("Tarvik has ended"), std::string::npos) << trace;
 
     for (const fs::path& folder : {versionHome, home})
