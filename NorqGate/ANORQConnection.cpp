@@ -24,10 +24,6 @@ ANORQConnection::ANORQConnection()
     SetSyntaxType(31);
     SetIconId(5409);
     SetImageIndex(263);
-    m_pUser = new CString(' ', 4096);
-    m_pPassword = new CString(' ', 4096);
-    m_pServer = new CString(' ', 4096);
-    m_pPort = new CString(' ', 4096);
     m_strUser = CString(' ', 1000);
     m_strServer = CString(' ', 1000);
     m_strThird = CString(' ', 1000);
@@ -38,10 +34,6 @@ ANORQConnection::~ANORQConnection()
     if (m_bConnected && disconnect() != 0)
         display_error(nullptr);
     ReleaseHandles();
-    delete m_pUser;
-    delete m_pPassword;
-    delete m_pServer;
-    delete m_pPort;
 }
 
 void ANORQConnection::ReleaseHandles()
@@ -81,10 +73,10 @@ int ANORQConnection::connect(CString* pUser, CString* pPassword, CString* pServe
     const CString port = pPort ? *pPort : CString();
     const CString source = "dsn://" + server + ":" + port;
     const CString display = server + ":" + port;
-    m_pUser->Format("%s", user);
-    m_pPassword->Format("%s", password);
-    m_pServer->Format("%s", server);
-    m_pPort->Format("%s", port);
+    m_loginUser.Format("%s", user);
+    m_loginPassword.Format("%s", password);
+    m_loginServer.Format("%s", server);
+    m_loginPort.Format("%s", port);
 
     if (SQLConnect(m_hConnection, Text(source), SQL_NTS, Text(user), SQL_NTS, Text(password), SQL_NTS) !=
         SQL_SUCCESS)
@@ -167,9 +159,9 @@ AConnection* ANORQConnection::clone(AConnection* pSource)
     if (!source)
         return nullptr;
     ANORQConnection* copy = new ANORQConnection();
-    CString server = *source->m_pServer;
-    CString port = *source->m_pPort;
-    copy->connect(source->m_pUser, source->m_pPassword, &server, &port);
+    CString server = source->m_loginServer;
+    CString port = source->m_loginPort;
+    copy->connect(&source->m_loginUser, &source->m_loginPassword, &server, &port);
     return copy;
 }
 

@@ -17,7 +17,7 @@ class TARVIK_DRIVER_EXPORT ANORQConnection : public AConnection
 {
 public:
     ANORQConnection();
-    // Disconnects a connected session; deletes the login strings.
+    // Disconnects a connected session.
     ~ANORQConnection() override;
 
     // Connects to the data source "dsn://<server>:<port>": 0 connected, 1 failure (a refusal by
@@ -42,10 +42,10 @@ public:
     void SetBusy(int nBusy) { m_nBusy = nBusy; }
     int GetBusy() const { return m_nBusy; }
     // The connect texts; 4096 blanks each until the first connect.
-    CString* GetUser() { return m_pUser; }
-    CString* GetPassword() { return m_pPassword; }
-    CString* GetServer() { return m_pServer; }
-    CString* GetPort() { return m_pPort; }
+    CString* GetUser() { return &m_loginUser; }
+    CString* GetPassword() { return &m_loginPassword; }
+    CString* GetServer() { return &m_loginServer; }
+    CString* GetPort() { return &m_loginPort; }
     // The library's one array of type names; always empty for NORQ.
     CStringArray& GetDataTypes();
 
@@ -61,9 +61,10 @@ private:
     int m_bConnected = 0;
     void* m_hEnvironment = nullptr; // SQLHENV
     void* m_hConnection = nullptr;  // SQLHDBC
-    CString* m_pUser = nullptr;
-    CString* m_pPassword = nullptr;
-    CString* m_pServer = nullptr;
-    CString* m_pPort = nullptr;
+    // The texts of the last connect, reached through GetUser ... GetPort.
+    CString m_loginUser = CString(' ', 4096);
+    CString m_loginPassword = CString(' ', 4096);
+    CString m_loginServer = CString(' ', 4096);
+    CString m_loginPort = CString(' ', 4096);
     std::atomic<int> m_nBusy = 0; // set and read from any thread
 };

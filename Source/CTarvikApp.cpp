@@ -2,6 +2,7 @@
 // Application shell: CTarvikApp's construction, start-up steps, command line and end.
 #include "CTarvikApp.h"
 
+#include "AInstallation.h"
 #include "ALanguageLibrary.h"
 #include "AProgramVersion.h"
 #include "CMainFrame.h"
@@ -34,15 +35,10 @@ CTarvikApp::CTarvikApp() : CWinApp("TarvikSQL")
     // The versioned setting names carry this build's version.
     ARegistry::SetProductVersionQuery(&AProgramVersion::GetProductVersion);
     ReadStartupSettings();
-    m_pTraceFile = new ATraceFile(ATraceFile::PathInFolder(m_strXMLPath));
-    ATraceFile::SetCurrent(m_pTraceFile);
+    m_pTraceFile = std::make_unique<ATraceFile>(ATraceFile::PathInFolder(m_strXMLPath));
+    ATraceFile::SetCurrent(m_pTraceFile.get());
     TraceLog("CTarvikApp::CTarvikApp -> Tarvik has been started");
 
-    m_pViewContainerList = new CObList(10);
-    m_pBreakpointList = new CObList(10);
-    m_pWatchList = new CObList(10);
-    m_pExecuteThreadList = new CObList(10);
-    m_pExtractList = new CObList(10);
     TraceLog("CTarvikApp::CTarvikApp -> Internal container allocated");
     m_allElements.RemoveAll();
 
@@ -53,10 +49,11 @@ CTarvikApp::CTarvikApp() : CWinApp("TarvikSQL")
 
 void CTarvikApp::ReadStartupSettings()
 {
+    BOOL bTemplate = FALSE;
     if (m_registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
     {
         m_registry.ReadString("XMLPath", m_strXMLPath);
-        m_registry.ReadString("Template", m_strTemplate);
+        bTemplate = m_registry.ReadString("Template", m_strTemplate);
         m_registry.ReadString("Language", m_strLanguage);
         m_registry.Close();
     }
@@ -64,9 +61,12 @@ void CTarvikApp::ReadStartupSettings()
     {
         // tarvik.ini alone still applies when the key is missing.
         m_registry.ReadString("XMLPath", m_strXMLPath);
-        m_registry.ReadString("Template", m_strTemplate);
+        bTemplate = m_registry.ReadString("Template", m_strTemplate);
         m_registry.ReadString("Language", m_strLanguage);
     }
+    // Without the setting, the script templates the installation comes with.
+    if (!bTemplate)
+        m_strTemplate = AInstallation::Folder("templates");
     // A Linux installation keeps preference.xml and the trace in the settings folder unless
     // XMLPath names another one; an empty folder would put both at the file-system root.
     if (m_strXMLPath.IsEmpty())
@@ -76,21 +76,19 @@ void CTarvikApp::ReadStartupSettings()
 CTarvikApp::~CTarvikApp()
 {
     DeleteDocumentTemplates();
-    delete m_pViewContainerList;
-    delete m_pExecuteThreadList;
-    delete m_pExtractList;
-    for (CObList* pList : {m_pBreakpointList, m_pWatchList})
+    m_viewContainerList.RemoveAll();
+    m_executeThreadList.RemoveAll();
+    m_extractList.RemoveAll();
+    for (CObList* pList : {&m_breakpointList, &m_watchList})
     {
         for (POSITION pos = pList->GetHeadPosition(); pos;)
             delete pList->GetNext(pos);
-        delete pList;
+        pList->RemoveAll();
     }
     TraceLog("CTarvikApp::~CTarvikApp -> Tarvik has ended");
     ATraceFile::SetCurrent(nullptr);
-    delete m_pTraceFile;
-    m_pTraceFile = nullptr;
-    delete m_pSyntaxClass;
-    m_pSyntaxClass = nullptr;
+    m_pTraceFile.reset();
+    m_pSyntaxClass.reset();
     // An application that ends without ExitInstance leaves no script frame or engine behind.
     EndScripting();
 }
@@ -193,12 +191,9 @@ BOOL CTarvikApp::InitInstance()
     // Without the machine settings the syntax folder is unknown; the damaged file has been
     // named, and a message about a syntax file would name the wrong cause.
     if (!bMachineSettingsDamaged)
-        m_pSyntaxClass = new ASyntaxClass;
+        m_pSyntaxClass = std::make_unique<ASyntaxClass>();
     if (m_pSyntaxClass && !m_pSyntaxClass->IsLoaded())
-    {
-        delete m_pSyntaxClass;
-        m_pSyntaxClass = nullptr;
-    }
+        m_pSyntaxClass.reset();
     TraceLog("CTarvikApp::CTarvikApp -> General syntax classes loaded");
 
     if (m_pPreferenceStore->GetSettings().m_sOnlyOneInstance == "1")

@@ -16,6 +16,7 @@
 #include "ui/CFont.h"
 #include "ui/CWinApp.h"
 
+#include <memory>
 #include <vector>
 
 class AConnection;
@@ -148,11 +149,11 @@ public:
 
     // ---- State ----
     CObList& GetAllElements() { return m_allElements; }
-    CObList* GetViewContainerList() { return m_pViewContainerList; }
-    CObList* GetBreakpointList() { return m_pBreakpointList; }
-    CObList* GetWatchList() { return m_pWatchList; }
-    CObList* GetExecuteThreadList() { return m_pExecuteThreadList; }
-    CObList* GetExtractList() { return m_pExtractList; }
+    CObList* GetViewContainerList() { return &m_viewContainerList; }
+    CObList* GetBreakpointList() { return &m_breakpointList; }
+    CObList* GetWatchList() { return &m_watchList; }
+    CObList* GetExecuteThreadList() { return &m_executeThreadList; }
+    CObList* GetExtractList() { return &m_extractList; }
     static int GetDatabaseTypeOfElement(int nElementType)
     {
         return AAllElements::GetDatabaseTypeOfElement(nElementType);
@@ -214,8 +215,7 @@ public:
     CString& GetFileDialogFolder() { return m_strFileDialogFolder; }
     // The stored unit the next source window shows, and where.
     void SetDebugUnit(AConnection* pConnection, const CString& strOwner, const CString& strName,
-                      const CString& strType, const CString& strLine, const CString& strColumn,
-                      int nValue);
+                      const CString& strType, const CString& strLine, const CString& strColumn, int nValue);
     void SetDebugOwner(const CString& strOwner) { m_debugUnit.strOwner = strOwner; }
     struct DebugUnit
     {
@@ -246,7 +246,7 @@ public:
             m_pPreferenceStore = nullptr;
         ForgetShortcutWindow(pFrame);
     }
-    ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass; }
+    ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass.get(); }
     // The statements the user ran in this run, newest first (kept in memory only; AUtil adds to it).
     CStringArray& GetSqlHistory();
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
@@ -332,11 +332,13 @@ private:
     CMultiDocTemplate* m_pSqlEditorTemplate = nullptr;
     CMultiDocTemplate* m_pTemplateTable[kTemplateTableSize] = {};
     int m_nLastTemplate = -1;
-    CObList* m_pViewContainerList = nullptr;
-    CObList* m_pBreakpointList = nullptr;
-    CObList* m_pWatchList = nullptr;
-    CObList* m_pExecuteThreadList = nullptr;
-    CObList* m_pExtractList = nullptr;
+    // The lists the rest of the program reaches through the accessors. None owns the objects
+    // it holds, except the breakpoint and watch lists, whose entries the destructor deletes.
+    CObList m_viewContainerList{10};
+    CObList m_breakpointList{10};
+    CObList m_watchList{10};
+    CObList m_executeThreadList{10};
+    CObList m_extractList{10};
     CString m_strXMLPath;
     CString m_strTemplate;
     CString m_strLanguage = "ENGLISH";
@@ -344,11 +346,11 @@ private:
     BOOL m_bShowHelp = FALSE;
     BOOL m_bHtmlHelp = TRUE;
     CString m_strProgramPath;
-    ATraceFile* m_pTraceFile = nullptr;
+    std::unique_ptr<ATraceFile> m_pTraceFile; // closed by the destructor after its last line
     CAcceleratorManager m_acceleratorManager;
     ASingleInstanceGuard m_guard;
     ASplash m_splash;
-    ASyntaxClass* m_pSyntaxClass = nullptr;
+    std::unique_ptr<ASyntaxClass> m_pSyntaxClass; // null when the definitions did not load
     CMainFrame* m_pMainFrame = nullptr;
     APreferenceStore* m_pPreferenceStore = nullptr;
     AWorkBarDlg* m_pWorkBarDlg = nullptr;

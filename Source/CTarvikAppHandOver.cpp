@@ -62,15 +62,15 @@ void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString& strOwner,
 const CString* CTarvikApp::GetDocumentNameOfWindow(CCmdTarget* pWindow) const
 {
     CWnd* pWnd = dynamic_cast<CWnd*>(pWindow);
-    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr || m_pViewContainerList == nullptr)
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
         return nullptr;
     CWnd* pFirstSibling = pWnd->GetWindow(GW_HWNDFIRST);
     CWnd* pParent = pWnd->GetParent();
     const HWND hFirstSibling = pFirstSibling != nullptr ? pFirstSibling->GetSafeHwnd() : nullptr;
     const HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
-    for (POSITION pos = m_pViewContainerList->GetHeadPosition(); pos != nullptr;)
+    for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos != nullptr;)
     {
-        auto* pContainer = static_cast<ViewContainer*>(m_pViewContainerList->GetNext(pos));
+        auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
         const HWND hFrame = pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
         if (hFrame != nullptr && (hFrame == hFirstSibling || hFrame == hParent))
             return &pContainer->GetDisplayName();

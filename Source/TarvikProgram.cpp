@@ -3,9 +3,9 @@
 // runs it.
 #include "TarvikProgram.h"
 
+#include "AInstallation.h"
 #include "CTarvikApp.h"
 #include "Kernel/AProgramConnectionServices.h"
-#include "Registry/ARegistry.h"
 
 #include "core/PlatformCore.h"
 #include "ui/CResourceManager.h"
@@ -13,43 +13,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace
 {
-// The resource folder beside the program (an installation), else the one of the source tree
-// the program was built from.
-// A folder of the installation: the one of that name beside the program, else the one given
-// (in the source tree the program was built from).
-std::filesystem::path InstalledFolder(const char* name, const char* fallback)
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-    {
-        const std::filesystem::path beside = exe.parent_path() / name;
-        if (std::filesystem::is_directory(beside, error))
-            return beside;
-    }
-    return fallback;
-}
-
+// The string tables, dialog templates, menus and images lie in the installation's Resources folder.
 void RegisterResources()
 {
-    AfxAddResourceFolder(InstalledFolder("Resources", TARVIK_RESOURCE_DIR).c_str());
-}
-
-// An installation names the folder of its syntax definitions; a first start without that
-// setting takes the one the program comes with.
-void SetInstalledSyntaxFolder()
-{
-    ARegistry registry;
-    CString folder;
-    if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ) && registry.ReadString("Syntax", folder))
-        return;
-    registry.Close();
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE))
-        registry.WriteString("Syntax", InstalledFolder("syntax", TARVIK_SHARE_DIR "/syntax").c_str());
+    AfxAddResourceFolder(AInstallation::Folder("Resources"));
 }
 } // namespace
 
@@ -70,6 +40,5 @@ int TarvikRunProgram(int argc, char** argv)
     // Made here rather than as a static object, so that the settings folder and the resources
     // are in place before its constructor reads the start-up settings.
     CTarvikApp app;
-    SetInstalledSyntaxFolder(); // after the application object named the settings' version
     return AfxWinMain(argc, argv);
 }

@@ -3,6 +3,7 @@
 // and the system image list's icon of a file or folder.
 #include "DBUtilities/AUtil.h"
 
+#include "AInstallation.h"
 #include "Registry/ARegistry.h"
 
 #include "core/CFileFind.h"
@@ -106,8 +107,12 @@ void AUtil::FillFilterList(CComboBox* pCombo)
 
     CString folder;
     ARegistry registry;
+    BOOL bFound = FALSE;
     if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
-        registry.ReadString("Filter", folder);
+        bFound = registry.ReadString("Filter", folder);
+    // Without the setting, the filters the installation comes with.
+    if (!bFound)
+        folder = AInstallation::Folder("filters");
     CString pattern;
     pattern.Format("%s/*.XML", folder.GetString());
     CFileFind finder;

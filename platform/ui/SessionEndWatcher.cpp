@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace tarvik::ui
@@ -73,6 +74,13 @@ SessionEndWatcher::SessionEndWatcher(std::function<void()> onEnd) : m(new Impl)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, &m->oldTerm);
     ::sigaction(SIGINT, &action, &m->oldInt);
+    // A program started with these signals blocked (a parent that holds an early end back until
+    // the loop can take it) takes them from here on; one that is pending arrives now.
+    sigset_t ends;
+    sigemptyset(&ends);
+    sigaddset(&ends, SIGTERM);
+    sigaddset(&ends, SIGINT);
+    ::pthread_sigmask(SIG_UNBLOCK, &ends, nullptr);
 }
 
 SessionEndWatcher::~SessionEndWatcher()

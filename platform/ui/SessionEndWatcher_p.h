@@ -13,7 +13,8 @@ namespace tarvik::ui
 class SessionEndWatcher
 {
 public:
-    // Installs the handlers; onEnd runs on the user-interface thread when a signal came.
+    // Installs the handlers and unblocks both signals on the calling thread (a signal held back
+    // while blocked arrives then); onEnd runs on the user-interface thread when a signal came.
     explicit SessionEndWatcher(std::function<void()> onEnd);
     // Puts back the handlers there were before: a second signal during the shut-down acts as
     // the system's default (it ends the process).

@@ -4,6 +4,7 @@
 // strings, the command line (TRACE), a second instance, a whole start that shows the main window,
 // and the capture of a script hot key.
 #include "CTarvikApp.h"
+#include "AInstallation.h"
 #include "DBUtilities/AUtil.h"
 
 #include "AProgramVersion.h"
@@ -130,6 +131,24 @@ TEST_F(CTarvikAppTest, StartupSettingsComeFromTheProgramKey)
     EXPECT_EQ(app.GetXMLPath(), other.c_str());
     EXPECT_EQ(app.GetLanguage(), "GERMAN");
     EXPECT_EQ(traceEntries(other), kStartEntries);
+}
+
+TEST_F(CTarvikAppTest, WithoutTheTemplateSettingTheInstallationsFolderIsUsedAndAUserValueStays)
+{
+    {
+        CTarvikApp app;
+        EXPECT_EQ(app.GetTemplatePath(), AInstallation::Folder("templates"));
+        EXPECT_NE(app.GetTemplatePath().Find("/share/tarvik/templates"), -1) << app.GetTemplatePath().GetString();
+    }
+    const std::string own = tarvik::test::MakeTempFolder("templates");
+    ARegistry::SetProductVersionQuery(&AProgramVersion::GetProductVersion);
+    {
+        ARegistry key;
+        ASSERT_TRUE(key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE));
+        ASSERT_TRUE(key.WriteString("Template", own.c_str()));
+    }
+    CTarvikApp app;
+    EXPECT_EQ(app.GetTemplatePath(), own.c_str());
 }
 
 TEST_F(CTarvikAppTest, VersionedSettingsAreTheOnesStoredUnderVersion141)

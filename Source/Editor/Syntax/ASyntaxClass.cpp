@@ -4,6 +4,7 @@
 
 #include "Editor/Syntax/ASyntaxFormatTarget.h"
 
+#include "AInstallation.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/ANodeNameFilter.h"
 #include "Registry/ARegistry.h"
@@ -100,8 +101,12 @@ CString ASyntaxClass::SyntaxFolder()
 {
     ARegistry registry;
     CString folder;
+    BOOL bFound = FALSE;
     if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
-        registry.ReadString("Syntax", folder);
+        bFound = registry.ReadString("Syntax", folder);
+    // Without the setting, the definitions the installation comes with.
+    if (!bFound)
+        folder = AInstallation::Folder("syntax");
     return folder;
 }
 

@@ -322,3 +322,21 @@ TEST_F(ASyntaxClassTest, StoreKeepsTheXmlLibraryUntilItGoes)
     syntax.reset();
     xercesc::XMLPlatformUtils::Initialize(); // the fixture's own hold, which TearDown gives back
 }
+
+TEST(ASyntaxClassInstallationTest, WithoutTheSettingTheInstallationsDefinitionsLoadAndNothingIsWritten)
+{
+    // The program wrote the checkout's syntax folder into the settings at its first start, which
+    // broke once the checkout moved; an absent setting now means the installation's folder.
+    AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR);
+    AfxClearMessageBoxRecords();
+    {
+        ASyntaxClass syntax;
+        EXPECT_TRUE(syntax.IsLoaded());
+        EXPECT_GT(syntax.GetFilters().GetSize(), 0);
+    }
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    ARegistry registry;
+    CString folder;
+    if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
+        EXPECT_FALSE(registry.ReadString("Syntax", folder)) << folder.GetString();
+}

@@ -1,0 +1,49 @@
+# TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+# The installation layout, used by `cmake --install` and mirrored in the build tree:
+#
+#   <prefix>/bin/tarvik                 the program
+#   <prefix>/lib/tarvik/lib*.so         its shared libraries (the program's RUNPATH is $ORIGIN/../lib/tarvik,
+#                                       each library's is $ORIGIN so they find one another)
+#   <prefix>/share/tarvik/              preference.xml, syntax/ and the Resources folder the program
+#                                       reads at run time
+#   <prefix>/share/applications/        the desktop entry
+#
+# The program finds share/tarvik from its own path (<folder of the program>/../share/tarvik), so
+# the build copies share/ and Source/Resources to <build>/share/tarvik: build/bin/tarvik then runs
+# from the build tree exactly as an installed one does, and no absolute path is compiled in.
+
+set(TARVIK_INSTALL_LIBDIR lib/tarvik)
+set(TARVIK_INSTALL_DATADIR share/tarvik)
+
+# What share/tarvik holds, copied into the build tree whenever a file of it changes. The copy is
+# made afresh, so a file removed from the sources does not linger in the build.
+file(GLOB_RECURSE TARVIK_SHARE_FILES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/share/* ${PROJECT_SOURCE_DIR}/Source/Resources/*)
+set(TARVIK_BUILD_DATADIR ${CMAKE_BINARY_DIR}/${TARVIK_INSTALL_DATADIR})
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/share/tarvik.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${TARVIK_BUILD_DATADIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/share ${TARVIK_BUILD_DATADIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${TARVIK_BUILD_DATADIR}/tarvik.desktop
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/Source/Resources
+          ${TARVIK_BUILD_DATADIR}/Resources
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/share/tarvik.stamp
+  DEPENDS ${TARVIK_SHARE_FILES}
+  COMMENT "Copying share/ and Source/Resources to ${TARVIK_BUILD_DATADIR}"
+  VERBATIM)
+add_custom_target(tarvik_share ALL DEPENDS ${CMAKE_BINARY_DIR}/share/tarvik.stamp)
+# Everything that links the program's code (the program and the tests) finds the folder in place.
+add_dependencies(tarvik_program tarvik_share)
+
+# The program and its shared libraries.
+set_target_properties(tarvik PROPERTIES INSTALL_RPATH "$ORIGIN/../${TARVIK_INSTALL_LIBDIR}")
+set(_tarvik_shared_libraries platform_core connection_interface sand db2gate norqgate sybasegate)
+set_target_properties(${_tarvik_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS tarvik RUNTIME DESTINATION bin)
+install(TARGETS ${_tarvik_shared_libraries} LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+
+# The installation's data.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/ DESTINATION ${TARVIK_INSTALL_DATADIR}
+  PATTERN tarvik.desktop EXCLUDE)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/Source/Resources DESTINATION ${TARVIK_INSTALL_DATADIR})
+install(FILES ${PROJECT_SOURCE_DIR}/share/tarvik.desktop DESTINATION share/applications)
