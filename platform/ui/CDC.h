@@ -5,7 +5,7 @@
 // bottom edges of rectangles are outside, a line leaves out its last pixel, Rectangle with the
 // null pen is one pixel smaller, coordinates are logical units turned into device pixels by the
 // mapping mode. A DC is used by one thread at a time.
-// The window layer binds a DC to a window, printer or image through CDCPrivate (ui/CDC_p.h).
+// The window layer binds a DC to a window, printer or image through CDCPrivate (ui/gdi/CDC_p.h).
 #pragma once
 
 #include "core/CObject.h"

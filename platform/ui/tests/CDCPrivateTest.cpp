@@ -5,7 +5,7 @@
 // header on purpose: this binding is the contract with the window classes.
 #include "MemoryCanvas.h"
 
-#include "ui/CDC_p.h"
+#include "ui/gdi/CDC_p.h"
 
 #include <gtest/gtest.h>
 

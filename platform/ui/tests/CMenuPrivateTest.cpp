@@ -3,12 +3,12 @@
 // that refill from the model after their WM_INITMENUPOPUP, the chosen command reported, and a
 // popup shown and answered, and the bar of a real window. Includes the private header on purpose: it is the
 // contract with the window classes, which build their menu bar through it.
-#include "ui/CMenu_p.h"
+#include "ui/window/CMenu_p.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CMenu.h"
-#include "ui/QtApplication_p.h"
-#include "ui/WindowWidget_p.h"
+#include "ui/app/QtApplication_p.h"
+#include "ui/window/WindowWidget_p.h"
 
 #include "WindowTestSupport.h"
 

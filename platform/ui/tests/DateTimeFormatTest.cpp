@@ -3,7 +3,7 @@
 // the toolkit's display formats, showing the same text for a value.
 #include <QWidget>
 
-#include "ui/DateTimeControl_p.h"
+#include "ui/controls/DateTimeControl_p.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // record as the hook path sees it (filters, the first filter, folder, name, modes), and its Open
 // button runs the same checks as a test's answer, keeping the dialog open on a refused choice.
 // Includes the private header on purpose: the dialog itself is only reachable through it.
-#include "ui/CFileDialog_p.h"
+#include "ui/dialog/CFileDialog_p.h"
 
 #include "ui/MessageBoxTestHooks.h"
 

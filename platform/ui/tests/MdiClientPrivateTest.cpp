@@ -2,9 +2,9 @@
 // Tests of the MDI client on screen (MdiClient_p.h): what the user does to the toolkit's
 // sub-windows (the close button, activating by the sub-window, maximizing by its button)
 // reaches the child frames as the MDI messages would.
-#include "ui/MdiClient_p.h"
+#include "ui/docview/MdiClient_p.h"
 
-#include "ui/WindowWidget_p.h"
+#include "ui/window/WindowWidget_p.h"
 
 #include "DocViewTestSupport.h"
 #include "ui/MessageBoxTestHooks.h"

@@ -5,7 +5,7 @@
 #include "BarsTestSupport.h"
 
 #include "ui/CResourceScript.h"
-#include "ui/ToolTipPopup_p.h"
+#include "ui/bars/ToolTipPopup_p.h"
 
 #include <string>
 

@@ -1,0 +1,275 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: TrackbarControl and TrackbarProc, the trackbar window class (see
+// TrackbarControl_p.h).
+#include "ui/controls/TrackbarControl_p.h"
+
+#include "ui/CommCtrl.h"
+#include "ui/gdi/QtColor_p.h"
+#include "ui/SystemMetrics.h"
+#include "ui/window/WindowWidget_p.h"
+
+#include <QSlider>
+
+#include <algorithm>
+
+namespace tarvik::ui
+{
+namespace
+{
+int trackCode(int qtAction)
+{
+    switch (qtAction)
+    {
+    case QAbstractSlider::SliderSingleStepAdd:
+        return TB_LINEDOWN;
+    case QAbstractSlider::SliderSingleStepSub:
+        return TB_LINEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return TB_PAGEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return TB_PAGEUP;
+    case QAbstractSlider::SliderToMinimum:
+        return TB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return TB_BOTTOM;
+    case QAbstractSlider::SliderMove:
+        return TB_THUMBTRACK;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+TrackbarControl::TrackbarControl(WindowWidget* window) : ControlHost(window)
+{
+    const DWORD style = window->style;
+    m_slider = new QSlider((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal);
+    if (style & TBS_NOTICKS)
+        m_slider->setTickPosition(QSlider::NoTicks);
+    else if (style & TBS_BOTH)
+        m_slider->setTickPosition(QSlider::TicksBothSides);
+    else if (style & TBS_TOP)
+        m_slider->setTickPosition(QSlider::TicksAbove);
+    else
+        m_slider->setTickPosition(QSlider::TicksBelow);
+    QObject::connect(m_slider, &QAbstractSlider::actionTriggered, this, [this](int a) { action(a); });
+    QObject::connect(m_slider, &QAbstractSlider::sliderReleased, this, [this] { released(); });
+    SetInner(m_slider);
+    ApplyColors();
+    apply();
+}
+
+void TrackbarControl::ApplyColors()
+{
+    // A trackbar asks for its background as a static does.
+    const Colors colors = QueryColors(WM_CTLCOLORSTATIC);
+    QPalette palette = m_slider->palette();
+    palette.setColor(QPalette::Window, ToQColor(colors.background));
+    m_slider->setPalette(palette);
+    m_slider->setAutoFillBackground(true);
+}
+
+void TrackbarControl::apply()
+{
+    const QSignalBlocker block(m_slider);
+    m_slider->setRange(minimum, std::max(minimum, maximum));
+    m_slider->setSingleStep(line);
+    m_slider->setPageStep(std::max(page, 1));
+    m_slider->setTickInterval((Style() & TBS_AUTOTICKS) ? std::max(ticFrequency, 1) : 0);
+    m_slider->setValue(pos);
+}
+
+void TrackbarControl::SetRange(int nMin, int nMax)
+{
+    minimum = nMin;
+    maximum = std::max(nMin, nMax);
+    if (!m_pageSet)
+        page = std::max((maximum - minimum) / 5, 1);
+    pos = std::clamp(pos, minimum, maximum);
+    apply();
+}
+
+void TrackbarControl::SetPos(int nPos)
+{
+    pos = std::clamp(nPos, minimum, maximum);
+    apply();
+}
+
+void TrackbarControl::SetTicFrequency(int nFreq)
+{
+    ticFrequency = nFreq;
+    apply();
+}
+
+void TrackbarControl::SetPageSize(int nSize)
+{
+    page = nSize;
+    m_pageSet = true;
+    apply();
+}
+
+void TrackbarControl::SetLineSize(int nSize)
+{
+    line = nSize;
+    apply();
+}
+
+void TrackbarControl::report(UINT code, int nPos)
+{
+    const HWND hWnd = Handle();
+    const HWND parent = Parent();
+    if (!parent)
+        return;
+    const UINT message = (Style() & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+    const WORD reported = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? static_cast<WORD>(nPos) : 0;
+    SendMessage(parent, message, MAKEWPARAM(code, reported), reinterpret_cast<LPARAM>(hWnd));
+}
+
+void TrackbarControl::action(int qtAction)
+{
+    const int code = trackCode(qtAction);
+    if (code < 0)
+        return;
+    // The toolkit has already moved the thumb to where the action goes.
+    pos = m_slider->sliderPosition();
+    if (code == TB_THUMBTRACK)
+        m_tracking = true;
+    const HWND hWnd = Handle();
+    report(code, pos);
+    if (code != TB_THUMBTRACK && IsWindow(hWnd))
+        report(TB_ENDTRACK, pos);
+}
+
+void TrackbarControl::released()
+{
+    if (!m_tracking)
+        return;
+    m_tracking = false;
+    pos = m_slider->sliderPosition();
+    const HWND hWnd = Handle();
+    report(TB_THUMBPOSITION, pos);
+    if (IsWindow(hWnd))
+        report(TB_ENDTRACK, pos);
+}
+
+// ---- The window procedure ------------------------------------------------------------------------
+
+namespace
+{
+LRESULT ticMessage(TrackbarControl* t, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case TBM_SETTIC:
+        if (static_cast<int>(lParam) < t->minimum || static_cast<int>(lParam) > t->maximum)
+            return FALSE;
+        t->tics.push_back(static_cast<int>(lParam));
+        std::sort(t->tics.begin(), t->tics.end());
+        return TRUE;
+    case TBM_GETTIC:
+        return wParam < t->tics.size() ? t->tics[wParam] : -1;
+    case TBM_CLEARTICS:
+        t->tics.clear();
+        return 0;
+    case TBM_GETNUMTICS:
+        if (t->Style() & TBS_NOTICKS)
+            return 0;
+        if (t->Style() & TBS_AUTOTICKS)
+            return (t->maximum - t->minimum) / std::max(t->ticFrequency, 1) + 1;
+        return static_cast<LRESULT>(t->tics.size()) + 2; // the two ends count
+    case TBM_SETTICFREQ:
+        t->SetTicFrequency(static_cast<int>(wParam));
+        return 0;
+    default:
+        return t->Default(message, wParam, lParam);
+    }
+}
+} // namespace
+
+LRESULT CALLBACK TrackbarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+    {
+        WindowWidget* w = WindowWidget::FromHandle(hWnd);
+        if (!w)
+            return FALSE;
+        new TrackbarControl(w);
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    }
+    TrackbarControl* t = ControlHost::OfType<TrackbarControl>(hWnd);
+    if (!t)
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    switch (message)
+    {
+    case TBM_GETPOS:
+        return t->pos;
+    case TBM_SETPOS:
+        t->SetPos(static_cast<int>(lParam));
+        return 0;
+    case TBM_SETRANGE:
+        t->SetRange(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        return 0;
+    case TBM_SETRANGEMIN:
+        t->SetRange(static_cast<int>(lParam), t->maximum);
+        return 0;
+    case TBM_SETRANGEMAX:
+        t->SetRange(t->minimum, static_cast<int>(lParam));
+        return 0;
+    case TBM_GETRANGEMIN:
+        return t->minimum;
+    case TBM_GETRANGEMAX:
+        return t->maximum;
+    case TBM_SETPAGESIZE:
+    {
+        const int old = t->page;
+        t->SetPageSize(static_cast<int>(lParam));
+        return old;
+    }
+    case TBM_GETPAGESIZE:
+        return t->page;
+    case TBM_SETLINESIZE:
+    {
+        const int old = t->line;
+        t->SetLineSize(static_cast<int>(lParam));
+        return old;
+    }
+    case TBM_GETLINESIZE:
+        return t->line;
+    case TBM_SETSEL:
+        t->selStart = static_cast<short>(LOWORD(lParam));
+        t->selEnd = static_cast<short>(HIWORD(lParam));
+        return 0;
+    case TBM_SETSELSTART:
+        t->selStart = static_cast<int>(lParam);
+        return 0;
+    case TBM_SETSELEND:
+        t->selEnd = static_cast<int>(lParam);
+        return 0;
+    case TBM_GETSELSTART:
+        return t->selStart;
+    case TBM_GETSELEND:
+        return t->selEnd;
+    case TBM_CLEARSEL:
+        t->selStart = t->selEnd = 0;
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_ENABLE:
+    case WM_SYSCOLORCHANGE:
+        t->ApplyColors();
+        return t->Default(message, wParam, lParam);
+    default:
+        return ticMessage(t, message, wParam, lParam);
+    }
+}
+
+WNDCLASS TrackbarControlClass()
+{
+    WNDCLASS wc = {};
+    wc.style = CS_DBLCLKS | CS_PARENTDC;
+    wc.lpfnWndProc = TrackbarProc;
+    wc.lpszClassName = TRACKBAR_CLASS;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
+    return wc;
+}
+} // namespace tarvik::ui

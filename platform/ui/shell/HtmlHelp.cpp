@@ -1,0 +1,96 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: WinHelp and HtmlHelp — finding the page of a help context in the help folder
+// and handing it to the desktop (see HtmlHelp.h).
+#include "ui/HtmlHelp.h"
+
+#include "core/CString.h"
+#include "ui/shell/ShellExecute_p.h"
+#include "ui/window/UiThread_p.h"
+#include "ui/WindowFunctions.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace
+{
+// The page to show: "N.html" for a context, a named page, or the contents page, in the help
+// folder beside the help file; the help file itself when there is no such folder.
+QUrl helpPage(const QString& helpFile, const QString& page)
+{
+    const QFileInfo file(helpFile);
+    const QString folder = file.absolutePath() + '/' + file.completeBaseName();
+    if (QFileInfo(folder).isDir())
+    {
+        if (!page.isEmpty() && QFileInfo(folder + '/' + page).isFile())
+            return QUrl::fromLocalFile(folder + '/' + page);
+        return QUrl::fromLocalFile(folder + "/index.html");
+    }
+    return QUrl::fromLocalFile(file.absoluteFilePath());
+}
+
+bool showHelp(LPCTSTR lpszSource, LPCTSTR lpszFile, UINT uCommand, ULONG_PTR dwData, const QString& page)
+{
+    AFX_SHELL_REQUEST request;
+    request.strSource = lpszSource;
+    request.strFile = lpszFile;
+    request.nCommand = uCommand;
+    request.dwData = dwData;
+    request.strUrl =
+        helpPage(QString::fromUtf8(lpszFile), page).toString(QUrl::FullyEncoded).toUtf8().constData();
+    return tarvik::ui::OpenShellRequest(request);
+}
+} // namespace
+
+BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, ULONG_PTR dwData)
+{
+    TARVIK_ON_UI_THREAD(WinHelp(hWndMain, lpszHelp, uCommand, dwData));
+    if (!lpszHelp || !*lpszHelp)
+        return FALSE;
+    switch (uCommand)
+    {
+    case HELP_QUIT:
+        return TRUE;
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP:
+        return showHelp("WinHelp", lpszHelp, uCommand, dwData, QString::number(dwData) + ".html");
+    case HELP_CONTENTS:
+    case HELP_FINDER:
+    case HELP_HELPONHELP:
+        return showHelp("WinHelp", lpszHelp, uCommand, dwData, QString());
+    default:
+        return FALSE;
+    }
+}
+
+HWND HtmlHelp(HWND hwndCaller, LPCTSTR pszFile, UINT uCommand, DWORD_PTR dwData)
+{
+    TARVIK_ON_UI_THREAD(HtmlHelp(hwndCaller, pszFile, uCommand, dwData));
+    if (uCommand == HH_CLOSE_ALL)
+        return hwndCaller ? hwndCaller : ::GetDesktopWindow();
+    if (!pszFile || !*pszFile)
+        return nullptr;
+    QString page;
+    switch (uCommand)
+    {
+    case HH_HELP_CONTEXT:
+        page = QString::number(dwData) + ".html";
+        break;
+    case HH_DISPLAY_TOPIC:
+        if (dwData)
+            page = QString::fromUtf8(reinterpret_cast<LPCTSTR>(dwData));
+        break;
+    case HH_DISPLAY_TOC:
+    case HH_DISPLAY_INDEX:
+    case HH_DISPLAY_SEARCH:
+        break;
+    default:
+        return nullptr;
+    }
+    // A topic stays inside the help folder.
+    if (page.contains("..") || page.startsWith('/'))
+        page.clear();
+    const ULONG_PTR data = uCommand == HH_HELP_CONTEXT ? dwData : 0;
+    if (!showHelp("HtmlHelp", pszFile, uCommand, data, page))
+        return nullptr;
+    return hwndCaller ? hwndCaller : ::GetDesktopWindow();
+}

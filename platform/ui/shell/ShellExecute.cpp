@@ -1,0 +1,113 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: ShellExecute over the desktop's URL handler, and the record of shell requests
+// for tests (see ShellApi.h, ShellTestHooks.h).
+#include "ui/ShellApi.h"
+
+#include "core/CString.h"
+#include "ui/app/QtEnvironment_p.h"
+#include "ui/shell/ShellExecute_p.h"
+#include "ui/window/UiThread_p.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <mutex>
+
+namespace
+{
+std::mutex g_lock;
+AFX_SHELL_HOOK g_hook;
+std::vector<AFX_SHELL_REQUEST> g_requests;
+
+// "scheme:" of two or more letters: a URL (a one-letter scheme would be a drive).
+bool hasScheme(const QString& text)
+{
+    const int colon = text.indexOf(':');
+    if (colon < 2)
+        return false;
+    for (int i = 0; i < colon; ++i)
+    {
+        const QChar c = text.at(i);
+        if (!(c.isLetterOrNumber() || c == '+' || c == '-' || c == '.'))
+            return false;
+    }
+    return text.at(0).isLetter();
+}
+} // namespace
+
+AFX_SHELL_HOOK AfxSetShellHook(AFX_SHELL_HOOK hook)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    AFX_SHELL_HOOK previous = std::move(g_hook);
+    g_hook = std::move(hook);
+    return previous;
+}
+
+std::vector<AFX_SHELL_REQUEST> AfxGetShellRequests()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return g_requests;
+}
+
+void AfxClearShellRequests()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_requests.clear();
+}
+
+namespace tarvik::ui
+{
+bool OpenShellRequest(const AFX_SHELL_REQUEST& request)
+{
+    AFX_SHELL_HOOK hook;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        g_requests.push_back(request);
+        hook = g_hook;
+    }
+    if (hook)
+        return hook(request) != FALSE;
+    if (IsHeadlessPlatform())
+        return true; // no one could see it: recorded only
+    return QDesktopServices::openUrl(QUrl(QString::fromUtf8(request.strUrl.GetString())));
+}
+} // namespace tarvik::ui
+
+HINSTANCE ShellExecute(HWND hwnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR lpParameters,
+                       LPCTSTR lpDirectory, INT nShowCmd)
+{
+    TARVIK_ON_UI_THREAD(ShellExecute(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd));
+    const auto result = [](int code) { return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(code)); };
+    AFX_SHELL_REQUEST request;
+    request.strSource = "ShellExecute";
+    request.strOperation = lpOperation ? lpOperation : "";
+    request.strFile = lpFile ? lpFile : "";
+    request.strParameters = lpParameters ? lpParameters : "";
+    request.strDirectory = lpDirectory ? lpDirectory : "";
+    const CString operation = request.strOperation;
+    if (!operation.IsEmpty() && operation.CompareNoCase("open") != 0 &&
+        operation.CompareNoCase("explore") != 0)
+        return result(SE_ERR_NOASSOC);
+    const QString file = QString::fromUtf8(request.strFile.GetString()).trimmed();
+    if (file.isEmpty())
+        return result(SE_ERR_FNF);
+    QUrl url;
+    if (hasScheme(file))
+        url = QUrl(file, QUrl::StrictMode);
+    else
+    {
+        QString path = file;
+        if (QDir::isRelativePath(path) && !request.strDirectory.IsEmpty())
+            path = QDir(QString::fromUtf8(request.strDirectory.GetString())).filePath(path);
+        const QFileInfo info(path);
+        if (!info.exists())
+            return result(info.dir().exists() ? SE_ERR_FNF : SE_ERR_PNF);
+        url = QUrl::fromLocalFile(info.absoluteFilePath());
+    }
+    if (!url.isValid())
+        return result(SE_ERR_FNF);
+    request.strUrl = url.toString(QUrl::FullyEncoded).toUtf8().constData();
+    return result(tarvik::ui::OpenShellRequest(request) ? 42 : SE_ERR_NOASSOC);
+}

@@ -1,0 +1,239 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: PlaySound over Qt Multimedia's QSoundEffect and the small MCI interpreter.
+#include "ui/WinSound.h"
+
+#include "ui/SoundTestHooks.h"
+#include "ui/window/UiThread_p.h"
+
+#include "core/CString.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+AFX_SOUND_OUTPUT_HOOK g_outputHook = nullptr;
+AFX_MCI_COMMAND_HOOK g_mciHook = nullptr;
+
+// Sounds belong to the user-interface thread; before there is one, the first caller becomes it.
+bool onUiThread()
+{
+    using tarvik::ui::UiThread;
+    return UiThread::IsUiThread() || (UiThread::ThreadId() == 0 && UiThread::Ensure());
+}
+
+uint32_t littleEndian32(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// TRUE for a RIFF file of form WAVE that has a "fmt " chunk among its first chunks.
+bool isWaveFile(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[12];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
+        return false;
+    for (int chunk = 0; chunk < 64; ++chunk)
+    {
+        unsigned char head[8];
+        if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+            return false;
+        if (std::memcmp(head, "fmt ", 4) == 0)
+            return true;
+        const uint32_t size = littleEndian32(head + 4);
+        in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
+    }
+    return false;
+}
+
+// The one wave sound of the process, on the user-interface thread; never deleted, like the
+// application object it belongs to.
+QSoundEffect* waveEffect()
+{
+    static QSoundEffect* effect = new QSoundEffect(QApplication::instance());
+    return effect;
+}
+
+void stopWave()
+{
+    if (g_outputHook)
+    {
+        g_outputHook(nullptr);
+        return;
+    }
+    if (onUiThread() && QCoreApplication::instance())
+        waveEffect()->stop();
+}
+
+// ---- MCI ----
+
+struct MciDevice
+{
+    std::string type; // "sequencer"
+    std::string file;
+};
+
+std::map<std::string, MciDevice>& mciDevices()
+{
+    static std::map<std::string, MciDevice> devices; // by lower-case alias
+    return devices;
+}
+
+std::string lower(std::string text)
+{
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return text;
+}
+
+// Words of a command; a double-quoted word may hold blanks and loses its quotes.
+std::vector<std::string> mciWords(const char* command)
+{
+    std::vector<std::string> words;
+    const char* p = command;
+    while (*p)
+    {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        if (!*p)
+            break;
+        std::string word;
+        if (*p == '"')
+        {
+            ++p;
+            while (*p && *p != '"')
+                word += *p++;
+            if (*p == '"')
+                ++p;
+        }
+        else
+            while (*p && *p != ' ' && *p != '\t')
+                word += *p++;
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool isMidiFile(const std::string& file)
+{
+    const size_t dot = file.rfind('.');
+    const std::string ext = dot == std::string::npos ? std::string() : lower(file.substr(dot));
+    return ext == ".mid" || ext == ".midi" || ext == ".rmi";
+}
+
+MCIERROR mciOpen(const std::vector<std::string>& words)
+{
+    if (words.size() < 2)
+        return MCIERR_MISSING_PARAMETER;
+    const std::string file = words[1];
+    std::string type;
+    std::string alias = lower(file);
+    for (size_t i = 2; i + 1 < words.size(); ++i)
+    {
+        const std::string keyword = lower(words[i]);
+        if (keyword == "type")
+            type = lower(words[++i]);
+        else if (keyword == "alias")
+            alias = lower(words[++i]);
+    }
+    if (type.empty() && isMidiFile(file))
+        type = "sequencer";
+    if (type != "sequencer")
+        return MCIERR_INVALID_DEVICE_NAME;
+    if (mciDevices().count(alias))
+        return MCIERR_DUPLICATE_ALIAS;
+    std::ifstream probe(file, std::ios::binary);
+    if (!probe)
+        return MCIERR_FILE_NOT_FOUND;
+    mciDevices()[alias] = MciDevice{type, file};
+    return 0;
+}
+} // namespace
+
+AFX_SOUND_OUTPUT_HOOK AfxSetSoundOutputHook(AFX_SOUND_OUTPUT_HOOK hook)
+{
+    AFX_SOUND_OUTPUT_HOOK previous = g_outputHook;
+    g_outputHook = hook;
+    return previous;
+}
+
+AFX_MCI_COMMAND_HOOK AfxSetMciCommandHook(AFX_MCI_COMMAND_HOOK hook)
+{
+    AFX_MCI_COMMAND_HOOK previous = g_mciHook;
+    g_mciHook = hook;
+    return previous;
+}
+
+void AfxResetMciDevices()
+{
+    mciDevices().clear();
+}
+
+BOOL PlaySound(LPCTSTR pszSound, HMODULE hmod, DWORD fdwSound)
+{
+    if (!pszSound || (fdwSound & SND_PURGE))
+    {
+        stopWave();
+        return TRUE;
+    }
+    if (!(fdwSound & SND_FILENAME) || (fdwSound & (SND_ALIAS | SND_MEMORY)) || !onUiThread() ||
+        !isWaveFile(pszSound))
+        return FALSE;
+    if (g_outputHook)
+        return g_outputHook(pszSound);
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return FALSE;
+    QSoundEffect* effect = waveEffect();
+    effect->stop();
+    effect->setSource(QUrl::fromLocalFile(QString::fromUtf8(pszSound)));
+    effect->play();
+    return TRUE;
+}
+
+MCIERROR mciSendString(LPCTSTR lpszCommand, LPTSTR lpszReturnString, UINT cchReturn, HWND hwndCallback)
+{
+    if (lpszReturnString && cchReturn > 0)
+        lpszReturnString[0] = 0;
+    if (!lpszCommand)
+        return MCIERR_UNRECOGNIZED_COMMAND;
+    if (g_mciHook)
+        g_mciHook(lpszCommand);
+    const std::vector<std::string> words = mciWords(lpszCommand);
+    if (words.empty())
+        return MCIERR_UNRECOGNIZED_COMMAND;
+    const std::string verb = lower(words[0]);
+    if (verb == "open")
+        return mciOpen(words);
+    if (verb != "play" && verb != "stop" && verb != "close")
+        return MCIERR_UNRECOGNIZED_COMMAND;
+    if (words.size() < 2)
+        return MCIERR_MISSING_PARAMETER;
+    const std::string alias = lower(words[1]);
+    if (verb == "close" && alias == "all")
+    {
+        mciDevices().clear();
+        return 0;
+    }
+    auto device = mciDevices().find(alias);
+    if (device == mciDevices().end())
+        return MCIERR_INVALID_DEVICE_NAME;
+    if (verb == "close")
+        mciDevices().erase(device);
+    else if (verb == "play")
+        return MCIERR_SEQ_NOMIDIPRESENT;
+    return 0;
+}

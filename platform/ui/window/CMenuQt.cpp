@@ -1,0 +1,191 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: menus on screen — QMenuBar and QMenu made from the menu model.
+#include "ui/window/CMenu_p.h"
+
+#include "ui/gdi/CBitmap_p.h"
+#include "ui/window/MenuModel_p.h"
+#include "ui/WinMenu.h"
+
+#include <QActionGroup>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <vector>
+
+namespace tarvik::ui
+{
+namespace
+{
+// What the widgets need of one item, copied out of the model so that no lock is held while Qt
+// runs (and calls back into code that edits menus).
+struct ItemSnapshot
+{
+    UINT nFlags;
+    UINT nID;
+    std::string strText;
+    HMENU hSubMenu;
+    HBITMAP hbmpItem;
+};
+
+std::vector<ItemSnapshot> Snapshot(HMENU hMenu)
+{
+    std::vector<ItemSnapshot> items;
+    std::lock_guard<std::recursive_mutex> lock(MenuLock());
+    if (MenuData* pMenu = LookupMenu(hMenu))
+    {
+        for (const MenuItemData& item : pMenu->items)
+            items.push_back({item.nFlags, item.nID, item.strText,
+                             item.pSubMenu != nullptr ? item.pSubMenu->hMenu : nullptr, item.hbmpItem});
+    }
+    return items;
+}
+
+bool IsDisabled(const ItemSnapshot& item)
+{
+    return (item.nFlags & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
+// The item's picture as Qt's menu icon; none when it has no bitmap or the bitmap was deleted.
+void SetUpIcon(QAction* pAction, const ItemSnapshot& item)
+{
+    if (item.hbmpItem == nullptr)
+        return;
+    if (std::shared_ptr<BitmapData> data = gdi::findAs<BitmapData>(item.hbmpItem, OBJ_BITMAP))
+        pAction->setIcon(QIcon(QPixmap::fromImage(data->image)));
+}
+
+// Removes the submenus and radio groups that an earlier fill made.
+void ClearMadeChildren(QWidget* pWidget)
+{
+    for (QMenu* pChild : pWidget->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (pChild->property("tarvikSubmenu").toBool())
+        {
+            pChild->setParent(nullptr);
+            pChild->deleteLater();
+        }
+    }
+    for (QActionGroup* pGroup : pWidget->findChildren<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly))
+        delete pGroup;
+}
+
+QMenu* MakeSubmenu(QWidget* pParent, const ItemSnapshot& item, UINT nIndex, const MenuCallbacks& callbacks)
+{
+    auto* pSub = new QMenu(MenuItemText(item.strText), pParent);
+    pSub->setProperty("tarvikSubmenu", true);
+    HMENU hSub = item.hSubMenu;
+    QObject::connect(pSub, &QMenu::aboutToShow, pSub,
+                     [pSub, hSub, nIndex, callbacks]()
+                     {
+                         if (callbacks.initPopup)
+                             callbacks.initPopup(hSub, nIndex);
+                         FillPopupMenu(pSub, hSub, callbacks);
+                     });
+    FillPopupMenu(pSub, hSub, callbacks);
+    pSub->menuAction()->setEnabled(!IsDisabled(item));
+    SetUpIcon(pSub->menuAction(), item);
+    return pSub;
+}
+
+void SetUpCommand(QAction* pAction, const ItemSnapshot& item, QActionGroup*& pRadioGroup, QObject* pOwner,
+                  const MenuCallbacks& callbacks)
+{
+    pAction->setEnabled(!IsDisabled(item));
+    SetUpIcon(pAction, item);
+    if (item.nFlags & (MF_CHECKED | MFT_RADIOCHECK))
+    {
+        pAction->setCheckable(true);
+        pAction->setChecked((item.nFlags & MF_CHECKED) != 0);
+    }
+    if (item.nFlags & MFT_RADIOCHECK)
+    {
+        // Qt draws the radio bullet for actions of an exclusive group.
+        if (pRadioGroup == nullptr)
+        {
+            pRadioGroup = new QActionGroup(pOwner);
+            pRadioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        }
+        pRadioGroup->addAction(pAction);
+    }
+    if (item.nFlags & MF_DEFAULT)
+    {
+        QFont font = pAction->font();
+        font.setBold(true);
+        pAction->setFont(font);
+    }
+    UINT nID = item.nID;
+    pAction->setData(nID);
+    QObject::connect(pAction, &QAction::triggered, pAction,
+                     [nID, callbacks]()
+                     {
+                         if (callbacks.command)
+                             callbacks.command(nID);
+                     });
+}
+} // namespace
+
+QString MenuItemText(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks)
+{
+    pMenu->clear();
+    ClearMadeChildren(pMenu);
+    QActionGroup* pRadioGroup = nullptr;
+    std::vector<ItemSnapshot> items = Snapshot(hMenu);
+    for (UINT nIndex = 0; nIndex < items.size(); ++nIndex)
+    {
+        const ItemSnapshot& item = items[nIndex];
+        if (item.nFlags & MF_SEPARATOR)
+            pMenu->addSeparator();
+        else if (item.hSubMenu != nullptr)
+            pMenu->addMenu(MakeSubmenu(pMenu, item, nIndex, callbacks));
+        else
+            SetUpCommand(pMenu->addAction(MenuItemText(item.strText)), item, pRadioGroup, pMenu, callbacks);
+    }
+}
+
+void FillMenuBar(QMenuBar* pBar, HMENU hMenu, const MenuCallbacks& callbacks)
+{
+    pBar->clear();
+    ClearMadeChildren(pBar);
+    QActionGroup* pRadioGroup = nullptr;
+    std::vector<ItemSnapshot> items = Snapshot(hMenu);
+    for (UINT nIndex = 0; nIndex < items.size(); ++nIndex)
+    {
+        const ItemSnapshot& item = items[nIndex];
+        if (item.nFlags & MF_SEPARATOR)
+            pBar->addSeparator();
+        else if (item.hSubMenu != nullptr)
+            pBar->addMenu(MakeSubmenu(pBar, item, nIndex, callbacks));
+        else
+            SetUpCommand(pBar->addAction(MenuItemText(item.strText)), item, pRadioGroup, pBar, callbacks);
+    }
+}
+
+UINT ExecPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, const MenuCallbacks& callbacks, QWidget* pParent)
+{
+    UINT nChosen = 0;
+    MenuCallbacks local{callbacks.initPopup, [&nChosen](UINT nID) { nChosen = nID; }};
+    QMenu menu(pParent);
+    FillPopupMenu(&menu, hMenu, local);
+    if (menu.isEmpty())
+        return 0;
+    QSize size = menu.sizeHint();
+    QPoint pos(x, y);
+    if (nFlags & TPM_RIGHTALIGN)
+        pos.rx() -= size.width();
+    else if (nFlags & TPM_CENTERALIGN)
+        pos.rx() -= size.width() / 2;
+    if (nFlags & TPM_BOTTOMALIGN)
+        pos.ry() -= size.height();
+    else if (nFlags & TPM_VCENTERALIGN)
+        pos.ry() -= size.height() / 2;
+    menu.exec(pos);
+    return nChosen;
+}
+} // namespace tarvik::ui

@@ -1,0 +1,361 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: UiThread — the user-interface thread's identity, carried calls, message queue
+// pumping and idle processing (see UiThread_p.h).
+#include "ui/window/UiThread_p.h"
+
+#include "core/CWinThread.h"
+#include "core/Diagnostics.h"
+#include "core/KernelObjects.h"
+#include "ui/CWnd.h"
+#include "ui/app/QtApplication_p.h"
+#include "ui/WindowFunctions.h"
+#include "ui/window/WindowWidget_p.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+
+namespace tarvik::ui
+{
+namespace
+{
+const QEvent::Type kCarryEvent = static_cast<QEvent::Type>(QEvent::User + 0x5A1);
+const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::User + 0x5A2);
+const QEvent::Type kIdleEvent = static_cast<QEvent::Type>(QEvent::User + 0x5A3);
+
+struct CarriedCall
+{
+    std::function<void()> fn;
+    bool done = false;
+    bool ran = false;
+    std::exception_ptr error; // what fn threw, rethrown on the calling thread
+};
+
+// The object toolkit events for the user-interface thread go to.
+class UiDispatcher : public QObject
+{
+public:
+    bool event(QEvent* e) override;
+};
+
+std::mutex g_lock; // guards the carried calls, the shut-down flag and posting to the dispatcher
+std::condition_variable g_callDone;
+std::deque<std::shared_ptr<CarriedCall>> g_calls;
+std::atomic<DWORD> g_uiThreadId{0};
+std::atomic<bool> g_shutDown{false};
+std::atomic<bool> g_carryPosted{false};
+std::atomic<bool> g_wakePosted{false};
+UiDispatcher* g_dispatcher = nullptr;
+std::shared_ptr<CThreadMessageQueue> g_queue;
+
+// User-interface thread only.
+bool g_pumpMode = false;
+std::function<BOOL(LONG)> g_idle;
+int g_idleLevel = 0;
+bool g_idleActive = false;
+bool g_idlePosted = false;
+LONG g_idleCount = 0;
+int g_runLevel = 0;
+
+// Posts a toolkit event to the dispatcher unless flag says one is on its way; no-op after shut-down.
+void postOnce(std::atomic<bool>& flag, QEvent::Type type)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    if (g_shutDown || !g_dispatcher || flag.exchange(true))
+        return;
+    QCoreApplication::postEvent(g_dispatcher, new QEvent(type));
+}
+
+bool serveHook()
+{
+    return UiThread::ServeCarriedCalls();
+}
+
+void runIdleStep()
+{
+    g_idlePosted = false;
+    if (!g_idle || !g_idleActive || g_pumpMode || QThread::currentThread()->loopLevel() != g_idleLevel)
+        return;
+    UiThread::DispatchScope scope;
+    if (!g_idle(g_idleCount++))
+        g_idleActive = false;
+}
+
+void aboutToBlock()
+{
+    if (g_idle && g_idleActive && !g_idlePosted && !g_pumpMode &&
+        QThread::currentThread()->loopLevel() == g_idleLevel)
+    {
+        g_idlePosted = true;
+        QCoreApplication::postEvent(g_dispatcher, new QEvent(kIdleEvent));
+    }
+}
+
+bool UiDispatcher::event(QEvent* e)
+{
+    if (e->type() == kCarryEvent)
+    {
+        g_carryPosted = false;
+        UiThread::ServeCarriedCalls();
+        return true;
+    }
+    if (e->type() == kWakeEvent)
+    {
+        g_wakePosted = false;
+        if (!g_pumpMode)
+            UiThread::Drain();
+        return true;
+    }
+    if (e->type() == kIdleEvent)
+    {
+        runIdleStep();
+        return true;
+    }
+    return QObject::event(e);
+}
+
+} // namespace
+
+bool UiThread::IsUiThread()
+{
+    const DWORD id = g_uiThreadId.load(std::memory_order_acquire);
+    return id != 0 && id == GetCurrentThreadId();
+}
+
+DWORD UiThread::ThreadId()
+{
+    return g_uiThreadId.load(std::memory_order_acquire);
+}
+
+bool UiThread::Ensure()
+{
+    static std::mutex ensureLock;
+    std::lock_guard<std::mutex> guard(ensureLock);
+    const DWORD me = GetCurrentThreadId();
+    if (const DWORD id = g_uiThreadId.load())
+        return id == me;
+    QApplication* app = EnsureApplication();
+    SOFT_ASSERT(app && app->thread() == QThread::currentThread(), return false);
+    QApplication::setQuitOnLastWindowClosed(false);
+    g_dispatcher = new UiDispatcher;
+    g_queue = CThreadMessageQueue::ForCurrentThread();
+    g_queue->SetNotifier([] { postOnce(g_wakePosted, kWakeEvent); });
+    AfxSetWaitServiceHook(serveHook);
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+        QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, g_dispatcher, aboutToBlock);
+    WindowWidget::InstallApplicationHooks();
+    g_uiThreadId.store(me, std::memory_order_release);
+    return true;
+}
+
+void UiThread::Shutdown()
+{
+    if (!IsUiThread())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        g_shutDown = true;
+        for (const std::shared_ptr<CarriedCall>& call : g_calls)
+            call->done = true;
+        g_calls.clear();
+    }
+    g_callDone.notify_all();
+    if (g_queue)
+        g_queue->SetNotifier(nullptr);
+    AfxSetWaitServiceHook(nullptr);
+    g_idle = nullptr;
+}
+
+bool UiThread::IsShutDown()
+{
+    return g_shutDown;
+}
+
+bool UiThread::RunOnUiThread(const std::function<void()>& fn)
+{
+    if (IsUiThread())
+    {
+        fn();
+        return true;
+    }
+    const DWORD uiThread = ThreadId();
+    if (uiThread == 0)
+        return false;
+    auto call = std::make_shared<CarriedCall>();
+    call->fn = fn;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        if (g_shutDown)
+            return false;
+        g_calls.push_back(call);
+        if (!g_carryPosted.exchange(true))
+            QCoreApplication::postEvent(g_dispatcher, new QEvent(kCarryEvent));
+    }
+    AfxWakeThreadForService(uiThread);
+    {
+        std::unique_lock<std::mutex> guard(g_lock);
+        g_callDone.wait(guard, [&] { return call->done; });
+    }
+    if (call->error)
+        std::rethrow_exception(call->error);
+    return call->ran;
+}
+
+bool UiThread::ServeCarriedCalls()
+{
+    bool ranAny = false;
+    for (;;)
+    {
+        std::shared_ptr<CarriedCall> call;
+        {
+            std::lock_guard<std::mutex> guard(g_lock);
+            if (g_calls.empty())
+                break;
+            call = g_calls.front();
+            g_calls.pop_front();
+        }
+        {
+            DispatchScope scope;
+            try
+            {
+                call->fn();
+                call->ran = true;
+            }
+            catch (...)
+            {
+                // Not swallowed: the caller's thread rethrows it, as if the call had run there.
+                call->error = std::current_exception();
+            }
+        }
+        {
+            std::lock_guard<std::mutex> guard(g_lock);
+            call->done = true;
+        }
+        g_callDone.notify_all();
+        ranAny = true;
+    }
+    return ranAny;
+}
+
+CThreadMessageQueue& UiThread::Queue()
+{
+    return *g_queue;
+}
+
+void UiThread::Deliver(const MSG& msg)
+{
+    if (!g_queue)
+        return;
+    g_queue->Post(msg);
+    if (!g_pumpMode)
+        Drain();
+}
+
+void UiThread::Drain()
+{
+    if (!g_queue)
+        return;
+    MSG msg;
+    while (!g_pumpMode)
+    {
+        // Without the application's loop a quit request waits for the loop that will take it.
+        if (g_runLevel == 0 && g_queue->GetCount() == 0)
+            return;
+        if (!g_queue->Peek(&msg, 0, 0, nullptr, TRUE))
+            return;
+        if (msg.message == WM_QUIT)
+        {
+            if (CWinThread* thread = AfxGetThread())
+                thread->m_msgCur = msg;
+            QCoreApplication::exit(static_cast<int>(msg.wParam));
+            return;
+        }
+        PumpOne(msg);
+    }
+}
+
+void UiThread::PumpOne(MSG& msg)
+{
+    NoteMessage(msg);
+    DispatchScope scope;
+    BOOL bEaten;
+    if (CWinThread* thread = AfxGetThread())
+    {
+        // The handlers may pump further messages (and so change m_msgCur); this one stays here.
+        thread->m_msgCur = msg;
+        bEaten = thread->PreTranslateMessage(&msg);
+    }
+    else
+        bEaten = msg.hwnd != nullptr && CWnd::WalkPreTranslateTree(nullptr, &msg);
+    if (!bEaten)
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+void UiThread::ProcessEvents(bool bWait)
+{
+    const bool saved = g_pumpMode;
+    g_pumpMode = true;
+    QCoreApplication::processEvents(bWait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    g_pumpMode = saved;
+    // Messages the program's loop leaves behind (a PeekMessage for keys leaves the clicks) must
+    // not wait for the next input once the loop is gone: wake the event loop to pump them.
+    if (!saved && g_queue && g_queue->GetCount() > 0)
+        postOnce(g_wakePosted, kWakeEvent);
+}
+
+bool UiThread::IsPumpMode()
+{
+    return g_pumpMode;
+}
+
+UiThread::DispatchScope::DispatchScope() : m_saved(g_pumpMode)
+{
+    g_pumpMode = false;
+}
+
+UiThread::DispatchScope::~DispatchScope()
+{
+    g_pumpMode = m_saved;
+}
+
+void UiThread::SetIdleHandler(std::function<BOOL(LONG)> fn, int nLoopLevel)
+{
+    g_idle = std::move(fn);
+    g_idleLevel = nLoopLevel;
+    g_idleActive = static_cast<bool>(g_idle);
+    g_idleCount = 0;
+}
+
+void UiThread::SetRunLoop(int nLoopLevel)
+{
+    g_runLevel = nLoopLevel;
+}
+
+void UiThread::NoteMessage(const MSG& msg)
+{
+    if (!g_idle)
+        return;
+    CWinThread* thread = AfxGetThread();
+    MSG copy = msg;
+    if (thread ? thread->IsIdleMessage(&copy) : TRUE)
+    {
+        g_idleActive = true;
+        g_idleCount = 0;
+    }
+}
+
+QObject* UiThread::Dispatcher()
+{
+    return g_dispatcher;
+}
+} // namespace tarvik::ui

@@ -1,0 +1,87 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform ui: the menu bar of a top-level window — SetMenu, GetMenu, DrawMenuBar and the
+// QMenuBar that shows the window's menu model.
+#include "ui/WinMenu.h"
+
+#include "ui/window/CMenu_p.h"
+#include "ui/window/UiThread_p.h"
+#include "ui/WindowFunctions.h"
+#include "ui/window/WindowWidget_p.h"
+
+#include <QMenuBar>
+
+namespace
+{
+const char* const kMenuBarName = "tarvikMenuBar";
+
+QMenuBar* MenuBarOf(tarvik::ui::WindowWidget* w)
+{
+    return w->findChild<QMenuBar*>(QLatin1String(kMenuBarName), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+namespace tarvik::ui
+{
+void RefreshWindowMenuBar(HWND hWnd)
+{
+    WindowWidget* w = WindowWidget::FromHandle(hWnd);
+    if (w == nullptr || w->IsChildWindow())
+        return;
+    QMenuBar* pBar = MenuBarOf(w);
+    if (w->menu == nullptr || !::IsMenu(w->menu))
+    {
+        w->menu = nullptr;
+        if (pBar != nullptr)
+        {
+            // Later: this may run inside a signal of the bar's own popups.
+            w->SetMenuBarWidget(nullptr);
+            pBar->setObjectName(QString());
+            pBar->hide();
+            pBar->deleteLater();
+        }
+        return;
+    }
+    if (pBar == nullptr)
+    {
+        pBar = new QMenuBar(w);
+        pBar->setObjectName(QLatin1String(kMenuBarName));
+        // The bar belongs to this window, not to the desktop's global menu.
+        pBar->setNativeMenuBar(false);
+    }
+    MenuCallbacks callbacks;
+    callbacks.initPopup = [hWnd](HMENU hPopup, UINT nIndex)
+    { ::SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), MAKELPARAM(nIndex, FALSE)); };
+    callbacks.command = [hWnd](UINT nID) { ::PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(nID, 0), 0); };
+    FillMenuBar(pBar, w->menu, callbacks);
+    w->SetMenuBarWidget(pBar);
+}
+} // namespace tarvik::ui
+
+BOOL SetMenu(HWND hWnd, HMENU hMenu)
+{
+    TARVIK_ON_UI_THREAD(SetMenu(hWnd, hMenu));
+    tarvik::ui::WindowWidget* w = tarvik::ui::WindowWidget::FromHandle(hWnd);
+    if (w == nullptr || w->IsChildWindow() || (hMenu != nullptr && !IsMenu(hMenu)))
+        return FALSE;
+    w->menu = hMenu;
+    tarvik::ui::RefreshWindowMenuBar(hWnd);
+    return TRUE;
+}
+
+HMENU GetMenu(HWND hWnd)
+{
+    TARVIK_ON_UI_THREAD(GetMenu(hWnd));
+    tarvik::ui::WindowWidget* w = tarvik::ui::WindowWidget::FromHandle(hWnd);
+    if (w == nullptr || w->IsChildWindow() || !IsMenu(w->menu))
+        return nullptr;
+    return w->menu;
+}
+
+BOOL DrawMenuBar(HWND hWnd)
+{
+    TARVIK_ON_UI_THREAD(DrawMenuBar(hWnd));
+    if (tarvik::ui::WindowWidget::FromHandle(hWnd) == nullptr)
+        return FALSE;
+    tarvik::ui::RefreshWindowMenuBar(hWnd);
+    return TRUE;
+}
