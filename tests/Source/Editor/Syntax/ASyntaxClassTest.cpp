@@ -338,5 +338,7 @@ TEST(ASyntaxClassInstallationTest, WithoutTheSettingTheInstallationsDefinitionsL
     ARegistry registry;
     CString folder;
     if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
+    {
         EXPECT_FALSE(registry.ReadString("Syntax", folder)) << folder.GetString();
+    }
 }
