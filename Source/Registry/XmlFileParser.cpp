@@ -226,7 +226,7 @@ bool XmlFileHasDeclaration(const CString& path)
         return false;
     const size_t n = std::fread(head, 1, sizeof head, file);
     std::fclose(file);
-    // "<?xml" in UTF-8, UTF-16 or UCS-4 of either byte order, with or without the byte-order
+    // "<?xml " in UTF-8, UTF-16 or UCS-4 of either byte order, with or without the byte-order
     // mark (the parser reads a UTF-16 file without one as well).
     for (size_t width : {1, 2, 4})
     {
@@ -253,7 +253,9 @@ bool XmlFileHasDeclaration(const CString& path)
                 const size_t index = first + i;
                 same = unit(index) == static_cast<unsigned char>("<?xml"[i]);
             }
-            if (same)
+            // "<?xmlfoo" is a processing instruction, not the declaration: white space follows.
+            const unsigned long next = unit(first + 5);
+            if (same && (next == ' ' || next == '\t' || next == '\r' || next == '\n'))
                 return true;
             if (width == 1)
                 break;
