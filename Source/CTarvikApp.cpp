@@ -79,7 +79,9 @@ CTarvikApp::~CTarvikApp()
     m_viewContainerList.RemoveAll();
     m_executeThreadList.RemoveAll();
     m_extractList.RemoveAll();
-    for (CObList* pList : {&m_breakpointList, &m_watchList})
+    // The object catalogue is normally released with the main frame's work bar; a frame that
+    // never got that far leaves it here.
+    for (CObList* pList : {&m_breakpointList, &m_watchList, &m_allElements})
     {
         for (POSITION pos = pList->GetHeadPosition(); pos;)
             delete pList->GetNext(pos);

@@ -368,12 +368,13 @@ TEST_F(CMainFrameMenusTest, SettersEnableTheirCommandsThroughTheUpdateHandlers)
         {"DbaToolbox", &CMainFrame::SetDbaToolboxEnabled, {8773}},
         {"Properties", &CMainFrame::SetPropertiesEnabled, {8822}},
     };
+    CMainFrame* pFrame = m_pFrame;
     for (const Case& c : cases)
     {
-        (m_pFrame->*c.pSetter)(TRUE);
+        (pFrame->*c.pSetter)(TRUE);
         for (UINT nID : c.commands)
             EXPECT_EQ(Enabled(nID), TRUE) << c.id << " " << nID;
-        (m_pFrame->*c.pSetter)(FALSE);
+        (pFrame->*c.pSetter)(FALSE);
         for (UINT nID : c.commands)
             EXPECT_EQ(Enabled(nID), FALSE) << c.id << " " << nID;
     }
