@@ -9,6 +9,7 @@
 
 #include "core/Registry.h"
 #include "ui/CMenuCmdUI.h"
+#include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 #include "ui/WindowFunctions.h"
 
@@ -94,22 +95,16 @@ END_MESSAGE_MAP()
 
 ADialog::ADialog()
 {
-    if (CWinApp* app = AfxGetApp())
-    {
-        m_hPinnedIcon = app->LoadIcon(kPinnedIcon);
-        m_hUnpinnedIcon = app->LoadIcon(kUnpinnedIcon);
-    }
+    m_hPinnedIcon = ::AfxLoadIcon(kPinnedIcon);
+    m_hUnpinnedIcon = ::AfxLoadIcon(kUnpinnedIcon);
     m_menu.CreatePopupMenu();
 }
 
 ADialog::ADialog(UINT nIDTemplate, CWnd* pParentWnd)
     : ResizableDialog(nIDTemplate, pParentWnd), m_nDialogId(nIDTemplate)
 {
-    if (CWinApp* app = AfxGetApp())
-    {
-        m_hPinnedIcon = app->LoadIcon(kPinnedIcon);
-        m_hUnpinnedIcon = app->LoadIcon(kUnpinnedIcon);
-    }
+    m_hPinnedIcon = ::AfxLoadIcon(kPinnedIcon);
+    m_hUnpinnedIcon = ::AfxLoadIcon(kUnpinnedIcon);
     m_menu.CreatePopupMenu();
 }
 

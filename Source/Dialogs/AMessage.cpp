@@ -5,6 +5,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 
+#include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 #include "ui/DialogDataExchange.h"
 
@@ -32,8 +33,7 @@ BOOL AMessage::Create(UINT nIconId)
 {
     if (!CDialog::Create(m_nTemplateId, m_pParent))
         return FALSE;
-    CWinApp* app = AfxGetApp();
-    if (HICON icon = app ? app->LoadIcon(nIconId) : nullptr)
+    if (HICON icon = ::AfxLoadIcon(nIconId))
     {
         m_icon.SetIcon(icon);
         m_icon.RedrawWindow();

@@ -3,6 +3,7 @@
 #include "Dialogs/Controls/CTabCtrlSSL.h"
 
 #include "ui/CDC.h"
+#include "ui/CResourceManager.h"
 #include "ui/CResourceScript.h"
 #include "ui/CWinApp.h"
 #include "ui/SystemMetrics.h"
@@ -276,9 +277,7 @@ void CTabCtrlSSL::AddTabIcon(UINT nIconId)
 {
     if (m_nIconsLoaded == 0)
         m_imageList.Create(16, 16, ILC_COLORDDB | ILC_MASK, 10, 10);
-    CWinApp* app = AfxGetApp();
-    HICON icon = app ? app->LoadIcon(nIconId) : nullptr;
-    m_imageList.Add(icon);
+    m_imageList.Add(::AfxLoadIcon(nIconId));
     ++m_nIconsLoaded;
 }
 

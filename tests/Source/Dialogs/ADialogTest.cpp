@@ -78,6 +78,12 @@ protected:
     {
         ProgramResourcesTest::SetUp();
         AfxAddResourceScript(kTemplate, "common.rc");
+        ARegistryKey key;
+        if (key.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik\\Dialogs", KEY_WRITE))
+        {
+            key.DeleteValue("DialogParameter_9102");
+            key.DeleteValue("DialogValues_9102");
+        }
         AfxClearShellRequests();
         AfxClearMessageBoxRecords();
     }

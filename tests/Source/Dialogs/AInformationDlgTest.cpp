@@ -17,6 +17,16 @@ namespace
 class AInformationDlgTest : public ProgramResourcesTest
 {
 protected:
+    void SetUp() override
+    {
+        ProgramResourcesTest::SetUp();
+        ARegistryKey key;
+        if (key.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik\\Dialogs", KEY_WRITE))
+        {
+            key.DeleteValue("Dialog_17");
+            key.DeleteValue("Dialog_18");
+        }
+    }
     void TearDown() override
     {
         AfxSetModalLoopHook({});

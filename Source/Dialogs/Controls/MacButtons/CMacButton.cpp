@@ -34,8 +34,7 @@ void CMacButton::SetIcon(HICON hIcon)
 
 void CMacButton::SetIconId(UINT nIconId)
 {
-    CWinApp* app = AfxGetApp();
-    SetIcon(app ? app->LoadIcon(nIconId) : nullptr);
+    SetIcon(::AfxLoadIcon(nIconId));
 }
 
 CRect CMacButton::DrawFace(CDC* pDC, const CRect& rc, UINT nState)

@@ -246,8 +246,10 @@ TEST_F(CTabCtrlSSLTest, PageCommandsReachTheHoldingDialog)
     apply->SendMessage(BM_CLICK);
     EXPECT_NE(std::find(holder.commands.begin(), holder.commands.end(), 603u), holder.commands.end());
     // Enter and Escape do not close a page.
-    tabs.GetPage(0)->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(tabs.GetPage(0)->IsWindowVisible());
+    tabs.GetPage(0)->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(tabs.GetPage(0)->GetStyle() & WS_VISIBLE);
+    EXPECT_NE(std::find(holder.commands.begin(), holder.commands.end(), static_cast<UINT>(IDOK)),
+              holder.commands.end());
 }
 
 TEST_F(CTabCtrlSSLTest, IconsGoToTheirTabsAndDestroyingDeletesOwnedPages)

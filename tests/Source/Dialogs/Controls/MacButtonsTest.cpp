@@ -62,9 +62,11 @@ protected:
     }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
+        // The control hears of its own click first (reflection), so the state seen is the new one.
+        const BOOL handled = CDialog::OnCommand(wParam, lParam);
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= 801 && LOWORD(wParam) <= 806)
             clicks.emplace_back(LOWORD(wParam), static_cast<int>(SendDlgItemMessage(LOWORD(wParam), BM_GETCHECK)));
-        return CDialog::OnCommand(wParam, lParam);
+        return handled;
     }
 };
 
