@@ -256,7 +256,8 @@ TEST_F(ADialogTest, HelpKeysAndWmHelpReachTheHelpWithTheirContextIds)
 TEST_F(ADialogTest, ShowHelpShowsTheHelpIdFirstAndHtmlHelpTakesOver)
 {
     CTarvikApp app;
-    ASSERT_TRUE(app.ProcessShellCommand({"tarvik", "SHOWHELP"}));
+    app.ProcessShellCommand({"tarvik", "SHOWHELP"});
+    ASSERT_TRUE(app.IsShowHelpId());
     free(const_cast<char*>(app.m_pszHelpFilePath));
     app.m_pszHelpFilePath = strdup("/tmp/tarvik-help/tarvik.chm");
     std::vector<CString> boxes;

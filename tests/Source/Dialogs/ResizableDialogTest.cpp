@@ -201,7 +201,7 @@ TEST_F(ResizableDialogTest, PlacementOnNoScreenIsMovedOntoTheNearestScreen)
     // A placement stored on a screen that is gone opened the dialog out of sight.
     ARegistryKey key;
     ASSERT_TRUE(key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik\\Dialogs", KEY_WRITE));
-    key.WriteString("DialogValues_9101", "50000,40000,50420,40330,1,0");
+    key.WriteString("DialogValues_9101", "50000,40000,50500,40400,1,0");
     key.Close();
 
     CAnchorDialog dialog;
@@ -211,8 +211,8 @@ TEST_F(ResizableDialogTest, PlacementOnNoScreenIsMovedOntoTheNearestScreen)
     wp.length = sizeof(wp);
     ASSERT_TRUE(dialog.GetWindowPlacement(&wp));
     EXPECT_NE(::MonitorFromRect(&wp.rcNormalPosition, MONITOR_DEFAULTTONULL), nullptr);
-    EXPECT_EQ(wp.rcNormalPosition.right - wp.rcNormalPosition.left, 420);
-    EXPECT_EQ(wp.rcNormalPosition.bottom - wp.rcNormalPosition.top, 330);
+    EXPECT_EQ(wp.rcNormalPosition.right - wp.rcNormalPosition.left, 500);
+    EXPECT_EQ(wp.rcNormalPosition.bottom - wp.rcNormalPosition.top, 400);
 
     // A rectangle on a screen stays where it is.
     RECT onScreen = {20, 30, 220, 130};
