@@ -3,7 +3,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "DBUtilities/AUtilTestHooks.h"
-#include "Dialogs/AHintDialog.h"
+#include "Dialogs/AInformationDlg.h"
 
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
@@ -71,10 +71,10 @@ void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
     const HWND owner = prepareBox();
     if (bUseHint && nHintID != 0)
     {
-        AHintDialog hint(nullptr);
-        if (hint.IsShowable(static_cast<int>(nHintID)))
+        AInformationDlg hint(nullptr);
+        if (AInformationDlg::IsShown(static_cast<int>(nHintID)))
         {
-            hint.SetMessage(lpszText, static_cast<int>(nHintID));
+            hint.SetText(lpszText, static_cast<int>(nHintID));
             hint.DoModal();
         }
         return;

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: system colours, metrics and parameters (see SystemMetrics.h).
 #include "ui/SystemMetrics.h"
+#include "ui/WinMonitor.h"
 
 #include "ui/gdi/CBrush_p.h"
 #include "ui/app/QtApplication_p.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -256,4 +258,79 @@ BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinI
     default:
         return FALSE;
     }
+}
+
+// ---- Monitors ---------------------------------------------------------------------------------------
+// A monitor handle is the screen's place in the toolkit's list, counted from 1.
+namespace
+{
+QScreen* screenOf(HMONITOR hMonitor)
+{
+    if (!qGuiApp)
+        return nullptr;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto index = reinterpret_cast<quintptr>(hMonitor);
+    return index >= 1 && index <= static_cast<quintptr>(screens.size()) ? screens.at(static_cast<int>(index - 1))
+                                                                          : nullptr;
+}
+
+RECT toRect(const QRect& r)
+{
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+} // namespace
+
+HMONITOR MonitorFromRect(LPCRECT lprc, DWORD dwFlags)
+{
+    if (!lprc || !qGuiApp)
+        return nullptr;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return nullptr;
+    const QRect r(QPoint(lprc->left, lprc->top), QPoint(lprc->right - 1, lprc->bottom - 1));
+    qint64 bestArea = 0;
+    int best = -1;
+    qint64 nearest = -1;
+    int nearestIndex = 0;
+    for (int i = 0; i < screens.size(); ++i)
+    {
+        const QRect g = screens.at(i)->geometry();
+        const QRect overlap = g.intersected(r);
+        const qint64 area = overlap.isValid() ? qint64(overlap.width()) * overlap.height() : 0;
+        if (area > bestArea)
+        {
+            bestArea = area;
+            best = i;
+        }
+        // Distance between the rectangles (0 when they touch or overlap), squared.
+        const qint64 dx = std::max<qint64>({0, qint64(g.left()) - r.right(), qint64(r.left()) - g.right()});
+        const qint64 dy = std::max<qint64>({0, qint64(g.top()) - r.bottom(), qint64(r.top()) - g.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (nearest < 0 || distance < nearest)
+        {
+            nearest = distance;
+            nearestIndex = i;
+        }
+    }
+    if (best < 0)
+    {
+        if (dwFlags == MONITOR_DEFAULTTONEAREST)
+            best = nearestIndex;
+        else if (dwFlags == MONITOR_DEFAULTTOPRIMARY)
+            best = std::max<int>(0, static_cast<int>(screens.indexOf(QGuiApplication::primaryScreen())));
+        else
+            return nullptr;
+    }
+    return reinterpret_cast<HMONITOR>(static_cast<quintptr>(best + 1));
+}
+
+BOOL GetMonitorInfo(HMONITOR hMonitor, LPMONITORINFO lpmi)
+{
+    QScreen* screen = screenOf(hMonitor);
+    if (!screen || !lpmi)
+        return FALSE;
+    lpmi->rcMonitor = toRect(screen->geometry());
+    lpmi->rcWork = toRect(screen->availableGeometry());
+    lpmi->dwFlags = screen == QGuiApplication::primaryScreen() ? MONITORINFOF_PRIMARY : 0;
+    return TRUE;
 }

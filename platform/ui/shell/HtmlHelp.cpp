@@ -11,6 +11,13 @@
 #include <QFileInfo>
 #include <QUrl>
 
+// HELP_WM_HELP: dwData points to a help table of DWORD pairs (control id, context id) ending with
+// a zero control id; hWndMain is the control asked about, and the page of its context id opens
+// (context 0 when the table has none for it).
+#ifndef HELP_WM_HELP
+#define HELP_WM_HELP 0x000CL
+#endif
+
 namespace
 {
 // The page to show: "N.html" for a context, a named page, or the contents page, in the help
@@ -53,6 +60,24 @@ BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, ULONG_PTR dwData)
     case HELP_CONTEXT:
     case HELP_CONTEXTPOPUP:
         return showHelp("WinHelp", lpszHelp, uCommand, dwData, QString::number(dwData) + ".html");
+    case HELP_WM_HELP:
+    {
+        // The control's context id from the dialog's table of (control id, context id) pairs.
+        DWORD context = 0;
+        const int id = hWndMain ? ::GetDlgCtrlID(hWndMain) : 0;
+        if (const auto* table = reinterpret_cast<const DWORD*>(dwData))
+        {
+            for (; table[0] != 0; table += 2)
+            {
+                if (static_cast<int>(table[0]) == id)
+                {
+                    context = table[1];
+                    break;
+                }
+            }
+        }
+        return showHelp("WinHelp", lpszHelp, uCommand, context, QString::number(context) + ".html");
+    }
     case HELP_CONTENTS:
     case HELP_FINDER:
     case HELP_HELPONHELP:

@@ -30,7 +30,25 @@ namespace tarvik::ui
 namespace
 {
 KeyMenuHandler g_keyMenuHandler = nullptr;
+HWND g_contextHelpOwner = nullptr;
 } // namespace
+
+void ArmContextHelp(HWND hWndTop)
+{
+    g_contextHelpOwner = hWndTop;
+}
+
+HWND ContextHelpOwner()
+{
+    if (g_contextHelpOwner && !::IsWindow(g_contextHelpOwner))
+        g_contextHelpOwner = nullptr;
+    return g_contextHelpOwner;
+}
+
+void DisarmContextHelp()
+{
+    g_contextHelpOwner = nullptr;
+}
 
 KeyMenuHandler SetKeyMenuHandler(KeyMenuHandler handler)
 {
@@ -233,6 +251,9 @@ LRESULT sysCommand(WindowWidget* w, WPARAM wParam, LPARAM lParam)
         break;
     case SC_RESTORE:
         ShowWindow(hWnd, SW_RESTORE);
+        break;
+    case SC_CONTEXTHELP:
+        tarvik::ui::ArmContextHelp(hWnd);
         break;
     case SC_KEYMENU:
         if (tarvik::ui::KeyMenuHandler handler = tarvik::ui::GetKeyMenuHandler())

@@ -319,9 +319,18 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl)
         return FALSE;
     if (!w->IsChildWindow() && (w->isMaximized() || w->isMinimized()))
         w->showNormal();
+    const bool show = lpwndpl->showCmd != SW_HIDE || (w->style & WS_VISIBLE);
+    // A hidden top-level window gets the desktop's frame only when it is shown: show it first, so
+    // that the rectangle, which includes the frame, comes out as given (and as GetWindowPlacement
+    // reports it later) instead of growing by the frame at every restore.
+    const bool showFirst = show && !w->IsChildWindow() && !(w->style & WS_VISIBLE) &&
+                           lpwndpl->showCmd != SW_SHOWMINIMIZED && lpwndpl->showCmd != SW_SHOWMAXIMIZED &&
+                           lpwndpl->showCmd != SW_MINIMIZE && lpwndpl->showCmd != SW_SHOWMINNOACTIVE;
+    if (showFirst)
+        ShowWindow(hWnd, static_cast<int>(lpwndpl->showCmd));
     w->SetWindowRect(toQRect(lpwndpl->rcNormalPosition));
     w->SyncGeometry();
-    if (lpwndpl->showCmd != SW_HIDE || (w->style & WS_VISIBLE))
+    if (show && !showFirst)
         ShowWindow(hWnd, static_cast<int>(lpwndpl->showCmd));
     return TRUE;
 }

@@ -17,4 +17,14 @@ KeyMenuHandler GetKeyMenuHandler();
 
 // Sends WM_SYSCOLORCHANGE to every top-level window (SetSysColors). Any thread.
 void BroadcastSysColorChange();
+
+// Context-help mode (WM_SYSCOMMAND SC_CONTEXTHELP): the next left click inside hWndTop (the
+// window itself or one of its descendants) is not delivered; the window clicked gets WM_HELP
+// instead (HELPINFO_WINDOW with its control id and the screen point). Any other button ends the
+// mode without help. User-interface thread.
+void ArmContextHelp(HWND hWndTop);
+// The window that armed the mode, null when it is off.
+HWND ContextHelpOwner();
+// Ends the mode.
+void DisarmContextHelp();
 } // namespace tarvik::ui

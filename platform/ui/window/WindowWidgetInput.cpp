@@ -9,6 +9,7 @@
 #include "ui/window/KeyMap_p.h"
 #include "ui/shell/ShellDrop_p.h"
 #include "ui/window/UiThread_p.h"
+#include "ui/window/WindowSystemHooks_p.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -98,6 +99,27 @@ WPARAM WindowWidget::MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifie
     return flags;
 }
 
+namespace
+{
+// A top-level window's tracking sizes (WM_GETMINMAXINFO) become the toolkit's limits when it is
+// shown, so that the desktop keeps the user's sizing within them.
+void applyTrackingLimits(WindowWidget* w)
+{
+    if (w->IsChildWindow() || w->outerFrame || w->destroying)
+        return;
+    const QRect frame = w->frameGeometry();
+    const QRect inner = w->geometry();
+    const int dx = (inner.left() - frame.left()) + (frame.right() - inner.right());
+    const int dy = (inner.top() - frame.top()) + (frame.bottom() - inner.bottom());
+    MINMAXINFO mmi = {};
+    w->Send(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    if (mmi.ptMinTrackSize.x > 0 || mmi.ptMinTrackSize.y > 0)
+        w->setMinimumSize(std::max<int>(mmi.ptMinTrackSize.x - dx, 0), std::max<int>(mmi.ptMinTrackSize.y - dy, 0));
+    if (mmi.ptMaxTrackSize.x > 0 && mmi.ptMaxTrackSize.y > 0)
+        w->setMaximumSize(std::max<int>(mmi.ptMaxTrackSize.x - dx, 1), std::max<int>(mmi.ptMaxTrackSize.y - dy, 1));
+}
+} // namespace
+
 bool WindowWidget::event(QEvent* e)
 {
     const QEvent::Type type = e->type();
@@ -113,6 +135,9 @@ bool WindowWidget::event(QEvent* e)
     }
     switch (type)
     {
+    case QEvent::Show:
+        applyTrackingLimits(this);
+        return QWidget::event(e);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         TranslateKey(static_cast<QKeyEvent*>(e));
@@ -302,6 +327,23 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
     }
     else if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
     {
+        if (const HWND helpOwner = ContextHelpOwner())
+        {
+            // Context-help mode: the click asks for help on what it hits instead of acting.
+            DisarmContextHelp();
+            if (message == WM_LBUTTONDOWN && (hTarget == helpOwner || ::IsChild(helpOwner, hTarget)))
+            {
+                HELPINFO info = {};
+                info.cbSize = sizeof(HELPINFO);
+                info.iContextType = HELPINFO_WINDOW;
+                info.iCtrlId = target->IsChildWindow() ? ::GetDlgCtrlID(hTarget) : 0;
+                info.hItemHandle = hTarget;
+                info.MousePos = POINT{globalPos.x(), globalPos.y()};
+                UiThread::DispatchScope scope;
+                target->Send(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            }
+            return;
+        }
         if (target->MouseActivate(message))
             return;
     }

@@ -10,6 +10,8 @@
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WinControls.h"
 #include "ui/XMessageBox.h"
 #include "ui/XMessageBoxTestHooks.h"
 
@@ -139,25 +141,34 @@ TEST_F(AUtilMessageBoxTest, ExtendedQuestionUsesTheKitWithItsExtraStyle)
 TEST_F(AUtilMessageBoxTest, SuppressedHintShowsNothing)
 {
     AUtil util;
-    AfxSetXMessageBoxHook(
-        [](const XMESSAGEBOX_RECORD& box)
+    std::vector<CString> shown;
+    BOOL tick = FALSE;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
         {
-            EXPECT_EQ(box.strCheckBox, "Never show this message again ...");
-            return IDOK; // not ticked
+            CString text, box;
+            pWnd->GetDlgItemText(1513, text);
+            pWnd->GetDlgItemText(1394, box);
+            EXPECT_EQ(box, "Never show this message again ...");
+            shown.push_back(text);
+            if (tick)
+                pWnd->SendDlgItemMessage(1394, BM_CLICK);
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
         });
-    util.ShowInformation("Tip: F5 runs the statement.", 7, TRUE);
+    util.ShowInformation("Tip: F5 runs the statement.", 7, TRUE); // not ticked
     EXPECT_EQ(hintValue(7), "<none>");
-    ASSERT_EQ(AfxGetXMessageBoxRecords().size(), 1u);
-    EXPECT_EQ(AfxGetXMessageBoxRecords()[0].strText, "Tip: F5 runs the statement.");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Tip: F5 runs the statement.");
 
-    AfxSetXMessageBoxHook([](const XMESSAGEBOX_RECORD&) { return IDOK | MB_DONOTSHOWAGAIN; });
+    tick = TRUE;
     util.ShowInformation("Tip: F5 runs the statement.", 7, TRUE);
     EXPECT_EQ(hintValue(7), "hidden");
 
-    AfxClearXMessageBoxRecords();
+    shown.clear();
     util.ShowInformation("Tip: F5 runs the statement.", 7, TRUE);
-    EXPECT_TRUE(AfxGetXMessageBoxRecords().empty());
+    EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    AfxSetModalLoopHook({});
 
     util.ShowInformation("Tip: F5 runs the statement.", 7, FALSE); // without the flag: a plain box
     EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);

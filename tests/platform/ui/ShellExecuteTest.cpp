@@ -10,6 +10,8 @@
 #include "ui/HtmlHelp.h"
 #include "ui/ShellApi.h"
 #include "ui/ShellTestHooks.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WinControls.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -175,4 +177,61 @@ TEST_F(ShellTest, AFramesHelpCommandShowsTheHelpOfTheMenuCommandOrOfTheFrame)
     EXPECT_EQ(requests[1].dwData, HID_BASE_COMMAND + 32851);
     EXPECT_EQ(requests[2].nCommand, static_cast<UINT>(HELP_FINDER));
     pFrame->DestroyWindow();
+}
+
+TEST_F(ShellTest, HelpForAControlTakesItsContextIdFromTheTable)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CWnd edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 30), &parent, 501));
+    CWnd other;
+    ASSERT_TRUE(other.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 50, 200, 70), &parent, 502));
+    const DWORD table[] = {501, 7001, 0, 0};
+    EXPECT_TRUE(WinHelp(edit.GetSafeHwnd(), "/tmp/tarvik.hlp", 0x000C /* HELP_WM_HELP */,
+                        reinterpret_cast<ULONG_PTR>(table)));
+    EXPECT_TRUE(WinHelp(other.GetSafeHwnd(), "/tmp/tarvik.hlp", 0x000C, reinterpret_cast<ULONG_PTR>(table)));
+    const auto requests = AfxGetShellRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].dwData, 7001u);
+    EXPECT_EQ(requests[1].dwData, 0u); // not in the table
+}
+
+namespace
+{
+// Records the WM_HELP it gets (from any of its children).
+class CHelpParent : public CWnd
+{
+public:
+    std::vector<int> helpFor;
+
+protected:
+    afx_msg BOOL OnHelpInfo(HELPINFO* pInfo)
+    {
+        helpFor.push_back(pInfo->iCtrlId);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CHelpParent, CWnd)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(ShellTest, ContextHelpModeTurnsTheNextClickIntoHelpForTheControl)
+{
+    CHelpParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CWnd edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 30), &parent, 501));
+    ASSERT_TRUE(AfxTestClick(&edit, 5, 5));
+    AfxPumpTestEvents(1);
+    EXPECT_TRUE(parent.helpFor.empty());
+    parent.SendMessage(WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+    ASSERT_TRUE(AfxTestClick(&edit, 5, 5));
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(parent.helpFor, std::vector<int>{501});
+    ASSERT_TRUE(AfxTestClick(&edit, 5, 5)); // the mode is over
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(parent.helpFor.size(), 1u);
 }

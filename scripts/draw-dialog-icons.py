@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+# TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+# Build tool: draws the dialog framework's icons and writes them as icon resources
+# Source/Resources/icons/<id>.png: 5195 the hint dialog's information sign (32 x 32), 5197 the
+# pinned and 5198 the unpinned push pin of dialogs with a pin (16 x 16). Standard library only;
+# shares the palette and the PNG writer of draw-menu-icons.py. Run: scripts/draw-dialog-icons.py
+"""The dialog framework's icons."""
+
+import importlib.util
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location('menu', os.path.join(HERE, 'draw-menu-icons.py'))
+menu = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(menu)
+
+# A push pin seen from the top: the round head with its shine, the point hidden below it.
+PINNED = """
+................
+................
+.....KKKKKK.....
+....KRRRRRRK....
+...KRrrRRRRRK...
+..KRrrRRRRRRRK..
+..KRrRRRRRRRRK..
+..KRRRRRRRRRRK..
+..KRRRRRRRRRRK..
+..KRRRRRRRRRMK..
+..KRRRRRRRRRMK..
+...KRRRRRRRMK...
+....KMMMMMMK....
+.....KKKKKK.....
+................
+................
+"""
+
+# A push pin seen from the side, lying: head on the left, the needle to the right.
+UNPINNED = """
+................
+................
+..KK............
+..KRK...........
+..KRRKKKKKK.....
+..KrRRRRRRK.....
+..KRRRRRRRKKKKKK
+..KrRRRRRRKGGGGG
+..KRRRRRRRKKKKKK
+..KRRRRRRRK.....
+..KRRKKKKKK.....
+..KRK...........
+..KK............
+................
+................
+................
+"""
+
+
+def info_sign(size=32):
+    """A blue disc with a white 'i' (the information sign)."""
+    centre = (size - 1) / 2.0
+    radius = size / 2.0 - 1
+    grid = []
+    for y in range(size):
+        row = ''
+        for x in range(size):
+            d = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5
+            if d > radius:
+                row += '.'
+            elif d > radius - 1.2:
+                row += 'N'
+            elif d < radius * 0.55 and (x - centre) + (y - centre) < -radius * 0.2:
+                row += 'b'
+            else:
+                row += 'B'
+        grid.append(row)
+    # The letter: a dot and a stem with a foot.
+    def paint(x0, y0, x1, y1):
+        for y in range(y0, y1):
+            grid[y] = grid[y][:x0] + 'W' * (x1 - x0) + grid[y][x1:]
+    paint(14, 7, 18, 11)
+    paint(14, 13, 18, 24)
+    paint(12, 13, 14, 15)
+    paint(12, 22, 20, 25)
+    return grid
+
+
+def main():
+    root = os.path.dirname(HERE)
+    folder = os.path.join(root, 'Source', 'Resources', 'icons')
+    os.makedirs(folder, exist_ok=True)
+    for icon, text in ((5197, PINNED), (5198, UNPINNED)):
+        grid = menu.pixmap(text)
+        with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
+            out.write(menu.png_bytes(16, 16, menu.icon_rows(grid), 6))
+    grid = info_sign()
+    with open(os.path.join(folder, '5195.png'), 'wb') as out:
+        out.write(menu.png_bytes(32, 32, menu.icon_rows(grid), 6))
+    print('%s: 3 dialog icons' % os.path.relpath(folder, root))
+    return 0
+
+
+if __name__ == '__main__':
+    raise SystemExit(main())

@@ -1,0 +1,90 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper tool (not a test): renders the hint dialog, the confirmation dialog and the compile
+// confirmation offscreen into PNG files docs/screenshots/hint-dialog.png, confirm-dialog.png and
+// compile-confirm-dialog.png. Run from the source root: build/bin/dialog_screenshots [folder].
+#include "Dialogs/AConfirmDlg.h"
+#include "Dialogs/AInformationDlg.h"
+#include "Dialogs/AOracleCompileConfirmDlg.h"
+
+#include "ui/CBitmap.h"
+#include "ui/CListBox.h"
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
+#include "ui/UiTestHooks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+std::string g_folder = "docs/screenshots";
+int g_failures = 0;
+
+// The modal-loop hook: selects a line where there is a list, renders the dialog and closes it.
+void renderAs(const char* name)
+{
+    AfxSetModalLoopHook(
+        [name](CWnd* pWnd)
+        {
+            if (auto* list = static_cast<CListBox*>(pWnd->GetDlgItem(1087)))
+                list->SetSel(1, TRUE);
+            AfxPumpTestEvents(200);
+            CBitmap bitmap;
+            const std::string path = g_folder + "/" + name;
+            if (!AfxRenderWindowToBitmap(pWnd, bitmap, FALSE) || !AfxSaveBitmapToFile(bitmap, path.c_str()))
+            {
+                std::fprintf(stderr, "cannot render %s\n", path.c_str());
+                ++g_failures;
+            }
+            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        g_folder = argv[1];
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string home = (std::filesystem::temp_directory_path() / "tarvik-dialogs-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+    {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    setenv("TARVIK_HOME", home.c_str(), 1);
+    if (!AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+        return 1;
+    std::filesystem::create_directories(g_folder);
+    CWinApp app("TarvikDialogScreenshots");
+
+    renderAs("hint-dialog.png");
+    AInformationDlg hint;
+    hint.SetText("Statements of a script run one after the other; the first error stops the script.", 17);
+    hint.DoModal();
+
+    CStringArray drops;
+    for (const char* line : {"Drop object: HR.EMPLOYEES", "Drop object: HR.DEPARTMENTS", "Drop object: HR.JOBS",
+                             "Drop object: HR.EMP_DETAILS_VIEW", "Drop object: HR.LOCATIONS"})
+        drops.Add(line);
+    renderAs("confirm-dialog.png");
+    AConfirmDlg confirm;
+    confirm.SetSource(FALSE, &drops);
+    confirm.DoModal();
+
+    CStringArray compiles;
+    for (const char* line : {"Compile all procedures: HR", "Compile all views: HR", "Compile object: HR.PAY_RAISE",
+                             "Compile object: HR.SECURE_DML", "Compile all objects in database: ORCL-SCOTT"})
+        compiles.Add(line);
+    renderAs("compile-confirm-dialog.png");
+    AOracleCompileConfirmDlg compile;
+    compile.SetSource(FALSE, &compiles);
+    compile.SetCompileDependent(TRUE);
+    compile.DoModal();
+
+    AfxSetModalLoopHook({});
+    std::filesystem::remove_all(home);
+    return g_failures ? 1 : 0;
+}
