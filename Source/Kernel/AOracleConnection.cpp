@@ -40,12 +40,13 @@ int OciModeSetting()
     return std::atoi(pStore->GetSettings().m_sOCI8);
 }
 
-// Runs a statement without result through a cursor that shows no errors; 1 when it executed.
-// bShowFailure shows the cursor's error after a failed execute.
+// Runs a statement without result; 1 when it executed. With bShowFailure the cursor shows its
+// error in a box (a failed commit, rollback or PLSQL_DEBUG switch is shown), otherwise it only
+// traces it.
 int RunQuietly(AOracleConnection* pConnection, LPCTSTR statement, BOOL bShowFailure)
 {
     CString text(statement);
-    AOracleCursor cursor(pConnection, &text, FALSE);
+    AOracleCursor cursor(pConnection, &text, bShowFailure);
     if (cursor.execute(0) != 0)
     {
         if (bShowFailure)

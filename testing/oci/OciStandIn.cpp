@@ -763,12 +763,18 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
             return OCI_SUCCESS;
         if (iters == 0)
             return SetError(error, ORA_ZERO_ITERATION_COUNT, "iteration count is zero for statement"), OCI_ERROR;
+        Record("statement " + stmt->text);
         return ExecuteScripted(stmt, error);
     }
     if (!Compile(stmt, error))
+    {
+        if (!bDescribe)
+            Record("statement " + stmt->text);
         return OCI_ERROR;
+    }
     if (bDescribe)
         return OCI_SUCCESS;
+    Record("statement " + stmt->text);
     sqlite3_reset(stmt->query);
     sqlite3_clear_bindings(stmt->query);
     for (int i = 1; i <= stmt->placeholders; ++i)

@@ -13,7 +13,8 @@ extern "C"
     const char* ocistandin_error(void);
     // Every call received since the last reset or clear, one line each: the entry point's name
     // and its arguments ("OCIStmtPrepare SELECT user FROM dual", "OCIBindByPos 1 size=4097"),
-    // with "bind N VALUE" lines after each execution; line ends in texts are written "\n".
+    // with "bind N VALUE" lines after each execute call and a line "statement TEXT" for each
+    // statement that ran (not only described); line ends in texts are written "\n".
     // Valid until the next call of the stand-in.
     const char* ocistandin_record(void);
     void ocistandin_clear_record(void);

@@ -110,15 +110,10 @@ std::vector<CString> OciStandInLink::Calls(LPCTSTR entryPoint) const
 
 std::vector<CString> OciStandInLink::Statements() const
 {
-    // "OCIStmtExecute iters=N mode=M TEXT" with mode 0 (not describe-only)
+    // The stand-in writes "statement TEXT" for each statement that ran (not only described).
     std::vector<CString> statements;
-    for (const CString& line : Calls("OCIStmtExecute"))
-    {
-        const int mode = line.Find(" mode=");
-        const int text = mode >= 0 ? line.Find(' ', mode + 1) : -1;
-        if (mode >= 0 && text > mode && line.Mid(mode + 6, text - mode - 6) == "0")
-            statements.push_back(line.Mid(text + 1));
-    }
+    for (const CString& line : Calls("statement"))
+        statements.push_back(line.Mid(10));
     return statements;
 }
 

@@ -30,7 +30,8 @@ public:
     std::vector<CString> Record() const;
     // The record's lines that begin with the entry point's name (and a blank or the line end).
     std::vector<CString> Calls(LPCTSTR entryPoint) const;
-    // The statements executed (not only described), in order, as the client received them.
+    // The statements that ran (not only described), in order, as the client received them; a
+    // statement refused with 24333 for its iteration count did not run.
     std::vector<CString> Statements() const;
     void ClearRecord();
     int BreakCount() const;
