@@ -2,7 +2,9 @@
 // Test kit, stand-in OCI: a shared library exporting the 21 OCI entry points the Oracle classes
 // resolve, with the project's own declarations (Source/Kernel/AOracleClient.h). Queries run on
 // SQLite (OciDatabase); every other statement is answered from the test's script (OciScript).
-// It keeps every handle in one table, so a freed or foreign handle is refused with
+// An error stays on its error handle until the next call that works on the server side (prepare,
+// bind, define, execute, fetch, pieces, logon, logoff) clears it; reading attributes, breaking
+// and resetting leave it. It keeps every handle in one table, so a freed or foreign handle is refused with
 // OCI_INVALID_HANDLE instead of being touched, records every call, and behaves as the client
 // does where the Oracle classes rely on it: logon errors 1017, 28000 and 28001, the session
 // user (upper case, SYS for SYSDBA, PUBLIC for SYSOPER), 24333 for a statement that is not a
@@ -540,7 +542,7 @@ OCI_STANDIN_EXPORT sword OCIAttrSet(void* trgthndlp, ub4 trghndltyp, void* attri
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIAttrSet " + std::to_string(trghndltyp) + " " + std::to_string(attrtype));
-    ErrorHandle* error = ClearedError(errhp);
+    ErrorHandle* error = Find<ErrorHandle>(errhp, OCI_HTYPE_ERROR);
     if (trghndltyp == OCI_HTYPE_SVCCTX)
     {
         SvcHandle* svc = Find<SvcHandle>(trgthndlp, OCI_HTYPE_SVCCTX);
@@ -629,7 +631,7 @@ OCI_STANDIN_EXPORT sword OCIBreak(void* hndlp, OCIError* errhp)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIBreak");
-    ClearedError(errhp);
+    Find<ErrorHandle>(errhp, OCI_HTYPE_ERROR);
     ++S().breaks;
     SvcHandle* svc = Find<SvcHandle>(hndlp, OCI_HTYPE_SVCCTX);
     if (!svc)
@@ -642,7 +644,7 @@ OCI_STANDIN_EXPORT sword OCIReset(void* hndlp, OCIError* errhp)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIReset");
-    ClearedError(errhp);
+    Find<ErrorHandle>(errhp, OCI_HTYPE_ERROR);
     ++S().resets;
     SvcHandle* svc = Find<SvcHandle>(hndlp, OCI_HTYPE_SVCCTX);
     if (!svc)
@@ -912,7 +914,7 @@ OCI_STANDIN_EXPORT sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void*
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIAttrGet " + std::to_string(trghndltyp) + " " + std::to_string(attrtype));
-    ErrorHandle* error = ClearedError(errhp);
+    ErrorHandle* error = Find<ErrorHandle>(errhp, OCI_HTYPE_ERROR);
     if (!attributep || !error)
         return OCI_INVALID_HANDLE;
     if (trghndltyp == OCI_HTYPE_STMT)
@@ -969,7 +971,7 @@ OCI_STANDIN_EXPORT sword OCIParamGet(const void* hndlp, ub4 htype, OCIError* err
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIParamGet " + std::to_string(pos));
-    ErrorHandle* error = ClearedError(errhp);
+    ErrorHandle* error = Find<ErrorHandle>(errhp, OCI_HTYPE_ERROR);
     StmtHandle* stmt = htype == OCI_HTYPE_STMT ? Find<StmtHandle>(hndlp, OCI_HTYPE_STMT) : nullptr;
     if (!stmt || !error || !parmdpp)
         return OCI_INVALID_HANDLE;
