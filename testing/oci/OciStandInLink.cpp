@@ -132,3 +132,8 @@ int OciStandInLink::ResetCount() const
 {
     return m_hModule ? m_pResetCount() : 0;
 }
+
+FARPROC OciStandInLink::Address(LPCSTR name) const
+{
+    return m_hModule ? ::GetProcAddress(m_hModule, name) : nullptr;
+}

@@ -36,12 +36,15 @@ public:
     void ClearRecord();
     int BreakCount() const;
     int ResetCount() const;
+    // An entry point of the stand-in, for tests of the stand-in itself; null if missing.
+    template <typename T> T Entry(LPCSTR name) const { return reinterpret_cast<T>(Address(name)); }
 
     OciStandInLink(const OciStandInLink&) = delete;
     OciStandInLink& operator=(const OciStandInLink&) = delete;
 
 private:
     template <typename T> void Resolve(LPCSTR name, T& entry);
+    FARPROC Address(LPCSTR name) const;
 
     HMODULE m_hModule = nullptr;
     int (*m_pLoadScript)(const char*) = nullptr;
