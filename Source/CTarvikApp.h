@@ -228,6 +228,10 @@ public:
         int nValue = 0;
     };
     const DebugUnit& GetDebugUnit() const { return m_debugUnit; }
+    // Marks the application as running (1) or not running (0) a PL/SQL debug session; the
+    // debugger's windows and commands read the mark.
+    void SetDebugging(int bDebugging) { m_bDebugging = bDebugging; }
+    int IsDebugging() const { return m_bDebugging; }
     // The server kind and editor language the next editor or result view takes over.
     void SetNewViewServerKind(int nKind) { m_nNewViewServerKind = nKind; }
     int GetNewViewServerKind() const { return m_nNewViewServerKind; }
@@ -373,6 +377,7 @@ private:
     int m_nQuotedIdentifierUsed = 0;
     CString m_strFileDialogFolder;
     DebugUnit m_debugUnit;
+    int m_bDebugging = 0; // a PL/SQL debug session runs (SetDebugging)
     int m_nNewViewServerKind = 0;
     int m_nNewViewEditorType = 0;
     void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null

@@ -1,0 +1,240 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test kit, stand-in OCI: reading the script (layout in OciScript.h) and matching statements.
+#include "OciScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool IsInteger(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// The first word and the rest after one blank.
+void Split(const std::string& line, std::string& word, std::string& rest)
+{
+    const size_t blank = line.find(' ');
+    word = line.substr(0, blank);
+    rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+} // namespace
+
+std::string OciScript::Normalize(const std::string& text)
+{
+    std::string result;
+    bool bBlank = false;
+    for (char c : text)
+    {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        {
+            bBlank = !result.empty();
+            continue;
+        }
+        if (bBlank)
+            result += ' ';
+        bBlank = false;
+        result += c;
+    }
+    return result;
+}
+
+bool OciScript::Matches(const std::string& pattern, const std::string& text)
+{
+    // Glob with '*' only, without regard to case; iterative with one back-track point.
+    const std::string p = Lower(Normalize(pattern));
+    const std::string t = Lower(Normalize(text));
+    size_t pi = 0, ti = 0, star = std::string::npos, mark = 0;
+    while (ti < t.size())
+    {
+        if (pi < p.size() && p[pi] == '*')
+        {
+            star = pi++;
+            mark = ti;
+        }
+        else if (pi < p.size() && p[pi] == t[ti])
+        {
+            ++pi;
+            ++ti;
+        }
+        else if (star != std::string::npos)
+        {
+            pi = star + 1;
+            ti = ++mark;
+        }
+        else
+            return false;
+    }
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
+    return pi == p.size();
+}
+
+bool OciScript::Parse(const std::string& text, int& badLine, std::string& reason)
+{
+    OciScript parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line))
+    {
+        ++number;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        if (!parsed.ParseLine(line.substr(first), reason))
+        {
+            badLine = number;
+            return false;
+        }
+    }
+    *this = std::move(parsed);
+    return true;
+}
+
+bool OciScript::ParseLine(const std::string& line, std::string& reason)
+{
+    std::string word, rest;
+    Split(line, word, rest);
+    if (word == "account")
+    {
+        std::string user, password, flag;
+        std::istringstream in(rest);
+        in >> user >> password >> flag;
+        if (user.empty() || password.empty())
+            return reason = "account needs a user and a password", false;
+        OciAccount account{user, password, 0};
+        if (flag == "locked")
+            account.errorCode = 28000;
+        else if (flag == "expired")
+            account.errorCode = 28001;
+        else if (!flag.empty())
+            return reason = "unknown account flag " + flag, false;
+        m_accounts.push_back(account);
+        return true;
+    }
+    if (word == "server")
+    {
+        if (rest.empty())
+            return reason = "server needs a name", false;
+        m_servers.push_back(rest);
+        return true;
+    }
+    if (word == "statement")
+    {
+        if (rest.empty())
+            return reason = "statement needs a pattern", false;
+        OciAnswer answer;
+        answer.pattern = rest;
+        m_answers.push_back(answer);
+        return true;
+    }
+    if (m_answers.empty())
+        return reason = word + " outside a statement", false;
+    OciAnswer& answer = m_answers.back();
+    if (word == "once")
+        answer.bOnce = true;
+    else if (word == "run")
+        answer.bRun = true;
+    else if (word == "status" && IsInteger(rest))
+    {
+        answer.bStatus = true;
+        answer.status = std::atoi(rest.c_str());
+    }
+    else if (word == "offset" && IsInteger(rest))
+        answer.offset = std::atoi(rest.c_str());
+    else if (word == "error")
+    {
+        std::string code, text;
+        Split(rest, code, text);
+        if (!IsInteger(code))
+            return reason = "error needs a number", false;
+        answer.errorCode = std::atoi(code.c_str());
+        answer.errorText = text;
+    }
+    else if (word == "out")
+    {
+        std::string position, value;
+        Split(rest, position, value);
+        if (!IsInteger(position) || std::atoi(position.c_str()) < 1)
+            return reason = "out needs a position from 1", false;
+        OciAnswer::Out out;
+        out.position = static_cast<unsigned>(std::atoi(position.c_str()));
+        out.bNull = value == "\\N";
+        out.value = out.bNull ? std::string() : value;
+        answer.outs.push_back(out);
+    }
+    else if (word == "errors")
+    {
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream in(rest);
+        while (std::getline(in, field, '|'))
+            fields.push_back(field);
+        if (fields.size() != 6)
+            return reason = "errors needs six fields", false;
+        answer.errorRows.push_back(fields);
+    }
+    else
+        return reason = "unknown directive " + word, false;
+    return true;
+}
+
+OciAnswer* OciScript::Answer(const std::string& statement)
+{
+    for (OciAnswer& answer : m_answers)
+    {
+        if (answer.bOnce && answer.bUsed)
+            continue;
+        if (Matches(answer.pattern, statement))
+        {
+            answer.bUsed = true;
+            return &answer;
+        }
+    }
+    return nullptr;
+}
+
+int OciScript::Login(const std::string& user, const std::string& password) const
+{
+    if (m_accounts.empty())
+        return 0;
+    for (const OciAccount& account : m_accounts)
+        if (Lower(account.user) == Lower(user))
+        {
+            if (account.password != password)
+                return 1017;
+            return account.errorCode;
+        }
+    return 1017;
+}
+
+bool OciScript::ServerKnown(const std::string& server) const
+{
+    if (server.empty() || m_servers.empty())
+        return true;
+    for (const std::string& known : m_servers)
+        if (Lower(known) == Lower(server))
+            return true;
+    return false;
+}

@@ -1,0 +1,84 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test kit, stand-in OCI: OciScript, what the stand-in answers besides its SQLite queries, read
+// from a test's script text. Used by OciStandIn; tests write scripts through OciStandInLink.
+//
+// Script layout: one directive a line, words separated by blanks; blank lines and lines starting
+// with '#' are skipped.
+//   account USER PASSWORD [locked|expired]
+//                           a login the server knows (none listed: every login is accepted).
+//                           The user is compared without regard to case, the password exactly;
+//                           an unknown user or a wrong password gives 1017, "locked" 28000,
+//                           "expired" 28001.
+//   server NAME             a connect string the attach accepts (none listed: every one);
+//                           another gives 12154. The empty text (default database) always works.
+//   statement PATTERN       starts the answer to a statement that is not a query: the lines up to
+//                           the next "statement" belong to it. PATTERN is compared with the
+//                           statement trimmed, runs of blanks as one blank, without regard to
+//                           case; '*' stands for any text. The first answer that matches is used.
+//   once                    the answer is used for one execution only, then skipped
+//   status N                what OCIStmtExecute returns (default 0, -1 with an error)
+//   error CODE TEXT         the error the execution leaves (status -1 unless given)
+//   offset N                the parse error offset it leaves
+//   out POS VALUE           a value written to the output placeholder POS (from 1); "\N" is NULL,
+//                           which without an indicator gives 1405
+//   errors OWNER|NAME|TYPE|LINE|POSITION|TEXT
+//                           a row the execution adds to all_errors
+//   run                     the statement also runs on the SQLite database
+// A statement that is not a query and that the script does not name succeeds without effect.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct OciAnswer
+{
+    std::string pattern;
+    bool bOnce = false;
+    bool bUsed = false;
+    bool bStatus = false; // status was given
+    int status = 0;
+    int errorCode = 0;
+    std::string errorText;
+    int offset = 0;
+    struct Out
+    {
+        unsigned position = 0;
+        bool bNull = false;
+        std::string value;
+    };
+    std::vector<Out> outs;
+    std::vector<std::vector<std::string>> errorRows; // owner, name, type, line, position, text
+    bool bRun = false;
+};
+
+struct OciAccount
+{
+    std::string user;
+    std::string password;
+    int errorCode = 0; // 0, 28000 (locked) or 28001 (expired)
+};
+
+class OciScript
+{
+public:
+    // Reads the script; on a bad line returns false with its number (from 1) and a reason, and
+    // leaves this script as it was.
+    bool Parse(const std::string& text, int& badLine, std::string& reason);
+
+    // The answer to a statement, null when the script names none. A "once" answer is marked used.
+    OciAnswer* Answer(const std::string& statement);
+    // 0 when the login is accepted, else the Oracle error number.
+    int Login(const std::string& user, const std::string& password) const;
+    bool ServerKnown(const std::string& server) const;
+
+    // The statement as patterns see it: trimmed, runs of blanks (line ends too) as one blank.
+    static std::string Normalize(const std::string& text);
+    static bool Matches(const std::string& pattern, const std::string& text);
+
+private:
+    bool ParseLine(const std::string& line, std::string& reason);
+
+    std::vector<OciAccount> m_accounts;
+    std::vector<std::string> m_servers;
+    std::vector<OciAnswer> m_answers;
+};
