@@ -15,6 +15,7 @@
 
 #include "core/Registry.h"
 #include "core/SettingsFolder.h"
+#include "core/WinTime.h"
 #include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBox.h"
@@ -45,6 +46,10 @@ CTarvikApp::CTarvikApp() : CWinApp("TarvikSQL")
     TraceLog("CTarvikApp::CTarvikApp -> Intialize NORQ");
     m_pNorqGateway = nullptr;
     TraceLog("CTarvikApp::CTarvikApp -> NORQ has been successfully initialized");
+
+    // Until the profiler resets it, the first interval runs from the start of the program.
+    m_nProfileStartMs = AfxGetWallClockMs();
+    m_dwProfileStartTicks = GetTickCount();
 }
 
 void CTarvikApp::ReadStartupSettings()

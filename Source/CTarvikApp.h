@@ -13,6 +13,7 @@
 
 #include "core/CObList.h"
 #include "core/CString.h"
+#include "core/CStringArray.h"
 #include "ui/CFont.h"
 #include "ui/CWinApp.h"
 
@@ -262,6 +263,24 @@ public:
     // The commands' shortcuts; saves the user's own ones when the application object goes.
     CAcceleratorManager& GetAcceleratorManager() { return m_acceleratorManager; }
 
+    // ---- Profile lines of the PL/SQL profiler (CTarvikAppProfile.cpp) ----
+    // One line per source position: the key (the location "%s.%s,%s" right-aligned in 40, '-',
+    // the key text right-aligned in 10; its first 51 characters), then "-%10ld-%10ld-%10ld"
+    // with the total time, the average time and the number of visits. Times are milliseconds
+    // when the General preference ProfileInMilliseconds is "1", ticks otherwise.
+    // Empties the lines, marks the profile fresh and restarts both interval clocks now.
+    void ResetProfile();
+    // Records one step: the time since the previous step goes to the line of this position.
+    // With the first or second text empty it only restarts the interval of the active clock.
+    void ProfileStep(CString strFirst, CString strSecond, CString strThird, CString strKey);
+    // Merges a step line ("%40s-%10s-%10s": location, key text, elapsed) into the lines: the
+    // first line with the same first 51 characters is replaced by its sum at the end of the
+    // array; without one the step's line is appended with a count of 1.
+    void AddProfileLine(CString strStepLine, CString strElapsed);
+    CStringArray& GetProfileLines() { return m_profileLines; }
+    // 1 after construction and after each reset.
+    int GetProfileFresh() const { return m_nProfileFresh; }
+
     // ---- Scripting and Excel ----
     // The script workbench frame, made hidden at start-up and destroyed at exit; null otherwise.
     CBasicEditWnd* GetScriptEditWnd() const { return m_pScriptEditWnd; }
@@ -381,6 +400,12 @@ private:
     int m_nNewViewServerKind = 0;
     int m_nNewViewEditorType = 0;
     void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null
+
+    // The profile lines and the start of the running interval on either clock.
+    CStringArray m_profileLines;
+    int m_nProfileFresh = 1;
+    LONGLONG m_nProfileStartMs = 0;     // wall clock, milliseconds
+    DWORD m_dwProfileStartTicks = 0;    // tick count
 };
 
 // The application object, null outside a run.

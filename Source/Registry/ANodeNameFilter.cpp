@@ -8,17 +8,26 @@
 
 using namespace xercesc;
 
-void ANodeNameFilter::SetNodeName(const CString& name)
+void ANodeNameFilter::SetNodeName(CString name)
 {
     m_strNodeName = XmlText(name).get();
+    m_bNameSet = true;
 }
 
-// Called for every step of the store's walker, so it compares the parser's own strings.
+CString ANodeNameFilter::GetNodeName() const
+{
+    return XmlToText(m_strNodeName.c_str());
+}
+
+// Called for every step of a walker, so it compares the parser's own strings. A rejection, never
+// a skip: the walker does not descend below a node the filter does not accept.
 DOMNodeFilter::FilterAction ANodeNameFilter::acceptNode(const DOMNode* node) const
 {
+    if (!m_bNameSet || !node)
+        return FILTER_REJECT;
     const XMLCh* name = node->getNodeName();
     const bool same = XMLString::equals(name ? name : u"", m_strNodeName.c_str());
     if (m_bExclude)
         return same ? FILTER_REJECT : FILTER_ACCEPT;
-    return same ? FILTER_ACCEPT : FILTER_SKIP;
+    return same ? FILTER_ACCEPT : FILTER_REJECT;
 }

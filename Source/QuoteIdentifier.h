@@ -1,0 +1,31 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: the identifier character classes of the syntax-colouring line parsers and
+// the quoting of object names for SQL text. Catalogue queries, DDL texts and the drop, compile
+// and similar statements pass every schema and object name through QuoteIdentifier or
+// QuoteIdentifierText. Free functions without state; any thread.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+
+class AConnection;
+
+// The classes work on the bytes of UTF-8 text: every byte from 128 up belongs to a word, so a
+// multi-byte letter is part of the identifier around it. "$" and "#" are in no class.
+
+// TRUE for the underscore and for every code from 128 up (compared unsigned, so a byte passed as
+// a sign-extended char counts as well).
+BOOL IsExtendedIdentifierChar(unsigned int ch);
+// TRUE for an ASCII letter and for IsExtendedIdentifierChar; FALSE for a digit.
+BOOL IsIdentifierStartChar(int ch);
+// TRUE for an ASCII letter or digit and for IsExtendedIdentifierChar.
+BOOL IsIdentifierChar(int ch);
+
+// The name as it is written into SQL on the connection. On Oracle (server kind 1) it is enclosed
+// in double quotes when it holds a blank, starts with "_" or "%", holds a lower-case letter (it
+// differs from its upper-case form) or holds a double quote; a double quote inside a quoted name
+// is doubled. Every other name, and every name on the other server kinds (their node families
+// quote in their own dialects) or without a connection, comes back unchanged.
+CString QuoteIdentifier(AConnection* connection, const CString& name);
+// QuoteIdentifier of a copy of the C string (null reads as empty).
+CString QuoteIdentifierText(AConnection* connection, const char* name);
