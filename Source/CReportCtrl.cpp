@@ -109,7 +109,7 @@ void CReportCtrl::PreSubclassWindow()
 
 BOOL CReportCtrl::Initialize()
 {
-    if (!m_wndHeader.Create(HDS_BUTTONS | HDS_DRAGDROP | HDS_FULLDRAG | 0x40 /*CCS_TOP*/ | WS_CHILD,
+    if (!m_wndHeader.Create(HDS_BUTTONS | HDS_DRAGDROP | HDS_FULLDRAG | 0x0001 /*CCS_TOP*/ | WS_CHILD,
                             CRect(0, 0, 0, 0), this, 0))
         return FALSE;
     if (CWnd* pParent = GetParent())

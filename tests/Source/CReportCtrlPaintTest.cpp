@@ -66,6 +66,49 @@ protected:
         for (int i = 0; i < nItems; ++i)
             Add(("row " + std::to_string(i)).c_str());
     }
+    // Sends each of the sixteen codes with a record of its kind; returns the answers.
+    std::vector<LRESULT> SendAll(std::vector<UINT>* pCodes)
+    {
+        std::vector<LRESULT> answers;
+        for (int n = 0; n < 16; ++n)
+        {
+            const UINT code = RCN_FIRST - static_cast<UINT>(n);
+            if (pCodes)
+                pCodes->push_back(code);
+            REPORTITEM item;
+            if (code == RCN_GETITEM)
+            {
+                NMREPORTITEM nm = {};
+                nm.hdr.code = code;
+                nm.item = item;
+                answers.push_back(m_ctrl.SendNotification(&nm.hdr));
+            }
+            else if (code == RCN_DRAWITEM)
+            {
+                NMREPORTDRAW nm = {};
+                nm.hdr.code = code;
+                nm.pItem = &item;
+                answers.push_back(m_ctrl.SendNotification(&nm.hdr));
+            }
+            else if (code == RCN_DRAWPREVIEW)
+            {
+                NMREPORTPREVIEW nm = {};
+                nm.hdr.code = code;
+                answers.push_back(m_ctrl.SendNotification(&nm.hdr));
+            }
+            else if (code == RCN_BEGINITEMEDIT || code == RCN_ENDITEMEDIT || code == RCN_EDITBUTTON)
+            {
+                NMREPORTEDIT nm = {};
+                nm.hdr.code = code;
+                answers.push_back(m_ctrl.SendNotification(&nm.hdr));
+            }
+            else if (code == RCN_HEADERCLICK || code == RCN_DIVIDERDBLCLICK)
+                answers.push_back(m_ctrl.NotifyHeader(nullptr, code, 0));
+            else
+                answers.push_back(m_ctrl.Notify(code, 1, 0, 0, 9));
+        }
+        return answers;
+    }
 };
 } // namespace
 
@@ -198,7 +241,7 @@ TEST_F(ReportCtrlPaintTest, SelectedAndFocusRowsDependOnTheControlsFocus)
     m_ctrl.m_iFocusRow = 1;
     m_ctrl.m_iFocusColumn = 1;
     image = Render();
-    EXPECT_EQ(image.At(50, row1.CenterPoint().y), m_ctrl.m_crBkSelected);
+    EXPECT_EQ(image.At(80, row1.CenterPoint().y), m_ctrl.m_crBkSelected);
     EXPECT_EQ(image.At(150, row1.CenterPoint().y), m_ctrl.m_crBackground);
 }
 
@@ -334,13 +377,10 @@ TEST_F(ReportCtrlPaintTest, NotificationsArriveInOrderWithTheirRecordsAndAMaskOf
     m_owner.notices.clear();
     m_owner.answer = 1;
     std::vector<UINT> sent;
-    for (int n = 0; n < 16; ++n)
-    {
-        const UINT code = RCN_FIRST - static_cast<UINT>(n);
-        sent.push_back(code);
-        EXPECT_EQ(m_ctrl.Notify(code, 1, 0, 0, 9), code == RCN_GETITEM ? 0 : 1);
-    }
+    const std::vector<LRESULT> answers = SendAll(&sent);
     EXPECT_EQ(m_owner.Codes(), sent);
+    for (size_t n = 0; n < answers.size(); ++n)
+        EXPECT_EQ(answers[n], sent[n] == RCN_GETITEM ? 0 : 1) << "code " << n;
     REPORTHITTEST hit;
     hit.pt = CPoint(150, Row(1).CenterPoint().y);
     ASSERT_EQ(m_ctrl.HitTest(&hit), 1);
@@ -359,8 +399,7 @@ TEST_F(ReportCtrlPaintTest, NotificationsArriveInOrderWithTheirRecordsAndAMaskOf
     // Mask 0: nothing reaches the owner and every answer is 0.
     m_owner.notices.clear();
     ASSERT_TRUE(m_ctrl.SetProperty(RCP_NOTIFYMASK, 0));
-    for (int n = 0; n < 16; ++n)
-        EXPECT_EQ(m_ctrl.Notify(RCN_FIRST - static_cast<UINT>(n), 1, 0, 0, 9), 0);
+    EXPECT_EQ(SendAll(nullptr), std::vector<LRESULT>(16, 0));
     Render();
     m_ctrl.DeleteItem(1);
     EXPECT_TRUE(m_owner.notices.empty());

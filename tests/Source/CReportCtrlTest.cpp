@@ -127,6 +127,7 @@ TEST_F(ReportCtrlTest, LayoutStringIsWrittenAndReadBackAndRefusedForAnotherColum
     EXPECT_STREQ(m_ctrl.GetColumnLayout(), "(3,2) 30 200 100 2 0");
 
     CWinApp app("TarvikReportTest");
+    app.SetRegistryKey("Tarvik");
     ASSERT_TRUE(m_ctrl.SaveColumnLayout("Settings", "ReportCtrl"));
     EXPECT_STREQ(app.GetProfileString("Settings", "ReportCtrl"), "(3,2) 30 200 100 2 0");
 
@@ -428,10 +429,12 @@ TEST_F(ReportCtrlTest, VirtualModeFetchesThroughTheOwnerAndRowsShareCacheSlots)
     // A smaller count pulls the focus in and drops selections beyond it.
     m_ctrl.m_iFocusRow = 15;
     m_ctrl.m_listSelection = {3, 10, 12};
+    Text(150, 0);
+    ASSERT_TRUE(m_ctrl.IsCached(150));
     ASSERT_TRUE(m_ctrl.SetItemCount(10));
     EXPECT_EQ(m_ctrl.m_iFocusRow, 9);
     EXPECT_EQ(m_ctrl.m_listSelection, (std::vector<int>{3}));
-    EXPECT_FALSE(m_ctrl.IsCached(5));
+    EXPECT_FALSE(m_ctrl.IsCached(150)) << "a new count empties the cache";
     EXPECT_FALSE(m_ctrl.SetItemCount(-1));
 }
 

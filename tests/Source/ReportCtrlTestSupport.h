@@ -18,6 +18,7 @@ class TestReportCtrl : public CReportCtrl
 {
 public:
     using CReportCtrl::GetCachedRow;
+    using CReportCtrl::SendNotification;
     using CReportCtrl::m_bFocus;
     using CReportCtrl::m_dwStyle;
     using CReportCtrl::m_iFocusColumn;
@@ -135,6 +136,12 @@ protected:
     }
 };
 
+// Registers the program's resources before the control is constructed (it loads its strings then).
+struct ReportResources
+{
+    ReportResources() { AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR); }
+};
+
 class ReportCtrlTest : public ProgramResourcesTest
 {
 protected:
@@ -197,6 +204,7 @@ protected:
         return items;
     }
 
+    ReportResources m_resources;
     CReportOwnerWnd m_owner;
     TestReportCtrl m_ctrl;
 };
