@@ -17,6 +17,17 @@
 
 namespace
 {
+// The control as it looks while it has the keyboard focus.
+class CFocusedReportCtrl : public CReportCtrl
+{
+public:
+    void ShowFocus(int iRow)
+    {
+        m_bFocus = TRUE;
+        m_iFocusRow = iRow;
+    }
+};
+
 // A 16 x 16 image: a coloured disc on a transparent ground.
 void AddDisc(CImageList& images, COLORREF colour)
 {
@@ -54,7 +65,7 @@ int main(int argc, char** argv)
                         nullptr, nullptr))
         return 1;
     owner.ShowWindow(SW_SHOW);
-    CReportCtrl report;
+    CFocusedReportCtrl report;
     if (!report.Create(RCS_SHOWSELALWAYS | RCS_HGRIDLINES | RCS_VGRIDLINES | RCS_ALTROWCOLOR | WS_VISIBLE |
                            WS_VSCROLL | WS_HSCROLL,
                        CRect(0, 0, 600, 220), &owner, 1))
@@ -128,6 +139,7 @@ int main(int argc, char** argv)
     }
     report.SortItems(1, TRUE);
     report.SetRowState(2, RIS_SELECTED, RIS_SELECTED);
+    report.ShowFocus(2);
 
     CBitmap bitmap;
     if (!AfxRenderWindowToBitmap(&report, bitmap, FALSE) || !AfxSaveBitmapToFile(bitmap, output.c_str()))
