@@ -493,6 +493,24 @@ TEST_F(ReportCtrlTest, HitTestFindsCellsChecksAndImagesAndReportsOutsidePoints)
     m_ctrl.HitTest(&hit);
     EXPECT_EQ(hit.iColumn, 2) << "the number of positions";
 
+    // Scrolled to the right the parts of a cell are still found where they are painted (they were
+    // measured from the unscrolled point, so check and text read as the image).
+    ASSERT_TRUE(m_ctrl.SetColumnWidth(1, 600));
+    m_ctrl.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 50));
+    ASSERT_EQ(m_ctrl.GetScrollPos(SB_HORZ), 50);
+    hit = REPORTHITTEST();
+    hit.pt = CPoint(100 - 50 + spacing + 3, yRow1);
+    EXPECT_EQ(m_ctrl.HitTest(&hit), 1);
+    EXPECT_EQ(hit.iSubItem, 1);
+    EXPECT_EQ(hit.nFlags, static_cast<UINT>(RHT_ONITEMIMAGE));
+    hit.pt = CPoint(100 - 50 + spacing + 16 + spacing + 3, yRow1);
+    m_ctrl.HitTest(&hit);
+    EXPECT_EQ(hit.nFlags, static_cast<UINT>(RHT_ONITEMCHECK));
+    hit.pt = CPoint(100 - 50 + 3 * spacing + 16 + m_ctrl.m_sizeCheck.cx + 10, yRow1);
+    m_ctrl.HitTest(&hit);
+    EXPECT_EQ(hit.nFlags, static_cast<UINT>(RHT_ONITEMTEXT));
+    m_ctrl.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0));
+
     // The parts of the cell by area.
     CRect rect;
     ASSERT_TRUE(m_ctrl.GetItemRect(1, 1, &rect, 1));
