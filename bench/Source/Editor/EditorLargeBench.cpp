@@ -106,9 +106,9 @@ long long ResidentBytes()
 void PlainReadAndSplit(benchmark::State& state)
 {
     std::vector<char> chunk(1 << 20);
+    std::vector<std::string> lines;
     for (auto _ : state)
     {
-        std::vector<std::string> lines;
         std::FILE* in = std::fopen(g_file.path.c_str(), "rb");
         std::string pending;
         size_t n;
@@ -134,6 +134,9 @@ void PlainReadAndSplit(benchmark::State& state)
         std::fclose(in);
         benchmark::DoNotOptimize(lines.data());
         state.counters["lines"] = static_cast<double>(lines.size());
+        state.PauseTiming(); // freeing is not reading, here as in LoadFromFile
+        lines = std::vector<std::string>();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * g_file.size);
 }
@@ -166,11 +169,15 @@ public:
         for (const Run& run : reports)
         {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            {
                 times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpuTimes[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(reports);
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> cpuTimes;
 };
 } // namespace
 
@@ -202,7 +209,9 @@ int main(int argc, char** argv)
     if (reporter.times.count("PlainReadAndSplit") && reporter.times.count("LoadFromFile"))
     {
         const double timeRatio = reporter.times["LoadFromFile"] / reporter.times["PlainReadAndSplit"];
-        std::printf("time ratio LoadFromFile / plain read and split: %.2f (goal: at most 1.5)\n", timeRatio);
+        const double cpuRatio = reporter.cpuTimes["LoadFromFile"] / reporter.cpuTimes["PlainReadAndSplit"];
+        std::printf("time ratio LoadFromFile / plain read and split: %.2f (goal: at most 1.5; CPU time: %.2f)\n",
+                    timeRatio, cpuRatio);
     }
     std::printf("memory ratio loaded text / file size: %.2f (goal: at most 2)\n", memoryRatio);
     return 0;

@@ -86,7 +86,7 @@ TEST(CCrystalTextBufferTest, InsertTextNoUndoSplitsAtBreaksAndTellsTheViews)
         {"lf lf keeps the blank line", {""}, 0, 0, "a\n\nb", {"a", "", "b"}, CPoint(1, 2), 0x0003},
         {"lone cr twice", {""}, 0, 0, "a\r\rb", {"a", "", "b"}, CPoint(1, 2), 0x0003},
         {"lf cr is two breaks", {"q"}, 0, 1, "\n\r", {"q", "", ""}, CPoint(0, 2), 0x0003},
-        {"text ends in a break", {"xy"}, 1, 0, "a\r\n", {"xy", "a", ""}, CPoint(0, 2), 0x0003},
+        {"text ends in a break", {"xy"}, 0, 2, "a\r\n", {"xya", ""}, CPoint(0, 1), 0x0003},
         {"into the middle line", {"1", "23", "4"}, 1, 1, "x\ny", {"1", "2x", "y3", "4"}, CPoint(1, 2), 0x0003},
         {"utf-8 text", {"ab"}, 0, 1, "\xC3\xA9", {"a\xC3\xA9" "b"}, CPoint(3, 0), 0x0101},
     };
