@@ -18,7 +18,8 @@ public:
     // pSource is the view that made the change, or null; pContext describes a text change (null
     // for flag changes and resets); dwFlags are the buffer's UPDATE_ hint bits; nLineIndex the
     // line concerned, -1 for a reset.
-    virtual void UpdateView(ATextBufferView* pSource, EditContext* pContext, DWORD dwFlags, int nLineIndex) = 0;
+    virtual void UpdateView(ATextBufferView* pSource, EditContext* pContext, DWORD dwFlags,
+                            int nLineIndex) = 0;
 
     // Called when an undo group that this view closed holds steps: the action code and the text
     // of the group's last step. Steps the view records from here start a group of their own.

@@ -211,7 +211,8 @@ BOOL CCrystalTextBuffer::IsCharBoundary(int nLine, int nChar) const
 
 // ---- Flags ----------------------------------------------------------------------------------------
 
-void CCrystalTextBuffer::SetLineFlag(int nLine, DWORD dwFlag, BOOL bSet, BOOL bRemoveFromPreviousLine, BOOL bUpdate)
+void CCrystalTextBuffer::SetLineFlag(int nLine, DWORD dwFlag, BOOL bSet, BOOL bRemoveFromPreviousLine,
+                                     BOOL bUpdate)
 {
     if (!HasOneBit(dwFlag) && (nLine == -1 || bRemoveFromPreviousLine))
         return;
@@ -356,8 +357,8 @@ void CCrystalTextBuffer::NotifyViews(ATextBufferView* pSource, EditContext* pCon
 
 // ---- Text -----------------------------------------------------------------------------------------
 
-void CCrystalTextBuffer::GetTextRange(int nStartLine, int nStartChar, int nEndLine, int nEndChar, CString& text,
-                                      LPCTSTR pszCRLF) const
+void CCrystalTextBuffer::GetTextRange(int nStartLine, int nStartChar, int nEndLine, int nEndChar,
+                                      CString& text, LPCTSTR pszCRLF) const
 {
     ASSERT(m_bInit);
     ASSERT(IsValidPosition(nStartLine, nStartChar) && IsValidPosition(nEndLine, nEndChar));
@@ -380,7 +381,8 @@ void CCrystalTextBuffer::GetTextRange(int nStartLine, int nStartChar, int nEndLi
     for (int i = nStartLine; i <= nEndLine; ++i)
         nSize += static_cast<size_t>(GetLineLength(i)) + nCRLF;
     out.reserve(nSize);
-    out.append(GetLineText(nStartLine) + nStartChar, static_cast<size_t>(GetLineLength(nStartLine) - nStartChar));
+    out.append(GetLineText(nStartLine) + nStartChar,
+               static_cast<size_t>(GetLineLength(nStartLine) - nStartChar));
     out.append(pszCRLF, nCRLF);
     for (int i = nStartLine + 1; i < nEndLine; ++i)
     {
@@ -397,8 +399,9 @@ BOOL CCrystalTextBuffer::InsertTextNoUndo(ATextBufferView* pSource, int nLine, i
     return InsertBytes(pSource, nLine, nPos, pszText ? pszText : "", nLength, nullptr, nEndLine, nEndChar);
 }
 
-BOOL CCrystalTextBuffer::InsertBytes(ATextBufferView* pSource, int nLine, int nPos, const char* pData, int nLength,
-                                     const std::vector<int>* pLineLength, int& nEndLine, int& nEndChar)
+BOOL CCrystalTextBuffer::InsertBytes(ATextBufferView* pSource, int nLine, int nPos, const char* pData,
+                                     int nLength, const std::vector<int>* pLineLength, int& nEndLine,
+                                     int& nEndChar)
 {
     ASSERT(m_bInit);
     ASSERT(IsValidPosition(nLine, nPos));
@@ -410,7 +413,8 @@ BOOL CCrystalTextBuffer::InsertBytes(ATextBufferView* pSource, int nLine, int nP
 
     // The part behind the position moves aside; the line is cut there.
     TextLine& first = m_aLines[static_cast<size_t>(nLine)];
-    const std::string rest(first.m_pcLine ? first.m_pcLine + nPos : "", static_cast<size_t>(first.m_nLength - nPos));
+    const std::string rest(first.m_pcLine ? first.m_pcLine + nPos : "",
+                           static_cast<size_t>(first.m_nLength - nPos));
     first.m_nLength = nPos;
 
     // Pieces of the text, each ended by a line break except the last.
@@ -455,20 +459,21 @@ BOOL CCrystalTextBuffer::InsertBytes(ATextBufferView* pSource, int nLine, int nP
 
     InsertContext context(CPoint(nPos, nLine), CPoint(nEndChar, nEndLine));
     NotifyViews(pSource, &context,
-                nEndLine > nLine ? UPDATE_LINELEN | UPDATE_VIEWPOS : UPDATE_LINELEN | UPDATE_SINGLELINE, nLine);
+                nEndLine > nLine ? UPDATE_LINELEN | UPDATE_VIEWPOS : UPDATE_LINELEN | UPDATE_SINGLELINE,
+                nLine);
     if (!m_bModified)
         SetModified(TRUE);
     return TRUE;
 }
 
-BOOL CCrystalTextBuffer::DeleteTextNoUndo(ATextBufferView* pSource, int nStartLine, int nStartChar, int nEndLine,
-                                          int nEndChar)
+BOOL CCrystalTextBuffer::DeleteTextNoUndo(ATextBufferView* pSource, int nStartLine, int nStartChar,
+                                          int nEndLine, int nEndChar)
 {
     ASSERT(m_bInit);
     ASSERT(IsValidPosition(nStartLine, nStartChar) && IsValidPosition(nEndLine, nEndChar));
     ASSERT(nStartLine < nEndLine || (nStartLine == nEndLine && nStartChar < nEndChar));
-    if (!IsValidPosition(nStartLine, nStartChar) || !IsValidPosition(nEndLine, nEndChar) || nEndLine < nStartLine ||
-        (nStartLine == nEndLine && nEndChar <= nStartChar))
+    if (!IsValidPosition(nStartLine, nStartChar) || !IsValidPosition(nEndLine, nEndChar) ||
+        nEndLine < nStartLine || (nStartLine == nEndLine && nEndChar <= nStartChar))
         return FALSE;
     ASSERT(IsCharBoundary(nStartLine, nStartChar) && IsCharBoundary(nEndLine, nEndChar));
     if (m_bReadOnly)

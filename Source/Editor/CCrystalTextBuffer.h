@@ -98,7 +98,8 @@ public:
     // Line -1 stands for the line that has the flag now. With bRemoveFromPreviousLine the first
     // other line holding the flag loses it first. Both of these need a flag of exactly one bit.
     // With bUpdate the views get UPDATE_SINGLELINE | UPDATE_FLAGSONLY for each changed line.
-    void SetLineFlag(int nLine, DWORD dwFlag, BOOL bSet, BOOL bRemoveFromPreviousLine = TRUE, BOOL bUpdate = TRUE);
+    void SetLineFlag(int nLine, DWORD dwFlag, BOOL bSet, BOOL bRemoveFromPreviousLine = TRUE,
+                     BOOL bUpdate = TRUE);
     // The first line whose flags share a bit with the mask, or -1.
     int FindFlaggedLine(DWORD dwMask) const;
     // As FindFlaggedLine for a flag of exactly one bit; -1 for any other flag.
@@ -135,7 +136,8 @@ public:
     void AttachView(ATextBufferView* pView);
     void DetachView(ATextBufferView* pView);
     // Calls UpdateView of every attached view, in attachment order, with these arguments.
-    void NotifyViews(ATextBufferView* pSource, EditContext* pContext, DWORD dwUpdateFlags, int nLineIndex = -1);
+    void NotifyViews(ATextBufferView* pSource, EditContext* pContext, DWORD dwUpdateFlags,
+                     int nLineIndex = -1);
 
     // ---- Text ----
     // The text from (nStartChar, nStartLine) to (nEndChar, nEndLine), lines joined by pszCRLF
@@ -150,7 +152,8 @@ public:
                           int& nEndChar);
     // Removes the range (start before end). The views get a DeleteContext. FALSE, with nothing
     // changed, on a read-only buffer.
-    BOOL DeleteTextNoUndo(ATextBufferView* pSource, int nStartLine, int nStartChar, int nEndLine, int nEndChar);
+    BOOL DeleteTextNoUndo(ATextBufferView* pSource, int nStartLine, int nStartChar, int nEndLine,
+                          int nEndChar);
 
     // ---- Word helpers for member descriptions and word completion ----
     // Right after a "." typed at nChar - 1: the word before it (from the last blank or tab) split
@@ -164,8 +167,8 @@ public:
     // ---- Undo and redo ----
     // Inserts as InsertTextNoUndo and records the step; opens and closes a group around it when
     // none is open (closing tells pSource of the edit). FALSE, nothing recorded, when read-only.
-    BOOL InsertText(ATextBufferView* pSource, int nLine, int nPos, LPCTSTR pszText, int& nEndLine, int& nEndChar,
-                    int nAction = CE_ACTION_UNKNOWN);
+    BOOL InsertText(ATextBufferView* pSource, int nLine, int nPos, LPCTSTR pszText, int& nEndLine,
+                    int& nEndChar, int nAction = CE_ACTION_UNKNOWN);
     // Removes the range as DeleteTextNoUndo (pSource as the notification's source only with
     // bSourceIsView) and records it with its exact text; groups as InsertText.
     BOOL DeleteText(ATextBufferView* pSource, int nStartLine, int nStartChar, int nEndLine, int nEndChar,
@@ -249,7 +252,7 @@ private:
         int m_nLength = 0;        // characters without a line end
         int m_nMax = 0;           // bytes of the block
         DWORD m_dwFlags = 0;
-        bool m_bShared = false;   // lies in a shared block of a load (m_nMax == m_nLength): not freed alone
+        bool m_bShared = false; // lies in a shared block of a load (m_nMax == m_nLength): not freed alone
     };
 
     struct UndoStep
@@ -301,7 +304,7 @@ private:
     BOOL m_bShowLineNumbers = FALSE;
     BOOL m_bModified = FALSE;
     int m_nUndoBufSize = kUndoLimit;
-    std::vector<TextLine> m_aLines;            // the text; never empty while initialised
+    std::vector<TextLine> m_aLines;                       // the text; never empty while initialised
     std::vector<std::unique_ptr<char[]>> m_aSharedBlocks; // blocks shared by the lines of a load
     std::vector<UndoStep> m_aUndoBuf;
     int m_nUndoPosition = 0; // first step not applied

@@ -27,10 +27,10 @@
 
 namespace
 {
-constexpr UINT kBlockSize = 32768;          // bytes read at a time
+constexpr UINT kBlockSize = 32768;           // bytes read at a time
 constexpr size_t kSharedBlockSize = 1 << 20; // lines of a load share blocks of this size
-constexpr size_t kOwnBlockFrom = 1 << 16;   // a loaded line this long gets a block of its own
-constexpr size_t kWriteChunk = 1 << 20;     // bytes a save collects before each write
+constexpr size_t kOwnBlockFrom = 1 << 16;    // a loaded line this long gets a block of its own
+constexpr size_t kWriteChunk = 1 << 20;      // bytes a save collects before each write
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 const CCrystalTextBuffer::LoadProgress* g_pLoadProgress = nullptr;
@@ -199,7 +199,8 @@ private:
         const char* pSearch = p;
         while (pSearch < pEnd)
         {
-            const char* q = static_cast<const char*>(std::memchr(pSearch, '\n', static_cast<size_t>(pEnd - pSearch)));
+            const char* q =
+                static_cast<const char*>(std::memchr(pSearch, '\n', static_cast<size_t>(pEnd - pSearch)));
             if (!q)
                 break;
             if (q > pStart && q[-1] == '\r')
@@ -510,7 +511,8 @@ BOOL CCrystalTextBuffer::WriteLines(CFile& file, int nCrlfMode, BOOL bAnsi) cons
         if (bAnsi)
         {
             BOOL bUsedDefault = FALSE;
-            const CString bytes = AfxUtf8ToAnsi(line.m_pcLine ? line.m_pcLine : "", line.m_nLength, &bUsedDefault);
+            const CString bytes =
+                AfxUtf8ToAnsi(line.m_pcLine ? line.m_pcLine : "", line.m_nLength, &bUsedDefault);
             if (bUsedDefault)
                 return FALSE;
             out.append(bytes.GetString(), static_cast<size_t>(bytes.GetLength()));

@@ -19,8 +19,8 @@ const UINT kActionStrings[] = {8619, 8620, 8621, 8622, 8624, 8625, 8626, 8627,
                                8628, 8623, 8629, 8671, 8672, 8673, 8674, 8675};
 } // namespace
 
-BOOL CCrystalTextBuffer::InsertText(ATextBufferView* pSource, int nLine, int nPos, LPCTSTR pszText, int& nEndLine,
-                                    int& nEndChar, int nAction)
+BOOL CCrystalTextBuffer::InsertText(ATextBufferView* pSource, int nLine, int nPos, LPCTSTR pszText,
+                                    int& nEndLine, int& nEndChar, int nAction)
 {
     if (!InsertTextNoUndo(pSource, nLine, nPos, pszText, nEndLine, nEndChar))
         return FALSE;
@@ -39,8 +39,8 @@ BOOL CCrystalTextBuffer::DeleteText(ATextBufferView* pSource, int nStartLine, in
 {
     if (m_bReadOnly)
         return FALSE;
-    if (!IsValidPosition(nStartLine, nStartChar) || !IsValidPosition(nEndLine, nEndChar) || nEndLine < nStartLine ||
-        (nStartLine == nEndLine && nEndChar <= nStartChar))
+    if (!IsValidPosition(nStartLine, nStartChar) || !IsValidPosition(nEndLine, nEndChar) ||
+        nEndLine < nStartLine || (nStartLine == nEndLine && nEndChar <= nStartChar))
         return DeleteTextNoUndo(nullptr, nStartLine, nStartChar, nEndLine, nEndChar); // asserts, refuses
     CString text;
     GetTextRange(nStartLine, nStartChar, nEndLine, nEndChar, text, "\r\n");
@@ -56,7 +56,8 @@ BOOL CCrystalTextBuffer::DeleteText(ATextBufferView* pSource, int nStartLine, in
             std::memchr(pcLine + nFrom, '\n', static_cast<size_t>(nTo - nFrom)))
         {
             for (int j = nStartLine; j <= nEndLine; ++j)
-                aLineLength.push_back((j == nEndLine ? nEndChar : GetLineLength(j)) - (j == nStartLine ? nStartChar : 0));
+                aLineLength.push_back((j == nEndLine ? nEndChar : GetLineLength(j)) -
+                                      (j == nStartLine ? nStartChar : 0));
             break;
         }
     }
@@ -104,8 +105,8 @@ void CCrystalTextBuffer::CloseUndoGroup(ATextBufferView* pSource)
     m_bUndoGroup = FALSE;
 }
 
-void CCrystalTextBuffer::RecordUndoStep(BOOL bInsert, const CPoint& ptStart, const CPoint& ptEnd, CString text,
-                                        std::vector<int> aLineLength, int nAction)
+void CCrystalTextBuffer::RecordUndoStep(BOOL bInsert, const CPoint& ptStart, const CPoint& ptEnd,
+                                        CString text, std::vector<int> aLineLength, int nAction)
 {
     ASSERT(m_bUndoGroup);
     // A new change drops whatever could be redone.
@@ -175,8 +176,9 @@ BOOL CCrystalTextBuffer::Undo(CPoint& ptCursorPos)
             int nEndLine = 0;
             int nEndChar = 0;
             VERIFY(InsertBytes(nullptr, step.m_ptStartPos.y, step.m_ptStartPos.x, step.m_strText.GetString(),
-                               step.m_strText.GetLength(), step.m_aLineLength.empty() ? nullptr : &step.m_aLineLength,
-                               nEndLine, nEndChar));
+                               step.m_strText.GetLength(),
+                               step.m_aLineLength.empty() ? nullptr : &step.m_aLineLength, nEndLine,
+                               nEndChar));
             ASSERT(nEndLine == step.m_ptEndPos.y && nEndChar == step.m_ptEndPos.x);
             ptCursorPos = step.m_ptEndPos;
         }
@@ -211,7 +213,8 @@ BOOL CCrystalTextBuffer::Redo(CPoint& ptCursorPos)
             ptCursorPos = step.m_ptStartPos;
         }
         ++m_nUndoPosition;
-    } while (m_nUndoPosition < nCount && (m_aUndoBuf[static_cast<size_t>(m_nUndoPosition)].m_dwFlags & UNDO_BEGINGROUP) == 0);
+    } while (m_nUndoPosition < nCount &&
+             (m_aUndoBuf[static_cast<size_t>(m_nUndoPosition)].m_dwFlags & UNDO_BEGINGROUP) == 0);
     UpdateModifiedAfterUndoRedo();
     return TRUE;
 }

@@ -116,7 +116,8 @@ void PlainReadAndSplit(benchmark::State& state)
         {
             const char* p = chunk.data();
             const char* end = p + n;
-            while (const char* q = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))
+            while (const char* q =
+                       static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))
             {
                 if (pending.empty())
                     lines.emplace_back(p, q);
@@ -210,8 +211,9 @@ int main(int argc, char** argv)
     {
         const double timeRatio = reporter.times["LoadFromFile"] / reporter.times["PlainReadAndSplit"];
         const double cpuRatio = reporter.cpuTimes["LoadFromFile"] / reporter.cpuTimes["PlainReadAndSplit"];
-        std::printf("time ratio LoadFromFile / plain read and split: %.2f (goal: at most 1.5; CPU time: %.2f)\n",
-                    timeRatio, cpuRatio);
+        std::printf(
+            "time ratio LoadFromFile / plain read and split: %.2f (goal: at most 1.5; CPU time: %.2f)\n",
+            timeRatio, cpuRatio);
     }
     std::printf("memory ratio loaded text / file size: %.2f (goal: at most 2)\n", memoryRatio);
     return 0;

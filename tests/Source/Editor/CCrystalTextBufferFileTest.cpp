@@ -99,16 +99,33 @@ TEST_F(CCrystalTextBufferFileTest, FilesLoadWithTheirLineEndsAndSaveBackByteForB
         {"no line end is dos", "one line", 0, {"one line"}, CCrystalTextBuffer::encodingUtf8},
         {"empty file", "", 0, {""}, CCrystalTextBuffer::encodingUtf8},
         {"first lone lf makes it unix", "a\nb\r\nc", 1, {"a", "b\r", "c"}, CCrystalTextBuffer::encodingUtf8},
-        {"dos start, lone lf beyond 32 KB", std::string("a\r\n") + big + "\nz\r\n", 0, {"a", big + "\nz", ""},
+        {"dos start, lone lf beyond 32 KB",
+         std::string("a\r\n") + big + "\nz\r\n",
+         0,
+         {"a", big + "\nz", ""},
          CCrystalTextBuffer::encodingUtf8},
         // A load ended each block at its first NUL and dropped the rest of the block.
-        {"nul bytes", std::string("a\0b\r\n\0\0c\0", 9) + big, 0, {std::string("a\0b", 3), std::string("\0\0c\0", 4) + big},
+        {"nul bytes",
+         std::string("a\0b\r\n\0\0c\0", 9) + big,
+         0,
+         {std::string("a\0b", 3), std::string("\0\0c\0", 4) + big},
          CCrystalTextBuffer::encodingUtf8},
-        {"utf-8", "caf\xC3\xA9\n\xE2\x82\xAC", 1, {"caf\xC3\xA9", "\xE2\x82\xAC"}, CCrystalTextBuffer::encodingUtf8},
+        {"utf-8",
+         "caf\xC3\xA9\n\xE2\x82\xAC",
+         1,
+         {"caf\xC3\xA9", "\xE2\x82\xAC"},
+         CCrystalTextBuffer::encodingUtf8},
         {"utf-8 with mark", "\xEF\xBB\xBFsel\r\nx", 0, {"sel", "x"}, CCrystalTextBuffer::encodingUtf8},
-        {"windows-1252", "caf\xE9\r\n\x80\x81\x9D\xFF", 0, {"caf\xC3\xA9", "\xE2\x82\xAC\xC2\x81\xC2\x9D\xC3\xBF"},
+        {"windows-1252",
+         "caf\xE9\r\n\x80\x81\x9D\xFF",
+         0,
+         {"caf\xC3\xA9", "\xE2\x82\xAC\xC2\x81\xC2\x9D\xC3\xBF"},
          CCrystalTextBuffer::encodingAnsi},
-        {"windows-1252 after 32 KB of ascii", big + "\n\xE9", 0, {big + "\n\xC3\xA9"}, CCrystalTextBuffer::encodingAnsi},
+        {"windows-1252 after 32 KB of ascii",
+         big + "\n\xE9",
+         0,
+         {big + "\n\xC3\xA9"},
+         CCrystalTextBuffer::encodingAnsi},
         {"utf-8 cut short at the end", "ok\n\xC3", 1, {"ok", "\xC3\x83"}, CCrystalTextBuffer::encodingAnsi},
     };
     for (const Case& c : cases)
@@ -185,9 +202,10 @@ TEST_F(CCrystalTextBufferFileTest, ConversionQuestionOffersTheFilesOwnLineEnds)
         CCrystalTextBuffer buffer;
         ASSERT_TRUE(buffer.LoadFromFile(Path("dos.txt").c_str(), 1));
         ASSERT_EQ(m_questions.size(), 1u);
-        EXPECT_EQ(m_questions[0], "TarvikSQL Question|TarvikSQL has detected, that the loaded file is a DOS file. "
-                                  "Would you like to convert the file to Unix format ?\n\nIf you don\xC2\xB4t "
-                                  "convert the file, the editor type switch to DOS mode.");
+        EXPECT_EQ(m_questions[0],
+                  "TarvikSQL Question|TarvikSQL has detected, that the loaded file is a DOS file. "
+                  "Would you like to convert the file to Unix format ?\n\nIf you don\xC2\xB4t "
+                  "convert the file, the editor type switch to DOS mode.");
         EXPECT_EQ(buffer.GetLineEndMode(), c.mode);
         EXPECT_EQ(Lines(buffer), c.lines);
         ASSERT_TRUE(buffer.SaveToFile(Path("out.txt").c_str()));
@@ -359,7 +377,8 @@ const CCrystalTextBuffer::LoadProgress kRecordingProgress = {
 
 TEST_F(CCrystalTextBufferFileTest, LoadShowsItsProgressUnlessOneIsShowing)
 {
-    const CCrystalTextBuffer::LoadProgress* previous = CCrystalTextBuffer::SetLoadProgress(&kRecordingProgress);
+    const CCrystalTextBuffer::LoadProgress* previous =
+        CCrystalTextBuffer::SetLoadProgress(&kRecordingProgress);
     Write("p.txt", std::string(70000, 'a'));
     for (BOOL bActive : {FALSE, TRUE})
     {
@@ -367,9 +386,9 @@ TEST_F(CCrystalTextBufferFileTest, LoadShowsItsProgressUnlessOneIsShowing)
         g_bProgressActive = bActive;
         CCrystalTextBuffer buffer;
         ASSERT_TRUE(buffer.LoadFromFile(Path("p.txt").c_str()));
-        EXPECT_EQ(g_progressCalls,
-                  bActive ? std::vector<std::string>{}
-                          : (std::vector<std::string>{"begin 70000", "pos 32768", "pos 65536", "pos 70000", "end"}));
+        EXPECT_EQ(g_progressCalls, bActive ? std::vector<std::string>{}
+                                           : (std::vector<std::string>{"begin 70000", "pos 32768",
+                                                                       "pos 65536", "pos 70000", "end"}));
     }
     CCrystalTextBuffer::SetLoadProgress(previous);
 }

@@ -87,8 +87,23 @@ TEST(CCrystalTextBufferTest, InsertTextNoUndoSplitsAtBreaksAndTellsTheViews)
         {"lone cr twice", {""}, 0, 0, "a\r\rb", {"a", "", "b"}, CPoint(1, 2), 0x0003},
         {"lf cr is two breaks", {"q"}, 0, 1, "\n\r", {"q", "", ""}, CPoint(0, 2), 0x0003},
         {"text ends in a break", {"xy"}, 0, 2, "a\r\n", {"xya", ""}, CPoint(0, 1), 0x0003},
-        {"into the middle line", {"1", "23", "4"}, 1, 1, "x\ny", {"1", "2x", "y3", "4"}, CPoint(1, 2), 0x0003},
-        {"utf-8 text", {"ab"}, 0, 1, "\xC3\xA9", {"a\xC3\xA9" "b"}, CPoint(3, 0), 0x0101},
+        {"into the middle line",
+         {"1", "23", "4"},
+         1,
+         1,
+         "x\ny",
+         {"1", "2x", "y3", "4"},
+         CPoint(1, 2),
+         0x0003},
+        {"utf-8 text",
+         {"ab"},
+         0,
+         1,
+         "\xC3\xA9",
+         {"a\xC3\xA9"
+          "b"},
+         CPoint(3, 0),
+         0x0101},
     };
     for (const Case& c : cases)
     {
@@ -303,7 +318,8 @@ TEST(CCrystalTextBufferTest, LongLinesKeepTheirBytesAcrossEdits)
     std::string expected("a\0b", 3);
     for (int i = 0; i < 100; ++i)
     {
-        ASSERT_TRUE(buffer.InsertTextNoUndo(nullptr, 0, buffer.GetLineLength(0), "0123456789", nEndLine, nEndChar));
+        ASSERT_TRUE(
+            buffer.InsertTextNoUndo(nullptr, 0, buffer.GetLineLength(0), "0123456789", nEndLine, nEndChar));
         expected += "0123456789";
     }
     EXPECT_EQ(Lines(buffer), std::vector<std::string>{expected});

@@ -140,14 +140,14 @@ TEST_F(CCrystalTextBufferUndoTest, DescriptionsWalkTheGroups)
     {
         int action;
         const char* text;
-    } actions[] = {{CE_ACTION_UNKNOWN, "Unknown"},    {CE_ACTION_PASTE, "Paste"},
+    } actions[] = {{CE_ACTION_UNKNOWN, "Unknown"},         {CE_ACTION_PASTE, "Paste"},
                    {CE_ACTION_DELSEL, "Delete Selection"}, {CE_ACTION_CUT, "Cut"},
-                   {CE_ACTION_TYPING, "Typing"},      {CE_ACTION_BACKSPACE, "Backspace"},
-                   {CE_ACTION_INDENT, "Indent"},      {CE_ACTION_DRAGDROP, "Drag And Drop"},
-                   {CE_ACTION_REPLACE, "Replace"},    {CE_ACTION_DELETE, "Delete"},
-                   {CE_ACTION_AUTOINDENT, "Auto Indent"}, {CE_ACTION_LOWERCASE, "Lower case"},
-                   {CE_ACTION_UPPERCASE, "Upper case"}, {CE_ACTION_SWAPCASE, "Invert case"},
-                   {CE_ACTION_CAPITALIZE, "Capitalize"}, {CE_ACTION_SENTENCIZE, "Sentencize"}};
+                   {CE_ACTION_TYPING, "Typing"},           {CE_ACTION_BACKSPACE, "Backspace"},
+                   {CE_ACTION_INDENT, "Indent"},           {CE_ACTION_DRAGDROP, "Drag And Drop"},
+                   {CE_ACTION_REPLACE, "Replace"},         {CE_ACTION_DELETE, "Delete"},
+                   {CE_ACTION_AUTOINDENT, "Auto Indent"},  {CE_ACTION_LOWERCASE, "Lower case"},
+                   {CE_ACTION_UPPERCASE, "Upper case"},    {CE_ACTION_SWAPCASE, "Invert case"},
+                   {CE_ACTION_CAPITALIZE, "Capitalize"},   {CE_ACTION_SENTENCIZE, "Sentencize"}};
     for (const auto& a : actions)
     {
         CString text = "stale";
