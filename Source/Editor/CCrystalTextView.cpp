@@ -13,4 +13,6 @@ CCrystalTextBuffer* CCrystalTextView::LocateTextBuffer()
     return nullptr;
 }
 
+void CCrystalTextView::UpdateView(ATextBufferView*, EditContext*, DWORD, int) {}
+
 void CCrystalTextView::OnDraw(CDC*) {}
