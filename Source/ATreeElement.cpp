@@ -25,6 +25,7 @@
 #include "ui/WindowFunctions.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <numeric>
 #include <unordered_map>
@@ -33,6 +34,9 @@ IMPLEMENT_DYNCREATE(ATreeElement, CObject)
 
 namespace
 {
+// Milliseconds between two looks at the message queue during a long read.
+constexpr int kExpandLookInterval = 20;
+
 void Trace(const char* pszText)
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -458,6 +462,14 @@ int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACur
         ::PeekMessage(&msg, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
         return true;
     };
+    // Looking at the queue lets the toolkit run its pending work (paints of the rows inserted so
+    // far among it); once every few milliseconds is enough for a key press to be noticed at once,
+    // and keeps a read of thousands of rows from repainting the tree for each of them.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_lastQueueLook.time_since_epoch().count() != 0 &&
+        now - m_lastQueueLook < std::chrono::milliseconds(kExpandLookInterval))
+        return 0;
+    m_lastQueueLook = now;
     AWorkBarDlg* pWorkBar = WorkBar();
     CTarvikApp* pApp = TarvikGetApp();
     CWnd* pMainWnd = pApp ? pApp->GetMainFrame() : nullptr;

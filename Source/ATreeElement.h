@@ -15,6 +15,7 @@
 #include "core/CStringArray.h"
 #include "ui/WinTreeView.h"
 
+#include <chrono>
 #include <vector>
 
 class ACursor;
@@ -161,9 +162,10 @@ public:
     BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
     void SetChildrenLoaded(BOOL bLoaded) { m_bChildrenLoaded = bLoaded; }
     // Called once per fetched row of a long read: takes an Escape key-down waiting for the work
-    // bar or the main window (other messages stay queued) and asks whether to stop. On Yes closes
-    // the given cursors (each may be null), leaves a placeholder with the cancel text, marks the
-    // children loaded and returns 1; otherwise 0.
+    // bar or the main window (other messages stay queued) and asks whether to stop. The queue is
+    // looked at on the node's first call and then at most every 20 ms (other calls return 0).
+    // On Yes closes the given cursors (each may be null), leaves a placeholder with the cancel
+    // text, marks the children loaded and returns 1; otherwise 0.
     int CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3);
 
     // ---- Connection ----
@@ -286,4 +288,5 @@ private:
     BOOL m_bRootElement = FALSE;
     CString m_strTableName;
     std::vector<bool> m_secretParameters; // by position, beside m_storedParameters
+    std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
 };

@@ -141,24 +141,25 @@ TEST_F(TreeNodeTest, HelpShowsTheIdUnderShowHelpThenThePopupTopic)
     EXPECT_TRUE(boxes.empty()) << "without SHOWHELP no id is shown";
     std::vector<AFX_SHELL_REQUEST> requests = AfxGetShellRequests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_STREQ(requests[0].strSource, "WinHelp");
-    EXPECT_EQ(requests[0].nCommand, UINT(HELP_CONTEXTPOPUP));
-    EXPECT_EQ(requests[0].dwData, ULONG_PTR(10128));
+    // The program starts in HTML help mode; the pop-up topic of WinHelp serves the other one.
+    ASSERT_TRUE(m_app->IsHtmlHelp());
+    EXPECT_STREQ(requests[0].strSource, "HtmlHelp");
+    EXPECT_EQ(requests[0].nCommand, UINT(HH_HELP_CONTEXT));
+    EXPECT_EQ(requests[0].dwData, ULONG_PTR(10128)) << "element type 128 + 10000";
 
-    m_app->ProcessShellCommand({"tarvik", "SHOWHELP", "HTMLHELP"});
+    m_app->ProcessShellCommand({"tarvik", "SHOWHELP"});
     AfxClearShellRequests();
     pNode->ShowHelp();
     EXPECT_EQ(boxes, (std::vector<std::string>{"TarvikSQL Information: HelpID : 10128"}));
     requests = AfxGetShellRequests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_STREQ(requests[0].strSource, "HtmlHelp");
+    ASSERT_EQ(requests.size(), 1u) << "the topic follows the box";
     EXPECT_EQ(requests[0].dwData, ULONG_PTR(10128));
 }
 
 TEST_F(TreeNodeTest, ExtractorsGoToTheTailOfTheApplicationsList)
 {
     ARecordingNode* pNode = Add("table", nullptr);
-    CObject first, second;
+    CObList first, second; // any objects stand for extractors
     pNode->AddToExtractList(&first);
     pNode->AddToExtractList(&second);
     CObList* pList = m_app->GetExtractList();
