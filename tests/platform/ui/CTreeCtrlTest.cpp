@@ -7,6 +7,7 @@
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/CEdit.h"
+#include "ui/CFont.h"
 #include "ui/CImageList.h"
 #include "ui/CTreeCtrl.h"
 #include "ui/CommCtrl.h"
