@@ -1,15 +1,92 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Object-tree framework: the node base's state, accessors and insertion into the work tree.
+// Object-tree framework: the node base's state, its insertion into the work tree (filter, clone
+// mark and label), counts in the label, the placeholder child, expansion helpers, sorting of
+// children and the item's appearance.
 #include "ATreeElement.h"
 
+#include "AAllElements.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/ACursor.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
+#include "Registry/TraceLog.h"
+#include "TreeFilter/ATreeFilterElementClass.h"
+#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
 #include "core/Diagnostics.h"
+#include "ui/CFont.h"
+#include "ui/CImageList.h"
+#include "ui/WindowFunctions.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
 
 IMPLEMENT_DYNCREATE(ATreeElement, CObject)
+
+namespace
+{
+// Milliseconds between two looks at the message queue during a long read.
+constexpr int kExpandLookInterval = 20;
+
+void Trace(const char* pszText)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->IsTraceActive())
+        TraceLog(pszText);
+}
+
+// The general preferences, or null before the preference store exists.
+const APreferenceSettings* Settings()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    return pStore ? &pStore->GetSettings() : nullptr;
+}
+
+// Counts are shown unless ShowCount is "0".
+bool CountsShown()
+{
+    const APreferenceSettings* pSettings = Settings();
+    return !(pSettings && pSettings->m_sShowCount == "0");
+}
+
+CString KindIdText(int nImage)
+{
+    AAllElements* pKind = AUtil().FindObjectKind(nImage);
+    CString strId;
+    if (pKind)
+        strId.Format("%i", pKind->GetKindId());
+    return strId;
+}
+
+// Where the count " [n]" at the end of a label starts (its blank), or -1 when there is none.
+int TrailingCountStart(const CString& strText)
+{
+    const int nLength = strText.GetLength();
+    if (nLength < 4 || strText[nLength - 1] != ']')
+        return -1;
+    int i = nLength - 2;
+    while (i >= 0 && strText[i] >= '0' && strText[i] <= '9')
+        --i;
+    if (i == nLength - 2 || i < 1 || strText[i] != '[' || strText[i - 1] != ' ')
+        return -1;
+    return i - 1;
+}
+
+int CompareRank(LPARAM lParam1, LPARAM lParam2, LPARAM)
+{
+    return lParam1 < lParam2 ? -1 : (lParam1 > lParam2 ? 1 : 0);
+}
+} // namespace
 
 ATreeElement::ATreeElement() = default;
 
@@ -21,47 +98,82 @@ ATreeElement::~ATreeElement()
         pApp->SetFormElement(nullptr, FALSE);
 }
 
+AWorkBarDlg* ATreeElement::WorkBar()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp && pApp->GetMainFrame() ? pApp->GetMainFrame()->GetWorkBarDlg() : nullptr;
+}
+
+// ---- Reactions of the base ----
+
+void ATreeElement::OnDblclk()
+{
+    m_bDoubleClicked = 1;
+    if (m_pTreeCtrl && m_hTreeItem)
+        m_pTreeCtrl->SelectItem(m_hTreeItem);
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetAlterMode(TRUE);
+}
+
 void ATreeElement::OnClick()
 {
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
 }
 
-BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int nImage, ATreeElement* pParent)
+void ATreeElement::OnExpanding()
 {
-    SOFT_ASSERT(pTree && pTree->GetSafeHwnd(), return FALSE);
-    m_pTreeCtrl = pTree;
-    m_nImage = nImage;
-    m_nIconId = nIconId;
+    if (m_pTreeCtrl && m_hTreeItem)
+        m_pTreeCtrl->SelectItem(m_hTreeItem);
+}
 
-    m_hParentItem = TVI_ROOT;
-    m_pParentElement = pParent;
-    if (pParent)
-    {
-        m_hParentItem = pParent->GetTreeItem();
-        if (pParent->GetConnection())
-        {
-            const CString info1 = pParent->GetConnectionInfo1();
-            const CString info2 = pParent->GetConnectionInfo2();
-            const CString info3 = pParent->GetConnectionInfo3();
-            const CString info4 = pParent->GetConnectionInfo4();
-            const CString info5 = pParent->GetConnectionInfo5();
-            SetConnection(pParent->GetConnection(), &info1, &info2, &info3, &info4, &info5);
-        }
-    }
-    // A parent that was never inserted has no item; inserting at the top would misplace the node.
-    SOFT_ASSERT(m_hParentItem, return FALSE);
-    m_hTreeItem = pTree->InsertItem(strLabel, nImage, nImage, m_hParentItem, TVI_LAST);
-    if (m_hTreeItem == nullptr)
-        return FALSE;
+int ATreeElement::checkChild()
+{
+    return 0;
+}
 
-    // A project with a new node under any node counts as changed.
-    CTarvikApp* pApp = TarvikGetApp();
-    AWorkBarDlg* pWorkBar = pApp && pApp->GetMainFrame() ? pApp->GetMainFrame()->GetWorkBarDlg() : nullptr;
-    if (pWorkBar && pParent)
-        pWorkBar->SetProjectSaved(FALSE);
+void ATreeElement::OnNewObject()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetAlterMode(FALSE);
+}
+
+BOOL ATreeElement::OnDropObject()
+{
+    MarkProjectModified();
     return TRUE;
 }
+
+int ATreeElement::Connect()
+{
+    return 0;
+}
+
+void ATreeElement::OnAlterObject()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetAlterMode(TRUE);
+}
+
+BOOL ATreeElement::OnExtractObject()
+{
+    return TRUE;
+}
+
+void ATreeElement::OnExecute() {}
+
+void ATreeElement::OnCompile() {}
+
+BOOL ATreeElement::MarkColumnDrop()
+{
+    return TRUE;
+}
+
+void ATreeElement::OnEnableObject() {}
+
+void ATreeElement::OnDisableObject() {}
+
+void ATreeElement::OnDropUnusedColumns() {}
 
 BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
 {
@@ -70,9 +182,38 @@ BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     return FALSE;
 }
 
+void ATreeElement::OnProperties() {}
+
+ATreeElement* ATreeElement::Clone(ATreeElement* pNewParent, AConnection* pConnection)
+{
+    (void)pNewParent;
+    (void)pConnection;
+    return nullptr;
+}
+
+void ATreeElement::ProcessMenuItem(UINT nCommandId)
+{
+    (void)nCommandId;
+}
+
 void ATreeElement::Disconnect() {}
 
 void ATreeElement::DeleteElement() {}
+
+int ATreeElement::OnTruncateObject()
+{
+    return 0;
+}
+
+void ATreeElement::MarkProjectModified()
+{
+    // A project with a new or dropped node under any node counts as changed.
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (pWorkBar && m_pParentElement && !pWorkBar->IsLoadingProject())
+        pWorkBar->SetProjectSaved(FALSE); // also rewrites the main title
+}
+
+// ---- Names and connection ----
 
 void ATreeElement::SetSchema(const CString& strSchema)
 {
@@ -102,4 +243,385 @@ void ATreeElement::SetConnection(AConnection* pConnection, const CString* pInfo1
         m_strConnectionInfo4 = *pInfo4;
     if (pInfo5)
         m_strConnectionInfo5 = *pInfo5;
+}
+
+// ---- Insertion ----
+
+BOOL ATreeElement::Refused(const char* pszReason)
+{
+    CString strTrace;
+    strTrace.Format("Return ATreeElement::Create %s", pszReason);
+    Trace(strTrace);
+    return FALSE;
+}
+
+BOOL ATreeElement::IsElementNameResticted(ATreeFilterElementClass* pEntry)
+{
+    CObList* pRestrictions = pEntry ? pEntry->GetRestrictions() : nullptr;
+    if (pRestrictions == nullptr || pRestrictions->IsEmpty())
+        return FALSE;
+    AUtil util;
+    for (POSITION pos = pRestrictions->GetHeadPosition(); pos;)
+    {
+        auto* pRestriction = static_cast<ATreeFilterElementRestrictionClass*>(pRestrictions->GetNext(pos));
+        if (pRestriction == nullptr)
+            return FALSE;
+        if (util.MatchPattern(m_strName, pRestriction->GetRestriction(), '%', '_') != 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int nImage, ATreeElement* pParent)
+{
+    Trace("ATreeElement::Create");
+    SOFT_ASSERT(pTree && pTree->GetSafeHwnd(), return FALSE);
+    m_pTreeCtrl = pTree;
+    m_nImage = nImage;
+    m_nIconId = nIconId;
+    SetValidImage(IsValidFlag());
+
+    if (IsFilterActive() && !GetElements()->IsEmpty())
+    {
+        // A kind missing from the catalogue is never filtered.
+        const CString strKind = KindIdText(m_nImage);
+        CObList* pEntries = GetElements();
+        for (POSITION pos = pEntries->GetHeadPosition(); pos && !strKind.IsEmpty();)
+        {
+            auto* pEntry = static_cast<ATreeFilterElementClass*>(pEntries->GetNext(pos));
+            if (pEntry->GetElementID() != strKind)
+                continue;
+            if (pEntry->GetHideNode())
+                return Refused("GetHideNode");
+            if (m_bRootElement)
+                continue;
+            if (IsElementNameResticted(pEntry))
+                return Refused("IsElementNameResticted");
+            if (m_bValidKnown)
+            {
+                const int nRule = pEntry->GetValidInvalid();
+                if (nRule == ATreeFilterElementClass::kValidOnly && !IsValidFlag())
+                    return Refused("FilterElementValid");
+                if (nRule == ATreeFilterElementClass::kInvalidOnly && IsValidFlag())
+                    return Refused("FilterElementInValid");
+            }
+        }
+    }
+
+    m_hParentItem = TVI_ROOT;
+    m_pParentElement = pParent;
+    if (pParent)
+    {
+        m_hParentItem = pParent->GetTreeItem();
+        if (pParent->GetConnection())
+        {
+            const CString info1 = pParent->GetConnectionInfo1();
+            const CString info2 = pParent->GetConnectionInfo2();
+            const CString info3 = pParent->GetConnectionInfo3();
+            const CString info4 = pParent->GetConnectionInfo4();
+            const CString info5 = pParent->GetConnectionInfo5();
+            SetConnection(pParent->GetConnection(), &info1, &info2, &info3, &info4, &info5);
+        }
+        if (pParent->IsClone())
+        {
+            m_bClone = TRUE;
+            m_nMultiSelectMask |= kMultiRemoveFromProject;
+        }
+    }
+    // A parent that was never inserted has no item; inserting at the top would misplace the node.
+    SOFT_ASSERT(m_hParentItem, return FALSE);
+
+    if (m_bClone)
+    {
+        if (CImageList* pImages = pTree->GetImageList(TVSIL_NORMAL))
+            if (pImages->GetImageCount() > kCloneOverlayIcon)
+                pImages->SetOverlayImage(kCloneOverlayIcon, 1);
+        if (m_pConnection)
+            strLabel = CloneLabel(strLabel);
+    }
+    m_hTreeItem = pTree->InsertItem(strLabel, nImage, nImage, m_hParentItem, TVI_LAST);
+    if (m_hTreeItem == nullptr)
+        return FALSE;
+    if (m_bClone)
+        pTree->SetItemState(m_hTreeItem, INDEXTOOVERLAYMASK(1), TVIS_OVERLAYMASK);
+
+    MarkProjectModified();
+    SetValidImage(IsValidFlag());
+    Trace("Return ATreeElement::Create");
+    return TRUE;
+}
+
+CString ATreeElement::CloneLabel(const CString& strLabel)
+{
+    const APreferenceSettings* pSettings = Settings();
+    CString strResult = strLabel;
+    bool bAppended = false;
+    if (pSettings && pSettings->m_sClonesSchema == "1" && !m_strSchema.IsEmpty())
+    {
+        strResult += " (" + m_strSchema + ": ";
+        bAppended = true;
+    }
+    if (pSettings && pSettings->m_sClonesConnection == "1")
+    {
+        if (!bAppended)
+            strResult += " (";
+        strResult += *m_pConnection->GetUserText() + "@" + *m_pConnection->GetServerText();
+        bAppended = true;
+    }
+    if (bAppended)
+        strResult += ")";
+    return strResult;
+}
+
+void ATreeElement::SetEntry(HTREEITEM hItem)
+{
+    m_hTreeItem = hItem;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    AElementEntry* pEntry = pWorkBar ? pWorkBar->FindElementEntry(this) : nullptr;
+    SOFT_ASSERT(pEntry, return );
+    pEntry->m_hTreeItem = hItem;
+}
+
+void ATreeElement::MarkCloneUnconnected()
+{
+    SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
+    if (CImageList* pImages = m_pTreeCtrl->GetImageList(TVSIL_NORMAL))
+        if (pImages->GetImageCount() > kUnconnectedCloneOverlayIcon)
+            pImages->SetOverlayImage(kUnconnectedCloneOverlayIcon, 2);
+    m_pTreeCtrl->SetItemState(m_hTreeItem, INDEXTOOVERLAYMASK(2), TVIS_OVERLAYMASK);
+}
+
+// ---- Counts in the label ----
+
+void ATreeElement::addCount(int nCount)
+{
+    if (!CountsShown())
+        return;
+    if (nCount > 0 && m_pTreeCtrl && m_hTreeItem)
+    {
+        CString strText;
+        strText.Format("%s [%i]", static_cast<LPCTSTR>(m_pTreeCtrl->GetItemText(m_hTreeItem)), nCount);
+        m_pTreeCtrl->SetItemText(m_hTreeItem, strText);
+    }
+    m_bCountable = TRUE;
+}
+
+void ATreeElement::refreshCount(ATreeElement* pNode)
+{
+    if (!m_bCountable || !CountsShown())
+        return;
+    SOFT_ASSERT(pNode && m_pTreeCtrl && pNode->GetTreeItem(), return );
+    const int nCount = pNode->checkChild();
+    if (nCount < 0)
+        return;
+    const CString strText = m_pTreeCtrl->GetItemText(pNode->GetTreeItem());
+    // Only the count addCount wrote (" [n]" at the end) is replaced; a "[" of the name itself (a
+    // bracketed SQL Server name) stays.
+    const int nCountStart = TrailingCountStart(strText);
+    const CString strBase = nCountStart >= 0 ? strText.Left(nCountStart) : strText;
+    CString strNew = strBase;
+    if (nCount > 0)
+        strNew.Format("%s [%i]", static_cast<LPCTSTR>(strBase), nCount);
+    m_pTreeCtrl->SetItemText(pNode->GetTreeItem(), strNew);
+}
+
+// ---- Placeholder child ----
+
+void ATreeElement::InsertDummyElement(const CString* pText)
+{
+    SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
+    CString strLoading;
+    strLoading.LoadString(359);
+    CString strText;
+    strText.Format("%s %s", static_cast<LPCTSTR>(strLoading), pText ? static_cast<LPCTSTR>(*pText) : "");
+    m_hDummyItem = m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
+}
+
+void ATreeElement::DeleteDummyElement()
+{
+    if (m_hDummyItem == nullptr)
+        return;
+    if (m_pTreeCtrl)
+        m_pTreeCtrl->DeleteItem(m_hDummyItem);
+    m_hDummyItem = nullptr;
+}
+
+// ---- Expansion ----
+
+int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3)
+{
+    // Only an Escape key-down is taken from the queue; clicks, other keys and every other
+    // message stay queued for the loop to handle after the read.
+    auto takeEscape = [](HWND hWnd)
+    {
+        MSG msg = {};
+        if (hWnd == nullptr || !::PeekMessage(&msg, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE))
+            return false;
+        if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE)
+            return false;
+        ::PeekMessage(&msg, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        return true;
+    };
+    // Looking at the queue lets the toolkit run its pending work (paints of the rows inserted so
+    // far among it); once every few milliseconds is enough for a key press to be noticed at once,
+    // and keeps a read of thousands of rows from repainting the tree for each of them.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_lastQueueLook.time_since_epoch().count() != 0 &&
+        now - m_lastQueueLook < std::chrono::milliseconds(kExpandLookInterval))
+        return 0;
+    m_lastQueueLook = now;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    CTarvikApp* pApp = TarvikGetApp();
+    CWnd* pMainWnd = pApp ? pApp->GetMainFrame() : nullptr;
+    const bool bEscape = takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||
+                         takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
+    if (!bEscape)
+        return 0;
+    AUtil util;
+    util.SetCursor(IDC_ARROW);
+    if (util.AskQuestionById(1486) != IDYES)
+    {
+        util.SetCursor(IDC_WAIT);
+        return 0;
+    }
+    for (ACursor* pCursor : {pCursor1, pCursor2, pCursor3})
+        if (pCursor)
+            pCursor->close();
+    CString strCanceled;
+    strCanceled.LoadString(1487);
+    InsertDummyElement(&strCanceled);
+    m_bChildrenLoaded = TRUE;
+    return 1;
+}
+
+void ATreeElement::RefreshNode()
+{
+    Trace("ATreeElement::RefreshNode");
+    AWorkBarDlg* pWorkBar = WorkBar();
+    SOFT_ASSERT(pWorkBar && m_pTreeCtrl && m_hTreeItem, return );
+    const BOOL bHadChildren = m_bChildrenLoaded;
+    pWorkBar->RemoveElement(this, FALSE, FALSE);
+    // The removal took every child item, a placeholder left by a cancelled read included.
+    if (bHadChildren)
+        m_hDummyItem = nullptr;
+    m_bChildrenLoaded = FALSE;
+    OnExpanding();
+    m_pTreeCtrl->SelectItem(m_hTreeItem);
+    pWorkBar->SetActiveElement(m_hTreeItem);
+    Trace("Return ATreeElement::RefreshNode");
+}
+
+// ---- Sorting ----
+
+ATreeFilterElementClass* ATreeElement::FindSortEntry()
+{
+    const CObList* pEntries = PeekElements();
+    if (pEntries->IsEmpty())
+        return nullptr;
+    const CString strKind = KindIdText(m_nImage);
+    if (strKind.IsEmpty())
+        return nullptr;
+    for (POSITION pos = pEntries->GetHeadPosition(); pos;)
+    {
+        auto* pEntry = static_cast<ATreeFilterElementClass*>(pEntries->GetNext(pos));
+        if (pEntry->GetElementID() == strKind && pEntry->GetSortedByName())
+            return pEntry;
+    }
+    return nullptr;
+}
+
+BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
+{
+    ATreeFilterElementClass* pEntry = FindSortEntry();
+    if (pEntry == nullptr)
+        return FALSE;
+    SOFT_ASSERT(pParent, return FALSE);
+    ATreeElement* pNode = bOwnChildren ? this : m_pParentElement;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (pNode == nullptr || pWorkBar == nullptr || pNode->GetTreeCtrl() == nullptr || !pNode->GetTreeItem())
+        return FALSE;
+    AWorkTree* pTree = pNode->GetTreeCtrl();
+    const HTREEITEM hParentItem = pNode->GetTreeItem();
+    pWorkBar->SetActiveElement(hParentItem);
+
+    std::vector<HTREEITEM> items;
+    for (HTREEITEM hItem = pTree->GetChildItem(hParentItem); hItem; hItem = pTree->GetNextSiblingItem(hItem))
+        items.push_back(hItem);
+    if (items.size() < 2)
+        return FALSE;
+
+    // The node of each item, through one pass over the records (the first record of an item wins,
+    // as AWorkBarDlg::GetElement finds it).
+    std::unordered_map<HTREEITEM, ATreeElement*> nodeOf;
+    nodeOf.reserve(items.size());
+    for (HTREEITEM hItem : items)
+        nodeOf.emplace(hItem, nullptr);
+    for (AElementEntry* pRecord = pWorkBar->GetElementList(); pRecord; pRecord = pRecord->m_pNext)
+    {
+        auto it = nodeOf.find(pRecord->m_hTreeItem);
+        if (it != nodeOf.end() && it->second == nullptr)
+            it->second = pRecord->m_pElement;
+    }
+    std::vector<ATreeElement*> nodes;
+    nodes.reserve(items.size());
+    for (HTREEITEM hItem : items)
+    {
+        ATreeElement* pChild = nodeOf[hItem];
+        if (pChild == nullptr)
+            return FALSE; // an item without a node (a placeholder) leaves the order alone
+        nodes.push_back(pChild);
+    }
+
+    // Byte order of the names, ascending or descending; equal names keep their order.
+    const bool bAscending = pEntry->GetSortAscending() != 0;
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b)
+                     {
+                         const int nCompare = std::strcmp(nodes[a]->GetName(), nodes[b]->GetName());
+                         return bAscending ? nCompare < 0 : nCompare > 0;
+                     });
+
+    // The control moves the items themselves, with everything they carry; their data is lent
+    // to the ranks for the sort and given back afterwards.
+    std::vector<DWORD_PTR> data(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        data[i] = pTree->GetItemData(items[i]);
+    for (size_t rank = 0; rank < order.size(); ++rank)
+        pTree->SetItemData(items[order[rank]], static_cast<DWORD_PTR>(rank));
+    TVSORTCB sort = {};
+    sort.hParent = hParentItem;
+    sort.lpfnCompare = CompareRank;
+    const BOOL bSorted = pTree->SortChildrenCB(&sort);
+    for (size_t i = 0; i < items.size(); ++i)
+        pTree->SetItemData(items[i], data[i]);
+    return bSorted;
+}
+
+// ---- Appearance ----
+
+void ATreeElement::SetValidImage(BOOL bValid)
+{
+    m_bValid = bValid;
+}
+
+void ATreeElement::SetUnsaved(BOOL bUnsaved)
+{
+    SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
+    LOGFONT lf = {};
+    CFont* pFont = m_pTreeCtrl->GetFont();
+    if (pFont)
+        pFont->GetLogFont(&lf);
+    else
+        ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    lf.lfItalic = bUnsaved ? TRUE : FALSE;
+    lf.lfUnderline = FALSE;
+    m_pTreeCtrl->SetItemFont(m_hTreeItem, lf);
+}
+
+void ATreeElement::SetValid(BOOL bValid)
+{
+    SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
+    m_pTreeCtrl->SetItemColor(m_hTreeItem, bValid ? RGB(0, 0, 0) : RGB(255, 0, 0));
 }

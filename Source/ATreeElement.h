@@ -3,56 +3,172 @@
 // folders, objects, project items). The work bar owns the nodes; command handlers all over the
 // program read the selected node's connection, type and names through it. UI thread only.
 //
-// So far the base holds what the application shell and the core services read of a node, the
-// least setters and a plain insertion into the work tree; tree filters, clones, counts in the
-// label, placeholder children and the command operations come with the object-tree framework.
+// The base holds each node's state, its insertion into the work tree (tree filter, clone mark and
+// label, counts in the label, the placeholder child), the expansion helpers, sorting of children,
+// the command reactions (enable flags, context menu, help) and the stored parameters that the
+// project file writes. Node classes fill in the virtual operations below, which keep their order.
 #pragma once
 
-#include "core/CObject.h"
+#include "TreeFilter/ATreeFilterClass.h"
+
 #include "core/CString.h"
+#include "core/CStringArray.h"
 #include "ui/WinTreeView.h"
 
-class AConnection;
-class AWorkTree;
+#include <chrono>
+#include <vector>
 
-class ATreeElement : public CObject
+class ACursor;
+class AConnection;
+class AWorkBarDlg;
+class AWorkTree;
+class ATreeFilterElementClass;
+
+class ATreeElement : public ATreeFilterClass
 {
     DECLARE_DYNCREATE(ATreeElement)
 public:
+    // Bits of the multi-select mask: the commands a node allows while several nodes are selected.
+    enum : int
+    {
+        kMultiDrop = 1,                // 32845
+        kMultiMarkColumnUnused = 2,    // 32937
+        kMultiRemoveFromProject = 4,   // 32925; every clone has it
+        kMultiCompile = 8,             // 32856
+        kMultiEnable = 16,             // 32938
+        kMultiDisable = 32,            // 32939
+        kMultiDropUnusedColumns = 64,  // 32941
+        kMultiSetOnline = 128,         // 8757
+        kMultiSetOffline = 256,        // 8758
+        kMultiDisconnect = 512,        // 32852
+        kMultiExtract = 1024,          // 32846
+        kMultiEdit = 2048,             // 32853
+        kMultiTruncate = 4096,         // 8870
+    };
+    // Images of the work tree's image list that the base uses.
+    static constexpr int kPlaceholderImage = 44;
+    static constexpr int kCloneOverlayIcon = 72;
+    static constexpr int kUnconnectedCloneOverlayIcon = 79;
+
+    // Program-wide filter, all texts empty, valid, nothing loaded, no connection, tree or item.
     ATreeElement();
-    // Frees the node's own strings only; it touches neither the tree nor the work bar's records.
+    // Frees the node's own strings and parameters only; it touches neither the tree nor the work
+    // bar's records.
     ~ATreeElement() override;
 
+    // ---- Virtual operations, in this order ----
+    // Marks the node double-clicked, selects its item and puts the next form in alter mode.
+    virtual void OnDblclk();
     // Selects the node's item in its tree control.
     virtual void OnClick();
-    // Inserts the node under pParent (TVI_ROOT without one) with the label and image, taking over
-    // the parent's connection and its texts; a node inserted below another one marks the project
-    // modified. TRUE when the item exists.
+    // Selects the item and appends the common entries to the work bar's context menu.
+    virtual void OnRClick();
+    // Selects the node's item; folder classes read their children after calling it.
+    virtual void OnExpanding();
+    // Clears the main frame's enable flags of every node command and enables the connection
+    // folder and the connect commands (and Remove files/clones for a clone); node classes call
+    // it first and then enable their own commands.
+    virtual void OnSetFocus();
+    // Number of children to announce in the label: 0 none, negative unknown (no count shown).
+    virtual int checkChild();
+    // Puts the next form in create mode.
+    virtual void OnNewObject();
+    // Marks the project modified (outside project reading); TRUE.
+    virtual BOOL OnDropObject();
+    virtual int Connect();
+    // Puts the next form in alter mode.
+    virtual void OnAlterObject();
+    // TRUE; node classes add their DDL extractors with AddToExtractList.
+    virtual BOOL OnExtractObject();
+    virtual void OnExecute();
+    virtual void OnCompile();
+    // Removes the loaded children with their items and records, reads them again through
+    // OnExpanding and makes the node the active one.
+    virtual void RefreshNode();
+    virtual BOOL MarkColumnDrop();
+    virtual void OnEnableObject();
+    virtual void OnDisableObject();
+    virtual void OnDropUnusedColumns();
+    // Inserts the node under pParent (TVI_ROOT without one) unless the filter in force refuses
+    // it, taking over the parent's connection, its texts and its clone mark; a node inserted
+    // below another one marks the project modified (outside project reading). TRUE when the
+    // item exists; a refused node keeps no item.
     virtual BOOL Create(AWorkTree* pTree, CString strLabel, int nIconId, int nImage, ATreeElement* pParent);
     // Each node class builds its label and calls Create; the base inserts nothing (FALSE).
     virtual BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent);
+    // Sorts the children of this node (bOwnChildren) or of its parent by name when the filter has
+    // an entry for this node's kind with SortedByName; the items move whole, with their images,
+    // states, data and children. pParent must not be null. TRUE when sorted.
+    virtual BOOL SortChildren(ATreeElement* pParent, BOOL bOwnChildren);
+    virtual void OnProperties();
+    // A copy of the node inserted under pNewParent with the connection; null in the base.
+    virtual ATreeElement* Clone(ATreeElement* pNewParent, AConnection* pConnection);
+    virtual void ProcessMenuItem(UINT nCommandId);
+    // The node's item becomes hItem, in the work bar's record as well.
+    virtual void SetEntry(HTREEITEM hItem);
     // Root nodes end and delete the connection they own; nothing in the base.
     virtual void Disconnect();
     // Every concrete node class deletes itself here; the work bar calls it instead of delete.
     virtual void DeleteElement();
-
     virtual void SetName(const CString& strName) { m_strName = strName; }
-    virtual CString& GetName() { return m_strName; }
     // Stored right-trimmed.
     virtual void SetSchema(const CString& strSchema);
-    virtual CString GetSchema() { return m_strSchema; }
+    virtual void SetValidFlag(BOOL bValid) { m_bValid = bValid; }
     // Stored right-trimmed.
     virtual void SetObjectName(const CString& strObjectName);
-    virtual CString GetObjectName() { return m_strObjectName; }
+    virtual void SetExtraName(const CString& strExtraName) { m_strExtraName = strExtraName; }
+    virtual BOOL IsValidFlag() { return m_bValid; }
     virtual void SetElementType(int nType) { m_nElementType = nType; }
     virtual int GetElementType() { return m_nElementType; }
-    // Connection texts a root gives its descendants: 1 the user, 3 the server.
+    virtual CString& GetName() { return m_strName; }
+    virtual CString GetSchema() { return m_strSchema; }
+    virtual CString GetExtraName() { return m_strExtraName; }
+    virtual CString GetObjectName() { return m_strObjectName; }
+    // Connection texts a root gives its descendants (the family decides their meaning).
     virtual CString GetConnectionInfo1() { return m_strConnectionInfo1; }
-    virtual CString GetConnectionInfo2() { return m_strConnectionInfo2; }
     virtual CString GetConnectionInfo3() { return m_strConnectionInfo3; }
+    virtual CString GetConnectionInfo2() { return m_strConnectionInfo2; }
     virtual CString GetConnectionInfo4() { return m_strConnectionInfo4; }
     virtual CString GetConnectionInfo5() { return m_strConnectionInfo5; }
+    // Stores the valid flag; object nodes that can be invalid also switch their image.
+    virtual void SetValidImage(BOOL bValid);
+    // Italic (TRUE) or upright label.
+    virtual void SetUnsaved(BOOL bUnsaved);
+    // Black (TRUE) or red label.
+    virtual void SetValid(BOOL bValid);
+    // Copies the array into the stored parameters by position (null copies nothing); node
+    // classes then read their members from them.
+    virtual void InitializeClass(CStringArray* pParameters);
+    virtual int OnTruncateObject();
 
+    // ---- Counts in the label ----
+    // With ShowCount not "0": appends " [n]" to the item text when n > 0 and makes the node
+    // countable (also for n <= 0). With ShowCount "0" the node stays not countable.
+    void addCount(int nCount);
+    // For a countable node (and ShowCount not "0"): rewrites pNode's item text with pNode's
+    // checkChild count, replacing the count after the last "[" or appending one; a count of 0
+    // removes it, a negative one changes nothing.
+    void refreshCount(ATreeElement* pNode);
+    BOOL IsCountable() const { return m_bCountable; }
+
+    // ---- Placeholder child ----
+    // Inserts the child "Error loading tree element <text>" with image 44 as the last child.
+    void InsertDummyElement(const CString* pText);
+    void DeleteDummyElement();
+    BOOL HasDummyElement() const { return m_hDummyItem != nullptr; }
+    HTREEITEM GetDummyItem() const { return m_hDummyItem; }
+
+    // ---- Expansion ----
+    BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
+    void SetChildrenLoaded(BOOL bLoaded) { m_bChildrenLoaded = bLoaded; }
+    // Called once per fetched row of a long read: takes an Escape key-down waiting for the work
+    // bar or the main window (other messages stay queued) and asks whether to stop. The queue is
+    // looked at on the node's first call and then at most every 20 ms (other calls return 0).
+    // On Yes closes the given cursors (each may be null), leaves a placeholder with the cancel
+    // text, marks the children loaded and returns 1; otherwise 0.
+    int CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3);
+
+    // ---- Connection ----
     // Stores the connection and each text that is not null; project and project-folder nodes
     // (element types 1 and 2) keep neither.
     void SetConnection(AConnection* pConnection, const CString* pInfo1 = nullptr,
@@ -60,6 +176,8 @@ public:
                        const CString* pInfo4 = nullptr, const CString* pInfo5 = nullptr);
     // Not owned here; null for project nodes and before one is set.
     AConnection* GetConnection() const { return m_pConnection; }
+
+    // ---- Accessors ----
     // Null until Create succeeded.
     HTREEITEM GetTreeItem() const { return m_hTreeItem; }
     AWorkTree* GetTreeCtrl() const { return m_pTreeCtrl; }
@@ -69,24 +187,89 @@ public:
     // The image of the node's item; the same number is its object kind in the catalogue.
     int GetImage() const { return m_nImage; }
     int GetIconId() const { return m_nIconId; }
-    // TRUE once the node's children were read (or need no reading); the work bar removes only
-    // loaded children.
-    BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
-    void SetChildrenLoaded(BOOL bLoaded) { m_bChildrenLoaded = bLoaded; }
+    BOOL IsClone() const { return m_bClone; }
+    // A folder node of a server family: name restrictions and the valid rule never hide it.
+    void SetRootElement(BOOL bRoot) { m_bRootElement = bRoot; }
+    BOOL IsRootElement() const { return m_bRootElement; }
+    void SetValidKnown(BOOL bKnown) { m_bValidKnown = bKnown; }
+    BOOL IsValidKnown() const { return m_bValidKnown; }
+    void SetTableName(const CString* pName) { m_strTableName = pName ? *pName : CString(); }
+    const CString& GetTableName() const { return m_strTableName; }
+    void SetProjectIndicator(const CString* pIndicator) { m_strProjectIndicator = pIndicator ? *pIndicator : CString(); }
+    const CString& GetProjectIndicator() const { return m_strProjectIndicator; }
     // The registry name of the node's class (the project file writes it).
     void SetClassName(LPCTSTR lpszName) { m_strClassName = lpszName ? lpszName : ""; }
+    void SetClassName(const CString& strName) { m_strClassName = strName; }
     const CString& GetClassName() const { return m_strClassName; }
+    BOOL IsDoubleClicked() const { return m_bDoubleClicked != 0; }
+    void SetDoubleClicked(BOOL bClicked) { m_bDoubleClicked = bClicked ? 1 : 0; }
+
+    // ---- Filter ----
+    // TRUE when the node's name fails one of the entry's name restrictions.
+    BOOL IsElementNameResticted(ATreeFilterElementClass* pEntry);
+
+    // ---- Commands (menus, help, extract list) ----
+    // Appends a separator, the connect commands and "What´s this ?" to the work bar's menu.
+    void TerminateMenu();
+    void SetMultiSelectCommands(int nMask);
+    int GetMultiSelectCommands() const { return m_nMultiSelectMask; }
+    BOOL AllowsMultiSelectCommand(int nBit) const { return (m_nMultiSelectMask & nBit) != 0; }
+    // Stores the flag, adds mask bit 4 and enables Remove files/clones in the main frame.
+    void SetClone(BOOL bClone);
+    // Help for the node: context id element type + 10000.
+    void ShowHelp();
+    // Appends the extractor to the application's extract list (not null).
+    void AddToExtractList(CObject* pExtractor);
+    // Overlay 2: a clone whose source is missing or has no connection.
+    void MarkCloneUnconnected();
+
+    // ---- Stored parameters ----
+    // Writing beyond the end grows the list with empty strings. Booleans are "TRUE"/"FALSE",
+    // integers decimal.
+    void SetStoredStringParameter(const CString& strValue, int nPosition);
+    void SetStoredStringParameter(const CString* pValue, int nPosition);
+    void SetStoredBoolParameter(BOOL bValue, int nPosition);
+    void SetStoredIntParameter(int nValue, int nPosition);
+    // A position outside the list sets the error mark and gives "", FALSE or 0. The boolean is
+    // TRUE only for exactly "TRUE"; the integer is the leading decimal number (0 without one).
+    CString GetStoredStringParameter(int nPosition);
+    BOOL GetStoredBoolParameter(int nPosition);
+    int GetStoredIntParameter(int nPosition);
+    CStringArray& GetStoredParameters() { return m_storedParameters; }
+    // Marks the value at the position as a secret (a password) that the project writer must
+    // protect; the mark stays with the position, also when the value changes.
+    void SetStoredParameterSecret(int nPosition, BOOL bSecret = TRUE);
+    BOOL IsStoredParameterSecret(int nPosition) const;
+    void ClearError() { m_bError = FALSE; }
+    // The error mark, cleared.
+    BOOL GetAndClearError();
+
+protected:
+    // The work bar of the running program, or null (no application, frame or work bar yet).
+    static AWorkBarDlg* WorkBar();
 
 private:
+    BOOL Refused(const char* pszReason);
+    CString CloneLabel(const CString& strLabel);
+    void MarkProjectModified();
+    void StoreParameter(const CString& strValue, int nPosition);
+    BOOL IsInside(int nPosition);
+    ATreeFilterElementClass* FindSortEntry();
+
     HTREEITEM m_hTreeItem = nullptr;
     HTREEITEM m_hParentItem = nullptr;
+    BOOL m_bCountable = FALSE;
     AConnection* m_pConnection = nullptr;
+    int m_nMultiSelectMask = 0;
     ATreeElement* m_pParentElement = nullptr;
     int m_nImage = 0;
     int m_nIconId = 0;
     AWorkTree* m_pTreeCtrl = nullptr;
+    BOOL m_bValid = TRUE;
+    BOOL m_bValidKnown = FALSE;
     BOOL m_bChildrenLoaded = FALSE;
     CString m_strName; // the label without a count
+    HTREEITEM m_hDummyItem = nullptr;
     CString m_strConnectionInfo4;
     CString m_strConnectionInfo5;
     CString m_strConnectionInfo1;
@@ -94,6 +277,16 @@ private:
     CString m_strConnectionInfo3;
     CString m_strSchema;
     CString m_strObjectName;
+    CString m_strExtraName;
+    CString m_strProjectIndicator;
     int m_nElementType = 0; // kind code: 1 project, 2 folder, 3 file, 100.. per server kind
+    unsigned char m_bDoubleClicked = 0;
+    BOOL m_bClone = FALSE;
     CString m_strClassName;
+    CStringArray m_storedParameters;
+    BOOL m_bError = FALSE;
+    BOOL m_bRootElement = FALSE;
+    CString m_strTableName;
+    std::vector<bool> m_secretParameters; // by position, beside m_storedParameters
+    std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
 };

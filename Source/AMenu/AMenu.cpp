@@ -22,6 +22,27 @@ const CaptionEntry kCaptions[] = {
     {57637, 433},  // paste
     {32798, 434},  // delete
     {57642, 1674}, // select all
+    {33010, 889},  // What´s this ?
+};
+// Commands whose menu caption differs from their prompt: the new-connection entries of the work
+// tree's context menu.
+struct TextEntry
+{
+    UINT nCommandId;
+    const char* pszCaption;
+};
+const TextEntry kTexts[] = {
+    {32787, "New Oracle connection"},
+    {32826, "New MySQL connection"},
+    {32898, "New Interbase connection"},
+    {32892, "New Birdstep RDM(Velocis) connection"},
+    {32983, "New PostgreSQL connection"},
+    {33007, "New MSSQL Server connection"},
+    {33008, "New DB2 connection"},
+    {33009, "New Ingres connection"},
+    {33015, "New Sand Analytic Server connection"},
+    {33016, "New Sand Searchable Archive connection"},
+    {33018, "New NORQ Server connection"},
 };
 } // namespace
 
@@ -31,6 +52,9 @@ CString AMenu::GetCommandCaption(UINT nCommandId)
     for (const CaptionEntry& entry : kCaptions)
         if (entry.nCommandId == nCommandId && strCaption.LoadString(entry.nStringId))
             return strCaption;
+    for (const TextEntry& entry : kTexts)
+        if (entry.nCommandId == nCommandId)
+            return entry.pszCaption;
     if (strCaption.LoadString(nCommandId))
     {
         const int nBreak = strCaption.Find('\n');

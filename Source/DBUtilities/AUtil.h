@@ -9,6 +9,7 @@
 #include "core/WinTypes.h"
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
+class AAllElements;
 class APreferenceSettings;
 class ATreeElement;
 class ASyntaxClass;
@@ -125,6 +126,9 @@ public:
     // null for an empty or unknown name. The project-file reader re-creates its nodes this way.
     ATreeElement* CreateElementByClassName(const CString& strClassName);
     ATreeElement* CreateElementByClassName(LPCTSTR lpszClassName);
+    // The entry of the application's object-kind catalogue with that kind id (a node passes its
+    // image); null when the catalogue has none or there is no application.
+    AAllElements* FindObjectKind(int nKindId);
     // Rewrites the main window's caption from its first "[" on as "[project name]", with " *"
     // inside the brackets while the project is not saved (string 381 for an unnamed project);
     // nothing without a main frame or work bar, and no change when the text is already so.

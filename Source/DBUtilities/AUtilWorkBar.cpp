@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtil's helpers around the work bar: the connection of the current node, the
-// creation of tree nodes by class name and the project part of the main title.
+// creation of tree nodes by class name, the object-kind catalogue lookup and the project part of
+// the main title.
 #include "AUtil.h"
 
+#include "AAllElements.h"
 #include "AClassRegistrar.h"
 #include "ATreeElement.h"
 #include "CMainFrame.h"
@@ -42,6 +44,21 @@ ATreeElement* AUtil::CreateElementByClassName(const CString& strClassName)
 ATreeElement* AUtil::CreateElementByClassName(LPCTSTR lpszClassName)
 {
     return CreateElementByClassName(CString(lpszClassName ? lpszClassName : ""));
+}
+
+AAllElements* AUtil::FindObjectKind(int nKindId)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return nullptr;
+    CObList& catalogue = pApp->GetAllElements();
+    for (POSITION pos = catalogue.GetHeadPosition(); pos;)
+    {
+        auto* pEntry = static_cast<AAllElements*>(catalogue.GetNext(pos));
+        if (pEntry->GetKindId() == nKindId)
+            return pEntry;
+    }
+    return nullptr;
 }
 
 void AUtil::UpdateMainTitle()

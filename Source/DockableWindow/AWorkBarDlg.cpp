@@ -212,6 +212,15 @@ void AWorkBarDlg::SetActiveElement(HTREEITEM hItem)
     }
 }
 
+// ---- Context menu ----
+
+void AWorkBarDlg::ResetPopupMenu()
+{
+    if (m_popupMenu.GetSafeHmenu())
+        m_popupMenu.DestroyMenu();
+    m_popupMenu.CreatePopupMenu();
+}
+
 // ---- Project ----
 
 void AWorkBarDlg::SetProjectSaved(BOOL bSaved)

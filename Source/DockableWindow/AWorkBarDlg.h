@@ -11,6 +11,7 @@
 // splash progress without adding images, and SaveProject writes no project file yet.
 #pragma once
 
+#include "AMenu/AMenu.h"
 #include "AWorkTree.h"
 
 #include "ui/CDialog.h"
@@ -75,7 +76,20 @@ public:
     // changes when no record has the item.
     void SetActiveElement(HTREEITEM hItem);
 
+    // ---- Context menu ----
+    // The menu the nodes fill on a right click (OnRClick, TerminateMenu).
+    AMenu* GetPopupMenu() { return &m_popupMenu; }
+    // Replaces the menu by a new, empty popup menu (on every right click in the work tree).
+    void ResetPopupMenu();
+    // The screen point of the last context-menu request on the tree; a node's help is shown there.
+    CPoint GetContextMenuPoint() const { return m_ptContextMenu; }
+    void SetContextMenuPoint(CPoint point) { m_ptContextMenu = point; }
+
     // ---- Project ----
+    // TRUE while a project file is being read: its nodes do not mark the project modified, and
+    // folders leave their children to the file.
+    BOOL IsLoadingProject() const { return m_bLoadingProject; }
+    void SetLoadingProject(BOOL bLoading) { m_bLoadingProject = bLoading; }
     // The project file's path; empty for an unnamed project.
     const CString& GetProjectName() const { return m_strProjectName; }
     // Set by the project reader and writer once the project has a file.
@@ -107,4 +121,7 @@ private:
     AElementEntry* m_pLastEntry = nullptr;
     CString m_strProjectName;
     BOOL m_bProjectSaved = TRUE;
+    BOOL m_bLoadingProject = FALSE;
+    AMenu m_popupMenu;
+    CPoint m_ptContextMenu;
 };

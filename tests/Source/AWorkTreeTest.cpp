@@ -75,3 +75,50 @@ TEST_F(AWorkTreeTest, WalkFindsTheShownSelectedItemsInDisplayOrder)
     tree.Expand(b, TVE_EXPAND);
     EXPECT_EQ(Walk(), (std::vector<HTREEITEM>{b1}));
 }
+
+TEST_F(AWorkTreeTest, StoredFontAndColourAreDrawnAndForgottenWithTheItem)
+{
+    tree.SetItemText(a1, "Same text");
+    tree.SetItemText(a2, "Same text");
+    tree.SelectItem(c);
+    EXPECT_EQ(tree.GetItemColor(a2), COLORREF(-1));
+    LOGFONT lf = {};
+    EXPECT_FALSE(tree.GetItemFont(a2, &lf));
+
+    tree.SetItemColor(a2, RGB(255, 0, 0));
+    EXPECT_FALSE(tree.GetItemFont(a2, &lf)) << "a colour alone stores no font";
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&tree, image));
+    CRect r1, r2;
+    ASSERT_TRUE(tree.GetItemRect(a1, &r1, TRUE));
+    ASSERT_TRUE(tree.GetItemRect(a2, &r2, TRUE));
+    auto reddish = [&](const CRect& rc)
+    {
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                n += GetRValue(image.At(x, y)) > 150 && GetGValue(image.At(x, y)) < 100 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(reddish(r2), 5);
+    EXPECT_EQ(reddish(r1), 0);
+
+    // Italic: the same text draws other pixels than the upright one.
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    lf.lfItalic = TRUE;
+    tree.SetItemColor(a2, RGB(0, 0, 0));
+    tree.SetItemFont(a2, lf);
+    LOGFONT stored = {};
+    ASSERT_TRUE(tree.GetItemFont(a2, &stored));
+    EXPECT_TRUE(stored.lfItalic);
+    ASSERT_TRUE(AfxRenderWindow(&tree, image));
+    int nDifferent = 0;
+    for (int y = 0; y < r1.Height(); ++y)
+        for (int x = 0; x < r1.Width(); ++x)
+            nDifferent += image.At(r1.left + x, r1.top + y) != image.At(r2.left + x, r2.top + y) ? 1 : 0;
+    EXPECT_GT(nDifferent, 10);
+
+    tree.DeleteItem(a2);
+    EXPECT_EQ(tree.GetItemColor(a2), COLORREF(-1)) << "a later item with the same handle starts plain";
+    EXPECT_FALSE(tree.GetItemFont(a2, &lf));
+}

@@ -422,6 +422,11 @@ void TreeViewControl::paintItem(CDC* pDC, _TREEITEM* item, int row, DWORD custom
     }
     const CString text = TextOf(item);
     RECT label = {x, y, x + textWidth(item), y + h};
+    // CDRF_NEWFONT: the parent selected its own font into the DC; the label takes that font's
+    // width, so the text is neither cut nor left with a gap (hit testing keeps the item's font).
+    if (answer & CDRF_NEWFONT)
+        label.right = x + (text.IsEmpty() ? 0 : pDC->GetTextExtent(text.GetString(), text.GetLength()).cx) +
+                      2 * kLabelPadding;
     if (style & TVS_FULLROWSELECT && highlighted)
         label.right = client.right;
     if (highlighted || cd.clrTextBk != (bkColor == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : bkColor))

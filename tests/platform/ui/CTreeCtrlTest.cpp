@@ -7,6 +7,7 @@
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/CEdit.h"
+#include "ui/CFont.h"
 #include "ui/CImageList.h"
 #include "ui/CTreeCtrl.h"
 #include "ui/CommCtrl.h"
@@ -532,6 +533,35 @@ TEST_F(CTreeCtrlTest, CustomDrawColoursAnItemsText)
             bluish += GetBValue(image.At(x, y)) > GetRValue(image.At(x, y)) + 100 ? 1 : 0;
     EXPECT_GT(bluish, 3);
     EXPECT_EQ(image.Count(RGB(255, 255, 0), rc.left, rc.top, rc.right, rc.bottom), 0);
+}
+
+TEST_F(CTreeCtrlTest, CustomDrawNewFontDrawsTheLabelInTheParentsFont)
+{
+    MakeSample();
+    tree.SetItemText(b, "Wide");
+    CFont wide;
+    ASSERT_TRUE(wide.CreatePointFont(200, "Liberation Sans"));
+    parent.answers[NM_CUSTOMDRAW] = [&](NMHDR* hdr) -> LRESULT
+    {
+        auto* cd = reinterpret_cast<NMTVCUSTOMDRAW*>(hdr);
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT)
+            return CDRF_NOTIFYITEMDRAW;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && reinterpret_cast<HTREEITEM>(cd->nmcd.dwItemSpec) == b)
+        {
+            CDC::FromHandle(cd->nmcd.hdc)->SelectObject(&wide);
+            cd->clrTextBk = RGB(255, 255, 0);
+            return CDRF_NEWFONT;
+        }
+        return CDRF_DODEFAULT;
+    };
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&tree, image));
+    // The label is as wide as the text in the parent's font, not in the tree's own font.
+    const CRect rb = LabelRect(b);
+    EXPECT_GT(image.Count(RGB(255, 255, 0), rb.right, rb.top, rb.right + 60, rb.bottom), rb.Height() * 10);
+    // The next item is drawn in the tree's font again: no yellow, and its label as measured.
+    const CRect rc = LabelRect(c);
+    EXPECT_EQ(image.Count(RGB(255, 255, 0), rc.left, rc.top, rc.right + 60, rc.bottom), 0);
 }
 
 TEST_F(CTreeCtrlTest, TheViewScrollsToKeepTheCaretVisible)

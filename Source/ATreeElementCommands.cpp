@@ -1,0 +1,168 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: what every node does for the commands — the main frame's enable flags
+// when it gets the focus, the common entries of the work bar's context menu, the multi-select
+// mask and the clone mark, help for the node and the application's extract list.
+#include "ATreeElement.h"
+
+#include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+#include "core/Diagnostics.h"
+#include "ui/HtmlHelp.h"
+#include "ui/WindowFunctions.h"
+
+namespace
+{
+CMainFrame* MainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+// Menu entries after the first separator of TerminateMenu, with a separator before 33015 and
+// before 33010 ("What´s this ?").
+const UINT kConnectCommands[] = {32787, 32826, 32898, 32892, 32983, 33007, 33008, 33009};
+const UINT kSandAndNorqCommands[] = {33015, 33016, 33018};
+} // namespace
+
+void ATreeElement::OnSetFocus()
+{
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame == nullptr)
+        return;
+    // Each node starts from nothing enabled; its class enables what it supports afterwards.
+    pFrame->SetEditTextEnabled(FALSE);
+    pFrame->SetCheckPlsqlEnabled(FALSE);
+    pFrame->SetLockedObjectsEnabled(FALSE);
+    pFrame->SetSessionsEnabled(FALSE);
+    pFrame->SetBrowserEnabled(FALSE);
+    pFrame->SetDatabaseSizeEnabled(FALSE);
+    pFrame->SetExecuteEnabled(FALSE);
+    pFrame->SetAddObjectEnabled(FALSE);
+    pFrame->SetAlterObjectEnabled(FALSE);
+    pFrame->SetDropObjectEnabled(FALSE);
+    pFrame->SetSaveObjectEnabled(FALSE);
+    pFrame->SetExtractObjectEnabled(FALSE);
+    pFrame->SetObjectFinderEnabled(FALSE);
+    pFrame->SetRefreshEnabled(FALSE);
+    pFrame->SetDisconnectEnabled(FALSE);
+    pFrame->SetExplainPlanEnabled(FALSE);
+    pFrame->SetDebuggerEnabled(FALSE);
+    pFrame->SetRepairTableEnabled(FALSE);
+    pFrame->SetCheckTableEnabled(FALSE);
+    pFrame->SetProfilerEnabled(FALSE);
+    pFrame->SetCancelSqlEnabled(FALSE);
+    pFrame->SetRemoveFromProjectEnabled(FALSE);
+    pFrame->SetAddFilesToProjectEnabled(FALSE);
+    pFrame->SetDeleteFolderEnabled(FALSE);
+    pFrame->SetNewFolderEnabled(FALSE);
+    pFrame->SetCreateDatabaseEnabled(FALSE);
+    pFrame->SetDropDatabaseEnabled(FALSE);
+    pFrame->SetMarkColumnUnusedEnabled(FALSE);
+    pFrame->SetDisableObjectEnabled(FALSE);
+    pFrame->SetEnableObjectEnabled(FALSE);
+    pFrame->SetTablespaceCheckEnabled(FALSE);
+    pFrame->SetOnlineEnabled(FALSE);
+    pFrame->SetOfflineEnabled(FALSE);
+    pFrame->SetUserManagerEnabled(FALSE);
+    pFrame->SetImageViewerEnabled(FALSE);
+    pFrame->SetMp3PlayerEnabled(FALSE);
+    pFrame->SetCompileEnabled(FALSE);
+    pFrame->SetInstanceInfoEnabled(FALSE);
+    pFrame->SetDropUnusedColumnsEnabled(FALSE);
+    pFrame->SetDatabaseMonitorEnabled(FALSE);
+    pFrame->SetDbaToolboxEnabled(FALSE);
+    pFrame->SetPropertiesEnabled(FALSE);
+
+    pFrame->SetConnectionFolderEnabled(TRUE);
+    pFrame->SetConnectOracleEnabled(TRUE); // with 32899 Connect to RDBMS
+    pFrame->SetConnectMySqlEnabled(TRUE);
+    pFrame->SetConnectInterbaseEnabled(TRUE);
+    pFrame->SetConnectVelocisEnabled(TRUE);
+    pFrame->SetConnectPostgreSQLEnabled(TRUE);
+    pFrame->SetConnectMSSQLEnabled(TRUE);
+    pFrame->SetConnectDB2Enabled(TRUE);
+    pFrame->SetConnectIngresEnabled(TRUE);
+    pFrame->SetConnectAnalyticEnabled(TRUE);
+    pFrame->SetConnectArchiverEnabled(TRUE);
+    pFrame->SetConnectNORQEnabled(TRUE);
+
+    if (m_bClone)
+        pFrame->SetRemoveFromProjectEnabled(TRUE);
+}
+
+void ATreeElement::OnRClick()
+{
+    if (m_pTreeCtrl && m_hTreeItem)
+        m_pTreeCtrl->SelectItem(m_hTreeItem);
+    AWorkBarDlg* pWorkBar = WorkBar();
+    SOFT_ASSERT(pWorkBar, return );
+    AMenu* pMenu = pWorkBar->GetPopupMenu();
+    pMenu->AppendCommand(32828, 358); // Copy text of TreeElement
+    pMenu->AppendCommand(32833, 548); // Connectionfolder
+    if (m_bClone)
+        pMenu->AppendCommand(1143, 1009); // Remove clone object
+}
+
+void ATreeElement::TerminateMenu()
+{
+    AWorkBarDlg* pWorkBar = WorkBar();
+    SOFT_ASSERT(pWorkBar, return );
+    AMenu* pMenu = pWorkBar->GetPopupMenu();
+    pMenu->AppendMenu(MF_SEPARATOR);
+    for (UINT nCommand : kConnectCommands)
+        pMenu->AppendCommand(nCommand);
+    pMenu->AppendMenu(MF_SEPARATOR);
+    for (UINT nCommand : kSandAndNorqCommands)
+        pMenu->AppendCommand(nCommand);
+    pMenu->AppendMenu(MF_SEPARATOR);
+    pMenu->AppendCommand(33010);
+}
+
+void ATreeElement::SetMultiSelectCommands(int nMask)
+{
+    m_nMultiSelectMask = nMask | (m_bClone ? kMultiRemoveFromProject : 0);
+}
+
+void ATreeElement::SetClone(BOOL bClone)
+{
+    m_bClone = bClone;
+    m_nMultiSelectMask |= kMultiRemoveFromProject;
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SetRemoveFromProjectEnabled(TRUE);
+}
+
+void ATreeElement::ShowHelp()
+{
+    const int nContextId = GetElementType() + 10000;
+    // Beside the node, where the menu was asked for; a desktop that refuses to move the pointer
+    // changes nothing else.
+    if (AWorkBarDlg* pWorkBar = WorkBar())
+    {
+        const CPoint point = pWorkBar->GetContextMenuPoint();
+        ::SetCursorPos(point.x, point.y);
+    }
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return;
+    if (pApp->IsShowHelpId())
+    {
+        CString strText;
+        strText.Format(1368, nContextId);
+        AUtil().ShowInformation(strText);
+    }
+    if (pApp->IsHtmlHelp())
+        ::HtmlHelp(::GetDesktopWindow(), pApp->m_pszHelpFilePath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(nContextId));
+    else
+        pApp->WinHelp(static_cast<DWORD_PTR>(nContextId), HELP_CONTEXTPOPUP);
+}
+
+void ATreeElement::AddToExtractList(CObject* pExtractor)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    SOFT_ASSERT(pExtractor && pApp, return );
+    pApp->GetExtractList()->AddTail(pExtractor);
+}

@@ -1,0 +1,126 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: a node's stored parameters, the values the project file writes for the
+// node and hands back through InitializeClass, with the secret mark of each position.
+#include "ATreeElement.h"
+
+#include "CTarvikApp.h"
+#include "Registry/TraceLog.h"
+
+#include "core/Diagnostics.h"
+
+#include <cctype>
+#include <climits>
+
+namespace
+{
+// The leading decimal number of the text: blanks, an optional sign, digits; 0 without digits.
+int LeadingNumber(const CString& text)
+{
+    const char* p = text;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    bool bNegative = false;
+    if (*p == '+' || *p == '-')
+        bNegative = *p++ == '-';
+    long long nValue = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p)
+    {
+        nValue = nValue * 10 + (*p - '0');
+        if (nValue > static_cast<long long>(INT_MAX) + 1)
+            nValue = static_cast<long long>(INT_MAX) + 1; // saturate; the digits go on
+    }
+    if (bNegative)
+        nValue = -nValue;
+    if (nValue > INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(nValue < INT_MIN ? INT_MIN : nValue);
+}
+} // namespace
+
+void ATreeElement::StoreParameter(const CString& strValue, int nPosition)
+{
+    SOFT_ASSERT(nPosition >= 0, return );
+    m_storedParameters.SetAtGrow(nPosition, strValue);
+    if (m_secretParameters.size() < static_cast<size_t>(m_storedParameters.GetSize()))
+        m_secretParameters.resize(static_cast<size_t>(m_storedParameters.GetSize()), false);
+}
+
+BOOL ATreeElement::IsInside(int nPosition)
+{
+    if (nPosition >= 0 && nPosition < m_storedParameters.GetSize())
+        return TRUE;
+    m_bError = TRUE;
+    return FALSE;
+}
+
+void ATreeElement::SetStoredStringParameter(const CString& strValue, int nPosition)
+{
+    StoreParameter(strValue, nPosition);
+}
+
+void ATreeElement::SetStoredStringParameter(const CString* pValue, int nPosition)
+{
+    SOFT_ASSERT(pValue, return );
+    StoreParameter(*pValue, nPosition);
+}
+
+void ATreeElement::SetStoredBoolParameter(BOOL bValue, int nPosition)
+{
+    StoreParameter(bValue ? "TRUE" : "FALSE", nPosition);
+}
+
+void ATreeElement::SetStoredIntParameter(int nValue, int nPosition)
+{
+    CString strValue;
+    strValue.Format("%i", nValue);
+    StoreParameter(strValue, nPosition);
+}
+
+CString ATreeElement::GetStoredStringParameter(int nPosition)
+{
+    if (IsInside(nPosition))
+        return m_storedParameters.GetAt(nPosition);
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->IsTraceActive())
+        TraceLog("Return ATreeElement::GetStoredStringParameter m_bError = TRUE");
+    return CString();
+}
+
+BOOL ATreeElement::GetStoredBoolParameter(int nPosition)
+{
+    return IsInside(nPosition) && m_storedParameters.GetAt(nPosition) == "TRUE";
+}
+
+int ATreeElement::GetStoredIntParameter(int nPosition)
+{
+    return IsInside(nPosition) ? LeadingNumber(m_storedParameters.GetAt(nPosition)) : 0;
+}
+
+void ATreeElement::SetStoredParameterSecret(int nPosition, BOOL bSecret)
+{
+    SOFT_ASSERT(nPosition >= 0, return );
+    if (m_secretParameters.size() <= static_cast<size_t>(nPosition))
+        m_secretParameters.resize(static_cast<size_t>(nPosition) + 1, false);
+    m_secretParameters[static_cast<size_t>(nPosition)] = bSecret != 0;
+}
+
+BOOL ATreeElement::IsStoredParameterSecret(int nPosition) const
+{
+    return nPosition >= 0 && static_cast<size_t>(nPosition) < m_secretParameters.size() &&
+           m_secretParameters[static_cast<size_t>(nPosition)];
+}
+
+BOOL ATreeElement::GetAndClearError()
+{
+    const BOOL bError = m_bError;
+    m_bError = FALSE;
+    return bError;
+}
+
+void ATreeElement::InitializeClass(CStringArray* pParameters)
+{
+    if (pParameters == nullptr)
+        return;
+    for (INT_PTR i = 0; i < pParameters->GetSize(); ++i)
+        StoreParameter(pParameters->GetAt(i), static_cast<int>(i));
+}

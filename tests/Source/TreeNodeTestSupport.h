@@ -1,0 +1,40 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Support of the tree-node tests: the whole program started with its work bar, recording nodes
+// (testing/TreeNodes) inserted into the work tree, and entries of the filter in force made in
+// code. The filter is emptied after each test.
+#pragma once
+
+#include "ARecordingNode.h"
+#include "CTarvikApp.h"
+#include "WorkBarTestSupport.h"
+
+#include <memory>
+
+class AWorkBarDlg;
+class AWorkTree;
+class ATreeFilterElementClass;
+
+class TreeNodeTest : public WorkBarTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Inserts a recording node named pszName under pParent through its InsertIntoTree and
+    // registers it when it was inserted; null (node deleted) when the filter refused it.
+    ARecordingNode* Add(const char* pszName, ATreeElement* pParent, int nImage = 0, int nChildCount = 0);
+    // The same for a folder node reading its children from pConnection (an AFakeConnection).
+    ARecordingFolderNode* AddFolder(const char* pszName, ATreeElement* pParent, AConnection* pConnection,
+                                    int nImage = 0);
+    // Appends an entry for the kind to the filter in force (program-wide) and makes it active.
+    static ATreeFilterElementClass* AddEntry(int nKind, BOOL bHide = FALSE);
+    static void AddRestriction(ATreeFilterElementClass* pEntry, const char* pszPattern);
+    // The text of an item of the work tree.
+    CString Text(HTREEITEM hItem);
+    // The trace log's text so far.
+    static std::string TraceText();
+
+    std::unique_ptr<CTarvikApp> m_app;
+    AWorkBarDlg* m_pWorkBar = nullptr;
+    AWorkTree* m_pTree = nullptr;
+};
