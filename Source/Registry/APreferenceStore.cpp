@@ -4,7 +4,7 @@
 
 #include "Registry/APreferenceFileTarget.h"
 #include "Registry/APreferenceServices.h"
-#include "Registry/AXmlErrorHandler.h"
+#include "Registry/AXMLErrorHandler.h"
 #include "Registry/XmlDocumentPrinter.h"
 #include "Registry/XmlFileParser.h"
 #include "Registry/XmlText.h"
@@ -94,7 +94,7 @@ bool APreferenceStore::ParseFile(DOMDocument*& pDocument)
 {
     delete m_pParser;
     delete m_pErrorHandler;
-    m_pErrorHandler = new AXmlErrorHandler;
+    m_pErrorHandler = new AXMLErrorHandler;
     m_pParser = new XercesDOMParser;
     const XmlParseResult result = XmlParseFile(*m_pParser, *m_pErrorHandler, m_strPath);
     if (result.outcome == XmlParseResult::kLibraryError)

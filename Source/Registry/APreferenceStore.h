@@ -41,7 +41,7 @@
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/dom/DOMTreeWalker.hpp>
 
-class AXmlErrorHandler;
+class AXMLErrorHandler;
 class CFile;
 XERCES_CPP_NAMESPACE_BEGIN
 class XercesDOMParser;
@@ -483,7 +483,7 @@ private:
     std::vector<CString*> m_aProfiles;                            // column * 1000 + row; owned
     int m_aLastIndex[kKindCount];                                 // -1 when the kind has none
     std::vector<xercesc::DOMElement*> m_aRowElements[kKindCount]; // the element each row came from
-    AXmlErrorHandler* m_pErrorHandler = nullptr;
+    AXMLErrorHandler* m_pErrorHandler = nullptr;
     xercesc::XercesDOMParser* m_pParser = nullptr;
     xercesc::DOMTreeWalker* m_pWalker = nullptr; // belongs to the document
     xercesc::DOMDocument* m_pDocument = nullptr; // owned (adopted from the parser)

@@ -3,7 +3,7 @@
 #include "Registry/XmlFileParser.h"
 
 #include "Registry/APreferenceServices.h"
-#include "Registry/AXmlErrorHandler.h"
+#include "Registry/AXMLErrorHandler.h"
 #include "Registry/XmlText.h"
 
 #include <xercesc/dom/DOMException.hpp>
@@ -163,7 +163,7 @@ void AXmlDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
     XercesDOMParser::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
 }
 
-XmlParseResult XmlParseFile(XercesDOMParser& given, AXmlErrorHandler& handler, const CString& path)
+XmlParseResult XmlParseFile(XercesDOMParser& given, AXMLErrorHandler& handler, const CString& path)
 {
     AXmlDomParser* guarded = dynamic_cast<AXmlDomParser*>(&given);
     std::unique_ptr<AXmlDomParser> own;

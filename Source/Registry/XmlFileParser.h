@@ -18,7 +18,7 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
-class AXmlErrorHandler;
+class AXMLErrorHandler;
 
 // The DOM parser of the program's XML files: the library's parser with the limits above. Use
 // one through XmlParseFile.
@@ -78,7 +78,7 @@ struct XmlParseResult
 
 // Parses the file at path with the given parser and error handler (both set up here). A parser
 // that is not an AXmlDomParser is not used: a guarded one parses in its place.
-XmlParseResult XmlParseFile(xercesc::XercesDOMParser& parser, AXmlErrorHandler& handler, const CString& path);
+XmlParseResult XmlParseFile(xercesc::XercesDOMParser& parser, AXMLErrorHandler& handler, const CString& path);
 
 // Whether the file starts with an XML declaration (UTF-8 with or without its mark, or UTF-16),
 // so that a rewrite can keep it.

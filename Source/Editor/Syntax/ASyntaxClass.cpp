@@ -8,7 +8,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Registry/ANodeNameFilter.h"
 #include "Registry/ARegistry.h"
-#include "Registry/AXmlErrorHandler.h"
+#include "Registry/AXMLErrorHandler.h"
 #include "Registry/XmlDocumentPrinter.h"
 #include "Registry/XmlFileParser.h"
 #include "Registry/XmlText.h"
@@ -122,7 +122,7 @@ CString ASyntaxClass::PathInFolder(const CString& strFileName)
 bool ASyntaxClass::Parse(const CString& strPath)
 {
     ReleaseParser();
-    m_pErrorHandler = new AXmlErrorHandler;
+    m_pErrorHandler = new AXMLErrorHandler;
     m_pParser = new AXmlDomParser;
     const XmlParseResult result = XmlParseFile(*m_pParser, *m_pErrorHandler, strPath);
     if (!result.document)

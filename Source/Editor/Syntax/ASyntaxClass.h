@@ -35,7 +35,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 class ANodeNameFilter;
-class AXmlErrorHandler;
+class AXMLErrorHandler;
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;
 class DOMNode;
@@ -143,7 +143,7 @@ private:
     CString m_strBlockCommentOff;
     CString m_strExtendedSyntax;
 
-    AXmlErrorHandler* m_pErrorHandler = nullptr;
+    AXMLErrorHandler* m_pErrorHandler = nullptr;
     xercesc::XercesDOMParser* m_pParser = nullptr;
     xercesc::DOMTreeWalker* m_pWalker = nullptr;
     xercesc::DOMDocument* m_pDocument = nullptr;

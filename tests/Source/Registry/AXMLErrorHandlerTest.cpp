@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the parse error handler every XML reader installs: warnings do not stop a parse, the
 // first error or fatal error ends it as an exception that holds its position.
-#include "Registry/AXmlErrorHandler.h"
+#include "Registry/AXMLErrorHandler.h"
 
 #include "Registry/XmlFileParser.h"
 
@@ -23,14 +23,14 @@ using namespace xercesc;
 
 namespace
 {
-class AXmlErrorHandlerTest : public ::testing::Test
+class AXMLErrorHandlerTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { XMLPlatformUtils::Initialize(); }
     static void TearDownTestSuite() { XMLPlatformUtils::Terminate(); }
 };
 
-TEST_F(AXmlErrorHandlerTest, DocumentWithOnlyWarningsLoadsCompletely)
+TEST_F(AXMLErrorHandlerTest, DocumentWithOnlyWarningsLoadsCompletely)
 {
     // Attribute lists for an undeclared element and a repeated attribute are warnings.
     const std::string path = tarvik::test::MakeTempFolder("warnings") + "/syntax.xml";
@@ -39,7 +39,7 @@ TEST_F(AXmlErrorHandlerTest, DocumentWithOnlyWarningsLoadsCompletely)
                                               "<!ATTLIST r a CDATA #IMPLIED><!ATTLIST r a CDATA #IMPLIED>]>\n"
                                               "<r a=\"1\"><e>one</e><e>two</e></r>"));
     AXmlDomParser parser;
-    AXmlErrorHandler handler;
+    AXMLErrorHandler handler;
     const XmlParseResult result = XmlParseFile(parser, handler, CString(path.c_str()));
     ASSERT_EQ(result.outcome, XmlParseResult::kParsed);
     ASSERT_NE(result.document, nullptr);
@@ -47,7 +47,7 @@ TEST_F(AXmlErrorHandlerTest, DocumentWithOnlyWarningsLoadsCompletely)
     result.document->release();
 }
 
-TEST_F(AXmlErrorHandlerTest, FirstErrorEndsTheParseWithItsPosition)
+TEST_F(AXMLErrorHandlerTest, FirstErrorEndsTheParseWithItsPosition)
 {
     struct Case
     {
@@ -66,7 +66,7 @@ TEST_F(AXmlErrorHandlerTest, FirstErrorEndsTheParseWithItsPosition)
     {
         SCOPED_TRACE(c.id);
         XercesDOMParser parser;
-        AXmlErrorHandler handler;
+        AXMLErrorHandler handler;
         parser.setValidationScheme(XercesDOMParser::Val_Auto);
         parser.setErrorHandler(&handler);
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(c.xml), std::strlen(c.xml), "test");
