@@ -6,6 +6,8 @@
 
 #include "Kernel/AConnectionServices.h"
 
+#include "ui/CWnd.h"
+#include "ui/UiTestHooks.h"
 #include "ui/XMessageBox.h"
 #include "ui/XMessageBoxTestHooks.h"
 
@@ -16,11 +18,35 @@ namespace
 class AOracleConnectionTest : public AOracleTest
 {
 protected:
+    void SetUp() override
+    {
+        AOracleTest::SetUp();
+        // A hint no case looks at is closed, never left waiting for a user.
+        AfxSetModalLoopHook([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK, 0); });
+    }
+
     void TearDown() override
     {
         AfxSetXMessageBoxHook({});
+        AfxSetModalLoopHook({});
         AfxClearXMessageBoxRecords();
+        AOracleTest::TearDown();
     }
+
+    // The session-user hint is the information dialog: its texts are recorded and it is closed.
+    static void RecordHints(std::vector<CString>& texts)
+    {
+        AfxSetModalLoopHook(
+            [&texts](CWnd* pDialog)
+            {
+                CString text;
+                pDialog->GetDlgItemText(kHintText, text);
+                texts.push_back(text);
+                pDialog->SendMessage(WM_COMMAND, IDOK, 0);
+            });
+    }
+
+    static constexpr int kHintText = 1513;
 };
 
 const char kWrongLibrary[] = "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
@@ -227,17 +253,12 @@ TEST_F(AOracleConnectionTest, ConnectOnAConnectedObjectEndsTheOldSessionFirst)
 TEST_F(AOracleConnectionTest, SessionUserInCapitalsIsTakenWithoutAHint)
 {
     // Every login in lower case used to show hint 1422, though only the spelling differed.
-    int hints = 0;
-    AfxSetXMessageBoxHook(
-        [&hints](const XMESSAGEBOX_RECORD&)
-        {
-            ++hints;
-            return IDOK;
-        });
+    std::vector<CString> hints;
+    RecordHints(hints);
     auto connection = Loaded();
     CString user("app"), password("secret"), server;
     ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0);
-    EXPECT_EQ(hints, 0);
+    EXPECT_TRUE(hints.empty());
     EXPECT_EQ(connection->GetSchema(), "APP");
     EXPECT_EQ(standIn.Statements(), std::vector<CString>{"SELECT user FROM dual"});
 }
@@ -245,12 +266,7 @@ TEST_F(AOracleConnectionTest, SessionUserInCapitalsIsTakenWithoutAHint)
 TEST_F(AOracleConnectionTest, SysdbaLogonThatBecameSysShowsTheHintAndTakesSysAsSchema)
 {
     std::vector<CString> texts;
-    AfxSetXMessageBoxHook(
-        [&texts](const XMESSAGEBOX_RECORD& box)
-        {
-            texts.push_back(box.strText);
-            return IDOK;
-        });
+    RecordHints(texts);
     auto connection = Loaded();
     CString user("scott"), password("tiger"), server, mode("SYSDBA");
     ASSERT_EQ(connection->connect(&user, &password, &server, &mode), 0);

@@ -5,6 +5,7 @@
 
 #include "AConnectionServicesRecorder.h"
 #include "OciStandInLink.h"
+#include "Source/ProgramResourcesTest.h"
 
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
@@ -14,10 +15,15 @@
 #include <memory>
 #include <vector>
 
-class AOracleTest : public testing::Test
+// With the program's resources: the connection shows its hints in the program's own dialogs.
+class AOracleTest : public ProgramResourcesTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(standIn.IsLoaded()) << OciStandInLink::LibraryPath(); }
+    void SetUp() override
+    {
+        ProgramResourcesTest::SetUp();
+        ASSERT_TRUE(standIn.IsLoaded()) << OciStandInLink::LibraryPath();
+    }
 
     void Script(LPCTSTR text)
     {

@@ -61,8 +61,9 @@ TEST_F(CWndTest, CreationSendsMessagesInWindowsOrder)
     CRecorderWnd wnd;
     wnd.Watch({WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
     ASSERT_TRUE(wnd.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-    const std::vector<UINT> expected = {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE,
-                                        WM_SIZE,          WM_MOVE,     WM_SHOWWINDOW};
+    // Showing a top-level window asks its size limits again, so that the desktop's sizing keeps them.
+    const std::vector<UINT> expected = {WM_GETMINMAXINFO, WM_NCCREATE,   WM_CREATE,       WM_SIZE,
+                                        WM_MOVE,          WM_SHOWWINDOW, WM_GETMINMAXINFO};
     EXPECT_EQ(wnd.Messages(), expected);
     const Received* size = wnd.Last(WM_SIZE);
     ASSERT_NE(size, nullptr);
