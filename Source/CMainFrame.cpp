@@ -7,6 +7,7 @@
 #include "DockableWindow/ADockingMiniFrame.h"
 #include "AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
@@ -64,6 +65,36 @@ CString OrEmpty(const char* psz)
 {
     return CString(psz ? psz : "");
 }
+
+// File loads of the editor show their progress in the main window's status bar, when there is one.
+AStatusBar* MainStatusBar()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetStatusBar() : nullptr;
+}
+
+const CCrystalTextBuffer::LoadProgress kLoadProgress = {
+    []() -> BOOL
+    {
+        AStatusBar* pBar = MainStatusBar();
+        return pBar && pBar->IsProgressActive();
+    },
+    [](int nUpper)
+    {
+        if (AStatusBar* pBar = MainStatusBar())
+            pBar->BeginProgress(0, nUpper);
+    },
+    [](int nPos)
+    {
+        if (AStatusBar* pBar = MainStatusBar())
+            pBar->SetProgressPos(nPos);
+    },
+    []()
+    {
+        if (AStatusBar* pBar = MainStatusBar())
+            pBar->EndProgress();
+    },
+};
 } // namespace
 
 CString CMainFrame::LoadText(UINT nID, const char* pszFallback)
@@ -201,6 +232,7 @@ BOOL CMainFrame::CreateStatusBar()
                                         SBPS_STRETCH))
         return FALSE;
     SetupStatusPanes();
+    CCrystalTextBuffer::SetLoadProgress(&kLoadProgress);
     return TRUE;
 }
 

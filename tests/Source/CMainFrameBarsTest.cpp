@@ -6,6 +6,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Ftp/CTransferManagerDlg.h"
 
 #include "core/AfxRes.h"
@@ -96,6 +97,25 @@ TEST_F(CMainFrameBarsTest, StatusBarHasTheMainWindowsPanes)
     EXPECT_NE(pBar->GetBkColor(0, TRUE), kGrey) << "the message pane keeps its own look";
     EXPECT_STREQ(pBar->GetXPaneInfo(1).GetText(TRUE), "IDB_RECORD_OFF");
     EXPECT_STREQ(pBar->GetXPaneInfo(1).GetText(FALSE), "IDB_RECORD_ON");
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameBarsTest, EditorFileLoadsShowTheirProgressInTheStatusBar)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    AStatusBar* pBar = pFrame->GetStatusBar();
+    const CCrystalTextBuffer::LoadProgress* pProgress = CCrystalTextBuffer::SetLoadProgress(nullptr);
+    CCrystalTextBuffer::SetLoadProgress(pProgress);
+    ASSERT_NE(pProgress, nullptr) << "the main frame installs the display of loads";
+    EXPECT_FALSE(pProgress->pfnIsActive());
+    pProgress->pfnBegin(1000);
+    EXPECT_TRUE(pBar->IsProgressActive());
+    EXPECT_TRUE(pProgress->pfnIsActive());
+    pProgress->pfnSetPos(500);
+    pProgress->pfnEnd();
+    EXPECT_FALSE(pBar->IsProgressActive());
     pFrame->DestroyWindow();
 }
 
