@@ -8,6 +8,8 @@
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 
+#include "support/FetchRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -176,42 +178,6 @@ void Plain_Fetch(benchmark::State& state)
 BENCHMARK(Cursor_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(Plain_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 
-// Console output as usual, and the median wall time of each benchmark kept for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    // Prints cursor time / plain time; returns whether it meets the goal.
-    bool PrintRatio() const
-    {
-        const double goal = 1.5;
-        const auto cursor = m_times.find("Cursor_Fetch");
-        const auto plain = m_times.find("Plain_Fetch");
-        if (cursor == m_times.end() || plain == m_times.end() || plain->second <= 0)
-        {
-            std::printf("\nno ratio: a benchmark did not run\n");
-            return false;
-        }
-        const double ratio = cursor->second / plain->second;
-        std::printf("\n%d rows x %d columns: APostgreSQLCursor %.0f ms, plain libpq %.0f ms, ratio %.2fx  "
-                    "(goal <= %.1fx: %s)\n",
-                    kRows, kColumns, cursor->second, plain->second, ratio, goal,
-                    ratio <= goal ? "met" : "NOT MET");
-        return ratio <= goal;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -245,7 +211,7 @@ int main(int argc, char** argv)
         DropData();
         return 1;
     }
-    RatioReporter reporter;
+    FetchRatioReporter reporter("APostgreSQLCursor", "plain libpq", kRows, kColumns, 1.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DropData();
