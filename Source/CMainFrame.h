@@ -157,6 +157,9 @@ public:
 
     // ---- Script hot keys: capture of the key that starts a bound script ----
     BOOL IsAdaptorMode() const { return m_bAdaptorMode; }
+    // TRUE from the start of an adaptor script until the script engine reports its end.
+    BOOL IsAdaptorScriptRunning() const { return m_bAdaptorScriptRunning; }
+    void SetAdaptorScriptRunning(BOOL bRunning) { m_bAdaptorScriptRunning = bRunning ? 1 : 0; }
     void SetAdaptorMode(BOOL bOn) { m_bAdaptorMode = bOn ? 1 : 0; }
     BOOL IsAdaptorShift() const { return m_bAdaptorShift; }
     void SetAdaptorShift(BOOL bDown) { m_bAdaptorShift = bDown ? 1 : 0; }
@@ -402,6 +405,7 @@ private:
     BYTE m_bAdaptorControl = 0;
     BYTE m_bAdaptorKeyTaken = 0;
     BYTE m_bAdaptorSkipKey = 0;
+    volatile BYTE m_bAdaptorScriptRunning = 0; // set and cleared across threads
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     BOOL m_bFullScreen = FALSE;

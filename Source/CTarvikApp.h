@@ -193,6 +193,18 @@ public:
     BOOL IsCancelRequested();
     void RequestCancel() { m_bCancel = TRUE; }
 
+    // The grid cell a filter script is asked about (the script reads it through the script host)
+    // and the verdict the script leaves (0: hide the row).
+    void SetAutofilterCell(int nRow, int nCol)
+    {
+        m_nAutofilterRow = nRow;
+        m_nAutofilterCol = nCol;
+    }
+    int GetAutofilterRow() const { return m_nAutofilterRow; }
+    int GetAutofilterColumn() const { return m_nAutofilterCol; }
+    int GetAutofilterResult() const { return m_nAutofilterResult; }
+    void SetAutofilterResult(int nResult) { m_nAutofilterResult = nResult; }
+
     // The answer a save question left for its caller; reading it clears it.
     CString GetSaveAnswer();
     void SetSaveAnswer(const CString& strAnswer) { m_strSaveAnswer = strAnswer; }
@@ -388,6 +400,9 @@ private:
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
     BOOL m_bCancel = FALSE;
+    int m_nAutofilterRow = -1;
+    int m_nAutofilterCol = -1;
+    int m_nAutofilterResult = 1;
     CString m_strSaveAnswer;
     CString m_strPendingSql;
     CString m_strFormText;

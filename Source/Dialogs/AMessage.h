@@ -30,6 +30,8 @@ public:
     // Makes the modeless window; when the icon resource loads it shows in control 1520 at once.
     BOOL Create(UINT nIconId);
     void SetCaption(const CString& caption);
+    // The question Cancel asks before it interrupts (string 1481 until set).
+    void SetCancelQuestion(const CString& question) { m_strQuestion = question; }
     // Sets the message and repaints the window at once, so it shows while the caller works on.
     void SetMessage(const CString& message);
 
