@@ -1,0 +1,167 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the grid control's sizing to content: text and cell extents with the margin and the
+// semibold fixed cells, the column and row commands with their additions, AutoSize, and
+// auto-sizing appended rows block by block, which must equal a full pass.
+#include "Source/GridCtrlTestSupport.h"
+
+#include "ui/CDC.h"
+#include "ui/CFont.h"
+
+#include <functional>
+
+namespace
+{
+// The size of a text in the grid's font (semibold or not), measured directly on a DC.
+CSize Measure(const CGridCtrl& grid, const char* text, bool semibold)
+{
+    CDC dc;
+    EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+    LOGFONT lf = grid.GetGridFontDescription();
+    if (semibold)
+        lf.lfWeight = FW_SEMIBOLD;
+    CFont font;
+    EXPECT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* pOld = dc.SelectObject(&font);
+    const CSize size = dc.GetTextExtent(CString(text));
+    dc.SelectObject(pOld);
+    return size;
+}
+} // namespace
+
+TEST_F(GridCtrlTest, ExtentsAddTheMarginAndMeasureFixedCellsSemibold)
+{
+    TestGrid grid;
+    grid.Fill({{"Header", "WWWWWW"}, {"Header", "iii"}});
+    grid.SetFixedRowCount(1);
+    const CSize plain = Measure(grid, "Header", false);
+    const CSize semibold = Measure(grid, "Header", true);
+    ASSERT_GT(plain.cx, 0);
+    EXPECT_GE(semibold.cx, plain.cx);
+
+    struct Case
+    {
+        const char* id;
+        int margin;
+    };
+    for (const Case& c : {Case{"no margin", 0}, Case{"margin 3", 3}})
+    {
+        SCOPED_TRACE(c.id);
+        grid.m_nMargin = c.margin;
+        EXPECT_EQ(grid.GetTextExtent("Header"), CSize(plain.cx + 2 * c.margin, plain.cy + 2 * c.margin));
+        EXPECT_EQ(grid.GetTextExtent("Header", TRUE), CSize(semibold.cx + 2 * c.margin, semibold.cy + 2 * c.margin));
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        EXPECT_EQ(grid.GetCellExtent(0, 0, &dc), CSize(semibold.cx + 4 * c.margin, semibold.cy + 2 * c.margin));
+        EXPECT_EQ(grid.GetCellExtent(1, 0, &dc), CSize(plain.cx + 4 * c.margin, plain.cy + 2 * c.margin));
+    }
+    const CSize empty = Measure(grid, "", false);
+    EXPECT_EQ(grid.GetTextExtent(""), CSize(empty.cx + 6, empty.cy + 6));
+}
+
+TEST_F(GridCtrlTest, AutoSizeCommandsGiveTheirWidthsAndHeights)
+{
+    TestGrid grid;
+    grid.Fill({{"#", "NAME", "x"}, {"1", "a much longer value", "y"}, {"2", "b", "zz"}});
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    const int header1 = Measure(grid, "NAME", true).cx;
+    const int data1 = Measure(grid, "a much longer value", false).cx;
+    const int longest2 = std::max(Measure(grid, "x", true).cx, Measure(grid, "zz", false).cx);
+
+    struct Case
+    {
+        const char* id;
+        std::function<BOOL()> run;
+        int col;
+        int want;
+    };
+    const Case cases[] = {
+        {"by all", [&] { return grid.AutoSizeColumn(1); }, 1, data1 + 20},
+        {"by all, same", [&] { return grid.AutoSizeColumnByAll(2); }, 2, longest2 + 20},
+        {"by header", [&] { return grid.AutoSizeColumnByHeader(1); }, 1, header1},
+        {"by data", [&] { return grid.AutoSizeColumnByData(1); }, 1, data1 + 20},
+        {"by data skips row 0", [&] { return grid.AutoSizeColumnByData(0); }, 0,
+         std::max(Measure(grid, "1", true).cx, Measure(grid, "2", true).cx) + 20},
+        {"100", [&] { return grid.SetColumnWidth100(2); }, 2, 100},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(c.run());
+        EXPECT_EQ(grid.GetColumnWidth(c.col), c.want);
+    }
+    for (auto refuse : {std::function<BOOL(int)>([&](int n) { return grid.AutoSizeColumn(n); }),
+                        std::function<BOOL(int)>([&](int n) { return grid.AutoSizeColumnByHeader(n); }),
+                        std::function<BOOL(int)>([&](int n) { return grid.AutoSizeColumnByData(n); }),
+                        std::function<BOOL(int)>([&](int n) { return grid.SetColumnWidth100(n); }),
+                        std::function<BOOL(int)>([&](int n) { return grid.AutoSizeRow(n); })})
+    {
+        EXPECT_FALSE(refuse(3));
+        EXPECT_FALSE(refuse(-1));
+    }
+
+    grid.AutoSizeColumnsByHeader();
+    EXPECT_EQ(grid.GetColumnWidth(1), header1);
+    grid.AutoSizeColumnsByData();
+    EXPECT_EQ(grid.GetColumnWidth(1), data1 + 20);
+    grid.SetAllColumnWidths100();
+    EXPECT_EQ(grid.GetVirtualWidth(), 300);
+    grid.AutoSizeColumnsByAll();
+    EXPECT_EQ(grid.GetColumnWidth(2), longest2 + 20);
+
+    grid.SetRowHeight(1, 99);
+    EXPECT_TRUE(grid.AutoSizeRow(1));
+    EXPECT_EQ(grid.GetRowHeight(1), Measure(grid, "a much longer value", false).cy);
+
+    // AutoSize: the largest extents, no additions.
+    grid.AutoSize();
+    EXPECT_EQ(grid.GetColumnWidth(1), data1);
+    EXPECT_EQ(grid.GetColumnWidth(2), longest2);
+    EXPECT_EQ(grid.GetRowHeight(0), Measure(grid, "NAME", true).cy);
+}
+
+TEST_F(GridCtrlTest, AutoSizingAppendedBlocksEqualsAFullPass)
+{
+    struct Case
+    {
+        const char* id;
+        std::vector<int> blocks; // rows appended before each incremental pass
+    };
+    const Case cases[] = {
+        {"one block", {7}},
+        {"blocks of 3", {3, 3, 3}},
+        {"a block of one row widening a column late", {4, 1}},
+        {"an empty block", {5, 0, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        TestGrid incremental(1, 3, 1, 0);
+        TestGrid full(1, 3, 1, 0);
+        for (TestGrid* g : {&incremental, &full})
+        {
+            g->SetItemText(0, 0, "ID");
+            g->SetItemText(0, 1, "NAME");
+            g->SetItemText(0, 2, "NOTE");
+        }
+        incremental.AutoSize();
+        int nRow = 1;
+        for (int block : c.blocks)
+        {
+            const int nFirst = incremental.GetRowCount();
+            for (int i = 0; i < block; ++i, ++nRow)
+                for (TestGrid* g : {&incremental, &full})
+                {
+                    const int r = g->InsertRow(CString(std::to_string(nRow)));
+                    g->SetItemText(r, 1, CString(std::string(static_cast<size_t>(nRow), 'w')));
+                    g->SetItemText(r, 2, nRow % 2 ? "x" : "a much longer note");
+                }
+            incremental.AutoSizeNewRows(nFirst);
+        }
+        full.AutoSize();
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(incremental.GetColumnWidth(col), full.GetColumnWidth(col)) << col;
+        for (int r = 0; r < full.GetRowCount(); ++r)
+            EXPECT_EQ(incremental.GetRowHeight(r), full.GetRowHeight(r)) << r;
+    }
+}
