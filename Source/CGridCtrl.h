@@ -172,7 +172,7 @@ public:
 
     // ---- Column order and rows ----
     // Takes the source column's storage position out of the column order and puts it in at the
-    // target display position. Widths stay where they are.
+    // target display position. Widths stay where they are. Nothing for a column outside the grid.
     void MoveColumn(int nTarget, int nSource);
     // Finishes a header drag: moves the drag source column to the drop target column.
     void MoveDraggedColumn();

@@ -247,6 +247,8 @@ void CGridCtrl::OnFixedColumnClick(AGridCellId& cell)
 void CGridCtrl::MoveColumn(int nTarget, int nSource)
 {
     const int nCount = m_nCols;
+    if (nSource < 0 || nSource >= nCount || nTarget < 0 || nTarget >= nCount)
+        return;
     const int s = GetStorageColumn(nSource);
     auto entry = [](int n)
     {
@@ -265,8 +267,7 @@ void CGridCtrl::MoveColumn(int nTarget, int nSource)
     m_arColumnOrder.SetAtGrow(nCount, "");
     for (int i = nCount - 1; i > nTarget; --i)
         m_arColumnOrder.SetAt(i, entry(GetStorageColumn(i - 1)));
-    if (nTarget >= 0)
-        m_arColumnOrder.SetAtGrow(nTarget, entry(s));
+    m_arColumnOrder.SetAt(nTarget, entry(s));
 }
 
 void CGridCtrl::MoveDraggedColumn()

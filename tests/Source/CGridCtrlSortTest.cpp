@@ -286,6 +286,10 @@ TEST_F(GridCtrlTest, MoveColumnRewritesTheColumnOrder)
     grid.MoveColumn(0, 3);
     EXPECT_EQ(grid.Order(), "3,0,2,1,");
     EXPECT_EQ(grid.GetItemText(0, 0), "d");
+    // A column outside the grid moves nothing.
+    grid.MoveColumn(4, 0);
+    grid.MoveColumn(0, -1);
+    EXPECT_EQ(grid.Order(), "3,0,2,1,");
     grid.ResetColumnOrder();
     EXPECT_EQ(grid.Order(), "");
     EXPECT_TRUE(grid.IsColumnOrderIdentity());
