@@ -1,8 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: AGridItem, the record through which CGridCtrl::GetItem and SetItem copy cell data,
 // and its mask bits. It belongs to its caller and holds copies only. Fields other than the text
-// and the value list are the caller's to set (they start at zero here).
+// and the value list are the caller's to set (they start at zero here, the editor kind at a plain
+// text edit, so that an item built from scratch does not give every cell a side record).
 #pragma once
+
+#include "AGridCell.h"
 
 #include "core/CString.h"
 #include "core/CStringArray.h"
@@ -38,6 +41,6 @@ public:
     COLORREF crFgClr{};
     LPARAM lParam{};
     LOGFONT lfFont{};
-    int nEditorKind{};
+    int nEditorKind = GVET_EDIT; // SetItem always writes it: a plain text cell by default
     CStringArray valueList;
 };

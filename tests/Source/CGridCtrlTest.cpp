@@ -369,9 +369,15 @@ TEST_F(GridCtrlTest, CellsKeepASideRecordOnlyForFieldsOffTheirDefault)
     item.crFgClr = CLR_DEFAULT;
     item.iImage = -1;
     item.lfFont = grid.GetGridFontDescription();
-    item.nEditorKind = GVET_EDIT;
-    EXPECT_TRUE(grid.SetItem(&item));
+    EXPECT_TRUE(grid.SetItem(&item)); // the editor kind and value list as a new item has them
     EXPECT_FALSE(grid.GetCell(1, 1)->HasSideRecord());
+    item.mask = GVIF_PARAM;
+    item.lParam = 5;
+    EXPECT_TRUE(grid.SetItem(&item));
+    EXPECT_TRUE(grid.GetCell(1, 1)->HasSideRecord());
+    item.lParam = 0;
+    EXPECT_TRUE(grid.SetItem(&item));
+    EXPECT_EQ(grid.GetItemData(1, 1), 0);
 
     // Cells with the same font of their own share one description.
     LOGFONT bold = grid.GetGridFontDescription();
