@@ -639,8 +639,8 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
         for (const auto& [key, cell] : m_PrevSelectedCellMap)
             if (IsValid(cell))
                 SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | GVIS_SELECTED);
-    if (nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 && nMaxRow < m_nRows
-        && nMaxCol < m_nCols && nMinRow <= nMaxRow && nMinCol <= nMaxCol)
+    if (nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 && nMaxRow < m_nRows &&
+        nMaxCol < m_nCols && nMinRow <= nMaxRow && nMinCol <= nMaxCol)
         for (int row = nMinRow; row <= nMaxRow; ++row)
             for (int col = nMinCol; col <= nMaxCol; ++col)
             {

@@ -82,7 +82,10 @@ public:
     int GetColumnCount() const { return m_nCols; }
     int GetFixedRowCount() const { return m_nFixedRows; }
     int GetFixedColumnCount() const { return m_nFixedCols; }
-    BOOL IsValid(int nRow, int nCol) const { return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols; }
+    BOOL IsValid(int nRow, int nCol) const
+    {
+        return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols;
+    }
     BOOL IsValid(const AGridCellId& cell) const { return IsValid(cell.row, cell.col); }
 
     // ---- Cell data (row and display column) ----
@@ -275,15 +278,15 @@ protected:
     int m_nCols = 0;
     int m_nFixedCols = 0;
     std::vector<AGridRow*> m_RowData; // index = row
-    std::vector<UINT> m_arRowHeights;  // index = row
-    std::vector<UINT> m_arColWidths;   // index = display column
+    std::vector<UINT> m_arRowHeights; // index = row
+    std::vector<UINT> m_arColWidths;  // index = display column
     int m_nDefaultRowHeight = 10;
     int m_nDefaultColumnWidth = 30;
     int m_nMargin = 0;
-    LOGFONT m_Logfont{};                                  // grid font description
+    LOGFONT m_Logfont{};                                 // grid font description
     std::vector<std::shared_ptr<const LOGFONT>> m_fonts; // pool of the cells' own fonts
     std::vector<std::pair<LOGFONT, std::unique_ptr<CFont>>> m_measuringFonts;
-    AGridCellId m_idCurrentCell;                         // focus cell
+    AGridCellId m_idCurrentCell; // focus cell
     // Selected cells, keyed by the whole (row, column) pair.
     std::unordered_map<ULONGLONG, AGridCellId> m_SelectedCellMap;
     std::unordered_map<ULONGLONG, AGridCellId> m_PrevSelectedCellMap;

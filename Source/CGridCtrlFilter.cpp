@@ -71,30 +71,48 @@ bool Holds(const CString& strValue, BOOL bNumeric, int nOperator, const CString&
         const double condition = CGridCtrl::ReadNumber(strCondition);
         switch (nOperator)
         {
-        case kIsEqual: return value == condition;
-        case kIsNotEqual: return value != condition;
-        case kIsGreater: return value > condition;
-        case kIsGreaterOrEqual: return value >= condition;
-        case kIsLess: return value < condition;
-        default: return value <= condition;
+        case kIsEqual:
+            return value == condition;
+        case kIsNotEqual:
+            return value != condition;
+        case kIsGreater:
+            return value > condition;
+        case kIsGreaterOrEqual:
+            return value >= condition;
+        case kIsLess:
+            return value < condition;
+        default:
+            return value <= condition;
         }
     }
     const int cmp = strValue.Compare(strCondition);
     const int nLength = strCondition.GetLength();
     switch (nOperator)
     {
-    case kIsEqual: return cmp == 0;
-    case kIsNotEqual: return cmp != 0;
-    case kIsGreater: return cmp > 0;
-    case kIsGreaterOrEqual: return cmp >= 0;
-    case kIsLess: return cmp < 0;
-    case kIsLessOrEqual: return cmp <= 0;
-    case kStartsWith: return strValue.Find(strCondition) == 0;
-    case kStartsNotWith: return strValue.Find(strCondition) != 0;
-    case kEndsWith: return strValue.Right(nLength) == strCondition;
-    case kEndsNotWith: return strValue.Right(nLength) != strCondition;
-    case kContains: return strValue.Find(strCondition) >= 0;
-    default: return strValue.Find(strCondition) < 0;
+    case kIsEqual:
+        return cmp == 0;
+    case kIsNotEqual:
+        return cmp != 0;
+    case kIsGreater:
+        return cmp > 0;
+    case kIsGreaterOrEqual:
+        return cmp >= 0;
+    case kIsLess:
+        return cmp < 0;
+    case kIsLessOrEqual:
+        return cmp <= 0;
+    case kStartsWith:
+        return strValue.Find(strCondition) == 0;
+    case kStartsNotWith:
+        return strValue.Find(strCondition) != 0;
+    case kEndsWith:
+        return strValue.Right(nLength) == strCondition;
+    case kEndsNotWith:
+        return strValue.Right(nLength) != strCondition;
+    case kContains:
+        return strValue.Find(strCondition) >= 0;
+    default:
+        return strValue.Find(strCondition) < 0;
     }
 }
 } // namespace
@@ -146,8 +164,8 @@ BOOL CGridCtrl::RowPassesFilter(int nRow)
             if (!GetItem(&item))
                 return FALSE;
             const BOOL bNumeric = (item.nFormat & DT_RIGHT) != 0;
-            bPasses = MatchFilterConditions(item.szText, bNumeric, nOperator1, nOperator2, strValue1, strValue2,
-                                            bAnd ? TRUE : FALSE, strScript, nRow, col);
+            bPasses = MatchFilterConditions(item.szText, bNumeric, nOperator1, nOperator2, strValue1,
+                                            strValue2, bAnd ? TRUE : FALSE, strScript, nRow, col);
         }
         else
         {

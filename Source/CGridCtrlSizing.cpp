@@ -264,7 +264,8 @@ void CGridCtrl::AutoSizeNewRows(int nFirstRow)
         {
             const CSize size = GetCellExtent(row, col, &dc);
             nHeight = std::max<UINT>(nHeight, static_cast<UINT>(std::max<LONG>(0, size.cy)));
-            m_arColWidths[col] = std::max<UINT>(m_arColWidths[col], static_cast<UINT>(std::max<LONG>(0, size.cx)));
+            m_arColWidths[col] =
+                std::max<UINT>(m_arColWidths[col], static_cast<UINT>(std::max<LONG>(0, size.cx)));
         }
         m_arRowHeights[row] = nHeight;
     }

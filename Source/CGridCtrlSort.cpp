@@ -19,9 +19,9 @@ namespace
 enum : UINT
 {
     kSortIcon = 5277,
-    kSortCaption = 1547,         // "Sorting records"
-    kSortMessage = 1548,         // "Sorting the selected records"
-    kSortCancelQuestion = 1549,  // "Cancel sorting operation ?"
+    kSortCaption = 1547,        // "Sorting records"
+    kSortMessage = 1548,        // "Sorting the selected records"
+    kSortCancelQuestion = 1549, // "Cancel sorting operation ?"
 };
 
 // The numeric sort compares the texts of two rows right-aligned to 40 characters before it

@@ -48,7 +48,8 @@ void BM_FillGrid(benchmark::State& state)
     {
         const size_t before = mallinfo2().uordblks;
         auto grid = MakeGrid(nRows);
-        perCell = static_cast<double>(mallinfo2().uordblks - before) / (static_cast<double>(nRows + 1) * kCols);
+        perCell =
+            static_cast<double>(mallinfo2().uordblks - before) / (static_cast<double>(nRows + 1) * kCols);
         benchmark::DoNotOptimize(grid.get());
     }
     state.counters["bytes_per_cell"] = perCell;

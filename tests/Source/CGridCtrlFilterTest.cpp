@@ -91,33 +91,55 @@ TEST_F(GridCtrlTest, EveryFilterOperatorTestsTextAndNumbers)
     };
     const Case cases[] = {
         // 0 is equal, 1 is not equal
-        {"abc", FALSE, 0, "abc", TRUE}, {"abc", FALSE, 0, "ABC", FALSE}, {"5.0", TRUE, 0, "5", TRUE},
-        {"5.0", FALSE, 0, "5", FALSE}, {"abc", FALSE, 1, "abd", TRUE}, {"5", TRUE, 1, "5.00", FALSE},
+        {"abc", FALSE, 0, "abc", TRUE},
+        {"abc", FALSE, 0, "ABC", FALSE},
+        {"5.0", TRUE, 0, "5", TRUE},
+        {"5.0", FALSE, 0, "5", FALSE},
+        {"abc", FALSE, 1, "abd", TRUE},
+        {"5", TRUE, 1, "5.00", FALSE},
         // 2 greater, 3 greater or equal: strcmp order for text, numbers for numeric columns
-        {"10", FALSE, 2, "9", FALSE}, {"10", TRUE, 2, "9", TRUE}, {"b", FALSE, 2, "a", TRUE},
-        {"5.9", TRUE, 2, "5", TRUE}, {"5", TRUE, 2, "5", FALSE}, {"5", TRUE, 3, "5", TRUE},
+        {"10", FALSE, 2, "9", FALSE},
+        {"10", TRUE, 2, "9", TRUE},
+        {"b", FALSE, 2, "a", TRUE},
+        {"5.9", TRUE, 2, "5", TRUE},
+        {"5", TRUE, 2, "5", FALSE},
+        {"5", TRUE, 3, "5", TRUE},
         {"a", FALSE, 3, "b", FALSE},
         // 4 less, 5 less or equal
-        {"10", FALSE, 4, "9", TRUE}, {"10", TRUE, 4, "9", FALSE}, {"-1.5", TRUE, 4, "-1", TRUE},
-        {"x", TRUE, 5, "0", TRUE}, {"b", FALSE, 5, "b", TRUE},
+        {"10", FALSE, 4, "9", TRUE},
+        {"10", TRUE, 4, "9", FALSE},
+        {"-1.5", TRUE, 4, "-1", TRUE},
+        {"x", TRUE, 5, "0", TRUE},
+        {"b", FALSE, 5, "b", TRUE},
         // 6 starts with, 7 starts not with: text tests on numeric columns too
-        {"Smith", FALSE, 6, "Sm", TRUE}, {"Smith", FALSE, 6, "sm", FALSE}, {"15", TRUE, 6, "1", TRUE},
-        {"Smith", FALSE, 7, "Sm", FALSE}, {"Smith", FALSE, 7, "it", TRUE},
+        {"Smith", FALSE, 6, "Sm", TRUE},
+        {"Smith", FALSE, 6, "sm", FALSE},
+        {"15", TRUE, 6, "1", TRUE},
+        {"Smith", FALSE, 7, "Sm", FALSE},
+        {"Smith", FALSE, 7, "it", TRUE},
         // 8 ends with, 9 ends not with
-        {"Smith", FALSE, 8, "ith", TRUE}, {"Smith", FALSE, 8, "Smith!", FALSE}, {"1.50", TRUE, 8, "50", TRUE},
-        {"Smith", FALSE, 9, "ith", FALSE}, {"Smith", FALSE, 9, "Smi", TRUE},
+        {"Smith", FALSE, 8, "ith", TRUE},
+        {"Smith", FALSE, 8, "Smith!", FALSE},
+        {"1.50", TRUE, 8, "50", TRUE},
+        {"Smith", FALSE, 9, "ith", FALSE},
+        {"Smith", FALSE, 9, "Smi", TRUE},
         // 10 contains, 11 contains not
-        {"Smith", FALSE, 10, "mit", TRUE}, {"Smith", FALSE, 10, "MIT", FALSE}, {"", FALSE, 10, "", TRUE},
-        {"Smith", FALSE, 11, "mit", FALSE}, {"Smith", FALSE, 11, "x", TRUE},
+        {"Smith", FALSE, 10, "mit", TRUE},
+        {"Smith", FALSE, 10, "MIT", FALSE},
+        {"", FALSE, 10, "", TRUE},
+        {"Smith", FALSE, 11, "mit", FALSE},
+        {"Smith", FALSE, 11, "x", TRUE},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::string(c.value) + " op " + std::to_string(c.op) + " " + c.condition
-                     + (c.numeric ? " numeric" : " text"));
+        SCOPED_TRACE(std::string(c.value) + " op " + std::to_string(c.op) + " " + c.condition +
+                     (c.numeric ? " numeric" : " text"));
         // One condition with AND decides alone.
-        EXPECT_EQ(grid.MatchFilterConditions(c.value, c.numeric, c.op, -1, c.condition, "", TRUE, "", 2, 1), c.want);
+        EXPECT_EQ(grid.MatchFilterConditions(c.value, c.numeric, c.op, -1, c.condition, "", TRUE, "", 2, 1),
+                  c.want);
         // The same as the second condition.
-        EXPECT_EQ(grid.MatchFilterConditions(c.value, c.numeric, -1, c.op, "", c.condition, TRUE, "", 2, 1), c.want);
+        EXPECT_EQ(grid.MatchFilterConditions(c.value, c.numeric, -1, c.op, "", c.condition, TRUE, "", 2, 1),
+                  c.want);
     }
 }
 
@@ -148,7 +170,8 @@ TEST_F(GridCtrlTest, FilterConditionsCombineWithAndOrOr)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(grid.MatchFilterConditions(c.value, FALSE, c.op1, c.op2, "a", "b", c.bAnd, "", 2, 1), c.want);
+        EXPECT_EQ(grid.MatchFilterConditions(c.value, FALSE, c.op1, c.op2, "a", "b", c.bAnd, "", 2, 1),
+                  c.want);
     }
 }
 
@@ -198,7 +221,10 @@ TEST_F(GridCtrlTest, RowFilterHidesRowsByTheFilterRowTexts)
         {"<empty> keeps only empty cells", "<empty>", {}, 0, "|"},
         {"greater 5 on a right-aligned column", "<User defined>", {2, -1, "5"}, DT_RIGHT, "10|9|5.9"},
         {"greater 5 on a left-aligned column compares text", "<User defined>", {2, -1, "5"}, 0, "9|5.9|abc"},
-        {"OR contains, no second condition, keeps every row", "<User defined>", {10, -1, "zz", "", false}, 0,
+        {"OR contains, no second condition, keeps every row",
+         "<User defined>",
+         {10, -1, "zz", "", false},
+         0,
          "10|9||5.9|5|abc|"},
         {"between 5 and 10, AND", "<User defined>", {3, 5, "5", "10", true}, DT_RIGHT, "10|9|5.9|5"},
     };

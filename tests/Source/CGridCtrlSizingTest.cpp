@@ -48,10 +48,12 @@ TEST_F(GridCtrlTest, ExtentsAddTheMarginAndMeasureFixedCellsSemibold)
         SCOPED_TRACE(c.id);
         grid.m_nMargin = c.margin;
         EXPECT_EQ(grid.GetTextExtent("Header"), CSize(plain.cx + 2 * c.margin, plain.cy + 2 * c.margin));
-        EXPECT_EQ(grid.GetTextExtent("Header", TRUE), CSize(semibold.cx + 2 * c.margin, semibold.cy + 2 * c.margin));
+        EXPECT_EQ(grid.GetTextExtent("Header", TRUE),
+                  CSize(semibold.cx + 2 * c.margin, semibold.cy + 2 * c.margin));
         CDC dc;
         ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-        EXPECT_EQ(grid.GetCellExtent(0, 0, &dc), CSize(semibold.cx + 4 * c.margin, semibold.cy + 2 * c.margin));
+        EXPECT_EQ(grid.GetCellExtent(0, 0, &dc),
+                  CSize(semibold.cx + 4 * c.margin, semibold.cy + 2 * c.margin));
         EXPECT_EQ(grid.GetCellExtent(1, 0, &dc), CSize(plain.cx + 4 * c.margin, plain.cy + 2 * c.margin));
     }
     const CSize empty = Measure(grid, "", false);

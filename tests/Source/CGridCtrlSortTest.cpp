@@ -91,7 +91,8 @@ TEST_F(GridCtrlTest, TextAndNumericSortsBothWays)
         // Heights travel with their rows.
         for (int r = 1; r < grid.GetRowCount(); ++r)
             grid.SetRowHeight(r, 100 + r);
-        const BOOL result = c.numeric ? grid.SortNumericItems(1, c.ascending) : grid.SortTextItems(1, c.ascending);
+        const BOOL result =
+            c.numeric ? grid.SortNumericItems(1, c.ascending) : grid.SortTextItems(1, c.ascending);
         EXPECT_TRUE(result);
         EXPECT_EQ(grid.Column(1, 1), c.want);
         EXPECT_EQ(grid.GetItemText(0, 1), "value"); // the header stays
@@ -195,8 +196,8 @@ TEST_F(GridCtrlTest, ACancelledNumericSortReturnsFalseAndLeavesTheRowsItReached)
 {
     WatchedGrid grid;
     std::vector<const char*> values;
-    static const char* const numbers[] = {"17", "3", "12", "8", "1", "15", "6", "10", "2", "19",
-                                          "5",  "14", "9", "4", "18", "7", "13", "11", "16", "20"};
+    static const char* const numbers[] = {"17", "3",  "12", "8", "1",  "15", "6",  "10", "2",  "19",
+                                          "5",  "14", "9",  "4", "18", "7",  "13", "11", "16", "20"};
     values.assign(std::begin(numbers), std::end(numbers));
     FillColumn(grid, values);
     const std::string before = grid.Column(1, 1);
@@ -236,7 +237,8 @@ TEST_F(GridCtrlTest, NumbersAreReadAsInTheCLocale)
         double want;
     };
     const Case cases[] = {
-        {"5.9", 5.9}, {"-2.5", -2.5}, {" 12", 12}, {"1e3", 1000}, {"7abc", 7}, {"abc", 0}, {"", 0}, {"5,9", 5},
+        {"5.9", 5.9}, {"-2.5", -2.5}, {" 12", 12}, {"1e3", 1000},
+        {"7abc", 7},  {"abc", 0},     {"", 0},     {"5,9", 5},
     };
     for (const Case& c : cases)
     {

@@ -142,12 +142,9 @@ TEST_F(GridCtrlTest, WidthsAndHeightsKeepTheirLimits)
         int want; // the column's width afterwards
     };
     const Case widths[] = {
-        {"15 gets 20 more", 1, 15, TRUE, 35},
-        {"-25 is refused", 1, -25, FALSE, 35},
-        {"-20 stores 0", 1, -20, TRUE, 0},
-        {"0 gets 20", 2, 0, TRUE, 20},
-        {"no column 3", 3, 10, FALSE, -1},
-        {"no column -1", -1, 10, FALSE, -1},
+        {"15 gets 20 more", 1, 15, TRUE, 35}, {"-25 is refused", 1, -25, FALSE, 35},
+        {"-20 stores 0", 1, -20, TRUE, 0},    {"0 gets 20", 2, 0, TRUE, 20},
+        {"no column 3", 3, 10, FALSE, -1},    {"no column -1", -1, 10, FALSE, -1},
     };
     for (const Case& c : widths)
     {
@@ -273,10 +270,9 @@ TEST_F(GridCtrlTest, EveryItemMaskCopiesOnlyItsField)
         UINT mask;
     };
     const Case cases[] = {
-        {"text", GVIF_TEXT},     {"image", GVIF_IMAGE},   {"data", GVIF_PARAM},
-        {"state", GVIF_STATE},   {"bk", GVIF_BKCLR},      {"fg", GVIF_FGCLR},
-        {"format", GVIF_FORMAT}, {"font", GVIF_FONT},     {"numeric", GVIF_NUMERIC},
-        {"none", 0},
+        {"text", GVIF_TEXT},       {"image", GVIF_IMAGE}, {"data", GVIF_PARAM},    {"state", GVIF_STATE},
+        {"bk", GVIF_BKCLR},        {"fg", GVIF_FGCLR},    {"format", GVIF_FORMAT}, {"font", GVIF_FONT},
+        {"numeric", GVIF_NUMERIC}, {"none", 0},
     };
     for (const Case& c : cases)
     {
@@ -412,21 +408,25 @@ TEST_F(GridCtrlTest, GetNextItemSearchesFromItsStartCellInItsDirection)
         AGridCellId want;
     };
     const Case cases[] = {
-        {"whole grid from (0,0) starts at (1,1)", AGridCellId(0, 0), GVNI_ALL | GVIS_FOCUSED, AGridCellId(1, 1)},
+        {"whole grid from (0,0) starts at (1,1)", AGridCellId(0, 0), GVNI_ALL | GVIS_FOCUSED,
+         AGridCellId(1, 1)},
         {"whole grid, selected", AGridCellId(0, 0), GVNI_ALL | GVIS_SELECTED, AGridCellId(2, 3)},
-        {"whole grid right of the start cell", AGridCellId(2, 3), GVNI_ALL | GVIS_SELECTED, AGridCellId(4, 1)},
+        {"whole grid right of the start cell", AGridCellId(2, 3), GVNI_ALL | GVIS_SELECTED,
+         AGridCellId(4, 1)},
         {"whole grid, any of two bits", AGridCellId(0, 0), GVNI_ALL | GVIS_SELECTED | GVIS_READONLY,
          AGridCellId(2, 3)},
         {"whole grid, nothing after", AGridCellId(4, 1), GVNI_ALL | GVIS_SELECTED, AGridCellId()},
         {"whole grid without wanted bits", AGridCellId(0, 0), GVNI_ALL, AGridCellId()},
         {"below and right keeps to the columns right of the start", AGridCellId(1, 1),
          GVNI_BELOW | GVNI_TORIGHT | GVIS_SELECTED, AGridCellId(2, 3)},
-        {"below and right skips (4,1)", AGridCellId(3, 1), GVNI_BELOW | GVNI_TORIGHT | GVIS_SELECTED, AGridCellId()},
+        {"below and right skips (4,1)", AGridCellId(3, 1), GVNI_BELOW | GVNI_TORIGHT | GVIS_SELECTED,
+         AGridCellId()},
         {"below and right from column -1", AGridCellId(3, -1), GVNI_BELOW | GVNI_TORIGHT | GVIS_SELECTED,
          AGridCellId(4, 1)},
         {"above stops at the fixed row", AGridCellId(3, 2), GVNI_ABOVE | GVIS_SELECTED, AGridCellId()},
         {"above", AGridCellId(4, 3), GVNI_ABOVE | GVIS_SELECTED, AGridCellId(2, 3)},
-        {"above wins over left", AGridCellId(4, 3), GVNI_ABOVE | GVNI_TOLEFT | GVIS_SELECTED, AGridCellId(2, 3)},
+        {"above wins over left", AGridCellId(4, 3), GVNI_ABOVE | GVNI_TOLEFT | GVIS_SELECTED,
+         AGridCellId(2, 3)},
         {"below", AGridCellId(1, 1), GVNI_BELOW | GVIS_SELECTED, AGridCellId(4, 1)},
         {"below starts after the start row", AGridCellId(4, 1), GVNI_BELOW | GVIS_SELECTED, AGridCellId()},
         {"left stops at the fixed column", AGridCellId(2, 2), GVNI_TOLEFT | GVIS_SELECTED, AGridCellId()},
@@ -543,8 +543,8 @@ TEST_F(GridCtrlTest, MemoryPerCellOfShortTexts)
             }
         const size_t after = mallinfo2().uordblks;
         const double perCell = static_cast<double>(after - before) / (static_cast<double>(kRows + 1) * kCols);
-        std::printf("grid memory: %zu bytes for %d rows x %d short texts, %.1f bytes per cell\n", after - before,
-                    kRows, kCols, perCell);
+        std::printf("grid memory: %zu bytes for %d rows x %d short texts, %.1f bytes per cell\n",
+                    after - before, kRows, kCols, perCell);
         EXPECT_EQ(grid.GetItemText(kRows, 9), "v0.9");
         EXPECT_GT(perCell, sizeof(AGridCell) * 1.0);
     }
