@@ -4,6 +4,7 @@
 // moving columns with and without locked columns, resetting the column order and renumbering.
 #include "Source/GridCtrlTestSupport.h"
 
+#include "ui/MessageBoxTestHooks.h"
 #include "ui/WindowFunctions.h"
 
 #include <functional>
@@ -41,14 +42,14 @@ void FillColumn(TestGrid& grid, const std::vector<const char*>& values)
     }
 }
 
-// TRUE when some top-level window shows this caption.
-bool WindowWithCaption(const char* caption)
+// The top-level window that shows this caption, or null.
+HWND WindowWithCaption(const char* caption)
 {
     struct Search
     {
         const char* caption;
-        bool found;
-    } search{caption, false};
+        HWND found;
+    } search{caption, nullptr};
     EnumWindows(
         [](HWND hWnd, LPARAM lParam) -> BOOL
         {
@@ -56,7 +57,7 @@ bool WindowWithCaption(const char* caption)
             char text[128] = {};
             GetWindowText(hWnd, text, sizeof text);
             if (std::strcmp(text, s->caption) == 0)
-                s->found = true;
+                s->found = hWnd;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
@@ -120,10 +121,10 @@ TEST_F(GridCtrlTest, SortShowsItsProgressAndClearsSelectionAndFocus)
     grid.SetFocusCell(2, 1);
     grid.SetItemState(3, 1, GVIS_SELECTED);
     bool shown = false;
-    grid.onRead = [&] { shown = shown || WindowWithCaption("Sorting records"); };
+    grid.onRead = [&] { shown = shown || WindowWithCaption("Sorting records") != nullptr; };
     EXPECT_TRUE(grid.SortTextItems(1, TRUE));
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(WindowWithCaption("Sorting records")); // closed again
+    EXPECT_EQ(WindowWithCaption("Sorting records"), nullptr); // closed again
     EXPECT_EQ(grid.GetFocusCell(), AGridCellId());
     EXPECT_EQ(grid.GetSelectedCount(), 0);
 }
@@ -202,13 +203,25 @@ TEST_F(GridCtrlTest, ACancelledNumericSortReturnsFalseAndLeavesTheRowsItReached)
     FillColumn(grid, values);
     const std::string before = grid.Column(1, 1);
 
-    // The user confirms the cancel question after some work was done.
+    // After some work the user presses Cancel in the progress window and confirms its question.
+    CString question;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR text, LPCTSTR, UINT)
+        {
+            question = text;
+            return IDYES;
+        });
     grid.onRead = [&]
     {
-        if (grid.reads == 30)
-            m_app.RequestCancel();
+        if (grid.reads != 30)
+            return;
+        HWND hProgress = WindowWithCaption("Sorting records");
+        ASSERT_NE(hProgress, nullptr);
+        ::SendMessage(hProgress, WM_COMMAND, IDCANCEL, 0);
     };
     EXPECT_FALSE(grid.SortNumericItems(1, TRUE));
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(question, "Cancel sorting operation ?");
     const std::string after = grid.Column(1, 1);
     EXPECT_NE(after, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20");
     // Every row is still there, each once.

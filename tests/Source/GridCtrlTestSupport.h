@@ -9,6 +9,9 @@
 
 #include "CGridCtrl.h"
 #include "CTarvikApp.h"
+#include "GridFilterScript.h"
+
+#include "ui/MessageBoxTestHooks.h"
 
 #include <initializer_list>
 #include <string>
@@ -70,5 +73,12 @@ public:
 class GridCtrlTest : public ProgramResourcesTest
 {
 protected:
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook({});
+        AfxSetGridFilterScriptStarter({});
+        ProgramResourcesTest::TearDown();
+    }
+
     CTarvikApp m_app;
 };
