@@ -176,6 +176,9 @@ class CancelPoll
 public:
     bool Stop()
     {
+        // The clock is read for every 32nd line or block only: 3 KB of a file at most.
+        if (!m_first && (++m_calls & 31) != 0)
+            return false;
         const DWORD now = GetTickCount();
         if (!m_first && now - m_last < kCancelPollMs)
             return false;
@@ -190,13 +193,25 @@ public:
 private:
     bool m_first = true;
     DWORD m_last = 0;
+    unsigned m_calls = 0;
 };
 
+// TRUE when the text, up to its first zero byte, holds "404 NOT FOUND" in any case.
 bool holdsNotFound(const char* text, size_t length)
 {
-    CString piece(text, static_cast<int>(strnlen(text, length)));
-    piece.MakeUpper();
-    return piece.Find("404 NOT FOUND") >= 0;
+    static const char kNotFound[] = "404 NOT FOUND";
+    constexpr size_t kLength = sizeof(kNotFound) - 1;
+    const size_t end = strnlen(text, length);
+    for (const char* p = static_cast<const char*>(memchr(text, '4', end)); p && p + kLength <= text + end;
+         p = static_cast<const char*>(memchr(p + 1, '4', text + end - p - 1)))
+    {
+        size_t i = 0;
+        while (i < kLength && toupper(static_cast<unsigned char>(p[i])) == kNotFound[i])
+            ++i;
+        if (i == kLength)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -369,39 +384,50 @@ BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
     char block[kBlockSize];
     size_t filled = 0;
     bool writeFailed = false;
-    // One block of the file: FALSE ends the download.
-    auto takeBlock = [&]() -> bool
+    // One block of the file: false ends the download.
+    auto takeBlock = [&](const char* bytes, size_t length) -> bool
     {
-        if (poll.Stop() || holdsNotFound(block, filled))
+        if (poll.Stop() || holdsNotFound(bytes, length))
             return false;
-        if (fwrite(block, 1, filled, pFile) != filled)
+        if (fwrite(bytes, 1, length, pFile) != length)
         {
             writeFailed = true;
             return false;
         }
-        filled = 0;
         return true;
     };
     Transfer transfer(
         [&](const char* data, size_t length)
         {
-            while (length > 0)
+            // A block begun in the piece before is completed first; whole blocks are taken
+            // where they lie.
+            if (filled > 0)
             {
                 const size_t n = std::min(length, kBlockSize - filled);
                 memcpy(block + filled, data, n);
                 filled += n;
                 data += n;
                 length -= n;
-                if (filled == kBlockSize && !takeBlock())
+                if (filled < kBlockSize)
+                    return true;
+                filled = 0;
+                if (!takeBlock(block, kBlockSize))
                     return false;
             }
+            for (; length >= kBlockSize; data += kBlockSize, length -= kBlockSize)
+            {
+                if (!takeBlock(data, kBlockSize))
+                    return false;
+            }
+            memcpy(block, data, length);
+            filled = length;
             return true;
         });
     CString url;
     url.Format("%s/%s", folder.GetString(), encodePath(name).GetString());
     BOOL ok = transfer.Run(url);
     if (ok && filled > 0)
-        ok = takeBlock() ? TRUE : FALSE;
+        ok = takeBlock(block, filled) ? TRUE : FALSE;
     if (fclose(pFile) != 0 || writeFailed)
         ok = FALSE;
     return ok;

@@ -179,8 +179,12 @@ TEST_F(AUtilOnlineTest, NameFromTheIndexNeverLeadsOutOfTheFolder)
 
 TEST_F(AUtilOnlineTest, CancelledDownloadKeepsTheBlocksWrittenBeforeIt)
 {
+    // The cancel poll asks at the first block and then looks at the clock every 32nd block.
     CTarvikApp app;
-    server.Serve("/download/viewlet/long.swf", std::string(100, 'a') + std::string(100, 'b') + std::string(150, 'c'));
+    std::string file;
+    for (int block = 0; block < 40; ++block)
+        file += std::string(100, static_cast<char>('A' + block));
+    server.Serve("/download/viewlet/long.swf", file);
     AfxSetTestClock(0, 1000);
     app.RequestCancel();
     std::vector<CString> questions;
@@ -190,7 +194,7 @@ TEST_F(AUtilOnlineTest, CancelledDownloadKeepsTheBlocksWrittenBeforeIt)
             questions.push_back(CString(title) + ": " + text);
             if (questions.size() == 1)
             {
-                // No: the first block is written; the next poll finds a new request.
+                // No: the download goes on; the next poll finds a new request.
                 AfxAdvanceTestClock(1000);
                 app.RequestCancel();
                 return IDNO;
@@ -198,16 +202,24 @@ TEST_F(AUtilOnlineTest, CancelledDownloadKeepsTheBlocksWrittenBeforeIt)
             return IDYES;
         });
     EXPECT_FALSE(AUtil().DownloadViewlet(folder.c_str(), "long.swf"));
-    EXPECT_EQ(tarvik::test::ReadFile(folder + "/long.swfBAK"), std::string(100, 'a'));
+    EXPECT_EQ(tarvik::test::ReadFile(folder + "/long.swfBAK"), file.substr(0, 32 * 100));
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_STREQ(questions[0],
                  "TarvikSQL Question: Are you sure, you want to stop the communication with the server ?");
 
     // The same for the index: lines read before the cancel stay in the list.
-    server.Serve("/download/viewlet/installedviewlet.ivl", "one\ntwo\nthree\n");
+    std::string index;
+    std::vector<std::string> first32;
+    for (int line = 1; line <= 40; ++line)
+    {
+        index += "line" + std::to_string(line) + "\n";
+        if (line <= 32)
+            first32.push_back("line" + std::to_string(line));
+    }
+    server.Serve("/download/viewlet/installedviewlet.ivl", index);
     questions.clear();
     app.RequestCancel();
     CStringArray list;
     EXPECT_FALSE(AUtil().DownloadViewletList(list));
-    EXPECT_EQ(lines(list), (std::vector<std::string>{"one"}));
+    EXPECT_EQ(lines(list), first32);
 }
