@@ -380,6 +380,7 @@ BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
     FILE* pFile = fopen(localPath, "wb");
     if (!pFile)
         return FALSE;
+    setvbuf(pFile, nullptr, _IOFBF, 64 * 1024);
     CancelPoll poll;
     char block[kBlockSize];
     size_t filled = 0;
@@ -414,11 +415,25 @@ BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
                 if (!takeBlock(block, kBlockSize))
                     return false;
             }
+            // Whole blocks are checked one by one and written together.
+            const char* run = data;
+            bool go = true;
             for (; length >= kBlockSize; data += kBlockSize, length -= kBlockSize)
             {
-                if (!takeBlock(data, kBlockSize))
-                    return false;
+                if (poll.Stop() || holdsNotFound(data, kBlockSize))
+                {
+                    go = false;
+                    break;
+                }
             }
+            const size_t checked = static_cast<size_t>(data - run);
+            if (checked > 0 && fwrite(run, 1, checked, pFile) != checked)
+            {
+                writeFailed = true;
+                return false;
+            }
+            if (!go)
+                return false;
             memcpy(block, data, length);
             filled = length;
             return true;
