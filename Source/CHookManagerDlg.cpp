@@ -21,14 +21,14 @@
 IMPLEMENT_DYNAMIC(CHookManagerDlg, ADialog)
 
 BEGIN_MESSAGE_MAP(CHookManagerDlg, ADialog)
-    ON_BN_CLICKED(CHookManagerDlg::kStartRecordingId, OnStartRecording)
-    ON_BN_CLICKED(CHookManagerDlg::kStartPlaybackId, OnStartPlayback)
-    ON_BN_CLICKED(CHookManagerDlg::kOpenId, OnOpen)
-    ON_BN_CLICKED(CHookManagerDlg::kSaveId, OnSave)
-    ON_BN_CLICKED(CHookManagerDlg::kExitId, OnExit)
-    ON_WM_CLOSE()
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_MACROSTATUS, OnMacroStatus)
+ON_BN_CLICKED(CHookManagerDlg::kStartRecordingId, OnStartRecording)
+ON_BN_CLICKED(CHookManagerDlg::kStartPlaybackId, OnStartPlayback)
+ON_BN_CLICKED(CHookManagerDlg::kOpenId, OnOpen)
+ON_BN_CLICKED(CHookManagerDlg::kSaveId, OnSave)
+ON_BN_CLICKED(CHookManagerDlg::kExitId, OnExit)
+ON_WM_CLOSE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_MACROSTATUS, OnMacroStatus)
 END_MESSAGE_MAP()
 
 #ifndef WM_ICONERASEBKGND
@@ -40,8 +40,8 @@ namespace
 const char kMacroFilter[] = "Macros Files (*.rev)|*.rev|All Files (*.*)|*.*||";
 
 // Help ids of the controls, ended by 0, 0.
-const DWORD kHelpIds[] = {1518, 34001, 1516, 34002, 1523, 34003, 1519, 34004, 1515, 34005, 1524, 34006,
-                          1521, 34007, 1522, 34008, 1520, 34009, 1517, 34010, 0,    0};
+const DWORD kHelpIds[] = {1518,  34001, 1516,  34002, 1523,  34003, 1519,  34004, 1515,  34005, 1524,
+                          34006, 1521,  34007, 1522,  34008, 1520,  34009, 1517,  34010, 0,     0};
 } // namespace
 
 CHookManagerDlg::CHookManagerDlg(CWnd* pParent) : ADialog(IDD, pParent), m_pParent(pParent)
@@ -350,8 +350,8 @@ void CHookManagerDlg::OnSave()
         util.ShowInformationById(1089);
         return;
     }
-    CFileDialog dialog(FALSE, "rev", m_strMacroFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
-                       kMacroFilter, this);
+    CFileDialog dialog(FALSE, "rev", m_strMacroFile,
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING, kMacroFilter, this);
     if (dialog.DoModal() != IDOK)
         return;
     const CString path = dialog.GetPathName();

@@ -65,8 +65,10 @@ void CMainFrame::OnMacroManager()
 void CMainFrame::OnPlayMacro()
 {
     if (m_pMacroDlg)
-        m_pMacroDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CHookManagerDlg::kStartPlaybackId, BN_CLICKED),
-                                 reinterpret_cast<LPARAM>(m_pMacroDlg->GetDlgItem(CHookManagerDlg::kStartPlaybackId)->GetSafeHwnd()));
+        m_pMacroDlg->SendMessage(
+            WM_COMMAND, MAKEWPARAM(CHookManagerDlg::kStartPlaybackId, BN_CLICKED),
+            reinterpret_cast<LPARAM>(
+                m_pMacroDlg->GetDlgItem(CHookManagerDlg::kStartPlaybackId)->GetSafeHwnd()));
     else
         EnsureMacroDialog();
 }
@@ -79,8 +81,10 @@ void CMainFrame::OnRecordMacro()
         return;
     }
     if (EnsureMacroDialog())
-        m_pMacroDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CHookManagerDlg::kStartRecordingId, BN_CLICKED),
-                                 reinterpret_cast<LPARAM>(m_pMacroDlg->GetDlgItem(CHookManagerDlg::kStartRecordingId)->GetSafeHwnd()));
+        m_pMacroDlg->SendMessage(
+            WM_COMMAND, MAKEWPARAM(CHookManagerDlg::kStartRecordingId, BN_CLICKED),
+            reinterpret_cast<LPARAM>(
+                m_pMacroDlg->GetDlgItem(CHookManagerDlg::kStartRecordingId)->GetSafeHwnd()));
 }
 
 void CMainFrame::OnUpdateMacroCommand(CCmdUI* pCmdUI)

@@ -57,9 +57,11 @@ void machineAddresses(CStringArray& addresses)
             continue;
         char text[INET6_ADDRSTRLEN] = {};
         if (a->ifa_addr->sa_family == AF_INET)
-            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof(text));
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ifa_addr)->sin_addr, text,
+                      sizeof(text));
         else if (a->ifa_addr->sa_family == AF_INET6)
-            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a->ifa_addr)->sin6_addr, text, sizeof(text));
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a->ifa_addr)->sin6_addr, text,
+                      sizeof(text));
         else
             continue;
         addresses.Add(text);
@@ -69,8 +71,8 @@ void machineAddresses(CStringArray& addresses)
 
 bool isPrivateIPv4(const unsigned char* b)
 {
-    return b[0] == 10 || (b[0] == 172 && b[1] >= 16 && b[1] <= 31) || (b[0] == 192 && b[1] == 168)
-           || (b[0] == 169 && b[1] == 254) || b[0] == 127 || b[0] == 0;
+    return b[0] == 10 || (b[0] == 172 && b[1] >= 16 && b[1] <= 31) || (b[0] == 192 && b[1] == 168) ||
+           (b[0] == 169 && b[1] == 254) || b[0] == 127 || b[0] == 0;
 }
 
 // ---- Downloads ----
@@ -291,10 +293,10 @@ BOOL AUtil::LoginKnowledgeBase(CObList* pEntries)
         key.ReadString("Password", stored);
         const CString password = UnscrambleText(stored);
         // The user's texts go in as escaped literals only.
-        CString statement = "SELECT COUNT(*) FROM " + AMySqlConnection::QuoteName(pEntry->GetDatabase())
-                            + ".`user` WHERE username = " + AMySqlConnection::QuoteValue(user)
-                            + " AND (password = " + AMySqlConnection::QuoteValue(password)
-                            + " OR password = MD5(" + AMySqlConnection::QuoteValue(password) + "))";
+        CString statement = "SELECT COUNT(*) FROM " + AMySqlConnection::QuoteName(pEntry->GetDatabase()) +
+                            ".`user` WHERE username = " + AMySqlConnection::QuoteValue(user) +
+                            " AND (password = " + AMySqlConnection::QuoteValue(password) +
+                            " OR password = MD5(" + AMySqlConnection::QuoteValue(password) + "))";
         AMySqlCursor cursor(pConnection, &statement, TRUE);
         CString count(' ', 4096);
         cursor.describeSelect(pConnection, &count);

@@ -55,8 +55,8 @@ void AForumLoginDlg::OnOK()
     m_editPassword.GetWindowText(password);
     AUtil util;
     ARegistryKey key;
-    if (!key.Create(HKEY_LOCAL_MACHINE, AUtil::GetKnowledgeBaseKey(name), KEY_WRITE)
-        || !key.WriteString("Username", user) || !key.WriteString("Password", util.ScrambleText(password)))
+    if (!key.Create(HKEY_LOCAL_MACHINE, AUtil::GetKnowledgeBaseKey(name), KEY_WRITE) ||
+        !key.WriteString("Username", user) || !key.WriteString("Password", util.ScrambleText(password)))
         return;
     key.Close();
     EndDialog(IDOK);

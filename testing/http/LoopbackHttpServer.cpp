@@ -67,9 +67,9 @@ LoopbackHttpServer::LoopbackHttpServer()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
-        || ::listen(m_listener, 8) != 0
-        || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(m_listener, 8) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     {
         ::close(m_listener);
         m_listener = -1;
@@ -146,9 +146,10 @@ void LoopbackHttpServer::Answer(int connection)
         if (it != m_pages.end())
             page = it->second;
     }
-    const std::string head = "HTTP/1.1 " + std::to_string(page.status) + " " + reason(page.status)
-                             + "\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-                             + std::to_string(page.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const std::string head =
+        "HTTP/1.1 " + std::to_string(page.status) + " " + reason(page.status) +
+        "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(page.body.size()) +
+        "\r\nConnection: close\r\n\r\n";
     if (sendAll(connection, head.data(), head.size()))
         sendAll(connection, page.body.data(), page.body.size());
     // The whole request was read, so closing sends the rest and an orderly end.

@@ -63,8 +63,8 @@ protected:
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 210, 34), &window, kEditId));
         ASSERT_TRUE(password.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_PASSWORD, CRect(10, 40, 210, 64),
                                     &window, kPasswordId));
-        ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(220, 10, 300, 34), &window,
-                                  kButtonId));
+        ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(220, 10, 300, 34),
+                                  &window, kButtonId));
         dlg = new CHookManagerDlg(nullptr); // deletes itself with its window
         ASSERT_TRUE(dlg->Create());
         AfxSetMessageBoxHook(
@@ -260,8 +260,9 @@ TEST_F(CHookManagerDlgTest, OpeningAFileAsksFirstWhenEventsExistAndLoadsWholeRec
     AfxQueueCommonDialogOk(AFX_DLG_OPEN, {fifteen.c_str()});
     Click(CHookManagerDlg::kOpenId);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_STREQ(boxes[0], "When you open a new makro all the recorded events will be lost !\n Are you sure you want "
-                           "to open a new makro ?");
+    EXPECT_STREQ(boxes[0],
+                 "When you open a new makro all the recorded events will be lost !\n Are you sure you want "
+                 "to open a new makro ?");
     EXPECT_EQ(CountMacroEvents(), 2);
 
     answer = IDYES;

@@ -92,8 +92,8 @@ TEST_F(MacroJournalTest, FileRecordsAreReadUntilTheFirstShortOne)
 TEST_F(MacroJournalTest, SaveAndLoadKeepOrderAndFieldsLoseHandlesAndTheFileIsPrivate)
 {
     int nCount = 0;
-    const std::string bytes = record(256, 0x1E41, 1, 0) + record(0x0101, 0xFFFFFFFF, 0x8001, 12345678)
-                              + record(513, 10, 20, 500);
+    const std::string bytes =
+        record(256, 0x1E41, 1, 0) + record(0x0101, 0xFFFFFFFF, 0x8001, 12345678) + record(513, 10, 20, 500);
     load(bytes, nCount);
     GetMacroEvents()->hwnd = reinterpret_cast<HWND>(0x1234); // a recorded window is not stored
     const std::string folder = tarvik::test::MakeTempFolder("macro");
@@ -111,8 +111,9 @@ TEST_F(MacroJournalTest, SaveAndLoadKeepOrderAndFieldsLoseHandlesAndTheFileIsPri
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(ReadMacroEvents(f, nCount), kMacroFileDone);
     fclose(f);
-    EXPECT_EQ(events(), (std::vector<std::vector<UINT>>{
-                            {256, 0x1E41, 1, 0, 0}, {257, 0xFFFFFFFF, 0x8001, 12345678, 0}, {513, 10, 20, 500, 0}}));
+    EXPECT_EQ(events(),
+              (std::vector<std::vector<UINT>>{
+                  {256, 0x1E41, 1, 0, 0}, {257, 0xFFFFFFFF, 0x8001, 12345678, 0}, {513, 10, 20, 500, 0}}));
 
     EXPECT_EQ(WriteMacroFile((folder + "/missing/keys.rev").c_str()), kMacroFileCannotCreate);
 }
@@ -129,7 +130,8 @@ TEST_F(MacroJournalTest, PlaybackWaitsTheTimeBetweenEventsAndOneMillisecondForAB
     EXPECT_EQ(em.message, 256u);
     EXPECT_EQ(JournalPlaybackProc(HC_SKIP, 0, 0), 0);
     EXPECT_EQ(JournalPlaybackProc(HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&em)), 300);
-    EXPECT_EQ(JournalPlaybackProc(HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&em)), 0); // asked again after the wait
+    EXPECT_EQ(JournalPlaybackProc(HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&em)),
+              0); // asked again after the wait
     EXPECT_EQ(em.message, 257u);
     EXPECT_EQ(JournalPlaybackProc(HC_SKIP, 0, 0), 0);
     EXPECT_EQ(JournalPlaybackProc(HC_GETNEXT, 0, reinterpret_cast<LPARAM>(&em)), 1);

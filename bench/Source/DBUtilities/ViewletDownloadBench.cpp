@@ -59,8 +59,16 @@ void Plain_Download(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
 }
 
-BENCHMARK(Viewlet_Download)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK(Plain_Download)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(Viewlet_Download)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(Plain_Download)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 // The console output as usual, then the ratio of the medians.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -85,8 +93,9 @@ public:
             return false;
         }
         const double ratio = ours->second / plain->second;
-        std::printf("\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
-                    ours->second, plain->second, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+        std::printf(
+            "\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
+            ours->second, plain->second, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
         return ratio <= kGoal;
     }
 
@@ -113,8 +122,8 @@ int main(int argc, char** argv)
     server.Serve("/download/viewlet/big.bin", bytes);
     {
         ARegistryKey key;
-        if (!key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE)
-            || !key.WriteString("ViewletServer", (server.BaseUrl() + "/download/viewlet/").c_str()))
+        if (!key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE) ||
+            !key.WriteString("ViewletServer", (server.BaseUrl() + "/download/viewlet/").c_str()))
             return 1;
     }
     benchmark::Initialize(&argc, argv);

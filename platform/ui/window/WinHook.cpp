@@ -31,7 +31,7 @@ struct HookSlot
 
 HookSlot g_record;
 HookSlot g_playback;
-bool g_injecting = false;     // the playback is delivering an event: input, not to be dropped
+bool g_injecting = false;      // the playback is delivering an event: input, not to be dropped
 unsigned g_playGeneration = 0; // a new playback, or its end, makes older steps stale
 
 bool isKeyMessage(UINT m)
@@ -89,9 +89,9 @@ char32_t typedChar(UINT vk)
         UINT vk;
         char plain, shifted;
     };
-    static const Oem kOem[] = {{VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'},
+    static const Oem kOem[] = {{VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},   {VK_OEM_COMMA, ',', '<'},
                                {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
-                               {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},    {VK_OEM_5, '\\', '|'},
+                               {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},      {VK_OEM_5, '\\', '|'},
                                {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'}};
     for (const Oem& o : kOem)
     {
@@ -181,7 +181,8 @@ void injectMouse(const EVENTMSG& em)
                               : kind == 0            ? QEvent::MouseButtonPress
                               : kind == 1            ? QEvent::MouseButtonRelease
                                                      : QEvent::MouseButtonDblClick;
-    QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons, modifiers);
+    QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons,
+                      modifiers);
     QCoreApplication::sendEvent(target, &event);
 }
 
@@ -273,7 +274,9 @@ HHOOK SetWindowsHookEx(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD)
     using namespace tarvik::ui;
     if (!lpfn || !UiThread::IsUiThread())
         return nullptr;
-    HookSlot* slot = idHook == WH_JOURNALRECORD ? &g_record : idHook == WH_JOURNALPLAYBACK ? &g_playback : nullptr;
+    HookSlot* slot = idHook == WH_JOURNALRECORD     ? &g_record
+                     : idHook == WH_JOURNALPLAYBACK ? &g_playback
+                                                    : nullptr;
     if (!slot || slot->proc)
         return nullptr;
     slot->proc = lpfn;

@@ -28,7 +28,8 @@ protected:
         ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
         AMySqlTest::SetUp();
         Exec("CREATE TABLE `user` (username VARCHAR(64), password VARCHAR(64))");
-        Exec("INSERT INTO `user` VALUES ('o''brien', 'shamrock'), ('md5user', MD5('secret')), ('alice', 'wonder')");
+        Exec("INSERT INTO `user` VALUES ('o''brien', 'shamrock'), ('md5user', MD5('secret')), ('alice', "
+             "'wonder')");
         entry = new AKnowledgeBaseEntry(database, database, connection.get());
         entries.AddTail(entry);
         AfxSetModalLoopHook(

@@ -157,7 +157,8 @@ TEST_F(AUtilOnlineTest, FileArrivesWholeBesideItsNameWithBak)
     EXPECT_FALSE(AUtil().DownloadViewlet((folder + "/no/such/folder").c_str(), "tour.swf"));
 
     // A 404 text in a block ends the download; the blocks before it stay.
-    server.Serve("/download/viewlet/page.htm", std::string(100, 'x') + "<h1>404 not found</h1>" + std::string(200, 'y'));
+    server.Serve("/download/viewlet/page.htm",
+                 std::string(100, 'x') + "<h1>404 not found</h1>" + std::string(200, 'y'));
     EXPECT_FALSE(AUtil().DownloadViewlet(folder.c_str(), "page.htm"));
     EXPECT_EQ(tarvik::test::ReadFile(folder + "/page.htmBAK"), std::string(100, 'x'));
 }

@@ -118,8 +118,9 @@ TEST_F(WinHookTest, RecordHookSeesKeysAndMouseOfOurWindowsOnly)
 
 TEST_F(WinHookTest, PlaybackTypesThroughTheKeyTranslationAndHoldsRealInputBack)
 {
-    g_script = {key(WM_KEYDOWN, VK_SHIFT), key(WM_KEYDOWN, 'H'), key(WM_KEYUP, 'H'), key(WM_KEYDOWN, '1'),
-                key(WM_KEYUP, '1'),        key(WM_KEYUP, VK_SHIFT), key(WM_KEYDOWN, 'I'), key(WM_KEYUP, 'I')};
+    g_script = {key(WM_KEYDOWN, VK_SHIFT), key(WM_KEYDOWN, 'H'), key(WM_KEYUP, 'H'),
+                key(WM_KEYDOWN, '1'),      key(WM_KEYUP, '1'),   key(WM_KEYUP, VK_SHIFT),
+                key(WM_KEYDOWN, 'I'),      key(WM_KEYUP, 'I')};
     g_playHook = SetWindowsHookEx(WH_JOURNALPLAYBACK, playProc, nullptr, 0);
     ASSERT_NE(g_playHook, nullptr);
     // The keyboard is the playback's until it ends.
@@ -134,7 +135,8 @@ TEST_F(WinHookTest, PlaybackTypesThroughTheKeyTranslationAndHoldsRealInputBack)
 TEST_F(WinHookTest, PlaybackClickGoesToTheWindowUnderTheScreenPoint)
 {
     CButton button;
-    ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 50, 110, 80), &parent, 102));
+    ASSERT_TRUE(
+        button.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 50, 110, 80), &parent, 102));
     POINT screen = {50, 65};
     ::ClientToScreen(parent.m_hWnd, &screen);
     g_script = {EVENTMSG{WM_LBUTTONDOWN, UINT(screen.x), UINT(screen.y), 0, nullptr},
