@@ -181,6 +181,9 @@ TEST_F(CHookManagerDlgTest, TypingRecordedPlaysBackAsTheSameText)
 
     PlayIntoEdit();
     EXPECT_STREQ(textOf(edit), "Select 42 FROM Dual");
+    // The recording ended with Ctrl held (released only after the Break key); the end of the
+    // playback lets it go.
+    EXPECT_EQ(::GetKeyState(VK_CONTROL) & 0x8000, 0);
     EXPECT_EQ(CountMacroEvents(), static_cast<int>(messages.size())); // not consumed
     EXPECT_EQ(Text(CHookManagerDlg::kPlayedCountId), CString(std::to_string(messages.size()).c_str()));
     EXPECT_TRUE(Enabled(CHookManagerDlg::kStartPlaybackId));

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <set>
 #include <string>
 
 namespace tarvik::ui
@@ -31,8 +32,9 @@ struct HookSlot
 
 HookSlot g_record;
 HookSlot g_playback;
-bool g_injecting = false;      // the playback is delivering an event: input, not to be dropped
-unsigned g_playGeneration = 0; // a new playback, or its end, makes older steps stale
+bool g_injecting = false;        // the playback is delivering an event: input, not to be dropped
+std::set<UINT> g_heldByPlayback; // keys the playback pressed and has not released
+unsigned g_playGeneration = 0;   // a new playback, or its end, makes older steps stale
 
 bool isKeyMessage(UINT m)
 {
@@ -111,6 +113,10 @@ void injectKey(const EVENTMSG& em)
         KeyMap::SetKeyDown(vk == VK_SHIFT ? VK_LSHIFT : vk == VK_CONTROL ? VK_LCONTROL : VK_LMENU, press);
     const bool wasDown = KeyMap::IsKeyDown(vk);
     KeyMap::SetKeyDown(vk, press);
+    if (press)
+        g_heldByPlayback.insert(vk);
+    else
+        g_heldByPlayback.erase(vk);
 
     bool extended = (em.paramH & 0x8000) != 0;
     UINT scan = (em.paramL >> 8) & 0xFF;
@@ -198,6 +204,19 @@ void inject(const EVENTMSG& em)
 
 void playbackStep();
 
+// A macro recorded up to Ctrl+Break ends with Ctrl held: what the playback left pressed is
+// released when it ends, so that no key stays down for the program.
+void releaseHeldKeys()
+{
+    for (UINT vk : g_heldByPlayback)
+    {
+        KeyMap::SetKeyDown(vk, false);
+        if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU)
+            KeyMap::SetKeyDown(vk == VK_SHIFT ? VK_LSHIFT : vk == VK_CONTROL ? VK_LCONTROL : VK_LMENU, false);
+    }
+    g_heldByPlayback.clear();
+}
+
 void schedulePlaybackStep(int ms)
 {
     const unsigned generation = g_playGeneration;
@@ -225,9 +244,12 @@ void playbackStep()
         return;
     }
     g_playback.proc(HC_SKIP, 0, 0);
-    if (generation == g_playGeneration && g_playback.proc)
+    const bool more = generation == g_playGeneration && g_playback.proc;
+    if (more)
         schedulePlaybackStep(0);
     inject(em);
+    if (!more && !g_playback.proc)
+        releaseHeldKeys();
 }
 
 void cancelJournal()
@@ -235,6 +257,7 @@ void cancelJournal()
     g_record.proc = nullptr;
     g_playback.proc = nullptr;
     ++g_playGeneration;
+    releaseHeldKeys();
     UiThread::Queue().Post(MSG{nullptr, WM_CANCELJOURNAL, 0, 0, GetTickCount(), {0, 0}});
 }
 } // namespace
@@ -266,6 +289,7 @@ bool Journal::Filter(const MSG& msg)
 }
 } // namespace tarvik::ui
 
+using tarvik::ui::g_injecting;
 using tarvik::ui::g_playback;
 using tarvik::ui::g_record;
 
@@ -297,7 +321,11 @@ BOOL UnhookWindowsHookEx(HHOOK hhk)
         {
             slot->proc = nullptr;
             if (slot == &g_playback)
+            {
                 ++g_playGeneration;
+                if (!g_injecting)
+                    releaseHeldKeys();
+            }
             return TRUE;
         }
     }
