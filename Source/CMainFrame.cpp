@@ -2,6 +2,7 @@
 // Application shell: the main window, its bars, output services and full-screen mode.
 #include "CMainFrame.h"
 
+#include "CHookManagerDlg.h"
 #include "CTarvikApp.h"
 
 #include "DockableWindow/ADockingMiniFrame.h"
@@ -43,6 +44,12 @@ ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorKeys)
 ON_COMMAND(8855, OnToggleTransferManager)
 ON_UPDATE_COMMAND_UI(8855, OnUpdateToggleTransferManager)
 ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)
+ON_COMMAND(8741, OnMacroManager)
+ON_COMMAND(8743, OnPlayMacro)
+ON_COMMAND(8856, OnRecordMacro)
+ON_UPDATE_COMMAND_UI(8741, OnUpdateMacroCommand)
+ON_UPDATE_COMMAND_UI(8743, OnUpdateMacroCommand)
+ON_UPDATE_COMMAND_UI(8856, OnUpdateRecordMacro)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 // Last, so that the update handlers above and any entry for a single command come first.
 ON_UPDATE_COMMAND_UI_RANGE(8718, 33018, OnUpdateCommandFlag)
@@ -117,6 +124,8 @@ CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APref
 
 CMainFrame::~CMainFrame()
 {
+    if (m_pMacroDlg)
+        m_pMacroDlg->DestroyWindow(); // it deletes itself and forgets this frame
     ReleaseWorkBar();
     EndFullScreen();
     ReleaseTransferManager();

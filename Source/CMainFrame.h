@@ -25,6 +25,7 @@
 #include <mutex>
 
 class APreferenceStore;
+class CHookManagerDlg;
 class CView;
 class CTransferManagerDlg;
 
@@ -176,6 +177,26 @@ public:
     // Arms the capture: the keystroke that chose the command is skipped, the next key runs its script.
     afx_msg void OnAdaptorKeys();
     afx_msg void OnUpdateAdaptorKeys(CCmdUI* pCmdUI);
+
+    // ---- Macro recorder (CMainFrameMacro.cpp) ----
+    // Stores the recording flag and switches the status bar's record indicator on or off; while
+    // it is set, AUtil's cursor requests show the recorder cursor. Called by the macro manager.
+    void SetMacroRecording(BOOL bOn);
+    BOOL IsMacroRecording() const { return m_bMacroRecording; }
+    void SetRecordingMacro(BOOL bOn) { SetMacroRecording(bOn); }
+    BOOL IsRecordingMacro() const { return IsMacroRecording(); }
+    // The macro manager dialog, null until first use and after its window has gone.
+    CHookManagerDlg* GetMacroDialog() const { return m_pMacroDlg; }
+    // Called by the dialog when its window is gone.
+    void ForgetMacroDialog(CHookManagerDlg* pDlg);
+    // 8741: creates the macro manager, or shows it again.
+    afx_msg void OnMacroManager();
+    // 8743: a click of the dialog's "Start Playback"; without a dialog only creates it.
+    afx_msg void OnPlayMacro();
+    // 8856: starts a recording, creating the dialog first when there is none.
+    afx_msg void OnRecordMacro();
+    afx_msg void OnUpdateMacroCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRecordMacro(CCmdUI* pCmdUI);
 
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus. A command of
@@ -397,6 +418,12 @@ private:
     CStringArray m_arrPendingMessages;
     CStringArray m_arrPendingDetails1;
     CStringArray m_arrPendingDetails2;
+
+    // Macro recorder: the recording flag and the one macro manager dialog (it deletes itself).
+    int m_bMacroRecording = 0;
+    CHookManagerDlg* m_pMacroDlg = nullptr;
+    // Creates the macro manager dialog when there is none; FALSE when it cannot be made.
+    BOOL EnsureMacroDialog();
 
     // Script hot-key capture (see ProcessAdaptorKey of the application).
     BYTE m_bAdaptorMode = 0;

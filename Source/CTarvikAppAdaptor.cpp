@@ -1,9 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: CTarvikApp's capture of the key that starts a script bound to it. Windows
-// that pre-translate messages offer key messages here first.
+// that pre-translate messages offer key messages here first; the thread's WM_CANCELJOURNAL goes
+// on to the macro manager.
 #include "CTarvikApp.h"
 
+#include "CHookManagerDlg.h"
 #include "CMainFrame.h"
+
+#include "ui/WinHook.h"
 
 BOOL CTarvikApp::ProcessAdaptorKey(MSG* pMsg)
 {
@@ -45,5 +49,13 @@ BOOL CTarvikApp::PreTranslateMessage(MSG* pMsg)
 {
     if (ProcessAdaptorKey(pMsg))
         return TRUE;
+    // The journal hooks were removed from outside (Ctrl+Break during a playback): the macro
+    // manager, when there is one, winds its recording or playback up.
+    if (pMsg->message == WM_CANCELJOURNAL && !pMsg->hwnd)
+    {
+        CMainFrame* pFrame = GetMainFrame();
+        if (pFrame && pFrame->GetMacroDialog())
+            return pFrame->GetMacroDialog()->PreTranslateMessage(pMsg);
+    }
     return CWinApp::PreTranslateMessage(pMsg);
 }

@@ -16,6 +16,8 @@ class ASyntaxClass;
 class CCrystalTextBuffer;
 class CCrystalTextView;
 class CComboBox;
+class CObList;
+class AKnowledgeBaseEntry;
 class CView;
 class CStringArray;
 
@@ -112,6 +114,37 @@ public:
     // The text back; empty when the stored form is not ours, was changed, or was made with
     // another key.
     CString UnscrambleText(const CString& stored);
+
+    // ---- Going online (AUtilOnline.cpp) ---------------------------------------------------------
+    // TRUE at once unless the preference CheckInternet is "1"; then HasPublicAddress. Sends
+    // nothing over the network.
+    BOOL CheckInternetConnection();
+    // TRUE when one of the machine's addresses (getifaddrs) is public: not loopback (127.0.0.0/8,
+    // ::1), not link-local (169.254.0.0/16, fe80::/10) and not private (10.0.0.0/8,
+    // 172.16.0.0/12, 192.168.0.0/16, fc00::/7).
+    BOOL HasPublicAddress();
+    // TRUE when the text is an IPv4 or IPv6 address that counts as public (see above).
+    static BOOL IsPublicAddress(const CString& address);
+    // Logs in to the first knowledge base of the list (AKnowledgeBaseEntry objects) whose
+    // connection is open and whose remembered user name and password match a row of its forum
+    // table `user` (plain or MD5 password). Without such an entry the forum login dialog asks;
+    // its Cancel gives FALSE. FALSE for an empty list and when the check statement fails (the
+    // cursor shows its error).
+    BOOL LoginKnowledgeBase(CObList* pEntries);
+    // The remembered forum user name of the entry's knowledge base; empty when none.
+    CString GetKnowledgeBaseUser(AKnowledgeBaseEntry* pEntry);
+    // The registry key of a knowledge base's remembered credentials (below HKEY_LOCAL_MACHINE).
+    static CString GetKnowledgeBaseKey(const CString& strName);
+    // Appends the lines of the tutorial index "installedviewlet.ivl" of the download folder (the
+    // setting ViewletServer, an http or https URL ending in "/") to the list. FALSE when the
+    // setting is empty, the server answers other than 200, a line holds "404 Not Found" (any
+    // case; the lines before it stay), the user cancels (question 944) or the transfer fails.
+    BOOL DownloadViewletList(CStringArray& list);
+    // Downloads the file of the download folder into "<folder>/<base name>BAK", in blocks of
+    // 100 bytes; only the base name of lpszFileName makes the local name, so no name leads
+    // outside the folder. FALSE as for the list, and when the local file cannot be created; the
+    // local file keeps what was written before a failure or a cancel.
+    BOOL DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName);
 
     // ---- Windows -------------------------------------------------------------------------------
     // The active view of the main window's active frame; null when there is no main frame, no

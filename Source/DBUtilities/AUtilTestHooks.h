@@ -8,3 +8,9 @@
 // platform): query(kind) gives the text AUtil::GetFreeResources returns. nullptr goes back.
 typedef CString (*AUTIL_FREE_RESOURCES_QUERY)(int nKind);
 AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCES_QUERY query);
+
+// Replaces the machine's addresses that AUtil::HasPublicAddress reads (getifaddrs): query fills
+// the list with numeric address texts ("192.168.1.5", "::1"). nullptr goes back.
+class CStringArray;
+typedef void (*AUTIL_ADDRESS_QUERY)(CStringArray& addresses);
+AUTIL_ADDRESS_QUERY AUtilSetAddressQueryForTest(AUTIL_ADDRESS_QUERY query);

@@ -82,9 +82,10 @@ void TBalloon::OnTimer(UINT nIDEvent)
         DestroyWindow();
         return;
     }
-    // The balloon never takes the focus from the window the user works in.
+    // The balloon never takes the focus from the window the user works in (nor the activation,
+    // which would move the focus later).
     CWnd* focus = GetFocus();
-    ShowWindow(SW_RESTORE);
+    ShowWindow(SW_SHOWNOACTIVATE);
     if (focus && focus != this)
         focus->SetFocus();
 }

@@ -267,6 +267,9 @@ UINT KeyMap::VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nati
         return static_cast<UINT>('0' + (qtKey - Qt::Key_0));
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return static_cast<UINT>(VK_F1 + (qtKey - Qt::Key_F1));
+    // Ctrl+Pause is the Break key, as on Windows.
+    if (qtKey == Qt::Key_Cancel || (qtKey == Qt::Key_Pause && (modifiers & Qt::ControlModifier)))
+        return VK_CANCEL;
     const auto& table = qtKeyTable();
     auto it = table.find(qtKey);
     if (it != table.end())

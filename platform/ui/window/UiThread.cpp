@@ -3,6 +3,8 @@
 // pumping and idle processing (see UiThread_p.h).
 #include "ui/window/UiThread_p.h"
 
+#include "ui/window/Journal_p.h"
+
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
 #include "core/KernelObjects.h"
@@ -252,6 +254,9 @@ CThreadMessageQueue& UiThread::Queue()
 void UiThread::Deliver(const MSG& msg)
 {
     if (!g_queue)
+        return;
+    // Journal hooks see input first; a playback drops the real keyboard and mouse.
+    if (Journal::Active() && !Journal::Filter(msg))
         return;
     g_queue->Post(msg);
     if (!g_pumpMode)

@@ -1,0 +1,137 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark: a 20 MB tutorial file from a loopback HTTP server through AUtil::DownloadViewlet (its
+// 100-byte blocks, the not-found test of each block, the cancel poll) against libcurl writing the
+// same download straight to a file, in the same run. Goal: at most 1.5 times the plain download.
+#include "DBUtilities/AUtil.h"
+#include "Registry/ARegistryKey.h"
+
+#include "LoopbackHttpServer.h"
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr size_t kFileSize = 20 * 1024 * 1024;
+constexpr double kGoal = 1.5;
+
+tarvik::test::LoopbackHttpServer* g_server = nullptr;
+std::string g_folder;
+
+size_t writeToFile(char* data, size_t size, size_t count, void* file)
+{
+    return fwrite(data, size, count, static_cast<FILE*>(file)) * size;
+}
+
+void Viewlet_Download(benchmark::State& state)
+{
+    AUtil util;
+    for (auto _ : state)
+    {
+        if (!util.DownloadViewlet(g_folder.c_str(), "big.bin"))
+            state.SkipWithError("the download failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+void Plain_Download(benchmark::State& state)
+{
+    const std::string url = g_server->BaseUrl() + "/download/viewlet//big.bin";
+    const std::string path = g_folder + "/plain.bin";
+    for (auto _ : state)
+    {
+        FILE* file = fopen(path.c_str(), "wb");
+        CURL* curl = curl_easy_init();
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+        if (curl_easy_perform(curl) != CURLE_OK)
+            state.SkipWithError("the download failed");
+        curl_easy_cleanup(curl);
+        fclose(file);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+BENCHMARK(Viewlet_Download)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(Plain_Download)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// The console output as usual, then the ratio of the medians.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+        {
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    bool PrintRatio() const
+    {
+        const auto ours = m_times.find("Viewlet_Download");
+        const auto plain = m_times.find("Plain_Download");
+        if (ours == m_times.end() || plain == m_times.end() || plain->second <= 0)
+        {
+            std::printf("\nno ratio: a benchmark did not run\n");
+            return false;
+        }
+        const double ratio = ours->second / plain->second;
+        std::printf(
+            "\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
+            ours->second, plain->second, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+        return ratio <= kGoal;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Settings and downloads in folders of this run only.
+    char home[] = "/tmp/tarvik-bench-XXXXXX";
+    if (!mkdtemp(home))
+        return 1;
+    setenv("TARVIK_HOME", home, 1);
+    g_folder = home;
+    tarvik::test::LoopbackHttpServer server;
+    if (!server.IsValid())
+        return 1;
+    g_server = &server;
+    std::string bytes(kFileSize, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('A' + (i * 7) % 53);
+    server.Serve("/download/viewlet/big.bin", bytes);
+    {
+        ARegistryKey key;
+        if (!key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE) ||
+            !key.WriteString("ViewletServer", (server.BaseUrl() + "/download/viewlet/").c_str()))
+            return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bool met = reporter.PrintRatio();
+    std::string command = std::string("rm -rf '") + home + "'";
+    (void)std::system(command.c_str());
+    return met ? 0 : 2;
+}
