@@ -12,6 +12,7 @@
 #include "ui/CWinApp.h"
 #include "ui/SystemMetrics.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -132,13 +133,9 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
         return FALSE;
     if (!CWnd::Create(kGridClassName, nullptr, dwStyle, rect, pParentWnd, nID))
         return FALSE;
-    // The height and width arrays follow the counts already; sizes still unset get the defaults.
-    for (int row = 0; row < m_nRows; ++row)
-        if (m_arRowHeights[row] == 0)
-            m_arRowHeights[row] = static_cast<UINT>(m_nDefaultRowHeight);
-    for (int col = 0; col < m_nCols; ++col)
-        if (m_arColWidths[col] == 0)
-            m_arColWidths[col] = static_cast<UINT>(m_nDefaultColumnWidth);
+    // Rows and columns made before the window take the defaults of the window's font.
+    std::fill(m_arRowHeights.begin(), m_arRowHeights.end(), static_cast<UINT>(m_nDefaultRowHeight));
+    std::fill(m_arColWidths.begin(), m_arColWidths.end(), static_cast<UINT>(m_nDefaultColumnWidth));
     RowHeightsChanged(0);
     ResetScrollBars();
     return TRUE;
