@@ -420,6 +420,9 @@ protected:
 
     // The colours, images and wheel lines of a new grid (CGridCtrlWnd.cpp).
     void SetWindowDefaults();
+    // Gives the window a font made from the grid font description (as WM_SETFONT without
+    // redraw) and resets the scroll bars.
+    void SetGridFontFromDescription();
 
     // Painting helpers (CGridCtrlPaint.cpp).
     void EraseBkgnd(CDC* pDC);

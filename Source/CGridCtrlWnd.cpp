@@ -133,6 +133,9 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
         return FALSE;
     if (!CWnd::Create(kGridClassName, nullptr, dwStyle, rect, pParentWnd, nID))
         return FALSE;
+    // Windows made here do not pass through PreSubclassWindow: give them the grid font now.
+    if (m_Font.GetSafeHandle() == nullptr)
+        SetGridFontFromDescription();
     // Rows and columns made before the window take the defaults of the window's font.
     std::fill(m_arRowHeights.begin(), m_arRowHeights.end(), static_cast<UINT>(m_nDefaultRowHeight));
     std::fill(m_arColWidths.begin(), m_arColWidths.end(), static_cast<UINT>(m_nDefaultColumnWidth));
@@ -144,6 +147,11 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
 void CGridCtrl::PreSubclassWindow()
 {
     CWnd::PreSubclassWindow();
+    SetGridFontFromDescription();
+}
+
+void CGridCtrl::SetGridFontFromDescription()
+{
     CFont font;
     font.CreateFontIndirect(&m_Logfont);
     OnSetFont(reinterpret_cast<WPARAM>(font.GetSafeHandle()), 0);
