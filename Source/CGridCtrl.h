@@ -21,9 +21,9 @@
 // and cell extents, auto-size), CGridCtrlSort.cpp (sorts, header clicks, column order),
 // CGridCtrlFilter.cpp (row filter), CGridCtrlWnd.cpp (window class, creation, font, colours,
 // notifications), CGridCtrlPaint.cpp (painting and cell geometry), CGridCtrlScroll.cpp (scroll
-// bars and scrolling), CGridCtrlKeys.cpp (keyboard, focus, selection, clipboard). User-interface thread, except that the browse thread sets
-// the counts, the row heights and auto-sizes while it fills a result (its caller keeps the
-// user-interface thread off the grid meanwhile). No lock is taken.
+// bars and scrolling), CGridCtrlKeys.cpp (keyboard, focus, selection, clipboard). User-interface thread,
+// except that the browse thread sets the counts, the row heights and auto-sizes while it fills a result (its
+// caller keeps the user-interface thread off the grid meanwhile). No lock is taken.
 #pragma once
 
 #include "AGridCell.h"
@@ -56,11 +56,11 @@
 #define GVL_BOTH 3
 
 // ---- Notification codes of the grid (WM_NOTIFY to the owner window, with an AGridNotify) ----
-#define GVN_SELCHANGING LVN_ITEMCHANGING   // the focus cell is about to change: the old one
-#define GVN_SELCHANGED LVN_ITEMCHANGED     // the focus cell has changed: the new one
+#define GVN_SELCHANGING LVN_ITEMCHANGING      // the focus cell is about to change: the old one
+#define GVN_SELCHANGED LVN_ITEMCHANGED        // the focus cell has changed: the new one
 #define GVN_BEGINLABELEDIT LVN_BEGINLABELEDIT // a cell is about to be changed
-#define GVN_ENDLABELEDIT LVN_ENDLABELEDIT  // a cell's change has ended
-#define GVN_BEGINDRAG LVN_BEGINDRAG        // a drag of the selection starts: its top-left cell
+#define GVN_ENDLABELEDIT LVN_ENDLABELEDIT     // a cell's change has ended
+#define GVN_BEGINDRAG LVN_BEGINDRAG           // a drag of the selection starts: its top-left cell
 
 // The record of every grid notification; the grid does not read the owner's answer.
 struct AGridNotify
@@ -105,7 +105,10 @@ public:
     // Paints one cell now (with its grid lines when it scrolls); FALSE when redraw is off or the
     // cell is not visible. Without a DC the window's own is used.
     BOOL RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
-    BOOL RedrawCell(const AGridCellId& cell, CDC* pDC = nullptr) { return RedrawCell(cell.row, cell.col, pDC); }
+    BOOL RedrawCell(const AGridCellId& cell, CDC* pDC = nullptr)
+    {
+        return RedrawCell(cell.row, cell.col, pDC);
+    }
     // Sends WM_NOTIFY with an AGridNotify to the owner window; 0 when either is no window.
     LRESULT SendMessageToParent(int nRow, int nCol, int nMessage);
 
@@ -540,11 +543,11 @@ protected:
     UINT m_nRowsPerWheelNotch = 3;
     int m_nVScrollMax = 0;
     int m_nHScrollMax = 0;
-    CFont m_Font; // the window's font (WM_GETFONT)
-    CImageList m_CheckImages;  // 15 x 15: unchecked, checked
-    CImageList m_SortImages;   // 8 x 7: descending, ascending
-    CImageList m_DropImages;   // 10 x 9: column drop markers
-    UINT_PTR m_nTimerID = 0;   // the auto-scroll timer while it runs
+    CFont m_Font;             // the window's font (WM_GETFONT)
+    CImageList m_CheckImages; // 15 x 15: unchecked, checked
+    CImageList m_SortImages;  // 8 x 7: descending, ascending
+    CImageList m_DropImages;  // 10 x 9: column drop markers
+    UINT_PTR m_nTimerID = 0;  // the auto-scroll timer while it runs
     UINT m_nTimerInterval = 25;
     int m_nResizeCaptureRange = 3;
     mutable std::vector<long long> m_rowTops; // m_rowTops[i]: top of row i; valid entries only

@@ -202,8 +202,9 @@ void CGridCtrl::SelectCells(AGridCellId cell)
 {
     if (!m_bAllowSelection || cell.row < m_nFixedRows || cell.col < m_nFixedCols || !IsValid(cell))
         return;
-    SetSelectedRange(std::min(m_SelectionStartCell.row, cell.row), std::min(m_SelectionStartCell.col, cell.col),
-                     std::max(m_SelectionStartCell.row, cell.row), std::max(m_SelectionStartCell.col, cell.col));
+    SetSelectedRange(
+        std::min(m_SelectionStartCell.row, cell.row), std::min(m_SelectionStartCell.col, cell.col),
+        std::max(m_SelectionStartCell.row, cell.row), std::max(m_SelectionStartCell.col, cell.col));
 }
 
 void CGridCtrl::ToggleSelectedImages(int nImageCol, int nColIndex, int nRow)
@@ -532,7 +533,8 @@ BOOL CGridCtrl::PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject)
         while (start != std::string::npos)
         {
             const size_t stop = line.find_first_of("\t,\n", start);
-            CString strToken(line.substr(start, stop == std::string::npos ? std::string::npos : stop - start).c_str());
+            CString strToken(
+                line.substr(start, stop == std::string::npos ? std::string::npos : stop - start).c_str());
             start = stop == std::string::npos ? stop : line.find_first_not_of("\t,\n", stop);
 
             const AGridCellId target(cell.row + nLine, cell.col + nToken++);
@@ -602,7 +604,8 @@ void CGridCtrl::OnUpdateEditCut(CCmdUI* pCmdUI)
 void CGridCtrl::OnUpdateEditPaste(CCmdUI* pCmdUI)
 {
     const AGridCellId cell = m_idCurrentCell;
-    pCmdUI->Enable(IsValid(cell) && IsCellEditable(cell.row, cell.col) && ::IsClipboardFormatAvailable(CF_TEXT));
+    pCmdUI->Enable(IsValid(cell) && IsCellEditable(cell.row, cell.col) &&
+                   ::IsClipboardFormatAvailable(CF_TEXT));
 }
 
 void CGridCtrl::OnUpdateEditSelectAll(CCmdUI* pCmdUI)

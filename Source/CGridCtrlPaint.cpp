@@ -68,19 +68,21 @@ void CGridCtrl::EraseBkgnd(CDC* pDC)
     if (rectClip.left < nFixedColumnWidth && rectClip.top < rectVisible.bottom)
         pDC->FillSolidRect(CRect(rectClip.left, rectClip.top, nFixedColumnWidth, rectVisible.bottom),
                            m_crFixedBkColour);
-    if (rectClip.top < nFixedRowHeight && rectClip.right > nFixedColumnWidth && rectClip.left < rectVisible.right)
+    if (rectClip.top < nFixedRowHeight && rectClip.right > nFixedColumnWidth &&
+        rectClip.left < rectVisible.right)
         pDC->FillSolidRect(CRect(nFixedColumnWidth - 1, rectClip.top, rectVisible.right, nFixedRowHeight),
                            m_crFixedBkColour);
     CRect rect;
     if (rect.IntersectRect(rectVisible, rectClip))
     {
-        CRect rectCells(std::max(nFixedColumnWidth, rect.left), std::max(nFixedRowHeight, rect.top), rect.right,
-                        rect.bottom);
+        CRect rectCells(std::max(nFixedColumnWidth, rect.left), std::max(nFixedRowHeight, rect.top),
+                        rect.right, rect.bottom);
         if (!rectCells.IsRectEmpty())
             pDC->FillSolidRect(rectCells, m_crTextBkColour);
     }
     if (rectVisible.right < rectClip.right)
-        pDC->FillSolidRect(CRect(rectVisible.right, rectClip.top, rectClip.right, rectClip.bottom), RGB(255, 255, 255));
+        pDC->FillSolidRect(CRect(rectVisible.right, rectClip.top, rectClip.right, rectClip.bottom),
+                           RGB(255, 255, 255));
     if (rectVisible.bottom < rectClip.bottom && rectClip.left < rectVisible.right)
         pDC->FillSolidRect(CRect(rectClip.left, rectVisible.bottom, rectVisible.right, rectClip.bottom),
                            RGB(255, 255, 255));
@@ -380,7 +382,8 @@ BOOL CGridCtrl::DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL /*bErase
     {
         CString strValue = pCell->szText;
         strValue.Trim(" ");
-        const CPoint point(rect.left + (rect.Width() - kCheckSize) / 2, rect.top + (rect.Height() - kCheckSize) / 2);
+        const CPoint point(rect.left + (rect.Width() - kCheckSize) / 2,
+                           rect.top + (rect.Height() - kCheckSize) / 2);
         if (m_CheckImages.GetSafeHandle() != nullptr)
             m_CheckImages.Draw(pDC, strValue == "1" ? 1 : 0, point, ILD_TRANSPARENT);
         rect.left += kCheckSize + m_nMargin;

@@ -80,8 +80,8 @@ TEST_F(GridKeysTest, KeysMoveTheFocusCellAsTheTableSays)
         AGridCellId to;
     } cases[] = {
         {"Tab", AGridCellId(2, 2), AGridCellId(2, 3)},
-        {"Tab", AGridCellId(2, 4), AGridCellId(3, 1)},       // wraps to the next row
-        {"Tab", AGridCellId(7, 4), AGridCellId(7, 4)},       // the last cell keeps the focus
+        {"Tab", AGridCellId(2, 4), AGridCellId(3, 1)}, // wraps to the next row
+        {"Tab", AGridCellId(7, 4), AGridCellId(7, 4)}, // the last cell keeps the focus
         {"Shift+Tab", AGridCellId(2, 2), AGridCellId(2, 1)},
         {"Shift+Tab", AGridCellId(2, 1), AGridCellId(1, 4)}, // wraps to the row above
         {"Shift+Tab", AGridCellId(1, 1), AGridCellId(1, 1)}, // the first cell keeps the focus
@@ -94,7 +94,7 @@ TEST_F(GridKeysTest, KeysMoveTheFocusCellAsTheTableSays)
         {"Left", AGridCellId(2, 1), AGridCellId(2, 1)},
         {"Left", AGridCellId(2, 3), AGridCellId(2, 2)},
         {"Home", AGridCellId(5, 3), AGridCellId(1, 3)},
-        {"End", AGridCellId(2, 3), AGridCellId(7, 3)},       // even onto a row of height 0
+        {"End", AGridCellId(2, 3), AGridCellId(7, 3)}, // even onto a row of height 0
     };
     for (const Case& c : cases)
     {

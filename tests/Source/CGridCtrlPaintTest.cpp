@@ -36,7 +36,8 @@ int Count(const AFX_RENDERED_WINDOW& image, COLORREF c, const CRect& r)
 // A 16 x 16 image of one colour.
 void AddSolidImage(CImageList& images, COLORREF colour)
 {
-    std::vector<DWORD> bits(16 * 16, (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour));
+    std::vector<DWORD> bits(16 * 16,
+                            (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour));
     CBitmap bitmap;
     bitmap.Attach(CreateBitmap(16, 16, 1, 32, bits.data()));
     images.Add(&bitmap, RGB(255, 0, 255));
@@ -108,7 +109,8 @@ TEST_F(GridPaintTest, SelectAllShowsEveryScrollingCellSelected)
     const AFX_RENDERED_WINDOW image = Render();
     for (int r = 1; r < 4; ++r)
         for (int c = 1; c < 3; ++c)
-            EXPECT_EQ(image.At(Cell(r, c).left + 3, Cell(r, c).top + 3), GetSysColor(COLOR_HIGHLIGHT)) << r << c;
+            EXPECT_EQ(image.At(Cell(r, c).left + 3, Cell(r, c).top + 3), GetSysColor(COLOR_HIGHLIGHT))
+                << r << c;
     EXPECT_NE(image.At(Cell(0, 1).left + 3, Cell(0, 1).top + 3), GetSysColor(COLOR_HIGHLIGHT));
 }
 
@@ -135,8 +137,13 @@ TEST_F(GridPaintTest, StripesColourOnlyWhiteCellsOfEvenRowsWhenTheBrowserAsksFor
     {
         int row, col;
         COLORREF expected;
-    } cases[] = {{2, 1, kStripe}, {4, 1, kStripe}, {2, 2, kStripe}, {1, 1, RGB(255, 255, 255)},
-                 {3, 2, RGB(255, 255, 255)}, {5, 1, RGB(255, 255, 255)}, {4, 2, kOwnColour}};
+    } cases[] = {{2, 1, kStripe},
+                 {4, 1, kStripe},
+                 {2, 2, kStripe},
+                 {1, 1, RGB(255, 255, 255)},
+                 {3, 2, RGB(255, 255, 255)},
+                 {5, 1, RGB(255, 255, 255)},
+                 {4, 2, kOwnColour}};
     for (const Case& c : cases)
         EXPECT_EQ(image.At(Cell(c.row, c.col).left + 3, Cell(c.row, c.col).top + 3), c.expected)
             << "row " << c.row << " col " << c.col;
@@ -172,7 +179,8 @@ TEST_F(GridPaintTest, CheckMarksImagesAndTheSortMarkAreDrawnInPlace)
     AFX_RENDERED_WINDOW image = Render();
 
     // The check mark is centred: ink in its middle only when the trimmed text is "1".
-    auto centre = [&](int col) { return image.At(Cell(2, col).CenterPoint().x, Cell(2, col).CenterPoint().y); };
+    auto centre = [&](int col)
+    { return image.At(Cell(2, col).CenterPoint().x, Cell(2, col).CenterPoint().y); };
     EXPECT_EQ(centre(1), kCheckInk);
     EXPECT_NE(centre(2), kCheckInk);
     EXPECT_NE(centre(3), kCheckInk);
@@ -221,8 +229,8 @@ TEST_F(GridPaintTest, PaintingTouchesOnlyTheVisibleCellsOfAMillionRows)
     m_grid.SetRedraw(TRUE, TRUE);
     CRect rectClient;
     m_grid.GetClientRect(&rectClient);
-    const int nRowsShown = (rectClient.Height() - kRowHeight + m_grid.GetDefaultRowHeight() - 1) /
-                           m_grid.GetDefaultRowHeight();
+    const int nRowsShown =
+        (rectClient.Height() - kRowHeight + m_grid.GetDefaultRowHeight() - 1) / m_grid.GetDefaultRowHeight();
     const int nColsShown = 1;
 
     m_grid.ClearPainted();

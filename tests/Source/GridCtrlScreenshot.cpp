@@ -26,8 +26,8 @@ int main(int argc, char** argv)
         return 1;
 
     CWnd owner;
-    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Result", WS_OVERLAPPEDWINDOW, 0, 0, 600, 260, nullptr,
-                        nullptr))
+    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Result", WS_OVERLAPPEDWINDOW, 0, 0, 600, 260,
+                        nullptr, nullptr))
         return 1;
     owner.ShowWindow(SW_SHOW);
     CGridCtrl grid;

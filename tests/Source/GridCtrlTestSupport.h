@@ -28,10 +28,10 @@ public:
     using CGridCtrl::m_arColumnOrder;
     using CGridCtrl::m_CurCol;
     using CGridCtrl::m_LastCol;
+    using CGridCtrl::m_MouseMode;
     using CGridCtrl::m_nMargin;
     using CGridCtrl::m_PrevSelectedCellMap;
     using CGridCtrl::m_SelectionStartCell;
-    using CGridCtrl::m_MouseMode;
 
     // Cells that DrawCell painted (returned TRUE), and calls that painted nothing, since the
     // last Clear.
@@ -123,8 +123,8 @@ public:
     std::vector<GridNotice> notices;
     BOOL CreateTop(int cx, int cy)
     {
-        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Grid owner", WS_OVERLAPPEDWINDOW, 10, 10, cx, cy, nullptr,
-                        nullptr);
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Grid owner", WS_OVERLAPPEDWINDOW, 10, 10, cx, cy,
+                        nullptr, nullptr);
     }
 
 protected:
@@ -154,7 +154,10 @@ class RecordingGridOwnerView : public AGridOwnerView
 {
 public:
     std::vector<GridScrollCall> calls;
-    void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override { calls.push_back({nTopRow, nRowCount, bToEnd}); }
+    void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override
+    {
+        calls.push_back({nTopRow, nRowCount, bToEnd});
+    }
 };
 
 // Registers the program's resources before the grid is constructed (it loads its icons then).
@@ -178,7 +181,8 @@ protected:
         ASSERT_TRUE(m_owner.CreateTop(640, 400));
         m_owner.ShowWindow(SW_SHOW);
     }
-    void Make(int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1, const CRect& rect = CRect(0, 0, 400, 200))
+    void Make(int nRows, int nCols, int nFixedRows = 1, int nFixedCols = 1,
+              const CRect& rect = CRect(0, 0, 400, 200))
     {
         ASSERT_TRUE(m_grid.Create(rect, &m_owner, kId, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL));
         m_grid.SetRowCount(nRows);
