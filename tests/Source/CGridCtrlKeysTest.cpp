@@ -347,3 +347,27 @@ TEST_F(GridKeysTest, ToggleSelectedImagesFlipsTheImagesOfTheSelectedRows)
     m_grid.ToggleSelectedImages(0, 1, 4);
     EXPECT_EQ(m_grid.GetItemImage(4, 0), 1);
 }
+
+TEST_F(GridKeysTest, TheAutoScrollTimerMovesTheFocusAndExtendsTheSelectionTowardsTheCursor)
+{
+    Make(40, 4);
+    m_grid.SetFocusCell(2, 2);
+    m_grid.m_SelectionStartCell = AGridCellId(2, 2);
+    m_grid.m_MouseMode = 4; // a mouse selection of cells is running
+    CRect rect;
+    m_grid.GetClientRect(&rect);
+    CPoint point(kColumnWidth * 2 + 5, rect.bottom + 30); // below the window, over column 2
+    m_grid.ClientToScreen(&point);
+    ASSERT_TRUE(SetCursorPos(point.x, point.y));
+    CPoint check;
+    ASSERT_TRUE(GetCursorPos(&check));
+    ASSERT_EQ(check, point);
+
+    m_grid.SendMessage(WM_TIMER, GRID_AUTOSCROLL_TIMER);
+    EXPECT_EQ(m_grid.GetFocusCell(), AGridCellId(3, 2));
+    const AGridCellId bottom = m_grid.GetCellFromPt(kColumnWidth * 2 + 5, rect.bottom);
+    EXPECT_EQ(m_grid.GetSelectedCellRange(), AGridCellRange(2, 2, bottom.row, 2));
+    m_grid.SendMessage(WM_TIMER, 514); // other timers are not the grid's
+    EXPECT_EQ(m_grid.GetFocusCell(), AGridCellId(3, 2));
+    m_grid.m_MouseMode = 0;
+}
