@@ -33,6 +33,7 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
 
 CGridCtrl::~CGridCtrl()
 {
+    m_bAllowDraw = FALSE; // nothing is repainted while the cells go
     DeleteAllItems();
     if (m_hWnd)
         DestroyWindow();

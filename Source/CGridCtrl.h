@@ -350,6 +350,9 @@ public:
     void SetOwnerView(AGridOwnerView* pView) { m_pOwnerView = pView; }
     AGridOwnerView* GetOwnerView() const { return m_pOwnerView; }
     void SetNotifyOwnerOnScroll(BOOL bNotify = TRUE) { m_bNotifyOwnerOnScroll = bNotify; }
+    // Whether the title tip window is made with the grid window.
+    void EnableTitleTips(BOOL bEnable = TRUE) { m_bTitleTips = bEnable; }
+    BOOL GetTitleTips() const { return m_bTitleTips; }
     void SetAutoFilter(BOOL bAutoFilter) { m_bAutoFilter = bAutoFilter; }
     BOOL GetAutoFilter() const { return m_bAutoFilter; }
     void SetEditRefused(BOOL bRefused) { m_bEditRefused = bRefused; }
