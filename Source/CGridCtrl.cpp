@@ -23,15 +23,20 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
         m_Logfont.lfWeight = FW_NORMAL;
         std::strcpy(m_Logfont.lfFaceName, "MS Sans Serif");
     }
+    RegisterWindowClass();
     SetRowCount(nRows);
     SetColumnCount(nCols);
     SetFixedRowCount(nFixedRows);
     SetFixedColumnCount(nFixedCols);
+    SetWindowDefaults();
 }
 
 CGridCtrl::~CGridCtrl()
 {
+    m_bAllowDraw = FALSE; // nothing is repainted while the cells go
     DeleteAllItems();
+    if (m_hWnd)
+        DestroyWindow();
 }
 
 // ---- Cell store ----
@@ -157,6 +162,7 @@ BOOL CGridCtrl::SetRowCount(int nRows)
     m_nRows = nRows;
     m_RowData.resize(nRows, nullptr);
     m_arRowHeights.resize(nRows, 0);
+    RowHeightsChanged(std::min(nRows, nOldRows));
     if (nRows > nOldRows)
     {
         for (int row = nOldRows; row < nRows; ++row)
@@ -270,6 +276,7 @@ int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
         m_arRowHeights.insert(m_arRowHeights.begin() + nRow, 0);
         m_RowData.insert(m_RowData.begin() + nRow, pRow);
     }
+    RowHeightsChanged(nRow);
     ++m_nRows;
     pRow->SetSize(m_nCols);
     for (int c = 0; c < m_nCols; ++c)
@@ -277,6 +284,7 @@ int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
 
     SetItemText(nRow, 0, strHeading);
     m_arRowHeights[nRow] = static_cast<UINT>(std::max<LONG>(0, GetTextExtent(strHeading, TRUE).cy));
+    RowHeightsChanged(nRow);
     if (m_idCurrentCell.row != -1 && nRow < m_idCurrentCell.row)
         m_idCurrentCell.row++;
     ResetScrollBars();
@@ -298,6 +306,7 @@ BOOL CGridCtrl::DeleteRow(int nRow)
     delete pRow;
     m_RowData.erase(m_RowData.begin() + nRow);
     m_arRowHeights.erase(m_arRowHeights.begin() + nRow);
+    RowHeightsChanged(nRow);
     --m_nRows;
     if (nRow < m_nFixedRows)
         --m_nFixedRows;
@@ -314,6 +323,7 @@ BOOL CGridCtrl::DeleteAllItems()
     ResetSelectedRange();
     m_arColWidths.clear();
     m_arRowHeights.clear();
+    RowHeightsChanged(0);
     for (int row = 0; row < static_cast<int>(m_RowData.size()); ++row)
     {
         AGridRow* pRow = m_RowData[row];
@@ -610,51 +620,7 @@ void CGridCtrl::SetModified(BOOL bModified, int nRow, int nCol)
                 SetItemState(row, col, GetItemState(row, col) & ~GVIS_MODIFIED);
 }
 
-// ---- Focus and selection ----
-
-AGridCellId CGridCtrl::SetFocusCell(AGridCellId cell)
-{
-    if (cell == m_idCurrentCell)
-        return m_idCurrentCell;
-    const AGridCellId idPrev = m_idCurrentCell;
-    m_idCurrentCell = cell;
-    if (IsValid(idPrev))
-        SetItemState(idPrev.row, idPrev.col, GetItemState(idPrev.row, idPrev.col) & ~GVIS_FOCUSED);
-    if (IsValid(cell))
-        SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | GVIS_FOCUSED);
-    return idPrev;
-}
-
-void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, BOOL)
-{
-    if (!m_bAllowSelection)
-        return;
-    // Clearing the bit takes the cell out of the map: work on a copy.
-    const auto selected = m_SelectedCellMap;
-    for (const auto& [key, cell] : selected)
-        if (IsValid(cell))
-            SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) & ~GVIS_SELECTED);
-    m_SelectedCellMap.clear();
-    if (!m_bSingleRowSelection)
-        for (const auto& [key, cell] : m_PrevSelectedCellMap)
-            if (IsValid(cell))
-                SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | GVIS_SELECTED);
-    if (nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 && nMaxRow < m_nRows &&
-        nMaxCol < m_nCols && nMinRow <= nMaxRow && nMinCol <= nMaxCol)
-        for (int row = nMinRow; row <= nMaxRow; ++row)
-            for (int col = nMinCol; col <= nMaxCol; ++col)
-            {
-                const UINT state = GetItemState(row, col);
-                if (!(state & GVIS_SELECTED))
-                    SetItemState(row, col, state | GVIS_SELECTED);
-            }
-}
-
-void CGridCtrl::ResetSelectedRange()
-{
-    SetSelectedRange(-1, -1, -1, -1);
-    SetFocusCell(-1, -1);
-}
+// ---- Selection ----
 
 BOOL CGridCtrl::IsCellSelected(int nRow, int nCol) const
 {
@@ -662,11 +628,6 @@ BOOL CGridCtrl::IsCellSelected(int nRow, int nCol) const
 }
 
 // ---- Window hooks of the model ----
-
-void CGridCtrl::ResetScrollBars()
-{
-    // The scroll bars belong to the window; without one there is nothing to keep in step.
-}
 
 void CGridCtrl::InvalidateIfShown()
 {

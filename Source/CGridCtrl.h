@@ -11,21 +11,32 @@
 // yields FALSE, -1, NULL, 0 or "". Setters do not repaint, callers invalidate. SetColumnWidth adds
 // 20 pixels to every width it is given. Rows and columns are 0-based; row 0 is the header row.
 //
+// The window ("MFCGridCtrl") paints fixed and scrolling cells through a memory DC, keeps both
+// scroll bars, tells its owner view (AGridOwnerView) which row scrolling brought to the top, moves
+// the focus cell by the keyboard, extends selections and copies, cuts and pastes tab- and
+// line-feed-separated text through the clipboard. Its notifications go to the owner window as
+// WM_NOTIFY with an AGridNotify record (GVN_* codes).
+//
 // Sources: CGridCtrl.cpp (cell store, structure, item access), CGridCtrlSizing.cpp (sizes, text
 // and cell extents, auto-size), CGridCtrlSort.cpp (sorts, header clicks, column order),
-// CGridCtrlFilter.cpp (row filter). User-interface thread, except that the browse thread sets
-// the counts, the row heights and auto-sizes while it fills a result (its caller keeps the
-// user-interface thread off the grid meanwhile). No lock is taken.
+// CGridCtrlFilter.cpp (row filter), CGridCtrlWnd.cpp (window class, creation, font, colours,
+// notifications), CGridCtrlPaint.cpp (painting and cell geometry), CGridCtrlScroll.cpp (scroll
+// bars and scrolling), CGridCtrlKeys.cpp (keyboard, focus, selection, clipboard). User-interface thread,
+// except that the browse thread sets the counts, the row heights and auto-sizes while it fills a result (its
+// caller keeps the user-interface thread off the grid meanwhile). No lock is taken.
 #pragma once
 
 #include "AGridCell.h"
 #include "AGridCellId.h"
+#include "AGridCellRange.h"
 #include "AGridItem.h"
 #include "AGridRow.h"
 
 #include "core/CSize.h"
 #include "ui/CFont.h"
+#include "ui/CImageList.h"
 #include "ui/CWnd.h"
+#include "ui/WinListView.h"
 
 #include <memory>
 #include <unordered_map>
@@ -38,10 +49,37 @@
 #define GVNI_TORIGHT 0x0800
 #define GVNI_ALL (GVNI_BELOW | GVNI_TOLEFT | GVNI_TORIGHT)
 
+// Which grid lines are drawn.
+#define GVL_NONE 0
+#define GVL_HORZ 1
+#define GVL_VERT 2
+#define GVL_BOTH 3
+
+// ---- Notification codes of the grid (WM_NOTIFY to the owner window, with an AGridNotify) ----
+#define GVN_SELCHANGING LVN_ITEMCHANGING      // the focus cell is about to change: the old one
+#define GVN_SELCHANGED LVN_ITEMCHANGED        // the focus cell has changed: the new one
+#define GVN_BEGINLABELEDIT LVN_BEGINLABELEDIT // a cell is about to be changed
+#define GVN_ENDLABELEDIT LVN_ENDLABELEDIT     // a cell's change has ended
+#define GVN_BEGINDRAG LVN_BEGINDRAG           // a drag of the selection starts: its top-left cell
+
+// The record of every grid notification; the grid does not read the owner's answer.
+struct AGridNotify
+{
+    NMHDR hdr;
+    int iRow;
+    int iColumn;
+};
+
+// The grid's timer that scrolls while a mouse selection leaves the window.
+#define GRID_AUTOSCROLL_TIMER 513
+
+class AGridOwnerView;
+class CCmdUI;
 class CDC;
 class CFont;
-class CImageList;
-class CMyGridView;
+class COleDataObject;
+class COleDataSource;
+class CScrollBar;
 
 class CGridCtrl : public CWnd
 {
@@ -51,8 +89,62 @@ public:
     // SetFixedColumnCount, in that order; copies the system's message font into the grid font
     // description.
     explicit CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
-    // Deletes every row and cell (DeleteAllItems).
+    // Deletes every row and cell (DeleteAllItems) and destroys the window.
     ~CGridCtrl() override;
+
+    // ---- Window ----
+    // Creates the child window of class "MFCGridCtrl" in a parent that must be a window; sizes the
+    // height and width arrays to the counts with the default sizes and resets the scroll bars.
+    BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID,
+                DWORD dwStyle = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
+    // Registers the window class once per process.
+    BOOL RegisterWindowClass();
+    // Switches painting and scroll-bar updates off and on; on again repaints the whole window.
+    void SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars = FALSE);
+    BOOL GetRedraw() const { return m_bAllowDraw; }
+    // Paints one cell now (with its grid lines when it scrolls); FALSE when redraw is off or the
+    // cell is not visible. Without a DC the window's own is used.
+    BOOL RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
+    BOOL RedrawCell(const AGridCellId& cell, CDC* pDC = nullptr)
+    {
+        return RedrawCell(cell.row, cell.col, pDC);
+    }
+    // Sends WM_NOTIFY with an AGridNotify to the owner window; 0 when either is no window.
+    LRESULT SendMessageToParent(int nRow, int nCol, int nMessage);
+
+    // ---- Geometry (client coordinates; cell rectangles are inclusive) ----
+    BOOL IsValid(const AGridCellRange& range) const { return range.IsValid(m_nRows, m_nCols); }
+    BOOL GetCellOrigin(int nRow, int nCol, LPPOINT p);
+    BOOL GetCellOrigin(const AGridCellId& cell, LPPOINT p) { return GetCellOrigin(cell.row, cell.col, p); }
+    BOOL GetCellRect(int nRow, int nCol, LPRECT pRect);
+    BOOL GetCellRect(const AGridCellId& cell, LPRECT pRect) { return GetCellRect(cell.row, cell.col, pRect); }
+    BOOL GetTextRect(int nRow, int nCol, LPRECT pRect);
+    // The cell under a client point; -1 in a coordinate outside the cells (or on a fixed cell
+    // when bAllowFixedCellCheck is FALSE).
+    AGridCellId GetCellFromPt(int x, int y, BOOL bAllowFixedCellCheck = TRUE);
+    AGridCellId GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck = TRUE)
+    {
+        return GetCellFromPt(point.x, point.y, bAllowFixedCellCheck);
+    }
+    // The scrolling cell at the top left of the scrolled area.
+    AGridCellId GetTopLeftNonFixedCell();
+    // The scrolling cells that are at least partly shown; pRect receives (0, 0, right, bottom) of
+    // the cells' area.
+    AGridCellRange GetVisibleNonFixedCellRange(LPRECT pRect = nullptr);
+    void EnsureVisible(int nRow, int nCol);
+    void EnsureVisible(const AGridCellId& cell) { EnsureVisible(cell.row, cell.col); }
+    BOOL IsCellVisible(int nRow, int nCol);
+    BOOL IsCellVisible(const AGridCellId& cell) { return IsCellVisible(cell.row, cell.col); }
+
+    // ---- Scroll bars ----
+    int GetScrollPos32(int nBar, BOOL bGetTrackPos = FALSE);
+    BOOL SetScrollPos32(int nBar, int nPos, BOOL bRedraw = TRUE);
+    // The highest positions that ResetScrollBars last set (0 without anything to scroll).
+    int GetVertScrollMax() const { return m_nVScrollMax; }
+    int GetHorzScrollMax() const { return m_nHScrollMax; }
+    // Keeps the scroll bars in step with the sizes once the window exists (nothing before, nor
+    // while redraw is off).
+    void ResetScrollBars();
 
     // ---- Cell store ----
     // The cell at the storage position of the display column; NULL outside the grid.
@@ -119,19 +211,65 @@ public:
     BOOL GetModified() const { return m_bModified; }
     BOOL IsCellEditable(int nRow, int nCol) const;
 
-    // ---- Focus and selection (the model half; painting and notifications come with the window) ----
+    // ---- Focus and selection ----
     AGridCellId GetFocusCell() const { return m_idCurrentCell; }
-    // Moves the focused bit to the new cell; returns the previous focus cell.
+    // Moves the focused bit to the new cell, repaints both cells and the headers of their rows
+    // and columns, and notifies GVN_SELCHANGING (old cell) and GVN_SELCHANGED (new cell); returns
+    // the previous focus cell.
     AGridCellId SetFocusCell(AGridCellId cell);
     AGridCellId SetFocusCell(int nRow, int nCol) { return SetFocusCell(AGridCellId(nRow, nCol)); }
     // Clears the selected cells, keeps the previous selection selected, then selects the block
-    // when it lies inside the grid.
+    // when it lies inside the grid; repaints only the cells whose selected bit changed (at once
+    // with bForceRedraw, else through invalidation).
     void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, BOOL bForceRedraw = FALSE);
+    void SetSelectedRange(const AGridCellRange& r, BOOL bForceRedraw = FALSE)
+    {
+        SetSelectedRange(r.minRow, r.minCol, r.maxRow, r.maxCol, bForceRedraw);
+    }
     // No selection, no focus.
     void ResetSelectedRange();
     // Number of cells in the selected-cell map.
     int GetSelectedCount() const { return static_cast<int>(m_SelectedCellMap.size()); }
     BOOL IsCellSelected(int nRow, int nCol) const;
+    // The smallest block holding every selected cell; not valid when nothing is selected.
+    AGridCellRange GetSelectedCellRange() const;
+    // Shows every cell selected (one flag; the cells' states are not touched).
+    void SelectAllCells();
+    BOOL IsAllSelected() const { return m_bAllSelected; }
+    // Selection gestures from the selection start cell to the cell, by mouse mode.
+    void OnSelecting(const AGridCellId& cell);
+    void SelectColumns(AGridCellId cell);
+    void SelectRows(AGridCellId cell);
+    void SelectCells(AGridCellId cell);
+    // Flips the image (0 <-> 1) of column nImageCol in the rows of the selected cells of column
+    // nColIndex + 1, or of row nRow alone.
+    void ToggleSelectedImages(int nImageCol, int nColIndex, int nRow = -1);
+    void EnableSelection(BOOL bEnable = TRUE)
+    {
+        ResetSelectedRange();
+        m_bAllowSelection = bEnable;
+    }
+    BOOL IsSelectable() const { return m_bAllowSelection; }
+    void SetSingleRowSelection(BOOL bSingle = TRUE) { m_bSingleRowSelection = bSingle; }
+    void SetHandleTabKey(BOOL bHandleTab = TRUE) { m_bHandleTabKey = bHandleTab; }
+
+    // ---- Clipboard ----
+    // Empties every selected editable cell (each between GVN_BEGINLABELEDIT and GVN_ENDLABELEDIT)
+    // and marks it modified.
+    virtual void CutSelectedText();
+    // A new data source with the selected block as tab- and line-feed-separated CF_TEXT (an empty
+    // selected cell gives one blank, an unselected cell of the block nothing); the caller owns it.
+    // Null when nothing is selected.
+    virtual COleDataSource* CopyTextFromGrid();
+    // Puts the CF_TEXT of the data object into the cells from the start cell on: one row per
+    // line, one column per field (fields split at tabs, commas and line feeds; empty fields are
+    // skipped), trimmed. Cells that are not editable, and fields that fall outside, are skipped.
+    // FALSE when the start cell is not valid and editable or the data has no text.
+    virtual BOOL PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject);
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
+    virtual void OnEditSelectAll();
 
     // ---- Sizes ----
     int GetRowHeight(int nRow) const;
@@ -208,8 +346,13 @@ public:
     CImageList* GetImageList() const { return m_pImageList; }
     void SetLockedColumnCount(int nCount) { m_nLockedColumns = nCount; }
     int GetLockedColumnCount() const { return m_nLockedColumns; }
-    void SetOwnerView(CMyGridView* pView) { m_pOwnerView = pView; }
-    CMyGridView* GetOwnerView() const { return m_pOwnerView; }
+    // The view told about vertical scrolling; the grid does not own it.
+    void SetOwnerView(AGridOwnerView* pView) { m_pOwnerView = pView; }
+    AGridOwnerView* GetOwnerView() const { return m_pOwnerView; }
+    void SetNotifyOwnerOnScroll(BOOL bNotify = TRUE) { m_bNotifyOwnerOnScroll = bNotify; }
+    // Whether the title tip window is made with the grid window.
+    void EnableTitleTips(BOOL bEnable = TRUE) { m_bTitleTips = bEnable; }
+    BOOL GetTitleTips() const { return m_bTitleTips; }
     void SetAutoFilter(BOOL bAutoFilter) { m_bAutoFilter = bAutoFilter; }
     BOOL GetAutoFilter() const { return m_bAutoFilter; }
     void SetEditRefused(BOOL bRefused) { m_bEditRefused = bRefused; }
@@ -223,13 +366,92 @@ public:
     void SetTextBkColour(COLORREF clr) { m_crTextBkColour = clr; }
     COLORREF GetTextColour() const { return m_crTextColour; }
     COLORREF GetTextBkColour() const { return m_crTextBkColour; }
+    void SetFixedTextColour(COLORREF clr) { m_crFixedTextColour = clr; }
+    void SetFixedBkColour(COLORREF clr) { m_crFixedBkColour = clr; }
+    COLORREF GetFixedTextColour() const { return m_crFixedTextColour; }
+    COLORREF GetFixedBkColour() const { return m_crFixedBkColour; }
+    void SetGridColour(COLORREF clr) { m_crGridColour = clr; }
+    COLORREF GetGridColour() const { return m_crGridColour; }
+    // GVL_NONE, GVL_HORZ, GVL_VERT or GVL_BOTH.
+    void SetGridLines(int nWhichLines = GVL_BOTH) { m_nGridLines = nWhichLines; }
+    int GetGridLines() const { return m_nGridLines; }
+    void SetSortColumn(int nCol, BOOL bAscending = TRUE)
+    {
+        m_nSortColumn = nCol;
+        m_bAscending = bAscending;
+    }
+    UINT GetMouseScrollLines() const { return m_nRowsPerWheelNotch; }
     int GetDefaultRowHeight() const { return m_nDefaultRowHeight; }
     int GetDefaultColumnWidth() const { return m_nDefaultColumnWidth; }
     // The description every new cell's font starts from.
     const LOGFONT& GetGridFontDescription() const { return m_Logfont; }
     int GetMouseMode() const { return m_MouseMode; }
 
+    // ---- Painting (virtual slots of derived grids) ----
+    virtual void OnDraw(CDC* pDC);
+    virtual BOOL DrawFixedCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk = FALSE);
+    virtual BOOL DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk = FALSE);
+    // Starts editing a cell in place with its first character; the plain grid has no in-place
+    // editor and does nothing.
+    virtual void EditCell(int nRow, int nCol, UINT nChar);
+
 protected:
+    DECLARE_MESSAGE_MAP()
+
+    void PreSubclassWindow() override;
+
+    // Message handlers.
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnSetFont(WPARAM hFont, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM hFont, LPARAM lParam);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    // The message map's entries for the clipboard commands: they call the virtual operations.
+    afx_msg void OnEditCutCommand() { OnEditCut(); }
+    afx_msg void OnEditCopyCommand() { OnEditCopy(); }
+    afx_msg void OnEditPasteCommand() { OnEditPaste(); }
+    afx_msg void OnEditSelectAllCommand() { OnEditSelectAll(); }
+
+    // The colours, images and wheel lines of a new grid (CGridCtrlWnd.cpp).
+    void SetWindowDefaults();
+    // Gives the window a font made from the grid font description (as WM_SETFONT without
+    // redraw) and resets the scroll bars.
+    void SetGridFontFromDescription();
+
+    // Painting helpers (CGridCtrlPaint.cpp).
+    void EraseBkgnd(CDC* pDC);
+    // The font of a cell description, bold (weight 600) when asked; kept by the grid.
+    CFont* CellFont(const LOGFONT& lf, BOOL bSemiBold);
+    // The row colour of even rows when the browser's preferences ask for one, else -1.
+    long long AlternateRowColour() const;
+    // The header cells of a row (fixed columns) and of a column (fixed rows), repainted.
+    void RedrawFixedCellsOf(int nRow, int nCol, BOOL bRowChanged, BOOL bColChanged);
+    // Whether copy and cut take the cell: a selected cell, or any scrolling cell while the whole
+    // grid is selected.
+    BOOL IsCellCopied(int nRow, int nCol) const;
+    // Repaints a cell whose selected bit changed: at once on pDC, else through invalidation.
+    void RepaintSelectionChange(int nRow, int nCol, CDC* pDC);
+
+    // Row tops (CGridCtrlSizing.cpp): the distance of a row's top from the top of row 0,
+    // kept as running sums that are extended on demand and cut back when a height changes.
+    long long RowTop(int nRow) const;
+    // The first row from nFirst on whose top is at least y below nFirst's top; the last row
+    // when none is.
+    int RowAtOffset(int nFirst, long long y) const;
+    void RowHeightsChanged(int nFromRow);
+
     // Mouse modes (what the left button is doing).
     enum eMouseModes
     {
@@ -249,8 +471,6 @@ protected:
         MOUSE_COL_DRAGGING = 14,
     };
 
-    // Keeps the scroll bars in step with the sizes once the window exists (nothing before).
-    void ResetScrollBars();
     // Invalidates the window when it exists and redraw is allowed.
     void InvalidateIfShown();
     // A shared copy of the font description for cells that have a font of their own.
@@ -303,10 +523,37 @@ protected:
     BOOL m_bAllowDraw = TRUE;
     BOOL m_bAllowSelection = TRUE;
     BOOL m_bSingleRowSelection = FALSE;
-    CMyGridView* m_pOwnerView = nullptr;
+    BOOL m_bAllSelected = FALSE;
+    BOOL m_bHandleTabKey = TRUE;
+    BOOL m_bTitleTips = TRUE;
+    BOOL m_bNotifyOwnerOnScroll = TRUE;
+    AGridOwnerView* m_pOwnerView = nullptr;
     CImageList* m_pImageList = nullptr;
+    AGridCellId m_SelectionStartCell;
+
+    // ---- Window ----
     COLORREF m_crTextColour = CLR_DEFAULT;
     COLORREF m_crTextBkColour = CLR_DEFAULT;
+    COLORREF m_crFixedTextColour = CLR_DEFAULT;
+    COLORREF m_crFixedBkColour = CLR_DEFAULT;
+    COLORREF m_crShadow = CLR_DEFAULT;
+    COLORREF m_crGridColour = RGB(192, 192, 192);
+    COLORREF m_crWindowText = 0; // the system colours the defaults were taken from
+    COLORREF m_crWindowColour = 0;
+    COLORREF m_cr3DFace = 0;
+    COLORREF m_crShadowSys = 0;
+    int m_nGridLines = GVL_BOTH;
+    UINT m_nRowsPerWheelNotch = 3;
+    int m_nVScrollMax = 0;
+    int m_nHScrollMax = 0;
+    CFont m_Font;             // the window's font (WM_GETFONT)
+    CImageList m_CheckImages; // 15 x 15: unchecked, checked
+    CImageList m_SortImages;  // 8 x 7: descending, ascending
+    CImageList m_DropImages;  // 10 x 9: column drop markers
+    UINT_PTR m_nTimerID = 0;  // the auto-scroll timer while it runs
+    UINT m_nTimerInterval = 25;
+    int m_nResizeCaptureRange = 3;
+    mutable std::vector<long long> m_rowTops; // m_rowTops[i]: top of row i; valid entries only
 
     // ---- Mouse, sorting and moving columns ----
     int m_MouseMode = MOUSE_NOTHING;

@@ -28,6 +28,7 @@ BOOL CGridCtrl::SetRowHeight(int nRow, int height)
     if (nRow < 0 || nRow >= m_nRows || height < 0)
         return FALSE;
     m_arRowHeights[nRow] = static_cast<UINT>(height);
+    RowHeightsChanged(nRow);
     return TRUE;
 }
 
@@ -73,10 +74,42 @@ long CGridCtrl::GetVirtualWidth() const
 
 long CGridCtrl::GetVirtualHeight() const
 {
-    long lHeight = 0;
-    for (UINT h : m_arRowHeights)
-        lHeight += static_cast<long>(h);
-    return lHeight;
+    return static_cast<long>(RowTop(m_nRows));
+}
+
+// ---- Row tops ----
+
+long long CGridCtrl::RowTop(int nRow) const
+{
+    nRow = std::clamp(nRow, 0, m_nRows);
+    if (m_rowTops.empty())
+        m_rowTops.push_back(0);
+    while (static_cast<int>(m_rowTops.size()) <= nRow)
+    {
+        const size_t n = m_rowTops.size();
+        m_rowTops.push_back(m_rowTops.back() + m_arRowHeights[n - 1]);
+    }
+    return m_rowTops[static_cast<size_t>(nRow)];
+}
+
+int CGridCtrl::RowAtOffset(int nFirst, long long y) const
+{
+    if (nFirst >= m_nRows - 1)
+        return nFirst;
+    const long long target = RowTop(nFirst) + y;
+    RowTop(m_nRows - 1);
+    const auto begin = m_rowTops.begin() + nFirst;
+    const auto end = m_rowTops.begin() + m_nRows; // rows nFirst .. m_nRows - 1
+    const auto it = std::lower_bound(begin, end, target);
+    return it == end ? m_nRows - 1 : static_cast<int>(it - m_rowTops.begin());
+}
+
+void CGridCtrl::RowHeightsChanged(int nFromRow)
+{
+    // The top of row r depends on the rows above it only.
+    const size_t nKeep = static_cast<size_t>(std::max(0, nFromRow)) + 1;
+    if (m_rowTops.size() > nKeep)
+        m_rowTops.resize(nKeep);
 }
 
 // ---- Extents ----
@@ -239,6 +272,7 @@ BOOL CGridCtrl::AutoSizeRow(int nRow)
     for (int col = 0; col < m_nCols; ++col)
         nHeight = std::max<int>(nHeight, GetCellExtent(nRow, col, &dc).cy);
     m_arRowHeights[nRow] = static_cast<UINT>(nHeight);
+    RowHeightsChanged(nRow);
     ResetScrollBars();
     return TRUE;
 }
@@ -247,6 +281,7 @@ void CGridCtrl::AutoSize()
 {
     std::fill(m_arColWidths.begin(), m_arColWidths.end(), 0U);
     std::fill(m_arRowHeights.begin(), m_arRowHeights.end(), 0U);
+    RowHeightsChanged(0);
     AutoSizeNewRows(0);
 }
 
@@ -269,6 +304,7 @@ void CGridCtrl::AutoSizeNewRows(int nFirstRow)
         }
         m_arRowHeights[row] = nHeight;
     }
+    RowHeightsChanged(nFirstRow);
     ResetScrollBars();
     InvalidateIfShown();
 }

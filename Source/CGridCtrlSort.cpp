@@ -11,6 +11,7 @@
 
 #include "ui/CWinApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <locale.h>
 
@@ -90,6 +91,7 @@ void CGridCtrl::SwapRows(int nRow1, int nRow2)
 {
     std::swap(m_RowData[nRow1], m_RowData[nRow2]);
     std::swap(m_arRowHeights[nRow1], m_arRowHeights[nRow2]);
+    RowHeightsChanged(std::min(nRow1, nRow2));
 }
 
 BOOL CGridCtrl::SortTextItems(int nCol, BOOL bAscending, int low, int high)

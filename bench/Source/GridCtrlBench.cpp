@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Benchmarks of the grid control's content model: filling a grid with short texts (and the
-// memory per cell it takes), auto-sizing a block of appended rows against a full pass, and the
-// text and numeric sorts. Runs on the offscreen platform: bin/bench_grid_ctrl.
+// Benchmarks of the grid control: filling a grid with short texts (and the memory per cell it
+// takes), auto-sizing a block of appended rows against a full pass, the text and numeric sorts,
+// and painting a window scrolled into the middle of grids of growing row counts (the cost should
+// not grow with them). Runs on the offscreen platform: bin/bench_grid_ctrl.
 #include "CGridCtrl.h"
 
+#include "ui/CBitmap.h"
 #include "ui/UiTestHooks.h"
 
 #include <benchmark/benchmark.h>
@@ -94,6 +96,48 @@ void BM_Sort(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Sort)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One paint of a 600 x 400 grid window scrolled to the middle of range(0) rows of two columns;
+// with range(1), a row height near the top changes before each paint (as the row filter changes
+// them), so that the running row tops are summed again up to the middle.
+void BM_PaintScrolledWindow(benchmark::State& state)
+{
+    const int nRows = static_cast<int>(state.range(0));
+    CWnd owner;
+    if (!owner.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_OVERLAPPEDWINDOW, 0, 0, 640, 440, nullptr,
+                        nullptr))
+    {
+        state.SkipWithError("no owner window");
+        return;
+    }
+    CGridCtrl grid(nRows + 1, 3, 1, 1);
+    if (!grid.Create(CRect(0, 0, 600, 400), &owner, 1, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL))
+    {
+        state.SkipWithError("no grid window");
+        return;
+    }
+    for (int r = nRows / 2; r < nRows / 2 + 40; ++r)
+        grid.SetItemText(r, 1, "some text");
+    grid.SetRedraw(TRUE, TRUE);
+    grid.SetScrollPos32(SB_VERT, grid.GetVertScrollMax() / 2);
+    const bool bHeightChanges = state.range(1) != 0;
+    for (auto _ : state)
+    {
+        if (bHeightChanges)
+            grid.SetRowHeight(1, grid.GetRowHeight(1)); // the running row tops start again here
+        grid.Invalidate();
+        CBitmap bitmap;
+        benchmark::DoNotOptimize(AfxRenderWindowToBitmap(&grid, bitmap));
+    }
+    grid.DestroyWindow();
+    owner.DestroyWindow();
+}
+BENCHMARK(BM_PaintScrolledWindow)
+    ->Args({10000, 0})
+    ->Args({1000000, 0})
+    ->Args({10000, 1})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+# TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+# Build tool: draws the grid control's icons and writes them as icon resources
+# Source/Resources/icons/<id>.png: 320 the empty and 321 the ticked check box (15 x 15), 322 the
+# descending and 323 the ascending sort mark of a header (8 x 7), 5227 and 5228 the markers that
+# show where a dragged column header will land (10 x 9). Standard library only; shares the
+# palette and the PNG writer of draw-menu-icons.py. Run: scripts/draw-grid-icons.py
+"""The grid control's icons."""
+
+import importlib.util
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location('menu', os.path.join(HERE, 'draw-menu-icons.py'))
+menu = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(menu)
+
+UNCHECKED = """
+...............
+.KKKKKKKKKKKKK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KKKKKKKKKKKKK.
+...............
+"""
+
+CHECKED = """
+...............
+.KKKKKKKKKKKKK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWKWK.
+.KWWWWWWWWKKWK.
+.KWWWWWWWKKKWK.
+.KWKWWWWKKKWWK.
+.KWKKWWKKKWWWK.
+.KWKKKKKKWWWWK.
+.KWWKKKKWWWWWK.
+.KWWWKKWWWWWWK.
+.KWWWWWWWWWWWK.
+.KWWWWWWWWWWWK.
+.KKKKKKKKKKKKK.
+...............
+"""
+
+# Sort marks: a small triangle, pointing down (descending) and up (ascending).
+SORT_DESCENDING = """
+........
+.kkkkkk.
+.kkkkkk.
+..kkkk..
+..kkkk..
+...kk...
+........
+"""
+
+SORT_ASCENDING = """
+........
+...kk...
+..kkkk..
+..kkkk..
+.kkkkkk.
+.kkkkkk.
+........
+"""
+
+# Column drop markers: an arrow pointing down onto the border between two headers, its stem on
+# the left (marker at a column's left edge) or on the right.
+DROP_LEFT = """
+..RR......
+..RR......
+..RR......
+..RR......
+RRRRRR....
+.RRRR.....
+..RR......
+..........
+..........
+"""
+
+DROP_RIGHT = """
+......RR..
+......RR..
+......RR..
+......RR..
+....RRRRRR
+.....RRRR.
+......RR..
+..........
+..........
+"""
+
+
+def grid_of(text, width, height):
+    lines = [line for line in text.strip('\n').split('\n')]
+    assert len(lines) == height, (len(lines), height)
+    for line in lines:
+        assert len(line) == width, (line, width)
+    return lines
+
+
+def main():
+    root = os.path.dirname(HERE)
+    folder = os.path.join(root, 'Source', 'Resources', 'icons')
+    os.makedirs(folder, exist_ok=True)
+    icons = ((320, UNCHECKED, 15, 15), (321, CHECKED, 15, 15), (322, SORT_DESCENDING, 8, 7),
+             (323, SORT_ASCENDING, 8, 7), (5227, DROP_LEFT, 10, 9), (5228, DROP_RIGHT, 10, 9))
+    for icon, text, width, height in icons:
+        grid = grid_of(text, width, height)
+        with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
+            out.write(menu.png_bytes(width, height, menu.icon_rows(grid), 6))
+    print('%s: %d grid icons' % (os.path.relpath(folder, root), len(icons)))
+    return 0
+
+
+if __name__ == '__main__':
+    raise SystemExit(main())
