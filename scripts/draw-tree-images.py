@@ -102,6 +102,7 @@ SIGN_OF_LABEL = {
     521: 'bolt', 1035: 'bolt', 1296: 'bolt', 898: 'bolt',
     522: 'eye', 991: 'eye', 1058: 'eye', 1796: 'eye',
     385: 'db', 847: 'db', 981: 'db', 1052: 'db', 1791: 'db', 665: 'db',
+    604: 'in', 603: 'out', 589: 'up', 588: 'down',
 }
 
 SIGNS = {
@@ -114,6 +115,10 @@ SIGNS = {
     'bolt': ["...K..", "..K...", ".KKKK.", "...K..", "..K..."],
     'eye': [".KKKK.", "K.KK.K", ".KKKK.", "......", "......"],
     'db': [".KKKK.", "KKKKKK", "K....K", "KKKKKK", "......"],
+    'in': ["..K...", ".KK...", "KKKKKK", ".KK...", "..K..."],
+    'out': ["...K..", "...KK.", "KKKKKK", "...KK.", "...K.."],
+    'up': ["..KK..", ".KKKK.", "KKKKKK", "..KK..", "..KK.."],
+    'down': ["..KK..", "..KK..", "KKKKKK", ".KKKK.", "..KK.."],
 }
 
 OBJECT_SHAPES = ['page', 'table', 'gear', 'diamond', 'ball', 'tag']
