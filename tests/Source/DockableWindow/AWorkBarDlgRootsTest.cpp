@@ -8,8 +8,12 @@
 #include "ATreeFolder.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "CMainFrame.h"
 #include "Kernel/AConnection.h"
 #include "TreeNodeTestSupport.h"
+#include "support/TestSupport.h"
+
+#include "ui/CommonDialogTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -422,4 +426,41 @@ TEST_F(WorkBarRootsTest, CountItemsSkipsErrorItemsAndDeleteErrorItemsMarksTheirP
     EXPECT_EQ(m_pTree->GetChildItem(pBroken->GetTreeItem()), nullptr);
     EXPECT_TRUE(pBroken->GetChildrenLoaded());
     EXPECT_EQ(m_pTree->GetCount(), 4u);
+}
+
+TEST_F(WorkBarRootsTest, MainFrameCommandsMakeRootsFoldersAndFiles)
+{
+    CMainFrame* pFrame = m_app->GetMainFrame();
+    ATreeProject* pProject = m_pWorkBar->GetProjectElement();
+    for (int nKind = 0; nKind < AWorkBarDlg::kRootKinds; ++nKind)
+    {
+        const AWorkBarDlg::RootKindInfo& info = AWorkBarDlg::GetRootKindInfo(static_cast<RootKind>(nKind));
+        // The project's focus enables the commands (disabled commands are not carried out).
+        m_pTree->SelectItem(pProject->GetTreeItem());
+        pProject->OnSetFocus();
+        pFrame->SendMessage(WM_COMMAND, info.nCommand);
+        auto* pRoot = dynamic_cast<AFakeRootNode*>(m_pWorkBar->PeekActiveElement());
+        ASSERT_NE(pRoot, nullptr) << info.nCommand;
+        EXPECT_EQ(static_cast<int>(pRoot->GetKind()), nKind) << info.nCommand;
+        EXPECT_EQ(pRoot->GetValues(), std::vector<std::string>(static_cast<size_t>(info.nValues), "(null)"));
+        EXPECT_TRUE(Stored(pRoot).empty()) << "the user logs in through the dialog";
+    }
+
+    m_pTree->SelectItem(pProject->GetTreeItem());
+    pProject->OnSetFocus();
+    pFrame->SendMessage(WM_COMMAND, 32789);
+    ATreeElement* pFolder = m_pWorkBar->PeekActiveElement();
+    ASSERT_NE(dynamic_cast<ATreeFolder*>(pFolder), nullptr);
+    EXPECT_STREQ(m_pTree->GetItemText(pFolder->GetTreeItem()), "unnamed folder");
+
+    const std::string folder = tarvik::test::MakeTempFolder("add");
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/a.sql", "x"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/b.wav", "x"));
+    pFolder->OnSetFocus();
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {CString((folder + "/a.sql").c_str()), CString((folder + "/b.wav").c_str())});
+    pFrame->SendMessage(WM_COMMAND, 32831);
+    HTREEITEM hFirst = m_pTree->GetChildItem(pFolder->GetTreeItem());
+    ASSERT_NE(hFirst, nullptr);
+    EXPECT_STREQ(m_pTree->GetItemText(hFirst), "a.sql");
+    EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetNextSiblingItem(hFirst)), "b.wav");
 }
