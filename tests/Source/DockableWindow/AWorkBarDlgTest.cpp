@@ -107,6 +107,18 @@ TEST_F(WorkBarTest, StartupBuildsTheCatalogueClosesTheSplashAndAcceptsDroppedFil
     EXPECT_EQ(app.GetWorkBarDlg(), nullptr);
 }
 
+TEST_F(WorkBarTest, ProjectIsPrivateUnlessPrivateProjectsIsZero)
+{
+    for (const char* pszSetting : {"1", "yes", ""})
+    {
+        WritePreferences({{"PrivateProjects", pszSetting}});
+        CTarvikApp app;
+        Start(app);
+        EXPECT_EQ(app.GetWorkBarDlg()->GetProjectElement()->IsPrivate(), 1) << pszSetting;
+        app.GetMainFrame()->DestroyWindow();
+    }
+}
+
 TEST_F(WorkBarTest, CatalogueBuildMovesTheSplashProgressOverItsSteps)
 {
     CTarvikApp app;
