@@ -8,7 +8,10 @@
 
 IMPLEMENT_DYNAMIC(AProjectPropertiesDlg, CDialog)
 
-AProjectPropertiesDlg::AProjectPropertiesDlg(ATreeProject* pProject) : CDialog(IDD, nullptr), m_pProject(pProject) {}
+AProjectPropertiesDlg::AProjectPropertiesDlg(ATreeProject* pProject)
+    : CDialog(IDD, nullptr), m_pProject(pProject)
+{
+}
 
 BOOL AProjectPropertiesDlg::Create(CWnd* pParent)
 {

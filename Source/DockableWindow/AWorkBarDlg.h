@@ -59,11 +59,11 @@ public:
     // What a root operation passes: the values in argument order, required values first.
     struct RootKindInfo
     {
-        const char* pszClassName; // the root class
-        const char* pszOperation; // the work bar's operation that makes it
-        UINT nCommand;            // the main frame's connect command
-        int nValues;              // arguments of the operation
-        int nRequired;            // the first nRequired must all be given to keep any
+        const char* pszClassName;          // the root class
+        const char* pszOperation;          // the work bar's operation that makes it
+        UINT nCommand;                     // the main frame's connect command
+        int nValues;                       // arguments of the operation
+        int nRequired;                     // the first nRequired must all be given to keep any
         int anStoredOrder[kMaxRootValues]; // argument index of stored parameter 0, 1, ...
     };
     static const RootKindInfo& GetRootKindInfo(RootKind eKind);
@@ -161,30 +161,33 @@ public:
     // registered, selected and made active. Null when there is no active node, no root class
     // or the login was cancelled or failed (the tree, list and active node are then unchanged).
     ATreeElement* InsertNewOracleRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                      const CString* pConnectString = nullptr, const CString* pConnectAs = nullptr,
-                                      const CString* pDllPath = nullptr);
+                                      const CString* pConnectString = nullptr,
+                                      const CString* pConnectAs = nullptr, const CString* pDllPath = nullptr);
     ATreeElement* InsertNewMySqlRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
                                      const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                     const CString* pConnectString = nullptr, const CString* pDllPath = nullptr);
+                                     const CString* pConnectString = nullptr,
+                                     const CString* pDllPath = nullptr);
     ATreeElement* InsertNewVelocisRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                        const CString* pServer = nullptr);
     ATreeElement* InsertNewInterbaseRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                         const CString* pDatabase = nullptr, const CString* pServerName = nullptr);
+                                         const CString* pDatabase = nullptr,
+                                         const CString* pServerName = nullptr);
     ATreeElement* InsertNewPostgreSQLRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
                                           const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                           const CString* pDatabase = nullptr);
     ATreeElement* InsertNewMSSQLRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                     const CString* pServer = nullptr, const CString* pAuthentication = nullptr);
+                                     const CString* pServer = nullptr,
+                                     const CString* pAuthentication = nullptr);
     ATreeElement* InsertNewDB2Root(const CString* pServer = nullptr, const CString* pDatabase = nullptr,
                                    const CString* pUser = nullptr, const CString* pPassword = nullptr);
     ATreeElement* InsertNewIngresRoot(const CString* pDatabase = nullptr, const CString* pUser = nullptr,
                                       const CString* pPassword = nullptr);
     ATreeElement* InsertNewAnalyticRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                        const CString* pConnectString = nullptr, const CString* pServer = nullptr,
-                                        const CString* pPort = nullptr);
+                                        const CString* pConnectString = nullptr,
+                                        const CString* pServer = nullptr, const CString* pPort = nullptr);
     ATreeElement* InsertNewArchiverRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                        const CString* pConnectString = nullptr, const CString* pServer = nullptr,
-                                        const CString* pPort = nullptr);
+                                        const CString* pConnectString = nullptr,
+                                        const CString* pServer = nullptr, const CString* pPort = nullptr);
     ATreeElement* InsertNewNORQRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                     const CString* pServer = nullptr, const CString* pPort = nullptr);
     // 1 while a root operation runs; the work tree reads it on selection changes and drags.

@@ -259,9 +259,11 @@ void AWorkBarDlg::BuildObjectCatalogue()
     if (bSplash)
         splash.SetProgressRange(kCatalogueSteps);
     if (m_imageList.GetSafeHandle() == nullptr)
-        m_imageList.Create(kTreeImageSize, kTreeImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps, kImageGrowth);
+        m_imageList.Create(kTreeImageSize, kTreeImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
+                           kImageGrowth);
     if (m_smallImageList.GetSafeHandle() == nullptr)
-        m_smallImageList.Create(kSmallImageSize, kSmallImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps, kImageGrowth);
+        m_smallImageList.Create(kSmallImageSize, kSmallImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
+                                kImageGrowth);
     m_smallImageList.SetBkColor(RGB(255, 255, 255));
     int nAdded = 0;
     for (int nSlot = 0; nSlot < kCatalogueSteps; ++nSlot)

@@ -149,9 +149,9 @@ ATreeElement* AWorkBarDlg::InsertNewOracleRoot(const CString* pUser, const CStri
     return InsertNewRoot(RootKind::Oracle, values);
 }
 
-ATreeElement* AWorkBarDlg::InsertNewMySqlRoot(const CString* pHost, const CString* pPort, const CString* pUser,
-                                              const CString* pPassword, const CString* pConnectString,
-                                              const CString* pDllPath)
+ATreeElement* AWorkBarDlg::InsertNewMySqlRoot(const CString* pHost, const CString* pPort,
+                                              const CString* pUser, const CString* pPassword,
+                                              const CString* pConnectString, const CString* pDllPath)
 {
     const CString* values[] = {pHost, pPort, pUser, pPassword, pConnectString, pDllPath};
     return InsertNewRoot(RootKind::MySql, values);
@@ -171,22 +171,23 @@ ATreeElement* AWorkBarDlg::InsertNewInterbaseRoot(const CString* pUser, const CS
     return InsertNewRoot(RootKind::Interbase, values);
 }
 
-ATreeElement* AWorkBarDlg::InsertNewPostgreSQLRoot(const CString* pHost, const CString* pPort, const CString* pUser,
-                                                   const CString* pPassword, const CString* pDatabase)
+ATreeElement* AWorkBarDlg::InsertNewPostgreSQLRoot(const CString* pHost, const CString* pPort,
+                                                   const CString* pUser, const CString* pPassword,
+                                                   const CString* pDatabase)
 {
     const CString* values[] = {pHost, pPort, pUser, pPassword, pDatabase};
     return InsertNewRoot(RootKind::PostgreSQL, values);
 }
 
-ATreeElement* AWorkBarDlg::InsertNewMSSQLRoot(const CString* pUser, const CString* pPassword, const CString* pServer,
-                                              const CString* pAuthentication)
+ATreeElement* AWorkBarDlg::InsertNewMSSQLRoot(const CString* pUser, const CString* pPassword,
+                                              const CString* pServer, const CString* pAuthentication)
 {
     const CString* values[] = {pUser, pPassword, pServer, pAuthentication};
     return InsertNewRoot(RootKind::MSSQL, values);
 }
 
-ATreeElement* AWorkBarDlg::InsertNewDB2Root(const CString* pServer, const CString* pDatabase, const CString* pUser,
-                                            const CString* pPassword)
+ATreeElement* AWorkBarDlg::InsertNewDB2Root(const CString* pServer, const CString* pDatabase,
+                                            const CString* pUser, const CString* pPassword)
 {
     const CString* values[] = {pServer, pDatabase, pUser, pPassword};
     return InsertNewRoot(RootKind::DB2, values);
@@ -215,8 +216,8 @@ ATreeElement* AWorkBarDlg::InsertNewArchiverRoot(const CString* pUser, const CSt
     return InsertNewRoot(RootKind::Archiver, values);
 }
 
-ATreeElement* AWorkBarDlg::InsertNewNORQRoot(const CString* pUser, const CString* pPassword, const CString* pServer,
-                                             const CString* pPort)
+ATreeElement* AWorkBarDlg::InsertNewNORQRoot(const CString* pUser, const CString* pPassword,
+                                             const CString* pServer, const CString* pPort)
 {
     const CString* values[] = {pUser, pPassword, pServer, pPort};
     return InsertNewRoot(RootKind::NORQ, values);
@@ -227,7 +228,8 @@ ATreeElement* AWorkBarDlg::InsertNewNORQRoot(const CString* pUser, const CString
 ATreeElement* AWorkBarDlg::FindProjectOrFolder(ATreeElement* pElement)
 {
     for (ATreeElement* pNode = pElement; pNode; pNode = pNode->GetParentElement())
-        if (pNode->GetElementType() == ATreeProject::kElementType || pNode->GetElementType() == ATreeFolder::kElementType)
+        if (pNode->GetElementType() == ATreeProject::kElementType ||
+            pNode->GetElementType() == ATreeFolder::kElementType)
             return pNode;
     // A node outside the project (none should be) goes to the project itself.
     return &m_projectElement;
@@ -298,7 +300,8 @@ ATreeElement* AWorkBarDlg::RelinkClone(ATreeElement* pElement, BOOL bMarkIfMissi
         return nullptr;
     ATreeElement* pSource = FindSourceRoot(pElement->GetProjectIndicator());
     const BOOL bHasItem = pElement->GetTreeCtrl() && pElement->GetTreeItem();
-    if (((pSource && pSource->GetConnection() == nullptr) || (pSource == nullptr && bMarkIfMissing)) && bHasItem)
+    if (((pSource && pSource->GetConnection() == nullptr) || (pSource == nullptr && bMarkIfMissing)) &&
+        bHasItem)
         pElement->MarkCloneUnconnected();
     if (pSource && pSource->GetConnection())
     {

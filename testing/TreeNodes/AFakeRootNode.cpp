@@ -15,8 +15,8 @@ namespace
 {
 const char* KindName(AWorkBarDlg::RootKind eKind)
 {
-    static const char* const names[] = {"Oracle", "MySql", "Velocis", "Interbase", "PostgreSQL", "MSSQL",
-                                        "DB2",    "Ingres", "Analytic", "Archiver", "NORQ"};
+    static const char* const names[] = {"Oracle", "MySql",  "Velocis",  "Interbase", "PostgreSQL", "MSSQL",
+                                        "DB2",    "Ingres", "Analytic", "Archiver",  "NORQ"};
     return names[static_cast<int>(eKind)];
 }
 
@@ -74,7 +74,8 @@ BOOL AFakeRootNode::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     m_pOwnConnection = new AConnection;
     SetConnection(m_pOwnConnection);
     // Stored values log in silently; without them the login dialog would have asked.
-    const CString strUser = GetStoredParameters().GetSize() > 0 ? GetStoredStringParameter(0) : CString("dialog");
+    const CString strUser =
+        GetStoredParameters().GetSize() > 0 ? GetStoredStringParameter(0) : CString("dialog");
     CString strLabel;
     strLabel.Format("%s : %s", KindName(m_eKind), static_cast<LPCTSTR>(strUser));
     const int nSame = pWorkBar ? pWorkBar->CountSameLabels(strLabel) : 0;
@@ -108,7 +109,8 @@ void AFakeRootNode::DeleteElement()
 void AFakeRootNode::InstallFactories(BOOL bInstall)
 {
     for (int nKind = 0; nKind < AWorkBarDlg::kRootKinds; ++nKind)
-        AWorkBarDlg::SetRootFactory(static_cast<AWorkBarDlg::RootKind>(nKind), bInstall ? MakeFakeRoot : nullptr);
+        AWorkBarDlg::SetRootFactory(static_cast<AWorkBarDlg::RootKind>(nKind),
+                                    bInstall ? MakeFakeRoot : nullptr);
 }
 
 BOOL& AFakeRootNode::RefuseLogin()

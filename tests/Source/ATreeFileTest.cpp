@@ -61,7 +61,8 @@ TEST_F(FileNodeTest, KindLabelAndImageFollowTheNameWithoutRegardToCase)
         EXPECT_STREQ(pFile->GetStoredStringParameter(0), c.pszPath) << "the project file keeps the path";
         EXPECT_EQ(pFile->GetElementType(), 3);
         EXPECT_FALSE(pFile->HasDummyElement());
-        EXPECT_EQ(pFile->GetMultiSelectCommands(), ATreeElement::kMultiEdit | ATreeElement::kMultiRemoveFromProject);
+        EXPECT_EQ(pFile->GetMultiSelectCommands(),
+                  ATreeElement::kMultiEdit | ATreeElement::kMultiRemoveFromProject);
     }
 }
 
@@ -89,7 +90,8 @@ TEST_F(FileNodeTest, MenusByKindAndForAClone)
         {"/m/a.mp3", "32947 &Play MP3 files", "32948 &Stop MP3 files"},
     };
     for (const Sound& s : sounds)
-        EXPECT_EQ(MenuOf(AddFileNode(s.pszPath)), join(join(base, open), {s.pszPlay, s.pszStop})) << s.pszPath;
+        EXPECT_EQ(MenuOf(AddFileNode(s.pszPath)), join(join(base, open), {s.pszPlay, s.pszStop}))
+            << s.pszPath;
 
     // A clone offers removing the clone, not opening or removing the file.
     ATreeFile* pSource = AddFileNode("/p/b.gif");
@@ -158,7 +160,8 @@ TEST_F(FileNodeTest, MissingFileIsReportedAndNothingOpens)
     m_app->SetFormElement(nullptr, FALSE);
     pFile->OnAlterObject();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Could not read filestatistic and/or file. Perhaps file has been moved or deleted.");
+    EXPECT_EQ(messages[0],
+              "Could not read filestatistic and/or file. Perhaps file has been moved or deleted.");
     EXPECT_EQ(m_app->GetFormElement(), nullptr);
     EXPECT_FALSE(pFile->IsDoubleClicked());
 }

@@ -25,7 +25,8 @@ TEST_F(TreeNodeTest, FolderShowsTheLastPartOfItsNameAndKeepsTheFullName)
     {
         const CString strName = c.pszName;
         m_pTree->SelectItem(m_pWorkBar->GetProjectElement()->GetTreeItem());
-        auto* pFolder = static_cast<ATreeFolder*>(m_pWorkBar->InsertNewFolder(*c.pszName ? &strName : nullptr));
+        auto* pFolder =
+            static_cast<ATreeFolder*>(m_pWorkBar->InsertNewFolder(*c.pszName ? &strName : nullptr));
         ASSERT_NE(pFolder, nullptr) << c.pszName;
         EXPECT_STREQ(m_pTree->GetItemText(pFolder->GetTreeItem()), c.pszLabel) << c.pszName;
         EXPECT_STREQ(pFolder->GetName(), c.pszLabel) << "the label becomes the name";

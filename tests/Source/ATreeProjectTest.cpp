@@ -41,8 +41,9 @@ TEST_F(TreeNodeTest, ProjectPropertiesShowOneDialogThatStoresTypeAndPassword)
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(pDialog->IsWindowVisible());
     EXPECT_EQ(pDialog->GetParent(), static_cast<CWnd*>(m_app->GetMainFrame()));
-    EXPECT_EQ(pDialog->GetCheckedRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId),
-              static_cast<int>(AProjectPropertiesDlg::kPublicId));
+    EXPECT_EQ(
+        pDialog->GetCheckedRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId),
+        static_cast<int>(AProjectPropertiesDlg::kPublicId));
 
     pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
                               AProjectPropertiesDlg::kPrivateId);
@@ -96,7 +97,8 @@ TEST_F(TreeNodeTest, DoubleClickExpandsProjectItemsOnlyWithTheSetting)
         c.pNode->SetDoubleClicked(FALSE);
         m_pTree->SelectItem(pProject == c.pNode ? pFile->GetTreeItem() : pProject->GetTreeItem());
         c.pNode->OnDblclk();
-        EXPECT_EQ(c.pNode->IsDoubleClicked() != 0, c.bDoubleClicked) << c.pszSetting << " " << c.pNode->GetName();
+        EXPECT_EQ(c.pNode->IsDoubleClicked() != 0, c.bDoubleClicked)
+            << c.pszSetting << " " << c.pNode->GetName();
         if (c.pNode != pFile || c.bDoubleClicked)
             EXPECT_EQ(m_pTree->GetSelectedItem(), c.pNode->GetTreeItem()) << "both ways select the node";
     }

@@ -50,8 +50,8 @@ ARecordingNode* TreeNodeTest::Add(const char* pszName, ATreeElement* pParent, in
     return pNode;
 }
 
-ARecordingFolderNode* TreeNodeTest::AddFolder(const char* pszName, ATreeElement* pParent, AConnection* pConnection,
-                                              int nImage)
+ARecordingFolderNode* TreeNodeTest::AddFolder(const char* pszName, ATreeElement* pParent,
+                                              AConnection* pConnection, int nImage)
 {
     auto* pNode = new ARecordingFolderNode;
     pNode->SetName(pszName);

@@ -144,7 +144,8 @@ TEST_F(WorkBarRootsTest, RootsKeepTheirValuesOnlyWhenTheRequiredOnesAreGiven)
         // A missing optional value keeps its place, empty.
         if (info.nRequired < info.nValues)
         {
-            const CString* optional[] = {&values[0], &values[1], &values[2], &values[3], &values[4], &values[5]};
+            const CString* optional[] = {&values[0], &values[1], &values[2],
+                                         &values[3], &values[4], &values[5]};
             optional[info.nValues - 1] = nullptr;
             pRoot = static_cast<AFakeRootNode*>(CallRootOperation(*m_pWorkBar, c.eKind, optional));
             ASSERT_NE(pRoot, nullptr);
@@ -316,7 +317,8 @@ TEST_F(WorkBarRootsTest, DeleteAllElementsKeepsTheProjectNode)
     AFakeRootNode::Events().clear();
     m_pWorkBar->DeleteAllElements();
     EXPECT_EQ(m_pWorkBar->GetElementList(), nullptr);
-    EXPECT_EQ(AFakeRootNode::Events(), (std::vector<std::string>{"disconnect Oracle : orcl", "delete Oracle : orcl"}));
+    EXPECT_EQ(AFakeRootNode::Events(),
+              (std::vector<std::string>{"disconnect Oracle : orcl", "delete Oracle : orcl"}));
     EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"disconnect child", "delete child"}));
     ATreeProject* pProject = m_pWorkBar->GetProjectElement();
     EXPECT_EQ(m_pWorkBar->PeekActiveElement(), pProject);
@@ -390,7 +392,8 @@ TEST_F(WorkBarRootsTest, ClonesFollowTheirSourceRootAndGoWithItsConnection)
     // A project file node on the connection forgets it when the connection closes.
     Select(pInner);
     m_pWorkBar->AddFile("/tmp/a.sql");
-    auto* pFile = static_cast<ATreeFile*>(m_pWorkBar->GetElement(m_pTree->GetChildItem(pInner->GetTreeItem())));
+    auto* pFile =
+        static_cast<ATreeFile*>(m_pWorkBar->GetElement(m_pTree->GetChildItem(pInner->GetTreeItem())));
     ASSERT_NE(pFile, nullptr);
     EXPECT_EQ(pFile->GetConnection(), pRoot->GetConnection());
     m_pWorkBar->DetachFilesFromConnection(pRoot, pRoot->GetConnection());
@@ -400,8 +403,8 @@ TEST_F(WorkBarRootsTest, ClonesFollowTheirSourceRootAndGoWithItsConnection)
     // Disconnecting the root first takes the clones on its connection, with their children.
     ARecordingNode::Events().clear();
     m_pWorkBar->RemoveClonesOfConnection(pRoot);
-    EXPECT_EQ(ARecordingNode::Events(),
-              (std::vector<std::string>{"disconnect column", "delete column", "disconnect EMP", "delete EMP"}));
+    EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"disconnect column", "delete column",
+                                                                  "disconnect EMP", "delete EMP"}));
     EXPECT_EQ(m_pWorkBar->FindElement(pClone), nullptr);
     EXPECT_EQ(m_pWorkBar->FindElement(pOrphan), pOrphan) << "another connection";
     EXPECT_NE(m_pWorkBar->FindElement(pRoot), nullptr);
@@ -457,7 +460,8 @@ TEST_F(WorkBarRootsTest, MainFrameCommandsMakeRootsFoldersAndFiles)
     ASSERT_TRUE(tarvik::test::WriteFile(folder + "/a.sql", "x"));
     ASSERT_TRUE(tarvik::test::WriteFile(folder + "/b.wav", "x"));
     pFolder->OnSetFocus();
-    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {CString((folder + "/a.sql").c_str()), CString((folder + "/b.wav").c_str())});
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN,
+                           {CString((folder + "/a.sql").c_str()), CString((folder + "/b.wav").c_str())});
     pFrame->SendMessage(WM_COMMAND, 32831);
     HTREEITEM hFirst = m_pTree->GetChildItem(pFolder->GetTreeItem());
     ASSERT_NE(hFirst, nullptr);

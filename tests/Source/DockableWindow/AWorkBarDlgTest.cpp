@@ -183,8 +183,8 @@ TEST_F(WorkBarTest, ImageListsHoldTheStepIconsWithKinds257And258SharingOne)
     {
         int nImage;
         int nStep;
-    } rows[] = {{0, 0}, {42, 42}, {43, 43}, {44, 44}, {56, 56}, {72, 72}, {79, 79}, {130, 130},
-                {131, 131}, {256, 256}, {257, 257}, {257, 258}, {258, 259}, {268, 269}};
+    } rows[] = {{0, 0},     {42, 42},   {43, 43},   {44, 44},   {56, 56},   {72, 72},   {79, 79},
+                {130, 130}, {131, 131}, {256, 256}, {257, 257}, {257, 258}, {258, 259}, {268, 269}};
     std::vector<std::vector<COLORREF>> seen;
     for (const Row& row : rows)
     {
@@ -194,7 +194,8 @@ TEST_F(WorkBarTest, ImageListsHoldTheStepIconsWithKinds257And258SharingOne)
         ASSERT_NE(hIcon, nullptr) << row.nStep;
         reference.Add(hIcon);
         const std::vector<COLORREF> expected = Pixels(pWorkBar, reference, 0);
-        EXPECT_EQ(Pixels(pWorkBar, *pTree, row.nImage), expected) << "image " << row.nImage << ", step " << row.nStep;
+        EXPECT_EQ(Pixels(pWorkBar, *pTree, row.nImage), expected)
+            << "image " << row.nImage << ", step " << row.nStep;
         seen.push_back(expected);
         CImageList small;
         ASSERT_TRUE(small.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
@@ -278,7 +279,8 @@ TEST_F(WorkBarTest, RemoveElementTakesLoadedDescendantsBeforeTheNode)
 
     workBar.RemoveElement(pRoot, TRUE, FALSE);
     EXPECT_EQ(ATestNode::Events(), (std::vector<std::string>{"disconnect root", "delete root"}));
-    EXPECT_EQ(tree.GetNextSiblingItem(tree.GetRootItem()), pOther->GetTreeItem()) << "the item went with the node";
+    EXPECT_EQ(tree.GetNextSiblingItem(tree.GetRootItem()), pOther->GetTreeItem())
+        << "the item went with the node";
     EXPECT_EQ(tree.GetCount(), 3u);
     EXPECT_EQ(names(workBar), (std::vector<std::string>{"unnamed project", "other", "kept"}));
 
