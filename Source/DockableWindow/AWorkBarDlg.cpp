@@ -42,11 +42,15 @@ BOOL AWorkBarDlg::OnInitDialog()
     m_projectElement.InsertIntoTree(&m_wndWorkTree, nullptr);
     AddElement(&m_projectElement, m_projectElement.GetTreeItem());
     m_pActiveElement = &m_projectElement;
-    CTarvikApp* pTheApp = TarvikGetApp();
-    APreferenceStore* pStore = pTheApp ? pTheApp->GetPreferenceStore() : nullptr;
-    SOFT_ASSERT(pStore, ;);
-    if (pStore && pStore->GetSettings().m_sPrivateProjects != "0")
-        m_projectElement.SetPrivate(1);
+    // The main frame made the preference store before the work bar (none without the program's
+    // application object, as in some tests).
+    if (CTarvikApp* pTheApp = TarvikGetApp())
+    {
+        APreferenceStore* pStore = pTheApp->GetPreferenceStore();
+        SOFT_ASSERT(pStore, ;);
+        if (pStore && pStore->GetSettings().m_sPrivateProjects != "0")
+            m_projectElement.SetPrivate(1);
+    }
 
     BuildObjectCatalogue();
     CTarvikApp* pApp = TarvikGetApp();
