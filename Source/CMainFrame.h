@@ -347,6 +347,22 @@ private:
     BOOL CreateDockingBars();
     void CreateTransferManager();
     // Shows the transfer manager when hidden and hides it when shown; the next start keeps the choice.
+    // The connect commands: a new root of the kind, the user logs in through its dialog.
+    afx_msg void OnConnectOracle();
+    afx_msg void OnConnectMySql();
+    afx_msg void OnConnectInterbase();
+    afx_msg void OnConnectVelocis();
+    afx_msg void OnConnectPostgreSQL();
+    afx_msg void OnConnectMSSQL();
+    afx_msg void OnConnectDB2();
+    afx_msg void OnConnectIngres();
+    afx_msg void OnConnectAnalytic();
+    afx_msg void OnConnectArchiver();
+    afx_msg void OnConnectNORQ();
+    // An unnamed folder under the selected node of the work tree.
+    afx_msg void OnNewProjectFolder();
+    // The files chosen in a multi-selection file dialog, under the selected node.
+    afx_msg void OnAddFilesToProject();
     afx_msg void OnToggleTransferManager();
     afx_msg void OnUpdateToggleTransferManager(CCmdUI* pCmdUI);
     void ReleaseTransferManager();

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's side of the work bar: the dialog in the work bar, the
-// caption with the project's name, the question about an unsaved project on closing, and the
-// release of the catalogue and the nodes when the frame goes.
+// caption with the project's name, the question about an unsaved project on closing, the
+// commands that add connections, folders and files, and the release of the catalogue and the
+// nodes when the frame goes.
 #include "CMainFrame.h"
 
 #include "AAllElements.h"
@@ -9,6 +10,9 @@
 #include "DBUtilities/AUtil.h"
 
 #include "core/Diagnostics.h"
+#include "ui/CFileDialog.h"
+
+#include <vector>
 
 AWorkBarDlg* CMainFrame::GetWorkBarDlg() const
 {
@@ -79,4 +83,95 @@ void CMainFrame::ReleaseWorkBar()
         m_wndWorkBarDlg.DeleteAllElements();
         pApp->SetWorkBarDlg(nullptr);
     }
+}
+
+// ---- Commands that add to the work tree ----
+
+void CMainFrame::OnConnectOracle()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewOracleRoot();
+}
+
+void CMainFrame::OnConnectMySql()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewMySqlRoot();
+}
+
+void CMainFrame::OnConnectInterbase()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewInterbaseRoot();
+}
+
+void CMainFrame::OnConnectVelocis()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewVelocisRoot();
+}
+
+void CMainFrame::OnConnectPostgreSQL()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewPostgreSQLRoot();
+}
+
+void CMainFrame::OnConnectMSSQL()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewMSSQLRoot();
+}
+
+void CMainFrame::OnConnectDB2()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewDB2Root();
+}
+
+void CMainFrame::OnConnectIngres()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewIngresRoot();
+}
+
+void CMainFrame::OnConnectAnalytic()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewAnalyticRoot();
+}
+
+void CMainFrame::OnConnectArchiver()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewArchiverRoot();
+}
+
+void CMainFrame::OnConnectNORQ()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewNORQRoot();
+}
+
+void CMainFrame::OnNewProjectFolder()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->InsertNewFolder(nullptr);
+}
+
+void CMainFrame::OnAddFilesToProject()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar == nullptr)
+        return;
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                       LoadText(1416, "All Files (*.*)|*.*||"), this);
+    // Room for many chosen names.
+    std::vector<char> names(64 * 1024, '\0');
+    dialog.m_ofn.lpstrFile = names.data();
+    dialog.m_ofn.nMaxFile = static_cast<DWORD>(names.size());
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (POSITION pos = dialog.GetStartPosition(); pos;)
+        pWorkBar->AddFile(dialog.GetNextPathName(pos));
 }

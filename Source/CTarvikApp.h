@@ -222,6 +222,10 @@ public:
     }
     ATreeElement* GetFormElement() const { return m_pFormElement; }
     BOOL IsFormElementKept() const { return m_bKeepFormElement; }
+    // Set by "Open into browser" (1201): the SQL script a file node opens next goes to a browse
+    // window; the file node clears it.
+    void SetBrowseNextFile(BOOL bBrowse) { m_bBrowseNextFile = bBrowse; }
+    BOOL IsBrowseNextFile() const { return m_bBrowseNextFile; }
     void SetQuotedIdentifierUsed(int nUsed) { m_nQuotedIdentifierUsed = nUsed; }
     int GetQuotedIdentifierUsed() const { return m_nQuotedIdentifierUsed; }
     // The folder the file dialogs open in; relative paths are resolved against it.
@@ -407,6 +411,7 @@ private:
     CString m_strPendingSql;
     CString m_strFormText;
     ATreeElement* m_pFormElement = nullptr;
+    BOOL m_bBrowseNextFile = FALSE;
     BOOL m_bKeepFormElement = FALSE;
     int m_nQuotedIdentifierUsed = 0;
     CString m_strFileDialogFolder;

@@ -162,6 +162,8 @@ public:
     // The entry of the application's object-kind catalogue with that kind id (a node passes its
     // image); null when the catalogue has none or there is no application.
     AAllElements* FindObjectKind(int nKindId);
+    // TRUE for the element types of connection roots: 120, 300, 400 ... 1200.
+    static BOOL IsRootNodeType(int nElementType);
     // Rewrites the main window's caption from its first "[" on as "[project name]", with " *"
     // inside the brackets while the project is not saved (string 381 for an unnamed project);
     // nothing without a main frame or work bar, and no change when the text is already so.

@@ -46,6 +46,11 @@ ATreeElement* AUtil::CreateElementByClassName(LPCTSTR lpszClassName)
     return CreateElementByClassName(CString(lpszClassName ? lpszClassName : ""));
 }
 
+BOOL AUtil::IsRootNodeType(int nElementType)
+{
+    return nElementType == 120 || (nElementType >= 300 && nElementType <= 1200 && nElementType % 100 == 0);
+}
+
 AAllElements* AUtil::FindObjectKind(int nKindId)
 {
     CTarvikApp* pApp = TarvikGetApp();

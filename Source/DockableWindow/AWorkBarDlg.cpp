@@ -6,6 +6,8 @@
 #include "ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
 
 #include "core/Diagnostics.h"
 
@@ -35,6 +37,20 @@ BOOL AWorkBarDlg::OnInitDialog()
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                           TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_FULLROWSELECT;
     m_wndWorkTree.Create(dwStyle, rect, this, kIdWorkTree);
+
+    // The project node heads the tree and the element list and is the first active node.
+    m_projectElement.InsertIntoTree(&m_wndWorkTree, nullptr);
+    AddElement(&m_projectElement, m_projectElement.GetTreeItem());
+    m_pActiveElement = &m_projectElement;
+    // The main frame made the preference store before the work bar (none without the program's
+    // application object, as in some tests).
+    if (CTarvikApp* pTheApp = TarvikGetApp())
+    {
+        APreferenceStore* pStore = pTheApp->GetPreferenceStore();
+        SOFT_ASSERT(pStore, ;);
+        if (pStore && pStore->GetSettings().m_sPrivateProjects != "0")
+            m_projectElement.SetPrivate(1);
+    }
 
     BuildObjectCatalogue();
     CTarvikApp* pApp = TarvikGetApp();
@@ -101,12 +117,47 @@ ATreeElement* AWorkBarDlg::FindElementByConnection(const AConnection* pConnectio
     return nullptr;
 }
 
+ATreeElement* AWorkBarDlg::FindElement(const ATreeElement* pElement) const
+{
+    if (pElement == nullptr)
+        return nullptr;
+    AElementEntry* pEntry = FindElementEntry(pElement);
+    return pEntry ? pEntry->m_pElement : nullptr;
+}
+
+ATreeElement* AWorkBarDlg::FindRootByConnection(const AConnection* pConnection) const
+{
+    if (pConnection == nullptr)
+        return nullptr;
+    for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
+    {
+        ATreeElement* pElement = pEntry->m_pElement;
+        if (pElement->GetConnection() == pConnection && AUtil::IsRootNodeType(pElement->GetElementType()))
+            return pElement;
+    }
+    return nullptr;
+}
+
+ATreeElement* AWorkBarDlg::FindSourceRoot(const CString& strProjectIndicator) const
+{
+    if (strProjectIndicator.IsEmpty())
+        return nullptr;
+    for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
+    {
+        ATreeElement* pElement = pEntry->m_pElement;
+        if (!pElement->IsClone() && pElement->GetProjectIndicator() == strProjectIndicator)
+            return pElement;
+    }
+    return nullptr;
+}
+
 void AWorkBarDlg::UnregisterElement(ATreeElement* pElement)
 {
     SOFT_ASSERT(pElement, return );
     AElementEntry* pEntry = FindElementEntry(pElement);
     if (pEntry == nullptr)
         return;
+    const ATreeElement* pHeadElement = m_pFirstEntry->m_pElement;
     if (pEntry->m_pPrevious)
         pEntry->m_pPrevious->m_pNext = pEntry->m_pNext;
     else
@@ -115,11 +166,13 @@ void AWorkBarDlg::UnregisterElement(ATreeElement* pElement)
         pEntry->m_pNext->m_pPrevious = pEntry->m_pPrevious;
     else
         m_pLastEntry = pEntry->m_pPrevious;
-    // The active pointer must not outlive its node; the next GetActiveElement follows the tree.
-    if (m_pActiveElement == pElement)
-        m_pActiveElement = nullptr;
+    // The active pointer must not outlive its node: the project node takes over until the next
+    // GetActiveElement follows the tree's selection.
+    if (m_pActiveElement == pElement && pElement != &m_projectElement)
+        m_pActiveElement = &m_projectElement;
     pElement->Disconnect();
-    pElement->DeleteElement();
+    if (pElement != pHeadElement && pElement != &m_projectElement)
+        pElement->DeleteElement();
     delete pEntry;
 }
 
@@ -158,18 +211,50 @@ void AWorkBarDlg::RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL b
     }
 }
 
+void AWorkBarDlg::RemoveClonesOfConnection(ATreeElement* pElement)
+{
+    SOFT_ASSERT(pElement, return );
+    const AConnection* pConnection = pElement->GetConnection();
+    if (pConnection == nullptr)
+        return;
+    // Each removal may take further records with it, so the walk starts again from the head.
+    for (AElementEntry* pEntry = m_pFirstEntry; pEntry;)
+    {
+        ATreeElement* pNode = pEntry->m_pElement;
+        if (pNode->GetConnection() == pConnection && pNode->IsClone())
+        {
+            RemoveElement(pNode, TRUE, FALSE);
+            pEntry = m_pFirstEntry;
+            continue;
+        }
+        pEntry = pEntry->m_pNext;
+    }
+}
+
+void AWorkBarDlg::DetachFilesFromConnection(ATreeElement* pElement, AConnection* pConnection)
+{
+    SOFT_ASSERT(pElement, return );
+    for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
+    {
+        ATreeElement* pNode = pEntry->m_pElement;
+        if (pNode->GetElementType() == 3 && pNode->GetConnection() == pConnection)
+            pNode->SetConnection(nullptr);
+    }
+}
+
 void AWorkBarDlg::DeleteAllElements()
 {
     // Registration order puts parents before their children; a node's deletion leaves its
     // children alone.
     AElementEntry* pEntry = m_pFirstEntry;
     m_pFirstEntry = m_pLastEntry = nullptr;
-    m_pActiveElement = nullptr;
+    m_pActiveElement = &m_projectElement;
     while (pEntry)
     {
         AElementEntry* pNext = pEntry->m_pNext;
         pEntry->m_pElement->Disconnect();
-        pEntry->m_pElement->DeleteElement();
+        if (pEntry->m_pElement != &m_projectElement)
+            pEntry->m_pElement->DeleteElement();
         delete pEntry;
         pEntry = pNext;
     }
@@ -194,9 +279,13 @@ ATreeElement* AWorkBarDlg::GetActiveElement()
             }
         }
     }
-    // Until the work bar has its project node there is no node to fall back on.
-    if (m_pActiveElement && m_pActiveElement->GetTreeItem() == nullptr)
-        m_pActiveElement = nullptr;
+    // A node without an item (never inserted, or its item is gone) hands over to the project.
+    if (m_pActiveElement && m_pActiveElement->GetTreeItem() == nullptr && m_pFirstEntry)
+    {
+        m_pActiveElement = m_pFirstEntry->m_pElement;
+        if (m_pActiveElement->GetTreeItem() && m_wndWorkTree.GetSafeHwnd())
+            m_wndWorkTree.SelectItem(m_pActiveElement->GetTreeItem());
+    }
     return m_pActiveElement;
 }
 

@@ -5,16 +5,21 @@
 // the application's list and closes the splash window. Every part of the program reaches it
 // through CMainFrame::GetWorkBarDlg (null until its initialisation is done). UI thread only.
 //
+// The first registered node is always the project node, a member of the work bar that the list
+// never deletes. Connection roots are made through the root factory of their server kind (the
+// server families install theirs); a kind without one makes no root.
+//
 // A stand-in of the work bar so far: the work tree fills the dialog directly (the tab pages
-// Project, Adaptor templates and FTP Server, the project node, the image lists, the context menu
-// and the tree notifications come with the work bar itself), the catalogue build advances the
-// splash progress without adding images, and SaveProject writes no project file yet.
+// Project, Adaptor templates and FTP Server, the context menu and the tree notifications come
+// with the work bar itself), and SaveProject writes no project file yet.
 #pragma once
 
 #include "AMenu/AMenu.h"
+#include "ATreeProject.h"
 #include "AWorkTree.h"
 
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
 
 class AConnection;
 class ATreeElement;
@@ -33,6 +38,44 @@ public:
     static constexpr int kCatalogueSteps = 270;
     // Number of the steps that make a catalogue entry.
     static constexpr int kCatalogueEntries = 172;
+
+    // The eleven kinds of connection root, in the order of the connect commands.
+    enum class RootKind
+    {
+        Oracle,
+        MySql,
+        Velocis,
+        Interbase,
+        PostgreSQL,
+        MSSQL,
+        DB2,
+        Ingres,
+        Analytic,
+        Archiver,
+        NORQ,
+    };
+    static constexpr int kRootKinds = 11;
+    static constexpr int kMaxRootValues = 6;
+    // What a root operation passes: the values in argument order, required values first.
+    struct RootKindInfo
+    {
+        const char* pszClassName;          // the root class
+        const char* pszOperation;          // the work bar's operation that makes it
+        UINT nCommand;                     // the main frame's connect command
+        int nValues;                       // arguments of the operation
+        int nRequired;                     // the first nRequired must all be given to keep any
+        int anStoredOrder[kMaxRootValues]; // argument index of stored parameter 0, 1, ...
+    };
+    static const RootKindInfo& GetRootKindInfo(RootKind eKind);
+    // Makes the (not yet inserted) root of a kind from the operation's values in argument order,
+    // each null when not preset. The root keeps them with KeepRootValues.
+    using RootFactory = ATreeElement* (*)(RootKind eKind, const CString* const* ppValues);
+    // Installs the factory of a kind (null: none) and returns the one it replaces.
+    static RootFactory SetRootFactory(RootKind eKind, RootFactory pfnFactory);
+    // The root constructors' rule: the values become the root's stored string parameters in the
+    // kind's stored order, only when every required value is non-null (a missing optional value
+    // is kept empty). TRUE when they were kept; otherwise the root keeps none and asks the user.
+    static BOOL KeepRootValues(ATreeElement* pRoot, RootKind eKind, const CString* const* ppValues);
 
     AWorkBarDlg();
     // Disconnects and deletes the nodes still registered.
@@ -55,20 +98,105 @@ public:
     // The first registered node that works on the connection and has the element type (any type
     // for -1); null when none and for a null connection.
     ATreeElement* FindElementByConnection(const AConnection* pConnection, int nElementType = -1) const;
-    // Unlinks the node's record, disconnects and deletes the node and frees the record; nothing
-    // for a node that is not registered.
+    // The node itself when a record holds it; null otherwise and for null.
+    ATreeElement* FindElement(const ATreeElement* pElement) const;
+    // The first registered node working on the connection whose element type is a root type
+    // (AUtil::IsRootNodeType); null for a null connection.
+    ATreeElement* FindRootByConnection(const AConnection* pConnection) const;
+    // The first registered node that is not a clone and whose project indicator equals the text
+    // exactly; null for an empty text.
+    ATreeElement* FindSourceRoot(const CString& strProjectIndicator) const;
+    // Unlinks the node's record, disconnects and deletes the node (never the project node) and
+    // frees the record; nothing for a node that is not registered. When the node was the active
+    // one, the project node becomes active.
     void UnregisterElement(ATreeElement* pElement);
     // Removes the node's loaded descendants (items, records, nodes), children before their
     // parents, and with bRemoveNode the node and its item as well. Views are not closed yet:
     // bCloseViews is kept for the windows that will work on a node's connection.
     void RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL bCloseViews);
+    // Removes (with their items) every registered clone working on the node's connection;
+    // nothing when the node has none. Before a root is disconnected.
+    void RemoveClonesOfConnection(ATreeElement* pElement);
+    // Forgets the connection in every registered project file node that uses it (nothing is
+    // disconnected). When a connection is closed.
+    void DetachFilesFromConnection(ATreeElement* pElement, AConnection* pConnection);
     // Disconnects and deletes every registered node in registration order and frees all records
-    // (at exit; the tree items are left alone).
+    // (at exit; the tree items are left alone). The project node stays, unregistered.
     void DeleteAllElements();
+    // The project node (a member; registered first by the initialisation).
+    ATreeProject* GetProjectElement() { return &m_projectElement; }
+
+    // ---- Clones, counting, labels ----
+    // Attaches a clone to the connection of its source root (found by project indicator); marks
+    // it unconnected when the source has no connection, or is missing and bMarkIfMissing is set.
+    // Refreshes its count. The source root, or null (also for a null node or one not a clone).
+    ATreeElement* RelinkClone(ATreeElement* pElement, BOOL bMarkIfMissing);
+    // The pass over hItem, its following siblings and their subtrees after a project was read:
+    // clones take their source root's (or their parent's) connection; every node refreshes its
+    // count.
+    void RelinkClones(HTREEITEM hItem);
+    // Adds the items of hItem's level and their subtrees that are not error items to the item
+    // counter, which it returns.
+    int CountItems(HTREEITEM hItem);
+    int GetItemCounter() const { return m_nItemCounter; }
+    void SetItemCounter(int nCount) { m_nItemCounter = nCount; }
+    // Deletes the error items after hItem in visible order, marking their parents' nodes as
+    // having their children loaded.
+    void DeleteErrorItems(HTREEITEM hItem);
+    // The numbering base for a duplicate root label: the larger of the number of registered
+    // items whose text starts with the label and the highest number after the last " - " of
+    // those texts. A root labels itself "%s - %i" with the result plus one when it is above 0.
+    int CountSameLabels(const CString& strLabel);
+
+    // ---- Project items and connection roots ----
+    // The node itself or its nearest ancestor that is the project or a folder.
+    ATreeElement* FindProjectOrFolder(ATreeElement* pElement);
+    // A folder (named when pszName is given) directly under the active node, registered,
+    // selected and made active; null without an active node or when it was not inserted.
+    ATreeElement* InsertNewFolder(const CString* pName);
+    // A file node for the path under the active node, registered; the active node is expanded.
+    void AddFile(const CString& strPath);
+    // The connection roots: made with the preset values (or nulls: the root's login dialog
+    // asks), logged in and inserted under the project or folder holding the selection, then
+    // registered, selected and made active. Null when there is no active node, no root class
+    // or the login was cancelled or failed (the tree, list and active node are then unchanged).
+    ATreeElement* InsertNewOracleRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                      const CString* pConnectString = nullptr,
+                                      const CString* pConnectAs = nullptr, const CString* pDllPath = nullptr);
+    ATreeElement* InsertNewMySqlRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
+                                     const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                     const CString* pConnectString = nullptr,
+                                     const CString* pDllPath = nullptr);
+    ATreeElement* InsertNewVelocisRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                       const CString* pServer = nullptr);
+    ATreeElement* InsertNewInterbaseRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                         const CString* pDatabase = nullptr,
+                                         const CString* pServerName = nullptr);
+    ATreeElement* InsertNewPostgreSQLRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
+                                          const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                          const CString* pDatabase = nullptr);
+    ATreeElement* InsertNewMSSQLRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                     const CString* pServer = nullptr,
+                                     const CString* pAuthentication = nullptr);
+    ATreeElement* InsertNewDB2Root(const CString* pServer = nullptr, const CString* pDatabase = nullptr,
+                                   const CString* pUser = nullptr, const CString* pPassword = nullptr);
+    ATreeElement* InsertNewIngresRoot(const CString* pDatabase = nullptr, const CString* pUser = nullptr,
+                                      const CString* pPassword = nullptr);
+    ATreeElement* InsertNewAnalyticRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                        const CString* pConnectString = nullptr,
+                                        const CString* pServer = nullptr, const CString* pPort = nullptr);
+    ATreeElement* InsertNewArchiverRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                        const CString* pConnectString = nullptr,
+                                        const CString* pServer = nullptr, const CString* pPort = nullptr);
+    ATreeElement* InsertNewNORQRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
+                                    const CString* pServer = nullptr, const CString* pPort = nullptr);
+    // 1 while a root operation runs; the work tree reads it on selection changes and drags.
+    void SetInsertingRoot(int nInserting) { m_nInsertingRoot = nInserting; }
+    int IsInsertingRoot() const { return m_nInsertingRoot; }
 
     // ---- Active node ----
-    // Brings the active node in step with the tree's selected item (running that node's OnClick)
-    // and returns it; null when no registered node is current.
+    // Brings the active node in step with the tree's selected item (running that node's OnClick
+    // on every call) and returns it; the project node when the active node has no item.
     ATreeElement* GetActiveElement();
     // The active node as remembered, without that step.
     ATreeElement* PeekActiveElement() const { return m_pActiveElement; }
@@ -102,9 +230,16 @@ public:
     // written and the result is 0; the project stays marked unsaved.
     int SaveProject();
 
-    // Builds the object-kind catalogue into the application's list (nothing without an
-    // application object) and advances the splash window's progress bar over the steps.
+    // Builds the object-kind catalogue into the application's list and the node images into the
+    // tree and small image lists (nothing without an application object), advancing the splash
+    // window's progress bar once per image, and gives the tree list to the work tree.
     void BuildObjectCatalogue();
+    // 20 x 20 node images, image index = kind id up to 256, kind - 1 from 259 on.
+    CImageList* GetImageList() { return &m_imageList; }
+    // The same images at 16 x 16 on white, for combo boxes and dialogs.
+    CImageList* GetSmallImageList() { return &m_smallImageList; }
+    // The icon resource of each catalogue step (kinds 257 and 258 share one).
+    static UINT GetStepIconId(int nStep);
 
 protected:
     BOOL OnInitDialog() override;
@@ -115,7 +250,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    ATreeElement* InsertNewRoot(RootKind eKind, const CString* const* ppValues);
+    BOOL IsErrorItem(HTREEITEM hItem);
+
+    ATreeProject m_projectElement;
     AWorkTree m_wndWorkTree;
+    CImageList m_imageList;
+    CImageList m_smallImageList;
+    int m_nInsertingRoot = 0;
+    int m_nItemCounter = 0;
     ATreeElement* m_pActiveElement = nullptr;
     AElementEntry* m_pFirstEntry = nullptr;
     AElementEntry* m_pLastEntry = nullptr;

@@ -1,12 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Work bar: the object-kind catalogue built at start-up into the application's list, one entry
-// per kind of tree node and server kind, while the splash window shows the progress.
+// per kind of tree node and server kind, and the node images in the same step order, while the
+// splash window shows the progress.
 #include "AWorkBarDlg.h"
 
 #include "AAllElements.h"
 #include "CTarvikApp.h"
 
 #include "ui/CProgressCtrl.h"
+#include "ui/CResourceManager.h"
+
+#include <array>
 
 namespace
 {
@@ -197,7 +201,34 @@ static_assert(sizeof kCatalogue / sizeof kCatalogue[0] == AWorkBarDlg::kCatalogu
 
 // Steps 257 and 258 load one icon into one entry, so the steps add one image fewer.
 constexpr int kImageCount = AWorkBarDlg::kCatalogueSteps - 1;
+constexpr int kSharedIconStep = 257;
+constexpr int kTreeImageSize = 20;
+constexpr int kSmallImageSize = 16;
+constexpr int kImageGrowth = 10;
+// Icons of the steps without a picture of their own in the resources' numbering.
+constexpr UINT kStepIconBase = 7000;
 } // namespace
+
+UINT AWorkBarDlg::GetStepIconId(int nStep)
+{
+    switch (nStep)
+    {
+    case 42:
+        return ATreeProject::kIconId; // project
+    case 43:
+        return 224; // project folder
+    case 56:
+        return 251; // file
+    case 130:
+        return 868; // picture file
+    case 131:
+        return 869; // sound file
+    case kSharedIconStep + 1:
+        return kStepIconBase + kSharedIconStep;
+    default:
+        return kStepIconBase + static_cast<UINT>(nStep);
+    }
+}
 
 void AWorkBarDlg::BuildObjectCatalogue()
 {
@@ -205,14 +236,55 @@ void AWorkBarDlg::BuildObjectCatalogue()
     if (pApp == nullptr)
         return;
     CObList& list = pApp->GetAllElements();
-    for (const CatalogueStep& step : kCatalogue)
-        list.AddTail(new AAllElements(step.nKindId, step.nDatabaseType, step.nLabelId));
+    // One icon per step; the shared entry of steps 257 and 258 is loaded twice into one slot,
+    // and the slot after it stays empty.
+    std::array<HICON, kCatalogueSteps> icons = {};
+    const CatalogueStep* pNext = kCatalogue;
+    const CatalogueStep* pEnd = kCatalogue + kCatalogueEntries;
+    for (int nStep = 0; nStep < kCatalogueSteps; ++nStep)
+    {
+        if (pNext != pEnd && pNext->nKindId == nStep)
+        {
+            list.AddTail(new AAllElements(pNext->nKindId, pNext->nDatabaseType, pNext->nLabelId));
+            ++pNext;
+        }
+        const int nSlot = nStep == kSharedIconStep + 1 ? kSharedIconStep : nStep;
+        if (icons[nSlot])
+            ::DestroyIcon(icons[nSlot]);
+        icons[nSlot] = pApp->LoadIcon(GetStepIconId(nStep));
+    }
 
-    // Until the node icons exist the image steps only move the progress bar.
     ASplash& splash = pApp->GetSplash();
-    if (splash.GetSafeHwnd() == nullptr)
-        return;
-    splash.SetProgressRange(kCatalogueSteps);
-    for (int nImage = 1; nImage <= kImageCount; ++nImage)
-        splash.GetProgressCtrl()->SetPos(nImage);
+    const BOOL bSplash = splash.GetSafeHwnd() != nullptr;
+    if (bSplash)
+        splash.SetProgressRange(kCatalogueSteps);
+    if (m_imageList.GetSafeHandle() == nullptr)
+        m_imageList.Create(kTreeImageSize, kTreeImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
+                           kImageGrowth);
+    if (m_smallImageList.GetSafeHandle() == nullptr)
+        m_smallImageList.Create(kSmallImageSize, kSmallImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
+                                kImageGrowth);
+    m_smallImageList.SetBkColor(RGB(255, 255, 255));
+    int nAdded = 0;
+    for (int nSlot = 0; nSlot < kCatalogueSteps; ++nSlot)
+    {
+        if (nSlot == kSharedIconStep + 1)
+            continue; // the empty slot
+        // A missing icon keeps the numbering with an empty picture.
+        HICON hIcon = icons[nSlot] ? icons[nSlot] : ::LoadIcon(nullptr, IDI_APPLICATION);
+        m_imageList.Add(hIcon);
+        m_smallImageList.Add(hIcon);
+        ::DestroyIcon(hIcon);
+        ++nAdded;
+        if (bSplash)
+            splash.GetProgressCtrl()->SetPos(nAdded);
+    }
+    static_assert(kImageCount == kCatalogueSteps - 1);
+
+    if (m_wndWorkTree.GetSafeHwnd())
+    {
+        m_wndWorkTree.SetImageList(&m_imageList, TVSIL_NORMAL);
+        m_wndWorkTree.SetBkColor(static_cast<COLORREF>(-1));
+        m_wndWorkTree.SetIndent(0);
+    }
 }

@@ -191,14 +191,22 @@ CFileStatus APreferenceStore::GetPreferenceFileStatus()
 CFileStatus APreferenceStore::GetFileStatus(const CString& strPath)
 {
     static CFileStatus lastStatus;
+    CFileStatus status;
+    if (GetFileStatus(strPath, status))
+        lastStatus = status;
+    return lastStatus;
+}
+
+BOOL APreferenceStore::GetFileStatus(const CString& strPath, CFileStatus& rStatus)
+{
     CFile file;
     CFileStatus status;
     if (file.Open(strPath, CFile::modeRead) && file.GetStatus(status))
     {
         file.Close();
-        lastStatus = status;
-        return status;
+        rStatus = status;
+        return TRUE;
     }
     APreferenceServices::ShowErrorById(5020);
-    return lastStatus;
+    return FALSE;
 }

@@ -100,6 +100,9 @@ public:
     CFileStatus GetPreferenceFileStatus();
     // The same for any file, with message 5020 and without touching the flags.
     CFileStatus GetFileStatus(const CString& strPath);
+    // The same, telling whether the file could be read: FALSE (after message 5020) when not,
+    // and rStatus is then left as it was.
+    BOOL GetFileStatus(const CString& strPath, CFileStatus& rStatus);
     CFileStatus& GetRecordedFileStatus() { return m_fileStatus; }
 
     APreferenceSettings& GetSettings() { return m_settings; }

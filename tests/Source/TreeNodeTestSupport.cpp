@@ -50,8 +50,8 @@ ARecordingNode* TreeNodeTest::Add(const char* pszName, ATreeElement* pParent, in
     return pNode;
 }
 
-ARecordingFolderNode* TreeNodeTest::AddFolder(const char* pszName, ATreeElement* pParent, AConnection* pConnection,
-                                              int nImage)
+ARecordingFolderNode* TreeNodeTest::AddFolder(const char* pszName, ATreeElement* pParent,
+                                              AConnection* pConnection, int nImage)
 {
     auto* pNode = new ARecordingFolderNode;
     pNode->SetName(pszName);
@@ -92,4 +92,25 @@ std::string TreeNodeTest::TraceText()
 {
     ATraceFile* pFile = ATraceFile::GetCurrent();
     return pFile ? tarvik::test::ReadFile(std::string(pFile->GetPath())) : std::string();
+}
+
+std::vector<std::string> TreeNodeTest::MenuOf(ATreeElement* pNode)
+{
+    m_pWorkBar->ResetPopupMenu();
+    pNode->OnRClick();
+    AMenu& menu = *m_pWorkBar->GetPopupMenu();
+    std::vector<std::string> entries;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i)
+    {
+        const UINT nId = menu.GetMenuItemID(static_cast<int>(i));
+        if (nId == 0)
+        {
+            entries.emplace_back("-");
+            continue;
+        }
+        CString strCaption;
+        menu.GetMenuString(i, strCaption, MF_BYPOSITION);
+        entries.push_back(std::to_string(nId) + " " + std::string(strCaption));
+    }
+    return entries;
 }

@@ -9,6 +9,8 @@
 #include "WorkBarTestSupport.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class AWorkBarDlg;
 class AWorkTree;
@@ -33,6 +35,9 @@ protected:
     CString Text(HTREEITEM hItem);
     // The trace log's text so far.
     static std::string TraceText();
+    // The work bar's context menu after the node's right click: each entry "id caption", a
+    // separator "-".
+    std::vector<std::string> MenuOf(ATreeElement* pNode);
 
     std::unique_ptr<CTarvikApp> m_app;
     AWorkBarDlg* m_pWorkBar = nullptr;

@@ -16,6 +16,9 @@ namespace tarvik::ui
 {
 namespace
 {
+// The smallest indent the control accepts, that of the system control.
+constexpr int kMinimumIndent = 19;
+
 constexpr int kAutoChildren = -2;
 
 // TRUE when item is branch or lies below it.
@@ -644,7 +647,9 @@ LRESULT treeMessage(TreeViewControl* t, UINT message, WPARAM wParam, LPARAM lPar
     case TVM_GETINDENT:
         return t->indent;
     case TVM_SETINDENT:
-        t->indent = std::max(static_cast<int>(wParam), 0);
+        // As the system control: a width below the minimum gives the minimum (which keeps the
+        // levels apart).
+        t->indent = std::max(static_cast<int>(wParam), kMinimumIndent);
         t->Changed();
         return 0;
     case TVM_GETIMAGELIST:

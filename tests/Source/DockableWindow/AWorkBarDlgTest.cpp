@@ -10,6 +10,10 @@
 #include "Kernel/AConnection.h"
 #include "WorkBarTestSupport.h"
 
+#include "ui/CBitmap.h"
+#include "ui/CClientDC.h"
+#include "ui/CDC.h"
+#include "ui/CImageList.h"
 #include "ui/CProgressCtrl.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +40,18 @@ TEST_F(WorkBarTest, StartupBuildsTheCatalogueClosesTheSplashAndAcceptsDroppedFil
     CMainFrame* pFrame = app.GetMainFrame();
     EXPECT_EQ(pWorkBar->GetParent(), static_cast<CWnd*>(pFrame->GetWorkBar()));
     EXPECT_FALSE(app.GetSplash().GetSafeHwnd());
-    EXPECT_EQ(pWorkBar->GetElementList(), nullptr);
-    EXPECT_EQ(pWorkBar->GetActiveElement(), nullptr);
+    // The project node heads the tree and the list and is the active node.
+    ATreeProject* pProject = pWorkBar->GetProjectElement();
+    ASSERT_NE(pWorkBar->GetElementList(), nullptr);
+    EXPECT_EQ(pWorkBar->GetElementList()->m_pElement, pProject);
+    EXPECT_EQ(pWorkBar->GetElementList()->m_pNext, nullptr);
+    EXPECT_EQ(pWorkBar->GetWorkTree()->GetRootItem(), pProject->GetTreeItem());
+    EXPECT_STREQ(pWorkBar->GetWorkTree()->GetItemText(pProject->GetTreeItem()), "unnamed project");
+    EXPECT_EQ(pProject->GetImage(), 42);
+    EXPECT_EQ(pProject->GetParentElement(), nullptr);
+    EXPECT_EQ(pWorkBar->PeekActiveElement(), pProject);
+    EXPECT_EQ(pWorkBar->GetActiveElement(), pProject);
+    EXPECT_EQ(pProject->IsPrivate(), 0) << "the shipped PrivateProjects is 0";
     EXPECT_TRUE(pWorkBar->IsProjectSaved());
     EXPECT_STREQ(pWorkBar->GetProjectName(), "");
     EXPECT_TRUE(pWorkBar->GetExStyle() & WS_EX_ACCEPTFILES);
@@ -93,6 +107,18 @@ TEST_F(WorkBarTest, StartupBuildsTheCatalogueClosesTheSplashAndAcceptsDroppedFil
     EXPECT_EQ(app.GetWorkBarDlg(), nullptr);
 }
 
+TEST_F(WorkBarTest, ProjectIsPrivateUnlessPrivateProjectsIsZero)
+{
+    for (const char* pszSetting : {"1", "yes", ""})
+    {
+        WritePreferences({{"PrivateProjects", pszSetting}});
+        CTarvikApp app;
+        Start(app);
+        EXPECT_EQ(app.GetWorkBarDlg()->GetProjectElement()->IsPrivate(), 1) << pszSetting;
+        app.GetMainFrame()->DestroyWindow();
+    }
+}
+
 TEST_F(WorkBarTest, CatalogueBuildMovesTheSplashProgressOverItsSteps)
 {
     CTarvikApp app;
@@ -108,6 +134,80 @@ TEST_F(WorkBarTest, CatalogueBuildMovesTheSplashProgressOverItsSteps)
     for (POSITION pos = app.GetAllElements().GetHeadPosition(); pos;)
         delete app.GetAllElements().GetNext(pos);
     app.GetAllElements().RemoveAll();
+}
+
+namespace
+{
+// The pixels of image nImage drawn on a fixed background.
+std::vector<COLORREF> Pixels(CWnd* pWnd, CImageList& list, int nImage)
+{
+    int cx = 0, cy = 0;
+    list.GetIconSize(&cx, &cy);
+    CClientDC screen(pWnd);
+    CDC dc;
+    EXPECT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap target;
+    EXPECT_TRUE(target.CreateCompatibleBitmap(&screen, cx, cy));
+    CBitmap* pOld = dc.SelectObject(&target);
+    dc.FillSolidRect(0, 0, cx, cy, RGB(1, 2, 3));
+    list.Draw(&dc, nImage, CPoint(0, 0), ILD_TRANSPARENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    dc.SelectObject(pOld);
+    return pixels;
+}
+} // namespace
+
+TEST_F(WorkBarTest, ImageListsHoldTheStepIconsWithKinds257And258SharingOne)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
+    CImageList* pTree = pWorkBar->GetImageList();
+    CImageList* pSmall = pWorkBar->GetSmallImageList();
+    ASSERT_EQ(pTree->GetImageCount(), 269);
+    ASSERT_EQ(pSmall->GetImageCount(), 269);
+    int cx = 0, cy = 0;
+    pTree->GetIconSize(&cx, &cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(20, 20));
+    pSmall->GetIconSize(&cx, &cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(16, 16));
+    EXPECT_EQ(pSmall->GetBkColor(), RGB(255, 255, 255));
+    EXPECT_EQ(pWorkBar->GetWorkTree()->GetImageList(TVSIL_NORMAL), pTree);
+
+    // Each step's icon at its image: the kind itself up to 257, one less from 259 on.
+    EXPECT_EQ(AWorkBarDlg::GetStepIconId(258), AWorkBarDlg::GetStepIconId(257));
+    struct Row
+    {
+        int nImage;
+        int nStep;
+    } rows[] = {{0, 0},     {42, 42},   {43, 43},   {44, 44},   {56, 56},   {72, 72},   {79, 79},
+                {130, 130}, {131, 131}, {256, 256}, {257, 257}, {257, 258}, {258, 259}, {268, 269}};
+    std::vector<std::vector<COLORREF>> seen;
+    for (const Row& row : rows)
+    {
+        CImageList reference;
+        ASSERT_TRUE(reference.Create(20, 20, ILC_COLOR24 | ILC_MASK, 1, 1));
+        HICON hIcon = app.LoadIcon(AWorkBarDlg::GetStepIconId(row.nStep));
+        ASSERT_NE(hIcon, nullptr) << row.nStep;
+        reference.Add(hIcon);
+        const std::vector<COLORREF> expected = Pixels(pWorkBar, reference, 0);
+        EXPECT_EQ(Pixels(pWorkBar, *pTree, row.nImage), expected)
+            << "image " << row.nImage << ", step " << row.nStep;
+        seen.push_back(expected);
+        CImageList small;
+        ASSERT_TRUE(small.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+        small.Add(hIcon);
+        EXPECT_EQ(Pixels(pWorkBar, *pSmall, row.nImage), Pixels(pWorkBar, small, 0))
+            << "small image " << row.nImage << ", step " << row.nStep;
+    }
+    // The pictures differ from each other (the shared one apart).
+    EXPECT_NE(seen[9], seen[10]);
+    EXPECT_NE(seen[10], seen[12]);
+    EXPECT_NE(seen[5], seen[6]) << "the two clone overlays";
+    app.GetMainFrame()->DestroyWindow();
 }
 
 TEST_F(WorkBarTest, FindElementByConnectionTakesTheFirstNodeOfTheType)
@@ -166,10 +266,10 @@ TEST_F(WorkBarTest, RemoveElementTakesLoadedDescendantsBeforeTheNode)
     EXPECT_EQ(ATestNode::Events(),
               (std::vector<std::string>{"disconnect grandchild", "delete grandchild", "disconnect loaded",
                                         "delete loaded", "disconnect unloaded", "delete unloaded"}));
-    EXPECT_EQ(names(workBar), (std::vector<std::string>{"root", "other", "kept"}));
+    EXPECT_EQ(names(workBar), (std::vector<std::string>{"unnamed project", "root", "other", "kept"}));
     EXPECT_EQ(tree.GetChildItem(pRoot->GetTreeItem()), nullptr);
-    EXPECT_EQ(tree.GetCount(), 3u);
-    EXPECT_NE(workBar.GetActiveElement(), pLoaded);
+    EXPECT_EQ(tree.GetCount(), 4u);
+    EXPECT_EQ(workBar.PeekActiveElement(), workBar.GetProjectElement()) << "the project took over";
 
     // Children that were never loaded stay where they are.
     ATestNode::Events().clear();
@@ -179,14 +279,16 @@ TEST_F(WorkBarTest, RemoveElementTakesLoadedDescendantsBeforeTheNode)
 
     workBar.RemoveElement(pRoot, TRUE, FALSE);
     EXPECT_EQ(ATestNode::Events(), (std::vector<std::string>{"disconnect root", "delete root"}));
-    EXPECT_EQ(tree.GetRootItem(), pOther->GetTreeItem()) << "the item went with the node";
-    EXPECT_EQ(tree.GetCount(), 2u);
-    EXPECT_EQ(names(workBar), (std::vector<std::string>{"other", "kept"}));
+    EXPECT_EQ(tree.GetNextSiblingItem(tree.GetRootItem()), pOther->GetTreeItem())
+        << "the item went with the node";
+    EXPECT_EQ(tree.GetCount(), 3u);
+    EXPECT_EQ(names(workBar), (std::vector<std::string>{"unnamed project", "other", "kept"}));
 
     // At the end every node goes in registration order.
     ATestNode::Events().clear();
     workBar.DeleteAllElements();
     EXPECT_EQ(workBar.GetElementList(), nullptr);
+    EXPECT_EQ(workBar.PeekActiveElement(), workBar.GetProjectElement()) << "the project node stays";
     EXPECT_EQ(ATestNode::Events(), (std::vector<std::string>{"disconnect other", "delete other",
                                                              "disconnect kept", "delete kept"}));
     app.GetMainFrame()->DestroyWindow();

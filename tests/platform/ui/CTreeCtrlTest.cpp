@@ -74,6 +74,18 @@ protected:
     HTREEITEM a = nullptr, a1 = nullptr, a2 = nullptr, b = nullptr, b1 = nullptr, c = nullptr;
 };
 
+TEST_F(CTreeCtrlTest, IndentBelowTheMinimumKeepsTheLevelsApart)
+{
+    // An indent of 0 drew every level at the same place, so a tree looked flat.
+    MakeSample();
+    tree.Expand(a, TVE_EXPAND);
+    tree.SetIndent(0);
+    EXPECT_EQ(tree.GetIndent(), 19u);
+    EXPECT_GT(LabelRect(a1).left, LabelRect(a).left);
+    tree.SetIndent(30);
+    EXPECT_EQ(tree.GetIndent(), 30u);
+}
+
 TEST_F(CTreeCtrlTest, InsertPositionsPlaceItemsAmongTheirSiblings)
 {
     struct Case

@@ -1,0 +1,24 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: the link node's expansion.
+#include "ATreeLink.h"
+
+#include "AClassRegistrar.h"
+#include "ATreeProjectItems.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+IMPLEMENT_DYNCREATE(ATreeLink, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeLink);
+
+void ATreeLink::OnExpanding()
+{
+    if (m_pLinkedElement)
+        m_pLinkedElement->OnExpanding();
+    AWorkBarDlg* pWorkBar = ProjectItems::WorkBar();
+    if (pWorkBar && GetTreeItem())
+        pWorkBar->SetActiveElement(GetTreeItem());
+}
+
+void ATreeLink::DeleteElement()
+{
+    delete this;
+}

@@ -1,0 +1,95 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: the project node — its label, menu, enable flags and properties dialog.
+#include "ATreeProject.h"
+
+#include "AClassRegistrar.h"
+#include "AMenu/AMenu.h"
+#include "ATreeProjectItems.h"
+#include "CMainFrame.h"
+#include "Dialogs/AProjectPropertiesDlg.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+#include "core/Diagnostics.h"
+
+IMPLEMENT_DYNCREATE(ATreeProject, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeProject);
+
+ATreeProject::ATreeProject()
+{
+    SetClassName("ATreeProject");
+    SetElementType(kElementType);
+    SetChildrenLoaded(TRUE);
+}
+
+ATreeProject::~ATreeProject()
+{
+    // The filter in force is program-wide; a project that goes takes its entries with it.
+    RemoveAllElements();
+    if (m_pPropertiesDlg)
+        m_pPropertiesDlg->ForgetProject();
+}
+
+void ATreeProject::OnDblclk()
+{
+    if (ProjectItems::ExpandsOnDoubleClick())
+        OnExpanding();
+    else
+        ATreeElement::OnDblclk();
+}
+
+void ATreeProject::OnRClick()
+{
+    ATreeElement::OnRClick();
+    AWorkBarDlg* pWorkBar = ProjectItems::WorkBar();
+    SOFT_ASSERT(pWorkBar, return );
+    AMenu* pMenu = pWorkBar->GetPopupMenu();
+    pMenu->AppendMenu(MF_SEPARATOR);
+    ProjectItems::AppendCaption(pMenu, 32827, "Edit &text of TreeElement\tF2");
+    ProjectItems::AppendCaption(pMenu, 32789, "New folder");
+    ProjectItems::AppendCaption(pMenu, 32831, "Add files to project");
+    pMenu->AppendMenu(MF_SEPARATOR);
+    ProjectItems::AppendCaption(pMenu, 8822, "Properties\tAlt+Enter");
+}
+
+void ATreeProject::OnSetFocus()
+{
+    ATreeElement::OnSetFocus();
+    CMainFrame* pFrame = ProjectItems::MainFrame();
+    if (pFrame == nullptr)
+        return;
+    pFrame->SetEditTextEnabled(TRUE);
+    pFrame->SetConnectionFolderEnabled(TRUE);
+    pFrame->SetAddFilesToProjectEnabled(TRUE);
+    pFrame->SetNewFolderEnabled(TRUE);
+    pFrame->SetPropertiesEnabled(TRUE);
+}
+
+BOOL ATreeProject::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
+{
+    (void)pParent; // the project is always at the top
+    CString strLabel;
+    strLabel.LoadString(381);
+    SetName(strLabel);
+    Create(pTree, strLabel, kIconId, kImage, nullptr);
+    return TRUE;
+}
+
+void ATreeProject::OnProperties()
+{
+    if (m_pPropertiesDlg == nullptr)
+    {
+        m_pPropertiesDlg = new AProjectPropertiesDlg(this);
+        if (!m_pPropertiesDlg->Create(ProjectItems::MainFrame()))
+        {
+            delete m_pPropertiesDlg;
+            m_pPropertiesDlg = nullptr;
+            return;
+        }
+    }
+    m_pPropertiesDlg->ShowWindow(SW_SHOW);
+}
+
+void ATreeProject::DeleteElement()
+{
+    delete this;
+}

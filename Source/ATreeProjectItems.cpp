@@ -1,0 +1,50 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: the helpers of the project-tree nodes.
+#include "ATreeProjectItems.h"
+
+#include "AMenu/AMenu.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
+
+#include <algorithm>
+
+namespace ProjectItems
+{
+AWorkBarDlg* WorkBar()
+{
+    CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+}
+
+CMainFrame* MainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+BOOL ExpandsOnDoubleClick()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    if (pStore == nullptr || pStore->GetSettings().m_sExpandOnDoubleClick != "1")
+        return FALSE;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    return !(pWorkBar && pWorkBar->IsLoadingProject());
+}
+
+void AppendCaption(AMenu* pMenu, UINT nCommandId, LPCTSTR lpszCaption)
+{
+    if (pMenu->GetSafeHmenu() == nullptr)
+        pMenu->CreatePopupMenu();
+    pMenu->AppendODMenu(lpszCaption, MF_STRING, nCommandId);
+}
+
+CString LastComponent(const CString& strName)
+{
+    const int nSeparator = std::max(strName.ReverseFind('\\'), strName.ReverseFind('/'));
+    return nSeparator >= 0 ? strName.Mid(nSeparator + 1) : strName;
+}
+} // namespace ProjectItems

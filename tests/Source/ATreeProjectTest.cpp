@@ -1,0 +1,135 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the project node (menu, enable flags, properties dialog, the filter it empties), the
+// double-click rule of the project items, and the link node.
+#include "ATreeProject.h"
+
+#include "ATreeLink.h"
+
+#include "CMainFrame.h"
+#include "Dialogs/AProjectPropertiesDlg.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
+#include "TreeFilter/ATreeFilterClass.h"
+#include "TreeNodeTestSupport.h"
+
+#include "ui/WinControls.h"
+
+#include <gtest/gtest.h>
+
+TEST_F(TreeNodeTest, ProjectMenuAndFlags)
+{
+    ATreeProject* pProject = m_pWorkBar->GetProjectElement();
+    EXPECT_EQ(MenuOf(pProject),
+              (std::vector<std::string>{"32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
+                                        "32827 Edit &text of TreeElement\tF2", "32789 New folder",
+                                        "32831 Add files to project", "-", "8822 Properties\tAlt+Enter"}));
+    CMainFrame* pFrame = m_app->GetMainFrame();
+    pFrame->SetCommandEnabled(32945, TRUE);
+    pProject->OnSetFocus();
+    for (UINT nId : {32827u, 32833u, 32831u, 32789u, 8822u})
+        EXPECT_TRUE(pFrame->IsCommandEnabled(nId)) << nId;
+    EXPECT_FALSE(pFrame->IsCommandEnabled(32945)) << "a project cannot be deleted as a folder";
+    EXPECT_EQ(pProject->Clone(pProject, nullptr), nullptr);
+}
+
+TEST_F(TreeNodeTest, ProjectPropertiesShowOneDialogThatStoresTypeAndPassword)
+{
+    ATreeProject* pProject = m_pWorkBar->GetProjectElement();
+    pProject->OnProperties();
+    AProjectPropertiesDlg* pDialog = pProject->GetPropertiesDialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->IsWindowVisible());
+    EXPECT_EQ(pDialog->GetParent(), static_cast<CWnd*>(m_app->GetMainFrame()));
+    EXPECT_EQ(
+        pDialog->GetCheckedRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId),
+        static_cast<int>(AProjectPropertiesDlg::kPublicId));
+
+    pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
+                              AProjectPropertiesDlg::kPrivateId);
+    pDialog->CheckDlgButton(AProjectPropertiesDlg::kUsePasswordId, BST_CHECKED);
+    pDialog->SetDlgItemText(AProjectPropertiesDlg::kPasswordId, "s3cret");
+    pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, "s3cret");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(pProject->IsPrivate(), 1);
+    EXPECT_STREQ(pProject->GetPassword(), "s3cret");
+    EXPECT_FALSE(pDialog->IsWindowVisible()) << "OK only hides it";
+
+    // Cancel changes nothing; the next Properties shows the same dialog again.
+    pDialog->ShowWindow(SW_SHOW);
+    pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
+                              AProjectPropertiesDlg::kPublicId);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(pProject->IsPrivate(), 1);
+    EXPECT_FALSE(pDialog->IsWindowVisible());
+    pProject->OnProperties();
+    EXPECT_EQ(pProject->GetPropertiesDialog(), pDialog);
+    EXPECT_TRUE(pDialog->IsWindowVisible());
+
+    // It goes with its window (with the main window at the end).
+    pDialog->DestroyWindow();
+    EXPECT_EQ(pProject->GetPropertiesDialog(), nullptr);
+}
+
+TEST_F(TreeNodeTest, DoubleClickExpandsProjectItemsOnlyWithTheSetting)
+{
+    APreferenceSettings& settings = m_app->GetPreferenceStore()->GetSettings();
+    ATreeProject* pProject = m_pWorkBar->GetProjectElement();
+    ATreeElement* pFolder = m_pWorkBar->InsertNewFolder(nullptr);
+    m_pWorkBar->AddFile("/s/a.sql");
+    ATreeElement* pFile = m_pWorkBar->GetElement(m_pTree->GetChildItem(pFolder->GetTreeItem()));
+    ASSERT_NE(pFile, nullptr);
+    struct Case
+    {
+        const char* pszSetting;
+        BOOL bLoading;
+        ATreeElement* pNode;
+        bool bDoubleClicked; // the base ran (the next form opens on the node)
+    } cases[] = {
+        {"1", FALSE, pProject, false}, {"1", FALSE, pFolder, false}, {"1", FALSE, pFile, false},
+        {"0", FALSE, pProject, true},  {"0", FALSE, pFolder, true},  {"0", FALSE, pFile, false},
+        {"1", TRUE, pFolder, true},
+    };
+    for (const Case& c : cases)
+    {
+        settings.m_sExpandOnDoubleClick = c.pszSetting;
+        m_pWorkBar->SetLoadingProject(c.bLoading);
+        c.pNode->SetDoubleClicked(FALSE);
+        m_pTree->SelectItem(pProject == c.pNode ? pFile->GetTreeItem() : pProject->GetTreeItem());
+        c.pNode->OnDblclk();
+        EXPECT_EQ(c.pNode->IsDoubleClicked() != 0, c.bDoubleClicked)
+            << c.pszSetting << " " << c.pNode->GetName();
+        if (c.pNode != pFile || c.bDoubleClicked)
+            EXPECT_EQ(m_pTree->GetSelectedItem(), c.pNode->GetTreeItem()) << "both ways select the node";
+    }
+    m_pWorkBar->SetLoadingProject(FALSE);
+}
+
+TEST_F(TreeNodeTest, ProjectNodeThatGoesEmptiesTheFilterInForce)
+{
+    AddEntry(9);
+    ATreeFilterClass filter;
+    ASSERT_FALSE(filter.GetElements()->IsEmpty());
+    {
+        ATreeProject project;
+        EXPECT_EQ(project.GetElementType(), 1);
+        EXPECT_TRUE(project.GetChildrenLoaded());
+    }
+    EXPECT_TRUE(filter.GetElements()->IsEmpty());
+}
+
+TEST_F(TreeNodeTest, LinkExpandsItsLinkedNodeAndBecomesActive)
+{
+    ARecordingFolderNode* pLinked = AddFolder("linked", m_pWorkBar->GetProjectElement(), nullptr);
+    ARecordingNode* pHolder = Add("holder", m_pWorkBar->GetProjectElement());
+    auto* pLink = new ATreeLink;
+    EXPECT_EQ(pLink->GetLinkedElement(), nullptr);
+    EXPECT_FALSE(pLink->InsertIntoTree(m_pTree, pHolder)) << "a link is never inserted";
+    ASSERT_TRUE(pLink->Create(m_pTree, "link", 0, 0, pHolder));
+    m_pWorkBar->AddElement(pLink, pLink->GetTreeItem());
+    pLink->SetLinkedElement(pLinked);
+    ARecordingNode::Events().clear();
+    pLink->OnExpanding();
+    EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"expand linked"}));
+    EXPECT_EQ(m_pWorkBar->PeekActiveElement(), pLink);
+}
