@@ -322,6 +322,12 @@ void AListCtrl::updateSubItem(int nItem, int nSubItem)
     CRect rect;
     if (!getCellRect(nItem, nSubItem, rect))
         return;
+    // A cell outside the client area is drawn when it scrolls in; painting now would only paint
+    // what else is pending (rows being inserted), once per cell.
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!CRect().IntersectRect(&rect, &rectClient))
+        return;
     InvalidateRect(&rect);
     UpdateWindow();
 }
