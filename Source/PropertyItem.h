@@ -12,12 +12,12 @@ public:
     // The row's editor (m_nItemType).
     enum : int
     {
-        kChoice = 0,    // drop-down list of the choices
-        kEdit = 1,      // edit field
-        kColor = 2,     // "..." button: colour chooser, value "RGB(r,g,b)"
-        kFont = 3,      // "..." button: font chooser, value the face name
-        kFile = 4,      // "..." button: file chooser, value the path
-        kReadOnly = 5,  // read-only edit field
+        kChoice = 0,      // drop-down list of the choices
+        kEdit = 1,        // edit field
+        kColor = 2,       // "..." button: colour chooser, value "RGB(r,g,b)"
+        kFont = 3,        // "..." button: font chooser, value the face name
+        kFile = 4,        // "..." button: file chooser, value the path
+        kReadOnly = 5,    // read-only edit field
         kValueButton = 6, // a button across the value column, captioned with the value
     };
 
@@ -26,8 +26,8 @@ public:
     {
     }
 
-    CString m_propName;  // shown in the left column
-    CString m_curValue;  // shown in the right column and edited in place
-    int m_nItemType;     // the editor, see above; any other value: a "..." button without action
-    CString m_cmbItems;  // kChoice: the entries, each ended by "|" (text after the last "|" is none)
+    CString m_propName; // shown in the left column
+    CString m_curValue; // shown in the right column and edited in place
+    int m_nItemType;    // the editor, see above; any other value: a "..." button without action
+    CString m_cmbItems; // kChoice: the entries, each ended by "|" (text after the last "|" is none)
 };

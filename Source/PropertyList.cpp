@@ -102,8 +102,9 @@ PropertyItem* PropertyList::currentItem() const
     if (m_curSel < 0 || m_curSel >= GetCount())
         return nullptr;
     void* pData = GetItemDataPtr(m_curSel);
-    return pData == reinterpret_cast<void*>(static_cast<intptr_t>(LB_ERR)) ? nullptr
-                                                                           : static_cast<PropertyItem*>(pData);
+    return pData == reinterpret_cast<void*>(static_cast<intptr_t>(LB_ERR))
+               ? nullptr
+               : static_cast<PropertyItem*>(pData);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------------------
@@ -225,7 +226,8 @@ void PropertyList::ShowEditor()
             m_editBox.MoveWindow(&rect);
         else
         {
-            m_editBox.Create(ES_LEFT | ES_AUTOHSCROLL | WS_VISIBLE | WS_CHILD | WS_BORDER, rect, this, kEditId);
+            m_editBox.Create(ES_LEFT | ES_AUTOHSCROLL | WS_VISIBLE | WS_CHILD | WS_BORDER, rect, this,
+                             kEditId);
             m_editBox.SetFont(&m_SSerif8Font);
         }
         const BOOL bReadOnly = pItem->m_nItemType == PropertyItem::kReadOnly;
@@ -365,8 +367,8 @@ void PropertyList::chooseFile(PropertyItem* pItem)
         if (nSlash > 0)
             initialDir = value.Left(nSlash);
     }
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Gif Files (*.gif)|*.gif||",
-                    this);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "Gif Files (*.gif)|*.gif||", this);
     dlg.m_ofn.lpstrTitle = "Select file";
     if (!initialDir.IsEmpty())
         dlg.m_ofn.lpstrInitialDir = initialDir.GetString();
@@ -424,7 +426,8 @@ int PropertyList::clampDrag(int x) const
     CPoint right(rectWindow.right - kDragMargin, 0);
     ScreenToClient(&left);
     ScreenToClient(&right);
-    return std::clamp(x, static_cast<int>(left.x), std::max(static_cast<int>(left.x), static_cast<int>(right.x)));
+    return std::clamp(x, static_cast<int>(left.x),
+                      std::max(static_cast<int>(left.x), static_cast<int>(right.x)));
 }
 
 void PropertyList::OnLButtonDown(UINT nFlags, CPoint point)

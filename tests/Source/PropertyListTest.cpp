@@ -40,8 +40,8 @@ protected:
     }
     void create()
     {
-        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, CRect(0, 0, kWidth, 220), &m_form,
-                                  kListId));
+        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, CRect(0, 0, kWidth, 220),
+                                  &m_form, kListId));
     }
     PropertyItem* add(const char* name, const char* value, int nType, const char* choices = "")
     {
@@ -124,7 +124,8 @@ TEST_F(PropertyListTest, EditIsReadOnlyForReadOnlyRowsAndWritableForEditRows)
         APropertyListEdit& edit = m_list.GetEditBox();
         ASSERT_TRUE(isVisible(edit));
         EXPECT_EQ(edit.GetDlgCtrlID(), PropertyList::kEditId);
-        EXPECT_EQ((edit.GetStyle() & ES_READONLY) != 0, m_items[nRow]->m_nItemType == PropertyItem::kReadOnly);
+        EXPECT_EQ((edit.GetStyle() & ES_READONLY) != 0,
+                  m_items[nRow]->m_nItemType == PropertyItem::kReadOnly);
         CString text;
         edit.GetWindowText(text);
         EXPECT_EQ(text, m_items[nRow]->m_curValue);
@@ -303,7 +304,8 @@ TEST_F(PropertyListTest, EditorsOpenByThemselvesOnlyWithAnOwnerIdAndRows)
 
     // With an owner id the first paint opens row 0.
     PropertyList owned;
-    ASSERT_TRUE(owned.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(0, 230, kWidth, 290), &m_form, kListId + 1));
+    ASSERT_TRUE(
+        owned.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(0, 230, kWidth, 290), &m_form, kListId + 1));
     owned.SetOwner(&m_form, kListId + 1);
     PropertyItem item("Name", "DEPT", PropertyItem::kEdit, "");
     owned.AddItem(&item);

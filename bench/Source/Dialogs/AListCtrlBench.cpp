@@ -38,7 +38,8 @@ size_t heapInUse()
 template <class List> std::unique_ptr<List> makeList()
 {
     auto pList = std::make_unique<List>();
-    pList->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 760, 400), g_pParent, 100);
+    pList->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 760, 400), g_pParent,
+                  100);
     pList->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_SUBITEMIMAGES);
     pList->SetImageList(g_pImages, LVSIL_SMALL);
     for (int c = 0; c < kColumns; ++c)
@@ -71,8 +72,8 @@ void fill(CListCtrl& list, const std::vector<CString>& texts)
     {
         list.InsertItem(r, texts[static_cast<size_t>(r % 100)], r % 4);
         for (int c = 1; c < kColumns; ++c)
-            list.SetItem(r, c, LVIF_TEXT | LVIF_IMAGE, texts[static_cast<size_t>((r + c) % 100)], (r + c) % 4, 0,
-                         0, 0);
+            list.SetItem(r, c, LVIF_TEXT | LVIF_IMAGE, texts[static_cast<size_t>((r + c) % 100)], (r + c) % 4,
+                         0, 0, 0);
     }
 }
 
@@ -171,10 +172,11 @@ public:
         const double ratio = ours->second / plain->second;
         const double ourBytes = g_bytesPerCell.count("AListCtrl") ? g_bytesPerCell.at("AListCtrl") : 0;
         const double plainBytes = g_bytesPerCell.count("CListCtrl") ? g_bytesPerCell.at("CListCtrl") : 0;
-        std::printf("\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
-                    "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
-                    kRows, kColumns, ours->second, plain->second, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET",
-                    ourBytes, plainBytes, sizeof(AListCellData));
+        std::printf(
+            "\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
+            "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
+            kRows, kColumns, ours->second, plain->second, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET",
+            ourBytes, plainBytes, sizeof(AListCellData));
         return ratio < kGoal;
     }
 

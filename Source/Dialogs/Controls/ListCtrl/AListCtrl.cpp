@@ -221,8 +221,8 @@ BOOL AListCtrl::SetCellImage(int nItem, int nSubItem, int nImage)
     return TRUE;
 }
 
-BOOL AListCtrl::SetChoiceCell(int nItem, int nSubItem, BOOL bEnable, CStringArray* pEntries, int nVisibleCount,
-                              int nInitialChoice)
+BOOL AListCtrl::SetChoiceCell(int nItem, int nSubItem, BOOL bEnable, CStringArray* pEntries,
+                              int nVisibleCount, int nInitialChoice)
 {
     AListCellData* pData = cell(nItem, nSubItem);
     if (!pData || !pEntries)
@@ -714,7 +714,8 @@ BOOL AListCtrl::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 BOOL AListCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if ((m_nFlags & WF_TOOLTIPS) && ::IsWindow(m_toolTip.GetSafeHwnd()) && pMsg->hwnd == m_hWnd &&
-        (pMsg->message == WM_MOUSEMOVE || (pMsg->message >= WM_LBUTTONDOWN && pMsg->message <= WM_MBUTTONDBLCLK)))
+        (pMsg->message == WM_MOUSEMOVE ||
+         (pMsg->message >= WM_LBUTTONDOWN && pMsg->message <= WM_MBUTTONDBLCLK)))
     {
         const CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
         TOOLINFO ti = {};

@@ -168,12 +168,12 @@ private:
     BOOL m_bInRelease = FALSE;      // guards the release of the button against re-entry
     int m_nComboItem = 0;
     int m_nComboSubItem = 0;
-    CRect m_rectComboButton;        // client coordinates, remembered while drawn pressed
-    CRect m_rectComboList;          // screen coordinates of the drop-down
+    CRect m_rectComboButton; // client coordinates, remembered while drawn pressed
+    CRect m_rectComboList;   // screen coordinates of the drop-down
     XComboList* m_pListBox = nullptr;
     CFont m_ListboxFont;
     BOOL m_bFontIsCreated = FALSE;
-    CString m_strInitialString;     // the entry selected when the drop-down opened
+    CString m_strInitialString; // the entry selected when the drop-down opened
 
     CToolTipCtrl m_toolTip;
     INT_PTR m_nToolId = -1;

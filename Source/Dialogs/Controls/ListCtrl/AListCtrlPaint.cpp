@@ -127,7 +127,8 @@ void AListCtrl::drawText(int nItem, int nSubItem, CDC* pDC, COLORREF crText, COL
             const POINT pt = {x, rect.top + (rect.Height() - cy) / 2};
             const COLORREF crOld = pImageList->SetBkColor(crBkgnd);
             if (nWidth > 0)
-                pImageList->DrawEx(pDC, pData->nImage, pt, SIZE{nWidth, cy}, CLR_DEFAULT, CLR_DEFAULT, ILD_NORMAL);
+                pImageList->DrawEx(pDC, pData->nImage, pt, SIZE{nWidth, cy}, CLR_DEFAULT, CLR_DEFAULT,
+                                   ILD_NORMAL);
             pImageList->SetBkColor(crOld);
             rectText.left = x + cx + 2;
         }

@@ -180,8 +180,8 @@ void CXHeaderCtrl::DrawHeaderItem(CDC* pDC, CRect rect, LPHDITEM lphdi)
             CDC dcMem;
             dcMem.CreateCompatibleDC(pDC);
             CBitmap* pOld = dcMem.SelectObject(pBitmap);
-            pDC->BitBlt(rect.right - info.bmWidth, rect.top + (rect.Height() - info.bmHeight) / 2, info.bmWidth,
-                        info.bmHeight, &dcMem, 0, 0, SRCCOPY);
+            pDC->BitBlt(rect.right - info.bmWidth, rect.top + (rect.Height() - info.bmHeight) / 2,
+                        info.bmWidth, info.bmHeight, &dcMem, 0, 0, SRCCOPY);
             dcMem.SelectObject(pOld);
             rect.right -= info.bmWidth + m_nSpace;
         }

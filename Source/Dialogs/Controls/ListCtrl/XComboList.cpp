@@ -96,7 +96,8 @@ void XComboList::Activate(int nScrollBarWidth)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         m_ListBox.MoveWindow(&rectList);
         m_ListBox.BringWindowToTop();
-        const CRect rectScroll(rectList.right, rectList.top, rectList.right + nScrollBarWidth, rectList.bottom);
+        const CRect rectScroll(rectList.right, rectList.top, rectList.right + nScrollBarWidth,
+                               rectList.bottom);
         m_wndSBVert.MoveWindow(&rectScroll);
 
         SCROLLINFO si;
@@ -172,8 +173,7 @@ BOOL XComboList::PreTranslateMessage(MSG* pMsg)
                 m_wndSBVert.SetScrollInfo(&si, TRUE);
         }
     }
-    else if (pMsg->message == WM_LBUTTONUP &&
-             (pMsg->hwnd == m_ListBox.GetSafeHwnd() || pMsg->hwnd == m_hWnd))
+    else if (pMsg->message == WM_LBUTTONUP && (pMsg->hwnd == m_ListBox.GetSafeHwnd() || pMsg->hwnd == m_hWnd))
     {
         // Only a release over the entries (or the window's own border) takes the entry; one on
         // the scroll bar ends a scroll.

@@ -39,8 +39,9 @@ protected:
     {
         ProgramResourcesTest::SetUp();
         ASSERT_TRUE(m_parent.CreateTop(300, 260, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_EXTENDEDSEL,
-                                  CRect(0, 0, 200, 200), &m_parent, 1088));
+        ASSERT_TRUE(
+            m_list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_EXTENDEDSEL,
+                          CRect(0, 0, 200, 200), &m_parent, 1088));
         for (const char* column : {"EMPNO", "ENAME", "JOB", "MGR", "SAL"})
             m_list.AddString(column);
         m_list.SetOwnerForm(&m_form);
@@ -60,7 +61,8 @@ protected:
                 ++shown.nShown;
                 shown.nDeleteState = ::GetMenuState(hMenu, AOracleIndexListBox::kDeleteCommand, MF_BYCOMMAND);
                 char szText[64] = {};
-                ::GetMenuString(hMenu, AOracleIndexListBox::kDeleteCommand, szText, sizeof szText, MF_BYCOMMAND);
+                ::GetMenuString(hMenu, AOracleIndexListBox::kDeleteCommand, szText, sizeof szText,
+                                MF_BYCOMMAND);
                 shown.strCaption = szText;
                 return AOracleIndexListBox::kDeleteCommand;
             });

@@ -54,7 +54,8 @@ protected:
         ASSERT_TRUE(m_pDoc->OnNewDocument());
         m_pView = new CRecordingSampleView;
         m_pDoc->AddView(m_pView);
-        ASSERT_TRUE(m_pView->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(210, 0, 490, 200), &m_parent, 1201));
+        ASSERT_TRUE(
+            m_pView->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(210, 0, 490, 200), &m_parent, 1201));
         m_pView->OnInitialUpdate();
         m_app->SetActiveEditor(m_pView);
     }

@@ -263,7 +263,8 @@ TEST_F(ListCtrlTest, ToolTipsAreGivenOnlyOverCellLabelsWithATipText)
     EXPECT_EQ(CRect(ti.rect), client);
     EXPECT_EQ(m_list.OnToolHitTest(CPoint(client.right - 2, client.bottom - 2), nullptr), -1);
 
-    auto askText = [this](const CRect& cell) {
+    auto askText = [this](const CRect& cell)
+    {
         CPoint pt = cell.CenterPoint();
         m_list.ClientToScreen(&pt);
         ::SetCursorPos(pt.x, pt.y);

@@ -50,7 +50,10 @@ public:
     int nDoubleClicks = 0;
     std::vector<ContextCall> contextCalls;
 
-    void OnControlContextMenu(int nControlId, int x, int y) override { contextCalls.push_back({nControlId, x, y}); }
+    void OnControlContextMenu(int nControlId, int x, int y) override
+    {
+        contextCalls.push_back({nControlId, x, y});
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override

@@ -49,7 +49,8 @@ protected:
     {
         ProgramResourcesTest::SetUp();
         ASSERT_TRUE(m_parent.CreateTop(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        ASSERT_TRUE(m_owner.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 380, 250), &m_parent, 100));
+        ASSERT_TRUE(
+            m_owner.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 380, 250), &m_parent, 100));
     }
     void TearDown() override
     {
@@ -160,8 +161,8 @@ TEST_F(XComboListTest, EnterEscapeAndAReleaseOverTheListAreReportedToTheOwner)
     CRect item;
     combo.GetListBox().GetItemRect(1, &item);
     ASSERT_TRUE(AfxTestClick(&combo.GetListBox(), item.left + 3, item.top + 2));
-    EXPECT_EQ(m_owner.reports, (std::vector<UINT>{WM_XCOMBOLIST_VK_RETURN, WM_XCOMBOLIST_VK_ESCAPE,
-                                                  WM_XCOMBOLIST_LBUTTONUP}));
+    EXPECT_EQ(m_owner.reports,
+              (std::vector<UINT>{WM_XCOMBOLIST_VK_RETURN, WM_XCOMBOLIST_VK_ESCAPE, WM_XCOMBOLIST_LBUTTONUP}));
     // Enter and Escape are no moves.
     EXPECT_EQ(m_owner.Count(WM_XCOMBOLIST_KEYDOWN), 0);
 }
