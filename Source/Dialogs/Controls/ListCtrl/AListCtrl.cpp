@@ -530,7 +530,8 @@ void AListCtrl::releaseButton()
 
 void AListCtrl::endChoice()
 {
-    // A choice that ends leaves its button up, so that the next paint does not open it again.
+    // A choice that ends leaves its button up (normally NM_CLICK has released it already), so
+    // that no later paint opens it again.
     if (AListCellData* pData = cell(m_nComboItem, m_nComboSubItem))
     {
         if (pData->bPressed)

@@ -191,7 +191,7 @@ TEST_F(ListCtrlTest, ArrowKeysChangeTheCellWithoutNotifyingAndEnterNotifiesOnce)
     EXPECT_EQ(m_dialog.selections[0], std::make_pair(WPARAM{0}, LPARAM{1}));
     EXPECT_EQ(m_list.GetItemText(0, 1), "Banana");
 
-    // The ended choice stays closed: its button is up again, so painting does not reopen it.
+    // The ended choice stays closed: its button is up, so painting does not open it again.
     EXPECT_FALSE(m_list.GetCellData(0, 1)->bPressed);
     m_list.Invalidate();
     m_list.UpdateWindow();
@@ -216,6 +216,7 @@ TEST_F(ListCtrlTest, EscapeAfterAnOpeningWithoutMatchPutsTheFirstEntryIntoTheCel
 
 TEST_F(ListCtrlTest, EmptyChoiceListOpensAnEmptyDropDownAndKeepsTheText)
 {
+    // Regression: Escape in the drop-down of an empty choice list blanked the cell.
     CStringArray none;
     ASSERT_EQ(m_list.InsertItem(0, "Row"), 0);
     ASSERT_TRUE(m_list.SetChoiceCell(0, 1, TRUE, &none, 5, 0));
