@@ -9,7 +9,11 @@ IMPLEMENT_DYNCREATE(CSampleDoc, CDocument)
 BOOL CSampleDoc::OnNewDocument()
 {
     ADocument::RefreshWindowTabs();
-    return CDocument::OnNewDocument();
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    m_xTextBuffer.FreeAll();
+    m_xTextBuffer.InitNew();
+    return TRUE;
 }
 
 BOOL CSampleDoc::OnOpenDocument(LPCTSTR lpszPathName)

@@ -1,8 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Window classes: CSampleDoc, the document of document template 1 (the SQL and file editor). For
-// now only what the window tabs need of it: a new or opened document lets the tab bar show its
-// window. The editor's text and its loading come with the SQL editor.
+// now what the window tabs need of it (a new or opened document lets the tab bar show its window)
+// and its text buffer, which a new document starts empty; loading files into it comes with the SQL
+// editor.
 #pragma once
+
+#include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/CDocument.h"
 
@@ -13,6 +16,9 @@ class CSampleDoc : public CDocument
 public:
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+
+    // The editor text; its views find it through CSampleView::LocateTextBuffer.
+    CCrystalTextBuffer m_xTextBuffer;
 
 protected:
     CSampleDoc() = default;

@@ -30,6 +30,7 @@ class AWorkBarDlg;
 class CBasicEditWnd;
 class CMainFrame;
 class CMultiDocTemplate;
+class CSampleView;
 
 class CTarvikApp : public CWinApp
 {
@@ -270,6 +271,9 @@ public:
     ASyntaxClass* GetSyntaxClass() const { return m_pSyntaxClass.get(); }
     // The statements the user ran in this run, newest first (kept in memory only; AUtil adds to it).
     CStringArray& GetSqlHistory();
+    // The SQL editor view last activated; null when none (an editor view clears it as it goes).
+    CSampleView* GetActiveEditor() const { return m_pActiveEditor; }
+    void SetActiveEditor(CSampleView* pView) { m_pActiveEditor = pView; }
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
     void SetPreferenceStore(APreferenceStore* pStore) { m_pPreferenceStore = pStore; }
     ASplash& GetSplash() { return m_splash; }
@@ -392,6 +396,7 @@ private:
     std::unique_ptr<ASyntaxClass> m_pSyntaxClass; // null when the definitions did not load
     CMainFrame* m_pMainFrame = nullptr;
     APreferenceStore* m_pPreferenceStore = nullptr;
+    CSampleView* m_pActiveEditor = nullptr;
     AWorkBarDlg* m_pWorkBarDlg = nullptr;
     CBasicEditWnd* m_pScriptEditWnd = nullptr;
     BOOL m_bScriptEngineCreated = FALSE;

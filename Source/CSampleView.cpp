@@ -1,0 +1,115 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Window classes: CSampleView, the SQL editor view (see CSampleView.h).
+#include "CSampleView.h"
+
+#include "CSampleDoc.h"
+#include "CTarvikApp.h"
+
+#include "Editor/CCrystalTextBuffer.h"
+
+IMPLEMENT_DYNCREATE(CSampleView, CCrystalEditView)
+
+BEGIN_MESSAGE_MAP(CSampleView, CCrystalEditView)
+ON_COMMAND(CSampleView::kStartSqlCommand, OnStartSql)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CSampleView::CSampleView() = default;
+
+CSampleView::~CSampleView()
+{
+    detachBuffer();
+    if (CTarvikApp* pApp = TarvikGetApp())
+    {
+        if (pApp->GetActiveEditor() == this)
+            pApp->SetActiveEditor(nullptr);
+    }
+}
+
+CSampleDoc* CSampleView::GetDocument() const
+{
+    return dynamic_cast<CSampleDoc*>(CView::GetDocument());
+}
+
+CCrystalTextBuffer* CSampleView::LocateTextBuffer()
+{
+    CSampleDoc* pDoc = GetDocument();
+    if (!pDoc || !pDoc->m_xTextBuffer.IsInitialized())
+        return nullptr;
+    return &pDoc->m_xTextBuffer;
+}
+
+void CSampleView::OnInitialUpdate()
+{
+    CCrystalEditView::OnInitialUpdate();
+    detachBuffer();
+    if (CCrystalTextBuffer* pBuffer = LocateTextBuffer())
+    {
+        pBuffer->AttachView(this);
+        m_pAttachedBuffer = pBuffer;
+    }
+}
+
+void CSampleView::detachBuffer()
+{
+    if (m_pAttachedBuffer)
+    {
+        m_pAttachedBuffer->DetachView(this);
+        m_pAttachedBuffer = nullptr;
+    }
+}
+
+void CSampleView::OnDestroy()
+{
+    detachBuffer();
+    CCrystalEditView::OnDestroy();
+}
+
+void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CCrystalEditView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate && pActivateView == this)
+    {
+        if (CTarvikApp* pApp = TarvikGetApp())
+            pApp->SetActiveEditor(this);
+    }
+}
+
+void CSampleView::ClearText()
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (!pBuffer)
+        return;
+    SelectAll();
+    CPoint ptStart;
+    CPoint ptEnd;
+    GetSelection(ptStart, ptEnd);
+    if (ptStart != ptEnd)
+        pBuffer->DeleteText(this, ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, CE_ACTION_DELSEL);
+    SetCursorPos(CPoint(0, 0));
+}
+
+void CSampleView::OnStartSql()
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (!pBuffer)
+        return;
+    CPoint ptStart;
+    CPoint ptEnd;
+    GetSelection(ptStart, ptEnd);
+    if (ptStart == ptEnd)
+    {
+        const int nLast = pBuffer->GetLineCount() - 1;
+        ptStart = CPoint(0, 0);
+        ptEnd = CPoint(pBuffer->GetLineLength(nLast), nLast);
+    }
+    CString sql;
+    pBuffer->GetTextRange(ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, sql, "\n");
+    RunStatement(sql);
+}
+
+BOOL CSampleView::RunStatement(CString sql)
+{
+    sql.Trim();
+    return sql.IsEmpty() ? FALSE : TRUE;
+}

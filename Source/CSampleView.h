@@ -1,0 +1,49 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Window classes: CSampleView, the SQL editor view over its CSampleDoc's text buffer. For now the
+// least the SQL history list needs of it: it registers itself as the application's active editor
+// when activated, empties its text (ClearText) and answers command 32911 "Start SQL" by handing
+// the statement to RunStatement; running it in a result grid comes with the SQL editor.
+// User-interface thread only.
+#pragma once
+
+#include "Editor/CCrystalEditView.h"
+
+#include "core/CString.h"
+
+class CSampleDoc;
+
+class CSampleView : public CCrystalEditView
+{
+    DECLARE_DYNCREATE(CSampleView)
+public:
+    static constexpr UINT kStartSqlCommand = 32911;
+
+    ~CSampleView() override;
+
+    CSampleDoc* GetDocument() const;
+    // The document's buffer once it is initialised; null before.
+    CCrystalTextBuffer* LocateTextBuffer() override;
+
+    // Selects all text and deletes the selection (one undo step).
+    void ClearText();
+    // Command 32911: the selection, or the whole text when nothing is selected, goes to
+    // RunStatement.
+    afx_msg void OnStartSql();
+    // Trims the statement; FALSE for an empty one. The editor's grid runs it once it exists; for
+    // now the statement is only accepted (TRUE).
+    virtual BOOL RunStatement(CString sql);
+
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+
+protected:
+    CSampleView();
+
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void detachBuffer();
+
+    CCrystalTextBuffer* m_pAttachedBuffer = nullptr;
+};
