@@ -37,6 +37,7 @@ BOOL AWorkBarDlg::OnInitDialog()
     m_wndWorkTree.Create(dwStyle, rect, this, kIdWorkTree);
 
     BuildObjectCatalogue();
+    BuildSmallImageList();
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp)
     {

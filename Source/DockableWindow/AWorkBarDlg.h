@@ -15,6 +15,7 @@
 #include "AWorkTree.h"
 
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
 
 class AConnection;
 class ATreeElement;
@@ -106,6 +107,13 @@ public:
     // application object) and advances the splash window's progress bar over the steps.
     void BuildObjectCatalogue();
 
+    // The 16 x 16 image list of the icon combo boxes and dialogs, in the catalogue's image
+    // numbering (kCatalogueSteps - 1 images, white background). So far it holds the pictures of
+    // the server kinds, the connection roots and the interval chooser; the other images are empty.
+    CImageList* GetSmallImageList() { return &m_smallImageList; }
+    // Fills the small image list (once; the work bar's initialisation calls it).
+    void BuildSmallImageList();
+
 protected:
     BOOL OnInitDialog() override;
     // Enter and Escape do not close the bar's dialog.
@@ -124,4 +132,5 @@ private:
     BOOL m_bLoadingProject = FALSE;
     AMenu m_popupMenu;
     CPoint m_ptContextMenu;
+    CImageList m_smallImageList;
 };
