@@ -6,6 +6,7 @@
 #include "ui/CClientDC.h"
 #include "ui/CDC.h"
 #include "ui/CResourceManager.h"
+#include "ui/SystemMetrics.h"
 #include "ui/MessageBox.h"
 #include "ui/ShellApi.h"
 #include "ui/WinControls.h"

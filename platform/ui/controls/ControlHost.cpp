@@ -455,6 +455,12 @@ BOOL AfxSetNotifyListener(HWND hControl, HWND hListener)
 
 HWND AfxGetNotifyListener(HWND hControl)
 {
+    if (!::IsWindow(hControl))
+    {
+        // The control is gone (its state object may go a little later).
+        tarvik::ui::notifyListeners().erase(hControl);
+        return nullptr;
+    }
     const auto it = tarvik::ui::notifyListeners().find(hControl);
     return it != tarvik::ui::notifyListeners().end() && ::IsWindow(it->second) ? it->second : nullptr;
 }
