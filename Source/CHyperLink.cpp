@@ -215,7 +215,8 @@ HBRUSH CHyperLink::CtlColor(CDC* pDC, UINT /*nCtlColor*/)
 {
     pDC->SetTextColor(GetTextColor());
     pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    // The dialog's face: a window here does not show its parent through where it paints nothing.
+    return ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
 void CHyperLink::OnMouseMove(UINT nFlags, CPoint point)
