@@ -19,6 +19,7 @@ class CComboBox;
 class CObList;
 class AKnowledgeBaseEntry;
 class CView;
+class CWnd;
 class CStringArray;
 
 class AUtil
@@ -168,6 +169,9 @@ public:
     // inside the brackets while the project is not saved (string 381 for an unnamed project);
     // nothing without a main frame or work bar, and no change when the text is already so.
     void UpdateMainTitle();
+    // Adds the eight refresh intervals (strings 1423 "15 seconds" ... 1430 "1 hour") to the
+    // interval switcher (an AIntervalSwitcher, never null) and selects "15 seconds" after adding it.
+    void FillIntervalSwitcher(CWnd* pSwitcher);
 
     // ---- System --------------------------------------------------------------------------------
     // 0 Win32s, 1 Windows 95/98/Me, 2 Windows NT before 4, 3 NT 4 or later: this platform

@@ -95,6 +95,9 @@ protected:
     // Where a split bar lies: 1 + column index of a vertical bar, or -(1 + row index) of a
     // horizontal one; 0 for none.
     int HitTestBar(CPoint pt) const;
+    // The split bar a press or the cursor at pt takes (HitTestBar's code); the mouse handling asks
+    // this, so a splitter can refuse dragging.
+    virtual int HitTest(CPoint pt) const { return HitTestBar(pt); }
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();

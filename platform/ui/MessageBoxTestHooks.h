@@ -59,3 +59,7 @@ AFX_MESSAGEBOX_LAYOUT AfxDescribeMessageBox(LPCTSTR lpszText, LPCTSTR lpszTitle,
 // Installing a key hook makes boxes really show even on the offscreen platform.
 typedef std::function<UINT(const AFX_MESSAGEBOX_LAYOUT& layout, int nAttempt)> AFX_MESSAGEBOX_KEY_HOOK;
 AFX_MESSAGEBOX_KEY_HOOK AfxSetMessageBoxKeyHook(AFX_MESSAGEBOX_KEY_HOOK hook);
+
+// The types of the MessageBeep calls since the last clear, oldest first. Thread-safe.
+std::vector<UINT> AfxGetMessageBeeps();
+void AfxClearMessageBeeps();

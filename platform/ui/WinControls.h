@@ -317,3 +317,13 @@ typedef struct tagCOMBOBOXINFO
     HWND hwndItem; // the edit, NULL for a drop-down list box
     HWND hwndList; // the list (a popup while not CBS_SIMPLE)
 } COMBOBOXINFO, *PCOMBOBOXINFO, *LPCOMBOBOXINFO;
+
+// ---- Notification listeners ----
+// Registers hListener to be sent a copy of every WM_COMMAND notification that the standard control
+// hControl sends its parent (same wParam and lParam), just before the parent gets it: an up-down
+// control follows what is typed into its buddy edit this way. A control has one listener at most
+// (a later registration replaces it); hListener NULL removes it, as does the end of either
+// window. User-interface thread only. FALSE when hControl is not a window.
+BOOL AfxSetNotifyListener(HWND hControl, HWND hListener);
+// The listener registered for hControl, NULL when none.
+HWND AfxGetNotifyListener(HWND hControl);

@@ -129,7 +129,8 @@ BOOL BringWindowToTop(HWND hWnd);
 HWND GetCapture();
 HWND SetCapture(HWND hWnd);
 BOOL ReleaseCapture();
-// Asks for WM_MOUSELEAVE when the mouse leaves the window (TME_LEAVE; hover is not reported).
+// Asks for WM_MOUSELEAVE when the mouse leaves the window (TME_LEAVE) and for one WM_MOUSEHOVER when
+// it has rested over the window for dwHoverTime milliseconds (TME_HOVER; HOVER_DEFAULT 400 ms).
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack);
 
 // ---- Geometry ------------------------------------------------------------------------------------

@@ -18,10 +18,19 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <map>
+
 namespace tarvik::ui
 {
 namespace
 {
+// Control -> the window that hears its notifications too (AfxSetNotifyListener).
+std::map<HWND, HWND>& notifyListeners()
+{
+    static std::map<HWND, HWND> listeners;
+    return listeners;
+}
+
 // The toolkit key of a virtual key that types no character; 0 when it has none.
 int qtKeyOf(UINT vk)
 {
@@ -87,6 +96,7 @@ ControlHost::ControlHost(WindowWidget* window) : QObject(window), m_window(windo
 
 ControlHost::~ControlHost()
 {
+    notifyListeners().erase(m_hwnd);
     if (m_window && m_window->control == this)
         m_window->control = nullptr;
 }
@@ -163,6 +173,16 @@ LRESULT ControlHost::NotifyCommand(UINT nCode)
     const HWND hParent = Parent();
     if (!hParent)
         return 0;
+    const auto it = notifyListeners().find(m_hwnd);
+    if (it != notifyListeners().end())
+    {
+        const HWND hListener = it->second;
+        const HWND hSelf = m_hwnd;
+        if (::IsWindow(hListener))
+            ::SendMessage(hListener, WM_COMMAND, MAKEWPARAM(Id(), nCode), reinterpret_cast<LPARAM>(hSelf));
+        if (!::IsWindow(hSelf))
+            return 0;
+    }
     return ::SendMessage(hParent, WM_COMMAND, MAKEWPARAM(Id(), nCode), reinterpret_cast<LPARAM>(m_hwnd));
 }
 
@@ -421,3 +441,26 @@ LRESULT ControlHost::Default(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 } // namespace tarvik::ui
+
+BOOL AfxSetNotifyListener(HWND hControl, HWND hListener)
+{
+    if (!::IsWindow(hControl))
+        return FALSE;
+    if (hListener)
+        tarvik::ui::notifyListeners()[hControl] = hListener;
+    else
+        tarvik::ui::notifyListeners().erase(hControl);
+    return TRUE;
+}
+
+HWND AfxGetNotifyListener(HWND hControl)
+{
+    if (!::IsWindow(hControl))
+    {
+        // The control is gone (its state object may go a little later).
+        tarvik::ui::notifyListeners().erase(hControl);
+        return nullptr;
+    }
+    const auto it = tarvik::ui::notifyListeners().find(hControl);
+    return it != tarvik::ui::notifyListeners().end() && ::IsWindow(it->second) ? it->second : nullptr;
+}

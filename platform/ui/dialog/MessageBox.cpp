@@ -28,6 +28,7 @@ struct MessageBoxState
     AFX_MESSAGEBOX_HOOK hook;
     AFX_MESSAGEBOX_KEY_HOOK keyHook;
     std::vector<AFX_MESSAGEBOX_RECORD> records;
+    std::vector<UINT> beeps;
     CString strTitle;
     bool bTitleSet = false;
 };
@@ -186,6 +187,11 @@ CString AfxGetMessageBoxTitle()
 
 BOOL MessageBeep(UINT uType)
 {
+    {
+        MessageBoxState& state = State();
+        std::lock_guard<std::mutex> guard(state.lock);
+        state.beeps.push_back(uType);
+    }
     if (QCoreApplication::instance() != nullptr && tarvik::ui::UiThread::IsUiThread() &&
         !tarvik::ui::IsHeadlessPlatform())
         QApplication::beep();
@@ -193,6 +199,20 @@ BOOL MessageBeep(UINT uType)
 }
 
 // ---- Test hooks -------------------------------------------------------------------------------------------
+std::vector<UINT> AfxGetMessageBeeps()
+{
+    MessageBoxState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.beeps;
+}
+
+void AfxClearMessageBeeps()
+{
+    MessageBoxState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.beeps.clear();
+}
+
 AFX_MESSAGEBOX_HOOK AfxSetMessageBoxHook(AFX_MESSAGEBOX_HOOK hook)
 {
     MessageBoxState& state = State();

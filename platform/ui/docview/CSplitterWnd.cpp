@@ -480,7 +480,7 @@ void CSplitterWnd::OnPaint()
 
 void CSplitterWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const int bar = HitTestBar(point);
+    const int bar = HitTest(point);
     if (bar == 0)
     {
         CWnd::OnLButtonDown(nFlags, point);
@@ -576,7 +576,7 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         POINT pt;
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);
-        const int bar = m_nTracking != 0 ? m_nTracking : HitTestBar(pt);
+        const int bar = m_nTracking != 0 ? m_nTracking : HitTest(pt);
         if (bar != 0)
         {
             ::SetCursor(::LoadCursor(nullptr, bar > 0 ? IDC_SIZEWE : IDC_SIZENS));

@@ -867,19 +867,29 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack)
     WindowWidget* w = WindowWidget::FromHandle(lpEventTrack->hwndTrack);
     if (!w)
         return FALSE;
-    if (!(lpEventTrack->dwFlags & TME_LEAVE))
-        return TRUE;
-    if (lpEventTrack->dwFlags & TME_CANCEL)
+    const DWORD flags = lpEventTrack->dwFlags;
+    if (flags & TME_CANCEL)
     {
-        w->trackLeave = false;
+        if (flags & TME_LEAVE)
+            w->trackLeave = false;
+        if (flags & TME_HOVER)
+            w->StopHover();
         return TRUE;
     }
-    w->trackLeave = true;
-    // A mouse that is not over the window has already left it.
-    if (!w->underMouse())
+    // A mouse that is not over the window has already left it (and does not hover).
+    const bool inside = w->MouseInside();
+    if (flags & TME_HOVER)
     {
-        w->trackLeave = false;
-        w->Post(WM_MOUSELEAVE, 0, 0);
+        if (inside)
+            w->StartHover(lpEventTrack->dwHoverTime);
+        else
+            w->StopHover();
+    }
+    if (flags & TME_LEAVE)
+    {
+        w->trackLeave = inside;
+        if (!inside)
+            w->Post(WM_MOUSELEAVE, 0, 0);
     }
     return TRUE;
 }

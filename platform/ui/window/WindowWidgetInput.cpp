@@ -11,6 +11,7 @@
 #include "ui/window/UiThread_p.h"
 #include "ui/window/WindowSystemHooks_p.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,6 +22,8 @@
 #include <QTimerEvent>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace tarvik::ui
 {
@@ -161,6 +164,7 @@ bool WindowWidget::event(QEvent* e)
         e->accept();
         return true;
     case QEvent::Leave:
+        StopHover();
         if (trackLeave)
         {
             trackLeave = false;
@@ -317,6 +321,8 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
         if (c == target->m_lastMove)
             return; // the toolkit repeats moves that Windows does not
         target->m_lastMove = c;
+        if (target->trackHover)
+            target->StartHover(target->m_hoverTime);
         if (!capture)
         {
             UiThread::DispatchScope scope;
@@ -442,10 +448,36 @@ void WindowWidget::KillAllTimers()
         KillTimer(m_timers.begin()->first);
 }
 
+void WindowWidget::StartHover(UINT nMilliseconds)
+{
+    StopHover();
+    trackHover = true;
+    m_hoverTime = nMilliseconds == HOVER_DEFAULT ? 400 : nMilliseconds;
+    m_hoverTimer = startTimer(static_cast<int>(std::max<UINT>(m_hoverTime, 1)));
+}
+
+void WindowWidget::StopHover()
+{
+    if (m_hoverTimer)
+        killTimer(m_hoverTimer);
+    m_hoverTimer = 0;
+    trackHover = false;
+}
+
 void WindowWidget::timerEvent(QTimerEvent* e)
 {
     if (destroying)
         return;
+    if (m_hoverTimer && e->timerId() == m_hoverTimer)
+    {
+        // Hover is reported once per request, where the mouse rests.
+        const QPoint at = m_lastMove;
+        StopHover();
+        if (MouseInside())
+            Post(WM_MOUSEHOVER, MouseKeyFlags(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
+                 MAKELPARAM(std::max(at.x(), 0), std::max(at.y(), 0)));
+        return;
+    }
     for (const auto& [nID, timer] : m_timers)
     {
         if (timer.qtId != e->timerId())

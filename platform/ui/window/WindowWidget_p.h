@@ -104,6 +104,7 @@ public:
     bool destroying = false;        // DestroyWindow has begun: no more messages from the toolkit
     bool redraw = true;             // WM_SETREDRAW
     bool trackLeave = false;        // TrackMouseEvent(TME_LEAVE) is on
+    bool trackHover = false;        // TrackMouseEvent(TME_HOVER) is on
     std::vector<HWND> children;     // child windows in sibling order (GetWindow)
     ControlHost* control = nullptr; // standard controls: the control's state (a child QObject)
     // An MDI child: the toolkit's sub-window that draws its caption and border. Its rectangle is
@@ -202,6 +203,13 @@ public:
     // A mouse event as the window's mouse message; widgetPos is the event's point in this
     // widget's coordinates (it may come from a control's inner widget).
     void TranslateMouse(QMouseEvent* m, const QPoint& widgetPos);
+    // TrackMouseEvent(TME_HOVER): WM_MOUSEHOVER once the mouse has rested over the window for
+    // nMilliseconds (each move starts the wait again); StopHover cancels it.
+    void StartHover(UINT nMilliseconds);
+    void StopHover();
+    // The mouse is over the window: the toolkit says so, or the window had a mouse move since the
+    // mouse last left it (synthetic input moves no cursor).
+    bool MouseInside() const { return underMouse() || m_lastMove != QPoint(-1, -1); }
 
 protected:
     bool event(QEvent* e) override;
@@ -231,6 +239,8 @@ private:
     };
     std::map<UINT_PTR, Timer> m_timers;
     QPoint m_lastMove{-1, -1};
+    int m_hoverTimer = 0;   // the toolkit timer of the hover wait, 0 when none runs
+    UINT m_hoverTime = 0;   // the hover wait in milliseconds
     QPoint m_lastClientPos; // as last reported by WM_WINDOWPOSCHANGED
     QSize m_lastClientSize{-1, -1};
     bool m_geometryKnown = false;

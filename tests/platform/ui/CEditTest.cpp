@@ -161,6 +161,32 @@ TEST_F(CEditTest, TypedKeysReachTheEditThroughTheQueueAndTellTheParent)
     EXPECT_EQ(textOf(edit), "i th");
 }
 
+TEST_F(CEditTest, ARegisteredListenerHearsTheNotificationsBeforeTheParent)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, ES_AUTOHSCROLL));
+    CRecorderWnd listener;
+    ASSERT_TRUE(listener.CreateTop(50, 50));
+    listener.Watch({WM_COMMAND});
+    parent.Watch({WM_COMMAND});
+    ASSERT_TRUE(AfxSetNotifyListener(edit.GetSafeHwnd(), listener.GetSafeHwnd()));
+    EXPECT_EQ(AfxGetNotifyListener(edit.GetSafeHwnd()), listener.GetSafeHwnd());
+    edit.SetWindowText("42");
+    ASSERT_EQ(listener.Count(WM_COMMAND), 2); // EN_UPDATE and EN_CHANGE
+    EXPECT_EQ(listener.received[0].wParam, MAKEWPARAM(kEditId, EN_UPDATE));
+    EXPECT_EQ(listener.received[0].lParam, reinterpret_cast<LPARAM>(edit.GetSafeHwnd()));
+    EXPECT_EQ(parent.CodeCount(kEditId, EN_UPDATE), 1);
+    // Removed, and gone with the control.
+    ASSERT_TRUE(AfxSetNotifyListener(edit.GetSafeHwnd(), nullptr));
+    edit.SetWindowText("43");
+    EXPECT_EQ(listener.Count(WM_COMMAND), 2);
+    ASSERT_TRUE(AfxSetNotifyListener(edit.GetSafeHwnd(), listener.GetSafeHwnd()));
+    const HWND hEdit = edit.GetSafeHwnd();
+    edit.DestroyWindow();
+    EXPECT_EQ(AfxGetNotifyListener(hEdit), nullptr);
+    EXPECT_FALSE(AfxSetNotifyListener(hEdit, listener.GetSafeHwnd()));
+}
+
 TEST_F(CEditTest, ASubclassSeesEveryKeyFirstAndMayEatIt)
 {
     HWND hEdit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 24, parent.m_hWnd,

@@ -419,6 +419,44 @@ TEST_F(CWndTest, TimersSendWmTimerWithTheirIdUntilKilled)
     EXPECT_TRUE(::KillTimer(nullptr, threadTimer));
 }
 
+// ---- Mouse tracking ------------------------------------------------------------------------------------
+
+TEST_F(CWndTest, TrackMouseEventReportsHoverOnceAndLeaveWhenTheMouseGoes)
+{
+    CRecorderWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(120, 80, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    wnd.Watch({WM_MOUSEHOVER, WM_MOUSELEAVE});
+    ASSERT_TRUE(AfxTestMouse(&wnd, WM_MOUSEMOVE, 30, 20));
+    AfxPumpTestEvents(1);
+    TRACKMOUSEEVENT tme = {sizeof tme, TME_HOVER | TME_LEAVE, wnd.GetSafeHwnd(), 5};
+    ASSERT_TRUE(::TrackMouseEvent(&tme));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.Count(WM_MOUSEHOVER) == 1; }, INFINITE));
+    // Where the mouse rests, in client coordinates; and only once per request.
+    EXPECT_EQ(wnd.Last(WM_MOUSEHOVER)->lParam, MAKELPARAM(30, 20));
+    EXPECT_EQ(wnd.Count(WM_MOUSELEAVE), 0);
+    AfxPumpTestEvents(30);
+    EXPECT_EQ(wnd.Count(WM_MOUSEHOVER), 1);
+
+    // A cancelled hover request reports nothing.
+    tme.dwFlags = TME_HOVER;
+    tme.dwHoverTime = 20;
+    ASSERT_TRUE(::TrackMouseEvent(&tme));
+    tme.dwFlags = TME_HOVER | TME_CANCEL;
+    ASSERT_TRUE(::TrackMouseEvent(&tme));
+    AfxPumpTestEvents(60);
+    EXPECT_EQ(wnd.Count(WM_MOUSEHOVER), 1);
+
+    // A window the mouse is not over has left already, and does not hover.
+    CRecorderWnd other;
+    ASSERT_TRUE(other.CreateTop(60, 60, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    other.Watch({WM_MOUSEHOVER, WM_MOUSELEAVE});
+    TRACKMOUSEEVENT away = {sizeof away, TME_HOVER | TME_LEAVE, other.GetSafeHwnd(), 1};
+    ASSERT_TRUE(::TrackMouseEvent(&away));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return other.Count(WM_MOUSELEAVE) == 1; }, INFINITE));
+    AfxPumpTestEvents(20);
+    EXPECT_EQ(other.Count(WM_MOUSEHOVER), 0);
+}
+
 // ---- Scroll bars -------------------------------------------------------------------------------------
 
 TEST_F(CWndTest, ScrollBarsTakeRoomOnlyWhileThereIsSomethingToScroll)

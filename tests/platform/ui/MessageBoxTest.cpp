@@ -59,6 +59,17 @@ TEST_F(MessageBoxTest, HookAnswersAndEveryBoxIsRecorded)
     EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
 }
 
+TEST_F(MessageBoxTest, BeepsAreRecordedWithTheirType)
+{
+    AfxClearMessageBeeps();
+    EXPECT_TRUE(MessageBeep(MB_ICONWARNING));
+    EXPECT_TRUE(MessageBeep(0xFFFFFFFF));
+    const std::vector<UINT> expected = {MB_ICONWARNING, 0xFFFFFFFF};
+    EXPECT_EQ(AfxGetMessageBeeps(), expected);
+    AfxClearMessageBeeps();
+    EXPECT_TRUE(AfxGetMessageBeeps().empty());
+}
+
 TEST_F(MessageBoxTest, AfxMessageBoxAddsTheIconMfcProgramsExpect)
 {
     struct Case

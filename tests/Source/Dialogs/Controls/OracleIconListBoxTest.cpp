@@ -1,0 +1,284 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the icon combo boxes IconListBox and OracleIconListBox and their tip window CToolTip2:
+// type-ahead with wrap-around and the beep, the edit part's limit, capitals, digits and menu, the
+// shared result strings, whole item texts, case-sensitive SelectItem and tool tips only for
+// cut-off items.
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/CToolTip2.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
+
+#include "ProgramResourcesTest.h"
+
+#include "core/AfxRes.h"
+#include "ui/CListBox.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/SystemMetrics.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WinMenu.h"
+#include "ui/WindowFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class OracleIconListBoxTest : public ProgramResourcesTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramResourcesTest::SetUp();
+        ASSERT_TRUE(parent.CreateTop(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+        AfxClearMessageBeeps();
+    }
+    void TearDown() override
+    {
+        AfxSetTrackPopupMenuHook({});
+        ProgramResourcesTest::TearDown();
+    }
+    void MakeList(std::initializer_list<const char*> items, int width = 150)
+    {
+        ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 10 + width, 200), &parent, 8799));
+        for (const char* item : items)
+            box.AddItem(5, item);
+    }
+    void MakeEditable(int width = 150)
+    {
+        ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 10 + width, 200), &parent, 8799));
+    }
+    void Press(const char* key)
+    {
+        box.SetFocus();
+        ASSERT_TRUE(AfxTestKeyPress(&box, key)) << key;
+        AfxPumpTestEvents(5);
+    }
+    CString EditText()
+    {
+        CString s;
+        box.GetEditCtrl()->GetWindowText(s);
+        return s;
+    }
+    CRecorderWnd parent;
+    OracleIconListBox box;
+};
+} // namespace
+
+TEST_F(OracleIconListBoxTest, TypeAheadWrapsAroundAndBeepsWhenNothingFits)
+{
+    MakeList({"SALES", "SYS", "SYSTEM"});
+    box.SetCurSel(0);
+    parent.Watch({WM_COMMAND});
+    struct Step
+    {
+        const char* key;
+        int selected;
+        size_t beeps;
+    } steps[] = {{"S", 1, 0}, {"S", 2, 0}, {"S", 0, 0}, {"X", 0, 1}, {"Shift+S", 1, 1}};
+    for (const Step& step : steps)
+    {
+        Press(step.key);
+        EXPECT_EQ(box.GetCurSel(), step.selected) << step.key;
+        EXPECT_EQ(AfxGetMessageBeeps().size(), step.beeps) << step.key;
+    }
+    EXPECT_EQ(AfxGetMessageBeeps().at(0), 0xFFFFFFFFu);
+    // No selection-change notification reaches the form.
+    for (const Received& r : parent.received)
+        EXPECT_NE(HIWORD(r.wParam), CBN_SELCHANGE);
+}
+
+TEST_F(OracleIconListBoxTest, TypeAheadOnTheOnlyMatchingItemKeepsItWithoutABeep)
+{
+    MakeList({"ABC"});
+    box.SetCurSel(0);
+    Press("A");
+    EXPECT_EQ(box.GetCurSel(), 0);
+    // A key no item starts with, while the selected item does not start with it either.
+    Press("B");
+    EXPECT_EQ(box.GetCurSel(), 0);
+    EXPECT_EQ(AfxGetMessageBeeps().size(), 1u);
+    // Digits count as keys too.
+    box.AddItem(1, "2 rows");
+    Press("2");
+    EXPECT_EQ(box.GetCurSel(), 1);
+}
+
+TEST_F(OracleIconListBoxTest, EditPartTakesAtMost200CharactersAndFollowsTheFlags)
+{
+    MakeEditable();
+    box.SetFocus();
+    CString text250('x', 250);
+    box.SetFocus();
+    ASSERT_TRUE(AfxTestTypeText(box.GetEditCtrl(), text250));
+    AfxPumpTestEvents(5);
+    EXPECT_EQ(EditText().GetLength(), 200);
+
+    box.GetEditCtrl()->SetWindowText("");
+    box.SetUpperCase();
+    ASSERT_TRUE(AfxTestTypeText(box.GetEditCtrl(), "abc"));
+    AfxPumpTestEvents(5);
+    EXPECT_EQ(EditText(), CString("ABC"));
+    // Backspace acts on the edit once.
+    ASSERT_TRUE(AfxTestKeyPress(box.GetEditCtrl(), "Backspace"));
+    AfxPumpTestEvents(5);
+    EXPECT_EQ(EditText(), CString("AB"));
+
+    box.SetNumbersOnly();
+    ASSERT_TRUE(AfxTestTypeText(box.GetEditCtrl(), "c1d2"));
+    AfxPumpTestEvents(5);
+    EXPECT_EQ(EditText(), CString("AB12"));
+}
+
+TEST_F(OracleIconListBoxTest, ResultStringsAreSharedAndEmptyWithoutSelection)
+{
+    MakeEditable();
+    box.AddItem(1, "first");
+    box.AddItem(2, "second");
+    CString& a = box.GetSelectedText(TRUE);
+    CString& b = box.GetSelectedText(TRUE);
+    EXPECT_EQ(&a, &b);
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_TRUE(box.GetSelectedItemText().IsEmpty());
+    // Without the flag: what the edit part shows.
+    box.GetEditCtrl()->SetWindowText("typed");
+    EXPECT_EQ(box.GetSelectedText(FALSE), CString("typed"));
+
+    box.SetCurSel(1);
+    EXPECT_EQ(box.GetSelectedText(TRUE), CString("second"));
+    EXPECT_EQ(box.GetSelectedItemText(), CString("second"));
+    EXPECT_EQ(box.GetSelectedImage(), 2);
+    EXPECT_EQ(box.GetItemImage(0), 1);
+    EXPECT_EQ(&OracleIconListBox::GetNoneText(), &OracleIconListBox::GetNoneText());
+    EXPECT_EQ(OracleIconListBox::GetNoneText(), CString("<none>"));
+}
+
+TEST_F(OracleIconListBoxTest, LongItemTextsAreReadWhole)
+{
+    // Item texts were cut at 255 bytes, even inside a UTF-8 character.
+    MakeList({});
+    CString longText = CString('a', 254) + "äöü" + CString('b', 100);
+    box.AddItem(1, longText);
+    box.SetCurSel(0);
+    EXPECT_EQ(box.GetSelectedText(TRUE), longText);
+    EXPECT_EQ(box.GetSelectedText(FALSE), longText);
+    EXPECT_EQ(box.GetSelectedItemText(), longText);
+    EXPECT_EQ(box.ReadItemText(-1), longText);
+    EXPECT_EQ(box.FindItem(longText), 0);
+}
+
+TEST_F(OracleIconListBoxTest, SelectItemMatchesWholeTextsWithTheirCase)
+{
+    MakeList({"SYS", "SYSTEM", "sys2"});
+    box.SetCurSel(2);
+    EXPECT_EQ(box.SelectItem("sys"), -1);
+    EXPECT_EQ(box.GetCurSel(), 2);
+    EXPECT_EQ(box.SelectItem("SYST"), -1);
+    EXPECT_EQ(box.SelectItem("SYSTEM"), 1);
+    EXPECT_EQ(box.GetCurSel(), 1);
+    EXPECT_EQ(box.FindItem("SYS"), 0);
+}
+
+TEST_F(OracleIconListBoxTest, ClosedBoxShowsATipOnlyForACutOffSelection)
+{
+    MakeList({"SYS", "A text far too long to be shown whole in a box only one hundred pixels wide"}, 100);
+    CRect rc;
+    box.GetWindowRect(&rc);
+    ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
+    NMHDR hdr = {box.GetSafeHwnd(), 8799, NM_SETCURSOR};
+    box.SetCurSel(0);
+    parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
+    EXPECT_FALSE(box.GetToolTip().IsShowing());
+
+    box.SetCurSel(1);
+    parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
+    EXPECT_TRUE(box.GetToolTip().IsShowing());
+    EXPECT_EQ(box.GetToolTip().GetText(), box.GetSelectedItemText());
+    // Near the edge of the box the tip goes.
+    ::SetCursorPos(rc.left + 2, rc.CenterPoint().y);
+    parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
+    EXPECT_FALSE(box.GetToolTip().IsShowing());
+}
+
+TEST_F(OracleIconListBoxTest, DroppedListShowsTheTipOfTheItemUnderTheCursorWhenCutOff)
+{
+    MakeList({"SYS", "A text far too long to be shown whole in a box only one hundred pixels wide"}, 100);
+    CListBox list; // stands for the drop-down list being drawn
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 50, 50), &parent, 5));
+    list.AddString("0");
+    list.AddString("1");
+    CRect rc;
+    box.GetWindowRect(&rc);
+    ::SetCursorPos(rc.left + 20, rc.bottom + 30);
+    list.SetCurSel(0);
+    box.SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+    EXPECT_FALSE(box.GetToolTip().IsShowing());
+    list.SetCurSel(1);
+    box.SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+    EXPECT_TRUE(box.GetToolTip().IsShowing());
+    box.SendMessage(WM_CTLCOLOREDIT, 0, 0);
+    EXPECT_FALSE(box.GetToolTip().IsShowing());
+    // The tip texts only grow: after refilling, position 0 still names the first text ever added.
+    box.ResetContent();
+    box.AddItem(1, "new");
+    EXPECT_EQ(box.GetToolTipTexts().GetSize(), 3);
+    EXPECT_EQ(box.GetToolTipTexts()[0], CString("SYS"));
+}
+
+TEST_F(OracleIconListBoxTest, EditPartMenuOffersTheEditCommands)
+{
+    MakeEditable();
+    box.GetEditCtrl()->SetWindowText("value");
+    std::vector<UINT> offered;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND hOwner) -> UINT
+        {
+            for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                offered.push_back(::GetMenuItemID(hMenu, i));
+            EXPECT_EQ(hOwner, box.GetSafeHwnd());
+            return ID_AEDIT_DELETE;
+        });
+    box.SendMessage(WM_PARENTNOTIFY, MAKEWPARAM(WM_RBUTTONDOWN, 0), MAKELPARAM(5, 5));
+    AfxPumpTestEvents(5);
+    const std::vector<UINT> expected = {ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_AEDIT_DELETE,
+                                        0, ID_EDIT_SELECT_ALL};
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(EditText(), CString(""));
+    // A right click on the edit part brings the same menu.
+    offered.clear();
+    AfxSetTrackPopupMenuHook([&](HMENU, UINT, int, int, HWND) -> UINT { return ID_EDIT_SELECT_ALL; });
+    box.GetEditCtrl()->SetWindowText("again");
+    ASSERT_TRUE(AfxTestMouse(box.GetEditCtrl(), WM_RBUTTONDOWN, 3, 3, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(box.GetEditCtrl(), WM_RBUTTONUP, 3, 3));
+    AfxPumpTestEvents(5);
+    int start = -1, end = -1;
+    box.GetEditCtrl()->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);
+}
+
+TEST_F(OracleIconListBoxTest, TipWindowTrimsItsTextAndShowsOnce)
+{
+    CToolTip2 tip;
+    ASSERT_TRUE(tip.Create(&parent));
+    EXPECT_FALSE(tip.Show(CPoint(5, 5)));
+    tip.SetText("text  \t ");
+    EXPECT_EQ(tip.GetText(), CString("text"));
+    EXPECT_TRUE(tip.Show(CPoint(5, 5)));
+    EXPECT_TRUE(tip.IsWindowVisible());
+    EXPECT_FALSE(tip.Show(CPoint(50, 5)));
+    CRect rc;
+    tip.GetWindowRect(&rc);
+    EXPECT_GT(rc.Width(), 7 + 10);
+    EXPECT_GT(rc.Height(), 2 + 8);
+    CPoint origin(5, 5);
+    parent.ClientToScreen(&origin);
+    EXPECT_EQ(rc.TopLeft(), CPoint(origin.x + 1, origin.y + 1));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&tip, image, FALSE));
+    EXPECT_EQ(image.At(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(image.At(1, 1), ::GetSysColor(COLOR_INFOBK));
+    tip.Hide();
+    EXPECT_FALSE(tip.IsShowing());
+    EXPECT_FALSE(tip.IsWindowVisible());
+}
