@@ -63,8 +63,7 @@ CString AMenu::GetCommandCaption(UINT nCommandId)
         if (!strCaption.IsEmpty())
             return strCaption;
     }
-    strCaption.Format("%u", nCommandId);
-    return strCaption;
+    return CString();
 }
 
 BOOL AMenu::AppendCommand(UINT nCommandId, UINT nStringId, BOOL bNeedsConnection, BOOL bChecked, BOOL bGrayed)
@@ -74,6 +73,8 @@ BOOL AMenu::AppendCommand(UINT nCommandId, UINT nStringId, BOOL bNeedsConnection
     CString strCaption;
     if (nStringId == 0 || !strCaption.LoadString(nStringId))
         strCaption = GetCommandCaption(nCommandId);
+    if (strCaption.IsEmpty())
+        return FALSE;
     UINT nFlags = MF_STRING;
     if (bChecked)
         nFlags |= MF_CHECKED;

@@ -21,14 +21,15 @@ public:
     // Appends the command with its icon. The caption is string nStringId when given; otherwise
     // the menu's own caption of the command (GetCommandCaption). bNeedsConnection marks an item
     // that only makes sense in a view with a connection (the view asks NeedsConnection);
-    // bChecked and bGrayed set the item's first state. FALSE when the item cannot be appended.
+    // bChecked and bGrayed set the item's first state. A command without a caption of either kind
+    // appends nothing. FALSE when nothing was appended.
     BOOL AppendCommand(UINT nCommandId, UINT nStringId = 0, BOOL bNeedsConnection = FALSE,
                        BOOL bChecked = FALSE, BOOL bGrayed = FALSE);
     BOOL NeedsConnection(UINT nCommandId) const { return m_needsConnection.count(nCommandId) != 0; }
 
     // The menu's caption of a command: its built-in table (cut, copy, paste, delete, select all,
     // the tree commands ...), else the short text of the command's string resource (the part
-    // after the line break when there is one), else the command's number.
+    // after the line break when there is one), else empty.
     static CString GetCommandCaption(UINT nCommandId);
 
 private:

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 using AMenuTest = ProgramResourcesTest;
@@ -33,24 +35,29 @@ TEST_F(AMenuTest, CaptionComesFromTheStringTheTableOrTheCommandPrompt)
         const char* id;
         UINT nCommand;
         UINT nString;
-        const char* expected;
+        const char* expected; // nullptr: nothing is appended
     };
     const Case cases[] = {
         {"given string", 32911, 886, "&Execute statement"},
         {"given string wins over the table", ID_EDIT_COPY, 8685, "Open into browser"},
-        {"table", ID_EDIT_COPY, 0, "&Copy"},
-        {"table: delete", 32798, 0, "&Delete"},
+        {"table", ID_EDIT_COPY, 0, "Copy\tCtrl+C"},
+        {"table: delete", 32798, 0, "Delete\tDel"},
         {"prompt: the part after the line break", 8828, 0, "Delete line"},
-        {"missing string falls back to the command's own caption", ID_EDIT_PASTE, 99999, "&Paste"},
-        {"nothing known: the number", 47111, 0, "47111"},
+        {"missing string falls back to the command's own caption", ID_EDIT_PASTE, 99999, "Paste\tCtrl+V"},
+        {"nothing known: no item", 47111, 0, nullptr},
     };
+    std::vector<const Case*> appended;
     for (const Case& c : cases)
-        ASSERT_TRUE(menu.AppendCommand(c.nCommand, c.nString)) << c.id;
-    ASSERT_EQ(menu.GetMenuItemCount(), UINT(std::size(cases)));
-    for (int i = 0; i < int(std::size(cases)); ++i)
     {
-        EXPECT_STREQ(Caption(menu, i), cases[i].expected) << cases[i].id;
-        EXPECT_EQ(menu.GetMenuItemID(i), cases[i].nCommand) << cases[i].id;
+        EXPECT_EQ(menu.AppendCommand(c.nCommand, c.nString), c.expected != nullptr) << c.id;
+        if (c.expected)
+            appended.push_back(&c);
+    }
+    ASSERT_EQ(menu.GetMenuItemCount(), UINT(appended.size()));
+    for (int i = 0; i < int(appended.size()); ++i)
+    {
+        EXPECT_STREQ(Caption(menu, i), appended[i]->expected) << appended[i]->id;
+        EXPECT_EQ(menu.GetMenuItemID(i), appended[i]->nCommand) << appended[i]->id;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Dialogs/Controls/APropertyListEdit.h"
 
 #include "platform/ui/WindowTestSupport.h"
+#include "Source/ProgramResourcesTest.h"
 
 #include "core/AfxRes.h"
 #include "ui/MenuTestHooks.h"
@@ -30,12 +31,12 @@ public:
 };
 
 template <class Edit>
-class EditFixture : public UiTest
+class EditFixture : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ProgramResourcesTest::SetUp();
         ACCEL entries[] = {{FVIRTKEY, VK_DELETE, ID_AEDIT_DELETE}, {FVIRTKEY, VK_BACK, 32799}};
         host.m_hAccel = CreateAcceleratorTable(entries, 2);
         ASSERT_TRUE(host.CreateTop(300, 120, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
@@ -48,7 +49,7 @@ protected:
     {
         AfxSetTrackPopupMenuHook({});
         DestroyAcceleratorTable(host.m_hAccel);
-        UiTest::TearDown();
+        ProgramResourcesTest::TearDown();
     }
     CString Text() const
     {
