@@ -50,8 +50,8 @@ ScreenshotSession::~ScreenshotSession()
 
 bool CreateScreenshotOwner(CWnd& owner, LPCTSTR lpszCaption, int cx, int cy)
 {
-    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), lpszCaption, WS_OVERLAPPEDWINDOW, 0, 0, cx, cy, nullptr,
-                        nullptr))
+    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), lpszCaption, WS_OVERLAPPEDWINDOW, 0, 0, cx, cy,
+                        nullptr, nullptr))
         return false;
     owner.ShowWindow(SW_SHOW);
     return true;
