@@ -9,7 +9,6 @@
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
-#include "core/Diagnostics.h"
 
 IMPLEMENT_DYNCREATE(ATreeFolder, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeFolder);
@@ -38,10 +37,9 @@ void ATreeFolder::OnDblclk()
 void ATreeFolder::OnRClick()
 {
     ATreeElement::OnRClick();
-    AWorkBarDlg* pWorkBar = ProjectItems::WorkBar();
-    SOFT_ASSERT(pWorkBar, return );
-    AMenu* pMenu = pWorkBar->GetPopupMenu();
-    pMenu->AppendMenu(MF_SEPARATOR);
+    AMenu* pMenu = ProjectItems::SeparatedMenu();
+    if (pMenu == nullptr)
+        return;
     ProjectItems::AppendCaption(pMenu, 32827, "Edit &text of TreeElement\tF2");
     ProjectItems::AppendCaption(pMenu, 32789, "New folder");
     ProjectItems::AppendCaption(pMenu, 32945, "&Delete folder");

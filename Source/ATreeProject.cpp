@@ -9,7 +9,6 @@
 #include "Dialogs/AProjectPropertiesDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
-#include "core/Diagnostics.h"
 
 IMPLEMENT_DYNCREATE(ATreeProject, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeProject);
@@ -40,10 +39,9 @@ void ATreeProject::OnDblclk()
 void ATreeProject::OnRClick()
 {
     ATreeElement::OnRClick();
-    AWorkBarDlg* pWorkBar = ProjectItems::WorkBar();
-    SOFT_ASSERT(pWorkBar, return );
-    AMenu* pMenu = pWorkBar->GetPopupMenu();
-    pMenu->AppendMenu(MF_SEPARATOR);
+    AMenu* pMenu = ProjectItems::SeparatedMenu();
+    if (pMenu == nullptr)
+        return;
     ProjectItems::AppendCaption(pMenu, 32827, "Edit &text of TreeElement\tF2");
     ProjectItems::AppendCaption(pMenu, 32789, "New folder");
     ProjectItems::AppendCaption(pMenu, 32831, "Add files to project");

@@ -9,6 +9,8 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "core/Diagnostics.h"
+
 #include <algorithm>
 
 namespace ProjectItems
@@ -17,6 +19,15 @@ AWorkBarDlg* WorkBar()
 {
     CMainFrame* pFrame = MainFrame();
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+}
+
+AMenu* SeparatedMenu()
+{
+    AWorkBarDlg* pWorkBar = WorkBar();
+    SOFT_ASSERT(pWorkBar, return nullptr);
+    AMenu* pMenu = pWorkBar->GetPopupMenu();
+    pMenu->AppendMenu(MF_SEPARATOR);
+    return pMenu;
 }
 
 CMainFrame* MainFrame()

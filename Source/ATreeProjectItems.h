@@ -22,5 +22,8 @@ void AppendCaption(AMenu* pMenu, UINT nCommandId, LPCTSTR lpszCaption);
 // paths); the whole name when it has none.
 CString LastComponent(const CString& strName);
 AWorkBarDlg* WorkBar();
+// The work bar's context menu, which the node's base entries were just added to, with a separator
+// appended for the node's own entries; null (after a soft assert) without a work bar.
+AMenu* SeparatedMenu();
 CMainFrame* MainFrame();
 } // namespace ProjectItems

@@ -1,17 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Benchmarks: FetchRatioReporter, the console output of a fetch benchmark as usual, with the
-// median wall time of its two runs, Cursor_Fetch (our cursor) and Plain_Fetch (the client
-// library's own calls), kept for their ratio.
+// Benchmarks: FetchRatioReporter, the RatioReporter of a fetch benchmark, whose two runs are
+// Cursor_Fetch (our cursor) and Plain_Fetch (the client library's own calls).
 #pragma once
 
-#include <benchmark/benchmark.h>
+#include "support/RatioReporter.h"
 
-#include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
-
-class FetchRatioReporter : public benchmark::ConsoleReporter
+class FetchRatioReporter : public RatioReporter
 {
 public:
     // The names of the two sides as the ratio line gives them, the rows and columns fetched and
@@ -21,29 +15,16 @@ public:
     {
     }
 
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     // Prints cursor time / plain time; returns whether it meets the goal.
     bool PrintRatio() const
     {
-        const auto cursor = m_times.find("Cursor_Fetch");
-        const auto plain = m_times.find("Plain_Fetch");
-        if (cursor == m_times.end() || plain == m_times.end() || plain->second <= 0)
-        {
-            std::printf("\nno ratio: a benchmark did not run\n");
+        double cursor = 0;
+        double plain = 0;
+        if (!GetMedians("Cursor_Fetch", "Plain_Fetch", cursor, plain))
             return false;
-        }
-        const double ratio = cursor->second / plain->second;
+        const double ratio = cursor / plain;
         std::printf("\n%d rows x %d columns: %s %.0f ms, %s %.0f ms, ratio %.2fx  (goal <= %.1fx: %s)\n", m_nRows,
-                    m_nColumns, m_pszCursor, cursor->second, m_pszPlain, plain->second, ratio, m_goal,
+                    m_nColumns, m_pszCursor, cursor, m_pszPlain, plain, ratio, m_goal,
                     ratio <= m_goal ? "met" : "NOT MET");
         return ratio <= m_goal;
     }
@@ -54,5 +35,4 @@ private:
     int m_nRows;
     int m_nColumns;
     double m_goal;
-    std::map<std::string, double> m_times;
 };

@@ -22,25 +22,6 @@
 
 namespace
 {
-// Each entry as "id caption", a separator as "-".
-std::vector<std::string> Entries(AMenu& menu)
-{
-    std::vector<std::string> entries;
-    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i)
-    {
-        const UINT nId = menu.GetMenuItemID(static_cast<int>(i));
-        if (nId == 0)
-        {
-            entries.emplace_back("-");
-            continue;
-        }
-        CString strCaption;
-        menu.GetMenuString(i, strCaption, MF_BYPOSITION);
-        entries.push_back(std::to_string(nId) + " " + std::string(strCaption));
-    }
-    return entries;
-}
-
 const std::vector<std::string> kTerminatingEntries = {
     "-",
     "32787 New Oracle connection",
@@ -97,13 +78,13 @@ TEST_F(TreeNodeTest, ContextMenuHasTheBaseEntriesThenTheTerminatingOnesInOrder)
     pNode->TerminateMenu();
     std::vector<std::string> expected = {"32828 Copy text of TreeElement", "32833 Connectionfolder"};
     expected.insert(expected.end(), kTerminatingEntries.begin(), kTerminatingEntries.end());
-    EXPECT_EQ(Entries(*m_pWorkBar->GetPopupMenu()), expected);
+    EXPECT_EQ(MenuEntries(*m_pWorkBar->GetPopupMenu()), expected);
     EXPECT_EQ(m_pTree->GetSelectedItem(), pNode->GetTreeItem()) << "the right click selects the node";
 
     pNode->SetClone(TRUE);
     m_pWorkBar->ResetPopupMenu();
     pNode->OnRClick();
-    const std::vector<std::string> clone = Entries(*m_pWorkBar->GetPopupMenu());
+    const std::vector<std::string> clone = MenuEntries(*m_pWorkBar->GetPopupMenu());
     EXPECT_EQ(clone, (std::vector<std::string>{"32828 Copy text of TreeElement", "32833 Connectionfolder",
                                                "1143 Remove clone object"}));
 }

@@ -4,32 +4,20 @@
 // check boxes offscreen into a PNG file, by default docs/screenshots/grid-control.png.
 // Run from the source root: build/bin/grid_ctrl_screenshot [file].
 #include "CGridCtrl.h"
+#include "ScreenshotSupport.h"
 
-#include "ui/CBitmap.h"
-#include "ui/CResourceManager.h"
-#include "ui/UiTestHooks.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv)
 {
     const std::string output = argc > 1 ? argv[1] : "docs/screenshots/grid-control.png";
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
-    if (mkdtemp(home.data()) == nullptr)
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    if (!AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    ScreenshotSession session;
+    if (!session.IsReady())
         return 1;
 
     CWnd owner;
-    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Result", WS_OVERLAPPEDWINDOW, 0, 0, 600, 260,
-                        nullptr, nullptr))
+    if (!CreateScreenshotOwner(owner, "Result", 600, 260))
         return 1;
-    owner.ShowWindow(SW_SHOW);
     CGridCtrl grid;
     if (!grid.Create(CRect(0, 0, 560, 220), &owner, 1, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL))
         return 1;
@@ -85,15 +73,8 @@ int main(int argc, char** argv)
     grid.SetFocusCell(4, 3);
     grid.SetRedraw(TRUE, TRUE);
 
-    CBitmap bitmap;
-    if (!AfxRenderWindowToBitmap(&grid, bitmap, FALSE) || !AfxSaveBitmapToFile(bitmap, output.c_str()))
-    {
-        std::fprintf(stderr, "cannot write %s\n", output.c_str());
-        return 1;
-    }
-    std::printf("%s\n", output.c_str());
+    const bool ok = SaveScreenshot(&grid, output);
     grid.DestroyWindow();
     owner.DestroyWindow();
-    std::filesystem::remove_all(home);
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // docs/screenshots/main-window.png. Run from the source root: build/bin/main_window_screenshot [file].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CResourceManager.h"
@@ -18,13 +19,6 @@
 
 namespace
 {
-bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    return !error;
-}
-
 const char kSampleSql[] = "-- Orders of the last week with their customers\n"
                           "SELECT o.order_id, o.order_date, c.name, o.total\n"
                           "  FROM orders o\n"
@@ -36,24 +30,13 @@ const char kSampleSql[] = "-- Orders of the last week with their customers\n"
 int main(int argc, char** argv)
 {
     const std::string output = argc > 1 ? argv[1] : "docs/screenshots/main-window.png";
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-    {
-        std::perror("mkdtemp");
+    ScreenshotSession session(true);
+    if (!session.IsReady())
         return 1;
-    }
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    if (!CopyFile(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml"))
-    {
-        std::fprintf(stderr, "cannot copy preference.xml into %s\n", home.c_str());
-        return 1;
-    }
-    const std::string sqlFile = home + "/orders.sql";
+    const std::string sqlFile = session.GetHome() + "/orders.sql";
     std::ofstream(sqlFile) << kSampleSql;
 
     int nResult = 1;
-    if (AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         CTarvikApp app;
@@ -69,15 +52,11 @@ int main(int argc, char** argv)
             pFrame->RecalcLayout();
             pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
             AfxPumpTestEvents(300);
-            CBitmap bitmap;
-            std::filesystem::create_directories(std::filesystem::path(output).parent_path());
-            if (AfxRenderWindowToBitmap(pFrame, bitmap, FALSE) && AfxSaveBitmapToFile(bitmap, output.c_str()))
+            if (SaveScreenshot(pFrame, output))
                 nResult = 0;
             pFrame->DestroyWindow();
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
     if (nResult != 0)
         std::fprintf(stderr, "the main window could not be rendered to %s\n", output.c_str());
     return nResult;

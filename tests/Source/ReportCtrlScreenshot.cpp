@@ -3,17 +3,11 @@
 // selection, check boxes, images and palette colours offscreen into a PNG file, by default
 // docs/screenshots/report-control.png. Run from the source root: build/bin/report_ctrl_screenshot [file].
 #include "CReportCtrl.h"
+#include "ScreenshotSupport.h"
 
-#include "ui/CBitmap.h"
 #include "ui/CImageList.h"
-#include "ui/CResourceManager.h"
-#include "ui/UiTestHooks.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -27,44 +21,18 @@ public:
         m_iFocusRow = iRow;
     }
 };
-
-// A 16 x 16 image: a coloured disc on a transparent ground.
-void AddDisc(CImageList& images, COLORREF colour)
-{
-    std::vector<DWORD> bits(16 * 16, 0x00FF00FF);
-    for (int y = 0; y < 16; ++y)
-    {
-        for (int x = 0; x < 16; ++x)
-        {
-            const int dx = x - 8;
-            const int dy = y - 8;
-            if (dx * dx + dy * dy <= 36)
-                bits[static_cast<size_t>(y * 16 + x)] =
-                    (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-        }
-    }
-    CBitmap bitmap;
-    bitmap.Attach(CreateBitmap(16, 16, 1, 32, bits.data()));
-    images.Add(&bitmap, RGB(255, 0, 255));
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::string output = argc > 1 ? argv[1] : "docs/screenshots/report-control.png";
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
-    if (mkdtemp(home.data()) == nullptr)
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    if (!AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    ScreenshotSession session;
+    if (!session.IsReady())
         return 1;
 
     CWnd owner;
-    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Sessions", WS_OVERLAPPEDWINDOW, 0, 0, 620, 260,
-                        nullptr, nullptr))
+    if (!CreateScreenshotOwner(owner, "Sessions", 620, 260))
         return 1;
-    owner.ShowWindow(SW_SHOW);
     CFocusedReportCtrl report;
     if (!report.Create(RCS_SHOWSELALWAYS | RCS_HGRIDLINES | RCS_VGRIDLINES | RCS_ALTROWCOLOR | WS_VISIBLE |
                            WS_VSCROLL | WS_HSCROLL,
@@ -75,8 +43,8 @@ int main(int argc, char** argv)
     report.InsertColor(2, RGB(30, 120, 40));   // active sessions
     CImageList images;
     images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
-    AddDisc(images, RGB(40, 160, 60));
-    AddDisc(images, RGB(200, 50, 40));
+    AddDiscImage(images, RGB(40, 160, 60));
+    AddDiscImage(images, RGB(200, 50, 40));
     report.SetImageList(&images);
 
     struct Column
@@ -141,15 +109,8 @@ int main(int argc, char** argv)
     report.SetRowState(2, RIS_SELECTED, RIS_SELECTED);
     report.ShowFocus(2);
 
-    CBitmap bitmap;
-    if (!AfxRenderWindowToBitmap(&report, bitmap, FALSE) || !AfxSaveBitmapToFile(bitmap, output.c_str()))
-    {
-        std::fprintf(stderr, "cannot write %s\n", output.c_str());
-        return 1;
-    }
-    std::printf("%s\n", output.c_str());
+    const bool ok = SaveScreenshot(&report, output);
     report.DestroyWindow();
     owner.DestroyWindow();
-    std::filesystem::remove_all(home);
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -98,7 +98,11 @@ std::vector<std::string> TreeNodeTest::MenuOf(ATreeElement* pNode)
 {
     m_pWorkBar->ResetPopupMenu();
     pNode->OnRClick();
-    AMenu& menu = *m_pWorkBar->GetPopupMenu();
+    return MenuEntries(*m_pWorkBar->GetPopupMenu());
+}
+
+std::vector<std::string> TreeNodeTest::MenuEntries(AMenu& menu)
+{
     std::vector<std::string> entries;
     for (UINT i = 0; i < menu.GetMenuItemCount(); ++i)
     {

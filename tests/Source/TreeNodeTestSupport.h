@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class AMenu;
 class AWorkBarDlg;
 class AWorkTree;
 class ATreeFilterElementClass;
@@ -38,6 +39,8 @@ protected:
     // The work bar's context menu after the node's right click: each entry "id caption", a
     // separator "-".
     std::vector<std::string> MenuOf(ATreeElement* pNode);
+    // The entries of a menu in the same form.
+    static std::vector<std::string> MenuEntries(AMenu& menu);
 
     std::unique_ptr<CTarvikApp> m_app;
     AWorkBarDlg* m_pWorkBar = nullptr;

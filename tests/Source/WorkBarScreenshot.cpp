@@ -8,6 +8,7 @@
 #include "CTarvikApp.h"
 #include "DockableWindow/ADockingBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CResourceManager.h"
@@ -22,24 +23,9 @@
 int main(int argc, char** argv)
 {
     const std::string output = argc > 1 ? argv[1] : "docs/screenshots/work-bar.png";
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-    {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    if (error)
-    {
-        std::fprintf(stderr, "cannot copy preference.xml into %s\n", home.c_str());
-        return 1;
-    }
-
+    ScreenshotSession session(true);
     int nResult = 1;
-    if (AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    if (session.IsReady())
     {
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         AFakeRootNode::InstallFactories();
@@ -69,16 +55,12 @@ int main(int argc, char** argv)
             pFrame->GetWorkBar()->SetVertSize(CSize(240, 330));
             pFrame->RecalcLayout();
             AfxPumpTestEvents(300);
-            CBitmap bitmap;
-            std::filesystem::create_directories(std::filesystem::path(output).parent_path());
-            if (AfxRenderWindowToBitmap(pFrame->GetWorkBar(), bitmap, FALSE) &&
-                AfxSaveBitmapToFile(bitmap, output.c_str()))
+            if (SaveScreenshot(pFrame->GetWorkBar(), output))
                 nResult = 0;
             pFrame->DestroyWindow();
         }
         AFakeRootNode::InstallFactories(FALSE);
     }
-    std::filesystem::remove_all(home, error);
     if (nResult != 0)
         std::fprintf(stderr, "the work bar could not be rendered to %s\n", output.c_str());
     return nResult;

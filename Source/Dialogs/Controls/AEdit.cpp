@@ -82,6 +82,11 @@ void AEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void AEdit::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
 {
+    TrackEditMenu(this, point);
+}
+
+void AEdit::TrackEditMenu(CWnd* pTarget, CPoint ptScreen)
+{
     AMenu menu;
     menu.CreatePopupMenu();
     menu.AppendCommand(ID_EDIT_UNDO);
@@ -92,37 +97,66 @@ void AEdit::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     menu.AppendCommand(ID_AEDIT_DELETE, 1722);
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(ID_EDIT_SELECT_ALL);
-    menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, ptScreen.x, ptScreen.y, pTarget);
+}
+
+void AEdit::RunEditCommand(CEdit* pEdit, UINT nID)
+{
+    if (!pEdit)
+        return;
+    switch (nID)
+    {
+    case ID_EDIT_UNDO:
+        pEdit->Undo();
+        break;
+    case ID_EDIT_CUT:
+        pEdit->Cut();
+        break;
+    case ID_EDIT_COPY:
+        pEdit->Copy();
+        break;
+    case ID_EDIT_PASTE:
+        pEdit->Paste();
+        break;
+    case ID_AEDIT_DELETE:
+        pEdit->SetWindowText("");
+        break;
+    case ID_EDIT_SELECT_ALL:
+        pEdit->SetSel(0, -1);
+        break;
+    default:
+        break;
+    }
 }
 
 void AEdit::OnEditUndo()
 {
-    Undo();
+    RunEditCommand(this, ID_EDIT_UNDO);
 }
 
 void AEdit::OnEditCut()
 {
-    Cut();
+    RunEditCommand(this, ID_EDIT_CUT);
 }
 
 void AEdit::OnEditCopy()
 {
-    Copy();
+    RunEditCommand(this, ID_EDIT_COPY);
 }
 
 void AEdit::OnEditPaste()
 {
-    Paste();
+    RunEditCommand(this, ID_EDIT_PASTE);
 }
 
 void AEdit::OnEditDelete()
 {
-    SetWindowText("");
+    RunEditCommand(this, ID_AEDIT_DELETE);
 }
 
 void AEdit::OnEditSelectAll()
 {
-    SetSel(0, -1);
+    RunEditCommand(this, ID_EDIT_SELECT_ALL);
 }
 
 void AEdit::OnUpdateEditCommand(CCmdUI* pCmdUI)

@@ -32,6 +32,13 @@ public:
     // With Ctrl held, A selects all, C copies and X cuts; then the default processing.
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
+    // The program's edit context menu (Undo, Cut, Copy, Paste, Delete, Select all) at a screen
+    // point, its commands sent to pTarget; shared by every control with an edit part.
+    static void TrackEditMenu(CWnd* pTarget, CPoint ptScreen);
+    // Carries out one of that menu's commands on pEdit; nothing when pEdit is null or nID is
+    // not one of them.
+    static void RunEditCommand(CEdit* pEdit, UINT nID);
+
 protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditUndo();

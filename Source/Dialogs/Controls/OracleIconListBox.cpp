@@ -3,7 +3,6 @@
 // tips and the edit part's menu (see OracleIconListBox.h).
 #include "Dialogs/Controls/OracleIconListBox.h"
 
-#include "AMenu/AMenu.h"
 #include "Dialogs/Controls/AEdit.h"
 
 #include "core/AfxRes.h"
@@ -268,53 +267,37 @@ void OracleIconListBox::OnParentNotify(UINT message, LPARAM lParam)
 
 void OracleIconListBox::ShowEditMenu(CPoint ptScreen)
 {
-    AMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendCommand(ID_EDIT_UNDO);
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendCommand(ID_EDIT_CUT);
-    menu.AppendCommand(ID_EDIT_COPY);
-    menu.AppendCommand(ID_EDIT_PASTE);
-    menu.AppendCommand(ID_AEDIT_DELETE, 1722);
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendCommand(ID_EDIT_SELECT_ALL);
-    menu.TrackPopupMenu(TPM_LEFTBUTTON, ptScreen.x, ptScreen.y, this);
+    AEdit::TrackEditMenu(this, ptScreen);
 }
 
 void OracleIconListBox::OnEditUndo()
 {
-    if (CEdit* pEdit = GetEditCtrl())
-        pEdit->Undo();
+    AEdit::RunEditCommand(GetEditCtrl(), ID_EDIT_UNDO);
 }
 
 void OracleIconListBox::OnEditCut()
 {
-    if (CEdit* pEdit = GetEditCtrl())
-        pEdit->Cut();
+    AEdit::RunEditCommand(GetEditCtrl(), ID_EDIT_CUT);
 }
 
 void OracleIconListBox::OnEditCopy()
 {
-    if (CEdit* pEdit = GetEditCtrl())
-        pEdit->Copy();
+    AEdit::RunEditCommand(GetEditCtrl(), ID_EDIT_COPY);
 }
 
 void OracleIconListBox::OnEditPaste()
 {
-    if (CEdit* pEdit = GetEditCtrl())
-        pEdit->Paste();
+    AEdit::RunEditCommand(GetEditCtrl(), ID_EDIT_PASTE);
 }
 
 void OracleIconListBox::OnEditDelete()
 {
-    if (CEdit* pEdit = GetEditCtrl())
-        pEdit->SetWindowText("");
+    AEdit::RunEditCommand(GetEditCtrl(), ID_AEDIT_DELETE);
 }
 
 void OracleIconListBox::OnEditSelectAll()
 {
-    if (CEdit* pEdit = GetEditCtrl())
-        pEdit->SetSel(0, -1);
+    AEdit::RunEditCommand(GetEditCtrl(), ID_EDIT_SELECT_ALL);
 }
 
 void OracleIconListBox::OnUpdateEditCommand(CCmdUI* pCmdUI)

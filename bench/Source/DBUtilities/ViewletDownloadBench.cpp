@@ -6,6 +6,7 @@
 #include "Registry/ARegistryKey.h"
 
 #include "LoopbackHttpServer.h"
+#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -70,38 +71,18 @@ BENCHMARK(Plain_Download)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
-// The console output as usual, then the ratio of the medians.
-class RatioReporter : public benchmark::ConsoleReporter
+// The ratio of the medians: DownloadViewlet / plain libcurl; returns whether it meets the goal.
+bool printRatio(const RatioReporter& reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    bool PrintRatio() const
-    {
-        const auto ours = m_times.find("Viewlet_Download");
-        const auto plain = m_times.find("Plain_Download");
-        if (ours == m_times.end() || plain == m_times.end() || plain->second <= 0)
-        {
-            std::printf("\nno ratio: a benchmark did not run\n");
-            return false;
-        }
-        const double ratio = ours->second / plain->second;
-        std::printf(
-            "\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
-            ours->second, plain->second, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
-        return ratio <= kGoal;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+    double ours = 0;
+    double plain = 0;
+    if (!reporter.GetMedians("Viewlet_Download", "Plain_Download", ours, plain))
+        return false;
+    const double ratio = ours / plain;
+    std::printf("\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n", ours,
+                plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    return ratio <= kGoal;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +111,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const bool met = reporter.PrintRatio();
+    const bool met = printRatio(reporter);
     std::string command = std::string("rm -rf '") + home + "'";
     (void)std::system(command.c_str());
     return met ? 0 : 2;

@@ -10,6 +10,8 @@
 #include "ui/CImageList.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -147,42 +149,22 @@ void BM_CListCtrl_FillAndPaint(benchmark::State& state)
 BENCHMARK(BM_AListCtrl_FillAndPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CListCtrl_FillAndPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Console output as usual, keeping the median times for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
+// The ratio of the medians and the heap per cell; returns whether the ratio meets the goal.
+bool printRatio(const RatioReporter& reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-        {
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                m_times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-    }
-    bool PrintRatio() const
-    {
-        const auto ours = m_times.find("BM_AListCtrl_FillAndPaint");
-        const auto plain = m_times.find("BM_CListCtrl_FillAndPaint");
-        if (ours == m_times.end() || plain == m_times.end() || plain->second <= 0)
-        {
-            std::printf("\nno ratio: a benchmark did not run\n");
-            return false;
-        }
-        const double ratio = ours->second / plain->second;
-        const double ourBytes = g_bytesPerCell.count("AListCtrl") ? g_bytesPerCell.at("AListCtrl") : 0;
-        const double plainBytes = g_bytesPerCell.count("CListCtrl") ? g_bytesPerCell.at("CListCtrl") : 0;
-        std::printf(
-            "\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
-            "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
-            kRows, kColumns, ours->second, plain->second, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET",
-            ourBytes, plainBytes, sizeof(AListCellData));
-        return ratio < kGoal;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+    double ours = 0;
+    double plain = 0;
+    if (!reporter.GetMedians("BM_AListCtrl_FillAndPaint", "BM_CListCtrl_FillAndPaint", ours, plain))
+        return false;
+    const double ratio = ours / plain;
+    const double ourBytes = g_bytesPerCell.count("AListCtrl") ? g_bytesPerCell.at("AListCtrl") : 0;
+    const double plainBytes = g_bytesPerCell.count("CListCtrl") ? g_bytesPerCell.at("CListCtrl") : 0;
+    std::printf("\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
+                "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
+                kRows, kColumns, ours, plain, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET", ourBytes, plainBytes,
+                sizeof(AListCellData));
+    return ratio < kGoal;
+}
 
 // Four small images of solid colours.
 void makeImages(CImageList& images)
@@ -225,5 +207,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     parent.DestroyWindow();
-    return reporter.PrintRatio() ? 0 : 1;
+    return printRatio(reporter) ? 0 : 1;
 }

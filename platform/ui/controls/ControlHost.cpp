@@ -61,18 +61,6 @@ int qtKeyOf(UINT vk)
     }
 }
 
-Qt::KeyboardModifiers heldModifiers()
-{
-    Qt::KeyboardModifiers modifiers;
-    if (KeyMap::IsKeyDown(VK_SHIFT))
-        modifiers |= Qt::ShiftModifier;
-    if (KeyMap::IsKeyDown(VK_CONTROL))
-        modifiers |= Qt::ControlModifier;
-    if (KeyMap::IsKeyDown(VK_MENU))
-        modifiers |= Qt::AltModifier;
-    return modifiers;
-}
-
 bool isMouseMessage(UINT message)
 {
     return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
@@ -383,7 +371,7 @@ bool ControlHost::ReplayKey(UINT message, WPARAM wParam)
     if (!key || !target)
         return false;
     const QEvent::Type type = message == WM_KEYUP ? QEvent::KeyRelease : QEvent::KeyPress;
-    QKeyEvent event(type, key, heldModifiers(), QString());
+    QKeyEvent event(type, key, KeyMap::HeldModifiers(), QString());
     ++m_replaying;
     QCoreApplication::sendEvent(target, &event);
     --m_replaying;

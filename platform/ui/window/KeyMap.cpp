@@ -433,6 +433,30 @@ Qt::KeyboardModifiers KeyMap::ModifiersOfKeyFlags(DWORD keyFlags)
     return modifiers;
 }
 
+Qt::KeyboardModifiers KeyMap::HeldModifiers()
+{
+    Qt::KeyboardModifiers modifiers;
+    if (IsKeyDown(VK_SHIFT))
+        modifiers |= Qt::ShiftModifier;
+    if (IsKeyDown(VK_CONTROL))
+        modifiers |= Qt::ControlModifier;
+    if (IsKeyDown(VK_MENU))
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+Qt::MouseButtons KeyMap::HeldButtons()
+{
+    Qt::MouseButtons buttons;
+    if (IsKeyDown(VK_LBUTTON))
+        buttons |= Qt::LeftButton;
+    if (IsKeyDown(VK_RBUTTON))
+        buttons |= Qt::RightButton;
+    if (IsKeyDown(VK_MBUTTON))
+        buttons |= Qt::MiddleButton;
+    return buttons;
+}
+
 void KeyMap::SyncButtons(Qt::MouseButtons buttons)
 {
     auto sync = [](UINT vk, bool down)

@@ -45,6 +45,9 @@ public:
     // The toolkit's buttons and Shift/Ctrl modifiers of MK_ key-state flags.
     static Qt::MouseButtons ButtonsOfKeyFlags(DWORD keyFlags);
     static Qt::KeyboardModifiers ModifiersOfKeyFlags(DWORD keyFlags);
+    // The toolkit's Shift/Ctrl/Alt modifiers and mouse buttons of the keys held down now.
+    static Qt::KeyboardModifiers HeldModifiers();
+    static Qt::MouseButtons HeldButtons();
 
     // ---- Characters of key presses (user-interface thread) ----
     // Remembers the characters a key-down message typed, for TranslateMessage.

@@ -159,13 +159,7 @@ void injectMouse(const EVENTMSG& em)
         kind = (em.message - WM_LBUTTONDOWN) % 3;
         button = index == 0 ? Qt::LeftButton : index == 1 ? Qt::RightButton : Qt::MiddleButton;
     }
-    Qt::MouseButtons buttons;
-    if (KeyMap::IsKeyDown(VK_LBUTTON))
-        buttons |= Qt::LeftButton;
-    if (KeyMap::IsKeyDown(VK_RBUTTON))
-        buttons |= Qt::RightButton;
-    if (KeyMap::IsKeyDown(VK_MBUTTON))
-        buttons |= Qt::MiddleButton;
+    Qt::MouseButtons buttons = KeyMap::HeldButtons();
     if (button != Qt::NoButton)
     {
         if (kind == 1)
@@ -173,13 +167,7 @@ void injectMouse(const EVENTMSG& em)
         else
             buttons |= button;
     }
-    Qt::KeyboardModifiers modifiers;
-    if (KeyMap::IsKeyDown(VK_SHIFT))
-        modifiers |= Qt::ShiftModifier;
-    if (KeyMap::IsKeyDown(VK_CONTROL))
-        modifiers |= Qt::ControlModifier;
-    if (KeyMap::IsKeyDown(VK_MENU))
-        modifiers |= Qt::AltModifier;
+    const Qt::KeyboardModifiers modifiers = KeyMap::HeldModifiers();
     QWidget* target = QApplication::widgetAt(global);
     if (!target)
         return; // not over a window of ours

@@ -5,6 +5,7 @@
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/AInformationDlg.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"
+#include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CListBox.h"
@@ -31,13 +32,8 @@ void renderAs(const char* name)
             if (auto* list = static_cast<CListBox*>(pWnd->GetDlgItem(1087)))
                 list->SetSel(1, TRUE);
             AfxPumpTestEvents(200);
-            CBitmap bitmap;
-            const std::string path = g_folder + "/" + name;
-            if (!AfxRenderWindowToBitmap(pWnd, bitmap, FALSE) || !AfxSaveBitmapToFile(bitmap, path.c_str()))
-            {
-                std::fprintf(stderr, "cannot render %s\n", path.c_str());
+            if (!SaveScreenshot(pWnd, g_folder + "/" + name))
                 ++g_failures;
-            }
             pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
         });
 }
@@ -47,17 +43,9 @@ int main(int argc, char** argv)
 {
     if (argc > 1)
         g_folder = argv[1];
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-dialogs-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-    {
-        std::perror("mkdtemp");
+    ScreenshotSession session;
+    if (!session.IsReady())
         return 1;
-    }
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    if (!AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
-        return 1;
-    std::filesystem::create_directories(g_folder);
     CWinApp app("TarvikDialogScreenshots");
 
     renderAs("hint-dialog.png");
@@ -85,6 +73,5 @@ int main(int argc, char** argv)
     compile.DoModal();
 
     AfxSetModalLoopHook({});
-    std::filesystem::remove_all(home);
     return g_failures ? 1 : 0;
 }

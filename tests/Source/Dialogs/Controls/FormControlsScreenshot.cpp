@@ -17,6 +17,7 @@
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/Controls/ToolTipRessourceButton.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CBrush.h"
@@ -43,13 +44,6 @@
 namespace
 {
 const UINT kButtonBitmap = 31990;
-
-bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    return !error;
-}
 
 // The image button's state bitmap: four 24 x 24 pictures of a "+" (normal, pressed, over, disabled).
 bool WriteButtonBitmap(const std::string& folder)
@@ -134,22 +128,10 @@ IMPLEMENT_DYNCREATE(PaneView, CView)
 int main(int argc, char** argv)
 {
     const std::string output = argc > 1 ? argv[1] : "docs/screenshots/form-controls.png";
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-    {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    if (!CopyFile(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml"))
-    {
-        std::fprintf(stderr, "cannot copy preference.xml into %s\n", home.c_str());
-        return 1;
-    }
+    ScreenshotSession session(true);
+    const std::string home = session.GetHome();
     int nResult = 1;
-    if (AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR) && WriteButtonBitmap(home + "/res") &&
-        AfxAddResourceFolder((home + "/res").c_str()))
+    if (session.IsReady() && WriteButtonBitmap(home + "/res") && AfxAddResourceFolder((home + "/res").c_str()))
     {
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         CTarvikApp app;
@@ -252,9 +234,7 @@ int main(int argc, char** argv)
             }
 
             AfxPumpTestEvents(200);
-            CBitmap bitmap;
-            std::filesystem::create_directories(std::filesystem::path(output).parent_path());
-            if (AfxRenderWindowToBitmap(&wnd, bitmap, FALSE) && AfxSaveBitmapToFile(bitmap, output.c_str()))
+            if (SaveScreenshot(&wnd, output))
                 nResult = 0;
             AfxSetShellHook({});
             wnd.DestroyWindow();
@@ -262,9 +242,5 @@ int main(int argc, char** argv)
         if (pFrame)
             pFrame->DestroyWindow();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
-    if (nResult == 0)
-        std::printf("%s\n", output.c_str());
     return nResult;
 }

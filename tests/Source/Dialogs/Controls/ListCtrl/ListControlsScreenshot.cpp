@@ -7,6 +7,7 @@
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/ListCtrl/XComboList.h"
 #include "PropertyList.h"
+#include "ScreenshotSupport.h"
 
 #include "core/CStringArray.h"
 #include "ui/CBitmap.h"
@@ -34,49 +35,13 @@ BEGIN
     LISTBOX         1001, 5, 112, 320, 132, LBS_NOTIFY | LBS_OWNERDRAWFIXED | WS_VSCROLL | WS_BORDER
 END
 )";
-
-// A 16 x 16 image: a coloured disc on a transparent ground.
-void addDisc(CImageList& images, COLORREF colour)
-{
-    std::vector<DWORD> bits(16 * 16, 0x00FF00FF);
-    for (int y = 0; y < 16; ++y)
-    {
-        for (int x = 0; x < 16; ++x)
-        {
-            const int dx = x - 8;
-            const int dy = y - 8;
-            if (dx * dx + dy * dy <= 36)
-                bits[static_cast<size_t>(y * 16 + x)] =
-                    (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-        }
-    }
-    CBitmap bitmap;
-    bitmap.Attach(CreateBitmap(16, 16, 1, 32, bits.data()));
-    images.Add(&bitmap, RGB(255, 0, 255));
-}
-
-bool save(CWnd* pWnd, const std::string& path, BOOL bClientArea)
-{
-    CBitmap bitmap;
-    if (!AfxRenderWindowToBitmap(pWnd, bitmap, bClientArea) || !AfxSaveBitmapToFile(bitmap, path.c_str()))
-    {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::string folder = argc > 1 ? argv[1] : "docs/screenshots";
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
-    if (mkdtemp(home.data()) == nullptr)
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    if (!AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    ScreenshotSession session;
+    if (!session.IsReady())
         return 1;
     AfxAddResourceScript(kTemplate, "listcontrols.rc");
 
@@ -91,9 +56,9 @@ int main(int argc, char** argv)
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     CImageList images;
     images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
-    addDisc(images, RGB(40, 160, 60));
-    addDisc(images, RGB(200, 50, 40));
-    addDisc(images, RGB(40, 90, 200));
+    AddDiscImage(images, RGB(40, 160, 60));
+    AddDiscImage(images, RGB(200, 50, 40));
+    AddDiscImage(images, RGB(40, 90, 200));
     list.SetImageList(&images, LVSIL_SMALL);
     list.InsertColumn(0, "Column", LVCFMT_LEFT, 170);
     list.InsertColumn(1, "Order", LVCFMT_LEFT, 150);
@@ -135,7 +100,7 @@ int main(int argc, char** argv)
     properties.SetCurSel(4);
     properties.ShowEditor(); // the "..." button of the file row
 
-    bool ok = save(&dialog, folder + "/list-controls.png", FALSE);
+    bool ok = SaveScreenshot(&dialog, folder + "/list-controls.png", FALSE);
 
     // The choice of the selected row opened: the drop-down under its cell.
     CRect cell;
@@ -145,14 +110,12 @@ int main(int argc, char** argv)
     if (XComboList* pCombo = list.GetComboList())
     {
         pCombo->GetListBox().SetCurSel(1);
-        ok = save(pCombo, folder + "/list-ctrl-dropdown.png", FALSE) && ok;
+        ok = SaveScreenshot(pCombo, folder + "/list-ctrl-dropdown.png", FALSE) && ok;
     }
     else
         ok = false;
-    ok = save(&list, folder + "/list-ctrl-open-choice.png", TRUE) && ok;
+    ok = SaveScreenshot(&list, folder + "/list-ctrl-open-choice.png", TRUE) && ok;
 
     dialog.DestroyWindow();
-    std::error_code error;
-    std::filesystem::remove_all(home, error);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,93 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// The start-up and saving shared by the screenshot helper tools (see ScreenshotSupport.h).
+#include "ScreenshotSupport.h"
+
+#include "ui/CBitmap.h"
+#include "ui/CImageList.h"
+#include "ui/CResourceManager.h"
+#include "ui/UiTestHooks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+ScreenshotSession::ScreenshotSession(bool bPreferences)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string home = (std::filesystem::temp_directory_path() / "tarvik-screenshot-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+    {
+        std::perror("mkdtemp");
+        return;
+    }
+    m_home = home;
+    setenv("TARVIK_HOME", m_home.c_str(), 1);
+    if (bPreferences)
+    {
+        std::error_code error;
+        std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", m_home + "/preference.xml",
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+        {
+            std::fprintf(stderr, "cannot copy preference.xml into %s\n", m_home.c_str());
+            return;
+        }
+    }
+    m_bReady = AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!m_bReady)
+        std::fprintf(stderr, "cannot start the window layer with the program's resources\n");
+}
+
+ScreenshotSession::~ScreenshotSession()
+{
+    if (!m_home.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+}
+
+bool CreateScreenshotOwner(CWnd& owner, LPCTSTR lpszCaption, int cx, int cy)
+{
+    if (!owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), lpszCaption, WS_OVERLAPPEDWINDOW, 0, 0, cx, cy,
+                        nullptr, nullptr))
+        return false;
+    owner.ShowWindow(SW_SHOW);
+    return true;
+}
+
+bool SaveScreenshot(CWnd* pWnd, const std::string& path, BOOL bClientArea)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ignored);
+    CBitmap bitmap;
+    if (!AfxRenderWindowToBitmap(pWnd, bitmap, bClientArea) || !AfxSaveBitmapToFile(bitmap, path.c_str()))
+    {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+void AddDiscImage(CImageList& images, COLORREF colour)
+{
+    std::vector<DWORD> bits(16 * 16, 0x00FF00FF);
+    for (int y = 0; y < 16; ++y)
+    {
+        for (int x = 0; x < 16; ++x)
+        {
+            const int dx = x - 8;
+            const int dy = y - 8;
+            if (dx * dx + dy * dy <= 36)
+                bits[static_cast<size_t>(y * 16 + x)] =
+                    (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        }
+    }
+    CBitmap bitmap;
+    bitmap.Attach(CreateBitmap(16, 16, 1, 32, bits.data()));
+    images.Add(&bitmap, RGB(255, 0, 255));
+}

@@ -1,0 +1,43 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// The start-up and saving shared by the screenshot helper tools under tests/ (not tests): the
+// offscreen platform, a fresh settings folder, the program's resources, an owner window, PNG files.
+#pragma once
+
+#include "ui/CWnd.h"
+
+#include <string>
+
+class CImageList;
+
+// One run of a screenshot tool. Starting it selects the offscreen platform (unless the caller chose
+// another), makes a fresh temporary folder the settings folder (TARVIK_HOME), starts the window
+// layer for tests and adds the program's resources. The folder is removed when the session ends,
+// so the session must outlive every window the tool makes.
+class ScreenshotSession
+{
+public:
+    // bPreferences: the settings folder starts with the shipped preference.xml.
+    explicit ScreenshotSession(bool bPreferences = false);
+    ~ScreenshotSession();
+    ScreenshotSession(const ScreenshotSession&) = delete;
+    ScreenshotSession& operator=(const ScreenshotSession&) = delete;
+
+    // False when a step of the start-up failed (the reason went to stderr).
+    bool IsReady() const { return m_bReady; }
+    // The settings folder of this run.
+    const std::string& GetHome() const { return m_home; }
+
+private:
+    std::string m_home;
+    bool m_bReady = false;
+};
+
+// Creates and shows a plain overlapped window at (0, 0) of the given size to own a control.
+bool CreateScreenshotOwner(CWnd& owner, LPCTSTR lpszCaption, int cx, int cy);
+
+// Renders the window (bClientArea: its client area only) into the PNG file at path, making the
+// file's folder first. Prints the path on success, "cannot write <path>" on stderr otherwise.
+bool SaveScreenshot(CWnd* pWnd, const std::string& path, BOOL bClientArea = FALSE);
+
+// Adds a 16 x 16 image to the list: a disc of the colour on a transparent ground.
+void AddDiscImage(CImageList& images, COLORREF colour);
