@@ -2,4 +2,4 @@
 // Window classes: AChildStoredUnitFrame, empty until its subsystem fills it in.
 #include "AChildStoredUnitFrame.h"
 
-IMPLEMENT_DYNCREATE(AChildStoredUnitFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(AChildStoredUnitFrame, AChildFrm)

@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AChildStoredUnitFrame, the child frame of document template 2. An empty CMDIChildWnd until
+// Window classes: AChildStoredUnitFrame, the child frame of document template 2. A plain AChildFrm until
 // the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
 
-class AChildStoredUnitFrame : public CMDIChildWnd
+class AChildStoredUnitFrame : public AChildFrm
 {
     DECLARE_DYNCREATE(AChildStoredUnitFrame)
 

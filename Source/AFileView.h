@@ -1,16 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AFileView, the view of document template 1. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Application shell: AFileView, the view of the file editor template: the SQL editor view over
+// a CSampleDoc. "Save object" (32851) is disabled in it.
 #pragma once
 
-#include "ui/CView.h"
+#include "CSampleView.h"
 
-class AFileView : public CView
+#define ID_FILEVIEW_SAVE_OBJECT 32851
+
+class AFileView : public CSampleView
 {
     DECLARE_DYNCREATE(AFileView)
 
 protected:
     AFileView() = default;
 
-    void OnDraw(CDC* pDC) override;
+    afx_msg void OnSaveObject();
+    afx_msg void OnUpdateSaveObject(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };

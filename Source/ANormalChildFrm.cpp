@@ -2,4 +2,4 @@
 // Window classes: ANormalChildFrm, empty until its subsystem fills it in.
 #include "ANormalChildFrm.h"
 
-IMPLEMENT_DYNCREATE(ANormalChildFrm, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(ANormalChildFrm, AChildFrm)

@@ -2,4 +2,4 @@
 // Window classes: CChildFrame, empty until its subsystem fills it in.
 #include "CChildFrame.h"
 
-IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CChildFrame, AChildFrm)

@@ -1,0 +1,107 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: AChildFrm, the MDI child frame nearly every document window derives from.
+// It holds the twelve toolbars a document window may carry (a derived frame creates the ones it
+// needs in its OnCreate, one operation per toolbar), places new frames at the top-left corner,
+// can show the first activation maximised (General preference AlwaysMaximizedViews), keeps the
+// close-lock message and the layout flags the property forms read.
+#pragma once
+
+#include "AStatusBar.h"
+#include "AToolBar.h"
+
+#include "ui/CMDIChildWnd.h"
+
+class CComboBox;
+class CStatic;
+
+class AChildFrm : public CMDIChildWnd
+{
+    DECLARE_DYNCREATE(AChildFrm)
+public:
+    // Toolbar indexes, in the order of their created flags.
+    enum ToolBarIndex
+    {
+        kMainBar = 0,
+        kEditBar,
+        kContextHelpBar,
+        kPlusMinusBar,
+        kBrowseEditBar,
+        kForumBar,
+        kForumInfoBar,
+        kEditThreadBar,
+        kIntervalBar,
+        kEncryptBar,
+        kFtpBar,
+        kMergeBar,
+        kToolBarCount
+    };
+
+    ~AChildFrm() override;
+
+    // Top toolbars: created and docked at the top; FALSE (after a debug trace) when the toolbar
+    // or its resource cannot be made.
+    BOOL CreateToolBar(BOOL bAlternate = FALSE);
+    BOOL CreateEditToolBar();
+    BOOL CreateFtpToolBar();
+    BOOL CreateMergeToolBar();
+    // "Beside" toolbars: docked beside pBeside (null: the main toolbar) on its side, or in the
+    // default place when that bar has no window. The interval toolbar is not docked here.
+    BOOL CreateContextHelpToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreateEncryptToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreatePlusMinusToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreateBrowseEditToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreateForumToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreateForumInfoToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreateEditThreadToolBar(CControlBar* pBeside = nullptr);
+    BOOL CreateIntervalToolBar(CControlBar* pBeside = nullptr);
+
+    // The close lock: a string id (0 = closing allowed). The frame itself does not test it; the
+    // document's close check and the application's check of all windows show it and refuse.
+    void SetCloseLockMessage(UINT nStringId) { m_nCloseLockMessage = nStringId; }
+    UINT GetCloseLockMessage() const { return m_nCloseLockMessage; }
+
+    void SetSplitFrame(BOOL bSplit) { m_bSplitFrame = bSplit; }
+    BOOL IsSplitFrame() const { return m_bSplitFrame; }
+    BOOL HasMainToolBar() const { return m_bCreated[kMainBar]; }
+    BOOL IsToolBarCreated(int nIndex) const;
+    AToolBar* GetToolBar(int nIndex);
+    void SetTabChildFrame() { m_bTabChildFrame = TRUE; }
+    BOOL IsTabChildFrame() const { return m_bTabChildFrame; }
+
+    // Controls on the toolbars; null until their toolbar exists.
+    CComboBox* GetConnectionCombo() const { return m_pConnectionCombo; }
+    CComboBox* GetIntervalCombo() const { return m_pIntervalCombo; }
+    CStatic* GetIntervalLabel() const { return m_pIntervalLabel; }
+    AStatusBar& GetStatusBar() { return m_statusBar; }
+
+    // Position 0, 0, then the base.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The first call only: maximised when AlwaysMaximizedViews is "1"; then the base.
+    void ActivateFrame(int nCmdShow = -1) override;
+
+protected:
+    AChildFrm();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Creates toolbar nIndex from resource nResource with the button images of nBitmap (0: the
+    // resource's own) and the starting bar style dwStartStyle (0: the bar's own).
+    BOOL CreateBar(int nIndex, UINT nResource, UINT nBitmap, LPCTSTR lpszTrace, DWORD dwStartStyle = 0);
+    void DockBeside(CControlBar* pBar, CControlBar* pBeside);
+    // Turns the button nCommand into a separator nWidth wide and returns its rectangle.
+    CRect SeparatorRect(AToolBar& bar, UINT nCommand, int nWidth);
+
+    CComboBox* m_pConnectionCombo = nullptr;
+    CComboBox* m_pIntervalCombo = nullptr;
+    CStatic* m_pBrowseLabel1 = nullptr;
+    CStatic* m_pBrowseLabel2 = nullptr;
+    CStatic* m_pIntervalLabel = nullptr;
+    AStatusBar m_statusBar;
+    UINT m_nCloseLockMessage = 0; // string id of the message refusing to close; 0 = allowed
+    BOOL m_bSplitFrame = FALSE;   // upper and lower pane (browse window, explain plan)
+    AToolBar m_toolBars[kToolBarCount];
+    BOOL m_bCreated[kToolBarCount] = {};
+    BOOL m_bTabChildFrame = FALSE;
+    BOOL m_bActivatedOnce = FALSE;
+};

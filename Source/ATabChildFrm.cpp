@@ -1,0 +1,102 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: ATabChildFrm, the tabbed frame of the property forms.
+#include "ATabChildFrm.h"
+
+#include "ui/CView.h"
+#include "ui/MessageBox.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr UINT kSaveObjectCommand = 32851;
+constexpr UINT kNoMemoryString = 5021; // "No more memory available."
+} // namespace
+
+IMPLEMENT_DYNCREATE(ATabChildFrm, ATabFrm)
+
+BEGIN_MESSAGE_MAP(ATabChildFrm, ATabFrm)
+ON_COMMAND(kSaveObjectCommand, OnSaveObject)
+END_MESSAGE_MAP()
+
+ATabChildFrm::ATabChildFrm()
+{
+    SetTabChildFrame();
+}
+
+ATabChildFrm::~ATabChildFrm()
+{
+    for (int i = 0; i < m_nTabCount && i < kMaxTabs; ++i)
+        std::free(m_labelTable[i]);
+    std::free(m_pGroup);
+    std::free(m_pContext);
+}
+
+void ATabChildFrm::AddTab(LPCTSTR lpszLabel, CRuntimeClass* pViewClass)
+{
+    m_labels.Add(lpszLabel != nullptr ? lpszLabel : "");
+    m_viewClasses.AddTail(pViewClass);
+}
+
+void ATabChildFrm::InitializeTabs(LPCTSTR lpszTitle, int nTabStyle, int nTabPosition)
+{
+    if (m_pContext != nullptr)
+        return; // closed once
+    const int nCount = static_cast<int>(m_labels.GetSize());
+    if (nCount > kMaxTabs)
+    {
+        AfxMessageBox("TarvikSQL only supports 150 Tab for one document", MB_OK);
+        return;
+    }
+    m_nTabCount = nCount;
+    for (int i = 0; i < nCount; ++i)
+    {
+        const CString& label = m_labels[i];
+        m_labelTable[i] = static_cast<char*>(std::calloc(static_cast<size_t>(label.GetLength()) + 1, 1));
+        if (m_labelTable[i] != nullptr)
+            std::memcpy(m_labelTable[i], static_cast<LPCTSTR>(label), static_cast<size_t>(label.GetLength()));
+    }
+    m_ppLabels = m_labelTable;
+    int i = 0;
+    for (POSITION pos = m_viewClasses.GetHeadPosition(); pos != nullptr && i < kMaxTabs; ++i)
+        m_classTable[i] = static_cast<CRuntimeClass*>(m_viewClasses.GetNext(pos));
+
+    m_pGroup = static_cast<ATabGroup*>(std::calloc(1, sizeof(ATabGroup)));
+    if (m_pGroup == nullptr)
+    {
+        AfxMessageBox(kNoMemoryString);
+        return;
+    }
+    m_strTitle = lpszTitle != nullptr ? lpszTitle : "";
+    m_pGroup->nTabCount = m_nTabCount;
+    m_pGroup->ppLabels = m_ppLabels;
+    m_pGroup->ppViewClasses = m_classTable;
+    m_pGroup->pszTitle = const_cast<char*>(static_cast<LPCTSTR>(m_strTitle));
+
+    auto* pContext = static_cast<ATabContext*>(std::calloc(1, sizeof(ATabContext)));
+    if (pContext == nullptr)
+    {
+        AfxMessageBox(kNoMemoryString);
+        return;
+    }
+    pContext->nGroupCount = 1;
+    pContext->nCurrentGroup = 0;
+    pContext->nTabStyle = nTabStyle;
+    pContext->nTabPosition = nTabPosition;
+    pContext->pGroups = m_pGroup;
+    m_pContext = pContext;
+}
+
+void ATabChildFrm::GetTabContext(ATabContext** ppContext)
+{
+    if (ppContext != nullptr)
+        *ppContext = m_pContext;
+}
+
+void ATabChildFrm::OnSaveObject()
+{
+    // The form page is tab 0; the command works while another tab is active.
+    if (CView* pForm = GetTabView(0))
+        pForm->SendMessage(WM_COMMAND, kSaveObjectCommand);
+}

@@ -1,0 +1,45 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: ATabChildFrm, the frame of the object property forms: the derived frame's
+// constructor adds one tab per page (AddTab) and closes the definition (InitializeTabs), which
+// builds the tab creation context that ATabFrm reads while the window is created. At most 150
+// tabs. "Save object" (32851) goes to the form of tab 0 whatever tab is active.
+#pragma once
+
+#include "ATabFrm.h"
+
+#include "core/CString.h"
+#include "core/CPtrList.h"
+#include "core/CStringArray.h"
+
+class ATabChildFrm : public ATabFrm
+{
+    DECLARE_DYNCREATE(ATabChildFrm)
+public:
+    ATabChildFrm();
+    ~ATabChildFrm() override;
+
+    // Appends a copy of the label and the view class of one tab.
+    void AddTab(LPCTSTR lpszLabel, CRuntimeClass* pViewClass);
+    // Closes the definition: with more than 150 tabs the message "TarvikSQL only supports 150 Tab
+    // for one document" and no context. Derived frames pass style 1 and position 0.
+    void InitializeTabs(LPCTSTR lpszTitle, int nTabStyle, int nTabPosition);
+
+    // This frame's context; null until InitializeTabs built one.
+    void GetTabContext(ATabContext** ppContext) override;
+    int GetDefinedTabCount() const { return m_nTabCount; }
+
+protected:
+    afx_msg void OnSaveObject();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CStringArray m_labels;
+    CPtrList m_viewClasses{10}; // CRuntimeClass pointers, in AddTab order
+    char** m_ppLabels = nullptr;
+    char* m_labelTable[kMaxTabs] = {};
+    int m_nTabCount = 0;
+    CString m_strTitle;
+    CRuntimeClass* m_classTable[kMaxTabs] = {};
+    ATabGroup* m_pGroup = nullptr;
+    ATabContext* m_pContext = nullptr;
+};

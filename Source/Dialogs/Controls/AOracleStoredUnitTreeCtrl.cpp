@@ -1,0 +1,300 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Dialog and form framework: AOracleStoredUnitTreeCtrl, the PL/SQL outline tree.
+#include "AOracleStoredUnitTreeCtrl.h"
+
+#include "core/Threads.h"
+#include "ui/WindowFunctions.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr UINT kApplyOutlineMessage = WM_APP + 0x2F2; // lParam: the element vector
+constexpr UINT kJumpCommand = 32860;
+constexpr UINT kHideCommand = 8756;
+
+UINT folderString(int nKind)
+{
+    switch (nKind)
+    {
+    case AOracleStoredUnitTreeCtrl::kVariable:
+        return 1208; // "Variables"
+    case AOracleStoredUnitTreeCtrl::kException:
+        return 1206; // "Exceptions"
+    case AOracleStoredUnitTreeCtrl::kLabel:
+        return 1214; // "Labels"
+    default:
+        return 1212; // "Types"
+    }
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(AOracleStoredUnitTreeCtrl, ATreeCtrl)
+
+BEGIN_MESSAGE_MAP(AOracleStoredUnitTreeCtrl, ATreeCtrl)
+ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnItemExpanding)
+ON_MESSAGE(kApplyOutlineMessage, OnApplyOutline)
+END_MESSAGE_MAP()
+
+AOracleStoredUnitTreeCtrl::AOracleStoredUnitTreeCtrl() = default;
+
+AOracleStoredUnitTreeCtrl::~AOracleStoredUnitTreeCtrl()
+{
+    Clear(FALSE);
+}
+
+AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::AddElement(int nLine, int nColumn, const char* pszName, int nKind)
+{
+    auto* pRecord = new AOracleStoredUnitClass;
+    pRecord->m_nLine = nLine;
+    pRecord->m_nColumn = nColumn;
+    pRecord->m_strName = pszName != nullptr ? pszName : "";
+    pRecord->m_nKind = nKind;
+    m_records.AddTail(pRecord);
+    return pRecord;
+}
+
+HTREEITEM AOracleStoredUnitTreeCtrl::InsertElement(AOracleStoredUnitClass* pRecord, HTREEITEM hParent)
+{
+    pRecord->m_hItem = InsertItem(pRecord->m_strName, pRecord->m_nKind, pRecord->m_nKind,
+                                  hParent != nullptr ? hParent : TVI_ROOT, TVI_LAST);
+    return pRecord->m_hItem;
+}
+
+POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
+{
+    struct DepthGuard
+    {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(m_nDepth);
+    if (m_nDepth > kMaxDepth)
+        return nullptr;
+    const BOOL bGivenPosition = pos != nullptr;
+    if (hParent == nullptr && pos == nullptr)
+        pos = m_records.GetHeadPosition();
+    // The folders of this level, by kind (variable, exception, label, type).
+    AOracleStoredUnitClass* folders[9] = {};
+    while (pos != nullptr)
+    {
+        auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
+        if (pRecord->m_strName.IsEmpty())
+        {
+            if (bGivenPosition)
+                return pos;
+            continue;
+        }
+        switch (pRecord->m_nKind)
+        {
+        case kFunction:
+        case kProcedure:
+        case kAnonymousBlock: {
+            HTREEITEM hItem = InsertElement(pRecord, hParent);
+            pos = BuildTree(hItem, pos);
+            if (m_nDepth >= kMaxDepth && pos == nullptr)
+                return nullptr;
+            break;
+        }
+        case kVariable:
+        case kException:
+        case kLabel:
+        case kType: {
+            AOracleStoredUnitClass*& pFolder = folders[pRecord->m_nKind];
+            if (pFolder == nullptr)
+            {
+                CString name;
+                name.LoadString(folderString(pRecord->m_nKind));
+                // The folder record goes to the end of the list, where the walk skips it.
+                pFolder = AddElement(m_nFolderLine, 0, name, kFolder);
+                m_nFolderLine -= 1000;
+                InsertElement(pFolder, hParent);
+            }
+            InsertElement(pRecord, pFolder->m_hItem);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void AOracleStoredUnitTreeCtrl::Clear(BOOL bDeleteItems)
+{
+    m_nFolderLine = -1000;
+    for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
+        delete static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
+    m_records.RemoveAll();
+    if (bDeleteItems && GetSafeHwnd() != nullptr)
+        DeleteAllItems();
+}
+
+AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::FindElement(HTREEITEM hItem) const
+{
+    if (hItem == nullptr)
+        return nullptr;
+    for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
+        if (pRecord->m_hItem == hItem)
+            return pRecord;
+    }
+    return nullptr;
+}
+
+HTREEITEM AOracleStoredUnitTreeCtrl::FindNearestItem(const CString& strName, int nKind, int nPosition, BOOL bSelect)
+{
+    HTREEITEM hBest = nullptr;
+    int nBestDistance = 99999999;
+    int nFound = 0;
+    for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr && nFound < 1023;)
+    {
+        auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
+        if (pRecord->m_hItem == nullptr || pRecord->m_nKind != nKind || pRecord->m_strName != strName)
+            continue;
+        ++nFound;
+        const int nDistance = std::abs(pRecord->Position() - nPosition);
+        if (nDistance < nBestDistance)
+        {
+            nBestDistance = nDistance;
+            hBest = pRecord->m_hItem;
+        }
+    }
+    if (bSelect)
+        SelectItem(hBest);
+    return hBest;
+}
+
+void AOracleStoredUnitTreeCtrl::SaveCollapsedState()
+{
+    m_collapsedNames.RemoveAll();
+    m_collapsedKinds.RemoveAll();
+    m_collapsedPositions.RemoveAll();
+    for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
+        const int k = pRecord->m_nKind;
+        if (pRecord->m_bExpanded || (k != kFolder && k != kFunction && k != kProcedure && k != kAnonymousBlock))
+            continue;
+        CString kind;
+        CString position;
+        kind.Format("%i", k);
+        position.Format("%i", pRecord->Position());
+        m_collapsedNames.Add(pRecord->m_strName);
+        m_collapsedKinds.Add(kind);
+        m_collapsedPositions.Add(position);
+    }
+}
+
+void AOracleStoredUnitTreeCtrl::RestoreCollapsedState()
+{
+    for (INT_PTR i = 0; i < m_collapsedNames.GetSize(); ++i)
+    {
+        HTREEITEM hItem = FindNearestItem(m_collapsedNames[i], std::atoi(m_collapsedKinds[i]),
+                                          std::atoi(m_collapsedPositions[i]), FALSE);
+        if (hItem == nullptr)
+            continue;
+        Expand(hItem, TVE_COLLAPSE);
+        if (AOracleStoredUnitClass* pRecord = FindElement(hItem))
+            pRecord->m_bExpanded = FALSE;
+        for (HTREEITEM hParent = GetParentItem(hItem); hParent != nullptr; hParent = GetParentItem(hParent))
+        {
+            AOracleStoredUnitClass* pParent = FindElement(hParent);
+            if (pParent != nullptr && !pParent->m_bExpanded)
+                Expand(hParent, TVE_COLLAPSE);
+        }
+    }
+}
+
+void AOracleStoredUnitTreeCtrl::ApplyOutline(const std::vector<Element>& elements)
+{
+    HWND hWnd = GetSafeHwnd();
+    if (hWnd != nullptr && ::GetWindowThreadProcessId(hWnd, nullptr) != ::GetCurrentThreadId())
+    {
+        SendMessage(kApplyOutlineMessage, 0, reinterpret_cast<LPARAM>(&elements));
+        return;
+    }
+    ApplyOutlineHere(elements);
+}
+
+LRESULT AOracleStoredUnitTreeCtrl::OnApplyOutline(WPARAM, LPARAM lParam)
+{
+    ApplyOutlineHere(*reinterpret_cast<const std::vector<Element>*>(lParam));
+    return 0;
+}
+
+void AOracleStoredUnitTreeCtrl::ApplyOutlineHere(const std::vector<Element>& elements)
+{
+    SetRedraw(FALSE);
+    CString selectedName;
+    int nSelectedKind = -1;
+    int nSelectedPosition = 0;
+    if (AOracleStoredUnitClass* pSelected = FindElement(GetSelectedItem()))
+    {
+        selectedName = pSelected->m_strName;
+        nSelectedKind = pSelected->m_nKind;
+        nSelectedPosition = pSelected->Position();
+    }
+    SaveCollapsedState();
+    Clear(TRUE);
+    for (const Element& e : elements)
+        AddElement(e.nLine, e.nColumn, e.strName, e.nKind);
+    BuildTree(nullptr, nullptr);
+    ExpandAll();
+    RestoreCollapsedState();
+    FindNearestItem(selectedName, nSelectedKind, nSelectedPosition, TRUE);
+    SetRedraw(TRUE);
+    Invalidate();
+}
+
+void AOracleStoredUnitTreeCtrl::ExpandAll()
+{
+    for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
+        static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos))->m_bExpanded = TRUE;
+    m_bWalking = TRUE;
+    ATreeCtrl::ExpandAll();
+    m_bWalking = FALSE;
+}
+
+void AOracleStoredUnitTreeCtrl::CollapseAll()
+{
+    for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
+        static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos))->m_bExpanded = FALSE;
+    // Selecting each item as it collapses would open its parent again.
+    m_bWalking = TRUE;
+    ATreeCtrl::CollapseAll();
+    m_bWalking = FALSE;
+}
+
+void AOracleStoredUnitTreeCtrl::TrackContextMenu()
+{
+    if (CMenu* pMenu = GetContextMenu())
+    {
+        pMenu->AppendMenu(MF_SEPARATOR);
+        AOracleStoredUnitClass* pSelected = FindElement(GetSelectedItem());
+        if (pSelected != nullptr && pSelected->m_nLine >= 0)
+        {
+            CString jump;
+            jump.LoadString(1223);
+            pMenu->AppendMenu(MF_STRING, kJumpCommand, jump);
+            pMenu->AppendMenu(MF_SEPARATOR);
+        }
+        CString hide;
+        hide.LoadString(1220);
+        pMenu->AppendMenu(MF_STRING | MF_CHECKED, kHideCommand, hide);
+    }
+    ATreeCtrl::TrackContextMenu();
+}
+
+void AOracleStoredUnitTreeCtrl::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+    AOracleStoredUnitClass* pRecord = FindElement(pTree->itemNew.hItem);
+    if (pRecord != nullptr && !m_bWalking)
+    {
+        pRecord->m_bExpanded = pTree->action == TVE_EXPAND;
+        SelectItem(pTree->itemNew.hItem);
+    }
+    *pResult = 0;
+}
