@@ -314,6 +314,7 @@ public:
     virtual void OnFixedColumnClick(AGridCellId& cell);
     int GetSortColumn() const { return m_nSortColumn; }
     BOOL GetSortAscending() const { return m_bAscending; }
+    BOOL IsSorting() const { return m_bSorting; }
 
     // ---- Column order and rows ----
     // Takes the source column's storage position out of the column order and puts it in at the
@@ -610,6 +611,7 @@ protected:
     int m_nSortColumn = -1;
     BOOL m_bAscending = TRUE;
     BOOL m_bMoreRowsPending = FALSE;
+    BOOL m_bSorting = FALSE; // a sort runs (and pumps messages): no second one starts
     AGridCellId m_CurCol;  // drag source header cell while a column is moved
     AGridCellId m_LastCol; // drop target header cell
     CString m_strFilterCellText;

@@ -6,6 +6,7 @@
 #include "ui/CFont.h"
 #include "ui/CPaintDC.h"
 #include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WindowFunctions.h"
 #include "ui/WinUser.h"
