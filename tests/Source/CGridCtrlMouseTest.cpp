@@ -224,11 +224,12 @@ TEST_F(GridMouseTest, ABorderDragSetsTheWidthFromTheReleasePoint)
     Mouse(WM_LBUTTONUP, 150, 5);
     EXPECT_EQ(m_grid.GetColumnWidth(1), 150 - kColumnWidth + 20); // SetColumnWidth adds 20
     EXPECT_EQ(m_grid.GetMouseMode(), 0);
-    // A press just right of a border sizes the column on its left.
-    Mouse(WM_MOUSEMOVE, 241, 5);
-    Mouse(WM_LBUTTONDOWN, 241, 5, MK_LBUTTON);
+    // A press just right of a border sizes the column on its left: column 2 now spans 170 to 230.
+    Mouse(WM_MOUSEMOVE, 231, 5);
+    Mouse(WM_LBUTTONDOWN, 231, 5, MK_LBUTTON);
     Mouse(WM_LBUTTONUP, 300, 5);
-    EXPECT_EQ(m_grid.GetColumnWidth(2), 300 - 190 + 20);
+    EXPECT_EQ(m_grid.GetColumnWidth(2), 300 - 170 + 20);
+    EXPECT_EQ(m_grid.GetColumnWidth(3), kColumnWidth);
 }
 
 TEST_F(GridMouseTest, ADoubleClickNearABorderFitsTheColumnOnItsLeft)
