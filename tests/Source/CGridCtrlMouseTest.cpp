@@ -384,3 +384,40 @@ TEST_F(GridMouseTest, CellTextDraggedIntoAnotherGridArrivesThere)
     EXPECT_EQ(Text(1, 1), "r1c1"); // copied with Ctrl held, so the source keeps it
     EXPECT_EQ(Notices(GVN_BEGINDRAG), 1);
 }
+
+namespace
+{
+// A grid that, while it sorts, tries what a click pumped by the sort's progress would do.
+class ReenteringGrid : public TestGrid
+{
+public:
+    int nestedResults = -1;
+    BOOL enabledDuringSort = TRUE;
+    CString GetItemText(int nRow, int nCol) override
+    {
+        if (IsSorting() && nestedResults == -1)
+        {
+            enabledDuringSort = IsWindowEnabled();
+            nestedResults = SortTextItems(nCol, FALSE);
+        }
+        return TestGrid::GetItemText(nRow, nCol);
+    }
+};
+} // namespace
+
+TEST_F(GridMouseTest, ASortRefusesInputAndASecondSortWhileItRuns)
+{
+    // Sorting pumps messages: a header click reaching the grid meanwhile started a nested sort
+    // on the rows being swapped.
+    ReenteringGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, kId + 2, WS_CHILD | WS_VISIBLE));
+    grid.Fill({{"", "name"}, {"1", "b"}, {"2", "c"}, {"3", "a"}});
+    grid.SetFixedRowCount(1);
+    grid.SetFocus();
+    EXPECT_TRUE(grid.SortTextItems(1, TRUE));
+    EXPECT_EQ(grid.nestedResults, FALSE);
+    EXPECT_FALSE(grid.enabledDuringSort);
+    EXPECT_EQ(grid.Column(1, 1), "a|b|c");
+    EXPECT_TRUE(grid.IsWindowEnabled());
+    EXPECT_EQ(CWnd::GetFocus(), &grid);
+}
