@@ -4,6 +4,9 @@
 // cell, GetNextItem and the modified marks (see CGridCtrl.h).
 #include "CGridCtrl.h"
 
+#include "GridDropTarget.h"
+#include "TitleTip.h"
+
 #include "ui/SystemMetrics.h"
 
 #include <algorithm>
@@ -35,6 +38,9 @@ CGridCtrl::~CGridCtrl()
 {
     m_bAllowDraw = FALSE; // nothing is repainted while the cells go
     DeleteAllItems();
+    if (m_pDropTarget != nullptr)
+        m_pDropTarget->Revoke();
+    m_pTitleTip.reset();
     if (m_hWnd)
         DestroyWindow();
 }

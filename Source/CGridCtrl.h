@@ -36,6 +36,7 @@
 #include "ui/CFont.h"
 #include "ui/CImageList.h"
 #include "ui/CWnd.h"
+#include "ui/OleDragDrop.h"
 #include "ui/WinListView.h"
 
 #include <memory>
@@ -80,6 +81,9 @@ class CFont;
 class COleDataObject;
 class COleDataSource;
 class CScrollBar;
+class CGridDropTarget;
+class CTitleTip;
+class InPlaceList;
 
 class CGridCtrl : public CWnd
 {
@@ -310,6 +314,7 @@ public:
     virtual void OnFixedColumnClick(AGridCellId& cell);
     int GetSortColumn() const { return m_nSortColumn; }
     BOOL GetSortAscending() const { return m_bAscending; }
+    BOOL IsSorting() const { return m_bSorting; }
 
     // ---- Column order and rows ----
     // Takes the source column's storage position out of the column order and puts it in at the
@@ -391,9 +396,40 @@ public:
     virtual void OnDraw(CDC* pDC);
     virtual BOOL DrawFixedCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk = FALSE);
     virtual BOOL DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk = FALSE);
-    // Starts editing a cell in place with its first character; the plain grid has no in-place
-    // editor and does nothing.
+    // ---- Editing in place (CGridCtrlEdit.cpp) ----
+    // Starts editing a valid, editable cell in place (after scrolling it into view): notifies
+    // GVN_BEGINLABELEDIT and opens the editor of the cell's kind over it. nChar is the character
+    // typed, VK_LBUTTON for the mouse, or the key that moved on from the previous cell.
     virtual void EditCell(int nRow, int nCol, UINT nChar);
+    // Stores the text of an edit that ended: marks the cell modified when the text changed. Sets
+    // the edit-refused flag when the cell no longer exists.
+    virtual void EndEditCell(int nRow, int nCol, CString str);
+    // The editors; each owns itself once made.
+    virtual void CreateInPlaceEdit(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
+                                   UINT nChar);
+    virtual void CreateInPlaceList(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                   const CStringArray& Items, LPCTSTR szText, UINT nChar);
+    virtual void CreateInPlaceCheckBox(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
+                                       UINT nChar);
+    // Hooks of the in-place list (nothing in the plain grid).
+    virtual void OnInPlaceListDropDown(InPlaceList* pList, int nRow, int nCol);
+    virtual void OnInPlaceListSelChange(InPlaceList* pList, int nRow, int nCol);
+    virtual void OnInPlaceListSpare(InPlaceList* pList, int nRow, int nCol);
+    // The text a filter-row cell had when a double click started its editing.
+    const CString& GetFilterCellText() const { return m_strFilterCellText; }
+    CTitleTip* GetTitleTip() const { return m_pTitleTip.get(); }
+
+    // ---- Drag and drop (CGridCtrlDrag.cpp) ----
+    // Drags the selected cells' text out (copy or move); a move empties them afterwards.
+    virtual void OnBeginDrag();
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // The column-drag feedback while a header is dragged to (x, y).
+    void OnDragColumn(int x, int y);
+    BOOL MouseOverRowResizeArea(CPoint point);
+    BOOL MouseOverColumnResizeArea(CPoint point);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -414,6 +450,18 @@ protected:
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnTimer(UINT nIDEvent);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    // Sets a cursor through AUtil (the macro recorder's cursor while recording).
+    void SetMouseCursor(LPCTSTR lpszStandardID);
+    // Inverts the resize tracking line at x (columns) or y (rows).
+    void InvertTrackingLine(BOOL bColumn, int nPos);
     afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
     afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
     afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
@@ -563,9 +611,26 @@ protected:
     int m_nSortColumn = -1;
     BOOL m_bAscending = TRUE;
     BOOL m_bMoreRowsPending = FALSE;
+    BOOL m_bSorting = FALSE; // a sort runs (and pumps messages): no second one starts
     AGridCellId m_CurCol;  // drag source header cell while a column is moved
     AGridCellId m_LastCol; // drop target header cell
     CString m_strFilterCellText;
+
+    // ---- Mouse gestures, editing, drag and drop ----
+    CPoint m_LeftClickDownPoint;
+    AGridCellId m_LeftClickDownCell;
+    CPoint m_LastMousePoint;
+    CPoint m_CurrentMousePoint;
+    CPoint m_RightClickPoint;
+    AGridCellId m_LastDragOverCell; // cell under the last drop-target callback
+    BOOL m_bColumnDragActive = FALSE;
+    BOOL m_bFirstColumnDragMove = TRUE;
+    CPoint m_ColumnDragStart;
+    CRect m_rectDragStartHeader;
+    CRect m_rectMovedHeader; // the dragged header as drawn while a column moves
+    BOOL m_bDropMarkerLeft = TRUE;
+    std::unique_ptr<CTitleTip> m_pTitleTip;
+    std::unique_ptr<CGridDropTarget> m_pDropTarget;
 };
 
 // Selected-cell map key: the whole (row, column) pair.

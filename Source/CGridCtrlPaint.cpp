@@ -217,6 +217,10 @@ void CGridCtrl::OnDraw(CDC* pDC)
     }
     pDC->SelectObject(pOldPen);
     pDC->SelectStockObject(NULL_PEN);
+
+    // A header being moved is drawn as a focus rectangle where the mouse has taken it.
+    if (m_bColumnDragActive && !m_rectMovedHeader.IsRectEmpty())
+        pDC->DrawFocusRect(&m_rectMovedHeader);
 }
 
 CFont* CGridCtrl::CellFont(const LOGFONT& lf, BOOL bSemiBold)

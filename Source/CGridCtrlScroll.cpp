@@ -6,6 +6,8 @@
 // for any row count the grid can hold.
 #include "CGridCtrl.h"
 
+#include "TitleTip.h"
+
 #include "AGridOwnerView.h"
 
 #include <algorithm>
@@ -73,6 +75,8 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
 {
     if (GetFocus() != this)
         SetFocus(); // ends an in-place edit
+    if (m_pTitleTip != nullptr)
+        m_pTitleTip->Hide();
     const int scrollPos = GetScrollPos32(SB_VERT);
     const AGridCellId idTopLeft = GetTopLeftNonFixedCell();
     const int nFixedRowHeight = GetFixedRowHeight();
@@ -169,6 +173,8 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
 {
     if (GetFocus() != this)
         SetFocus();
+    if (m_pTitleTip != nullptr)
+        m_pTitleTip->Hide();
     const int scrollPos = GetScrollPos32(SB_HORZ);
     const AGridCellId idTopLeft = GetTopLeftNonFixedCell();
     const int nFixedColWidth = GetFixedColumnWidth();

@@ -63,6 +63,16 @@ BOOL CGridCtrl::SortNumericItems(int nCol, BOOL bAscending)
 
 BOOL CGridCtrl::SortItems(int nCol, BOOL bAscending, BOOL bNumeric)
 {
+    // The sort pumps messages (its progress window and Escape must work): the grid refuses input
+    // meanwhile, so that no click or key starts another command on the rows being sorted.
+    if (m_bSorting)
+        return FALSE;
+    m_bSorting = TRUE;
+    const BOOL bWindow = GetSafeHwnd() != nullptr;
+    const BOOL bWasEnabled = bWindow && IsWindowEnabled();
+    const BOOL bHadFocus = bWindow && GetFocus() == this;
+    if (bWasEnabled)
+        EnableWindow(FALSE);
     AUtil().SetCursor(IDC_APPSTARTING);
     auto pMessage = std::make_unique<AMessage>(GetSafeHwnd() != nullptr ? this : nullptr);
     if (pMessage->Create(kSortIcon))
@@ -84,6 +94,11 @@ BOOL CGridCtrl::SortItems(int nCol, BOOL bAscending, BOOL bNumeric)
                                   : SortTextItems(nCol, bAscending, m_nFixedRows, -1);
     AUtil().SetCursor(IDC_ARROW);
     pMessage.reset();
+    if (bWasEnabled)
+        EnableWindow(TRUE);
+    if (bHadFocus)
+        SetFocus();
+    m_bSorting = FALSE;
     return bResult;
 }
 

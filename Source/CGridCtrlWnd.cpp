@@ -5,6 +5,10 @@
 // (see CGridCtrl.h).
 #include "CGridCtrl.h"
 
+#include "GridDropTarget.h"
+#include "InPlaceEdit.h"
+#include "TitleTip.h"
+
 #include "core/CCmdUI.h"
 #include "core/Registry.h"
 #include "ui/CClientDC.h"
@@ -69,6 +73,14 @@ ON_WM_CHAR()
 ON_WM_GETDLGCODE()
 ON_WM_TIMER()
 ON_WM_CAPTURECHANGED()
+ON_WM_SETCURSOR()
+ON_WM_MOUSEWHEEL()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, OnEndInPlaceEdit)
 ON_COMMAND(ID_EDIT_COPY, OnEditCopyCommand)
 ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
 ON_COMMAND(ID_EDIT_CUT, OnEditCutCommand)
@@ -141,6 +153,14 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
     std::fill(m_arColWidths.begin(), m_arColWidths.end(), static_cast<UINT>(m_nDefaultColumnWidth));
     RowHeightsChanged(0);
     ResetScrollBars();
+    if (m_pDropTarget == nullptr)
+        m_pDropTarget = std::make_unique<CGridDropTarget>();
+    m_pDropTarget->Register(this);
+    if (m_bTitleTips)
+    {
+        m_pTitleTip = std::make_unique<CTitleTip>();
+        m_pTitleTip->Create(this);
+    }
     return TRUE;
 }
 
@@ -254,9 +274,4 @@ LRESULT CGridCtrl::SendMessageToParent(int nRow, int nCol, int nMessage)
     nm.iRow = nRow;
     nm.iColumn = nCol;
     return pOwner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(nm.hdr.idFrom), reinterpret_cast<LPARAM>(&nm));
-}
-
-void CGridCtrl::EditCell(int, int, UINT)
-{
-    // The plain grid has no in-place editor.
 }

@@ -30,6 +30,7 @@ public:
     using CGridCtrl::m_LastCol;
     using CGridCtrl::m_MouseMode;
     using CGridCtrl::m_nMargin;
+    using CGridCtrl::m_nRowsPerWheelNotch;
     using CGridCtrl::m_PrevSelectedCellMap;
     using CGridCtrl::m_SelectionStartCell;
 
