@@ -2,13 +2,12 @@
 // Tests of CColorBtn and its pop-up: a palette choice ranks the entry first and moves the others
 // down, "Other..." picks an existing entry or replaces the least recent one for every button, a
 // cancelled pop-up keeps the colour, and the pop-up opens under (or above) the button.
-// The pop-up tests are disabled until the click reaches the pop-up in tests: the reflected
-// BN_CLICKED sent through the parent does not start the modal loop yet (under investigation).
 #include "Dialogs/Controls/CColorBtn.h"
 
 #include "platform/ui/WindowTestSupport.h"
 
 #include "ui/CommonDialogTestHooks.h"
+#include "ui/CResourceManager.h"
 #include "ui/SystemMetrics.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WinControls.h"
@@ -25,6 +24,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
+        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
         CColorBtnDlg::ResetColors();
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "colours", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
                                     nullptr, nullptr));
@@ -58,7 +58,7 @@ protected:
 };
 } // namespace
 
-TEST_F(CColorBtnTest, DISABLED_ChoosingAnEntryRanksItFirstAndMovesTheOthersDown)
+TEST_F(CColorBtnTest, ChoosingAnEntryRanksItFirstAndMovesTheOthersDown)
 {
     EXPECT_EQ(button.m_crCurrent, RGB(255, 255, 255));
     Choose(button, 5101 + 10); // entry 10 has rank 20
@@ -70,7 +70,7 @@ TEST_F(CColorBtnTest, DISABLED_ChoosingAnEntryRanksItFirstAndMovesTheOthersDown)
     EXPECT_EQ(Ranks(), (std::vector<int>{3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 2, 19, 17, 15, 13, 11, 9, 7, 5, 1}));
 }
 
-TEST_F(CColorBtnTest, DISABLED_OtherPicksAnExistingEntryOrReplacesTheLeastRecentInEveryButton)
+TEST_F(CColorBtnTest, OtherPicksAnExistingEntryOrReplacesTheLeastRecentInEveryButton)
 {
     AFX_COMMONDIALOG_ANSWER red;
     red.nResult = IDOK;
@@ -96,7 +96,7 @@ TEST_F(CColorBtnTest, DISABLED_OtherPicksAnExistingEntryOrReplacesTheLeastRecent
     EXPECT_EQ(button.m_crCurrent, RGB(12, 34, 56));
 }
 
-TEST_F(CColorBtnTest, DISABLED_CancelledPopUpOrColourDialogKeepsTheColour)
+TEST_F(CColorBtnTest, CancelledPopUpOrColourDialogKeepsTheColour)
 {
     button.m_crCurrent = RGB(1, 2, 3);
     AfxSetModalLoopHook([](CWnd* pDlg) { pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0); });
@@ -117,7 +117,7 @@ TEST_F(CColorBtnTest, DISABLED_CancelledPopUpOrColourDialogKeepsTheColour)
     EXPECT_EQ(CColorBtnDlg::s_byUsed[0], 1);
 }
 
-TEST_F(CColorBtnTest, DISABLED_PopUpOpensUnderTheButtonOrAboveItNearTheScreenEnd)
+TEST_F(CColorBtnTest, PopUpOpensUnderTheButtonOrAboveItNearTheScreenEnd)
 {
     CRect rcButton, rcPopup;
     button.GetWindowRect(&rcButton);
@@ -149,3 +149,4 @@ TEST_F(CColorBtnTest, DisabledButtonShowsNoSwatch)
     ASSERT_TRUE(AfxRenderWindow(&button, image));
     EXPECT_EQ(image.Count(RGB(255, 0, 0), 0, 0, 70, 22), 0);
 }
+
