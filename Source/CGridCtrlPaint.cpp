@@ -582,66 +582,39 @@ BOOL CGridCtrl::GetTextRect(int nRow, int nCol, LPRECT pRect)
     return TRUE;
 }
 
+namespace
+{
+// The row or column under one coordinate: within the fixed part from 0, else from the first
+// scrolling one after the fixed part; -1 before 0, past the last, or in the fixed part when it
+// is not to be checked.
+template <class SizeOf>
+int IndexAtPosition(int nPos, int nFixedCount, int nFixedSize, int nFirstScrolling, int nCount,
+                    BOOL bAllowFixed, SizeOf sizeOf)
+{
+    if (nPos < 0 || (!bAllowFixed && nPos < nFixedSize))
+        return -1;
+    const bool bFixed = nPos < nFixedSize;
+    const int nEnd = bFixed ? nFixedCount : nCount;
+    int nEdge = bFixed ? 0 : nFixedSize;
+    int nIndex = bFixed ? 0 : nFirstScrolling;
+    for (; nIndex < nEnd; ++nIndex)
+    {
+        nEdge += sizeOf(nIndex);
+        if (nEdge > nPos)
+            break;
+    }
+    return nIndex < nEnd ? nIndex : -1;
+}
+} // namespace
+
 AGridCellId CGridCtrl::GetCellFromPt(int x, int y, BOOL bAllowFixedCellCheck)
 {
     const AGridCellId idTopLeft = GetTopLeftNonFixedCell();
-    const int nFixedColWidth = GetFixedColumnWidth();
-    const int nFixedRowHeight = GetFixedRowHeight();
     AGridCellId cellID;
-
-    if (x < 0 || (!bAllowFixedCellCheck && x < nFixedColWidth))
-        cellID.col = -1;
-    else if (x < nFixedColWidth)
-    {
-        int xpos = 0;
-        int col = 0;
-        for (; col < m_nFixedCols; ++col)
-        {
-            xpos += GetColumnWidth(col);
-            if (xpos > x)
-                break;
-        }
-        cellID.col = col < m_nFixedCols ? col : -1;
-    }
-    else
-    {
-        int xpos = nFixedColWidth;
-        int col = idTopLeft.col;
-        for (; col < m_nCols; ++col)
-        {
-            xpos += GetColumnWidth(col);
-            if (xpos > x)
-                break;
-        }
-        cellID.col = col < m_nCols ? col : -1;
-    }
-
-    if (y < 0 || (!bAllowFixedCellCheck && y < nFixedRowHeight))
-        cellID.row = -1;
-    else if (y < nFixedRowHeight)
-    {
-        int ypos = 0;
-        int row = 0;
-        for (; row < m_nFixedRows; ++row)
-        {
-            ypos += GetRowHeight(row);
-            if (ypos > y)
-                break;
-        }
-        cellID.row = row < m_nFixedRows ? row : -1;
-    }
-    else
-    {
-        int ypos = nFixedRowHeight;
-        int row = idTopLeft.row;
-        for (; row < m_nRows; ++row)
-        {
-            ypos += GetRowHeight(row);
-            if (ypos > y)
-                break;
-        }
-        cellID.row = row < m_nRows ? row : -1;
-    }
+    cellID.col = IndexAtPosition(x, m_nFixedCols, GetFixedColumnWidth(), idTopLeft.col, m_nCols,
+                                 bAllowFixedCellCheck, [this](int nCol) { return GetColumnWidth(nCol); });
+    cellID.row = IndexAtPosition(y, m_nFixedRows, GetFixedRowHeight(), idTopLeft.row, m_nRows,
+                                 bAllowFixedCellCheck, [this](int nRow) { return GetRowHeight(nRow); });
     return cellID;
 }
 
