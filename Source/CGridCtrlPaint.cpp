@@ -105,90 +105,45 @@ void CGridCtrl::OnDraw(CDC* pDC)
     const int maxVisibleRow = visible.maxRow;
     const int maxVisibleCol = visible.maxCol;
 
-    // The corner: every fixed row of every fixed column.
+    // Draws the cells of rows [firstRow, lastRow] and columns [firstCol, lastCol], the first one
+    // at (left, top); with bClip only those that reach into the clip box.
     CRect rect;
-    rect.bottom = -1;
-    for (int row = 0; row < m_nFixedRows; ++row)
-    {
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
-        rect.right = -1;
-        for (int col = 0; col < m_nFixedCols; ++col)
+    auto drawBlock = [&](int firstRow, int lastRow, int top, int firstCol, int lastCol, int left, bool bFixed,
+                         bool bClip) {
+        rect.bottom = top - 1;
+        for (int row = firstRow; row <= lastRow; ++row)
         {
-            rect.left = rect.right + 1;
-            rect.right = rect.left + GetColumnWidth(col) - 1;
-            DrawFixedCell(pDC, row, col, rect);
+            rect.top = rect.bottom + 1;
+            rect.bottom = rect.top + GetRowHeight(row) - 1;
+            if (bClip && rect.top > rectClip.bottom)
+                break;
+            if (bClip && rect.bottom < rectClip.top)
+                continue;
+            rect.right = left - 1;
+            for (int col = firstCol; col <= lastCol; ++col)
+            {
+                rect.left = rect.right + 1;
+                rect.right = rect.left + GetColumnWidth(col) - 1;
+                if (bClip && rect.left > rectClip.right)
+                    break;
+                if (bClip && rect.right < rectClip.left)
+                    continue;
+                if (bFixed)
+                    DrawFixedCell(pDC, row, col, rect);
+                else
+                    DrawCell(pDC, row, col, rect);
+            }
         }
-    }
-
+    };
+    // The corner: every fixed row of every fixed column.
+    drawBlock(0, m_nFixedRows - 1, 0, 0, m_nFixedCols - 1, 0, true, false);
     // The fixed columns of the visible rows.
-    rect.bottom = nFixedRowHeight - 1;
-    for (int row = minVisibleRow; row <= maxVisibleRow; ++row)
-    {
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
-        if (rect.top > rectClip.bottom)
-            break;
-        if (rect.bottom < rectClip.top)
-            continue;
-        rect.right = -1;
-        for (int col = 0; col < m_nFixedCols; ++col)
-        {
-            rect.left = rect.right + 1;
-            rect.right = rect.left + GetColumnWidth(col) - 1;
-            if (rect.left > rectClip.right)
-                break;
-            if (rect.right < rectClip.left)
-                continue;
-            DrawFixedCell(pDC, row, col, rect);
-        }
-    }
-
+    drawBlock(minVisibleRow, maxVisibleRow, nFixedRowHeight, 0, m_nFixedCols - 1, 0, true, true);
     // The fixed rows of the visible columns.
-    rect.bottom = -1;
-    for (int row = 0; row < m_nFixedRows; ++row)
-    {
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
-        if (rect.top > rectClip.bottom)
-            break;
-        if (rect.bottom < rectClip.top)
-            continue;
-        rect.right = nFixedColWidth - 1;
-        for (int col = minVisibleCol; col <= maxVisibleCol; ++col)
-        {
-            rect.left = rect.right + 1;
-            rect.right = rect.left + GetColumnWidth(col) - 1;
-            if (rect.left > rectClip.right)
-                break;
-            if (rect.right < rectClip.left)
-                continue;
-            DrawFixedCell(pDC, row, col, rect);
-        }
-    }
-
+    drawBlock(0, m_nFixedRows - 1, 0, minVisibleCol, maxVisibleCol, nFixedColWidth, true, true);
     // The scrolling cells.
-    rect.bottom = nFixedRowHeight - 1;
-    for (int row = minVisibleRow; row <= maxVisibleRow; ++row)
-    {
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
-        if (rect.top > rectClip.bottom)
-            break;
-        if (rect.bottom < rectClip.top)
-            continue;
-        rect.right = nFixedColWidth - 1;
-        for (int col = minVisibleCol; col <= maxVisibleCol; ++col)
-        {
-            rect.left = rect.right + 1;
-            rect.right = rect.left + GetColumnWidth(col) - 1;
-            if (rect.left > rectClip.right)
-                break;
-            if (rect.right < rectClip.left)
-                continue;
-            DrawCell(pDC, row, col, rect);
-        }
-    }
+    drawBlock(minVisibleRow, maxVisibleRow, nFixedRowHeight, minVisibleCol, maxVisibleCol, nFixedColWidth, false,
+              true);
 
     // Grid lines between the scrolling cells (fixed cells draw their own frames).
     CPen pen;
