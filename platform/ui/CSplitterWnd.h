@@ -67,6 +67,9 @@ public:
     void SetColumnInfo(int col, int cxIdeal, int cxMin);
     // Places the panes and bars for the current sizes (call after Set...Info).
     virtual void RecalcLayout();
+    // The area the panes and bars share, in client coordinates: the client area here; a derived
+    // splitter may keep a margin free (the layout, hit test and dragging all start from it).
+    virtual void GetInsideRect(CRect& rect) const;
 
     // ---- Dynamic splitting ----
     // Window > Split: a dynamic splitter of one pane splits in half (columns first); a split one

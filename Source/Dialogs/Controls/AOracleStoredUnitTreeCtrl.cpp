@@ -2,10 +2,16 @@
 // Dialog and form framework: AOracleStoredUnitTreeCtrl, the PL/SQL outline tree.
 #include "AOracleStoredUnitTreeCtrl.h"
 
+#include "DBUtilities/AUtil.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/CCrystalTextView.h"
+
 #include "core/Threads.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -34,6 +40,8 @@ IMPLEMENT_DYNCREATE(AOracleStoredUnitTreeCtrl, ATreeCtrl)
 BEGIN_MESSAGE_MAP(AOracleStoredUnitTreeCtrl, ATreeCtrl)
 ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnItemExpanding)
 ON_MESSAGE(kApplyOutlineMessage, OnApplyOutline)
+ON_COMMAND(kJumpCommand, OnJumpToElement)
+ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 AOracleStoredUnitTreeCtrl::AOracleStoredUnitTreeCtrl() = default;
@@ -297,4 +305,57 @@ void AOracleStoredUnitTreeCtrl::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
         SelectItem(pTree->itemNew.hItem);
     }
     *pResult = 0;
+}
+
+int AOracleStoredUnitTreeCtrl::ChooseCaretColumn(const CString& strLine, const CString& strName, int nColumn)
+{
+    if (strName.IsEmpty())
+        return -1;
+    const int nForward = strLine.Find(strName, nColumn < 0 ? 0 : nColumn);
+    const int nForwardDistance = nForward >= 0 ? nForward - nColumn + 1 : 999;
+    int nBackward = -1;
+    for (int nStart = nColumn; nStart >= 0 && nBackward < 0; --nStart)
+    {
+        if (nStart + strName.GetLength() <= strLine.GetLength() &&
+            std::strncmp(strLine.GetString() + nStart, strName.GetString(), static_cast<size_t>(strName.GetLength())) == 0)
+            nBackward = nStart;
+    }
+    if (nBackward >= 0 && nColumn - nBackward - 1 < nForwardDistance)
+        return nBackward;
+    return nForward;
+}
+
+void AOracleStoredUnitTreeCtrl::GoToElement(HTREEITEM hItem)
+{
+    CView* pView = AUtil().GetActiveView();
+    if (pView == nullptr)
+        return;
+    AOracleStoredUnitClass* pRecord = FindElement(hItem);
+    if (pRecord == nullptr || pRecord->m_nLine < 0 || pRecord->m_nColumn < -1)
+        return;
+    auto* pEditor = dynamic_cast<CCrystalTextView*>(pView);
+    CCrystalTextBuffer* pBuffer = pEditor != nullptr ? pEditor->LocateTextBuffer() : nullptr;
+    if (pBuffer != nullptr && pBuffer->GetLineCount() > 0)
+    {
+        // The line is limited to the text; a column outside its line becomes the line's start.
+        const int nLine = std::clamp(pRecord->m_nLine - 1, 0, pBuffer->GetLineCount() - 1);
+        const CString line(pBuffer->GetLineText(nLine), pBuffer->GetLineLength(nLine));
+        int nColumn = ChooseCaretColumn(line, pRecord->m_strName, pRecord->m_nColumn - 1);
+        if (nColumn < 0 || nColumn > line.GetLength())
+            nColumn = 0;
+        pEditor->SetCursorPos(CPoint(nColumn, nLine));
+    }
+    pView->SetFocus();
+}
+
+void AOracleStoredUnitTreeCtrl::OnJumpToElement()
+{
+    GoToElement(GetSelectedItem());
+}
+
+void AOracleStoredUnitTreeCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    ATreeCtrl::OnLButtonDblClk(nFlags, point);
+    if (HTREEITEM hItem = ItemFromPoint(this, point))
+        GoToElement(hItem);
 }

@@ -71,6 +71,14 @@ public:
     HTREEITEM FindNearestItem(const CString& strName, int nKind, int nPosition, BOOL bSelect);
     void SaveCollapsedState();
     void RestoreCollapsedState();
+    // Puts the caret of the active editor on the element of hItem (its line, and the occurrence of
+    // its name nearest to its column) and gives that view the focus. Nothing without an active
+    // view; an active view that is no editor only gets the focus.
+    void GoToElement(HTREEITEM hItem);
+    // The caret column for an element named strName recorded at zero-based column nColumn of
+    // strLine: the occurrence starting at or before nColumn when it is nearer than the first one
+    // at or after it, else that one; -1 when the name does not occur there.
+    static int ChooseCaretColumn(const CString& strLine, const CString& strName, int nColumn);
 
     // One whole refresh on the window's thread: keeps the collapsed branches and the selected
     // element, rebuilds from elements, expands, restores. A call from another thread is carried
@@ -86,6 +94,8 @@ public:
 protected:
     afx_msg void OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnApplyOutline(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnJumpToElement();
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

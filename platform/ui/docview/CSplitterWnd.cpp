@@ -250,19 +250,24 @@ void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
     m_colInfo[static_cast<size_t>(col)].nMinSize = cxMin;
 }
 
+void CSplitterWnd::GetInsideRect(CRect& rect) const
+{
+    GetClientRect(&rect);
+}
+
 void CSplitterWnd::RecalcLayout()
 {
     if (!m_hWnd)
         return;
-    CRect client;
-    GetClientRect(&client);
-    layoutRowCol(m_colInfo, client.Width(), m_cxSplitterGap);
-    layoutRowCol(m_rowInfo, client.Height(), m_cySplitterGap);
-    int y = 0;
+    CRect inside;
+    GetInsideRect(inside);
+    layoutRowCol(m_colInfo, inside.Width(), m_cxSplitterGap);
+    layoutRowCol(m_rowInfo, inside.Height(), m_cySplitterGap);
+    int y = inside.top;
     for (int row = 0; row < m_nRows; ++row)
     {
         const int cy = m_rowInfo[static_cast<size_t>(row)].nCurSize;
-        int x = 0;
+        int x = inside.left;
         for (int col = 0; col < m_nCols; ++col)
         {
             const int cx = m_colInfo[static_cast<size_t>(col)].nCurSize;
@@ -287,7 +292,11 @@ void CSplitterWnd::RecalcLayout()
 
 int CSplitterWnd::HitTestBar(CPoint pt) const
 {
-    int x = 0;
+    if (!m_hWnd)
+        return 0;
+    CRect inside;
+    GetInsideRect(inside);
+    int x = inside.left;
     for (int col = 0; col + 1 < m_nCols; ++col)
     {
         const int cx = m_colInfo[static_cast<size_t>(col)].nCurSize;
@@ -296,7 +305,7 @@ int CSplitterWnd::HitTestBar(CPoint pt) const
             return 1 + col;
         x += m_cxSplitterGap;
     }
-    int y = 0;
+    int y = inside.top;
     for (int row = 0; row + 1 < m_nRows; ++row)
     {
         const int cy = m_rowInfo[static_cast<size_t>(row)].nCurSize;
@@ -488,7 +497,9 @@ void CSplitterWnd::OnLButtonDown(UINT nFlags, CPoint point)
     }
     m_nTracking = bar;
     // Where inside the bar the drag started, so the bar does not jump under the mouse.
-    int start = 0;
+    CRect inside;
+    GetInsideRect(inside);
+    int start = bar > 0 ? inside.left : inside.top;
     if (bar > 0)
     {
         for (int col = 0; col < bar - 1; ++col)
@@ -512,10 +523,12 @@ void CSplitterWnd::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     // The pane before the bar follows the mouse; dragged below its minimum it collapses.
+    CRect inside;
+    GetInsideRect(inside);
     if (m_nTracking > 0)
     {
         const int col = m_nTracking - 1;
-        int left = 0;
+        int left = inside.left;
         for (int c = 0; c < col; ++c)
             left += m_colInfo[static_cast<size_t>(c)].nCurSize + m_cxSplitterGap;
         m_colInfo[static_cast<size_t>(col)].nIdealSize = std::max<int>(point.x - m_nTrackOffset - left, 0);
@@ -523,7 +536,7 @@ void CSplitterWnd::OnMouseMove(UINT nFlags, CPoint point)
     else
     {
         const int row = -m_nTracking - 1;
-        int top = 0;
+        int top = inside.top;
         for (int r = 0; r < row; ++r)
             top += m_rowInfo[static_cast<size_t>(r)].nCurSize + m_cySplitterGap;
         m_rowInfo[static_cast<size_t>(row)].nIdealSize = std::max<int>(point.y - m_nTrackOffset - top, 0);

@@ -1,0 +1,173 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Custom controls: CGfxOutBarCtrl, the outlook bar: a column of folder buttons (the current folder
+// and those before it at the top, the rest at the bottom) and between them the current folder's
+// content, either its items (an icon with a label each, large or small icons) or one child window
+// its owner attached. A click on a folder button makes that folder current; a click on an item
+// and every change of folder are reported to the owner with message 1025 (wParam the event code).
+// The bar moves, shows and hides folder windows but never destroys them. User-interface thread
+// only.
+#pragma once
+
+#include "AWnd.h"
+
+#include "core/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CImageList;
+
+// Bar flags.
+#define OBF_SMALL_ICONS 0x0001L
+#define OBF_RENAME_FOLDERS 0x0004L
+#define OBF_RENAME_ITEMS 0x0008L
+#define OBF_REMOVE_FOLDERS 0x0010L
+#define OBF_REMOVE_ITEMS 0x0020L
+#define OBF_DRAG_ITEMS 0x0080L
+#define OBF_ANIMATE_FOLDERS 0x0100L
+#define OBF_SELECT_HIGHLIGHT 0x0200L
+
+// The message the bar sends its owner; wParam one of the event codes below.
+#define WM_OUTBAR_NOTIFY (WM_USER + 1)
+#define OBE_ITEM_CLICKED 1
+#define OBE_ITEM_TEXT_EDITED 2
+#define OBE_FOLDER_NAME_EDITED 3
+#define OBE_ITEM_DRAGGED 4
+#define OBE_FOLDER_SELECTED 5
+
+// Passed by address with the events that carry more than an index.
+struct OutBarEventInfo
+{
+    int index;
+    const char* text;
+    int folder;
+    int item;
+};
+
+class CGfxOutBarCtrl : public AWnd
+{
+    DECLARE_DYNCREATE(CGfxOutBarCtrl)
+public:
+    static constexpr int kFolderHeight = 22;
+
+    CGfxOutBarCtrl();
+    ~CGfxOutBarCtrl() override;
+
+    // Keeps dwFlags and makes the child window (static edge, no title). FALSE when it cannot be made.
+    using AWnd::Create;
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwFlags = 1020);
+
+    // ---- Folders and items (indexes from 0; no repaint) ----
+    int AddFolder(LPCTSTR lpszName, DWORD dwData);
+    // A folder whose content is pWindow (owned by the caller).
+    int AddFolderWindow(LPCTSTR lpszName, CWnd* pWindow, DWORD dwData);
+    // Inserts at nIndex of nFolder; below 0 or past the end appends. Returns the index used,
+    // -1 for a folder that does not exist.
+    int InsertItem(int nFolder, int nIndex, LPCTSTR lpszText, int nImage, DWORD dwData);
+    // Makes nFolder current: hides the old folder's window, places and shows the new one's, resets
+    // the first visible and the selected item, tells the owner (OBE_FOLDER_SELECTED), repaints.
+    void SelectFolder(int nFolder);
+    int GetSelectedFolder() const { return m_nSelFolder; }
+    int GetFolderCount() const { return static_cast<int>(m_folders.size()); }
+    // The items of the current folder.
+    int GetItemCount() const;
+    BOOL IsValidItem(int nIndex) const { return nIndex >= 0 && nIndex < GetItemCount(); }
+    // Item text, data and image of the current folder; empty or 0 for an index that is not valid.
+    CString GetItemText(int nIndex) const;
+    DWORD GetItemData(int nIndex) const;
+    int GetItemImage(int nIndex) const;
+    // A negative folder means the current one. Null or 0 when there is no such folder.
+    DWORD GetFolderData(int nFolder = -1) const;
+    CWnd* GetFolderWindow(int nFolder = -1) const;
+    CString GetFolderName(int nFolder) const;
+
+    // ---- Image lists (not owned): kind 1 small icons, 2 large icons ----
+    CImageList* SetImageList(CImageList* pList, int nKind);
+    CImageList* GetImageList(int nKind) const;
+    // The folder's own list of that mode, else the bar's.
+    CImageList* GetFolderImageList(int nFolder, BOOL bSmall) const;
+
+    // ---- Look and behaviour ----
+    BOOL IsSmallIconMode() const { return (m_dwFlags & OBF_SMALL_ICONS) != 0; }
+    void SetSmallIconMode(BOOL bSmall);
+    DWORD GetBarFlags() const { return m_dwFlags; }
+    // Milliseconds per frame of the folder change; the change is shown at once (no frames).
+    void SetFolderAnimationDelay(int nMilliseconds) { m_nAnimationTickCount = nMilliseconds; }
+    int GetFolderAnimationDelay() const { return m_nAnimationTickCount; }
+    // The interval of the selected item's animation (kept; the animation is not drawn).
+    void SetAnimationInterval(int nMilliseconds) { m_nSelAnimTiming = nMilliseconds; }
+    int GetAnimationInterval() const { return m_nSelAnimTiming; }
+
+    // ---- Layout (client coordinates) ----
+    // FALSE for a folder that does not exist.
+    BOOL GetFolderRect(int nFolder, CRect& rect) const;
+    // Between the buttons above and below the current folder.
+    void GetItemAreaRect(CRect& rect) const;
+    // An item of the current folder (no scrolling: the first visible item is always 0 here).
+    void GetItemRect(int nIndex, CRect& rect) const;
+    // The folder button under pt, or -1.
+    int HitTestFolder(CPoint pt) const;
+    // The item of the current folder under pt, or -1 (also -1 when the folder shows a window).
+    int HitTestItem(CPoint pt) const;
+
+protected:
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Item
+    {
+        int nImage = -1; // into the list of the current icon mode; negative: no image
+        CString strText;
+        DWORD dwData = 0;
+    };
+    struct Folder
+    {
+        CString strName;
+        DWORD dwData = 0;
+        CImageList* pLargeImageList = nullptr; // not owned; before the bar's when set
+        CImageList* pSmallImageList = nullptr;
+        std::vector<Item> items;
+        CWnd* pWindow = nullptr; // not owned; null for an item folder
+    };
+
+    enum Part
+    {
+        kIcon = 1,
+        kLabel = 2,
+        kWhole = 3
+    };
+    CSize GetItemSize(int nFolder, int nIndex, int nPart) const;
+    void DrawFolder(CDC* pDC, int nFolder, const CRect& rect) const;
+    void DrawItems(CDC* pDC, int nFolder) const;
+    void PlaceFolderWindow(CWnd* pWindow) const;
+    LRESULT Notify(WPARAM wCode, LPARAM lParam);
+    bool HasFolder(int nFolder) const { return nFolder >= 0 && nFolder < GetFolderCount(); }
+
+    COLORREF m_crBackground;
+    COLORREF m_crShadow;
+    COLORREF m_crText;
+    COLORREF m_crFace;
+    COLORREF m_crHighlight;
+    COLORREF m_crDarkShadow;
+    int m_nSmallIconLabelGap = 4;
+    int m_nLargeIconLabelGap = 3;
+    int m_nSmallIconSpacing = 10;
+    int m_nLargeIconSpacing = 8;
+    int m_nLeftMargin = 5;
+    int m_nTopMargin = 5;
+    int m_nAnimationTickCount = 10;
+    int m_nSelItem = -1;
+    int m_nSelAnimTiming = 0;
+    DWORD m_dwFlags = 1020;
+    std::vector<std::unique_ptr<Folder>> m_folders;
+    int m_nFirstItem = 0;
+    int m_nSelFolder = 1; // the owners select a folder after filling the bar
+    int m_nPressedItem = -1;
+    CImageList* m_pLargeImageList = nullptr;
+    CImageList* m_pSmallImageList = nullptr;
+};
