@@ -2,6 +2,7 @@
 // Tests of the child frame base: the maximised first activation, where "beside" toolbars dock,
 // the controls on the browse edit and interval toolbars, the close lock and the layout flags.
 #include "AChildFrm.h"
+#include "ANormalChildFrm.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
@@ -129,4 +130,20 @@ TEST_F(AChildFrmTest, CloseLockAndFlagsKeepWhatWasSet)
     EXPECT_FALSE(m_pFrame->IsTabChildFrame());
     m_pFrame->SetTabChildFrame();
     EXPECT_TRUE(m_pFrame->IsTabChildFrame());
+}
+
+TEST_F(AChildFrmTest, NormalChildFrameBehavesAsTheBase)
+{
+    start("1");
+    auto* pNormal = static_cast<AChildFrm*>(RUNTIME_CLASS(ANormalChildFrm)->CreateObject());
+    ASSERT_TRUE(pNormal->Create(nullptr, "normal", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(40, 40, 400, 300),
+                                m_pMain));
+    EXPECT_TRUE(pNormal->IsKindOf(RUNTIME_CLASS(AChildFrm)));
+    pNormal->ActivateFrame();
+    EXPECT_TRUE(pNormal->IsZoomed());
+    pNormal->MDIRestore();
+    pNormal->ActivateFrame();
+    EXPECT_FALSE(pNormal->IsZoomed());
+    pNormal->SetCloseLockMessage(355);
+    EXPECT_EQ(pNormal->GetCloseLockMessage(), 355u);
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,4 +182,54 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, RefreshFromAWorkerIsAppliedOnTheWindowsThr
     ::CloseHandle(worker);
     EXPECT_EQ(children(child(nullptr, "P")), (std::vector<std::string>{"Variables"}));
     EXPECT_EQ(m_tree.GetRecordCount(), 4) << "three parsed records and one folder";
+}
+
+TEST_F(AOracleStoredUnitTreeCtrlTest, CaretColumnIsTheNearerOccurrenceOfTheName)
+{
+    const struct
+    {
+        const char* line;
+        const char* name;
+        int column;
+        int caret;
+    } cases[] = {
+        {"  PROCEDURE a IS", "a", 2, 12},  // only after the column
+        {"  x NUMBER; y", "x", 5, 2},      // only before the column
+        {"ab ab", "ab", 2, 0},             // before is nearer
+        {"ab  ab", "ab", 3, 4},            // as near: the one after wins
+        {"ab ab", "ab", 3, 3},             // at the column
+        {"  gone NUMBER;", "renamed", 8, -1},
+        {"x := 1;", "x", -1, 0},          // column 0 of the parser
+        {"", "x", 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AOracleStoredUnitTreeCtrl::ChooseCaretColumn(c.line, c.name, c.column), c.caret)
+            << c.line << " / " << c.name << " @" << c.column;
+}
+
+TEST_F(AOracleStoredUnitTreeCtrlTest, JumpToElementIsOfferedForElementsButNotForFolders)
+{
+    std::vector<UINT> ids;
+    AfxSetTrackPopupMenuHook(
+        [&ids](HMENU hMenu, UINT, int, int, HWND) -> UINT
+        {
+            ids.clear();
+            for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                ids.push_back(::GetMenuItemID(hMenu, i));
+            return 0;
+        });
+    m_tree.ApplyOutline({{1, 1, "p", K::kProcedure}, {2, 3, "v", K::kVariable}, kEnd});
+    HTREEITEM hProcedure = child(nullptr, "p");
+    HTREEITEM hFolder = child(hProcedure, "Variables");
+    ASSERT_NE(hFolder, nullptr);
+    const auto offered = [&](HTREEITEM hItem)
+    {
+        CRect rect;
+        m_tree.GetItemRect(hItem, &rect, TRUE);
+        m_tree.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.left + 2, rect.top + 2));
+        return std::find(ids.begin(), ids.end(), 32860u) != ids.end();
+    };
+    EXPECT_TRUE(offered(hProcedure));
+    EXPECT_FALSE(offered(hFolder));
+    AfxSetTrackPopupMenuHook({});
 }
