@@ -84,6 +84,7 @@ void CGfxOutBarCtrl::SelectFolder(int nFolder)
         PlaceFolderWindow(pNew);
         pNew->ShowWindow(SW_SHOW);
     }
+    UpdateArrows();
     Notify(OBE_FOLDER_SELECTED, nFolder);
     if (GetSafeHwnd() != nullptr)
         Invalidate(TRUE);
@@ -131,6 +132,59 @@ CString CGfxOutBarCtrl::GetFolderName(int nFolder) const
     return HasFolder(nFolder) ? m_folders[static_cast<size_t>(nFolder)]->strName : CString();
 }
 
+void CGfxOutBarCtrl::SetItemText(int nIndex, LPCTSTR lpszText)
+{
+    if (IsValidItem(nIndex))
+        m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].strText =
+            lpszText != nullptr ? lpszText : "";
+}
+
+void CGfxOutBarCtrl::SetItemData(int nIndex, DWORD dwData)
+{
+    if (IsValidItem(nIndex))
+        m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].dwData = dwData;
+}
+
+void CGfxOutBarCtrl::SetItemImage(int nIndex, int nImage)
+{
+    if (IsValidItem(nIndex))
+        m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].nImage = nImage;
+}
+
+void CGfxOutBarCtrl::SetFolderName(int nFolder, LPCTSTR lpszName)
+{
+    SOFT_ASSERT(HasFolder(nFolder), return );
+    m_folders[static_cast<size_t>(nFolder)]->strName = lpszName != nullptr ? lpszName : "";
+}
+
+void CGfxOutBarCtrl::RemoveFolder(int nFolder)
+{
+    SOFT_ASSERT(HasFolder(nFolder), return );
+    m_folders.erase(m_folders.begin() + nFolder);
+    if (m_nSelFolder >= nFolder)
+    {
+        m_nSelFolder = nFolder - 1;
+        if (m_nSelFolder < 0 && !m_folders.empty())
+            m_nSelFolder = 0;
+    }
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(TRUE);
+}
+
+void CGfxOutBarCtrl::RemoveItem(int nIndex)
+{
+    if (!IsValidItem(nIndex))
+        return;
+    std::vector<Item>& items = m_folders[static_cast<size_t>(m_nSelFolder)]->items;
+    items.erase(items.begin() + nIndex);
+    if (GetSafeHwnd() != nullptr)
+    {
+        CRect area;
+        GetItemAreaRect(area);
+        InvalidateRect(&area, TRUE);
+    }
+}
+
 // ---- Image lists and modes ---------------------------------------------------------------------------
 
 CImageList* CGfxOutBarCtrl::SetImageList(CImageList* pList, int nKind)
@@ -165,9 +219,33 @@ CImageList* CGfxOutBarCtrl::GetFolderImageList(int nFolder, BOOL bSmall) const
     return bSmall ? m_pSmallImageList : m_pLargeImageList;
 }
 
+CImageList* CGfxOutBarCtrl::SetFolderImageList(int nFolder, CImageList* pList, int nKind)
+{
+    SOFT_ASSERT(HasFolder(nFolder), return nullptr);
+    Folder& folder = *m_folders[static_cast<size_t>(nFolder)];
+    CImageList** ppList = nKind == 1 ? &folder.pSmallImageList : nKind == 2 ? &folder.pLargeImageList : nullptr;
+    if (ppList == nullptr)
+        return nullptr;
+    CImageList* pOld = *ppList;
+    *ppList = pList;
+    return pOld;
+}
+
+void CGfxOutBarCtrl::ModifyBarFlags(const DWORD& dwRemove, const DWORD& dwAdd, UINT nRedraw)
+{
+    m_dwFlags = (m_dwFlags & ~dwRemove) | dwAdd;
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (nRedraw != 0)
+        SetWindowPos(nullptr, 0, 0, 0, 0, nRedraw | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    else
+        Invalidate();
+}
+
 void CGfxOutBarCtrl::SetSmallIconMode(BOOL bSmall)
 {
     m_nFirstItem = 0;
+    UpdateArrows();
     if (!bSmall == !IsSmallIconMode())
         return;
     if (bSmall)
@@ -263,6 +341,7 @@ void CGfxOutBarCtrl::GetItemRect(int nIndex, CRect& rect) const
     int y = area.top;
     for (int i = 0; i < nIndex; ++i)
         y += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
+    y -= ScrollOffset(nIndex);
     const CSize size = GetItemSize(m_nSelFolder, nIndex, kWhole);
     rect.SetRect(area.left + m_nLeftMargin, y + m_nTopMargin, area.left + m_nLeftMargin + size.cx,
                  y + m_nTopMargin + size.cy);
@@ -271,6 +350,65 @@ void CGfxOutBarCtrl::GetItemRect(int nIndex, CRect& rect) const
         rect.left = area.left;
         rect.right = area.right;
     }
+}
+
+int CGfxOutBarCtrl::ScrollOffset(int nIndex) const
+{
+    if (nIndex < m_nFirstItem)
+        return 0;
+    const int nSpacing = IsSmallIconMode() ? m_nSmallIconSpacing : m_nLargeIconSpacing;
+    int nOffset = 0;
+    for (int i = 0; i < m_nFirstItem && i < GetItemCount(); ++i)
+        nOffset += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
+    return nOffset;
+}
+
+void CGfxOutBarCtrl::GetVisibleRange(int& nFirst, int& nLast) const
+{
+    nFirst = m_nFirstItem;
+    nLast = m_nFirstItem;
+    CRect area;
+    GetItemAreaRect(area);
+    for (int i = m_nFirstItem; i < GetItemCount(); ++i)
+    {
+        CRect rect;
+        GetItemRect(i, rect);
+        if (rect.bottom > area.bottom)
+        {
+            nLast = i - 1;
+            return;
+        }
+        nLast = i;
+    }
+}
+
+void CGfxOutBarCtrl::SetFirstVisibleItem(int nIndex)
+{
+    m_nFirstItem = std::clamp(nIndex, 0, std::max(GetItemCount() - 1, 0));
+    UpdateArrows();
+    if (GetSafeHwnd() != nullptr)
+    {
+        CRect area;
+        GetItemAreaRect(area);
+        InvalidateRect(&area, TRUE);
+    }
+}
+
+void CGfxOutBarCtrl::UpdateArrows()
+{
+    m_bUpArrow = m_bDownArrow = FALSE;
+    if (GetSafeHwnd() == nullptr || !HasFolder(m_nSelFolder) || GetFolderWindow() != nullptr)
+        return;
+    CRect area;
+    GetItemAreaRect(area);
+    const int nSize = ::GetSystemMetrics(SM_CXVSCROLL);
+    m_rcUpArrow.SetRect(area.right - nSize - 5, area.top + 5, area.right - 5, area.top + 5 + nSize);
+    m_rcDownArrow.SetRect(area.right - nSize - 5, area.bottom - nSize - 5, area.right - 5, area.bottom - 5);
+    int nFirst = 0;
+    int nLast = 0;
+    GetVisibleRange(nFirst, nLast);
+    m_bUpArrow = m_nFirstItem > 0;
+    m_bDownArrow = GetItemCount() > 0 && nLast < GetItemCount() - 1;
 }
 
 int CGfxOutBarCtrl::HitTestFolder(CPoint pt) const
@@ -292,7 +430,7 @@ int CGfxOutBarCtrl::HitTestItem(CPoint pt) const
     GetItemAreaRect(area);
     if (!area.PtInRect(pt))
         return -1;
-    for (int i = 0; i < GetItemCount(); ++i)
+    for (int i = m_nFirstItem; i < GetItemCount(); ++i)
     {
         CRect rect;
         GetItemRect(i, rect);
@@ -402,13 +540,27 @@ void CGfxOutBarCtrl::OnPaint()
         if (GetFolderRect(i, rect))
             DrawFolder(&dc, i, rect);
     }
+    UpdateArrows();
     if (bItemFolder)
+    {
+        if (m_bUpArrow)
+        {
+            dc.DrawFrameControl(&m_rcUpArrow, DFC_SCROLL, DFCS_SCROLLUP);
+            dc.ExcludeClipRect(&m_rcUpArrow);
+        }
+        if (m_bDownArrow)
+        {
+            dc.DrawFrameControl(&m_rcDownArrow, DFC_SCROLL, DFCS_SCROLLDOWN);
+            dc.ExcludeClipRect(&m_rcDownArrow);
+        }
         DrawItems(&dc, m_nSelFolder);
+    }
 }
 
 void CGfxOutBarCtrl::OnSize(UINT nType, int cx, int cy)
 {
     AWnd::OnSize(nType, cx, cy);
+    UpdateArrows();
     CRect area;
     GetItemAreaRect(area);
     for (const auto& pFolder : m_folders)
@@ -427,6 +579,17 @@ void CGfxOutBarCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     {
         if (nFolder != m_nSelFolder)
             SelectFolder(nFolder);
+        return;
+    }
+    UpdateArrows();
+    if (m_bUpArrow && m_rcUpArrow.PtInRect(point))
+    {
+        SetFirstVisibleItem(m_nFirstItem - 1);
+        return;
+    }
+    if (m_bDownArrow && m_rcDownArrow.PtInRect(point))
+    {
+        SetFirstVisibleItem(m_nFirstItem + 1);
         return;
     }
     m_nPressedItem = HitTestItem(point);

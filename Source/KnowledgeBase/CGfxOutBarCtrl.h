@@ -80,17 +80,34 @@ public:
     DWORD GetFolderData(int nFolder = -1) const;
     CWnd* GetFolderWindow(int nFolder = -1) const;
     CString GetFolderName(int nFolder) const;
+    // Setters of the current folder's items; nothing for an index that is not valid.
+    void SetItemText(int nIndex, LPCTSTR lpszText);
+    void SetItemData(int nIndex, DWORD dwData);
+    void SetItemImage(int nIndex, int nImage);
+    void SetFolderName(int nFolder, LPCTSTR lpszName);
+    // Deletes the folder (not its window, which stays the owner's). When the current folder is at
+    // or after it, the folder before becomes current (0 when that is negative and folders remain).
+    void RemoveFolder(int nFolder);
+    // Deletes an item of the current folder.
+    void RemoveItem(int nIndex);
 
     // ---- Image lists (not owned): kind 1 small icons, 2 large icons ----
     CImageList* SetImageList(CImageList* pList, int nKind);
     CImageList* GetImageList(int nKind) const;
     // The folder's own list of that mode, else the bar's.
     CImageList* GetFolderImageList(int nFolder, BOOL bSmall) const;
+    // A folder's own list of kind 1 or 2 (before the bar's); returns the one it replaces.
+    CImageList* SetFolderImageList(int nFolder, CImageList* pList, int nKind);
 
     // ---- Look and behaviour ----
     BOOL IsSmallIconMode() const { return (m_dwFlags & OBF_SMALL_ICONS) != 0; }
     void SetSmallIconMode(BOOL bSmall);
     DWORD GetBarFlags() const { return m_dwFlags; }
+    // Clears the dwRemove bits and sets the dwAdd bits; with nRedraw the window's frame is
+    // redrawn with those SetWindowPos flags, otherwise the window is invalidated.
+    void ModifyBarFlags(const DWORD& dwRemove, const DWORD& dwAdd, UINT nRedraw = 0);
+    // The context menu carries the statistics commands (the DBA toolbox).
+    void ShowStatisticsCommands(BOOL bShow) { m_bStatisticsCommands = bShow; }
     // Milliseconds per frame of the folder change; the change is shown at once (no frames).
     void SetFolderAnimationDelay(int nMilliseconds) { m_nAnimationTickCount = nMilliseconds; }
     int GetFolderAnimationDelay() const { return m_nAnimationTickCount; }
@@ -103,8 +120,17 @@ public:
     BOOL GetFolderRect(int nFolder, CRect& rect) const;
     // Between the buttons above and below the current folder.
     void GetItemAreaRect(CRect& rect) const;
-    // An item of the current folder (no scrolling: the first visible item is always 0 here).
+    // An item of the current folder as shown (scrolled by the items above the first visible).
     void GetItemRect(int nIndex, CRect& rect) const;
+    // The first visible item and the last one whose rectangle does not reach below the item area.
+    void GetVisibleRange(int& nFirst, int& nLast) const;
+    // Scrolls the item area so that nIndex is the first visible item (limited to the items).
+    void SetFirstVisibleItem(int nIndex);
+    int GetFirstVisibleItem() const { return m_nFirstItem; }
+    // The scroll arrows of the last paint: the up arrow while items are hidden above, the down
+    // arrow while an item follows the last visible one. A click on an arrow scrolls by one item.
+    BOOL IsUpArrowShown() const { return m_bUpArrow; }
+    BOOL IsDownArrowShown() const { return m_bDownArrow; }
     // The folder button under pt, or -1.
     int HitTestFolder(CPoint pt) const;
     // The item of the current folder under pt, or -1 (also -1 when the folder shows a window).
@@ -146,6 +172,9 @@ private:
     void DrawItems(CDC* pDC, int nFolder) const;
     void PlaceFolderWindow(CWnd* pWindow) const;
     LRESULT Notify(WPARAM wCode, LPARAM lParam);
+    // Works out where the arrows go and whether they show (the paint's rule).
+    void UpdateArrows();
+    int ScrollOffset(int nIndex) const;
     bool HasFolder(int nFolder) const { return nFolder >= 0 && nFolder < GetFolderCount(); }
 
     COLORREF m_crBackground;
@@ -168,6 +197,11 @@ private:
     int m_nFirstItem = 0;
     int m_nSelFolder = 1; // the owners select a folder after filling the bar
     int m_nPressedItem = -1;
+    BOOL m_bUpArrow = FALSE;
+    BOOL m_bDownArrow = FALSE;
+    CRect m_rcUpArrow;
+    CRect m_rcDownArrow;
+    BOOL m_bStatisticsCommands = FALSE;
     CImageList* m_pLargeImageList = nullptr;
     CImageList* m_pSmallImageList = nullptr;
 };

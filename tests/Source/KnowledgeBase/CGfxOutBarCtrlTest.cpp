@@ -10,6 +10,7 @@
 #include "ui/CFrameWnd.h"
 #include "ui/CImageList.h"
 #include "ui/CStatic.h"
+#include "ui/SystemMetrics.h"
 
 #include "Source/ProgramResourcesTest.h"
 
@@ -217,4 +218,93 @@ TEST_F(CGfxOutBarCtrlTest, ImageListsByKind)
     EXPECT_EQ(m_bar.SetImageList(nullptr, 1), &small);
     m_bar.AddFolder("A", 0);
     EXPECT_EQ(m_bar.GetFolderImageList(0, FALSE), &large);
+}
+
+TEST_F(CGfxOutBarCtrlTest, RemovingAFolderAtOrBeforeTheCurrentOneSelectsTheOneBefore)
+{
+    const struct
+    {
+        int current;
+        int removed;
+        int after;
+    } cases[] = {{2, 2, 1}, {2, 1, 0}, {2, 0, 0}, {0, 0, 0}, {1, 2, 1}};
+    for (const auto& c : cases)
+    {
+        while (m_bar.GetFolderCount() > 0)
+            m_bar.RemoveFolder(0);
+        for (const char* name : {"A", "B", "C"})
+            m_bar.AddFolder(name, 0);
+        m_bar.SelectFolder(c.current);
+        m_bar.RemoveFolder(c.removed);
+        EXPECT_EQ(m_bar.GetFolderCount(), 2);
+        EXPECT_EQ(m_bar.GetSelectedFolder(), c.after) << c.current << " less " << c.removed;
+    }
+}
+
+TEST_F(CGfxOutBarCtrlTest, ItemSettersAndRemovalActOnValidItemsOnly)
+{
+    const int nFolder = m_bar.AddFolder("Items", 0);
+    m_bar.InsertItem(nFolder, -1, "one", 0, 1);
+    m_bar.InsertItem(nFolder, -1, "two", 1, 2);
+    m_bar.SelectFolder(nFolder);
+    m_bar.SetItemText(1, "second");
+    m_bar.SetItemData(1, 22);
+    m_bar.SetItemImage(1, 5);
+    m_bar.SetItemText(2, "none");
+    EXPECT_STREQ(m_bar.GetItemText(1), "second");
+    EXPECT_EQ(m_bar.GetItemData(1), 22u);
+    EXPECT_EQ(m_bar.GetItemImage(1), 5);
+    m_bar.RemoveItem(7);
+    m_bar.RemoveItem(0);
+    ASSERT_EQ(m_bar.GetItemCount(), 1);
+    EXPECT_STREQ(m_bar.GetItemText(0), "second");
+    m_bar.SetFolderName(nFolder, "Renamed");
+    EXPECT_STREQ(m_bar.GetFolderName(nFolder), "Renamed");
+
+    m_bar.ModifyBarFlags(OBF_DRAG_ITEMS, OBF_SMALL_ICONS | OBF_REMOVE_ITEMS);
+    EXPECT_EQ(m_bar.GetBarFlags(), static_cast<DWORD>(OBF_ANIMATE_FOLDERS | OBF_SMALL_ICONS | OBF_REMOVE_ITEMS));
+    EXPECT_TRUE(m_bar.IsSmallIconMode());
+}
+
+TEST_F(CGfxOutBarCtrlTest, ArrowsShowExactlyWhileItemsAreHiddenAboveOrBelow)
+{
+    const int nEmpty = m_bar.AddFolder("Empty", 0);
+    const int nFull = m_bar.AddFolder("Full", 0);
+    for (int i = 0; i < 40; ++i)
+    {
+        CString text;
+        text.Format("item %d", i);
+        m_bar.InsertItem(nFull, -1, text, -1, 0);
+    }
+    m_bar.SelectFolder(nEmpty);
+    EXPECT_FALSE(m_bar.IsUpArrowShown());
+    EXPECT_FALSE(m_bar.IsDownArrowShown()) << "a folder with no items shows neither arrow";
+
+    m_bar.SelectFolder(nFull);
+    int nFirst = 0;
+    int nLast = 0;
+    m_bar.GetVisibleRange(nFirst, nLast);
+    EXPECT_EQ(nFirst, 0);
+    ASSERT_LT(nLast, 39);
+    EXPECT_FALSE(m_bar.IsUpArrowShown());
+    EXPECT_TRUE(m_bar.IsDownArrowShown());
+
+    // A click on the down arrow scrolls by one item; the up arrow appears.
+    CRect area;
+    m_bar.GetItemAreaRect(area);
+    const int nSize = ::GetSystemMetrics(SM_CXVSCROLL);
+    const CPoint down(area.right - 5 - nSize / 2, area.bottom - 5 - nSize / 2);
+    m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+    m_bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(down.x, down.y));
+    EXPECT_EQ(m_bar.GetFirstVisibleItem(), 1);
+    EXPECT_TRUE(m_bar.IsUpArrowShown());
+    CRect first;
+    m_bar.GetItemRect(1, first);
+    EXPECT_EQ(first.top, area.top + 5) << "the first visible item heads the item area";
+
+    m_bar.SetFirstVisibleItem(39);
+    EXPECT_FALSE(m_bar.IsDownArrowShown());
+    EXPECT_TRUE(m_bar.IsUpArrowShown());
+    m_bar.SetSmallIconMode(FALSE);
+    EXPECT_EQ(m_bar.GetFirstVisibleItem(), 0) << "also when the mode does not change";
 }
