@@ -5,6 +5,7 @@
 #include "AView.h"
 #include "DBUtilities/AUtil.h"
 
+#include "core/AfxRes.h"
 #include "ui/CTabCtrl.h"
 #include "ui/WindowFunctions.h"
 
