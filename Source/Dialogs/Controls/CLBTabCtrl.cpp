@@ -292,6 +292,10 @@ void CLBTabCtrl::OnPaint()
             CRect r;
             if (i == m_nCurSel || !GetItemRect(i, &r) || !meet.IntersectRect(&update, &r))
                 continue;
+            // A tab that begins under the arrows stays hidden: cut at the arrows, its outline
+            // would run backwards over the tab they cut.
+            if (!m_rcSpin.IsRectEmpty() && r.left >= m_rcSpin.left)
+                continue;
             r.DeflateRect(1, 0);
             drawTab(i, r, 0);
         }

@@ -40,7 +40,7 @@ void CTipWnd::Show(int x, int y, LPCTSTR lpszName)
         extent = dc.GetTextExtent(m_strText);
         dc.SelectObject(pOld);
     }
-    SetWindowPos(nullptr, x, y, extent.cx + 8, extent.cy + 8, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
+    SetWindowPos(nullptr, x, y, extent.cx + 8, extent.cy + 8, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

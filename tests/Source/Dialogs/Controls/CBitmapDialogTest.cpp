@@ -64,7 +64,7 @@ protected:
     }
     AFX_RENDERED_WINDOW Render(CDialog& dlg)
     {
-        dlg.Invalidate();
+        dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         AFX_RENDERED_WINDOW image;
         EXPECT_TRUE(AfxRenderWindow(&dlg, image));
         return image;
@@ -105,16 +105,17 @@ TEST_F(CBitmapDialogTest, AMissingResourceLeavesTheDefaultBackgroundAndACopyStan
     EXPECT_FALSE(dlg.SetBitmap(59999));
     EXPECT_FALSE(dlg.LoadBitmap(nullptr, "/nonexistent/picture.bmp"));
     AFX_RENDERED_WINDOW image = Render(dlg);
-    EXPECT_EQ(image.At(5, 5), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(image.At(2, 2), ::GetSysColor(COLOR_BTNFACE));
 
     CBitmap blue;
     MakeBitmap(blue, 40, 30, kBlue);
     ASSERT_TRUE(dlg.CopyBitmap(&blue));
     blue.DeleteObject(); // the dialog drew from its own copy
     image = Render(dlg);
-    EXPECT_EQ(image.At(5, 5), kBlue);
-    EXPECT_EQ(image.At(39, 29), kBlue);
-    EXPECT_EQ(image.At(41, 5), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(image.At(2, 2), kBlue);
+    EXPECT_EQ(image.At(39, 2), kBlue);
+    EXPECT_EQ(image.At(2, 29), kBlue);
+    EXPECT_EQ(image.At(41, 2), ::GetSysColor(COLOR_BTNFACE));
     dlg.DestroyWindow();
     EXPECT_NE(red.GetSafeHandle(), nullptr) << "an attached bitmap stays the caller's";
 }

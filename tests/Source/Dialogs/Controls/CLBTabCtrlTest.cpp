@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -45,7 +47,7 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "sheet", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
                                     420, 260, nullptr, nullptr));
-        hTab = ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 300,
+        hTab = ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 290,
                                 150, parent.GetSafeHwnd(),
                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTab)), nullptr, nullptr);
         ASSERT_NE(hTab, nullptr);
@@ -60,7 +62,7 @@ protected:
         // The control's scroll arrows at the right end of the tab row.
         RECT first = {};
         ::SendMessage(hTab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-        hUpDown = ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 300 - 36, first.top,
+        hUpDown = ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 290 - 36, first.top,
                                    34, first.bottom - first.top, hTab,
                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kUpDown)), nullptr, nullptr);
         ASSERT_NE(hUpDown, nullptr);
@@ -106,7 +108,8 @@ TEST_F(CLBTabCtrlTest, ATabCutByTheArrowsEndsBeforeThemInAZigzagWithoutText)
     const CRect spin = tab.GetSpinRect();
     ASSERT_FALSE(spin.IsRectEmpty());
     const int cut = CutTab();
-    ASSERT_GT(cut, 0);
+    ASSERT_GT(cut, 0) << "spin " << spin.left << "; tab 4: " << Item(4).left << ".." << Item(4).right
+                      << "; tab 5: " << Item(5).left << ".." << Item(5).right;
     const CRect r = Item(cut);
 
     const AFX_RENDERED_WINDOW image = Render();
@@ -115,6 +118,7 @@ TEST_F(CLBTabCtrlTest, ATabCutByTheArrowsEndsBeforeThemInAZigzagWithoutText)
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(image.At(spin.left - 6, r.top), highlight) << "the top edge runs on to 4 pixels before the arrows";
     EXPECT_EQ(image.At(spin.left - 2, r.top), face) << "and stops there";
+    EXPECT_EQ(image.At(spin.right + 1, r.top), face) << "a tab that begins under the arrows is not drawn";
     EXPECT_GT(image.Count(shadow, spin.left - 5, r.top + 1, spin.left, r.bottom - 1), 2) << "the zigzag";
     EXPECT_EQ(image.Count(RGB(0, 0, 0), spin.left - 5, r.top, spin.left, r.bottom), 0)
         << "the text is clipped 5 pixels before the arrows";
@@ -158,6 +162,9 @@ TEST_F(CLBTabCtrlTest, SelectingByMessageTellsTheParentAsAClickDoes)
 TEST_F(CLBTabCtrlTest, F1InTheSheetAsksForHelpOnItsContextId)
 {
     CWinApp app("FlatTabsHelp");
+    free(const_cast<char*>(app.m_pszHelpFilePath));
+    app.m_pszHelpFilePath = strdup("/nonexistent/tarvik.hlp"); // freed by the application
+    AfxSetShellHook([](const AFX_SHELL_REQUEST&) { return TRUE; });
     CLBTabDemoPropSheet sheet("Flat tabs");
     sheet.m_nHelpId = 4711;
     AfxClearShellRequests();
@@ -168,4 +175,5 @@ TEST_F(CLBTabCtrlTest, F1InTheSheetAsksForHelpOnItsContextId)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_STREQ(requests[0].strSource, "WinHelp");
     EXPECT_EQ(requests[0].dwData, static_cast<ULONG_PTR>(4711));
+    AfxSetShellHook({});
 }

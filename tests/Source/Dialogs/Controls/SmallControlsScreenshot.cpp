@@ -72,6 +72,8 @@ bool FlatTabs(const std::string& folder)
     ::SendMessage(hArrows, UDM_SETRANGE32, 0, 6);
     CLBTabCtrl tabs;
     tabs.SubclassWindow(hTab);
+    tabs.Invalidate();
+    tabs.UpdateWindow();
     tabs.SetCurSel(1);
     CRect hot;
     tabs.GetItemRect(3, &hot);
