@@ -3,7 +3,7 @@
 #include "Dialogs/Controls/CTipWnd.h"
 
 #include "ui/CBrush.h"
-#include "ui/CClientDC.h"
+#include "ui/CDC.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WinGdi.h"
@@ -33,9 +33,12 @@ void CTipWnd::Show(int x, int y, LPCTSTR lpszName)
     m_font.DeleteObject();
     m_font.CreateFontIndirect(&lf);
 
+    // Measured on a screen-compatible DC: the tip may still be of zero size, with no pixels to
+    // give its own DC.
     CSize extent;
     {
-        CClientDC dc(this);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
         CFont* pOld = dc.SelectObject(&m_font);
         extent = dc.GetTextExtent(m_strText);
         dc.SelectObject(pOld);

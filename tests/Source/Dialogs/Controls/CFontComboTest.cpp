@@ -182,6 +182,8 @@ TEST_F(CFontComboTest, ThePreviewTimerShowsTheSelectedNameBesideTheDroppedList)
     const int h = combo->GetItemHeight(0);
     EXPECT_EQ(tip.left, list.right + 5);
     EXPECT_EQ(tip.top, list.top + h * (index - combo->GetTopIndex() + 1));
+    EXPECT_GT(tip.Width(), 60) << "as wide as the name in an 18-pixel font, plus 8";
+    EXPECT_GT(tip.Height(), 18 + 8 - 1);
 
     // Closing the list (CBN_CLOSEUP) hides the tip and makes the name recent.
     combo->ShowDropDown(FALSE);
