@@ -11,6 +11,7 @@
 #include "TitleTip.h"
 
 #include "ui/CButton.h"
+#include "ui/CMDIFrameWnd.h"
 #include "ui/CComboBox.h"
 #include "ui/CEdit.h"
 #include "ui/COleDataObject.h"
@@ -465,8 +466,11 @@ TEST_F(GridMouseTest, LeavingTheGridTellsTheOwnerView)
 
 TEST_F(GridMouseTest, TheWheelLocksTheFrameAgainstClosingWhileItScrolls)
 {
-    auto* pFrame = new OpenChildFrm; // deletes itself with its window
-    ASSERT_TRUE(pFrame->CFrameWnd::Create(nullptr, "child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300)));
+    auto* pMain = new CMDIFrameWnd; // frames delete themselves with their windows
+    ASSERT_TRUE(pMain->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    auto* pFrame = new OpenChildFrm;
+    ASSERT_TRUE(pFrame->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300),
+                               pMain));
     TestGrid grid;
     ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), pFrame, kId, WS_CHILD | WS_VISIBLE | WS_VSCROLL));
     grid.SetRowCount(100);
@@ -482,5 +486,5 @@ TEST_F(GridMouseTest, TheWheelLocksTheFrameAgainstClosingWhileItScrolls)
         EXPECT_EQ(lock, 1681u) << "\"You can not close the document during scrolling operation.\"";
     EXPECT_EQ(pFrame->GetCloseLockMessage(), 0u) << "unlocked afterwards";
     grid.DestroyWindow();
-    pFrame->DestroyWindow();
+    pMain->DestroyWindow();
 }
