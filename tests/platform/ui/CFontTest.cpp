@@ -182,7 +182,9 @@ TEST(CFontTest, EnumFontFamiliesListsEachInstalledFamilyWithItsKindAndPitch)
             EXPECT_EQ(all.pitch[i] & 0x3, FIXED_PITCH);
         }
         if (all.names[i] == "Liberation Sans")
+        {
             EXPECT_EQ(all.pitch[i] & 0x3, VARIABLE_PITCH);
+        }
     }
 
     // A face name lists that family only; a zero answer ends the enumeration.
