@@ -23,12 +23,12 @@ constexpr COLORREF kBand = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(24, 64, 140);
 } // namespace
 
-BEGIN_MESSAGE_MAP(ASplash, CDialog)
+BEGIN_MESSAGE_MAP(ASplash, CBitmapDialog)
 ON_WM_PAINT()
 ON_MESSAGE(WM_CTLCOLORSTATIC, OnCtlColorStatic)
 END_MESSAGE_MAP()
 
-ASplash::ASplash(CWnd* pParent) : CDialog(kTemplate, pParent) {}
+ASplash::ASplash(CWnd* pParent) : CBitmapDialog(kTemplate, pParent) {}
 
 ASplash::~ASplash()
 {
@@ -37,7 +37,7 @@ ASplash::~ASplash()
 
 void ASplash::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBitmapDialog::DoDataExchange(pDX);
     DDX_Control(pDX, kLabel1, m_label1);
     DDX_Control(pDX, kLabel2, m_label2);
     DDX_Control(pDX, kProgress, m_progress);
@@ -45,7 +45,7 @@ void ASplash::DoDataExchange(CDataExchange* pDX)
 
 BOOL ASplash::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBitmapDialog::OnInitDialog();
     CString product;
     CString file;
     AProgramVersion::GetVersionStrings(product, file);

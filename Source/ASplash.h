@@ -5,17 +5,19 @@
 // when done. The preference store hides it before showing a message of its own. UI thread.
 #pragma once
 
-#include "ui/CDialog.h"
+#include "Dialogs/Controls/CBitmapDialog.h"
+
 #include "ui/CProgressCtrl.h"
 #include "ui/CStatic.h"
 
 class CBrush;
 class CPaintDC;
 
-class ASplash : public CDialog
+class ASplash : public CBitmapDialog
 {
 public:
-    // The dialog on template 195; no window until Create(195).
+    // The bitmap dialog on template 195 without a bitmap (the picture is painted by OnPaint); no
+    // window until Create(195).
     explicit ASplash(CWnd* pParent = nullptr);
     ~ASplash() override;
 

@@ -5,6 +5,7 @@
 // cells (see CGridCtrl.h). The mouse mode (eMouseModes) says what the left button is doing.
 #include "CGridCtrl.h"
 
+#include "AChildFrm.h"
 #include "AGridOwnerView.h"
 #include "TitleTip.h"
 
@@ -21,6 +22,8 @@ namespace
 {
 // The cursor shown while a column is moved.
 constexpr UINT kColumnMoveCursor = 366;
+// "You can not close the document during scrolling operation."
+constexpr UINT kScrollingCloseLock = 1681;
 } // namespace
 
 void CGridCtrl::SetMouseCursor(LPCTSTR lpszStandardID)
@@ -54,6 +57,10 @@ BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 BOOL CGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
+    // The frame may not close while the rows scroll (the owner view fetches as they come).
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    if (pFrame != nullptr)
+        pFrame->SetCloseLockMessage(kScrollingCloseLock);
     if (m_nRowsPerWheelNotch == static_cast<UINT>(-1))
     {
         const int nPages = zDelta / 120;
@@ -66,7 +73,16 @@ BOOL CGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
         for (int i = 0; i < std::abs(nLines); ++i)
             SendMessage(WM_VSCROLL, nLines > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
     }
+    if (pFrame != nullptr && ::IsWindow(pFrame->GetSafeHwnd()))
+        pFrame->SetCloseLockMessage(0);
     return CWnd::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+LRESULT CGridCtrl::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (m_pOwnerView != nullptr)
+        return m_pOwnerView->OnGridMouseLeave();
+    return 0;
 }
 
 BOOL CGridCtrl::MouseOverRowResizeArea(CPoint point)
@@ -201,7 +217,15 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
     }
 
     if (m_pOwnerView != nullptr)
+    {
+        // Ask for WM_MOUSELEAVE, which the owner view hears of too.
+        TRACKMOUSEEVENT tme = {};
+        tme.cbSize = sizeof tme;
+        tme.dwFlags = TME_LEAVE;
+        tme.hwndTrack = GetSafeHwnd();
+        ::TrackMouseEvent(&tme);
         m_pOwnerView->OnGridMouseMove(nFlags, point);
+    }
     m_LastMousePoint = point;
 }
 

@@ -42,3 +42,22 @@ public:
 };
 
 HFONT CreateFontIndirect(const LOGFONT* lplf);
+
+// ---- Font enumeration ----------------------------------------------------------------------------
+// FontType bits of an enumerated font.
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+
+// Called once for each enumerated font; a zero answer ends the enumeration.
+typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* lpelfe, const TEXTMETRIC* lpntme, DWORD FontType, LPARAM lParam);
+
+// Lists the installed font families, one call per family in collation order, with a LOGFONT whose
+// face name is the family name (cut to 31 bytes on a character boundary) and whose pitch bits say
+// FIXED_PITCH or VARIABLE_PITCH, a TEXTMETRIC holding only tmPitchAndFamily (TMPF_ bits), and the
+// kind: TRUETYPE_FONTTYPE for scalable outline fonts, RASTER_FONTTYPE for bitmap fonts. Private
+// (system) families are left out. A face name in lpLogfont lists that family only. Screens,
+// memory DCs and printers list the same fonts: this platform has no printer device fonts, so
+// DEVICE_FONTTYPE is never reported. hdc, the character set and dwFlags are not used for the choice.
+// Returns the last answer of lpProc, 1 when no font was listed, 0 without a procedure.
+int EnumFontFamiliesEx(HDC hdc, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LPARAM lParam, DWORD dwFlags);

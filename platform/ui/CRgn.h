@@ -48,3 +48,6 @@ int OffsetRgn(HRGN hrgn, int nXOffset, int nYOffset);
 int GetRgnBox(HRGN hrgn, LPRECT lprc);
 BOOL PtInRegion(HRGN hrgn, int X, int Y);
 BOOL EqualRgn(HRGN hSrcRgn1, HRGN hSrcRgn2);
+// The window shows only inside hRgn (window coordinates); NULL shows all of it again. The window
+// takes the region: the caller must not use or delete it afterwards. Non-zero on success.
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw);

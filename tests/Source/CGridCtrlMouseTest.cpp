@@ -5,11 +5,13 @@
 // on read-only cells; the title tip; and dragging cell text from one grid into another.
 #include "GridCtrlTestSupport.h"
 
+#include "AChildFrm.h"
 #include "GridDropTarget.h"
 #include "InPlaceEdit.h"
 #include "TitleTip.h"
 
 #include "ui/CButton.h"
+#include "ui/CMDIFrameWnd.h"
 #include "ui/CComboBox.h"
 #include "ui/CEdit.h"
 #include "ui/COleDataObject.h"
@@ -420,4 +422,69 @@ TEST_F(GridMouseTest, ASortRefusesInputAndASecondSortWhileItRuns)
     EXPECT_EQ(grid.Column(1, 1), "a|b|c");
     EXPECT_TRUE(grid.IsWindowEnabled());
     EXPECT_EQ(CWnd::GetFocus(), &grid);
+}
+
+namespace
+{
+// An owner view that notes the leaves it hears of and the frame's close lock while rows scroll.
+class LeaveAndLockView : public RecordingGridOwnerView
+{
+public:
+    int leaves = 0;
+    std::vector<UINT> locks;
+    AChildFrm* pFrame = nullptr;
+    BOOL OnGridMouseLeave() override
+    {
+        ++leaves;
+        return TRUE;
+    }
+    void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override
+    {
+        RecordingGridOwnerView::OnGridScroll(nTopRow, nRowCount, bToEnd);
+        if (pFrame != nullptr)
+            locks.push_back(pFrame->GetCloseLockMessage());
+    }
+};
+
+class OpenChildFrm : public AChildFrm
+{
+public:
+    OpenChildFrm() = default;
+};
+} // namespace
+
+TEST_F(GridMouseTest, LeavingTheGridTellsTheOwnerView)
+{
+    Make(6, 5);
+    LeaveAndLockView view;
+    m_grid.SetOwnerView(&view);
+    Mouse(WM_MOUSEMOVE, 100, 50);
+    m_grid.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(view.leaves, 1);
+    m_grid.SetOwnerView(&m_view);
+}
+
+TEST_F(GridMouseTest, TheWheelLocksTheFrameAgainstClosingWhileItScrolls)
+{
+    auto* pMain = new CMDIFrameWnd; // frames delete themselves with their windows
+    ASSERT_TRUE(pMain->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    auto* pFrame = new OpenChildFrm;
+    ASSERT_TRUE(pFrame->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300),
+                               pMain));
+    TestGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), pFrame, kId, WS_CHILD | WS_VISIBLE | WS_VSCROLL));
+    grid.SetRowCount(100);
+    grid.SetColumnCount(3);
+    grid.SetFixedRowCount(1);
+    LeaveAndLockView view;
+    view.pFrame = pFrame;
+    grid.SetOwnerView(&view);
+    grid.m_nRowsPerWheelNotch = 3;
+    ASSERT_TRUE(AfxTestWheel(&grid, 100, 100, -120));
+    ASSERT_FALSE(view.locks.empty());
+    for (UINT lock : view.locks)
+        EXPECT_EQ(lock, 1681u) << "\"You can not close the document during scrolling operation.\"";
+    EXPECT_EQ(pFrame->GetCloseLockMessage(), 0u) << "unlocked afterwards";
+    grid.DestroyWindow();
+    pMain->DestroyWindow();
 }

@@ -3,6 +3,8 @@
 #include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
+#include "ui/CDC.h"
+#include "ui/WindowFunctions.h"
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
 #include "ui/UiTestHooks.h"
@@ -65,6 +67,62 @@ bool SaveScreenshot(CWnd* pWnd, const std::string& path, BOOL bClientArea)
         std::filesystem::create_directories(folder, ignored);
     CBitmap bitmap;
     if (!AfxRenderWindowToBitmap(pWnd, bitmap, bClientArea) || !AfxSaveBitmapToFile(bitmap, path.c_str()))
+    {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+bool SaveScreenshotWithPopups(CWnd* pWnd, const std::vector<CWnd*>& popups, const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ignored);
+    CRect frame;
+    pWnd->GetWindowRect(&frame);
+    CRect all = frame;
+    for (CWnd* pPopup : popups)
+    {
+        CRect rc;
+        pPopup->GetWindowRect(&rc);
+        all.UnionRect(&all, &rc);
+    }
+    CBitmap base;
+    bool ok = AfxRenderWindowToBitmap(pWnd, base, FALSE) != FALSE;
+    const HDC hScreen = ::GetDC(nullptr);
+    CBitmap canvas;
+    ok = ok && canvas.CreateCompatibleBitmap(CDC::FromHandle(hScreen), all.Width(), all.Height());
+    ::ReleaseDC(nullptr, hScreen);
+    if (ok)
+    {
+        CDC target;
+        target.CreateCompatibleDC(nullptr);
+        CBitmap* pOldTarget = target.SelectObject(&canvas);
+        target.FillSolidRect(0, 0, all.Width(), all.Height(), RGB(255, 255, 255));
+        CDC source;
+        source.CreateCompatibleDC(nullptr);
+        CBitmap* pOldSource = source.SelectObject(&base);
+        target.BitBlt(frame.left - all.left, frame.top - all.top, frame.Width(), frame.Height(), &source, 0, 0,
+                      SRCCOPY);
+        for (CWnd* pPopup : popups)
+        {
+            CBitmap image;
+            if (!AfxRenderWindowToBitmap(pPopup, image, FALSE))
+                continue;
+            CRect rc;
+            pPopup->GetWindowRect(&rc);
+            source.SelectObject(&image);
+            target.BitBlt(rc.left - all.left, rc.top - all.top, rc.Width(), rc.Height(), &source, 0, 0, SRCCOPY);
+            source.SelectObject(&base);
+        }
+        source.SelectObject(pOldSource);
+        target.SelectObject(pOldTarget);
+        ok = AfxSaveBitmapToFile(canvas, path.c_str()) != FALSE;
+    }
+    if (!ok)
     {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;

@@ -6,6 +6,7 @@
 #include "ui/CWnd.h"
 
 #include <string>
+#include <vector>
 
 class CImageList;
 
@@ -38,6 +39,11 @@ bool CreateScreenshotOwner(CWnd& owner, LPCTSTR lpszCaption, int cx, int cy);
 // Renders the window (bClientArea: its client area only) into the PNG file at path, making the
 // file's folder first. Prints the path on success, "cannot write <path>" on stderr otherwise.
 bool SaveScreenshot(CWnd* pWnd, const std::string& path, BOOL bClientArea = FALSE);
+
+// Renders the whole window pWnd with the popup windows (a dropped list, a tip, a pop-up dialog)
+// laid over it where they stand on the screen, on white where they reach beyond it, into the PNG
+// file at path. Prints the path on success, "cannot write <path>" on stderr otherwise.
+bool SaveScreenshotWithPopups(CWnd* pWnd, const std::vector<CWnd*>& popups, const std::string& path);
 
 // Adds a 16 x 16 image to the list: a disc of the colour on a transparent ground.
 void AddDiscImage(CImageList& images, COLORREF colour);

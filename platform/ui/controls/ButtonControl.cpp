@@ -245,7 +245,9 @@ void ButtonControl::ApplyColors()
     palette.setColor(QPalette::WindowText, ToQColor(colors.text));
     palette.setColor(QPalette::Window, ToQColor(colors.background));
     m_button->setPalette(palette);
-    m_button->setAutoFillBackground(true);
+    // A hollow answer: the button draws no background and the window shows its parent under it.
+    m_hollow = colors.hollow;
+    m_button->setAutoFillBackground(!m_hollow);
 }
 
 void ButtonControl::Paint()
@@ -274,7 +276,11 @@ void ButtonControl::Paint()
     {
         // A group box: an etched frame with the title over its top edge.
         const HBRUSH brush = CtlColor(WM_CTLCOLORSTATIC, hDC);
-        dc->FillRect(&rc, CBrush::FromHandle(brush));
+        const bool hollow = IsHollow(brush);
+        if (hollow)
+            FillFromParent(hDC, rc);
+        else
+            dc->FillRect(&rc, CBrush::FromHandle(brush));
         const HGDIOBJ oldFont =
             Window()->font ? dc->SelectObject(static_cast<HGDIOBJ>(Window()->font)) : nullptr;
         const CString& title = Window()->text;
@@ -284,7 +290,10 @@ void ButtonControl::Paint()
         if (!title.IsEmpty())
         {
             RECT text = {rc.left + 8, rc.top, rc.left + 8 + extent.cx + 4, rc.top + extent.cy};
-            dc->FillRect(&text, CBrush::FromHandle(brush));
+            if (hollow)
+                FillFromParent(hDC, text);
+            else
+                dc->FillRect(&text, CBrush::FromHandle(brush));
             dc->SetBkMode(TRANSPARENT);
             if (Style() & WS_DISABLED)
                 dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
@@ -415,6 +424,18 @@ LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         if (!b->Inner())
         {
             b->Paint();
+            return 0;
+        }
+        if (b->Hollow())
+        {
+            PAINTSTRUCT ps;
+            if (HDC hDC = BeginPaint(hWnd, &ps))
+            {
+                RECT rc;
+                GetClientRect(hWnd, &rc);
+                b->FillFromParent(hDC, rc);
+                EndPaint(hWnd, &ps);
+            }
             return 0;
         }
         return b->Default(message, wParam, lParam);

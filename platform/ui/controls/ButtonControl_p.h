@@ -37,6 +37,8 @@ public:
     LRESULT DlgCode() const;
     void Paint();
     void ApplyColors();
+    // The parent answered the hollow brush: the window shows the parent under the button.
+    bool Hollow() const { return m_hollow; }
     // Owner-draw and group boxes: the button's own mouse and key handling.
     void OwnMouse(UINT message, LPARAM lParam);
 
@@ -45,6 +47,7 @@ private:
     void uncheckGroupSiblings();
 
     QAbstractButton* m_button = nullptr;
+    bool m_hollow = false;
     int m_check = BST_UNCHECKED;
     bool m_pushed = false;
     bool m_tracking = false; // owner-draw: the left button went down on the button

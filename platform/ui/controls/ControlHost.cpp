@@ -4,6 +4,7 @@
 // colours (see ControlHost_p.h).
 #include "ui/controls/ControlHost_p.h"
 
+#include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/gdi/CFont_p.h"
 #include "ui/CGdiObject.h"
@@ -232,7 +233,36 @@ ControlHost::Colors ControlHost::QueryColors(UINT message)
             colors.background = lb.lbColor;
     }
     colors.custom = colors.text != GetSysColor(textIndex) || colors.background != GetSysColor(backIndex);
+    colors.hollow = IsHollow(brush);
     return colors;
+}
+
+bool ControlHost::IsHollow(HBRUSH hBrush)
+{
+    return hBrush != nullptr && hBrush == static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+void ControlHost::FillFromParent(HDC hDC, const RECT& rc)
+{
+    WindowWidget* parent = m_window->ParentWindow();
+    CDC* dc = CDC::FromHandle(hDC);
+    const int cx = rc.right - rc.left;
+    const int cy = rc.bottom - rc.top;
+    if (!parent || !dc || cx <= 0 || cy <= 0)
+        return;
+    const QPoint origin = m_window->mapToGlobal(m_window->ClientOrigin() + QPoint(rc.left, rc.top)) -
+                          parent->mapToGlobal(QPoint(0, 0));
+    QImage part = parent->Backing().copy(QRect(origin, QSize(cx, cy))).convertToFormat(QImage::Format_RGB32);
+    const HBITMAP hBitmap = ::CreateBitmap(cx, cy, 1, 32, part.constBits());
+    CDC memory;
+    if (hBitmap && memory.CreateCompatibleDC(dc))
+    {
+        const HGDIOBJ hOld = memory.SelectObject(static_cast<HGDIOBJ>(hBitmap));
+        dc->BitBlt(rc.left, rc.top, cx, cy, &memory, 0, 0, SRCCOPY);
+        memory.SelectObject(hOld);
+    }
+    if (hBitmap)
+        ::DeleteObject(hBitmap);
 }
 
 // ---- Input -----------------------------------------------------------------------------------------

@@ -93,8 +93,14 @@ public:
         COLORREF text;
         COLORREF background;
         bool custom;
+        bool hollow = false; // the answer was the hollow brush: what lies under the control shows
     };
     Colors QueryColors(UINT message);
+    // The hollow (NULL_BRUSH) answer: the control leaves its background to what lies beneath.
+    static bool IsHollow(HBRUSH hBrush);
+    // Copies what the parent shows under the client rectangle rc of this control into hDC at rc,
+    // as a control answered the hollow brush sees its parent through its background.
+    void FillFromParent(HDC hDC, const RECT& rc);
 
     // ---- Default processing ----
     // The end of every control procedure: replays input messages into the inner widget, applies

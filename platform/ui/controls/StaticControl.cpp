@@ -96,7 +96,10 @@ void StaticControl::paintText(HDC hDC, const RECT& rc)
     const HGDIOBJ oldFont = Window()->font ? dc->SelectObject(static_cast<HGDIOBJ>(Window()->font)) : nullptr;
     const HBRUSH brush = CtlColor(WM_CTLCOLORSTATIC, hDC);
     RECT area = rc;
-    dc->FillRect(&area, CBrush::FromHandle(brush));
+    if (IsHollow(brush))
+        FillFromParent(hDC, area);
+    else
+        dc->FillRect(&area, CBrush::FromHandle(brush));
     UINT format = DT_EXPANDTABS;
     switch (Type())
     {

@@ -276,3 +276,49 @@ CString CFont::MapFaceName(LPCTSTR lpszFaceName, BYTE nPitchAndFamily)
 {
     return CString(FontData::mapFamily(lpszFaceName, nPitchAndFamily).toUtf8().toStdString());
 }
+
+int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LPARAM lParam, DWORD /*dwFlags*/)
+{
+    if (!lpProc)
+        return 0;
+    EnsureApplication();
+    QString only;
+    if (lpLogfont && lpLogfont->lfFaceName[0])
+    {
+        char face[LF_FACESIZE + 1];
+        std::memcpy(face, lpLogfont->lfFaceName, LF_FACESIZE);
+        face[LF_FACESIZE] = 0;
+        only = QString::fromUtf8(face);
+    }
+    int answer = 1;
+    for (const QString& family : QFontDatabase::families())
+    {
+        if (QFontDatabase::isPrivateFamily(family))
+            continue;
+        if (!only.isEmpty() && family.compare(only, Qt::CaseInsensitive) != 0)
+            continue;
+        LOGFONT lf;
+        std::memset(&lf, 0, sizeof lf);
+        lf.lfCharSet = lpLogfont ? lpLogfont->lfCharSet : ANSI_CHARSET;
+        lf.lfWeight = FW_NORMAL;
+        // Cut the name to the record's 31 bytes without splitting a UTF-8 sequence.
+        const QByteArray name = family.toUtf8();
+        int n = std::min<int>(static_cast<int>(name.size()), LF_FACESIZE - 1);
+        if (n < name.size())
+            while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+                --n;
+        std::memcpy(lf.lfFaceName, name.constData(), static_cast<size_t>(n));
+        const bool fixed = QFontDatabase::isFixedPitch(family);
+        const bool outline = QFontDatabase::isSmoothlyScalable(family);
+        lf.lfPitchAndFamily = fixed ? FIXED_PITCH : VARIABLE_PITCH;
+        TEXTMETRIC tm;
+        std::memset(&tm, 0, sizeof tm);
+        tm.tmPitchAndFamily = static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | (outline ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
+        tm.tmCharSet = lf.lfCharSet;
+        tm.tmWeight = FW_NORMAL;
+        answer = lpProc(&lf, &tm, outline ? TRUETYPE_FONTTYPE : RASTER_FONTTYPE, lParam);
+        if (!answer)
+            break;
+    }
+    return answer;
+}

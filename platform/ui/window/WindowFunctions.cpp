@@ -6,6 +6,8 @@
 
 #include "core/CThreadMessageQueue.h"
 #include "core/WinTime.h"
+#include "ui/CRgn.h"
+#include "ui/gdi/CRgn_p.h"
 #include "ui/window/KeyMap_p.h"
 #include "ui/window/UiThread_p.h"
 #include "ui/window/WindowClassRegistry_p.h"
@@ -921,4 +923,23 @@ UINT MapVirtualKey(UINT uCode, UINT uMapType)
     default:
         return 0;
     }
+}
+
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw)
+{
+    TARVIK_ON_UI_THREAD(SetWindowRgn(hWnd, hRgn, bRedraw));
+    WindowWidget* w = WindowWidget::FromHandle(hWnd);
+    if (!w)
+        return 0;
+    if (hRgn)
+    {
+        if (auto data = tarvik::ui::gdi::findAs<RgnData>(hRgn, OBJ_REGION))
+            w->setMask(data->region);
+        ::DeleteObject(hRgn);
+    }
+    else
+        w->clearMask();
+    if (bRedraw)
+        w->update();
+    return 1;
 }

@@ -1,12 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CFont: Windows face names drawn with families of the same metrics, the LOGFONT height
-// conventions at 96 dpi, and text metrics that add up.
+// conventions at 96 dpi, text metrics that add up, and the enumeration of the installed families.
 #include "ui/CDC.h"
 #include "ui/CFont.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -139,4 +141,61 @@ TEST(CFontTest, BoldTextIsWiderAndStockFontsExist)
         EXPECT_GT(tm.tmHeight, 8) << stock;
     }
     dc.SelectObject(old);
+}
+
+namespace
+{
+struct Listed
+{
+    std::vector<std::string> names;
+    std::vector<DWORD> types;
+    std::vector<BYTE> pitch;
+    int stopAfter = -1; // answer 0 after this many fonts
+};
+
+int CALLBACK CollectFont(const LOGFONT* lplf, const TEXTMETRIC* lptm, DWORD dwType, LPARAM lParam)
+{
+    auto* listed = reinterpret_cast<Listed*>(lParam);
+    listed->names.emplace_back(lplf->lfFaceName);
+    listed->types.push_back(dwType);
+    listed->pitch.push_back(lplf->lfPitchAndFamily);
+    EXPECT_EQ((lptm->tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, (lplf->lfPitchAndFamily & FIXED_PITCH) != 0);
+    return listed->stopAfter < 0 || static_cast<int>(listed->names.size()) < listed->stopAfter ? 1 : 0;
+}
+} // namespace
+
+TEST(CFontTest, EnumFontFamiliesListsEachInstalledFamilyWithItsKindAndPitch)
+{
+    LOGFONT lf;
+    std::memset(&lf, 0, sizeof lf);
+    lf.lfCharSet = ANSI_CHARSET;
+    Listed all;
+    EXPECT_EQ(EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&all), 0), 1);
+    ASSERT_FALSE(all.names.empty());
+    for (size_t i = 0; i < all.names.size(); ++i)
+    {
+        EXPECT_LT(all.names[i].size(), static_cast<size_t>(LF_FACESIZE)) << all.names[i];
+        EXPECT_FALSE(all.types[i] & DEVICE_FONTTYPE) << "no printer device fonts";
+        if (all.names[i] == "Liberation Mono")
+        {
+            EXPECT_EQ(all.types[i], static_cast<DWORD>(TRUETYPE_FONTTYPE));
+            EXPECT_EQ(all.pitch[i] & 0x3, FIXED_PITCH);
+        }
+        if (all.names[i] == "Liberation Sans")
+        {
+            EXPECT_EQ(all.pitch[i] & 0x3, VARIABLE_PITCH);
+        }
+    }
+
+    // A face name lists that family only; a zero answer ends the enumeration.
+    std::strcpy(lf.lfFaceName, "liberation mono");
+    Listed one;
+    EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&one), 0);
+    EXPECT_EQ(one.names, std::vector<std::string>{"Liberation Mono"});
+    lf.lfFaceName[0] = 0;
+    Listed first;
+    first.stopAfter = 1;
+    EXPECT_EQ(EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&first), 0), 0);
+    EXPECT_EQ(first.names.size(), 1u);
+    EXPECT_EQ(EnumFontFamiliesEx(nullptr, &lf, nullptr, 0, 0), 0);
 }
