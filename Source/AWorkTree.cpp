@@ -57,7 +57,10 @@ AWorkBarDlg* AWorkTree::WorkBar()
 
 BOOL AWorkTree::SelectItem(HTREEITEM hItem)
 {
-    return Select(hItem, TVGN_CARET);
+    ++m_nSelecting;
+    const BOOL bSelected = Select(hItem, TVGN_CARET);
+    --m_nSelecting;
+    return bSelected;
 }
 
 HTREEITEM AWorkTree::GetFirstSelectedItem() const

@@ -133,6 +133,7 @@ private:
     std::unordered_map<HTREEITEM, Appearance> m_appearance;
     std::vector<std::pair<LOGFONT, std::unique_ptr<CFont>>> m_fonts; // made on first use, kept
     HTREEITEM m_hAnchor = nullptr; // the item a Shift selection extends from
+    int m_nSelecting = 0;          // > 0 while SelectItem runs (it may open the item's parents)
     BOOL m_bDragging = FALSE;
     CPoint m_ptLastDrag;           // client point of the last mouse move of an item drag
     BOOL m_bChildrenLoaded = TRUE; // kept for the work bar; the tree does not read it

@@ -77,7 +77,9 @@ void AWorkTree::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     const auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
     AWorkBarDlg* pWorkBar = WorkBar();
-    if (pWorkBar == nullptr)
+    // Selecting a hidden item opens its parents, whose children are loaded already (the item is
+    // one of them); the selection must stay with the item.
+    if (pWorkBar == nullptr || m_nSelecting > 0)
         return;
     SelectItem(pTree->itemNew.hItem);
     pWorkBar->SetActiveElement(pTree->itemNew.hItem);
