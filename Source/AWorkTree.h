@@ -1,15 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Object-tree framework: AWorkTree, the tree control of the work bar that shows the project and
-// every open connection with its loaded objects. Besides the caret item any number of items may
-// carry the selected state bit (TVIS_SELECTED); the walks below find them in display order, and
-// the commands that act on several nodes at once use them. UI thread only.
+// Object-tree framework: AWorkTree, the tree control of the work bar's Project page that shows the
+// project and every open connection with its loaded objects. Besides the caret item any number of
+// items may carry the selected state bit (TVIS_SELECTED): Ctrl clicks toggle one item, Shift
+// clicks and Shift+Up/Down select a run from an anchor, and a plain click or a typed key ends
+// such a selection. The walks below find the selected items in display order, and the commands
+// that act on several nodes at once use them.
 //
-// The tree also keeps a font and a text colour per item (nodes mark unsaved items in italics and
-// invalid objects in red) and draws them through the control's custom drawing.
-//
-// So far the tree offers the selection walks and the item appearance; the Ctrl/Shift clicks and
-// Shift+arrow keys that build a multiple selection, label editing, the context menus and drag and
-// drop come with the object-tree framework.
+// The tree routes its reflected notifications to the nodes (selection change: OnSetFocus;
+// expansion: OnExpanding, refused once after a double click; right click: the node's or the
+// multi-selection context menu), lets only nodes that enable Edit text rename their label, and
+// keeps a font and a text colour per item (nodes mark unsaved items in italics and invalid
+// objects in red), drawn through the control's custom drawing. It reaches the work bar through
+// the main frame; without one (tests on a bare tree) the node routing does nothing.
+// UI thread only.
 #pragma once
 
 #include "ui/CFont.h"
@@ -19,10 +22,27 @@
 #include <unordered_map>
 #include <vector>
 
+class AWorkBarDlg;
+
 class AWorkTree : public CTreeCtrl
 {
     DECLARE_DYNAMIC(AWorkTree)
 public:
+    // Longest label the in-place edit box takes.
+    static constexpr int kMaxLabelLength = 50;
+
+    // One entry of the multi-selection context menu.
+    struct MultiCommand
+    {
+        UINT nCommand;    // 0: separator
+        UINT nStringId;   // caption; 0 takes the menu's default caption
+        int nMaskBit;     // the bit every selected node's multi-select mask must have
+        bool bWithIcon;   // appended through AMenu::AppendCommand (with its icon)
+        bool bConnection; // grayed in views without a connection
+    };
+    static const MultiCommand kMultiCommands[];
+    static const int kMultiCommandCount;
+
     AWorkTree();
     ~AWorkTree() override;
 
@@ -36,6 +56,25 @@ public:
     HTREEITEM GetNextSelectedItem(HTREEITEM hItem) const;
     // TRUE when at least two shown items are selected.
     BOOL HasMultipleSelection() const;
+    // TRUE when the walk over the selected items meets the item.
+    BOOL IsItemSelected(HTREEITEM hItem) const;
+    // Removes the selected bit from every shown item.
+    void ClearSelection();
+    // Selects the shown items from one end to the other (in either order) and nothing else, the
+    // to-item becoming the caret item. FALSE (only the items before it cleared) when neither end
+    // is shown.
+    BOOL SelectItems(HTREEITEM hFrom, HTREEITEM hTo);
+    // The shown item whose row holds the client point; null when pTree is no window or the point
+    // lies outside its client area.
+    static HTREEITEM GetItemAtPoint(CTreeCtrl* pTree, int x, int y);
+    // The item a Shift selection extends from; null when none.
+    HTREEITEM GetAnchorItem() const { return m_hAnchor; }
+
+    // Set by the work bar on every expansion to the expanding node's children-loaded flag.
+    void SetChildrenLoaded(BOOL bLoaded) { m_bChildrenLoaded = bLoaded; }
+    BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
+    // TRUE while items are dragged with the mouse (the drag itself belongs to drag and drop).
+    BOOL IsDragging() const { return m_bDragging; }
 
     // ---- Item appearance ----
     // Stores the font the item is drawn in; a new entry has no colour (-1).
@@ -47,11 +86,36 @@ public:
     // The stored colour; (COLORREF)-1 when the item has no entry.
     COLORREF GetItemColor(HTREEITEM hItem) const;
 
+    // While a label is edited, Enter, Delete, Escape and Ctrl keys go straight to the edit box,
+    // so no accelerator of the page or the main frame takes them.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
-    // Forgets a deleted item's appearance (a later item may get the same handle); the parent is
-    // told as well.
+    // Forgets a deleted item's appearance and anchor (a later item may get the same handle);
+    // the parent is told as well.
     afx_msg BOOL OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSetFocusNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKillFocusNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDblClkNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRClickNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnBeginRDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // 32840 Execute and 32843 Add object on the work bar's active node.
+    afx_msg void OnExecute();
+    afx_msg void OnAddObject();
+    // The Project page's move buttons: the page does the work.
+    afx_msg void OnMoveCommand(UINT nID);
+    afx_msg void OnUpdateMoveCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -61,7 +125,16 @@ private:
         LOGFONT font = {};
     };
     CFont* FontFor(const LOGFONT& lf);
+    // The work bar of the program's main frame; null without one.
+    static AWorkBarDlg* WorkBar();
+    // Fills the work bar's menu with the multi-selection entries, grayed by the selected nodes.
+    void BuildMultiSelectionMenu(AWorkBarDlg* pWorkBar);
 
     std::unordered_map<HTREEITEM, Appearance> m_appearance;
     std::vector<std::pair<LOGFONT, std::unique_ptr<CFont>>> m_fonts; // made on first use, kept
+    HTREEITEM m_hAnchor = nullptr; // the item a Shift selection extends from
+    int m_nSelecting = 0;          // > 0 while SelectItem runs (it may open the item's parents)
+    BOOL m_bDragging = FALSE;
+    CPoint m_ptLastDrag;           // client point of the last mouse move of an item drag
+    BOOL m_bChildrenLoaded = TRUE; // kept for the work bar; the tree does not read it
 };

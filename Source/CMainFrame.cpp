@@ -63,6 +63,8 @@ ON_COMMAND(33015, OnConnectAnalytic)
 ON_COMMAND(33016, OnConnectArchiver)
 ON_COMMAND(33018, OnConnectNORQ)
 ON_COMMAND(32789, OnNewProjectFolder)
+ON_COMMAND(32827, OnEditText)
+ON_COMMAND(32828, OnCopyText)
 ON_COMMAND(32831, OnAddFilesToProject)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 // Last, so that the update handlers above and any entry for a single command come first.

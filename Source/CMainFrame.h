@@ -221,6 +221,15 @@ public:
     void SetConnectNORQEnabled(BOOL b) { SetCommandEnabled(33018, b); }
     void SetConnectionFolderEnabled(BOOL b) { SetCommandEnabled(32833, b); }
     void SetEditTextEnabled(BOOL b) { SetCommandEnabled(32827, b); }
+    BOOL IsEditTextEnabled() const { return IsCommandEnabled(32827); }
+    // Set while the work bar (its dialog or the work tree) has the keyboard focus; Copy Text
+    // (32828) is enabled exactly then.
+    void SetWorkBarFocused(BOOL bFocused)
+    {
+        m_bWorkBarFocused = bFocused ? 1 : 0;
+        SetCommandEnabled(32828, bFocused);
+    }
+    BOOL IsWorkBarFocused() const { return m_bWorkBarFocused; }
     void SetCheckPlsqlEnabled(BOOL b) { SetCommandEnabled(32773, b); }
     void SetLockedObjectsEnabled(BOOL b) { SetCommandEnabled(32834, b); }
     void SetSessionsEnabled(BOOL b) { SetCommandEnabled(32934, b); }
@@ -361,6 +370,9 @@ private:
     afx_msg void OnConnectNORQ();
     // An unnamed folder under the selected node of the work tree.
     afx_msg void OnNewProjectFolder();
+    // 32827 and 32828: edit or copy the label of the work bar's active node.
+    afx_msg void OnEditText();
+    afx_msg void OnCopyText();
     // The files chosen in a multi-selection file dialog, under the selected node.
     afx_msg void OnAddFilesToProject();
     afx_msg void OnToggleTransferManager();
@@ -403,6 +415,7 @@ private:
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
     AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
+    BOOL m_bWorkBarFocused = FALSE;
     AOutputBar m_wndOutputBar;
     ADockingBar m_wndWatchList;
     ADockingBar m_wndBreakpoints;

@@ -128,7 +128,15 @@ void CMainFrame::OnUpdateCommandFlag(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         return;
     }
-    pCmdUI->Enable(IsCommandEnabled(pCmdUI->m_nID));
+    BOOL bEnable = IsCommandEnabled(pCmdUI->m_nID);
+    // The work tree grays the entries of its multi-selection menu that one of the selected nodes
+    // does not allow; the active node's flag alone must not enable them again.
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (bEnable && pWorkBar && pCmdUI->m_pMenu &&
+        pCmdUI->m_pMenu->GetSafeHmenu() == pWorkBar->GetPopupMenu()->GetSafeHmenu() &&
+        (::GetMenuState(pCmdUI->m_pMenu->GetSafeHmenu(), pCmdUI->m_nIndex, MF_BYPOSITION) & MF_GRAYED))
+        bEnable = FALSE;
+    pCmdUI->Enable(bEnable);
 }
 
 HMENU CMainFrame::BuildMainMenu()

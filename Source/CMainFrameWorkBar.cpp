@@ -46,6 +46,18 @@ BOOL CMainFrame::CreateWorkBarDialog()
     return TRUE;
 }
 
+void CMainFrame::OnEditText()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->EditActiveLabel();
+}
+
+void CMainFrame::OnCopyText()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->CopyActiveText();
+}
+
 BOOL CMainFrame::AskToSaveProject()
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();

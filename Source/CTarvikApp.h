@@ -227,6 +227,7 @@ public:
     // window; the file node clears it.
     void SetBrowseNextFile(BOOL bBrowse) { m_bBrowseNextFile = bBrowse; }
     BOOL IsBrowseNextFile() const { return m_bBrowseNextFile; }
+    void ClearBrowseNextFile() { m_bBrowseNextFile = FALSE; }
     void SetQuotedIdentifierUsed(int nUsed) { m_nQuotedIdentifierUsed = nUsed; }
     int GetQuotedIdentifierUsed() const { return m_nQuotedIdentifierUsed; }
     // The folder the file dialogs open in; relative paths are resolved against it.

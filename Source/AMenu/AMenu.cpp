@@ -23,6 +23,7 @@ const CaptionEntry kCaptions[] = {
     {32798, 434},  // delete
     {57642, 1674}, // select all
     {33010, 889},  // What´s this ?
+    {32846, 1129}, // Extract objects
 };
 // Commands whose menu caption differs from their prompt: the new-connection entries of the work
 // tree's context menu.

@@ -9,15 +9,31 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "CMainFrame.h"
+
 #include "core/Diagnostics.h"
+#include "ui/CDC.h"
+#include "ui/DialogDataExchange.h"
+#include "ui/MessageBox.h"
+#include "ui/WinGdi.h"
+#include "ui/SystemMetrics.h"
+#include "ui/WinClipboard.h"
+#include "ui/WindowFunctions.h"
 
-IMPLEMENT_DYNAMIC(AWorkBarDlg, CDialog)
+#include <cstring>
 
-BEGIN_MESSAGE_MAP(AWorkBarDlg, CDialog)
-ON_WM_SIZE()
+IMPLEMENT_DYNAMIC(AWorkBarDlg, ResizableDialog)
+
+BEGIN_MESSAGE_MAP(AWorkBarDlg, ResizableDialog)
+ON_WM_SHOWWINDOW()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_ERASEBKGND()
+ON_COMMAND(32840, OnExecute)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
-AWorkBarDlg::AWorkBarDlg() : CDialog(IDD, nullptr) {}
+AWorkBarDlg::AWorkBarDlg() : ResizableDialog(IDD, nullptr) {}
 
 AWorkBarDlg::~AWorkBarDlg()
 {
@@ -29,19 +45,33 @@ BOOL AWorkBarDlg::Create(CWnd* pParent)
     return CDialog::Create(IDD, pParent);
 }
 
+void AWorkBarDlg::DoDataExchange(CDataExchange* pDX)
+{
+    ResizableDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kIdTab, m_wndTab);
+}
+
 BOOL AWorkBarDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    CRect rect;
-    GetClientRect(&rect);
-    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
-                          TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_FULLROWSELECT;
-    m_wndWorkTree.Create(dwStyle, rect, this, kIdWorkTree);
+    ResizableDialog::OnInitDialog();
+    HideGripQuietly();
+    ClearMinimumSize();
+    ClearMaximumSize();
+    m_pActiveElement = &m_projectElement;
+    m_nProgressDone = 1;
+    AddAnchor(m_wndTab.GetSafeHwnd(), AnchorTopLeft, AnchorBottomRight);
+    m_wndTab.AddTabIcon(kIconProject);
+    m_wndTab.AddTabIcon(kIconTemplates);
+    m_wndTab.AddTabIcon(kIconFTP);
+
+    CString strTitle;
+    m_projectPage.Create(AWorkBarProject::IDD, &m_wndTab);
+    strTitle.LoadString(1725);
+    m_wndTab.AddPage(strTitle, kProjectPage, &m_projectPage);
 
     // The project node heads the tree and the element list and is the first active node.
-    m_projectElement.InsertIntoTree(&m_wndWorkTree, nullptr);
+    m_projectElement.InsertIntoTree(GetWorkTree(), nullptr);
     AddElement(&m_projectElement, m_projectElement.GetTreeItem());
-    m_pActiveElement = &m_projectElement;
     // The main frame made the preference store before the work bar (none without the program's
     // application object, as in some tests).
     if (CTarvikApp* pTheApp = TarvikGetApp())
@@ -52,6 +82,15 @@ BOOL AWorkBarDlg::OnInitDialog()
             m_projectElement.SetPrivate(1);
     }
 
+    // The template tree is filled by the template reader once it exists.
+    m_templatePage.Create(AWorkBarTemplate::IDD, &m_wndTab);
+    strTitle.LoadString(1726);
+    m_wndTab.AddPage(strTitle, kTemplatePage, &m_templatePage);
+
+    m_ftpPage.Create(AWorkBarFTP::IDD, &m_wndTab);
+    strTitle.LoadString(1727);
+    m_wndTab.AddPage(strTitle, kFTPPage, &m_ftpPage);
+
     BuildObjectCatalogue();
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp)
@@ -61,14 +100,171 @@ BOOL AWorkBarDlg::OnInitDialog()
         // Only from here on the program finds the work bar.
         pApp->SetWorkBarDlg(this);
     }
+    ShowProjectPage();
     return TRUE;
 }
 
-void AWorkBarDlg::OnSize(UINT nType, int cx, int cy)
+void AWorkBarDlg::ShowProjectPage()
 {
-    CDialog::OnSize(nType, cx, cy);
-    if (m_wndWorkTree.GetSafeHwnd())
-        m_wndWorkTree.MoveWindow(0, 0, cx, cy);
+    if (m_wndTab.GetSafeHwnd())
+        m_wndTab.ShowPage(kProjectPage);
+}
+
+void AWorkBarDlg::ShowFTPPage()
+{
+    if (m_wndTab.GetSafeHwnd())
+        m_wndTab.ShowPage(kFTPPage);
+}
+
+void AWorkBarDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    ResizableDialog::OnShowWindow(bShow, nStatus);
+}
+
+void AWorkBarDlg::OnSetFocus(CWnd* pOldWnd)
+{
+    ResizableDialog::OnSetFocus(pOldWnd);
+    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+        pApp->GetMainFrame()->SetWorkBarFocused(TRUE);
+}
+
+void AWorkBarDlg::OnKillFocus(CWnd* pNewWnd)
+{
+    ResizableDialog::OnKillFocus(pNewWnd);
+    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+        pApp->GetMainFrame()->SetWorkBarFocused(FALSE);
+}
+
+BOOL AWorkBarDlg::OnEraseBkgnd(CDC* pDC)
+{
+    // Everything but the tab control, which paints itself.
+    if (m_wndTab.GetSafeHwnd())
+    {
+        CRect rectTab;
+        m_wndTab.GetWindowRect(&rectTab);
+        ScreenToClient(&rectTab);
+        pDC->ExcludeClipRect(&rectTab);
+    }
+    CRect rectClip;
+    pDC->GetClipBox(&rectClip);
+    pDC->FillSolidRect(&rectClip, ::GetSysColor(COLOR_BTNFACE));
+    return FALSE;
+}
+
+void AWorkBarDlg::OnExecute()
+{
+    if (ATreeElement* pElement = GetActiveElement())
+        pElement->OnExecute();
+}
+
+LRESULT AWorkBarDlg::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    if (m_wndDockToolBar.GetSafeHwnd())
+    {
+        CTarvikApp* pApp = TarvikGetApp();
+        CFrameWnd* pTarget = pApp ? reinterpret_cast<CFrameWnd*>(pApp->GetMainFrame()) : nullptr;
+        m_wndDockToolBar.OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
+    }
+    return 0;
+}
+
+// ---- Tree notifications ----
+
+void AWorkBarDlg::OnTreeNotify(NMHDR* pNMHDR, LRESULT*)
+{
+    switch (pNMHDR->code)
+    {
+    case TVN_ITEMEXPANDING:
+    {
+        const auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+        ATreeElement* pElement = GetElement(pTree->itemNew.hItem);
+        SetActiveElement(pTree->itemNew.hItem);
+        GetWorkTree()->SetChildrenLoaded(pElement && pElement->GetChildrenLoaded() ? 1 : 0);
+        Invalidate();
+        break;
+    }
+    case NM_DBLCLK:
+        if (ATreeElement* pElement = GetActiveElement())
+        {
+            CTarvikApp* pApp = TarvikGetApp();
+            if (pApp)
+                pApp->SetBrowseNextFile(TRUE);
+            pElement->OnDblclk();
+            if (pApp)
+                pApp->ClearBrowseNextFile();
+        }
+        break;
+    case NM_CLICK:
+        if (ATreeElement* pElement = GetActiveElement())
+            pElement->OnClick();
+        break;
+    case NM_RCLICK:
+        GetActiveElement();
+        ResetPopupMenu();
+        break;
+    case NM_NCHITTEST:
+        GetActiveElement();
+        break;
+    default:
+        break;
+    }
+}
+
+void AWorkBarDlg::EditActiveLabel()
+{
+    ATreeElement* pElement = GetActiveElement();
+    if (pElement && pElement->GetTreeItem() && GetWorkTree()->GetSafeHwnd())
+        GetWorkTree()->EditLabel(pElement->GetTreeItem());
+}
+
+void AWorkBarDlg::CopyActiveText()
+{
+    ATreeElement* pElement = GetActiveElement();
+    if (pElement == nullptr)
+        return;
+    CString strText;
+    if (pElement->GetTreeItem() && GetWorkTree()->GetSafeHwnd())
+        strText = GetWorkTree()->GetItemText(pElement->GetTreeItem());
+    if (SetClipboardText(strText))
+        return;
+    CString strTitle, strMessage;
+    strTitle.LoadString(5001);
+    strMessage.LoadString(5015);
+    CWnd* pMain = AfxGetMainWnd();
+    ::MessageBox(pMain ? pMain->GetSafeHwnd() : nullptr, strMessage, strTitle, MB_OK | MB_ICONERROR);
+}
+
+BOOL AWorkBarDlg::SetClipboardText(LPCTSTR lpszText)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    if (!::OpenClipboard(GetSafeHwnd()))
+    {
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    ::EmptyClipboard();
+    BOOL bResult = TRUE;
+    if (lpszText && *lpszText)
+    {
+        const size_t nLength = std::strlen(lpszText);
+        HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, nLength + 1);
+        bResult = FALSE;
+        if (hData)
+        {
+            if (void* pData = ::GlobalLock(hData))
+            {
+                std::memcpy(pData, lpszText, nLength + 1);
+                ::GlobalUnlock(hData);
+                bResult = ::SetClipboardData(CF_TEXT, hData) != nullptr;
+            }
+            if (!bResult)
+                ::GlobalFree(hData);
+        }
+    }
+    ::CloseClipboard();
+    util.SetCursor(IDC_ARROW);
+    return bResult;
 }
 
 // ---- Element list ----
@@ -181,33 +377,33 @@ void AWorkBarDlg::RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL b
     SOFT_ASSERT(pElement, return );
     // A node that was never inserted has no item; a null item would stand for the whole tree.
     const HTREEITEM hItem = pElement->GetTreeItem();
-    const BOOL bHasTree = hItem && m_wndWorkTree.GetSafeHwnd();
+    const BOOL bHasTree = hItem && GetWorkTree()->GetSafeHwnd();
     while (bHasTree && pElement->GetChildrenLoaded())
     {
-        const HTREEITEM hChild = m_wndWorkTree.GetChildItem(hItem);
+        const HTREEITEM hChild = GetWorkTree()->GetChildItem(hItem);
         if (hChild == nullptr)
             break;
         ATreeElement* pChild = GetElement(hChild);
         if (pChild == nullptr)
         {
             // The placeholder child or an item whose node failed to load.
-            m_wndWorkTree.DeleteItem(hChild);
+            GetWorkTree()->DeleteItem(hChild);
             continue;
         }
-        if (m_wndWorkTree.GetChildItem(hChild) && pChild->GetChildrenLoaded())
+        if (GetWorkTree()->GetChildItem(hChild) && pChild->GetChildrenLoaded())
         {
             // Without bRemoveNode the child stays and is taken again, now without children.
             RemoveElement(pChild, bRemoveNode, bCloseViews);
             continue;
         }
         UnregisterElement(pChild);
-        m_wndWorkTree.DeleteItem(hChild);
+        GetWorkTree()->DeleteItem(hChild);
     }
     if (bRemoveNode)
     {
         UnregisterElement(pElement);
         if (bHasTree)
-            m_wndWorkTree.DeleteItem(hItem);
+            GetWorkTree()->DeleteItem(hItem);
     }
 }
 
@@ -264,9 +460,9 @@ void AWorkBarDlg::DeleteAllElements()
 
 ATreeElement* AWorkBarDlg::GetActiveElement()
 {
-    if (m_wndWorkTree.GetSafeHwnd())
+    if (GetWorkTree()->GetSafeHwnd())
     {
-        const HTREEITEM hSelected = m_wndWorkTree.GetSelectedItem();
+        const HTREEITEM hSelected = GetWorkTree()->GetSelectedItem();
         for (AElementEntry* pEntry = m_pFirstEntry; hSelected && pEntry; pEntry = pEntry->m_pNext)
         {
             ATreeElement* pElement = pEntry->m_pElement;
@@ -274,7 +470,7 @@ ATreeElement* AWorkBarDlg::GetActiveElement()
             {
                 m_pActiveElement = pElement;
                 pElement->OnClick();
-                m_wndWorkTree.SelectItem(pElement->GetTreeItem());
+                GetWorkTree()->SelectItem(pElement->GetTreeItem());
                 break;
             }
         }
@@ -283,8 +479,8 @@ ATreeElement* AWorkBarDlg::GetActiveElement()
     if (m_pActiveElement && m_pActiveElement->GetTreeItem() == nullptr && m_pFirstEntry)
     {
         m_pActiveElement = m_pFirstEntry->m_pElement;
-        if (m_pActiveElement->GetTreeItem() && m_wndWorkTree.GetSafeHwnd())
-            m_wndWorkTree.SelectItem(m_pActiveElement->GetTreeItem());
+        if (m_pActiveElement->GetTreeItem() && GetWorkTree()->GetSafeHwnd())
+            GetWorkTree()->SelectItem(m_pActiveElement->GetTreeItem());
     }
     return m_pActiveElement;
 }
@@ -311,6 +507,13 @@ void AWorkBarDlg::ResetPopupMenu()
 }
 
 // ---- Project ----
+
+void AWorkBarDlg::ResetProject()
+{
+    m_strProjectName.Empty();
+    m_bProjectSaved = TRUE;
+    m_nProjectFile = 0;
+}
 
 void AWorkBarDlg::SetProjectSaved(BOOL bSaved)
 {

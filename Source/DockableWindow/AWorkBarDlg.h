@@ -9,30 +9,48 @@
 // never deletes. Connection roots are made through the root factory of their server kind (the
 // server families install theirs); a kind without one makes no root.
 //
-// A stand-in of the work bar so far: the work tree fills the dialog directly (the tab pages
-// Project, Adaptor templates and FTP Server, the context menu and the tree notifications come
-// with the work bar itself), and SaveProject writes no project file yet.
+// The dialog holds one tab control (AWorkBarTab, control 1006) with three pages: Project (the
+// work tree), Adaptor templates (the script template tree) and FTP Server (the remote folder
+// tree). The Project page hands every notification of the work tree to OnTreeNotify first,
+// which keeps the active node in step and lets it handle clicks and double clicks; the tree's
+// own handling follows. SaveProject writes no project file yet.
 #pragma once
 
 #include "AMenu/AMenu.h"
+#include "AToolBar.h"
 #include "ATreeProject.h"
 #include "AWorkTree.h"
+#include "DockableWindow/AWorkBarFTP.h"
+#include "DockableWindow/AWorkBarProject.h"
+#include "DockableWindow/AWorkBarTab.h"
+#include "DockableWindow/AWorkBarTemplate.h"
+#include "Dialogs/ResizableDialog.h"
 
-#include "ui/CDialog.h"
 #include "ui/CImageList.h"
 
 class AConnection;
 class ATreeElement;
 struct AElementEntry;
 
-class AWorkBarDlg : public CDialog
+class AWorkBarDlg : public ResizableDialog
 {
     DECLARE_DYNAMIC(AWorkBarDlg)
 public:
     enum : UINT
     {
         IDD = 5323,
-        kIdWorkTree = 4,
+        kIdTab = 1006,
+        kIdWorkTree = AWorkBarProject::kIdWorkTree,
+        // The tab icons of Project, Adaptor templates and FTP Server.
+        kIconProject = 5324,
+        kIconTemplates = 5325,
+        kIconFTP = 5326,
+    };
+    enum
+    {
+        kProjectPage = 0,
+        kTemplatePage = 1,
+        kFTPPage = 2,
     };
     // Steps of the catalogue build: each step is an object kind (and, one shifted, an image).
     static constexpr int kCatalogueSteps = 270;
@@ -84,7 +102,32 @@ public:
     // The modeless child dialog inside pParent (the work bar's docking window).
     BOOL Create(CWnd* pParent);
 
-    AWorkTree* GetWorkTree() { return &m_wndWorkTree; }
+    // The Project page's tree.
+    AWorkTree* GetWorkTree() { return m_projectPage.GetWorkTree(); }
+    AWorkBarTab* GetTabCtrl() { return &m_wndTab; }
+    AWorkBarProject* GetProjectPage() { return &m_projectPage; }
+    AWorkBarTemplate* GetTemplatePage() { return &m_templatePage; }
+    AWorkBarFTP* GetFTPPage() { return &m_ftpPage; }
+    // Make tab 0 (Project) or tab 2 (FTP Server) the current page.
+    void ShowProjectPage();
+    void ShowFTPPage();
+
+    // The work bar's part of every work tree notification (the Project page calls it before the
+    // tree's own handling): expanding, double click (with the browse-next-file flag set around
+    // the node's OnDblclk), click, right click (a new empty context menu) and hit tests keep the
+    // active node in step with the tree. The result is not used.
+    void OnTreeNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    // Starts editing the label of the active node's item (Edit text, 32827).
+    void EditActiveLabel();
+    // Puts the active node's label on the clipboard (Copy Text, 32828); a message box when the
+    // clipboard cannot take it.
+    void CopyActiveText();
+    // Empties the clipboard and puts the text on it as CF_TEXT (nothing for an empty text).
+    // TRUE when the clipboard has the text (or is empty for an empty one).
+    BOOL SetClipboardText(LPCTSTR lpszText);
+    // The toolbar the bar may show; its command states follow the idle updates once it has a
+    // window.
+    AToolBar* GetDockToolBar() { return &m_wndDockToolBar; }
 
     // ---- Element list ----
     // The first record (in registration order), null when none is registered.
@@ -210,8 +253,12 @@ public:
     // Replaces the menu by a new, empty popup menu (on every right click in the work tree).
     void ResetPopupMenu();
     // The screen point of the last context-menu request on the tree; a node's help is shown there.
-    CPoint GetContextMenuPoint() const { return m_ptContextMenu; }
-    void SetContextMenuPoint(CPoint point) { m_ptContextMenu = point; }
+    CPoint GetContextMenuPoint() const { return m_projectPage.GetContextMenuPoint(); }
+    void SetContextMenuPoint(CPoint point) { m_projectPage.SetContextMenuPoint(point); }
+    // Set by the work tree while it builds a context menu, cleared by the Project page after it
+    // showed it: a second right click in between is ignored.
+    void SetContextMenuPending(int nPending) { m_nContextMenuPending = nPending; }
+    int IsContextMenuPending() const { return m_nContextMenuPending; }
 
     // ---- Project ----
     // TRUE while a project file is being read: its nodes do not mark the project modified, and
@@ -222,6 +269,11 @@ public:
     const CString& GetProjectName() const { return m_strProjectName; }
     // Set by the project reader and writer once the project has a file.
     void SetProjectName(const CString& strName) { m_strProjectName = strName; }
+    // 1 once the project has a file name (set by the project reader and writer).
+    int GetProjectFileFlag() const { return m_nProjectFile; }
+    void SetProjectFileFlag(int nFlag) { m_nProjectFile = nFlag; }
+    // After the project tree was emptied: no name, saved, no file.
+    void ResetProject();
     // Stores the flag and rewrites the main title, which shows " *" after the project name while
     // the project is not saved.
     void SetProjectSaved(BOOL bSaved);
@@ -243,18 +295,27 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     // Enter and Escape do not close the bar's dialog.
     void OnOK() override {}
     void OnCancel() override {}
-    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    // Paints the area around the tab control only.
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    // 32840: the active node's OnExecute.
+    afx_msg void OnExecute();
+    // Idle command updates: the dialog's controls, then the toolbar when it has a window.
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     ATreeElement* InsertNewRoot(RootKind eKind, const CString* const* ppValues);
     BOOL IsErrorItem(HTREEITEM hItem);
 
+    AWorkBarTab m_wndTab;
     ATreeProject m_projectElement;
-    AWorkTree m_wndWorkTree;
     CImageList m_imageList;
     CImageList m_smallImageList;
     int m_nInsertingRoot = 0;
@@ -265,6 +326,13 @@ private:
     CString m_strProjectName;
     BOOL m_bProjectSaved = TRUE;
     BOOL m_bLoadingProject = FALSE;
+    int m_nProjectFile = 0;
+    int m_nContextMenuPending = 0;
+    // 1 while no progress display of the project reader or writer runs.
+    int m_nProgressDone = 0;
+    AToolBar m_wndDockToolBar;
+    AWorkBarProject m_projectPage;
+    AWorkBarTemplate m_templatePage;
+    AWorkBarFTP m_ftpPage;
     AMenu m_popupMenu;
-    CPoint m_ptContextMenu;
 };

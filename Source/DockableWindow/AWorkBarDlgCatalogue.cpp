@@ -281,10 +281,18 @@ void AWorkBarDlg::BuildObjectCatalogue()
     }
     static_assert(kImageCount == kCatalogueSteps - 1);
 
-    if (m_wndWorkTree.GetSafeHwnd())
+    if (GetWorkTree()->GetSafeHwnd())
     {
-        m_wndWorkTree.SetImageList(&m_imageList, TVSIL_NORMAL);
-        m_wndWorkTree.SetBkColor(static_cast<COLORREF>(-1));
-        m_wndWorkTree.SetIndent(0);
+        GetWorkTree()->SetImageList(&m_imageList, TVSIL_NORMAL);
+        GetWorkTree()->SetBkColor(static_cast<COLORREF>(-1));
+        GetWorkTree()->SetIndent(0);
+    }
+    // The template tree shows the same pictures.
+    CTreeCtrl* pTemplateTree = m_templatePage.GetTemplateTree();
+    if (pTemplateTree->GetSafeHwnd())
+    {
+        pTemplateTree->SetImageList(&m_imageList, TVSIL_NORMAL);
+        pTemplateTree->SetBkColor(static_cast<COLORREF>(-1));
+        pTemplateTree->SetIndent(0);
     }
 }

@@ -113,10 +113,10 @@ ATreeElement* AWorkBarDlg::InsertNewRoot(RootKind eKind, const CString* const* p
         // The root goes under the project or folder holding the selection.
         ATreeElement* pParent = FindProjectOrFolder(pActive);
         ATreeElement* pRoot = pfnFactory(eKind, ppValues);
-        if (pRoot && pRoot->InsertIntoTree(&m_wndWorkTree, pParent) && pRoot->GetTreeItem())
+        if (pRoot && pRoot->InsertIntoTree(GetWorkTree(), pParent) && pRoot->GetTreeItem())
         {
             AddElement(pRoot, pRoot->GetTreeItem());
-            m_wndWorkTree.SelectItem(pRoot->GetTreeItem());
+            GetWorkTree()->SelectItem(pRoot->GetTreeItem());
             SetActiveElement(pRoot->GetTreeItem());
             pResult = pRoot;
         }
@@ -243,13 +243,13 @@ ATreeElement* AWorkBarDlg::InsertNewFolder(const CString* pName)
     auto* pFolder = new ATreeFolder;
     if (pName)
         pFolder->SetName(*pName);
-    if (!pFolder->InsertIntoTree(&m_wndWorkTree, pActive) || pFolder->GetTreeItem() == nullptr)
+    if (!pFolder->InsertIntoTree(GetWorkTree(), pActive) || pFolder->GetTreeItem() == nullptr)
     {
         pFolder->DeleteElement();
         return nullptr;
     }
     AddElement(pFolder, pFolder->GetTreeItem());
-    m_wndWorkTree.SelectItem(pFolder->GetTreeItem());
+    GetWorkTree()->SelectItem(pFolder->GetTreeItem());
     SetActiveElement(pFolder->GetTreeItem());
     return pFolder;
 }
@@ -261,14 +261,14 @@ void AWorkBarDlg::AddFile(const CString& strPath)
         return;
     auto* pFile = new ATreeFile(strPath);
     pFile->SetName(strPath);
-    if (!pFile->InsertIntoTree(&m_wndWorkTree, pActive) || pFile->GetTreeItem() == nullptr)
+    if (!pFile->InsertIntoTree(GetWorkTree(), pActive) || pFile->GetTreeItem() == nullptr)
     {
         pFile->DeleteElement();
         return;
     }
     AddElement(pFile, pFile->GetTreeItem());
     if (pActive->GetTreeItem())
-        m_wndWorkTree.Expand(pActive->GetTreeItem(), TVE_EXPAND);
+        GetWorkTree()->Expand(pActive->GetTreeItem(), TVE_EXPAND);
 }
 
 // ---- Labels ----
@@ -280,9 +280,9 @@ int AWorkBarDlg::CountSameLabels(const CString& strLabel)
     int nHighest = 0;
     for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
     {
-        if (pEntry->m_hTreeItem == nullptr || !m_wndWorkTree.GetSafeHwnd())
+        if (pEntry->m_hTreeItem == nullptr || !GetWorkTree()->GetSafeHwnd())
             continue;
-        const CString strText = m_wndWorkTree.GetItemText(pEntry->m_hTreeItem);
+        const CString strText = GetWorkTree()->GetItemText(pEntry->m_hTreeItem);
         if (strText.GetLength() < nLength || strText.Left(nLength) != strLabel)
             continue;
         ++nCount;
@@ -317,7 +317,7 @@ ATreeElement* AWorkBarDlg::RelinkClone(ATreeElement* pElement, BOOL bMarkIfMissi
 
 void AWorkBarDlg::RelinkClones(HTREEITEM hItem)
 {
-    for (; hItem; hItem = m_wndWorkTree.GetNextSiblingItem(hItem))
+    for (; hItem; hItem = GetWorkTree()->GetNextSiblingItem(hItem))
     {
         ATreeElement* pNode = GetElement(hItem);
         if (pNode && pNode->IsClone())
@@ -347,7 +347,7 @@ void AWorkBarDlg::RelinkClones(HTREEITEM hItem)
         }
         if (pNode && pNode->GetTreeItem())
             pNode->refreshCount(pNode);
-        if (HTREEITEM hChild = m_wndWorkTree.GetChildItem(hItem))
+        if (HTREEITEM hChild = GetWorkTree()->GetChildItem(hItem))
             RelinkClones(hChild);
     }
     g_pLastSourceRoot = nullptr;
@@ -357,7 +357,7 @@ void AWorkBarDlg::RelinkClones(HTREEITEM hItem)
 
 BOOL AWorkBarDlg::IsErrorItem(HTREEITEM hItem)
 {
-    CString strText = m_wndWorkTree.GetItemText(hItem);
+    CString strText = GetWorkTree()->GetItemText(hItem);
     strText.TrimRight();
     CString strError;
     strError.LoadString(359);
@@ -366,9 +366,9 @@ BOOL AWorkBarDlg::IsErrorItem(HTREEITEM hItem)
 
 int AWorkBarDlg::CountItems(HTREEITEM hItem)
 {
-    for (; hItem; hItem = m_wndWorkTree.GetNextSiblingItem(hItem))
+    for (; hItem; hItem = GetWorkTree()->GetNextSiblingItem(hItem))
     {
-        if (HTREEITEM hChild = m_wndWorkTree.GetChildItem(hItem))
+        if (HTREEITEM hChild = GetWorkTree()->GetChildItem(hItem))
             CountItems(hChild);
         if (!IsErrorItem(hItem))
             ++m_nItemCounter;
@@ -378,15 +378,15 @@ int AWorkBarDlg::CountItems(HTREEITEM hItem)
 
 void AWorkBarDlg::DeleteErrorItems(HTREEITEM hItem)
 {
-    HTREEITEM hNext = hItem ? m_wndWorkTree.GetNextVisibleItem(hItem) : nullptr;
+    HTREEITEM hNext = hItem ? GetWorkTree()->GetNextVisibleItem(hItem) : nullptr;
     while (hNext)
     {
         HTREEITEM hCurrent = hNext;
-        hNext = m_wndWorkTree.GetNextVisibleItem(hCurrent);
+        hNext = GetWorkTree()->GetNextVisibleItem(hCurrent);
         if (!IsErrorItem(hCurrent))
             continue;
-        if (ATreeElement* pParent = GetElement(m_wndWorkTree.GetParentItem(hCurrent)))
+        if (ATreeElement* pParent = GetElement(GetWorkTree()->GetParentItem(hCurrent)))
             pParent->SetChildrenLoaded(TRUE);
-        m_wndWorkTree.DeleteItem(hCurrent);
+        GetWorkTree()->DeleteItem(hCurrent);
     }
 }

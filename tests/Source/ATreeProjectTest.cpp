@@ -130,6 +130,8 @@ TEST_F(TreeNodeTest, LinkExpandsItsLinkedNodeAndBecomesActive)
     pLink->SetLinkedElement(pLinked);
     ARecordingNode::Events().clear();
     pLink->OnExpanding();
-    EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"expand linked"}));
+    // The linked node selects its item on expanding, which gives it the focus; the link stays the
+    // active node.
+    EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"expand linked", "focus linked"}));
     EXPECT_EQ(m_pWorkBar->PeekActiveElement(), pLink);
 }

@@ -122,3 +122,34 @@ TEST_F(AWorkTreeTest, StoredFontAndColourAreDrawnAndForgottenWithTheItem)
     EXPECT_EQ(tree.GetItemColor(a2), COLORREF(-1)) << "a later item with the same handle starts plain";
     EXPECT_FALSE(tree.GetItemFont(a2, &lf));
 }
+
+TEST_F(AWorkTreeTest, SelectItemsMarksTheRunBetweenItsEndsInEitherOrder)
+{
+    Mark({c});
+    ASSERT_TRUE(tree.SelectItems(a2, a1)); // backwards: the to-item becomes the caret
+    EXPECT_EQ(tree.GetSelectedItem(), a1);
+    EXPECT_EQ(Walk(), (std::vector<HTREEITEM>{a1, a2})) << "C after the run lost its mark";
+    ASSERT_TRUE(tree.SelectItems(a, b));
+    EXPECT_EQ(Walk(), (std::vector<HTREEITEM>{a, a1, a2, b}));
+    EXPECT_TRUE(tree.IsItemSelected(a1));
+    EXPECT_FALSE(tree.IsItemSelected(c));
+
+    // Neither end shown: every shown item is cleared and nothing else happens.
+    EXPECT_FALSE(tree.SelectItems(b1, b1));
+    EXPECT_EQ(Walk(), (std::vector<HTREEITEM>{}));
+    Mark({a, c});
+    tree.ClearSelection();
+    EXPECT_EQ(tree.GetFirstSelectedItem(), nullptr);
+}
+
+TEST_F(AWorkTreeTest, ItemAtPointNeedsAWindowAndAPointInsideIt)
+{
+    CRect rc;
+    ASSERT_TRUE(tree.GetItemRect(a2, &rc, FALSE));
+    EXPECT_EQ(AWorkTree::GetItemAtPoint(&tree, rc.right - 2, rc.top + 1), a2) << "the full row counts";
+    EXPECT_EQ(AWorkTree::GetItemAtPoint(&tree, 5, 270), nullptr) << "below the last row";
+    EXPECT_EQ(AWorkTree::GetItemAtPoint(&tree, -1, rc.top), nullptr);
+    AWorkTree windowless;
+    EXPECT_EQ(AWorkTree::GetItemAtPoint(&windowless, 1, 1), nullptr);
+    EXPECT_EQ(AWorkTree::GetItemAtPoint(nullptr, 1, 1), nullptr);
+}

@@ -9,6 +9,7 @@
 
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/WinMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +37,24 @@ ATestNode* WorkBarTest::AddNode(AWorkBarDlg& workBar, const char* pszName, ATest
     EXPECT_TRUE(pNode->Create(workBar.GetWorkTree(), pszName, 0, 0, pParent)) << pszName;
     workBar.AddElement(pNode, pNode->GetTreeItem());
     return pNode;
+}
+
+std::vector<std::string> WorkBarTest::MenuLines(HMENU hMenu)
+{
+    std::vector<std::string> lines;
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; ++i)
+    {
+        const UINT nId = ::GetMenuItemID(hMenu, i);
+        if (nId == 0)
+        {
+            lines.emplace_back("-");
+            continue;
+        }
+        char szCaption[256] = {};
+        ::GetMenuString(hMenu, static_cast<UINT>(i), szCaption, sizeof szCaption, MF_BYPOSITION);
+        const UINT nState = ::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION);
+        lines.push_back(std::to_string(nId) + " " + szCaption + ((nState & MF_GRAYED) ? " (grayed)" : ""));
+    }
+    return lines;
 }

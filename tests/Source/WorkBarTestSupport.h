@@ -6,6 +6,9 @@
 #include "ATestNode.h"
 #include "MainFrameTestSupport.h"
 
+#include <string>
+#include <vector>
+
 class AConnection;
 class AWorkBarDlg;
 class CTarvikApp;
@@ -20,4 +23,7 @@ protected:
     // and registers it. A top-level node gets pConnection; a child takes its parent's.
     static ATestNode* AddNode(AWorkBarDlg& workBar, const char* pszName, ATestNode* pParent,
                               AConnection* pConnection = nullptr, int nElementType = 0);
+    // The entries of a popup menu: "id caption" ("id caption (grayed)" for a grayed one), "-"
+    // for a separator.
+    static std::vector<std::string> MenuLines(HMENU hMenu);
 };

@@ -368,30 +368,40 @@ HWND TreeViewControl::EditLabel(HTREEITEM hItem)
         return nullptr;
     EnsureVisible(hItem);
     const CString text = TextOf(hItem);
-    NMTVDISPINFO di = {};
-    di.hdr.code = TVN_BEGINLABELEDIT;
-    fillItem(di.item, hItem, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE | TVIF_TEXT);
-    di.item.pszText = const_cast<LPSTR>(text.GetString());
-    di.item.cchTextMax = text.GetLength() + 1;
-    if (NotifyParent(di.hdr) != 0 || !::IsWindow(hWnd) || !Valid(hItem))
-        return nullptr;
     RECT rc;
     if (!ItemRect(hItem, rc, true))
         return nullptr;
     RECT client;
     ::GetClientRect(hWnd, &client);
     rc.right = std::max<LONG>(rc.right + 40, std::min<LONG>(rc.left + 120, client.right));
+    // The edit box exists (hidden) while the parent is asked, so that it can limit or subclass it
+    // (TVM_GETEDITCONTROL), as on Windows.
+    const HWND hEdit = ::CreateWindowEx(0, WC_EDIT, text, WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rc.left - 1, rc.top,
+                                        rc.right - rc.left + 2, rc.bottom - rc.top, hWnd,
+                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
+    if (!hEdit)
+        return nullptr;
+    m_edit = hEdit;
     m_editItem = hItem;
-    m_edit = ::CreateWindowEx(0, WC_EDIT, text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
-                              rc.left - 1, rc.top, rc.right - rc.left + 2, rc.bottom - rc.top, hWnd,
-                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
-    if (!m_edit)
+    ::SendMessage(hEdit, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(hItem)->GetSafeHandle()), FALSE);
+    ::SetWindowLongPtr(hEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeEditProc));
+    NMTVDISPINFO di = {};
+    di.hdr.code = TVN_BEGINLABELEDIT;
+    fillItem(di.item, hItem, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE | TVIF_TEXT);
+    di.item.pszText = const_cast<LPSTR>(text.GetString());
+    di.item.cchTextMax = text.GetLength() + 1;
+    if (NotifyParent(di.hdr) != 0 || !::IsWindow(hWnd) || !Valid(hItem) || m_edit != hEdit)
     {
-        m_editItem = nullptr;
+        if (m_edit == hEdit)
+        {
+            m_edit = nullptr;
+            m_editItem = nullptr;
+        }
+        if (::IsWindow(hEdit))
+            ::DestroyWindow(hEdit);
         return nullptr;
     }
-    ::SendMessage(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(hItem)->GetSafeHandle()), FALSE);
-    ::SetWindowLongPtr(m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeEditProc));
+    ::ShowWindow(m_edit, SW_SHOW);
     ::SendMessage(m_edit, EM_SETSEL, 0, -1);
     ::SetFocus(m_edit);
     return m_edit;

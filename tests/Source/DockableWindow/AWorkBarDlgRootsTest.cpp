@@ -403,8 +403,10 @@ TEST_F(WorkBarRootsTest, ClonesFollowTheirSourceRootAndGoWithItsConnection)
     // Disconnecting the root first takes the clones on its connection, with their children.
     ARecordingNode::Events().clear();
     m_pWorkBar->RemoveClonesOfConnection(pRoot);
-    EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"disconnect column", "delete column",
-                                                                  "disconnect EMP", "delete EMP"}));
+    // The tree moves its selection off each deleted item; the node that gets it gets the focus.
+    EXPECT_EQ(ARecordingNode::Events(),
+              (std::vector<std::string>{"disconnect column", "delete column", "focus EMP", "disconnect EMP",
+                                        "delete EMP", "focus DEPT"}));
     EXPECT_EQ(m_pWorkBar->FindElement(pClone), nullptr);
     EXPECT_EQ(m_pWorkBar->FindElement(pOrphan), pOrphan) << "another connection";
     EXPECT_NE(m_pWorkBar->FindElement(pRoot), nullptr);

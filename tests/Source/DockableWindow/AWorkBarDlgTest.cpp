@@ -57,16 +57,54 @@ TEST_F(WorkBarTest, StartupBuildsTheCatalogueClosesTheSplashAndAcceptsDroppedFil
     EXPECT_TRUE(pWorkBar->GetExStyle() & WS_EX_ACCEPTFILES);
     EXPECT_TRUE(pWorkBar->GetWorkTree()->GetExStyle() & WS_EX_ACCEPTFILES);
 
-    // The tree fills the dialog, and the dialog the inside of the bar, as the bar changes size.
+    // The tab control fills the dialog, and the dialog the inside of the bar, as the bar changes
+    // size; the work tree follows the Project page.
     pFrame->GetWorkBar()->SetVertSize(CSize(260, 300));
     pFrame->RecalcLayout();
-    CRect rectBar, rectDialog, rectTree;
+    CRect rectBar, rectDialog, rectTab, rectTree1, rectTree2;
     pFrame->GetWorkBar()->GetClientRect(&rectBar);
     pWorkBar->GetClientRect(&rectDialog);
-    pWorkBar->GetWorkTree()->GetWindowRect(&rectTree);
+    pWorkBar->GetTabCtrl()->GetWindowRect(&rectTab);
+    pWorkBar->GetWorkTree()->GetWindowRect(&rectTree1);
     EXPECT_GT(rectDialog.Width(), 200);
     EXPECT_LE(rectDialog.Width(), rectBar.Width());
-    EXPECT_EQ(rectTree.Size(), rectDialog.Size());
+    EXPECT_EQ(rectTab.Size(), rectDialog.Size());
+    pFrame->GetWorkBar()->SetVertSize(CSize(300, 400));
+    pFrame->RecalcLayout();
+    pWorkBar->GetWorkTree()->GetWindowRect(&rectTree2);
+    EXPECT_GT(rectTree2.Width(), rectTree1.Width());
+    EXPECT_GE(rectTree2.Height(), rectTree1.Height());
+
+    // Three pages, the Project page current.
+    AWorkBarTab* pTab = pWorkBar->GetTabCtrl();
+    ASSERT_EQ(pTab->GetPageCount(), 3);
+    const char* titles[] = {"Project", "Adaptor templates", "FTP Server"};
+    for (int i = 0; i < 3; ++i)
+    {
+        CString strTitle;
+        EXPECT_TRUE(pTab->GetPageTitle(i, strTitle));
+        EXPECT_STREQ(strTitle, titles[i]);
+    }
+    EXPECT_EQ(pTab->GetIconCount(), 3);
+    EXPECT_EQ(pTab->GetCurrentPage(), 0);
+    EXPECT_EQ(pTab->GetPage(0), static_cast<CWnd*>(pWorkBar->GetProjectPage()));
+    EXPECT_TRUE(pWorkBar->GetProjectPage()->IsWindowVisible());
+    EXPECT_FALSE(pWorkBar->GetFTPPage()->IsWindowVisible());
+    EXPECT_EQ(pWorkBar->GetWorkTree()->GetDlgCtrlID(), 4);
+    EXPECT_EQ(pWorkBar->GetTemplatePage()->GetTemplateTree()->GetDlgCtrlID(), 1891);
+    EXPECT_EQ(pWorkBar->GetFTPPage()->GetFTPTree()->GetDlgCtrlID(), 1892);
+    EXPECT_NE(pWorkBar->GetTemplatePage()->GetTemplateTree()->GetImageList(TVSIL_NORMAL), nullptr);
+    EXPECT_NE(pWorkBar->GetFTPPage()->GetFTPTree()->GetImageList(TVSIL_NORMAL), nullptr);
+    pWorkBar->ShowFTPPage();
+    EXPECT_EQ(pTab->GetCurrentPage(), 2);
+    EXPECT_TRUE(pWorkBar->GetFTPPage()->IsWindowVisible());
+    pWorkBar->ShowProjectPage();
+    EXPECT_EQ(pTab->GetCurrentPage(), 0);
+
+    // Enter and Escape in the work bar close nothing.
+    pWorkBar->SendMessage(WM_COMMAND, IDOK, 0);
+    pWorkBar->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(pWorkBar->IsWindowVisible());
 
     CObList& catalogue = app.GetAllElements();
     ASSERT_EQ(catalogue.GetCount(), 172);
@@ -269,7 +307,10 @@ TEST_F(WorkBarTest, RemoveElementTakesLoadedDescendantsBeforeTheNode)
     EXPECT_EQ(names(workBar), (std::vector<std::string>{"unnamed project", "root", "other", "kept"}));
     EXPECT_EQ(tree.GetChildItem(pRoot->GetTreeItem()), nullptr);
     EXPECT_EQ(tree.GetCount(), 4u);
-    EXPECT_EQ(workBar.PeekActiveElement(), workBar.GetProjectElement()) << "the project took over";
+    // The tree moved its selection off the deleted items; the active node followed it to a node
+    // that still exists.
+    ASSERT_NE(tree.GetSelectedItem(), nullptr);
+    EXPECT_EQ(workBar.PeekActiveElement(), workBar.GetElement(tree.GetSelectedItem()));
 
     // Children that were never loaded stay where they are.
     ATestNode::Events().clear();
@@ -313,5 +354,20 @@ TEST_F(WorkBarTest, ActiveNodeFollowsTheSelectionAndSetActiveOnlyMovesThePointer
     workBar.SetActiveElement(nullptr);
     EXPECT_EQ(workBar.PeekActiveElement(), pSecond) << "no record has that item";
     EXPECT_EQ(workBar.GetActiveElement(), pFirst) << "the selection wins again";
+    app.GetMainFrame()->DestroyWindow();
+}
+
+TEST_F(WorkBarTest, ResetProjectForgetsNameFileAndUnsavedState)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
+    pWorkBar->SetProjectName("/p/demo.all");
+    pWorkBar->SetProjectFileFlag(1);
+    pWorkBar->SetProjectSaved(FALSE);
+    pWorkBar->ResetProject();
+    EXPECT_STREQ(pWorkBar->GetProjectName(), "");
+    EXPECT_EQ(pWorkBar->GetProjectFileFlag(), 0);
+    EXPECT_TRUE(pWorkBar->IsProjectSaved());
     app.GetMainFrame()->DestroyWindow();
 }

@@ -375,6 +375,36 @@ TEST_F(CTreeCtrlTest, LabelEditIsOfferedToTheParentAndKeptOnlyWhenItAccepts)
     EXPECT_EQ(tree.GetItemText(c), "Sea");
 }
 
+TEST_F(CTreeCtrlTest, EditBoxExistsWhileTheParentIsAskedAndGoesWhenItRefuses)
+{
+    // A parent could not limit the edit box's text: it did not exist yet when it was asked.
+    MakeSample();
+    tree.SetFocus();
+    HWND hEditSeen = nullptr;
+    LRESULT refuse = FALSE;
+    parent.answers[TVN_BEGINLABELEDIT] = [&](NMHDR*) -> LRESULT
+    {
+        CEdit* pEdit = tree.GetEditControl();
+        hEditSeen = pEdit ? pEdit->GetSafeHwnd() : nullptr;
+        if (pEdit)
+            pEdit->LimitText(3);
+        return refuse;
+    };
+    CEdit* edit = tree.EditLabel(b);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetSafeHwnd(), hEditSeen);
+    edit->SetWindowText("");
+    ASSERT_TRUE(AfxTestTypeText(edit, "abcdef"));
+    EXPECT_EQ(textOf(*edit), "abc");
+    ASSERT_TRUE(AfxTestKeyPress(edit, "Escape"));
+
+    refuse = TRUE;
+    EXPECT_EQ(tree.EditLabel(b), nullptr);
+    ASSERT_NE(hEditSeen, nullptr);
+    EXPECT_FALSE(::IsWindow(hEditSeen)) << "the refused edit box is gone";
+    EXPECT_EQ(tree.GetEditControl(), nullptr);
+}
+
 TEST_F(CTreeCtrlTest, MouseClicksDoubleClicksAndDragsReachTheParent)
 {
     MakeSample();

@@ -1,0 +1,185 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Work bar: the Project page — its controls and anchors, the work tree's notifications, the
+// context menu, the main frame's shortcuts and the commands it passes on to the frame.
+#include "DockableWindow/AWorkBarProject.h"
+
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+#include "core/Diagnostics.h"
+#include "ui/CEdit.h"
+#include "ui/COleDropTarget.h"
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
+#include "ui/WinAccel.h"
+
+namespace
+{
+// Answers a drag entering the page with move, one over it with copy, and takes a drop without
+// acting on it: the work tree has its own target for drops that do something.
+class PageDropTarget : public COleDropTarget
+{
+public:
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_MOVE; }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
+    DROPEFFECT OnDragScroll(CWnd*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
+    BOOL OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) override { return TRUE; }
+    void OnDragLeave(CWnd*) override {}
+};
+
+CMainFrame* MainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+AWorkBarDlg* WorkBar()
+{
+    CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(AWorkBarProject, CTabPageSSL)
+
+BEGIN_MESSAGE_MAP(AWorkBarProject, CTabPageSSL)
+ON_WM_CONTEXTMENU()
+ON_WM_DESTROY()
+ON_COMMAND_EX(32843, OnFrameCommand)
+ON_COMMAND_EX(32837, OnFrameCommand)
+ON_COMMAND_EX(32848, OnFrameCommand)
+ON_COMMAND_EX(32844, OnFrameCommand)
+ON_COMMAND_EX(32845, OnFrameCommand)
+ON_COMMAND_EX(32786, OnFrameCommand)
+ON_COMMAND_EX(32776, OnFrameCommand)
+ON_COMMAND_EX(32949, OnFrameCommand)
+ON_COMMAND_EX(32950, OnFrameCommand)
+ON_COMMAND_EX(32946, OnFrameCommand)
+ON_COMMAND(32827, OnEditText)
+ON_UPDATE_COMMAND_UI(32843, OnUpdateAddObject)
+END_MESSAGE_MAP()
+
+AWorkBarProject::AWorkBarProject() : CTabPageSSL(IDD) {}
+
+AWorkBarProject::~AWorkBarProject() = default;
+
+BOOL AWorkBarProject::OnInitDialog()
+{
+    CTabPageSSL::OnInitDialog();
+    m_pDropTarget = std::make_unique<PageDropTarget>();
+    if (!m_pDropTarget->Register(this))
+    {
+        TRACE("Warning: Unable to register drop target for AWorkBarProject.\n");
+        m_pDropTarget.reset();
+    }
+    m_wndWorkTree.SubclassDlgItem(kIdWorkTree, this);
+    m_wndMoveUp.SubclassDlgItem(kIdMoveUp, this);
+    m_wndMoveDown.SubclassDlgItem(kIdMoveDown, this);
+    m_wndMoveOut.SubclassDlgItem(kIdMoveOut, this);
+    m_wndMoveIn.SubclassDlgItem(kIdMoveIn, this);
+    m_wndFilterBrowser.SubclassDlgItem(kIdFilterBrowser, this);
+    m_wndFilter.SubclassDlgItem(kIdFilterChooser, this);
+    m_wndSeparator.SubclassDlgItem(kIdSeparator, this);
+
+    AddAnchor(m_wndWorkTree.GetSafeHwnd(), AnchorTopLeft, AnchorBottomRight);
+    AddAnchor(m_wndSeparator.GetSafeHwnd(), AnchorTopLeft, AnchorTopRight);
+    AddAnchor(m_wndFilter.GetSafeHwnd(), AnchorTopLeft, AnchorTopRight);
+
+    const struct
+    {
+        CButton* pButton;
+        UINT nIcon;
+    } icons[] = {{&m_wndMoveOut, 5320}, {&m_wndMoveIn, 5321},     {&m_wndMoveUp, 5322},
+                 {&m_wndMoveDown, 5318}, {&m_wndFilterBrowser, 5319}};
+    for (const auto& icon : icons)
+    {
+        if (HICON hIcon = AfxLoadIcon(icon.nIcon); hIcon && icon.pButton->GetSafeHwnd())
+            icon.pButton->SetIcon(hIcon);
+    }
+    m_hAccel = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(kAccelerators));
+
+    // The filter chooser starts without a filter; the filter files are listed by the filters.
+    if (m_wndFilter.GetSafeHwnd())
+    {
+        CString strNone;
+        if (!strNone.LoadString(309))
+            strNone = "<none>";
+        m_wndFilter.SetCurSel(m_wndFilter.AddString(strNone));
+    }
+    return TRUE;
+}
+
+LRESULT AWorkBarProject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY)
+    {
+        auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+        if (pNMHDR && pNMHDR->idFrom == kIdWorkTree && pNMHDR->hwndFrom == m_wndWorkTree.GetSafeHwnd())
+        {
+            if (AWorkBarDlg* pWorkBar = WorkBar())
+            {
+                LRESULT ignored = 0;
+                pWorkBar->OnTreeNotify(pNMHDR, &ignored);
+            }
+        }
+    }
+    return CTabPageSSL::WindowProc(message, wParam, lParam);
+}
+
+BOOL AWorkBarProject::PreTranslateMessage(MSG* pMsg)
+{
+    if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) && m_hAccel)
+    {
+        const BOOL bEditing = m_wndWorkTree.GetSafeHwnd() && m_wndWorkTree.GetEditControl() != nullptr;
+        CWnd* pFrame = MainFrame();
+        if (!bEditing && pFrame && pFrame->GetSafeHwnd() &&
+            ::TranslateAccelerator(pFrame->GetSafeHwnd(), m_hAccel, pMsg))
+            return TRUE;
+    }
+    return CTabPageSSL::PreTranslateMessage(pMsg);
+}
+
+void AWorkBarProject::OnContextMenu(CWnd*, CPoint point)
+{
+    m_ptContextMenu = point;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (m_wndWorkTree.GetSafeHwnd())
+    {
+        CPoint ptTree = point;
+        m_wndWorkTree.ScreenToClient(&ptTree);
+        const HTREEITEM hItem = AWorkTree::GetItemAtPoint(&m_wndWorkTree, ptTree.x, ptTree.y);
+        if (hItem && pWorkBar)
+            pWorkBar->SetActiveElement(hItem);
+    }
+    if (pWorkBar)
+    {
+        AMenu* pMenu = pWorkBar->GetPopupMenu();
+        if (pMenu->GetSafeHmenu() && pWorkBar->GetSafeHwnd())
+        {
+            pMenu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, MainFrame());
+            pMenu->DestroyMenu();
+        }
+        pWorkBar->SetContextMenuPending(0);
+    }
+}
+
+BOOL AWorkBarProject::OnFrameCommand(UINT nID)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SendMessage(WM_COMMAND, nID, 0);
+    return TRUE;
+}
+
+void AWorkBarProject::OnEditText() {}
+
+void AWorkBarProject::OnUpdateAddObject(CCmdUI*) {}
+
+void AWorkBarProject::OnDestroy()
+{
+    CTabPageSSL::OnDestroy();
+    if (m_pDropTarget)
+        m_pDropTarget->Revoke();
+    m_pDropTarget.reset();
+}

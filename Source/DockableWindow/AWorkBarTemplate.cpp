@@ -1,0 +1,81 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Work bar: the Adaptor templates page — the template tree's anchor, the drag of a template item
+// and the main frame's shortcuts.
+#include "DockableWindow/AWorkBarTemplate.h"
+
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+
+#include "ui/CImageList.h"
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
+#include "ui/WinAccel.h"
+
+IMPLEMENT_DYNAMIC(AWorkBarTemplate, CTabPageSSL)
+
+BEGIN_MESSAGE_MAP(AWorkBarTemplate, CTabPageSSL)
+ON_WM_CONTEXTMENU()
+ON_WM_LBUTTONUP()
+ON_WM_DESTROY()
+ON_NOTIFY(TVN_BEGINDRAG, AWorkBarTemplate::kIdTemplateTree, OnBeginDrag)
+END_MESSAGE_MAP()
+
+AWorkBarTemplate::AWorkBarTemplate() : CTabPageSSL(IDD) {}
+
+AWorkBarTemplate::~AWorkBarTemplate() = default;
+
+BOOL AWorkBarTemplate::OnInitDialog()
+{
+    CTabPageSSL::OnInitDialog();
+    m_hDragCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kDragCursor));
+    m_wndTemplateTree.SubclassDlgItem(kIdTemplateTree, this);
+    AddAnchor(m_wndTemplateTree.GetSafeHwnd(), AnchorTopLeft, AnchorBottomRight);
+    m_hAccel = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(kAccelerators));
+    return TRUE;
+}
+
+BOOL AWorkBarTemplate::PreTranslateMessage(MSG* pMsg)
+{
+    if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) && m_hAccel)
+    {
+        CTarvikApp* pApp = TarvikGetApp();
+        CWnd* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+        if (pFrame && pFrame->GetSafeHwnd() && ::TranslateAccelerator(pFrame->GetSafeHwnd(), m_hAccel, pMsg))
+            return TRUE;
+    }
+    return CTabPageSSL::PreTranslateMessage(pMsg);
+}
+
+void AWorkBarTemplate::OnContextMenu(CWnd*, CPoint) {}
+
+void AWorkBarTemplate::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+    if (m_hDragCursor)
+        ::SetCursor(m_hDragCursor);
+    SetCapture();
+    m_hDragItem = pTree->itemNew.hItem;
+    m_bDragging = TRUE;
+}
+
+void AWorkBarTemplate::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_bDragging)
+    {
+        // A template dropped anywhere does nothing yet.
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        if (m_wndTemplateTree.GetSafeHwnd())
+            m_wndTemplateTree.SelectDropTarget(nullptr);
+        ReleaseCapture();
+        m_bDragging = FALSE;
+        m_hDragItem = nullptr;
+    }
+    CTabPageSSL::OnLButtonUp(nFlags, point);
+}
+
+void AWorkBarTemplate::OnDestroy()
+{
+    CTabPageSSL::OnDestroy();
+    m_hDragCursor = nullptr; // resource cursors are shared; nothing to destroy
+}

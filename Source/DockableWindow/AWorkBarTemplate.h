@@ -1,0 +1,48 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Work bar: AWorkBarTemplate, the Adaptor templates page (dialog 30039) of the work bar's tab
+// control. It carries the script template tree (control 1891), swallows context menus (the tree
+// shows its own), lets a template item be dragged with cursor 149 (the drag ends without effect)
+// and keeps the main frame's keyboard shortcuts (accelerator table 99) working while it has the
+// focus. UI thread only.
+#pragma once
+
+#include "Dialogs/Controls/ATreeCtrl.h"
+#include "Dialogs/Controls/CTabPageSSL.h"
+
+class AWorkBarTemplate : public CTabPageSSL
+{
+    DECLARE_DYNAMIC(AWorkBarTemplate)
+public:
+    enum : UINT
+    {
+        IDD = 30039,
+        kIdTemplateTree = 1891,
+        kDragCursor = 149,
+        kAccelerators = 99,
+    };
+
+    AWorkBarTemplate();
+    ~AWorkBarTemplate() override;
+
+    // The script template tree.
+    ATreeCtrl* GetTemplateTree() { return &m_wndTemplateTree; }
+    BOOL IsDragging() const { return m_bDragging; }
+    HTREEITEM GetDraggedItem() const { return m_hDragItem; }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ATreeCtrl m_wndTemplateTree;
+    HCURSOR m_hDragCursor = nullptr;
+    HTREEITEM m_hDragItem = nullptr;
+    BOOL m_bDragging = FALSE;
+    HACCEL m_hAccel = nullptr;
+};
