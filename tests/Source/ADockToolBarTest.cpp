@@ -23,8 +23,10 @@ protected:
         ASSERT_TRUE(m_app.InitInstance());
         m_pMain = m_app.GetMainFrame();
         ASSERT_NE(m_pMain, nullptr);
-        ASSERT_TRUE(m_mini.CreateEx(0, nullptr, "floating", WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 80), m_pMain));
-        ASSERT_TRUE(m_bar.CreateEx(&m_mini));
+        // The frame deletes itself with its window, which goes with the main window it belongs to.
+        m_pMini = new CMiniFrameWnd;
+        ASSERT_TRUE(m_pMini->CreateEx(0, nullptr, "floating", WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 80), m_pMain));
+        ASSERT_TRUE(m_bar.CreateEx(m_pMini));
         // A command the main frame handles.
         const UINT ids[] = {CMainFrame::kIdShowOutputBar};
         ASSERT_TRUE(m_bar.SetButtons(ids, 1));
@@ -39,7 +41,7 @@ protected:
 
     CTarvikApp m_app;
     CMainFrame* m_pMain = nullptr;
-    CMiniFrameWnd m_mini;
+    CMiniFrameWnd* m_pMini = nullptr;
     ADockToolBar m_bar;
 };
 } // namespace
@@ -48,11 +50,11 @@ TEST_F(ADockToolBarTest, ButtonsFollowTheMainWindowOnly)
 {
     ASSERT_TRUE(IsEnabled());
     // The mini frame has no handler: a plain toolbar would disable the button here.
-    m_bar.OnUpdateCmdUI(&m_mini, TRUE);
+    m_bar.OnUpdateCmdUI(m_pMini, TRUE);
     EXPECT_TRUE(IsEnabled()) << "an update for another frame changes nothing";
 
     m_bar.GetToolBarCtrl().EnableButton(CMainFrame::kIdShowOutputBar, FALSE);
-    m_bar.OnUpdateCmdUI(&m_mini, TRUE);
+    m_bar.OnUpdateCmdUI(m_pMini, TRUE);
     EXPECT_FALSE(IsEnabled());
     m_bar.OnUpdateCmdUI(m_pMain, TRUE);
     EXPECT_TRUE(IsEnabled()) << "the main window's handler enables it";

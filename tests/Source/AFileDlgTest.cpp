@@ -58,7 +58,7 @@ size_t NeededBytes(const std::string& folder, const std::vector<CString>& paths)
 {
     size_t n = folder.size() + 1 + 1;
     for (const CString& path : paths)
-        n += path.GetLength() - folder.size() - 1 + 1;
+        n += static_cast<size_t>(path.GetLength()) - folder.size();
     return n;
 }
 } // namespace
