@@ -3,10 +3,13 @@
 #include "AChildFrm.h"
 
 #include "CMainFrame.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/CLabel.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/AfxRes.h"
 #include "ui/CComboBox.h"
+#include "ui/CComboBoxEx.h"
 #include "ui/CStatic.h"
 #include "ui/CWinApp.h"
 
@@ -18,6 +21,23 @@ constexpr UINT kBrowseLabel1Id = 8738;
 constexpr UINT kBrowseLabel2Id = 8771;
 constexpr UINT kIntervalLabelId = 8802;
 constexpr UINT kIntervalComboId = 8799;
+constexpr UINT kDateComboId = 32988;
+constexpr UINT kForumLabelIds[5] = {32989, 32990, 32991, 32992, 32993};
+constexpr UINT kHeadlineLabelId = 8746;
+constexpr UINT kHeadlineEditId = 8747;
+constexpr UINT kIconLabelId = 8748;
+constexpr UINT kSmileyComboId = 8749;
+constexpr UINT kSmileyDisplayId = 8750;
+constexpr int kHeadlineLimit = 100;
+
+// A string of the string table; the fallback when the table has none.
+CString loadText(UINT nID, LPCTSTR lpszFallback)
+{
+    CString text;
+    if (!text.LoadString(nID))
+        text = lpszFallback;
+    return text;
+}
 constexpr DWORD kComboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_SORT | CBS_DROPDOWNLIST;
 } // namespace
 
@@ -35,6 +55,19 @@ AChildFrm::~AChildFrm()
     delete m_pBrowseLabel1;
     delete m_pBrowseLabel2;
     delete m_pIntervalLabel;
+    delete m_pDateCombo;
+    for (CLabel* pLabel : m_pForumLabels)
+        delete pLabel;
+    delete m_pHeadlineLabel;
+    delete m_pHeadlineEdit;
+    delete m_pIconLabel;
+    delete m_pSmileyCombo;
+    delete m_pSmileyDisplay;
+}
+
+CLabel* AChildFrm::GetForumLabel(int nNumber) const
+{
+    return nNumber >= 1 && nNumber <= 5 ? m_pForumLabels[nNumber - 1] : nullptr;
 }
 
 BOOL AChildFrm::IsToolBarCreated(int nIndex) const
@@ -122,6 +155,21 @@ CRect AChildFrm::SeparatorRect(AToolBar& bar, UINT nCommand, int nWidth)
     bar.SetButtonInfo(nIndex, nCommand, TBBS_SEPARATOR, nWidth);
     bar.GetItemRect(nIndex, &rect);
     return rect;
+}
+
+CLabel* AChildFrm::CreateToolBarLabel(AToolBar& bar, UINT nCommand, int nWidth, LPCTSTR lpszText, LPCTSTR lpszTrace)
+{
+    CRect rect = SeparatorRect(bar, nCommand, nWidth);
+    rect.top += 2;
+    rect.bottom -= 2;
+    auto* pLabel = new CLabel;
+    if (!pLabel->Create(lpszText, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, rect, &bar, nCommand))
+    {
+        TRACE("%s", lpszTrace);
+        delete pLabel;
+        return nullptr;
+    }
+    return pLabel;
 }
 
 BOOL AChildFrm::CreateToolBar(BOOL bAlternate)
@@ -234,7 +282,24 @@ BOOL AChildFrm::CreateForumToolBar(CControlBar* pBeside)
 {
     if (!CreateBar(kForumBar, 351, 931, "Failed to create forum toolbar\n"))
         return FALSE;
-    DockBeside(&m_toolBars[kForumBar], pBeside);
+    AToolBar& bar = m_toolBars[kForumBar];
+    if (m_pDateCombo == nullptr)
+    {
+        CRect rect = SeparatorRect(bar, kDateComboId, 160);
+        rect.top += 2;
+        rect.bottom += 200;
+        m_pDateCombo = new CComboBox;
+        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
+                                  kDateComboId))
+        {
+            TRACE("Failed to create combo-box for date selection\n");
+            delete m_pDateCombo;
+            m_pDateCombo = nullptr;
+            return FALSE;
+        }
+    }
+    DockBeside(&bar, pBeside);
+    // The date ranges are put into the combo by the forum's own combo class.
     m_bCreated[kForumBar] = TRUE;
     return TRUE;
 }
@@ -244,7 +309,20 @@ BOOL AChildFrm::CreateForumInfoToolBar(CControlBar* pBeside)
     const DWORD dwForumStyle = m_toolBars[kForumBar].GetSafeHwnd() ? m_toolBars[kForumBar].GetBarStyle() : 0;
     if (!CreateBar(kForumInfoBar, 370, 933, "Failed to create forum toolbar information\n", dwForumStyle))
         return FALSE;
-    DockBeside(&m_toolBars[kForumInfoBar], pBeside);
+    AToolBar& bar = m_toolBars[kForumInfoBar];
+    static const LPCTSTR kTraces[5] = {
+        "Failed to create welcome label\n", "Failed to create welcome user label\n",
+        "Failed to create registered label\n", "Failed to create registered member label\n",
+        "Failed to create registered member label\n"};
+    for (int i = 0; i < 5; ++i)
+    {
+        if (m_pForumLabels[i] != nullptr)
+            continue;
+        m_pForumLabels[i] = CreateToolBarLabel(bar, kForumLabelIds[i], 160, "", kTraces[i]);
+        if (m_pForumLabels[i] == nullptr)
+            return FALSE;
+    }
+    DockBeside(&bar, pBeside);
     m_bCreated[kForumInfoBar] = TRUE;
     return TRUE;
 }
@@ -253,7 +331,68 @@ BOOL AChildFrm::CreateEditThreadToolBar(CControlBar* pBeside)
 {
     if (!CreateBar(kEditThreadBar, 371, 5190, "Failed to create editthread toolbar\n"))
         return FALSE;
-    DockBeside(&m_toolBars[kEditThreadBar], pBeside);
+    AToolBar& bar = m_toolBars[kEditThreadBar];
+    if (m_pHeadlineLabel == nullptr)
+    {
+        m_pHeadlineLabel = CreateToolBarLabel(bar, kHeadlineLabelId, 50, loadText(1095, "Headline:"),
+                                              "Failed to create headedit label\n");
+        if (m_pHeadlineLabel == nullptr)
+            return FALSE;
+    }
+    if (m_pHeadlineEdit == nullptr)
+    {
+        CRect rect = SeparatorRect(bar, kHeadlineEditId, 160);
+        rect.top += 2;
+        rect.bottom -= 2;
+        m_pHeadlineEdit = new AEdit;
+        if (!m_pHeadlineEdit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect, &bar,
+                                     kHeadlineEditId))
+        {
+            TRACE("Failed to create head edit field\n");
+            delete m_pHeadlineEdit;
+            m_pHeadlineEdit = nullptr;
+            return FALSE;
+        }
+        m_pHeadlineEdit->LimitText(kHeadlineLimit);
+    }
+    if (m_pIconLabel == nullptr)
+    {
+        m_pIconLabel = CreateToolBarLabel(bar, kIconLabelId, 70, loadText(1096, "Threadicon:"),
+                                          "Failed to create text for icon listbox\n");
+        if (m_pIconLabel == nullptr)
+            return FALSE;
+    }
+    if (m_pSmileyCombo == nullptr)
+    {
+        CRect rect = SeparatorRect(bar, kSmileyComboId, 160);
+        rect.top += 2;
+        rect.bottom += 200;
+        m_pSmileyCombo = new CComboBoxEx;
+        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
+                                    kSmileyComboId))
+        {
+            TRACE("Failed to create iconlist for smilies\n");
+            delete m_pSmileyCombo;
+            m_pSmileyCombo = nullptr;
+            return FALSE;
+        }
+    }
+    if (m_pSmileyDisplay == nullptr)
+    {
+        CRect rect = SeparatorRect(bar, kSmileyDisplayId, 24);
+        rect.top += 2;
+        rect.bottom -= 2;
+        m_pSmileyDisplay = new CStatic;
+        if (!m_pSmileyDisplay->Create("", WS_CHILD | WS_VISIBLE | SS_ICON | SS_CENTERIMAGE, rect, &bar,
+                                      kSmileyDisplayId))
+        {
+            TRACE("Failed to create dummy for displaying edit and icon for thread\n");
+            delete m_pSmileyDisplay;
+            m_pSmileyDisplay = nullptr;
+            return FALSE;
+        }
+    }
+    DockBeside(&bar, pBeside);
     m_bCreated[kEditThreadBar] = TRUE;
     return TRUE;
 }

@@ -8,10 +8,14 @@
 
 #include "AStatusBar.h"
 #include "AToolBar.h"
+#include "CHyperLink.h"
 
 #include "ui/CMDIChildWnd.h"
 
+class AEdit;
 class CComboBox;
+class CComboBoxEx;
+class CLabel;
 class CStatic;
 
 class AChildFrm : public CMDIChildWnd
@@ -72,6 +76,17 @@ public:
     CComboBox* GetConnectionCombo() const { return m_pConnectionCombo; }
     CComboBox* GetIntervalCombo() const { return m_pIntervalCombo; }
     CStatic* GetIntervalLabel() const { return m_pIntervalLabel; }
+    // Forum toolbar: the date-range combo (empty; its owner fills it).
+    CComboBox* GetDateCombo() const { return m_pDateCombo; }
+    // Forum information toolbar: labels 1 to 5 (on 32989 ... 32993); null for another number.
+    CLabel* GetForumLabel(int nNumber) const;
+    // Edit-thread toolbar: the headline edit (at most 100 characters), the thread-icon combo and
+    // the static beside it that shows the chosen icon.
+    AEdit* GetHeadlineEdit() const { return m_pHeadlineEdit; }
+    CComboBoxEx* GetThreadIconCombo() const { return m_pSmileyCombo; }
+    CStatic* GetThreadIconDisplay() const { return m_pSmileyDisplay; }
+    // The link label derived frames may put up.
+    CHyperLink& GetHyperLink() { return m_hyperLink; }
     AStatusBar& GetStatusBar() { return m_statusBar; }
 
     // Position 0, 0, then the base.
@@ -91,11 +106,22 @@ private:
     void DockBeside(CControlBar* pBar, CControlBar* pBeside);
     // Turns the button nCommand into a separator nWidth wide and returns its rectangle.
     CRect SeparatorRect(AToolBar& bar, UINT nCommand, int nWidth);
+    // A label with the text on the separator that replaces button nCommand (nWidth wide, top
+    // + 2, bottom - 2); null after the trace when it cannot be made.
+    CLabel* CreateToolBarLabel(AToolBar& bar, UINT nCommand, int nWidth, LPCTSTR lpszText, LPCTSTR lpszTrace);
 
     CComboBox* m_pConnectionCombo = nullptr;
     CComboBox* m_pIntervalCombo = nullptr;
     CStatic* m_pBrowseLabel1 = nullptr;
     CStatic* m_pBrowseLabel2 = nullptr;
+    CComboBox* m_pDateCombo = nullptr;
+    CLabel* m_pForumLabels[5] = {};
+    CHyperLink m_hyperLink;
+    CLabel* m_pHeadlineLabel = nullptr;
+    AEdit* m_pHeadlineEdit = nullptr;
+    CLabel* m_pIconLabel = nullptr;
+    CComboBoxEx* m_pSmileyCombo = nullptr;
+    CStatic* m_pSmileyDisplay = nullptr; // shows the icon chosen in the smiley combo
     CStatic* m_pIntervalLabel = nullptr;
     AStatusBar m_statusBar;
     UINT m_nCloseLockMessage = 0; // string id of the message refusing to close; 0 = allowed

@@ -198,6 +198,14 @@ public:
     afx_msg void OnUpdateMacroCommand(CCmdUI* pCmdUI);
     afx_msg void OnUpdateRecordMacro(CCmdUI* pCmdUI);
 
+    // ---- Connection folder ----
+    // The server-kind page and the stored profile chosen in the connection-folder sheet (-1:
+    // none); the login dialogs read them and set both back to -1.
+    void SetSelectedConnectionFolder(int nPage) { m_nSelectedConnectionFolder = nPage; }
+    int GetSelectedConnectionFolder() const { return m_nSelectedConnectionFolder; }
+    void SetSelectedConnectionProfile(int nIndex) { m_nSelectedConnectionProfile = nIndex; }
+    int GetSelectedConnectionProfile() const { return m_nSelectedConnectionProfile; }
+
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus. A command of
     // a group (the MySQL check modes, the debugger steps ...) shares its group's flag.
@@ -435,6 +443,8 @@ private:
     int m_nShowTransferManager = 0;
 
     std::map<UINT, BYTE> m_commandFlags;
+    int m_nSelectedConnectionFolder = -1;  // page of the connection-folder sheet, -1 none
+    int m_nSelectedConnectionProfile = -1; // profile index on that page, -1 none
     BOOL m_bBackup = FALSE; // the compare tool's backup switch
     BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
     AMenu m_menuEditor;     // the editor context menu

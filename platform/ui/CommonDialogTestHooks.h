@@ -17,6 +17,7 @@
 #include "ui/WinGdi.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Dialog kinds.
@@ -42,6 +43,7 @@ struct AFX_COMMONDIALOG_REQUEST
     CString strDefExt;                // without the dot
     std::vector<CString> nameFilters; // the filters as Qt name filters: "Text (*.txt)"
     int nFilterIndex = 1;             // 1-based, the filter shown first
+    std::vector<std::pair<int, CString>> controlTexts; // buttons and labels renamed: (id, text)
 
     // Colour and font
     COLORREF crColor = 0;               // the initial colour (the font's text colour)

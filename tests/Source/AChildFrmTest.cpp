@@ -8,12 +8,19 @@
 #include "CTarvikApp.h"
 #include "support/TestSupport.h"
 
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/CLabel.h"
+
 #include "core/AfxRes.h"
 #include "ui/CComboBox.h"
+#include "ui/CComboBoxEx.h"
+#include "ui/CImageList.h"
 
 #include "Source/MainFrameTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -146,4 +153,110 @@ TEST_F(AChildFrmTest, NormalChildFrameBehavesAsTheBase)
     EXPECT_FALSE(pNormal->IsZoomed());
     pNormal->SetCloseLockMessage(355);
     EXPECT_EQ(pNormal->GetCloseLockMessage(), 355u);
+}
+
+TEST_F(AChildFrmTest, ForumToolBarsCarryTheirControls)
+{
+    start("0");
+    ASSERT_TRUE(m_pFrame->CreateForumToolBar(nullptr));
+    AToolBar* pForum = m_pFrame->GetToolBar(AChildFrm::kForumBar);
+    CComboBox* pDates = m_pFrame->GetDateCombo();
+    ASSERT_NE(pDates, nullptr);
+    EXPECT_EQ(pDates->GetDlgCtrlID(), 32988);
+    EXPECT_EQ(pDates->GetParent(), pForum);
+    EXPECT_EQ(pDates->GetStyle() & (CBS_DROPDOWNLIST | CBS_SORT), static_cast<DWORD>(CBS_DROPDOWNLIST));
+    EXPECT_EQ(pDates->GetCount(), 0) << "filled by the forum";
+
+    ASSERT_TRUE(m_pFrame->CreateForumInfoToolBar(pForum));
+    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kForumInfoBar)), static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_EQ(m_pFrame->GetForumLabel(0), nullptr);
+    EXPECT_EQ(m_pFrame->GetForumLabel(6), nullptr);
+    CRect previous(0, 0, 0, 0);
+    for (int n = 1; n <= 5; ++n)
+    {
+        CLabel* pLabel = m_pFrame->GetForumLabel(n);
+        ASSERT_NE(pLabel, nullptr) << n;
+        EXPECT_EQ(pLabel->GetDlgCtrlID(), 32988 + n);
+        EXPECT_EQ(pLabel->GetParent(), m_pFrame->GetToolBar(AChildFrm::kForumInfoBar));
+        CRect rect;
+        pLabel->GetWindowRect(&rect);
+        EXPECT_GT(rect.Width(), 100) << n;
+        EXPECT_GE(rect.left, previous.right) << "labels " << n - 1 << " and " << n << " side by side";
+        previous = rect;
+    }
+
+    ASSERT_TRUE(m_pFrame->CreateEditThreadToolBar(nullptr));
+    AToolBar* pThread = m_pFrame->GetToolBar(AChildFrm::kEditThreadBar);
+    CString text;
+    ASSERT_NE(pThread->GetDlgItem(8746), nullptr);
+    pThread->GetDlgItem(8746)->GetWindowText(text);
+    EXPECT_STREQ(text, "Headline:");
+    ASSERT_NE(pThread->GetDlgItem(8748), nullptr);
+    pThread->GetDlgItem(8748)->GetWindowText(text);
+    EXPECT_STREQ(text, "Threadicon:");
+    AEdit* pHeadline = m_pFrame->GetHeadlineEdit();
+    ASSERT_NE(pHeadline, nullptr);
+    EXPECT_EQ(pHeadline->GetDlgCtrlID(), 8747);
+    EXPECT_EQ(pHeadline->GetLimitText(), 100u);
+    ASSERT_NE(m_pFrame->GetThreadIconCombo(), nullptr);
+    EXPECT_EQ(m_pFrame->GetThreadIconCombo()->GetDlgCtrlID(), 8749);
+    ASSERT_NE(m_pFrame->GetThreadIconDisplay(), nullptr);
+    EXPECT_EQ(m_pFrame->GetThreadIconDisplay()->GetDlgCtrlID(), 8750);
+    EXPECT_TRUE(m_pFrame->IsToolBarCreated(AChildFrm::kEditThreadBar));
+}
+
+TEST_F(AChildFrmTest, EveryToolBarShowsOneImagePerButton)
+{
+    // The button bitmaps are drawn for the toolbar resources: one picture per button, the
+    // buttons that carry controls included, so that each button shows its own picture.
+    start("0");
+    struct Case
+    {
+        const char* id;
+        std::function<BOOL(AChildFrm&)> create;
+        int nIndex;
+        int nImages;
+    };
+    const Case cases[] = {
+        {"alternate main", [](AChildFrm& f) { return f.CreateToolBar(TRUE); }, AChildFrm::kMainBar, 1},
+        {"edit", [](AChildFrm& f) { return f.CreateEditToolBar(); }, AChildFrm::kEditBar, 3},
+        {"context help", [](AChildFrm& f) { return f.CreateContextHelpToolBar(); }, AChildFrm::kContextHelpBar, 1},
+        {"plus/minus", [](AChildFrm& f) { return f.CreatePlusMinusToolBar(); }, AChildFrm::kPlusMinusBar, 2},
+        {"browse edit", [](AChildFrm& f) { return f.CreateBrowseEditToolBar(); }, AChildFrm::kBrowseEditBar, 15},
+        {"forum", [](AChildFrm& f) { return f.CreateForumToolBar(); }, AChildFrm::kForumBar, 5},
+        {"forum information", [](AChildFrm& f) { return f.CreateForumInfoToolBar(); }, AChildFrm::kForumInfoBar, 5},
+        {"edit thread", [](AChildFrm& f) { return f.CreateEditThreadToolBar(); }, AChildFrm::kEditThreadBar, 6},
+        {"interval", [](AChildFrm& f) { return f.CreateIntervalToolBar(); }, AChildFrm::kIntervalBar, 4},
+        {"encrypt", [](AChildFrm& f) { return f.CreateEncryptToolBar(); }, AChildFrm::kEncryptBar, 2},
+        {"FTP", [](AChildFrm& f) { return f.CreateFtpToolBar(); }, AChildFrm::kFtpBar, 14},
+        {"merge", [](AChildFrm& f) { return f.CreateMergeToolBar(); }, AChildFrm::kMergeBar, 9},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(c.create(*m_pFrame));
+        AToolBar* pBar = m_pFrame->GetToolBar(c.nIndex);
+        CImageList* pImages = pBar->GetToolBarCtrl().GetImageList();
+        ASSERT_NE(pImages, nullptr);
+        EXPECT_EQ(pImages->GetImageCount(), c.nImages);
+        for (int i = 0; i < pBar->GetCount(); ++i)
+        {
+            UINT nID = 0;
+            UINT nStyle = 0;
+            int iImage = 0;
+            pBar->GetButtonInfo(i, nID, nStyle, iImage);
+            if (!(nStyle & TBBS_SEPARATOR))
+                EXPECT_LT(iImage, c.nImages) << "button " << nID;
+        }
+    }
+
+    // The stored-unit frame's toolbar 357 with the pictures of bitmap 461.
+    AToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_pFrame));
+    ASSERT_TRUE(bar.LoadToolBar(357));
+    bar.LoadButtonImages(461);
+    ASSERT_EQ(bar.GetCount(), 2);
+    EXPECT_EQ(bar.GetItemID(0), 32851u);
+    EXPECT_EQ(bar.GetItemID(1), 32912u);
+    EXPECT_EQ(bar.GetToolBarCtrl().GetImageList()->GetImageCount(), 2);
 }

@@ -3,6 +3,9 @@
 // the walk over the chosen files.
 #include "ui/CFileDialog.h"
 
+#include "core/WinStyles.h"
+#include "ui/dialog/CFileDialog_p.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -54,8 +57,39 @@ INT_PTR CFileDialog::DoModal()
 {
     if (m_ofn.hwndOwner == nullptr)
         m_ofn.hwndOwner = PreModal();
-    const BOOL bChosen = m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn);
+    OnInitDialog();
+    const BOOL bChosen = tarvik::ui::RunFileDialog(&m_ofn, m_bOpenFileDialog != FALSE, m_controlTexts);
     return bChosen ? IDOK : IDCANCEL;
+}
+
+BOOL CFileDialog::OnInitDialog()
+{
+    return TRUE;
+}
+
+BOOL CFileDialog::SetControlText(int nID, LPCTSTR lpsz)
+{
+    if (nID != IDOK && nID != IDCANCEL && nID != stc2 && nID != stc3 && nID != stc4)
+        return FALSE;
+    const CString text = lpsz != nullptr ? lpsz : "";
+    for (auto& entry : m_controlTexts)
+    {
+        if (entry.first == nID)
+        {
+            entry.second = text;
+            return TRUE;
+        }
+    }
+    m_controlTexts.emplace_back(nID, text);
+    return TRUE;
+}
+
+CString CFileDialog::GetControlText(int nID) const
+{
+    for (const auto& entry : m_controlTexts)
+        if (entry.first == nID)
+            return entry.second;
+    return CString();
 }
 
 CString CFileDialog::GetPathName() const

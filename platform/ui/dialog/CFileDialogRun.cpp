@@ -5,6 +5,8 @@
 
 #include "core/Diagnostics.h"
 #include "core/WinError.h"
+#include "core/WinStyles.h"
+#include "ui/CFileDialog.h"
 #include "ui/dialog/CommonDialogSupport_p.h"
 #include "ui/MessageBox.h"
 #include "ui/window/UiThread_p.h"
@@ -100,10 +102,11 @@ AFX_COMMONDIALOG_REQUEST makeRequest(const FileDialogSetup& setup)
     for (const FileFilter& filter : setup.filters)
         request.nameFilters.push_back(ToNameFilter(filter));
     request.nFilterIndex = setup.nFilterIndex;
+    request.controlTexts = setup.controlTexts;
     return request;
 }
 
-BOOL runFileDialog(LPOPENFILENAME lpofn, bool bOpen)
+BOOL runFileDialog(LPOPENFILENAME lpofn, bool bOpen, const FileDialogTexts& texts)
 {
     if (lpofn == nullptr || lpofn->lpstrFile == nullptr || lpofn->nMaxFile == 0)
     {
@@ -117,7 +120,7 @@ BOOL runFileDialog(LPOPENFILENAME lpofn, bool bOpen)
         const BOOL bResult = CallOnUiThread(
             [&]
             {
-                const BOOL bChosen = runFileDialog(lpofn, bOpen);
+                const BOOL bChosen = runFileDialog(lpofn, bOpen, texts);
                 dwError = CommDlgExtendedError();
                 return bChosen;
             });
@@ -126,7 +129,8 @@ BOOL runFileDialog(LPOPENFILENAME lpofn, bool bOpen)
     }
     SetCommonDialogError(0);
 
-    const FileDialogSetup setup = MakeFileDialogSetup(*lpofn, bOpen);
+    FileDialogSetup setup = MakeFileDialogSetup(*lpofn, bOpen);
+    setup.controlTexts = texts;
     bool bWritten = false;
     auto apply = [&](const AFX_COMMONDIALOG_ANSWER& answer)
     {
@@ -334,6 +338,29 @@ FileDialogWidget::FileDialogWidget(QWidget* pParent, const FileDialogSetup& setu
     setDirectory(ToQt(setup.strInitialDir));
     if (!setup.strFileName.IsEmpty())
         selectFile(ToQt(setup.strFileName));
+    for (const auto& [nID, text] : setup.controlTexts)
+    {
+        switch (nID)
+        {
+        case IDOK:
+            setLabelText(QFileDialog::Accept, ToQt(text));
+            break;
+        case IDCANCEL:
+            setLabelText(QFileDialog::Reject, ToQt(text));
+            break;
+        case stc3:
+            setLabelText(QFileDialog::FileName, ToQt(text));
+            break;
+        case stc2:
+            setLabelText(QFileDialog::FileType, ToQt(text));
+            break;
+        case stc4:
+            setLabelText(QFileDialog::LookIn, ToQt(text));
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 int FileDialogWidget::ChosenFilterIndex() const
@@ -362,12 +389,17 @@ void FileDialogWidget::accept()
 }
 } // namespace tarvik::ui
 
+BOOL tarvik::ui::RunFileDialog(LPOPENFILENAME lpofn, bool bOpen, const FileDialogTexts& texts)
+{
+    return runFileDialog(lpofn, bOpen, texts);
+}
+
 BOOL GetOpenFileName(LPOPENFILENAME lpofn)
 {
-    return runFileDialog(lpofn, true);
+    return runFileDialog(lpofn, true, {});
 }
 
 BOOL GetSaveFileName(LPOPENFILENAME lpofn)
 {
-    return runFileDialog(lpofn, false);
+    return runFileDialog(lpofn, false, {});
 }

@@ -10,10 +10,18 @@
 
 #include <QFileDialog>
 
+#include <utility>
 #include <vector>
 
 namespace tarvik::ui
 {
+// (control id, text) pairs that rename the dialog's buttons and labels (IDOK, IDCANCEL, stc2,
+// stc3, stc4 of CFileDialog.h); other ids are ignored.
+using FileDialogTexts = std::vector<std::pair<int, CString>>;
+
+// GetOpenFileName (bOpen) or GetSaveFileName with the controls renamed. Any thread.
+BOOL RunFileDialog(LPOPENFILENAME lpofn, bool bOpen, const FileDialogTexts& texts);
+
 // One filter of the list: what the user reads and the patterns it stands for ("*.*" is "*").
 struct FileFilter
 {
@@ -42,6 +50,7 @@ struct FileDialogSetup
     CString strDefExt;     // without a leading dot
     std::vector<FileFilter> filters;
     int nFilterIndex = 1; // 1-based, within the filters (1 without filters)
+    FileDialogTexts controlTexts;
 };
 FileDialogSetup MakeFileDialogSetup(const OPENFILENAME& ofn, bool bOpen);
 

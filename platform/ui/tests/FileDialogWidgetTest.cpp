@@ -5,6 +5,7 @@
 // Includes the private header on purpose: the dialog itself is only reachable through it.
 #include "ui/dialog/CFileDialog_p.h"
 
+#include "core/WinStyles.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include "WindowTestSupport.h"
@@ -62,6 +63,19 @@ TEST_F(FileDialogWidgetTest, DialogIsSetUpFromTheRecord)
     FileDialogWidget save(nullptr, Setup(false, OFN_OVERWRITEPROMPT));
     EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite)); // our box asks instead
+}
+
+TEST_F(FileDialogWidgetTest, ControlTextsRenameButtonsAndLabels)
+{
+    FileDialogSetup setup = Setup(true, OFN_ALLOWMULTISELECT);
+    setup.controlTexts = {{IDOK, "&Open"},       {IDCANCEL, "&Cancel"}, {0x0442, "Filename:"},
+                          {0x0441, "Filetype:"}, {0x0443, "&Search in:"}, {4711, "ignored"}};
+    FileDialogWidget dialog(nullptr, setup);
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "&Open");
+    EXPECT_EQ(dialog.labelText(QFileDialog::Reject), "&Cancel");
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileName), "Filename:");
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileType), "Filetype:");
+    EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), "&Search in:");
 }
 
 TEST_F(FileDialogWidgetTest, OpenButtonChecksTheChoiceAsAnAnswerIs)

@@ -107,6 +107,36 @@ TEST_F(CommonDialogTest, SeveralChosenFilesAreWalkedOneByOne)
     EXPECT_EQ(pos, nullptr);
 }
 
+TEST_F(CommonDialogTest, ControlTextsSetInOnInitDialogReachTheDialog)
+{
+    class CRenamingDialog : public CFileDialog
+    {
+    public:
+        CRenamingDialog() : CFileDialog(TRUE) {}
+        BOOL OnInitDialog() override
+        {
+            ++nInits;
+            bKnown = SetControlText(IDOK, "&Take") && SetControlText(stc4, "In:") && SetControlText(IDOK, "&Use");
+            bUnknown = SetControlText(1234, "nothing");
+            return CFileDialog::OnInitDialog();
+        }
+        int nInits = 0;
+        BOOL bKnown = FALSE;
+        BOOL bUnknown = TRUE;
+    };
+    CRenamingDialog dlg;
+    AfxQueueCommonDialogCancel(AFX_DLG_OPEN);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.nInits, 1);
+    EXPECT_TRUE(dlg.bKnown);
+    EXPECT_FALSE(dlg.bUnknown) << "an id the dialog has no control of";
+    EXPECT_EQ(dlg.GetControlText(IDOK), "&Use") << "the last text of a control wins";
+    const std::vector<AFX_COMMONDIALOG_RECORD> records = AfxGetCommonDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].request.controlTexts,
+              (std::vector<std::pair<int, CString>>{{IDOK, "&Use"}, {stc4, "In:"}}));
+}
+
 TEST_F(CommonDialogTest, DefaultExtensionIsAddedToANameWithoutOne)
 {
     const CString folder = MakeFolderWith("ext", {"Makefile", "notes.txt"});
