@@ -2,6 +2,10 @@
 // Application shell: ATabChildFrm, the tabbed frame of the property forms.
 #include "ATabChildFrm.h"
 
+#include "AFormView.h"
+#include "AShowDDLView.h"
+
+#include "core/CCmdUI.h"
 #include "ui/CView.h"
 #include "ui/MessageBox.h"
 
@@ -12,12 +16,14 @@ namespace
 {
 constexpr UINT kSaveObjectCommand = 32851;
 constexpr UINT kNoMemoryString = 5021; // "No more memory available."
+constexpr UINT kShowDDLLabel = 905;    // "Show DDL"
 } // namespace
 
 IMPLEMENT_DYNCREATE(ATabChildFrm, ATabFrm)
 
 BEGIN_MESSAGE_MAP(ATabChildFrm, ATabFrm)
 ON_COMMAND(kSaveObjectCommand, OnSaveObject)
+ON_UPDATE_COMMAND_UI(kSaveObjectCommand, OnUpdateSaveObject)
 END_MESSAGE_MAP()
 
 ATabChildFrm::ATabChildFrm()
@@ -97,6 +103,22 @@ void ATabChildFrm::GetTabContext(ATabContext** ppContext)
 void ATabChildFrm::OnSaveObject()
 {
     // The form page is tab 0; the command works while another tab is active.
-    if (CView* pForm = GetTabView(0))
-        pForm->SendMessage(WM_COMMAND, kSaveObjectCommand);
+    CView* pView = GetTabView(0);
+    if (auto* pForm = dynamic_cast<AFormView*>(pView))
+        pForm->SaveObject();
+    else if (pView)
+        pView->SendMessage(WM_COMMAND, kSaveObjectCommand);
+}
+
+void ATabChildFrm::OnUpdateSaveObject(CCmdUI* pCmdUI)
+{
+    auto* pForm = dynamic_cast<AFormView*>(GetTabView(0));
+    pCmdUI->Enable(!pForm || !pForm->IsExistingObject() || pForm->IsAlterable());
+}
+
+void ATabChildFrm::AddShowDDLTab()
+{
+    CString label;
+    label.LoadString(kShowDDLLabel);
+    AddTab(label, RUNTIME_CLASS(AShowDDLView));
 }

@@ -20,6 +20,8 @@ public:
 
     // Appends a copy of the label and the view class of one tab.
     void AddTab(LPCTSTR lpszLabel, CRuntimeClass* pViewClass);
+    // Appends the "Show DDL" tab (string 905, AShowDDLView); forms add it last.
+    void AddShowDDLTab();
     // Closes the definition: with more than 150 tabs the message "TarvikSQL only supports 150 Tab
     // for one document" and no context. Derived frames pass style 1 and position 0.
     void InitializeTabs(LPCTSTR lpszTitle, int nTabStyle, int nTabPosition);
@@ -30,6 +32,7 @@ public:
 
 protected:
     afx_msg void OnSaveObject();
+    afx_msg void OnUpdateSaveObject(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

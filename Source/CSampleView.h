@@ -33,6 +33,10 @@ public:
     // now the statement is only accepted (TRUE).
     virtual BOOL RunStatement(CString sql);
 
+    // The editor language of the text (2 Oracle SQL ...); -1 until set.
+    void SetSourceType(int nType) { m_nSourceType = nType; }
+    int GetSourceType() const { return m_nSourceType; }
+
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
@@ -46,4 +50,5 @@ private:
     void detachBuffer();
 
     CCrystalTextBuffer* m_pAttachedBuffer = nullptr;
+    int m_nSourceType = -1;
 };

@@ -284,6 +284,19 @@ public:
     // The commands' shortcuts; saves the user's own ones when the application object goes.
     CAcceleratorManager& GetAcceleratorManager() { return m_acceleratorManager; }
 
+    // ---- Compile errors of a stored unit (CTarvikAppCompileErrors.cpp) ----
+    // FALSE without a connection; TRUE for a connection that is not Oracle (nothing listed);
+    // otherwise ListOracleCompileErrors. tag, connection and pData go with every output line.
+    BOOL ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData);
+    // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound, never pasted into the text)
+    // and writes one output line per line of error text. TRUE when the unit has no error rows;
+    // FALSE when it has some or the query failed (the cursor shows the server's error).
+    BOOL ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData);
+    // Appends "%s - Line %s Pos %s : %s" (sequence, line, position, piece) for each piece of
+    // the text cut at line feeds (no empty piece after a final line feed).
+    static void SplitCompileErrorText(CString text, CString sequence, CString line, CString position,
+                                      CStringArray& out);
+
     // ---- Profile lines of the PL/SQL profiler (CTarvikAppProfile.cpp) ----
     // One line per source position: the key (the location "%s.%s,%s" right-aligned in 40, '-',
     // the key text right-aligned in 10; its first 51 characters), then "-%10ld-%10ld-%10ld"

@@ -10,6 +10,8 @@
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
 class AAllElements;
+class AConnection;
+class ACursor;
 class APreferenceSettings;
 class ATreeElement;
 class ASyntaxClass;
@@ -146,6 +148,18 @@ public:
     // outside the folder. FALSE as for the list, and when the local file cannot be created; the
     // local file keeps what was written before a failure or a cancel.
     BOOL DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName);
+
+    // ---- Cursors (AUtilCursors.cpp) ------------------------------------------------------------
+    // A new cursor of the connection's kind for the statement (constructed, so opened, with the
+    // show-errors flag; not executed); the caller owns it and deletes it. Kinds whose cursor
+    // class this build has: MySQL, InterBase, PostgreSQL, DB2 and NORQ (through their driver
+    // libraries) and Oracle. Any other kind, and a null connection, shows string 1606 "Invalid
+    // DB type." as an error box and gives null.
+    ACursor* CreateCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // Runs one statement that returns no rows on an Oracle or DB2 connection (no box shown).
+    // FALSE when it failed, with the server's text in *pError when pError is given. Any other
+    // kind, and a null connection, runs nothing and gives FALSE with an explaining text.
+    BOOL ExecuteSql(AConnection* pConnection, CString* pStatement, CString* pError);
 
     // ---- Windows -------------------------------------------------------------------------------
     // The active view of the main window's active frame; null when there is no main frame, no

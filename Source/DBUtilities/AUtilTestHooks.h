@@ -14,3 +14,11 @@ AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCE
 class CStringArray;
 typedef void (*AUTIL_ADDRESS_QUERY)(CStringArray& addresses);
 AUTIL_ADDRESS_QUERY AUtilSetAddressQueryForTest(AUTIL_ADDRESS_QUERY query);
+
+// Replaces the cursor classes that AUtil::CreateCursor and AUtil::ExecuteSql make: factory gets
+// the connection, the statement and the show-errors flag and returns a new cursor (owned by the
+// caller), or null to let the connection's own kind decide. nullptr goes back.
+class AConnection;
+class ACursor;
+typedef ACursor* (*AUTIL_CURSOR_FACTORY)(AConnection* pConnection, CString* pStatement, int bShowErrors);
+AUTIL_CURSOR_FACTORY AUtilSetCursorFactoryForTest(AUTIL_CURSOR_FACTORY factory);

@@ -71,11 +71,12 @@ public:
     ACursor(const ACursor&) = delete;
     ACursor& operator=(const ACursor&) = delete;
 
-protected:
-    // Not virtual: a cursor is destroyed by its exact class (almost always a local object), and
-    // the protected destructor keeps anyone from deleting one through this base.
-    ~ACursor();
+    // Closes nothing itself: each kind's destructor closes a statement that is still open. Public
+    // and virtual, so that a cursor made on the heap by a factory (AUtil::CreateCursor, the
+    // driver helpers' NewCursor) is deleted through this base.
+    virtual ~ACursor();
 
+protected:
     // A receive buffer registered by describeSelect and the size it had then.
     struct ReceiveBuffer
     {

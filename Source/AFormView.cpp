@@ -1,0 +1,725 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: AFormView, the property form base (see AFormView.h).
+#include "AFormView.h"
+
+#include "AChildFrm.h"
+#include "ATreeElement.h"
+#include "AView.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/ADialog.h"
+#include "Dialogs/ADialogController.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/ACursor.h"
+#include "ViewContainer.h"
+
+#include "core/AfxRes.h"
+#include "ui/CDocument.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CTreeCtrl.h"
+#include "ui/CWinApp.h"
+#include "ui/HtmlHelp.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr UINT kDefaultTemplate = 5100;
+constexpr UINT kObjectTypeText = 843;  // "Object"
+constexpr UINT kNotAlterable = 862;    // "/* This object is not alterable */"
+constexpr UINT kDefaultServer = 463;   // "(default)"
+constexpr UINT kDefaultUser = 389;     // "(Defaultuser)"
+constexpr UINT kShowHelpId = 1368;     // "HelpID : %i"
+constexpr UINT kNoHelpId = 1369;       // "No HelpID found !!!!!!"
+constexpr UINT kFirstStatusText = 854; // 854..859 by status 1..6
+constexpr UINT kSaveObject = 32851;
+constexpr UINT kSaveAs = 32970;
+constexpr UINT kSave = 32857;
+constexpr UINT kCloseCommand = 32952;
+constexpr UINT kDeleteCommand = 32798;
+constexpr UINT kListAdd = 1156;
+constexpr UINT kListEdit = 1157;
+constexpr UINT kListRemove = 1158;
+constexpr UINT kEditPaste = 57637;
+constexpr UINT kEditCut = 57635;
+constexpr UINT kEditCopy = 57634;
+constexpr UINT kEditSelectAll = 57642;
+constexpr UINT kEditUndo = 57643;
+// Frame sizing around the form.
+constexpr int kFrameExtraWidth = 15, kFrameExtraHeight = 31, kMainToolBarHeight = 40;
+constexpr int kTabExtraHeight = 25, kTabExtraWidth = 15;
+
+CString loadText(UINT nId)
+{
+    CString text;
+    text.LoadString(nId);
+    return text;
+}
+
+CMainFrame* mainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+void showOutput(const CString& text)
+{
+    if (CMainFrame* pMain = mainFrame())
+        pMain->ShowOutput(&text);
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(AFormView, CFormView)
+
+BEGIN_MESSAGE_MAP(AFormView, CFormView)
+ON_WM_HELPINFO()
+ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+ON_COMMAND(ID_HELP, OnFormHelp)
+ON_COMMAND(kCloseCommand, OnCloseThroughDocument)
+ON_UPDATE_COMMAND_UI(kCloseCommand, OnUpdateAlwaysEnabled)
+ON_WM_MBUTTONDOWN()
+ON_COMMAND(kSaveAs, OnSaveNothing)
+ON_UPDATE_COMMAND_UI(kSaveAs, OnUpdateAlwaysDisabled)
+ON_COMMAND(kSave, OnSaveNothing)
+ON_UPDATE_COMMAND_UI(kSave, OnUpdateAlwaysDisabled)
+ON_COMMAND(kSaveObject, OnSaveObject)
+ON_UPDATE_COMMAND_UI(kSaveObject, OnUpdateSaveObject)
+ON_COMMAND_EX(kEditCopy, OnEditCommand)
+ON_COMMAND_EX(kEditCut, OnEditCommand)
+ON_COMMAND_EX(kEditPaste, OnEditCommand)
+ON_COMMAND_EX(kEditSelectAll, OnEditCommand)
+ON_COMMAND_EX(kEditUndo, OnEditCommand)
+ON_UPDATE_COMMAND_UI(kEditCopy, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(kEditCut, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(kEditPaste, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(kEditSelectAll, OnUpdateAlwaysEnabled)
+ON_UPDATE_COMMAND_UI(kEditUndo, OnUpdateAlwaysEnabled)
+ON_COMMAND(kDeleteCommand, OnDeleteCommand)
+ON_UPDATE_COMMAND_UI(kDeleteCommand, OnUpdateAlwaysEnabled)
+ON_COMMAND(kListAdd, OnListAdd)
+ON_COMMAND(kListEdit, OnListEdit)
+ON_COMMAND(kListRemove, OnListRemove)
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+AFormView::AFormView() : AFormView(kDefaultTemplate) {}
+
+AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    m_bAlterMode = pApp ? pApp->GetAlterMode() : FALSE;
+    m_pController = new ADialogController;
+    // The node handed over for the next form, else the work bar's current node.
+    if (pApp)
+    {
+        m_pTreeElement = pApp->GetFormElement();
+        if (!m_pTreeElement && pApp->GetWorkBarDlg())
+            m_pTreeElement = pApp->GetWorkBarDlg()->GetActiveElement();
+    }
+    if (m_pTreeElement)
+    {
+        m_pConnection = m_pTreeElement->GetConnection();
+        const CString schema = m_pTreeElement->GetSchema();
+        const CString server = m_pTreeElement->GetConnectionInfo3();
+        const CString user = m_pTreeElement->GetConnectionInfo1();
+        if (!schema.IsEmpty())
+            m_strSchema = schema;
+        if (!server.IsEmpty())
+            m_strServer = server;
+        if (!user.IsEmpty())
+            m_strUser = user;
+        if (m_bAlterMode)
+            m_strObjectName = m_pTreeElement->GetObjectName();
+        m_nElementType = m_pTreeElement->GetElementType();
+    }
+    m_pController->SetConnection(m_pConnection);
+}
+
+AFormView::~AFormView()
+{
+    delete m_viewTag.GetContainer();
+    m_viewTag.SetContainer(nullptr);
+    delete m_pController;
+}
+
+// ---- Virtual operations ------------------------------------------------------------------------
+
+BOOL AFormView::EnableControls(CString*, CString*)
+{
+    m_pController->ApplyMode(m_bAlterMode);
+    return TRUE;
+}
+
+BOOL AFormView::LoadData(CString*, CString*)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    ACursor* pCursor = m_pController->GetMasterCursor();
+    if (!pCursor)
+    {
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    pCursor->Instantiate(m_pConnection, m_pController->GetSQL(), 1);
+    const int nColumns = pCursor->countFields(m_pConnection);
+    if (nColumns > kMaxLoadColumns)
+    {
+        // The receive table has 1024 places; more columns are a fault of the deriving form.
+        pCursor->close();
+        CString text;
+        text.Format("The form's query returns %d columns; at most %d can be loaded.", nColumns, kMaxLoadColumns);
+        util.ShowError(text);
+        return FALSE;
+    }
+    std::vector<std::unique_ptr<CString>> buffers;
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        buffers.push_back(std::make_unique<CString>(' ', kColumnBufferSize));
+        CString* pBuffer = buffers.back().get();
+        if (pCursor->describeSelect(m_pConnection, pBuffer) != 0)
+        {
+            pCursor->display_error();
+            pCursor->close();
+            util.SetCursor(IDC_ARROW);
+            return FALSE;
+        }
+        for (int b = 0; b < m_pController->GetBindingCount(); ++b)
+        {
+            AControlBinding* pBinding = m_pController->GetBinding(b);
+            if (pBinding->columnPosition == i)
+                pBinding->columnBuffer = pBuffer;
+        }
+    }
+    if (pCursor->execute(0) != 0)
+    {
+        pCursor->display_error();
+        pCursor->close();
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    BOOL bFirst = TRUE;
+    while (pCursor->fetch() == 0)
+    {
+        for (int b = 0; b < m_pController->GetBindingCount(); ++b)
+        {
+            AControlBinding* pBinding = m_pController->GetBinding(b);
+            if (pBinding->columnBuffer)
+                pBinding->value = *pBinding->columnBuffer;
+        }
+        if (bFirst)
+            m_pController->ApplyMode(m_bAlterMode);
+        else
+            m_pController->ApplyModeForRow(m_bAlterMode);
+        bFirst = FALSE;
+    }
+    pCursor->close();
+    // The buffers go: no binding may point at them any more.
+    for (int b = 0; b < m_pController->GetBindingCount(); ++b)
+        m_pController->GetBinding(b)->columnBuffer = nullptr;
+    util.SetCursor(IDC_ARROW);
+    return TRUE;
+}
+
+CString AFormView::GetAlterSQL(BOOL)
+{
+    return m_bAlterable ? CString() : loadText(kNotAlterable);
+}
+
+CString AFormView::GetCreateSQL(BOOL)
+{
+    return CString();
+}
+
+CString AFormView::GetNextAlterSQL(int, BOOL)
+{
+    return NOMORESTATEMENTS;
+}
+
+CString AFormView::GetNextCreateSQL(int, BOOL)
+{
+    return NOMORESTATEMENTS;
+}
+
+int AFormView::applyFlow(BOOL bAlter)
+{
+    const int rc = bAlter ? BeforeApplyAlter() : BeforeApplyCreate();
+    if (rc != -1)
+        return rc;
+    int nStatus = bAlter ? STATUS_ALTERED : STATUS_CREATED;
+    const CString main = bAlter ? GetAlterSQL(FALSE) : GetCreateSQL(FALSE);
+    if (!main.IsEmpty() && !ExecuteStatement(main))
+        nStatus = bAlter ? STATUS_NOT_ALTERED : STATUS_NOT_CREATED;
+    if (nStatus == STATUS_ALTERED || nStatus == STATUS_CREATED)
+    {
+        for (int nIndex = 1;; ++nIndex)
+        {
+            const CString next = bAlter ? GetNextAlterSQL(nIndex, FALSE) : GetNextCreateSQL(nIndex, FALSE);
+            if (next == NOMORESTATEMENTS)
+                break;
+            if (!ExecuteStatement(next))
+                nStatus = bAlter ? STATUS_ALTERED_WITH_ERRORS : STATUS_CREATED_WITH_ERRORS;
+        }
+        ReloadObject(nullptr, nullptr);
+    }
+    ReportResult(nStatus);
+    return nStatus;
+}
+
+int AFormView::ApplyAlter()
+{
+    return applyFlow(TRUE);
+}
+
+int AFormView::ApplyCreate()
+{
+    return applyFlow(FALSE);
+}
+
+void AFormView::InitializeController(CString*, CString*) {}
+
+void AFormView::ReloadObject(CString* pSchema, CString* pName)
+{
+    if (!GetParentFrame())
+        return;
+    m_bAlterMode = TRUE;
+    if (pSchema)
+        m_strSchema = *pSchema;
+    if (pName)
+        m_strObjectName = *pName;
+    m_pController->Clear(this);
+    m_pController->Reset();
+    InitializeController(pSchema, pName);
+    LoadData(pSchema, pName);
+    UpdateTitle();
+    if (ViewContainer* pContainer = m_viewTag.GetContainer())
+        pContainer->SetObject(m_strSchema, m_strObjectName);
+}
+
+void AFormView::ReportResult(int nStatus)
+{
+    ShowResultMessage(nStatus, kObjectTypeText, nullptr, nullptr);
+}
+
+const DWORD* AFormView::GetHelpIDs()
+{
+    return nullptr;
+}
+
+int AFormView::BeforeApplyCreate()
+{
+    return -1;
+}
+
+int AFormView::BeforeApplyAlter()
+{
+    return -1;
+}
+
+int AFormView::FillCustomControl(BOOL, AControlBinding*)
+{
+    return 0;
+}
+
+void AFormView::OnControlContextMenu(int, int, int) {}
+
+void* AFormView::GetStorageData()
+{
+    return nullptr;
+}
+
+BOOL AFormView::ExecuteStatement(CString sql)
+{
+    if (sql.IsEmpty())
+        return TRUE;
+    ACursor* pCursor = m_pController->GetMasterCursor();
+    std::unique_ptr<ACursor> own;
+    if (!pCursor)
+    {
+        // A form without a master cursor (nothing to load) still applies through a cursor of
+        // its connection's kind.
+        own.reset(AUtil().CreateCursor(m_pConnection, &sql, 0));
+        pCursor = own.get();
+        if (!pCursor)
+            return FALSE;
+    }
+    else
+        pCursor->Instantiate(m_pConnection, &sql, 0);
+    if (pCursor->execute(0) != 0)
+    {
+        const CString* pText = pCursor->GetErrorText();
+        showOutput(pText ? *pText : CString());
+        pCursor->close();
+        return FALSE;
+    }
+    pCursor->close();
+    return TRUE;
+}
+
+void AFormView::SaveObject()
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    if (m_bAlterMode)
+        ApplyAlter();
+    else
+        ApplyCreate();
+    util.SetCursor(IDC_ARROW);
+    if (CDocument* pDoc = GetDocument())
+        pDoc->SetModifiedFlag(FALSE);
+    if (m_pConnection)
+        m_pConnection->Commit();
+}
+
+// ---- Title, results, helpers -------------------------------------------------------------------
+
+void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
+{
+    m_nTitleId = nTitleId;
+    m_nObjectElementType = nObjectElementType;
+}
+
+void AFormView::UpdateTitle()
+{
+    if (m_nTitleId == 0)
+        return;
+    const CString server = m_strServer.IsEmpty() ? loadText(kDefaultServer) : m_strServer;
+    const CString user = m_strUser.IsEmpty() ? loadText(kDefaultUser) : m_strUser;
+    CString title;
+    title.Format(loadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema), static_cast<LPCTSTR>(m_strObjectName),
+                 static_cast<LPCTSTR>(server), static_cast<LPCTSTR>(user));
+    if (CDocument* pDoc = GetDocument())
+        pDoc->SetTitle(title);
+}
+
+void AFormView::ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSchema, CString* pObject)
+{
+    if (nStatus < STATUS_CREATED || nStatus > STATUS_ALTERED_WITH_ERRORS)
+        return;
+    CString qualified = pSchema ? *pSchema : CString();
+    if (pObject && !pObject->IsEmpty())
+        qualified += "." + *pObject;
+    if (!qualified.IsEmpty())
+        qualified = " " + qualified;
+    CString text;
+    text.Format(loadText(kFirstStatusText + static_cast<UINT>(nStatus) - 1),
+                static_cast<LPCTSTR>(loadText(nObjectTypeId)), static_cast<LPCTSTR>(qualified));
+    showOutput(text);
+}
+
+void AFormView::RefillControl(int nControlId)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    for (int b = 0; b < m_pController->GetBindingCount(); ++b)
+    {
+        AControlBinding* pBinding = m_pController->GetBinding(b);
+        if (pBinding->controlId == nControlId)
+            m_pController->FillBinding(pBinding, m_bAlterMode);
+    }
+    util.SetCursor(IDC_ARROW);
+}
+
+int AFormView::GetControlText(int nControlId, CString* pOut)
+{
+    if (!pOut)
+        return 0;
+    pOut->Empty();
+    if (CWnd* pControl = GetDlgItem(nControlId))
+        pControl->GetWindowText(*pOut);
+    return pOut->GetLength();
+}
+
+CString AFormView::GetLineSeparator(BOOL bFormatted)
+{
+    return bFormatted ? AUtil().GetLineEnd() : CString(" ");
+}
+
+CString AFormView::GetIndent(BOOL bFormatted)
+{
+    return bFormatted ? CString("\t\t") : CString(" ");
+}
+
+CString AFormView::GetClauseSeparator(BOOL bFormatted)
+{
+    return bFormatted ? AUtil().GetLineEnd() + "\t\t" : CString(" ");
+}
+
+CString AFormView::GetParagraphSeparator(BOOL bFormatted)
+{
+    if (!bFormatted)
+        return " ";
+    const CString lineEnd = AUtil().GetLineEnd();
+    return lineEnd + lineEnd + "\t\t";
+}
+
+// ---- MFC overrides -----------------------------------------------------------------------------
+
+void AFormView::OnInitialUpdate()
+{
+    if (m_pController->GetForm())
+        m_pController->SetUpListControls();
+    CFormView::OnInitialUpdate();
+    ViewBase::AttachContainer(this, m_viewTag);
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetNextDocumentName(CString());
+
+    m_pOwnerElement = nullptr;
+    if (m_pTreeElement)
+    {
+        if (m_pTreeElement->GetElementType() == m_nObjectElementType)
+            m_pOwnerElement = m_pTreeElement;
+        else if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetWorkBarDlg())
+        {
+            AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg();
+            const HTREEITEM hParent = pWorkBar->GetWorkTree()->GetParentItem(m_pTreeElement->GetTreeItem());
+            m_pOwnerElement = hParent ? pWorkBar->GetElement(hParent) : nullptr;
+        }
+    }
+    sizeFrameToForm();
+    UpdateTitle();
+}
+
+void AFormView::sizeFrameToForm()
+{
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    if (!pFrame)
+        return;
+    m_bHasMainToolBar = pFrame->HasMainToolBar();
+    m_bSplitFrame = pFrame->IsSplitFrame();
+    m_bTabFrame = pFrame->IsTabChildFrame();
+    const CSize total = GetTotalSize();
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    pFrame->GetWindowPlacement(&placement);
+    RECT& rc = placement.rcNormalPosition;
+    rc.right = rc.left + total.cx + kFrameExtraWidth;
+    rc.bottom = rc.top + total.cy + kFrameExtraHeight;
+    if (m_bHasMainToolBar)
+        rc.bottom += kMainToolBarHeight;
+    if (m_bSplitFrame)
+        rc.bottom *= 2; // frames open at the top-left corner: room for the lower pane
+    if (m_bTabFrame)
+    {
+        rc.bottom += kTabExtraHeight;
+        rc.right += kTabExtraWidth;
+    }
+    pFrame->SetWindowPlacement(&placement);
+    pFrame->RecalcLayout();
+    m_rememberedFrameSize = CSize(rc.right - rc.left, rc.bottom - rc.top);
+    m_bPlacementRemembered = TRUE;
+}
+
+void AFormView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    BOOL bOk = TRUE;
+    if (m_pController->GetForm())
+    {
+        m_pController->PrepareControls();
+        m_pController->ResetControls();
+        CString empty;
+        bOk = m_bAlterMode ? LoadData(&m_strSchema, &m_strObjectName) : EnableControls(&m_strSchema, &empty);
+    }
+    util.SetCursor(IDC_ARROW);
+    if (bOk)
+        UpdateData(FALSE);
+}
+
+void AFormView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (bActivate && pActivateView == this && pDeactiveView != this && m_bPlacementRemembered)
+    {
+        if (CFrameWnd* pFrame = GetParentFrame())
+        {
+            CRect rect;
+            pFrame->GetWindowRect(&rect);
+            if (CWnd* pParent = pFrame->GetParent())
+                pParent->ScreenToClient(&rect);
+            pFrame->SetWindowPos(nullptr, rect.left, rect.top, m_rememberedFrameSize.cx, m_rememberedFrameSize.cy,
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+            pFrame->RecalcLayout();
+        }
+    }
+    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+BOOL AFormView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CMainFrame* pMain = mainFrame())
+        pMain->SetSaveObjectEnabled(TRUE);
+    return CFormView::OnCommand(wParam, lParam);
+}
+
+BOOL AFormView::PreTranslateMessage(MSG* pMsg)
+{
+    if (ViewBase::ProcessAdaptorKey(pMsg))
+        return TRUE;
+    if (pMsg->message == WM_KEYF1)
+        return TRUE;
+    return CFormView::PreTranslateMessage(pMsg);
+}
+
+void AFormView::restoreParentFrame()
+{
+    auto* pFrame = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+    if (pFrame && pFrame->GetSafeHwnd() && pFrame->IsZoomed())
+        pFrame->ShowWindow(SW_RESTORE);
+}
+
+BOOL AFormView::DestroyWindow()
+{
+    restoreParentFrame();
+    return CFormView::DestroyWindow();
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+int AFormView::helpIdOfControl(int nControlId, BOOL* pFound)
+{
+    *pFound = FALSE;
+    const DWORD* pTable = GetHelpIDs();
+    if (!pTable)
+        return 0;
+    for (const DWORD* p = pTable; p[0] != 0 || p[1] != 0; p += 2)
+    {
+        if (static_cast<int>(p[0]) == nControlId)
+        {
+            *pFound = TRUE;
+            return static_cast<int>(p[1]);
+        }
+    }
+    return 0;
+}
+
+BOOL AFormView::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    const int nControlId = pHelpInfo ? pHelpInfo->iCtrlId : 0;
+    BOOL bFound = FALSE;
+    const int nHelpId = helpIdOfControl(nControlId, &bFound);
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->IsShowHelpId())
+    {
+        if (bFound)
+        {
+            CString text;
+            text.Format(loadText(kShowHelpId), nHelpId);
+            AUtil().ShowInformation(text);
+        }
+        else
+            AUtil().ShowInformation(loadText(kNoHelpId));
+    }
+    CWinApp* pWinApp = AfxGetApp();
+    LPCTSTR helpFile = pWinApp && pWinApp->m_pszHelpFilePath ? pWinApp->m_pszHelpFilePath : "";
+    ::HtmlHelp(::GetDesktopWindow(), helpFile, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(nHelpId));
+    return TRUE;
+}
+
+void AFormView::OnContextHelp()
+{
+    if (!GetHelpIDs())
+        return;
+    SendMessage(WM_SYSCOMMAND, SC_CONTEXTHELP);
+}
+
+void AFormView::OnFormHelp()
+{
+    ViewBase::ShowHelp(this, m_nHelpId);
+}
+
+void AFormView::OnCloseThroughDocument()
+{
+    ViewBase::CloseThroughDocument(this);
+}
+
+void AFormView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void AFormView::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void AFormView::OnMButtonDown(UINT nFlags, CPoint point)
+{
+    if (!ViewBase::StartPanning(this, nFlags))
+        CFormView::OnMButtonDown(nFlags, point);
+}
+
+void AFormView::OnSaveNothing() {}
+
+void AFormView::OnSaveObject()
+{
+    SaveObject();
+}
+
+void AFormView::OnUpdateSaveObject(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bAlterMode || m_bAlterable);
+}
+
+BOOL AFormView::OnEditCommand(UINT nID)
+{
+    CWnd* pFocus = GetFocus();
+    if (pFocus && IsChild(pFocus) && pFocus->GetDlgCtrlID() > 0)
+        pFocus->SendMessage(WM_COMMAND, nID);
+    return TRUE;
+}
+
+void AFormView::OnDeleteCommand()
+{
+    if (CWnd* pFocus = GetFocus())
+        pFocus->SendMessage(WM_KEYDOWN, VK_DELETE);
+}
+
+void AFormView::openRowEditor(BOOL bModify)
+{
+    CWnd* pFocus = GetFocus();
+    if (!pFocus)
+        return;
+    const int nId = pFocus->GetDlgCtrlID();
+    for (int b = 0; b < m_pController->GetBindingCount(); ++b)
+    {
+        AControlBinding* pBinding = m_pController->GetBinding(b);
+        if (pBinding->controlId != nId)
+            continue;
+        if (ADialog* pDialog = pBinding->editorDialog)
+        {
+            pDialog->SetBinding(pBinding);
+            if (bModify)
+                pDialog->SetModifyMode(TRUE);
+            pDialog->DoModal();
+        }
+        return;
+    }
+}
+
+void AFormView::OnListAdd()
+{
+    openRowEditor(FALSE);
+}
+
+void AFormView::OnListEdit()
+{
+    openRowEditor(TRUE);
+}
+
+void AFormView::OnListRemove() {}
+
+void AFormView::OnDestroy()
+{
+    restoreParentFrame();
+    CFormView::OnDestroy();
+}
+
+void AFormView::OnClose()
+{
+    restoreParentFrame();
+    CFormView::OnClose();
+}

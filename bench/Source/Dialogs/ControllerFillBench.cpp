@@ -1,0 +1,267 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark of the dialog controller's icon-combo fill: the test form's tablespace combo filled
+// from a lookup of 10,000 rows (with its dependent placeholder) on the kit's PostgreSQL, against
+// a plain APostgreSQLCursor loop that fetches the same rows into a buffer. Prints the wall-time
+// ratio against the goal: the fill at most 1.5 times the plain loop. Runs the program offscreen in
+// a fresh settings folder; needs the kit's PostgreSQL server:
+//   testing/servers/with-test-servers postgresql build/bin/bench_controller_fill
+#include "ATestForm.h"
+#include "CMainFrame.h"
+#include "CSampleDoc.h"
+#include "CTarvikApp.h"
+#include "Dialogs/ADialogController.h"
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/APostgreSQLConnection.h"
+#include "Kernel/APostgreSQLCursor.h"
+
+#include "support/RatioReporter.h"
+
+#include "ui/CCreateContext.h"
+#include "ui/CResourceManager.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+const int kRows = 10000;
+const char kLookup[] = "SELECT tablespace_name FROM all_tablespaces WHERE owner = 'HR' ORDER BY 1";
+
+struct Server
+{
+    std::string host, port, user, database;
+};
+Server g_server;
+APostgreSQLConnection* g_pConnection = nullptr;
+ATestForm* g_pForm = nullptr;
+
+std::map<std::string, std::string> ReadEnv()
+{
+    std::map<std::string, std::string> values;
+    const char* folder = std::getenv("TARVIK_TEST_SERVERS");
+    if (!folder)
+        return values;
+    std::ifstream in(std::string(folder) + "/postgresql.env");
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+bool Run(PGconn* conn, const std::string& sql)
+{
+    PGresult* result = PQexec(conn, sql.c_str());
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+    if (!ok)
+        std::fprintf(stderr, "bench_controller_fill: %s: %s", sql.c_str(), PQerrorMessage(conn));
+    PQclear(result);
+    return ok;
+}
+
+PGconn* Connect(const std::string& database)
+{
+    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr, database.c_str(),
+                                g_server.user.c_str(), nullptr);
+    if (PQstatus(conn) != CONNECTION_OK)
+    {
+        std::fprintf(stderr, "bench_controller_fill: %s", PQerrorMessage(conn));
+        PQfinish(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
+// The catalogue tables the test form's lookups read, with 10,000 tablespaces of HR.
+bool CreateData()
+{
+    PGconn* admin = Connect("postgres");
+    if (!admin)
+        return false;
+    const bool created = Run(admin, "CREATE DATABASE " + g_server.database);
+    PQfinish(admin);
+    if (!created)
+        return false;
+    PGconn* conn = Connect(g_server.database);
+    if (!conn)
+        return false;
+    const bool ok = Run(conn, "CREATE TABLE all_users (username text)") &&
+                    Run(conn, "INSERT INTO all_users VALUES ('HR'), ('SCOTT')") &&
+                    Run(conn, "CREATE TABLE all_tablespaces (owner text, tablespace_name text)") &&
+                    Run(conn, "INSERT INTO all_tablespaces SELECT 'HR', 'TABLESPACE_' || lpad(i::text, 6, '0') "
+                              "FROM generate_series(1, " + std::to_string(kRows) + ") AS i") &&
+                    Run(conn, "CREATE TABLE dba_roles (role text)") &&
+                    Run(conn, "CREATE TABLE all_tab_columns (column_name text)") &&
+                    Run(conn, "CREATE TABLE all_ind_columns (column_name text)") &&
+                    Run(conn, "ANALYZE all_tablespaces");
+    PQfinish(conn);
+    return ok;
+}
+
+void DropData()
+{
+    if (PGconn* admin = Connect("postgres"))
+    {
+        Run(admin, "DROP DATABASE IF EXISTS " + g_server.database + " WITH (FORCE)");
+        PQfinish(admin);
+    }
+}
+
+AControlBinding* TablespaceBinding()
+{
+    ADialogController* pController = g_pForm->GetDialogController();
+    for (int i = 0; i < pController->GetBindingCount(); ++i)
+    {
+        if (pController->GetBinding(i)->controlId == ATestForm::IDC_TABLESPACE)
+            return pController->GetBinding(i);
+    }
+    return nullptr;
+}
+
+void Cursor_Fetch(benchmark::State& state)
+{
+    AControlBinding* pBinding = TablespaceBinding();
+    for (auto _ : state)
+    {
+        g_pForm->GetDialogController()->FillBinding(pBinding, TRUE);
+        if (g_pForm->m_tablespaceCombo.GetCount() != kRows + 1)
+            state.SkipWithError("the combo does not hold every row");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void Plain_Fetch(benchmark::State& state)
+{
+    CString buffer(' ', 4096);
+    for (auto _ : state)
+    {
+        CString statement(kLookup);
+        APostgreSQLCursor cursor(g_pConnection, &statement, FALSE);
+        cursor.describeSelect(g_pConnection, &buffer);
+        int rows = 0;
+        if (cursor.execute(0) == 0)
+        {
+            while (cursor.fetch() == 0)
+                ++rows;
+        }
+        cursor.close();
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(Cursor_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(Plain_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+
+// Opens the test form in create mode for a node of schema HR on the benchmark's database.
+ATestForm* OpenForm(CTarvikApp& app, ATreeElement& node)
+{
+    app.SetAlterMode(FALSE);
+    app.SetFormElement(&node, FALSE);
+    auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
+    pDoc->OnNewDocument();
+    auto* pFrame = new ATestFormFrame;
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    if (!pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 560),
+                        app.GetMainFrame(), &context))
+        return nullptr;
+    return dynamic_cast<ATestForm*>(pFrame->GetTabView(0));
+}
+
+class FormNode : public ATreeElement
+{
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto env = ReadEnv();
+    if (env.empty())
+    {
+        std::fprintf(stderr,
+                     "bench_controller_fill: no PostgreSQL test server; run it as\n"
+                     "  testing/servers/with-test-servers postgresql %s\n",
+                     argv[0]);
+        return 2;
+    }
+    g_server.host = env.at("TARVIK_PG_HOST");
+    g_server.port = env.at("TARVIK_PG_PORT");
+    g_server.user = env.at("TARVIK_PG_USER");
+    g_server.database = "tarvik_fill_bench_" + std::to_string(getpid());
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string home = (std::filesystem::temp_directory_path() / "tarvik-fill-bench-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+        return 1;
+    setenv("TARVIK_HOME", home.c_str(), 1);
+    std::error_code error;
+    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
+    if (error || !AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR) || !CreateData())
+    {
+        DropData();
+        std::filesystem::remove_all(home, error);
+        return 1;
+    }
+    AfxSetMessageBoxHook(
+        [](LPCTSTR text, LPCTSTR, UINT)
+        {
+            std::fprintf(stderr, "bench_controller_fill: box: %s\n", text);
+            return IDOK;
+        });
+    AddTestFormTemplate();
+    int nResult = 1;
+    {
+        APostgreSQLConnection connection;
+        CString user(g_server.user.c_str()), password, host(g_server.host.c_str()), port(g_server.port.c_str()),
+            database(g_server.database.c_str());
+        CTarvikApp app;
+        FormNode node;
+        node.SetSchema("HR");
+        node.SetConnection(&connection);
+        if (connection.connect(&user, &password, &host, &port, &database) == 0 && app.InitInstance())
+        {
+            g_pConnection = &connection;
+            g_pForm = OpenForm(app, node);
+            if (g_pForm && TablespaceBinding())
+            {
+                std::vector<char*> args(argv, argv + argc);
+                char interleave[] = "--benchmark_enable_random_interleaving=true";
+                args.push_back(interleave);
+                int count = static_cast<int>(args.size());
+                benchmark::Initialize(&count, args.data());
+                RatioReporter reporter;
+                benchmark::RunSpecifiedBenchmarks(&reporter);
+                benchmark::Shutdown();
+                double fill = 0;
+                double plain = 0;
+                if (reporter.GetMedians("Cursor_Fetch", "Plain_Fetch", fill, plain))
+                {
+                    const double ratio = fill / plain;
+                    std::printf("\n%d lookup rows: icon combo fill %.0f ms, plain cursor loop %.0f ms, ratio %.2fx "
+                                "(goal < 1.5x: %s)\n",
+                                kRows, fill, plain, ratio, ratio < 1.5 ? "met" : "NOT MET");
+                    nResult = ratio < 1.5 ? 0 : 1;
+                }
+            }
+            app.GetMainFrame()->DestroyWindow();
+        }
+    }
+    DropData();
+    std::filesystem::remove_all(home, error);
+    return nResult;
+}

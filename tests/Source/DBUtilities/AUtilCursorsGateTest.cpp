@@ -1,0 +1,52 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of AUtil's cursor factory and one-statement execution over the driver libraries: DB2
+// (Db2Gate over the stand-in CLI) and NORQ (NorqGate over unixODBC), both on databases of the
+// test's own on the kit's PostgreSQL server.
+#include "DBUtilities/AUtil.h"
+
+#include "ADB2TestFixture.h"
+#include "ANORQTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST_F(ADB2Test, CreateCursorMakesADB2CursorThroughTheHelper)
+{
+    CString sql = "SELECT 6 * 7";
+    std::unique_ptr<ACursor> cursor(AUtil().CreateCursor(connection.get(), &sql, 0));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_NE(dynamic_cast<ADB2Cursor*>(cursor.get()), nullptr);
+    CString value(' ', 4096);
+    cursor->describeSelect(connection.get(), &value);
+    ASSERT_EQ(cursor->execute(0), 0);
+    ASSERT_EQ(cursor->fetch(), 0);
+    EXPECT_EQ(value, "42");
+    cursor->close();
+}
+
+TEST_F(ADB2Test, ExecuteSqlRunsAStatementAndReportsARejectedOne)
+{
+    CString create = "CREATE TABLE formfw_t (a INTEGER)";
+    CString error;
+    EXPECT_TRUE(AUtil().ExecuteSql(connection.get(), &create, &error)) << error.GetString();
+    CString rejected = "CREATE TABLE formfw_t (a INTEGER)";
+    EXPECT_FALSE(AUtil().ExecuteSql(connection.get(), &rejected, &error));
+    EXPECT_NE(error.Find("formfw_t"), -1) << error.GetString();
+    EXPECT_FALSE(AUtil().ExecuteSql(connection.get(), &rejected, nullptr));
+    EXPECT_TRUE(services.Messages().empty()) << "no box" << Boxes();
+}
+
+TEST_F(ANORQTest, CreateCursorMakesANORQCursorThroughTheHelper)
+{
+    CString sql = "SELECT 6 * 7";
+    std::unique_ptr<ACursor> cursor(AUtil().CreateCursor(connection.get(), &sql, 0));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_NE(dynamic_cast<ANORQCursor*>(cursor.get()), nullptr);
+    CString value(' ', 4096);
+    cursor->describeSelect(connection.get(), &value);
+    ASSERT_EQ(cursor->execute(0), 0);
+    ASSERT_EQ(cursor->fetch(), 0);
+    EXPECT_EQ(value, "42");
+    cursor->close();
+}
