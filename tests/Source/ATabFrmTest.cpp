@@ -42,6 +42,38 @@ class CStripTestDocument : public CDocument
 {
 };
 
+// A view whose window cannot be made.
+class CRefusingView : public CView
+{
+    DECLARE_DYNCREATE(CRefusingView)
+public:
+    void OnDraw(CDC*) override {}
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRefusingView, CView)
+BEGIN_MESSAGE_MAP(CRefusingView, CView)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// A frame whose tab actions are blocked, or whose second tab's view cannot be made.
+class CAwkwardFrame : public ATabChildFrm
+{
+public:
+    explicit CAwkwardFrame(BOOL bBlocked) : m_bBlocked(bBlocked)
+    {
+        AddTab("General", RUNTIME_CLASS(CStripTestView));
+        AddTab("Refuses", RUNTIME_CLASS(CRefusingView));
+        InitializeTabs("", 0, 0);
+    }
+    BOOL IsTabActionBlocked() override { return m_bBlocked; }
+
+private:
+    BOOL m_bBlocked;
+};
+
 // A form frame as the object forms make it: three tabs, with margins and a recorded tab menu.
 class CStripTestFrame : public ATabChildFrm
 {
@@ -305,4 +337,32 @@ TEST_F(ATabFrmTest, AFrameWithoutContextIsAnOrdinaryOneViewFrame)
     EXPECT_NE(pFrame->GetDlgItem(AFX_IDW_PANE_FIRST), nullptr);
     EXPECT_FALSE(pFrame->SelectTab(0));
     pFrame->MDIDestroy();
+}
+
+TEST_F(ATabFrmTest, ATabWhoseViewCannotBeMadeLeavesTheOldViewShownAndIsTriedAgain)
+{
+    auto* pFrame = new CAwkwardFrame(FALSE);
+    open(pFrame);
+    CView* pFirst = pFrame->GetTabView(0);
+    ASSERT_NE(pFirst, nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        const CPoint pt = tabCentre(*pFrame, 1);
+        ASSERT_TRUE(AfxTestClick(&pFrame->GetTabStrip(), pt.x, pt.y));
+        EXPECT_EQ(pFrame->GetTabView(1), nullptr) << attempt;
+        EXPECT_EQ(pFrame->GetActiveView(), pFirst) << attempt;
+        EXPECT_TRUE(pFirst->IsWindowVisible()) << attempt;
+        EXPECT_EQ(pFrame->GetCurrentTab(), 1) << attempt << ": the strip shows the chosen tab";
+        pFrame->GetTabStrip().SetCurSel(0); // so that the next click is a change again
+    }
+    pFrame->MDIDestroy();
+}
+
+TEST_F(ATabFrmTest, BlockedTabActionsRefuseTheFramesCreation)
+{
+    auto* pFrame = new CAwkwardFrame(TRUE);
+    CCreateContext context;
+    context.m_pCurrentDoc = new CStripTestDocument;
+    EXPECT_FALSE(pFrame->Create(nullptr, "blocked", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(0, 0, 300, 200), pMain, &context));
 }
