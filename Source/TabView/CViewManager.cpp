@@ -135,6 +135,29 @@ void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
         m_pFrame->ShowControlBar(this, FALSE, FALSE);
 }
 
+BOOL CViewManager::ReplaceView(CWnd* pOldView, CWnd* pNewView)
+{
+    for (size_t i = 0; i < m_views.size(); ++i)
+    {
+        if (m_views[i] != pOldView)
+            continue;
+        m_views[i] = pNewView;
+        if (!m_tabCtrl.GetSafeHwnd())
+            return FALSE;
+        char szText[260] = "";
+        TCITEM item{};
+        item.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM;
+        item.pszText = szText;
+        item.cchTextMax = sizeof szText - 1;
+        if (!m_tabCtrl.GetItem(int(i), &item))
+            return FALSE;
+        item.lParam = reinterpret_cast<LPARAM>(pNewView);
+        if (!m_tabCtrl.SetItem(int(i), &item))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 void CViewManager::RenameView(LPCTSTR lpszTitle, CWnd* pView)
 {
     if (m_views.empty() || pView == nullptr || pView->GetSafeHwnd() == nullptr)

@@ -36,6 +36,9 @@ public:
     void AddView(LPCTSTR lpszTitle, CWnd* pView);
     // Removes the entry and tab of pView; the last one gone while window tabs are on hides the bar.
     void RemoveView(CWnd* pView, BOOL bFlag = TRUE);
+    // Lets the entry of pOldView (and its tab) point at pNewView; titles and texts stay. FALSE when
+    // a tab cannot be read or written.
+    BOOL ReplaceView(CWnd* pOldView, CWnd* pNewView);
     // Renames the tab and the stored title of pView, or of the window whose child frame pView is.
     void RenameView(LPCTSTR lpszTitle, CWnd* pView);
     int GetViewCount() const { return int(m_views.size()); }

@@ -354,7 +354,13 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
             return;
     }
     if (IsHandle(hTarget))
-        target->Post(message, MouseKeyFlags(buttons, modifiers), MAKELPARAM(c.x(), c.y()));
+    {
+        // The message's position (GetMessagePos) is where the button went down, not where the
+        // cursor is when the message is taken.
+        MSG msg = {hTarget, message, MouseKeyFlags(buttons, modifiers), MAKELPARAM(c.x(), c.y()), GetTickCount(),
+                   POINT{globalPos.x(), globalPos.y()}};
+        UiThread::Deliver(msg);
+    }
 }
 
 bool WindowWidget::MouseActivate(UINT message)

@@ -361,6 +361,35 @@ TEST_F(CWndTest, CapturedMouseGoesToTheCapturingWindow)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(CWndTest, AMouseMessageCarriesItsEventsPositionAsTheMessagePosition)
+{
+    // Symptom: GetMessagePos in a handler of a click gave the cursor's position at the time the
+    // message was taken, not the click's, so a tab strip hit-tested the wrong point.
+    class CPositionWnd : public CRecorderWnd
+    {
+    public:
+        DWORD dwPos = 0;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_RBUTTONUP)
+                dwPos = ::GetMessagePos();
+            return CRecorderWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    CRecorderWnd parent;
+    CPositionWnd child;
+    ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPED | WS_VISIBLE));
+    ASSERT_TRUE(child.CreateChild(&parent, CRect(20, 30, 220, 130), 1));
+    ASSERT_TRUE(AfxTestMouse(&child, WM_RBUTTONDOWN, 57, 41, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&child, WM_RBUTTONUP, 57, 41));
+    CPoint pt(57, 41);
+    child.ClientToScreen(&pt);
+    EXPECT_EQ(static_cast<short>(LOWORD(child.dwPos)), pt.x);
+    EXPECT_EQ(static_cast<short>(HIWORD(child.dwPos)), pt.y);
+}
+
 // ---- Focus ---------------------------------------------------------------------------------------
 
 TEST_F(CWndTest, SetFocusSendsKillFocusThenSetFocus)
