@@ -3,6 +3,9 @@
 #include "AChildFrm.h"
 
 #include "CMainFrame.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/Controls/IconListBox.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/AfxRes.h"
@@ -196,7 +199,8 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
     CRect rect = SeparatorRect(bar, kConnectionComboId, 160);
     rect.top += 2;
     rect.bottom += 200;
-    m_pConnectionCombo = new CComboBox;
+    // An icon combo: the connection's image beside each item, the connection as its data.
+    m_pConnectionCombo = new IconListBox;
     if (!m_pConnectionCombo->Create(kComboStyle, rect, &bar, kConnectionComboId))
     {
         TRACE("Failed to create combo-box\n");
@@ -224,7 +228,7 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
         return FALSE;
     }
     DockBeside(&bar, pBeside);
-    // The open connections are put into the combo by the connection layer's filler.
+    AUtil().FillConnectionCombo(m_pConnectionCombo, nullptr);
     m_pConnectionCombo->ShowWindow(SW_SHOW);
     m_bCreated[kBrowseEditBar] = TRUE;
     return TRUE;
@@ -272,9 +276,9 @@ BOOL AChildFrm::CreateIntervalToolBar(CControlBar* /*pBeside*/)
     rect.left = labelRect.right + 5;
     rect.top += 2;
     rect.bottom += 200;
-    m_pIntervalCombo = new CComboBox;
+    m_pIntervalCombo = new AIntervalSwitcher;
     m_pIntervalCombo->Create(kComboStyle, rect, &bar, kIntervalComboId);
-    // The refresh intervals are put into the combo by the monitor's filler.
+    AUtil().FillRefreshIntervalCombo(m_pIntervalCombo);
     m_pIntervalCombo->ShowWindow(SW_SHOW);
     m_bCreated[kIntervalBar] = TRUE;
     return TRUE;
