@@ -3,15 +3,17 @@
 #include "AChildFrm.h"
 
 #include "CMainFrame.h"
-#include "DBUtilities/AUtil.h"
-#include "Dialogs/Controls/AIntervalSwitcher.h"
-#include "Dialogs/Controls/IconListBox.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/AfxRes.h"
 #include "ui/CComboBox.h"
 #include "ui/CStatic.h"
 #include "ui/CWinApp.h"
+
+// The toolbar combos and their fillers.
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/Controls/IconListBox.h"
 
 namespace
 {

@@ -81,8 +81,8 @@ void AUtil::GoToPosition(CCrystalTextView* pView, const CString& line, const CSt
     if (nColumn < 0)
         nColumn = 0;
     const CPoint pt(ByteOfCharacter(pBuffer, nLine, nColumn), nLine);
-    pView->SetSelection(pt, pt);
     pView->SetCursorPos(pt);
+    pView->SetSelection(pt, pt);
 }
 
 void AUtil::MoveToWordEnd(CCrystalTextView* pView)
@@ -100,6 +100,7 @@ void AUtil::MoveToWordEnd(CCrystalTextView* pView)
         x = AfxUtf8NextChar(pszLine, nLength, x);
     if (x == start.x && x < nLength)
         x = AfxUtf8NextChar(pszLine, nLength, x);
+    pView->SetCursorPos(CPoint(x, start.y));
     pView->SetSelection(start, CPoint(x, start.y));
 }
 

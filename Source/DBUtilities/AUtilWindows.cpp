@@ -7,6 +7,7 @@
 #include "AChildFrm.h"
 #include "Adaptor/CBasicEditWnd.h"
 #include "AListView.h"
+#include "AOracleStoredUnitView.h"
 #include "AScrollView.h"
 #include "ATabFrm.h"
 #include "ATreeElement.h"
@@ -62,6 +63,8 @@ int WindowKind(CWnd* pWnd)
         return pView->GetViewTag().GetKind();
     if (auto* pWindow = dynamic_cast<AWnd*>(pWnd))
         return pWindow->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AOracleStoredUnitView*>(pWnd))
+        return pView->GetViewTag().GetKind();
     if (dynamic_cast<CSampleView*>(pWnd))
         return 2;
     return -1;
