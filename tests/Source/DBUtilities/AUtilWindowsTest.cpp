@@ -5,6 +5,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "AChildFrm.h"
+#include "ATabChildFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -13,6 +14,7 @@
 #include "ViewContainer.h"
 #include "WorkBarTestSupport.h"
 
+#include "ui/CCreateContext.h"
 #include "ui/CDocument.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CView.h"
@@ -26,6 +28,14 @@
 
 namespace
 {
+class CTriggerTabView : public CView
+{
+    DECLARE_DYNCREATE(CTriggerTabView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CTriggerTabView, CView)
+
 class AUtilWindowsTest : public WorkBarTest
 {
 protected:
@@ -189,4 +199,41 @@ TEST_F(AUtilWindowsTest, MainTitleWithoutABracketGetsTheProjectPart)
     CString title;
     m_app.GetMainFrame()->GetWindowText(title);
     EXPECT_EQ(title, "[unnamed project]");
+}
+
+TEST_F(AUtilWindowsTest, TriggerInATabbedFrameGivesTheViewOfItsSecondTab)
+{
+    auto* pDoc = new CDocument;
+    auto* pFrame = new ATabChildFrm;
+    pFrame->AddTab("General", RUNTIME_CLASS(CTriggerTabView));
+    pFrame->AddTab("Source", RUNTIME_CLASS(CTriggerTabView));
+    pFrame->InitializeTabs("trigger", 1, 0);
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    ASSERT_TRUE(pFrame->Create(nullptr, "trigger", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300),
+                               m_app.GetMainFrame(), &context));
+    CView* pFirst = pFrame->GetTabView(0);
+    ASSERT_NE(pFirst, nullptr);
+    bind(pFirst, 130, "SCOTT", "TRG");
+    AUtil util;
+    EXPECT_EQ(util.FindObjectWindow("SCOTT", "TRG", ""), nullptr) << "the second tab's view is not made yet";
+    ASSERT_TRUE(pFrame->SelectTab(1));
+    ASSERT_NE(pFrame->GetTabView(1), nullptr);
+    EXPECT_EQ(util.FindObjectWindow("SCOTT", "TRG", ""), pFrame->GetTabView(1));
+    m_containers.clear();
+    pFrame->DestroyWindow();
+}
+
+TEST_F(AUtilWindowsTest, WindowIconsComeFromTheConnectionsIconResource)
+{
+    CWnd view, second, other;
+    ViewContainer* pView = bind(&view, 0, "", "");
+    ViewContainer* pSecond = bind(&second, 0, "", "");
+    ViewContainer* pOther = bind(&other, 0, "", "");
+    AConnection connection;
+    connection.SetIconId(198);
+    AUtil().SetWindowIcons(&connection, &view, &second);
+    EXPECT_NE(pView->GetIcon(), nullptr);
+    EXPECT_EQ(pSecond->GetIcon(), pView->GetIcon());
+    EXPECT_EQ(pOther->GetIcon(), nullptr);
 }
