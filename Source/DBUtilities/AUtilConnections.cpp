@@ -163,7 +163,7 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
     }
     // No text: the item of the current node's connection, found through that connection's root.
     AWorkBarDlg* pWorkBar = WorkBar();
-    ATreeElement* pCurrent = pWorkBar ? pWorkBar->PeekActiveElement() : nullptr;
+    ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
     if (pConnection == nullptr ||
         pWorkBar->FindElementByConnection(pConnection, pConnection->GetRootKind()) == nullptr)

@@ -129,7 +129,6 @@ TEST_F(AUtilConnectionRootsTest, ComboListsEveryOpenRootAndSelectsByTextOrCurren
     EXPECT_EQ(pCombo->GetCurSel(), -1) << "the text must match exactly";
 
     m_pWorkBar->GetWorkTree()->SelectItem(pTable->GetTreeItem());
-    m_pWorkBar->GetActiveElement();
     util.FillConnectionCombo(pCombo.get(), nullptr);
     EXPECT_EQ(pCombo->GetCurSel(), 0) << "null: the item of the current node's connection";
 }
