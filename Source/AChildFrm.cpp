@@ -13,6 +13,11 @@
 #include "ui/CStatic.h"
 #include "ui/CWinApp.h"
 
+// The toolbar combos and their fillers.
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/Controls/IconListBox.h"
+
 namespace
 {
 // Button commands that carry controls.
@@ -244,7 +249,8 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
     CRect rect = SeparatorRect(bar, kConnectionComboId, 160);
     rect.top += 2;
     rect.bottom += 200;
-    m_pConnectionCombo = new CComboBox;
+    // An icon combo: the connection's image beside each item, the connection as its data.
+    m_pConnectionCombo = new IconListBox;
     if (!m_pConnectionCombo->Create(kComboStyle, rect, &bar, kConnectionComboId))
     {
         TRACE("Failed to create combo-box\n");
@@ -272,7 +278,7 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
         return FALSE;
     }
     DockBeside(&bar, pBeside);
-    // The open connections are put into the combo by the connection layer's filler.
+    AUtil().FillConnectionCombo(m_pConnectionCombo, nullptr);
     m_pConnectionCombo->ShowWindow(SW_SHOW);
     m_bCreated[kBrowseEditBar] = TRUE;
     return TRUE;
@@ -411,9 +417,9 @@ BOOL AChildFrm::CreateIntervalToolBar(CControlBar* /*pBeside*/)
     rect.left = labelRect.right + 5;
     rect.top += 2;
     rect.bottom += 200;
-    m_pIntervalCombo = new CComboBox;
+    m_pIntervalCombo = new AIntervalSwitcher;
     m_pIntervalCombo->Create(kComboStyle, rect, &bar, kIntervalComboId);
-    // The refresh intervals are put into the combo by the monitor's filler.
+    AUtil().FillRefreshIntervalCombo(m_pIntervalCombo);
     m_pIntervalCombo->ShowWindow(SW_SHOW);
     m_bCreated[kIntervalBar] = TRUE;
     return TRUE;

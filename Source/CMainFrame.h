@@ -302,6 +302,15 @@ public:
     // FALSE when the bar has no such submenu.
     static BOOL FillSyntaxFilesMenu(HMENU hMenuBar, const CStringArray& files);
     BCMenu* GetMainMenu() { return &m_menuMain; }
+    // "Number n" of the recent files (8706..8715) and projects (8759..8768): opens entry n
+    // (AUtil::OpenFile); nothing for an entry not stored.
+    enum : UINT
+    {
+        kIdFirstRecentFile = 8706,
+        kIdFirstRecentProject = 8759,
+    };
+    afx_msg void OnRecentFile(UINT nID);
+    afx_msg void OnRecentProject(UINT nID);
     // (Re)builds the editor context menu from the source-type preferences.
     void BuildEditorContextMenu();
     // The editor context menu, kept for the frame's lifetime; SQL editor views pop it up.

@@ -4,6 +4,8 @@
 // behind the object and connect commands.
 #include "CMainFrame.h"
 
+#include "DBUtilities/AUtil.h"
+
 #include "CTarvikApp.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
@@ -144,7 +146,9 @@ HMENU CMainFrame::BuildMainMenu()
     if (m_menuMain.GetSafeHmenu() == nullptr && !m_menuMain.LoadMenu(99))
         return nullptr;
     GiveCommandsTheirImages(m_menuMain);
-    // The recent files and projects keep the resource's placeholders until AUtil fills them.
+    // Stored recent files and projects replace the resource's placeholders.
+    AUtil::FillRecentMenu(m_menuMain.GetSafeHmenu(), FALSE);
+    AUtil::FillRecentMenu(m_menuMain.GetSafeHmenu(), TRUE);
     CStringArray files;
     if (CTarvikApp* pApp = TarvikGetApp())
         if (ASyntaxClass* pSyntax = pApp->GetSyntaxClass())
@@ -167,6 +171,22 @@ BOOL CMainFrame::FillSyntaxFilesMenu(HMENU hMenuBar, const CStringArray& files)
         ::AppendMenu(hMenu, MF_STRING, kFirstSyntaxCommand + UINT(i), BareFileName(files[i]));
     ::DeleteMenu(hMenu, kSyntaxPlaceholder, MF_BYCOMMAND);
     return TRUE;
+}
+
+void CMainFrame::OnRecentFile(UINT nID)
+{
+    AUtil util;
+    const CString path = util.GetRecentFile(int(nID - kIdFirstRecentFile) + 1);
+    if (!path.IsEmpty())
+        util.OpenFile(path, FALSE);
+}
+
+void CMainFrame::OnRecentProject(UINT nID)
+{
+    AUtil util;
+    const CString path = util.GetRecentProject(int(nID - kIdFirstRecentProject) + 1);
+    if (!path.IsEmpty())
+        util.OpenFile(path, FALSE);
 }
 
 void CMainFrame::BuildEditorContextMenu()

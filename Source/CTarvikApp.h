@@ -236,6 +236,7 @@ public:
     void SetDebugUnit(AConnection* pConnection, const CString& strOwner, const CString& strName,
                       const CString& strType, const CString& strLine, const CString& strColumn, int nValue);
     void SetDebugOwner(const CString& strOwner) { m_debugUnit.strOwner = strOwner; }
+    void SetDebugName(const CString& strName) { m_debugUnit.strName = strName; }
     struct DebugUnit
     {
         AConnection* pConnection = nullptr;

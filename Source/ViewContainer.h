@@ -42,6 +42,8 @@ public:
     CWnd* GetFrame() const { return m_pFrame; }
     AConnection* GetConnection() const { return m_pConnection; }
     int GetElementType() const { return m_nElementType; }
+    // A window bound to an object after it opened (a stored unit shown by kind) takes its type.
+    void SetElementType(int nElementType) { m_nElementType = nElementType; }
     const CString& GetDisplayName() const { return m_strDisplayName; }
     const CString& GetSchema() const { return m_strSchema; }
     const CString& GetObjectName() const { return m_strObjectName; }

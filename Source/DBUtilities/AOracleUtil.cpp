@@ -47,3 +47,29 @@ void AOracleUtil::CheckConnectedUser(AOracleConnection* pConnection, const CStri
     }
     pConnection->SetSchema(user);
 }
+
+BOOL AOracleUtil::GetDebugNamespace(int nObjectKind, CString* pNamespace)
+{
+    const char* pszNamespace = nullptr;
+    switch (nObjectKind)
+    {
+    case 105: // function
+    case 114: // package
+    case 118: // procedure
+    case 132: // type
+        pszNamespace = "1";
+        break;
+    case 115: // package body
+    case 166: // type body
+        pszNamespace = "2";
+        break;
+    case 130: // trigger
+        pszNamespace = "3";
+        break;
+    default:
+        return FALSE;
+    }
+    if (pNamespace)
+        *pNamespace = pszNamespace;
+    return TRUE;
+}

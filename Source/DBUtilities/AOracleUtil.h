@@ -16,4 +16,8 @@ public:
     // schema; when it differs in more than letter case (a SYSDBA or SYSOPER logon that became
     // SYS), hint 1422 tells the user. Nothing when the statement fails.
     void CheckConnectedUser(AOracleConnection* pConnection, const CString& requestedUser);
+    // The debugger's namespace of an object kind: "1" for procedures, functions, packages and
+    // types (118, 105, 114, 132), "2" for package and type bodies (115, 166), "3" for triggers
+    // (130). FALSE, leaving the text alone, for any other kind.
+    BOOL GetDebugNamespace(int nObjectKind, CString* pNamespace);
 };

@@ -13,6 +13,8 @@ class AAllElements;
 class AConnection;
 class ACursor;
 class APreferenceSettings;
+class OracleIconListBox;
+class ViewContainer;
 class ATreeElement;
 class ASyntaxClass;
 class CCrystalTextBuffer;
@@ -64,6 +66,41 @@ public:
     // exactly (a WM_COMMAND sent to the frame, as a menu choice sends it). Nothing without a main
     // frame or a store, and nothing for an unknown name. User-interface thread.
     void OpenStartupConnection(int nFlag);
+    // Empties the combo, then adds one item "user@server" (both trimmed) per connection root of
+    // the work bar's element list that has a connection, with the connection as item data. Then
+    // selects the first item whose text equals lpszSelect exactly; nothing for an empty text; for
+    // null the item of the work bar's current node's connection. Nothing for a null combo.
+    void FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect);
+    // Empties the list (deleting nothing) and appends a new ANameValue per connection root with a
+    // connection: value the connection, name "engine:label after its first colon", trimmed. The
+    // caller owns the records (DeleteListObjects).
+    void GetConnectionList(CObList& list);
+    // The server kind of the element type when it has one and nWantedKind is -1 or that kind;
+    // otherwise selects and activates the first connection root (of the wanted kind unless -1)
+    // and returns its kind; -1 when none qualifies.
+    int SelectConnectionOfKind(int nElementType, int nWantedKind);
+    // The number of different server kinds among the open connection roots; roots of types 1100
+    // and 1200 are not counted.
+    int CountOpenServerKinds();
+    // Removes the node and its loaded children from the work bar (views stay open), marks the
+    // project unsaved and rewrites the main title.
+    void RemoveElement(ATreeElement* pElement);
+
+    // ---- Server kinds, choosing a connection, the object-kind catalogue -----------------------
+    // Adds the eleven server kinds with their images ("<none>" first, and selected, with bWithNone).
+    void FillServerKindList(OracleIconListBox* pList, BOOL bWithNone);
+    // The connection to work on without asking: null when none is open; with bFallBack the last
+    // connection of the preferred server kind (StartupDatabase), else the last one; without it the
+    // only open connection, or the only one of the preferred kind, else null. A connection is
+    // preferred when its server kind is the kind StartupDatabase names.
+    AConnection* PickConnection(BOOL bFallBack);
+    // PickConnection without fall-back; when that gives null, the connection chooser asks. Null
+    // when the chooser is cancelled or nothing was chosen.
+    AConnection* GetConnectionOrAsk();
+    // Deletes every object of the list and empties it; nothing for null.
+    void DeleteListObjects(CObList* pList);
+    // The first catalogue entry whose label equals the text (case counts); null when none.
+    AAllElements* FindObjectKindByLabel(const CString& label);
 
     // ---- Message boxes -------------------------------------------------------------------------
     // Each sets the arrow cursor first and turns the main window's redrawing on; the boxes are
@@ -165,6 +202,75 @@ public:
     // The active view of the main window's active frame; null when there is no main frame, no
     // active frame or no active view.
     CView* GetActiveView();
+    // The window that shows the object: the first container (newest first) with this schema and
+    // object name; packages and types match only part "1", their bodies only part "2"; a trigger
+    // in a tabbed frame gives the view of the frame's second tab (null before it was made).
+    CWnd* FindObjectWindow(const CString& schema, const CString& object, const CString& part);
+    // The schema and object name the window's container shows; FALSE when it has none.
+    BOOL GetObjectOfWindow(CWnd* pWindow, CString& schema, CString& object);
+    // Binds the active view (for 130 the second view of its document) to the work bar's current
+    // node: its container takes the node's schema and object name.
+    void BindActiveViewToSelection(int nElementType);
+    // The first container whose view or frame is the window; null when none.
+    ViewContainer* FindViewContainer(CWnd* pWindow);
+    // The title of the document of that container's view; empty when none.
+    CString GetWindowTitle(CWnd* pWindow);
+    // Gives both views' containers the icon of the connection's server kind and redraws the
+    // window tabs.
+    void SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView);
+    // FALSE with message 1420 while an adaptor script runs, or with the close-lock message of the
+    // first document frame that has one (title 5005); TRUE otherwise.
+    BOOL CheckWindowsClosable();
+    // With a non-zero flag switches the window tabs on and shows their bar.
+    void ShowWindowTabs(int nFlag);
+    // Switches the window tabs off when they are on and hold no tab: TRUE; otherwise FALSE.
+    BOOL HideWindowTabs();
+    // Docks the output bar at the bottom and the watch list, breakpoint list and call stack
+    // beside it in the same row.
+    void DockBottomBars();
+    // Adds strings 1423 "15 seconds" to 1430 "1 hour" in order and selects the first.
+    void FillRefreshIntervalCombo(CComboBox* pCombo);
+
+    // ---- Recent files and projects (AUtilRecent.cpp) ------------------------------------------
+    // Kept under HKEY_LOCAL_MACHINE "Software\Tarvik\Recent Files" ("File1".."File10") and
+    // "...\Recent Projects" ("Project1".."Project10"), number 1 the newest. A new path goes to
+    // the front and pushes the tenth out; a listed path (case counts) keeps its place.
+    void AddRecentFile(const CString& path);    // also rebuilds the files submenu
+    void AddRecentProject(const CString& path); // the projects submenu stays as built
+    void StoreRecentFile(const CString& path);
+    void StoreRecentProject(const CString& path);
+    // Entry k (from 1); empty when the key or value is missing.
+    CString GetRecentFile(int k);
+    CString GetRecentProject(int k);
+    // Writes the stored entries into submenus 18 and 19 of the main menu's first menu (commands
+    // 8706.. and 8759..); items beyond them keep their text. Nothing without the menu.
+    void UpdateRecentFilesMenu();
+    void UpdateRecentProjectsMenu();
+    // The same for a menu bar given (bProjects: the projects submenu); the main frame calls it
+    // as it builds its menu.
+    static void FillRecentMenu(HMENU hMenuBar, BOOL bProjects);
+    // With bActivateIfOpen and an editor already showing the path: activates it. Otherwise opens
+    // the file: JPG, GIF, BMP, ICO, WMF and EMF (any case) in the image viewer, anything else in a
+    // new editor window. FALSE when nothing was opened or activated.
+    BOOL OpenFile(const CString& path, BOOL bActivateIfOpen);
+    // The first editor view whose document's path equals the path without regard to case.
+    CView* FindEditorByPath(const CString& path);
+
+    // ---- Jumping to source positions (AUtilSourceJumps.cpp) -----------------------------------
+    // Shows the Oracle stored unit at line and column (texts, from 1): activates the window that
+    // shows it, else opens one by kind (105, 114, 115, 118, 130, 132, 133, 166) and binds it to
+    // the unit (both type-body kinds as 166). FALSE, opening nothing, for any other kind.
+    BOOL OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line, const CString& column,
+                          const CString& kind, AConnection* pConnection);
+    // Marks the word at a server's error position (in characters, a line break counting one)
+    // of the view's selection, or of its whole text when nothing is selected.
+    void ShowCaretPosition(CCrystalTextView* pView, int nPosition);
+    // Moves the caret to line and column (texts, from 1; clamped to the text) and removes the
+    // selection; nothing for a null view or a line text that is no number.
+    static void GoToPosition(CCrystalTextView* pView, const CString& line, const CString& column);
+    // Selects from the caret to the end of the word there (letters, digits, '_', '$', '#' and
+    // non-ASCII characters); at a character that is none of them, that one character.
+    static void MoveToWordEnd(CCrystalTextView* pView);
 
     // ---- Work bar and tree nodes ---------------------------------------------------------------
     // TRUE when the work bar has a current node and that node has a connection; the command

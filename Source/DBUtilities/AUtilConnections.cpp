@@ -1,13 +1,29 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil connection helpers — the connection the program opens at start-up.
-// Called by the application object once the main frame exists.
+// Core services: AUtil connection helpers — the connection the program opens at start-up, the
+// open connections of the work bar's roots (combo items, name-value lists, server kinds), the
+// server-kind list and the choice of a connection without (or with) asking the user.
 #include "DBUtilities/AUtil.h"
 
+#include "AAllElements.h"
+#include "ATreeElement.h"
+#include "AWorkTree.h"
 #include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/ANameValue.h"
+#include "Dialogs/AOpenConnectionDlg.h"
+#include "Dialogs/Controls/IconListBox.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
+#include "DockableWindow/AElementEntry.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "core/CObList.h"
+#include "ui/CComboBox.h"
 #include "ui/CWinApp.h"
+
+#include <set>
 
 namespace
 {
@@ -48,4 +64,259 @@ void AUtil::OpenStartupConnection(int nFlag)
             return;
         }
     }
+}
+
+namespace
+{
+AWorkBarDlg* WorkBar()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+}
+
+// Calls fn(root) for every connection root of the element list that has a connection, in list order.
+template <typename Fn> void ForEachOpenRoot(Fn fn)
+{
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (pWorkBar == nullptr)
+        return;
+    for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+    {
+        ATreeElement* pElement = pEntry->m_pElement;
+        if (pElement && AUtil::IsRootNodeType(pElement->GetElementType()) && pElement->GetConnection())
+            fn(pElement);
+    }
+}
+
+// The server-kind rows after "<none>": text and image.
+struct ServerKindRow
+{
+    const char* pszText;
+    int nImage;
+};
+const ServerKindRow kServerKindRows[] = {
+    {"Oracle", 23},      {"MySql", 47},           {"Birdstep(Velocis)", 102},    {"Interbase", 91},
+    {"PostgreSQL", 132}, {"MSSQLServer", 145},    {"DB2", 182},                  {"Ingres", 183},
+    {"Sand Analytic Server", 226}, {"Sand Searchable Archiver", 229}, {"NORQ Server", 263},
+};
+constexpr int kNoneImage = 79;
+
+// The server kind (1..11) whose row text the StartupDatabase preference holds; -1 when none.
+int PreferredServerKind()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    if (pStore == nullptr)
+        return -1;
+    const CString& name = pStore->GetSettings().m_sStartupDatabase;
+    for (int i = 0; i < int(sizeof kServerKindRows / sizeof kServerKindRows[0]); ++i)
+        if (name == kServerKindRows[i].pszText)
+            return i + 1;
+    return -1;
+}
+} // namespace
+
+void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
+{
+    if (pCombo == nullptr)
+        return;
+    pCombo->ResetContent();
+    pCombo->SetWindowText("");
+    auto* pIconBox = dynamic_cast<IconListBox*>(pCombo);
+    ForEachOpenRoot([&](ATreeElement* pRoot) {
+        AConnection* pConnection = pRoot->GetConnection();
+        CString user = *pConnection->GetUserText();
+        CString server = *pConnection->GetServerText();
+        user.Trim();
+        server.Trim();
+        CString text;
+        text.Format("%s@%s", static_cast<LPCTSTR>(user), static_cast<LPCTSTR>(server));
+        int nIndex;
+        if (pIconBox)
+        {
+            pIconBox->AddItem(pRoot->GetImage(), text);
+            nIndex = pIconBox->GetCount() - 1;
+        }
+        else
+            nIndex = pCombo->AddString(text);
+        if (nIndex >= 0)
+            pCombo->SetItemDataPtr(nIndex, pConnection);
+    });
+
+    if (lpszSelect != nullptr)
+    {
+        const CString wanted(lpszSelect);
+        if (wanted.IsEmpty())
+            return;
+        for (int i = 0; i < pCombo->GetCount(); ++i)
+        {
+            CString text;
+            pCombo->GetLBText(i, text);
+            if (text == wanted)
+            {
+                pCombo->SetCurSel(i);
+                return;
+            }
+        }
+        return;
+    }
+    // No text: the item of the current node's connection, found through that connection's root.
+    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
+    if (pConnection == nullptr ||
+        pWorkBar->FindElementByConnection(pConnection, pConnection->GetRootKind()) == nullptr)
+        return;
+    for (int i = 0; i < pCombo->GetCount(); ++i)
+    {
+        if (pCombo->GetItemDataPtr(i) == pConnection)
+        {
+            pCombo->SetCurSel(i);
+            return;
+        }
+    }
+}
+
+void AUtil::GetConnectionList(CObList& list)
+{
+    list.RemoveAll();
+    AWorkBarDlg* pWorkBar = WorkBar();
+    ForEachOpenRoot([&](ATreeElement* pRoot) {
+        CString label = pWorkBar->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
+        const int nColon = label.Find(':');
+        if (nColon > 0)
+            label = label.Mid(nColon + 1);
+        CString name;
+        name.Format("%s:%s", static_cast<LPCTSTR>(*pRoot->GetConnection()->GetEngineName()),
+                    static_cast<LPCTSTR>(label));
+        name.Trim();
+        auto* pRecord = new ANameValue;
+        pRecord->SetName(name);
+        pRecord->SetValue(reinterpret_cast<std::uintptr_t>(pRoot->GetConnection()));
+        list.AddTail(pRecord);
+    });
+}
+
+int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
+{
+    const int nKind = CTarvikApp::GetDatabaseTypeOfElement(nElementType);
+    if (nKind != -1 && (nWantedKind == -1 || nWantedKind == nKind))
+        return nKind;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (pWorkBar == nullptr)
+        return -1;
+    for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+    {
+        ATreeElement* pElement = pEntry->m_pElement;
+        if (pElement == nullptr || !IsRootNodeType(pElement->GetElementType()))
+            continue;
+        const int nRootKind = CTarvikApp::GetDatabaseTypeOfElement(pElement->GetElementType());
+        if (nWantedKind != -1 && nRootKind != nWantedKind)
+            continue;
+        pWorkBar->GetWorkTree()->SelectItem(pElement->GetTreeItem());
+        pWorkBar->SetActiveElement(pElement->GetTreeItem());
+        return nRootKind;
+    }
+    return -1;
+}
+
+int AUtil::CountOpenServerKinds()
+{
+    std::set<int> types;
+    ForEachOpenRoot([&](ATreeElement* pRoot) {
+        const int nType = pRoot->GetElementType();
+        if (nType != 1100 && nType != 1200)
+            types.insert(nType);
+    });
+    return int(types.size());
+}
+
+void AUtil::RemoveElement(ATreeElement* pElement)
+{
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (pWorkBar == nullptr || pElement == nullptr)
+        return;
+    pWorkBar->RemoveElement(pElement, TRUE, FALSE);
+    pWorkBar->SetProjectSaved(FALSE);
+    UpdateMainTitle();
+}
+
+void AUtil::FillServerKindList(OracleIconListBox* pList, BOOL bWithNone)
+{
+    if (pList == nullptr)
+        return;
+    if (bWithNone)
+        pList->AddItem(kNoneImage, OracleIconListBox::GetNoneText());
+    for (const ServerKindRow& row : kServerKindRows)
+        pList->AddItem(row.nImage, row.pszText);
+    if (bWithNone)
+        pList->SelectItem(OracleIconListBox::GetNoneText());
+}
+
+AConnection* AUtil::PickConnection(BOOL bFallBack)
+{
+    CObList list;
+    GetConnectionList(list);
+    if (list.IsEmpty())
+        return nullptr;
+    const int nPreferred = PreferredServerKind();
+    AConnection* pLast = nullptr;
+    AConnection* pLastPreferred = nullptr;
+    int nPreferredCount = 0;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+    {
+        auto* pRecord = static_cast<ANameValue*>(list.GetNext(pos));
+        auto* pConnection = reinterpret_cast<AConnection*>(pRecord->GetValue());
+        pLast = pConnection;
+        if (nPreferred != -1 && pConnection->GetKind() == nPreferred)
+        {
+            pLastPreferred = pConnection;
+            ++nPreferredCount;
+        }
+    }
+    AConnection* pResult;
+    if (bFallBack)
+        pResult = pLastPreferred ? pLastPreferred : pLast;
+    else if (list.GetCount() == 1)
+        pResult = pLast;
+    else
+        pResult = nPreferredCount == 1 ? pLastPreferred : nullptr;
+    DeleteListObjects(&list);
+    return pResult;
+}
+
+AConnection* AUtil::GetConnectionOrAsk()
+{
+    if (AConnection* pConnection = PickConnection(FALSE))
+        return pConnection;
+    AOpenConnectionDlg dialog(nullptr);
+    dialog.DoModal();
+    return dialog.GetConnection();
+}
+
+void AUtil::DeleteListObjects(CObList* pList)
+{
+    if (pList == nullptr)
+        return;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        delete pList->GetNext(pos);
+    pList->RemoveAll();
+}
+
+AAllElements* AUtil::FindObjectKindByLabel(const CString& label)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return nullptr;
+    CObList& catalogue = pApp->GetAllElements();
+    for (POSITION pos = catalogue.GetHeadPosition(); pos;)
+    {
+        auto* pEntry = static_cast<AAllElements*>(catalogue.GetNext(pos));
+        if (pEntry == nullptr)
+            return nullptr;
+        if (pEntry->GetLabel() == label)
+            return pEntry;
+    }
+    return nullptr;
 }

@@ -60,6 +60,8 @@ AAllElements* AUtil::FindObjectKind(int nKindId)
     for (POSITION pos = catalogue.GetHeadPosition(); pos;)
     {
         auto* pEntry = static_cast<AAllElements*>(catalogue.GetNext(pos));
+        if (pEntry == nullptr)
+            return nullptr;
         if (pEntry->GetKindId() == nKindId)
             return pEntry;
     }

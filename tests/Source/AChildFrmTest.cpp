@@ -120,7 +120,16 @@ TEST_F(AChildFrmTest, BrowseEditAndIntervalToolBarsCarryTheirControls)
     m_pFrame->GetIntervalLabel()->GetWindowRect(&labelRect);
     m_pFrame->GetIntervalCombo()->GetWindowRect(&comboRect);
     EXPECT_EQ(comboRect.left, labelRect.right + 5);
-    EXPECT_EQ(m_pFrame->GetIntervalCombo()->GetCount(), 0) << "filled by the monitor";
+    const char* const intervals[] = {"15 seconds", "30 seconds", "1 minute",   "2 minutes",
+                                     "5 minutes",  "10 minutes", "30 minutes", "1 hour"};
+    ASSERT_EQ(m_pFrame->GetIntervalCombo()->GetCount(), 8);
+    for (int i = 0; i < 8; ++i)
+    {
+        CString text;
+        m_pFrame->GetIntervalCombo()->GetLBText(i, text);
+        EXPECT_STREQ(text, intervals[i]) << "in the order added, not sorted: " << i;
+    }
+    EXPECT_EQ(m_pFrame->GetIntervalCombo()->GetCurSel(), 0) << "15 seconds is chosen";
 }
 
 TEST_F(AChildFrmTest, CloseLockAndFlagsKeepWhatWasSet)

@@ -1,0 +1,286 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AUtil's helpers over the application's list of open windows (ViewContainer) and
+// the main frame's window tabs and bottom bars: finding the window of an object, binding a new
+// editor to the selected node, titles and icons, the close check at exit, the refresh intervals.
+#include "DBUtilities/AUtil.h"
+
+#include "AChildFrm.h"
+#include "Adaptor/CBasicEditWnd.h"
+#include "AListView.h"
+#include "AOracleStoredUnitView.h"
+#include "AScrollView.h"
+#include "ATabFrm.h"
+#include "ATreeElement.h"
+#include "AView.h"
+#include "AWnd.h"
+#include "CMainFrame.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "Dialogs/Controls/IconListBox.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
+#include "Registry/TraceLog.h"
+#include "TabView/CViewManager.h"
+#include "ViewContainer.h"
+
+#include "core/CObList.h"
+#include "ui/CComboBox.h"
+#include "ui/CDocument.h"
+#include "ui/CView.h"
+#include "ui/CWinApp.h"
+
+namespace
+{
+CObList* Containers()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetViewContainerList() : nullptr;
+}
+
+// Calls fn(container) for every container, newest first, until fn returns true; that container.
+template <typename Fn> ViewContainer* FindContainer(Fn fn)
+{
+    CObList* pList = Containers();
+    if (pList == nullptr)
+        return nullptr;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
+        if (pContainer && fn(pContainer))
+            return pContainer;
+    }
+    return nullptr;
+}
+
+// The window-kind code of a program view's tag (2 for the SQL editor); -1 for other windows.
+int WindowKind(CWnd* pWnd)
+{
+    if (auto* pView = dynamic_cast<AView*>(pWnd))
+        return pView->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AScrollView*>(pWnd))
+        return pView->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AListView*>(pWnd))
+        return pView->GetViewTag().GetKind();
+    if (auto* pWindow = dynamic_cast<AWnd*>(pWnd))
+        return pWindow->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AOracleStoredUnitView*>(pWnd))
+        return pView->GetViewTag().GetKind();
+    if (dynamic_cast<CSampleView*>(pWnd))
+        return 2;
+    return -1;
+}
+} // namespace
+
+CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, const CString& part)
+{
+    CWnd* pResult = nullptr;
+    FindContainer([&](ViewContainer* pContainer) {
+        if (pContainer->GetSchema() != schema || pContainer->GetObjectName() != object)
+            return false;
+        switch (pContainer->GetElementType())
+        {
+        case 114: // package
+        case 132: // type
+            if (part != "1")
+                return false;
+            break;
+        case 115: // package body
+        case 166: // type body
+            if (part != "2")
+                return false;
+            break;
+        case 130: // trigger: the source is on the second tab of a tabbed frame
+        {
+            CWnd* pWindow = pContainer->GetWindow();
+            CFrameWnd* pFrame = pWindow ? pWindow->GetParentFrame() : nullptr;
+            auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
+            if (pChild && pChild->IsTabChildFrame())
+            {
+                auto* pTabFrame = dynamic_cast<ATabFrm*>(pChild);
+                pResult = pTabFrame ? pTabFrame->GetTabView(1) : nullptr;
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        pResult = pContainer->GetWindow();
+        return true;
+    });
+    return pResult;
+}
+
+BOOL AUtil::GetObjectOfWindow(CWnd* pWindow, CString& schema, CString& object)
+{
+    ViewContainer* pContainer =
+        FindContainer([&](ViewContainer* pCandidate) { return pCandidate->GetWindow() == pWindow; });
+    if (pContainer == nullptr)
+        return FALSE;
+    schema = pContainer->GetSchema();
+    object = pContainer->GetObjectName();
+    return TRUE;
+}
+
+void AUtil::BindActiveViewToSelection(int nElementType)
+{
+    CView* pView = GetActiveView();
+    if (pView == nullptr)
+        return;
+    if (nElementType == 130)
+    {
+        CDocument* pDoc = pView->GetDocument();
+        if (pDoc == nullptr)
+            return;
+        POSITION pos = pDoc->GetFirstViewPosition();
+        pDoc->GetNextView(pos);
+        pView = pos ? pDoc->GetNextView(pos) : nullptr;
+        if (pView == nullptr)
+            return;
+    }
+    else
+    {
+        CTarvikApp* pApp = TarvikGetApp();
+        if (pApp && pApp->IsTraceActive())
+        {
+            TraceLog("AOracleProcedure::OnDblclk -> Identified as non triggered");
+            TraceLog("AOracleProcedure::OnDblclk -> Set internal identifier");
+        }
+    }
+    if (ViewContainer* pContainer = FindViewContainer(pView))
+        pContainer->SetObjectFromSelection();
+}
+
+ViewContainer* AUtil::FindViewContainer(CWnd* pWindow)
+{
+    if (pWindow == nullptr)
+        return nullptr;
+    return FindContainer([&](ViewContainer* pContainer) {
+        return pContainer->GetWindow() == pWindow || pContainer->GetFrame() == pWindow;
+    });
+}
+
+CString AUtil::GetWindowTitle(CWnd* pWindow)
+{
+    ViewContainer* pContainer = FindViewContainer(pWindow);
+    auto* pView = pContainer ? dynamic_cast<CView*>(pContainer->GetWindow()) : nullptr;
+    CDocument* pDoc = pView ? pView->GetDocument() : nullptr;
+    return pDoc ? pDoc->GetTitle() : CString();
+}
+
+void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView)
+{
+    if (pConnection == nullptr)
+        return;
+    HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(UINT(pConnection->GetIconId())) : nullptr;
+    for (CWnd* pWindow : {pView, pSecondView})
+        if (ViewContainer* pContainer = FindViewContainer(pWindow))
+            pContainer->SetIcon(hIcon);
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pFrame && pFrame->GetViewManager()->GetSafeHwnd())
+        pFrame->GetViewManager()->Invalidate();
+}
+
+BOOL AUtil::CheckWindowsClosable()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pMain && pMain->IsAdaptorScriptRunning())
+    {
+        ShowInformationById(1420);
+        return FALSE;
+    }
+    CWnd* pScriptFrame = pApp ? static_cast<CWnd*>(pApp->GetScriptEditWnd()) : nullptr;
+    UINT nLock = 0;
+    FindContainer([&](ViewContainer* pContainer) {
+        CWnd* pView = pContainer->GetWindow();
+        const int nKind = WindowKind(pView);
+        if (nKind < 1 || nKind > 5 || pView->GetSafeHwnd() == nullptr)
+            return false;
+        CWnd* pFrame = pView->GetParentFrame();
+        if (pFrame == nullptr || pFrame == pScriptFrame)
+            return false;
+        auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
+        if (pChild == nullptr || pChild->GetCloseLockMessage() == 0)
+            return false;
+        nLock = pChild->GetCloseLockMessage();
+        return true;
+    });
+    if (nLock == 0)
+        return TRUE;
+    // The information box: title 5005, MB_ICONINFORMATION.
+    ShowInformationById(nLock);
+    return FALSE;
+}
+
+void AUtil::ShowWindowTabs(int nFlag)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    if (nFlag == 0 || pFrame == nullptr)
+        return;
+    pFrame->SetWindowTabsOn();
+    pFrame->GetViewManager()->ShowIfEnabled();
+}
+
+BOOL AUtil::HideWindowTabs()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pFrame == nullptr || !pFrame->AreWindowTabsOn() || pFrame->GetViewManager()->GetViewCount() != 0)
+        return FALSE;
+    pFrame->SetWindowTabsOff();
+    return TRUE;
+}
+
+void AUtil::DockBottomBars()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pFrame == nullptr)
+        return;
+    // The output bar opens the bottom row. A bar docked at a rectangle goes after the bars that
+    // start left of it, so each debugger bar is docked just right of the one before it.
+    pFrame->DockControlBar(pFrame->GetOutputBar(), AFX_IDW_DOCKBAR_BOTTOM);
+    pFrame->RecalcLayout();
+    CControlBar* pPrevious = pFrame->GetOutputBar();
+    for (CControlBar* pBar : {static_cast<CControlBar*>(pFrame->GetWatchList()),
+                              static_cast<CControlBar*>(pFrame->GetBreakpointList()),
+                              static_cast<CControlBar*>(pFrame->GetCallStack())})
+    {
+        CRect rect;
+        pPrevious->GetWindowRect(&rect);
+        rect.OffsetRect(1, 0);
+        pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
+        pFrame->RecalcLayout();
+        pPrevious = pBar;
+    }
+}
+
+void AUtil::FillRefreshIntervalCombo(CComboBox* pCombo)
+{
+    if (pCombo == nullptr)
+        return;
+    auto* pIconBox = dynamic_cast<IconListBox*>(pCombo);
+    for (UINT nId = 1423; nId <= 1430; ++nId)
+    {
+        CString text;
+        text.LoadString(nId);
+        // Each string is a format without arguments.
+        CString formatted;
+        formatted.Format("%s", static_cast<LPCTSTR>(text));
+        if (pIconBox)
+        {
+            pIconBox->AddItem(181, formatted);
+            if (nId == 1423)
+                pIconBox->SelectItem(formatted);
+        }
+        else
+        {
+            const int nIndex = pCombo->AddString(formatted);
+            if (nId == 1423)
+                pCombo->SetCurSel(nIndex);
+        }
+    }
+}
