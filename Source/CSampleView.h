@@ -41,9 +41,4 @@ protected:
 
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
-
-private:
-    void detachBuffer();
-
-    CCrystalTextBuffer* m_pAttachedBuffer = nullptr;
 };
