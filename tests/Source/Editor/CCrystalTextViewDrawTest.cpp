@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace
 {
 constexpr COLORREF kSelection = RGB(0, 0, 255);
@@ -93,10 +96,42 @@ protected:
         return image.Count(c, r.left, r.top, r.right, r.bottom);
     }
     static int Area(const CRect& r) { return r.Width() * r.Height(); }
+    // Pixels of the area that are colour c blended over bk by more than half (smoothed glyph
+    // edges lie between the two colours).
+    static int Ink(const AFX_RENDERED_WINDOW& image, const CRect& r, COLORREF c, COLORREF bk)
+    {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += Blends(image.At(x, y), c, bk) ? 1 : 0;
+        return n;
+    }
+    static bool Blends(COLORREF px, COLORREF c, COLORREF bk)
+    {
+        const int shifts[] = {0, 8, 16};
+        double tMin = 2;
+        double tMax = -1;
+        for (int shift : shifts)
+        {
+            const int p = static_cast<int>((px >> shift) & 0xFF);
+            const int from = static_cast<int>((bk >> shift) & 0xFF);
+            const int to = static_cast<int>((c >> shift) & 0xFF);
+            if (from == to)
+            {
+                if (std::abs(p - from) > 24)
+                    return false;
+                continue;
+            }
+            const double t = static_cast<double>(p - from) / (to - from);
+            tMin = std::min(tMin, t);
+            tMax = std::max(tMax, t);
+        }
+        return tMin >= 0.5 && tMax <= 1.15 && tMax - tMin <= 0.25;
+    }
     // The cell shows a glyph in colour c on background bk: mostly background, some text pixels.
     static bool Glyph(const AFX_RENDERED_WINDOW& image, const CRect& r, COLORREF c, COLORREF bk)
     {
-        return Count(image, bk, r) > Area(r) / 2 && Count(image, c, r) > 0;
+        return Count(image, bk, r) > Area(r) / 2 && Ink(image, r, c, bk) > 0;
     }
     COLORREF Window() { return m_view.GetColor(CCrystalTextView::COLORINDEX_BKGND); }
     COLORREF Text() { return m_view.GetColor(CCrystalTextView::COLORINDEX_NORMALTEXT); }
@@ -141,7 +176,7 @@ TEST_F(TextViewDrawTest, ALineSelectionColoursItsCharactersAndTheLineEnd)
         else
             EXPECT_EQ(Count(image, kSelection, r), 0) << "line 0 column " << nColumn;
     }
-    EXPECT_GT(Count(image, white, Cell(3, 0)), 0) << "selected text is white";
+    EXPECT_GT(Ink(image, Cell(3, 0), white, kSelection), 0) << "selected text is white";
     EXPECT_EQ(Count(image, kSelection, Cell(6, 0)), Area(Cell(6, 0))) << "the line end is one selected cell";
     for (int nColumn = 0; nColumn < 3; ++nColumn)
         EXPECT_GT(Count(image, kSelection, Cell(nColumn, 1)), Area(Cell(nColumn, 1)) / 2) << nColumn;
@@ -209,8 +244,6 @@ TEST_F(TextViewDrawTest, TheMarginShowsTheIconOfEachFlagCombination)
     CImageList icons;
     ASSERT_TRUE(icons.Create(CCrystalTextView::kMarginIconsBitmap, 16, 0, RGB(255, 255, 255)));
     ASSERT_EQ(icons.GetImageCount(), 16);
-    CDC screen;
-    screen.CreateCompatibleDC(nullptr);
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         const int nLine = static_cast<int>(i);
@@ -218,9 +251,9 @@ TEST_F(TextViewDrawTest, TheMarginShowsTheIconOfEachFlagCombination)
         const AFX_RENDERED_WINDOW image = Render();
         // The expected icon: the image drawn transparently over the margin colour.
         CDC reference;
-        reference.CreateCompatibleDC(&screen);
+        reference.CreateCompatibleDC(nullptr);
         CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+        bitmap.CreateBitmap(16, 16, 1, 32, nullptr);
         CBitmap* pOld = reference.SelectObject(&bitmap);
         reference.FillSolidRect(0, 0, 16, 16, margin);
         if (cases[i].nImage >= 0)
@@ -245,7 +278,8 @@ TEST_F(TextViewDrawTest, LineNumbersWidenTheMarginWhenTheCountGainsADigit)
     EXPECT_GT(nMargin99, 20 + 5);
     const AFX_RENDERED_WINDOW image = Render();
     const CRect rcNumber(22, 0, nMargin99, m_view.GetLineHeight());
-    EXPECT_GT(Count(image, RGB(0, 0, 0), rcNumber), 0) << "the number 1 in black";
+    EXPECT_GT(Ink(image, rcNumber, RGB(0, 0, 0), m_view.GetColor(CCrystalTextView::COLORINDEX_SELMARGIN)), 0)
+        << "the number 1 in black";
     EXPECT_TRUE(Glyph(image, Cell(0, 0), Text(), Window())) << "the text starts right of the numbers";
 
     int nEndLine = 0;
@@ -348,7 +382,8 @@ TEST_F(TextViewColourTest, TheParsersBlocksAppearInTheirColours)
             const CRect r = Cell(nColumn, run.nLine);
             if (image.At(r.left, r.top) == Window() && Count(image, Window(), r) == Area(r))
                 continue; // a blank
-            EXPECT_GT(Count(image, run.colour == 0 ? Text() : run.colour, r), 0) << run.nLine << "," << nColumn;
+            EXPECT_GT(Ink(image, r, run.colour == 0 ? Text() : run.colour, Window()), 0)
+                << run.nLine << "," << nColumn;
         }
     }
     EXPECT_EQ(m_view.GetParseState(1), 1u) << "the open comment carried to the next line";

@@ -6,7 +6,11 @@
 
 #include "CBrowseChildFrame.h"
 #include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
 #include "platform/ui/WindowTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "ui/CFrameWnd.h"
 #include "ui/CSplitterWnd.h"
@@ -351,6 +355,32 @@ TEST(CCrystalTextViewTest, FixedColoursAndTheLineColoursOfMarkedLines)
 class CCrystalTextViewWindowTest : public UiTest
 {
 };
+
+TEST_F(CCrystalTextViewWindowTest, SyntaxColoursAreReadFromThePreferencesAtEveryCall)
+{
+    const std::string folder = tarvik::test::SettingsFolder();
+    CTarvikApp app;
+    APreferenceStore store{CString(folder.c_str())};
+    app.SetPreferenceStore(&store);
+    APreferenceSettings& settings = store.GetSettings();
+    settings.m_sKeywords = "255";
+    settings.m_sComments = "32768";
+    settings.m_sNumbers = "16711680";
+    settings.m_sOperators = "8421504";
+    settings.m_sStrings = "128";
+    settings.m_sPreprocessors = "65535";
+    TestTextView view;
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_KEYWORD), RGB(255, 0, 0));
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_COMMENT), RGB(0, 128, 0));
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_NUMBER), RGB(0, 0, 255));
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_OPERATOR), RGB(128, 128, 128));
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_STRING), RGB(128, 0, 0));
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_PREPROCESSOR), RGB(255, 255, 0));
+    EXPECT_EQ(view.GetColor(99), RGB(128, 0, 0)) << "any other index: the strings' colour";
+    settings.m_sKeywords = "65280";
+    EXPECT_EQ(view.GetColor(CCrystalTextView::COLORINDEX_KEYWORD), RGB(0, 255, 0)) << "read again";
+    app.SetPreferenceStore(nullptr);
+}
 
 TEST_F(CCrystalTextViewWindowTest, OwnScrollBarsExceptInASplitterOutsideTheBrowser)
 {
