@@ -168,8 +168,9 @@ int CCrystalTextView::ColumnToCharIndex(int nLineIndex, int nColumn)
         nCurrent = Advance(nCurrent, c, m_nTabSize);
         if (nCurrent >= nColumn)
         {
-            // A column in the first half of a tab rounds back to the tab.
-            if (c == '\t' && nCurrent - m_nTabSize / 2 >= nColumn)
+            // A column in the first half of a tab rounds back to the tab (a tab of size 1 is
+            // one plain column).
+            if (c == '\t' && nCurrent - std::max(1, m_nTabSize / 2) >= nColumn)
                 return i;
             return nNext;
         }

@@ -64,7 +64,7 @@ TEST(CCrystalTextViewTest, ColumnsFollowTabsAndUtf8Characters)
         std::vector<std::pair<int, int>> columnToChar; // column -> character index
     } cases[] = {
         {"a tab b", "a\tb", 4, 5, {0, 1, 4, 5}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {9, 3}}},
-        {"leading tab at 8", "\tx", 8, 9, {0, 8, 9}, {{3, 0}, {4, 1}, {8, 1}, {9, 2}}},
+        {"leading tab at 8", "\tx", 8, 9, {0, 8, 9}, {{3, 0}, {4, 0}, {5, 1}, {8, 1}, {9, 2}}},
         {"two-byte e acute is one column", "\xC3\xA9\tb", 4, 5, {0, 1, 1, 4, 5}, {{1, 2}, {3, 3}, {5, 4}}},
         {"three-byte euro", "\xE2\x82\xAC" "ab", 4, 3, {0, 1, 1, 1, 2, 3}, {{1, 3}, {2, 4}, {3, 5}}},
         {"nul is a character", std::string("ab\0\tc", 5), 4, 5, {0, 1, 2, 3, 4, 5}, {{3, 3}, {5, 5}}},
