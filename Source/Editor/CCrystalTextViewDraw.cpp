@@ -9,7 +9,6 @@
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/CBitmap.h"
-#include "ui/CClientDC.h"
 #include "ui/CDC.h"
 #include "ui/CImageList.h"
 
@@ -88,22 +87,16 @@ void CCrystalTextView::SetFont(const LOGFONT& lf)
 
 void CCrystalTextView::MeasureFont()
 {
-    // The window's DC when there is a window; a screen-compatible memory DC measures the same.
-    CDC memoryDC;
-    CClientDC* pClientDC = GetSafeHwnd() ? new CClientDC(this) : nullptr;
-    CDC* pDC = pClientDC;
-    if (!pDC)
-    {
-        memoryDC.CreateCompatibleDC(nullptr);
-        pDC = &memoryDC;
-    }
-    CFont* pOldFont = pDC->SelectObject(GetFontVariant(FALSE, FALSE));
-    const CSize szCharExt = pDC->GetTextExtent("X", 1);
+    // A screen-compatible memory DC measures as the window's DC does, and it can be used while
+    // the window paints (metrics are asked for in the middle of drawing).
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont* pOldFont = dc.SelectObject(GetFontVariant(FALSE, FALSE));
+    const CSize szCharExt = dc.GetTextExtent("X", 1);
     m_nLineHeight = std::max<int>(1, szCharExt.cy);
     m_nCharWidth = std::max<int>(1, szCharExt.cx);
     if (pOldFont)
-        pDC->SelectObject(pOldFont);
-    delete pClientDC;
+        dc.SelectObject(pOldFont);
 }
 
 int CCrystalTextView::GetLineHeight()
@@ -124,19 +117,12 @@ int CCrystalTextView::GetLineNumberWidth()
 {
     CString strCount;
     strCount.Format("%ld", static_cast<long>(GetLineCount()));
-    CDC memoryDC;
-    CClientDC* pClientDC = GetSafeHwnd() ? new CClientDC(this) : nullptr;
-    CDC* pDC = pClientDC;
-    if (!pDC)
-    {
-        memoryDC.CreateCompatibleDC(nullptr);
-        pDC = &memoryDC;
-    }
-    CFont* pOldFont = pDC->SelectObject(&m_marginFont);
-    const int nWidth = pDC->GetTextExtent(strCount).cx + 5;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont* pOldFont = dc.SelectObject(&m_marginFont);
+    const int nWidth = dc.GetTextExtent(strCount).cx + 5;
     if (pOldFont)
-        pDC->SelectObject(pOldFont);
-    delete pClientDC;
+        dc.SelectObject(pOldFont);
     if (nWidth > m_nWidestLineNumberWidth)
     {
         // The text moves right: everything repaints.

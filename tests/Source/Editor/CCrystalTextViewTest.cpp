@@ -387,8 +387,8 @@ TEST_F(CCrystalTextViewWindowTest, OwnScrollBarsExceptInASplitterOutsideTheBrows
     CFrameWnd* pFrame = new CFrameWnd;
     ASSERT_TRUE(pFrame->Create(nullptr, "frame"));
     auto* pBrowse = static_cast<CBrowseChildFrame*>(RUNTIME_CLASS(CBrowseChildFrame)->CreateObject());
-    ASSERT_TRUE(pBrowse->CWnd::CreateEx(0, AfxRegisterWndClass(0), "browse", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
-                                        nullptr, nullptr));
+    ASSERT_TRUE(pBrowse->CWnd::CreateEx(0, AfxRegisterWndClass(0), "browse", WS_CHILD | WS_VISIBLE,
+                                        CRect(0, 0, 300, 200), pFrame, 0));
     CSplitterWnd plainSplitter;
     CSplitterWnd browseSplitter;
     ASSERT_TRUE(plainSplitter.CreateStatic(pFrame, 1, 1));
