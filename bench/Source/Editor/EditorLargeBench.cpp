@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -241,6 +242,14 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// CPU time of the process in milliseconds (the figures beside the wall times, for loaded machines).
+double CpuMilliseconds()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 // The view figures; plainReadMs is the plain reading time of the same run (0 when unknown).
 int MeasureView(double plainReadMs)
 {
@@ -256,21 +265,26 @@ int MeasureView(double plainReadMs)
         return 1;
     CBitmap first;
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = CpuMilliseconds();
     view.AttachToBuffer();
     AfxRenderWindowToBitmap(&view, first);
     const double firstPaint = MillisecondsSince(start);
+    const double firstPaintCpu = CpuMilliseconds() - cpuStart;
 
     CRect rcClient;
     view.GetClientRect(&rcClient);
     const int nPage = std::max(1, static_cast<int>(rcClient.Height()) / view.GetLineHeight());
     start = std::chrono::steady_clock::now();
+    cpuStart = CpuMilliseconds();
     view.SetTopLine(buffer.GetLineCount() - nPage);
     CBitmap last;
     AfxRenderWindowToBitmap(&view, last);
     const double jump = MillisecondsSince(start);
+    const double jumpCpu = CpuMilliseconds() - cpuStart;
 
     constexpr int kPages = 1000;
     start = std::chrono::steady_clock::now();
+    cpuStart = CpuMilliseconds();
     for (int i = 0; i < kPages; ++i)
     {
         view.SetTopLine(1000 + i * nPage);
@@ -278,18 +292,18 @@ int MeasureView(double plainReadMs)
         AfxRenderWindowToBitmap(&view, page);
     }
     const double page = MillisecondsSince(start) / kPages;
+    const double pageCpu = (CpuMilliseconds() - cpuStart) / kPages;
     view.DestroyWindow();
     owner.DestroyWindow();
 
-    std::printf("text view, %d lines of %d per page: first paint after attaching %.1f ms (goal: under 50)\n",
-                buffer.GetLineCount(), nPage, firstPaint);
+    std::printf("text view, %d lines of %d per page (each paint rendered through the window):\n",
+                buffer.GetLineCount(), nPage);
+    std::printf("first paint after attaching: %.1f ms, CPU %.1f ms (goal: under 50)\n", firstPaint, firstPaintCpu);
+    std::printf("paint of the last page after the jump to the end: %.1f ms, CPU %.1f ms", jump, jumpCpu);
     if (plainReadMs > 0)
-        std::printf("paint of the last page after the jump to the end: %.1f ms, %.2f x the plain reading "
-                    "(goal: at most 1)\n",
-                    jump, jump / plainReadMs);
-    else
-        std::printf("paint of the last page after the jump to the end: %.1f ms\n", jump);
-    std::printf("average paint of %d consecutive pages: %.2f ms (goal: under 5)\n", kPages, page);
+        std::printf(", %.2f x the plain reading (goal: at most 1)", jump / plainReadMs);
+    std::printf("\naverage paint of %d consecutive pages: %.2f ms, CPU %.2f ms (goal: under 5)\n", kPages, page,
+                pageCpu);
     return 0;
 }
 
