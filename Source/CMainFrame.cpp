@@ -130,6 +130,21 @@ CString CMainFrame::LoadText(UINT nID, const char* pszFallback)
     return str;
 }
 
+namespace
+{
+BOOL g_bColumnSelectionMode = FALSE;
+} // namespace
+
+BOOL CMainFrame::IsColumnSelectionMode()
+{
+    return g_bColumnSelectionMode;
+}
+
+void CMainFrame::SetColumnSelectionMode(BOOL bColumnSelection)
+{
+    g_bColumnSelectionMode = bColumnSelection;
+}
+
 CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APreferenceStore(strXMLPath))
 {
     m_commandFlags[kIdConnectionFolder] = 1;

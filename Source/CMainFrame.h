@@ -93,6 +93,11 @@ public:
     CTransferManagerDlg* GetTransferManager() const { return m_pTransferManager; }
     int GetTransferType() const { return m_nTransferType; }
 
+    // ---- Column selection: one flag for the whole program (command 8838 toggles it) ----
+    // The editor views select and draw rectangles of characters while it is on.
+    static BOOL IsColumnSelectionMode();
+    static void SetColumnSelectionMode(BOOL bColumnSelection);
+
     // ---- Window tabs ----
     CViewManager* GetViewManager() { return &m_wndViewManager; }
     CWindowManager* GetWindowManager() { return &m_windowManager; }

@@ -18,7 +18,6 @@ CSampleView::CSampleView() = default;
 
 CSampleView::~CSampleView()
 {
-    detachBuffer();
     if (CTarvikApp* pApp = TarvikGetApp())
     {
         if (pApp->GetActiveEditor() == this)
@@ -41,27 +40,12 @@ CCrystalTextBuffer* CSampleView::LocateTextBuffer()
 
 void CSampleView::OnInitialUpdate()
 {
+    // The text view attaches to the buffer LocateTextBuffer answers.
     CCrystalEditView::OnInitialUpdate();
-    detachBuffer();
-    if (CCrystalTextBuffer* pBuffer = LocateTextBuffer())
-    {
-        pBuffer->AttachView(this);
-        m_pAttachedBuffer = pBuffer;
-    }
-}
-
-void CSampleView::detachBuffer()
-{
-    if (m_pAttachedBuffer)
-    {
-        m_pAttachedBuffer->DetachView(this);
-        m_pAttachedBuffer = nullptr;
-    }
 }
 
 void CSampleView::OnDestroy()
 {
-    detachBuffer();
     CCrystalEditView::OnDestroy();
 }
 

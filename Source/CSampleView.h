@@ -47,8 +47,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void detachBuffer();
-
-    CCrystalTextBuffer* m_pAttachedBuffer = nullptr;
     int m_nSourceType = -1;
 };

@@ -1,50 +1,294 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Text editor: CCrystalTextView, the base of every editor view. For now the virtual text-buffer
-// accessor (null here; derived views answer their document's buffer), the update operation the
-// buffer calls (ATextBufferView), the caret and the selection, which follow the buffer's edits,
-// and empty drawing; scrolling, drawing and printing come with the editor itself.
-// Positions are CPoint(x = character index in bytes, y = line), zero-based.
+// Text editor: CCrystalTextView, the view that shows one CCrystalTextBuffer and the base of every
+// editor view (CCrystalEditView, the SQL editor, the script and compare views). It attaches to
+// the buffer its derived view locates, follows the buffer's changes (update hints and edit
+// contexts), keeps the per-line caches (screen widths, parse states), maps characters to screen
+// columns, answers the colour table and draws: each line goes through a one-line off-screen
+// bitmap, with the selection margin (line-flag icons, line numbers) at the left.
+// Sources: CCrystalTextView.cpp (model, buffer, window life), ...Columns.cpp (columns, caches,
+// colours, parse states), ...Draw.cpp (fonts, margin, lines). User-interface thread only.
+//
+// Positions are CPoint(x = character index in bytes, y = line), zero-based. A screen column is
+// one UTF-8 character; a tab advances to the next multiple of the tab size (1..64) counted from
+// the line start. NUL bytes are ordinary characters: lines are counted strings throughout.
 #pragma once
 
+#include "AView.h"
 #include "Editor/ATextBufferView.h"
 
 #include "core/CPoint.h"
-#include "ui/CView.h"
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "ui/CFont.h"
 
+#include <vector>
+
+class CBitmap;
 class CCrystalTextBuffer;
+class CImageList;
 
-class CCrystalTextView : public CView, public ATextBufferView
+// One colour run of a line as the parse operation reports it: the run starts at the character
+// index (bytes) and lasts up to the next block's index, the last block up to the line end.
+struct ColorBlock
+{
+    int m_nCharPos;
+    int m_nColorIndex;
+};
+
+class CCrystalTextView : public AView, public ATextBufferView
 {
     DECLARE_DYNCREATE(CCrystalTextView)
 public:
+    // Colour indexes of GetColor; the language parsers use 2 and 6 to 13.
+    enum
+    {
+        COLORINDEX_WHITESPACE = 0,   // right of the text and below the last line
+        COLORINDEX_BKGND = 1,        // text background
+        COLORINDEX_NORMALTEXT = 2,   //
+        COLORINDEX_SELMARGIN = 3,    // the selection margin
+        COLORINDEX_SELBKGND = 4,     // selection background
+        COLORINDEX_SELTEXT = 5,      // selected text
+        COLORINDEX_KEYWORD = 6,      //
+        COLORINDEX_FUNCNAME = 7,     // an identifier followed by "("
+        COLORINDEX_COMMENT = 8,      //
+        COLORINDEX_NUMBER = 9,       //
+        COLORINDEX_OPERATOR = 10,    //
+        COLORINDEX_STRING = 11,      //
+        COLORINDEX_PREPROCESSOR = 12,
+        COLORINDEX_KEYWORD2 = 13,    // second keyword class
+        COLORINDEX_SPARE = 14,       // no parser uses it
+    };
+    // Line flag bits the view draws (the numbered bookmarks are 0x1 to 0x200).
+    static constexpr DWORD LF_EXECUTION = 0x00010000UL;
+    static constexpr DWORD LF_BREAKPOINT = 0x00020000UL;
+    static constexpr DWORD LF_MARKED = 0x00040000UL;
+    static constexpr DWORD LF_BOOKMARK = 0x00080000UL;
+    static constexpr DWORD LF_MARK_FURTHER = 0x00100000UL;
+    static constexpr DWORD LF_HIGHLIGHT = 0x00200000UL;
+    // The parse state of a line not parsed yet; never a parser's answer.
+    static constexpr DWORD kUnknownParseState = 0xFFFFFFFFUL;
+    // The margin's icon strip (16 x 16 images, white transparent) and the keyboard table.
+    static constexpr UINT kMarginIconsBitmap = 22902;
+    static constexpr UINT kAcceleratorTable = 22901;
+    static constexpr int kMinTabSize = 1;
+    static constexpr int kMaxTabSize = 64;
+
     ~CCrystalTextView() override;
 
-    // The buffer this view shows; null when it has none (the default).
+    // ---- Buffer ----
+    // The buffer a derived view shows (its document's); null here.
     virtual CCrystalTextBuffer* LocateTextBuffer();
+    // Detaches from the buffer attached now, attaches to pBuffer (null: LocateTextBuffer) and
+    // resets the view.
+    void AttachToBuffer(CCrystalTextBuffer* pBuffer = nullptr);
+    // Detaches from the attached buffer (if any) and resets the view.
+    void DetachFromBuffer();
+    CCrystalTextBuffer* GetTextBuffer() const { return m_pTextBuffer; }
 
-    // Told by the attached buffer of each change: the caret and the selection move with the
-    // text (a reset puts both at the start).
+    // Told by the attached buffer of every change: a reset (0x1000) resets the view; otherwise
+    // the caches are invalidated from the changed line downward, the lines from there repainted
+    // and the caret, selection, anchor and top line follow the edit context.
     void UpdateView(ATextBufferView* pSource, EditContext* pContext, DWORD dwFlags, int nLineIndex) override;
+    // Top line 0, offset 0, tab size 4, caret and selection at the start, every cache and metric
+    // unknown, font variants and margin icons dropped.
+    virtual void ResetView();
+
+    // ---- The text as the view sees it (answers without a buffer: one empty line) ----
+    virtual int GetLineCount();
+    virtual int GetLineLength(int nLineIndex);
+    // The line's characters, not terminated (use GetLineLength); null without a buffer.
+    virtual LPCTSTR GetLineText(int nLineIndex);
+    virtual DWORD GetLineFlags(int nLineIndex);
+    // The text between two positions, lines joined by CR LF; empty without a buffer.
+    virtual void GetTextRange(const CPoint& ptStart, const CPoint& ptEnd, CString& text);
+    // The text of the column selection between two positions: one row per line, each followed
+    // by the buffer's line end; a row holds the characters between the two character indexes
+    // when the line reaches the right one, else nothing.
+    void GetColumnSelectionText(const CPoint& ptStart, const CPoint& ptEnd, CString& text);
+
+    // ---- Columns and caches ----
+    // Screen width of the line in columns (cached per line).
+    virtual int GetLineDisplayLength(int nLineIndex);
+    // The widest line in columns (0 without lines); kept up to date across edits.
+    int GetMaxLineWidth();
+    // The parse state at the end of the line (0 above the first line), parsing the lines above
+    // that are not known yet.
+    DWORD GetParseState(int nLineIndex);
+    // The display text of nCount characters (bytes) from nOffset of the line's characters: tabs
+    // become blanks to the next tab stop; with view tabs a tab starts with "»" and blanks show
+    // as "•".
+    void ExpandTabs(LPCTSTR pszChars, int nOffset, int nCount, CString& line);
+    // Screen column of the character index (0 outside the line).
+    int CalculateActualOffset(int nLineIndex, int nCharIndex);
+    // Character index (bytes) at the screen column; a column in the first half of a tab rounds
+    // back to the tab.
+    int ColumnToCharIndex(int nLineIndex, int nColumn);
+    int GetTabSize() const { return m_nTabSize; }
+    // Clamped to 1..64. A change drops the line widths and repaints; parse states stay.
+    void SetTabSize(int nTabSize);
+    BOOL GetViewTabs() const { return m_bViewTabs; }
+    void SetViewTabs(BOOL bViewTabs);
+    BOOL GetSelectionMargin() const { return m_bSelMargin; }
+    void SetSelectionMargin(BOOL bSelMargin);
+
+    // ---- Colours and parsing ----
+    // The colour of an index; the syntax colours are read from the preferences at every call.
+    virtual COLORREF GetColor(int nColorIndex);
+    // The colours of a whole line: background (-1: use colour 1), text colour (-1: the blocks'
+    // colours) and whether the background fills the area right of the text.
+    virtual void GetLineColors(int nLineIndex, COLORREF& crBkgnd, COLORREF& crText, BOOL& bDrawWhitespace);
+    virtual BOOL IsItalic(int nColorIndex);
+    virtual BOOL IsBold(int nColorIndex);
+    // Colours one line: gets the state at the line start, appends blocks (positions never
+    // decreasing; room for three per character) when pBuf is not null, returns the state at the
+    // line end (never kUnknownParseState). This base adds no block and returns 0.
+    virtual DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems);
+
+    // ---- Fonts and metrics ----
+    void GetBaseFont(LOGFONT& lf) const { lf = m_lfBaseFont; }
+    // The text font; drops the metrics, the variants and the line bitmap and repaints.
+    void SetFont(const LOGFONT& lf);
+    // The font of a variant (created on first use); the window's font when it cannot be made.
+    CFont* GetFontVariant(BOOL bItalic, BOOL bBold);
+    int GetLineHeight();
+    int GetCharWidth();
+    // Width of the margin in pixels: 20, plus the line numbers' column when the buffer shows
+    // line numbers; 1 with the selection margin off.
+    int GetMarginWidth();
+    // The line numbers' column: the line count's text in the margin font plus 5 pixels. Growing
+    // past the widest width met so far repaints the whole view.
+    int GetLineNumberWidth();
+
+    // ---- Drawing ----
+    void OnDraw(CDC* pDC) override;
+    // One line's margin part and text part; line -1 below the last line.
+    virtual void DrawMargin(CDC* pDC, const CRect& rect, int nLineIndex);
+    virtual void DrawLine(CDC* pDC, const CRect& rect, int nLineIndex);
+    // The top line and the first visible screen column the view draws from.
+    int GetTopLine() const { return m_nTopLine; }
+    void SetTopLine(int nTopLine);
+    int GetOffsetChar() const { return m_nOffsetChar; }
+    void SetOffsetChar(int nOffsetChar);
+    // Repaints the band of the lines nLine1 to nLine2 (-1: to the bottom of the view).
+    void InvalidateLines(int nLine1, int nLine2);
+    void SetSelectionBackground(COLORREF crSelBkgnd) { m_crSelBkgnd = crSelBkgnd; }
+    // Draws the selection although the view has no focus (while a find dialog is open).
+    void SetShowInactiveSelection(BOOL bShow);
 
     // ---- Caret and selection ----
-    // The caret.
     CPoint GetCursorPos() const { return m_ptCursorPos; }
     void SetCursorPos(const CPoint& ptCursorPos);
     // The selection, start before end; both are the caret when nothing is selected.
     void GetSelection(CPoint& ptStart, CPoint& ptEnd) const;
-    // Selects from ptStart to ptEnd (either order); the caret goes to ptEnd.
+    // Selects from ptStart to ptEnd (either order); the caret goes to ptEnd. Repaints.
     void SetSelection(const CPoint& ptStart, const CPoint& ptEnd);
-    // TRUE when the selection is not empty.
     BOOL IsSelection() const;
     // Selects the whole text of the buffer (nothing without a buffer).
     void SelectAll();
+    CPoint GetAnchor() const { return m_ptAnchor; }
+    void SetAnchor(const CPoint& ptAnchor) { m_ptAnchor = ptAnchor; }
+
+    // ---- Plain state ----
+    BOOL IsRunning() const { return m_bRunning; }
+    void SetRunning(BOOL bRunning) { m_bRunning = bRunning; }
+    BOOL GetSmoothScroll() const { return m_bSmoothScroll; }
+    void SetSmoothScroll(BOOL bSmoothScroll) { m_bSmoothScroll = bSmoothScroll; }
+    BOOL IsDragDropDisabled() const { return m_bDisableDragAndDrop; }
+    void SetDragDropDisabled(BOOL bDisabled) { m_bDisableDragAndDrop = bDisabled; }
+    // Keeps the window for its caller; repaints every line when the view has a window.
+    void SetPartnerWindow(CWnd* pWnd);
+    CWnd* GetPartnerWindow() const { return m_pPartnerWnd; }
+    // Forwarded to the attached buffer; nothing (-1) without one.
+    void SetReadOnly(BOOL bReadOnly = TRUE);
+    int GetLineEndMode();
+    void SetLineEndMode(int nMode);
 
 protected:
     CCrystalTextView();
 
-    void OnDraw(CDC* pDC) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    virtual HINSTANCE GetResourceHandle();
+    // The selection start and end in text order, as drawing uses them.
+    void NormalizeSelection();
+    // Draws a run of one colour, split where the line or column selection starts and ends.
+    void DrawLinePart(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, int nColorIndex, LPCTSTR pszChars,
+                      int nOffset, int nCount, CPoint ptTextPos);
+    // Expands and draws a run in the current colours; the origin moves past it.
+    void DrawTextRun(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, LPCTSTR pszChars, int nOffset, int nCount);
+    void MeasureFont();
+    // TRUE when the selection is drawn now (focus or inactive selection shown).
+    BOOL IsSelectionDrawn() const { return m_bFocused || m_bShowInactiveSelection; }
 
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    DECLARE_MESSAGE_MAP()
+
+    // ---- Caret, selection, scrolling ----
     CPoint m_ptCursorPos;
-    CPoint m_ptSelStart;
+    CPoint m_ptSelStart; // as last set, in either order
     CPoint m_ptSelEnd;
+    CPoint m_ptDrawSelStart; // the selection in text order (NormalizeSelection)
+    CPoint m_ptDrawSelEnd;
+    CPoint m_ptAnchor;
+    int m_nIdealCharPos = -1;
+    int m_nTopLine = 0;
+    int m_nOffsetChar = 0; // first visible screen column
+    BOOL m_bFocused = FALSE;
+    BOOL m_bShowInactiveSelection = FALSE;
+    BOOL m_bVertScrollBarLocked = FALSE;
+    BOOL m_bHorzScrollBarLocked = FALSE;
+    BOOL m_bSmoothScroll = FALSE;
+    BOOL m_bDisableDragAndDrop = FALSE;
+    BOOL m_bRunning = FALSE;
+
+    // ---- Layout and metrics (-1 until measured) ----
+    int m_nLineHeight = -1;
+    int m_nCharWidth = -1;
+    int m_nScreenLines = -1; // whole lines that fit the client height
+    int m_nScreenChars = -1; // whole character cells beside the margin
+    int m_nTabSize = 4;
+    BOOL m_bViewTabs = FALSE;
+    BOOL m_bSelMargin = TRUE;
+    COLORREF m_crSelBkgnd = 0;
+
+    // ---- Caches ----
+    // Screen width of each line, -1 unknown. While m_nMaxLineWidth is known every entry is.
+    std::vector<int> m_aLineWidths;
+    int m_nMaxLineWidth = -1;
+    // Parse state at the end of each line, kUnknownParseState unknown. m_nParseValidTo is a
+    // line below which no entry is unknown (so a request never searches far for a known line).
+    std::vector<DWORD> m_aParseStates;
+    int m_nParseValidTo = 0;
+
+    // ---- Fonts and drawing ----
+    LOGFONT m_lfBaseFont{};
+    LOGFONT m_lfMarginFont{};
+    CFont m_marginFont;
+    CFont* m_apFonts[4] = {}; // normal, bold, italic, bold italic (2 * italic + bold)
+    CBitmap* m_pCacheBitmap = nullptr; // one line of the client width
+    CImageList* m_pIcons = nullptr;
+    int m_nWidestLineNumberWidth = 0;
+    std::vector<ColorBlock> m_aBlocks; // reused across lines
+
+    // ---- Others ----
+    CCrystalTextBuffer* m_pTextBuffer = nullptr; // not owned
+    HACCEL m_hAccel = nullptr;
+    CWnd* m_pPartnerWnd = nullptr; // not owned
+
+private:
+    void DeleteFontVariants();
+    void DeleteCacheBitmap();
+    void ResetCaches();
+    // Brings the caches to the line count after lines were added (nDelta > 0) or removed at line
+    // nLine: entries above nLine stay, those of unchanged lines below move with their lines.
+    void AdjustCachesForLineCount(int nLine);
+    int ComputeLineWidth(int nLineIndex);
+    // Gives the parse-state array one entry per line (new entries unknown).
+    void PrepareParseStates();
 };

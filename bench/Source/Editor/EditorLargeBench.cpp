@@ -5,14 +5,25 @@
 // lines, in the same run, and the resident memory a loaded buffer takes against the file size.
 // Goals: the load takes at most 1.5 times the plain reading; the loaded text at most twice the
 // file size. The two ratios are printed at the end.
+// Then a text view (800 x 600 on an offscreen window, with an SQL-like parser) on the loaded
+// text: the first paint after attaching, the paint of the last page after jumping to the end
+// (every parse state computed once on the way) and the average paint of 1,000 consecutive pages.
+// Goals: first paint under 50 ms; the jump at most the plain reading time; a page under 5 ms.
 #include "Editor/CCrystalTextBuffer.h"
+#include "Editor/CCrystalTextView.h"
+
+#include "ui/CBitmap.h"
+#include "ui/UiTestHooks.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -161,6 +172,141 @@ void LoadFromFile(benchmark::State& state)
 BENCHMARK(PlainReadAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A view over the loaded buffer with a parser of the weight of the SQL one: it walks every byte
+// for comments (line and block, carried across lines), strings and words.
+class BenchTextView : public CCrystalTextView
+{
+public:
+    explicit BenchTextView(CCrystalTextBuffer* pBuffer) : m_pBuffer(pBuffer) {}
+    CCrystalTextBuffer* LocateTextBuffer() override { return m_pBuffer; }
+    void PostNcDestroy() override {}
+    DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nItems) override
+    {
+        const char* s = GetLineText(nLineIndex);
+        const int n = GetLineLength(nLineIndex);
+        const auto add = [&](int nPos, int nColor)
+        {
+            if (pBuf && (nItems == 0 || pBuf[nItems - 1].m_nCharPos <= nPos))
+                pBuf[nItems++] = ColorBlock{nPos, nColor};
+        };
+        bool bComment = (dwCookie & 1) != 0;
+        if (bComment)
+            add(0, COLORINDEX_COMMENT);
+        for (int i = 0; i < n; ++i)
+        {
+            const char c = s[i];
+            if (bComment)
+            {
+                if (c == '*' && i + 1 < n && s[i + 1] == '/')
+                {
+                    bComment = false;
+                    add(++i + 1, COLORINDEX_NORMALTEXT);
+                }
+            }
+            else if (c == '/' && i + 1 < n && s[i + 1] == '*')
+            {
+                bComment = true;
+                add(i++, COLORINDEX_COMMENT);
+            }
+            else if (c == '-' && i + 1 < n && s[i + 1] == '-')
+            {
+                add(i, COLORINDEX_COMMENT);
+                break;
+            }
+            else if (c == '\'')
+            {
+                add(i, COLORINDEX_STRING);
+                while (++i < n && s[i] != '\'')
+                    ;
+                add(i + 1, COLORINDEX_NORMALTEXT);
+            }
+            else if (c >= 'A' && c <= 'Z' && (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t'))
+            {
+                int j = i;
+                while (j < n && s[j] >= 'A' && s[j] <= 'Z')
+                    ++j;
+                add(i, COLORINDEX_KEYWORD);
+                add(j, COLORINDEX_NORMALTEXT);
+                i = j - 1;
+            }
+        }
+        return bComment ? 1 : 0;
+    }
+
+private:
+    CCrystalTextBuffer* m_pBuffer;
+};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU time of the process in milliseconds (the figures beside the wall times, for loaded machines).
+double CpuMilliseconds()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The view figures; plainReadMs is the plain reading time of the same run (0 when unknown).
+int MeasureView(double plainReadMs)
+{
+    CCrystalTextBuffer buffer;
+    if (!buffer.LoadFromFile(g_file.path.c_str(), -1))
+        return 1;
+    buffer.SetShowLineNumbers(TRUE);
+    CWnd owner;
+    if (!owner.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_OVERLAPPEDWINDOW, 0, 0, 840, 640, nullptr, nullptr))
+        return 1;
+    BenchTextView view(&buffer);
+    if (!view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &owner, 1))
+        return 1;
+    CBitmap first;
+    auto start = std::chrono::steady_clock::now();
+    double cpuStart = CpuMilliseconds();
+    view.AttachToBuffer();
+    AfxRenderWindowToBitmap(&view, first);
+    const double firstPaint = MillisecondsSince(start);
+    const double firstPaintCpu = CpuMilliseconds() - cpuStart;
+
+    CRect rcClient;
+    view.GetClientRect(&rcClient);
+    const int nPage = std::max(1, static_cast<int>(rcClient.Height()) / view.GetLineHeight());
+    start = std::chrono::steady_clock::now();
+    cpuStart = CpuMilliseconds();
+    view.SetTopLine(buffer.GetLineCount() - nPage);
+    CBitmap last;
+    AfxRenderWindowToBitmap(&view, last);
+    const double jump = MillisecondsSince(start);
+    const double jumpCpu = CpuMilliseconds() - cpuStart;
+
+    constexpr int kPages = 1000;
+    start = std::chrono::steady_clock::now();
+    cpuStart = CpuMilliseconds();
+    for (int i = 0; i < kPages; ++i)
+    {
+        view.SetTopLine(1000 + i * nPage);
+        CBitmap page;
+        AfxRenderWindowToBitmap(&view, page);
+    }
+    const double page = MillisecondsSince(start) / kPages;
+    const double pageCpu = (CpuMilliseconds() - cpuStart) / kPages;
+    view.DestroyWindow();
+    owner.DestroyWindow();
+
+    std::printf("text view, %d lines of %d per page (each paint rendered through the window):\n",
+                buffer.GetLineCount(), nPage);
+    std::printf("first paint after attaching: %.1f ms, CPU %.1f ms (goal: under 50)\n", firstPaint, firstPaintCpu);
+    std::printf("paint of the last page after the jump to the end: %.1f ms, CPU %.1f ms", jump, jumpCpu);
+    if (plainReadMs > 0)
+        std::printf(", %.2f x the plain reading (goal: at most 1)", jump / plainReadMs);
+    std::printf("\naverage paint of %d consecutive pages: %.2f ms, CPU %.2f ms (goal: under 5)\n", kPages, page,
+                pageCpu);
+    return 0;
+}
+
 // Keeps the real time per iteration of every benchmark for the ratios.
 class RecordingReporter : public benchmark::ConsoleReporter
 {
@@ -185,6 +331,8 @@ public:
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!AfxInitUiForTests())
+        return 1;
     benchmark::Initialize(&argc, argv);
     Generate();
     std::printf("generated %s: %lld bytes, %d lines\n", g_file.path.c_str(), g_file.size, kLines);
@@ -216,5 +364,6 @@ int main(int argc, char** argv)
             timeRatio, cpuRatio);
     }
     std::printf("memory ratio loaded text / file size: %.2f (goal: at most 2)\n", memoryRatio);
-    return 0;
+    const double plainReadMs = reporter.times.count("PlainReadAndSplit") ? reporter.times["PlainReadAndSplit"] : 0;
+    return MeasureView(plainReadMs);
 }
