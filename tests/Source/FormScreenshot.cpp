@@ -85,6 +85,7 @@ int main(int argc, char** argv)
             if (pFrame->Create(nullptr, "Table HR.EMPLOYEES", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                CRect(0, 0, 700, 560), pMain, &context))
             {
+                pFrame->InitialUpdateFrame(pDoc, TRUE);
                 AfxPumpTestEvents(200);
                 const bool bForm = SaveScreenshot(pFrame, folder + "/property-form.png");
                 pFrame->SelectTab(1);

@@ -116,6 +116,8 @@ protected:
         if (!m_pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 560),
                               m_pMain, &context))
             return nullptr;
+        // As the document template does: the views of the new frame get their initial update.
+        m_pFrame->InitialUpdateFrame(pDoc, TRUE);
         m_app->SetFormElement(nullptr, FALSE);
         return dynamic_cast<ATestForm*>(m_pFrame->GetTabView(0));
     }
