@@ -46,19 +46,37 @@ void CBitmapDialog::FreeBitmap()
     m_bHasBitmap = FALSE;
 }
 
+namespace
+{
+// A new bitmap loaded from the resource id or name; null (nothing left behind) when it is missing.
+template <typename Resource>
+CBitmap* newResourceBitmap(Resource resource)
+{
+    auto* pBitmap = new CBitmap;
+    if (!pBitmap->LoadBitmap(resource))
+    {
+        delete pBitmap;
+        return nullptr;
+    }
+    return pBitmap;
+}
+} // namespace
+
+void CBitmapDialog::UseBitmap(CBitmap* pBitmap, BOOL bOwns)
+{
+    m_pBitmap = pBitmap;
+    m_bOwnsBitmap = bOwns;
+    m_bHasBitmap = pBitmap != nullptr;
+    UpdateRegion();
+}
+
 BOOL CBitmapDialog::SetBitmap(UINT nIDResource)
 {
     FreeBitmap();
-    auto* pBitmap = new CBitmap;
-    if (!pBitmap->LoadBitmap(nIDResource))
-    {
-        delete pBitmap;
+    CBitmap* pBitmap = newResourceBitmap(nIDResource);
+    if (!pBitmap)
         return FALSE;
-    }
-    m_pBitmap = pBitmap;
-    m_bOwnsBitmap = TRUE;
-    m_bHasBitmap = TRUE;
-    UpdateRegion();
+    UseBitmap(pBitmap, TRUE);
     return TRUE;
 }
 
@@ -67,16 +85,10 @@ BOOL CBitmapDialog::LoadBitmap(LPCTSTR lpszResourceName, LPCTSTR lpszFileName)
     FreeBitmap();
     if (lpszResourceName)
     {
-        auto* pBitmap = new CBitmap;
-        if (!pBitmap->LoadBitmap(lpszResourceName))
-        {
-            delete pBitmap;
+        CBitmap* pBitmap = newResourceBitmap(lpszResourceName);
+        if (!pBitmap)
             return FALSE;
-        }
-        m_pBitmap = pBitmap;
-        m_bOwnsBitmap = TRUE;
-        m_bHasBitmap = TRUE;
-        UpdateRegion();
+        UseBitmap(pBitmap, TRUE);
         return TRUE;
     }
     if (!lpszFileName)
@@ -115,20 +127,14 @@ BOOL CBitmapDialog::CopyBitmap(CBitmap* pBitmap)
     target.SelectObject(pOldTarget);
     source.SelectObject(pOldSource);
 
-    m_pBitmap = pCopy;
-    m_bOwnsBitmap = TRUE;
-    m_bHasBitmap = TRUE;
-    UpdateRegion();
+    UseBitmap(pCopy, TRUE);
     return TRUE;
 }
 
 void CBitmapDialog::AttachBitmap(CBitmap* pBitmap)
 {
     FreeBitmap();
-    m_pBitmap = pBitmap;
-    m_bOwnsBitmap = FALSE;
-    m_bHasBitmap = pBitmap != nullptr;
-    UpdateRegion();
+    UseBitmap(pBitmap, FALSE);
 }
 
 void CBitmapDialog::UpdateRegion()

@@ -29,6 +29,8 @@ public:
     void FreeBitmap();
 
 protected:
+    // Makes pBitmap (null for none) the background, owned when bOwns, and shapes the window to it.
+    void UseBitmap(CBitmap* pBitmap, BOOL bOwns);
     void UpdateRegion();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

@@ -36,15 +36,7 @@ CFontCombo::CFontCombo() : m_bFixedPitchOnly(FALSE)
 CFontCombo::~CFontCombo()
 {
     // WM_DESTROY frees the records; a combo that never had a window frees them here.
-    POSITION pos = m_mapFonts.GetStartPosition();
-    while (pos)
-    {
-        CString name;
-        void* p = nullptr;
-        m_mapFonts.GetNextAssoc(pos, name, p);
-        delete static_cast<CFontInfo*>(p);
-    }
-    m_mapFonts.RemoveAll();
+    FreeFonts();
 }
 
 int CFontCombo::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -55,7 +47,7 @@ int CFontCombo::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CFontCombo::OnDestroy()
+void CFontCombo::FreeFonts()
 {
     POSITION pos = m_mapFonts.GetStartPosition();
     while (pos)
@@ -66,6 +58,11 @@ void CFontCombo::OnDestroy()
         delete static_cast<CFontInfo*>(p);
     }
     m_mapFonts.RemoveAll();
+}
+
+void CFontCombo::OnDestroy()
+{
+    FreeFonts();
     CComboBox::OnDestroy();
 }
 

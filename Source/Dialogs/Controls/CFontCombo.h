@@ -55,6 +55,8 @@ public:
 protected:
     BOOL EnumerateFonts();
     void AddFont(LPCTSTR lpszName, UINT nType);
+    // Deletes every font record and empties m_mapFonts.
+    void FreeFonts();
     // A typed text that is no entry (and no selection) goes back to m_strLastText.
     void ValidateText();
     static int CALLBACK EnumFontProc(const LOGFONT* lplf, const TEXTMETRIC* lptm, DWORD dwType, LPARAM lParam);
