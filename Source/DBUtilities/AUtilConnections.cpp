@@ -304,19 +304,3 @@ void AUtil::DeleteListObjects(CObList* pList)
     pList->RemoveAll();
 }
 
-AAllElements* AUtil::FindObjectKindByLabel(const CString& label)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp == nullptr)
-        return nullptr;
-    CObList& catalogue = pApp->GetAllElements();
-    for (POSITION pos = catalogue.GetHeadPosition(); pos;)
-    {
-        auto* pEntry = static_cast<AAllElements*>(catalogue.GetNext(pos));
-        if (pEntry == nullptr)
-            return nullptr;
-        if (pEntry->GetLabel() == label)
-            return pEntry;
-    }
-    return nullptr;
-}

@@ -51,7 +51,11 @@ BOOL AUtil::IsRootNodeType(int nElementType)
     return nElementType == 120 || (nElementType >= 300 && nElementType <= 1200 && nElementType % 100 == 0);
 }
 
-AAllElements* AUtil::FindObjectKind(int nKindId)
+namespace
+{
+// The first entry of the catalogue of object kinds that matches; the walk stops at an empty entry.
+template <typename Match>
+AAllElements* findCatalogueEntry(Match matches)
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr)
@@ -62,10 +66,21 @@ AAllElements* AUtil::FindObjectKind(int nKindId)
         auto* pEntry = static_cast<AAllElements*>(catalogue.GetNext(pos));
         if (pEntry == nullptr)
             return nullptr;
-        if (pEntry->GetKindId() == nKindId)
+        if (matches(*pEntry))
             return pEntry;
     }
     return nullptr;
+}
+} // namespace
+
+AAllElements* AUtil::FindObjectKind(int nKindId)
+{
+    return findCatalogueEntry([nKindId](AAllElements& entry) { return entry.GetKindId() == nKindId; });
+}
+
+AAllElements* AUtil::FindObjectKindByLabel(const CString& label)
+{
+    return findCatalogueEntry([&label](AAllElements& entry) { return entry.GetLabel() == label; });
 }
 
 void AUtil::UpdateMainTitle()
