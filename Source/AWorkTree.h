@@ -76,6 +76,52 @@ public:
     // TRUE while items are dragged with the mouse (the drag itself belongs to drag and drop).
     BOOL IsDragging() const { return m_bDragging; }
 
+    // ---- Moving items (drops and the Project page's move buttons) ----
+    // Most selected items one move takes along; further selected items stay where they are.
+    static constexpr int kMaxMovedItems = 10240;
+    // Drops the dragged item, or every selected item in display order when several are selected,
+    // on the target.
+    void MoveSelectedItems(HTREEITEM hDragged, HTREEITEM hTarget);
+    // Drops one item on a target: into a project or folder (first when the target already is its
+    // parent, else last), after a file or clone; a database object dropped on a project or folder
+    // leaves a clone there and stays. Nothing on a missing node or target.
+    void DropItem(HTREEITEM hItem, HTREEITEM hTarget);
+    // Re-creates one item under hNewParent after hInsertAfter, its node moving along (a database
+    // object that is no clone, folder, file or connection root is cloned instead and stays).
+    // The new item, the clone's item, or null.
+    HTREEITEM MoveItem(HTREEITEM hItem, HTREEITEM hNewParent, HTREEITEM hInsertAfter, BOOL bDeleteOld);
+    // MoveItem without deleting, then the whole subtree under the new item. The old subtree stays.
+    HTREEITEM MoveFolderItem(HTREEITEM hItem, HTREEITEM hNewParent, HTREEITEM hInsertAfter);
+    // Re-creates one item directly after the target under the target's parent (also an item
+    // without node); the old item stays.
+    HTREEITEM InsertItemAfter(HTREEITEM hItem, HTREEITEM hTarget);
+    // InsertItemAfter, then the item's subtree under the new item. The old item stays.
+    HTREEITEM CopyItemAfter(HTREEITEM hItem, HTREEITEM hTarget);
+    // Called for every re-created item with the old and the new item; nothing in the base.
+    virtual void OnItemCopied(HTREEITEM hOld, HTREEITEM hNew);
+
+    // ---- Dropped files ----
+    // Longest dropped path taken; a longer one is cut.
+    static constexpr int kMaxDroppedPath = 260;
+    // Adds dropped paths to the project as the dropped-files message does: files under the active
+    // project or folder node (question 883 when the active node is neither), folders as project
+    // folders with their content; Escape asks 884 between paths.
+    void AddDroppedPaths(const std::vector<CString>& paths);
+    // Adds the folder's entries under the active node: files as project files, folders (and
+    // entries that cannot be read as files) as project folders, recursively. Links to folders
+    // are not followed. FALSE when the user interrupted or a folder could not be made.
+    BOOL AddDroppedFolder(const CString& strPath);
+
+    // ---- Auto-scroll while dragging ----
+    struct ScrollStep
+    {
+        int nSteps = 0; // 0: no scrolling
+        UINT nCode = 0; // SB_LINEUP, SB_PAGEUP, SB_TOP, SB_LINEDOWN, SB_PAGEDOWN or SB_BOTTOM
+    };
+    // The vertical scrolling of one auto-scroll tick for a cursor at y (screen) over a tree whose
+    // client rectangle spans top..bottom (screen), with the scroll position at its start or end.
+    static ScrollStep VerticalScrollStep(int y, int nTop, int nBottom, BOOL bAtStart, BOOL bAtEnd);
+
     // ---- Item appearance ----
     // Stores the font the item is drawn in; a new entry has no colour (-1).
     void SetItemFont(HTREEITEM hItem, const LOGFONT& lf);
@@ -116,9 +162,20 @@ protected:
     // The Project page's move buttons: the page does the work.
     afx_msg void OnMoveCommand(UINT nID);
     afx_msg void OnUpdateMoveCommand(CCmdUI* pCmdUI);
+    afx_msg void OnDropFiles(HDROP hDropInfo);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Asks question 884 when the user pressed Escape; TRUE when the drop is to stop.
+    BOOL DropInterrupted();
+    // A dropped folder path: a project folder under the active node with the folder's content.
+    // FALSE when the drop must stop.
+    BOOL AddDroppedFolderItem(const CString& strPath);
+    // A new item under hNewParent after hInsertAfter with the old item's text, images, data and
+    // state-image bits (the clone mark with bClone); null when it could not be inserted.
+    HTREEITEM RecreateItem(HTREEITEM hItem, HTREEITEM hNewParent, HTREEITEM hInsertAfter, bool bClone);
+    // TRUE while the handle names an item of the tree.
+    BOOL ItemExists(HTREEITEM hItem) const;
     struct Appearance
     {
         COLORREF color = static_cast<COLORREF>(-1);

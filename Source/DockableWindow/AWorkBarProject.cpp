@@ -5,6 +5,9 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "ATreeElement.h"
+#include "ATreeFolder.h"
+#include "ATreeProject.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"
@@ -58,6 +61,10 @@ ON_COMMAND_EX(32949, OnFrameCommand)
 ON_COMMAND_EX(32950, OnFrameCommand)
 ON_COMMAND_EX(32946, OnFrameCommand)
 ON_COMMAND(32827, OnEditText)
+ON_COMMAND(kIdMoveUp, MoveUp)
+ON_COMMAND(kIdMoveDown, MoveDown)
+ON_COMMAND(kIdMoveOut, MoveOut)
+ON_COMMAND(kIdMoveIn, MoveIn)
 ON_UPDATE_COMMAND_UI(32843, OnUpdateAddObject)
 END_MESSAGE_MAP()
 
@@ -182,4 +189,91 @@ void AWorkBarProject::OnDestroy()
     if (m_pDropTarget)
         m_pDropTarget->Revoke();
     m_pDropTarget.reset();
+}
+
+// ---- Move buttons ----
+
+namespace
+{
+AWorkBarDlg* PageWorkBar()
+{
+    CMainFrame* pFrame = TarvikGetApp() ? TarvikGetApp()->GetMainFrame() : nullptr;
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+}
+} // namespace
+
+void AWorkBarProject::MoveUp()
+{
+    AWorkBarDlg* pWorkBar = PageWorkBar();
+    AWorkTree& tree = m_wndWorkTree;
+    HTREEITEM a = tree.GetFirstSelectedItem();
+    HTREEITEM b = a ? tree.GetPrevSiblingItem(a) : nullptr;
+    if (pWorkBar == nullptr || b == nullptr)
+        return;
+    HTREEITEM t = tree.GetPrevSiblingItem(b);
+    if (t == nullptr)
+        t = tree.GetParentItem(b);
+    ATreeElement* pTarget = t ? pWorkBar->GetElement(t) : nullptr;
+    if (pTarget == nullptr)
+        return;
+    if (pTarget->GetElementType() == ATreeProject::kElementType)
+    {
+        tree.MoveSelectedItems(a, t);
+        return;
+    }
+    tree.Expand(t, TVE_EXPAND);
+    HTREEITEM hNew = tree.CopyItemAfter(a, t);
+    if (hNew == nullptr)
+        return;
+    tree.DeleteItem(a);
+    tree.SelectItem(hNew);
+    pWorkBar->SetActiveElement(hNew);
+}
+
+void AWorkBarProject::MoveDown()
+{
+    AWorkBarDlg* pWorkBar = PageWorkBar();
+    AWorkTree& tree = m_wndWorkTree;
+    HTREEITEM a = tree.GetFirstSelectedItem();
+    HTREEITEM n = a ? tree.GetNextSiblingItem(a) : nullptr;
+    if (pWorkBar == nullptr || n == nullptr)
+        return;
+    tree.Expand(n, TVE_EXPAND);
+    HTREEITEM hNew = tree.CopyItemAfter(a, n);
+    if (hNew == nullptr)
+        return;
+    tree.DeleteItem(a);
+    tree.SelectItem(hNew);
+    pWorkBar->SetActiveElement(hNew);
+}
+
+void AWorkBarProject::MoveOut()
+{
+    AWorkTree& tree = m_wndWorkTree;
+    HTREEITEM a = tree.GetFirstSelectedItem();
+    HTREEITEM p = a ? tree.GetParentItem(a) : nullptr;
+    HTREEITEM g = p ? tree.GetParentItem(p) : nullptr;
+    if (g == nullptr)
+        return;
+    tree.MoveSelectedItems(a, g);
+}
+
+void AWorkBarProject::MoveIn()
+{
+    AWorkBarDlg* pWorkBar = PageWorkBar();
+    AWorkTree& tree = m_wndWorkTree;
+    HTREEITEM a = tree.GetFirstSelectedItem();
+    if (pWorkBar == nullptr || a == nullptr)
+        return;
+    for (HTREEITEM h = tree.GetNextSiblingItem(a); h; h = tree.GetNextSiblingItem(h))
+    {
+        ATreeElement* pNode = pWorkBar->GetElement(h);
+        if (pNode == nullptr)
+            return;
+        if (pNode->GetElementType() == ATreeFolder::kElementType)
+        {
+            tree.MoveSelectedItems(a, h);
+            return;
+        }
+    }
 }

@@ -47,6 +47,14 @@ public:
     // TRUE when the page's own drop target is registered.
     BOOL HasDropTarget() const { return m_pDropTarget != nullptr; }
 
+    // The move buttons, on the work tree's first selected item (nothing without one):
+    // up past its previous sibling, down past its next sibling, out to its grandparent (last
+    // there) and into the next folder among its following siblings (last there).
+    void MoveUp();
+    void MoveDown();
+    void MoveOut();
+    void MoveIn();
+
     // Key presses go through accelerator table 99 for the main frame first (not while the work
     // tree edits a label).
     BOOL PreTranslateMessage(MSG* pMsg) override;
