@@ -101,8 +101,6 @@ public:
     virtual void OnItemCopied(HTREEITEM hOld, HTREEITEM hNew);
 
     // ---- Dropped files ----
-    // Longest dropped path taken; a longer one is cut.
-    static constexpr int kMaxDroppedPath = 260;
     // Adds dropped paths to the project as the dropped-files message does: files under the active
     // project or folder node (question 883 when the active node is neither), folders as project
     // folders with their content; Escape asks 884 between paths.

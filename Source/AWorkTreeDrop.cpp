@@ -318,10 +318,12 @@ void AWorkTree::OnDropFiles(HDROP hDropInfo)
     const UINT nCount = ::DragQueryFile(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < nCount; ++i)
     {
-        // The path is cut at the longest one taken, never read past the buffer.
-        char szPath[kMaxDroppedPath + 1] = {};
-        ::DragQueryFile(hDropInfo, i, szPath, sizeof szPath);
-        paths.emplace_back(szPath);
+        // Each path is read whole, however long.
+        const UINT nLength = ::DragQueryFile(hDropInfo, i, nullptr, 0);
+        CString path;
+        ::DragQueryFile(hDropInfo, i, path.GetBuffer(static_cast<int>(nLength) + 1), nLength + 1);
+        path.ReleaseBuffer(static_cast<int>(nLength));
+        paths.push_back(path);
     }
     AddDroppedPaths(paths);
     ::DragFinish(hDropInfo);
@@ -364,7 +366,7 @@ void AWorkTree::AddDroppedPaths(const std::vector<CString>& paths)
     {
         if (DropInterrupted())
             break;
-        const CString strPath = strDropped.Left(kMaxDroppedPath);
+        const CString& strPath = strDropped;
         if (IsReadableFile(strPath))
             pWorkBar->AddFile(strPath);
         else if (!AddDroppedFolderItem(strPath))

@@ -12,6 +12,8 @@
 #include "WorkBarTestSupport.h"
 
 #include "ui/CommCtrl.h"
+#include "ui/DragDropTestHooks.h"
+#include "ui/UiTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
@@ -267,4 +269,28 @@ TEST_F(AWorkTreeDropTest, DroppedFolderSkipsLinkLoopsAndAsksBeforeDatabaseNodes)
     ASSERT_NE(pSub, nullptr);
     EXPECT_EQ(Children(pSub).size(), 1u) << "one.sql only";
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(AWorkTreeDropTest, ADroppedPathLongerThan260CharactersIsTakenWhole)
+{
+    // Dropped paths were cut at 260 characters, so a file in a deep folder was never found.
+    char szTemplate[] = "/tmp/treedropXXXXXX";
+    ASSERT_NE(mkdtemp(szTemplate), nullptr);
+    const std::filesystem::path root(szTemplate);
+    std::filesystem::path dir = root;
+    for (int i = 0; i < 6; ++i)
+        dir /= std::string(50, static_cast<char>('a' + i));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "deep.sql";
+    std::ofstream(file) << "select 1";
+    ASSERT_GT(file.string().size(), 300u);
+
+    pTree->SelectItem(pProject->GetTreeItem());
+    pWorkBar->SetActiveElement(pProject->GetTreeItem());
+    const size_t nBefore = Children(pProject).size();
+    pTree->DragAcceptFiles(TRUE);
+    ASSERT_TRUE(AfxTestDropFiles(pTree, 5, 5, {CString(file.string().c_str())}));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return Children(pProject).size() == nBefore + 1; }, INFINITE));
+    EXPECT_EQ(Children(pProject).back(), "deep.sql");
+    std::filesystem::remove_all(root);
 }
