@@ -142,7 +142,7 @@ TEST_F(ATreeFilterFileTest, SavingWritesTheEntriesBackExactly)
     filter.SetDescription("");
     ASSERT_TRUE(filter.SaveFilter());
     const std::string text = tarvik::test::ReadFile(m_folder + "/Keep.XML");
-    EXPECT_EQ(text.substr(0, 39), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_EQ(text.substr(0, 38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     EXPECT_NE(text.find("<!DOCTYPE FilterDefinition SYSTEM \"filter.dtd\">"), std::string::npos);
     const size_t root = text.find("<FilterDefinition>");
     ASSERT_NE(root, std::string::npos);
