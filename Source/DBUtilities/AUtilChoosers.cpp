@@ -2,6 +2,7 @@
 // Core services: AUtil's choosers — the shell's folder chooser, a file dialog with fixed options —
 // and the system image list's icon of a file or folder.
 #include "DBUtilities/AUtil.h"
+#include "TreeFilter/ATreeFilterClass.h"
 
 #include "AInstallation.h"
 #include "Registry/ARegistry.h"
@@ -105,14 +106,7 @@ void AUtil::FillFilterList(CComboBox* pCombo)
     none.LoadString(309);
     pCombo->InsertString(0, none);
 
-    CString folder;
-    ARegistry registry;
-    BOOL bFound = FALSE;
-    if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
-        bFound = registry.ReadString("Filter", folder);
-    // Without the setting, the filters the installation comes with.
-    if (!bFound)
-        folder = AInstallation::Folder("filters");
+    const CString folder = ATreeFilterClass::GetFilterFolder();
     CString pattern;
     pattern.Format("%s/*.XML", folder.GetString());
     CFileFind finder;

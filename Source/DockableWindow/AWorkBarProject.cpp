@@ -8,6 +8,7 @@
 #include "ATreeElement.h"
 #include "ATreeFolder.h"
 #include "ATreeProject.h"
+#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"
@@ -16,6 +17,8 @@
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 #include "ui/WinAccel.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -66,6 +69,7 @@ ON_COMMAND(kIdMoveDown, MoveDown)
 ON_COMMAND(kIdMoveOut, MoveOut)
 ON_COMMAND(kIdMoveIn, MoveIn)
 ON_UPDATE_COMMAND_UI(32843, OnUpdateAddObject)
+ON_CBN_SELCHANGE(kIdFilterChooser, OnSelchangeFilter)
 END_MESSAGE_MAP()
 
 AWorkBarProject::AWorkBarProject() : CTabPageSSL(IDD) {}
@@ -107,15 +111,32 @@ BOOL AWorkBarProject::OnInitDialog()
     }
     m_hAccel = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(kAccelerators));
 
-    // The filter chooser starts without a filter; the filter files are listed by the filters.
+    // The filter chooser lists "<none>" and the filter files and starts without a filter. The
+    // filter browser is not there yet: its button stays disabled.
     if (m_wndFilter.GetSafeHwnd())
     {
+        AUtil().FillFilterList(&m_wndFilter);
         CString strNone;
-        if (!strNone.LoadString(309))
-            strNone = "<none>";
-        m_wndFilter.SetCurSel(m_wndFilter.AddString(strNone));
+        strNone.LoadString(309);
+        m_wndFilter.SetCurSel(std::max(0, m_wndFilter.FindStringExact(-1, strNone)));
     }
+    if (m_wndFilterBrowser.GetSafeHwnd())
+        m_wndFilterBrowser.EnableWindow(FALSE);
     return TRUE;
+}
+
+// The chosen name becomes the filter of the active node, which for every node without a filter
+// of its own is the filter of the whole work tree; "<none>" switches it off.
+void AWorkBarProject::OnSelchangeFilter()
+{
+    const int nSel = m_wndFilter.GetCurSel();
+    if (nSel < 0)
+        return;
+    CString strName;
+    m_wndFilter.GetLBText(nSel, strName);
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+        pNode->SelectFilter(strName, TRUE);
 }
 
 LRESULT AWorkBarProject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

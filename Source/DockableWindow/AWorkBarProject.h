@@ -69,6 +69,8 @@ protected:
     afx_msg void OnEditText();
     afx_msg void OnUpdateAddObject(CCmdUI* pCmdUI);
     afx_msg void OnDestroy();
+    // A filter chosen in the chooser is applied through the active node.
+    afx_msg void OnSelchangeFilter();
     DECLARE_MESSAGE_MAP()
 
 private:

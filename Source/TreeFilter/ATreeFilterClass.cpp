@@ -29,6 +29,8 @@ ATreeFilterClass::~ATreeFilterClass()
     // An own filter's entries go with it, loaded or not.
     if (m_bOwnFilter)
         DeleteEntries(m_elements);
+    ReleaseDocument();
+    ReleaseXml();
 }
 
 void ATreeFilterClass::DeleteEntries(CObList& list)
@@ -86,6 +88,7 @@ void ATreeFilterClass::RemoveAllElements()
 {
     if (!IsFilterActive())
         return;
+    ReleaseDocument();
     DeleteEntries(*GetElements());
     SetFilterActive(FALSE);
 }
