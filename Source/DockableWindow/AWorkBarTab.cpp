@@ -2,8 +2,8 @@
 // Work bar: the tab control's flicker-free painting.
 #include "DockableWindow/AWorkBarTab.h"
 
-#include "ui/CBitmap.h"
 #include "ui/CDC.h"
+#include "ui/CMemDC.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WinGdi.h"
@@ -31,17 +31,9 @@ void AWorkBarTab::OnPaint()
     GetClientRect(&rect);
     if (rect.IsRectEmpty())
         return;
-    CDC memDC;
-    CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rect.Width(), rect.Height()))
-    {
-        DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
-        return;
-    }
-    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    // Drawn off-screen and copied back at the end, so the control never flickers.
+    CMemDC memDC(&dc, &rect);
     memDC.FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
     // The control paints itself into the memory context.
     DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(memDC.GetSafeHdc()), 0);
-    dc.BitBlt(0, 0, rect.Width(), rect.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(pOldBitmap);
 }

@@ -164,7 +164,7 @@ TEST_F(StoredUnitJumpTest, AnOpenBodyIsActivatedInsteadOfOpenedAgain)
 
     ASSERT_TRUE(util.OpenStoredUnitAt("SCOTT", "PKG", "1", "1", "114", &connection));
     CView* pSpec = activeView();
-    EXPECT_NE(pSpec, pBody) << "the specification is another window";
+    EXPECT_NE(pSpec, pBody) << "the package head is another window";
     const int nWindows = childCount();
 
     ASSERT_TRUE(util.OpenStoredUnitAt("SCOTT", "PKG", "40", "1", "115", &connection));

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AUtil's helpers over the list of open windows and the main frame's window tabs: the
-// window of an object (package specification and body, trigger), lookups after a window went,
+// window of an object (package head and body, trigger), lookups after a window went,
 // titles, binding the active view, the close check at exit and switching the tabs off.
 #include "DBUtilities/AUtil.h"
 
