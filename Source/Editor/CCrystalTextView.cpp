@@ -26,6 +26,48 @@ ON_WM_SYSCOLORCHANGE()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
+ON_WM_SETCURSOR()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_TIMER()
+ON_WM_MOUSEWHEEL()
+ON_COMMAND(37100, OnCharLeft)
+ON_COMMAND(37101, OnExtCharLeft)
+ON_COMMAND(37102, OnCharRight)
+ON_COMMAND(37103, OnExtCharRight)
+ON_COMMAND(37104, OnWordLeft)
+ON_COMMAND(37105, OnExtWordLeft)
+ON_COMMAND(37106, OnWordRight)
+ON_COMMAND(37107, OnExtWordRight)
+ON_COMMAND(37108, OnLineUp)
+ON_COMMAND(37109, OnExtLineUp)
+ON_COMMAND(37110, OnLineDown)
+ON_COMMAND(37111, OnExtLineDown)
+ON_COMMAND(37112, OnScrollUp)
+ON_COMMAND(37113, OnScrollDown)
+ON_COMMAND(37114, OnPageUp)
+ON_COMMAND(37115, OnExtPageUp)
+ON_COMMAND(37116, OnPageDown)
+ON_COMMAND(37117, OnExtPageDown)
+ON_COMMAND(37118, OnLineEnd)
+ON_COMMAND(37119, OnExtLineEnd)
+ON_COMMAND(37120, OnHome)
+ON_COMMAND(37121, OnExtHome)
+ON_COMMAND(37122, OnTextBegin)
+ON_COMMAND(37123, OnExtTextBegin)
+ON_COMMAND(37124, OnTextEnd)
+ON_COMMAND(37125, OnExtTextEnd)
+ON_COMMAND(57634, OnEditCopy)
+ON_UPDATE_COMMAND_UI(57634, OnUpdateEditCopy)
+ON_COMMAND(57642, OnEditSelectAll)
+ON_UPDATE_COMMAND_UI(57642, OnUpdateEditSelectAll)
+ON_COMMAND(8838, OnToggleColumnSelection)
+ON_UPDATE_COMMAND_UI(8838, OnUpdateToggleColumnSelection)
 END_MESSAGE_MAP()
 
 namespace
@@ -38,11 +80,6 @@ void SetDefaultBaseFont(LOGFONT& lf)
     lf.lfWeight = FW_NORMAL;
     lf.lfItalic = FALSE;
     lf.lfCharSet = DEFAULT_CHARSET;
-}
-
-bool Before(const CPoint& a, const CPoint& b)
-{
-    return a.y < b.y || (a.y == b.y && a.x < b.x);
 }
 } // namespace
 
@@ -93,9 +130,14 @@ void CCrystalTextView::ResetView()
     m_ptCursorPos = CPoint(0, 0);
     m_ptSelStart = m_ptSelEnd = CPoint(0, 0);
     m_ptDrawSelStart = m_ptDrawSelEnd = CPoint(0, 0);
+    m_bDragSelection = FALSE;
+    m_bWordSelection = FALSE;
+    m_bLineSelection = FALSE;
     m_bVertScrollBarLocked = FALSE;
     m_bHorzScrollBarLocked = FALSE;
     m_bShowInactiveSelection = FALSE;
+    if (GetSafeHwnd())
+        UpdateCaret();
 }
 
 void CCrystalTextView::ResetCaches()
@@ -122,7 +164,11 @@ void CCrystalTextView::AttachToBuffer(CCrystalTextBuffer* pBuffer)
         m_pTextBuffer->AttachView(this);
     ResetView();
     if (GetSafeHwnd())
+    {
         Invalidate(FALSE);
+        RecalcVertScrollBar();
+        RecalcHorzScrollBar();
+    }
 }
 
 void CCrystalTextView::DetachFromBuffer()
@@ -142,7 +188,11 @@ void CCrystalTextView::UpdateView(ATextBufferView*, EditContext* pContext, DWORD
     {
         ResetView();
         if (GetSafeHwnd())
+        {
             Invalidate(FALSE);
+            RecalcVertScrollBar();
+            RecalcHorzScrollBar();
+        }
         return;
     }
     const int nLineCount = GetLineCount();
@@ -167,6 +217,11 @@ void CCrystalTextView::UpdateView(ATextBufferView*, EditContext* pContext, DWORD
         pContext->AdjustPoint(m_ptSelStart);
         pContext->AdjustPoint(m_ptSelEnd);
         pContext->AdjustPoint(m_ptAnchor);
+        if (m_bDraggingText)
+        {
+            pContext->AdjustPoint(m_ptDraggedTextBegin);
+            pContext->AdjustPoint(m_ptDraggedTextEnd);
+        }
         CPoint ptTop(0, m_nTopLine);
         pContext->AdjustPoint(ptTop);
         if (ptTop.y != m_nTopLine)
@@ -175,7 +230,15 @@ void CCrystalTextView::UpdateView(ATextBufferView*, EditContext* pContext, DWORD
             if (GetSafeHwnd())
                 Invalidate(FALSE);
         }
+        if (GetSafeHwnd())
+            UpdateCaret();
     }
+    if (!GetSafeHwnd())
+        return;
+    if ((dwFlags & UPDATE_VIEWPOS) && !m_bVertScrollBarLocked)
+        RecalcVertScrollBar();
+    if ((dwFlags & UPDATE_LINELEN) && !m_bHorzScrollBarLocked)
+        RecalcHorzScrollBar();
 }
 
 void CCrystalTextView::AdjustCachesForLineCount(int nLine)
@@ -289,55 +352,7 @@ void CCrystalTextView::SetLineEndMode(int nMode)
         m_pTextBuffer->SetLineEndMode(nMode);
 }
 
-// ---- Caret and selection ------------------------------------------------------------------------
-
-void CCrystalTextView::SetCursorPos(const CPoint& ptCursorPos)
-{
-    SetSelection(ptCursorPos, ptCursorPos);
-}
-
-void CCrystalTextView::GetSelection(CPoint& ptStart, CPoint& ptEnd) const
-{
-    if (Before(m_ptSelEnd, m_ptSelStart))
-    {
-        ptStart = m_ptSelEnd;
-        ptEnd = m_ptSelStart;
-    }
-    else
-    {
-        ptStart = m_ptSelStart;
-        ptEnd = m_ptSelEnd;
-    }
-}
-
-void CCrystalTextView::SetSelection(const CPoint& ptStart, const CPoint& ptEnd)
-{
-    // The lines of the old and the new selection repaint (a column rectangle spans all of them).
-    const int nFirst = std::min({m_ptSelStart.y, m_ptSelEnd.y, ptStart.y, ptEnd.y});
-    const int nLast = std::max({m_ptSelStart.y, m_ptSelEnd.y, ptStart.y, ptEnd.y});
-    m_ptSelStart = ptStart;
-    m_ptSelEnd = ptEnd;
-    m_ptCursorPos = ptEnd;
-    InvalidateLines(nFirst, nLast);
-}
-
-BOOL CCrystalTextView::IsSelection() const
-{
-    return m_ptSelStart != m_ptSelEnd;
-}
-
-void CCrystalTextView::SelectAll()
-{
-    if (!m_pTextBuffer || GetLineCount() == 0)
-        return;
-    const int nLast = GetLineCount() - 1;
-    SetSelection(CPoint(0, 0), CPoint(GetLineLength(nLast), nLast));
-}
-
-void CCrystalTextView::NormalizeSelection()
-{
-    GetSelection(m_ptDrawSelStart, m_ptDrawSelEnd);
-}
+// ---- Drawing position and repainting ------------------------------------------------------------
 
 void CCrystalTextView::SetShowInactiveSelection(BOOL bShow)
 {
@@ -345,7 +360,7 @@ void CCrystalTextView::SetShowInactiveSelection(BOOL bShow)
         return;
     m_bShowInactiveSelection = bShow;
     if (IsSelection())
-        InvalidateLines(std::min(m_ptSelStart.y, m_ptSelEnd.y), std::max(m_ptSelStart.y, m_ptSelEnd.y));
+        InvalidateLines(m_ptSelStart.y, m_ptSelEnd.y);
 }
 
 void CCrystalTextView::SetTopLine(int nTopLine)
@@ -355,7 +370,11 @@ void CCrystalTextView::SetTopLine(int nTopLine)
         return;
     m_nTopLine = nTopLine;
     if (GetSafeHwnd())
+    {
         Invalidate(FALSE);
+        RecalcVertScrollBar(TRUE);
+        UpdateCaret();
+    }
 }
 
 void CCrystalTextView::SetOffsetChar(int nOffsetChar)
@@ -365,7 +384,11 @@ void CCrystalTextView::SetOffsetChar(int nOffsetChar)
         return;
     m_nOffsetChar = nOffsetChar;
     if (GetSafeHwnd())
+    {
         Invalidate(FALSE);
+        RecalcHorzScrollBar(TRUE);
+        UpdateCaret();
+    }
 }
 
 void CCrystalTextView::InvalidateLines(int nLine1, int nLine2)
@@ -410,6 +433,7 @@ void CCrystalTextView::SetSelectionMargin(BOOL bSelMargin)
     {
         m_nScreenChars = -1;
         Invalidate(FALSE);
+        RecalcHorzScrollBar();
     }
 }
 
@@ -457,6 +481,22 @@ void CCrystalTextView::OnInitialUpdate()
 {
     AView::OnInitialUpdate();
     AttachToBuffer(nullptr);
+    // A new splitter pane takes the offset of the first pane of its column and the top line of
+    // the first pane of its row.
+    if (GetParent() == nullptr || !GetParent()->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+        return;
+    const int nRow = (GetDlgCtrlID() - AFX_IDW_PANE_FIRST) / 16;
+    const int nCol = (GetDlgCtrlID() - AFX_IDW_PANE_FIRST) % 16;
+    if (nRow > 0)
+    {
+        if (CCrystalTextView* pSibling = GetSiblingView(0, nCol))
+            OnSiblingScrolled(pSibling, FALSE);
+    }
+    if (nCol > 0)
+    {
+        if (CCrystalTextView* pSibling = GetSiblingView(nRow, 0))
+            OnSiblingScrolled(pSibling, TRUE);
+    }
 }
 
 void CCrystalTextView::OnDestroy()
@@ -485,22 +525,11 @@ void CCrystalTextView::OnSize(UINT nType, int cx, int cy)
     DeleteCacheBitmap();
     m_nScreenLines = -1;
     m_nScreenChars = -1;
-}
-
-void CCrystalTextView::OnSetFocus(CWnd* pOldWnd)
-{
-    AView::OnSetFocus(pOldWnd);
-    m_bFocused = TRUE;
-    if (IsSelection())
-        InvalidateLines(std::min(m_ptSelStart.y, m_ptSelEnd.y), std::max(m_ptSelStart.y, m_ptSelEnd.y));
-}
-
-void CCrystalTextView::OnKillFocus(CWnd* pNewWnd)
-{
-    AView::OnKillFocus(pNewWnd);
-    m_bFocused = FALSE;
-    if (IsSelection())
-        InvalidateLines(std::min(m_ptSelStart.y, m_ptSelEnd.y), std::max(m_ptSelStart.y, m_ptSelEnd.y));
+    if (m_pTextBuffer && m_pTextBuffer->IsInitialized())
+    {
+        RecalcVertScrollBar();
+        RecalcHorzScrollBar();
+    }
 }
 
 void CCrystalTextView::DeleteFontVariants()

@@ -24,8 +24,10 @@
 #include <vector>
 
 class CBitmap;
+class CCmdUI;
 class CCrystalTextBuffer;
 class CImageList;
+class CScrollBar;
 
 // One colour run of a line as the parse operation reports it: the run starts at the character
 // index (bytes) and lasts up to the next block's index, the last block up to the line end.
@@ -164,29 +166,130 @@ public:
     // One line's margin part and text part; line -1 below the last line.
     virtual void DrawMargin(CDC* pDC, const CRect& rect, int nLineIndex);
     virtual void DrawLine(CDC* pDC, const CRect& rect, int nLineIndex);
-    // The top line and the first visible screen column the view draws from.
+    // The top line and the first visible screen column the view draws from. The setters place
+    // them directly (clamped), without scrolling the window; ScrollToLine / ScrollToColumn scroll.
     int GetTopLine() const { return m_nTopLine; }
     void SetTopLine(int nTopLine);
     int GetOffsetChar() const { return m_nOffsetChar; }
     void SetOffsetChar(int nOffsetChar);
-    // Repaints the band of the lines nLine1 to nLine2 (-1: to the bottom of the view).
+    // Repaints the band of the lines nLine1 to nLine2 (-1: to the bottom of the view), the full
+    // client width, without erasing.
     void InvalidateLines(int nLine1, int nLine2);
     void SetSelectionBackground(COLORREF crSelBkgnd) { m_crSelBkgnd = crSelBkgnd; }
     // Draws the selection although the view has no focus (while a find dialog is open).
     void SetShowInactiveSelection(BOOL bShow);
 
+    // ---- Positions and pixels ----
+    // The client point of the position's top-left corner (tabs expanded, the margin counted).
+    CPoint TextToClient(const CPoint& point);
+    // The position whose character cell holds the client point (the line limited to the text);
+    // the line length right of the text.
+    CPoint ClientToText(const CPoint& point);
+    // Adds half a character width to x, so that ClientToText rounds to the nearest boundary.
+    void AdjustTextPoint(CPoint& point);
+    BOOL IsValidTextPos(const CPoint& point);
+    // The same without looking at the character index.
+    BOOL IsValidTextLine(const CPoint& point);
+    // Asserts IsValidTextPos (debug builds).
+    void ValidateTextPos(const CPoint& point);
+
     // ---- Caret and selection ----
     CPoint GetCursorPos() const { return m_ptCursorPos; }
+    // Moves the caret (the selection stays); the ideal column becomes the caret's screen column.
     void SetCursorPos(const CPoint& ptCursorPos);
-    // The selection, start before end; both are the caret when nothing is selected.
-    void GetSelection(CPoint& ptStart, CPoint& ptEnd) const;
-    // Selects from ptStart to ptEnd (either order); the caret goes to ptEnd. Repaints.
-    void SetSelection(const CPoint& ptStart, const CPoint& ptEnd);
-    BOOL IsSelection() const;
-    // Selects the whole text of the buffer (nothing without a buffer).
-    void SelectAll();
+    // The fixed end while a selection is extended.
     CPoint GetAnchor() const { return m_ptAnchor; }
     void SetAnchor(const CPoint& ptAnchor) { m_ptAnchor = ptAnchor; }
+    // Places the platform's caret: shown at the caret position while the view has the focus,
+    // the caret is not hidden and its column is not left of the horizontal offset.
+    void UpdateCaret();
+    void HideCursor();
+    void ShowCursor();
+    BOOL IsCursorHidden() const { return m_bCursorHidden; }
+    // The selection in text order (start before end).
+    void GetSelection(CPoint& ptStart, CPoint& ptEnd);
+    // Stores the selection as given (either order; the caret does not move) and repaints the
+    // lines that change.
+    void SetSelection(const CPoint& ptStart, const CPoint& ptEnd);
+    BOOL IsSelection() const;
+    // TRUE when the position lies in the drawn selection (its end excluded).
+    BOOL IsInDrawnSelection(const CPoint& ptTextPos) const;
+    // The same after bringing the drawn selection up to date.
+    BOOL IsInsideSelection(const CPoint& ptTextPos);
+    // Selects the whole text, the caret at its end; the anchor stays.
+    void SelectAll();
+    // The ideal column (screen column that vertical moves return to), -1 unknown.
+    int GetIdealCharPos() const { return m_nIdealCharPos; }
+
+    // ---- Scrolling ----
+    // Whole lines in the client height and whole character cells beside the margin (cached until
+    // the size, font or margin changes).
+    int GetVisibleLines();
+    int GetVisibleColumns();
+    // Scrolls to the new top line (no smoothing when bNoSmoothScroll or the view's smooth flag is
+    // off); bTrackScrollBar moves the scroll bar along.
+    void ScrollToLine(int nNewTopLine, BOOL bNoSmoothScroll = FALSE, BOOL bTrackScrollBar = TRUE);
+    void ScrollToColumn(int nNewOffsetChar, BOOL bNoSmoothScroll = FALSE, BOOL bTrackScrollBar = TRUE);
+    // Scrolls so that the position is visible, and keeps the splitter partners in step.
+    void EnsureVisible(const CPoint& pt);
+    // Range, page and position of the scroll bars (bPositionOnly: only the position).
+    void RecalcVertScrollBar(BOOL bPositionOnly = FALSE);
+    void RecalcHorzScrollBar(BOOL bPositionOnly = FALSE);
+    // The text view in pane (row, column) of the parent splitter; null outside a splitter.
+    CCrystalTextView* GetSiblingView(int nRow, int nCol);
+    // The other panes of the own row (bSameRow: take the top line) or column (the offset) follow.
+    void SyncSiblingScroll(BOOL bSameRow);
+    virtual void OnSiblingScrolled(CCrystalTextView* pSource, BOOL bSameRow);
+    void SetVertScrollBarLocked(BOOL bLocked) { m_bVertScrollBarLocked = bLocked; }
+    void SetHorzScrollBarLocked(BOOL bLocked) { m_bHorzScrollBarLocked = bLocked; }
+
+    // ---- Caret movement (bSelect: extend the selection from the anchor) ----
+    void MoveLeft(BOOL bSelect);
+    void MoveRight(BOOL bSelect);
+    void MoveWordLeft(BOOL bSelect);
+    void MoveWordRight(BOOL bSelect);
+    void MoveUp(BOOL bSelect);
+    void MoveDown(BOOL bSelect);
+    void MoveHome(BOOL bSelect);
+    void MoveEnd(BOOL bSelect);
+    void MovePageUp(BOOL bSelect);
+    void MovePageDown(BOOL bSelect);
+    void MoveTextStart(BOOL bSelect);
+    void MoveTextEnd(BOOL bSelect);
+    // One line or one column; the caret stays.
+    void ScrollLineUp();
+    void ScrollLineDown();
+    void ScrollColumnLeft();
+    void ScrollColumnRight();
+    // The end (start) of the run of word characters at (before) the position, on its line.
+    CPoint WordEndFrom(const CPoint& pt);
+    CPoint WordStartFrom(const CPoint& pt);
+    // Goes to the line (limited to the text) or the position; the line or position used.
+    int GoToLine(int nLine);
+    void GoToPosition(int& nLine, int& nChar);
+
+    // ---- Clipboard and dragging ----
+    // Whether the clipboard offers text.
+    virtual BOOL IsTextInClipboard();
+    // Puts the text on the clipboard as CF_TEXT; FALSE for an empty text or a refusal.
+    virtual BOOL PutToClipboard(const CString& text);
+    // The clipboard's text; FALSE when there is none or the clipboard cannot be opened.
+    virtual BOOL GetFromClipboard(CString& text);
+    // Copies the selection (the column text in column-selection mode); nothing without one.
+    void CopySelection();
+    // The selected text in a global memory block for a drag (null without a selection); the
+    // range is remembered as the dragged text.
+    virtual HGLOBAL CreateDragData();
+    virtual DWORD GetDragEffects();
+    virtual void OnDragFinished(DWORD dwEffect);
+
+    // ---- Keyboard ----
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Set when a key went down through the view; the edit view clears it.
+    int IsKeyPressed() const { return m_bKeyPressed ? 1 : 0; }
+    void SetKeyPressed(BOOL bPressed) { m_bKeyPressed = bPressed; }
+    // Whether the mouse is selecting now (button held after a press in the view).
+    BOOL IsMouseSelecting() const { return m_bDragSelection; }
 
     // ---- Plain state ----
     BOOL IsRunning() const { return m_bRunning; }
@@ -203,13 +306,18 @@ public:
     int GetLineEndMode();
     void SetLineEndMode(int nMode);
 
+    // The timer that scrolls while the mouse selects outside the window.
+    static constexpr UINT_PTR kDragSelectionTimer = 1001;
+    // The cursor over the selection margin.
+    static constexpr UINT kMarginCursor = 22900;
+
 protected:
     CCrystalTextView();
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
     virtual HINSTANCE GetResourceHandle();
-    // The selection start and end in text order, as drawing uses them.
+    // The drawn selection: the selection start and end in text order.
     void NormalizeSelection();
     // Draws a run of one colour, split where the line or column selection starts and ends.
     void DrawLinePart(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, int nColorIndex, LPCTSTR pszChars,
@@ -220,6 +328,19 @@ protected:
     // TRUE when the selection is drawn now (focus or inactive selection shown).
     BOOL IsSelectionDrawn() const { return m_bFocused || m_bShowInactiveSelection; }
 
+    // Ends a move: the ideal column, scrolling into view, the caret, the anchor (unless bSelect)
+    // and the selection from the anchor to the caret.
+    void FinishMove(BOOL bSelect);
+    // The selection from ptFrom to ptTo widened to whole words (as a Ctrl+click selects); the
+    // moving end is returned.
+    CPoint SelectWords(const CPoint& ptAnchor, const CPoint& ptPos);
+    // The line selection of a margin drag from the anchor's line to the point's line; the caret
+    // goes to the line start the selection moves with (bUp: the point is above the anchor).
+    void SelectLines(const CPoint& ptPos, BOOL bCaretAfter);
+    void EndMouseSelection();
+    // Starts dragging the selection when the mouse moves after a press inside it.
+    virtual void StartTextDrag();
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -227,6 +348,50 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // Movement commands 37100 to 37125, line scrolling 37112 / 37113.
+    afx_msg void OnCharLeft();
+    afx_msg void OnExtCharLeft();
+    afx_msg void OnCharRight();
+    afx_msg void OnExtCharRight();
+    afx_msg void OnWordLeft();
+    afx_msg void OnExtWordLeft();
+    afx_msg void OnWordRight();
+    afx_msg void OnExtWordRight();
+    afx_msg void OnLineUp();
+    afx_msg void OnExtLineUp();
+    afx_msg void OnLineDown();
+    afx_msg void OnExtLineDown();
+    afx_msg void OnScrollUp();
+    afx_msg void OnScrollDown();
+    afx_msg void OnPageUp();
+    afx_msg void OnExtPageUp();
+    afx_msg void OnPageDown();
+    afx_msg void OnExtPageDown();
+    afx_msg void OnLineEnd();
+    afx_msg void OnExtLineEnd();
+    afx_msg void OnHome();
+    afx_msg void OnExtHome();
+    afx_msg void OnTextBegin();
+    afx_msg void OnExtTextBegin();
+    afx_msg void OnTextEnd();
+    afx_msg void OnExtTextEnd();
+    // Copy (57634), select all (57642), column/line selection (8838).
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEditSelectAll();
+    afx_msg void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    afx_msg void OnToggleColumnSelection();
+    afx_msg void OnUpdateToggleColumnSelection(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     // ---- Caret, selection, scrolling ----
@@ -246,6 +411,19 @@ protected:
     BOOL m_bSmoothScroll = FALSE;
     BOOL m_bDisableDragAndDrop = FALSE;
     BOOL m_bRunning = FALSE;
+    BOOL m_bCursorHidden = FALSE;
+    BOOL m_bKeyPressed = FALSE;
+
+    // ---- Mouse state ----
+    BOOL m_bDragSelection = FALSE;   // the button is held and selects (capture, timer 1001)
+    BOOL m_bWordSelection = FALSE;   // ... by whole words
+    BOOL m_bLineSelection = FALSE;   // ... by whole lines (started in the margin)
+    BOOL m_bPreparingToDrag = FALSE; // pressed inside the selection; a move starts a text drag
+    BOOL m_bDraggingText = FALSE;    // a drag of the selection runs
+    UINT_PTR m_nDragSelTimer = 0;
+    int m_nColumnModeByShift = 0;    // a Shift+click switched column selection on
+    CPoint m_ptDraggedTextBegin;     // the range the last drag offered
+    CPoint m_ptDraggedTextEnd;
 
     // ---- Layout and metrics (-1 until measured) ----
     int m_nLineHeight = -1;

@@ -9,10 +9,13 @@
 // text: the first paint after attaching, the paint of the last page after jumping to the end
 // (every parse state computed once on the way) and the average paint of 1,000 consecutive pages.
 // Goals: first paint under 50 ms; the jump at most the plain reading time; a page under 5 ms.
+// Last, 1,000 Page Down keys through the view's keyboard table (each painted as above), with
+// smooth scrolling off and on. Goal: at most twice the consecutive page paint.
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 
 #include "ui/CBitmap.h"
+#include "ui/CResourceManager.h"
 #include "ui/UiTestHooks.h"
 
 #include <benchmark/benchmark.h>
@@ -293,6 +296,29 @@ int MeasureView(double plainReadMs)
     }
     const double page = MillisecondsSince(start) / kPages;
     const double pageCpu = (CpuMilliseconds() - cpuStart) / kPages;
+
+    // Page Down keys: the caret moves a page, the view scrolls and paints what came into sight.
+    double keyPage[2] = {0, 0};
+    double keyPageCpu[2] = {0, 0};
+    for (int nSmooth = 0; nSmooth < 2; ++nSmooth)
+    {
+        view.SetSmoothScroll(nSmooth);
+        view.ScrollToLine(1000, TRUE);
+        view.SetCursorPos(CPoint(0, 1000));
+        view.SetSelection(CPoint(0, 1000), CPoint(0, 1000));
+        start = std::chrono::steady_clock::now();
+        cpuStart = CpuMilliseconds();
+        for (int i = 0; i < kPages; ++i)
+        {
+            AfxTestKeyPress(&view, "PgDown");
+            CBitmap shown;
+            AfxRenderWindowToBitmap(&view, shown);
+        }
+        keyPage[nSmooth] = MillisecondsSince(start) / kPages;
+        keyPageCpu[nSmooth] = (CpuMilliseconds() - cpuStart) / kPages;
+        if (view.GetCursorPos().y != 1000 + kPages * (nPage - 1))
+            std::printf("page down moved the caret to line %d\n", view.GetCursorPos().y);
+    }
     view.DestroyWindow();
     owner.DestroyWindow();
 
@@ -304,6 +330,10 @@ int MeasureView(double plainReadMs)
         std::printf(", %.2f x the plain reading (goal: at most 1)", jump / plainReadMs);
     std::printf("\naverage paint of %d consecutive pages: %.2f ms, CPU %.2f ms (goal: under 5)\n", kPages, page,
                 pageCpu);
+    for (int nSmooth = 0; nSmooth < 2; ++nSmooth)
+        std::printf("average of %d Page Down keys, smooth scrolling %s: %.2f ms, CPU %.2f ms, %.2f x the page paint "
+                    "(goal: at most 2)\n",
+                    kPages, nSmooth ? "on" : "off", keyPage[nSmooth], keyPageCpu[nSmooth], keyPage[nSmooth] / page);
     return 0;
 }
 
@@ -333,6 +363,8 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
         return 1;
+    // The view's keyboard table.
+    AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR);
     benchmark::Initialize(&argc, argv);
     Generate();
     std::printf("generated %s: %lld bytes, %d lines\n", g_file.path.c_str(), g_file.size, kLines);

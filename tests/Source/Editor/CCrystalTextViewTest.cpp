@@ -286,6 +286,7 @@ TEST(CCrystalTextViewTest, CaretSelectionAnchorAndTopLineFollowAnEdit)
         buffer.AddLine("line");
     TestTextView view(&buffer);
     view.AttachToBuffer();
+    view.SetCursorPos(CPoint(2, 6));
     view.SetSelection(CPoint(1, 5), CPoint(2, 6));
     view.SetAnchor(CPoint(1, 5));
     view.SetTopLine(4);
