@@ -145,6 +145,9 @@ void CCrystalTextView::ResetCaches()
     m_aLineWidths.clear();
     m_aLineWidths.shrink_to_fit();
     m_nMaxLineWidth = -1;
+    m_nWidestMeasured = 0;
+    if (m_nWidthScanLine > 0)
+        m_nWidthScanLine = 0; // a running measurement starts again
     m_aParseStates.clear();
     m_aParseStates.shrink_to_fit();
     m_nParseValidTo = 0;

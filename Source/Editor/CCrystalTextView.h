@@ -113,6 +113,10 @@ public:
     virtual int GetLineDisplayLength(int nLineIndex);
     // The widest line in columns (0 without lines); kept up to date across edits.
     int GetMaxLineWidth();
+    // The width the horizontal scrolling works with: the widest line when it is known or the
+    // text is small enough to measure at once; otherwise the widest line measured so far, while
+    // the rest of the text is measured in steps on timer 1002 (a text of millions of lines).
+    int GetScrollWidth();
     // The parse state at the end of the line (0 above the first line), parsing the lines above
     // that are not known yet.
     DWORD GetParseState(int nLineIndex);
@@ -308,6 +312,9 @@ public:
 
     // The timer that scrolls while the mouse selects outside the window.
     static constexpr UINT_PTR kDragSelectionTimer = 1001;
+    // The timer that measures the lines of a large text in steps, and the lines of each step.
+    static constexpr UINT_PTR kWidthScanTimer = 1002;
+    static constexpr int kWidthScanStep = 200000;
     // The cursor over the selection margin.
     static constexpr UINT kMarginCursor = 22900;
 
@@ -338,6 +345,8 @@ protected:
     // goes to the line start the selection moves with (bUp: the point is above the anchor).
     void SelectLines(const CPoint& ptPos, BOOL bCaretAfter);
     void EndMouseSelection();
+    // One step of the width measurement of a large text (timer 1002).
+    void MeasureWidthStep();
     // Starts dragging the selection when the mouse moves after a press inside it.
     virtual void StartTextDrag();
 
@@ -439,6 +448,8 @@ protected:
     // Screen width of each line, -1 unknown. While m_nMaxLineWidth is known every entry is.
     std::vector<int> m_aLineWidths;
     int m_nMaxLineWidth = -1;
+    int m_nWidestMeasured = 0; // the widest width the cache met since it was last emptied
+    int m_nWidthScanLine = -1; // the next line the timer measures; -1 while no scan runs
     // Parse state at the end of each line, kUnknownParseState unknown. m_nParseValidTo is a
     // line below which no entry is unknown (so a request never searches far for a known line).
     std::vector<DWORD> m_aParseStates;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -65,13 +66,36 @@ void CCrystalTextView::SetTabSize(int nTabSize)
     m_aLineWidths.clear();
     m_aLineWidths.shrink_to_fit();
     m_nMaxLineWidth = -1;
+    m_nWidestMeasured = 0;
     if (GetSafeHwnd())
         Invalidate(FALSE);
 }
 
 int CCrystalTextView::ComputeLineWidth(int nLineIndex)
 {
-    return ColumnAfter(GetLineText(nLineIndex), GetLineLength(nLineIndex), m_nTabSize);
+    // The widest line is asked for over the whole text (the horizontal scroll range): the runs
+    // between tabs are counted in a loop without branches, which the compiler vectorises.
+    LPCTSTR pszChars = GetLineText(nLineIndex);
+    const int nLength = GetLineLength(nLineIndex);
+    if (pszChars == nullptr)
+        return 0;
+    const char* p = pszChars;
+    const char* const pEnd = pszChars + nLength;
+    int nColumn = 0;
+    while (p < pEnd)
+    {
+        const char* pTab = static_cast<const char*>(std::memchr(p, '\t', static_cast<size_t>(pEnd - p)));
+        const char* pRunEnd = pTab ? pTab : pEnd;
+        int nChars = 0;
+        for (const char* q = p; q < pRunEnd; ++q)
+            nChars += (static_cast<unsigned char>(*q) & 0xC0) != 0x80;
+        nColumn += nChars;
+        if (pTab == nullptr)
+            break;
+        nColumn = (nColumn / m_nTabSize + 1) * m_nTabSize;
+        p = pTab + 1;
+    }
+    return nColumn;
 }
 
 int CCrystalTextView::GetLineDisplayLength(int nLineIndex)
@@ -83,7 +107,10 @@ int CCrystalTextView::GetLineDisplayLength(int nLineIndex)
         return nLineIndex >= 0 && nLineIndex < nLineCount ? ComputeLineWidth(nLineIndex) : 0;
     int& nWidth = m_aLineWidths[static_cast<size_t>(nLineIndex)];
     if (nWidth < 0)
+    {
         nWidth = ComputeLineWidth(nLineIndex);
+        m_nWidestMeasured = std::max(m_nWidestMeasured, nWidth);
+    }
     return nWidth;
 }
 
@@ -98,6 +125,19 @@ int CCrystalTextView::GetMaxLineWidth()
         m_nMaxLineWidth = nMax;
     }
     return m_nMaxLineWidth;
+}
+
+int CCrystalTextView::GetScrollWidth()
+{
+    if (m_nMaxLineWidth >= 0 || GetLineCount() <= kWidthScanStep || !GetSafeHwnd())
+        return GetMaxLineWidth();
+    // Measuring millions of lines at once would hold up the first paint: the timer does it.
+    if (m_nWidthScanLine < 0)
+    {
+        m_nWidthScanLine = 0;
+        SetTimer(kWidthScanTimer, 10, nullptr);
+    }
+    return m_nWidestMeasured;
 }
 
 void CCrystalTextView::ExpandTabs(LPCTSTR pszChars, int nOffset, int nCount, CString& line)

@@ -283,6 +283,11 @@ void CCrystalTextView::OnRButtonDown(UINT nFlags, CPoint point)
 
 void CCrystalTextView::OnTimer(UINT nIDEvent)
 {
+    if (nIDEvent == kWidthScanTimer)
+    {
+        MeasureWidthStep();
+        return;
+    }
     if (nIDEvent != kDragSelectionTimer)
     {
         AView::OnTimer(nIDEvent);
@@ -316,7 +321,7 @@ void CCrystalTextView::OnTimer(UINT nIDEvent)
         --nNewOffset;
     else if (pt.x >= rcClient.right)
         ++nNewOffset;
-    nNewOffset = std::max(0, std::min(nNewOffset, GetMaxLineWidth() - 1));
+    nNewOffset = std::max(0, std::min(nNewOffset, GetScrollWidth() - 1));
     if (nNewOffset != m_nOffsetChar)
     {
         ScrollToColumn(nNewOffset, TRUE, TRUE);
@@ -354,6 +359,28 @@ BOOL CCrystalTextView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     }
     AView::OnMouseWheel(nFlags, zDelta, pt);
     return TRUE;
+}
+
+void CCrystalTextView::MeasureWidthStep()
+{
+    const int nLineCount = GetLineCount();
+    if (m_nWidthScanLine < 0 || m_nWidthScanLine >= nLineCount)
+    {
+        KillTimer(kWidthScanTimer);
+        m_nWidthScanLine = -1;
+        return;
+    }
+    const int nEnd = std::min(nLineCount, m_nWidthScanLine + kWidthScanStep);
+    for (int i = m_nWidthScanLine; i < nEnd; ++i)
+        GetLineDisplayLength(i);
+    m_nWidthScanLine = nEnd;
+    if (nEnd < nLineCount)
+        return;
+    KillTimer(kWidthScanTimer);
+    m_nWidthScanLine = -1;
+    GetMaxLineWidth(); // every width is cached now (edits meanwhile are measured here)
+    if (!m_bHorzScrollBarLocked)
+        RecalcHorzScrollBar();
 }
 
 // ---- Dragging the selection ---------------------------------------------------------------------

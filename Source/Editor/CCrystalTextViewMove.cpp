@@ -327,7 +327,7 @@ void CCrystalTextView::ScrollColumnLeft()
 
 void CCrystalTextView::ScrollColumnRight()
 {
-    if (m_nOffsetChar < GetMaxLineWidth() - 1)
+    if (m_nOffsetChar < GetScrollWidth() - 1)
     {
         ScrollToColumn(m_nOffsetChar + 1, TRUE, TRUE);
         UpdateCaret();

@@ -301,13 +301,14 @@ void CCrystalTextView::EnsureVisible(const CPoint& pt)
     }
 
     const int nColumn = CalculateActualOffset(pt.y, pt.x);
+    GetLineDisplayLength(pt.y); // the position's line counts among the measured ones
     const int nVisibleColumns = GetVisibleColumns();
     int nNewOffset = m_nOffsetChar;
     if (nColumn > nNewOffset + nVisibleColumns)
         nNewOffset = nColumn - nVisibleColumns;
     if (nColumn < nNewOffset)
         nNewOffset = nColumn;
-    nNewOffset = std::max(0, std::min(nNewOffset, GetMaxLineWidth() - 1));
+    nNewOffset = std::max(0, std::min(nNewOffset, GetScrollWidth() - 1));
     if (nNewOffset != m_nOffsetChar)
     {
         ScrollToColumn(nNewOffset, FALSE, TRUE);
@@ -358,7 +359,7 @@ void CCrystalTextView::RecalcHorzScrollBar(BOOL bPositionOnly)
     }
     else
     {
-        const int nMaxWidth = GetMaxLineWidth();
+        const int nMaxWidth = GetScrollWidth();
         if (GetVisibleColumns() >= nMaxWidth && m_nOffsetChar > 0)
         {
             m_nOffsetChar = 0;
@@ -425,7 +426,7 @@ void CCrystalTextView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar
     si.cbSize = sizeof si;
     GetScrollInfo(SB_HORZ, &si, SIF_ALL);
     const int nPage = static_cast<int>(si.nPage);
-    const int nMaxWidth = GetMaxLineWidth();
+    const int nMaxWidth = GetScrollWidth();
     int nNewOffset;
     switch (nSBCode)
     {

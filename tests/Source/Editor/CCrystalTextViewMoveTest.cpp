@@ -297,3 +297,25 @@ TEST_F(TextViewMoveTest, ScrollingOnePaneOfATwoByTwoSplitterMovesOnlyItsRowAndCo
     g_pPaneBuffer = nullptr;
 }
 } // namespace
+
+namespace
+{
+// A text of millions of lines was measured whole when it was attached, which held up the first
+// paint: the widest line is now measured in steps of timer 1002.
+TEST_F(TextViewMoveTest, TheWidestLineOfALargeTextIsMeasuredInStepsAfterAttaching)
+{
+    std::vector<const char*> lines(CCrystalTextView::kWidthScanStep + 50000, "short");
+    const std::string wide(100, 'w');
+    lines.back() = wide.c_str();
+    Show(lines);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    m_view.GetScrollInfo(SB_HORZ, &si, SIF_ALL);
+    EXPECT_LT(si.nMax, 99) << "not measured yet";
+    for (int i = 0; i < 2; ++i)
+        m_view.SendMessage(WM_TIMER, CCrystalTextView::kWidthScanTimer);
+    m_view.GetScrollInfo(SB_HORZ, &si, SIF_ALL);
+    EXPECT_EQ(si.nMax, 99);
+    EXPECT_EQ(m_view.GetMaxLineWidth(), 100);
+}
+} // namespace
