@@ -10,6 +10,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
+#include "ui/COleDataSource.h"
 #include "ui/CWaitCursor.h"
 #include "ui/CWinApp.h"
 #include "ui/SystemMetrics.h"
@@ -387,7 +388,21 @@ void CCrystalTextView::MeasureWidthStep()
 
 void CCrystalTextView::StartTextDrag()
 {
-    // The edit view's drag source; a plain text view offers nothing to drag yet.
+    HGLOBAL hData = CreateDragData();
+    if (hData == nullptr)
+        return;
+    // The drop into this text and the removal of the moved text make one undo step.
+    if (m_pTextBuffer)
+        m_pTextBuffer->BeginUndoGroup(FALSE);
+    COleDataSource source;
+    source.CacheGlobalData(CF_TEXT, hData);
+    m_bDraggingText = TRUE;
+    const DROPEFFECT dwEffect = source.DoDragDrop(GetDragEffects());
+    if (dwEffect != DROPEFFECT_NONE)
+        OnDragFinished(dwEffect);
+    m_bDraggingText = FALSE;
+    if (m_pTextBuffer)
+        m_pTextBuffer->FlushUndoGroup(this);
 }
 
 // ---- Clipboard ----------------------------------------------------------------------------------
