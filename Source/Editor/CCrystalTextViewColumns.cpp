@@ -186,6 +186,8 @@ void CCrystalTextView::ExpandTabs(LPCTSTR pszChars, int nOffset, int nCount, CSt
 
 int CCrystalTextView::CalculateActualOffset(int nLineIndex, int nCharIndex)
 {
+    if (nLineIndex < 0 || nLineIndex >= GetLineCount())
+        return 0;
     const int nLength = GetLineLength(nLineIndex);
     if (nCharIndex < 0 || nCharIndex > nLength)
         return 0;

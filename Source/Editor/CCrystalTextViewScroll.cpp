@@ -96,7 +96,8 @@ void CCrystalTextView::UpdateCaret()
 {
     if (!GetSafeHwnd())
         return;
-    if (m_bFocused && !m_bCursorHidden && CalculateActualOffset(m_ptCursorPos.y, m_ptCursorPos.x) >= m_nOffsetChar)
+    // A buffer being refilled may have no lines for a moment.
+    if (m_bFocused && !m_bCursorHidden && m_ptCursorPos.y < GetLineCount() && CalculateActualOffset(m_ptCursorPos.y, m_ptCursorPos.x) >= m_nOffsetChar)
     {
         ::CreateCaret(m_hWnd, nullptr, 2, GetLineHeight());
         CPoint pt = TextToClient(m_ptCursorPos);

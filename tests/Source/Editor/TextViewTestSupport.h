@@ -4,6 +4,7 @@
 // and block comments carried from line to line) that records the lines it parsed.
 #pragma once
 
+#include "Editor/CCrystalEditView.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 
@@ -31,6 +32,19 @@ public:
     }
 
     CCrystalTextBuffer* m_pBuffer;
+};
+
+// An edit view over the buffer it is given, owned by the test.
+class TestEditView : public CCrystalEditView
+{
+public:
+    explicit TestEditView(CCrystalTextBuffer* pBuffer = nullptr) : m_pBuffer(pBuffer) {}
+    CCrystalTextBuffer* LocateTextBuffer() override { return m_pBuffer; }
+    void PostNcDestroy() override {}
+    void LookUpCompletion(const CString& strWord) override { completions.push_back(strWord); }
+
+    CCrystalTextBuffer* m_pBuffer;
+    std::vector<CString> completions; // the words handed to word completion
 };
 
 // Colours: keywords (SELECT, FROM, WHERE) 6, numbers 9, strings in single quotes 11, "--" to the

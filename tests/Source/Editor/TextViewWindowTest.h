@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper of the caret, scrolling and mouse tests: a text view in a visible offscreen top
+// Test helper of the caret, scrolling, mouse and editing tests: a view in a visible offscreen top
 // window, sized to show a given number of whole lines, holding the focus, with the program's
 // resources (accelerator table 22901, the margin cursor) registered. Keys and mouse events go
 // through the platform's synthetic input, so they pass the view's key pre-translation and its
@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-class TextViewWindowTest : public ProgramResourcesTest
+template <class View>
+class ViewWindowTest : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
@@ -102,6 +103,10 @@ protected:
 
     CRecorderWnd m_parent;
     CCrystalTextBuffer m_buffer;
-    TestTextView m_view{&m_buffer};
+    View m_view{&m_buffer};
     std::vector<std::string> m_storage;
+};
+
+class TextViewWindowTest : public ViewWindowTest<TestTextView>
+{
 };
