@@ -177,6 +177,7 @@ TEST_F(EditCommandsTest, EachCaseConversionIsOneUndoStepKeepingTheSelection)
         {8729, "one. two 3.5 three", "One. Two 3.5 three"},
         {8727, "stra\xC3\x9F" "e \xC3\xA4\xC3\xB6", "STRA\xC3\x9F" "E \xC3\x84\xC3\x96"},
         {8726, "\xC3\x84\xC3\x96 \xCE\xA3", "\xC3\xA4\xC3\xB6 \xCF\x83"},
+        {8727, "a\xC4\xB1" "b", "AIB"}, // dotless i: two bytes in lower case, one in upper
     };
     Show({""});
     for (const Case& c : cases)
@@ -184,15 +185,14 @@ TEST_F(EditCommandsTest, EachCaseConversionIsOneUndoStepKeepingTheSelection)
         m_buffer.FreeAll();
         FillBuffer(m_buffer, {c.pszText});
         m_view.AttachToBuffer();
-        const CPoint ptEnd(m_buffer.GetLineLength(0), 0);
-        Select(CPoint(0, 0), ptEnd);
+        Select(CPoint(0, 0), CPoint(m_buffer.GetLineLength(0), 0));
         Command(c.nID);
         EXPECT_EQ(Text(), c.pszExpected) << c.nID << " " << c.pszText;
         CPoint ptSelStart;
         CPoint ptSelEnd;
         m_view.GetSelection(ptSelStart, ptSelEnd);
         EXPECT_EQ(ptSelStart, CPoint(0, 0)) << c.nID;
-        EXPECT_EQ(ptSelEnd, ptEnd) << c.nID;
+        EXPECT_EQ(ptSelEnd, CPoint(m_buffer.GetLineLength(0), 0)) << c.nID << ": the converted text stays selected";
         Key("Ctrl+Z");
         EXPECT_EQ(Text(), c.pszText) << c.nID << ": one undo step";
     }

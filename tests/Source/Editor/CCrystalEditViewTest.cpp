@@ -282,3 +282,61 @@ TEST_F(EditViewTest, AutomaticIndentationWithATabSizeOfZeroIndentsByOneColumn)
     EXPECT_EQ(Text(), "  if {|  }");
 }
 } // namespace
+
+#include "Kernel/AConnection.h"
+
+namespace
+{
+// A connection that records the descriptions asked of it.
+class DescribingConnection : public AConnection
+{
+public:
+    void ShowObjectDescription(AConnection*, CString* pSchema, CString* pObject, int, int, CWnd*) override
+    {
+        asked.push_back((pSchema ? *pSchema : CString("?")) + "/" + (pObject ? *pObject : CString("?")));
+    }
+    std::vector<CString> asked;
+};
+
+TEST_F(EditViewTest, ADotAsksTheConnectionToDescribeTheObjectBeforeIt)
+{
+    Show({""});
+    DescribingConnection connection;
+    m_view.SetConnection(&connection);
+    Type("select s.t.");
+    Type(" t.");
+    Type(" .");
+    m_view.SetConnection(nullptr);
+    ASSERT_EQ(connection.asked.size(), 3u);
+    EXPECT_EQ(connection.asked[0], "/s");
+    EXPECT_EQ(connection.asked[1], "s/t");
+    EXPECT_EQ(connection.asked[2], "/t");
+    EXPECT_EQ(Text(), "select s.t. t. .");
+}
+
+TEST_F(EditViewTest, DraggingNearTheEdgesScrollsTheView)
+{
+    std::vector<std::string> storage;
+    for (int i = 0; i < 100; ++i)
+        storage.push_back(std::string(200, 'a' + i % 26));
+    std::vector<const char*> lines;
+    for (const std::string& s : storage)
+        lines.push_back(s.c_str());
+    Show(lines);
+    CRect rcClient;
+    m_view.GetClientRect(&rcClient);
+    m_view.ScrollWhileDragging(CPoint(200, rcClient.bottom - 2));
+    EXPECT_EQ(m_view.GetTopLine(), 1);
+    m_view.ScrollWhileDragging(CPoint(200, rcClient.top + 2));
+    EXPECT_EQ(m_view.GetTopLine(), 0);
+    m_view.ScrollWhileDragging(CPoint(rcClient.right - 2, 100));
+    EXPECT_EQ(m_view.GetOffsetChar(), 1);
+    m_view.ScrollWhileDragging(CPoint(m_view.GetMarginWidth() + 2, 100));
+    EXPECT_EQ(m_view.GetOffsetChar(), 0);
+    m_view.ScrollWhileDragging(CPoint(200, 100));
+    EXPECT_EQ(m_view.GetTopLine(), 0) << "the middle does not scroll";
+    EXPECT_TRUE(m_view.IsDropCaretShown());
+    m_view.HideDropCaret();
+    EXPECT_FALSE(m_view.IsDropCaretShown());
+}
+} // namespace
