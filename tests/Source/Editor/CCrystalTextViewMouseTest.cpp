@@ -150,6 +150,7 @@ TEST_F(TextViewMouseTest, TheScrollTimerGoesFasterFurtherBelowTheWindow)
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     m_view.SendMessage(WM_TIMER, CCrystalTextView::kDragSelectionTimer);
     EXPECT_EQ(m_view.GetTopLine(), 4);
+    Release(CPoint(40, 40));
 }
 
 TEST_F(TextViewMouseTest, ShiftClickTurnsColumnModeOnAndLeavesItOn)

@@ -27,6 +27,8 @@ protected:
         ProgramResourcesTest::SetUp();
         CMainFrame::SetColumnSelectionMode(FALSE);
         ASSERT_TRUE(m_parent.CreateTop(700, 900, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+        // No mouse button is held from an earlier test (typing is ignored while one is).
+        AfxTestMouse(&m_parent, WM_MOUSEMOVE, 1, 1, 0);
     }
     void TearDown() override
     {
