@@ -151,9 +151,7 @@ void CCrystalEditView::ResetView()
     CCrystalTextView::ResetView();
 }
 
-void CCrystalEditView::LookUpCompletion(const CString&)
-{
-}
+void CCrystalEditView::LookUpCompletion(const CString&) {}
 
 void CCrystalEditView::MoveCaretTo(const CPoint& pt)
 {
@@ -276,7 +274,8 @@ void CCrystalEditView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (!lastIsBlankOrDot(strQualifier) && !lastIsBlankOrDot(strName) &&
             (!strQualifier.IsEmpty() || !strName.IsEmpty()))
         {
-            m_pConnection->ShowObjectDescription(m_pConnection, &strQualifier, &strName, ptScreen.x, ptScreen.y, this);
+            m_pConnection->ShowObjectDescription(m_pConnection, &strQualifier, &strName, ptScreen.x,
+                                                 ptScreen.y, this);
             return;
         }
     }
@@ -577,13 +576,15 @@ void CCrystalEditView::AutoIndentAfterEnter()
         return;
     int nEndLine = ptCaret.y;
     int nEndChar = ptCaret.x;
-    m_pTextBuffer->InsertText(nullptr, ptCaret.y, ptCaret.x, strIndent, nEndLine, nEndChar, CE_ACTION_AUTOINDENT);
+    m_pTextBuffer->InsertText(nullptr, ptCaret.y, ptCaret.x, strIndent, nEndLine, nEndChar,
+                              CE_ACTION_AUTOINDENT);
     MoveCaretTo(CPoint(nEndChar, nEndLine));
 }
 
 void CCrystalEditView::OnEditApplied(int nAction, const CString& text)
 {
-    if (!m_nAutoIndent || m_pTextBuffer == nullptr || m_pTextBuffer->IsReadOnly() || nAction != CE_ACTION_TYPING)
+    if (!m_nAutoIndent || m_pTextBuffer == nullptr || m_pTextBuffer->IsReadOnly() ||
+        nAction != CE_ACTION_TYPING)
         return;
     if (text == "\r\n")
     {
@@ -608,11 +609,12 @@ void CCrystalEditView::OnEditApplied(int nAction, const CString& text)
     const BOOL bBracketLine = nLength == n + 1;
     if (m_bBracketGnu && IsOpenBracket(cBracket) && bBracketLine && pszChars[n] == cBracket)
     {
-        AutoInsert(CPoint(n, ptCaret.y), m_bInsertTabs ? CString("\t") : CString(' ', nTabSize - n % nTabSize));
+        AutoInsert(CPoint(n, ptCaret.y),
+                   m_bInsertTabs ? CString("\t") : CString(' ', nTabSize - n % nTabSize));
         return;
     }
-    if ((m_bBracketAnsi || m_bBracketGnu) && IsCloseBracket(cBracket) && ptCaret.y > 0 && n >= 1 && bBracketLine &&
-        pszChars[n] == cBracket)
+    if ((m_bBracketAnsi || m_bBracketGnu) && IsCloseBracket(cBracket) && ptCaret.y > 0 && n >= 1 &&
+        bBracketLine && pszChars[n] == cBracket)
     {
         const int k = pszChars[n - 1] == '\t' ? 1 : std::min(n, nTabSize - n % nTabSize);
         m_pTextBuffer->DeleteText(nullptr, ptCaret.y, n - k, ptCaret.y, n, CE_ACTION_AUTOINDENT, FALSE);

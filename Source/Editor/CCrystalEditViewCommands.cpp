@@ -140,7 +140,8 @@ void CCrystalEditView::InsertText(LPCTSTR pszText)
     const CPoint pt = m_ptCursorPos;
     int nEndLine = pt.y;
     int nEndChar = pt.x;
-    if (m_pTextBuffer->InsertText(this, pt.y, pt.x, pszText ? pszText : "", nEndLine, nEndChar, CE_ACTION_TYPING))
+    if (m_pTextBuffer->InsertText(this, pt.y, pt.x, pszText ? pszText : "", nEndLine, nEndChar,
+                                  CE_ACTION_TYPING))
         MoveCaretTo(CPoint(nEndChar, nEndLine));
     Invalidate(FALSE);
     UpdateCaret();
@@ -205,16 +206,16 @@ void CCrystalEditView::Paste(LPCTSTR pszText)
                         m_pTextBuffer->InsertText(this, nLine, c, piece, nEndLine, nEndChar, CE_ACTION_PASTE);
                 }
                 else
-                    m_pTextBuffer->InsertText(this, nLine, nLength, CString(' ', c - nLength) + piece, nEndLine,
-                                              nEndChar, CE_ACTION_PASTE);
+                    m_pTextBuffer->InsertText(this, nLine, nLength, CString(' ', c - nLength) + piece,
+                                              nEndLine, nEndChar, CE_ACTION_PASTE);
             }
             else
             {
                 CString strLine = CString(' ', c) + piece;
                 strLine.TrimRight();
                 const int nLast = GetLineCount() - 1;
-                m_pTextBuffer->InsertText(this, nLast, GetLineLength(nLast), CString("\r\n") + strLine, nEndLine,
-                                          nEndChar, CE_ACTION_PASTE);
+                m_pTextBuffer->InsertText(this, nLast, GetLineLength(nLast), CString("\r\n") + strLine,
+                                          nEndLine, nEndChar, CE_ACTION_PASTE);
             }
         }
         MoveCaretTo(ptStart);
@@ -369,11 +370,26 @@ void CCrystalEditView::ConvertCase(int nAction)
     m_pTextBuffer->FlushUndoGroup(this);
 }
 
-void CCrystalEditView::OnLowerCase() { ConvertCase(CE_ACTION_LOWERCASE); }
-void CCrystalEditView::OnUpperCase() { ConvertCase(CE_ACTION_UPPERCASE); }
-void CCrystalEditView::OnInvertCase() { ConvertCase(CE_ACTION_SWAPCASE); }
-void CCrystalEditView::OnCapitalize() { ConvertCase(CE_ACTION_CAPITALIZE); }
-void CCrystalEditView::OnSentencize() { ConvertCase(CE_ACTION_SENTENCIZE); }
+void CCrystalEditView::OnLowerCase()
+{
+    ConvertCase(CE_ACTION_LOWERCASE);
+}
+void CCrystalEditView::OnUpperCase()
+{
+    ConvertCase(CE_ACTION_UPPERCASE);
+}
+void CCrystalEditView::OnInvertCase()
+{
+    ConvertCase(CE_ACTION_SWAPCASE);
+}
+void CCrystalEditView::OnCapitalize()
+{
+    ConvertCase(CE_ACTION_CAPITALIZE);
+}
+void CCrystalEditView::OnSentencize()
+{
+    ConvertCase(CE_ACTION_SENTENCIZE);
+}
 
 void CCrystalEditView::OnUpdateCaseCommand(CCmdUI* pCmdUI)
 {
@@ -420,7 +436,8 @@ BOOL CCrystalEditView::ReplaceSelection(LPCTSTR pszText)
     return TRUE;
 }
 
-void CCrystalEditView::UpdateView(ATextBufferView* pSource, EditContext* pContext, DWORD dwFlags, int nLineIndex)
+void CCrystalEditView::UpdateView(ATextBufferView* pSource, EditContext* pContext, DWORD dwFlags,
+                                  int nLineIndex)
 {
     CCrystalTextView::UpdateView(pSource, pContext, dwFlags, nLineIndex);
     if (m_bSelectionPushed && pContext != nullptr)

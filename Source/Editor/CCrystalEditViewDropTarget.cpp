@@ -21,7 +21,8 @@ BOOL CCrystalEditViewDropTarget::Accepts(COleDataObject* pDataObject) const
            pDataObject->IsDataAvailable(CF_TEXT);
 }
 
-DROPEFFECT CCrystalEditViewDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+DROPEFFECT CCrystalEditViewDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState,
+                                                   CPoint point)
 {
     if (m_pOwner == nullptr)
         return DROPEFFECT_NONE;
@@ -34,7 +35,8 @@ DROPEFFECT CCrystalEditViewDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataO
     return EffectOfKeys(dwKeyState);
 }
 
-DROPEFFECT CCrystalEditViewDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+DROPEFFECT CCrystalEditViewDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState,
+                                                  CPoint point)
 {
     if (!Accepts(pDataObject))
     {

@@ -105,7 +105,8 @@ void CCrystalTextView::OnLButtonDown(UINT nFlags, CPoint point)
         if (!bShift)
             m_ptAnchor = m_ptCursorPos;
         const int nLast = GetLineCount() - 1;
-        const CPoint ptStart = m_ptAnchor.y >= nLast ? CPoint(GetLineLength(nLast), nLast) : CPoint(0, m_ptAnchor.y + 1);
+        const CPoint ptStart =
+            m_ptAnchor.y >= nLast ? CPoint(GetLineLength(nLast), nLast) : CPoint(0, m_ptAnchor.y + 1);
         UpdateCaret();
         EnsureVisible(m_ptCursorPos);
         SetSelection(ptStart, m_ptCursorPos);

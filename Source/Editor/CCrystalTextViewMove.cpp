@@ -72,7 +72,8 @@ void CCrystalTextView::MoveLeft(BOOL bSelect)
         }
     }
     else
-        m_ptCursorPos.x = AfxUtf8PrevChar(GetLineText(m_ptCursorPos.y), GetLineLength(m_ptCursorPos.y), m_ptCursorPos.x);
+        m_ptCursorPos.x =
+            AfxUtf8PrevChar(GetLineText(m_ptCursorPos.y), GetLineLength(m_ptCursorPos.y), m_ptCursorPos.x);
     FinishMove(bSelect);
 }
 
@@ -207,7 +208,8 @@ void CCrystalTextView::MoveUp(BOOL bSelect)
         if (m_nIdealCharPos == -1)
             m_nIdealCharPos = CalculateActualOffset(m_ptCursorPos.y, m_ptCursorPos.x);
         --m_ptCursorPos.y;
-        m_ptCursorPos.x = std::min(ColumnToCharIndex(m_ptCursorPos.y, m_nIdealCharPos), GetLineLength(m_ptCursorPos.y));
+        m_ptCursorPos.x =
+            std::min(ColumnToCharIndex(m_ptCursorPos.y, m_nIdealCharPos), GetLineLength(m_ptCursorPos.y));
     }
     // A vertical move keeps the column it aims at.
     const int nIdeal = m_nIdealCharPos;
@@ -225,7 +227,8 @@ void CCrystalTextView::MoveDown(BOOL bSelect)
         if (m_nIdealCharPos == -1)
             m_nIdealCharPos = CalculateActualOffset(m_ptCursorPos.y, m_ptCursorPos.x);
         ++m_ptCursorPos.y;
-        m_ptCursorPos.x = std::min(ColumnToCharIndex(m_ptCursorPos.y, m_nIdealCharPos), GetLineLength(m_ptCursorPos.y));
+        m_ptCursorPos.x =
+            std::min(ColumnToCharIndex(m_ptCursorPos.y, m_nIdealCharPos), GetLineLength(m_ptCursorPos.y));
     }
     const int nIdeal = m_nIdealCharPos;
     FinishMove(bSelect);
@@ -261,7 +264,8 @@ void CCrystalTextView::MovePageUp(BOOL bSelect)
     }
     m_ptCursorPos.y = std::max(0, m_ptCursorPos.y - nPage);
     const int nLength = GetLineLength(m_ptCursorPos.y);
-    m_ptCursorPos.x = CharacterStart(GetLineText(m_ptCursorPos.y), nLength, std::min(m_ptCursorPos.x, nLength));
+    m_ptCursorPos.x =
+        CharacterStart(GetLineText(m_ptCursorPos.y), nLength, std::min(m_ptCursorPos.x, nLength));
     FinishMove(bSelect);
 }
 
@@ -277,7 +281,8 @@ void CCrystalTextView::MovePageDown(BOOL bSelect)
     }
     m_ptCursorPos.y = std::min(nLast, m_ptCursorPos.y + nPage);
     const int nLength = GetLineLength(m_ptCursorPos.y);
-    m_ptCursorPos.x = CharacterStart(GetLineText(m_ptCursorPos.y), nLength, std::min(m_ptCursorPos.x, nLength));
+    m_ptCursorPos.x =
+        CharacterStart(GetLineText(m_ptCursorPos.y), nLength, std::min(m_ptCursorPos.x, nLength));
     FinishMove(bSelect);
 }
 
@@ -380,32 +385,110 @@ BOOL CCrystalTextView::PreTranslateMessage(MSG* pMsg)
 
 // ---- Commands -----------------------------------------------------------------------------------
 
-void CCrystalTextView::OnCharLeft() { MoveLeft(FALSE); }
-void CCrystalTextView::OnExtCharLeft() { MoveLeft(TRUE); }
-void CCrystalTextView::OnCharRight() { MoveRight(FALSE); }
-void CCrystalTextView::OnExtCharRight() { MoveRight(TRUE); }
-void CCrystalTextView::OnWordLeft() { MoveWordLeft(FALSE); }
-void CCrystalTextView::OnExtWordLeft() { MoveWordLeft(TRUE); }
-void CCrystalTextView::OnWordRight() { MoveWordRight(FALSE); }
-void CCrystalTextView::OnExtWordRight() { MoveWordRight(TRUE); }
-void CCrystalTextView::OnLineUp() { MoveUp(FALSE); }
-void CCrystalTextView::OnExtLineUp() { MoveUp(TRUE); }
-void CCrystalTextView::OnLineDown() { MoveDown(FALSE); }
-void CCrystalTextView::OnExtLineDown() { MoveDown(TRUE); }
-void CCrystalTextView::OnScrollUp() { ScrollLineUp(); }
-void CCrystalTextView::OnScrollDown() { ScrollLineDown(); }
-void CCrystalTextView::OnPageUp() { MovePageUp(FALSE); }
-void CCrystalTextView::OnExtPageUp() { MovePageUp(TRUE); }
-void CCrystalTextView::OnPageDown() { MovePageDown(FALSE); }
-void CCrystalTextView::OnExtPageDown() { MovePageDown(TRUE); }
-void CCrystalTextView::OnLineEnd() { MoveEnd(FALSE); }
-void CCrystalTextView::OnExtLineEnd() { MoveEnd(TRUE); }
-void CCrystalTextView::OnHome() { MoveHome(FALSE); }
-void CCrystalTextView::OnExtHome() { MoveHome(TRUE); }
-void CCrystalTextView::OnTextBegin() { MoveTextStart(FALSE); }
-void CCrystalTextView::OnExtTextBegin() { MoveTextStart(TRUE); }
-void CCrystalTextView::OnTextEnd() { MoveTextEnd(FALSE); }
-void CCrystalTextView::OnExtTextEnd() { MoveTextEnd(TRUE); }
+void CCrystalTextView::OnCharLeft()
+{
+    MoveLeft(FALSE);
+}
+void CCrystalTextView::OnExtCharLeft()
+{
+    MoveLeft(TRUE);
+}
+void CCrystalTextView::OnCharRight()
+{
+    MoveRight(FALSE);
+}
+void CCrystalTextView::OnExtCharRight()
+{
+    MoveRight(TRUE);
+}
+void CCrystalTextView::OnWordLeft()
+{
+    MoveWordLeft(FALSE);
+}
+void CCrystalTextView::OnExtWordLeft()
+{
+    MoveWordLeft(TRUE);
+}
+void CCrystalTextView::OnWordRight()
+{
+    MoveWordRight(FALSE);
+}
+void CCrystalTextView::OnExtWordRight()
+{
+    MoveWordRight(TRUE);
+}
+void CCrystalTextView::OnLineUp()
+{
+    MoveUp(FALSE);
+}
+void CCrystalTextView::OnExtLineUp()
+{
+    MoveUp(TRUE);
+}
+void CCrystalTextView::OnLineDown()
+{
+    MoveDown(FALSE);
+}
+void CCrystalTextView::OnExtLineDown()
+{
+    MoveDown(TRUE);
+}
+void CCrystalTextView::OnScrollUp()
+{
+    ScrollLineUp();
+}
+void CCrystalTextView::OnScrollDown()
+{
+    ScrollLineDown();
+}
+void CCrystalTextView::OnPageUp()
+{
+    MovePageUp(FALSE);
+}
+void CCrystalTextView::OnExtPageUp()
+{
+    MovePageUp(TRUE);
+}
+void CCrystalTextView::OnPageDown()
+{
+    MovePageDown(FALSE);
+}
+void CCrystalTextView::OnExtPageDown()
+{
+    MovePageDown(TRUE);
+}
+void CCrystalTextView::OnLineEnd()
+{
+    MoveEnd(FALSE);
+}
+void CCrystalTextView::OnExtLineEnd()
+{
+    MoveEnd(TRUE);
+}
+void CCrystalTextView::OnHome()
+{
+    MoveHome(FALSE);
+}
+void CCrystalTextView::OnExtHome()
+{
+    MoveHome(TRUE);
+}
+void CCrystalTextView::OnTextBegin()
+{
+    MoveTextStart(FALSE);
+}
+void CCrystalTextView::OnExtTextBegin()
+{
+    MoveTextStart(TRUE);
+}
+void CCrystalTextView::OnTextEnd()
+{
+    MoveTextEnd(FALSE);
+}
+void CCrystalTextView::OnExtTextEnd()
+{
+    MoveTextEnd(TRUE);
+}
 
 void CCrystalTextView::OnEditCopy()
 {

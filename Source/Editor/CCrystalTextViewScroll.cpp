@@ -76,7 +76,8 @@ void CCrystalTextView::AdjustTextPoint(CPoint& point)
 
 BOOL CCrystalTextView::IsValidTextLine(const CPoint& point)
 {
-    return GetLineCount() > 0 && m_nTopLine >= 0 && m_nOffsetChar >= 0 && point.y >= 0 && point.y < GetLineCount();
+    return GetLineCount() > 0 && m_nTopLine >= 0 && m_nOffsetChar >= 0 && point.y >= 0 &&
+           point.y < GetLineCount();
 }
 
 BOOL CCrystalTextView::IsValidTextPos(const CPoint& point)
@@ -97,7 +98,8 @@ void CCrystalTextView::UpdateCaret()
     if (!GetSafeHwnd())
         return;
     // A buffer being refilled may have no lines for a moment.
-    if (m_bFocused && !m_bCursorHidden && m_ptCursorPos.y < GetLineCount() && CalculateActualOffset(m_ptCursorPos.y, m_ptCursorPos.x) >= m_nOffsetChar)
+    if (m_bFocused && !m_bCursorHidden && m_ptCursorPos.y < GetLineCount() &&
+        CalculateActualOffset(m_ptCursorPos.y, m_ptCursorPos.x) >= m_nOffsetChar)
     {
         ::CreateCaret(m_hWnd, nullptr, 2, GetLineHeight());
         CPoint pt = TextToClient(m_ptCursorPos);

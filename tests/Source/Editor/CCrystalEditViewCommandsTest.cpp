@@ -175,9 +175,16 @@ TEST_F(EditCommandsTest, EachCaseConversionIsOneUndoStepKeepingTheSelection)
         {8730, "hello wORLD 3rd", "HELLO World 3RD"},
         {8728, "hello wORLD 3rd", "Hello World 3Rd"},
         {8729, "one. two 3.5 three", "One. Two 3.5 three"},
-        {8727, "stra\xC3\x9F" "e \xC3\xA4\xC3\xB6", "STRA\xC3\x9F" "E \xC3\x84\xC3\x96"},
+        {8727,
+         "stra\xC3\x9F"
+         "e \xC3\xA4\xC3\xB6",
+         "STRA\xC3\x9F"
+         "E \xC3\x84\xC3\x96"},
         {8726, "\xC3\x84\xC3\x96 \xCE\xA3", "\xC3\xA4\xC3\xB6 \xCF\x83"},
-        {8727, "a\xC4\xB1" "b", "AIB"}, // dotless i: two bytes in lower case, one in upper
+        {8727,
+         "a\xC4\xB1"
+         "b",
+         "AIB"}, // dotless i: two bytes in lower case, one in upper
     };
     Show({""});
     for (const Case& c : cases)
@@ -192,7 +199,8 @@ TEST_F(EditCommandsTest, EachCaseConversionIsOneUndoStepKeepingTheSelection)
         CPoint ptSelEnd;
         m_view.GetSelection(ptSelStart, ptSelEnd);
         EXPECT_EQ(ptSelStart, CPoint(0, 0)) << c.nID;
-        EXPECT_EQ(ptSelEnd, CPoint(m_buffer.GetLineLength(0), 0)) << c.nID << ": the converted text stays selected";
+        EXPECT_EQ(ptSelEnd, CPoint(m_buffer.GetLineLength(0), 0))
+            << c.nID << ": the converted text stays selected";
         Key("Ctrl+Z");
         EXPECT_EQ(Text(), c.pszText) << c.nID << ": one undo step";
     }
@@ -213,7 +221,12 @@ TEST_F(EditCommandsTest, ReplaceSelectionSelectsTheNewTextAndRefusesReadOnlyText
     Select(CPoint(7, 0), CPoint(8, 0));
     EXPECT_TRUE(m_view.IsSelection());
     CString shown;
-    AfxSetMessageBoxHook([&](LPCTSTR lpszText, LPCTSTR, UINT) { shown = lpszText; return IDOK; });
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            shown = lpszText;
+            return IDOK;
+        });
     m_buffer.SetReadOnly(TRUE);
     EXPECT_FALSE(m_view.ReplaceSelection("x"));
     AfxSetMessageBoxHook(nullptr);
@@ -319,7 +332,8 @@ TEST_F(EditCommandsTest, TextDroppedFromAnotherProgramGoesInAsLines)
 
     // A read-only text refuses the drop.
     m_buffer.SetReadOnly(TRUE);
-    EXPECT_EQ(AfxTestDragIn(source, DROPEFFECT_COPY | DROPEFFECT_MOVE, {{&m_view, ptDrop.x, ptDrop.y, MK_LBUTTON}}),
-              DROPEFFECT_NONE);
+    EXPECT_EQ(
+        AfxTestDragIn(source, DROPEFFECT_COPY | DROPEFFECT_MOVE, {{&m_view, ptDrop.x, ptDrop.y, MK_LBUTTON}}),
+        DROPEFFECT_NONE);
 }
 } // namespace

@@ -55,11 +55,16 @@ TEST_F(EditViewTest, TypingInsertsOrOverwritesWholeCharacters)
     } cases[] = {
         {"insert", "abcd", CPoint(2, 0), CPoint(2, 0), FALSE, "XY", "abXYcd", CPoint(4, 0)},
         {"overwrite", "abcd", CPoint(1, 0), CPoint(1, 0), TRUE, "XY", "aXYd", CPoint(3, 0)},
-        {"overwrite at the line end inserts", "abcd", CPoint(4, 0), CPoint(4, 0), TRUE, "Z", "abcdZ", CPoint(5, 0)},
-        {"overwrite replaces a two-byte character", "a\xC3\xA9" "b", CPoint(1, 0), CPoint(1, 0), TRUE, "x", "axb",
-         CPoint(2, 0)},
+        {"overwrite at the line end inserts", "abcd", CPoint(4, 0), CPoint(4, 0), TRUE, "Z", "abcdZ",
+         CPoint(5, 0)},
+        {"overwrite replaces a two-byte character",
+         "a\xC3\xA9"
+         "b",
+         CPoint(1, 0), CPoint(1, 0), TRUE, "x", "axb", CPoint(2, 0)},
         {"over a selection", "abcd", CPoint(1, 0), CPoint(3, 0), FALSE, "Q", "aQd", CPoint(2, 0)},
-        {"a character of three bytes", "abcd", CPoint(0, 0), CPoint(0, 0), FALSE, "\xE2\x82\xAC", "\xE2\x82\xAC" "abcd",
+        {"a character of three bytes", "abcd", CPoint(0, 0), CPoint(0, 0), FALSE, "\xE2\x82\xAC",
+         "\xE2\x82\xAC"
+         "abcd",
          CPoint(3, 0)},
     };
     Show({""});
@@ -97,10 +102,11 @@ TEST_F(EditViewTest, EnterIndentsByTheBracketStyleAndLeavesItsOwnUndoSteps)
         const char* pszAfterOneUndo;
     } cases[] = {
         {"two tabs carried on", kNone, TRUE, "\t\tfoo", "", "\t\tfoo|\t\t", "\t\tfoo|"},
-        {"a typed character joins the indentation's group", kNone, TRUE, "\t\tfoo", "x", "\t\tfoo|\t\tx", "\t\tfoo|"},
+        {"a typed character joins the indentation's group", kNone, TRUE, "\t\tfoo", "x", "\t\tfoo|\t\tx",
+         "\t\tfoo|"},
         {"style none adds nothing after a brace", kNone, FALSE, "  x {", "", "  x {|  ", "  x {|"},
-        {"ANSI: one unit more after an opening brace", kAnsi, FALSE, "    if (x) {", "", "    if (x) {|        ",
-         "    if (x) {|"},
+        {"ANSI: one unit more after an opening brace", kAnsi, FALSE, "    if (x) {", "",
+         "    if (x) {|        ", "    if (x) {|"},
         {"ANSI: a closing brace takes a unit back, its own undo step", kAnsi, FALSE, "    if (x) {", "}",
          "    if (x) {|    }", "    if (x) {|        }"},
         {"ANSI: a brace at the line start", kAnsi, FALSE, "{", "", "{|    ", "{|"},
@@ -183,7 +189,8 @@ TEST_F(EditViewTest, TabAndShiftTabIndentAndUnindentBlocks)
     Show({"line0", "line1", "line2", "line3", "line4", "line5"});
     Select(CPoint(3, 2), CPoint(0, 5));
     Key("Tab");
-    EXPECT_EQ(Text(), "line0|line1|    line2|    line3|    line4|line5") << "the end line at character 0 stays";
+    EXPECT_EQ(Text(), "line0|line1|    line2|    line3|    line4|line5")
+        << "the end line at character 0 stays";
     CPoint ptStart;
     CPoint ptEnd;
     m_view.GetSelection(ptStart, ptEnd);
@@ -208,7 +215,8 @@ TEST_F(EditViewTest, TabAndShiftTabOnOneLine)
     Show({"ab", "abcdefgh", "ab\tc"});
     Select(CPoint(1, 0), CPoint(1, 0));
     Key("Tab");
-    EXPECT_EQ(CString(m_buffer.GetLineText(0), m_buffer.GetLineLength(0)), "a   b") << "blanks to the next tab stop";
+    EXPECT_EQ(CString(m_buffer.GetLineText(0), m_buffer.GetLineLength(0)), "a   b")
+        << "blanks to the next tab stop";
     EXPECT_EQ(m_view.GetCursorPos(), CPoint(4, 0));
     Select(CPoint(6, 1), CPoint(6, 1));
     Key("Shift+Tab");

@@ -16,7 +16,10 @@ protected:
     {
         ASSERT_TRUE(AfxTestMouse(&m_view, WM_LBUTTONDOWN, pt.x, pt.y, nFlags | MK_LBUTTON));
     }
-    void Release(const CPoint& pt, UINT nFlags = 0) { ASSERT_TRUE(AfxTestMouse(&m_view, WM_LBUTTONUP, pt.x, pt.y, nFlags)); }
+    void Release(const CPoint& pt, UINT nFlags = 0)
+    {
+        ASSERT_TRUE(AfxTestMouse(&m_view, WM_LBUTTONUP, pt.x, pt.y, nFlags));
+    }
     void Click(const CPoint& pt, UINT nFlags = 0)
     {
         Press(pt, nFlags);
@@ -55,7 +58,8 @@ TEST_F(TextViewMouseTest, ADragSelectsCharactersAndCtrlSelectsWholeWords)
 {
     Show({"alpha beta gamma", "delta"});
     Press(CellCentre(CPoint(7, 0)));
-    ASSERT_TRUE(AfxTestMouse(&m_view, WM_MOUSEMOVE, CellCentre(CPoint(12, 0)).x, CellCentre(CPoint(12, 0)).y, MK_LBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&m_view, WM_MOUSEMOVE, CellCentre(CPoint(12, 0)).x, CellCentre(CPoint(12, 0)).y,
+                             MK_LBUTTON));
     EXPECT_TRUE(m_view.IsMouseSelecting());
     Release(CellCentre(CPoint(12, 0)));
     EXPECT_FALSE(m_view.IsMouseSelecting());
@@ -217,10 +221,12 @@ TEST_F(TextViewMouseTest, ARightClickOutsideTheSelectionMovesTheCaretAndInsideKe
 {
     Show({"alpha beta"});
     m_view.SetSelection(CPoint(0, 0), CPoint(5, 0));
-    ASSERT_TRUE(AfxTestMouse(&m_view, WM_RBUTTONDOWN, CellCentre(CPoint(2, 0)).x, CellCentre(CPoint(2, 0)).y, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&m_view, WM_RBUTTONDOWN, CellCentre(CPoint(2, 0)).x, CellCentre(CPoint(2, 0)).y,
+                             MK_RBUTTON));
     AfxTestMouse(&m_view, WM_RBUTTONUP, CellCentre(CPoint(2, 0)).x, CellCentre(CPoint(2, 0)).y, 0);
     EXPECT_EQ(Selected(), "alpha");
-    ASSERT_TRUE(AfxTestMouse(&m_view, WM_RBUTTONDOWN, CellCentre(CPoint(8, 0)).x, CellCentre(CPoint(8, 0)).y, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&m_view, WM_RBUTTONDOWN, CellCentre(CPoint(8, 0)).x, CellCentre(CPoint(8, 0)).y,
+                             MK_RBUTTON));
     AfxTestMouse(&m_view, WM_RBUTTONUP, CellCentre(CPoint(8, 0)).x, CellCentre(CPoint(8, 0)).y, 0);
     EXPECT_FALSE(m_view.IsSelection());
     EXPECT_EQ(m_view.GetCursorPos(), CPoint(8, 0));

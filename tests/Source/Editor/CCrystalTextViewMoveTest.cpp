@@ -92,7 +92,9 @@ TEST_F(TextViewMoveTest, WordMovesStopAndSkipAsTheCharacterClassesSay)
 TEST_F(TextViewMoveTest, CharacterMovesStepOverWholeUtf8Characters)
 {
     // a, é (2 bytes), € (3), 😀 (4), b
-    Show({"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "b", "xy"});
+    Show({"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+          "b",
+          "xy"});
     Place(CPoint(0, 0));
     for (int nExpected : {1, 3, 6, 10, 11})
     {
@@ -255,7 +257,8 @@ TEST_F(TextViewMoveTest, TheCaretFollowsTheCursorPositionWhileTheViewHasTheFocus
     EXPECT_EQ(ptCaret.x, m_view.GetMarginWidth() + 4 * m_view.GetCharWidth());
     // The text position of a point inverts the pixel of a position.
     EXPECT_EQ(m_view.ClientToText(m_view.TextToClient(CPoint(3, 0))), CPoint(3, 0));
-    EXPECT_EQ(m_view.ClientToText(CPoint(5000, 5000)), CPoint(6, 1)) << "beyond the text: the last line's end";
+    EXPECT_EQ(m_view.ClientToText(CPoint(5000, 5000)), CPoint(6, 1))
+        << "beyond the text: the last line's end";
     EXPECT_EQ(m_view.ClientToText(CPoint(0, 0)), CPoint(0, 0)) << "the margin: the line start";
 }
 
@@ -264,7 +267,8 @@ TEST_F(TextViewMoveTest, ScrollingOnePaneOfATwoByTwoSplitterMovesOnlyItsRowAndCo
     CCrystalTextBuffer buffer;
     buffer.InitNew(0, FALSE);
     for (int i = 0; i < 300; ++i)
-        buffer.AddLine("a long line of text that is wider than one pane of the splitter, column after column");
+        buffer.AddLine(
+            "a long line of text that is wider than one pane of the splitter, column after column");
     g_pPaneBuffer = &buffer;
     CSplitterWnd splitter;
     ASSERT_TRUE(splitter.CreateStatic(&m_parent, 2, 2));

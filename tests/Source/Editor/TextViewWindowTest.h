@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-template <class View>
-class ViewWindowTest : public ProgramResourcesTest
+template <class View> class ViewWindowTest : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
