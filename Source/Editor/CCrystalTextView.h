@@ -463,6 +463,8 @@ protected:
     CBitmap* m_pCacheBitmap = nullptr; // one line of the client width
     CImageList* m_pIcons = nullptr;
     int m_nWidestLineNumberWidth = 0;
+    int m_nLineNumberWidthCount = -1; // the line count m_nLineNumberWidth was measured for
+    int m_nLineNumberWidth = 0;
     std::vector<ColorBlock> m_aBlocks; // reused across lines
 
     // ---- Others ----

@@ -115,14 +115,21 @@ int CCrystalTextView::GetCharWidth()
 
 int CCrystalTextView::GetLineNumberWidth()
 {
+    // Every conversion between positions and pixels asks for the margin: the width is measured
+    // again only when the line count changed.
+    const int nLineCount = GetLineCount();
+    if (nLineCount == m_nLineNumberWidthCount)
+        return m_nLineNumberWidth;
     CString strCount;
-    strCount.Format("%ld", static_cast<long>(GetLineCount()));
+    strCount.Format("%ld", static_cast<long>(nLineCount));
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CFont* pOldFont = dc.SelectObject(&m_marginFont);
     const int nWidth = dc.GetTextExtent(strCount).cx + 5;
     if (pOldFont)
         dc.SelectObject(pOldFont);
+    m_nLineNumberWidthCount = nLineCount;
+    m_nLineNumberWidth = nWidth;
     if (nWidth > m_nWidestLineNumberWidth)
     {
         // The text moves right: everything repaints.
