@@ -6,6 +6,7 @@
 #include "CTarvikApp.h"
 
 #include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Parsers/AEditorLanguage.h"
 
 IMPLEMENT_DYNCREATE(CSampleView, CCrystalEditView)
 
@@ -14,7 +15,11 @@ ON_COMMAND(CSampleView::kStartSqlCommand, OnStartSql)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CSampleView::CSampleView() = default;
+CSampleView::CSampleView()
+{
+    // A new editor starts without the keywords of a definition loaded into another one.
+    ADynamicLineParser::ResetKeywordTable();
+}
 
 CSampleView::~CSampleView()
 {
@@ -42,6 +47,12 @@ void CSampleView::OnInitialUpdate()
 {
     // The text view attaches to the buffer LocateTextBuffer answers.
     CCrystalEditView::OnInitialUpdate();
+}
+
+DWORD CSampleView::ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems)
+{
+    return AEditorLanguage::ParseLine(m_nSourceType, nullptr, dwCookie, GetLineText(nLineIndex),
+                                      GetLineLength(nLineIndex), pBuf, nActualItems);
 }
 
 void CSampleView::OnDestroy()

@@ -38,6 +38,8 @@ public:
     int GetSourceType() const { return m_nSourceType; }
 
     void OnInitialUpdate() override;
+    // Colours a line with the parser of the view's language type (AEditorLanguage).
+    DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:

@@ -246,10 +246,10 @@ bool ASyntaxClass::SaveSyntaxDefinitions()
     if (!m_bLoaded)
         return false;
     const CString path = PathInFolder("SYNTAX.XML");
-    const bool updated = UpdateSyntaxDocument(path);
-    if (updated)
-        WriteSyntaxFile(path);
-    return updated;
+    // The outcome is the file's: an update that cannot be written is no save.
+    if (!UpdateSyntaxDocument(path))
+        return false;
+    return WriteSyntaxFile(path);
 }
 
 bool ASyntaxClass::UpdateSyntaxDocument(const CString& strPath)
@@ -299,9 +299,9 @@ void ASyntaxClass::ReplaceEntries(DOMNode* pList, const char* pszEntry, const ch
     Restart();
 }
 
-void ASyntaxClass::WriteSyntaxFile(const CString& strPath)
+bool ASyntaxClass::WriteSyntaxFile(const CString& strPath)
 {
-    WriteDocument(strPath);
+    return WriteDocument(strPath);
 }
 
 // ---- Keyword files ----
@@ -419,9 +419,9 @@ bool ASyntaxClass::UpdateKeywordDocument(const CString& strPath)
     return ok;
 }
 
-void ASyntaxClass::WriteKeywordFile(const CString& strPath)
+bool ASyntaxClass::WriteKeywordFile(const CString& strPath)
 {
-    WriteDocument(strPath);
+    return WriteDocument(strPath);
 }
 
 // ---- Writing ----
@@ -465,10 +465,10 @@ CString ASyntaxClass::FindSyntaxForFile(const CString& strPath)
     return m_strCurrentSyntaxFile;
 }
 
-void ASyntaxClass::WriteDocument(const CString& strPath)
+bool ASyntaxClass::WriteDocument(const CString& strPath)
 {
     if (!m_pDocument)
-        return;
+        return false;
     const CString encoding = XmlDocumentEncoding(m_pDocument);
     CAtomicFile file;
     CString upper = encoding;
@@ -478,11 +478,12 @@ void ASyntaxClass::WriteDocument(const CString& strPath)
     if (XmlFileIsMarkedReadOnly(strPath) || !file.Open(strPath, CFile::modeWrite | CFile::modeCreate))
     {
         AfxMessageBox(loadText(kNotSaved), MB_OK);
-        return;
+        return false;
     }
     const XmlWriteResult result = XmlWriteDocument(m_pDocument, target, file, encoding);
     if (result == XmlWriteResult::kNoTranscoder)
         AfxMessageBox(loadText(kNoTranscoder), MB_OK, kMessageHelpId);
     else if (result == XmlWriteResult::kWriteFailed)
         AfxMessageBox(loadText(kNotSaved), MB_OK);
+    return result == XmlWriteResult::kWritten;
 }

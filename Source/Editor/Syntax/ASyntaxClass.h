@@ -56,17 +56,20 @@ public:
     // The entry lists (appending); loaded is set from the outcome.
     bool LoadSyntaxDefinitions();
     bool ReloadSyntaxDefinitions();
-    // Rewrites SYNTAX.XML from the entry lists; refused while not loaded.
+    // Rewrites SYNTAX.XML from the entry lists; refused while not loaded. TRUE only when the
+    // document was updated and the file written.
     bool SaveSyntaxDefinitions();
     bool UpdateSyntaxDocument(const CString& strPath);
-    void WriteSyntaxFile(const CString& strPath);
+    // Write the last parsed document to the path (through a temporary file); FALSE, with the
+    // message shown, when it could not be written and the old file stays.
+    bool WriteSyntaxFile(const CString& strPath);
 
     // The keyword file of that name in the syntax folder.
     bool LoadKeywords(const CString& strFileName);
     bool ReloadKeywords();
     void ClearKeywords();
     bool UpdateKeywordDocument(const CString& strPath);
-    void WriteKeywordFile(const CString& strPath);
+    bool WriteKeywordFile(const CString& strPath);
 
     // The keyword file of the last enabled entry whose filter matches the file's name and
     // extension; that entry becomes the current one. Empty when none matches.
@@ -115,7 +118,7 @@ private:
     bool WriteSettings();
     void ReplaceEntries(xercesc::DOMNode* pList, const char* pszEntry, const char* const* pszChildren,
                         const CStringArray* const* pLists);
-    void WriteDocument(const CString& strPath);
+    bool WriteDocument(const CString& strPath);
 
     // The forward walk (see the file comment).
     xercesc::DOMNode* FindElement(const char* pszName, const char* pszStop);

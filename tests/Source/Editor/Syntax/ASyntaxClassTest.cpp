@@ -242,7 +242,8 @@ TEST_F(ASyntaxClassTest, SavingRefusesMisplacedVersionAndReadOnlyFiles)
     syntax.GetDescriptions().RemoveAll();
     syntax.GetEnables().RemoveAll();
     AfxClearMessageBoxRecords();
-    EXPECT_TRUE(syntax.SaveSyntaxDefinitions()) << "the result is the document update's";
+    // A save that could not write the file reported success.
+    EXPECT_FALSE(syntax.SaveSyntaxDefinitions()) << "the result is the write's";
     EXPECT_EQ(Read("SYNTAX.XML"), before);
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
     EXPECT_EQ(AfxGetMessageBoxRecords()[0].strText, "Syntax file could not be save. Perhaps it is marked as read-only.");

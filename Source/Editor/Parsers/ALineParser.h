@@ -1,0 +1,70 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Language support: ALineParser, what every line parser of the editor shares — the cookie bits,
+// the block rule, the number test and the byte classes. A line parser reads one line (its bytes,
+// not terminated, and their count), appends colour blocks to the caller's buffer and returns the
+// cookie the next line starts with. Parsers are plain functions over the line so that they run
+// without a window; the SQL editor view forwards its parse operation to them.
+//
+// The cookie (a 32-bit state word; 0 at the start of the first line):
+//   0x01 line comment running to the end of the line     0x10 literal in single quotes
+//   0x02 directive line (a first non-blank "#" ...)      0x20 entity ("&...;", markup parsers)
+//   0x04 block comment (the bit that survives a line)    0x40 script block / PHP variable name
+//   0x08 string in double quotes                         0x80 PHP script block
+// End-of-line rule: unless the line's last byte is a backslash only 0x04 is carried on. A parser
+// never returns 0xFFFFFFFF (the view's "not parsed yet").
+//
+// Blocks: a block starts at a byte index (0 to the line's length) and lasts up to the next
+// block's start; text before the first block is normal text. The caller gives room for three
+// blocks per byte of the line.
+#pragma once
+
+#include "Editor/CCrystalTextView.h"
+
+#include "core/WinTypes.h"
+
+class ALineParser
+{
+public:
+    static constexpr DWORD kLineComment = 0x01;
+    static constexpr DWORD kDirective = 0x02;
+    static constexpr DWORD kBlockComment = 0x04;
+    static constexpr DWORD kString = 0x08;
+    static constexpr DWORD kLiteral = 0x10;
+    static constexpr DWORD kEntity = 0x20;
+    static constexpr DWORD kScript = 0x40;
+    static constexpr DWORD kPhpScript = 0x80;
+
+    // The block rule: with a buffer, appends (nPos, nColorIndex) when the buffer is empty or the
+    // last block starts at or before nPos; otherwise the block is dropped.
+    static void AddBlock(ColorBlock* pBuf, int& nActualItems, int nPos, int nColorIndex)
+    {
+        if (pBuf && (nActualItems == 0 || pBuf[nActualItems - 1].m_nCharPos <= nPos))
+        {
+            pBuf[nActualItems].m_nCharPos = nPos;
+            pBuf[nActualItems].m_nColorIndex = nColorIndex;
+            ++nActualItems;
+        }
+    }
+
+    // The number test: "0x" and at least one more byte, all hexadecimal digits after it; else a
+    // leading digit followed by digits, "+", "-", "." and "e"/"E" only.
+    static bool IsNumber(LPCTSTR pszChars, int nLength);
+
+    // Byte classes in the C locale: bytes from 0x80 up are neither letters, digits nor blanks.
+    static bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
+    static bool IsLetter(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+    static bool IsBlank(unsigned char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+    // A byte of a word the SQL scan classifies: letter, digit, "_", "." and, so that UTF-8 words
+    // stay whole, every byte from 0x80 up.
+    static bool IsRunChar(unsigned char ch)
+    {
+        return IsLetter(ch) || IsDigit(ch) || ch == '_' || ch == '.' || ch >= 0x80;
+    }
+    // The cookie a line without bytes or without a trailing backslash hands on.
+    static DWORD EndOfLine(DWORD dwCookie, LPCTSTR pszChars, int nLength)
+    {
+        if (nLength > 0 && pszChars[nLength - 1] == '\\')
+            return dwCookie;
+        return dwCookie & kBlockComment;
+    }
+};
