@@ -111,7 +111,7 @@ TEST_F(ADynamicLineParserTest, MarkerRules)
     EXPECT_EQ(colour(openOnly, dwCookie, "next"), "0C | 04");
     ADynamicLineParser::Markers none;
     dwCookie = 0;
-    EXPECT_EQ(colour(none, dwCookie, "-- 12 'x'"), "0N 3D 5N 6S | 00");
+    EXPECT_EQ(colour(none, dwCookie, "-- 12 'x'"), "0N 3D 5N 6S 9N | 00");
 }
 
 TEST_F(ADynamicLineParserTest, CaseSensitiveTablesMatchOnlyTheirSpelling)
