@@ -5,6 +5,7 @@
 #include "Editor/Syntax/ASyntaxFormatTarget.h"
 
 #include "AInstallation.h"
+#include "AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/ANodeNameFilter.h"
 #include "Registry/ARegistry.h"
@@ -61,6 +62,15 @@ DOMElement* appendTextElement(DOMDocument* pDocument, DOMNode* pParent, const ch
     pElement->appendChild(pDocument->createTextNode(XmlText(value).get()));
     pParent->appendChild(pElement);
     return pElement;
+}
+
+// The file version of the program's version block: what Version records on saving.
+CString fileVersion()
+{
+    CString product;
+    CString file;
+    AProgramVersion::GetVersionStrings(product, file);
+    return file;
 }
 
 const char* const kSyntaxChildren[] = {"Filter", "SyntaxFile", "SyntaxDescription", "Enable"};
@@ -257,7 +267,7 @@ bool ASyntaxClass::UpdateSyntaxDocument(const CString& strPath)
     AUtil util;
     util.SetCursor(IDC_WAIT);
     bool ok = Parse(strPath);
-    CString version = ARegistry::GetProductVersion();
+    CString version = fileVersion();
     if (ok)
         ok = WriteElementText("Version", "SyntaxEntry", version);
     if (ok)
@@ -401,7 +411,7 @@ bool ASyntaxClass::UpdateKeywordDocument(const CString& strPath)
     AUtil util;
     util.SetCursor(IDC_WAIT);
     bool ok = Parse(strPath);
-    CString version = ARegistry::GetProductVersion();
+    CString version = fileVersion();
     if (ok)
         ok = WriteElementText("Version", "KeywordEntry", version);
     if (ok)

@@ -4,6 +4,7 @@
 // file, and rewriting the files.
 #include "Editor/Syntax/ASyntaxClass.h"
 
+#include "AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/ARegistry.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -51,6 +53,14 @@ std::string keywordFile(const std::string& entries, const std::string& settings 
 {
     return std::string(kHead) + "  <Version>1.20</Version>\n  <KeywordEntries>\n" + entries +
            "  </KeywordEntries>\n" + settings + "</SyntaxHighlightingDefinition>\n";
+}
+
+std::string fileVersion()
+{
+    CString product;
+    CString file;
+    AProgramVersion::GetVersionStrings(product, file);
+    return file.GetString();
 }
 
 class ASyntaxClassTest : public ::testing::Test
@@ -206,7 +216,8 @@ TEST_F(ASyntaxClassTest, SavingRewritesTheEntriesAndKeepsTheRestOfTheFile)
     EXPECT_NE(text.find("SYSTEM \"definition.dtd\"><!-- kept on saving -->"), std::string::npos) << text;
     EXPECT_NE(text.find("<SyntaxEntries>\r\n    \r\n    \r\n  <SyntaxEntry>"), std::string::npos)
         << "the whitespace of the removed entries stays in front of the new ones";
-    EXPECT_NE(text.find("<Version>2.0.1</Version>"), std::string::npos);
+    EXPECT_NE(text.find("<Version>" + fileVersion() + "</Version>"), std::string::npos)
+        << "the file version of the program's version block";
     EXPECT_NE(text.find("<SyntaxEntry><Filter>*.cpp</Filter><SyntaxFile>c.xml</SyntaxFile>"), std::string::npos);
     EXPECT_NE(text.find("<SyntaxDescription></SyntaxDescription><Enable>0</Enable></SyntaxEntry></SyntaxEntries>"), std::string::npos)
         << "an empty entry value is written as it stands";
@@ -342,4 +353,82 @@ TEST(ASyntaxClassInstallationTest, WithoutTheSettingTheInstallationsDefinitionsL
     {
         EXPECT_FALSE(registry.ReadString("Syntax", folder)) << folder.GetString();
     }
+}
+
+// ---- The fixture files of tests/data/editor/syntax: read, matched and rewritten byte for byte ----
+
+class ASyntaxClassFixtureTest : public ASyntaxClassTest
+{
+protected:
+    static std::string Fixture(const std::string& name)
+    {
+        return ReadFile(TARVIK_TEST_DATA_DIR "/editor/syntax/" + name);
+    }
+    // The expected file with the program's file version in place of @VERSION@.
+    static std::string Expected(const std::string& name)
+    {
+        std::string text = Fixture(name);
+        const std::string marker = "@VERSION@";
+        for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker))
+            text.replace(at, marker.size(), fileVersion());
+        return text;
+    }
+    // Whether xmllint validates the file against the document type beside it.
+    bool Valid(const std::string& name)
+    {
+        const std::string command = "xmllint --valid --noout '" + m_folder + "/" + name + "' 2>/dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+};
+
+TEST_F(ASyntaxClassFixtureTest, ReadsMatchesAndRewritesTheFixtureFiles)
+{
+    Write("SYNTAX.XML", Fixture("SYNTAX.XML"));
+    Write("sql.xml", Fixture("sql.xml"));
+    ASSERT_TRUE(Valid("SYNTAX.XML")) << "the fixture itself is valid";
+    {
+        ASyntaxClass syntax;
+        ASSERT_TRUE(syntax.IsLoaded());
+        EXPECT_EQ(List(syntax.GetFilters()), "*.sql; *.pls,*.pkb|makefile. *.mk||*.mak|*.txt");
+        EXPECT_EQ(List(syntax.GetDescriptions()), "Oracle SQL|Make & friends|Text (off)");
+        struct Case
+        {
+            const char* path;
+            const char* expected;
+        } cases[] = {
+            {"/src/body.PKB", "sql.xml"}, {"/src/Makefile", "make.xml"}, {"/src/rules.mak", "make.xml"},
+            {"/src/rules.mk", "make.xml"}, {"/src/notes.txt", ""},        {"/src/sql", ""},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(std::string(syntax.FindSyntaxForFile(c.path)), c.expected) << c.path;
+
+        syntax.GetEnables().SetAt(2, "1");
+        syntax.GetFilters().Add("*.ddl");
+        syntax.GetSyntaxFiles().Add("sql.xml");
+        syntax.GetDescriptions().Add("DDL <scripts>");
+        syntax.GetEnables().Add("1");
+        ASSERT_TRUE(syntax.SaveSyntaxDefinitions());
+
+        ASSERT_TRUE(syntax.LoadKeywords("sql.xml"));
+        EXPECT_EQ(List(syntax.GetKeywords()), "SELECT|Straße");
+        EXPECT_EQ(List(syntax.GetAdaptorDisables()), "|y");
+        EXPECT_EQ(syntax.GetExtendedSyntax(), "");
+        syntax.GetKeywords().SetAt(0, "INSERT");
+        syntax.SetLineComment("");
+        const CString path = (m_folder + "/sql.xml").c_str();
+        ASSERT_TRUE(syntax.UpdateKeywordDocument(path));
+        ASSERT_TRUE(syntax.WriteKeywordFile(path));
+    }
+    EXPECT_EQ(Read("SYNTAX.XML"), Expected("SYNTAX.saved.XML"));
+    EXPECT_EQ(Read("sql.xml"), Expected("sql.saved.xml"));
+    EXPECT_TRUE(Valid("SYNTAX.XML"));
+    EXPECT_TRUE(Valid("sql.xml"));
+
+    // What was written reads back as it was saved.
+    ASyntaxClass again;
+    ASSERT_TRUE(again.IsLoaded());
+    EXPECT_EQ(List(again.GetDescriptions()), "Oracle SQL|Make & friends|Text (off)|DDL <scripts>");
+    ASSERT_TRUE(again.LoadKeywords("sql.xml"));
+    EXPECT_EQ(List(again.GetKeywords()), "INSERT|Straße");
+    EXPECT_EQ(again.GetLineComment(), "");
 }
