@@ -11,8 +11,12 @@
 // Goals: first paint under 50 ms; the jump at most the plain reading time; a page under 5 ms.
 // Last, 1,000 Page Down keys through the view's keyboard table (each painted as above), with
 // smooth scrolling off and on. Goal: at most twice the consecutive page paint.
+// Colouring: every line of the loaded text through the sqloracle line parser, cookie to cookie,
+// once without a block buffer (what the view does for the parse states) and once with one (what
+// drawing does). Goal: each at most twice the plain reading.
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
+#include "Editor/Parsers/ASqlLineParser.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CResourceManager.h"
@@ -174,6 +178,54 @@ void LoadFromFile(benchmark::State& state)
 
 BENCHMARK(PlainReadAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Every line of the loaded text through the sqloracle parser, the cookie handed from line to
+// line; with a block buffer of three blocks per byte when bBlocks is set.
+void ColourAllLines(benchmark::State& state, bool bBlocks)
+{
+    static CCrystalTextBuffer* pBuffer = nullptr;
+    if (!pBuffer)
+    {
+        pBuffer = new CCrystalTextBuffer; // kept for both runs; freed with the process
+        if (!pBuffer->LoadFromFile(g_file.path.c_str(), -1))
+            state.SkipWithError("the load failed");
+    }
+    const ASqlLineParser::Dialect& oracle = *ASqlLineParser::FindDialect(2);
+    std::vector<ColorBlock> blocks;
+    const int nLines = pBuffer->GetLineCount();
+    for (auto _ : state)
+    {
+        DWORD dwCookie = 0;
+        long long nBlocks = 0;
+        for (int i = 0; i < nLines; ++i)
+        {
+            const int nLength = pBuffer->GetLineLength(i);
+            int nItems = 0;
+            ColorBlock* pBuf = nullptr;
+            if (bBlocks)
+            {
+                if (blocks.size() < static_cast<size_t>(3 * nLength + 3))
+                    blocks.resize(static_cast<size_t>(3 * nLength + 3));
+                pBuf = blocks.data();
+            }
+            dwCookie = ASqlLineParser::ParseLine(oracle, dwCookie, pBuffer->GetLineText(i), nLength, pBuf, nItems);
+            nBlocks += nItems;
+        }
+        benchmark::DoNotOptimize(dwCookie);
+        state.counters["blocks"] = static_cast<double>(nBlocks);
+    }
+    state.SetBytesProcessed(state.iterations() * g_file.size);
+}
+void ColourWithoutBlocks(benchmark::State& state)
+{
+    ColourAllLines(state, false);
+}
+void ColourWithBlocks(benchmark::State& state)
+{
+    ColourAllLines(state, true);
+}
+BENCHMARK(ColourWithoutBlocks)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ColourWithBlocks)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A view over the loaded buffer with a parser of the weight of the SQL one: it walks every byte
 // for comments (line and block, carried across lines), strings and words.
@@ -396,6 +448,14 @@ int main(int argc, char** argv)
             timeRatio, cpuRatio);
     }
     std::printf("memory ratio loaded text / file size: %.2f (goal: at most 2)\n", memoryRatio);
+    for (const char* name : {"ColourWithoutBlocks", "ColourWithBlocks"})
+    {
+        if (reporter.times.count(name) && reporter.times.count("PlainReadAndSplit"))
+            std::printf("time ratio %s (sqloracle, every line) / plain read and split: %.2f (goal: at most 2; "
+                        "CPU time: %.2f)\n",
+                        name, reporter.times[name] / reporter.times["PlainReadAndSplit"],
+                        reporter.cpuTimes[name] / reporter.cpuTimes["PlainReadAndSplit"]);
+    }
     const double plainReadMs = reporter.times.count("PlainReadAndSplit") ? reporter.times["PlainReadAndSplit"] : 0;
     return MeasureView(plainReadMs);
 }
