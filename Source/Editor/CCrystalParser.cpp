@@ -21,11 +21,11 @@ void CCrystalParser::ComputeLineBreaks(int nLineIndex, int nMaxLineWidth, int* p
     if (!pszChars)
         return;
 
-    int nLineWidth = 0;      // display width of the current line part
-    int nColumn = 0;         // display column reached
-    int nBreakPos = 0;       // the last break opportunity: its character index ...
-    int nBreakColumn = 0;    // ... and the column before it
-    int nLastBreakUsed = 0;  // the opportunity the previous break took (0 before the first)
+    int nLineWidth = 0;     // display width of the current line part
+    int nColumn = 0;        // display column reached
+    int nBreakPos = 0;      // the last break opportunity: its character index ...
+    int nBreakColumn = 0;   // ... and the column before it
+    int nLastBreakUsed = 0; // the opportunity the previous break took (0 before the first)
     bool bAfterBlank = false;
     for (int i = 0; i < nLength; ++i)
     {

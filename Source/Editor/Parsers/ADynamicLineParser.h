@@ -38,15 +38,16 @@ public:
     static Markers MarkersOf(ASyntaxClass* pSyntax);
 
     // Colours one line (the family's contract, see ALineParser).
-    static DWORD ParseLine(const Markers& markers, DWORD dwCookie, LPCTSTR pszChars, int nLength, ColorBlock* pBuf,
-                           int& nActualItems);
+    static DWORD ParseLine(const Markers& markers, DWORD dwCookie, LPCTSTR pszChars, int nLength,
+                           ColorBlock* pBuf, int& nActualItems);
 
     // ---- The process-wide keyword table ----
     // Fills the table from the definition's keyword entries (the enabled ones) and its
     // CaseSensitive setting.
     static void FillKeywordTable(ASyntaxClass& syntax);
     // The same from plain lists (keywords, their Enable values) and the case flag.
-    static void FillKeywordTable(const CStringArray& keywords, const CStringArray& enables, bool bCaseSensitive);
+    static void FillKeywordTable(const CStringArray& keywords, const CStringArray& enables,
+                                 bool bCaseSensitive);
     // Sets the count to 0 (a new SQL editor does this).
     static void ResetKeywordTable();
     // The number of slots in use (0 to 10,000) and the text of a slot (empty for a disabled

@@ -45,6 +45,6 @@ public:
     // Colours one line for an editor of the type: the type's parser, the `dynamic` parser for -1
     // when pDynamic (the loaded definition's markers) is given; a type without a parser appends
     // no block and returns 0.
-    static DWORD ParseLine(int nType, const ADynamicLineParser::Markers* pDynamic, DWORD dwCookie, LPCTSTR pszChars,
-                           int nLength, ColorBlock* pBuf, int& nActualItems);
+    static DWORD ParseLine(int nType, const ADynamicLineParser::Markers* pDynamic, DWORD dwCookie,
+                           LPCTSTR pszChars, int nLength, ColorBlock* pBuf, int& nActualItems);
 };

@@ -24,10 +24,10 @@ public:
 
     struct Dialect
     {
-        const char* pszName;         // the parser's name, e.g. "sqloracle"
-        int nType;                   // the editor language type it colours
+        const char* pszName; // the parser's name, e.g. "sqloracle"
+        int nType;           // the editor language type it colours
         LineCommentRule eLineComment;
-        bool bDirectives;            // "#" first on a line makes a directive line
+        bool bDirectives;                // "#" first on a line makes a directive line
         const char* const* ppszKeywords; // the word list, ending with a null pointer
     };
 
@@ -39,8 +39,8 @@ public:
     static const AKeywordSet& GetKeywords(const Dialect& dialect);
 
     // Colours one line (the family's contract, see ALineParser).
-    static DWORD ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR pszChars, int nLength, ColorBlock* pBuf,
-                           int& nActualItems);
+    static DWORD ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR pszChars, int nLength,
+                           ColorBlock* pBuf, int& nActualItems);
 };
 
 // The dialects' word lists (SqlKeywordLists.cpp).

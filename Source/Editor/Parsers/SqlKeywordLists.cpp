@@ -6,6 +6,7 @@
 
 namespace SqlKeywordLists
 {
+// clang-format off
 // sqloracle: 611 words
 extern const char* const sqloracle[] = {
     "ABS", "ACCESS", "ACOS", "ADD", "ADD_MONTHS", "ALL", "ALTER", "AND", "ANY", "AS", "ASC", "ASCII", "ASIN",
@@ -429,4 +430,5 @@ extern const char* const sqlhsql[] = {
     "RAWTOHEX", "REPEAT", "REPLACE", "RIGHT", "ROUND", "ROUNDMAGIC", "RTRIM", "SECOND", "SELECT", "SIGN",
     "SIN", "SOUNDEX", "SPACE", "SUM", "SQRT", "SUBSTR", "SUBSTRING", "TAN", "TRUNCATE", "UCASE", "UNION",
     "UPPER", "WEEK", "WHERE", "YEAR", nullptr};
+// clang-format on
 } // namespace SqlKeywordLists

@@ -92,9 +92,9 @@ TEST(CCrystalParserTest, ComputeLineBreaks)
         int nTabSize;
         std::vector<int> breaks;
     } cases[] = {
-        {"abcdefghijklmnopqrstuvwxy", 10, 4, {9, 19}},    // no blank: break at the character
-        {"abc def ghi jkl mno", 10, 4, {8, 16}},          // after the last blank before the width
-        {"ab\tcdefghijk", 6, 4, {3, 8}},                  // the tab at column 2 goes to column 4
+        {"abcdefghijklmnopqrstuvwxy", 10, 4, {9, 19}}, // no blank: break at the character
+        {"abc def ghi jkl mno", 10, 4, {8, 16}},       // after the last blank before the width
+        {"ab\tcdefghijk", 6, 4, {3, 8}},               // the tab at column 2 goes to column 4
         {"short", 10, 4, {}},
     };
     for (const Case& c : cases)

@@ -44,8 +44,9 @@ protected:
         const std::string data = TARVIK_TEST_DATA_DIR "/editor/parsers/dynamic/";
         for (const char* name : {"SYNTAX.XML", "pascal.xml"})
             ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/" + name, tarvik::test::ReadFile(data + name)));
-        ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/definition.dtd",
-                                            tarvik::test::ReadFile(TARVIK_TEST_DATA_DIR "/../../share/syntax/definition.dtd")));
+        ASSERT_TRUE(tarvik::test::WriteFile(
+            m_folder + "/definition.dtd",
+            tarvik::test::ReadFile(TARVIK_TEST_DATA_DIR "/../../share/syntax/definition.dtd")));
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);
         ASSERT_TRUE(registry.WriteString("Syntax", m_folder.c_str()));
@@ -79,15 +80,15 @@ TEST_F(ADynamicLineParserTest, ColoursWithTheMarkersAndKeywordsOfALoadedDefiniti
         std::string line;
         const char* expected;
     } cases[] = {
-        {0, "BEGIN x goto 1", "0N 0K 5N 7N 12N 13D | 00"},        // keywords in any case; the disabled one not
-        {0, "x // note", "0N 1N 2C 4C | 00"},            // the line-comment marker
-        {0, "//", "0N 0C | 00"},                         // found at the line's start (ends at 1)
-        {0, "a (* b", "0N 1N 2C | 04"},                  // block comment carried on ...
-        {4, "end *) end", "0C 6N 7K | 00"},          // ... and closed; keywords after it
-        {0, "  $define x", "0N 2P | 00"},                // the directive character first on a line
-        {0, "x $y", "0N 1N | 00"},                          // ... and nowhere else
-        {0, "'a' \"b\" end", "0N 0S 3N 4S 7N 8K | 00"}, // strings and literals
-        {0, longWord, "0N 0K 60N | 00"},                    // a keyword of 60 characters colours whole
+        {0, "BEGIN x goto 1", "0N 0K 5N 7N 12N 13D | 00"}, // keywords in any case; the disabled one not
+        {0, "x // note", "0N 1N 2C 4C | 00"},              // the line-comment marker
+        {0, "//", "0N 0C | 00"},                           // found at the line's start (ends at 1)
+        {0, "a (* b", "0N 1N 2C | 04"},                    // block comment carried on ...
+        {4, "end *) end", "0C 6N 7K | 00"},                // ... and closed; keywords after it
+        {0, "  $define x", "0N 2P | 00"},                  // the directive character first on a line
+        {0, "x $y", "0N 1N | 00"},                         // ... and nowhere else
+        {0, "'a' \"b\" end", "0N 0S 3N 4S 7N 8K | 00"},    // strings and literals
+        {0, longWord, "0N 0K 60N | 00"},                   // a keyword of 60 characters colours whole
     };
     for (const Case& c : cases)
     {

@@ -60,8 +60,9 @@ TEST_P(SqlDialectFixtureTest, ColoursTheFixtureLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, SqlDialectFixtureTest,
-                         ::testing::Values("sqloracle", "sqlmysql", "sqlinterbase", "sqlvelocis", "sqlpostgresql",
-                                           "sqlmssql", "sqldb2", "sqlingres", "sqlanalytic", "sqlhsql"));
+                         ::testing::Values("sqloracle", "sqlmysql", "sqlinterbase", "sqlvelocis",
+                                           "sqlpostgresql", "sqlmssql", "sqldb2", "sqlingres", "sqlanalytic",
+                                           "sqlhsql"));
 
 // ---- The contract, for every parser built so far ----
 
@@ -141,8 +142,9 @@ TEST(LineParserContractTest, EveryParserKeepsTheContractOverTheCorpus)
                 const int n = static_cast<int>(std::strlen(line));
                 std::vector<ColorBlock> blocks(3 * static_cast<size_t>(n) + 16, ColorBlock{-7, -7});
                 int nItems = 0;
-                const DWORD dwWith = AEditorLanguage::ParseLine(parser.nType, parser.bDynamic ? &markers : nullptr,
-                                                                dwStart, line, n, blocks.data(), nItems);
+                const DWORD dwWith =
+                    AEditorLanguage::ParseLine(parser.nType, parser.bDynamic ? &markers : nullptr, dwStart,
+                                               line, n, blocks.data(), nItems);
                 int nNone = 0;
                 const DWORD dwWithout = AEditorLanguage::ParseLine(
                     parser.nType, parser.bDynamic ? &markers : nullptr, dwStart, line, n, nullptr, nNone);
@@ -165,8 +167,9 @@ TEST(LineParserContractTest, EveryParserKeepsTheContractOverTheCorpus)
                 }
             }
             int nItems = 0;
-            dwRunning = AEditorLanguage::ParseLine(parser.nType, parser.bDynamic ? &markers : nullptr, dwRunning,
-                                                   line, static_cast<int>(std::strlen(line)), nullptr, nItems);
+            dwRunning =
+                AEditorLanguage::ParseLine(parser.nType, parser.bDynamic ? &markers : nullptr, dwRunning,
+                                           line, static_cast<int>(std::strlen(line)), nullptr, nItems);
             cookies.push_back(dwRunning);
         }
     }
@@ -184,7 +187,8 @@ TEST(LineParserContractTest, TheViewKeepsTheCookieOfABufferlessParse)
             const int n = static_cast<int>(std::strlen(line));
             std::vector<ColorBlock> blocks(3 * static_cast<size_t>(n) + 16);
             int nItems = 0, nNone = 0;
-            dwWith = AEditorLanguage::ParseLine(parser.nType, nullptr, dwWith, line, n, blocks.data(), nItems);
+            dwWith =
+                AEditorLanguage::ParseLine(parser.nType, nullptr, dwWith, line, n, blocks.data(), nItems);
             dwWithout = AEditorLanguage::ParseLine(parser.nType, nullptr, dwWithout, line, n, nullptr, nNone);
             ASSERT_EQ(dwWith, dwWithout) << parser.name << ": " << line;
         }
@@ -201,9 +205,10 @@ TEST(SqlKeywordListTest, EachDialectHasItsListAsItStands)
         int nWords;
         size_t nDistinct;
     } counts[] = {
-        {"sqloracle", 611, 603},   {"sqlmysql", 348, 348},  {"sqlinterbase", 266, 266}, {"sqlvelocis", 234, 233},
-        {"sqlpostgresql", 499, 499}, {"sqlmssql", 336, 335}, {"sqldb2", 374, 373},     {"sqlingres", 569, 569},
-        {"sqlanalytic", 329, 329}, {"sqlhsql", 102, 102},
+        {"sqloracle", 611, 603},  {"sqlmysql", 348, 348},      {"sqlinterbase", 266, 266},
+        {"sqlvelocis", 234, 233}, {"sqlpostgresql", 499, 499}, {"sqlmssql", 336, 335},
+        {"sqldb2", 374, 373},     {"sqlingres", 569, 569},     {"sqlanalytic", 329, 329},
+        {"sqlhsql", 102, 102},
     };
     int nCount = 0;
     const ASqlLineParser::Dialect* pDialects = ASqlLineParser::GetDialects(nCount);
@@ -232,9 +237,9 @@ TEST(AKeywordSetTest, LookupMatchesWholeRunsWithOrWithoutCase)
         bool bFolded;
         bool bExact;
     } cases[] = {
-        {"select", true, false}, {"Select", true, false}, {"SELECT", true, true}, {"SELECTS", false, false},
-        {"SELEC", false, false}, {"", false, false},      {"Élan", true, true},     {"éLAN", false, false},
-        {"ÉLAN", true, false},
+        {"select", true, false},   {"Select", true, false}, {"SELECT", true, true},
+        {"SELECTS", false, false}, {"SELEC", false, false}, {"", false, false},
+        {"Élan", true, true},      {"éLAN", false, false},  {"ÉLAN", true, false},
     };
     for (const Case& c : cases)
     {
@@ -251,9 +256,9 @@ TEST(ALineParserTest, NumberTest)
         const char* run;
         bool bNumber;
     } cases[] = {
-        {"0x1F", true}, {"12", true},   {"1.5", true},  {"1e10", true}, {"007", true}, {"1e+5", true},
-        {"0X1F", false}, {"0xG1", false}, {"1a", false}, {"x1", false}, {"0x", false}, {"", false},
-        {"0xff", true}, {"5-", true},   {".5", false},  {"1_000", false},
+        {"0x1F", true},  {"12", true},    {"1.5", true}, {"1e10", true},   {"007", true}, {"1e+5", true},
+        {"0X1F", false}, {"0xG1", false}, {"1a", false}, {"x1", false},    {"0x", false}, {"", false},
+        {"0xff", true},  {"5-", true},    {".5", false}, {"1_000", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ALineParser::IsNumber(c.run, static_cast<int>(std::strlen(c.run))), c.bNumber) << c.run;
@@ -264,9 +269,9 @@ TEST(ALineParserTest, BlocksNeverGoBackwards)
     ColorBlock blocks[4];
     int nItems = 0;
     ALineParser::AddBlock(blocks, nItems, 3, 6);
-    ALineParser::AddBlock(blocks, nItems, 2, 8); // before the last: dropped
+    ALineParser::AddBlock(blocks, nItems, 2, 8);  // before the last: dropped
     ALineParser::AddBlock(blocks, nItems, 3, 11); // at the same place: kept
-    ALineParser::AddBlock(nullptr, nItems, 9, 2);   // no buffer: nothing
+    ALineParser::AddBlock(nullptr, nItems, 9, 2); // no buffer: nothing
     ASSERT_EQ(nItems, 2);
     EXPECT_EQ(blocks[0].m_nColorIndex, 6);
     EXPECT_EQ(blocks[1].m_nCharPos, 3);

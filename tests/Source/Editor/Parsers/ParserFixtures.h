@@ -36,13 +36,20 @@ inline char ColorLetter(int nColor)
 {
     switch (nColor)
     {
-    case CCrystalTextView::COLORINDEX_NORMALTEXT: return 'N';
-    case CCrystalTextView::COLORINDEX_KEYWORD: return 'K';
-    case CCrystalTextView::COLORINDEX_COMMENT: return 'C';
-    case CCrystalTextView::COLORINDEX_NUMBER: return 'D';
-    case CCrystalTextView::COLORINDEX_STRING: return 'S';
-    case CCrystalTextView::COLORINDEX_PREPROCESSOR: return 'P';
-    default: return '?';
+    case CCrystalTextView::COLORINDEX_NORMALTEXT:
+        return 'N';
+    case CCrystalTextView::COLORINDEX_KEYWORD:
+        return 'K';
+    case CCrystalTextView::COLORINDEX_COMMENT:
+        return 'C';
+    case CCrystalTextView::COLORINDEX_NUMBER:
+        return 'D';
+    case CCrystalTextView::COLORINDEX_STRING:
+        return 'S';
+    case CCrystalTextView::COLORINDEX_PREPROCESSOR:
+        return 'P';
+    default:
+        return '?';
     }
 }
 
