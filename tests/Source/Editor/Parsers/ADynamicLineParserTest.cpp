@@ -73,11 +73,12 @@ TEST_F(ADynamicLineParserTest, ColoursWithTheMarkersAndKeywordsOfALoadedDefiniti
     EXPECT_EQ(ADynamicLineParser::GetKeyword(2), "");
     EXPECT_EQ(ADynamicLineParser::GetKeyword(3), CString(std::string(60, 'A').c_str()));
 
-    const std::string longWord = std::string(60, 'a') + " x";
+    std::string longWord(60, 'a');
+    longWord.append(" x");
     struct Case
     {
         DWORD dwStart;
-        std::string line;
+        const char* line;
         const char* expected;
     } cases[] = {
         {0, "BEGIN x goto 1", "0N 0K 5N 7N 12N 13D | 00"}, // keywords in any case; the disabled one not
@@ -88,7 +89,7 @@ TEST_F(ADynamicLineParserTest, ColoursWithTheMarkersAndKeywordsOfALoadedDefiniti
         {0, "  $define x", "0N 2P | 00"},                  // the directive character first on a line
         {0, "x $y", "0N 1N | 00"},                         // ... and nowhere else
         {0, "'a' \"b\" end", "0N 0S 3N 4S 7N 8K | 00"},    // strings and literals
-        {0, longWord, "0N 0K 60N | 00"},                   // a keyword of 60 characters colours whole
+        {0, longWord.c_str(), "0N 0K 60N | 00"},                   // a keyword of 60 characters colours whole
     };
     for (const Case& c : cases)
     {

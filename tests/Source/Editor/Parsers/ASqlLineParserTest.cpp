@@ -158,7 +158,9 @@ TEST(LineParserContractTest, EveryParserKeepsTheContractOverTheCorpus)
                     EXPECT_GE(blocks[i].m_nCharPos, 0) << where;
                     EXPECT_LE(blocks[i].m_nCharPos, n) << where;
                     if (i > 0)
+                    {
                         EXPECT_LE(blocks[i - 1].m_nCharPos, blocks[i].m_nCharPos) << where;
+                    }
                 }
                 if (parser.nType == 30 || parser.nType == 33 || (parser.nType == -1 && !parser.bDynamic))
                 {
