@@ -30,6 +30,7 @@ class AWorkBarDlg;
 class CBasicEditWnd;
 class CMainFrame;
 class CMultiDocTemplate;
+class CSampleDoc;
 class CSampleView;
 
 class CTarvikApp : public CWinApp
@@ -228,6 +229,14 @@ public:
     void SetBrowseNextFile(BOOL bBrowse) { m_bBrowseNextFile = bBrowse; }
     BOOL IsBrowseNextFile() const { return m_bBrowseNextFile; }
     void ClearBrowseNextFile() { m_bBrowseNextFile = FALSE; }
+    // Set when an item drag of the work tree ended outside the tree; the editor view reads and
+    // clears it at its next mouse move.
+    void SetTreeItemDropped(BOOL bDropped) { m_bTreeItemDropped = bDropped; }
+    BOOL IsTreeItemDropped() const { return m_bTreeItemDropped; }
+    // The editor document that registered itself last (every editor document does when it is
+    // made, and unregisters when it goes); null before the first.
+    void SetLastEditorDocument(CSampleDoc* pDoc) { m_pLastEditorDocument = pDoc; }
+    CSampleDoc* GetLastEditorDocument() const { return m_pLastEditorDocument; }
     void SetQuotedIdentifierUsed(int nUsed) { m_nQuotedIdentifierUsed = nUsed; }
     int GetQuotedIdentifierUsed() const { return m_nQuotedIdentifierUsed; }
     // The folder the file dialogs open in; relative paths are resolved against it.
@@ -432,6 +441,8 @@ private:
     CString m_strFormText;
     ATreeElement* m_pFormElement = nullptr;
     BOOL m_bBrowseNextFile = FALSE;
+    BOOL m_bTreeItemDropped = FALSE;
+    CSampleDoc* m_pLastEditorDocument = nullptr;
     BOOL m_bKeepFormElement = FALSE;
     int m_nQuotedIdentifierUsed = 0;
     CString m_strFileDialogFolder;

@@ -122,6 +122,8 @@ BOOL AWorkBarProject::OnInitDialog()
     }
     if (m_wndFilterBrowser.GetSafeHwnd())
         m_wndFilterBrowser.EnableWindow(FALSE);
+    if (m_wndWorkTree.GetSafeHwnd())
+        m_wndWorkTree.RegisterDropTarget();
     return TRUE;
 }
 

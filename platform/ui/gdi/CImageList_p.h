@@ -31,3 +31,14 @@ public:
     HBITMAP infoImage = nullptr; // the strips GetImageInfo hands out; owned here
     HBITMAP infoMask = nullptr;
 };
+
+// The data behind a live list handle; null for any other value.
+ImageListData* ImageListDataOf(HIMAGELIST hImageList);
+
+class QWidget;
+namespace tarvik::ui
+{
+// The window that shows the drag image of CImageList::BeginDrag while it is shown; null when
+// no drag image is on screen. For white-box tests.
+QWidget* DragImageWindow();
+} // namespace tarvik::ui
