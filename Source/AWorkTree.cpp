@@ -220,7 +220,7 @@ void AWorkTree::OnLButtonDown(UINT nFlags, CPoint point)
 void AWorkTree::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CTreeCtrl::OnLButtonUp(nFlags, point);
-    EndItemDrag();
+    EndItemDrag(point);
 }
 
 void AWorkTree::OnLButtonDblClk(UINT nFlags, CPoint point)

@@ -104,9 +104,9 @@ public:
     UINT_PTR GetAutoScrollTimer() const { return m_nAutoScrollTimer; }
     UINT_PTR GetHoverTimer() const { return m_nHoverTimer; }
     UINT GetAutoScrollTicks() const { return m_nAutoScrollTicks; }
-    // One tick of the auto-scroll timer: the drag image follows the cursor and the tree scrolls
-    // while the cursor is near or beyond its edges.
-    void AutoScrollTick();
+    // One tick of the auto-scroll timer with the cursor at ptCursor (screen): the drag image
+    // follows the cursor and the tree scrolls while the cursor is near or beyond its edges.
+    void AutoScrollTick(CPoint ptCursor);
 
     // ---- Text drops from other programs ----
     // Creates and registers the tree's drop target for text (nothing when it has one); traces
@@ -221,9 +221,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Ends an item drag at the left button's release: the timers stop, the drag image goes,
-    // the capture is released and the dragged items move onto the drop target.
-    void EndItemDrag();
+    // Ends an item drag at the left button's release (client point): the timers stop, the drag
+    // image goes, the capture is released and the dragged items move onto the drop target.
+    void EndItemDrag(CPoint point);
     // Scrolls by sending WM_VSCROLL nSteps times with nCode, the drag image hidden meanwhile.
     void SendScroll(UINT nMessage, UINT nCode, int nSteps);
     // A selection change made by the program: starts the hover timer during drags and scrolls

@@ -123,7 +123,7 @@ void AWorkTree::OnMouseMove(UINT nFlags, CPoint point)
     CTreeCtrl::OnMouseMove(nFlags, point);
 }
 
-void AWorkTree::EndItemDrag()
+void AWorkTree::EndItemDrag(CPoint point)
 {
     if (m_hDragItem)
         SetItemState(m_hDragItem, TVIS_SELECTED, TVIS_SELECTED);
@@ -138,8 +138,9 @@ void AWorkTree::EndItemDrag()
         m_hDragItem = m_hDropTarget = nullptr;
         return;
     }
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
+    // Where the cursor was released, in screen coordinates.
+    CPoint ptCursor = point;
+    ClientToScreen(&ptCursor);
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     if (ptCursor.x < rectWindow.left || ptCursor.x >= rectWindow.right || ptCursor.y < rectWindow.top ||
@@ -192,7 +193,9 @@ void AWorkTree::OnTimer(UINT nIDEvent)
     }
     if (nIDEvent == kAutoScrollTimer && nIDEvent == m_nAutoScrollTimer)
     {
-        AutoScrollTick();
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        AutoScrollTick(ptCursor);
         return;
     }
     CTreeCtrl::OnTimer(nIDEvent);
@@ -206,11 +209,9 @@ void AWorkTree::SendScroll(UINT nMessage, UINT nCode, int nSteps)
     CImageList::DragShowNolock(TRUE);
 }
 
-void AWorkTree::AutoScrollTick()
+void AWorkTree::AutoScrollTick(CPoint ptCursor)
 {
     ++m_nAutoScrollTicks;
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
     CRect rect;
     GetClientRect(&rect);
     ClientToScreen(&rect);
