@@ -35,10 +35,9 @@ public:
 // The data behind a live list handle; null for any other value.
 ImageListData* ImageListDataOf(HIMAGELIST hImageList);
 
-class QWidget;
 namespace tarvik::ui
 {
-// The window that shows the drag image of CImageList::BeginDrag while it is shown; null when
-// no drag image is on screen. For white-box tests.
-QWidget* DragImageWindow();
+// Whether the drag image of CImageList::BeginDrag is on screen, and where its window's upper-left
+// corner stands (screen coordinates). For white-box tests.
+bool DragImageShown(POINT* pTopLeft = nullptr);
 } // namespace tarvik::ui

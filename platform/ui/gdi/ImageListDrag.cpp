@@ -82,10 +82,14 @@ void place(DragState& state)
 
 namespace tarvik::ui
 {
-QWidget* DragImageWindow()
+bool DragImageShown(POINT* pTopLeft)
 {
     DragState& state = drag();
-    return state.window && state.window->isVisible() ? state.window.get() : nullptr;
+    if (!state.window || !state.window->isVisible())
+        return false;
+    if (pTopLeft)
+        *pTopLeft = POINT{state.window->x(), state.window->y()};
+    return true;
 }
 } // namespace tarvik::ui
 

@@ -9,8 +9,6 @@
 #include "ui/CResourceManager.h"
 #include "ui/gdi/CImageList_p.h"
 
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -165,29 +163,32 @@ TEST_F(DragImageTest, TheDragImageFollowsEnterMoveShowAndLeave)
     MemoryCanvas canvas(8, 8, kYellow);
     pDrag->Draw(&canvas.dc, 0, CPoint(0, 0), ILD_TRANSPARENT);
     EXPECT_EQ(canvas.count(kBlue), 32) << "image 1 was copied";
-    EXPECT_EQ(tarvik::ui::DragImageWindow(), nullptr) << "not shown before DragEnter";
+    EXPECT_FALSE(tarvik::ui::DragImageShown()) << "not shown before DragEnter";
 
+    POINT corner = {};
     ASSERT_TRUE(CImageList::DragEnter(nullptr, CPoint(100, 50)));
-    QWidget* pWindow = tarvik::ui::DragImageWindow();
-    ASSERT_NE(pWindow, nullptr);
-    EXPECT_EQ(pWindow->pos(), QPoint(97, 48)) << "the hot spot lies at the point";
-    EXPECT_TRUE(pWindow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, 97) << "the hot spot lies at the point";
+    EXPECT_EQ(corner.y, 48);
 
     ASSERT_TRUE(CImageList::DragMove(CPoint(120, 60)));
-    EXPECT_EQ(tarvik::ui::DragImageWindow()->pos(), QPoint(117, 58));
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, 117);
+    EXPECT_EQ(corner.y, 58);
     CImageList::GetDragImage(&pt, nullptr);
     EXPECT_EQ(pt.x, 120);
     EXPECT_EQ(pt.y, 60);
 
     CImageList::DragShowNolock(FALSE);
-    EXPECT_EQ(tarvik::ui::DragImageWindow(), nullptr);
+    EXPECT_FALSE(tarvik::ui::DragImageShown());
     CImageList::DragMove(CPoint(130, 70));
     CImageList::DragShowNolock(TRUE);
-    ASSERT_NE(tarvik::ui::DragImageWindow(), nullptr);
-    EXPECT_EQ(tarvik::ui::DragImageWindow()->pos(), QPoint(127, 68)) << "moved while hidden";
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, 127) << "moved while hidden";
+    EXPECT_EQ(corner.y, 68);
 
     CImageList::DragLeave(nullptr);
-    EXPECT_EQ(tarvik::ui::DragImageWindow(), nullptr);
+    EXPECT_FALSE(tarvik::ui::DragImageShown());
     EXPECT_NE(CImageList::GetDragImage(nullptr, nullptr), nullptr) << "left, not ended";
     CImageList::EndDrag();
     EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
@@ -202,9 +203,11 @@ TEST_F(DragImageTest, PositionsAreRelativeToTheLockWindow)
     wnd.GetWindowRect(&rect);
     ASSERT_TRUE(list.BeginDrag(0, CPoint(0, 0)));
     ASSERT_TRUE(CImageList::DragEnter(&wnd, CPoint(5, 6)));
-    ASSERT_NE(tarvik::ui::DragImageWindow(), nullptr);
-    EXPECT_EQ(tarvik::ui::DragImageWindow()->pos(), QPoint(rect.left + 5, rect.top + 6));
+    POINT corner = {};
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, rect.left + 5);
+    EXPECT_EQ(corner.y, rect.top + 6);
     // A new drag ends the old one.
     ASSERT_TRUE(list.BeginDrag(1, CPoint(1, 1)));
-    EXPECT_EQ(tarvik::ui::DragImageWindow(), nullptr);
+    EXPECT_FALSE(tarvik::ui::DragImageShown());
 }
