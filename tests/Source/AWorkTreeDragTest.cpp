@@ -397,3 +397,21 @@ TEST_F(AWorkTreeDragTest, EscapeBetweenDroppedPathsAsks884AndAnUnreadableEntryBe
     EXPECT_EQ(pGone->GetElementType(), 2) << "a project folder";
     EXPECT_TRUE(Children(pGone).empty());
 }
+
+TEST_F(AWorkTreeDragTest, TextDroppedAfterTheLastEditorDocumentWentAsksNothing)
+{
+    // The application kept a pointer to a deleted editor document, which the next text drop used.
+    ATreeElement* pFolder = Add("f", pProject, 2);
+    delete static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
+    EXPECT_EQ(app.GetLastEditorDocument(), nullptr);
+    COleDataSource source;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, 9);
+    std::memcpy(::GlobalLock(h), "select 1", 9);
+    ::GlobalUnlock(h);
+    source.CacheGlobalData(CF_TEXT, h);
+    AfxClearCommonDialogRecords();
+    const CPoint pt = Centre(pFolder);
+    AfxTestDragIn(source, DROPEFFECT_COPY, {{pTree, pt.x, pt.y, MK_LBUTTON}});
+    EXPECT_TRUE(AfxGetCommonDialogRecords().empty()) << "no editor document: no prompt";
+    EXPECT_TRUE(Children(pFolder).empty());
+}
