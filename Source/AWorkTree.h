@@ -12,6 +12,9 @@
 // keeps a font and a text colour per item (nodes mark unsaved items in italics and invalid
 // objects in red), drawn through the control's custom drawing. It reaches the work bar through
 // the main frame; without one (tests on a bare tree) the node routing does nothing.
+// Drag and drop: items dragged inside the tree move (or leave clones) where they are dropped
+// (AWorkTreeDrag.cpp, AWorkTreeDrop.cpp); text from other programs becomes a project file through
+// the tree's AWorkTreeDropTarget; files from the desktop become project files and folders.
 // UI thread only.
 #pragma once
 
