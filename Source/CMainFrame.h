@@ -321,6 +321,15 @@ public:
     // The editor context menu, kept for the frame's lifetime; SQL editor views pop it up.
     AMenu* GetEditorContextMenu() { return &m_menuEditor; }
 
+    // ---- Preferences (CMainFramePreferences.cpp) ----
+    // 32829: the modal "Preferences" sheet with its five tabs; also the editor's context menu.
+    void ShowPreferences();
+    afx_msg void OnPreferences();
+    // The 26 syntax selection commands: each is enabled exactly while its source type (the six
+    // SQL dialects: "SQL") is "1" in the Editor preferences, read at every update.
+    static BOOL IsSyntaxCommand(UINT nID);
+    afx_msg void OnUpdateSyntaxCommand(CCmdUI* pCmdUI);
+
     // ---- Status bar ----
     // Shows the text in the message pane and keeps it as the text shown when idle.
     void SetStatusText(const char* pszText);
