@@ -411,6 +411,7 @@ TEST_F(APropertyPageTest, TabSizeAndAutosaveOutOfRangeStoreNothingOfTheEditorTab
             {
                 APropertyPage* pPage = Show(sheet, 2);
                 EXPECT_EQ(Text(pPage, 1492), "4");
+                EXPECT_FALSE(Enabled(pPage, 1712)) << "autosave is off";
                 Click(pPage, 1713); // autosave on
                 EXPECT_TRUE(Enabled(pPage, 1712));
                 pPage->SetDlgItemText(1492, c.pszSize);
