@@ -1,12 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): renders each tab of the Preferences sheet on the shipped
-// preference.xml offscreen into docs/screenshots/preferences-<tab>.png. Run from the source root:
+// preference.xml offscreen into docs/screenshots/preferences-<tab>.png, and the connection folder
+// with saved profiles of several kinds into connection-folder.png. Run from the source root:
 // build/bin/preferences_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "CFolderPropSheet.h"
+#include "FolderDlg.h"
+#include "Registry/APreferenceStore.h"
 #include "ScreenshotSupport.h"
 
+#include "ui/CListCtrl.h"
 #include "ui/CPropertySheet.h"
+#include "ui/WinListView.h"
 #include "ui/UiTestHooks.h"
 
 #include <memory>
@@ -38,6 +44,30 @@ int main(int argc, char** argv)
                 pSheet->PressButton(PSBTN_CANCEL);
         });
     pFrame->ShowPreferences();
+
+    APreferenceStore* pStore = pFrame->GetPreferenceStore();
+    for (const char* host : {"db1.example.org", "localhost", ""})
+    {
+        const CString values[] = {host, "3306", "root", "", "Sales", ""};
+        pStore->AppendConnection(APreferenceStore::kMySql, values);
+    }
+    const CString oracle[] = {"scott", "", "ORCL", "NORMAL", ""};
+    pStore->AppendConnection(APreferenceStore::kOracle, oracle);
+    const CString postgres[] = {"postgres", "", "pg.example.org", "5432", "inventory"};
+    pStore->AppendConnection(APreferenceStore::kPostgreSQL, postgres);
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            auto* pSheet = dynamic_cast<CFolderPropSheet*>(pWnd);
+            if (pSheet && pSheet->GetActiveList())
+                pSheet->GetActiveList()->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            AfxPumpTestEvents(100);
+            if (!SaveScreenshot(pWnd, folder + "/connection-folder.png"))
+                ++failures;
+            if (pSheet)
+                pSheet->PressButton(PSBTN_CANCEL);
+        });
+    FolderDlg().ShowConnectionFolder(1);
     AfxSetModalLoopHook({});
     pFrame.reset();
     return failures == 0 ? 0 : 1;
