@@ -211,6 +211,14 @@ public:
     void SetSelectedConnectionProfile(int nIndex) { m_nSelectedConnectionProfile = nIndex; }
     int GetSelectedConnectionProfile() const { return m_nSelectedConnectionProfile; }
 
+    // ---- Project prompts ----
+    // Set while the project commands send File Open: the document manager's prompt then asks for
+    // a project to open (8723) or to merge in (8722).
+    void SetOpenProjectMode(BOOL bOn) { m_bOpenProjectMode = bOn; }
+    BOOL IsOpenProjectMode() const { return m_bOpenProjectMode; }
+    void SetMergeProjectMode(BOOL bOn) { m_bMergeProjectMode = bOn; }
+    BOOL IsMergeProjectMode() const { return m_bMergeProjectMode; }
+
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus. A command of
     // a group (the MySQL check modes, the debugger steps ...) shares its group's flag.
@@ -469,6 +477,8 @@ private:
     int m_nSelectedConnectionFolder = -1;  // page of the connection-folder sheet, -1 none
     int m_nSelectedConnectionProfile = -1; // profile index on that page, -1 none
     BOOL m_bBackup = FALSE; // the compare tool's backup switch
+    BOOL m_bOpenProjectMode = FALSE;
+    BOOL m_bMergeProjectMode = FALSE;
     BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
     AMenu m_menuEditor;     // the editor context menu
     CString m_strStatusText;

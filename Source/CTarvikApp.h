@@ -28,6 +28,7 @@ class ATraceFile;
 class ATreeElement;
 class AWorkBarDlg;
 class CBasicEditWnd;
+class CDocManagerEx;
 class CMainFrame;
 class CMultiDocTemplate;
 class CSampleView;
@@ -74,6 +75,10 @@ public:
         m_bEditorFromOutput = FALSE;
         return bFlag;
     }
+
+    // The program's document manager, registered by its constructor; null before it exists.
+    CDocManagerEx* GetDocManagerEx() const { return m_pDocManagerEx; }
+    void SetDocManagerEx(CDocManagerEx* pManager) { m_pDocManagerEx = pManager; }
 
     // ---- Commands ----
     // File New: forgets the form element unless an opener asked to keep it, then a new editor.
@@ -445,6 +450,7 @@ private:
     // Hand-over fields the next window or form takes.
     BOOL m_bEditorHandOver = FALSE;
     BOOL m_bEditorFromOutput = FALSE;
+    CDocManagerEx* m_pDocManagerEx = nullptr; // owned by the framework (m_pDocManager)
     int m_nGridRun = 1;
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
