@@ -329,6 +329,21 @@ public:
     // The editor context menu, kept for the frame's lifetime; SQL editor views pop it up.
     AMenu* GetEditorContextMenu() { return &m_menuEditor; }
 
+    // ---- Debugger and profiler switches (CMainFramePreferences.cpp) ----
+    // The profiler toggle (32909) the editor reads; the debug mode (32910) that makes compiles
+    // add DEBUG; the running mark of a debug session, set by the SQL editor and the debugger.
+    BOOL IsProfilerOn() const { return m_bProfilerOn; }
+    BOOL GetCompileDebug() const { return m_bDebugMode; }
+    void SetDebuggerRunning(BOOL bRunning) { m_bDebuggerRunning = bRunning; }
+    BOOL IsDebuggerRunning() const { return m_bDebuggerRunning; }
+    afx_msg void OnProfiler();
+    // 32909: enabled by its flag, checked while the profiler is on.
+    afx_msg void OnUpdateProfiler(CCmdUI* pCmdUI);
+    // 32910: enabled by its flag while no debug session runs, checked while the debug mode is on.
+    afx_msg void OnUpdateDebugger(CCmdUI* pCmdUI);
+    // 32943 and 32944: checked for the language the program runs in, enabled for the other.
+    afx_msg void OnUpdateLanguage(CCmdUI* pCmdUI);
+
     // ---- Preferences (CMainFramePreferences.cpp) ----
     // 32829: the modal "Preferences" sheet with its five tabs; also the editor's context menu.
     void ShowPreferences();
@@ -478,6 +493,9 @@ private:
     int m_nSelectedConnectionProfile = -1; // profile index on that page, -1 none
     BOOL m_bBackup = FALSE; // the compare tool's backup switch
     BOOL m_bOpenProjectMode = FALSE;
+    BOOL m_bProfilerOn = FALSE;
+    BOOL m_bDebugMode = FALSE;
+    BOOL m_bDebuggerRunning = FALSE;
     BOOL m_bMergeProjectMode = FALSE;
     BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
     AMenu m_menuEditor;     // the editor context menu

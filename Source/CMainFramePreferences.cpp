@@ -1,11 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's Preferences command (the modal "Preferences" sheet with its
-// five APropertyPage tabs) and the states of the syntax selection commands, each enabled only while
-// its source type is switched on in the Editor preferences.
+// five APropertyPage tabs), the states of the syntax selection commands, each enabled only while
+// its source type is switched on in the Editor preferences, and the check marks of the profiler,
+// debugger and language switches.
 #include "CMainFrame.h"
 
 #include "Dialogs/APropertyPage.h"
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
+#include "CTarvikApp.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/CCmdUI.h"
@@ -73,4 +75,30 @@ void CMainFrame::OnUpdateSyntaxCommand(CCmdUI* pCmdUI)
         if (command.nID == pCmdUI->m_nID)
             bEnable = m_pPreferenceStore && m_pPreferenceStore->GetSettings().*command.pSourceType == "1";
     pCmdUI->Enable(bEnable);
+}
+
+void CMainFrame::OnProfiler()
+{
+    m_bProfilerOn = !m_bProfilerOn;
+}
+
+void CMainFrame::OnUpdateProfiler(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsCommandEnabled(kIdProfiler));
+    pCmdUI->SetCheck(m_bProfilerOn ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateDebugger(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsCommandEnabled(kIdDebugger) && !m_bDebuggerRunning);
+    pCmdUI->SetCheck(m_bDebugMode ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateLanguage(CCmdUI* pCmdUI)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    const CString language = pApp ? pApp->GetLanguage() : CString("ENGLISH");
+    const BOOL bCurrent = language == (pCmdUI->m_nID == 32943 ? "GERMAN" : "ENGLISH");
+    pCmdUI->SetCheck(bCurrent ? 1 : 0);
+    pCmdUI->Enable(!bCurrent);
 }
