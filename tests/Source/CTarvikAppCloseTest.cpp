@@ -213,6 +213,18 @@ TEST_F(CTarvikAppCloseTest, HelpReachesTheHelpWithTheContextsPage)
         EXPECT_EQ(requests[0].nCommand, UINT(HH_HELP_CONTEXT));
         EXPECT_EQ(requests[0].dwData, 31200u);
         EXPECT_EQ(std::string(requests[0].strFile.GetString()).substr(requests[0].strFile.GetLength() - 11), "/tarvik.chm");
+
+        // The help index and finder of the main frame show the contents.
+        AfxClearShellRequests();
+        m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 57667);
+        m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 57670);
+        const auto contents = AfxGetShellRequests();
+        ASSERT_EQ(contents.size(), 2u);
+        for (const AFX_SHELL_REQUEST& request : contents)
+        {
+            EXPECT_EQ(request.nCommand, UINT(HH_DISPLAY_TOPIC));
+            EXPECT_EQ(request.dwData, 0u);
+        }
         m_pApp->GetMainFrame()->DestroyWindow();
         m_pApp.reset();
     }
