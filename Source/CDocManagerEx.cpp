@@ -51,7 +51,7 @@ const SourceTypeFilter kSourceTypeFilters[] = {
     {&APreferenceSettings::m_sTEX, 8652, "*.tex", "*.tex"},
 };
 
-constexpr UINT kProjectFilter = 8670;  // "TarvikSQL Project (*.all)"
+constexpr UINT kProjectFilter = 8670;   // "TarvikSQL Project (*.all)"
 constexpr UINT kSupportedFilter = 8653; // "Supported Documents (...)"
 constexpr UINT kAllFilesFilter = 8654;  // "All files (*.*)"
 
@@ -174,15 +174,16 @@ std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefault
     return filters;
 }
 
-BOOL CDocManagerEx::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL bOpenFileDialog, CDocTemplate*)
+BOOL CDocManagerEx::DoPromptFileName(CString& fileName, UINT, DWORD lFlags, BOOL bOpenFileDialog,
+                                     CDocTemplate*)
 {
     CString defaultExtension;
     CString filter;
     for (const Filter& entry : BuildFilters(&defaultExtension))
         filter += entry.strName + "|" + entry.strPatterns + "|";
     filter += "|";
-    AFileDlg dialog(bOpenFileDialog, defaultExtension.IsEmpty() ? nullptr : defaultExtension.GetString(), nullptr,
-                    OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, filter);
+    AFileDlg dialog(bOpenFileDialog, defaultExtension.IsEmpty() ? nullptr : defaultExtension.GetString(),
+                    nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, filter);
     const CString title = BuildTitle(bOpenFileDialog);
     dialog.m_ofn.lpstrTitle = title;
     dialog.m_ofn.nFilterIndex = 1;

@@ -21,14 +21,15 @@
 IMPLEMENT_DYNAMIC(CFolderPropSheet, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(CFolderPropSheet, CPropertySheet)
-    ON_WM_CONTEXTMENU()
-    ON_COMMAND(CFolderPropSheet::kIdDelete, OnDeleteProfiles)
-    ON_COMMAND(CFolderPropSheet::kIdSelectAll, OnSelectAllProfiles)
+ON_WM_CONTEXTMENU()
+ON_COMMAND(CFolderPropSheet::kIdDelete, OnDeleteProfiles)
+ON_COMMAND(CFolderPropSheet::kIdSelectAll, OnSelectAllProfiles)
 END_MESSAGE_MAP()
 
 const UINT CFolderPropSheet::kPageTemplates[kPageCount] = {8604,  8603,  249,   8616,  8705, 30000,
                                                            30021, 30044, 30054, 30055, 30059};
-const UINT CFolderPropSheet::kPageIcons[kPageCount] = {248, 247, 246, 832, 951, 980, 5254, 5335, 5358, 5359, 5411};
+const UINT CFolderPropSheet::kPageIcons[kPageCount] = {248,  247,  246,  832,  951, 980,
+                                                       5254, 5335, 5358, 5359, 5411};
 
 namespace
 {
@@ -114,7 +115,8 @@ CString CFolderPropSheet::BuildCaption(APreferenceStore& store, int nPage, int n
         break;
     }
     case 2:
-        caption.Format("%s:%s - %s", Or(Trimmed(store.GetInterbaseServername(nRow)), "(localhost)").GetString(),
+        caption.Format("%s:%s - %s",
+                       Or(Trimmed(store.GetInterbaseServername(nRow)), "(localhost)").GetString(),
                        Field(store.GetInterbaseDatabase(nRow)).GetString(),
                        Or(Field(store.GetInterbaseUser(nRow)), "(DefaultUser)").GetString());
         break;

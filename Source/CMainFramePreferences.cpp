@@ -22,19 +22,19 @@ struct SyntaxCommand
 
 // The syntax commands and the source type each one needs; the six SQL dialects share "SQL".
 const SyntaxCommand kSyntaxCommands[] = {
-    {8776, &APreferenceSettings::m_sHTML},          {8777, &APreferenceSettings::m_sASP},
-    {8778, &APreferenceSettings::m_sVisualBasic},   {8779, &APreferenceSettings::m_sBatch},
-    {32878, &APreferenceSettings::m_sCPlusPlus},    {8780, &APreferenceSettings::m_sAutocadDCL},
-    {8781, &APreferenceSettings::m_sFortran},       {8782, &APreferenceSettings::m_sInstallShield},
-    {32880, &APreferenceSettings::m_sJava},         {8793, &APreferenceSettings::m_sAutocadLISP},
-    {8783, &APreferenceSettings::m_sPascal},        {8784, &APreferenceSettings::m_sPerl},
-    {8785, &APreferenceSettings::m_sPHP},           {8786, &APreferenceSettings::m_sREXX},
-    {8787, &APreferenceSettings::m_sResources},     {8788, &APreferenceSettings::m_sSGML},
-    {8789, &APreferenceSettings::m_sShellScript},   {8790, &APreferenceSettings::m_sSIOD},
-    {8791, &APreferenceSettings::m_sTCL},           {8792, &APreferenceSettings::m_sTEX},
-    {32893, &APreferenceSettings::m_sSQL},          {32894, &APreferenceSettings::m_sSQL},
-    {8732, &APreferenceSettings::m_sSQL},           {8733, &APreferenceSettings::m_sSQL},
-    {32928, &APreferenceSettings::m_sSQL},          {32935, &APreferenceSettings::m_sSQL},
+    {8776, &APreferenceSettings::m_sHTML},        {8777, &APreferenceSettings::m_sASP},
+    {8778, &APreferenceSettings::m_sVisualBasic}, {8779, &APreferenceSettings::m_sBatch},
+    {32878, &APreferenceSettings::m_sCPlusPlus},  {8780, &APreferenceSettings::m_sAutocadDCL},
+    {8781, &APreferenceSettings::m_sFortran},     {8782, &APreferenceSettings::m_sInstallShield},
+    {32880, &APreferenceSettings::m_sJava},       {8793, &APreferenceSettings::m_sAutocadLISP},
+    {8783, &APreferenceSettings::m_sPascal},      {8784, &APreferenceSettings::m_sPerl},
+    {8785, &APreferenceSettings::m_sPHP},         {8786, &APreferenceSettings::m_sREXX},
+    {8787, &APreferenceSettings::m_sResources},   {8788, &APreferenceSettings::m_sSGML},
+    {8789, &APreferenceSettings::m_sShellScript}, {8790, &APreferenceSettings::m_sSIOD},
+    {8791, &APreferenceSettings::m_sTCL},         {8792, &APreferenceSettings::m_sTEX},
+    {32893, &APreferenceSettings::m_sSQL},        {32894, &APreferenceSettings::m_sSQL},
+    {8732, &APreferenceSettings::m_sSQL},         {8733, &APreferenceSettings::m_sSQL},
+    {32928, &APreferenceSettings::m_sSQL},        {32935, &APreferenceSettings::m_sSQL},
 };
 } // namespace
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 BEGIN_MESSAGE_MAP(FolderDlg, ADialog)
-    ON_WM_CONTEXTMENU()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 FolderDlg::FolderDlg() = default;

@@ -26,23 +26,23 @@
 IMPLEMENT_DYNCREATE(APropertyPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(APropertyPage, CPropertyPage)
-    ON_BN_CLICKED(1090, OnInsertTabs)
-    ON_BN_CLICKED(1091, OnInsertSpaces)
-    ON_BN_CLICKED(1100, OnIndentNo)
-    ON_BN_CLICKED(1097, OnIndentAnsi)
-    ON_BN_CLICKED(1098, OnIndentGnu)
-    ON_BN_CLICKED(1104, OnEndOfLineAuto)
-    ON_BN_CLICKED(1101, OnEndOfLineDos)
-    ON_BN_CLICKED(1102, OnEndOfLineUnix)
-    ON_BN_CLICKED(1103, OnEndOfLineMac)
-    ON_BN_CLICKED(1000, OnSelectAll)
-    ON_BN_CLICKED(1085, OnUnselectAll)
-    ON_BN_CLICKED(1008, OnCheckChild)
-    ON_CBN_SELCHANGE(1630, OnTemplateKindChanged)
-    ON_BN_CLICKED(1394, OnNoRowColor)
-    ON_BN_CLICKED(1713, OnAutoSave)
-    ON_BN_CLICKED(1892, OnChooseDownloadFolder)
-    ON_BN_CLICKED(2008, OnClearWords)
+ON_BN_CLICKED(1090, OnInsertTabs)
+ON_BN_CLICKED(1091, OnInsertSpaces)
+ON_BN_CLICKED(1100, OnIndentNo)
+ON_BN_CLICKED(1097, OnIndentAnsi)
+ON_BN_CLICKED(1098, OnIndentGnu)
+ON_BN_CLICKED(1104, OnEndOfLineAuto)
+ON_BN_CLICKED(1101, OnEndOfLineDos)
+ON_BN_CLICKED(1102, OnEndOfLineUnix)
+ON_BN_CLICKED(1103, OnEndOfLineMac)
+ON_BN_CLICKED(1000, OnSelectAll)
+ON_BN_CLICKED(1085, OnUnselectAll)
+ON_BN_CLICKED(1008, OnCheckChild)
+ON_CBN_SELCHANGE(1630, OnTemplateKindChanged)
+ON_BN_CLICKED(1394, OnNoRowColor)
+ON_BN_CLICKED(1713, OnAutoSave)
+ON_BN_CLICKED(1892, OnChooseDownloadFolder)
+ON_BN_CLICKED(2008, OnClearWords)
 END_MESSAGE_MAP()
 
 namespace
@@ -87,7 +87,8 @@ const ColourKey kGeneralFlags[] = {
 };
 
 // The font heights of the two height lists, in list order.
-const char* const kFontHeights[] = {"8", "9", "10", "11", "12", "13", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
+const char* const kFontHeights[] = {"8",  "9",  "10", "11", "12", "13", "14", "16",
+                                    "18", "20", "22", "24", "26", "28", "30"};
 
 // The colour of the performance warning under "Show count of depending childs": pure red.
 constexpr COLORREF kWarningColour = 255;
@@ -162,7 +163,7 @@ BOOL APropertyPage::OnInitDialog()
 void APropertyPage::OnOK()
 {
     APreferenceStore* pStore = GetStore();
-    SOFT_ASSERT(pStore != nullptr, return);
+    SOFT_ASSERT(pStore != nullptr, return );
     switch (m_nTemplate)
     {
     case kGeneral:
@@ -230,7 +231,8 @@ int APropertyPage::SelectByPrefix(CComboBox& list, const CString& value, LPCTSTR
         {
             CString text;
             list.GetLBText(i, text);
-            if (text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()).CompareNoCase(prefix) == 0)
+            if (text.GetLength() >= prefix.GetLength() &&
+                text.Left(prefix.GetLength()).CompareNoCase(prefix) == 0)
                 return i;
         }
         return -1;
@@ -311,7 +313,8 @@ void APropertyPage::ApplyGeneral()
     trimmed.Trim(' ');
     if (trimmed.IsEmpty())
         m_settings.m_sOracleDateFormat = OracleIconListBox::GetNoneText();
-    if (m_settings.m_sConnectAtStartup == "1" && m_settings.m_sStartupDatabase == OracleIconListBox::GetNoneText())
+    if (m_settings.m_sConnectAtStartup == "1" &&
+        m_settings.m_sStartupDatabase == OracleIconListBox::GetNoneText())
     {
         AUtil().ShowInformationById(357);
         m_settings.m_sConnectAtStartup = "0";

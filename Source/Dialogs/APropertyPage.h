@@ -29,7 +29,10 @@ class APropertyPage : public CPropertyPage
     DECLARE_DYNCREATE(APropertyPage)
 public:
     // The empty template of the default constructor; the program never shows it.
-    enum { IDD = 200 };
+    enum
+    {
+        IDD = 200
+    };
     // The templates of the five tabs, in the sheet's order.
     enum : UINT
     {

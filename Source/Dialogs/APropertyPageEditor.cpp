@@ -29,18 +29,18 @@ struct FlagKey
 
 // The 24 source-type check boxes, in key order.
 const FlagKey kSourceTypes[] = {
-    {1063, &APreferenceSettings::m_sASP},          {1064, &APreferenceSettings::m_sVisualBasic},
-    {1065, &APreferenceSettings::m_sBatch},        {1066, &APreferenceSettings::m_sCPlusPlus},
-    {1067, &APreferenceSettings::m_sAutocadDCL},   {1068, &APreferenceSettings::m_sFortran},
-    {1069, &APreferenceSettings::m_sHTML},         {1070, &APreferenceSettings::m_sInstallShield},
-    {1071, &APreferenceSettings::m_sJava},         {1086, &APreferenceSettings::m_sJSP},
-    {1072, &APreferenceSettings::m_sAutocadLISP},  {1073, &APreferenceSettings::m_sPascal},
-    {1074, &APreferenceSettings::m_sPerl},         {1075, &APreferenceSettings::m_sPHP},
-    {1109, &APreferenceSettings::m_sPLSQL},        {1076, &APreferenceSettings::m_sPython},
-    {1077, &APreferenceSettings::m_sResources},    {1078, &APreferenceSettings::m_sREXX},
-    {1079, &APreferenceSettings::m_sSGML},         {1080, &APreferenceSettings::m_sShellScript},
-    {1081, &APreferenceSettings::m_sSIOD},         {1082, &APreferenceSettings::m_sSQL},
-    {1083, &APreferenceSettings::m_sTCL},          {1084, &APreferenceSettings::m_sTEX},
+    {1063, &APreferenceSettings::m_sASP},         {1064, &APreferenceSettings::m_sVisualBasic},
+    {1065, &APreferenceSettings::m_sBatch},       {1066, &APreferenceSettings::m_sCPlusPlus},
+    {1067, &APreferenceSettings::m_sAutocadDCL},  {1068, &APreferenceSettings::m_sFortran},
+    {1069, &APreferenceSettings::m_sHTML},        {1070, &APreferenceSettings::m_sInstallShield},
+    {1071, &APreferenceSettings::m_sJava},        {1086, &APreferenceSettings::m_sJSP},
+    {1072, &APreferenceSettings::m_sAutocadLISP}, {1073, &APreferenceSettings::m_sPascal},
+    {1074, &APreferenceSettings::m_sPerl},        {1075, &APreferenceSettings::m_sPHP},
+    {1109, &APreferenceSettings::m_sPLSQL},       {1076, &APreferenceSettings::m_sPython},
+    {1077, &APreferenceSettings::m_sResources},   {1078, &APreferenceSettings::m_sREXX},
+    {1079, &APreferenceSettings::m_sSGML},        {1080, &APreferenceSettings::m_sShellScript},
+    {1081, &APreferenceSettings::m_sSIOD},        {1082, &APreferenceSettings::m_sSQL},
+    {1083, &APreferenceSettings::m_sTCL},         {1084, &APreferenceSettings::m_sTEX},
 };
 
 // The other check boxes of the Editor tab (the four compatibility boxes are shown disabled).
@@ -94,14 +94,16 @@ const TemplateKeys kTemplateKeys[] = {
      &APreferenceSettings::m_sVelocisTeamTemplates},
     {"PostgreSQL", &APreferenceSettings::m_sPostgreSQLPrivateTemplates,
      &APreferenceSettings::m_sPostgreSQLTeamTemplates},
-    {"MSSQLServer", &APreferenceSettings::m_sMSSQLPrivateTemplates, &APreferenceSettings::m_sMSSQLTeamTemplates},
+    {"MSSQLServer", &APreferenceSettings::m_sMSSQLPrivateTemplates,
+     &APreferenceSettings::m_sMSSQLTeamTemplates},
     {"DB2", &APreferenceSettings::m_sDB2PrivateTemplates, &APreferenceSettings::m_sDB2TeamTemplates},
     {"Ingres", &APreferenceSettings::m_sIngresPrivateTemplates, &APreferenceSettings::m_sIngresTeamTemplates},
     {"Sand Analytic Server", &APreferenceSettings::m_sAnalyticPrivateTemplates,
      &APreferenceSettings::m_sAnalyticTeamTemplates},
     {"Sand Searchable Archiver", &APreferenceSettings::m_sArchiverPrivateTemplates,
      &APreferenceSettings::m_sArchiverTeamTemplates},
-    {"NORQ Server", &APreferenceSettings::m_sNORQPrivateTemplates, &APreferenceSettings::m_sNORQTeamTemplates},
+    {"NORQ Server", &APreferenceSettings::m_sNORQPrivateTemplates,
+     &APreferenceSettings::m_sNORQTeamTemplates},
 };
 
 // The template folder buttons and the icon they show.
@@ -319,7 +321,8 @@ BOOL APropertyPage::ApplyEditor()
         m_settings.m_sInsertSpaces = "1";
     }
     GetDlgItemText(1492, m_settings.m_sTabsSize);
-    CString* indentKeys[] = {&m_settings.m_sIndentBracketsNo, &m_settings.m_sAnsiStyle, &m_settings.m_sGnuStyle};
+    CString* indentKeys[] = {&m_settings.m_sIndentBracketsNo, &m_settings.m_sAnsiStyle,
+                             &m_settings.m_sGnuStyle};
     for (int i = 0; i < 3; ++i)
         if (IsDlgButtonChecked(kIndentRadios[i]) == BST_CHECKED)
             SetRadioKeys(indentKeys, 3, i);

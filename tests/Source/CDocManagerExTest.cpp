@@ -89,9 +89,10 @@ TEST_F(CDocManagerExTest, PlainPromptFiltersFollowTheSourceTypesAndSyntaxDefinit
     SetAllSourceTypes("0");
     CString defaultExtension;
     EXPECT_EQ(Filters(&defaultExtension),
-              (std::vector<std::string>{"Dateityp SQL (*.sql)|*.sql", "Supported Documents (...)|;*.all;*.cob;;*.cbl;*.lua",
-                                        "TarvikSQL Project (*.all)|*.all", "cobol (*.cob, *.cbl)|*.cob;;*.cbl",
-                                        "lua (*.lua)|*.lua", "All files (*.*)|*.*"}));
+              (std::vector<std::string>{
+                  "Dateityp SQL (*.sql)|*.sql", "Supported Documents (...)|;*.all;*.cob;;*.cbl;*.lua",
+                  "TarvikSQL Project (*.all)|*.all", "cobol (*.cob, *.cbl)|*.cob;;*.cbl", "lua (*.lua)|*.lua",
+                  "All files (*.*)|*.*"}));
     EXPECT_EQ(std::string(defaultExtension.GetString()), "sql");
 
     // ASP, Fortran and SQL on: ASP opens the collected list, Fortran adds its own patterns there.
@@ -101,7 +102,8 @@ TEST_F(CDocManagerExTest, PlainPromptFiltersFollowTheSourceTypesAndSyntaxDefinit
     settings.m_sSQL = "1";
     settings.m_sPython = "1"; // has no entry
     EXPECT_EQ(Filters(), (std::vector<std::string>{
-                             "Dateityp SQL (*.sql)|*.sql", "Supported Documents (...)|*.asp;*.for;*.f90;*.sql;*.all;*.cob;;*.cbl;*.lua",
+                             "Dateityp SQL (*.sql)|*.sql",
+                             "Supported Documents (...)|*.asp;*.for;*.f90;*.sql;*.all;*.cob;;*.cbl;*.lua",
                              "TarvikSQL Project (*.all)|*.all", "ASP (*.asp)|*.asp", "Fortran (*.*)|*.*",
                              "SQL (*.sql)|*.sql", "cobol (*.cob, *.cbl)|*.cob;;*.cbl", "lua (*.lua)|*.lua",
                              "All files (*.*)|*.*"}));
@@ -140,7 +142,8 @@ TEST_F(CDocManagerExTest, TitlesAndProjectFilterInEachMode)
     const std::string target = tarvik::test::MakeTempFolder("saved") + "/mine.all";
     AfxQueueCommonDialogOk(AFX_DLG_SAVE, {CString(target.c_str())});
     CString name = "unnamed.all";
-    EXPECT_TRUE(m_pManager->DoPromptFileNameForProject(name, 0, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE, nullptr));
+    EXPECT_TRUE(m_pManager->DoPromptFileNameForProject(name, 0, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,
+                                                       nullptr));
     EXPECT_EQ(std::string(name.GetString()), target);
     EXPECT_FALSE(m_pManager->IsSaveProjectMode());
     const auto saveRecords = AfxGetCommonDialogRecords();
@@ -163,7 +166,8 @@ TEST_F(CDocManagerExTest, FileOpenOpensEverySelectedFile)
     m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
     std::vector<std::string> opened = Documents();
     std::sort(opened.begin(), opened.end());
-    EXPECT_EQ(opened, (std::vector<std::string>{paths[0].GetString(), paths[1].GetString(), paths[2].GetString()}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{paths[0].GetString(), paths[1].GetString(), paths[2].GetString()}));
     const auto records = AfxGetCommonDialogRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(std::string(records[0].request.strTitle.GetString()), "Open");
@@ -174,6 +178,7 @@ TEST_F(CDocManagerExTest, FileOpenOpensEverySelectedFile)
 
 TEST_F(CDocManagerExTest, SaveAsGivesThePathWithoutOpening)
 {
+    // The save prompt refused every name of a file that did not exist yet.
     const std::string target = tarvik::test::MakeTempFolder("out") + "/new query.sql";
     AfxQueueCommonDialogOk(AFX_DLG_SAVE, {CString(target.c_str())});
     CString name = "query.sql";

@@ -116,7 +116,10 @@ TEST_F(CFolderPropSheetTest, CaptionsOfEmptyAndFullProfilesOfEachKind)
     const Case cases[] = {
         {0, {"scott", "pw", " ORCL ", "SYSDBA"}, "orcl - scott/SYSDBA", "(default) - /"},
         {1, {"H", "3306", "root", "pw", "Test"}, "H:3306(test) - root", "(localhost): - (DefaultUser)"},
-        {2, {"TCP", " srv ", "", "/db/A.fdb", "SYSDBA"}, "srv:/db/A.fdb - SYSDBA", "(localhost): - (DefaultUser)"},
+        {2,
+         {"TCP", " srv ", "", "/db/A.fdb", "SYSDBA"},
+         "srv:/db/A.fdb - SYSDBA",
+         "(localhost): - (DefaultUser)"},
         {3, {"admin", "pw", "vel"}, "vel - admin", "(default)"},
         {4, {"pg", "pw", "host", "5432", "Sales"}, "host:5432(Sales) - pg", "(default)"},
         {5, {"sa", "pw", "mss", "SQL"}, "mss:sa - SQL", ":(default) -"},
@@ -132,8 +135,10 @@ TEST_F(CFolderPropSheetTest, CaptionsOfEmptyAndFullProfilesOfEachKind)
         Add(c.nKind, c.full);
         Add(c.nKind, {});
         const int nLast = Store().GetLastIndex(c.nKind);
-        EXPECT_EQ(std::string(CFolderPropSheet::BuildCaption(Store(), c.nKind, nLast - 1).GetString()), c.pszFull);
-        EXPECT_EQ(std::string(CFolderPropSheet::BuildCaption(Store(), c.nKind, nLast).GetString()), c.pszEmpty);
+        EXPECT_EQ(std::string(CFolderPropSheet::BuildCaption(Store(), c.nKind, nLast - 1).GetString()),
+                  c.pszFull);
+        EXPECT_EQ(std::string(CFolderPropSheet::BuildCaption(Store(), c.nKind, nLast).GetString()),
+                  c.pszEmpty);
     }
 }
 
@@ -194,7 +199,8 @@ TEST_F(CFolderPropSheetTest, DeletingTwoRowsRemovesExactlyThoseProfiles)
     reread.LoadAllProfiles();
     ASSERT_EQ(reread.GetLastIndex(1), n0 + 2);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(std::string(reread.GetMySqlHost(n0 + i)->GetString()), std::string("h") + char('0' + 2 * i));
+        EXPECT_EQ(std::string(reread.GetMySqlHost(n0 + i)->GetString()),
+                  std::string("h") + char('0' + 2 * i));
 }
 
 TEST_F(CFolderPropSheetTest, DoubleClickChoosesTheSelectedProfileButNotEmptySpace)

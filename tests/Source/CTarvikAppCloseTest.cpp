@@ -212,7 +212,8 @@ TEST_F(CTarvikAppCloseTest, HelpReachesTheHelpWithTheContextsPage)
         EXPECT_EQ(std::string(requests[0].strSource.GetString()), "HtmlHelp");
         EXPECT_EQ(requests[0].nCommand, UINT(HH_HELP_CONTEXT));
         EXPECT_EQ(requests[0].dwData, 31200u);
-        EXPECT_EQ(std::string(requests[0].strFile.GetString()).substr(requests[0].strFile.GetLength() - 11), "/tarvik.chm");
+        EXPECT_EQ(std::string(requests[0].strFile.GetString()).substr(requests[0].strFile.GetLength() - 11),
+                  "/tarvik.chm");
 
         // The help index and finder of the main frame show the contents.
         AfxClearShellRequests();

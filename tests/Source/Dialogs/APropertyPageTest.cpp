@@ -365,7 +365,8 @@ TEST_F(APropertyPageTest, StoredWindowsFaceNamesAreChoices)
             EXPECT_EQ(ComboText(pPage, 1126), "Courier New");
             EXPECT_EQ(ComboText(pPage, 1122), "Courier New");
             auto* pEditorFonts = static_cast<CComboBox*>(pPage->GetDlgItem(1126));
-            EXPECT_LT(pEditorFonts->FindStringExact(-1, "Arial"), 0) << "the editor lists fixed-pitch fonts only";
+            EXPECT_LT(pEditorFonts->FindStringExact(-1, "Arial"), 0)
+                << "the editor lists fixed-pitch fonts only";
             auto* pOutputFonts = static_cast<CComboBox*>(pPage->GetDlgItem(1122));
             EXPECT_GE(pOutputFonts->FindStringExact(-1, "Arial"), 0);
         });
@@ -399,9 +400,10 @@ TEST_F(APropertyPageTest, TabSizeAndAutosaveOutOfRangeStoreNothingOfTheEditorTab
         const char* pszMinutes;
         const char* pszMessage; // null: accepted
     };
-    for (const Case& c : {Case{"0", "10", kMessage1387}, Case{"11", "10", kMessage1387},
-                          Case{"x4", "10", kMessage1387}, Case{" 4", "10", nullptr}, Case{"4x", "10", nullptr},
-                          Case{"5", "61", kMessage1728}, Case{"5", "0", kMessage1728}, Case{"10", "60", nullptr}})
+    for (const Case& c :
+         {Case{"0", "10", kMessage1387}, Case{"11", "10", kMessage1387}, Case{"x4", "10", kMessage1387},
+          Case{" 4", "10", nullptr}, Case{"4x", "10", nullptr}, Case{"5", "61", kMessage1728},
+          Case{"5", "0", kMessage1728}, Case{"10", "60", nullptr}})
     {
         SCOPED_TRACE(std::string(c.pszSize) + " / " + c.pszMinutes);
         m_boxes.clear();
@@ -474,10 +476,12 @@ TEST_F(APropertyPageTest, LineEndRadioButtons)
             sheet.PressButton(PSBTN_OK);
         });
     APreferenceSettings file = InFile();
-    EXPECT_EQ(std::string((file.m_sEndOfLineAuto + file.m_sEndOfLineDOS + file.m_sEndOfLineUNIX + file.m_sEndOfLineMAC)
+    EXPECT_EQ(std::string((file.m_sEndOfLineAuto + file.m_sEndOfLineDOS + file.m_sEndOfLineUNIX +
+                           file.m_sEndOfLineMAC)
                               .GetString()),
               "0010");
-    EXPECT_EQ(std::string((file.m_sIndentBracketsNo + file.m_sAnsiStyle + file.m_sGnuStyle).GetString()), "010");
+    EXPECT_EQ(std::string((file.m_sIndentBracketsNo + file.m_sAnsiStyle + file.m_sGnuStyle).GetString()),
+              "010");
 
     // With "Auto" shown the stored four stay as they were, even when more than one is set.
     Start({{"Auto", "1"}, {"MAC", "1"}});
@@ -488,7 +492,8 @@ TEST_F(APropertyPageTest, LineEndRadioButtons)
             sheet.PressButton(PSBTN_OK);
         });
     file = InFile();
-    EXPECT_EQ(std::string((file.m_sEndOfLineAuto + file.m_sEndOfLineDOS + file.m_sEndOfLineUNIX + file.m_sEndOfLineMAC)
+    EXPECT_EQ(std::string((file.m_sEndOfLineAuto + file.m_sEndOfLineDOS + file.m_sEndOfLineUNIX +
+                           file.m_sEndOfLineMAC)
                               .GetString()),
               "1001");
 }
@@ -556,9 +561,11 @@ TEST_F(APropertyPageTest, TemplateFoldersFollowTheChosenServerKind)
     const APreferenceSettings file = InFile();
     EXPECT_EQ(std::string(file.m_sOraclePrivateTemplates.GetString()), "/work/oracle/private/");
     EXPECT_EQ(std::string(file.m_sIngresTeamTemplates.GetString()), "/work/ingres/team/");
-    EXPECT_EQ(std::string(file.m_sIngresPrivateTemplates.GetString()), before.m_sIngresPrivateTemplates.GetString());
+    EXPECT_EQ(std::string(file.m_sIngresPrivateTemplates.GetString()),
+              before.m_sIngresPrivateTemplates.GetString());
     EXPECT_EQ(std::string(file.m_sTemplateAutoSwitch.GetString()), before.m_sTemplateAutoSwitch.GetString());
-    EXPECT_EQ(std::string(file.m_sStartupDatabase.GetString()), "Oracle") << "the Templates tab does not store it";
+    EXPECT_EQ(std::string(file.m_sStartupDatabase.GetString()), "Oracle")
+        << "the Templates tab does not store it";
 }
 
 TEST_F(APropertyPageTest, FolderChooserGivesTheOpenedFolderWithASlash)
