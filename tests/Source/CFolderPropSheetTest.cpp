@@ -13,7 +13,9 @@
 #include "support/TestSupport.h"
 
 #include "ui/CListCtrl.h"
+#include "ui/MenuTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/WinMenu.h"
 #include "ui/WinListView.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,16 @@ protected:
         }
     }
     CMainFrame* Main() { return m_pApp->GetMainFrame(); }
+    // Runs the messages waiting in the queue (a chosen menu command is posted).
+    static void Drain()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
 
     std::unique_ptr<CTarvikApp> m_pApp;
     std::vector<std::string> m_boxes;
@@ -240,4 +252,40 @@ TEST_F(CFolderPropSheetTest, CtrlASelectsEveryRow)
         });
     EXPECT_EQ(int(nSelected), nCount);
     EXPECT_GE(nCount, 2);
+}
+
+TEST_F(CFolderPropSheetTest, ContextMenuOffersDeleteOnlyWithASelection)
+{
+    Add(7, {"iidb", "ingres", ""});
+    std::vector<UINT> grayed;
+    std::vector<int> counts;
+    UINT nChoice = CFolderPropSheet::kIdSelectAll;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            counts.push_back(::GetMenuItemCount(hMenu));
+            grayed.push_back(::GetMenuState(hMenu, CFolderPropSheet::kIdDelete, MF_BYCOMMAND) & MF_GRAYED);
+            return nChoice;
+        });
+    UINT nSelected = 0;
+    Run(7,
+        [&](CFolderPropSheet& sheet)
+        {
+            CListCtrl* pList = sheet.GetActiveList();
+            Select(pList, {});
+            sheet.SendMessage(WM_CONTEXTMENU, WPARAM(pList->GetSafeHwnd()), MAKELPARAM(20, 20));
+            Drain();
+            nSelected = pList->GetSelectedCount();
+            m_nAnswer = IDNO;
+            nChoice = CFolderPropSheet::kIdDelete;
+            sheet.SendMessage(WM_CONTEXTMENU, WPARAM(pList->GetSafeHwnd()), MAKELPARAM(20, 20));
+            Drain();
+        });
+    AfxSetTrackPopupMenuHook({});
+    EXPECT_EQ(counts, (std::vector<int>{2, 2}));
+    ASSERT_EQ(grayed.size(), 2u);
+    EXPECT_NE(grayed[0], 0u) << "nothing selected: Delete is grayed";
+    EXPECT_EQ(grayed[1], 0u);
+    EXPECT_EQ(int(nSelected), Store().GetLastIndex(7) + 1) << "Select all chosen from the menu";
+    EXPECT_EQ(m_boxes.size(), 1u) << "Delete from the menu asks first";
 }
