@@ -28,6 +28,7 @@ class ATraceFile;
 class ATreeElement;
 class AWorkBarDlg;
 class CBasicEditWnd;
+class CDocManagerEx;
 class CMainFrame;
 class CMultiDocTemplate;
 class CSampleDoc;
@@ -51,6 +52,34 @@ public:
     // The words of the command line (the program's path first). Sets the trace, SHOWHELP and
     // HTMLHELP switches and opens a project file; always TRUE.
     BOOL ProcessShellCommand(const std::vector<CString>& words);
+
+    // ---- Closing, help and documents (CTarvikAppClose.cpp) ----
+    // Asked when the main window closes: FALSE while a script runs or a window's close lock is
+    // set; then the framework's save questions; a "no to all" answer ends the check with TRUE;
+    // then the documents of the views of kinds 1 to 5 are asked in window-list order.
+    BOOL SaveAllModified() override;
+    // With SHOWHELP first the "HelpID : %i" box; without HTMLHELP the framework's WinHelp;
+    // otherwise the HTML help: the page of the context for HELP_CONTEXT, else the contents.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    // Null for a null name, else the framework's.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    // The compare views' colours from the FontsAndColors preferences; 0x503C14 and 0x28C864
+    // without a preference store.
+    COLORREF GetMergeDifferenceColor() const;
+    COLORREF GetMergeDifferenceSelectedColor() const;
+    // Set by the output bar before it opens an editor at an error position; the editor view's
+    // constructor takes (reads and clears) it.
+    void SetEditorFromOutput() { m_bEditorFromOutput = TRUE; }
+    BOOL TakeEditorFromOutput()
+    {
+        const BOOL bFlag = m_bEditorFromOutput;
+        m_bEditorFromOutput = FALSE;
+        return bFlag;
+    }
+
+    // The program's document manager, registered by its constructor; null before it exists.
+    CDocManagerEx* GetDocManagerEx() const { return m_pDocManagerEx; }
+    void SetDocManagerEx(CDocManagerEx* pManager) { m_pDocManagerEx = pManager; }
 
     // ---- Commands ----
     // File New: forgets the form element unless an opener asked to keep it, then a new editor.
@@ -429,6 +458,8 @@ private:
 
     // Hand-over fields the next window or form takes.
     BOOL m_bEditorHandOver = FALSE;
+    BOOL m_bEditorFromOutput = FALSE;
+    CDocManagerEx* m_pDocManagerEx = nullptr; // owned by the framework (m_pDocManager)
     int m_nGridRun = 1;
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
