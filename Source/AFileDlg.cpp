@@ -5,6 +5,7 @@
 #include "core/Diagnostics.h"
 #include "core/WinStyles.h"
 
+#include <algorithm>
 #include <cstring>
 
 AFileDlg::AFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
@@ -23,10 +24,20 @@ AFileDlg::~AFileDlg()
 INT_PTR AFileDlg::DoModal()
 {
     ASSERT(m_ofn.Flags & OFN_ALLOWMULTISELECT);
-    m_ofn.Flags |= OFN_EXPLORER | OFN_FILEMUSTEXIST;
+    m_ofn.Flags |= OFN_EXPLORER;
+    if (m_bOpenFileDialog)
+        m_ofn.Flags |= OFN_FILEMUSTEXIST;
     m_ofn.lpstrFile = m_pFileBuffer;
     m_ofn.nMaxFile = kFileBufferSize;
     return CFileDialog::DoModal();
+}
+
+void AFileDlg::SetFileName(const CString& strName)
+{
+    const size_t nLength = std::min<size_t>(size_t(strName.GetLength()), kFileBufferSize - 2);
+    std::memcpy(m_pFileBuffer, strName.GetString(), nLength);
+    m_pFileBuffer[nLength] = '\0';
+    m_pFileBuffer[nLength + 1] = '\0';
 }
 
 BOOL AFileDlg::OnInitDialog()

@@ -21,11 +21,14 @@ public:
     AFileDlg(const AFileDlg&) = delete;
     AFileDlg& operator=(const AFileDlg&) = delete;
 
-    // The caller asks for many files (OFN_ALLOWMULTISELECT); the dialog adds OFN_EXPLORER and
-    // OFN_FILEMUSTEXIST and collects the choice in its 204800-byte buffer. IDOK with the choice
+    // The caller asks for many files (OFN_ALLOWMULTISELECT); the dialog adds OFN_EXPLORER and,
+    // in its open form, OFN_FILEMUSTEXIST (a save form must accept new names) and collects the choice in its 204800-byte buffer. IDOK with the choice
     // (GetStartPosition/GetNextPathName walk it), IDCANCEL on Cancel and when the folder and the
     // names do not fit the buffer (CommDlgExtendedError: FNERR_BUFFERTOOSMALL).
     INT_PTR DoModal() override;
+
+    // Puts a name into the dialog's buffer, where the dialog starts with it (cut to the buffer).
+    void SetFileName(const CString& strName);
 
     // "&Open", "&Cancel", "Filename:", "Filetype:" and "&Search in:" on the two buttons and
     // the three labels; a control the dialog does not have is skipped.

@@ -49,22 +49,9 @@ void CloseThroughDocument(CView* pView)
 
 void ShowHelp(CWnd* /*pWnd*/, int nHelpId)
 {
-    CTarvikApp* pApp = tarvikApp();
-    if (pApp != nullptr && pApp->IsShowHelpId())
-    {
-        CString format;
-        format.LoadString(kShowHelpIdString);
-        CString text;
-        text.Format(format, nHelpId);
-        AUtil().ShowInformation(text);
-    }
-    CWinApp* pWinApp = AfxGetApp();
-    LPCTSTR helpFile = pWinApp && pWinApp->m_pszHelpFilePath ? pWinApp->m_pszHelpFilePath : "";
-    if (pApp != nullptr && pApp->IsHtmlHelp())
-        ::HtmlHelp(::GetDesktopWindow(), helpFile, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(nHelpId));
-    else
-        if (pWinApp != nullptr)
-            pWinApp->WinHelp(static_cast<DWORD_PTR>(nHelpId), HELP_CONTEXT);
+    // The application shows the "HelpID" box when asked to and picks HTML help or WinHelp.
+    if (CWinApp* pWinApp = AfxGetApp())
+        pWinApp->WinHelp(static_cast<DWORD_PTR>(nHelpId), HELP_CONTEXT);
 }
 
 BOOL StartPanning(CWnd* pWnd, UINT nFlags)

@@ -6,11 +6,13 @@
 
 #include "ATreeElement.h"
 #include "ATreeProjectItems.h"
+#include "AWorkTreeDropTarget.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CDC.h"
 #include "ui/CEdit.h"
+#include "ui/CImageList.h"
 #include "ui/CommCtrl.h"
 #include "ui/WinAccel.h"
 #include "ui/WindowFunctions.h"
@@ -31,8 +33,12 @@ ON_NOTIFY_REFLECT(TVN_BEGINLABELEDIT, OnBeginLabelEdit)
 ON_NOTIFY_REFLECT(TVN_ENDLABELEDIT, OnEndLabelEdit)
 ON_NOTIFY_REFLECT(NM_RCLICK, OnRClickNotify)
 ON_NOTIFY_REFLECT(TVN_BEGINRDRAG, OnBeginRDrag)
+ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnBeginDrag)
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+ON_WM_DESTROY()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
 ON_WM_KEYDOWN()
@@ -44,9 +50,16 @@ ON_COMMAND_RANGE(1631, 1634, OnMoveCommand)
 ON_UPDATE_COMMAND_UI_RANGE(1631, 1634, OnUpdateMoveCommand)
 END_MESSAGE_MAP()
 
-AWorkTree::AWorkTree() = default;
+AWorkTree::AWorkTree()
+{
+    SetOleDragOverTree(FALSE);
+}
 
-AWorkTree::~AWorkTree() = default;
+AWorkTree::~AWorkTree()
+{
+    if (m_bDragging)
+        CImageList::EndDrag();
+}
 
 AWorkBarDlg* AWorkTree::WorkBar()
 {
@@ -206,8 +219,8 @@ void AWorkTree::OnLButtonDown(UINT nFlags, CPoint point)
 
 void AWorkTree::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    ModifyStyle(TVS_NOTOOLTIPS, 0);
     CTreeCtrl::OnLButtonUp(nFlags, point);
+    EndItemDrag(point);
 }
 
 void AWorkTree::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -381,6 +394,10 @@ BOOL AWorkTree::OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult)
     m_appearance.erase(pTree->itemOld.hItem);
     if (m_hAnchor == pTree->itemOld.hItem)
         m_hAnchor = nullptr;
+    if (m_hDragItem == pTree->itemOld.hItem)
+        m_hDragItem = nullptr;
+    if (m_hDropTarget == pTree->itemOld.hItem)
+        m_hDropTarget = nullptr;
     *pResult = 0;
     return FALSE;
 }

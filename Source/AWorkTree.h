@@ -12,21 +12,30 @@
 // keeps a font and a text colour per item (nodes mark unsaved items in italics and invalid
 // objects in red), drawn through the control's custom drawing. It reaches the work bar through
 // the main frame; without one (tests on a bare tree) the node routing does nothing.
+// Drag and drop: items dragged inside the tree move (or leave clones) where they are dropped
+// (AWorkTreeDrag.cpp, AWorkTreeDrop.cpp); text from other programs becomes a project file through
+// the tree's AWorkTreeDropTarget; files from the desktop become project files and folders.
 // UI thread only.
 #pragma once
 
 #include "ui/CFont.h"
 #include "ui/CTreeCtrl.h"
+#include "ui/OleDragDrop.h"
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 class AWorkBarDlg;
+class AWorkTreeDropTarget;
+class CImageList;
+class COleDataObject;
 
 class AWorkTree : public CTreeCtrl
 {
     DECLARE_DYNAMIC(AWorkTree)
+    friend class AWorkTreeDropTarget;
+
 public:
     // Longest label the in-place edit box takes.
     static constexpr int kMaxLabelLength = 50;
@@ -75,6 +84,53 @@ public:
     BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
     // TRUE while items are dragged with the mouse (the drag itself belongs to drag and drop).
     BOOL IsDragging() const { return m_bDragging; }
+
+    // ---- Item drags ----
+    // Timers of an item drag: the auto-scroll timer ticks every 75 ms while the drag runs; the
+    // hover timer restarts with every mouse move and opens or closes the item under a mouse
+    // that rested for a second (also during text drags from other programs).
+    static constexpr UINT_PTR kAutoScrollTimer = 1;
+    static constexpr UINT kAutoScrollElapse = 75;
+    static constexpr UINT_PTR kHoverTimer = 1080;
+    static constexpr UINT kHoverElapse = 1000;
+    // TRUE for every item: any item may be dragged.
+    virtual BOOL CanDragItem(HTREEITEM hItem);
+    // The item a drag over hItem drops on: the item itself, null when it is the dragged item.
+    virtual HTREEITEM GetDropTargetItem(HTREEITEM hItem);
+    // Highlights the item under the point as drop target, keeps its neighbours in view and
+    // answers copy with Ctrl held (MK_CONTROL), move otherwise. Nothing in the program calls it.
+    virtual DROPEFFECT OnDragOverItem(DWORD dwKeyState, CPoint point);
+    // The item being dragged and the item it would drop on; null when none.
+    HTREEITEM GetDraggedItem() const { return m_hDragItem; }
+    HTREEITEM GetDropTargetItemNow() const { return m_hDropTarget; }
+    // The running timers' ids (0 when not running) and the auto-scroll ticks of this drag.
+    UINT_PTR GetAutoScrollTimer() const { return m_nAutoScrollTimer; }
+    UINT_PTR GetHoverTimer() const { return m_nHoverTimer; }
+    UINT GetAutoScrollTicks() const { return m_nAutoScrollTicks; }
+    // One tick of the auto-scroll timer with the cursor at ptCursor (screen): the drag image
+    // follows the cursor and the tree scrolls while the cursor is near or beyond its edges.
+    void AutoScrollTick(CPoint ptCursor);
+
+    // ---- Text drops from other programs ----
+    // Creates and registers the tree's drop target for text (nothing when it has one); traces
+    // and goes without it when registration fails. Also lets the tree take dropped files.
+    void RegisterDropTarget();
+    // TRUE while the tree's drop target is registered.
+    BOOL HasDropTarget() const { return m_pDropTarget != nullptr; }
+    // Set while a drag of another program is over the tree.
+    void SetOleDragOver(BOOL bOver) { m_bOleDragOver = bOver; }
+    BOOL IsOleDragOver() const { return m_bOleDragOver; }
+    // The process-wide flag that text is dragged over the tree: a selection change then starts
+    // the hover timer.
+    static void SetOleDragOverTree(BOOL bOver);
+    static BOOL IsOleDragOverTree();
+    // Text dropped: saved as a file added under the active node when that is a project or
+    // folder (SaveDroppedText), information 1477 otherwise.
+    void DropText(COleDataObject* pDataObject, CPoint point);
+    // Asks for a file name (the document manager's save prompt, "unknown.sql" proposed), writes
+    // the dropped text into it byte for byte and adds the file under the active node. Nothing
+    // without an editor document, when cancelled or when the file cannot be made.
+    void SaveDroppedText(COleDataObject* pDataObject, CPoint point);
 
     // ---- Moving items (drops and the Project page's move buttons) ----
     // Most selected items one move takes along; further selected items stay where they are.
@@ -150,6 +206,10 @@ protected:
     afx_msg void OnBeginRDrag(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg void OnDestroy();
+    afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -164,6 +224,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Ends an item drag at the left button's release (client point): the timers stop, the drag
+    // image goes, the capture is released and the dragged items move onto the drop target.
+    void EndItemDrag(CPoint point);
+    // Scrolls by sending WM_VSCROLL nSteps times with nCode, the drag image hidden meanwhile.
+    void SendScroll(UINT nMessage, UINT nCode, int nSteps);
+    // A selection change made by the program: starts the hover timer during drags and scrolls
+    // up when it lands on the first shown item.
+    void OnProgramSelChange(const NMTREEVIEW* pTree);
     // Asks question 884 when the user pressed Escape; TRUE when the drop is to stop.
     BOOL DropInterrupted();
     // A dropped folder path: a project folder under the active node with the folder's content.
@@ -191,5 +259,13 @@ private:
     int m_nSelecting = 0;          // > 0 while SelectItem runs (it may open the item's parents)
     BOOL m_bDragging = FALSE;
     CPoint m_ptLastDrag;           // client point of the last mouse move of an item drag
+    std::unique_ptr<AWorkTreeDropTarget> m_pDropTarget; // text drops; null until registered
+    BOOL m_bOleDragOver = FALSE;   // a drag of another program is over the tree
+    std::unique_ptr<CImageList> m_pDragImage; // only while an item drag runs
+    HTREEITEM m_hDragItem = nullptr;
+    HTREEITEM m_hDropTarget = nullptr;
+    UINT_PTR m_nAutoScrollTimer = 0;
+    UINT m_nAutoScrollTicks = 0;
+    UINT_PTR m_nHoverTimer = 0;
     BOOL m_bChildrenLoaded = TRUE; // kept for the work bar; the tree does not read it
 };

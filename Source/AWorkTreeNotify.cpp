@@ -61,12 +61,13 @@ void AWorkTree::OnKillFocusNotify(NMHDR*, LRESULT* pResult)
 void AWorkTree::OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0; // the change is never refused
+    const auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+    OnProgramSelChange(pTree);
     if (m_bDragging)
         return;
     AWorkBarDlg* pWorkBar = WorkBar();
     if (pWorkBar == nullptr)
         return;
-    const auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
     pWorkBar->SetActiveElement(pTree->itemNew.hItem);
     if (ATreeElement* pElement = pWorkBar->PeekActiveElement())
         pElement->OnSetFocus();
@@ -137,6 +138,7 @@ void AWorkTree::OnRClickNotify(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     AUtil util;
     util.SetCursor(IDC_WAIT);
+    SetOleDragOverTree(FALSE);
     AWorkBarDlg* pWorkBar = WorkBar();
     if (m_bDragging)
     {

@@ -211,6 +211,14 @@ public:
     void SetSelectedConnectionProfile(int nIndex) { m_nSelectedConnectionProfile = nIndex; }
     int GetSelectedConnectionProfile() const { return m_nSelectedConnectionProfile; }
 
+    // ---- Project prompts ----
+    // Set while the project commands send File Open: the document manager's prompt then asks for
+    // a project to open (8723) or to merge in (8722).
+    void SetOpenProjectMode(BOOL bOn) { m_bOpenProjectMode = bOn; }
+    BOOL IsOpenProjectMode() const { return m_bOpenProjectMode; }
+    void SetMergeProjectMode(BOOL bOn) { m_bMergeProjectMode = bOn; }
+    BOOL IsMergeProjectMode() const { return m_bMergeProjectMode; }
+
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus. A command of
     // a group (the MySQL check modes, the debugger steps ...) shares its group's flag.
@@ -320,6 +328,30 @@ public:
     void BuildEditorContextMenu();
     // The editor context menu, kept for the frame's lifetime; SQL editor views pop it up.
     AMenu* GetEditorContextMenu() { return &m_menuEditor; }
+
+    // ---- Debugger and profiler switches (CMainFramePreferences.cpp) ----
+    // The profiler toggle (32909) the editor reads; the debug mode (32910) that makes compiles
+    // add DEBUG; the running mark of a debug session, set by the SQL editor and the debugger.
+    BOOL IsProfilerOn() const { return m_bProfilerOn; }
+    BOOL GetCompileDebug() const { return m_bDebugMode; }
+    void SetDebuggerRunning(BOOL bRunning) { m_bDebuggerRunning = bRunning; }
+    BOOL IsDebuggerRunning() const { return m_bDebuggerRunning; }
+    afx_msg void OnProfiler();
+    // 32909: enabled by its flag, checked while the profiler is on.
+    afx_msg void OnUpdateProfiler(CCmdUI* pCmdUI);
+    // 32910: enabled by its flag while no debug session runs, checked while the debug mode is on.
+    afx_msg void OnUpdateDebugger(CCmdUI* pCmdUI);
+    // 32943 and 32944: checked for the language the program runs in, enabled for the other.
+    afx_msg void OnUpdateLanguage(CCmdUI* pCmdUI);
+
+    // ---- Preferences (CMainFramePreferences.cpp) ----
+    // 32829: the modal "Preferences" sheet with its five tabs; also the editor's context menu.
+    void ShowPreferences();
+    afx_msg void OnPreferences();
+    // The 26 syntax selection commands: each is enabled exactly while its source type (the six
+    // SQL dialects: "SQL") is "1" in the Editor preferences, read at every update.
+    static BOOL IsSyntaxCommand(UINT nID);
+    afx_msg void OnUpdateSyntaxCommand(CCmdUI* pCmdUI);
 
     // ---- Status bar ----
     // Shows the text in the message pane and keeps it as the text shown when idle.
@@ -460,6 +492,11 @@ private:
     int m_nSelectedConnectionFolder = -1;  // page of the connection-folder sheet, -1 none
     int m_nSelectedConnectionProfile = -1; // profile index on that page, -1 none
     BOOL m_bBackup = FALSE; // the compare tool's backup switch
+    BOOL m_bOpenProjectMode = FALSE;
+    BOOL m_bProfilerOn = FALSE;
+    BOOL m_bDebugMode = FALSE;
+    BOOL m_bDebuggerRunning = FALSE;
+    BOOL m_bMergeProjectMode = FALSE;
     BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
     AMenu m_menuEditor;     // the editor context menu
     CString m_strStatusText;

@@ -3,8 +3,22 @@
 #include "CSampleDoc.h"
 
 #include "ADocument.h"
+#include "CTarvikApp.h"
 
 IMPLEMENT_DYNCREATE(CSampleDoc, CDocument)
+
+CSampleDoc::CSampleDoc()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetLastEditorDocument(this);
+}
+
+CSampleDoc::~CSampleDoc()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->GetLastEditorDocument() == this)
+        pApp->SetLastEditorDocument(nullptr);
+}
 
 BOOL CSampleDoc::OnNewDocument()
 {

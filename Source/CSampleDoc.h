@@ -20,6 +20,10 @@ public:
     // The editor text; its views find it through CSampleView::LocateTextBuffer.
     CCrystalTextBuffer m_xTextBuffer;
 
+    // Unregisters the document when it is the application's last editor document.
+    ~CSampleDoc() override;
+
 protected:
-    CSampleDoc() = default;
+    // Registers the document as the application's last editor document.
+    CSampleDoc();
 };

@@ -255,6 +255,13 @@ BOOL CTarvikApp::InitInstance()
 
 void CTarvikApp::UseCompiledHelp()
 {
+    // The help file of the installation, as Windows programs name theirs after the program.
+    if (m_pszHelpFilePath == nullptr)
+    {
+        const CString folder = AInstallation::Folder("help");
+        if (!folder.IsEmpty())
+            m_pszHelpFilePath = strdup(folder + "/tarvik.HLP");
+    }
     if (!m_bHtmlHelp || !m_pszHelpFilePath)
         return;
     CString path = m_pszHelpFilePath;
@@ -293,7 +300,6 @@ BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
         AUtil().ShowNotice(strTraceNotice);
         bNoticeShown = TRUE;
     }
-    BOOL bOpenNext = FALSE;
     for (size_t i = 0; i < words.size(); ++i)
     {
         CString word = words[i];
@@ -312,29 +318,35 @@ BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
                      static_cast<LPCTSTR>(upper));
         TraceLog(entry);
         if (upper == "TRACE")
-        {
             m_bTrace = TRUE;
-            if (!bNoticeShown)
-                ShowMessage(strTraceNotice);
-            bNoticeShown = TRUE;
-        }
         else if (upper == "SHOWHELP")
             m_bShowHelp = TRUE;
         else if (upper == "HTMLHELP")
             m_bHtmlHelp = TRUE;
         else if (upper == "OPEN")
-            bOpenNext = TRUE;
-        else if (bOpenNext || upper.Right(4) == ".ALL")
         {
-            bOpenNext = FALSE;
-            if (!IsOpenableCommandLineFile(word))
+            if (i + 1 >= words.size())
                 continue;
-            // A project opens in the work bar; until it exists only other files (a double-clicked
-            // .sql file) open, in the editor.
-            if (upper.Right(4) != ".ALL" && m_pSqlEditorTemplate && m_pMainFrame)
-                OpenDocumentFile(word);
+            // The shell may spread a path with blanks over several words.
+            CString path;
+            for (size_t j = i + 1; j < words.size(); ++j)
+                path += words[j] + " ";
+            path.Trim();
+            CString pathUpper = path;
+            pathUpper.MakeUpper();
+            // A project ends the scan (the work bar's projects open it); any other file is the
+            // desktop's double-clicked file and opens in the editor.
+            if (pathUpper.Right(4) == ".ALL")
+                break;
+            if (IsOpenableCommandLineFile(path) && m_pSqlEditorTemplate && m_pMainFrame)
+                OpenDocumentFile(path);
         }
+        else if (upper.Right(4) == ".ALL")
+            break;
     }
+    // Tracing asked for by the keyword rather than the preference is announced in a box.
+    if (m_bTrace && !bNoticeShown)
+        ShowMessage(strTraceNotice);
     return TRUE;
 }
 

@@ -28,8 +28,10 @@ class ATraceFile;
 class ATreeElement;
 class AWorkBarDlg;
 class CBasicEditWnd;
+class CDocManagerEx;
 class CMainFrame;
 class CMultiDocTemplate;
+class CSampleDoc;
 class CSampleView;
 
 class CTarvikApp : public CWinApp
@@ -50,6 +52,34 @@ public:
     // The words of the command line (the program's path first). Sets the trace, SHOWHELP and
     // HTMLHELP switches and opens a project file; always TRUE.
     BOOL ProcessShellCommand(const std::vector<CString>& words);
+
+    // ---- Closing, help and documents (CTarvikAppClose.cpp) ----
+    // Asked when the main window closes: FALSE while a script runs or a window's close lock is
+    // set; then the framework's save questions; a "no to all" answer ends the check with TRUE;
+    // then the documents of the views of kinds 1 to 5 are asked in window-list order.
+    BOOL SaveAllModified() override;
+    // With SHOWHELP first the "HelpID : %i" box; without HTMLHELP the framework's WinHelp;
+    // otherwise the HTML help: the page of the context for HELP_CONTEXT, else the contents.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    // Null for a null name, else the framework's.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    // The compare views' colours from the FontsAndColors preferences; 0x503C14 and 0x28C864
+    // without a preference store.
+    COLORREF GetMergeDifferenceColor() const;
+    COLORREF GetMergeDifferenceSelectedColor() const;
+    // Set by the output bar before it opens an editor at an error position; the editor view's
+    // constructor takes (reads and clears) it.
+    void SetEditorFromOutput() { m_bEditorFromOutput = TRUE; }
+    BOOL TakeEditorFromOutput()
+    {
+        const BOOL bFlag = m_bEditorFromOutput;
+        m_bEditorFromOutput = FALSE;
+        return bFlag;
+    }
+
+    // The program's document manager, registered by its constructor; null before it exists.
+    CDocManagerEx* GetDocManagerEx() const { return m_pDocManagerEx; }
+    void SetDocManagerEx(CDocManagerEx* pManager) { m_pDocManagerEx = pManager; }
 
     // ---- Commands ----
     // File New: forgets the form element unless an opener asked to keep it, then a new editor.
@@ -228,6 +258,14 @@ public:
     void SetBrowseNextFile(BOOL bBrowse) { m_bBrowseNextFile = bBrowse; }
     BOOL IsBrowseNextFile() const { return m_bBrowseNextFile; }
     void ClearBrowseNextFile() { m_bBrowseNextFile = FALSE; }
+    // Set when an item drag of the work tree ended outside the tree; the editor view reads and
+    // clears it at its next mouse move.
+    void SetTreeItemDropped(BOOL bDropped) { m_bTreeItemDropped = bDropped; }
+    BOOL IsTreeItemDropped() const { return m_bTreeItemDropped; }
+    // The editor document that registered itself last (every editor document does when it is
+    // made, and unregisters when it goes); null before the first.
+    void SetLastEditorDocument(CSampleDoc* pDoc) { m_pLastEditorDocument = pDoc; }
+    CSampleDoc* GetLastEditorDocument() const { return m_pLastEditorDocument; }
     void SetQuotedIdentifierUsed(int nUsed) { m_nQuotedIdentifierUsed = nUsed; }
     int GetQuotedIdentifierUsed() const { return m_nQuotedIdentifierUsed; }
     // The folder the file dialogs open in; relative paths are resolved against it.
@@ -420,6 +458,8 @@ private:
 
     // Hand-over fields the next window or form takes.
     BOOL m_bEditorHandOver = FALSE;
+    BOOL m_bEditorFromOutput = FALSE;
+    CDocManagerEx* m_pDocManagerEx = nullptr; // owned by the framework (m_pDocManager)
     int m_nGridRun = 1;
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
@@ -432,6 +472,8 @@ private:
     CString m_strFormText;
     ATreeElement* m_pFormElement = nullptr;
     BOOL m_bBrowseNextFile = FALSE;
+    BOOL m_bTreeItemDropped = FALSE;
+    CSampleDoc* m_pLastEditorDocument = nullptr;
     BOOL m_bKeepFormElement = FALSE;
     int m_nQuotedIdentifierUsed = 0;
     CString m_strFileDialogFolder;

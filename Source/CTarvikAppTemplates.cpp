@@ -2,6 +2,7 @@
 // Application shell: CTarvikApp's document templates, their table and the window openers (one
 // opener per window kind, called by the main frame's commands and the object-tree nodes).
 #include "CTarvikApp.h"
+#include "CDocManagerEx.h"
 
 #include "DBUtilities/AUtil.h"
 
@@ -291,7 +292,10 @@ void CTarvikApp::CreateDocumentTemplates()
         m_pTemplates[n]->LoadTemplate();
     }
     m_pSqlEditorTemplate = m_pTemplates[0];
-    // Only the editor takes part in File New, File Open, the recent files and the file types.
+    // Only the editor takes part in File New, File Open, the recent files and the file types,
+    // through the program's own document manager and its file prompt.
+    if (m_pDocManager == nullptr)
+        m_pDocManager = new CDocManagerEx;
     AddDocTemplate(m_pSqlEditorTemplate);
     for (int n = 0; n < kTemplateCount; ++n)
         RegisterTemplate(m_pTemplates[n]);

@@ -221,6 +221,9 @@ public:
     // FALSE with message 1420 while an adaptor script runs, or with the close-lock message of the
     // first document frame that has one (title 5005); TRUE otherwise.
     BOOL CheckWindowsClosable();
+    // The window-kind code of a program view's tag (2 for the SQL editor); -1 for other windows
+    // and for null.
+    int GetWindowKind(CWnd* pWindow);
     // With a non-zero flag switches the window tabs on and shows their bar.
     void ShowWindowTabs(int nFlag);
     // Switches the window tabs off when they are on and hold no tab: TRUE; otherwise FALSE.

@@ -182,6 +182,11 @@ void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondV
         pFrame->GetViewManager()->Invalidate();
 }
 
+int AUtil::GetWindowKind(CWnd* pWindow)
+{
+    return pWindow ? WindowKind(pWindow) : -1;
+}
+
 BOOL AUtil::CheckWindowsClosable()
 {
     CTarvikApp* pApp = TarvikGetApp();

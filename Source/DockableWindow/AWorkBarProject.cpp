@@ -9,6 +9,7 @@
 #include "ATreeFolder.h"
 #include "ATreeProject.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/ABrowseFilterDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"
@@ -68,6 +69,7 @@ ON_COMMAND(kIdMoveUp, MoveUp)
 ON_COMMAND(kIdMoveDown, MoveDown)
 ON_COMMAND(kIdMoveOut, MoveOut)
 ON_COMMAND(kIdMoveIn, MoveIn)
+ON_COMMAND(kIdFilterBrowser, OnFilterBrowser)
 ON_UPDATE_COMMAND_UI(32843, OnUpdateAddObject)
 ON_CBN_SELCHANGE(kIdFilterChooser, OnSelchangeFilter)
 END_MESSAGE_MAP()
@@ -111,8 +113,7 @@ BOOL AWorkBarProject::OnInitDialog()
     }
     m_hAccel = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(kAccelerators));
 
-    // The filter chooser lists "<none>" and the filter files and starts without a filter. The
-    // filter browser is not there yet: its button stays disabled.
+    // The filter chooser lists "<none>" and the filter files and starts without a filter.
     if (m_wndFilter.GetSafeHwnd())
     {
         AUtil().FillFilterList(&m_wndFilter);
@@ -120,8 +121,8 @@ BOOL AWorkBarProject::OnInitDialog()
         strNone.LoadString(309);
         m_wndFilter.SetCurSel(std::max(0, m_wndFilter.FindStringExact(-1, strNone)));
     }
-    if (m_wndFilterBrowser.GetSafeHwnd())
-        m_wndFilterBrowser.EnableWindow(FALSE);
+    if (m_wndWorkTree.GetSafeHwnd())
+        m_wndWorkTree.RegisterDropTarget();
     return TRUE;
 }
 
@@ -137,6 +138,22 @@ void AWorkBarProject::OnSelchangeFilter()
     AWorkBarDlg* pWorkBar = WorkBar();
     if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
         pNode->SelectFilter(strName, TRUE);
+}
+
+void AWorkBarProject::OnFilterBrowser()
+{
+    CString strChosen;
+    if (m_wndFilter.GetCurSel() >= 0)
+        m_wndFilter.GetLBText(m_wndFilter.GetCurSel(), strChosen);
+    ABrowseFilterDlg dlg(this);
+    const INT_PTR nResult = dlg.DoModal();
+    // The filter files may have changed: the chooser is filled again, the choice kept.
+    AUtil().FillFilterList(&m_wndFilter);
+    const int nIndex = strChosen.IsEmpty() ? -1 : m_wndFilter.FindStringExact(-1, strChosen);
+    if (nIndex >= 0)
+        m_wndFilter.SetCurSel(nIndex);
+    if (nResult == IDOK && nIndex >= 0)
+        OnSelchangeFilter();
 }
 
 LRESULT AWorkBarProject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -71,6 +71,9 @@ protected:
     afx_msg void OnDestroy();
     // A filter chosen in the chooser is applied through the active node.
     afx_msg void OnSelchangeFilter();
+    // Button 1635: the filter browser; afterwards the chooser is filled again with the choice
+    // kept, and applied again when the browser ended with OK.
+    afx_msg void OnFilterBrowser();
     DECLARE_MESSAGE_MAP()
 
 private:

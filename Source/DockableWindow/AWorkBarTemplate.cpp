@@ -5,6 +5,9 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AFileDropTarget.h"
+
+#include "core/Diagnostics.h"
 
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
@@ -29,6 +32,13 @@ BOOL AWorkBarTemplate::OnInitDialog()
     CTabPageSSL::OnInitDialog();
     m_hDragCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kDragCursor));
     m_wndTemplateTree.SubclassDlgItem(kIdTemplateTree, this);
+    // Files dropped on the template tree from other programs reach this page as WM_DROPFILES.
+    m_pFileDropTarget = std::make_unique<AFileDropTarget>();
+    if (FAILED(::RegisterDragDrop(m_wndTemplateTree.GetSafeHwnd(), m_pFileDropTarget.get())))
+    {
+        TRACE("Warning: Unable to register drop target for AWorkBarTemplate.\n");
+        m_pFileDropTarget.reset();
+    }
     AddAnchor(m_wndTemplateTree.GetSafeHwnd(), AnchorTopLeft, AnchorBottomRight);
     m_hAccel = ::LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(kAccelerators));
     return TRUE;
@@ -77,5 +87,8 @@ void AWorkBarTemplate::OnLButtonUp(UINT nFlags, CPoint point)
 void AWorkBarTemplate::OnDestroy()
 {
     CTabPageSSL::OnDestroy();
+    if (m_pFileDropTarget)
+        ::RevokeDragDrop(m_wndTemplateTree.GetSafeHwnd());
+    m_pFileDropTarget.reset();
     m_hDragCursor = nullptr; // resource cursors are shared; nothing to destroy
 }

@@ -9,6 +9,10 @@
 #include "Dialogs/Controls/ATreeCtrl.h"
 #include "Dialogs/Controls/CTabPageSSL.h"
 
+#include <memory>
+
+class AFileDropTarget;
+
 class AWorkBarTemplate : public CTabPageSSL
 {
     DECLARE_DYNAMIC(AWorkBarTemplate)
@@ -28,6 +32,9 @@ public:
     ATreeCtrl* GetTemplateTree() { return &m_wndTemplateTree; }
     BOOL IsDragging() const { return m_bDragging; }
     HTREEITEM GetDraggedItem() const { return m_hDragItem; }
+    // The template tree's forwarder of files dropped from other programs; null when it could
+    // not be registered.
+    AFileDropTarget* GetFileDropTarget() const { return m_pFileDropTarget.get(); }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -45,4 +52,5 @@ private:
     HTREEITEM m_hDragItem = nullptr;
     BOOL m_bDragging = FALSE;
     HACCEL m_hAccel = nullptr;
+    std::unique_ptr<AFileDropTarget> m_pFileDropTarget; // registered for the template tree
 };

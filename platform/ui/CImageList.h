@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: CImageList, a list of equally sized images (toolbar buttons, tree and list icons,
 // grid cell images) drawn through a CDC, with masks for transparency, a background colour,
-// selection/focus blending and overlay images. Dragging images is not offered yet.
+// selection/focus blending and overlay images, and the drag image that follows the mouse while
+// something is dragged.
 #pragma once
 
 #include "core/CObject.h"
@@ -10,6 +11,7 @@
 
 class CBitmap;
 class CDC;
+class CWnd;
 
 class CImageList : public CObject
 {
@@ -73,7 +75,37 @@ public:
     // The list's images side by side in hbmImage (masked pixels black) and hbmMask (masked pixels
     // white); both stay owned by the list and change with it.
     BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const;
+
+    // ---- Drag image ----
+    // One drag image exists at a time, in a window of its own above all others that the mouse
+    // passes through. BeginDrag makes a copy of image nImage the drag image, ptHotSpot being
+    // the point of the image that lies at the drag position (a drag begun before is ended
+    // first); FALSE for an image that does not exist. UI thread only.
+    BOOL BeginDrag(int nImage, CPoint ptHotSpot);
+    // Shows the drag image at point, relative to the upper-left corner of pWndLock's window
+    // rectangle (screen coordinates when pWndLock is null). FALSE without a drag image.
+    static BOOL PASCAL DragEnter(CWnd* pWndLock, CPoint point);
+    // Moves the drag image to pt (relative to the window DragEnter was given).
+    static BOOL PASCAL DragMove(CPoint pt);
+    // Hides (FALSE) or shows (TRUE) the drag image; it keeps its position.
+    static BOOL PASCAL DragShowNolock(BOOL bShow);
+    // Hides the drag image; a later DragEnter shows it again.
+    static BOOL PASCAL DragLeave(CWnd* pWndLock);
+    // Hides and frees the drag image.
+    static void PASCAL EndDrag();
+    // The drag image list (a temporary object) with the drag position and the hot spot; null
+    // when no drag runs.
+    static CImageList* PASCAL GetDragImage(LPPOINT lpPoint, LPPOINT lpPointHotSpot);
 };
 
 BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
+// The drag image functions behind CImageList's (x, y relative to hwndLock's window rectangle,
+// screen coordinates when it is null).
+BOOL ImageList_BeginDrag(HIMAGELIST himlTrack, int iTrack, int dxHotspot, int dyHotspot);
+BOOL ImageList_DragEnter(HWND hwndLock, int x, int y);
+BOOL ImageList_DragMove(int x, int y);
+BOOL ImageList_DragShowNolock(BOOL fShow);
+BOOL ImageList_DragLeave(HWND hwndLock);
+void ImageList_EndDrag();
+HIMAGELIST ImageList_GetDragImage(POINT* ppt, POINT* pptHotspot);
 int ImageList_GetImageCount(HIMAGELIST himl);

@@ -56,6 +56,9 @@ const FaceMapping kFaceMappings[] = {
     {"Consolas", kMono},
 };
 
+// The Windows face names that the font enumeration lists beside the installed families.
+const char* const kListedWindowsFaces[] = {"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman"};
+
 // The character frequencies TrueType uses for the average width of Latin text (a to z, then
 // space, in thousandths); Windows reports tmAveCharWidth from this same weighting.
 const int kLowercaseWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
@@ -290,24 +293,35 @@ int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LP
         face[LF_FACESIZE] = 0;
         only = QString::fromUtf8(face);
     }
-    int answer = 1;
+    // The installed families, then the Windows face names whose mapped family is installed, so a
+    // face name stored by the program (preference.xml: "Courier New") is a choice as well.
+    QStringList names;
     for (const QString& family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            names.append(family);
+    for (const char* face : kListedWindowsFaces)
     {
-        if (QFontDatabase::isPrivateFamily(family))
+        const QString name = QLatin1String(face);
+        if (!names.contains(name, Qt::CaseInsensitive) && QFontDatabase::hasFamily(FontData::mapFamily(face, 0)))
+            names.append(name);
+    }
+    int answer = 1;
+    for (const QString& name : names)
+    {
+        if (!only.isEmpty() && name.compare(only, Qt::CaseInsensitive) != 0)
             continue;
-        if (!only.isEmpty() && family.compare(only, Qt::CaseInsensitive) != 0)
-            continue;
+        const QString family = FontData::mapFamily(name.toUtf8().constData(), 0);
         LOGFONT lf;
         std::memset(&lf, 0, sizeof lf);
         lf.lfCharSet = lpLogfont ? lpLogfont->lfCharSet : ANSI_CHARSET;
         lf.lfWeight = FW_NORMAL;
         // Cut the name to the record's 31 bytes without splitting a UTF-8 sequence.
-        const QByteArray name = family.toUtf8();
-        int n = std::min<int>(static_cast<int>(name.size()), LF_FACESIZE - 1);
-        if (n < name.size())
-            while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+        const QByteArray face = name.toUtf8();
+        int n = std::min<int>(static_cast<int>(face.size()), LF_FACESIZE - 1);
+        if (n < face.size())
+            while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80)
                 --n;
-        std::memcpy(lf.lfFaceName, name.constData(), static_cast<size_t>(n));
+        std::memcpy(lf.lfFaceName, face.constData(), static_cast<size_t>(n));
         const bool fixed = QFontDatabase::isFixedPitch(family);
         const bool outline = QFontDatabase::isSmoothlyScalable(family);
         lf.lfPitchAndFamily = fixed ? FIXED_PITCH : VARIABLE_PITCH;

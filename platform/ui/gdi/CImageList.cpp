@@ -133,6 +133,11 @@ QImage maskImage(const QImage& image)
 
 } // namespace
 
+ImageListData* ImageListDataOf(HIMAGELIST hImageList)
+{
+    return dataOf(hImageList);
+}
+
 ImageListData::~ImageListData()
 {
     if (infoImage)

@@ -31,3 +31,13 @@ public:
     HBITMAP infoImage = nullptr; // the strips GetImageInfo hands out; owned here
     HBITMAP infoMask = nullptr;
 };
+
+// The data behind a live list handle; null for any other value.
+ImageListData* ImageListDataOf(HIMAGELIST hImageList);
+
+namespace tarvik::ui
+{
+// Whether the drag image of CImageList::BeginDrag is on screen, and where its window's upper-left
+// corner stands (screen coordinates). For white-box tests.
+bool DragImageShown(POINT* pTopLeft = nullptr);
+} // namespace tarvik::ui

@@ -36,3 +36,17 @@ TEST_F(WorkBarTest, AltTwoFromAPageTogglesTheOutputBar)
     EXPECT_NE(pFrame->IsOutputBarVisible(), bShown);
     pFrame->DestroyWindow();
 }
+
+TEST_F(WorkBarTest, TheProjectPagesButtonsShowTheirIcons)
+{
+    CTarvikApp app;
+    Start(app);
+    AWorkBarProject* pPage = app.GetWorkBarDlg()->GetProjectPage();
+    for (UINT nId : {1631u, 1632u, 1633u, 1634u, 1635u})
+    {
+        auto* pButton = static_cast<CButton*>(pPage->GetDlgItem(static_cast<int>(nId)));
+        ASSERT_NE(pButton, nullptr) << nId;
+        EXPECT_NE(pButton->GetIcon(), nullptr) << nId;
+    }
+    app.GetMainFrame()->DestroyWindow();
+}

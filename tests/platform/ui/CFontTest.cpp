@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -198,4 +200,27 @@ TEST(CFontTest, EnumFontFamiliesListsEachInstalledFamilyWithItsKindAndPitch)
     EXPECT_EQ(EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&first), 0), 0);
     EXPECT_EQ(first.names.size(), 1u);
     EXPECT_EQ(EnumFontFamiliesEx(nullptr, &lf, nullptr, 0, 0), 0);
+}
+
+// Face names stored by Windows programs ("Courier New" in preference.xml) must be choices of a font
+// list; they are listed beside the installed families with the pitch of the family they map to.
+TEST(CFontTest, EnumFontFamiliesListsTheMappedWindowsFaceNames)
+{
+    LOGFONT lf;
+    std::memset(&lf, 0, sizeof lf);
+    lf.lfCharSet = ANSI_CHARSET;
+    Listed all;
+    EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&all), 0);
+    for (const char* face : {"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman"})
+    {
+        const auto it = std::find(all.names.begin(), all.names.end(), face);
+        ASSERT_NE(it, all.names.end()) << face;
+        EXPECT_EQ(std::count(all.names.begin(), all.names.end(), face), 1) << face;
+        const size_t i = static_cast<size_t>(it - all.names.begin());
+        EXPECT_EQ(all.pitch[i] & 0x3, std::string(face) == "Courier New" ? FIXED_PITCH : VARIABLE_PITCH) << face;
+    }
+    std::strcpy(lf.lfFaceName, "courier new");
+    Listed one;
+    EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&one), 0);
+    EXPECT_EQ(one.names, std::vector<std::string>{"Courier New"});
 }

@@ -1,10 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CImageList: masks leave the pixels under them alone, the background colour fills
-// them in normal drawing, blending and overlays, and lists cut from bitmap resources.
+// them in normal drawing, blending and overlays, lists cut from bitmap resources, and the drag
+// image with its window.
 #include "MemoryCanvas.h"
+#include "WindowTestSupport.h"
 
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
+#include "ui/gdi/CImageList_p.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +120,94 @@ TEST(CImageListTest, CreatesFromABitmapResourceWithAMaskColour)
     EXPECT_EQ(canvas.at(1, 0), kBlue);
     EXPECT_FALSE(CImageList().Create(4711, 8, 1, kMagenta)) << "no such bitmap";
     CResourceManager::Instance().RemoveAllFolders();
+}
+
+// ---- Drag image ----
+
+namespace
+{
+class DragImageTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        makeStrip(strip);
+        ASSERT_TRUE(list.Create(8, 8, ILC_COLOR24 | ILC_MASK, 2, 2));
+        ASSERT_EQ(list.Add(&strip, kMagenta), 0);
+    }
+    void TearDown() override
+    {
+        CImageList::EndDrag();
+        UiTest::TearDown();
+    }
+    CBitmap strip;
+    CImageList list;
+};
+} // namespace
+
+TEST_F(DragImageTest, TheDragImageFollowsEnterMoveShowAndLeave)
+{
+    EXPECT_FALSE(list.BeginDrag(2, CPoint(0, 0))) << "no image 2";
+    EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(CImageList::DragEnter(nullptr, CPoint(1, 1))) << "no drag begun";
+
+    ASSERT_TRUE(list.BeginDrag(1, CPoint(3, 2)));
+    POINT pt = {}, hot = {};
+    CImageList* pDrag = CImageList::GetDragImage(&pt, &hot);
+    ASSERT_NE(pDrag, nullptr);
+    EXPECT_NE(pDrag, &list) << "the drag image is a copy";
+    EXPECT_EQ(pDrag->GetImageCount(), 1);
+    EXPECT_EQ(hot.x, 3);
+    EXPECT_EQ(hot.y, 2);
+    MemoryCanvas canvas(8, 8, kYellow);
+    pDrag->Draw(&canvas.dc, 0, CPoint(0, 0), ILD_TRANSPARENT);
+    EXPECT_EQ(canvas.count(kBlue), 32) << "image 1 was copied";
+    EXPECT_FALSE(tarvik::ui::DragImageShown()) << "not shown before DragEnter";
+
+    POINT corner = {};
+    ASSERT_TRUE(CImageList::DragEnter(nullptr, CPoint(100, 50)));
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, 97) << "the hot spot lies at the point";
+    EXPECT_EQ(corner.y, 48);
+
+    ASSERT_TRUE(CImageList::DragMove(CPoint(120, 60)));
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, 117);
+    EXPECT_EQ(corner.y, 58);
+    CImageList::GetDragImage(&pt, nullptr);
+    EXPECT_EQ(pt.x, 120);
+    EXPECT_EQ(pt.y, 60);
+
+    CImageList::DragShowNolock(FALSE);
+    EXPECT_FALSE(tarvik::ui::DragImageShown());
+    CImageList::DragMove(CPoint(130, 70));
+    CImageList::DragShowNolock(TRUE);
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, 127) << "moved while hidden";
+    EXPECT_EQ(corner.y, 68);
+
+    CImageList::DragLeave(nullptr);
+    EXPECT_FALSE(tarvik::ui::DragImageShown());
+    EXPECT_NE(CImageList::GetDragImage(nullptr, nullptr), nullptr) << "left, not ended";
+    CImageList::EndDrag();
+    EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(CImageList::DragMove(CPoint(0, 0)));
+}
+
+TEST_F(DragImageTest, PositionsAreRelativeToTheLockWindow)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "lock", WS_POPUP, 40, 30, 100, 100, nullptr, nullptr));
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    ASSERT_TRUE(list.BeginDrag(0, CPoint(0, 0)));
+    ASSERT_TRUE(CImageList::DragEnter(&wnd, CPoint(5, 6)));
+    POINT corner = {};
+    ASSERT_TRUE(tarvik::ui::DragImageShown(&corner));
+    EXPECT_EQ(corner.x, rect.left + 5);
+    EXPECT_EQ(corner.y, rect.top + 6);
+    // A new drag ends the old one.
+    ASSERT_TRUE(list.BeginDrag(1, CPoint(1, 1)));
+    EXPECT_FALSE(tarvik::ui::DragImageShown());
 }

@@ -1,0 +1,96 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: the application object's save-all check before the program closes, its help
+// (the "HelpID" box, HTML help or WinHelp), the null-name guard of opening a document, the merge
+// colours and the editor-from-output hand-over.
+#include "CTarvikApp.h"
+
+#include "DBUtilities/AUtil.h"
+#include "Registry/APreferenceStore.h"
+#include "ViewContainer.h"
+
+#include "ui/CDocument.h"
+#include "ui/CView.h"
+#include "ui/WindowFunctions.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr UINT kShowHelpIdString = 1368; // "HelpID : %i"
+constexpr COLORREF kDefaultMergeDifference = 0x503C14;
+constexpr COLORREF kDefaultMergeDifferenceSelected = 0x28C864;
+} // namespace
+
+BOOL CTarvikApp::SaveAllModified()
+{
+    AUtil util;
+    if (!util.CheckWindowsClosable())
+        return FALSE;
+    BOOL bResult = CWinApp::SaveAllModified();
+    if (GetSaveAnswer() == "NOTOALL")
+        return TRUE;
+    if (!bResult)
+        return bResult;
+    for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
+        CWnd* pWindow = pContainer ? pContainer->GetWindow() : nullptr;
+        const int nKind = util.GetWindowKind(pWindow);
+        if (nKind < 1 || nKind > 5)
+            continue;
+        auto* pView = dynamic_cast<CView*>(pWindow);
+        CDocument* pDocument = pView ? pView->GetDocument() : nullptr;
+        if (pDocument == nullptr)
+            return bResult;
+        bResult = pDocument->SaveModified();
+        if (!bResult)
+            return FALSE;
+        if (GetSaveAnswer() == "NOTOALL")
+            return TRUE;
+    }
+    return bResult;
+}
+
+void CTarvikApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (m_bShowHelp)
+    {
+        CString format;
+        format.LoadString(kShowHelpIdString);
+        CString text;
+        text.Format(format, int(dwData));
+        AUtil().ShowInformation(text);
+    }
+    if (!m_bHtmlHelp)
+    {
+        CWinApp::WinHelp(dwData, nCmd);
+        return;
+    }
+    // The topic of a context request is that context's page; other requests show the contents.
+    const LPCTSTR lpszHelp = m_pszHelpFilePath ? m_pszHelpFilePath : "";
+    if (nCmd == HELP_CONTEXT || nCmd == HELP_CONTEXTPOPUP)
+        ::HtmlHelp(::GetDesktopWindow(), lpszHelp, HH_HELP_CONTEXT, dwData);
+    else
+        ::HtmlHelp(::GetDesktopWindow(), lpszHelp, HH_DISPLAY_TOPIC, 0);
+}
+
+CDocument* CTarvikApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (lpszFileName == nullptr)
+        return nullptr;
+    return CWinApp::OpenDocumentFile(lpszFileName);
+}
+
+COLORREF CTarvikApp::GetMergeDifferenceColor() const
+{
+    if (m_pPreferenceStore == nullptr)
+        return kDefaultMergeDifference;
+    return COLORREF(std::atol(m_pPreferenceStore->GetSettings().m_sMergeDifferenceColor));
+}
+
+COLORREF CTarvikApp::GetMergeDifferenceSelectedColor() const
+{
+    if (m_pPreferenceStore == nullptr)
+        return kDefaultMergeDifferenceSelected;
+    return COLORREF(std::atol(m_pPreferenceStore->GetSettings().m_sMergeDifferenceSelectedColor));
+}
