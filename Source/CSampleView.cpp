@@ -4,6 +4,9 @@
 
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/ATemplateTreeCtrl.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Registry/APreferenceStore.h"
 
 #include "Editor/CCrystalTextBuffer.h"
 
@@ -14,7 +17,11 @@ ON_COMMAND(CSampleView::kStartSqlCommand, OnStartSql)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CSampleView::CSampleView() = default;
+CSampleView::CSampleView()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        m_bFromOutput = pApp->TakeEditorFromOutput();
+}
 
 CSampleView::~CSampleView()
 {
@@ -56,7 +63,21 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     {
         if (CTarvikApp* pApp = TarvikGetApp())
             pApp->SetActiveEditor(this);
+        SwitchTemplates();
     }
+}
+
+void CSampleView::SwitchTemplates()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    if (pStore == nullptr || pWorkBar == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
+        return;
+    ATemplateTreeCtrl* pTree = pWorkBar->GetTemplatePage()->GetTemplateTree();
+    // A view without a connection has no templates to switch to.
+    if (pTree->GetSafeHwnd() && m_nServerKind != -1 && m_nServerKind != pTree->GetServerKind())
+        pTree->LoadTemplates(FALSE, m_nServerKind, nullptr);
 }
 
 void CSampleView::ClearText()
