@@ -8,10 +8,12 @@
 #include "AStatusBar.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "WorkBarTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "core/TestHooks.h"
 #include "ui/MenuTestHooks.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -150,10 +153,18 @@ TEST_F(AOutputBarTest, DeleteClearsOnlyTheActivePane)
 
     // The context menu's Delete does the same on the pane it was opened on.
     m_pBar->ShowOutputPane();
-    AfxSetTrackPopupMenuHook([](HMENU, UINT, int, int, HWND) { return UINT(AOutputPaneEdit::kClearCommand); });
+    std::vector<std::string> lines;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            lines = MenuLines(hMenu);
+            return UINT(AOutputPaneEdit::kClearCommand);
+        });
     m_pBar->GetOutputPane().TrackPaneMenu(CPoint(10, 10));
     AfxPumpTestEventsUntil([&] { return m_pBar->GetMessageText().IsEmpty(); }, INFINITE);
     EXPECT_STREQ(m_pBar->GetMessageText(), "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"57634 Copy\tCtrl+C", "32798 Delete\tDel", "-",
+                                               "32776 Hide Output Window\tAlt+2"}));
 }
 
 TEST_F(AOutputBarTest, TypingIsIgnoredAndCtrlInsertCopies)
@@ -168,6 +179,9 @@ TEST_F(AOutputBarTest, TypingIsIgnoredAndCtrlInsertCopies)
     ASSERT_TRUE(AfxTestKeyPress(&pane, "Ctrl+A"));
     ASSERT_TRUE(AfxTestKeyPress(&pane, "Ctrl+Insert"));
     EXPECT_EQ(ClipboardText().substr(0, 9), "SELECT 1\n") << "the whole pane, as the toolkit ends lines";
+    pane.SetSel(0, 6);
+    ASSERT_TRUE(AfxTestKeyPress(&pane, "Ctrl+C"));
+    EXPECT_EQ(ClipboardText(), "SELECT");
 }
 
 TEST_F(AOutputBarTest, DoubleClickBeepsWithoutDetailsAndFindsTheLinesOwnAfterAClear)
@@ -196,6 +210,37 @@ TEST_F(AOutputBarTest, DoubleClickBeepsWithoutDetailsAndFindsTheLinesOwnAfterACl
     m_pBar->ShowFindPane();
     DoubleClick(m_pBar->GetFindPane(), 0);
     EXPECT_EQ(AfxGetMessageBeeps().size(), 2u);
+}
+
+TEST_F(AOutputBarTest, DoubleClickOnAHitOpensTheFile)
+{
+    const std::string path = tarvik::test::MakeTempFolder("find") + "/hit.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(path, "SELECT 1\nFROM dual\nWHERE x = 1\n"));
+    const CString header("Find 'x'"), hit((path + " (Pos 3, 7) :WHERE x = 1").c_str()), line("3"), column("7");
+    const CString file(path.c_str());
+    m_pBar->ShowFindPane();
+    m_pBar->AddFindResult(&header);
+    m_pBar->AddFindResult(&hit, &line, &column, &file);
+    DoubleClick(m_pBar->GetFindPane(), 1);
+    EXPECT_TRUE(AfxGetMessageBeeps().empty());
+    EXPECT_EQ(StatusMessage(), std::string(static_cast<LPCTSTR>(hit)));
+    CView* pEditor = AUtil().FindEditorByPath(file);
+    ASSERT_NE(pEditor, nullptr) << "the file is open";
+    EXPECT_EQ(AUtil().GetActiveView(), pEditor);
+}
+
+TEST_F(AOutputBarTest, FontComesFromThePreferences)
+{
+    APreferenceSettings& settings = m_pFrame->GetPreferenceStore()->GetSettings();
+    settings.m_sOutputWindowFontType = "Courier New";
+    settings.m_sOutputWindowFontHeight = "12";
+    m_pBar->UpdateFont();
+    LOGFONT lf{};
+    ASSERT_TRUE(m_pBar->GetPaneFont().GetLogFont(&lf));
+    EXPECT_STREQ(lf.lfFaceName, "Courier New");
+    for (auto kind : {AOutputPaneEdit::kOutputPane, AOutputPaneEdit::kFindPane, AOutputPaneEdit::kAdaptorPane,
+                      AOutputPaneEdit::kFTPPane})
+        EXPECT_EQ(m_pBar->GetPane(kind)->GetFont()->GetSafeHandle(), m_pBar->GetPaneFont().GetSafeHandle());
 }
 
 TEST_F(AOutputBarTest, LineOfAClosedConnectionBeeps)
