@@ -199,21 +199,17 @@ LRESULT AOutputBar::OnRunOnBarThread(WPARAM wParam, LPARAM)
 
 int AOutputBar::AppendLine(AOutputPaneEdit& pane, CString strLine, BOOL bScrollByCounter)
 {
+    // A line must stay one line of the pane, or the slots of the lines after it would be off:
+    // line feeds become blanks, and so do carriage returns (the pane breaks lines at them).
     strLine.Replace('\n', ' ');
+    strLine.Replace('\r', ' ');
     ++m_nLineCount;
     if (!pane.GetSafeHwnd())
         return 0;
     if (IsVisible())
-    {
-        const int nLength = pane.GetWindowTextLength();
-        if (UINT(nLength) >= pane.GetLimitText())
-            pane.SetLimitText(pane.GetLimitText() + kLimitStep);
-        pane.SetSel(nLength, nLength);
-        pane.ReplaceSel(strLine + m_strLineBreak);
-        pane.Invalidate();
-    }
-    const int nCount = pane.GetLineCount();
-    pane.LineScroll(bScrollByCounter ? m_nLineCount : nCount);
+        pane.AppendLine(strLine);
+    const int nCount = pane.GetFinalLineCount();
+    pane.ScrollDown(bScrollByCounter ? m_nLineCount : nCount);
     return nCount;
 }
 
@@ -296,6 +292,7 @@ void AOutputBar::EmptyPane(AOutputPaneEdit& pane)
     m_nLineCount = 0;
     if (!pane.GetSafeHwnd() || !IsVisible())
         return;
+    pane.DiscardPending();
     pane.SetSel(0, -1);
     pane.ReplaceSel("");
     pane.Invalidate();

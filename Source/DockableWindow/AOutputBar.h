@@ -46,8 +46,6 @@ public:
     };
     // Slots at or beyond this number keep no details a double click could use.
     static constexpr int kDetailSlots = 1048576;
-    // A pane whose text reaches its limit gets this many bytes more before the next append.
-    static constexpr int kLimitStep = 1000;
 
     AOutputBar();
     ~AOutputBar() override;
@@ -139,8 +137,8 @@ protected:
 private:
     // Runs fn on the bar's window thread (at once when this is that thread or there is no window).
     void RunOnBarThread(const std::function<void()>& fn);
-    // Steps 2 to 5 of every append: line feeds to blanks, the counter, the text when visible, the
-    // scroll. Returns the pane's line count afterwards.
+    // Every append: line feeds and carriage returns to blanks, the counter, the text when visible,
+    // the scroll. Returns the pane's line count afterwards.
     int AppendLine(AOutputPaneEdit& pane, CString strLine, BOOL bScrollByCounter);
     void EmptyPane(AOutputPaneEdit& pane);
     void ShowPane(AOutputPaneEdit* pPane);

@@ -10,6 +10,12 @@
 #include "ui/WinMenu.h"
 #include "ui/WindowFunctions.h"
 
+namespace
+{
+// Posted to the pane itself so that text kept back reaches the screen once the burst is over.
+constexpr UINT kFlushPending = WM_APP + 0x115;
+} // namespace
+
 IMPLEMENT_DYNAMIC(AOutputPaneEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(AOutputPaneEdit, CEdit)
@@ -26,6 +32,71 @@ END_MESSAGE_MAP()
 AOutputPaneEdit::AOutputPaneEdit(PaneKind kind) : m_kind(kind) {}
 
 AOutputPaneEdit::~AOutputPaneEdit() = default;
+
+LRESULT AOutputPaneEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY || message == WM_NCDESTROY)
+        DiscardPending();
+    else if (!m_strPending.IsEmpty() && !m_bFlushing)
+        FlushPending();
+    if (message == kFlushPending)
+    {
+        m_bFlushPosted = FALSE;
+        return 0;
+    }
+    return CEdit::WindowProc(message, wParam, lParam);
+}
+
+void AOutputPaneEdit::AppendLine(const CString& strLine)
+{
+    if (m_strPending.IsEmpty())
+        m_nBaseLines = GetLineCount();
+    m_strPending += strLine;
+    m_strPending += "\r\n";
+    ++m_nPendingLines;
+    if (!m_bFlushPosted && GetSafeHwnd())
+        m_bFlushPosted = PostMessage(kFlushPending);
+}
+
+int AOutputPaneEdit::GetFinalLineCount()
+{
+    return m_strPending.IsEmpty() ? GetLineCount() : m_nBaseLines + m_nPendingLines;
+}
+
+void AOutputPaneEdit::ScrollDown(int nLines)
+{
+    if (m_strPending.IsEmpty())
+        LineScroll(nLines);
+    else
+        m_nPendingScroll = nLines;
+}
+
+void AOutputPaneEdit::DiscardPending()
+{
+    m_strPending.Empty();
+    m_nPendingLines = 0;
+    m_nPendingScroll = 0;
+}
+
+void AOutputPaneEdit::FlushPending()
+{
+    if (m_strPending.IsEmpty() || m_bFlushing || !GetSafeHwnd())
+        return;
+    m_bFlushing = TRUE;
+    const CString strText = m_strPending;
+    const int nScroll = m_nPendingScroll;
+    DiscardPending();
+    const int nLength = GetWindowTextLength();
+    // The limit grows as it would line by line: 1000 more whenever the text reached it.
+    while (UINT(nLength + strText.GetLength()) > GetLimitText())
+        SetLimitText(GetLimitText() + kLimitStep);
+    SetSel(nLength, nLength);
+    ReplaceSel(strText);
+    Invalidate();
+    if (nScroll)
+        LineScroll(nScroll);
+    m_bFlushing = FALSE;
+}
 
 void AOutputPaneEdit::OnChar(UINT, UINT, UINT)
 {

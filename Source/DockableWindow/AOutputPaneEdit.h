@@ -6,6 +6,7 @@
 // and show or hide the bar. User-interface thread only.
 #pragma once
 
+#include "core/CString.h"
 #include "ui/CEdit.h"
 
 class AOutputBar;
@@ -44,7 +45,28 @@ public:
     // Shows the pane's context menu at the screen point with the pane as command target.
     void TrackPaneMenu(CPoint ptScreen);
 
+    // ---- Appending ----
+    // Text appended in a burst is put into the control in one piece: AppendLine keeps it back
+    // until the pane handles its next message (any message: reading its text or lines, a click,
+    // a paint request) or until the flush the pane posts to itself arrives. So the program sees
+    // every line at once, and a burst of lines costs the control one insertion.
+    // Appends one line, ending in "\r\n", as the control would: the limit grows by kLimitStep
+    // when the text reaches it, the caret goes to the end and the text is put in there.
+    void AppendLine(const CString& strLine);
+    // The line count the control has once the kept text is in.
+    int GetFinalLineCount();
+    // Scrolls down by nLines once the kept text is in (at once when nothing is kept).
+    void ScrollDown(int nLines);
+    // Forgets text kept back (the pane is being emptied).
+    void DiscardPending();
+    // Puts the kept text into the control.
+    void FlushPending();
+
+    // A pane whose text reaches its limit gets this many bytes more.
+    static constexpr int kLimitStep = 1000;
+
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -58,4 +80,10 @@ protected:
 private:
     PaneKind m_kind;
     AOutputBar* m_pBar = nullptr;
+    CString m_strPending;     // lines kept back, each ending in "\r\n"
+    int m_nPendingLines = 0;  // lines in m_strPending
+    int m_nBaseLines = 0;     // the control's line count when the first kept line came
+    int m_nPendingScroll = 0; // lines to scroll down after the flush (0: none)
+    BOOL m_bFlushing = FALSE;
+    BOOL m_bFlushPosted = FALSE;
 };

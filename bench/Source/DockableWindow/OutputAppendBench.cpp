@@ -58,7 +58,8 @@ void BM_AppendLinesOneByOne(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         for (const CString& line : lines)
             host.bar.AddOutputLine(&line);
-        benchmark::DoNotOptimize(host.bar.GetLineCount());
+        // Reading the pane puts in whatever it still keeps back: the time counts all of it.
+        benchmark::DoNotOptimize(host.bar.GetOutputPane().GetLineCount());
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations() * kLines);

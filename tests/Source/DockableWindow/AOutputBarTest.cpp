@@ -121,6 +121,37 @@ TEST_F(AOutputBarTest, LinesOnTheTestClockWithAndWithoutStamp)
     EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 4) << "the pane ends with an empty line";
 }
 
+TEST_F(AOutputBarTest, CarriageReturnsDoNotSplitALine)
+{
+    // Symptom: a server message with CR LF line ends took two lines of the pane, so every later
+    // line found the details of the line above it.
+    const CString message("first\r\nsecond"), next("next"), line("5"), column("1");
+    m_pBar->AddOutputLine(&message);
+    m_pBar->AddOutputLine(&next, &line, &column);
+    EXPECT_STREQ(m_pBar->GetMessageText(), "first  second\nnext\n");
+    EXPECT_STREQ(m_pBar->GetOutputDetails(3).strLine, "5") << "the second line's slot";
+}
+
+TEST_F(AOutputBarTest, ABurstOfLinesIsShownWholeAndInOrder)
+{
+    // Lines kept back during a burst reach the pane before anything reads it, and the slots
+    // follow the lines.
+    for (int i = 0; i < 500; ++i)
+    {
+        CString text, line;
+        text.Format("line %d", i);
+        line.Format("%d", i + 1);
+        m_pBar->AddOutputLine(&text, &line, &line);
+    }
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 501);
+    EXPECT_STREQ(m_pBar->GetOutputDetails(2 + 499).strLine, "500");
+    const CString text = m_pBar->GetMessageText();
+    EXPECT_EQ(text.Find("line 0\nline 1\n"), 0);
+    EXPECT_NE(text.Find("line 498\nline 499\n"), -1);
+    AfxPumpTestEvents(0);
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 501) << "the posted flush adds nothing twice";
+}
+
 TEST_F(AOutputBarTest, LinesAddedWhileHiddenAreNeverShown)
 {
     const CString before("before"), hidden("while hidden"), after("after");
