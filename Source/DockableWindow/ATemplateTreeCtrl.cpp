@@ -13,12 +13,20 @@
 
 #include "basic/BasicApi.h"
 
+#include "ui/CDC.h"
+#include "ui/CMemDC.h"
+#include "ui/CPaintDC.h"
+#include "ui/SystemMetrics.h"
+#include "ui/WinGdi.h"
 #include "ui/WinMenu.h"
 #include "ui/WindowFunctions.h"
 
 IMPLEMENT_DYNAMIC(ATemplateTreeCtrl, ATreeCtrl)
 
 BEGIN_MESSAGE_MAP(ATemplateTreeCtrl, ATreeCtrl)
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_CHILDACTIVATE()
 ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClkTree)
 ON_COMMAND(ATemplateTreeCtrl::kRefreshCommand, OnRefresh)
 ON_COMMAND_RANGE(ATemplateTreeCtrl::kOracleCommand, ATemplateTreeCtrl::kMSSQLCommand, OnSwitchKind)
@@ -89,6 +97,40 @@ ATemplateTreeCtrl::ATemplateTreeCtrl() = default;
 ATemplateTreeCtrl::~ATemplateTreeCtrl()
 {
     CloseRunningNotice();
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+BOOL ATemplateTreeCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void ATemplateTreeCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    if (rect.IsRectEmpty())
+        return;
+    CMemDC memDC(&dc, &rect);
+    memDC.FillSolidRect(&rect, ::GetSysColor(COLOR_WINDOW));
+    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(memDC.GetSafeHdc()), 0);
+}
+
+void ATemplateTreeCtrl::OnChildActivate()
+{
+    ATreeCtrl::OnChildActivate();
+    // The page sits in the tab control inside the work bar dialog.
+    CWnd* pPage = GetParent();
+    CWnd* pTab = pPage ? pPage->GetParent() : nullptr;
+    CWnd* pWorkBar = pTab ? pTab->GetParent() : nullptr;
+    if (pWorkBar && pWorkBar->GetSafeHwnd())
+    {
+        CRect rect;
+        pWorkBar->GetClientRect(&rect);
+        pWorkBar->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.Width(), rect.Height()));
+    }
 }
 
 // ---- Loading ------------------------------------------------------------------------------------

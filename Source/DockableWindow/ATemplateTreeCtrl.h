@@ -124,6 +124,12 @@ public:
     void TrackContextMenu() override;
 
 protected:
+    // Painted through a memory device context, so the tree does not flicker while the reader
+    // inserts items.
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
+    // The work bar dialog lays its pages out again after a child activation.
+    afx_msg void OnChildActivate();
     afx_msg void OnDblClkTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnRefresh();
     afx_msg void OnSwitchKind(UINT nID);

@@ -21,6 +21,7 @@
 #include "ui/MenuTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
+#include "ui/SystemMetrics.h"
 #include "ui/WindowFunctions.h"
 
 #include <gtest/gtest.h>
@@ -310,4 +311,18 @@ TEST_F(ATemplateTreeCtrlTest, ANewLoadCancelsTheRunningOne)
     m_pTree->LoadTemplates(FALSE, 2, nullptr);
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
     EXPECT_EQ(Items(), (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
+}
+
+TEST_F(ATemplateTreeCtrlTest, PaintsItsItemsOnTheWindowColour)
+{
+    Load(1);
+    m_pFrame->ShowWorkBar(TRUE);
+    m_app.GetWorkBarDlg()->GetTemplatePage()->ShowWindow(SW_SHOW);
+    m_pTree->MoveWindow(0, 0, 240, 200);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(m_pTree, image));
+    ASSERT_GT(image.cx, 0);
+    const int nBackground = image.Count(::GetSysColor(COLOR_WINDOW), 0, 0, image.cx, image.cy);
+    EXPECT_GT(nBackground, image.cx * image.cy / 2) << "the window colour fills the free area";
+    EXPECT_LT(nBackground, image.cx * image.cy) << "the items are drawn on it";
 }
