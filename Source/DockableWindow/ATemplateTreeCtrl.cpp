@@ -7,6 +7,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/AAdaptorScriptInfoDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "Thread/CUIThreadReadTemplates.h"
 #include "TrayBalloon/TBalloon.h"
@@ -35,6 +36,7 @@ ON_COMMAND(ATemplateTreeCtrl::kExecuteCommand, OnExecute)
 ON_COMMAND(ATemplateTreeCtrl::kEditCommand, OnEdit)
 ON_COMMAND(ATemplateTreeCtrl::kDefineKeyCommand, OnDefineKey)
 ON_COMMAND(ATemplateTreeCtrl::kDeleteKeyCommand, OnDeleteKey)
+ON_COMMAND(ATemplateTreeCtrl::kWhatsThisCommand, OnWhatsThis)
 ON_MESSAGE(ATemplateTreeCtrl::kReaderClear, OnReaderClear)
 ON_MESSAGE(ATemplateTreeCtrl::kReaderInsert, OnReaderInsert)
 ON_MESSAGE(ATemplateTreeCtrl::kReaderDone, OnReaderDone)
@@ -381,6 +383,30 @@ void ATemplateTreeCtrl::OnEdit()
     pEditor->SetPendingScript(path);
     if (pEditor->GetSafeHwnd())
         pEditor->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+}
+
+void ATemplateTreeCtrl::OnWhatsThis()
+{
+    const HTREEITEM hItem = GetSelectedItem();
+    if (!IsScriptItem(hItem))
+        return;
+    CString path;
+    CString name;
+    GetItemScriptPath(hItem, path, name);
+    auto* pDialog = new AAdaptorScriptInfoDlg(name, path);
+    CWnd* pOwner = AfxGetMainWnd() ? AfxGetMainWnd() : this;
+    if (!pDialog->Create(pOwner))
+    {
+        delete pDialog;
+        return;
+    }
+    pDialog->ShowWindow(SW_SHOW);
+    m_hInfoDialog = pDialog->GetSafeHwnd();
+}
+
+CWnd* ATemplateTreeCtrl::GetInfoDialog() const
+{
+    return m_hInfoDialog && ::IsWindow(m_hInfoDialog) ? CWnd::FromHandlePermanent(m_hInfoDialog) : nullptr;
 }
 
 // ---- Running ------------------------------------------------------------------------------------

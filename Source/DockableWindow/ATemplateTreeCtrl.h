@@ -100,6 +100,8 @@ public:
     // Deletes the notice window of the last run, when it showed one.
     void CloseRunningNotice();
     TBalloon* GetRunningNotice() const { return m_pRunningNotice; }
+    // The information dialog the last command 33010 opened while it is open; null otherwise.
+    CWnd* GetInfoDialog() const;
 
     // ---- Key bindings (ATemplateKeys.cpp) ----
     // Command 1177: asks for a key combination and binds it to the selected script.
@@ -137,6 +139,7 @@ protected:
     afx_msg void OnEdit();
     afx_msg void OnDeleteKey();
     afx_msg void OnDefineKey();
+    afx_msg void OnWhatsThis();
     afx_msg LRESULT OnReaderClear(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnReaderInsert(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnReaderDone(WPARAM wParam, LPARAM lParam);
@@ -151,4 +154,5 @@ private:
     BOOL m_bLoading = FALSE;
     BOOL m_bShowNotice = FALSE;
     TBalloon* m_pRunningNotice = nullptr;
+    HWND m_hInfoDialog = nullptr; // by handle: the dialog deletes itself
 };

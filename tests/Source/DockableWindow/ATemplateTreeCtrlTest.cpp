@@ -326,3 +326,21 @@ TEST_F(ATemplateTreeCtrlTest, PaintsItsItemsOnTheWindowColour)
     EXPECT_GT(nBackground, image.cx * image.cy / 2) << "the window colour fills the free area";
     EXPECT_LT(nBackground, image.cx * image.cy) << "the items are drawn on it";
 }
+
+TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
+{
+    Load(1);
+    m_pTree->SelectItem(Find("a"));
+    m_pTree->SendMessage(WM_COMMAND, ATemplateTreeCtrl::kWhatsThisCommand);
+    CWnd* pDialog = m_pTree->GetInfoDialog();
+    ASSERT_NE(pDialog, nullptr);
+    CString title, name, text;
+    pDialog->GetWindowText(title);
+    pDialog->GetDlgItemText(5244, name);
+    pDialog->GetDlgItemText(5245, text);
+    EXPECT_STREQ(title, "Adaptor Script Information Dialog");
+    EXPECT_STREQ(name, "a");
+    EXPECT_STREQ(text, "PRINT 1\r\n");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(m_pTree->GetInfoDialog(), nullptr) << "OK closes it";
+}
