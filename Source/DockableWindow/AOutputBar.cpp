@@ -73,12 +73,12 @@ BOOL AOutputBar::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, 
                               {&m_wndAdaptor, kIdAdaptorPane, 0},
                               {&m_wndFind, kIdFindPane, 0},
                               {&m_wndOutput, kIdOutputPane, WS_VISIBLE}};
-    for (const PaneSpec& spec : panes)
+    for (const PaneSpec& entry : panes)
     {
-        if (!spec.pPane->Create(dwPaneStyle | spec.dwExtra, rectPane, &m_wndHost, spec.nID))
+        if (!entry.pPane->Create(dwPaneStyle | entry.dwExtra, rectPane, &m_wndHost, entry.nID))
             return FALSE;
-        spec.pPane->SetOutputBar(this);
-        spec.pPane->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+        entry.pPane->SetOutputBar(this);
+        entry.pPane->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     }
     UpdateFont();
     if (!m_wndSheets.Attach(&m_wndHost, ::GetSysColor(COLOR_BTNFACE)))
