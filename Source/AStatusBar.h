@@ -31,6 +31,8 @@ public:
     // Ends the message and gives pane 0 the colours it had before the first message.
     void ClearMessage();
     BOOL IsMessagePending() const { return m_bMessagePending; }
+    // The pending message's text; empty when none is pending.
+    CString GetPendingMessage() const { return m_bMessagePending ? m_strPending : CString(); }
 
     // The record indicator of pane 1: bitmap IDB_RECORD_ON when enabled (OFF when disabled), and
     // the other way round for SetRecordOff.

@@ -30,6 +30,8 @@ ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
+ON_MESSAGE(1025, OnScriptError)
+ON_MESSAGE(1027, OnScriptFinished)
 ON_COMMAND(CMainFrame::kIdShowWorkBar, OnShowWorkBar)
 ON_COMMAND(CMainFrame::kIdShowWatchList, OnShowWatchList)
 ON_COMMAND(CMainFrame::kIdShowBreakpoints, OnShowBreakpointList)
@@ -551,10 +553,9 @@ void CMainFrame::WriteOutput(const CString* pMessage, const CString* pDetail1, c
     const CString strEmpty;
     if (IsOutputBarVisible())
     {
-        const BOOL bShowTime =
-            m_pPreferenceStore && m_pPreferenceStore->GetSettings().m_sShowTimeInOutput == "1";
-        m_wndOutputBar.AddMessage(pMessage ? pMessage : &strEmpty, pDetail1, pDetail2, pDetail3, pDetail4,
-                                  nNumber, pObject, pData, bShowTime);
+        // The details are line, column, owner and object name; the number is the object kind.
+        m_wndOutputBar.AddOutputLine(pMessage ? pMessage : &strEmpty, pDetail1, pDetail2, pDetail3, pDetail4,
+                                     nNumber, pObject, pData);
         return;
     }
     if (!m_bCollectLines)
@@ -563,6 +564,18 @@ void CMainFrame::WriteOutput(const CString* pMessage, const CString* pDetail1, c
     m_arrPendingMessages.Add(pMessage ? *pMessage : strEmpty);
     m_arrPendingDetails1.Add(pDetail1 ? *pDetail1 : strEmpty);
     m_arrPendingDetails2.Add(pDetail2 ? *pDetail2 : strEmpty);
+}
+
+void CMainFrame::WriteAdaptorOutput(const CString& text)
+{
+    if (IsOutputBarVisible())
+        m_wndOutputBar.AddAdaptorOutput(&text);
+}
+
+void CMainFrame::WriteFindOutput(const CString& text)
+{
+    if (IsOutputBarVisible())
+        m_wndOutputBar.AddFindResult(&text);
 }
 
 void CMainFrame::WriteOutputText(const char* pszMessage, const char* pszDetail1, const char* pszDetail2,
@@ -595,7 +608,7 @@ void CMainFrame::ShowOutputText(const char* pszMessage, const char* pszDetail1, 
 
 void CMainFrame::ClearOutput()
 {
-    m_wndOutputBar.ClearMessages();
+    m_wndOutputBar.ClearOutput();
     if (m_wndStatusBar.GetSafeHwnd())
         m_wndStatusBar.ClearMessage();
 }

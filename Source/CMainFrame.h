@@ -142,10 +142,15 @@ public:
                         const char* pszDetail2 = nullptr, const char* pszDetail3 = nullptr,
                         const char* pszDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
                         void* pData = nullptr);
+    // Clear one pane of the output bar; ClearOutput also removes the status bar's highlight.
     void ClearOutput();
-    void ClearFindOutput() { m_wndOutputBar.ClearFind(); }
-    void ClearAdaptorOutput() { m_wndOutputBar.ClearAdaptor(); }
-    void ClearFtpOutput() { m_wndOutputBar.ClearFtp(); }
+    void ClearFindResults() { m_wndOutputBar.ClearFindResults(); }
+    void ClearAdaptorOutput() { m_wndOutputBar.ClearAdaptorOutput(); }
+    void ClearFTPMessages() { m_wndOutputBar.ClearFTPMessages(); }
+    // A line of script output (no time stamp), or a find line without details; nothing while
+    // the output bar is hidden.
+    void WriteAdaptorOutput(const CString& text);
+    void WriteFindOutput(const CString& text);
     // Compile errors written while the bar is hidden are kept from now until the flag is cleared.
     void SetCompileErrorsPending(BOOL bPending) { m_bCollectLines = bPending; }
     BOOL AreCompileErrorsPending() const { return m_bCollectLines; }
@@ -166,6 +171,14 @@ public:
     // TRUE from the start of an adaptor script until the script engine reports its end.
     BOOL IsAdaptorScriptRunning() const { return m_bAdaptorScriptRunning; }
     void SetAdaptorScriptRunning(BOOL bRunning) { m_bAdaptorScriptRunning = bRunning ? 1 : 0; }
+    // The path of the running script, shown when another run is refused.
+    void SetRunningScriptName(const CString& path) { m_strRunningScriptName = path; }
+    const CString& GetRunningScriptName() const { return m_strRunningScriptName; }
+    // The script engine's messages: 1025 an error record, 1027 the script finished. Both clear
+    // the running flag and close the template tree's "running" notice; 1025 also shows the output
+    // bar's Adaptor Output pane.
+    afx_msg LRESULT OnScriptError(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnScriptFinished(WPARAM wParam, LPARAM lParam);
     void SetAdaptorMode(BOOL bOn) { m_bAdaptorMode = bOn ? 1 : 0; }
     BOOL IsAdaptorShift() const { return m_bAdaptorShift; }
     void SetAdaptorShift(BOOL bDown) { m_bAdaptorShift = bDown ? 1 : 0; }
@@ -523,6 +536,7 @@ private:
     BYTE m_bAdaptorKeyTaken = 0;
     BYTE m_bAdaptorSkipKey = 0;
     volatile BYTE m_bAdaptorScriptRunning = 0; // set and cleared across threads
+    CString m_strRunningScriptName;
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     BOOL m_bFullScreen = FALSE;

@@ -1,10 +1,50 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: CMainFrame's part in the script hot keys. For now the frame has no scripts
-// bound to keys (they come with the hot-key editing and the script commands), so running the
-// script of a captured key finds none and does nothing.
+// Application shell: CMainFrame's part in scripts — the key capture that runs the script bound to
+// a key combination, and the script engine's error and end messages.
 #include "CMainFrame.h"
 
-void CMainFrame::RunAdaptorForKey(int) {}
+#include "CTarvikApp.h"
+#include "Dialogs/AAdaptorKeyManager.h"
+#include "DockableWindow/ATemplateTreeCtrl.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+namespace
+{
+ATemplateTreeCtrl* TemplateTree(CMainFrame* pFrame)
+{
+    AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg();
+    return pWorkBar ? pWorkBar->GetTemplatePage()->GetTemplateTree() : nullptr;
+}
+} // namespace
+
+void CMainFrame::RunAdaptorForKey(int nKey)
+{
+    AAdaptorKeyManager::UpdateWndTable();
+    const CString path = AAdaptorKeyManager::FindScript(m_bAdaptorAlt, m_bAdaptorControl, m_bAdaptorShift,
+                                                        static_cast<WORD>(nKey));
+    ATemplateTreeCtrl* pTree = TemplateTree(this);
+    if (!path.IsEmpty() && pTree)
+        pTree->RunTemplate(path, TRUE);
+}
+
+LRESULT CMainFrame::OnScriptError(WPARAM, LPARAM)
+{
+    // The engine's error record comes with the interpreter; until then there is no text to show.
+    ShowOutputBar(TRUE);
+    m_wndOutputBar.ShowAdaptorPane();
+    SetAdaptorScriptRunning(FALSE);
+    if (ATemplateTreeCtrl* pTree = TemplateTree(this))
+        pTree->CloseRunningNotice();
+    return 0;
+}
+
+LRESULT CMainFrame::OnScriptFinished(WPARAM, LPARAM)
+{
+    SetAdaptorScriptRunning(FALSE);
+    if (ATemplateTreeCtrl* pTree = TemplateTree(this))
+        pTree->CloseRunningNotice();
+    return 0;
+}
 
 void CMainFrame::OnAdaptorKeys()
 {

@@ -4,6 +4,9 @@
 
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/ATemplateTreeCtrl.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Registry/APreferenceStore.h"
 
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/Parsers/AEditorLanguage.h"
@@ -19,6 +22,8 @@ CSampleView::CSampleView()
 {
     // A new editor starts without the keywords of a definition loaded into another one.
     ADynamicLineParser::ResetKeywordTable();
+    if (CTarvikApp* pApp = TarvikGetApp())
+        m_bFromOutput = pApp->TakeEditorFromOutput();
 }
 
 CSampleView::~CSampleView()
@@ -67,7 +72,21 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     {
         if (CTarvikApp* pApp = TarvikGetApp())
             pApp->SetActiveEditor(this);
+        SwitchTemplates();
     }
+}
+
+void CSampleView::SwitchTemplates()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    if (pStore == nullptr || pWorkBar == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
+        return;
+    ATemplateTreeCtrl* pTree = pWorkBar->GetTemplatePage()->GetTemplateTree();
+    // A view without a connection has no templates to switch to.
+    if (pTree->GetSafeHwnd() && m_nServerKind != -1 && m_nServerKind != pTree->GetServerKind())
+        pTree->LoadTemplates(FALSE, m_nServerKind, nullptr);
 }
 
 void CSampleView::ClearText()

@@ -37,17 +37,29 @@ public:
     void SetSourceType(int nType) { m_nSourceType = nType; }
     int GetSourceType() const { return m_nSourceType; }
 
+    // The server kind of the editor's connection (1 Oracle ... 7 DB2, as the template tree counts);
+    // -1 when it has none.
+    void SetServerKind(int nKind) { m_nServerKind = nKind; }
+    int GetServerKind() const { return m_nServerKind; }
+    // TRUE when the view was opened from a line of the output bar (its compile errors are there).
+    BOOL IsFromOutput() const { return m_bFromOutput; }
+
     void OnInitialUpdate() override;
     // Colours a line with the parser of the view's language type (AEditorLanguage).
     DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems) override;
+    // On activation, with the preference TemplateAutoSwitch "1", the template tree follows the
+    // view's server kind.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
     CSampleView();
 
     afx_msg void OnDestroy();
+    void SwitchTemplates();
     DECLARE_MESSAGE_MAP()
 
 private:
     int m_nSourceType = -1;
+    int m_nServerKind = -1;
+    BOOL m_bFromOutput = FALSE;
 };

@@ -7,6 +7,7 @@
 // bar, source, variables and error panes and the script commands come with the workbench.
 #pragma once
 
+#include "core/CString.h"
 #include "ui/CFrameWnd.h"
 
 class CBasicEditWnd : public CFrameWnd
@@ -18,10 +19,18 @@ public:
 
     CBasicEditWnd() = default;
 
+    // A script file the frame loads when it is next activated (the loading comes with the
+    // workbench's source pane); the last one given wins.
+    void SetPendingScript(const CString& path) { m_strPendingScript = path; }
+    const CString& GetPendingScript() const { return m_strPendingScript; }
+
 protected:
     // The application keeps the frame until it ends, so closing only hides it.
     afx_msg void OnClose();
     // Tells the application that its frame is gone, then deletes the object.
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_strPendingScript;
 };

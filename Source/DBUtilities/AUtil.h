@@ -265,6 +265,10 @@ public:
     // the unit (both type-body kinds as 166). FALSE, opening nothing, for any other kind.
     BOOL OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line, const CString& column,
                           const CString& kind, AConnection* pConnection);
+    // The output bar's jump from a compile-error line: OpenStoredUnitAt with the line's details;
+    // the extra data pointer of the line is handed on for callers that passed one and not used.
+    BOOL OpenStoredUnitAtPosition(const CString& owner, const CString& name, const CString& line,
+                                  const CString& column, const CString& kind, AConnection* pConnection, void* pData);
     // Marks the word at a server's error position (in characters, a line break counting one)
     // of the view's selection, or of its whole text when nothing is selected.
     void ShowCaretPosition(CCrystalTextView* pView, int nPosition);
@@ -274,6 +278,13 @@ public:
     // Selects from the caret to the end of the word there (letters, digits, '_', '$', '#' and
     // non-ASCII characters); at a character that is none of them, that one character.
     static void MoveToWordEnd(CCrystalTextView* pView);
+
+    // ---- Scripts (AUtilAdaptor.cpp) ----
+    // Loads a script file into the script engine with the main frame as its host window. FALSE
+    // with message 1418 (the running script's path) while a script runs, with message 1519 when
+    // the file cannot be read, and when the engine does not take the text. The text goes in with
+    // every line feed as CR LF and one CR LF appended.
+    BOOL LoadAdaptorScript(const CString& path);
 
     // ---- Work bar and tree nodes ---------------------------------------------------------------
     // TRUE when the work bar has a current node and that node has a connection; the command

@@ -155,6 +155,12 @@ void AUtil::ShowCaretPosition(CCrystalTextView* pView, int nPosition)
     MoveToWordEnd(pView);
 }
 
+BOOL AUtil::OpenStoredUnitAtPosition(const CString& owner, const CString& name, const CString& line,
+                                     const CString& column, const CString& kind, AConnection* pConnection, void*)
+{
+    return OpenStoredUnitAt(owner, name, line, column, kind, pConnection);
+}
+
 BOOL AUtil::OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line, const CString& column,
                              const CString& kind, AConnection* pConnection)
 {

@@ -82,7 +82,6 @@ BOOL AWorkBarDlg::OnInitDialog()
             m_projectElement.SetPrivate(1);
     }
 
-    // The template tree is filled by the template reader once it exists.
     m_templatePage.Create(AWorkBarTemplate::IDD, &m_wndTab);
     strTitle.LoadString(1726);
     m_wndTab.AddPage(strTitle, kTemplatePage, &m_templatePage);
@@ -100,6 +99,9 @@ BOOL AWorkBarDlg::OnInitDialog()
         // Only from here on the program finds the work bar.
         pApp->SetWorkBarDlg(this);
     }
+    // The template tree shows the templates of the preferred server kind.
+    ATemplateTreeCtrl* pTemplates = m_templatePage.GetTemplateTree();
+    pTemplates->LoadTemplates(TRUE, -1, pTemplates);
     ShowProjectPage();
     return TRUE;
 }

@@ -6,7 +6,7 @@
 // focus. UI thread only.
 #pragma once
 
-#include "Dialogs/Controls/ATreeCtrl.h"
+#include "DockableWindow/ATemplateTreeCtrl.h"
 #include "Dialogs/Controls/CTabPageSSL.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ public:
     ~AWorkBarTemplate() override;
 
     // The script template tree.
-    ATreeCtrl* GetTemplateTree() { return &m_wndTemplateTree; }
+    ATemplateTreeCtrl* GetTemplateTree() { return &m_wndTemplateTree; }
     BOOL IsDragging() const { return m_bDragging; }
     HTREEITEM GetDraggedItem() const { return m_hDragItem; }
     // The template tree's forwarder of files dropped from other programs; null when it could
@@ -47,7 +47,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    ATreeCtrl m_wndTemplateTree;
+    ATemplateTreeCtrl m_wndTemplateTree;
     HCURSOR m_hDragCursor = nullptr;
     HTREEITEM m_hDragItem = nullptr;
     BOOL m_bDragging = FALSE;

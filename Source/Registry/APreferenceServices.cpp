@@ -4,6 +4,8 @@
 // TraceLog. Texts the string table lacks come from the store's own list.
 #include "Registry/APreferenceServices.h"
 
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/TraceLog.h"
 
@@ -71,4 +73,12 @@ CString APreferenceServices::UnscrambleText(const CString& stored)
 void APreferenceServices::Trace(const CString& text)
 {
     TraceLog(text);
+}
+
+void APreferenceServices::ApplyOutputFont()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pFrame && pFrame->GetOutputBar()->GetSafeHwnd())
+        pFrame->GetOutputBar()->UpdateFont();
 }

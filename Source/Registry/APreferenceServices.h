@@ -25,4 +25,8 @@ public:
 
     // One trace entry; the caller's finished text, never a secret.
     static void Trace(const CString& text);
+
+    // Gives the main frame's output bar the output-window font of the preferences again; nothing
+    // before the main frame exists.
+    static void ApplyOutputFont();
 };

@@ -167,7 +167,7 @@ void APreferenceStore::ReleaseProfiles()
 
 void APreferenceStore::ApplyFontsToBars()
 {
-    // The docked bars re-create their fonts here once the main frame exists.
+    APreferenceServices::ApplyOutputFont();
 }
 
 CFileStatus APreferenceStore::GetPreferenceFileStatus()

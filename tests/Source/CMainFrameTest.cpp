@@ -169,19 +169,18 @@ TEST_F(CMainFrameTest, OutputGoesToAVisibleBarOrIsKeptOnlyWhileCompileErrorsAreC
     pFrame->WriteOutputText("plain");
     AfxResetTestClock();
     EXPECT_STREQ(pBar->GetMessageText(), "2026-01-01 13:05:09 - Statement processed in 2 s\n\nplain\n");
-    ASSERT_NE(pBar->GetLineDetails(1), nullptr);
-    EXPECT_STREQ(pBar->GetLineDetails(1)->strDetail[3], "d4");
-    EXPECT_STREQ(pBar->GetLineDetails(1)->strNumber, "42");
+    EXPECT_STREQ(pBar->GetOutputDetails(2).strObjectName, "d4") << "slot of the first line";
+    EXPECT_STREQ(pBar->GetOutputDetails(2).strObjectKind, "42");
     EXPECT_EQ(pFrame->GetPendingMessages().GetSize(), 2) << "a visible bar keeps nothing back";
     CString strShown;
-    pBar->GetMessageEdit().GetWindowText(strShown);
+    pBar->GetOutputPane().GetWindowText(strShown);
     EXPECT_NE(strShown.Find("Statement processed in 2 s"), -1);
 
     pFrame->GetStatusBar()->ShowMessage("ORA-00942: table or view does not exist", TRUE);
     pFrame->ClearOutput();
     EXPECT_EQ(pBar->GetLineCount(), 0);
     EXPECT_FALSE(pFrame->GetStatusBar()->IsMessagePending()) << "the highlighted message goes too";
-    pBar->GetMessageEdit().GetWindowText(strShown);
+    pBar->GetOutputPane().GetWindowText(strShown);
     EXPECT_STREQ(strShown, "");
     pFrame->DestroyWindow();
 }

@@ -58,15 +58,15 @@ TEST_F(CTarvikAppCompileErrorsTest, ErrorRowsBecomeOutputLinesWithOwnerAndNameBo
     EXPECT_EQ(executed[0].binds[1], "P");
     EXPECT_EQ(outputLines(), (std::vector<std::string>{"1 - Line 4 Pos 7 : PLS-00201: one", "1 - Line 4 Pos 7 : and two",
                                                        "2 - Line 9 Pos 1 : PL/SQL: ignored"}));
-    const AOutputBar::LineDetails* pDetails = m_pMain->GetOutputBar()->GetLineDetails(2);
-    ASSERT_NE(pDetails, nullptr);
-    EXPECT_EQ(pDetails->strDetail[0], "4");
-    EXPECT_EQ(pDetails->strDetail[1], "7");
-    EXPECT_EQ(pDetails->strDetail[2], "O'HR");
-    EXPECT_EQ(pDetails->strDetail[3], "P");
-    EXPECT_EQ(pDetails->strNumber, "77");
-    EXPECT_EQ(pDetails->pObject, &connection());
-    EXPECT_EQ(pDetails->pData, &data);
+    // The second line (index 1) keeps its details in slot 3.
+    const AOutputBar::OutputDetails details = m_pMain->GetOutputBar()->GetOutputDetails(3);
+    EXPECT_EQ(details.strLine, "4");
+    EXPECT_EQ(details.strColumn, "7");
+    EXPECT_EQ(details.strOwner, "O'HR");
+    EXPECT_EQ(details.strObjectName, "P");
+    EXPECT_EQ(details.strObjectKind, "77");
+    EXPECT_EQ(details.pObject, &connection());
+    EXPECT_EQ(details.pData, &data);
 }
 
 TEST_F(CTarvikAppCompileErrorsTest, NoRowsFailuresAndOtherKinds)

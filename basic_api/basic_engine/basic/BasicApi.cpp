@@ -6,9 +6,13 @@
 
 namespace
 {
+// The engine's notification that a script ended.
+constexpr UINT kBasicFinishedMessage = 1027;
+
 c_engine* g_pEngine = nullptr;
 HINSTANCE g_hInstance = nullptr; // for the engine's windows, once it has them
 HFONT g_hTerminalFont = nullptr;
+BasicPostProc g_pPost = nullptr;
 } // namespace
 
 int BasicCreateEngine(HINSTANCE hInstance)
@@ -38,6 +42,29 @@ void BasicStop()
 {
     if (g_pEngine)
         g_pEngine->Stop();
+}
+
+int BasicLoadSource(const char* pszSource)
+{
+    if (!g_pEngine || pszSource == nullptr)
+        return 0;
+    g_pEngine->SetSource(pszSource);
+    return 1;
+}
+
+int BasicRun(int, int)
+{
+    if (!g_pEngine || !g_pEngine->HasSource())
+        return 0;
+    // No interpreter yet: the script is over as soon as it starts.
+    if (HWND hHost = g_pEngine->GetHostWindow(); hHost && g_pPost)
+        g_pPost(hHost, kBasicFinishedMessage, 0, 0);
+    return 1;
+}
+
+void BasicSetPostProc(BasicPostProc pProc)
+{
+    g_pPost = pProc;
 }
 
 void BasicSetHostWindow(HWND hWnd)

@@ -5,8 +5,8 @@
 // engine exists and otherwise returns at once with the result given below, without effect.
 // User-interface thread only.
 //
-// So far the engine keeps its registrations only; loading, running, stepping and inspecting
-// scripts come with the interpreter.
+// So far the engine keeps its registrations and the loaded source only; running ends at once
+// (the interpreter comes later), stepping and inspecting come with it.
 #pragma once
 
 #include "basic/BasicVariant.h"
@@ -28,10 +28,20 @@ int BasicEngineExists();
 void BasicDestroyEngine();
 // Stops the running script.
 void BasicStop();
+// Takes the text of a script as the program to run; 1 taken, 0 without engine or for a null text.
+int BasicLoadSource(const char* pszSource);
+// Runs the loaded script (mode 1: until a breakpoint; nArgument -1: none) in the engine's thread
+// and posts 1027 (finished) to the host window when it ends. Until the interpreter exists a run
+// ends at once. 1 started, 0 without engine or without a loaded script.
+int BasicRun(int nMode, int nArgument);
 
 // The window that receives the engine's notifications (1025 error, 1026 halted, 1027 finished);
 // may change between runs. Null without engine.
 void BasicSetHostWindow(HWND hWnd);
+// How the engine posts its notifications to the host window (the window layer's PostMessage);
+// works with or without an engine. Without one the engine posts nothing.
+typedef BOOL (*BasicPostProc)(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+void BasicSetPostProc(BasicPostProc pProc);
 HWND BasicGetHostWindow();
 // Replaces the process-wide font of the terminal window; works with or without an engine. Null
 // (the start value) stands for the stock fixed-pitch font. The caller keeps the font alive.

@@ -13,6 +13,8 @@
 
 #include "core/WinTypes.h"
 
+#include <string>
+
 class c_engine
 {
 public:
@@ -46,6 +48,11 @@ public:
     void SetHostWindow(HWND hWnd) { m_hHostWindow = hWnd; }
     HWND GetHostWindow() const { return m_hHostWindow; }
 
+    // The text of the loaded script (empty before one was loaded).
+    void SetSource(const char* pszSource) { m_strSource = pszSource; }
+    const std::string& GetSource() const { return m_strSource; }
+    bool HasSource() const { return !m_strSource.empty(); }
+
     // Ends a running script. Without an interpreter no script ever runs, so there is nothing to
     // end yet.
     void Stop() {}
@@ -60,4 +67,5 @@ private:
     c_ext_func_table m_functions;
     cobject m_objectTable;
     HWND m_hHostWindow = nullptr;
+    std::string m_strSource;
 };

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
@@ -74,6 +75,8 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
         m_text->document()->setModified(false);
         SetInner(m_text);
         QObject::connect(m_text, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
+        QObject::connect(m_text->document(), &QTextDocument::contentsChange, this,
+                         [this](int position, int removed, int added) { contentsChange(position, removed, added); });
     }
     else
     {
@@ -144,8 +147,56 @@ void EditControl::SetWindowsText(const CString& text)
         textChanged();
 }
 
+int EditControl::TextLength() const
+{
+    return m_text ? m_text->document()->characterCount() - 1 : static_cast<int>(m_line->text().size());
+}
+
+int EditControl::TotalBytes() const
+{
+    if (!m_text)
+        return ByteOf(TextLength());
+    const int characters = m_text->document()->characterCount();
+    if (m_totalBytes < 0 || m_countedCharacters != characters)
+    {
+        const QString text = Text();
+        int bytes = 0;
+        for (int i = 0; i < text.size(); ++i)
+            bytes += text[i] == QLatin1Char('\n') ? 2 : Utf8BytesAt(text, i);
+        m_totalBytes = bytes;
+        m_countedCharacters = characters;
+    }
+    return m_totalBytes;
+}
+
+void EditControl::contentsChange(int position, int removed, int added)
+{
+    const int characters = m_text->document()->characterCount();
+    // Only a plain insertion into a counted text is added up; the character count tells when the
+    // document reported a change of another shape.
+    if (m_totalBytes < 0 || removed != 0 || m_countedCharacters + added != characters)
+    {
+        m_totalBytes = -1;
+        return;
+    }
+    QTextCursor cursor(m_text->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    const QString inserted = cursor.selectedText();
+    int bytes = 0;
+    for (int i = 0; i < inserted.size(); ++i)
+    {
+        const QChar ch = inserted[i];
+        bytes += (ch == QLatin1Char('\n') || ch == QChar(QChar::ParagraphSeparator)) ? 2 : Utf8BytesAt(inserted, i);
+    }
+    m_totalBytes += bytes;
+    m_countedCharacters = characters;
+}
+
 int EditControl::ByteOf(int qtPos) const
 {
+    if (m_text && qtPos >= TextLength())
+        return TotalBytes();
     const QString text = Text();
     qtPos = std::clamp(qtPos, 0, static_cast<int>(text.size()));
     int bytes = 0;
@@ -156,6 +207,8 @@ int EditControl::ByteOf(int qtPos) const
 
 int EditControl::PosOf(int byteOffset) const
 {
+    if (m_text && byteOffset >= TotalBytes())
+        return TextLength();
     const QString text = Text();
     int bytes = 0;
     int i = 0;
@@ -186,7 +239,7 @@ void EditControl::Selection(int& start, int& end) const
 
 void EditControl::Select(int anchor, int caret)
 {
-    const int length = static_cast<int>(Text().size());
+    const int length = TextLength();
     anchor = std::clamp(anchor, 0, length);
     caret = std::clamp(caret, 0, length);
     if (m_text)
@@ -550,7 +603,7 @@ LRESULT setSel(EditControl* e, WPARAM wParam, LPARAM lParam)
         e->Select(t, t);
         return 0;
     }
-    const int length = e->ByteOf(static_cast<int>(e->Text().size()));
+    const int length = e->TotalBytes();
     if (end < 0 || end > length)
         end = length;
     e->Select(e->PosOf(std::min(start, length)), e->PosOf(end));
@@ -720,7 +773,7 @@ LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return copyOut(windowsLineEnds(e->Text()), reinterpret_cast<LPTSTR>(lParam),
                        static_cast<int>(wParam));
     case WM_GETTEXTLENGTH:
-        return e->WindowsText().GetLength();
+        return e->IsMultiLine() ? e->TotalBytes() : e->WindowsText().GetLength();
     case WM_CHAR:
         return e->OnChar(static_cast<UINT>(wParam));
     case WM_KEYDOWN:

@@ -31,6 +31,11 @@ public:
     // Byte offset of a toolkit position and back (clamped to the text).
     int ByteOf(int qtPos) const;
     int PosOf(int byteOffset) const;
+    // The text's length in toolkit characters and in bytes as the program reads it (line ends
+    // "\r\n"); the byte count is kept up to date as text is inserted, so appending to a long
+    // text does not walk the whole of it.
+    int TextLength() const;
+    int TotalBytes() const;
 
     // ---- Selection (toolkit positions) ----
     void Selection(int& start, int& end) const;
@@ -71,6 +76,11 @@ protected:
 
 private:
     void textChanged();
+    // Keeps the byte count of a multi-line text over an insertion; anything else recounts later.
+    void contentsChange(int position, int removed, int added);
+
+    mutable int m_totalBytes = -1;      // -1: to be counted
+    mutable int m_countedCharacters = 0; // the document's character count m_totalBytes belongs to
 
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_text = nullptr;

@@ -80,12 +80,12 @@ TEST_F(ADockingBarTest, DockedBarsShareTheirRowAndKeepTheirDepth)
     EXPECT_EQ(RectInFrame(pOutput, pFrame).Height(), pOutput->GetHorzSize().cy);
     EXPECT_EQ(pOutput->GetHorzSize(), CSize(200, 100)) << "the row's length is not the bar's own size";
 
-    // Its pane fills the inside and leaves the gripper's close button free.
+    // Its pane fills the inside above the sheet tabs and leaves the gripper's close button free.
     CRect rectPane;
-    pOutput->GetMessageEdit().GetWindowRect(&rectPane);
+    pOutput->GetOutputPane().GetWindowRect(&rectPane);
     pOutput->ScreenToClient(&rectPane);
     EXPECT_GT(rectPane.Width(), ClientOf(pOutput).Width() - 40);
-    EXPECT_GT(rectPane.Height(), ClientOf(pOutput).Height() - 20);
+    EXPECT_GT(rectPane.Height(), ClientOf(pOutput).Height() - 50);
     CRect rectOverlap;
     EXPECT_FALSE(rectOverlap.IntersectRect(&rectPane, pOutput->GetCloseButtonRect()));
 

@@ -1,18 +1,86 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the output bar's message pane: the line format with and without time stamp, line
-// feeds, the per-line details and clearing.
+// Tests of the output bar: the line format and UTC time stamp, the empty message, lines added
+// while the bar is hidden, Delete clearing only the active pane, copying and typing, and the
+// double click that beeps or finds the line's own details (also after a clear and after the
+// line's connection was closed).
 #include "DockableWindow/AOutputBar.h"
 
+#include "AStatusBar.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
+#include "Registry/APreferenceStore.h"
+#include "WorkBarTestSupport.h"
+#include "support/TestSupport.h"
+
 #include "core/TestHooks.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WinClipboard.h"
+#include "ui/WindowFunctions.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <thread>
+#include <string>
 #include <vector>
 
-TEST(AOutputBarTest, LineFormatFollowsTheTimeStampSwitch)
+namespace
+{
+class AOutputBarTest : public WorkBarTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkBarTest::SetUp();
+        Start(m_app);
+        m_pFrame = m_app.GetMainFrame();
+        m_pBar = m_pFrame->GetOutputBar();
+        m_pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput = "0";
+        m_pFrame->ShowOutputBar(TRUE);
+        AfxClearMessageBeeps();
+    }
+    void TearDown() override
+    {
+        AfxResetTestClock();
+        AfxSetTrackPopupMenuHook({});
+        m_pFrame->DestroyWindow();
+        WorkBarTest::TearDown();
+    }
+    // A double click on line nLine of the pane (caret put there first, as the click does).
+    void DoubleClick(AOutputPaneEdit& pane, int nLine)
+    {
+        const int nStart = pane.LineIndex(nLine);
+        pane.SetSel(nStart, nStart);
+        pane.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+    }
+    static std::string ClipboardText()
+    {
+        std::string text = "(none)";
+        if (!::OpenClipboard(nullptr))
+            return "(not opened)";
+        if (HANDLE hData = ::GetClipboardData(CF_TEXT))
+        {
+            text = static_cast<const char*>(::GlobalLock(hData));
+            ::GlobalUnlock(hData);
+        }
+        ::CloseClipboard();
+        return text;
+    }
+    std::string StatusMessage()
+    {
+        return static_cast<LPCTSTR>(m_pFrame->GetStatusBar()->GetPendingMessage());
+    }
+
+    CTarvikApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    AOutputBar* m_pBar = nullptr;
+};
+} // namespace
+
+TEST(AOutputBarFormatTest, LineFormatFollowsTheTimeStampSwitch)
 {
     SYSTEMTIME st{};
     st.wYear = 2026;
@@ -21,100 +89,202 @@ TEST(AOutputBarTest, LineFormatFollowsTheTimeStampSwitch)
     st.wHour = 5;
     st.wMinute = 6;
     st.wSecond = 7;
-    struct Case
+    const struct
     {
         const char* id;
         const char* message;
         BOOL bShowTime;
         const char* expected;
-    };
-    const Case cases[] = {
+    } cases[] = {
         {"stamped", "ORA-00942", TRUE, "2026-03-04 05:06:07 - ORA-00942"},
         {"no switch", "ORA-00942", FALSE, "ORA-00942"},
         {"empty gets no stamp", "", TRUE, ""},
         {"line feeds become blanks", "line 1\nline 2\n", TRUE, "2026-03-04 05:06:07 - line 1 line 2 "},
         {"percent stays", "100% done %s", TRUE, "2026-03-04 05:06:07 - 100% done %s"},
     };
-    for (const Case& c : cases)
+    for (const auto& c : cases)
         EXPECT_STREQ(AOutputBar::FormatLine(c.message, c.bShowTime, st), c.expected) << c.id;
 }
 
-TEST(AOutputBarTest, TimeStampIsUniversalTime)
+TEST_F(AOutputBarTest, LinesOnTheTestClockWithAndWithoutStamp)
 {
-    const char* pszOldTz = std::getenv("TZ");
-    const std::string oldTz = pszOldTz ? pszOldTz : "";
-    setenv("TZ", "EST5", 1);
-    tzset();
+    m_pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput = "1";
     AfxSetTestClock(1767225600000LL + 3600000LL); // 2026-01-01 01:00:00 UTC
-    AOutputBar bar;
-    const CString message("done");
-    bar.AddMessage(&message, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, TRUE);
-    AfxResetTestClock();
-    if (pszOldTz)
-        setenv("TZ", oldTz.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-    EXPECT_STREQ(bar.GetMessageText(), "2026-01-01 01:00:00 - done\n");
+    const CString stamped("two\nwords"), empty;
+    m_pBar->AddOutputLine(&stamped);
+    m_pBar->AddOutputLine(&empty);
+    m_pBar->AddOutputLine(nullptr);
+    m_pFrame->GetPreferenceStore()->GetSettings().m_sShowTimeInOutput = "0";
+    m_pBar->AddOutputLine(&stamped);
+    EXPECT_STREQ(m_pBar->GetMessageText(), "2026-01-01 01:00:00 - two words\n\ntwo words\n");
+    EXPECT_EQ(m_pBar->GetLineCount(), 3) << "a null message adds nothing";
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 4) << "the pane ends with an empty line";
 }
 
-TEST(AOutputBarTest, LinesKeepTheirDetailsUntilCleared)
+TEST_F(AOutputBarTest, CarriageReturnsDoNotSplitALine)
 {
-    AOutputBar bar;
-    int object = 0;
-    int data = 0;
-    const CString first("first"), second("second"), file("/tmp/a.sql"), line("12");
-    bar.AddMessage(nullptr, &file, nullptr, nullptr, nullptr, 1, nullptr, nullptr, FALSE);
-    EXPECT_EQ(bar.GetLineCount(), 0) << "a null message writes nothing";
-    bar.AddMessage(&first, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, FALSE);
-    bar.AddMessage(&second, &file, &line, nullptr, &file, -3, &object, &data, FALSE);
-    EXPECT_EQ(bar.GetLineCount(), 2);
-    EXPECT_STREQ(bar.GetMessageText(), "first\nsecond\n");
-    const AOutputBar::LineDetails* pDetails = bar.GetLineDetails(2);
-    ASSERT_NE(pDetails, nullptr);
-    EXPECT_STREQ(pDetails->strDetail[0], "/tmp/a.sql");
-    EXPECT_STREQ(pDetails->strDetail[1], "12");
-    EXPECT_STREQ(pDetails->strDetail[2], "");
-    EXPECT_STREQ(pDetails->strDetail[3], "/tmp/a.sql");
-    EXPECT_STREQ(pDetails->strNumber, "-3");
-    EXPECT_EQ(pDetails->pObject, &object);
-    EXPECT_EQ(pDetails->pData, &data);
-    EXPECT_EQ(bar.GetLineDetails(3), nullptr);
-
-    bar.ClearMessages();
-    EXPECT_EQ(bar.GetLineCount(), 0);
-    EXPECT_STREQ(bar.GetMessageText(), "");
-    EXPECT_EQ(bar.GetLineDetails(1), nullptr);
-    bar.AddMessage(&first, nullptr, nullptr, nullptr, nullptr, 7, nullptr, nullptr, FALSE);
-    ASSERT_NE(bar.GetLineDetails(1), nullptr);
-    EXPECT_STREQ(bar.GetLineDetails(1)->strNumber, "7") << "numbering starts again after a clear";
+    // Symptom: a server message with CR LF line ends took two lines of the pane, so every later
+    // line found the details of the line above it.
+    const CString message("first\r\nsecond"), next("next"), line("5"), column("1");
+    m_pBar->AddOutputLine(&message);
+    m_pBar->AddOutputLine(&next, &line, &column);
+    EXPECT_STREQ(m_pBar->GetMessageText(), "first  second\nnext\n");
+    EXPECT_STREQ(m_pBar->GetOutputDetails(3).strLine, "5") << "the second line's slot";
 }
 
-TEST(AOutputBarTest, StatementThreadsWritingAtOnceLoseNoLine)
+TEST_F(AOutputBarTest, ABurstOfLinesIsShownWholeAndInOrder)
 {
-    AOutputBar bar;
-    const int kThreads = 4;
-    const int kLines = 300;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back(
-            [&bar, t]
-            {
-                for (int i = 0; i < kLines; ++i)
-                {
-                    CString line;
-                    line.Format("thread %d line %03d", t, i);
-                    bar.AddMessage(&line, &line, nullptr, nullptr, nullptr, i, nullptr, nullptr, FALSE);
-                }
-            });
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(bar.GetLineCount(), kThreads * kLines);
-    EXPECT_EQ(bar.GetMessageText().GetLength(), kThreads * kLines * int(sizeof("thread 0 line 000")));
-    for (int n = 1; n <= kThreads * kLines; ++n)
+    // Lines kept back during a burst reach the pane before anything reads it, and the slots
+    // follow the lines.
+    for (int i = 0; i < 500; ++i)
     {
-        const AOutputBar::LineDetails* pDetails = bar.GetLineDetails(n);
-        ASSERT_NE(pDetails, nullptr) << n;
-        ASSERT_EQ(pDetails->strDetail[0].GetLength(), 17) << n;
+        CString text, line;
+        text.Format("line %d", i);
+        line.Format("%d", i + 1);
+        m_pBar->AddOutputLine(&text, &line, &line);
     }
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 501);
+    EXPECT_STREQ(m_pBar->GetOutputDetails(2 + 499).strLine, "500");
+    const CString text = m_pBar->GetMessageText();
+    EXPECT_EQ(text.Find("line 0\nline 1\n"), 0);
+    EXPECT_NE(text.Find("line 498\nline 499\n"), -1);
+    AfxPumpTestEvents(0);
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 501) << "the posted flush adds nothing twice";
+}
+
+TEST_F(AOutputBarTest, LinesAddedWhileHiddenAreNeverShown)
+{
+    const CString before("before"), hidden("while hidden"), after("after");
+    m_pBar->AddOutputLine(&before);
+    m_pBar->AddAdaptorOutput(&before);
+    m_pFrame->ShowOutputBar(FALSE);
+    m_pBar->AddOutputLine(&hidden);
+    m_pBar->AddAdaptorOutput(&hidden);
+    m_pBar->AddFTPMessage(&hidden);
+    EXPECT_EQ(m_pBar->GetLineCount(), 5) << "the counter still counts";
+    m_pFrame->ShowOutputBar(TRUE);
+    m_pBar->AddOutputLine(&after);
+    EXPECT_STREQ(m_pBar->GetMessageText(), "before\nafter\n");
+    EXPECT_STREQ(m_pBar->GetPaneText(AOutputPaneEdit::kAdaptorPane), "before\n");
+    EXPECT_STREQ(m_pBar->GetPaneText(AOutputPaneEdit::kFTPPane), "");
+}
+
+TEST_F(AOutputBarTest, DeleteClearsOnlyTheActivePane)
+{
+    const CString text("kept"), hit("file.sql (Pos 1, 1) :x"), line("1");
+    m_pBar->AddOutputLine(&text);
+    m_pBar->AddFindResult(&hit, &line, &line, &text);
+    m_pBar->ShowFindPane();
+    EXPECT_EQ(m_pBar->GetActivePane(), &m_pBar->GetFindPane());
+    ASSERT_TRUE(AfxTestKeyPress(&m_pBar->GetFindPane(), "Delete"));
+    EXPECT_STREQ(m_pBar->GetPaneText(AOutputPaneEdit::kFindPane), "");
+    EXPECT_STREQ(m_pBar->GetFindDetails(2).strLine, "") << "its details go too";
+    EXPECT_STREQ(m_pBar->GetMessageText(), "kept\n");
+    EXPECT_EQ(m_pBar->GetLineCount(), 0) << "every clear resets the shared counter";
+
+    // The context menu's Delete does the same on the pane it was opened on.
+    m_pBar->ShowOutputPane();
+    std::vector<std::string> lines;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            lines = MenuLines(hMenu);
+            return UINT(AOutputPaneEdit::kClearCommand);
+        });
+    m_pBar->GetOutputPane().TrackPaneMenu(CPoint(10, 10));
+    AfxPumpTestEventsUntil([&] { return m_pBar->GetMessageText().IsEmpty(); }, INFINITE);
+    EXPECT_STREQ(m_pBar->GetMessageText(), "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"57634 Copy\tCtrl+C", "32798 Delete\tDel", "-",
+                                               "32776 Hide Output Window\tAlt+2"}));
+}
+
+TEST_F(AOutputBarTest, TypingIsIgnoredAndCtrlInsertCopies)
+{
+    const CString text("SELECT 1");
+    m_pBar->AddOutputLine(&text);
+    AOutputPaneEdit& pane = m_pBar->GetOutputPane();
+    ASSERT_TRUE(AfxTestTypeText(&pane, "abc12"));
+    ASSERT_TRUE(AfxTestKeyPress(&pane, "Return"));
+    ASSERT_TRUE(AfxTestKeyPress(&pane, "Shift+Insert"));
+    EXPECT_STREQ(m_pBar->GetMessageText(), "SELECT 1\n");
+    ASSERT_TRUE(AfxTestKeyPress(&pane, "Ctrl+A"));
+    ASSERT_TRUE(AfxTestKeyPress(&pane, "Ctrl+Insert"));
+    EXPECT_EQ(ClipboardText().substr(0, 9), "SELECT 1\n") << "the whole pane, as the toolkit ends lines";
+    pane.SetSel(0, 6);
+    ASSERT_TRUE(AfxTestKeyPress(&pane, "Ctrl+C"));
+    EXPECT_EQ(ClipboardText(), "SELECT");
+}
+
+TEST_F(AOutputBarTest, DoubleClickBeepsWithoutDetailsAndFindsTheLinesOwnAfterAClear)
+{
+    AConnection connection;
+    AddNode(*m_app.GetWorkBarDlg(), "root", nullptr, &connection, 120);
+    const CString plain("Statement processed"), error1("ERR one"), error2("ERR two");
+    const CString line1("10"), column1("3"), line2("20"), column2("7"), owner("HR"), name("P");
+    m_pBar->AddOutputLine(&plain);
+    DoubleClick(m_pBar->GetOutputPane(), 0);
+    EXPECT_EQ(AfxGetMessageBeeps().size(), 1u) << "a line without details";
+
+    m_pBar->AddOutputLine(&error1, &line1, &column1, &owner, &name, 0, &connection);
+    m_pBar->ClearOutput();
+    m_pBar->AddOutputLine(&error2, &line2, &column2, &owner, &name, 0, &connection);
+    DoubleClick(m_pBar->GetOutputPane(), 0);
+    EXPECT_EQ(AfxGetMessageBeeps().size(), 1u) << "no beep for a line with details";
+    EXPECT_EQ(StatusMessage(), "ERR two") << "the line itself, held in the status bar";
+    EXPECT_STREQ(m_pBar->GetOutputDetails(2).strLine, "20");
+    EXPECT_STREQ(m_pBar->GetOutputDetails(2).strColumn, "7");
+    EXPECT_TRUE(m_app.TakeEditorFromOutput()) << "the next editor knows where it came from";
+
+    // The find pane: a header line beeps.
+    const CString header("Find 'x' in 1 files"), file("/tmp/x.sql");
+    m_pBar->AddFindResult(&header);
+    m_pBar->ShowFindPane();
+    DoubleClick(m_pBar->GetFindPane(), 0);
+    EXPECT_EQ(AfxGetMessageBeeps().size(), 2u);
+}
+
+TEST_F(AOutputBarTest, DoubleClickOnAHitOpensTheFile)
+{
+    const std::string path = tarvik::test::MakeTempFolder("find") + "/hit.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(path, "SELECT 1\nFROM dual\nWHERE x = 1\n"));
+    const CString header("Find 'x'"), hit((path + " (Pos 3, 7) :WHERE x = 1").c_str()), line("3"), column("7");
+    const CString file(path.c_str());
+    m_pBar->ShowFindPane();
+    m_pBar->AddFindResult(&header);
+    m_pBar->AddFindResult(&hit, &line, &column, &file);
+    DoubleClick(m_pBar->GetFindPane(), 1);
+    EXPECT_TRUE(AfxGetMessageBeeps().empty());
+    EXPECT_EQ(StatusMessage(), std::string(static_cast<LPCTSTR>(hit)));
+    CView* pEditor = AUtil().FindEditorByPath(file);
+    ASSERT_NE(pEditor, nullptr) << "the file is open";
+    EXPECT_EQ(AUtil().GetActiveView(), pEditor);
+}
+
+TEST_F(AOutputBarTest, FontComesFromThePreferences)
+{
+    APreferenceSettings& settings = m_pFrame->GetPreferenceStore()->GetSettings();
+    settings.m_sOutputWindowFontType = "Courier New";
+    settings.m_sOutputWindowFontHeight = "12";
+    m_pBar->UpdateFont();
+    LOGFONT lf{};
+    ASSERT_TRUE(m_pBar->GetPaneFont().GetLogFont(&lf));
+    EXPECT_STREQ(lf.lfFaceName, "Courier New");
+    for (auto kind : {AOutputPaneEdit::kOutputPane, AOutputPaneEdit::kFindPane, AOutputPaneEdit::kAdaptorPane,
+                      AOutputPaneEdit::kFTPPane})
+        EXPECT_EQ(m_pBar->GetPane(kind)->GetFont()->GetSafeHandle(), m_pBar->GetPaneFont().GetSafeHandle());
+}
+
+TEST_F(AOutputBarTest, LineOfAClosedConnectionBeeps)
+{
+    // Symptom: the line kept a raw pointer to its connection and used it after the connection
+    // was closed.
+    AConnection connection;
+    AWorkBarDlg& workBar = *m_app.GetWorkBarDlg();
+    ATestNode* pRoot = AddNode(workBar, "root", nullptr, &connection, 120);
+    const CString error("ERR"), line("1"), column("1"), owner("HR"), name("P");
+    m_pBar->AddOutputLine(&error, &line, &column, &owner, &name, 0, &connection);
+    workBar.RemoveElement(pRoot, TRUE, FALSE);
+    DoubleClick(m_pBar->GetOutputPane(), 0);
+    EXPECT_EQ(AfxGetMessageBeeps().size(), 1u);
+    EXPECT_EQ(StatusMessage(), "");
 }

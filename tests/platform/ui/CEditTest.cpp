@@ -307,6 +307,37 @@ TEST_F(CEditTest, SelectionAndLinesCountBytesAndWindowsLineEnds)
     EXPECT_EQ(edit.LineIndex(1), 3);
 }
 
+TEST_F(CEditTest, LengthStaysRightOverAppendsReplacementsAndUndo)
+{
+    // The byte count is kept over insertions; every other change must count again.
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 80));
+    auto append = [&](const char* text)
+    {
+        const int n = edit.GetWindowTextLength();
+        edit.SetSel(n, n);
+        edit.ReplaceSel(text);
+    };
+    append("a\xC3\xA4\r\n");
+    append("\xF0\x9F\x98\x80 x\r\n");
+    EXPECT_EQ(edit.GetWindowTextLength(), textOf(edit).GetLength());
+    EXPECT_EQ(edit.GetWindowTextLength(), 13);
+    edit.SetSel(0, 3);
+    edit.ReplaceSel("");
+    EXPECT_EQ(edit.GetWindowTextLength(), textOf(edit).GetLength()) << "after a removal";
+    edit.SetSel(0, -1);
+    int start = 0;
+    int end = 0;
+    edit.GetSel(start, end);
+    EXPECT_EQ(end, edit.GetWindowTextLength());
+    edit.Undo();
+    EXPECT_EQ(edit.GetWindowTextLength(), textOf(edit).GetLength()) << "after undo";
+    edit.SetWindowText("new");
+    append("\r\nline");
+    EXPECT_EQ(edit.GetWindowTextLength(), 9);
+    EXPECT_EQ(textOf(edit), "new\r\nline");
+}
+
 TEST_F(CEditTest, SetWindowTextNotifiesAndClearsTheModifiedFlag)
 {
     CEdit edit;

@@ -1,0 +1,281 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Work bar: the template tree's key bindings — key texts, binding a key to a script, the conflict
+// question and removing a binding (see ATemplateTreeCtrl.h for the registry layout).
+#include "DockableWindow/ATemplateTreeCtrl.h"
+
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/AAdaptorKeyManager.h"
+#include "Dialogs/AAdaptorKeyMapPage.h"
+#include "Registry/TraceLog.h"
+
+#include "core/Registry.h"
+#include "ui/CPropertySheet.h"
+
+#include <vector>
+
+namespace
+{
+void Trace(const char* pszStep)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->IsTraceActive())
+        TraceLog(CString("ATemplateTreeCtrl::OnConnectKeyAdaptor -> ") + pszStep);
+}
+
+// The values of the key in registry order: name and data.
+struct KeyValue
+{
+    CString strName;
+    CString strData;
+};
+
+std::vector<KeyValue> ReadValues(HKEY hKey)
+{
+    std::vector<KeyValue> values;
+    for (DWORD i = 0;; ++i)
+    {
+        char szName[4096];
+        BYTE data[1024];
+        DWORD cchName = sizeof szName;
+        DWORD cbData = sizeof data - 1;
+        DWORD dwType = 0;
+        const LONG nResult = RegEnumValue(hKey, i, szName, &cchName, nullptr, &dwType, data, &cbData);
+        if (nResult == ERROR_NO_MORE_ITEMS)
+            break;
+        if (nResult != ERROR_SUCCESS)
+            continue;
+        data[cbData] = 0;
+        values.push_back({CString(szName), CString(reinterpret_cast<const char*>(data))});
+    }
+    return values;
+}
+} // namespace
+
+// ---- Key texts ----------------------------------------------------------------------------------
+
+CString ATemplateTreeCtrl::GetKeyName(WORD wKey)
+{
+    if ((wKey >= '0' && wKey <= '9') || (wKey >= 'A' && wKey <= 'Z'))
+        return CString(static_cast<char>(wKey));
+    CString name;
+    if (wKey >= VK_F1 && wKey <= VK_F24)
+    {
+        name.Format("F%d", wKey - VK_F1 + 1);
+        return name;
+    }
+    if (wKey >= VK_NUMPAD0 && wKey <= VK_NUMPAD9)
+    {
+        name.Format("NUMPAD%d", wKey - VK_NUMPAD0);
+        return name;
+    }
+    const struct
+    {
+        WORD wKey;
+        const char* pszName;
+    } names[] = {{VK_BACK, "BACK"},     {VK_TAB, "TAB"},           {VK_RETURN, "RETURN"},     {VK_PAUSE, "PAUSE"},
+                 {VK_CAPITAL, "CAPITAL"}, {VK_ESCAPE, "ESCAPE"},   {VK_SPACE, "SPACE"},       {VK_PRIOR, "PRIOR"},
+                 {VK_NEXT, "NEXT"},     {VK_END, "END"},           {VK_HOME, "HOME"},         {VK_LEFT, "LEFT"},
+                 {VK_UP, "UP"},         {VK_RIGHT, "RIGHT"},       {VK_DOWN, "DOWN"},         {VK_SNAPSHOT, "SNAPSHOT"},
+                 {VK_INSERT, "INSERT"}, {VK_DELETE, "DELETE"},     {VK_MULTIPLY, "MULTIPLY"}, {VK_ADD, "ADD"},
+                 {VK_SUBTRACT, "SUBTRACT"}, {VK_DECIMAL, "DECIMAL"}, {VK_DIVIDE, "DIVIDE"}, {VK_NUMLOCK, "NUMLOCK"},
+                 {VK_SCROLL, "SCROLL"}};
+    for (const auto& entry : names)
+    {
+        if (entry.wKey == wKey)
+            return entry.pszName;
+    }
+    name.Format("#%d", wKey);
+    return name;
+}
+
+CString ATemplateTreeCtrl::GetKeyText(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey)
+{
+    if (wKey == 0)
+        return CString();
+    CString text;
+    if (bCtrl)
+        text += "Ctrl+";
+    if (bAlt)
+        text += "Alt+";
+    if (bShift)
+        text += "Shift+";
+    return text + GetKeyName(wKey);
+}
+
+CString ATemplateTreeCtrl::BuildKeyData(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey)
+{
+    CString data;
+    if (bAlt)
+        data += " ALT ";
+    if (bCtrl)
+        data += " CTRL ";
+    if (bShift)
+        data += " SHIFT ";
+    CString code;
+    code.Format("%u", static_cast<unsigned>(wKey));
+    return data + code;
+}
+
+CString ATemplateTreeCtrl::KeyTextFromData(const CString& data)
+{
+    const AAdaptorKeyManager::Binding binding = AAdaptorKeyManager::ParseData(data);
+    return GetKeyText(binding.bAlt, binding.bCtrl, binding.bShift, binding.wKey);
+}
+
+CString ATemplateTreeCtrl::LabelWithKey(const CString& label, const CString& keyText)
+{
+    CString text = label;
+    const int nPos = text.Find(" - ");
+    if (nPos >= 0)
+        text = text.Left(nPos);
+    if (!keyText.IsEmpty())
+        text += " - " + keyText;
+    return text;
+}
+
+// ---- Binding ------------------------------------------------------------------------------------
+
+void ATemplateTreeCtrl::OnDefineKey()
+{
+    OnConnectKeyAdaptor();
+}
+
+void ATemplateTreeCtrl::OnConnectKeyAdaptor()
+{
+    const HTREEITEM hItem = GetSelectedItem();
+    if (!IsScriptItem(hItem))
+        return;
+    AAdaptorKeyManager manager;
+    CString title;
+    title.LoadString(1410);
+    CPropertySheet sheet(title, this);
+    AAdaptorKeyMapPage page(&manager);
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK)
+        return;
+    Trace("Ok has been pressed");
+    Trace("Calculating Filename");
+    CString path;
+    CString name;
+    GetItemScriptPath(hItem, path, name);
+    Trace(static_cast<LPCTSTR>(path));
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS &&
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS)
+    {
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey, nullptr) !=
+            ERROR_SUCCESS)
+            hKey = nullptr;
+    }
+    Trace("Regkey has been saved");
+    CString keyText;
+    if (hKey)
+    {
+        const CString data = BuildKeyData(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
+        keyText = GetKeyText(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
+        if (!keyText.IsEmpty())
+        {
+            Trace("CheckKeyAlreadyUsed");
+            if (CheckKeyAlreadyUsed(path, keyText))
+            {
+                RegCloseKey(hKey);
+                return;
+            }
+            Trace("New key save it");
+            RegSetValueEx(hKey, path, 0, REG_SZ, reinterpret_cast<const BYTE*>(static_cast<LPCTSTR>(data)),
+                          static_cast<DWORD>(data.GetLength() + 1));
+        }
+        else
+            RegDeleteValue(hKey, path);
+        RegCloseKey(hKey);
+    }
+    Trace("Replace treenode text");
+    SetItemText(hItem, LabelWithKey(GetItemText(hItem), keyText));
+    Trace("Call the UpdateWndTable");
+    AAdaptorKeyManager::UpdateWndTable();
+    Trace("Call End the UpdateWndTable");
+}
+
+BOOL ATemplateTreeCtrl::CheckKeyAlreadyUsed(const CString& scriptPath, const CString& keyText)
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return FALSE;
+    const std::vector<KeyValue> values = ReadValues(hKey);
+    RegCloseKey(hKey);
+    for (const KeyValue& value : values)
+    {
+        if (KeyTextFromData(value.strData) != keyText || value.strName == scriptPath)
+            continue;
+        CString question;
+        question.Format(1412, static_cast<LPCTSTR>(keyText));
+        if (AUtil().AskQuestion(question) != IDYES)
+            return TRUE;
+        RemoveKeyAssignment(scriptPath, &value.strData, keyText);
+        return FALSE;
+    }
+    return FALSE;
+}
+
+HTREEITEM ATemplateTreeCtrl::FindScriptItem(HTREEITEM hFirst, const CString& path)
+{
+    for (HTREEITEM hItem = hFirst; hItem != nullptr; hItem = GetNextSiblingItem(hItem))
+    {
+        if (IsScriptItem(hItem))
+        {
+            CString itemPath;
+            CString name;
+            GetItemScriptPath(hItem, itemPath, name);
+            if (itemPath.CompareNoCase(path) == 0)
+                return hItem;
+        }
+        if (HTREEITEM hFound = FindScriptItem(GetChildItem(hItem), path))
+            return hFound;
+    }
+    return nullptr;
+}
+
+void ATemplateTreeCtrl::RemoveKeyAssignment(const CString& scriptPath, const CString* pData, const CString&)
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS)
+        return;
+    CString removed;
+    BOOL bRemoved = FALSE;
+    for (const KeyValue& value : ReadValues(hKey))
+    {
+        const BOOL bMatch = pData ? value.strData == *pData : value.strName.CompareNoCase(scriptPath) == 0;
+        if (bMatch)
+        {
+            RegDeleteValue(hKey, value.strName);
+            removed = value.strName;
+            bRemoved = TRUE;
+            break;
+        }
+    }
+    RegCloseKey(hKey);
+    if (!bRemoved)
+        return;
+    // The item of the script whose value went, found by its path (never by the end of its label,
+    // which would take Ctrl+F1 for F1).
+    if (HTREEITEM hItem = FindScriptItem(GetRootItem(), removed))
+        SetItemText(hItem, LabelWithKey(GetItemText(hItem), CString()));
+}
+
+void ATemplateTreeCtrl::OnDeleteKey()
+{
+    const HTREEITEM hItem = GetSelectedItem();
+    if (hItem == nullptr)
+        return;
+    if (AUtil().AskQuestionById(1415) != IDYES)
+        return;
+    const CString label = GetItemText(hItem);
+    const int nPos = label.Find(" - ");
+    if (nPos < 0)
+        return;
+    CString path;
+    CString name;
+    GetItemScriptPath(hItem, path, name);
+    RemoveKeyAssignment(path, nullptr, label.Mid(nPos + 3));
+}

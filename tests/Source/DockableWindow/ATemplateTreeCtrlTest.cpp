@@ -1,0 +1,346 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the script template tree: the listing of a folder tree with the key suffixes, the key
+// binding's registry data and label, the conflict question answered Yes and No, removing a
+// binding by path, the grayed Delete key definition, a second run refused while one runs, and
+// the tree following an editor of another kind under TemplateAutoSwitch.
+#include "DockableWindow/ATemplateTreeCtrl.h"
+
+#include "CMainFrame.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "Dialogs/AAdaptorKeyMapPage.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Registry/APreferenceStore.h"
+#include "WorkBarTestSupport.h"
+#include "support/TestSupport.h"
+
+#include "core/Registry.h"
+#include "ui/CDocument.h"
+#include "ui/CMultiDocTemplate.h"
+#include "ui/CPropertySheet.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+#include "ui/SystemMetrics.h"
+#include "ui/WindowFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+class ATemplateTreeCtrlTest : public WorkBarTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkBarTest::SetUp();
+        Start(m_app);
+        m_pFrame = m_app.GetMainFrame();
+        m_pTree = m_app.GetWorkBarDlg()->GetTemplatePage()->GetTemplateTree();
+        AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE);
+        m_folder = tarvik::test::MakeTempFolder("templates");
+        APreferenceSettings& settings = m_pFrame->GetPreferenceStore()->GetSettings();
+        settings.m_sOraclePrivateTemplates = (m_folder + "/oracle-private").c_str();
+        settings.m_sOracleTeamTemplates = (m_folder + "/oracle-team/").c_str();
+        settings.m_sMySQLPrivateTemplates = (m_folder + "/mysql").c_str();
+        settings.m_sMySQLTeamTemplates = "";
+        for (const char* path : {"/oracle-private/sub/deeper/", "/oracle-team/", "/mysql/"})
+            ASSERT_EQ(std::system(("mkdir -p '" + m_folder + path + "'").c_str()), 0);
+        for (const char* path : {"/oracle-private/a.bas", "/oracle-private/B.BAS", "/oracle-private/notes.txt",
+                                 "/oracle-private/noext", "/oracle-private/sub/c.bas",
+                                 "/oracle-private/sub/deeper/d.bas", "/oracle-team/t.bas", "/mysql/m.bas"})
+            ASSERT_TRUE(tarvik::test::WriteFile(m_folder + path, "PRINT 1\n"));
+        AfxClearMessageBoxRecords();
+    }
+    void TearDown() override
+    {
+        AfxSetModalLoopHook({});
+        AfxSetMessageBoxHook({});
+        AfxSetTrackPopupMenuHook({});
+        m_pFrame->DestroyWindow();
+        WorkBarTest::TearDown();
+    }
+    void Load(int nKind)
+    {
+        m_pTree->LoadTemplates(FALSE, nKind, nullptr);
+        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
+    }
+    // Every item as "parent labels/label [image]".
+    std::set<std::string> Items(HTREEITEM hFirst = nullptr, const std::string& prefix = "")
+    {
+        std::set<std::string> items;
+        for (HTREEITEM h = hFirst ? hFirst : m_pTree->GetRootItem(); h; h = m_pTree->GetNextSiblingItem(h))
+        {
+            int nImage = 0;
+            int nSelected = 0;
+            m_pTree->GetItemImage(h, nImage, nSelected);
+            const std::string label = prefix + static_cast<LPCTSTR>(m_pTree->GetItemText(h));
+            items.insert(label + " [" + std::to_string(nImage) + "]");
+            if (HTREEITEM hChild = m_pTree->GetChildItem(h))
+            {
+                const std::set<std::string> children = Items(hChild, label + "/");
+                items.insert(children.begin(), children.end());
+            }
+        }
+        return items;
+    }
+    HTREEITEM Find(const char* pszLabelStart, HTREEITEM hFirst = nullptr)
+    {
+        for (HTREEITEM h = hFirst ? hFirst : m_pTree->GetRootItem(); h; h = m_pTree->GetNextSiblingItem(h))
+        {
+            const CString label = m_pTree->GetItemText(h);
+            if (label == pszLabelStart || label.Find(CString(pszLabelStart) + " - ") == 0)
+                return h;
+            if (HTREEITEM hFound = m_pTree->GetChildItem(h) ? Find(pszLabelStart, m_pTree->GetChildItem(h)) : nullptr)
+                return hFound;
+        }
+        return nullptr;
+    }
+    static void SetBinding(const CString& path, const CString& data)
+    {
+        HKEY hKey = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                 nullptr, &hKey, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueEx(hKey, path, 0, REG_SZ, reinterpret_cast<const BYTE*>(static_cast<LPCTSTR>(data)),
+                      static_cast<DWORD>(data.GetLength() + 1));
+        RegCloseKey(hKey);
+    }
+    static std::string Binding(const CString& path)
+    {
+        HKEY hKey = nullptr;
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            return "(no key)";
+        char data[256] = {};
+        DWORD cb = sizeof data;
+        const LONG nResult = RegQueryValueEx(hKey, path, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &cb);
+        RegCloseKey(hKey);
+        return nResult == ERROR_SUCCESS ? std::string(data) : "(none)";
+    }
+    // Binds the selected script through the key dialog, pressing OK with the combination.
+    void DefineKey(HTREEITEM hItem, WORD wKey, BOOL bCtrl, BOOL bAlt, BOOL bShift)
+    {
+        m_pTree->SelectItem(hItem);
+        AfxSetModalLoopHook(
+            [&](CWnd* pWnd)
+            {
+                auto* pSheet = dynamic_cast<CPropertySheet*>(pWnd);
+                ASSERT_NE(pSheet, nullptr);
+                auto* pPage = dynamic_cast<AAdaptorKeyMapPage*>(pSheet->GetPage(0));
+                ASSERT_NE(pPage, nullptr);
+                pPage->SetKey(wKey, bCtrl, bAlt, bShift);
+                pSheet->PressButton(PSBTN_OK);
+            });
+        m_pTree->SendMessage(WM_COMMAND, ATemplateTreeCtrl::kDefineKeyCommand);
+        AfxSetModalLoopHook({});
+    }
+    CString Path(const char* pszRelative) const { return CString((m_folder + pszRelative).c_str()); }
+
+    CTarvikApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    ATemplateTreeCtrl* m_pTree = nullptr;
+    std::string m_folder;
+};
+} // namespace
+
+TEST_F(ATemplateTreeCtrlTest, ListsBothFoldersWithImagesAndKeySuffixes)
+{
+    SetBinding(Path("/oracle-private/a.bas"), " ALT  CTRL 113");
+    SetBinding(Path("/oracle-private/sub/c.bas"), " SHIFT 116");
+    Load(1);
+    EXPECT_EQ(m_pTree->GetServerKind(), 1);
+    const std::set<std::string> expected = {
+        "Oracle Private Templates [43]",
+        "Oracle Private Templates/a - Ctrl+Alt+F2 [179]",
+        "Oracle Private Templates/B [179]",
+        "Oracle Private Templates/notes [56]",
+        "Oracle Private Templates/noext [56]",
+        "Oracle Private Templates/sub [43]",
+        "Oracle Private Templates/sub/c - Shift+F5 [179]",
+        "Oracle Private Templates/sub/deeper [43]",
+        "Oracle Private Templates/sub/deeper/d [179]",
+        "Oracle Team templates [43]",
+        "Oracle Team templates/t [180]",
+    };
+    EXPECT_EQ(Items(), expected);
+    EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetRootItem()), "Oracle Private Templates") << "private root first";
+
+    CString path, name;
+    m_pTree->GetItemScriptPath(Find("d"), path, name);
+    EXPECT_STREQ(path, Path("/oracle-private/sub/deeper/d.bas"));
+    m_pTree->GetItemScriptPath(Find("a"), path, name);
+    EXPECT_STREQ(name, "a");
+
+    // A relative setting lies below the Template folder; an empty one gives no root.
+    m_pFrame->GetPreferenceStore()->GetSettings().m_sMySQLTeamTemplates = " team ";
+    CString base = m_app.GetTemplatePath();
+    if (base.Right(1) != "/")
+        base += "/";
+    EXPECT_STREQ(ATemplateTreeCtrl::GetTemplateFolder(FALSE, 2), base + "team/");
+    m_pFrame->GetPreferenceStore()->GetSettings().m_sMySQLTeamTemplates = "";
+    Load(2);
+    EXPECT_EQ(Items(), (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
+}
+
+TEST_F(ATemplateTreeCtrlTest, KeyBindingDataLabelsAndTheConflictQuestion)
+{
+    Load(1);
+    DefineKey(Find("a"), VK_F2, TRUE, TRUE, FALSE);
+    EXPECT_EQ(Binding(Path("/oracle-private/a.bas")), " ALT  CTRL 113");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("a")), "a - Ctrl+Alt+F2");
+
+    // Another script asks for the same keys: No leaves both as they were.
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
+    DefineKey(Find("B"), VK_F2, TRUE, TRUE, FALSE);
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_STREQ(AfxGetMessageBoxRecords()[0].strText,
+                 "Key Ctrl+Alt+F2 is already defined for another adator script.\nWould you like to overwrite it ?");
+    EXPECT_EQ(Binding(Path("/oracle-private/a.bas")), " ALT  CTRL 113");
+    EXPECT_EQ(Binding(Path("/oracle-private/B.bas")), "(none)");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B");
+
+    // Yes moves the keys.
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDYES; });
+    DefineKey(Find("B"), VK_F2, TRUE, TRUE, FALSE);
+    EXPECT_EQ(Binding(Path("/oracle-private/a.bas")), "(none)");
+    EXPECT_EQ(Binding(Path("/oracle-private/B.bas")), " ALT  CTRL 113");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("a")), "a");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B - Ctrl+Alt+F2");
+
+    // OK without a key removes the binding.
+    DefineKey(Find("B"), 0, FALSE, FALSE, FALSE);
+    EXPECT_EQ(Binding(Path("/oracle-private/B.bas")), "(none)");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B");
+}
+
+TEST_F(ATemplateTreeCtrlTest, RemovingFOneLeavesCtrlFOne)
+{
+    // Symptom: removing the binding of F1 stripped the label of the script bound to Ctrl+F1.
+    SetBinding(Path("/oracle-private/a.bas"), " CTRL 112");
+    SetBinding(Path("/oracle-private/B.bas"), "112");
+    Load(1);
+    EXPECT_STREQ(m_pTree->GetItemText(Find("a")), "a - Ctrl+F1");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B - F1");
+    m_pTree->SelectItem(Find("B"));
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDYES; });
+    m_pTree->SendMessage(WM_COMMAND, ATemplateTreeCtrl::kDeleteKeyCommand);
+    EXPECT_EQ(Binding(Path("/oracle-private/B.bas")), "(none)");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("a")), "a - Ctrl+F1");
+    EXPECT_EQ(Binding(Path("/oracle-private/a.bas")), " CTRL 112");
+}
+
+TEST_F(ATemplateTreeCtrlTest, DeleteKeyDefinitionIsGrayedWithoutASuffix)
+{
+    SetBinding(Path("/oracle-private/a.bas"), "65");
+    Load(1);
+    for (const auto& c : {std::pair<const char*, bool>{"a", false}, {"B", true}})
+    {
+        std::vector<std::string> lines;
+        AfxSetTrackPopupMenuHook(
+            [&](HMENU hMenu, UINT, int, int, HWND)
+            {
+                lines = MenuLines(hMenu);
+                return 0u;
+            });
+        CRect rect;
+        m_pTree->EnsureVisible(Find(c.first));
+        m_pTree->GetItemRect(Find(c.first), &rect, TRUE);
+        m_pTree->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.left + 2, rect.CenterPoint().y));
+        const std::string entry = std::string("1145 Delete key definition") + (c.second ? " (grayed)" : "");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), entry), lines.end()) << c.first;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "1175 Execute adaptor script\tDouble click"), lines.end());
+    }
+}
+
+TEST_F(ATemplateTreeCtrlTest, SecondRunIsRefusedWhileOneRuns)
+{
+    const CString path = Path("/oracle-private/a.bas");
+    m_pFrame->SetAdaptorScriptRunning(TRUE);
+    m_pFrame->SetRunningScriptName("/x/running.bas");
+    EXPECT_FALSE(m_pTree->RunTemplate(path, TRUE));
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_STREQ(AfxGetMessageBoxRecords()[0].strText,
+                 "Adaptorscript /x/running.bas is already running.\nPlease wait until script has been ended.");
+    EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
+
+    // Not running: the script starts, shows the notice and, with no interpreter yet, ends at once.
+    m_pFrame->SetAdaptorScriptRunning(FALSE);
+    ASSERT_TRUE(m_pTree->RunTemplate(path, TRUE));
+    EXPECT_TRUE(m_pFrame->IsAdaptorScriptRunning());
+    EXPECT_STREQ(m_pFrame->GetRunningScriptName(), path);
+    EXPECT_NE(m_pTree->GetRunningNotice(), nullptr);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pFrame->IsAdaptorScriptRunning(); }, INFINITE));
+    EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
+
+    EXPECT_FALSE(m_pTree->RunTemplate(Path("/missing.bas"), FALSE));
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 2u);
+    EXPECT_STREQ(AfxGetMessageBoxRecords()[1].strText, "Cannot open file at " + Path("/missing.bas") + ".");
+}
+
+TEST_F(ATemplateTreeCtrlTest, EditorOfAnotherKindSwitchesTheTreeWhenAsked)
+{
+    Load(1);
+    CDocument* pDoc = m_app.GetSqlEditorTemplate()->OpenDocumentFile(nullptr);
+    ASSERT_NE(pDoc, nullptr);
+    POSITION pos = pDoc->GetFirstViewPosition();
+    auto* pView = dynamic_cast<CSampleView*>(pDoc->GetNextView(pos));
+    ASSERT_NE(pView, nullptr);
+    pView->SetServerKind(2);
+
+    m_pFrame->GetPreferenceStore()->GetSettings().m_sTemplateAutoSwitch = "0";
+    pView->OnActivateView(TRUE, pView, nullptr);
+    EXPECT_EQ(m_pTree->GetServerKind(), 1) << "switch off";
+
+    m_pFrame->GetPreferenceStore()->GetSettings().m_sTemplateAutoSwitch = "1";
+    pView->OnActivateView(TRUE, pView, nullptr);
+    EXPECT_EQ(m_pTree->GetServerKind(), 2);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
+    EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetRootItem()), "MySQL Private Templates");
+}
+
+TEST_F(ATemplateTreeCtrlTest, ANewLoadCancelsTheRunningOne)
+{
+    // Two loads right after another: only the second kind's items remain.
+    m_pTree->LoadTemplates(FALSE, 1, nullptr);
+    m_pTree->LoadTemplates(FALSE, 2, nullptr);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
+    EXPECT_EQ(Items(), (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
+}
+
+TEST_F(ATemplateTreeCtrlTest, PaintsItsItemsOnTheWindowColour)
+{
+    Load(1);
+    m_pFrame->ShowWorkBar(TRUE);
+    m_app.GetWorkBarDlg()->GetTemplatePage()->ShowWindow(SW_SHOW);
+    m_pTree->MoveWindow(0, 0, 240, 200);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(m_pTree, image));
+    ASSERT_GT(image.cx, 0);
+    const int nBackground = image.Count(::GetSysColor(COLOR_WINDOW), 0, 0, image.cx, image.cy);
+    EXPECT_GT(nBackground, image.cx * image.cy / 2) << "the window colour fills the free area";
+    EXPECT_LT(nBackground, image.cx * image.cy) << "the items are drawn on it";
+}
+
+TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
+{
+    Load(1);
+    m_pTree->SelectItem(Find("a"));
+    m_pTree->SendMessage(WM_COMMAND, ATemplateTreeCtrl::kWhatsThisCommand);
+    CWnd* pDialog = m_pTree->GetInfoDialog();
+    ASSERT_NE(pDialog, nullptr);
+    CString title, name, text;
+    pDialog->GetWindowText(title);
+    pDialog->GetDlgItemText(5244, name);
+    pDialog->GetDlgItemText(5245, text);
+    EXPECT_STREQ(title, "Adaptor Script Information Dialog");
+    EXPECT_STREQ(name, "a");
+    EXPECT_STREQ(text, "PRINT 1\r\n");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(m_pTree->GetInfoDialog(), nullptr) << "OK closes it";
+}
