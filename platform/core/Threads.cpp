@@ -220,6 +220,32 @@ DWORD GetCurrentThreadId()
     return id;
 }
 
+void GetCurrentThreadStackLimits(ULONG_PTR* LowLimit, ULONG_PTR* HighLimit)
+{
+    struct Limits
+    {
+        ULONG_PTR low = 0;
+        ULONG_PTR high = 0;
+        Limits()
+        {
+            pthread_attr_t attributes;
+            if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+                return;
+            void* address = nullptr;
+            size_t size = 0;
+            if (pthread_attr_getstack(&attributes, &address, &size) == 0)
+            {
+                low = reinterpret_cast<ULONG_PTR>(address);
+                high = low + size;
+            }
+            pthread_attr_destroy(&attributes);
+        }
+    };
+    static thread_local const Limits limits;
+    *LowLimit = limits.low;
+    *HighLimit = limits.high;
+}
+
 HANDLE GetCurrentThread()
 {
     return reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-2));

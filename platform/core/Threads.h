@@ -60,6 +60,9 @@ BOOL TerminateThread(HANDLE hThread, DWORD dwExitCode);
 
 // A small number that identifies the calling thread for its lifetime (the kernel's thread id).
 DWORD GetCurrentThreadId();
+// The lowest and the highest address of the calling thread's stack (the stack grows down to
+// *LowLimit). Both 0 when the system cannot tell. Cheap after the first call on a thread.
+void GetCurrentThreadStackLimits(ULONG_PTR* LowLimit, ULONG_PTR* HighLimit);
 // The pseudo handle that means "the calling thread" (DuplicateHandle it for other threads).
 HANDLE GetCurrentThread();
 // The id of the thread behind a handle; 0 with the last error on failure.

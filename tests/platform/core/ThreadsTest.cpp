@@ -196,3 +196,35 @@ TEST(ThreadsTest, CurrentThreadCanBeWaitedOnThroughItsDuplicatedPseudoHandle)
     EXPECT_EQ(GetCurrentThreadId(), GetCurrentThreadId());
     CloseHandle(handle);
 }
+
+namespace
+{
+ULONG_PTR g_low = 0;
+ULONG_PTR g_high = 0;
+ULONG_PTR g_frame = 0;
+
+UINT recordStackLimits(LPVOID)
+{
+    GetCurrentThreadStackLimits(&g_low, &g_high);
+    g_frame = reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0));
+    return 0;
+}
+} // namespace
+
+TEST(ThreadsTest, StackLimitsEncloseTheCallersFrameOnEveryThread)
+{
+    recordStackLimits(nullptr);
+    EXPECT_LT(g_low, g_frame);
+    EXPECT_GT(g_high, g_frame);
+
+    const UINT requested = 512 * 1024;
+    CWinThread* thread = AfxBeginThread(recordStackLimits, nullptr, THREAD_PRIORITY_NORMAL, requested, 0);
+    ASSERT_NE(thread, nullptr);
+    thread->m_bAutoDelete = FALSE;
+    ASSERT_EQ(WaitForSingleObject(*thread, INFINITE), WAIT_OBJECT_0);
+    delete thread;
+    EXPECT_LT(g_low, g_frame);
+    EXPECT_GT(g_high, g_frame);
+    EXPECT_GE(g_high - g_low, requested);
+    EXPECT_LT(g_high - g_low, 2u * requested);
+}
