@@ -118,10 +118,14 @@ TEST_F(FindTest, FindTextCases)
         }
         ASSERT_TRUE(bFound) << c.id;
         EXPECT_EQ(ptFound, c.ptExpected) << c.id << ": " << ptFound.x << "," << ptFound.y;
-        if (c.bRegExp && c.nLength > 0)
+        if (c.bRegExp)
+        {
             EXPECT_EQ(nLength, c.nLength) << c.id;
-        if (!c.bRegExp)
+        }
+        else
+        {
             EXPECT_EQ(nLength, -5) << c.id << ": a plain search gives no length";
+        }
         EXPECT_EQ(m_view.IsLastSearchRegExp(), c.bRegExp) << c.id;
     }
 }
