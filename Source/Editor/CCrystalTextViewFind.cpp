@@ -73,6 +73,9 @@ BOOL CCrystalTextView::FindText(LPCTSTR pszText, const CPoint& ptStartPos, DWORD
                                 CPoint* pptFoundPos, BOOL bRegExp, int* pnMatchLength)
 {
     const int nLastLine = GetLineCount() - 1;
+    if (nLastLine < 0)
+        return FALSE;
+    m_bLastSearchRegExp = bRegExp;
     return FindTextInRange(pszText, ptStartPos, CPoint(0, 0), CPoint(GetLineLength(nLastLine), nLastLine), dwFlags,
                            bWrapSearch, pptFoundPos, bRegExp, pnMatchLength);
 }
