@@ -68,6 +68,10 @@ ON_COMMAND(57642, OnEditSelectAll)
 ON_UPDATE_COMMAND_UI(57642, OnUpdateEditSelectAll)
 ON_COMMAND(8838, OnToggleColumnSelection)
 ON_UPDATE_COMMAND_UI(8838, OnUpdateToggleColumnSelection)
+ON_COMMAND(57640, OnEditRepeat)
+ON_UPDATE_COMMAND_UI(57640, OnUpdateEditRepeat)
+ON_COMMAND(32791, OnEditFindPrevious)
+ON_UPDATE_COMMAND_UI(32791, OnUpdateEditFindPrevious)
 END_MESSAGE_MAP()
 
 namespace
@@ -136,6 +140,7 @@ void CCrystalTextView::ResetView()
     m_bVertScrollBarLocked = FALSE;
     m_bHorzScrollBarLocked = FALSE;
     m_bShowInactiveSelection = FALSE;
+    m_bLastSearch = FALSE; // a new text needs the find command before F3
     if (GetSafeHwnd())
         UpdateCaret();
 }

@@ -21,6 +21,8 @@
 #include "core/CString.h"
 #include "ui/CFont.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class CBitmap;
@@ -272,6 +274,48 @@ public:
     int GoToLine(int nLine);
     void GoToPosition(int& nLine, int& nChar);
 
+    // ---- Search (CCrystalTextViewFind.cpp) ----
+    // Flags of a search: match case, whole word (plain searches only), upwards.
+    static constexpr DWORD FIND_MATCH_CASE = 0x01;
+    static constexpr DWORD FIND_WHOLE_WORD = 0x02;
+    static constexpr DWORD FIND_DIRECTION_UP = 0x10;
+    // Searches the whole text from ptStartPos: FindTextInRange over (0, 0) to the end of the last
+    // line. bRegExp remembers that the search was by regular expression (a case-sensitive one;
+    // the case and whole-word flags do not apply to it). On success ptFoundPos is the match's
+    // start and, for a regular expression, *pnMatchLength its length (bytes); both stay as they
+    // were otherwise. Shows nothing.
+    BOOL FindText(LPCTSTR pszText, const CPoint& ptStartPos, DWORD dwFlags, BOOL bWrapSearch, CPoint* pptFoundPos,
+                  BOOL bRegExp = FALSE, int* pnMatchLength = nullptr);
+    // Searches line by line between ptBlockBegin and ptBlockEnd (a match must start before the
+    // end), from ptStartPos or the block begin when that comes later; with bWrapSearch once more
+    // from the block begin (upwards: from the last line). Upwards searches only the whole text,
+    // each line from the current index to its end. FALSE for an empty text or an empty block.
+    BOOL FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos, const CPoint& ptBlockBegin,
+                         const CPoint& ptBlockEnd, DWORD dwFlags, BOOL bWrapSearch, CPoint* pptFoundPos,
+                         BOOL bRegExp = FALSE, int* pnMatchLength = nullptr);
+    BOOL FindTextInBlock(LPCTSTR pszText, const CPoint& ptStartPos, const CPoint& ptBlockBegin,
+                         const CPoint& ptBlockEnd, DWORD dwFlags, BOOL bWrapSearch, CPoint* pptFoundPos,
+                         BOOL bRegExp = FALSE, int* pnMatchLength = nullptr)
+    {
+        return FindTextInRange(pszText, ptStartPos, ptBlockBegin, ptBlockEnd, dwFlags, bWrapSearch, pptFoundPos,
+                               bRegExp, pnMatchLength);
+    }
+    // Selects nLength bytes from ptStartPos, the caret and the anchor behind them, and scrolls
+    // the caret into view; the ideal column stays. Returns TRUE.
+    BOOL HighlightText(const CPoint& ptStartPos, int nLength);
+    // The settings the find dialog opens with: those of the last search when there is one, else
+    // the stored "MatchCase", "WholeWord" and "FindWhat" (direction down).
+    void GetFindSettings(BOOL& bMatchCase, BOOL& bWholeWord, BOOL& bDirectionUp, CString& strText);
+    // Takes the find dialog's settings as the last search (F3 and Shift+F3 repeat it) and
+    // stores them in the profile section "CrystalEdit\Find".
+    void SetLastSearch(LPCTSTR pszText, BOOL bMatchCase, BOOL bWholeWord, BOOL bDirectionUp);
+    // Whether F3 has a search to repeat (a reset of the view ends it), and what it is.
+    BOOL HasLastSearch() const { return m_bLastSearch; }
+    const CString& GetLastSearchText() const { return m_strLastFindWhat; }
+    DWORD GetLastSearchFlags() const { return m_dwLastSearchFlags; }
+    BOOL IsLastSearchRegExp() const { return m_bLastSearchRegExp; }
+    BOOL IsRepeatedSearch() const { return m_bMultipleSearch; }
+
     // ---- Clipboard and dragging ----
     // Whether the clipboard offers text.
     virtual BOOL IsTextInClipboard();
@@ -401,6 +445,12 @@ protected:
     afx_msg void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     afx_msg void OnToggleColumnSelection();
     afx_msg void OnUpdateToggleColumnSelection(CCmdUI* pCmdUI);
+    // Find next (57640, F3) and find previous (32791, Shift+F3): the last search from the caret,
+    // "Cannot find string '%s'" when nothing is found.
+    afx_msg void OnEditRepeat();
+    afx_msg void OnUpdateEditRepeat(CCmdUI* pCmdUI);
+    afx_msg void OnEditFindPrevious();
+    afx_msg void OnUpdateEditFindPrevious(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     // ---- Caret, selection, scrolling ----
@@ -467,12 +517,25 @@ protected:
     int m_nLineNumberWidth = 0;
     std::vector<ColorBlock> m_aBlocks; // reused across lines
 
+    // ---- Last search ----
+    BOOL m_bLastSearch = FALSE;       // F3 may repeat it (a reset clears it, the text stays)
+    DWORD m_dwLastSearchFlags = 0;    // FIND_MATCH_CASE, FIND_WHOLE_WORD, FIND_DIRECTION_UP
+    CString m_strLastFindWhat;        //
+    BOOL m_bMultipleSearch = FALSE;   // a repeat found its text
+    BOOL m_bLastSearchRegExp = FALSE; // the last FindText was by regular expression
+    int m_nLastFindWhatLen = 0;       // length of the last regular-expression match
+    std::string m_strSearchLine;      // reused: the examined part of a line (upper-cased, terminated)
+
     // ---- Others ----
     CCrystalTextBuffer* m_pTextBuffer = nullptr; // not owned
     HACCEL m_hAccel = nullptr;
     CWnd* m_pPartnerWnd = nullptr; // not owned
 
 private:
+    // Searches the remainder of one line from nIndex; the offset of the match in the remainder
+    // (its length in *pnLength) or -1.
+    int FindInLineRemainder(int nLine, int nIndex, const CString& strWhat, DWORD dwFlags, class Regexp* pRegexp,
+                            int* pnLength);
     void DeleteFontVariants();
     void DeleteCacheBitmap();
     void ResetCaches();
@@ -483,3 +546,8 @@ private:
     // Gives the parse-state array one entry per line (new entries unknown).
     void PrepareParseStates();
 };
+
+// The offset of the first occurrence of strWhat in strLine, or -1. With bWholeWord an occurrence
+// counts only between non-word characters (letters, digits, "_" and the bytes of multi-byte
+// characters are word characters) or the line's ends; the offset is always from the line start.
+int FindInLine(std::string_view strLine, std::string_view strWhat, BOOL bWholeWord);

@@ -9,11 +9,14 @@
 // text: the first paint after attaching, the paint of the last page after jumping to the end
 // (every parse state computed once on the way) and the average paint of 1,000 consecutive pages.
 // Goals: first paint under 50 ms; the jump at most the plain reading time; a page under 5 ms.
-// Last, 1,000 Page Down keys through the view's keyboard table (each painted as above), with
+// Then 1,000 Page Down keys through the view's keyboard table (each painted as above), with
 // smooth scrolling off and on. Goal: at most twice the consecutive page paint.
 // Colouring: every line of the loaded text through the sqloracle line parser, cookie to cookie,
 // once without a block buffer (what the view does for the parse states) and once with one (what
 // drawing does). Goal: each at most twice the plain reading.
+// Last, "find all": every occurrence of a word found from the top with FindText, each search
+// starting behind the last match (plain, whole word, regular expression), against a loop of
+// std::string_view::find over the same lines. Goal: plain at most 2 times the loop.
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Editor/Parsers/ASqlLineParser.h"
@@ -32,6 +35,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <string_view>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -305,6 +309,61 @@ double CpuMilliseconds()
     return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// "find all" on the loaded text: the word sits near the end of one of the templates, so only
+// long lines hold it (some 140,000 times).
+int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
+{
+    static const char kWord[] = "ledger";
+    const std::string_view word(kWord);
+    const int nLines = buffer.GetLineCount();
+    auto start = std::chrono::steady_clock::now();
+    long long nLoopCount = 0;
+    for (int i = 0; i < nLines; ++i)
+    {
+        const std::string_view line(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
+        for (size_t nPos = line.find(word); nPos != std::string_view::npos; nPos = line.find(word, nPos + word.size()))
+            ++nLoopCount;
+    }
+    const double loopMs = MillisecondsSince(start);
+    std::printf("find all \"%s\": std::string_view::find loop over the lines: %lld matches, %.1f ms\n", kWord,
+                nLoopCount, loopMs);
+
+    struct Kind
+    {
+        const char* name;
+        const char* text;
+        DWORD dwFlags;
+        BOOL bRegExp;
+    } const kinds[] = {
+        {"plain", kWord, CCrystalTextView::FIND_MATCH_CASE, FALSE},
+        {"plain, ignoring case", kWord, 0, FALSE},
+        {"whole word", kWord, CCrystalTextView::FIND_MATCH_CASE | CCrystalTextView::FIND_WHOLE_WORD, FALSE},
+        {"regular expression", "\\<led[g]er\\>", 0, TRUE},
+    };
+    for (const Kind& kind : kinds)
+    {
+        start = std::chrono::steady_clock::now();
+        long long nCount = 0;
+        CPoint ptFrom(0, 0);
+        CPoint ptFound;
+        int nLength = 0;
+        while (view.FindText(kind.text, ptFrom, kind.dwFlags, FALSE, &ptFound, kind.bRegExp, &nLength))
+        {
+            ++nCount;
+            ptFrom = CPoint(ptFound.x + (kind.bRegExp ? std::max(1, nLength) : static_cast<int>(word.size())), ptFound.y);
+        }
+        const double ms = MillisecondsSince(start);
+        std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop%s\n", kind.name, nCount, ms,
+                    ms / loopMs, kind.dwFlags == CCrystalTextView::FIND_MATCH_CASE ? " (goal: at most 2)" : "");
+        if (kind.dwFlags == CCrystalTextView::FIND_MATCH_CASE && nCount != nLoopCount)
+        {
+            std::printf("the plain search found %lld matches, the loop %lld\n", nCount, nLoopCount);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The view figures; plainReadMs is the plain reading time of the same run (0 when unknown).
 int MeasureView(double plainReadMs)
 {
@@ -371,8 +430,11 @@ int MeasureView(double plainReadMs)
         if (view.GetCursorPos().y != 1000 + kPages * (nPage - 1))
             std::printf("page down moved the caret to line %d\n", view.GetCursorPos().y);
     }
+    const int nFindResult = MeasureFindAll(view, buffer);
     view.DestroyWindow();
     owner.DestroyWindow();
+    if (nFindResult != 0)
+        return nFindResult;
 
     std::printf("text view, %d lines of %d per page (each paint rendered through the window):\n",
                 buffer.GetLineCount(), nPage);
