@@ -68,6 +68,35 @@ ON_COMMAND(57642, OnEditSelectAll)
 ON_UPDATE_COMMAND_UI(57642, OnUpdateEditSelectAll)
 ON_COMMAND(8838, OnToggleColumnSelection)
 ON_UPDATE_COMMAND_UI(8838, OnUpdateToggleColumnSelection)
+// Line commands, go to line, caret position
+ON_COMMAND(8825, OnSelectLine)
+ON_COMMAND(8826, OnSelectWord)
+ON_COMMAND(8827, OnSelectPart)
+ON_COMMAND(8828, OnDeleteLine)
+ON_UPDATE_COMMAND_UI(8828, OnUpdateWritable)
+ON_COMMAND(8831, OnDeleteToLineStart)
+ON_UPDATE_COMMAND_UI(8831, OnUpdateWritable)
+ON_COMMAND(8830, OnDeleteToLineEnd)
+ON_UPDATE_COMMAND_UI(8830, OnUpdateWritable)
+ON_COMMAND(8844, OnDeleteTrailingBlanks)
+ON_UPDATE_COMMAND_UI(8844, OnUpdateWritable)
+ON_COMMAND(32860, OnGoToLine)
+ON_UPDATE_COMMAND_UI(282, OnUpdatePosition)
+// Bookmarks
+ON_COMMAND_RANGE(32802, 32811, OnToggleNumberedBookmark)
+ON_COMMAND_RANGE(32814, 32823, OnGoNumberedBookmark)
+ON_COMMAND(32801, OnClearNumberedBookmarks)
+ON_COMMAND(32792, OnToggleBookmark)
+ON_COMMAND(32793, OnNextBookmark)
+ON_UPDATE_COMMAND_UI(32793, OnUpdateBookmarkExists)
+ON_COMMAND(32794, OnPrevBookmark)
+ON_UPDATE_COMMAND_UI(32794, OnUpdateBookmarkExists)
+ON_COMMAND(32795, OnClearAllBookmarks)
+ON_UPDATE_COMMAND_UI(32795, OnUpdateBookmarkExists)
+// Printing and page setup
+ON_COMMAND(32971, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(8841, OnFilePageSetup)
 END_MESSAGE_MAP()
 
 namespace
@@ -96,6 +125,7 @@ CCrystalTextView::CCrystalTextView()
     m_marginFont.CreateFontIndirect(&m_lfMarginFont);
     m_nWidestLineNumberWidth = 0;
     m_crSelBkgnd = 0;
+    SetUpProfileFromApplication();
 }
 
 CCrystalTextView::~CCrystalTextView()
@@ -108,6 +138,10 @@ CCrystalTextView::~CCrystalTextView()
     DeleteCacheBitmap();
     delete m_pIcons;
     m_pIcons = nullptr;
+    delete m_pProfileLines;
+    m_pProfileLines = nullptr;
+    delete m_pPrintFont;
+    m_pPrintFont = nullptr;
 }
 
 // ---- Reset and buffer ---------------------------------------------------------------------------
@@ -136,6 +170,9 @@ void CCrystalTextView::ResetView()
     m_bVertScrollBarLocked = FALSE;
     m_bHorzScrollBarLocked = FALSE;
     m_bShowInactiveSelection = FALSE;
+    m_bBookmarkExist = FALSE;
+    m_bPrintHeader = FALSE;
+    m_bPrintFooter = TRUE;
     if (GetSafeHwnd())
         UpdateCaret();
 }
