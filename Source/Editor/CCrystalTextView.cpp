@@ -96,6 +96,8 @@ ON_UPDATE_COMMAND_UI(32795, OnUpdateBookmarkExists)
 // Printing and page setup
 ON_COMMAND(32971, CView::OnFilePrint)
 ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(8840, CView::OnFilePrintPreview)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
 ON_COMMAND(8841, OnFilePageSetup)
 END_MESSAGE_MAP()
 

@@ -28,6 +28,7 @@
 #define AFX_DLG_FONT 5   // CFontDialog / ChooseFont
 #define AFX_DLG_PRINT 6  // CPrintDialog / PrintDlg (DoModal; GetDefaults asks nobody)
 #define AFX_DLG_PAGESETUP 7 // CPageSetupDialog
+#define AFX_DLG_PRINTPREVIEW 8 // AfxPrintPreview (the view's print preview)
 
 // What a dialog was asked, as it would show it.
 struct AFX_COMMONDIALOG_REQUEST

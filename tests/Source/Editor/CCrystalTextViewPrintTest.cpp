@@ -232,3 +232,22 @@ TEST_F(PrintTest, PageSetupShowsTheStoredMarginsAndWritesOnlyOnOk)
     }
     EXPECT_EQ(CCrystalTextView::ReadPageMargins(), CRect(2000, 1200, 1300, 1400));
 }
+
+TEST_F(PrintTest, PrintPreviewShowsThePagesThePrintWouldPrint)
+{
+    ShowNumbered(3);
+    AFX_COMMONDIALOG_ANSWER answer;
+    answer.nResult = IDOK;
+    answer.strOutputFile = m_file; // the preview's pages, as a test can read them
+    AfxQueueCommonDialogAnswer(AFX_DLG_PRINTPREVIEW, answer);
+    m_view.SendMessage(WM_COMMAND, 8840, 0);
+    const std::vector<std::string> pages = PdfPages(m_file);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("line 2"), std::string::npos);
+    EXPECT_NE(pages[0].find("Page 1/1"), std::string::npos);
+    EXPECT_EQ(AfxGetCommonDialogRecords().back().request.nKind, AFX_DLG_PRINTPREVIEW);
+
+    AfxQueueCommonDialogCancel(AFX_DLG_PRINTPREVIEW);
+    m_view.SendMessage(WM_COMMAND, 8840, 0);
+    EXPECT_EQ(AfxGetCommonDialogRecords().back().nResult, IDCANCEL);
+}
