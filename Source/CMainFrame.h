@@ -281,6 +281,10 @@ public:
     void SetExplainPlanEnabled(BOOL b) { SetCommandEnabled(32854, b); }
     void SetDebuggerEnabled(BOOL b) { SetCommandEnabled(32910, b); }
     void SetProfilerEnabled(BOOL b) { SetCommandEnabled(32909, b); }
+    // The profiler mode (the checked state of command 32909), apart from the command's enable
+    // flag that every node resets: editors of stored units opened while it is on show timings.
+    BOOL IsProfilerMode() const { return m_bProfilerMode; }
+    void SetProfilerMode(BOOL bOn) { m_bProfilerMode = bOn; }
     void SetCheckTableEnabled(BOOL b) { SetCommandEnabled(32870, b); }
     void SetRepairTableEnabled(BOOL b) { SetCommandEnabled(32875, b); }
     void SetOptimizeTableEnabled(BOOL b) { SetCommandEnabled(32862, b); }
@@ -411,6 +415,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL m_bProfilerMode = FALSE;
     // Deletes the floating full-screen toolbar with the frame it floats in.
     void DeleteFullScreenBar();
     // The string nID of the string table, or pszFallback when the table has none.

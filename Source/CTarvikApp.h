@@ -361,6 +361,10 @@ public:
     // array; without one the step's line is appended with a count of 1.
     void AddProfileLine(CString strStepLine, CString strElapsed);
     CStringArray& GetProfileLines() { return m_profileLines; }
+    // Set when an Oracle stored-unit source window opens; the next text view takes and clears it
+    // (only that view may show the profiler's timings).
+    BOOL IsStoredUnitWindowPending() const { return m_bStoredUnitWindowPending; }
+    void SetStoredUnitWindowPending(BOOL bPending) { m_bStoredUnitWindowPending = bPending; }
     // 1 after construction and after each reset.
     int GetProfileFresh() const { return m_nProfileFresh; }
 
@@ -496,6 +500,7 @@ private:
 
     // The profile lines and the start of the running interval on either clock.
     CStringArray m_profileLines;
+    BOOL m_bStoredUnitWindowPending = FALSE;
     int m_nProfileFresh = 1;
     LONGLONG m_nProfileStartMs = 0;     // wall clock, milliseconds
     DWORD m_dwProfileStartTicks = 0;    // tick count

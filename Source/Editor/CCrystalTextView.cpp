@@ -72,6 +72,37 @@ ON_COMMAND(57640, OnEditRepeat)
 ON_UPDATE_COMMAND_UI(57640, OnUpdateEditRepeat)
 ON_COMMAND(32791, OnEditFindPrevious)
 ON_UPDATE_COMMAND_UI(32791, OnUpdateEditFindPrevious)
+// Line commands, go to line, caret position
+ON_COMMAND(8825, OnSelectLine)
+ON_COMMAND(8826, OnSelectWord)
+ON_COMMAND(8827, OnSelectPart)
+ON_COMMAND(8828, OnDeleteLine)
+ON_UPDATE_COMMAND_UI(8828, OnUpdateWritable)
+ON_COMMAND(8831, OnDeleteToLineStart)
+ON_UPDATE_COMMAND_UI(8831, OnUpdateWritable)
+ON_COMMAND(8830, OnDeleteToLineEnd)
+ON_UPDATE_COMMAND_UI(8830, OnUpdateWritable)
+ON_COMMAND(8844, OnDeleteTrailingBlanks)
+ON_UPDATE_COMMAND_UI(8844, OnUpdateWritable)
+ON_COMMAND(32860, OnGoToLine)
+ON_UPDATE_COMMAND_UI(282, OnUpdatePosition)
+// Bookmarks
+ON_COMMAND_RANGE(32802, 32811, OnToggleNumberedBookmark)
+ON_COMMAND_RANGE(32814, 32823, OnGoNumberedBookmark)
+ON_COMMAND(32801, OnClearNumberedBookmarks)
+ON_COMMAND(32792, OnToggleBookmark)
+ON_COMMAND(32793, OnNextBookmark)
+ON_UPDATE_COMMAND_UI(32793, OnUpdateBookmarkExists)
+ON_COMMAND(32794, OnPrevBookmark)
+ON_UPDATE_COMMAND_UI(32794, OnUpdateBookmarkExists)
+ON_COMMAND(32795, OnClearAllBookmarks)
+ON_UPDATE_COMMAND_UI(32795, OnUpdateBookmarkExists)
+// Printing and page setup
+ON_COMMAND(32971, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(8840, CView::OnFilePrintPreview)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+ON_COMMAND(8841, OnFilePageSetup)
 END_MESSAGE_MAP()
 
 namespace
@@ -100,6 +131,7 @@ CCrystalTextView::CCrystalTextView()
     m_marginFont.CreateFontIndirect(&m_lfMarginFont);
     m_nWidestLineNumberWidth = 0;
     m_crSelBkgnd = 0;
+    SetUpProfileFromApplication();
 }
 
 CCrystalTextView::~CCrystalTextView()
@@ -112,6 +144,10 @@ CCrystalTextView::~CCrystalTextView()
     DeleteCacheBitmap();
     delete m_pIcons;
     m_pIcons = nullptr;
+    delete m_pProfileLines;
+    m_pProfileLines = nullptr;
+    delete m_pPrintFont;
+    m_pPrintFont = nullptr;
 }
 
 // ---- Reset and buffer ---------------------------------------------------------------------------
@@ -141,6 +177,9 @@ void CCrystalTextView::ResetView()
     m_bHorzScrollBarLocked = FALSE;
     m_bShowInactiveSelection = FALSE;
     m_bLastSearch = FALSE; // a new text needs the find command before F3
+    m_bBookmarkExist = FALSE;
+    m_bPrintHeader = FALSE;
+    m_bPrintFooter = TRUE;
     if (GetSafeHwnd())
         UpdateCaret();
 }

@@ -30,6 +30,8 @@ class CCmdUI;
 class CCrystalTextBuffer;
 class CImageList;
 class CScrollBar;
+class CStringList;
+struct CPrintInfo;
 
 // One colour run of a line as the parse operation reports it: the run starts at the character
 // index (bytes) and lasts up to the next block's index, the last block up to the line end.
@@ -273,6 +275,48 @@ public:
     // Goes to the line (limited to the text) or the position; the line or position used.
     int GoToLine(int nLine);
     void GoToPosition(int& nLine, int& nChar);
+    // The line the go-to dialog chose (zero-based; -1 after Cancel).
+    int GetGoToLine() const { return m_nGoToLine; }
+    void SetGoToLine(int nLine) { m_nGoToLine = nLine; }
+    // "Ln %d, Pos %d" for the caret: line + 1 and the character count before it + 1.
+    CString FormatCaretPosition();
+
+    // ---- Line commands (CCrystalTextViewLines.cpp) ----
+    // Removes white space at the end of the lines (the selected lines, else all), one undo step
+    // a line; Escape (CTarvikApp::IsCancelRequested) stops it with the lines done so far kept.
+    void DeleteTrailingBlanks();
+    // The selection from (nStartLine, nStartChar) to (nEndLine, nEndChar), each limited to the
+    // text (the end character up to the line length); the caret stays.
+    void SelectPart(int nStartLine, int nStartChar, int nEndLine, int nEndChar);
+
+    // ---- Printing and page setup (CCrystalTextViewPrint.cpp) ----
+    // The page margins of Software\Tarvik in hundredths of a millimetre (1000 each when absent):
+    // left, top, right, bottom.
+    static CRect ReadPageMargins();
+    int GetPrintPageCount() const { return m_nPrintPages; }
+    void LayoutPages(CDC* pDC, CPrintInfo* pInfo);
+    int MeasurePrintLine(CDC* pDC, int nLineIndex);
+    virtual void PrintHeader(CDC* pDC, int nPageNum);
+    virtual void PrintFooter(CDC* pDC, int nPageNum);
+    virtual void GetPrintHeaderText(int nPageNum, CString& text);
+    virtual void GetPrintFooterText(int nPageNum, CString& text);
+
+    // ---- Profiler column (CCrystalTextViewProfile.cpp) ----
+    // Takes the records of the application's profile list that belong to the unit identified
+    // by strUnit ("schema.name,namespace"); shows them only while bShow. The constructor calls it
+    // with the work bar's active node when the profiler mode is on for a stored-unit window.
+    void SetUpProfile(BOOL bShow, const CString& strUnit);
+    BOOL IsShowingProfile() const { return m_bShowProfile; }
+    // The 1-based line numbers of the three records with the largest totals (-1 for a slot no
+    // record filled); an equal total does not displace an earlier record.
+    void FindCostliestLines(int& nFirst, int& nSecond, int& nThird);
+    // The timing text of a record in the unit ProfileInMilliseconds chooses.
+    static CString FormatProfileText(const CString& record);
+    // The shared width of the timing column (computed when 0).
+    int GetProfileColumnWidth();
+    // "%s.%s,%s": the unit identification of an Oracle node (schema, object name and the debug
+    // namespace of its element type).
+    static CString FormatProfileUnit(const CString& schema, const CString& name, int nElementType);
 
     // ---- Search (CCrystalTextViewFind.cpp) ----
     // Flags of a search: match case, whole word (plain searches only), upwards.
@@ -451,6 +495,41 @@ protected:
     afx_msg void OnUpdateEditRepeat(CCmdUI* pCmdUI);
     afx_msg void OnEditFindPrevious();
     afx_msg void OnUpdateEditFindPrevious(CCmdUI* pCmdUI);
+    // Line commands, go to line and the caret position pane (CCrystalTextViewLines.cpp).
+    afx_msg void OnSelectLine();
+    afx_msg void OnSelectWord();
+    afx_msg void OnSelectPart();
+    afx_msg void OnDeleteLine();
+    afx_msg void OnDeleteToLineStart();
+    afx_msg void OnDeleteToLineEnd();
+    afx_msg void OnDeleteTrailingBlanks();
+    afx_msg void OnUpdateWritable(CCmdUI* pCmdUI);
+    afx_msg void OnGoToLine();
+    afx_msg void OnUpdatePosition(CCmdUI* pCmdUI);
+    // Bookmarks (CCrystalTextViewLines.cpp).
+    afx_msg void OnToggleNumberedBookmark(UINT nID);
+    afx_msg void OnGoNumberedBookmark(UINT nID);
+    afx_msg void OnClearNumberedBookmarks();
+    afx_msg void OnToggleBookmark();
+    afx_msg void OnNextBookmark();
+    afx_msg void OnPrevBookmark();
+    afx_msg void OnClearAllBookmarks();
+    afx_msg void OnUpdateBookmarkExists(CCmdUI* pCmdUI);
+    // Printing (CCrystalTextViewPrint.cpp).
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    afx_msg void OnFilePageSetup();
+    // Goes to the line: caret at its start, empty selection, anchor, scrolled into view.
+    void GoToLineStart(int nLine);
+    // Draws the timing texts of the line beside the margin icons (and places the bookmarks of
+    // the costliest lines at the first call).
+    void DrawProfileTimes(CDC* pDC, const CRect& rect, int nLineIndex);
+    // The constructor's profiler set-up: the profiler mode, the application's stored-unit flag
+    // (taken and cleared) and the work bar's active node decide.
+    void SetUpProfileFromApplication();
     DECLARE_MESSAGE_MAP()
 
     // ---- Caret, selection, scrolling ----
@@ -525,6 +604,21 @@ protected:
     BOOL m_bLastSearchRegExp = FALSE; // the last FindText was by regular expression
     int m_nLastFindWhatLen = 0;       // length of the last regular-expression match
     std::string m_strSearchLine;      // reused: the examined part of a line (upper-cased, terminated)
+    // ---- Line commands, bookmarks, printing, profiler ----
+    int m_nGoToLine = -1;             // the go-to dialog's answer
+    BOOL m_bBookmarkExist = FALSE;    // a plain bookmark was set (enables next, previous, clear)
+    int m_nPrintPages = 0;            // pages of the print job laid out; 0 outside a job
+    std::vector<int> m_aPageStarts;   // the first line of each page
+    CFont* m_pPrintFont = nullptr;    // owned, during a print job
+    int m_nPrintLineHeight = 0;
+    BOOL m_bPrintHeader = FALSE;
+    BOOL m_bPrintFooter = TRUE;
+    CRect m_rcPrintPage;              // the page and the text area in the printer's units
+    CRect m_rcPrintArea;
+    BOOL m_bShowProfile = FALSE;
+    CStringList* m_pProfileLines = nullptr; // owned; the records of this view's unit
+    BOOL m_bProfileLinesMarked = FALSE;
+    static inline int s_nProfileColumnWidth = 0; // shared by every text view; 0 not computed
 
     // ---- Others ----
     CCrystalTextBuffer* m_pTextBuffer = nullptr; // not owned

@@ -148,6 +148,8 @@ int CCrystalTextView::GetMarginWidth()
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
     if (pBuffer && pBuffer->GetShowLineNumbers())
         nWidth += GetLineNumberWidth();
+    if (m_bShowProfile)
+        nWidth += GetProfileColumnWidth();
     return nWidth;
 }
 
@@ -226,6 +228,8 @@ void CCrystalTextView::DrawMargin(CDC* pDC, const CRect& rect, int nLineIndex)
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }
+    if (m_bShowProfile)
+        DrawProfileTimes(pDC, rect, nLineIndex);
 }
 
 void CCrystalTextView::DrawLine(CDC* pDC, const CRect& rect, int nLineIndex)

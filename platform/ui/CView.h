@@ -66,6 +66,9 @@ public:
     // views enter it in their maps for the commands they offer (ON_COMMAND(ID_FILE_PRINT,
     // OnFilePrint)). A job that cannot start or fails on the way is told to the user.
     afx_msg void OnFilePrint();
+    // File > Print Preview: the pages in the print-preview window (AfxPrintPreview), drawn by the
+    // same printing calls with m_bPreview set; derived views enter it in their maps.
+    afx_msg void OnFilePrintPreview();
 
     // The splitter this view is a pane of; with bAnyState FALSE only a dynamic one. nullptr when none.
     static CSplitterWnd* PASCAL GetParentSplitter(const CWnd* pWnd, BOOL bAnyState);

@@ -27,6 +27,8 @@
 #define AFX_DLG_COLOR 4  // CColorDialog / ChooseColor
 #define AFX_DLG_FONT 5   // CFontDialog / ChooseFont
 #define AFX_DLG_PRINT 6  // CPrintDialog / PrintDlg (DoModal; GetDefaults asks nobody)
+#define AFX_DLG_PAGESETUP 7 // CPageSetupDialog
+#define AFX_DLG_PRINTPREVIEW 8 // AfxPrintPreview (the view's print preview)
 
 // What a dialog was asked, as it would show it.
 struct AFX_COMMONDIALOG_REQUEST
@@ -56,6 +58,10 @@ struct AFX_COMMONDIALOG_REQUEST
     int nMinPage = 0;
     int nMaxPage = 0;
     int nCopies = 1;
+
+    // Page set-up, in the dialog's units: the paper ({0, 0}: the printer's) and the margins
+    RECT rcMargins = {0, 0, 0, 0};
+    SIZE sizePaper = {0, 0};
 };
 
 // A test's answer. Fields that do not apply to the dialog's kind are ignored.
@@ -81,6 +87,10 @@ struct AFX_COMMONDIALOG_ANSWER
     int nToPage = 0;
     int nCopies = 0;
     CString strOutputFile;
+
+    // Page set-up: the margins and paper the user left (a zero paper size keeps the initial one)
+    RECT rcMargins = {0, 0, 0, 0};
+    SIZE sizePaper = {0, 0};
 };
 
 // The answer for a dialog: called on the user-interface thread.

@@ -10,6 +10,7 @@
 #include "core/StringTable.h"
 #include "ui/MessageBox.h"
 #include "ui/PrintLoop.h"
+#include "ui/PrintPreview.h"
 #include "ui/WinPrint.h"
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
@@ -64,4 +65,14 @@ void CView::OnFilePrint()
             strPrompt = "Failed to start print job.";
         AfxMessageBox(strPrompt, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FAILED_TO_START_PRINT);
     }
+}
+
+void CView::OnFilePrintPreview()
+{
+    AFX_PRINT_CALLBACKS calls;
+    calls.beginPrinting = [this](CDC* pDC, CPrintInfo* pInfo) { OnBeginPrinting(pDC, pInfo); };
+    calls.prepareDC = [this](CDC* pDC, CPrintInfo* pInfo) { OnPrepareDC(pDC, pInfo); };
+    calls.print = [this](CDC* pDC, CPrintInfo* pInfo) { OnPrint(pDC, pInfo); };
+    calls.endPrinting = [this](CDC* pDC, CPrintInfo* pInfo) { OnEndPrinting(pDC, pInfo); };
+    AfxPrintPreview(calls, this, m_pDocument ? m_pDocument->GetTitle() : CString());
 }
