@@ -100,6 +100,7 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
     bool bJustOpened = false;
     bool bDefun = false;
     int nRunStart = -1;
+    int nClosedAt = -1; // the ";" of the last "|;": it cannot open a comment as well
 
     const auto classifyRun = [&](int nEnd, bool bAtEnd)
     {
@@ -177,11 +178,12 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
             {
                 dwCookie &= ~P::kBlockComment;
                 bRedefineBlock = true;
+                nClosedAt = i;
             }
             bJustOpened = false;
             continue;
         }
-        if (i > 0 && c[i] != '|' && c[i - 1] == ';')
+        if (i > 0 && c[i] != '|' && c[i - 1] == ';' && nClosedAt != i - 1)
         {
             // lisp colours the ";" itself, siod from the byte after it.
             P::AddBlock(pBuf, nActualItems, bSiod ? i : i - 1, V::COLORINDEX_COMMENT);
@@ -200,7 +202,7 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
             dwCookie |= P::kLiteral;
             continue;
         }
-        if (i > 0 && c[i] == '|' && c[i - 1] == ';')
+        if (i > 0 && c[i] == '|' && c[i - 1] == ';' && nClosedAt != i - 1)
         {
             P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
             dwCookie |= P::kBlockComment;

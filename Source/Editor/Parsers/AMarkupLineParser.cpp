@@ -95,6 +95,7 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
     bool bDecIndex = false;
     bool bJustOpened = false;
     int nRunStart = -1;
+    int nClosedAt = -1; // the "/" of the last "*/" of a script block: it opens no comment as well
 
     // A tag name counts only right after "<" or "/" (sgml: anywhere in the tag).
     const auto tagName = [&](int nEnd)
@@ -221,6 +222,7 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
                 {
                     dwCookie &= ~P::kBlockComment;
                     bRedefineBlock = true;
+                    nClosedAt = i;
                 }
                 bJustOpened = false;
             }
@@ -244,7 +246,7 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
         }
         if (k == kPhp && bScript)
         {
-            if ((i > 0 && c[i] == '/' && c[i - 1] == '/') || c[i] == '#')
+            if ((i > 0 && c[i] == '/' && c[i - 1] == '/' && nClosedAt != i - 1) || c[i] == '#')
             {
                 P::AddBlock(pBuf, nActualItems, c[i] == '#' ? i : i - 1, V::COLORINDEX_COMMENT);
                 dwCookie |= P::kLineComment;
@@ -290,7 +292,7 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
         }
         if (k == kPhp && bScript)
         {
-            if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+            if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
             {
                 P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
                 dwCookie |= P::kBlockComment;

@@ -131,6 +131,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
     bool bRedefineBlock = true;
     bool bDecIndex = false;
     bool bJustOpened = false; // the "*" of a "/*" just read cannot close it
+    int nClosedAt = -1;       // the "/" of the last "*/": it cannot open "//" or "/*" as well
     int nRunStart = -1;
 
     // Classifies the run from nRunStart to nEnd - 1; bAtEnd when no byte follows it.
@@ -282,12 +283,13 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
                 {
                     dwCookie &= ~P::kBlockComment;
                     bRedefineBlock = true;
+                    nClosedAt = i;
                 }
                 bJustOpened = false;
                 bNext = true;
                 break;
             }
-            if (i > 0 && c[i] == '/' && c[i - 1] == '/')
+            if (i > 0 && c[i] == '/' && c[i - 1] == '/' && nClosedAt != i - 1)
             {
                 startComment(i - 1);
                 bStop = true;
@@ -295,7 +297,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
             }
             if (bDirectives && (dwCookie & P::kDirective))
             {
-                if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+                if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
                 {
                     P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
                     dwCookie |= P::kBlockComment;
@@ -308,7 +310,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
                 bNext = true;
                 break;
             }
-            if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+            if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
             {
                 P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
                 dwCookie |= P::kBlockComment;

@@ -86,6 +86,7 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
     bool bRedefineBlock = true;
     bool bDecIndex = false;
     int nRunStart = -1;
+    int nClosedAt = -1; // the "/" of the last "*/": it cannot open "//" or "/*" as well
     // A finished run colours as a keyword or a number, or not at all.
     const auto classifyRun = [&](int nEnd)
     {
@@ -144,10 +145,11 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             {
                 dwCookie &= ~P::kBlockComment;
                 bRedefineBlock = true;
+                nClosedAt = i;
             }
             continue;
         }
-        if (dialect.eLineComment == kSlashSlash && i > 0 && c[i] == '/' && c[i - 1] == '/')
+        if (dialect.eLineComment == kSlashSlash && i > 0 && c[i] == '/' && c[i - 1] == '/' && nClosedAt != i - 1)
         {
             P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
             dwCookie |= P::kLineComment;
@@ -177,7 +179,7 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
         if (bDirectives && (dwCookie & P::kDirective))
         {
             // On a directive line only a block comment is looked for.
-            if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+            if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
             {
                 P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
                 dwCookie |= P::kBlockComment;
@@ -196,7 +198,7 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             dwCookie |= P::kLiteral;
             continue;
         }
-        if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+        if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
         {
             P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
             dwCookie |= P::kBlockComment;
