@@ -2,6 +2,9 @@
 // Language support: AEditorLanguage, the language table and the parse dispatch.
 #include "Editor/Parsers/AEditorLanguage.h"
 
+#include "Editor/Parsers/ALispLineParser.h"
+#include "Editor/Parsers/AMarkupLineParser.h"
+#include "Editor/Parsers/AProgramLineParser.h"
 #include "Editor/Parsers/ASqlLineParser.h"
 
 namespace
@@ -123,6 +126,12 @@ DWORD AEditorLanguage::ParseLine(int nType, const ADynamicLineParser::Markers* p
     }
     if (const ASqlLineParser::Dialect* pDialect = ASqlLineParser::FindDialect(nType))
         return ASqlLineParser::ParseLine(*pDialect, dwCookie, pszChars, nLength, pBuf, nActualItems);
-    // The other languages' parsers come with their own sources; until then plain text.
+    if (const AProgramLineParser::Language* pLanguage = AProgramLineParser::Find(nType))
+        return AProgramLineParser::ParseLine(*pLanguage, dwCookie, pszChars, nLength, pBuf, nActualItems);
+    if (const AMarkupLineParser::Language* pLanguage = AMarkupLineParser::Find(nType))
+        return AMarkupLineParser::ParseLine(*pLanguage, dwCookie, pszChars, nLength, pBuf, nActualItems);
+    if (const ALispLineParser::Language* pLanguage = ALispLineParser::Find(nType))
+        return ALispLineParser::ParseLine(*pLanguage, dwCookie, pszChars, nLength, pBuf, nActualItems);
+    // A type without a parser (30, 33 and unknown values): plain text.
     return 0;
 }

@@ -60,6 +60,10 @@ public:
     {
         return IsLetter(ch) || IsDigit(ch) || ch == '_' || ch == '.' || ch >= 0x80;
     }
+    // The identifier classes of the other languages' scans: a letter, digit or "_" (a letter or
+    // "_" to start), and every byte from 0x80 up.
+    static bool IsIdentChar(unsigned char ch) { return IsLetter(ch) || IsDigit(ch) || ch == '_' || ch >= 0x80; }
+    static bool IsIdentStartChar(unsigned char ch) { return IsLetter(ch) || ch == '_' || ch >= 0x80; }
     // The cookie a line without bytes or without a trailing backslash hands on.
     static DWORD EndOfLine(DWORD dwCookie, LPCTSTR pszChars, int nLength)
     {

@@ -3,6 +3,7 @@
 #include "Editor/Parsers/ASqlLineParser.h"
 
 #include "Editor/Parsers/AKeywordSet.h"
+#include "Editor/Parsers/LanguageKeywordLists.h"
 
 #include <memory>
 
@@ -22,14 +23,24 @@ const ASqlLineParser::Dialect kDialects[] = {
     {"sqlingres", 28, ASqlLineParser::kDoubleDash, true, SqlKeywordLists::sqlingres},
     {"sqlanalytic", 29, ASqlLineParser::kDoubleDash, true, SqlKeywordLists::sqlanalytic},
     {"sqlhsql", 31, ASqlLineParser::kNoLineComment, true, SqlKeywordLists::sqlhsql},
+    // The C-like languages after the SQL dialects.
+    {"cplusplus", 1, ASqlLineParser::kSlashSlash, true, LanguageKeywordLists::cplusplus, true},
+    {"java", 3, ASqlLineParser::kSlashSlash, true, LanguageKeywordLists::java, true},
 };
 constexpr int kDialectCount = static_cast<int>(sizeof kDialects / sizeof kDialects[0]);
+constexpr int kSqlDialectCount = 10;
 } // namespace
 
 const ASqlLineParser::Dialect* ASqlLineParser::GetDialects(int& nCount)
 {
-    nCount = kDialectCount;
+    nCount = kSqlDialectCount;
     return kDialects;
+}
+
+const ASqlLineParser::Dialect* ASqlLineParser::GetCLikeDialects(int& nCount)
+{
+    nCount = kDialectCount - kSqlDialectCount;
+    return kDialects + kSqlDialectCount;
 }
 
 const ASqlLineParser::Dialect* ASqlLineParser::FindDialect(int nType)
@@ -50,7 +61,7 @@ const AKeywordSet& ASqlLineParser::GetKeywords(const Dialect& dialect)
     {
         std::unique_ptr<AKeywordSet[]> made(new AKeywordSet[kDialectCount]);
         for (int i = 0; i < kDialectCount; ++i)
-            made[i] = AKeywordSet(kDialects[i].ppszKeywords, false);
+            made[i] = AKeywordSet(kDialects[i].ppszKeywords, kDialects[i].bCaseSensitive);
         return made;
     }();
     const auto index = &dialect - kDialects;
@@ -58,7 +69,7 @@ const AKeywordSet& ASqlLineParser::GetKeywords(const Dialect& dialect)
         return sets[index];
     // A dialect made by a caller: its own set, built on each call (tests only).
     static thread_local AKeywordSet own;
-    own = AKeywordSet(dialect.ppszKeywords, false);
+    own = AKeywordSet(dialect.ppszKeywords, dialect.bCaseSensitive);
     return own;
 }
 
@@ -75,6 +86,7 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
     bool bRedefineBlock = true;
     bool bDecIndex = false;
     int nRunStart = -1;
+    int nClosedAt = -1; // the "/" of the last "*/": it cannot open "//" or "/*" as well
     // A finished run colours as a keyword or a number, or not at all.
     const auto classifyRun = [&](int nEnd)
     {
@@ -133,8 +145,15 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             {
                 dwCookie &= ~P::kBlockComment;
                 bRedefineBlock = true;
+                nClosedAt = i;
             }
             continue;
+        }
+        if (dialect.eLineComment == kSlashSlash && i > 0 && c[i] == '/' && c[i - 1] == '/' && nClosedAt != i - 1)
+        {
+            P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
+            dwCookie |= P::kLineComment;
+            break;
         }
         if (dialect.eLineComment == kDoubleDash && i > 0 && c[i] == '-' && c[i - 1] == '-')
         {
@@ -160,7 +179,7 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
         if (bDirectives && (dwCookie & P::kDirective))
         {
             // On a directive line only a block comment is looked for.
-            if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+            if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
             {
                 P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
                 dwCookie |= P::kBlockComment;
@@ -179,7 +198,7 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             dwCookie |= P::kLiteral;
             continue;
         }
-        if (i > 0 && c[i] == '*' && c[i - 1] == '/')
+        if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
         {
             P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
             dwCookie |= P::kBlockComment;

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Language support: ASqlLineParser, the scan shared by the ten SQL dialect line parsers
 // (sqloracle, sqlmysql, sqlinterbase, sqlvelocis, sqlpostgresql, sqlmssql, sqldb2, sqlingres,
-// sqlanalytic, sqlhsql). The dialects differ only in their line comment ("--", MySQL's "-- " and
+// sqlanalytic, sqlhsql) and by cplusplus and java, which differ only by their "//" comment and
+// their exactly compared keywords. The dialects differ only in their line comment ("--", MySQL's "-- " and
 // "#", or none), in whether a line whose first non-blank byte is "#" is a directive line, and in
 // their keyword lists (compared without case). Cookie bits used: 0x01, 0x02, 0x04, 0x08, 0x10;
 // colours 2, 6, 8, 9, 11 and 12. Stateless; the keyword sets are built once and then only read,
@@ -20,6 +21,7 @@ public:
         kNoLineComment, // "--" is two ordinary characters
         kDoubleDash,    // "--" anywhere outside strings and comments
         kMySqlComment,  // two dashes followed by a blank, or "#" anywhere
+        kSlashSlash,    // "//" anywhere outside strings and comments (C++ and Java)
     };
 
     struct Dialect
@@ -29,11 +31,15 @@ public:
         LineCommentRule eLineComment;
         bool bDirectives;                // "#" first on a line makes a directive line
         const char* const* ppszKeywords; // the word list, ending with a null pointer
+        bool bCaseSensitive = false;     // the lookup compares exactly
     };
 
     // The ten dialects in the order of their language types; nCount receives 10.
     static const Dialect* GetDialects(int& nCount);
-    // The dialect of an editor language type, or null.
+    // The two languages the same scan colours with "//" comments and exact keywords: cplusplus
+    // and java; nCount receives 2.
+    static const Dialect* GetCLikeDialects(int& nCount);
+    // The dialect (SQL, cplusplus or java) of an editor language type, or null.
     static const Dialect* FindDialect(int nType);
     // The dialect's keyword set (built on first use, thread-safe).
     static const AKeywordSet& GetKeywords(const Dialect& dialect);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Dialects, SqlDialectFixtureTest,
                                            "sqlpostgresql", "sqlmssql", "sqldb2", "sqlingres", "sqlanalytic",
                                            "sqlhsql"));
 
-// ---- The contract, for every parser built so far ----
+// ---- The contract, for all 31 parsers and the types without one ----
 
 // Lines that reach every rule: comments of each kind opened and closed across lines, strings and
 // literals with backslashes and doubled quotes, directives, numbers, qualified names, UTF-8,
@@ -95,6 +95,13 @@ const char* const kCorpus[] = {
     "*/",
     "REM //** end",
     "\\",
+    "<a href=\"x.htm\" name='n'>&amp; <b>text</b> <!-- c",
+    "--> <% If x Then MsgBox (\"a\") ' note %> <?php $v = foo($w) AND 1; # c ?>",
+    "<? /* php */ echo \"open",
+    ";| lisp |; (defun f (x) (car x)) ; comment",
+    "(* pascal *) begin writeln ('a'); end. C ! fortran",
+    ": label REM x %tex $#perl {dcl} : tile",
+    "xREM (*) ;|; |; *// */* <%",
 };
 
 struct NamedParser
@@ -133,7 +140,7 @@ TEST(LineParserContractTest, EveryParserKeepsTheContractOverTheCorpus)
     for (const NamedParser& parser : everyParser())
     {
         // Each line is parsed from every cookie the corpus reaches, and from each single bit.
-        std::vector<DWORD> cookies = {0, 0x01, 0x02, 0x04, 0x08, 0x10, 0x06, 0x0C};
+        std::vector<DWORD> cookies = {0, 0x01, 0x02, 0x04, 0x08, 0x10, 0x06, 0x0C, 0x20, 0x40, 0x80, 0xC0, 0x42, 0x84};
         DWORD dwRunning = 0;
         for (const char* line : kCorpus)
         {

@@ -7,7 +7,8 @@
 //   == name of the case
 //   > the line's text, exactly as it stands after "> "
 //   = 0N 7K 13N | 00      the blocks (position and colour letter) and the cookie in hex
-// Colour letters: N normal text, K keyword, C comment, D number, S string, P preprocessor.
+// Colour letters: N normal text, K keyword, F function name, C comment, D number, O operator,
+// S string, P preprocessor, U first user colour, V second user colour.
 // Lines starting with "#" and empty lines between cases are ignored.
 #pragma once
 
@@ -40,8 +41,16 @@ inline char ColorLetter(int nColor)
         return 'N';
     case CCrystalTextView::COLORINDEX_KEYWORD:
         return 'K';
+    case CCrystalTextView::COLORINDEX_FUNCNAME:
+        return 'F';
     case CCrystalTextView::COLORINDEX_COMMENT:
         return 'C';
+    case CCrystalTextView::COLORINDEX_OPERATOR:
+        return 'O';
+    case 13:
+        return 'U';
+    case 14:
+        return 'V';
     case CCrystalTextView::COLORINDEX_NUMBER:
         return 'D';
     case CCrystalTextView::COLORINDEX_STRING:
