@@ -112,13 +112,14 @@ void CMainFrame::OnConnectOracle()
 namespace
 {
 // The StartupDatabase names in the order of the connection folder's pages.
-const char* const kFolderPageNames[] = {"Oracle",     "MySql",       "Interbase", "Birdstep(Velocis)",
-                                        "PostgreSQL", "MSSQLServer", "DB2",       "Ingres",
-                                        "Sand Analytic Server", "Sand Searchable Archiver", "NORQ Server"};
+const char* const kFolderPageNames[] = {
+    "Oracle",      "MySql", "Interbase", "Birdstep(Velocis)",    "PostgreSQL",
+    "MSSQLServer", "DB2",   "Ingres",    "Sand Analytic Server", "Sand Searchable Archiver",
+    "NORQ Server"};
 // Per page: the stored profile's fields in the order of the work bar's insert operation.
-const std::vector<int> kFolderPageFields[] = {
-    {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {4, 5, 3, 1}, {0, 1, 2},       {2, 3, 0, 1, 4}, {0, 1, 2, 3},
-    {0, 1, 2, 3},    {0, 1, 2},          {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3}};
+const std::vector<int> kFolderPageFields[] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {4, 5, 3, 1}, {0, 1, 2},
+                                              {2, 3, 0, 1, 4}, {0, 1, 2, 3},       {0, 1, 2, 3}, {0, 1, 2},
+                                              {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4},    {0, 1, 2, 3}};
 } // namespace
 
 void CMainFrame::OnConnectionFolder()
@@ -154,17 +155,39 @@ void CMainFrame::OnConnectionFolder()
     ATreeElement* pRoot = nullptr;
     switch (nPage)
     {
-    case 0: pRoot = pWorkBar->InsertNewOracleRoot(v[0], v[1], v[2], v[3], v[4]); break;
-    case 1: pWorkBar->InsertNewMySqlRoot(v[0], v[1], v[2], v[3], v[4], v[5]); break;
-    case 2: pWorkBar->InsertNewInterbaseRoot(v[0], v[1], v[2], v[3]); break;
-    case 3: pWorkBar->InsertNewVelocisRoot(v[0], v[1], v[2]); break;
-    case 4: pWorkBar->InsertNewPostgreSQLRoot(v[0], v[1], v[2], v[3], v[4]); break;
-    case 5: pWorkBar->InsertNewMSSQLRoot(v[0], v[1], v[2], v[3]); break;
-    case 6: pWorkBar->InsertNewDB2Root(v[0], v[1], v[2], v[3]); break;
-    case 7: pWorkBar->InsertNewIngresRoot(v[0], v[1], v[2]); break;
-    case 8: pWorkBar->InsertNewAnalyticRoot(v[0], v[1], v[2], v[3], v[4]); break;
-    case 9: pWorkBar->InsertNewArchiverRoot(v[0], v[1], v[2], v[3], v[4]); break;
-    default: pWorkBar->InsertNewNORQRoot(v[0], v[1], v[2], v[3]); break;
+    case 0:
+        pRoot = pWorkBar->InsertNewOracleRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case 1:
+        pWorkBar->InsertNewMySqlRoot(v[0], v[1], v[2], v[3], v[4], v[5]);
+        break;
+    case 2:
+        pWorkBar->InsertNewInterbaseRoot(v[0], v[1], v[2], v[3]);
+        break;
+    case 3:
+        pWorkBar->InsertNewVelocisRoot(v[0], v[1], v[2]);
+        break;
+    case 4:
+        pWorkBar->InsertNewPostgreSQLRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case 5:
+        pWorkBar->InsertNewMSSQLRoot(v[0], v[1], v[2], v[3]);
+        break;
+    case 6:
+        pWorkBar->InsertNewDB2Root(v[0], v[1], v[2], v[3]);
+        break;
+    case 7:
+        pWorkBar->InsertNewIngresRoot(v[0], v[1], v[2]);
+        break;
+    case 8:
+        pWorkBar->InsertNewAnalyticRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case 9:
+        pWorkBar->InsertNewArchiverRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    default:
+        pWorkBar->InsertNewNORQRoot(v[0], v[1], v[2], v[3]);
+        break;
     }
     if (pRoot && pRoot->GetTreeItem())
     {

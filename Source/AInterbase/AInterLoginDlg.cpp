@@ -104,9 +104,9 @@ BOOL AInterLoginDlg::OnInitDialog()
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(kIdBrowse)))
         pButton->SetIcon(AfxLoadIcon(kBrowseIcon));
     SetWindowText(Text(8690));
-    const std::pair<UINT, UINT> labels[] = {{8671, 8688}, {8672, 8689}, {8676, 8693}, {8679, 8698},
-                                            {8681, 8682}, {8683, 8683}, {8686, 8702}, {8670, 8691},
-                                            {8687, 8692}};
+    const std::pair<UINT, UINT> labels[] = {{8671, 8688}, {8672, 8689}, {8676, 8693},
+                                            {8679, 8698}, {8681, 8682}, {8683, 8683},
+                                            {8686, 8702}, {8670, 8691}, {8687, 8692}};
     for (const auto& [nControl, nString] : labels)
         SetDlgItemText(nControl, Text(nString));
     m_protocol.ResetContent();
@@ -142,7 +142,8 @@ int AInterLoginDlg::GetProfileCount()
 CString AInterLoginDlg::GetProfileText(int nIndex)
 {
     APreferenceStore& store = *Store();
-    return BuildHistoryEntry(Field(store.GetInterbaseServername(nIndex)), Field(store.GetInterbaseDatabase(nIndex)),
+    return BuildHistoryEntry(Field(store.GetInterbaseServername(nIndex)),
+                             Field(store.GetInterbaseDatabase(nIndex)),
                              Field(store.GetInterbaseUser(nIndex)));
 }
 

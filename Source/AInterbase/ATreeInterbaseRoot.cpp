@@ -28,8 +28,8 @@ void Trace(LPCTSTR text)
 }
 } // namespace
 
-ATreeInterbaseRoot::ATreeInterbaseRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
-                                       const CString* pServer)
+ATreeInterbaseRoot::ATreeInterbaseRoot(const CString* pUser, const CString* pPassword,
+                                       const CString* pDatabase, const CString* pServer)
 {
     if (pUser && pPassword && pDatabase)
     {

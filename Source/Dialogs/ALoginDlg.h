@@ -15,7 +15,6 @@
 
 #include <memory>
 
-
 class ALoginDlg : public ADialog
 {
     DECLARE_DYNAMIC(ALoginDlg)

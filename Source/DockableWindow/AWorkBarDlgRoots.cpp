@@ -43,7 +43,8 @@ ATreeElement* MakeInterbaseRoot(AWorkBarDlg::RootKind eKind, const CString* cons
 
 // The roots of the kinds whose login has been built; the others have none yet.
 AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
-    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr,           nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;

@@ -107,7 +107,8 @@ TEST_F(AInterLoginDlgEmptyTest, MissingDatabaseAndMissingServerAreReportedAndThe
             Click(&dlg, IDOK);
             EXPECT_TRUE(dlg.ContinueModal());
         });
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Please enter a valid database.", "Please enter a valid servername."}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Please enter a valid database.",
+                                               "Please enter a valid servername."}));
     EXPECT_EQ(Store().GetInterbaseLastIndex(), -1);
 }
 
@@ -214,7 +215,8 @@ TEST_F(AInterLoginDlgEmptyTest, RoleIsUsedAndSavedButNotShownAndTwoEqualLoginsKe
     ASSERT_EQ(Store().GetInterbaseLastIndex(), 0);
     EXPECT_EQ(*Store().GetInterbaseRole(0), "RDB$ADMIN");
     AInterLoginDlg dialog;
-    Run(dialog, [&](AInterLoginDlg& dlg) { EXPECT_EQ(Entries(dlg), std::vector<std::string>{"(default) - " + path + " - SYSDBA"}); });
+    Run(dialog, [&](AInterLoginDlg& dlg)
+        { EXPECT_EQ(Entries(dlg), std::vector<std::string>{"(default) - " + path + " - SYSDBA"}); });
 }
 
 TEST_F(AInterLoginDlgEmptyTest, FieldsComeFromTheStoredProfileNeverFromTheLineOrItsPassword)

@@ -67,10 +67,7 @@ protected:
         StartedProgramTest::TearDown();
     }
     // The changes to the shipped preference.xml: the demo profile names the test's database.
-    virtual std::vector<std::pair<std::string, std::string>> Preferences()
-    {
-        return {{"Database", path}};
-    }
+    virtual std::vector<std::pair<std::string, std::string>> Preferences() { return {{"Database", path}}; }
 
     // Runs every modal dialog through drive (called with the dialog's window) and cancels what is
     // still open afterwards, so no test waits on a window.

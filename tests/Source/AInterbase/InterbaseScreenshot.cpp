@@ -40,8 +40,9 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     const std::string demo = session.GetHome() + "/demo/tarvik-demo.fdb";
-    const std::string command = "mkdir -p '" + session.GetHome() + "/demo' && { printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" +
-                                demo + "'; cat share/demo/tarvik-demo.sql; } | isql-fb -q -bail >/dev/null";
+    const std::string command = "mkdir -p '" + session.GetHome() +
+                                "/demo' && { printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + demo +
+                                "'; cat share/demo/tarvik-demo.sql; } | isql-fb -q -bail >/dev/null";
     if (std::system(command.c_str()) != 0)
     {
         std::fprintf(stderr, "the demo database could not be made\n");
@@ -56,10 +57,12 @@ int main(int argc, char** argv)
 
     int failures = 0;
     {
-        AfxSetMessageBoxHook([](LPCTSTR text, LPCTSTR, UINT) {
-            std::fprintf(stderr, "message: %s\n", text);
-            return IDOK;
-        });
+        AfxSetMessageBoxHook(
+            [](LPCTSTR text, LPCTSTR, UINT)
+            {
+                std::fprintf(stderr, "message: %s\n", text);
+                return IDOK;
+            });
         CTarvikApp app;
         CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
         if (pFrame == nullptr)
