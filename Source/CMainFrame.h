@@ -430,6 +430,9 @@ private:
     // Shows the transfer manager when hidden and hides it when shown; the next start keeps the choice.
     // The connect commands: a new root of the kind, the user logs in through its dialog.
     afx_msg void OnConnectOracle();
+    // 32833: the connection folder at the page of StartupDatabase; a chosen profile becomes a new
+    // root of its kind, logged in with the stored values.
+    afx_msg void OnConnectionFolder();
     afx_msg void OnConnectMySql();
     afx_msg void OnConnectInterbase();
     afx_msg void OnConnectVelocis();

@@ -8,10 +8,14 @@
 #include "AAllElements.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "FolderDlg.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CFileDialog.h"
 
+#include <iterator>
 #include <vector>
 
 AWorkBarDlg* CMainFrame::GetWorkBarDlg() const
@@ -103,6 +107,93 @@ void CMainFrame::OnConnectOracle()
 {
     if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
         pWorkBar->InsertNewOracleRoot();
+}
+
+namespace
+{
+// The StartupDatabase names in the order of the connection folder's pages.
+const char* const kFolderPageNames[] = {
+    "Oracle",      "MySql", "Interbase", "Birdstep(Velocis)",    "PostgreSQL",
+    "MSSQLServer", "DB2",   "Ingres",    "Sand Analytic Server", "Sand Searchable Archiver",
+    "NORQ Server"};
+// Per page: the stored profile's fields in the order of the work bar's insert operation.
+const std::vector<int> kFolderPageFields[] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {4, 5, 3, 1}, {0, 1, 2},
+                                              {2, 3, 0, 1, 4}, {0, 1, 2, 3},       {0, 1, 2, 3}, {0, 1, 2},
+                                              {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4},    {0, 1, 2, 3}};
+} // namespace
+
+void CMainFrame::OnConnectionFolder()
+{
+    int nStartPage = 0;
+    if (APreferenceStore* pStore = GetPreferenceStore())
+        for (int i = 0; i < int(std::size(kFolderPageNames)); ++i)
+            if (pStore->GetSettings().m_sStartupDatabase == kFolderPageNames[i])
+                nStartPage = i;
+    {
+        FolderDlg folder;
+        if (!folder.ShowConnectionFolder(UINT(nStartPage)))
+            return;
+    }
+    const int nPage = GetSelectedConnectionFolder();
+    const int nIndex = GetSelectedConnectionProfile();
+    APreferenceStore* pStore = GetPreferenceStore();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (nIndex < 0 || nPage < 0 || nPage >= int(std::size(kFolderPageFields)) || pStore == nullptr ||
+        pWorkBar == nullptr || nIndex > pStore->GetLastIndex(nPage))
+        return;
+    std::vector<CString> values;
+    for (int nField : kFolderPageFields[nPage])
+    {
+        const CString* pValue = pStore->GetProfileField(nPage, nField, nIndex);
+        values.push_back(pValue ? *pValue : CString());
+    }
+    SetSelectedConnectionFolder(-1);
+    SetSelectedConnectionProfile(-1);
+    const CString* v[6] = {};
+    for (size_t i = 0; i < values.size(); ++i)
+        v[i] = &values[i];
+    ATreeElement* pRoot = nullptr;
+    switch (nPage)
+    {
+    case 0:
+        pRoot = pWorkBar->InsertNewOracleRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case 1:
+        pWorkBar->InsertNewMySqlRoot(v[0], v[1], v[2], v[3], v[4], v[5]);
+        break;
+    case 2:
+        pWorkBar->InsertNewInterbaseRoot(v[0], v[1], v[2], v[3]);
+        break;
+    case 3:
+        pWorkBar->InsertNewVelocisRoot(v[0], v[1], v[2]);
+        break;
+    case 4:
+        pWorkBar->InsertNewPostgreSQLRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case 5:
+        pWorkBar->InsertNewMSSQLRoot(v[0], v[1], v[2], v[3]);
+        break;
+    case 6:
+        pWorkBar->InsertNewDB2Root(v[0], v[1], v[2], v[3]);
+        break;
+    case 7:
+        pWorkBar->InsertNewIngresRoot(v[0], v[1], v[2]);
+        break;
+    case 8:
+        pWorkBar->InsertNewAnalyticRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case 9:
+        pWorkBar->InsertNewArchiverRoot(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    default:
+        pWorkBar->InsertNewNORQRoot(v[0], v[1], v[2], v[3]);
+        break;
+    }
+    if (pRoot && pRoot->GetTreeItem())
+    {
+        pWorkBar->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+        pWorkBar->SetActiveElement(pRoot->GetTreeItem());
+    }
 }
 
 void CMainFrame::OnConnectMySql()

@@ -4,6 +4,7 @@
 // re-attaching clones after a project was read, counting and cleaning up items.
 #include "AWorkBarDlg.h"
 
+#include "AInterbase/ATreeInterbaseRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
 #include "CMainFrame.h"
@@ -35,7 +36,15 @@ const AWorkBarDlg::RootKindInfo kRootKindTable[AWorkBarDlg::kRootKinds] = {
 // The argument that is the password, per kind: its stored parameter is marked secret.
 const int kPasswordValue[AWorkBarDlg::kRootKinds] = {1, 3, 1, 1, 3, 1, 3, 2, 1, 1, 1};
 
-AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {};
+ATreeElement* MakeInterbaseRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+{
+    return ATreeInterbaseRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+}
+
+// The roots of the kinds whose login has been built; the others have none yet.
+AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
+    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr,           nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;

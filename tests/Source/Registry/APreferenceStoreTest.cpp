@@ -47,9 +47,22 @@ std::string dataFile(const std::string& name)
     return ReadFile(std::string(TARVIK_TEST_DATA_DIR "/Registry/") + name);
 }
 
-std::string defaultFile()
+// The delivered preference.xml as it stands (with the demo database's InterBase profile).
+std::string shippedFile()
 {
     return ReadFile(TARVIK_TEST_DATA_DIR "/../../share/preference.xml");
+}
+
+// The delivered preference.xml without saved profiles: every list empty.
+std::string defaultFile()
+{
+    std::string xml = shippedFile();
+    const std::string open = "<InterbaseConnections>", close = "</InterbaseConnections>";
+    const size_t from = xml.find(open);
+    const size_t to = xml.find(close);
+    if (from != std::string::npos && to != std::string::npos)
+        xml.replace(from + open.size(), to - from - open.size(), "\n    ");
+    return xml;
 }
 
 std::string prefPath()
@@ -181,11 +194,12 @@ TEST_F(APreferenceStoreTest, FailedWriteShows709AndKeepsTheOldFile)
 
 TEST_F(APreferenceStoreTest, LoadAndSaveWithoutChangeReproducesTheFile)
 {
-    const char* cases[] = {"default", "latin1/preference.xml"};
+    const char* cases[] = {"default", "empty lists", "latin1/preference.xml"};
     for (const char* name : cases)
     {
         SCOPED_TRACE(name);
-        const std::string before = std::string(name) == "default" ? defaultFile() : dataFile(name);
+        const std::string before = std::string(name) == "default"       ? shippedFile()
+                                   : std::string(name) == "empty lists" ? defaultFile() : dataFile(name);
         auto store = Open(before);
         ASSERT_TRUE(store->IsLoaded());
         store->SaveSettings();

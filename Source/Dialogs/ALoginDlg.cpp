@@ -1,0 +1,133 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Dialog and form framework: ALoginDlg, the login-dialog kit: profile list, Delete, the
+// connection folder and its choice, OK only after a connect.
+#include "Dialogs/ALoginDlg.h"
+
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "FolderDlg.h"
+#include "Kernel/AConnection.h"
+
+#include "ui/CButton.h"
+#include "ui/CResourceManager.h"
+
+IMPLEMENT_DYNAMIC(ALoginDlg, ADialog)
+
+namespace
+{
+constexpr UINT kFolderIcon = 5316;
+
+CMainFrame* MainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+} // namespace
+
+ALoginDlg::ALoginDlg(UINT nIDTemplate, int nFolderPage, UINT nProfileListId, UINT nDeleteId, UINT nFolderId,
+                     CWnd* pParent)
+    : ADialog(nIDTemplate, pParent), m_nFolderPage(nFolderPage), m_nProfileListId(nProfileListId),
+      m_nDeleteId(nDeleteId), m_nFolderId(nFolderId)
+{
+}
+
+ALoginDlg::~ALoginDlg() = default;
+
+BOOL ALoginDlg::OnInitDialog()
+{
+    m_profiles.SubclassDlgItem(m_nProfileListId, this);
+    if (auto* pButton = static_cast<CButton*>(GetDlgItem(m_nFolderId)))
+        pButton->SetIcon(AfxLoadIcon(kFolderIcon));
+    return ADialog::OnInitDialog();
+}
+
+BOOL ALoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nID = LOWORD(wParam);
+    const UINT nCode = HIWORD(wParam);
+    if (nID == m_nProfileListId && nCode == CBN_SELCHANGE)
+    {
+        OnSelchangeProfiles();
+        return TRUE;
+    }
+    if (nID == m_nDeleteId && nCode == BN_CLICKED)
+    {
+        OnDeleteProfile();
+        return TRUE;
+    }
+    if (nID == m_nFolderId && nCode == BN_CLICKED)
+    {
+        OnConnectionFolder();
+        return TRUE;
+    }
+    return ADialog::OnCommand(wParam, lParam);
+}
+
+void ALoginDlg::FillProfiles()
+{
+    m_profiles.ResetContent();
+    const int nCount = GetProfileCount();
+    for (int i = 0; i < nCount; ++i)
+        AddProfile(GetProfileImage(), GetProfileText(i));
+    if (nCount > 0)
+        m_profiles.SetCurSel(0);
+    OnSelchangeProfiles();
+}
+
+void ALoginDlg::EnableProfileButtons(BOOL bEnable)
+{
+    for (UINT nID : {m_nDeleteId, m_nFolderId})
+        if (CWnd* pButton = GetDlgItem(nID))
+            pButton->EnableWindow(bEnable);
+}
+
+void ALoginDlg::OnSelchangeProfiles()
+{
+    const int nIndex = m_profiles.GetCurSel();
+    const BOOL bProfile = nIndex >= 0 && nIndex < GetProfileCount();
+    ApplyProfile(bProfile ? nIndex : -1);
+    EnableProfileButtons(bProfile);
+}
+
+void ALoginDlg::OnDeleteProfile()
+{
+    const int nIndex = m_profiles.GetCurSel();
+    if (nIndex < 0 || nIndex >= GetProfileCount())
+        return;
+    DeleteProfile(nIndex);
+    FillProfiles();
+}
+
+void ALoginDlg::OnConnectionFolder()
+{
+    BOOL bChosen;
+    {
+        FolderDlg folder;
+        bChosen = folder.ShowConnectionFolder(UINT(m_nFolderPage));
+    }
+    CMainFrame* pFrame = MainFrame();
+    if (bChosen && pFrame && pFrame->GetSelectedConnectionProfile() >= 0)
+        OnOK();
+}
+
+int ALoginDlg::TakeFolderChoice()
+{
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame == nullptr)
+        return -1;
+    const int nPage = pFrame->GetSelectedConnectionFolder();
+    const int nProfile = pFrame->GetSelectedConnectionProfile();
+    pFrame->SetSelectedConnectionFolder(-1);
+    pFrame->SetSelectedConnectionProfile(-1);
+    if (nProfile < 0)
+        return -1;
+    return nPage == m_nFolderPage ? nProfile : -2;
+}
+
+void ALoginDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (ConnectToDatabase())
+        EndDialog(IDOK);
+}

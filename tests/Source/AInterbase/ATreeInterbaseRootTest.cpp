@@ -1,0 +1,155 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the InterBase root against the embedded Firebird, in the started program: command
+// 32898 with OK on the demo profile puts the root under the project, selected, with its
+// placeholder; labels numbered for duplicates; stored parameters with the password secret; the
+// reconnect's database string; a cancelled login leaving nothing; removal disconnecting.
+#include "AInterbase/AInterLoginDlg.h"
+#include "AInterbase/ATreeInterbaseRoot.h"
+#include "InterbaseLoginTest.h"
+
+#include "ATreeProject.h"
+#include "AWorkTree.h"
+#include "DockableWindow/AElementEntry.h"
+#include "DBUtilities/AUtil.h"
+#include "Kernel/AInterbaseConnection.h"
+
+namespace
+{
+class ATreeInterbaseRootTest : public InterbaseLoginTest
+{
+protected:
+    // Command 32898; the login presses OK on what it shows (the demo profile is preselected).
+    ATreeElement* ConnectWithCommand(bool bPressOk = true)
+    {
+        Drive(
+            [&](CWnd* pWnd)
+            {
+                if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd); pLogin && bPressOk)
+                    Click(pLogin, IDOK);
+            });
+        // The project node has the focus, as after the start: the connect commands are enabled.
+        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+        ATreeElement* pBefore = WorkBar()->GetActiveElement();
+        Main()->SendMessage(WM_COMMAND, 32898);
+        AfxSetModalLoopHook({});
+        ATreeElement* pActive = WorkBar()->GetActiveElement();
+        return pActive == pBefore ? nullptr : pActive;
+    }
+    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
+    std::string DatabaseName()
+    {
+        std::string name = path.substr(path.rfind('/') + 1);
+        for (char& c : name)
+            c = char(toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+};
+} // namespace
+
+TEST_F(ATreeInterbaseRootTest, CommandWithOkOnTheDemoProfilePutsTheRootUnderTheProject)
+{
+    ATreeElement* pRoot = ConnectWithCommand();
+    ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
+    auto* pInterbase = dynamic_cast<ATreeInterbaseRoot*>(pRoot);
+    ASSERT_NE(pInterbase, nullptr);
+    EXPECT_EQ(Label(pRoot), ("Interbase Database : " + DatabaseName() + " - SYSDBA").c_str());
+    EXPECT_EQ(pRoot->GetParentElement(), WorkBar()->GetProjectElement());
+    EXPECT_EQ(WorkBar()->GetWorkTree()->GetSelectedItem(), pRoot->GetTreeItem());
+    EXPECT_TRUE(pRoot->HasDummyElement());
+    EXPECT_EQ(pRoot->GetElementType(), 500);
+    EXPECT_EQ(pRoot->GetImage(), 91);
+    EXPECT_TRUE(pInterbase->OwnsConnection());
+    auto* pConnection = dynamic_cast<AInterbaseConnection*>(pRoot->GetConnection());
+    ASSERT_NE(pConnection, nullptr);
+    EXPECT_TRUE(pConnection->isConnected());
+    // Stored parameters 0 user, 1 password (secret), 2 database, 3 server.
+    EXPECT_EQ(pRoot->GetStoredStringParameter(0), "SYSDBA");
+    EXPECT_EQ(pRoot->GetStoredStringParameter(2), path.c_str());
+    EXPECT_EQ(pRoot->GetStoredStringParameter(3), "");
+    EXPECT_TRUE(pRoot->IsStoredParameterSecret(1));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ATreeInterbaseRootTest, SecondRootWithTheSameLabelIsNumbered)
+{
+    ATreeElement* pFirst = ConnectWithCommand();
+    ASSERT_NE(pFirst, nullptr);
+    WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+    ATreeElement* pSecond = ConnectWithCommand();
+    ASSERT_NE(pSecond, nullptr);
+    const std::string label = "Interbase Database : " + DatabaseName() + " - SYSDBA";
+    EXPECT_EQ(Label(pFirst), label.c_str());
+    EXPECT_EQ(Label(pSecond), (label + " - 2").c_str());
+    EXPECT_NE(pFirst->GetConnection(), pSecond->GetConnection());
+    EXPECT_EQ(Store().GetInterbaseLastIndex(), 0); // one profile for the two equal logins
+}
+
+TEST_F(ATreeInterbaseRootTest, CancelledLoginLeavesNoNode)
+{
+    ATreeElement* pBefore = WorkBar()->GetActiveElement();
+    EXPECT_EQ(ConnectWithCommand(false), nullptr);
+    EXPECT_EQ(WorkBar()->GetActiveElement(), pBefore);
+    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+        EXPECT_NE(pEntry->m_pElement->GetElementType(), 500);
+}
+
+TEST_F(ATreeInterbaseRootTest, StoredParametersReconnectWithoutALoginAndDisconnectReleasesTheConnection)
+{
+    const CString user("SYSDBA"), password(""), database(path.c_str()), server("(default)");
+    int nDialogs = 0;
+    Drive([&](CWnd*) { ++nDialogs; });
+    ATreeElement* pRoot = WorkBar()->InsertNewInterbaseRoot(&user, &password, &database, &server);
+    AfxSetModalLoopHook({});
+    ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
+    EXPECT_EQ(nDialogs, 0);
+    ASSERT_NE(pRoot->GetConnection(), nullptr);
+    pRoot->Disconnect();
+    EXPECT_EQ(pRoot->GetConnection(), nullptr);
+    EXPECT_FALSE(static_cast<ATreeInterbaseRoot*>(pRoot)->OwnsConnection());
+    // Try to reconnect.
+    EXPECT_TRUE(pRoot->Connect());
+    EXPECT_NE(pRoot->GetConnection(), nullptr);
+}
+
+TEST_F(ATreeInterbaseRootTest, FailedReconnectShowsTheServersMessageAndInsertsNothing)
+{
+    const CString user("SYSDBA"), password("x"), database((path + ".missing").c_str());
+    EXPECT_EQ(WorkBar()->InsertNewInterbaseRoot(&user, &password, &database, nullptr), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("I/O error"), std::string::npos) << boxes[0];
+}
+
+TEST(ATreeInterbaseRootLabelTest, DatabaseStringOfTheReconnect)
+{
+    EXPECT_EQ(ATreeInterbaseRoot::BuildDatabaseString("", "/data/emp.gdb"), "/data/emp.gdb");
+    EXPECT_EQ(ATreeInterbaseRoot::BuildDatabaseString("(default)", "/data/emp.gdb"), "/data/emp.gdb");
+    EXPECT_EQ(ATreeInterbaseRoot::BuildDatabaseString("dbhost", "/data/emp.gdb"), "dbhost:/data/emp.gdb");
+}
+
+TEST(ATreeInterbaseRootLabelTest, LabelWithoutWorkBar)
+{
+    struct Case
+    {
+        const char* pszDatabase;
+        const char* pszUser;
+        const char* pszLabel;
+    };
+    const Case cases[] = {
+        {"C:\\DATA\\EMPLOYEE.GDB", "sysdba", "Interbase Database : EMPLOYEE.GDB - SYSDBA"},
+        {"/srv/fb/employee.fdb", "sysdba", "Interbase Database : EMPLOYEE.FDB - SYSDBA"},
+        {"", "ann", "Interbase Database : (DEFAULT) - ANN"},
+    };
+    ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
+    for (const Case& c : cases)
+    {
+        const CString user(c.pszUser), password, database(c.pszDatabase);
+        ATreeInterbaseRoot root(&user, &password, &database);
+        EXPECT_EQ(root.GetRootLabel(), c.pszLabel) << c.pszDatabase;
+        EXPECT_TRUE(root.HasStoredParameters());
+    }
+    ATreeInterbaseRoot empty;
+    EXPECT_FALSE(empty.HasStoredParameters());
+    EXPECT_EQ(empty.GetElementType(), 500);
+    EXPECT_EQ(empty.GetMultiSelectCommands(), 516);
+    CResourceManager::Instance().RemoveAllFolders();
+}
