@@ -153,3 +153,19 @@ TEST(ATreeInterbaseRootLabelTest, LabelWithoutWorkBar)
     EXPECT_EQ(empty.GetMultiSelectCommands(), 516);
     CResourceManager::Instance().RemoveAllFolders();
 }
+
+TEST_F(ATreeInterbaseRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutConnection)
+{
+    const CString user("SYSDBA"), password("x"), database((path + ".missing").c_str());
+    auto* pRoot = new ATreeInterbaseRoot(&user, &password, &database);
+    WorkBar()->SetLoadingProject(TRUE);
+    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
+    WorkBar()->SetLoadingProject(FALSE);
+    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    EXPECT_EQ(pRoot->GetImage(), 146);
+    EXPECT_EQ(pRoot->GetConnection(), nullptr);
+    EXPECT_FALSE(pRoot->OwnsConnection());
+    EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box
+    EXPECT_EQ(Label(pRoot), ("Interbase Database : " + DatabaseName() + ".MISSING - SYSDBA").c_str());
+}
