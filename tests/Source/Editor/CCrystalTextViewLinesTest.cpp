@@ -230,8 +230,8 @@ TEST_F(LinesTest, GoToDialogConvertsTheNumberAsTyped)
     {
         const char* text;
         int nValue;
-    } cases[] = {{"1", 1}, {"", 0}, {"0", 0}, {"  42", 42}, {"-3", -3}, {"+7x9", 7}, {"abc", 0},
-                 {"99999999999", 2147483647}};
+    } cases[] = {{"1", 1},   {"", 0},     {"0", 0},   {"  42", 42},
+                 {"-3", -3}, {"+7x9", 7}, {"abc", 0}, {"99999999999", 2147483647}};
     for (const Case& c : cases)
         EXPECT_EQ(AGotoLineDlg::ParseNumber(c.text), c.nValue) << "\"" << c.text << "\"";
 }
