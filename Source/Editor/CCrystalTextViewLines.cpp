@@ -120,7 +120,8 @@ void CCrystalTextView::SelectPart(int nStartLine, int nStartChar, int nEndLine, 
     const int nLast = GetLineCount() - 1;
     const auto limitLine = [nLast](int nLine) { return std::max(0, std::min(nLine, nLast)); };
     // The end may reach the line end, so that the last character can be selected.
-    const auto limitChar = [this](int nLine, int nChar) { return std::max(0, std::min(nChar, GetLineLength(nLine))); };
+    const auto limitChar = [this](int nLine, int nChar)
+    { return std::max(0, std::min(nChar, GetLineLength(nLine))); };
     nStartLine = limitLine(nStartLine);
     nEndLine = limitLine(nEndLine);
     nStartChar = limitChar(nStartLine, nStartChar);
@@ -214,8 +215,8 @@ void CCrystalTextView::DeleteTrailingBlanks()
         LPCTSTR pszChars = pBuffer->GetLineText(nLine);
         const int nLength = pBuffer->GetLineLength(nLine);
         int nEnd = nLength;
-        while (nEnd > 0 && static_cast<unsigned char>(pszChars[nEnd - 1]) < 0x80
-               && std::isspace(static_cast<unsigned char>(pszChars[nEnd - 1])))
+        while (nEnd > 0 && static_cast<unsigned char>(pszChars[nEnd - 1]) < 0x80 &&
+               std::isspace(static_cast<unsigned char>(pszChars[nEnd - 1])))
             --nEnd;
         if (nEnd < nLength)
             pBuffer->DeleteText(this, nLine, nEnd, nLine, nLength, 0);

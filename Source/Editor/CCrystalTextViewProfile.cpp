@@ -62,8 +62,8 @@ bool InMilliseconds()
 CString MillisecondText(const CString& record)
 {
     CString text;
-    text.Format("%ims, avg: %ims, #%i", static_cast<int>(RecordTotal(record)), static_cast<int>(RecordAverage(record)),
-                static_cast<int>(RecordCount(record)));
+    text.Format("%ims, avg: %ims, #%i", static_cast<int>(RecordTotal(record)),
+                static_cast<int>(RecordAverage(record)), static_cast<int>(RecordCount(record)));
     return text;
 }
 } // namespace
@@ -124,8 +124,8 @@ CString CCrystalTextView::FormatProfileText(const CString& record)
     if (InMilliseconds())
         return MillisecondText(record);
     CString text;
-    text.Format("%it, avg: %it, #%i", static_cast<int>(RecordTotal(record)), static_cast<int>(RecordAverage(record)),
-                static_cast<int>(RecordCount(record)));
+    text.Format("%it, avg: %it, #%i", static_cast<int>(RecordTotal(record)),
+                static_cast<int>(RecordAverage(record)), static_cast<int>(RecordCount(record)));
     return text;
 }
 
@@ -144,7 +144,8 @@ int CCrystalTextView::GetProfileColumnWidth()
         CClientDC dc(this);
         CFont* pOld = dc.SelectObject(&font);
         for (POSITION pos = m_pProfileLines->GetHeadPosition(); pos != nullptr;)
-            nWidest = std::max<int>(nWidest, dc.GetTextExtent(MillisecondText(m_pProfileLines->GetNext(pos))).cx);
+            nWidest =
+                std::max<int>(nWidest, dc.GetTextExtent(MillisecondText(m_pProfileLines->GetNext(pos))).cx);
         if (pOld)
             dc.SelectObject(pOld);
     }

@@ -35,7 +35,8 @@ class CPageSetupDialog : public CCommonDialog
 {
     DECLARE_DYNAMIC(CPageSetupDialog)
 public:
-    explicit CPageSetupDialog(DWORD dwFlags = PSD_MARGINS | PSD_INWININIINTLMEASURE, CWnd* pParentWnd = nullptr);
+    explicit CPageSetupDialog(DWORD dwFlags = PSD_MARGINS | PSD_INWININIINTLMEASURE,
+                              CWnd* pParentWnd = nullptr);
     ~CPageSetupDialog() override;
 
     PAGESETUPDLG m_psd;

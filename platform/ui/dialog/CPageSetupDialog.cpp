@@ -38,8 +38,8 @@ int showPageSetupDialog(PAGESETUPDLG& psd)
     const double unit = UnitInMm(psd);
     QPrinter printer;
     if (psd.ptPaperSize.x > 0 && psd.ptPaperSize.y > 0)
-        printer.setPageSize(QPageSize(QSizeF(psd.ptPaperSize.x * unit, psd.ptPaperSize.y * unit),
-                                      QPageSize::Millimeter));
+        printer.setPageSize(
+            QPageSize(QSizeF(psd.ptPaperSize.x * unit, psd.ptPaperSize.y * unit), QPageSize::Millimeter));
     if (psd.Flags & PSD_MARGINS)
         printer.setPageMargins(QMarginsF(psd.rtMargin.left * unit, psd.rtMargin.top * unit,
                                          psd.rtMargin.right * unit, psd.rtMargin.bottom * unit),
@@ -52,8 +52,8 @@ int showPageSetupDialog(PAGESETUPDLG& psd)
     psd.ptPaperSize.x = ToUnits(paper.width(), unit);
     psd.ptPaperSize.y = ToUnits(paper.height(), unit);
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    psd.rtMargin = {ToUnits(margins.left(), unit), ToUnits(margins.top(), unit), ToUnits(margins.right(), unit),
-                    ToUnits(margins.bottom(), unit)};
+    psd.rtMargin = {ToUnits(margins.left(), unit), ToUnits(margins.top(), unit),
+                    ToUnits(margins.right(), unit), ToUnits(margins.bottom(), unit)};
     return IDOK;
 }
 

@@ -4,7 +4,10 @@
 // position text and the bookmarks, numbered and plain.
 #include "Source/CStateCmdUI.h"
 #include "Source/Editor/TextViewWindowTest.h"
+#include "Source/MainFrameTestSupport.h"
 
+#include "AStatusBar.h"
+#include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/ASelectPartsDlg.h"
 #include "Editor/AGotoLineDlg.h"
@@ -227,8 +230,8 @@ TEST_F(LinesTest, GoToDialogConvertsTheNumberAsTyped)
     {
         const char* text;
         int nValue;
-    } cases[] = {{"1", 1}, {"", 0}, {"0", 0}, {"  42", 42}, {"-3", -3}, {"+7x9", 7}, {"abc", 0},
-                 {"99999999999", 2147483647}};
+    } cases[] = {{"1", 1},   {"", 0},     {"0", 0},   {"  42", 42},
+                 {"-3", -3}, {"+7x9", 7}, {"abc", 0}, {"99999999999", 2147483647}};
     for (const Case& c : cases)
         EXPECT_EQ(AGotoLineDlg::ParseNumber(c.text), c.nValue) << "\"" << c.text << "\"";
 }
@@ -340,4 +343,33 @@ TEST_F(LinesTest, PlainBookmarksWrapAndTheCommandsGoAwayAfterClearing)
     for (UINT nID : {32793u, 32794u, 32795u})
         EXPECT_FALSE(Enabled(nID)) << nID;
     EXPECT_TRUE(Enabled(32792));
+}
+
+namespace
+{
+using StatusPaneTest = StartedProgramTest;
+} // namespace
+
+TEST_F(StatusPaneTest, PanePositionShowsTheCaretOfTheEditor)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CCrystalTextBuffer buffer;
+    FillBuffer(buffer, {"\tab", "second"});
+    TestTextView view(&buffer);
+    ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), pFrame, 4711));
+    view.AttachToBuffer();
+    AStatusBar* pBar = app.GetStatusBar();
+    ASSERT_NE(pBar, nullptr);
+    const int nPane = pBar->CommandToIndex(282);
+    ASSERT_GE(nPane, 0);
+    CStateCmdUI state(282);
+    state.DoUpdate(&view, FALSE);
+    EXPECT_EQ(pBar->GetPaneText(nPane), "Ln 1, Pos 1");
+    view.SetCursorPos(CPoint(1, 0));
+    state.DoUpdate(&view, FALSE);
+    EXPECT_EQ(pBar->GetPaneText(nPane), "Ln 1, Pos 2") << "the tab counts as one character";
+    view.DestroyWindow();
+    pFrame->DestroyWindow();
 }

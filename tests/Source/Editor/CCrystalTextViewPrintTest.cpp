@@ -59,8 +59,8 @@ std::vector<std::string> PdfPages(const CString& file)
 // The words of the first page with their top-left corners in points.
 std::vector<Word> PdfWords(const CString& file)
 {
-    const std::string html = RunToText("timeout 30 pdftotext -f 1 -l 1 -bbox '" + std::string(file.GetString()) +
-                                       "' - 2>/dev/null");
+    const std::string html = RunToText("timeout 30 pdftotext -f 1 -l 1 -bbox '" +
+                                       std::string(file.GetString()) + "' - 2>/dev/null");
     std::vector<Word> words;
     const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
@@ -172,13 +172,16 @@ TEST_F(PrintTest, EveryPageOfAThreePagePrintSaysItsNumberAndTheCount)
     std::vector<std::string> pages = PdfPages(m_file);
     ASSERT_GE(pages.size(), 2u);
     const std::regex numbered(R"(line \d+)");
-    const auto linesOn = [&](const std::string& page)
-    { return std::distance(std::sregex_iterator(page.begin(), page.end(), numbered), std::sregex_iterator()); };
+    const auto linesOn = [&](const std::string& page) {
+        return std::distance(std::sregex_iterator(page.begin(), page.end(), numbered),
+                             std::sregex_iterator());
+    };
     const long nPerPage = linesOn(pages[0]);
     ASSERT_GT(nPerPage, 5);
     // Two pages and one line.
     const int nKeep = static_cast<int>(2 * nPerPage + 1);
-    m_buffer.DeleteText(&m_view, nKeep - 1, m_buffer.GetLineLength(nKeep - 1), 399, m_buffer.GetLineLength(399));
+    m_buffer.DeleteText(&m_view, nKeep - 1, m_buffer.GetLineLength(nKeep - 1), 399,
+                        m_buffer.GetLineLength(399));
     ASSERT_EQ(m_buffer.GetLineCount(), nKeep);
     Print();
     pages = PdfPages(m_file);
@@ -222,9 +225,12 @@ TEST_F(PrintTest, PageSetupShowsTheStoredMarginsAndWritesOnlyOnOk)
     m_view.SendMessage(WM_COMMAND, 8841, 0);
     ARegistryKey key;
     ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, "Software\\Tarvik", KEY_READ));
-    for (const auto& [name, expected] : std::vector<std::pair<const char*, DWORD>>{
-             {"PageLeft", 2000}, {"PageTop", 1200}, {"PageRight", 1300}, {"PageBottom", 1400},
-             {"PageWidth", 21000}, {"PageHeight", 29700}})
+    for (const auto& [name, expected] : std::vector<std::pair<const char*, DWORD>>{{"PageLeft", 2000},
+                                                                                   {"PageTop", 1200},
+                                                                                   {"PageRight", 1300},
+                                                                                   {"PageBottom", 1400},
+                                                                                   {"PageWidth", 21000},
+                                                                                   {"PageHeight", 29700}})
     {
         DWORD dwValue = 0;
         EXPECT_TRUE(key.ReadDword(name, dwValue)) << name;
