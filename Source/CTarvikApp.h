@@ -67,8 +67,9 @@ public:
     // without a preference store.
     COLORREF GetMergeDifferenceColor() const;
     COLORREF GetMergeDifferenceSelectedColor() const;
-    // Set by the output bar before it opens an editor at an error position; the editor view's
-    // constructor takes (reads and clears) it.
+    // One-shot marker set by the output bar before it opens an editor from a line: the next SQL
+    // editor view's constructor takes (reads and clears) it and then does not list the unit's
+    // compile errors into the output bar again.
     void SetEditorFromOutput() { m_bEditorFromOutput = TRUE; }
     BOOL TakeEditorFromOutput()
     {
@@ -314,16 +315,6 @@ public:
     // The SQL editor view last activated; null when none (an editor view clears it as it goes).
     CSampleView* GetActiveEditor() const { return m_pActiveEditor; }
     void SetActiveEditor(CSampleView* pView) { m_pActiveEditor = pView; }
-    // One-shot marker set by the output bar before it opens an editor from a line: the next SQL
-    // editor view takes it (TakeEditorFromOutput clears it) and then does not list the unit's
-    // compile errors into the output bar again.
-    void MarkEditorFromOutput() { m_bEditorFromOutput = TRUE; }
-    BOOL TakeEditorFromOutput()
-    {
-        const BOOL bMarked = m_bEditorFromOutput;
-        m_bEditorFromOutput = FALSE;
-        return bMarked;
-    }
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
     void SetPreferenceStore(APreferenceStore* pStore) { m_pPreferenceStore = pStore; }
     ASplash& GetSplash() { return m_splash; }
@@ -464,7 +455,6 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     APreferenceStore* m_pPreferenceStore = nullptr;
     CSampleView* m_pActiveEditor = nullptr;
-    BOOL m_bEditorFromOutput = FALSE;
     AWorkBarDlg* m_pWorkBarDlg = nullptr;
     CBasicEditWnd* m_pScriptEditWnd = nullptr;
     BOOL m_bScriptEngineCreated = FALSE;

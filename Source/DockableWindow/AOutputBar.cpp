@@ -451,7 +451,7 @@ void AOutputBar::OnPaneDoubleClick()
         }
         ShowCaretLineInStatusBar(m_wndOutput);
         if (CTarvikApp* pApp = TarvikGetApp())
-            pApp->MarkEditorFromOutput();
+            pApp->SetEditorFromOutput();
         AUtil().OpenStoredUnitAtPosition(details.strOwner, details.strObjectName, details.strLine,
                                          details.strColumn, details.strObjectKind,
                                          static_cast<AConnection*>(details.pObject), details.pData);
@@ -468,7 +468,7 @@ void AOutputBar::OnPaneDoubleClick()
         }
         ShowCaretLineInStatusBar(m_wndFind);
         if (CTarvikApp* pApp = TarvikGetApp())
-            pApp->MarkEditorFromOutput();
+            pApp->SetEditorFromOutput();
         AUtil util;
         util.OpenFile(details.strFile, TRUE);
         if (auto* pView = dynamic_cast<CSampleView*>(util.GetActiveView()))
