@@ -325,10 +325,16 @@ TEST_F(FindDialogTest, FindNextNeedsATextAndTheDialogStartsFromASelectionOrTheLa
         [&](CFindTextDlg& dlg)
         {
             EXPECT_FALSE(Enabled(dlg, IDOK)) << "no text to search";
+            // What the combo box tells its dialog when the user types in it.
             CWnd* pCombo = dlg.GetDlgItem(CFindTextDlg::kFindTextId);
-            pCombo->SetFocus();
-            AfxTestTypeText(pCombo, "fr");
+            dlg.SetDlgItemText(CFindTextDlg::kFindTextId, "fr");
+            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CFindTextDlg::kFindTextId, CBN_EDITCHANGE),
+                            reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
             EXPECT_TRUE(Enabled(dlg, IDOK));
+            dlg.SetDlgItemText(CFindTextDlg::kFindTextId, "");
+            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CFindTextDlg::kFindTextId, CBN_EDITCHANGE),
+                            reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+            EXPECT_FALSE(Enabled(dlg, IDOK));
         });
 
     // A selection within one line becomes the text; after Cancel F3 searches it.
