@@ -130,13 +130,12 @@ void CEditReplaceDlg::LoadOptions()
     if (key.Open(HKEY_LOCAL_MACHINE, kSearchHistoryKey, KEY_READ))
     {
         CString value;
-        for (const UINT nId : {kWholeWordId, kMatchCaseId, kRegularExpressionId})
+        // The three boxes come first in the option list; the scope radios are read below.
+        for (int i = 0; i < 3; ++i)
         {
-            for (const OptionValue& option : kOptions)
-            {
-                if (option.nControlId == nId && key.ReadString(option.pszName, value))
-                    CheckDlgButton(static_cast<int>(nId), value == "1" ? BST_CHECKED : BST_UNCHECKED);
-            }
+            if (key.ReadString(kOptions[i].pszName, value))
+                CheckDlgButton(static_cast<int>(kOptions[i].nControlId),
+                               value == "1" ? BST_CHECKED : BST_UNCHECKED);
         }
         if (key.ReadString("Selection", value))
         {

@@ -332,10 +332,20 @@ TEST_F(ReplaceDialogTest, BothHistoriesKeep25EntriesAndAnInvalidPatternChangesNo
 {
     Show({"text"});
     Place(CPoint(0, 0));
+    // Both histories full (f25 and r25 the newest); two more searches push out the oldest.
+    for (const char* pszKey : {CEditReplaceDlg::kSearchHistoryKey, CEditReplaceDlg::kReplaceHistoryKey})
+    {
+        ARegistryKey key;
+        ASSERT_NE(key.Create(HKEY_LOCAL_MACHINE, pszKey, KEY_WRITE), nullptr);
+        const char* pszPrefix = pszKey == CEditReplaceDlg::kSearchHistoryKey ? "f" : "r";
+        for (int i = 1; i <= 25; ++i)
+            key.WriteString(("String" + std::to_string(i)).c_str(),
+                            (pszPrefix + std::to_string(26 - i)).c_str());
+    }
     ASSERT_TRUE(Replace(
         [&](CEditReplaceDlg& dlg)
         {
-            for (int i = 1; i <= 30; ++i)
+            for (int i = 26; i <= 27; ++i)
             {
                 Texts(dlg, ("f" + std::to_string(i)).c_str(), ("r" + std::to_string(i)).c_str());
                 Press(dlg, CEditReplaceDlg::kFindNextId);
@@ -346,14 +356,14 @@ TEST_F(ReplaceDialogTest, BothHistoriesKeep25EntriesAndAnInvalidPatternChangesNo
         }));
     for (const char* key : {CEditReplaceDlg::kSearchHistoryKey, CEditReplaceDlg::kReplaceHistoryKey})
     {
-        EXPECT_EQ(RegistryValue(key, "String25"), key == CEditReplaceDlg::kSearchHistoryKey ? "f6" : "r6")
+        EXPECT_EQ(RegistryValue(key, "String25"), key == CEditReplaceDlg::kSearchHistoryKey ? "f3" : "r3")
             << key;
         EXPECT_EQ(RegistryValue(key, "String26"), "<none>") << key;
     }
-    EXPECT_EQ(RegistryValue(CEditReplaceDlg::kReplaceHistoryKey, "String1"), "r30");
+    EXPECT_EQ(RegistryValue(CEditReplaceDlg::kReplaceHistoryKey, "String1"), "r27");
     EXPECT_EQ(BoxTexts(), std::vector<CString>{"This regular expressions is not valid.\nunterminated ()"});
     EXPECT_EQ(Text(), "text");
-    EXPECT_EQ(RegistryValue(CEditReplaceDlg::kSearchHistoryKey, "String1"), "f30")
+    EXPECT_EQ(RegistryValue(CEditReplaceDlg::kSearchHistoryKey, "String1"), "f27")
         << "the invalid pattern is not kept";
 }
 } // namespace

@@ -183,27 +183,33 @@ TEST_F(FindDialogTest, AMissIsReportedAndTheDialogStaysOpenSearchingAgainFromThe
 TEST_F(FindDialogTest, HistoryKeepsTheLast25TextsNewestFirstAndMovesARepeatedOneToTheFront)
 {
     ShowSample();
+    // A full history, w25 the newest; the dialog lists it.
+    for (int i = 1; i <= 25; ++i)
+        WriteRegistryValue(kKey, ("String" + std::to_string(i)).c_str(),
+                           ("w" + std::to_string(26 - i)).c_str());
     Find(
         [&](CFindTextDlg& dlg)
         {
-            for (int i = 1; i <= 30; ++i)
-                Search(dlg, ("w" + std::to_string(i)).c_str());
-            Search(dlg, "w10");
             auto* pCombo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(CFindTextDlg::kFindTextId));
             ASSERT_NE(pCombo, nullptr);
+            EXPECT_EQ(pCombo->GetCount(), 25);
+            Search(dlg, "w26");
+            Search(dlg, "w27");
+            Search(dlg, "w10");
             EXPECT_EQ(pCombo->GetCount(), 25);
             CString shown;
             pCombo->GetWindowText(shown);
             EXPECT_EQ(shown, "w10");
         });
-    EXPECT_EQ(BoxTexts().size(), 31u);
-    // w10, then w30 down to w7: the repeated text stands once, at the front.
-    std::vector<CString> expected = {"w10"};
-    for (int i = 30; static_cast<int>(expected.size()) < 25; --i)
+    EXPECT_EQ(BoxTexts().size(), 3u);
+    // The repeated w10 stands once, at the front; w1 and w2 fell off the end.
+    std::vector<CString> expected = {"w10", "w27", "w26"};
+    for (int i = 25; i >= 3; --i)
     {
         if (i != 10)
             expected.push_back(("w" + std::to_string(i)).c_str());
     }
+    ASSERT_EQ(expected.size(), 25u);
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(RegistryValue(kKey, ("String" + std::to_string(i + 1)).c_str()),
                   expected[static_cast<size_t>(i)])
