@@ -114,8 +114,9 @@ void AMySqlLoginDlg::DoDataExchange(CDataExchange* pDX)
 BOOL AMySqlLoginDlg::OnInitDialog()
 {
     ALoginDlg::OnInitDialog();
-    FillProfiles();
+    // The library first: a profile that names its own replaces it.
     SetDlgItemText(kIdLibrary, m_strLibraryPath);
+    FillProfiles();
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(kIdSelectLibrary)))
         pButton->SetIcon(AfxLoadIcon(kSelectLibraryIcon));
     return FALSE; // the focus was placed by applying the first profile

@@ -45,13 +45,14 @@ ATreeMySqlRoot::ATreeMySqlRoot(const CString* pHost, const CString* pPort, const
                                const CString* pPassword, const CString* pDatabase,
                                const CString* pLibraryPath)
 {
+    // The first five are needed; a missing library path is kept empty (the setting or the default).
     const CString* values[kParameters] = {pHost, pPort, pUser, pPassword, pDatabase, pLibraryPath};
-    bool bAll = true;
-    for (const CString* pValue : values)
-        bAll = bAll && pValue != nullptr;
-    if (bAll)
+    bool bRequired = true;
+    for (int i = 0; i < kParameters - 1; ++i)
+        bRequired = bRequired && values[i] != nullptr;
+    if (bRequired)
         for (int i = 0; i < kParameters; ++i)
-            SetStoredStringParameter(*values[i], i);
+            SetStoredStringParameter(values[i] ? *values[i] : CString(), i);
     SetStoredParameterSecret(kPasswordParameter);
     SetClassName("ATreeMySqlRoot");
     ATreeMySqlRoot::InitializeClass(nullptr);

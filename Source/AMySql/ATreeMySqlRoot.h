@@ -27,8 +27,8 @@ public:
         kUnconnectedImage = 54,
     };
 
-    // Keeps the six texts as stored parameters 0-5 when all are given; then the class
-    // initialisation with no array.
+    // Keeps the six texts as stored parameters 0-5 when the first five are given (no library
+    // path: empty); then the class initialisation with no array.
     explicit ATreeMySqlRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
                             const CString* pUser = nullptr, const CString* pPassword = nullptr,
                             const CString* pDatabase = nullptr, const CString* pLibraryPath = nullptr);

@@ -27,13 +27,14 @@ constexpr int kPasswordParameter = 3;
 ATreePostgreSQLRoot::ATreePostgreSQLRoot(const CString* pHost, const CString* pPort, const CString* pUser,
                                          const CString* pPassword, const CString* pDatabase)
 {
-    if (pHost && pPort && pUser && pPassword && pDatabase)
+    // The first four are needed; a missing database is kept empty.
+    if (pHost && pPort && pUser && pPassword)
     {
         SetStoredStringParameter(*pHost, 0);
         SetStoredStringParameter(*pPort, 1);
         SetStoredStringParameter(*pUser, 2);
         SetStoredStringParameter(*pPassword, 3);
-        SetStoredStringParameter(*pDatabase, 4);
+        SetStoredStringParameter(pDatabase ? *pDatabase : CString(), 4);
     }
     SetStoredParameterSecret(kPasswordParameter);
     SetClassName("ATreePostgreSQLRoot");

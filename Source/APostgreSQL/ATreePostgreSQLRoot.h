@@ -28,8 +28,8 @@ public:
         kReconnectedImage = 134,
     };
 
-    // Keeps host, port, user, password and database as stored parameters 0-4 when all five are
-    // given; then the class initialisation with no array.
+    // Keeps host, port, user, password and database as stored parameters 0-4 when the first four
+    // are given (no database: empty); then the class initialisation with no array.
     explicit ATreePostgreSQLRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
                                  const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                  const CString* pDatabase = nullptr);

@@ -105,7 +105,9 @@ TEST_F(ATreeMySqlRootTest, SavedProfileReconnectsWithoutALoginAndDisconnectRelea
     EXPECT_TRUE(pRoot->Connect());
     ASSERT_NE(pRoot->GetConnection(), nullptr);
     EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString());
-    EXPECT_EQ(pRoot->GetImage(), 47);
+    int nImage = 0, nSelected = 0;
+    ASSERT_TRUE(WorkBar()->GetWorkTree()->GetItemImage(pRoot->GetTreeItem(), nImage, nSelected));
+    EXPECT_EQ(nImage, 47);
 }
 
 TEST_F(ATreeMySqlRootTest, DatabaseTheServerRefusesIsReportedAndLeavesNoNode)

@@ -105,7 +105,10 @@ TEST_F(ATreePostgreSQLRootTest, SavedProfileReconnectsWithoutALoginAndDisconnect
     EXPECT_TRUE(pRoot->Connect());
     ASSERT_NE(pRoot->GetConnection(), nullptr);
     EXPECT_TRUE(static_cast<APostgreSQLConnection*>(pRoot->GetConnection())->isConnected());
-    EXPECT_EQ(pRoot->GetImage(), 134);
+    int nImage = 0, nSelected = 0;
+    ASSERT_TRUE(WorkBar()->GetWorkTree()->GetItemImage(pRoot->GetTreeItem(), nImage, nSelected));
+    EXPECT_EQ(nImage, 134);
+    EXPECT_EQ(nSelected, 134);
 }
 
 TEST_F(ATreePostgreSQLRootTest, FailedReconnectShowsTheServersMessageAndInsertsNothing)
