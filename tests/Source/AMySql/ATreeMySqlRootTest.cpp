@@ -162,3 +162,18 @@ TEST(ATreeMySqlRootLabelTest, LabelDefaultsWithoutWorkBar)
     EXPECT_EQ(none.GetMultiSelectCommands(), 1540);
     CResourceManager::Instance().RemoveAllFolders();
 }
+
+TEST_F(ATreeMySqlRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutConnection)
+{
+    const CString host = Host(), port = Port(), user = User(), password = "wrong", library = "";
+    auto* pRoot = new ATreeMySqlRoot(&host, &port, &user, &password, &database, &library);
+    WorkBar()->SetLoadingProject(TRUE);
+    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
+    WorkBar()->SetLoadingProject(FALSE);
+    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    EXPECT_EQ(pRoot->GetImage(), 54);
+    EXPECT_EQ(pRoot->GetConnection(), nullptr);
+    EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box
+    EXPECT_EQ(Label(pRoot), ExpectedLabel().c_str());
+}

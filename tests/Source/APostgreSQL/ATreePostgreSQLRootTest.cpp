@@ -128,3 +128,20 @@ TEST(ATreePostgreSQLRootQueryTest, OwnerIdLookupWritesTheNameAsAStringLiteral)
     EXPECT_EQ(ATreePostgreSQLRoot::BuildOwnerIdQuery("a\\' OR '1'='1"),
               "SELECT datdba FROM pg_database WHERE datname = E'a\\\\'' or ''1''=''1'");
 }
+
+TEST_F(ATreePostgreSQLRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutConnection)
+{
+    const CString host = Host(), port = Port(), user = "no_such_role", password = "", database = Database();
+    auto* pRoot = new ATreePostgreSQLRoot(&host, &port, &user, &password, &database);
+    WorkBar()->SetLoadingProject(TRUE);
+    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
+    WorkBar()->SetLoadingProject(FALSE);
+    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    EXPECT_EQ(pRoot->GetImage(), 138);
+    EXPECT_EQ(pRoot->GetConnection(), nullptr);
+    EXPECT_FALSE(pRoot->OwnsConnection());
+    EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box
+    EXPECT_EQ(Label(pRoot),
+              ("PostgreSQL Server : " + db->Host() + "(" + db->Name() + ") - NO_SUCH_ROLE").c_str());
+}
