@@ -5,6 +5,8 @@
 #include "AWorkBarDlg.h"
 
 #include "AInterbase/ATreeInterbaseRoot.h"
+#include "AMySql/ATreeMySqlRoot.h"
+#include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
 #include "CMainFrame.h"
@@ -41,10 +43,20 @@ ATreeElement* MakeInterbaseRoot(AWorkBarDlg::RootKind eKind, const CString* cons
     return ATreeInterbaseRoot::MakeRoot(static_cast<int>(eKind), ppValues);
 }
 
+ATreeElement* MakeMySqlRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+{
+    return ATreeMySqlRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+}
+
+ATreeElement* MakePostgreSQLRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+{
+    return ATreePostgreSQLRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+}
+
 // The roots of the kinds whose login has been built; the others have none yet.
 AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
-    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,           nullptr};
+    nullptr, MakeMySqlRoot, nullptr, MakeInterbaseRoot, MakePostgreSQLRoot, nullptr, nullptr, nullptr,
+    nullptr, nullptr,       nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;
