@@ -4,6 +4,7 @@
 // re-attaching clones after a project was read, counting and cleaning up items.
 #include "AWorkBarDlg.h"
 
+#include "AIngres/ATreeIngresRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
@@ -41,10 +42,15 @@ ATreeElement* MakeInterbaseRoot(AWorkBarDlg::RootKind eKind, const CString* cons
     return ATreeInterbaseRoot::MakeRoot(static_cast<int>(eKind), ppValues);
 }
 
+ATreeElement* MakeIngresRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+{
+    return ATreeIngresRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+}
+
 // The roots of the kinds whose login has been built; the others have none yet.
 AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
-    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,           nullptr};
+    nullptr, nullptr,        nullptr, MakeInterbaseRoot, nullptr, nullptr,
+    nullptr, MakeIngresRoot, nullptr, nullptr,           nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;
