@@ -595,6 +595,8 @@ IIAPI_STANDIN_EXPORT void IIapi_getColumns(IIAPI_GETCOLPARM* parm)
             st->nSegment += piece.size();
             if (!v.null && st->nSegment < v.text.size())
             {
+                // The columns before it are done; the next calls read its further segments.
+                st->nColumn = col;
                 st->bInLong = true;
                 parm->gc_moreSegments = II_TRUE;
                 parm->gc_rowsReturned = 1;
@@ -771,6 +773,8 @@ IIAPI_STANDIN_EXPORT int iiapistandin_load_script(const char* text)
 {
     StandIn& s = State();
     std::lock_guard<std::mutex> guard(s.lock);
+    // Calls still waiting belong to blocks their callers have given up on.
+    s.pending.clear();
     return s.script.Load(text ? text : "", s.error) ? 1 : 0;
 }
 
