@@ -98,7 +98,7 @@ int AIngresLoginDlg::GetProfileCount()
     APreferenceStore* pStore = Store();
     const int nLast = pStore ? pStore->GetIngresLastIndex() : -1;
     for (int i = 0; i <= nLast; ++i)
-        if (pStore->GetIngresUser(i) && pStore->GetIngresDatabase(i))
+        if (IsListed(pStore->GetIngresUser(i), pStore->GetIngresDatabase(i)))
             m_lines.push_back(i);
     return static_cast<int>(m_lines.size());
 }

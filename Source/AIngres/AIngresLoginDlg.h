@@ -43,6 +43,9 @@ public:
     static Source ChooseSource(int nPage);
     // A profile's line: "<connect string> - <user>", trimmed; "(default)" when both are empty.
     static CString BuildProfileText(const CString& target, const CString& user);
+    // Whether a stored profile gets a line: only one that has a user and a database entry (an
+    // empty entry counts; an absent one does not).
+    static bool IsListed(const CString* pUser, const CString* pDatabase) { return pUser && pDatabase; }
 
     // After OK: what the connect used.
     const CString& GetUser() const { return m_strUser; }

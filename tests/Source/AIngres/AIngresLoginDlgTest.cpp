@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Ingres login in the started program, against the stand-in OpenAPI library: the
-// profile lines (profiles without user or database left out), fields from the stored profile,
+// profile lines (empty entries listed, absent ones not), fields from the stored profile,
 // the connection folder's page rules, a refused connect, one profile per connect string and user
 // whatever their case, Delete, and the trace lines.
 #include "AIngres/AIngresLoginDlg.h"
@@ -18,8 +18,8 @@ protected:
     std::vector<std::pair<std::string, std::string>> Preferences() override
     {
         return {{"IngresConnections", "<Ingres><Database>SALES</Database><User>ANN</User><Password/></Ingres>"
-                                      "<Ingres><Database>NOUSER</Database><Password/></Ingres>"
-                                      "<Ingres><User>NODB</User><Password/></Ingres>"
+                                      "<Ingres><Database>ONLYDB</Database><User/><Password/></Ingres>"
+                                      "<Ingres><Database/><User>ONLYUSER</User><Password/></Ingres>"
                                       "<Ingres><Database/><User/><Password/></Ingres>"}};
     }
     // Runs the login; drive acts on it inside its modal loop. Returns DoModal's result.
@@ -76,9 +76,14 @@ TEST(AIngresLoginDlgRulesTest, FolderPagesAndProfileLines)
     EXPECT_EQ(AIngresLoginDlg::BuildProfileText("", ""), "(default)");
     EXPECT_EQ(AIngresLoginDlg::BuildProfileText("", "ANN"), "- ANN");
     EXPECT_EQ(AIngresLoginDlg::BuildProfileText("SALES", ""), "SALES -");
+    // Only a profile with an absent user or database entry has no line; empty entries have one.
+    const CString empty;
+    EXPECT_TRUE(AIngresLoginDlg::IsListed(&empty, &empty));
+    EXPECT_FALSE(AIngresLoginDlg::IsListed(nullptr, &empty));
+    EXPECT_FALSE(AIngresLoginDlg::IsListed(&empty, nullptr));
 }
 
-TEST_F(AIngresLoginDlgTest, ListSkipsProfilesWithoutUserOrDatabaseAndFillsFieldsFromTheStoredOne)
+TEST_F(AIngresLoginDlgTest, ListShowsEveryStoredProfileAndFillsFieldsFromTheStoredOne)
 {
     AIngresLoginDlg dialog;
     Run(dialog,
@@ -87,14 +92,15 @@ TEST_F(AIngresLoginDlgTest, ListSkipsProfilesWithoutUserOrDatabaseAndFillsFields
             CString title;
             dlg.GetWindowText(title);
             EXPECT_EQ(title, "Connect to Database (Ingres)");
-            EXPECT_EQ(Lines(dlg), (std::vector<std::string>{"SALES - ANN", "(default)"}));
+            EXPECT_EQ(Lines(dlg),
+                      (std::vector<std::string>{"SALES - ANN", "ONLYDB -", "- ONLYUSER", "(default)"}));
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdUser), "ANN");
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdConnectString), "SALES");
             EXPECT_TRUE(Enabled(&dlg, AIngresLoginDlg::kIdDelete));
             EXPECT_TRUE(Enabled(&dlg, AIngresLoginDlg::kIdFolder));
-            // The second line is the fourth stored profile; the typed password stays.
+            // The fields come from the stored profile; the typed password stays.
             dlg.SetDlgItemText(AIngresLoginDlg::kIdPassword, "typed");
-            Select(dlg, 1);
+            Select(dlg, 3);
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdUser), "");
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdConnectString), "");
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdPassword), "typed");
@@ -218,7 +224,7 @@ TEST_F(AIngresLoginDlgTest, DeleteRemovesTheProfileTheFieldsNameWhateverTheirCas
             dlg.SetDlgItemText(AIngresLoginDlg::kIdConnectString, "sales");
             dlg.SetDlgItemText(AIngresLoginDlg::kIdUser, "ann");
             Click(&dlg, AIngresLoginDlg::kIdDelete);
-            EXPECT_EQ(Lines(dlg), std::vector<std::string>{"(default)"});
+            EXPECT_EQ(Lines(dlg), (std::vector<std::string>{"ONLYDB -", "- ONLYUSER", "(default)"}));
         });
     EXPECT_EQ(Store().GetIngresLastIndex(), 2);
 }
