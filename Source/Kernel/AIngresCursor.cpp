@@ -424,7 +424,10 @@ int AIngresCursor::fetch()
     const AIngresClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (pClient == nullptr || m_hStatement == nullptr || m_bQueryFailed)
         return 1;
-    const int nColumns = std::min(m_nColumnCount, static_cast<int>(m_outputs.size()));
+    // The whole row is read, also the columns without a buffer: the client hands out the next
+    // row only after the last column of this one.
+    const int nColumns = m_nColumnCount;
+    const int nBuffers = std::min(nColumns, static_cast<int>(m_outputs.size()));
     if (nColumns <= 0 || nColumns > static_cast<int>(m_columns.size()))
         return 1;
 
@@ -487,7 +490,8 @@ int AIngresCursor::fetch()
             // Segments join the value up to the size of the caller's buffer; the rest is read
             // and dropped.
             const size_t nLimit =
-                static_cast<size_t>(std::max(m_outputs[static_cast<size_t>(nEnd)].nSize, 0));
+                nEnd < nBuffers ? static_cast<size_t>(std::max(m_outputs[static_cast<size_t>(nEnd)].nSize, 0))
+                                : 0;
             std::string& whole = longValues[static_cast<size_t>(nEnd)];
             IIAPI_DATAVALUE segment = values[static_cast<size_t>(nEnd)];
             for (;;)
@@ -513,7 +517,7 @@ int AIngresCursor::fetch()
         nStart = nEnd + 1;
     }
 
-    for (int i = 0; i < nColumns; ++i)
+    for (int i = 0; i < nBuffers; ++i)
     {
         const Column& column = m_columns[static_cast<size_t>(i)];
         const IIAPI_DATAVALUE& value = values[static_cast<size_t>(i)];

@@ -128,6 +128,13 @@ TEST_F(AIngresCursorTest, ValuesAreCutToTheCallersBufferAndAnEmptyResultLeavesIt
     cursor.close();
 }
 
+TEST_F(AIngresCursorTest, FewerBuffersThanColumnsStillReadEachRowWhole)
+{
+    // Reading only the registered columns left the rest of the row to the next fetch.
+    Sql("INSERT INTO t VALUES(1, 'one'), (2, 'two'), (3, 'three')");
+    EXPECT_EQ(Rows("SELECT a, b FROM t ORDER BY a", 1), (std::vector<std::string>{"1", "2", "3"}));
+}
+
 TEST_F(AIngresCursorTest, CountFieldsAndGetFieldInfoDescribeWithoutRunningOrExecuting)
 {
     Sql("CREATE TABLE w(id SMALLINT, name VARCHAR(20))");
