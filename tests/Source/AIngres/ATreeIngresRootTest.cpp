@@ -2,7 +2,7 @@
 // Tests of the Ingres root in the started program, against the stand-in OpenAPI library named by
 // the setting IngresLibraryPath: Connect to Ingres (command 33009) with OK adding the root, its
 // label and stored parameters, a cancelled login, a reconnect from stored parameters and "Try to
-// reconnect", and removal disconnecting.
+// reconnect", a project's root failing to reconnect while it loads, and removal disconnecting.
 #include "AIngres/AIngresLoginDlg.h"
 #include "AIngres/ATreeIngresRoot.h"
 #include "IngresLoginTest.h"
@@ -124,4 +124,32 @@ TEST_F(ATreeIngresRootTest, StoredParametersReconnectWithoutTheLoginAndShowARefu
     EXPECT_EQ(nImage, 205);
     EXPECT_TRUE(static_cast<AIngresConnection*>(pRoot->GetConnection())->isConnected());
     AfxSetModalLoopHook({});
+}
+
+TEST_F(ATreeIngresRootTest, ProjectParametersReconnectAndAFailureWhileLoadingKeepsTheNodeUnconnected)
+{
+    // As the project reader does: the default constructor, then the saved parameters.
+    auto* pRoot = new ATreeIngresRoot;
+    EXPECT_FALSE(pRoot->HasStoredParameters());
+    EXPECT_EQ(pRoot->GetElementType(), 900);
+    EXPECT_EQ(pRoot->GetMultiSelectCommands(), 516);
+    CStringArray parameters;
+    parameters.Add("ANN");
+    parameters.Add("pw");
+    parameters.Add("NODE\\SALES");
+    pRoot->InitializeClass(&parameters);
+    EXPECT_TRUE(pRoot->HasStoredParameters());
+    EXPECT_EQ(pRoot->GetSchema(), "NODE\\SALES");
+
+    ASSERT_TRUE(standIn.LoadScript("fail connect | 786443 Login failure"));
+    WorkBar()->SetLoadingProject(TRUE);
+    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
+    WorkBar()->SetLoadingProject(FALSE);
+    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    EXPECT_EQ(pRoot->GetImage(), 206);
+    EXPECT_EQ(pRoot->GetConnection(), nullptr);
+    EXPECT_FALSE(pRoot->OwnsConnection());
+    EXPECT_TRUE(boxes.empty()) << "no message while a project is read";
+    EXPECT_EQ(Label(pRoot), "Ingres Database : SALES - ANN");
 }
