@@ -190,6 +190,7 @@ TEST_F(ATreeInterbaseRootTest, PasswordReachesNoTraceNoOutputLineAndNoMessage)
                 {
                     pLogin->SetDlgItemText(AInterLoginDlg::kIdDatabase, database.c_str());
                     pLogin->SetDlgItemText(AInterLoginDlg::kIdPassword, pszSecret);
+                    pLogin->SetDlgItemText(AInterLoginDlg::kIdRole, "RDB$ADMIN"); // the traced connect
                     Click(pLogin, IDOK);
                 }
             });
@@ -210,8 +211,11 @@ TEST_F(ATreeInterbaseRootTest, PasswordReachesNoTraceNoOutputLineAndNoMessage)
     for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
         nRoots += pEntry->m_pElement->GetElementType() == 500 ? 1 : 0;
     EXPECT_EQ(nRoots, 2) << "the connected login and the kept project node";
-    ASSERT_EQ(boxes.size(), 1u) << "the failed login's server message";
-    EXPECT_EQ(boxes[0].find(pszSecret), std::string::npos) << boxes[0];
+    std::string all;
+    for (const std::string& box : boxes)
+        all += box + "\n";
+    EXPECT_EQ(all.find(pszSecret), std::string::npos) << all;
+    EXPECT_NE(all.find("I/O error"), std::string::npos) << "the failed login's server message: " << all;
     const std::string trace = tarvik::test::ReadFile(std::string(ATraceFile::GetCurrent()->GetPath()));
     EXPECT_NE(trace.find("AInterbaseConnection::connect -> Error during connect"), std::string::npos);
     EXPECT_NE(trace.find("ATreeInterbaseRoot::Create -> Parameter saved"), std::string::npos);

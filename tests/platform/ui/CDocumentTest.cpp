@@ -6,6 +6,7 @@
 
 #include "support/TestSupport.h"
 #include "core/AfxRes.h"
+#include "ui/CDocManager.h"
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuCmdUI.h"
