@@ -107,3 +107,16 @@ TEST_F(CGfxSplitterWndTest, AColumnBelowItsMinimumGivesItsWidthToThePreviousOne)
     m_splitter.GetColumnInfo(0, cx, cxMin);
     EXPECT_EQ(cx, 296) << "the rest after the bar went to the first column";
 }
+
+TEST_F(CGfxSplitterWndTest, DraggingShowsASolidInvertedBandAndMovesThePanesOnRelease)
+{
+    m_splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, barPoint());
+    EXPECT_EQ(m_splitter.GetTrackerRect(), CRect(100, 8, 104, 200)) << "over the bar, below the top gap";
+    m_splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(171, 100));
+    EXPECT_EQ(m_splitter.GetTrackerRect(), CRect(170, 8, 174, 200));
+    EXPECT_EQ(paneRect(0).right, 100) << "the panes wait for the release";
+    m_splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(171, 100));
+    EXPECT_TRUE(m_splitter.GetTrackerRect().IsRectEmpty());
+    EXPECT_EQ(paneRect(0).right, 170);
+    EXPECT_EQ(paneRect(1).left, 174);
+}
