@@ -206,7 +206,16 @@ void TTabWnd::RecalcLayout(int cx, int cy)
     CRect space;
     pParent->GetClientRect(&space);
     if (auto* pSplitter = dynamic_cast<CSplitterWnd*>(pParent))
-        pSplitter->RecalcLayout();
+    {
+        // The splitter sizes this pane; the pane is the space the tab windows share.
+        if (!m_bInLayout)
+        {
+            m_bInLayout = TRUE;
+            pSplitter->RecalcLayout();
+            m_bInLayout = FALSE;
+        }
+        GetClientRect(&space);
+    }
     else if (dynamic_cast<CFrameWnd*>(pParent) != nullptr)
     {
         m_bInLayout = TRUE;

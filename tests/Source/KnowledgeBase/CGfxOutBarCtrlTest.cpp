@@ -123,6 +123,12 @@ protected:
         m_pOwner->events.clear();
         return nFolder;
     }
+    // Paints what is pending, as the screen would (the arrows are decided by the paint).
+    void paint()
+    {
+        AFX_RENDERED_WINDOW image;
+        AfxRenderWindow(&m_bar, image);
+    }
     std::string order() const
     {
         std::string text;
@@ -337,7 +343,8 @@ TEST_F(CGfxOutBarCtrlTest, ItemSettersAndRemovalActOnValidItemsOnly)
     EXPECT_STREQ(m_bar.GetFolderName(nFolder), "Renamed");
 
     m_bar.ModifyBarFlags(OBF_DRAG_ITEMS, OBF_SMALL_ICONS | OBF_REMOVE_ITEMS);
-    EXPECT_EQ(m_bar.GetBarFlags(), static_cast<DWORD>(OBF_ANIMATE_FOLDERS | OBF_SMALL_ICONS | OBF_REMOVE_ITEMS));
+    EXPECT_EQ(m_bar.GetBarFlags(),
+              static_cast<DWORD>(OBF_ANIMATE_FOLDERS | OBF_SMALL_ICONS | OBF_REMOVE_ITEMS));
     EXPECT_TRUE(m_bar.IsSmallIconMode());
 }
 
@@ -369,11 +376,11 @@ TEST_F(CGfxOutBarCtrlTest, ArrowsShowExactlyWhileItemsAreHiddenAboveOrBelow)
     m_bar.GetItemAreaRect(area);
     const int nSize = ::GetSystemMetrics(SM_CXVSCROLL);
     const CPoint down(area.right - 5 - nSize / 2, area.bottom - 5 - nSize / 2);
-    m_bar.UpdateWindow();
+    paint();
     click(down);
     EXPECT_EQ(m_bar.GetFirstVisibleItem(), 1);
     EXPECT_FALSE(m_bar.IsDownArrowShown()) << "until the next paint decides again";
-    m_bar.UpdateWindow();
+    paint();
     EXPECT_TRUE(m_bar.IsUpArrowShown());
     CRect first;
     m_bar.GetItemRect(1, first);
@@ -392,7 +399,7 @@ TEST_F(CGfxOutBarCtrlTest, HitTestFindsArrowsButtonsIconsAndLabelsInBothModes)
     for (const BOOL bSmall : {FALSE, TRUE})
     {
         m_bar.SetSmallIconMode(bSmall);
-        m_bar.UpdateWindow();
+        paint();
         SCOPED_TRACE(bSmall ? "small icons" : "large icons");
         int nIndex = -1;
         EXPECT_EQ(m_bar.HitTest(CPoint(50, 5), nIndex), OBHT_FOLDER);
@@ -413,9 +420,11 @@ TEST_F(CGfxOutBarCtrlTest, HitTestFindsArrowsButtonsIconsAndLabelsInBothModes)
                   OBHT_UPSCROLL)
             << "no up arrow at the top of the list";
         m_bar.SetFirstVisibleItem(1);
-        m_bar.UpdateWindow();
-        EXPECT_EQ(m_bar.HitTest(CPoint(area.right - 5 - nSize / 2, area.top + 5 + nSize / 2), nIndex), OBHT_UPSCROLL);
-        EXPECT_EQ(m_bar.HitTest(iconCenter(1), nIndex), OBHT_ITEM) << "scrolled: the first visible item heads";
+        paint();
+        EXPECT_EQ(m_bar.HitTest(CPoint(area.right - 5 - nSize / 2, area.top + 5 + nSize / 2), nIndex),
+                  OBHT_UPSCROLL);
+        EXPECT_EQ(m_bar.HitTest(iconCenter(1), nIndex), OBHT_ITEM)
+            << "scrolled: the first visible item heads";
         EXPECT_EQ(nIndex, 1);
     }
 }
@@ -452,7 +461,8 @@ TEST_F(CGfxOutBarCtrlTest, ItemPressSendsAClickOnlyWhenReleasedOverItself)
 
     // Without OBF_DRAG_ITEMS leaving every item does not drag; a release on another item is nothing.
     m_bar.ModifyBarFlags(OBF_DRAG_ITEMS, 0);
-    press(iconCenter(0), {{WM_MOUSEMOVE, CPoint(-5, -5)}, {WM_MOUSEMOVE, iconCenter(2)}, {WM_LBUTTONUP, iconCenter(2)}});
+    press(iconCenter(0),
+          {{WM_MOUSEMOVE, CPoint(-5, -5)}, {WM_MOUSEMOVE, iconCenter(2)}, {WM_LBUTTONUP, iconCenter(2)}});
     EXPECT_EQ(m_pOwner->events.size(), 2u);
     EXPECT_EQ(m_bar.GetSelectedItem(), 1);
     EXPECT_EQ(order(), "012");
@@ -469,8 +479,8 @@ TEST_F(CGfxOutBarCtrlTest, DraggingAnItemMovesItWhenTheOwnerAgrees)
         const char* order;
         bool event;
     } cases[] = {
-        {"1 onto 4", 1, 4, 1, "02314", true},   {"3 onto 1", 3, 1, 1, "03124", true},
-        {"to the end", 0, -1, 1, "12340", true}, {"refused", 1, 4, 0, "01234", true},
+        {"1 onto 4", 1, 4, 1, "02314", true},      {"3 onto 1", 3, 1, 1, "03124", true},
+        {"to the end", 0, -1, 1, "12340", true},   {"refused", 1, 4, 0, "01234", true},
         {"onto itself", 2, -2, 1, "01234", false}, {"outside", 2, -3, 1, "01234", false},
     };
     for (const auto& c : cases)
@@ -517,7 +527,7 @@ TEST_F(CGfxOutBarCtrlTest, DraggingAnItemMovesItWhenTheOwnerAgrees)
 TEST_F(CGfxOutBarCtrlTest, HoldingTheDownArrowScrollsUntilTheLastItemShows)
 {
     fillItems(7);
-    m_bar.UpdateWindow();
+    paint();
     ASSERT_TRUE(m_bar.IsDownArrowShown());
     CRect area;
     m_bar.GetItemAreaRect(area);
@@ -558,6 +568,10 @@ std::vector<UINT> menuAt(CGfxOutBarCtrl& bar, CPoint point, UINT choose = 0)
         });
     bar.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
     AfxSetTrackPopupMenuHook(old);
+    // The menu posts its command; run it.
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
     return ids;
 }
 } // namespace

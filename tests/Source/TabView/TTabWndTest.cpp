@@ -46,15 +46,11 @@ public:
     std::vector<int> codes;
 
 protected:
-    afx_msg LRESULT OnNotifyMessage(WPARAM, LPARAM lParam)
-    {
-        codes.push_back(static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code));
-        return 0;
-    }
+    afx_msg void OnTabClicked(NMHDR* pNMHDR, LRESULT*) { codes.push_back(static_cast<int>(pNMHDR->code)); }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CListSpy, AListGridView)
-ON_MESSAGE(WM_NOTIFY, OnNotifyMessage)
+ON_NOTIFY(TTN_TABCLICKED, AFX_IDW_PANE_FIRST + 16, OnTabClicked)
 END_MESSAGE_MAP()
 
 class TTabWndTest : public ProgramResourcesTest
@@ -122,8 +118,8 @@ TEST_F(TTabWndTest, OneViewPerSubPaneOfKindsOneTwoAndFourWithConsecutiveIds)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m_pTab->GetTabWnd(i)->GetDlgCtrlID(), TTABWND_FIRST_VIEW_ID + i) << i;
     EXPECT_EQ(m_subs[2].GetLink(), 42) << "the sub-panes take the link value";
-    EXPECT_TRUE(m_pTab->GetTabWnd(0)->IsWindowVisible());
-    EXPECT_FALSE(m_pTab->GetTabWnd(1)->IsWindowVisible());
+    EXPECT_TRUE(m_pTab->GetTabWnd(0)->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(m_pTab->GetTabWnd(1)->GetStyle() & WS_VISIBLE);
     EXPECT_FALSE(m_pTab->GetTabWnd(1)->IsWindowEnabled());
     EXPECT_EQ(m_pTab->GetTabWnd(7), nullptr);
 
@@ -152,9 +148,9 @@ TEST_F(TTabWndTest, ClicksSwitchTabsAndAlwaysNotifyTheListView)
     ASSERT_EQ(m_pTab->HitTest(x + 2, 16), 1);
     m_pTab->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x + 2, 16));
     EXPECT_EQ(m_pTab->GetCurSel(), 1);
-    EXPECT_TRUE(m_pTab->GetTabWnd(1)->IsWindowVisible());
+    EXPECT_TRUE(m_pTab->GetTabWnd(1)->GetStyle() & WS_VISIBLE);
     EXPECT_TRUE(m_pTab->GetTabWnd(1)->IsWindowEnabled());
-    EXPECT_FALSE(m_pTab->GetTabWnd(0)->IsWindowVisible());
+    EXPECT_FALSE(m_pTab->GetTabWnd(0)->GetStyle() & WS_VISIBLE);
 
     // Right of the last tab and below the strip: nothing switches, the list view hears all the same.
     m_pTab->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(470, 16));
