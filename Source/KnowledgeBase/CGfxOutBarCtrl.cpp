@@ -515,7 +515,7 @@ CSize CGfxOutBarCtrl::GetItemSize(int nFolder, int nIndex, int nPart) const
     CSize label(0, 0);
     if (nPart != kIcon && !item.strText.IsEmpty())
     {
-        CClientDC dc(const_cast<CGfxOutBarCtrl*>(this));
+        CClientDC dc(nullptr); // measuring only: also usable while the bar paints
         CGdiObject* pOldFont = dc.SelectStockObject(DEFAULT_GUI_FONT);
         if (bSmall)
             label = dc.GetTextExtent(item.strText);
