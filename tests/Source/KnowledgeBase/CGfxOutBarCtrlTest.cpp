@@ -41,9 +41,11 @@ public:
     };
     std::vector<std::pair<WPARAM, LPARAM>> events;
     std::vector<Record> records; // for events 2, 3 and 4
+    std::vector<UINT> commands;  // the statistics commands the bar passed on
     LRESULT answer = 0;
 
 protected:
+    afx_msg void OnStatistics(UINT nID) { commands.push_back(nID); }
     afx_msg LRESULT OnOutBar(WPARAM wParam, LPARAM lParam)
     {
         events.emplace_back(wParam, lParam);
@@ -69,6 +71,7 @@ protected:
 };
 BEGIN_MESSAGE_MAP(COwnerWnd, CFrameWnd)
 ON_MESSAGE(WM_OUTBAR_NOTIFY, OnOutBar)
+ON_COMMAND_RANGE(ID_GFX_NEWSTATISTIC, ID_GFX_SAVESTATISTIC, OnStatistics)
 END_MESSAGE_MAP()
 
 class CGfxOutBarCtrlTest : public ProgramResourcesTest
@@ -721,4 +724,63 @@ TEST_F(CGfxOutBarCtrlTest, ALoopWhoseBarGoesAwayEndsWithoutTouchingIt)
     EXPECT_FALSE(::IsWindow(hBar));
     EXPECT_FALSE(::IsWindow(hFrame));
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(CGfxOutBarCtrlTest, StatisticsCommandsGoToTheParentFrame)
+{
+    fillItems(1);
+    m_bar.ShowStatisticsCommands(TRUE);
+    for (UINT nID : {ID_GFX_NEWSTATISTIC, ID_GFX_LOADSTATISTIC, ID_GFX_SAVESTATISTIC})
+        menuAt(m_bar, iconCenter(0), nID);
+    EXPECT_EQ(m_pOwner->commands,
+              (std::vector<UINT>{ID_GFX_NEWSTATISTIC, ID_GFX_LOADSTATISTIC, ID_GFX_SAVESTATISTIC}));
+}
+
+TEST_F(CGfxOutBarCtrlTest, HoverMarksButtonsAndItemsButNeverTheWobblingSelectedItem)
+{
+    fillItems(3);
+    m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(50, 5));
+    EXPECT_EQ(m_bar.GetHotFolder(), 0);
+    EXPECT_EQ(m_bar.GetHotItem(), -1);
+    const CPoint item = iconCenter(1);
+    m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item.x, item.y));
+    EXPECT_EQ(m_bar.GetHotFolder(), -1);
+    EXPECT_EQ(m_bar.GetHotItem(), 1);
+
+    m_bar.SetAnimationInterval(200);
+    click(item);
+    EXPECT_EQ(m_bar.GetSelectedItem(), 1);
+    m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item.x, item.y));
+    EXPECT_EQ(m_bar.GetHotItem(), -1) << "the selected item wobbles instead";
+    const CPoint other = iconCenter(2);
+    m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(other.x, other.y));
+    EXPECT_EQ(m_bar.GetHotItem(), 2);
+    m_bar.SetAnimationInterval(0);
+}
+
+TEST_F(CGfxOutBarCtrlTest, SmallIconItemEditGrowsOnlyToTheRightUpToTheEdge)
+{
+    fillItems(2);
+    m_bar.SetSmallIconMode(TRUE);
+    m_bar.ModifyBarFlags(0, OBF_RENAME_ITEMS);
+    menuAt(m_bar, iconCenter(0), ID_GFX_RENAMEITEM);
+    auto* pEdit = dynamic_cast<CGfxGroupEdit*>(m_bar.GetDlgItem(1));
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_TRUE(pEdit->m_bSingleLine);
+    CRect before;
+    pEdit->GetWindowRect(&before);
+    for (int i = 0; i < 60; ++i)
+        pEdit->SendMessage(WM_CHAR, 'w', 1);
+    CRect after;
+    pEdit->GetWindowRect(&after);
+    m_bar.ScreenToClient(&before);
+    m_bar.ScreenToClient(&after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.Height(), before.Height()) << "a single-line edit does not grow downwards";
+    EXPECT_EQ(after.right, client().right - 1) << "stops one pixel short of the bar's edge";
+    const HWND hEdit = pEdit->GetSafeHwnd();
+    m_pOwner->answer = 0;
+    m_bar.SetFocus();
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return !::IsWindow(hEdit); }, 5000));
 }

@@ -163,3 +163,21 @@ TEST_F(TTabWndTest, ClicksSwitchTabsAndAlwaysNotifyTheListView)
     EXPECT_TRUE(m_pTab->SwitchTab(1, FALSE, FALSE));
     EXPECT_EQ(m_pTab->GetCurSel(), 1);
 }
+
+TEST_F(TTabWndTest, StripAtTheBottomAndLongCaptionsCutAtTwoHundredPixels)
+{
+    m_subs[0].SetTitle(CString('x', 120));
+    m_pTab->AddPaneViews(1, m_pTab, &m_context, m_pList);
+    ASSERT_EQ(m_pTab->GetTabPosition(), 1) << "the strip starts at the bottom";
+    CRect client;
+    m_pTab->GetClientRect(&client);
+    m_pTab->RecalcLayout(-1, -1);
+    EXPECT_EQ(rectOf(m_pTab->GetTabWnd(0)), CRect(1, 0, client.right - 1, client.bottom - 30));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(m_pTab, image));
+    const int y = client.bottom - 16;
+    EXPECT_EQ(m_pTab->HitTest(0, y), 0);
+    EXPECT_EQ(m_pTab->HitTest(206, y), 0) << "a tab of 200 + 6 pixels, limits included";
+    EXPECT_EQ(m_pTab->HitTest(207, y), 1);
+    EXPECT_EQ(m_pTab->HitTest(100, client.bottom - 27), -1) << "above the band";
+}
