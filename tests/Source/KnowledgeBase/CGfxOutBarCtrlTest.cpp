@@ -42,10 +42,17 @@ public:
     std::vector<std::pair<WPARAM, LPARAM>> events;
     std::vector<Record> records; // for events 2, 3 and 4
     std::vector<UINT> commands;  // the statistics commands the bar passed on
+    std::vector<int> markers;    // the bar's drop marker whenever a WM_APP arrived
+    CGfxOutBarCtrl* pBar = nullptr;
     LRESULT answer = 0;
 
 protected:
     afx_msg void OnStatistics(UINT nID) { commands.push_back(nID); }
+    afx_msg LRESULT OnProbe(WPARAM, LPARAM)
+    {
+        markers.push_back(pBar != nullptr ? pBar->GetDropMarker() : -9);
+        return 0;
+    }
     afx_msg LRESULT OnOutBar(WPARAM wParam, LPARAM lParam)
     {
         events.emplace_back(wParam, lParam);
@@ -72,6 +79,7 @@ protected:
 BEGIN_MESSAGE_MAP(COwnerWnd, CFrameWnd)
 ON_MESSAGE(WM_OUTBAR_NOTIFY, OnOutBar)
 ON_COMMAND_RANGE(ID_GFX_NEWSTATISTIC, ID_GFX_SAVESTATISTIC, OnStatistics)
+ON_MESSAGE(WM_APP, OnProbe)
 END_MESSAGE_MAP()
 
 class CGfxOutBarCtrlTest : public ProgramResourcesTest
@@ -783,4 +791,45 @@ TEST_F(CGfxOutBarCtrlTest, SmallIconItemEditGrowsOnlyToTheRightUpToTheEdge)
     m_pOwner->answer = 0;
     m_bar.SetFocus();
     EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return !::IsWindow(hEdit); }, 5000));
+}
+
+TEST_F(CGfxOutBarCtrlTest, DropMarkerFollowsTheDragOverItemsAndTheBandAfterTheLast)
+{
+    fillItems(4);
+    m_bar.SetSmallIconMode(TRUE);
+    m_pOwner->pBar = &m_bar;
+    CRect last;
+    m_bar.GetItemRect(3, last);
+    const CPoint after(last.CenterPoint().x, last.bottom + 4);
+    // The loop dispatches what is not its own input: a probe message reads the marker mid-drag.
+    const HWND hBar = m_bar.GetSafeHwnd();
+    const HWND hOwner = m_pOwner->GetSafeHwnd();
+    const auto move = [&](CPoint p) { ::PostMessage(hBar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y)); };
+    move(CPoint(-5, -5));
+    ::PostMessage(hOwner, WM_APP, 0, 0);
+    move(iconCenter(2));
+    ::PostMessage(hOwner, WM_APP, 0, 0);
+    move(after);
+    ::PostMessage(hOwner, WM_APP, 0, 0);
+    move(CPoint(-5, -5));
+    ::PostMessage(hOwner, WM_APP, 0, 0);
+    ::PostMessage(hBar, WM_LBUTTONUP, 0, MAKELPARAM(-5, -5));
+    m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(iconCenter(0).x, iconCenter(0).y));
+    EXPECT_EQ(m_pOwner->markers, (std::vector<int>{-1, 2, 4, -1}));
+    EXPECT_EQ(m_bar.GetDropMarker(), -1);
+
+    // The bands: before the first item, between items (8 lower in small-icon mode), after the last.
+    CRect area;
+    m_bar.GetItemAreaRect(area);
+    CRect first;
+    CRect third;
+    m_bar.GetItemRect(0, first);
+    m_bar.GetItemRect(2, third);
+    CRect band;
+    EXPECT_EQ(m_bar.GetDropMarkerRect(0, band), 0);
+    EXPECT_EQ(band, CRect(area.left + 2, first.top - 2, area.right - 2, first.top + 3));
+    EXPECT_EQ(m_bar.GetDropMarkerRect(2, band), 1);
+    EXPECT_EQ(band, CRect(area.left + 2, third.top - 13 + 8, area.right - 2, third.top - 4 + 8));
+    EXPECT_EQ(m_bar.GetDropMarkerRect(4, band), 2);
+    EXPECT_EQ(band, CRect(area.left + 2, last.bottom + 6, area.right - 2, last.bottom + 11));
 }
