@@ -149,6 +149,8 @@ public:
     int GetLastRightClickIndex() const { return m_nLastRightClickIndex; }
 
     // ---- In-place rename (CGfxGroupEdit over the button or the label) ----
+    // Opens the edit with the name and gives it the focus; when it loses the focus the owner is
+    // asked (OBE_FOLDER_NAME_EDITED / OBE_ITEM_TEXT_EDITED) and a nonzero answer takes the text.
     void BeginFolderRename(int nFolder);
     void BeginItemRename(int nIndex);
 
@@ -165,7 +167,8 @@ public:
     void SetFirstVisibleItem(int nIndex);
     int GetFirstVisibleItem() const { return m_nFirstItem; }
     // The scroll arrows of the last paint: the up arrow while items are hidden above, the down
-    // arrow while an item follows the last visible one. A click on an arrow scrolls by one item.
+    // arrow while an item follows the last visible one. A click on an arrow scrolls by one item;
+    // held down, it scrolls one more every 300 ms until nothing is left to scroll.
     BOOL IsUpArrowShown() const { return m_bUpArrow; }
     BOOL IsDownArrowShown() const { return m_bDownArrow; }
     // What lies under point: OBHT_UPSCROLL / OBHT_DOWNSCROLL for a shown arrow, OBHT_FOLDER with
