@@ -37,6 +37,30 @@ void CGfxSplitterWnd::GetInsideRect(CRect& rect) const
         rect.top = rect.bottom;
 }
 
+void CGfxSplitterWnd::RecalcLayout()
+{
+    ASplitterWnd::RecalcLayout();
+    if (GetSafeHwnd() == nullptr)
+        return;
+    for (int row = 0; row < m_nRows; ++row)
+    {
+        for (int col = 0; col < m_nCols; ++col)
+        {
+            CWnd* pPane = GetPane(row, col);
+            if (pPane == nullptr || (pPane->GetStyle() & WS_VISIBLE) == 0)
+                continue;
+            if ((pPane->GetExStyle() & WS_EX_CLIENTEDGE) == 0 &&
+                !pPane->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+                continue;
+            CRect rect;
+            pPane->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            rect.InflateRect(2, 2);
+            pPane->MoveWindow(&rect, TRUE);
+        }
+    }
+}
+
 BOOL CGfxSplitterWnd::OnEraseBkgnd(CDC* pDC)
 {
     CRect client;

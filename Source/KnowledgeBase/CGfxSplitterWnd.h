@@ -19,6 +19,10 @@ public:
 
     // The client area less the top offset.
     void GetInsideRect(CRect& rect) const override;
+    // The base's layout below the top offset; a pane with a client edge (or itself a splitter)
+    // lies 2 pixels larger on every side, so that its sunken edge does not show between the flat
+    // bars.
+    void RecalcLayout() override;
 
     int GetTopOffset() const { return m_nTopOffset; }
 

@@ -126,3 +126,13 @@ TEST_F(CGfxSplitterWndTest, DraggingShowsASolidInvertedBandAndMovesThePanesOnRel
     EXPECT_EQ(paneRect(0).right, 170);
     EXPECT_EQ(paneRect(1).left, 174);
 }
+
+TEST_F(CGfxSplitterWndTest, APaneWithAClientEdgeLiesTwoPixelsLargerOnEverySide)
+{
+    m_panes[1].ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    m_splitter.RecalcLayout();
+    EXPECT_EQ(paneRect(0), CRect(0, 8, 100, 200));
+    EXPECT_EQ(paneRect(1), CRect(102, 6, 302, 202));
+    m_splitter.RecalcLayout();
+    EXPECT_EQ(paneRect(1), CRect(102, 6, 302, 202)) << "not grown again";
+}
