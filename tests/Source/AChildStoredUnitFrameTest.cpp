@@ -69,20 +69,18 @@ protected:
         StartedProgramTest::TearDown();
     }
     // Makes a frame of pFrame's class with a view of pViewClass; the frame when it was made.
-    AChildStoredUnitFrame* make(AChildStoredUnitFrame* pFrame,
-                                CRuntimeClass* pViewClass = RUNTIME_CLASS(CUnitTestView))
+    AChildStoredUnitFrame* make(AChildStoredUnitFrame* pFrame, CRuntimeClass* pViewClass = RUNTIME_CLASS(CUnitTestView))
     {
         CCreateContext context;
         context.m_pNewViewClass = pViewClass;
-        if (!pFrame->Create(nullptr, "unit", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                            CRect(0, 0, 600, 400), m_pMain, &context))
+        if (!pFrame->Create(nullptr, "unit", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
+                            m_pMain, &context))
             return nullptr;
         return pFrame;
     }
     AChildStoredUnitFrame* make()
     {
-        return make(
-            static_cast<AChildStoredUnitFrame*>(RUNTIME_CLASS(AChildStoredUnitFrame)->CreateObject()));
+        return make(static_cast<AChildStoredUnitFrame*>(RUNTIME_CLASS(AChildStoredUnitFrame)->CreateObject()));
     }
     // Gives the frame a client area nWidth pixels wide.
     static void setClientWidth(CWnd& frame, int nWidth)
@@ -255,9 +253,9 @@ TEST_F(AChildStoredUnitFrameTest, JumpToElementPutsTheCaretOnTheElement)
         int kind;
         CPoint caret;
     } cases[] = {
-        {"a", AOracleStoredUnitTreeCtrl::kProcedure, CPoint(12, 1)},     // the name after the column
-        {"x", AOracleStoredUnitTreeCtrl::kVariable, CPoint(17, 1)},      // the name just before the column
-        {"renamed", AOracleStoredUnitTreeCtrl::kVariable, CPoint(0, 2)}, // no longer in its line
+        {"a", AOracleStoredUnitTreeCtrl::kProcedure, CPoint(12, 1)},        // the name after the column
+        {"x", AOracleStoredUnitTreeCtrl::kVariable, CPoint(17, 1)},         // the name just before the column
+        {"renamed", AOracleStoredUnitTreeCtrl::kVariable, CPoint(0, 2)},   // no longer in its line
     };
     for (const auto& c : cases)
     {
@@ -270,7 +268,6 @@ TEST_F(AChildStoredUnitFrameTest, JumpToElementPutsTheCaretOnTheElement)
 
     // A group folder has no line: the caret stays.
     pView->SetCursorPos(CPoint(3, 3));
-    tree.GoToElement(
-        tree.GetParentItem(tree.FindNearestItem("x", AOracleStoredUnitTreeCtrl::kVariable, 0, FALSE)));
+    tree.GoToElement(tree.GetParentItem(tree.FindNearestItem("x", AOracleStoredUnitTreeCtrl::kVariable, 0, FALSE)));
     EXPECT_EQ(pView->GetCursorPos(), CPoint(3, 3));
 }
