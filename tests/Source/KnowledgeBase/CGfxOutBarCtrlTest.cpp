@@ -764,6 +764,12 @@ TEST_F(CGfxOutBarCtrlTest, HoverMarksButtonsAndItemsButNeverTheWobblingSelectedI
     m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(other.x, other.y));
     EXPECT_EQ(m_bar.GetHotItem(), 2);
     m_bar.SetAnimationInterval(0);
+
+    // Timer 1 clears the marks once the cursor has left the bar.
+    CPoint outside(client().right + 50, client().bottom + 50);
+    m_bar.ClientToScreen(&outside);
+    ::SetCursorPos(outside.x, outside.y);
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return m_bar.GetHotItem() == -1; }, 5000));
 }
 
 TEST_F(CGfxOutBarCtrlTest, SmallIconItemEditGrowsOnlyToTheRightUpToTheEdge)
