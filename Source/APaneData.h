@@ -47,6 +47,12 @@ public:
     // The view class the toolbox and the window tabs choose for the pane; not touched here.
     void SetViewKind(int nViewKind) { m_nViewKind = nViewKind; }
     int GetViewKind() const { return m_nViewKind; }
+    // The link value a pane hands down to its sub-panes (the tab window copies it over).
+    void SetLink(int nLink) { m_nLink = nLink; }
+    int GetLink() const { return m_nLink; }
+    // The state value of the pane's view (the tab window sets 0 before a list tab is made).
+    void SetState(int nState) { m_nState = nState; }
+    int GetState() const { return m_nState; }
     // The connection the report runs on; the record does not own it.
     void SetConnection(AConnection* pConnection) { m_pConnection = pConnection; }
     AConnection* GetConnection() const { return m_pConnection; }
@@ -90,6 +96,8 @@ private:
     CString m_strTitle;       // the tab text
     CString m_strDescription; // the longer line
     int m_nViewKind = 0;
+    int m_nLink = 0;
+    int m_nState = 0;
     AConnection* m_pConnection = nullptr;
     CObList m_subItems{10}; // not owning
     CStringArray m_columns;

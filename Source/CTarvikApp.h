@@ -34,6 +34,7 @@ class CMultiDocTemplate;
 class CSampleDoc;
 class CSampleView;
 
+class APaneData;
 class CTarvikApp : public CWinApp
 {
 public:
@@ -218,6 +219,9 @@ public:
     BOOL GetAlterMode() const { return m_bAlterMode; }
     void SetNextDocumentName(const CString& strName) { m_strNextDocumentName = strName; }
     const CString& GetNextDocumentName() const { return m_strNextDocumentName; }
+    // The pane data the next DBA toolbox list view takes over when it is made (not owned).
+    void SetCurrentPaneData(APaneData* pPaneData) { m_pCurrentPaneData = pPaneData; }
+    APaneData* GetCurrentPaneData() const { return m_pCurrentPaneData; }
 
     // Lets pending messages run, then takes one waiting message of the main window: an Escape
     // key press cancels, anything else is dropped. Without one, a cancel asked for through
@@ -468,6 +472,7 @@ private:
     int m_nGridRun = 1;
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
+    APaneData* m_pCurrentPaneData = nullptr;
     BOOL m_bCancel = FALSE;
     int m_nAutofilterRow = -1;
     int m_nAutofilterCol = -1;

@@ -1,10 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Custom controls: CGfxOutBarCtrl, the outlook bar (see CGfxOutBarCtrl.h): folders, items,
-// layout, painting and the change of folder.
+// layout, painting, the change of folder, and what the user does with the mouse (hover marks,
+// the press, drag and arrow loops, the wobble of the selected item, the context menu and the
+// in-place rename).
 #include "KnowledgeBase/CGfxOutBarCtrl.h"
 
+#include "KnowledgeBase/CGfxGroupEdit.h"
+
+#include "AMenu/AMenu.h"
 #include "core/Diagnostics.h"
+#include "core/KernelObjects.h"
+#include "ui/CBitmap.h"
 #include "ui/CClientDC.h"
+#include "ui/CFrameWnd.h"
+#include "ui/CMenuCmdUI.h"
+#include "ui/CResourceManager.h"
+#include "ui/WindowFunctions.h"
 #include "ui/CImageList.h"
 #include "ui/CMemDC.h"
 #include "ui/CPaintDC.h"
@@ -18,18 +29,81 @@ BEGIN_MESSAGE_MAP(CGfxOutBarCtrl, AWnd)
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
 ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+ON_WM_SETCURSOR()
 ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_COMMAND(ID_GFX_LARGEICON, OnLargeIcon)
+ON_UPDATE_COMMAND_UI(ID_GFX_LARGEICON, OnUpdateLargeIcon)
+ON_COMMAND(ID_GFX_SMALLICON, OnSmallIcon)
+ON_UPDATE_COMMAND_UI(ID_GFX_SMALLICON, OnUpdateSmallIcon)
+ON_COMMAND(ID_GFX_REMOVEITEM, OnRemoveItem)
+ON_UPDATE_COMMAND_UI(ID_GFX_REMOVEITEM, OnUpdateRemoveItem)
+ON_COMMAND(ID_GFX_RENAMEITEM, OnRenameItem)
+ON_UPDATE_COMMAND_UI(ID_GFX_RENAMEITEM, OnUpdateRenameItem)
+ON_COMMAND_RANGE(ID_GFX_NEWSTATISTIC, ID_GFX_SAVESTATISTIC, OnStatisticsCommand)
+ON_MESSAGE(WM_OUTBAR_NOTIFY, OnEndLabelEdit)
 END_MESSAGE_MAP()
+
+namespace
+{
+constexpr UINT_PTR kHoverTimer = 1;
+constexpr UINT_PTR kArrowTimer = 2;
+constexpr UINT_PTR kWobbleTimer = 3;
+constexpr int kMaxAnimationMs = 500; // a change of folder never blocks longer
+
+constexpr UINT kHandCursor = 923;
+constexpr UINT kDragCursor = 924;
+constexpr UINT kNoDropCursor = 925;
+constexpr UINT kSmallIconsString = 960;
+constexpr UINT kLargeIconsString = 961;
+constexpr UINT kSaveStatisticString = 1603;
+constexpr UINT kLoadStatisticString = 1604;
+constexpr UINT kNewStatisticString = 1605;
+
+CString loadString(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+} // namespace
 
 CGfxOutBarCtrl::CGfxOutBarCtrl()
     : m_crBackground(::GetSysColor(COLOR_BACKGROUND)), m_crShadow(::GetSysColor(COLOR_BACKGROUND)),
       m_crText(::GetSysColor(COLOR_WINDOW)), m_crFace(::GetSysColor(COLOR_BTNFACE)),
       m_crHighlight(::GetSysColor(COLOR_BTNHIGHLIGHT)), m_crDarkShadow(::GetSysColor(COLOR_3DDKSHADOW))
 {
+    m_hHandCursor = ::AfxLoadCursor(kHandCursor);
+    m_hDragCursor = ::AfxLoadCursor(kDragCursor);
+    m_hNoDropCursor = ::AfxLoadCursor(kNoDropCursor);
+    m_penBlack.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
 }
 
 CGfxOutBarCtrl::~CGfxOutBarCtrl() = default;
+
+int CGfxOutBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (AWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (m_nSelAnimTiming > 0)
+        SetTimer(kWobbleTimer, static_cast<UINT>(m_nSelAnimTiming), nullptr);
+    return 0;
+}
+
+void CGfxOutBarCtrl::SetAnimationInterval(int nMilliseconds)
+{
+    if (GetSafeHwnd() != nullptr)
+    {
+        if (nMilliseconds > 0)
+            SetTimer(kWobbleTimer, static_cast<UINT>(nMilliseconds), nullptr);
+        else
+            KillTimer(kWobbleTimer);
+    }
+    m_nSelAnimTiming = nMilliseconds;
+}
 
 BOOL CGfxOutBarCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwFlags)
 {
@@ -76,10 +150,14 @@ void CGfxOutBarCtrl::SelectFolder(int nFolder)
     SOFT_ASSERT(HasFolder(nFolder), return );
     if (CWnd* pOld = GetFolderWindow(m_nSelFolder); pOld != nullptr && HasFolder(m_nSelFolder))
         pOld->ShowWindow(SW_HIDE);
+    if (nFolder != m_nSelFolder && (m_dwFlags & OBF_ANIMATE_FOLDERS) != 0 && m_nAnimationTickCount >= 0 &&
+        HasFolder(m_nSelFolder) && GetSafeHwnd() != nullptr)
+        AnimateFolderScroll(m_nSelFolder, nFolder);
     m_nSelFolder = nFolder;
     m_nFirstItem = 0;
     m_nSelItem = -1;
-    if (CWnd* pNew = m_folders[static_cast<size_t>(nFolder)]->pWindow; pNew != nullptr && GetSafeHwnd() != nullptr)
+    if (CWnd* pNew = m_folders[static_cast<size_t>(nFolder)]->pWindow;
+        pNew != nullptr && GetSafeHwnd() != nullptr)
     {
         PlaceFolderWindow(pNew);
         pNew->ShowWindow(SW_SHOW);
@@ -90,27 +168,154 @@ void CGfxOutBarCtrl::SelectFolder(int nFolder)
         Invalidate(TRUE);
 }
 
+void CGfxOutBarCtrl::PaintFolderContent(CDC* pDC, int nFolder, int nOffsetY, const CRect& area) const
+{
+    // Folder windows cannot paint into a memory DC here; their place shows the background until
+    // the window itself paints after the change.
+    const CRect content(0, nOffsetY, area.Width(), nOffsetY + area.Height());
+    pDC->FillSolidRect(&content, m_crBackground);
+    if (m_folders[static_cast<size_t>(nFolder)]->pWindow != nullptr)
+        return;
+    // The items are laid out for the item area of the folder; draw them shifted into the bitmap.
+    const int nSaved = pDC->SaveDC();
+    pDC->SetViewportOrg(-area.left, nOffsetY - area.top);
+    DrawItems(pDC, nFolder, area);
+    pDC->RestoreDC(nSaved);
+}
+
+void CGfxOutBarCtrl::AnimateFolderScroll(int nFrom, int nTo)
+{
+    const int H = kFolderHeight;
+    // Lay out both folders' areas the way each would be shown when current.
+    const int nSaved = m_nSelFolder;
+    const int nSavedFirst = m_nFirstItem;
+    CRect oldArea;
+    GetItemAreaRect(oldArea);
+    m_nSelFolder = nTo;
+    m_nFirstItem = 0;
+    CRect newArea;
+    GetItemAreaRect(newArea);
+    CRect rcOld;
+    CRect rcNew;
+    m_nSelFolder = nSaved;
+    GetFolderRect(nFrom, rcOld);
+    GetFolderRect(nTo, rcNew);
+
+    CClientDC dc(this);
+    const int cx = oldArea.Width();
+    const int cy = std::max(oldArea.Height(), newArea.Height()) + 2 * H;
+    if (cx <= 0 || cy <= 0)
+    {
+        m_nFirstItem = nSavedFirst;
+        return;
+    }
+    CDC first;
+    CDC second;
+    first.CreateCompatibleDC(&dc);
+    second.CreateCompatibleDC(&dc);
+    CBitmap bmpFirst;
+    CBitmap bmpSecond;
+    bmpFirst.CreateCompatibleBitmap(&dc, cx, cy);
+    bmpSecond.CreateCompatibleBitmap(&dc, cx, cy);
+    CBitmap* pOldFirst = first.SelectObject(&bmpFirst);
+    CBitmap* pOldSecond = second.SelectObject(&bmpSecond);
+
+    // Frames: the distance the buttons travel in button heights, kept within the time limit.
+    const int nDelay = m_nAnimationTickCount;
+    const int nMaxFrames = nDelay > 0 ? std::max(kMaxAnimationMs / nDelay, 1) : 1000;
+    int nStep = H;
+    const auto frames = [&](int nDistance)
+    {
+        int n = std::max(nDistance / H, 1);
+        if (n > nMaxFrames)
+        {
+            nStep = (nDistance + nMaxFrames - 1) / nMaxFrames;
+            n = nMaxFrames;
+        }
+        return n;
+    };
+
+    if (nTo > nFrom)
+    {
+        // The new button rises from the bottom to its place under the old one.
+        m_nSelFolder = nFrom;
+        m_nFirstItem = nSavedFirst;
+        PaintFolderContent(&first, nFrom, H, oldArea);
+        m_nSelFolder = nTo;
+        m_nFirstItem = 0;
+        CRect button(0, 0, cx, H);
+        DrawFolder(&second, nTo, button);
+        PaintFolderContent(&second, nTo, H, newArea);
+        m_nSelFolder = nSaved;
+        const int nTarget = rcOld.bottom;
+        int y = rcNew.top - H;
+        frames(std::max(y - nTarget, 0));
+        while (y > nTarget)
+        {
+            const int nStrip = y - nTarget;
+            dc.BitBlt(oldArea.left, nTarget, cx, nStrip, &first, 0, H, SRCCOPY);
+            dc.BitBlt(oldArea.left, y, cx, std::max(oldArea.bottom + H - y, 0), &second, 0, 0, SRCCOPY);
+            ::Sleep(static_cast<DWORD>(std::max(nDelay, 0)));
+            y -= nStep;
+        }
+    }
+    else
+    {
+        // The old button falls to the bottom, uncovering the new folder's content above it.
+        m_nSelFolder = nFrom;
+        m_nFirstItem = nSavedFirst;
+        CRect button(0, 0, cx, H);
+        DrawFolder(&first, nFrom, button);
+        PaintFolderContent(&first, nFrom, H, oldArea);
+        m_nSelFolder = nTo;
+        m_nFirstItem = 0;
+        PaintFolderContent(&second, nTo, 2 * H, newArea);
+        m_nSelFolder = nSaved;
+        int y = rcOld.top + 1;
+        const int nBottom = oldArea.bottom - H;
+        frames(std::max(nBottom - y, 0));
+        while (y < nBottom)
+        {
+            const int nTop = rcNew.bottom;
+            if (y > nTop)
+                dc.BitBlt(oldArea.left, nTop, cx, y - nTop, &second, 0, 2 * H, SRCCOPY);
+            dc.BitBlt(oldArea.left, y, cx, std::max(oldArea.bottom - y, 0), &first, 0, 0, SRCCOPY);
+            ::Sleep(static_cast<DWORD>(std::max(nDelay, 0)));
+            y += nStep;
+        }
+    }
+    m_nSelFolder = nSaved;
+    m_nFirstItem = nSavedFirst;
+    first.SelectObject(pOldFirst);
+    second.SelectObject(pOldSecond);
+}
+
 int CGfxOutBarCtrl::GetItemCount() const
 {
-    return HasFolder(m_nSelFolder) ? static_cast<int>(m_folders[static_cast<size_t>(m_nSelFolder)]->items.size()) : 0;
+    return HasFolder(m_nSelFolder)
+               ? static_cast<int>(m_folders[static_cast<size_t>(m_nSelFolder)]->items.size())
+               : 0;
 }
 
 CString CGfxOutBarCtrl::GetItemText(int nIndex) const
 {
-    return IsValidItem(nIndex) ? m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].strText
-                               : CString();
+    return IsValidItem(nIndex)
+               ? m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].strText
+               : CString();
 }
 
 DWORD CGfxOutBarCtrl::GetItemData(int nIndex) const
 {
-    return IsValidItem(nIndex) ? m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].dwData
-                               : 0;
+    return IsValidItem(nIndex)
+               ? m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].dwData
+               : 0;
 }
 
 int CGfxOutBarCtrl::GetItemImage(int nIndex) const
 {
-    return IsValidItem(nIndex) ? m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].nImage
-                               : 0;
+    return IsValidItem(nIndex)
+               ? m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)].nImage
+               : 0;
 }
 
 DWORD CGfxOutBarCtrl::GetFolderData(int nFolder) const
@@ -223,7 +428,9 @@ CImageList* CGfxOutBarCtrl::SetFolderImageList(int nFolder, CImageList* pList, i
 {
     SOFT_ASSERT(HasFolder(nFolder), return nullptr);
     Folder& folder = *m_folders[static_cast<size_t>(nFolder)];
-    CImageList** ppList = nKind == 1 ? &folder.pSmallImageList : nKind == 2 ? &folder.pLargeImageList : nullptr;
+    CImageList** ppList = nKind == 1   ? &folder.pSmallImageList
+                          : nKind == 2 ? &folder.pLargeImageList
+                                       : nullptr;
     if (ppList == nullptr)
         return nullptr;
     CImageList* pOld = *ppList;
@@ -296,7 +503,8 @@ CSize CGfxOutBarCtrl::GetItemSize(int nFolder, int nIndex, int nPart) const
     CSize icon(0, 0);
     if (nPart != kLabel && item.nImage >= 0)
     {
-        if (CImageList* pList = GetFolderImageList(nFolder, bSmall); pList != nullptr && pList->GetSafeHandle())
+        if (CImageList* pList = GetFolderImageList(nFolder, bSmall);
+            pList != nullptr && pList->GetSafeHandle())
         {
             int cx = 0;
             int cy = 0;
@@ -307,7 +515,7 @@ CSize CGfxOutBarCtrl::GetItemSize(int nFolder, int nIndex, int nPart) const
     CSize label(0, 0);
     if (nPart != kIcon && !item.strText.IsEmpty())
     {
-        CClientDC dc(const_cast<CGfxOutBarCtrl*>(this));
+        CClientDC dc(nullptr); // measuring only: also usable while the bar paints
         CGdiObject* pOldFont = dc.SelectStockObject(DEFAULT_GUI_FONT);
         if (bSmall)
             label = dc.GetTextExtent(item.strText);
@@ -328,7 +536,8 @@ CSize CGfxOutBarCtrl::GetItemSize(int nFolder, int nIndex, int nPart) const
         return label;
     if (bSmall)
         return CSize(icon.cx + label.cx + m_nSmallIconLabelGap, std::max(icon.cy, label.cy));
-    return CSize(std::max(icon.cx, label.cx), icon.cy + label.cy + m_nLargeIconLabelGap + m_nLargeIconSpacing);
+    return CSize(std::max(icon.cx, label.cx),
+                 icon.cy + label.cy + m_nLargeIconLabelGap + m_nLargeIconSpacing);
 }
 
 void CGfxOutBarCtrl::GetItemRect(int nIndex, CRect& rect) const
@@ -411,33 +620,135 @@ void CGfxOutBarCtrl::UpdateArrows()
     m_bDownArrow = GetItemCount() > 0 && nLast < GetItemCount() - 1;
 }
 
-int CGfxOutBarCtrl::HitTestFolder(CPoint pt) const
+void CGfxOutBarCtrl::GetIconRect(int nIndex, CRect& rect) const
 {
+    rect.SetRectEmpty();
+    SOFT_ASSERT(IsValidItem(nIndex), return );
+    CRect area;
+    GetItemAreaRect(area);
+    const bool bSmall = IsSmallIconMode();
+    const int nSpacing = bSmall ? m_nSmallIconSpacing : m_nLargeIconSpacing;
+    int y = area.top;
+    for (int i = 0; i < nIndex; ++i)
+        y += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
+    y += nSpacing;
+    const int nOffset = ScrollOffset(nIndex);
+    const CSize icon = GetItemSize(m_nSelFolder, nIndex, kIcon);
+    if (bSmall)
+    {
+        rect.left = area.left + m_nLeftMargin + 2;
+        rect.top = y - m_nTopMargin - nOffset;
+        rect.right = rect.left + icon.cx;
+        rect.bottom = rect.top + icon.cy;
+    }
+    else
+    {
+        rect.left = area.left + (area.Width() - icon.cx) / 2;
+        rect.right = rect.left + icon.cx;
+        rect.top = y - nOffset - 3;
+        rect.bottom = y + icon.cy - nOffset - 2;
+    }
+}
+
+void CGfxOutBarCtrl::GetLabelRect(int nIndex, CRect& rect) const
+{
+    rect.SetRectEmpty();
+    SOFT_ASSERT(IsValidItem(nIndex), return );
+    CRect area;
+    GetItemAreaRect(area);
+    const bool bSmall = IsSmallIconMode();
+    const int nSpacing = bSmall ? m_nSmallIconSpacing : m_nLargeIconSpacing;
+    int y = area.top;
+    for (int i = 0; i < nIndex; ++i)
+        y += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
+    y += nSpacing;
+    const int nOffset = ScrollOffset(nIndex);
+    const CSize whole = GetItemSize(m_nSelFolder, nIndex, kWhole);
+    if (bSmall)
+    {
+        rect.left = area.left + m_nLeftMargin + 2;
+        rect.right = rect.left + whole.cx;
+        rect.top = y - nOffset;
+        rect.bottom = rect.top + whole.cy;
+    }
+    else
+    {
+        const CSize label = GetItemSize(m_nSelFolder, nIndex, kLabel);
+        rect.left = area.left + (area.Width() - whole.cx) / 2;
+        rect.right = rect.left + whole.cx;
+        rect.bottom = y + whole.cy - nOffset - 2 - m_nLargeIconSpacing;
+        rect.top = rect.bottom - label.cy;
+    }
+}
+
+int CGfxOutBarCtrl::HitTest(const CPoint& point, int& nIndex) const
+{
+    nIndex = -1;
+    if (m_bUpArrow && m_rcUpArrow.PtInRect(point))
+        return OBHT_UPSCROLL;
+    if (m_bDownArrow && m_rcDownArrow.PtInRect(point))
+        return OBHT_DOWNSCROLL;
     for (int i = 0; i < GetFolderCount(); ++i)
     {
         CRect rect;
-        if (GetFolderRect(i, rect) && rect.PtInRect(pt))
-            return i;
+        if (GetFolderRect(i, rect) && rect.PtInRect(point))
+        {
+            nIndex = i;
+            return OBHT_FOLDER;
+        }
     }
-    return -1;
+    if (!HasFolder(m_nSelFolder) || GetFolderWindow() != nullptr)
+        return OBHT_NOTHING;
+    CRect area;
+    GetItemAreaRect(area);
+    for (int i = m_nFirstItem; i < GetItemCount(); ++i)
+    {
+        CRect rect;
+        if (IsSmallIconMode())
+        {
+            GetItemRect(i, rect);
+            if (rect.PtInRect(point))
+            {
+                nIndex = i;
+                return OBHT_ITEM;
+            }
+            if (rect.top > area.bottom)
+                break;
+        }
+        else
+        {
+            GetIconRect(i, rect);
+            if (rect.PtInRect(point))
+            {
+                nIndex = i;
+                return OBHT_ITEM;
+            }
+            if (rect.top > area.bottom)
+                break;
+            GetLabelRect(i, rect);
+            rect.top -= 3;
+            if (rect.PtInRect(point))
+            {
+                nIndex = i;
+                return OBHT_ITEM;
+            }
+            if (rect.top > area.bottom)
+                break;
+        }
+    }
+    return OBHT_NOTHING;
+}
+
+int CGfxOutBarCtrl::HitTestFolder(CPoint pt) const
+{
+    int nIndex = -1;
+    return HitTest(pt, nIndex) == OBHT_FOLDER ? nIndex : -1;
 }
 
 int CGfxOutBarCtrl::HitTestItem(CPoint pt) const
 {
-    if (GetFolderWindow() != nullptr)
-        return -1;
-    CRect area;
-    GetItemAreaRect(area);
-    if (!area.PtInRect(pt))
-        return -1;
-    for (int i = m_nFirstItem; i < GetItemCount(); ++i)
-    {
-        CRect rect;
-        GetItemRect(i, rect);
-        if (rect.PtInRect(pt))
-            return i;
-    }
-    return -1;
+    int nIndex = -1;
+    return HitTest(pt, nIndex) == OBHT_ITEM ? nIndex : -1;
 }
 
 void CGfxOutBarCtrl::PlaceFolderWindow(CWnd* pWindow) const
@@ -462,27 +773,65 @@ BOOL CGfxOutBarCtrl::OnEraseBkgnd(CDC*)
     return FALSE; // the paint covers the whole client area
 }
 
-void CGfxOutBarCtrl::DrawFolder(CDC* pDC, int nFolder, const CRect& rect) const
+void CGfxOutBarCtrl::DrawFolder(CDC* pDC, int nFolder, const CRect& rect, bool bPressed) const
 {
     CRect button(rect);
-    pDC->FillSolidRect(button.left, button.top, button.Width(), 1, m_crShadow);
+    const int nLineLeft = bPressed ? button.left + 1 : button.left;
+    pDC->FillSolidRect(nLineLeft, button.top, button.right - nLineLeft, 1, m_crShadow);
     button.top += 1;
-    pDC->Draw3dRect(&button, m_crHighlight, m_crShadow);
+    if (bPressed)
+    {
+        pDC->Draw3dRect(&button, m_crDarkShadow, m_crHighlight);
+        button.DeflateRect(1, 1);
+        pDC->Draw3dRect(&button, m_crShadow, m_crFace);
+    }
+    else
+        pDC->Draw3dRect(&button, m_crHighlight, m_crShadow);
     button.DeflateRect(1, 1);
     pDC->FillSolidRect(&button, m_crFace);
     CGdiObject* pOldFont = pDC->SelectStockObject(DEFAULT_GUI_FONT);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF crOld = pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
-    pDC->DrawText(m_folders[static_cast<size_t>(nFolder)]->strName, &button, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->DrawText(m_folders[static_cast<size_t>(nFolder)]->strName, &button,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetTextColor(crOld);
     pDC->SetBkMode(nOldMode);
     if (pOldFont != nullptr)
         pDC->SelectObject(pOldFont);
 }
 
-void CGfxOutBarCtrl::DrawItems(CDC* pDC, int nFolder) const
+void CGfxOutBarCtrl::DrawItem(CDC* pDC, int nFolder, const CRect& rect, int nIndex) const
 {
     CImageList* pList = GetFolderImageList(nFolder, IsSmallIconMode());
+    const bool bHasList = pList != nullptr && pList->GetSafeHandle() != nullptr;
+    const Item& item = m_folders[static_cast<size_t>(nFolder)]->items[static_cast<size_t>(nIndex)];
+    const CSize icon = GetItemSize(nFolder, nIndex, kIcon);
+    if (IsSmallIconMode())
+    {
+        if (bHasList && item.nImage >= 0)
+            pList->Draw(pDC, item.nImage, CPoint(rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2),
+                        ILD_TRANSPARENT);
+        pDC->TextOut(rect.left + icon.cx + m_nSmallIconLabelGap, rect.top, item.strText);
+    }
+    else
+    {
+        if (bHasList && item.nImage >= 0)
+            pList->Draw(pDC, item.nImage, CPoint(rect.left + (rect.Width() - icon.cx) / 2, rect.top),
+                        ILD_TRANSPARENT);
+        CRect text(rect.left, rect.top + icon.cy + m_nLargeIconLabelGap, rect.right, rect.bottom);
+        pDC->DrawText(item.strText, &text, DT_CENTER | DT_WORDBREAK);
+    }
+    if ((m_dwFlags & OBF_SELECT_HIGHLIGHT) != 0 && nIndex == m_nSelItem && nFolder == m_nSelFolder)
+    {
+        CRect frame;
+        GetIconRect(nIndex, frame);
+        frame.InflateRect(1, 1);
+        pDC->Draw3dRect(&frame, m_crDarkShadow, m_crFace);
+    }
+}
+
+void CGfxOutBarCtrl::DrawItems(CDC* pDC, int nFolder, const CRect& rect) const
+{
     CRect area;
     GetItemAreaRect(area);
     const int nSaved = pDC->SaveDC();
@@ -490,122 +839,812 @@ void CGfxOutBarCtrl::DrawItems(CDC* pDC, int nFolder) const
     pDC->SelectStockObject(DEFAULT_GUI_FONT);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(m_crText);
-    const bool bHasList = pList != nullptr && pList->GetSafeHandle() != nullptr;
     for (int i = m_nFirstItem; i < GetItemCount(); ++i)
     {
-        CRect rect;
-        GetItemRect(i, rect);
-        if (rect.top > area.bottom)
+        CRect item;
+        GetItemRect(i, item);
+        if (item.top > rect.bottom)
             break;
-        const Item& item = m_folders[static_cast<size_t>(nFolder)]->items[static_cast<size_t>(i)];
-        const CSize icon = GetItemSize(nFolder, i, kIcon);
-        if (IsSmallIconMode())
-        {
-            if (bHasList && item.nImage >= 0)
-                pList->Draw(pDC, item.nImage, CPoint(rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2),
-                            ILD_TRANSPARENT);
-            pDC->TextOut(rect.left + icon.cx + m_nSmallIconLabelGap, rect.top, item.strText);
-        }
-        else
-        {
-            if (bHasList && item.nImage >= 0)
-                pList->Draw(pDC, item.nImage, CPoint(rect.left + (rect.Width() - icon.cx) / 2, rect.top),
-                            ILD_TRANSPARENT);
-            CRect text(rect.left, rect.top + icon.cy + m_nLargeIconLabelGap, rect.right, rect.bottom);
-            pDC->DrawText(item.strText, &text, DT_CENTER | DT_WORDBREAK);
-        }
+        DrawItem(pDC, nFolder, item, i);
     }
     pDC->RestoreDC(nSaved);
 }
 
+void CGfxOutBarCtrl::DrawArrow(CDC* pDC, bool bUp, bool bPushed)
+{
+    CRect rect = bUp ? m_rcUpArrow : m_rcDownArrow;
+    pDC->DrawFrameControl(&rect, DFC_SCROLL,
+                          (bUp ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | (bPushed ? DFCS_PUSHED : 0));
+}
+
 void CGfxOutBarCtrl::OnPaint()
 {
-    CPaintDC paintDC(this);
-    CRect client;
-    GetClientRect(&client);
-    CMemDC dc(&paintDC, &client);
-    if (!HasFolder(m_nSelFolder))
     {
-        dc.FillSolidRect(&client, m_crBackground);
-        return;
-    }
-    CRect area;
-    GetItemAreaRect(area);
-    const bool bItemFolder = GetFolderWindow() == nullptr;
-    if (bItemFolder)
-        dc.FillSolidRect(&area, m_crBackground);
-    for (int i = 0; i < GetFolderCount(); ++i)
-    {
-        CRect rect;
-        if (GetFolderRect(i, rect))
-            DrawFolder(&dc, i, rect);
-    }
-    UpdateArrows();
-    if (bItemFolder)
-    {
-        if (m_bUpArrow)
+        CPaintDC paintDC(this);
+        CRect client;
+        GetClientRect(&client);
+        CMemDC dc(&paintDC, &client);
+        if (!HasFolder(m_nSelFolder))
         {
-            dc.DrawFrameControl(&m_rcUpArrow, DFC_SCROLL, DFCS_SCROLLUP);
-            dc.ExcludeClipRect(&m_rcUpArrow);
+            dc.FillSolidRect(&client, m_crBackground);
+            m_bUpArrow = m_bDownArrow = FALSE;
+            return;
         }
-        if (m_bDownArrow)
+        CRect area;
+        GetItemAreaRect(area);
+        const bool bItemFolder = GetFolderWindow() == nullptr;
+        if (bItemFolder)
+            dc.FillSolidRect(&area, m_crBackground);
+        for (int i = 0; i < GetFolderCount(); ++i)
         {
-            dc.DrawFrameControl(&m_rcDownArrow, DFC_SCROLL, DFCS_SCROLLDOWN);
-            dc.ExcludeClipRect(&m_rcDownArrow);
+            CRect rect;
+            if (GetFolderRect(i, rect))
+                DrawFolder(&dc, i, rect);
         }
-        DrawItems(&dc, m_nSelFolder);
+        UpdateArrows();
+        if (bItemFolder)
+        {
+            if (m_bUpArrow)
+            {
+                DrawArrow(&dc, true, m_bUpPressed);
+                dc.ExcludeClipRect(&m_rcUpArrow);
+            }
+            if (m_bDownArrow)
+            {
+                DrawArrow(&dc, false, m_bDownPressed);
+                dc.ExcludeClipRect(&m_rcDownArrow);
+            }
+            DrawItems(&dc, m_nSelFolder, area);
+        }
     }
+    // The hover marks survive the repaint.
+    const int nHotFolder = m_nHotFolder;
+    m_nHotFolder = -1;
+    HighlightFolder(nHotFolder);
+    const int nHotItem = m_nHotItem;
+    const bool bPressed = m_bHotItemPressed;
+    m_nHotItem = -1;
+    m_bHotItemPressed = false;
+    HighlightItem(nHotItem, bPressed);
 }
 
 void CGfxOutBarCtrl::OnSize(UINT nType, int cx, int cy)
 {
+    m_bUpArrow = m_bDownArrow = FALSE;
     AWnd::OnSize(nType, cx, cy);
-    UpdateArrows();
     CRect area;
     GetItemAreaRect(area);
     for (const auto& pFolder : m_folders)
     {
         if (pFolder->pWindow != nullptr && pFolder->pWindow->GetSafeHwnd() != nullptr)
-            pFolder->pWindow->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER);
+            pFolder->pWindow->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(),
+                                           SWP_NOZORDER);
+    }
+    UpdateArrows();
+}
+
+// ---- Hover marks and the wobble ------------------------------------------------------------------------
+
+bool CGfxOutBarCtrl::FocusInChild() const
+{
+    CWnd* pFocus = CWnd::GetFocus();
+    return pFocus != nullptr && pFocus != this && IsChild(pFocus);
+}
+
+void CGfxOutBarCtrl::HighlightFolder(int nFolder)
+{
+    if (FocusInChild() || m_nHotFolder == nFolder || GetSafeHwnd() == nullptr)
+        return;
+    CClientDC dc(this);
+    const auto edges = [&](const CRect& rc, COLORREF crOuter, COLORREF crInner)
+    {
+        dc.FillSolidRect(rc.left, rc.bottom - 1, rc.Width() - 1, 1, crOuter);
+        dc.FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), crOuter);
+        dc.FillSolidRect(rc.left + 1, rc.bottom - 2, rc.Width() - 3, 1, crInner);
+        dc.FillSolidRect(rc.right - 2, rc.top + 1, 1, rc.Height() - 2, crInner);
+    };
+    CRect rect;
+    if (GetFolderRect(m_nHotFolder, rect))
+        edges(rect, m_crShadow, m_crFace);
+    m_nHotFolder = nFolder;
+    if (GetFolderRect(nFolder, rect))
+        edges(rect, m_crDarkShadow, m_crShadow);
+}
+
+void CGfxOutBarCtrl::HighlightItem(int nIndex, bool bPressed)
+{
+    if (FocusInChild() || GetSafeHwnd() == nullptr)
+        return;
+    if (nIndex == m_nHotItem && bPressed == m_bHotItemPressed)
+        return;
+    CClientDC dc(this);
+    CRect area;
+    GetItemAreaRect(area);
+    dc.IntersectClipRect(&area);
+    CRect rect;
+    if (IsValidItem(m_nHotItem) && HasFolder(m_nSelFolder) && GetFolderWindow() == nullptr)
+    {
+        GetIconRect(m_nHotItem, rect);
+        rect.InflateRect(1, 1);
+        dc.Draw3dRect(&rect, m_crBackground, m_crBackground);
+    }
+    m_bHotItemPressed = bPressed;
+    if (nIndex == m_nSelItem && (m_nSelAnimTiming > 0 || (m_dwFlags & OBF_SELECT_HIGHLIGHT) != 0))
+    {
+        m_nHotItem = -1;
+        return;
+    }
+    m_nHotItem = nIndex;
+    if (IsValidItem(nIndex) && GetFolderWindow() == nullptr)
+    {
+        GetIconRect(nIndex, rect);
+        rect.InflateRect(1, 1);
+        if (bPressed)
+            dc.Draw3dRect(&rect, m_crDarkShadow, m_crFace);
+        else
+            dc.Draw3dRect(&rect, m_crFace, m_crDarkShadow);
     }
 }
 
-// ---- Mouse -------------------------------------------------------------------------------------------
+void CGfxOutBarCtrl::DrawAnimatedItem(int dx, int dy, int nIndex)
+{
+    if (!IsValidItem(nIndex) || nIndex < m_nFirstItem || GetFolderWindow() != nullptr)
+        return;
+    CRect rect;
+    CRect area;
+    GetItemRect(nIndex, rect);
+    GetItemAreaRect(area);
+    if (rect.top <= area.top || rect.bottom >= area.bottom)
+        return;
+    CImageList* pList = GetFolderImageList(m_nSelFolder, IsSmallIconMode());
+    const Item& item = m_folders[static_cast<size_t>(m_nSelFolder)]->items[static_cast<size_t>(nIndex)];
+    if (pList == nullptr || pList->GetSafeHandle() == nullptr || item.nImage < 0)
+        return;
+    const CSize icon = GetItemSize(m_nSelFolder, nIndex, kIcon);
+    const CPoint at = IsSmallIconMode() ? CPoint(rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2)
+                                        : CPoint(rect.left + (rect.Width() - icon.cx) / 2, rect.top);
+    CClientDC dc(this);
+    dc.FillSolidRect(at.x - 1, at.y - 1, icon.cx + 3, icon.cy + 3, m_crBackground);
+    pList->Draw(&dc, item.nImage, CPoint(at.x + dx, at.y + dy), ILD_TRANSPARENT);
+}
+
+void CGfxOutBarCtrl::OnMouseMove(UINT nFlags, CPoint point)
+{
+    int nIndex = -1;
+    const int nKind = HitTest(point, nIndex);
+    if (nKind != OBHT_FOLDER)
+        HighlightFolder(-1);
+    if (nKind != OBHT_ITEM)
+        HighlightItem(-1);
+    if (nKind == OBHT_FOLDER)
+    {
+        HighlightFolder(nIndex);
+        SetTimer(kHoverTimer, 100, nullptr);
+    }
+    else if (nKind == OBHT_ITEM)
+    {
+        HighlightItem(nIndex, false);
+        SetTimer(kHoverTimer, 100, nullptr);
+    }
+    AWnd::OnMouseMove(nFlags, point);
+}
+
+void CGfxOutBarCtrl::OnTimer(UINT nIDEvent)
+{
+    if (nIDEvent == kHoverTimer)
+    {
+        const DWORD dwPos = ::GetMessagePos();
+        CPoint point(GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos));
+        ScreenToClient(&point);
+        CRect client;
+        GetClientRect(&client);
+        if (!client.PtInRect(point))
+        {
+            HighlightFolder(-1);
+            HighlightItem(-1);
+            KillTimer(kHoverTimer);
+        }
+    }
+    else if (nIDEvent == kWobbleTimer && m_nSelItem >= 0)
+    {
+        if (++m_nSelAnimCount > 10)
+            m_nSelAnimCount = -1;
+        switch (m_nSelAnimCount)
+        {
+        case 0:
+            DrawAnimatedItem(-1, 1, m_nSelItem);
+            break;
+        case 1:
+        case 3:
+            DrawAnimatedItem(0, 0, m_nSelItem);
+            break;
+        case 2:
+            DrawAnimatedItem(1, 1, m_nSelItem);
+            break;
+        default:
+            break;
+        }
+    }
+    AWnd::OnTimer(nIDEvent);
+}
+
+BOOL CGfxOutBarCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_hTrackCursor != nullptr)
+    {
+        ::SetCursor(m_hTrackCursor);
+        return TRUE;
+    }
+    POINT pt;
+    ::GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    int nIndex = -1;
+    if (pWnd == this && HitTest(CPoint(pt), nIndex) == OBHT_FOLDER && m_hHandCursor != nullptr)
+    {
+        ::SetCursor(m_hHandCursor);
+        return TRUE;
+    }
+    return AWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+// ---- Drop marker ----------------------------------------------------------------------------------------
+
+int CGfxOutBarCtrl::GetDropMarkerRect(int nPosition, CRect& rect) const
+{
+    rect.SetRectEmpty();
+    const int nCount = GetItemCount();
+    if (nCount == 0 || nPosition < 0)
+        return 0;
+    CRect area;
+    GetItemAreaRect(area);
+    CRect item;
+    GetItemRect(nPosition < nCount ? nPosition : nCount - 1, item);
+    rect.left = area.left + 2;
+    rect.right = area.right - 2;
+    if (nPosition == 0)
+    {
+        rect.top = item.top - 2;
+        rect.bottom = rect.top + 5;
+        return 0;
+    }
+    if (nPosition >= nCount)
+    {
+        rect.top = item.bottom + 6;
+        rect.bottom = rect.top + 5;
+        return 2;
+    }
+    rect.bottom = item.top - 4;
+    rect.top = rect.bottom - 9;
+    if (IsSmallIconMode())
+        rect.OffsetRect(0, 8);
+    return 1;
+}
+
+void CGfxOutBarCtrl::DrawDropMarker(int nPosition)
+{
+    if (nPosition == m_nDropMarker || GetSafeHwnd() == nullptr)
+        return;
+    if (m_nDropMarker >= 0)
+    {
+        // The band covers exactly what was drawn for its kind.
+        CRect band;
+        GetDropMarkerRect(m_nDropMarker, band);
+        InvalidateRect(&band, TRUE);
+        UpdateWindow();
+    }
+    m_nDropMarker = nPosition;
+    if (nPosition < 0)
+        return;
+    CRect band;
+    m_nDropKind = GetDropMarkerRect(nPosition, band);
+    if (band.IsRectEmpty())
+        return;
+    const int y = m_nDropKind == 0 ? band.top : band.top + 4;
+    CClientDC dc(this);
+    CPen* pOldPen = dc.SelectObject(&m_penBlack);
+    dc.MoveTo(band.left, y);
+    dc.LineTo(band.right, y);
+    const int left[] = {7, 5, 3, 1};
+    const int right[] = {6, 4, 2};
+    const auto wedges = [&](int nDirection)
+    {
+        for (int r = 0; r < 4; ++r)
+        {
+            const int row = y + nDirection * (r + 1);
+            dc.MoveTo(band.left, row);
+            dc.LineTo(band.left + left[r], row);
+            if (r < 3)
+            {
+                dc.MoveTo(band.right - 1 - right[r], row);
+                dc.LineTo(band.right - 1, row);
+            }
+        }
+    };
+    if (m_nDropKind != 2)
+        wedges(+1);
+    if (m_nDropKind != 0)
+        wedges(-1);
+    dc.SelectObject(pOldPen);
+}
+
+// ---- Left button: the tracking loops ---------------------------------------------------------------------
+
+bool CGfxOutBarCtrl::NextTrackingMessage(MSG& msg)
+{
+    if (!::GetMessage(&msg, nullptr, 0, 0))
+    {
+        ::PostQuitMessage(static_cast<int>(msg.wParam)); // the outer loop ends the program
+        return false;
+    }
+    return true;
+}
 
 void CGfxOutBarCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const int nFolder = HitTestFolder(point);
-    if (nFolder >= 0)
+    if (CWnd::GetFocus() != this)
+        SetFocus();
+    int nIndex = -1;
+    const int nKind = HitTest(point, nIndex);
+    if (nKind != OBHT_ITEM)
+        HighlightItem(-1);
+    if (::GetCapture() == nullptr)
     {
-        if (nFolder != m_nSelFolder)
-            SelectFolder(nFolder);
-        return;
+        bool bAlive = true;
+        switch (nKind)
+        {
+        case OBHT_FOLDER:
+            bAlive = TrackFolder(nIndex);
+            break;
+        case OBHT_ITEM:
+            bAlive = TrackItem(nIndex);
+            break;
+        case OBHT_UPSCROLL:
+        case OBHT_DOWNSCROLL:
+            bAlive = TrackArrow(nKind == OBHT_UPSCROLL);
+            break;
+        default:
+            break;
+        }
+        if (!bAlive)
+            return; // the bar went away while the loop ran
     }
-    UpdateArrows();
-    if (m_bUpArrow && m_rcUpArrow.PtInRect(point))
-    {
-        SetFirstVisibleItem(m_nFirstItem - 1);
-        return;
-    }
-    if (m_bDownArrow && m_rcDownArrow.PtInRect(point))
-    {
-        SetFirstVisibleItem(m_nFirstItem + 1);
-        return;
-    }
-    m_nPressedItem = HitTestItem(point);
-    if (m_nPressedItem < 0)
-        AWnd::OnLButtonDown(nFlags, point);
+    AWnd::OnLButtonDown(nFlags, point);
 }
 
-void CGfxOutBarCtrl::OnLButtonUp(UINT nFlags, CPoint point)
+bool CGfxOutBarCtrl::TrackFolder(int nFolder)
 {
-    const int nPressed = m_nPressedItem;
-    m_nPressedItem = -1;
-    if (nPressed >= 0 && HitTestItem(point) == nPressed)
+    const HWND hWnd = m_hWnd;
+    CRect rect;
+    GetFolderRect(nFolder, rect);
     {
-        m_nSelItem = nPressed;
-        Notify(OBE_ITEM_CLICKED, nPressed);
+        CClientDC dc(this);
+        DrawFolder(&dc, nFolder, rect, true);
+    }
+    bool bPressed = true;
+    int nSelect = -1;
+    SetCapture();
+    MSG msg;
+    while (::GetCapture() == hWnd)
+    {
+        if (!NextTrackingMessage(msg))
+            break;
+        const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+        if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
+        {
+            bPressed = rect.PtInRect(point) != FALSE;
+            CClientDC dc(this);
+            DrawFolder(&dc, nFolder, rect, bPressed);
+            continue;
+        }
+        if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
+        {
+            CClientDC dc(this);
+            DrawFolder(&dc, nFolder, rect, false);
+            bPressed = false;
+            int nHit = -1;
+            if (HitTest(point, nHit) == OBHT_FOLDER && nHit != m_nSelFolder)
+                nSelect = nHit;
+            break;
+        }
+        if (msg.message == WM_KEYDOWN && msg.wParam != VK_ESCAPE)
+            continue;
+        ::DispatchMessage(&msg);
+        if (!::IsWindow(hWnd))
+            return false;
+    }
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    if (nSelect >= 0)
+        SelectFolder(nSelect);
+    if (bPressed)
+        InvalidateRect(&rect, FALSE);
+    return ::IsWindow(hWnd) != FALSE;
+}
+
+bool CGfxOutBarCtrl::TrackItem(int nIndex)
+{
+    const HWND hWnd = m_hWnd;
+    DrawDropMarker(-1);
+    HighlightItem(nIndex, true);
+    m_hTrackCursor = ::GetCursor();
+    bool bDragging = false;
+    bool bReleased = false;
+    CPoint release;
+    CRect area;
+    GetItemAreaRect(area);
+    const auto inBandAfterLast = [&](const CPoint& point)
+    {
+        CRect last;
+        GetItemRect(GetItemCount() - 1, last);
+        return point.y > last.bottom && point.y < area.bottom;
+    };
+    const auto showCursor = [&](HCURSOR hCursor)
+    {
+        if (hCursor != nullptr)
+        {
+            m_hTrackCursor = hCursor;
+            ::SetCursor(hCursor);
+        }
+    };
+    SetCapture();
+    MSG msg;
+    while (::GetCapture() == hWnd)
+    {
+        if (!NextTrackingMessage(msg))
+            break;
+        const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+        if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
+        {
+            int nHit = -1;
+            const bool bOnItem = HitTest(point, nHit) == OBHT_ITEM;
+            if (!bDragging)
+            {
+                if (bOnItem)
+                    HighlightItem(nIndex, nHit == nIndex);
+                else if ((m_dwFlags & OBF_DRAG_ITEMS) != 0)
+                {
+                    bDragging = true;
+                    HighlightItem(nIndex, true);
+                    showCursor(m_hDragCursor);
+                }
+            }
+            else if (bOnItem)
+            {
+                DrawDropMarker(nHit);
+                showCursor(m_hDragCursor);
+            }
+            else if (inBandAfterLast(point))
+            {
+                DrawDropMarker(GetItemCount());
+                showCursor(m_hDragCursor);
+            }
+            else
+            {
+                DrawDropMarker(-1);
+                showCursor(m_hNoDropCursor);
+            }
+            continue;
+        }
+        if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
+        {
+            bReleased = true;
+            release = point;
+            break;
+        }
+        ::DispatchMessage(&msg);
+        if (!::IsWindow(hWnd))
+            return false;
+    }
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    m_hTrackCursor = nullptr;
+    DrawDropMarker(-1);
+    const bool bShownPressed = m_nHotItem == nIndex && m_bHotItemPressed;
+    HighlightItem(-1);
+    if (bReleased)
+    {
+        int nHit = -1;
+        const int nKind = HitTest(release, nHit);
+        int nTarget = -1; // where the dragged item goes; -2: to the end
+        if (bDragging && nKind == OBHT_ITEM && nHit != nIndex)
+            nTarget = nHit;
+        else if (bDragging && nKind != OBHT_ITEM && inBandAfterLast(release))
+            nTarget = -2;
+        if (nTarget != -1)
+        {
+            OutBarEventInfo info{};
+            info.folder = m_nSelFolder;
+            info.item = nIndex;
+            const LRESULT lAccepted = Notify(OBE_ITEM_DRAGGED, reinterpret_cast<LPARAM>(&info));
+            if (!::IsWindow(hWnd))
+                return false;
+            if (lAccepted != 0 && IsValidItem(nIndex))
+            {
+                std::vector<Item>& items = m_folders[static_cast<size_t>(m_nSelFolder)]->items;
+                Item moved = std::move(items[static_cast<size_t>(nIndex)]);
+                items.erase(items.begin() + nIndex);
+                int nAt = nTarget == -2 ? static_cast<int>(items.size())
+                                        : (nTarget > nIndex ? nTarget - 1 : nTarget);
+                nAt = std::clamp(nAt, 0, static_cast<int>(items.size()));
+                items.insert(items.begin() + nAt, std::move(moved));
+            }
+        }
+        else if (!bDragging && nKind == OBHT_ITEM && nHit == nIndex)
+        {
+            if (m_nSelAnimTiming > 0 && m_nSelItem >= 0 && m_nSelItem != nIndex)
+                DrawAnimatedItem(0, 0, m_nSelItem);
+            CRect icon;
+            if ((m_dwFlags & OBF_SELECT_HIGHLIGHT) != 0 && IsValidItem(m_nSelItem))
+            {
+                GetIconRect(m_nSelItem, icon);
+                icon.InflateRect(1, 1);
+                InvalidateRect(&icon, TRUE);
+            }
+            m_nSelItem = nIndex;
+            GetIconRect(nIndex, icon);
+            icon.InflateRect(1, 1);
+            InvalidateRect(&icon, TRUE);
+            Notify(OBE_ITEM_CLICKED, nIndex);
+            if (!::IsWindow(hWnd))
+                return false;
+        }
+    }
+    if (bDragging)
+        Invalidate(TRUE);
+    m_bHotItemPressed = false;
+    if (bShownPressed && IsValidItem(nIndex))
+    {
+        CRect rect;
+        GetItemRect(nIndex, rect);
+        InvalidateRect(&rect, FALSE);
+    }
+    return true;
+}
+
+bool CGfxOutBarCtrl::TrackArrow(bool bUp)
+{
+    const HWND hWnd = m_hWnd;
+    const CRect arrow = bUp ? m_rcUpArrow : m_rcDownArrow;
+    CRect area;
+    GetItemAreaRect(area);
+    (bUp ? m_bUpPressed : m_bDownPressed) = TRUE;
+    {
+        CClientDC dc(this);
+        DrawArrow(&dc, bUp, true);
+    }
+    SetTimer(kArrowTimer, 300, nullptr);
+    const auto canScroll = [&]
+    {
+        if (bUp)
+            return m_nFirstItem > 0;
+        if (GetItemCount() == 0)
+            return false;
+        CRect last;
+        GetItemRect(GetItemCount() - 1, last);
+        return last.bottom > area.bottom;
+    };
+    const auto step = [&]
+    {
+        m_nFirstItem += bUp ? -1 : 1;
+        InvalidateRect(&area, TRUE);
+    };
+    SetCapture();
+    MSG msg;
+    while (::GetCapture() == hWnd)
+    {
+        if (!NextTrackingMessage(msg))
+            break;
+        const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+        if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
+        {
+            CClientDC dc(this);
+            DrawArrow(&dc, bUp, arrow.PtInRect(point) != FALSE);
+            continue;
+        }
+        if (msg.hwnd == hWnd && msg.message == WM_TIMER && msg.wParam == kArrowTimer)
+        {
+            if (!canScroll())
+                break; // nothing left to scroll: the press ends by itself
+            CPoint cursor(msg.pt);
+            ScreenToClient(&cursor);
+            if (arrow.PtInRect(cursor))
+                step();
+            continue;
+        }
+        if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
+        {
+            CClientDC dc(this);
+            DrawArrow(&dc, bUp, false);
+            if (arrow.PtInRect(point) && canScroll())
+                step();
+            break;
+        }
+        if (msg.message == WM_KEYDOWN && msg.wParam != VK_ESCAPE)
+            continue;
+        ::DispatchMessage(&msg);
+        if (!::IsWindow(hWnd))
+            return false;
+    }
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    KillTimer(kArrowTimer);
+    m_bUpPressed = m_bDownPressed = FALSE;
+    (bUp ? m_bUpArrow : m_bDownArrow) = FALSE;
+    InvalidateRect(&area, TRUE);
+    return true;
+}
+
+// ---- Context menu and its commands --------------------------------------------------------------------
+
+void CGfxOutBarCtrl::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    int nIndex = -1;
+    m_nLastRightClickKind = HitTest(point, nIndex);
+    m_nLastRightClickIndex = nIndex;
+    AMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_GFX_SMALLICON, loadString(kSmallIconsString));
+    menu.AppendMenu(MF_STRING, ID_GFX_LARGEICON, loadString(kLargeIconsString));
+    if (m_bStatisticsCommands)
+    {
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendCommand(ID_GFX_NEWSTATISTIC, kNewStatisticString, TRUE);
+        menu.AppendCommand(ID_GFX_LOADSTATISTIC, kLoadStatisticString, TRUE);
+        menu.AppendCommand(ID_GFX_SAVESTATISTIC, kSaveStatisticString, TRUE);
+    }
+    const bool bItem = m_nLastRightClickKind == OBHT_ITEM;
+    const bool bFolder = m_nLastRightClickKind == OBHT_FOLDER;
+    const DWORD dwRemove = bItem ? OBF_REMOVE_ITEMS : bFolder ? OBF_REMOVE_FOLDERS : 0;
+    const DWORD dwRename = bItem ? OBF_RENAME_ITEMS : bFolder ? OBF_RENAME_FOLDERS : 0;
+    if ((m_dwFlags & (dwRemove | dwRename)) != 0)
+    {
+        menu.AppendMenu(MF_SEPARATOR);
+        if ((m_dwFlags & dwRemove) != 0)
+            menu.AppendMenu(MF_STRING, ID_GFX_REMOVEITEM, "Rimuovi");
+        if ((m_dwFlags & dwRename) != 0)
+            menu.AppendMenu(MF_STRING, ID_GFX_RENAMEITEM, "Rinomina");
+    }
+    CPoint screen(point);
+    ClientToScreen(&screen);
+    const HWND hWnd = m_hWnd;
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+    menu.DestroyMenu();
+    if (::IsWindow(hWnd))
+        AWnd::OnRButtonDown(nFlags, point);
+}
+
+void CGfxOutBarCtrl::OnLargeIcon()
+{
+    SetSmallIconMode(FALSE);
+    Invalidate(TRUE);
+}
+
+void CGfxOutBarCtrl::OnUpdateLargeIcon(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsSmallIconMode());
+}
+
+void CGfxOutBarCtrl::OnSmallIcon()
+{
+    SetSmallIconMode(TRUE);
+    Invalidate(TRUE);
+}
+
+void CGfxOutBarCtrl::OnUpdateSmallIcon(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSmallIconMode());
+}
+
+void CGfxOutBarCtrl::OnRemoveItem()
+{
+    if (m_nLastRightClickKind == OBHT_FOLDER)
+        RemoveFolder(m_nLastRightClickIndex);
+    else if (m_nLastRightClickKind == OBHT_ITEM)
+        RemoveItem(m_nLastRightClickIndex);
+}
+
+void CGfxOutBarCtrl::OnUpdateRemoveItem(CCmdUI*) {}
+
+void CGfxOutBarCtrl::OnRenameItem()
+{
+    if (m_nLastRightClickKind == OBHT_FOLDER)
+        BeginFolderRename(m_nLastRightClickIndex);
+    else if (m_nLastRightClickKind == OBHT_ITEM)
+        BeginItemRename(m_nLastRightClickIndex);
+}
+
+void CGfxOutBarCtrl::OnUpdateRenameItem(CCmdUI*) {}
+
+void CGfxOutBarCtrl::OnStatisticsCommand(UINT nID)
+{
+    // The DBA toolbox window carries out the statistics operations as its own commands.
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->SendMessage(WM_COMMAND, nID, 0);
+}
+
+// ---- In-place rename ------------------------------------------------------------------------------------
+
+void CGfxOutBarCtrl::BeginFolderRename(int nFolder)
+{
+    SOFT_ASSERT(HasFolder(nFolder), return );
+    CRect rect;
+    GetFolderRect(nFolder, rect);
+    rect.DeflateRect(2, 2);
+    auto* pEdit = new CGfxGroupEdit;
+    pEdit->m_nIndex = nFolder;
+    pEdit->m_nKind = OBE_FOLDER_NAME_EDITED;
+    if (!pEdit->Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_CENTER, rect, this, 1))
+    {
+        delete pEdit;
         return;
     }
-    AWnd::OnLButtonUp(nFlags, point);
+    pEdit->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    pEdit->SetWindowText(m_folders[static_cast<size_t>(nFolder)]->strName);
+    pEdit->SetFocus();
+}
+
+void CGfxOutBarCtrl::BeginItemRename(int nIndex)
+{
+    SOFT_ASSERT(IsValidItem(nIndex), return );
+    CRect rect;
+    GetLabelRect(nIndex, rect);
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
+    auto* pEdit = new CGfxGroupEdit;
+    if (IsSmallIconMode())
+    {
+        dwStyle |= ES_AUTOHSCROLL;
+        CRect icon;
+        GetIconRect(nIndex, icon);
+        rect.OffsetRect(icon.Width() + 1, -6);
+        pEdit->m_bSingleLine = true;
+    }
+    else
+    {
+        dwStyle |= ES_CENTER | ES_MULTILINE;
+        CRect area;
+        GetItemAreaRect(area);
+        rect.left = area.left + 5;
+        rect.right = area.right - 5;
+        rect.bottom += 5;
+    }
+    pEdit->m_nIndex = nIndex;
+    pEdit->m_nKind = OBE_ITEM_TEXT_EDITED;
+    if (!pEdit->Create(dwStyle, rect, this, 1))
+    {
+        delete pEdit;
+        return;
+    }
+    pEdit->SetWindowText(GetItemText(nIndex));
+    pEdit->SetFocus();
+}
+
+LRESULT CGfxOutBarCtrl::OnEndLabelEdit(WPARAM wParam, LPARAM lParam)
+{
+    auto* pEdit = reinterpret_cast<CGfxGroupEdit*>(lParam);
+    SOFT_ASSERT(pEdit != nullptr, return 0);
+    const CString strText = pEdit->m_strText;
+    OutBarEventInfo info{};
+    info.index = pEdit->m_nIndex;
+    info.text = strText;
+    if (wParam == OBE_FOLDER_NAME_EDITED)
+    {
+        if (Notify(OBE_FOLDER_NAME_EDITED, reinterpret_cast<LPARAM>(&info)) != 0 && HasFolder(info.index))
+        {
+            SetFolderName(info.index, strText);
+            CRect rect;
+            GetFolderRect(info.index, rect);
+            InvalidateRect(&rect, FALSE);
+        }
+    }
+    else if (wParam == OBE_ITEM_TEXT_EDITED)
+    {
+        if (Notify(OBE_ITEM_TEXT_EDITED, reinterpret_cast<LPARAM>(&info)) != 0)
+        {
+            SetItemText(info.index, strText);
+            CRect area;
+            GetItemAreaRect(area);
+            InvalidateRect(&area, TRUE);
+        }
+    }
+    return 0;
 }

@@ -2,19 +2,24 @@
 // Custom controls: CGfxOutBarCtrl, the outlook bar: a column of folder buttons (the current folder
 // and those before it at the top, the rest at the bottom) and between them the current folder's
 // content, either its items (an icon with a label each, large or small icons) or one child window
-// its owner attached. A click on a folder button makes that folder current; a click on an item
-// and every change of folder are reported to the owner with message 1025 (wParam the event code).
-// The bar moves, shows and hides folder windows but never destroys them. User-interface thread
-// only.
+// its owner attached. The bar paints double-buffered, slides the buttons when the folder changes,
+// shows scroll arrows, marks hot buttons and items, frames and wobbles the selected item, lets
+// items be dragged to a new place and offers a context menu (icon size, rename, remove, the DBA
+// statistics commands). Every action is reported to the owner with message 1025 (wParam the
+// event code). The bar moves, shows and hides folder windows but never destroys them.
+// User-interface thread only: the press, drag and arrow loops pump the thread's messages inside
+// WM_LBUTTONDOWN.
 #pragma once
 
 #include "AWnd.h"
 
 #include "core/CString.h"
+#include "ui/CPen.h"
 
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CImageList;
 
 // Bar flags.
@@ -35,7 +40,8 @@ class CImageList;
 #define OBE_ITEM_DRAGGED 4
 #define OBE_FOLDER_SELECTED 5
 
-// Passed by address with the events that carry more than an index.
+// Passed by address with the events that carry more than an index; each event fills only the
+// fields it names (rename: index and text; drag: folder and item).
 struct OutBarEventInfo
 {
     int index;
@@ -43,6 +49,22 @@ struct OutBarEventInfo
     int folder;
     int item;
 };
+
+// Commands of the bar's context menu.
+#define ID_GFX_LARGEICON 1139
+#define ID_GFX_SMALLICON 1140
+#define ID_GFX_REMOVEITEM 1141
+#define ID_GFX_RENAMEITEM 1142
+#define ID_GFX_NEWSTATISTIC 1192
+#define ID_GFX_LOADSTATISTIC 1193
+#define ID_GFX_SAVESTATISTIC 1194
+
+// Hit-test kinds (HitTest).
+#define OBHT_NOTHING (-1)
+#define OBHT_FOLDER 0
+#define OBHT_ITEM 1
+#define OBHT_UPSCROLL 2
+#define OBHT_DOWNSCROLL 3
 
 class CGfxOutBarCtrl : public AWnd
 {
@@ -108,12 +130,29 @@ public:
     void ModifyBarFlags(const DWORD& dwRemove, const DWORD& dwAdd, UINT nRedraw = 0);
     // The context menu carries the statistics commands (the DBA toolbox).
     void ShowStatisticsCommands(BOOL bShow) { m_bStatisticsCommands = bShow; }
-    // Milliseconds per frame of the folder change; the change is shown at once (no frames).
+    // Milliseconds per frame of the folder change; below 0 the change is not animated. The
+    // change blocks for frames x delay; the number of frames is kept so that it never blocks
+    // longer than half a second.
     void SetFolderAnimationDelay(int nMilliseconds) { m_nAnimationTickCount = nMilliseconds; }
     int GetFolderAnimationDelay() const { return m_nAnimationTickCount; }
-    // The interval of the selected item's animation (kept; the animation is not drawn).
-    void SetAnimationInterval(int nMilliseconds) { m_nSelAnimTiming = nMilliseconds; }
+    // Wobble period of the selected item: above 0 starts timer 3 with it, otherwise stops it.
+    void SetAnimationInterval(int nMilliseconds);
     int GetAnimationInterval() const { return m_nSelAnimTiming; }
+    // The item last clicked in the current folder, -1 for none.
+    int GetSelectedItem() const { return m_nSelItem; }
+    int GetHotFolder() const { return m_nHotFolder; }
+    int GetHotItem() const { return m_nHotItem; }
+    // The insertion position shown while an item is dragged, -1 for none.
+    int GetDropMarker() const { return m_nDropMarker; }
+    // The target of the last right click (hit kind and index); commands 1141 and 1142 act on it.
+    int GetLastRightClickKind() const { return m_nLastRightClickKind; }
+    int GetLastRightClickIndex() const { return m_nLastRightClickIndex; }
+
+    // ---- In-place rename (CGfxGroupEdit over the button or the label) ----
+    // Opens the edit with the name and gives it the focus; when it loses the focus the owner is
+    // asked (OBE_FOLDER_NAME_EDITED / OBE_ITEM_TEXT_EDITED) and a nonzero answer takes the text.
+    void BeginFolderRename(int nFolder);
+    void BeginItemRename(int nIndex);
 
     // ---- Layout (client coordinates) ----
     // FALSE for a folder that does not exist.
@@ -128,20 +167,44 @@ public:
     void SetFirstVisibleItem(int nIndex);
     int GetFirstVisibleItem() const { return m_nFirstItem; }
     // The scroll arrows of the last paint: the up arrow while items are hidden above, the down
-    // arrow while an item follows the last visible one. A click on an arrow scrolls by one item.
+    // arrow while an item follows the last visible one. A click on an arrow scrolls by one item;
+    // held down, it scrolls one more every 300 ms until nothing is left to scroll.
     BOOL IsUpArrowShown() const { return m_bUpArrow; }
     BOOL IsDownArrowShown() const { return m_bDownArrow; }
+    // What lies under point: OBHT_UPSCROLL / OBHT_DOWNSCROLL for a shown arrow, OBHT_FOLDER with
+    // the folder in nIndex, OBHT_ITEM with the item, else OBHT_NOTHING.
+    int HitTest(const CPoint& point, int& nIndex) const;
     // The folder button under pt, or -1.
     int HitTestFolder(CPoint pt) const;
     // The item of the current folder under pt, or -1 (also -1 when the folder shows a window).
     int HitTestItem(CPoint pt) const;
+    // The icon and the label of an item of the current folder as shown.
+    void GetIconRect(int nIndex, CRect& rect) const;
+    void GetLabelRect(int nIndex, CRect& rect) const;
+    // The band of the drop marker before item nPosition (or after the last for the item count);
+    // returns its kind: 0 before the first item, 1 between items, 2 after the last.
+    int GetDropMarkerRect(int nPosition, CRect& rect) const;
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLargeIcon();
+    afx_msg void OnUpdateLargeIcon(CCmdUI* pCmdUI);
+    afx_msg void OnSmallIcon();
+    afx_msg void OnUpdateSmallIcon(CCmdUI* pCmdUI);
+    afx_msg void OnRemoveItem();
+    afx_msg void OnUpdateRemoveItem(CCmdUI* pCmdUI);
+    afx_msg void OnRenameItem();
+    afx_msg void OnUpdateRenameItem(CCmdUI* pCmdUI);
+    afx_msg void OnStatisticsCommand(UINT nID);
+    afx_msg LRESULT OnEndLabelEdit(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -168,8 +231,24 @@ private:
         kWhole = 3
     };
     CSize GetItemSize(int nFolder, int nIndex, int nPart) const;
-    void DrawFolder(CDC* pDC, int nFolder, const CRect& rect) const;
-    void DrawItems(CDC* pDC, int nFolder) const;
+    void DrawFolder(CDC* pDC, int nFolder, const CRect& rect, bool bPressed = false) const;
+    void DrawItems(CDC* pDC, int nFolder, const CRect& rect) const;
+    void DrawItem(CDC* pDC, int nFolder, const CRect& rect, int nIndex) const;
+    void DrawAnimatedItem(int dx, int dy, int nIndex);
+    void DrawDropMarker(int nPosition);
+    void DrawArrow(CDC* pDC, bool bUp, bool bPushed);
+    void HighlightFolder(int nFolder);
+    void HighlightItem(int nIndex, bool bPressed = false);
+    bool FocusInChild() const;
+    void AnimateFolderScroll(int nFrom, int nTo);
+    void PaintFolderContent(CDC* pDC, int nFolder, int nOffsetY, const CRect& area) const;
+    // The three tracking loops of a left press; each returns false when the bar's window went
+    // away while it pumped messages (the object may be gone: touch nothing).
+    bool TrackFolder(int nFolder);
+    bool TrackItem(int nIndex);
+    bool TrackArrow(bool bUp);
+    // Takes the next message of a tracking loop; false on WM_QUIT (put back for the outer loop).
+    static bool NextTrackingMessage(MSG& msg);
     void PlaceFolderWindow(CWnd* pWindow) const;
     LRESULT Notify(WPARAM wCode, LPARAM lParam);
     // Works out where the arrows go and whether they show (the paint's rule).
@@ -195,10 +274,24 @@ private:
     DWORD m_dwFlags = 1020;
     std::vector<std::unique_ptr<Folder>> m_folders;
     int m_nFirstItem = 0;
-    int m_nSelFolder = 1; // the owners select a folder after filling the bar
-    int m_nPressedItem = -1;
+    int m_nSelFolder = 1;    // the owners select a folder after filling the bar
+    int m_nSelAnimCount = 0; // the wobble phase
+    int m_nHotFolder = -1;
+    int m_nHotItem = -1;
+    bool m_bHotItemPressed = false;
+    int m_nDropMarker = -1;
+    int m_nDropKind = 0;
+    int m_nLastRightClickKind = OBHT_NOTHING;
+    int m_nLastRightClickIndex = -1;
     BOOL m_bUpArrow = FALSE;
     BOOL m_bDownArrow = FALSE;
+    BOOL m_bUpPressed = FALSE;
+    BOOL m_bDownPressed = FALSE;
+    HCURSOR m_hHandCursor = nullptr;
+    HCURSOR m_hDragCursor = nullptr;
+    HCURSOR m_hNoDropCursor = nullptr;
+    HCURSOR m_hTrackCursor = nullptr; // shown on every WM_SETCURSOR while an item is tracked
+    CPen m_penBlack;
     CRect m_rcUpArrow;
     CRect m_rcDownArrow;
     BOOL m_bStatisticsCommands = FALSE;

@@ -2,6 +2,14 @@
 // Window classes: AListGridView, empty until its subsystem fills it in.
 #include "Lists/AListGridView.h"
 
+#include "CTarvikApp.h"
+
 IMPLEMENT_DYNCREATE(AListGridView, CView)
+
+AListGridView::AListGridView()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        m_pPaneData = pApp->GetCurrentPaneData();
+}
 
 void AListGridView::OnDraw(CDC* /*pDC*/) {}

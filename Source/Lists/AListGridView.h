@@ -5,12 +5,21 @@
 
 #include "ui/CView.h"
 
+class APaneData;
+
 class AListGridView : public CView
 {
     DECLARE_DYNCREATE(AListGridView)
+public:
+    // The pane data of the list window (not owned); the view takes the application's current
+    // pane data when it is made.
+    APaneData* GetPaneData() const { return m_pPaneData; }
+    void SetPaneData(APaneData* pPaneData) { m_pPaneData = pPaneData; }
 
 protected:
-    AListGridView() = default;
+    APaneData* m_pPaneData = nullptr;
+
+    AListGridView();
 
     void OnDraw(CDC* pDC) override;
 };

@@ -180,8 +180,11 @@ TEST_F(AChildStoredUnitFrameTest, FlatSplitterKeepsEightPixelsAboveThePanes)
     AChildStoredUnitFrame* pFrame = make();
     ASSERT_NE(pFrame, nullptr);
     CGfxSplitterWnd& splitter = pFrame->GetSplitter();
+    // The editor's sunken edge lies outside the pane's place: its client area fills the pane.
+    CWnd* pEditor = splitter.GetPane(0, 0);
     CRect editor;
-    splitter.GetPane(0, 0)->GetWindowRect(&editor);
+    pEditor->GetClientRect(&editor);
+    pEditor->ClientToScreen(&editor);
     splitter.ScreenToClient(&editor);
     EXPECT_EQ(editor.top, 8);
     EXPECT_EQ(editor.left, 0);

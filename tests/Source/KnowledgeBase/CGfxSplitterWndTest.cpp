@@ -107,3 +107,32 @@ TEST_F(CGfxSplitterWndTest, AColumnBelowItsMinimumGivesItsWidthToThePreviousOne)
     m_splitter.GetColumnInfo(0, cx, cxMin);
     EXPECT_EQ(cx, 296) << "the rest after the bar went to the first column";
 }
+
+TEST_F(CGfxSplitterWndTest, DraggingShowsASolidInvertedBandAndMovesThePanesOnRelease)
+{
+    m_splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, barPoint());
+    EXPECT_EQ(m_splitter.GetTrackerRect(), CRect(100, 8, 104, 200)) << "over the bar, below the top gap";
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&m_splitter, image));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(image.At(102, 100), RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face)))
+        << "solid: every pixel of the bar inverted";
+    EXPECT_EQ(image.At(102, 4), face) << "the top gap is not part of the band";
+    m_splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(171, 100));
+    EXPECT_EQ(m_splitter.GetTrackerRect(), CRect(170, 8, 174, 200));
+    EXPECT_EQ(paneRect(0).right, 100) << "the panes wait for the release";
+    m_splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(171, 100));
+    EXPECT_TRUE(m_splitter.GetTrackerRect().IsRectEmpty());
+    EXPECT_EQ(paneRect(0).right, 170);
+    EXPECT_EQ(paneRect(1).left, 174);
+}
+
+TEST_F(CGfxSplitterWndTest, APaneWithAClientEdgeLiesTwoPixelsLargerOnEverySide)
+{
+    m_panes[1].ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    m_splitter.RecalcLayout();
+    EXPECT_EQ(paneRect(0), CRect(0, 8, 100, 200));
+    EXPECT_EQ(paneRect(1), CRect(102, 6, 302, 202));
+    m_splitter.RecalcLayout();
+    EXPECT_EQ(paneRect(1), CRect(102, 6, 302, 202)) << "not grown again";
+}
