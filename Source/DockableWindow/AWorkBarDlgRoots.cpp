@@ -4,6 +4,8 @@
 // re-attaching clones after a project was read, counting and cleaning up items.
 #include "AWorkBarDlg.h"
 
+#include "AAnalytic/ATreeAnalyticRoot.h"
+#include "AArchiver/ATreeArchiverRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
@@ -41,10 +43,20 @@ ATreeElement* MakeInterbaseRoot(AWorkBarDlg::RootKind eKind, const CString* cons
     return ATreeInterbaseRoot::MakeRoot(static_cast<int>(eKind), ppValues);
 }
 
+ATreeElement* MakeAnalyticRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+{
+    return ATreeAnalyticRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+}
+
+ATreeElement* MakeArchiverRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+{
+    return ATreeArchiverRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+}
+
 // The roots of the kinds whose login has been built; the others have none yet.
 AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
-    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,           nullptr};
+    nullptr, nullptr, nullptr,          MakeInterbaseRoot, nullptr, nullptr,
+    nullptr, nullptr, MakeAnalyticRoot, MakeArchiverRoot,  nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;
