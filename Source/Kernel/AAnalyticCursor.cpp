@@ -10,7 +10,6 @@
 #include "Sand/Sqlda.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -293,7 +292,7 @@ CString AAnalyticCursor::ValueText(int nType, int nLength, int nBufferSize, cons
     {
         int64_t value;
         std::memcpy(&value, p, sizeof value);
-        text.Format("%" PRId64, value);
+        text.Format("%I64d", value);
         break;
     }
     default:

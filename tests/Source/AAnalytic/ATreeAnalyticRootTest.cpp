@@ -139,7 +139,10 @@ TEST_F(ATreeAnalyticRootTest, FailedLoginWhileAProjectLoadsKeepsTheRootWithoutCo
     // Try to reconnect once the server is reachable.
     sim.WriteIni({"SIM"});
     EXPECT_TRUE(pRoot->Connect());
-    EXPECT_EQ(pRoot->GetImage(), 226);
+    int nImage = 0, nSelected = 0;
+    ASSERT_TRUE(WorkBar()->GetWorkTree()->GetItemImage(pRoot->GetTreeItem(), nImage, nSelected));
+    EXPECT_EQ(nImage, 226);
+    EXPECT_EQ(nSelected, 226);
     EXPECT_TRUE(pRoot->OwnsConnection());
 }
 
