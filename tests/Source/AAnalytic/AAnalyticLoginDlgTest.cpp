@@ -2,14 +2,18 @@
 // Tests of the SAND logins in the started program against the simulated Nucleus server: the
 // profile lines ("(default)" for an empty database), fields filled from the stored profile
 // (never the password; the focus on the password once a user is known), Delete without regard
-// to case down to the empty list, a refused login keeping the dialog open, and a login saving
-// its profile once.
+// to case down to the empty list, a refused login keeping the dialog open, a login saving its
+// profile once, and a choice in the connection folder connecting at once.
 #include "AAnalytic/AAnalyticLoginDlg.h"
 #include "AArchiver/AArchiverLoginDlg.h"
 #include "SandLoginTest.h"
 
+#include "CFolderPropSheet.h"
 #include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AArchiverConnection.h"
+
+#include "ui/CListCtrl.h"
+#include "ui/WinListView.h"
 
 namespace
 {
@@ -179,4 +183,44 @@ TEST_F(AAnalyticLoginDlgTest, RefusedLoginKeepsTheDialogOpenAndALoginSavesItsPro
         });
     EXPECT_EQ(Store().GetArchiverLastIndex(), 0);
     delete again.TakeConnection();
+}
+
+TEST_F(AAnalyticLoginDlgTest, ChoiceInTheConnectionFolderConnectsAtOnceWithTheStoredPassword)
+{
+    sim.server.setLogin({"stored", "SIM"});
+    Store().AddAnalyticConnection("ann", "other", "", "NOWHERE", "");
+    Store().AddAnalyticConnection("bob", "stored", "db", "SIM", "");
+    AAnalyticLoginDlg dialog;
+    int nSheets = 0;
+    Drive(
+        [&](CWnd* pWnd)
+        {
+            if (auto* pSheet = dynamic_cast<CFolderPropSheet*>(pWnd))
+            {
+                ++nSheets;
+                EXPECT_EQ(pSheet->GetActiveIndex(), AAnalyticLoginDlg::kFolderPage);
+                CListCtrl* pList = pSheet->GetActiveList();
+                ASSERT_NE(pList, nullptr);
+                pList->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+                MSG msg = {};
+                msg.hwnd = pList->GetSafeHwnd();
+                msg.message = WM_LBUTTONDBLCLK;
+                pSheet->PreTranslateMessage(&msg);
+            }
+            else if (pWnd == &dialog)
+            {
+                EXPECT_EQ(Text(&dialog, AAnalyticLoginDlg::kIdPassword), ""); // never shown
+                Click(&dialog, AAnalyticLoginDlg::kIdFolder);
+            }
+        });
+    const INT_PTR nResult = dialog.DoModal();
+    AfxSetModalLoopHook({});
+    EXPECT_EQ(nSheets, 1);
+    ASSERT_EQ(nResult, IDOK) << FirstBox();
+    EXPECT_EQ(dialog.GetUser(), "bob");
+    EXPECT_EQ(dialog.GetPassword(), "stored");
+    EXPECT_EQ(dialog.GetHost(), "SIM");
+    EXPECT_EQ(Main()->GetSelectedConnectionFolder(), -1);
+    EXPECT_EQ(Main()->GetSelectedConnectionProfile(), -1);
+    delete dialog.TakeConnection();
 }

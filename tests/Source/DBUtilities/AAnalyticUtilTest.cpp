@@ -2,11 +2,16 @@
 // Tests of the SAND helpers: column-type texts with and without the name, the SELECT layout
 // (never inside quoted literals or names), privilege names, the schema list, and the domain and
 // archived-file questions run through the Sand library against the simulated server (a quote in
-// a table name still forms a valid statement).
+// a table name still forms a valid statement); the line end of the editor setting in the started
+// program.
 #include "DBUtilities/AAnalyticUtil.h"
 #include "DBUtilities/AArchiverUtil.h"
 
 #include "ASandTestFixture.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "Registry/APreferenceStore.h"
+#include "Source/MainFrameTestSupport.h"
 #include "Kernel/AArchiverConnection.h"
 
 #include "Sand/QueryValues.h"
@@ -146,4 +151,44 @@ TEST_F(ASandUtilTest, DomainNameComesFromTheCatalogue)
     OneRow(nullptr);
     util.GetDomainName(name, connection.get(), 43);
     EXPECT_EQ(name, "");
+}
+
+namespace
+{
+class AAnalyticUtilLineEndTest : public StartedProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        m_pApp = std::make_unique<CTarvikApp>();
+        ASSERT_TRUE(m_pApp->InitInstance());
+    }
+    void TearDown() override
+    {
+        if (m_pApp && m_pApp->GetMainFrame() && m_pApp->GetMainFrame()->GetSafeHwnd())
+            m_pApp->GetMainFrame()->DestroyWindow();
+        m_pApp.reset();
+        StartedProgramTest::TearDown();
+    }
+    std::unique_ptr<CTarvikApp> m_pApp;
+};
+} // namespace
+
+TEST_F(AAnalyticUtilLineEndTest, SelectLayoutUsesTheEditorsLineEnd)
+{
+    APreferenceSettings& settings = m_pApp->GetPreferenceStore()->GetSettings();
+    settings.m_sEndOfLineAuto = "0";
+    settings.m_sEndOfLineDOS = "0";
+    settings.m_sEndOfLineUNIX = "1";
+    AAnalyticUtil util;
+    CString text;
+    util.FormatSelect(text, "SELECT a FROM t WHERE b = 'x OR y'");
+    EXPECT_EQ(text, "SELECT a\n\t FROM t\n\t WHERE b = 'x OR y'");
+    util.GetBlankLineTab(text);
+    EXPECT_EQ(text, "\n\n\t");
+    settings.m_sEndOfLineUNIX = "0";
+    settings.m_sEndOfLineDOS = "1";
+    util.GetNewLineTab(text);
+    EXPECT_EQ(text, "\r\n\t");
 }
