@@ -105,6 +105,7 @@ int AAnalyticCursor::open(AConnection* pConnection, CString* pStatement)
         m_strStatement = *pStatement;
     ResetContext();
     m_nQuery = 0;
+    m_nColumns = m_nParameters = m_nRows = 0;
     if (m_pConnection == nullptr)
     {
         std::snprintf(m_context.szError, sizeof m_context.szError, "Invalid receipt");
