@@ -4,6 +4,8 @@
 // re-attaching clones after a project was read, counting and cleaning up items.
 #include "AWorkBarDlg.h"
 
+#include "AAnalytic/ATreeAnalyticRoot.h"
+#include "AArchiver/ATreeArchiverRoot.h"
 #include "AIngres/ATreeIngresRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "AMySql/ATreeMySqlRoot.h"
@@ -54,8 +56,8 @@ AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {nullptr,
                                                                      nullptr,
                                                                      nullptr,
                                                                      MakeRootOf<ATreeIngresRoot>,
-                                                                     nullptr,
-                                                                     nullptr,
+                                                                     MakeRootOf<ATreeAnalyticRoot>,
+                                                                     MakeRootOf<ATreeArchiverRoot>,
                                                                      nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
