@@ -18,6 +18,7 @@
 #include "Registry/TraceLog.h"
 
 #include "core/Diagnostics.h"
+#include "ui/CommDlg.h"
 #include "ui/MessageBox.h"
 
 #include <cerrno>

@@ -390,13 +390,17 @@ TEST_F(ProjectFileTest, BrokenFilesAreRefusedAndLeftAlone)
     {
         const std::string file = Path(c.pszName) + ".all";
         if (!c.bytes.empty())
+        {
             ASSERT_TRUE(tarvik::test::WriteFile(file, c.bytes));
+        }
         AfxClearMessageBoxRecords();
         EXPECT_EQ(Bar()->OpenProject(file.c_str()), 0) << c.pszName;
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.pszBox}) << c.pszName;
         EXPECT_FALSE(Bar()->IsLoadingProject());
         if (!c.bytes.empty())
+        {
             EXPECT_EQ(tarvik::test::ReadFile(file), c.bytes) << c.pszName << ": never converted";
+        }
         EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
     }
 }
@@ -682,8 +686,10 @@ TEST_F(ProjectFileTest, ClosingQuestionYesReallySaves)
     Bar()->SetProjectFileFlag(1);
     Bar()->SetProjectSaved(FALSE);
     answers = {IDYES};
-    EXPECT_TRUE(m_pApp->GetMainFrame()->AskToSaveProject());
-    EXPECT_TRUE(Bar()->IsProjectSaved());
+    CMainFrame* pFrame = m_pApp->GetMainFrame();
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(hFrame)) << "saved, so the program may end";
     EXPECT_EQ(tarvik::test::ReadFile(path).size(), 800u + 238 + 2);
 }
 
@@ -727,4 +733,10 @@ TEST_F(ProjectFileTest, ProjectCommandsSaveOpenAndEmptyTheProject)
     pFrame->SendMessage(WM_COMMAND, 8722);
     EXPECT_EQ(Shape(), (std::vector<std::string>{"by command", "by command"}));
     EXPECT_FALSE(Bar()->IsProjectSaved());
+    // The newest recent project (8759) is read as a project, not shown as text.
+    Bar()->SetProjectSaved(TRUE);
+    pFrame->SendMessage(WM_COMMAND, 8720);
+    pFrame->SendMessage(WM_COMMAND, 8759);
+    EXPECT_EQ(Shape(), std::vector<std::string>{"by command"});
+    EXPECT_EQ(Bar()->GetProjectName(), Path("second.all").c_str());
 }
