@@ -14,6 +14,7 @@
 
 #include "core/Diagnostics.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -119,10 +120,11 @@ int AWorkBar::PutElements(int& nLevel, AWorkTree* pTree, HTREEITEM hParent, Stre
         if (pNode->IsClone())
         {
             if (ATreeElement* pRoot = m_pWorkBar->FindRootByConnection(pNode->GetConnection()))
-                strItemId.Format("%ld", reinterpret_cast<long>(pRoot->GetTreeItem()));
+                strItemId.Format("%I64d",
+                                 static_cast<long long>(reinterpret_cast<intptr_t>(pRoot->GetTreeItem())));
         }
         else
-            strItemId.Format("%ld", reinterpret_cast<long>(hItem));
+            strItemId.Format("%I64d", static_cast<long long>(reinterpret_cast<intptr_t>(hItem)));
         const CString strLabel = pTree->GetItemText(hItem);
         CString strClass = pNode->GetClassName();
         if (strClass.IsEmpty() && pNode->GetRuntimeClass())

@@ -16,8 +16,8 @@
 //   238 each  item record "%04i-%i-%i-%20s-%06i,%100s,%100s", followed by its parameter block
 //
 // Item record: at 0 the level (4, zero-padded, 1 for the root's children), at 5 expanded (0/1),
-// at 7 clone (0/1), at 9 the item id (20: a tree item handle in decimal; for a clone the item of
-// its source root), at 30 the item count of the whole tree (6, the same in every record), at 37
+// at 7 clone (0/1), at 9 the item id (20: a tree item handle in decimal, all 64 bits; for a clone
+// the item of its source root), at 30 the item count of the whole tree (6, the same in every record), at 37
 // the label as shown (100), at 138 the node's class name (100); "-" at 4, 6, 8 and 29, "," at 36
 // and 137.
 // Parameter block: 03 04 when the node has no stored parameters; otherwise 01 02, then each

@@ -416,8 +416,9 @@ int AWorkBarDlg::ConvertProjectFile(const CString& strPath)
         return fail();
     }
     ::unlink(strBackup.GetString());
-    if (::link(strPath.GetString(), strBackup.GetString()) != 0 ||
-        ::rename(strCopy.GetString(), strPath.GetString()) != 0)
+    const bool bBackup = ::link(strPath.GetString(), strBackup.GetString()) == 0 ||
+                         WriteFileReplacing(strBackup, old, strError);
+    if (!bBackup || ::rename(strCopy.GetString(), strPath.GetString()) != 0)
     {
         ::unlink(strCopy.GetString());
         return fail();
