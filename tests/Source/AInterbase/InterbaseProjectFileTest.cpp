@@ -16,12 +16,13 @@
 
 namespace
 {
-class InterbaseProjectFileTest : public InterbaseLoginTest
+// Short names: the database file is named after the test, and the root's label after the file.
+class IbProjectTest : public InterbaseLoginTest
 {
 };
 } // namespace
 
-TEST_F(InterbaseProjectFileTest, DemoRootReconnectsWhenTheSavedProjectIsOpenedAfterARestart)
+TEST_F(IbProjectTest, RootReconnectsAfterRestart)
 {
     // The demo profile's login, OK pressed.
     Drive(
@@ -43,7 +44,7 @@ TEST_F(InterbaseProjectFileTest, DemoRootReconnectsWhenTheSavedProjectIsOpenedAf
     const std::string project = tarvik::test::MakeTempFolder("ib-project") + "/demo.all";
     WorkBar()->SetProjectName(project.c_str());
     WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1);
+    ASSERT_EQ(WorkBar()->SaveProject(), 1) << (boxes.empty() ? "" : boxes[0]);
     ASSERT_TRUE(std::filesystem::exists(project));
 
     // The program ends the orderly way and starts again.
