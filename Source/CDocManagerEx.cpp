@@ -223,3 +223,10 @@ void CDocManagerEx::OnFileOpen()
     CString fileName;
     DoPromptFileName(fileName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr);
 }
+
+void CDocManagerEx::OnSaveNoToAll()
+{
+    CDocManager::OnSaveNoToAll();
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetSaveAnswer("NOTOALL");
+}

@@ -3,7 +3,8 @@
 // file prompt for File Open, Save As and the project prompts with one prompt whose title and
 // filter list follow the mode (plain files, open project, merge projects, save project): the
 // filters come from the document templates, the source types enabled in the Editor preferences
-// and the user's syntax definitions. The open prompt opens every file chosen. The application
+// and the user's syntax definitions. The open prompt opens every file chosen; a "No to all"
+// answer to the save prompt is recorded as the application's save answer. The application
 // installs it before its first template. User-interface thread only.
 #pragma once
 
@@ -40,6 +41,9 @@ public:
                                     CDocTemplate* pTemplate);
     // File Open: the prompt opens what was chosen.
     void OnFileOpen() override;
+    // A save prompt of the save-all walk answered "No to all": the walk ends and the application's
+    // save answer becomes "NOTOALL", which its close check reads.
+    void OnSaveNoToAll() override;
 
     BOOL IsSaveProjectMode() const { return m_bSaveProject; }
 

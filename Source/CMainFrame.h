@@ -284,10 +284,6 @@ public:
     void SetExplainPlanEnabled(BOOL b) { SetCommandEnabled(32854, b); }
     void SetDebuggerEnabled(BOOL b) { SetCommandEnabled(32910, b); }
     void SetProfilerEnabled(BOOL b) { SetCommandEnabled(32909, b); }
-    // The profiler mode (the checked state of command 32909), apart from the command's enable
-    // flag that every node resets: editors of stored units opened while it is on show timings.
-    BOOL IsProfilerMode() const { return m_bProfilerMode; }
-    void SetProfilerMode(BOOL bOn) { m_bProfilerMode = bOn; }
     void SetCheckTableEnabled(BOOL b) { SetCommandEnabled(32870, b); }
     void SetRepairTableEnabled(BOOL b) { SetCommandEnabled(32875, b); }
     void SetOptimizeTableEnabled(BOOL b) { SetCommandEnabled(32862, b); }
@@ -350,8 +346,10 @@ public:
     AMenu* GetEditorContextMenu() { return &m_menuEditor; }
 
     // ---- Debugger and profiler switches (CMainFramePreferences.cpp) ----
-    // The profiler toggle (32909) the editor reads; the debug mode (32910) that makes compiles
-    // add DEBUG; the running mark of a debug session, set by the SQL editor and the debugger.
+    // The profiler toggle (the checked state of 32909), apart from the command's enable flag that
+    // every node resets on focus: editors of stored units opened while it is on show timings.
+    // The debug mode (32910) that makes compiles add DEBUG; the running mark of a debug session,
+    // set by the SQL editor and the debugger.
     BOOL IsProfilerOn() const { return m_bProfilerOn; }
     BOOL GetCompileDebug() const { return m_bDebugMode; }
     void SetDebuggerRunning(BOOL bRunning) { m_bDebuggerRunning = bRunning; }
@@ -418,7 +416,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL m_bProfilerMode = FALSE;
     // Deletes the floating full-screen toolbar with the frame it floats in.
     void DeleteFullScreenBar();
     // The string nID of the string table, or pszFallback when the table has none.
@@ -526,15 +523,15 @@ private:
     std::map<UINT, BYTE> m_commandFlags;
     int m_nSelectedConnectionFolder = -1;  // page of the connection-folder sheet, -1 none
     int m_nSelectedConnectionProfile = -1; // profile index on that page, -1 none
-    BOOL m_bBackup = FALSE; // the compare tool's backup switch
+    BOOL m_bBackup = FALSE;                // the compare tool's backup switch
     BOOL m_bOpenProjectMode = FALSE;
     BOOL m_bProfilerOn = FALSE;
     BOOL m_bDebugMode = FALSE;
     BOOL m_bDebuggerRunning = FALSE;
     BOOL m_bMergeProjectMode = FALSE;
     BOOL m_bSaveProjectAsMode = FALSE;
-    BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor;     // the editor context menu
+    BCMenu m_menuMain;  // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor; // the editor context menu
     CString m_strStatusText;
     LOGFONT m_editorFont = {};
 

@@ -9,6 +9,7 @@
 #include "Registry/APreferenceStore.h"
 #include "ViewContainer.h"
 
+#include "ui/CDocManager.h"
 #include "ui/CDocument.h"
 #include "ui/CView.h"
 #include "ui/WindowFunctions.h"
@@ -32,6 +33,22 @@ BOOL CTarvikApp::SaveAllModified()
         return TRUE;
     if (!bResult)
         return bResult;
+    // The documents of the program's views are asked as part of the same walk: their prompts
+    // offer "No to all" as well.
+    struct SavingAll
+    {
+        CDocManager* pManager;
+        explicit SavingAll(CDocManager* p) : pManager(p)
+        {
+            if (pManager)
+                pManager->SetSavingAll(TRUE);
+        }
+        ~SavingAll()
+        {
+            if (pManager)
+                pManager->SetSavingAll(FALSE);
+        }
+    } savingAll(m_pDocManager);
     for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos;)
     {
         auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));

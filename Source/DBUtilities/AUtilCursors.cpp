@@ -7,6 +7,7 @@
 #include "DBUtilities/ADB2Util.h"
 #include "DBUtilities/ANORQUtil.h"
 #include "Kernel/AConnection.h"
+#include "Kernel/AIngresCursor.h"
 #include "Kernel/AInterbaseCursor.h"
 #include "Kernel/AMySqlCursor.h"
 #include "Kernel/AOracleCursor.h"
@@ -50,10 +51,12 @@ ACursor* AUtil::CreateCursor(AConnection* pConnection, CString* pStatement, int 
         return new APostgreSQLCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_DB2:
         return ADB2Util().NewCursor(pConnection, pStatement, bShowErrors);
+    case DBKIND_INGRES:
+        return new AIngresCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_NORQ:
         return ANORQUtil().NewCursor(pConnection, pStatement, bShowErrors);
     default:
-        // Velocis, SQL Server, Ingres and the SAND kinds join here with their connection classes.
+        // Velocis, SQL Server and the SAND kinds join here with their connection classes.
         ShowErrorById(kInvalidDatabaseType);
         return nullptr;
     }

@@ -4,7 +4,10 @@
 // re-attaching clones after a project was read, counting and cleaning up items.
 #include "AWorkBarDlg.h"
 
+#include "AIngres/ATreeIngresRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
+#include "AMySql/ATreeMySqlRoot.h"
+#include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
 #include "CMainFrame.h"
@@ -36,15 +39,24 @@ const AWorkBarDlg::RootKindInfo kRootKindTable[AWorkBarDlg::kRootKinds] = {
 // The argument that is the password, per kind: its stored parameter is marked secret.
 const int kPasswordValue[AWorkBarDlg::kRootKinds] = {1, 3, 1, 1, 3, 1, 3, 2, 1, 1, 1};
 
-ATreeElement* MakeInterbaseRoot(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
+// The factory of a kind whose root class builds itself from the stored values.
+template <class TRoot> ATreeElement* MakeRootOf(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
 {
-    return ATreeInterbaseRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+    return TRoot::MakeRoot(static_cast<int>(eKind), ppValues);
 }
 
 // The roots of the kinds whose login has been built; the others have none yet.
-AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
-    nullptr, nullptr, nullptr, MakeInterbaseRoot, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,           nullptr};
+AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {nullptr,
+                                                                     MakeRootOf<ATreeMySqlRoot>,
+                                                                     nullptr,
+                                                                     MakeRootOf<ATreeInterbaseRoot>,
+                                                                     MakeRootOf<ATreePostgreSQLRoot>,
+                                                                     nullptr,
+                                                                     nullptr,
+                                                                     MakeRootOf<ATreeIngresRoot>,
+                                                                     nullptr,
+                                                                     nullptr,
+                                                                     nullptr};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;

@@ -129,8 +129,9 @@ protected:
     afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
     afx_msg void OnEditRedo();
     afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    // Replace (57641, Ctrl+H): the replace dialog over the selection (or the whole text), its
+    // texts and options from and back to the profile section "CrystalEdit\Replace".
     afx_msg void OnEditReplace();
-    afx_msg void OnUpdateEditReplace(CCmdUI* pCmdUI);
     afx_msg void OnLowerCase();
     afx_msg void OnUpperCase();
     afx_msg void OnInvertCase();

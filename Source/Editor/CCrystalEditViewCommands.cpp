@@ -1,16 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: CCrystalEditView's commands — cut, copy and paste with their column variants,
-// undo and redo with their menu texts, the five case conversions, replacing the selection, and
-// text inserted at the caret by other parts of the program (command 1166 carries a text that a
-// worker thread handed over).
+// undo and redo with their menu texts, the five case conversions, the replace command
+// (CEditReplaceDlg) and replacing the selection, and text inserted at the caret by other parts of
+// the program (command 1166 carries a text that a worker thread handed over).
 #include "Editor/CCrystalEditView.h"
 
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Editor/CEditReplaceDlg.h"
 #include "Editor/EditContext.h"
 
 #include "core/Utf8.h"
+#include "ui/CWinApp.h"
 #include "ui/WindowFunctions.h"
 
 #include <algorithm>
@@ -20,6 +22,8 @@
 
 namespace
 {
+constexpr LPCTSTR kReplaceSection = "CrystalEdit\\Replace";
+
 // The text command 1166 inserts, shared by every edit view; worker threads write it.
 std::mutex g_pendingLock;
 CString g_strPendingText;
@@ -400,12 +404,50 @@ void CCrystalEditView::OnUpdateCaseCommand(CCmdUI* pCmdUI)
 
 void CCrystalEditView::OnEditReplace()
 {
-    // The replace dialog is not part of the program yet; its command stays disabled.
-}
+    if (!IsEditable())
+        return;
+    CEditReplaceDlg dlg(this);
+    CWinApp* pApp = AfxGetApp();
+    if (pApp)
+    {
+        dlg.m_matchCase = pApp->GetProfileInt(kReplaceSection, "MatchCase", 0) != 0;
+        dlg.m_wholeWord = pApp->GetProfileInt(kReplaceSection, "WholeWord", 0) != 0;
+        dlg.m_findText = pApp->GetProfileString(kReplaceSection, "FindWhat", "");
+        dlg.m_replaceText = pApp->GetProfileString(kReplaceSection, "ReplaceWith", "");
+    }
+    if (IsSelection())
+    {
+        GetSelection(m_ptSavedSelStart, m_ptSavedSelEnd);
+        m_bSelectionPushed = TRUE;
+        dlg.m_scope = 0;
+        dlg.m_blockEnabled = TRUE;
+        dlg.m_startPos = m_ptSavedSelStart;
+        dlg.m_blockBegin = m_ptSavedSelStart;
+        dlg.m_blockEnd = m_ptSavedSelEnd;
+    }
+    else
+    {
+        dlg.m_scope = 1;
+        dlg.m_blockEnabled = FALSE;
+        dlg.m_startPos = GetCursorPos();
+    }
 
-void CCrystalEditView::OnUpdateEditReplace(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
+    SetShowInactiveSelection(TRUE);
+    dlg.DoModal();
+    SetShowInactiveSelection(FALSE);
+    if (m_bSelectionPushed)
+    {
+        // The saved selection followed the replacements (UpdateView).
+        SetSelection(m_ptSavedSelStart, m_ptSavedSelEnd);
+        m_bSelectionPushed = FALSE;
+    }
+    if (pApp)
+    {
+        pApp->WriteProfileInt(kReplaceSection, "MatchCase", dlg.m_matchCase ? 1 : 0);
+        pApp->WriteProfileInt(kReplaceSection, "WholeWord", dlg.m_wholeWord ? 1 : 0);
+        pApp->WriteProfileString(kReplaceSection, "FindWhat", dlg.m_findText);
+        pApp->WriteProfileString(kReplaceSection, "ReplaceWith", dlg.m_replaceText);
+    }
 }
 
 BOOL CCrystalEditView::ReplaceSelection(LPCTSTR pszText)

@@ -22,6 +22,15 @@ const UINT kActionStrings[] = {8619, 8620, 8621, 8622, 8624, 8625, 8626, 8627,
 BOOL CCrystalTextBuffer::InsertText(ATextBufferView* pSource, int nLine, int nPos, LPCTSTR pszText,
                                     int& nEndLine, int& nEndChar, int nAction)
 {
+    if (!pszText || !*pszText)
+    {
+        // Nothing to insert, so nothing to undo: an empty step could not be reverted.
+        if (m_bReadOnly || !IsValidPosition(nLine, nPos))
+            return FALSE;
+        nEndLine = nLine;
+        nEndChar = nPos;
+        return TRUE;
+    }
     if (!InsertTextNoUndo(pSource, nLine, nPos, pszText, nEndLine, nEndChar))
         return FALSE;
     const BOOL bGroupOpened = !m_bUndoGroup;

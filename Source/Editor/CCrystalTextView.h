@@ -489,6 +489,10 @@ protected:
     afx_msg void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     afx_msg void OnToggleColumnSelection();
     afx_msg void OnUpdateToggleColumnSelection(CCmdUI* pCmdUI);
+    // Find (57636, Ctrl+F): the find dialog from the caret, prefilled with the last search (or
+    // the stored settings) or with a selection inside one line; whatever closes it, its text and
+    // options become the last search.
+    afx_msg void OnEditFind();
     // Find next (57640, F3) and find previous (32791, Shift+F3): the last search from the caret,
     // "Cannot find string '%s'" when nothing is found.
     afx_msg void OnEditRepeat();

@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: CCrystalTextView's search — plain and regular-expression searches through the text
-// line by line (down or up, wrapping once), the selection of a found text, find next (F3) and
-// find previous (Shift+F3) repeating the last search, and the find settings kept in the profile
-// section "CrystalEdit\Find" for the find dialog. The find and replace dialogs, the object-form
-// and script views search a view through FindText.
+// line by line (down or up, wrapping once), the selection of a found text, the find command
+// (Ctrl+F, CFindTextDlg), find next (F3) and find previous (Shift+F3) repeating the last search,
+// and the find settings kept in the profile section "CrystalEdit\Find" for the find dialog. The
+// find and replace dialogs, the object-form and script views search a view through FindText.
 //
 // Case-insensitive plain searches compare ASCII letters upper-cased; other bytes compare as they
 // are. A regular expression is always matched case-sensitively and sees the line from the
@@ -11,6 +11,7 @@
 #include "Editor/CCrystalTextView.h"
 
 #include "DBUtilities/AUtil.h"
+#include "Editor/CFindTextDlg.h"
 #include "RegularExpression/Regexp.h"
 
 #include "core/CCmdUI.h"
@@ -253,6 +254,30 @@ void CCrystalTextView::SetLastSearch(LPCTSTR pszText, BOOL bMatchCase, BOOL bWho
         pApp->WriteProfileInt(kFindSection, "WholeWord", bWholeWord ? 1 : 0);
         pApp->WriteProfileString(kFindSection, "FindWhat", m_strLastFindWhat);
     }
+}
+
+void CCrystalTextView::OnEditFind()
+{
+    CFindTextDlg dlg(this);
+    BOOL bMatchCase = FALSE;
+    BOOL bWholeWord = FALSE;
+    BOOL bDirectionUp = FALSE;
+    GetFindSettings(bMatchCase, bWholeWord, bDirectionUp, dlg.m_findText);
+    dlg.m_matchCase = bMatchCase;
+    dlg.m_wholeWord = bWholeWord;
+    dlg.m_searchDown = bDirectionUp ? 0 : 1;
+    CPoint ptStart;
+    CPoint ptEnd;
+    GetSelection(ptStart, ptEnd);
+    if (ptStart != ptEnd && ptStart.y == ptEnd.y)
+        GetTextRange(ptStart, ptEnd, dlg.m_findText);
+    dlg.m_startPos = m_ptCursorPos;
+
+    // The found text stays visibly selected while the dialog has the focus.
+    SetShowInactiveSelection(TRUE);
+    dlg.DoModal();
+    SetShowInactiveSelection(FALSE);
+    SetLastSearch(dlg.m_findText, dlg.m_matchCase, dlg.m_wholeWord, dlg.m_searchDown == 0);
 }
 
 void CCrystalTextView::OnEditRepeat()

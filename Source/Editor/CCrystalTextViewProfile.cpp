@@ -81,7 +81,7 @@ void CCrystalTextView::SetUpProfileFromApplication()
 {
     CTarvikApp* pApp = TarvikGetApp();
     CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    const BOOL bShow = pFrame && pFrame->IsProfilerMode() && pApp->IsStoredUnitWindowPending();
+    const BOOL bShow = pFrame && pFrame->IsProfilerOn() && pApp->IsStoredUnitWindowPending();
     if (pApp)
         pApp->SetStoredUnitWindowPending(FALSE);
     CString unit;

@@ -34,6 +34,9 @@ public:
     // Opens the file with the template that suits it best; a file already open is brought to
     // the front instead. Returns the document, nullptr on failure.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // Asks every template's documents to save (SaveModified), template by template; FALSE as soon
+    // as one refuses. While it runs IsSavingAll is TRUE, so a document's save prompt also offers
+    // "No to all"; that answer (OnSaveNoToAll) ends the walk with TRUE and asks no one else.
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);
     // A new document of the first template (the program registers one template here).
@@ -41,5 +44,20 @@ public:
     // The open prompt, then OpenDocumentFile through the application (so overrides see it).
     virtual void OnFileOpen();
 
+    // TRUE while a save-all walk runs: SaveAllModified, or a walk of the program's own over its
+    // documents that marks itself with SetSavingAll (which also forgets an earlier "No to all").
+    BOOL IsSavingAll() const { return m_bSavingAll; }
+    void SetSavingAll(BOOL bSavingAll);
+    // A document's save prompt was answered "No to all" during a save-all walk: no further
+    // document is asked and the documents close unsaved. The base ends the walk (IsNoToAll);
+    // a program's manager may also record the answer.
+    virtual void OnSaveNoToAll();
+    // TRUE once "No to all" was answered in the walk that runs or ran last.
+    BOOL IsNoToAll() const { return m_bNoToAll; }
+
     CPtrList m_templateList;
+
+private:
+    BOOL m_bSavingAll = FALSE;
+    BOOL m_bNoToAll = FALSE;
 };

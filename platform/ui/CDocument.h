@@ -69,8 +69,9 @@ public:
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
     // Save: to the current path, or Save As when there is none.
     virtual BOOL DoFileSave();
-    // When modified, asks "Save changes to %1?" (Yes, No, Cancel). Yes saves; TRUE unless
-    // cancelled or the save failed.
+    // When modified, asks "Save changes to %1?" (Yes, No, Cancel; during the document manager's
+    // save-all walk also "No to all", which ends the walk: CDocManager::OnSaveNoToAll). Yes
+    // saves; TRUE unless cancelled or the save failed.
     virtual BOOL SaveModified();
     // TRUE when pFrame may close: another frame still shows the document, or SaveModified agrees.
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);

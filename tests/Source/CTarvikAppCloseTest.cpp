@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the application object's closing and help share after a whole start: the save-all
-// check refused by a running script and by a close lock, a "no to all" answer closing at once,
-// only the documents of views of kinds 1 to 5 asked; help with and without SHOWHELP and HTMLHELP;
-// the keywords with and without "-" and OPEN with a path in two words; the null document name;
-// the merge colours.
+// check refused by a running script and by a close lock, a "no to all" answer (also given in the
+// framework's save prompt) closing at once, only the documents of views of kinds 1 to 5 asked;
+// help with and without SHOWHELP and HTMLHELP; the keywords with and without "-" and OPEN with a
+// path in two words; the null document name; the merge colours.
 #include "CTarvikApp.h"
 
 #include "AChildFrm.h"
@@ -19,6 +19,8 @@
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/ShellTestHooks.h"
+#include "ui/XMessageBox.h"
+#include "ui/XMessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,38 @@ TEST_F(CTarvikAppCloseTest, NoToAllClosesAtOnce)
     pFirst->m_bAnswer = FALSE;
     EXPECT_FALSE(m_pApp->SaveAllModified());
     EXPECT_EQ(pLater->m_nAsked, 0);
+}
+
+// The framework's save prompt offered no "No to all" and nothing recorded it: every modified
+// document was asked on the way out.
+TEST_F(CTarvikAppCloseTest, NoToAllInTheSavePromptClosesTheProgramWithoutAskingFurther)
+{
+    Start();
+    POSITION pos = m_pApp->GetFirstDocTemplatePosition();
+    ASSERT_NE(pos, nullptr);
+    CDocTemplate* pTemplate = m_pApp->GetNextDocTemplate(pos);
+    for (const char* pszTitle : {"first.txt", "second.txt"})
+    {
+        auto* pDocument = new CDocument; // the template owns it and closes it with the program
+        pDocument->SetTitle(pszTitle);
+        pDocument->SetModifiedFlag(TRUE);
+        pTemplate->AddDocument(pDocument);
+    }
+    std::vector<XMESSAGEBOX_RECORD> asked;
+    AfxSetXMessageBoxHook(
+        [&](const XMESSAGEBOX_RECORD& box)
+        {
+            asked.push_back(box);
+            return IDNOTOALL;
+        });
+    const HWND hFrame = m_pApp->GetMainFrame()->GetSafeHwnd();
+    m_pApp->GetMainFrame()->SendMessage(WM_CLOSE);
+    AfxSetXMessageBoxHook({});
+    ASSERT_EQ(asked.size(), 1u) << "the second document is not asked";
+    EXPECT_EQ(std::string(asked[0].strText.GetString()), "Save changes to first.txt?");
+    EXPECT_FALSE(::IsWindow(hFrame)) << "the program closed";
+    EXPECT_EQ(std::string(m_pApp->GetSaveAnswer().GetString()), "") << "the close check took the answer";
+    m_pApp.reset(); // its frame is gone
 }
 
 TEST_F(CTarvikAppCloseTest, OnlyViewsOfKindsOneToFiveAreAsked)

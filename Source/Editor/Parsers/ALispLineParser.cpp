@@ -91,9 +91,7 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
 
     const auto isRunChar = [&](int k) { return P::IsIdentChar(c[k]) || c[k] == '.'; };
     const auto escaped = [&](int k)
-    {
-        return (k == 1 && c[0] == '\\') || (k >= 2 && c[k - 1] == '\\' && c[k - 2] != '\\');
-    };
+    { return (k == 1 && c[0] == '\\') || (k >= 2 && c[k - 1] == '\\' && c[k - 2] != '\\'); };
 
     bool bRedefineBlock = true;
     bool bDecIndex = false;
@@ -161,12 +159,20 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & (P::kString | P::kLiteral))
+        if (dwCookie & P::kString)
         {
-            const unsigned char chQuote = (dwCookie & P::kString) ? '"' : '\'';
-            if (c[i] == chQuote && !escaped(i))
+            if (c[i] == '"' && !escaped(i))
             {
-                dwCookie &= ~(P::kString | P::kLiteral);
+                dwCookie &= ~P::kString;
+                bRedefineBlock = true;
+            }
+            continue;
+        }
+        if (dwCookie & P::kLiteral)
+        {
+            if (c[i] == '\'' && !escaped(i))
+            {
+                dwCookie &= ~P::kLiteral;
                 bRedefineBlock = true;
             }
             continue;

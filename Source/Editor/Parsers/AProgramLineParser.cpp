@@ -99,16 +99,13 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
 
     // What each member has of the shared scan.
     const bool bPreprocessorColor = m == kIs || m == kRsrc || m == kBatch;
-    const bool bLooseDot = m == kBatch || m == kTex || m == kDcl; // any "." is a run byte
-    const bool bCStyle = m == kIs || m == kRexx || m == kRsrc;    // "//" and "/* */"
-    const bool bDirectives = m == kIs || m == kRsrc;              // a first "#" opens a directive line
+    const bool bLooseDot = m == kBatch || m == kTex || m == kDcl;  // any "." is a run byte
+    const bool bDirectives = m == kIs || m == kRsrc;               // a first "#" opens a directive line
     const bool bMaskAtEnd = m == kBatch || m == kTex || m == kDcl; // no backslash rule
 
     // A "." is a run byte (and restarts in normal text) between two bytes that start no word.
     const auto looseDot = [&](int k)
-    {
-        return k > 0 && !P::IsIdentStartChar(c[k - 1]) && !(k + 1 < n && P::IsIdentStartChar(c[k + 1]));
-    };
+    { return k > 0 && !P::IsIdentStartChar(c[k - 1]) && !(k + 1 < n && P::IsIdentStartChar(c[k + 1])); };
     const auto isRunChar = [&](int k)
     {
         if (P::IsIdentChar(c[k]))
@@ -117,9 +114,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
     };
     // A quote at k is escaped by one backslash before it, not by two.
     const auto escaped = [&](int k)
-    {
-        return (k == 1 && c[0] == '\\') || (k >= 2 && c[k - 1] == '\\' && c[k - 2] != '\\');
-    };
+    { return (k == 1 && c[0] == '\\') || (k >= 2 && c[k - 1] == '\\' && c[k - 2] != '\\'); };
     const auto nextNonBlank = [&](int k) -> int
     {
         while (k < n && P::IsBlank(c[k]))

@@ -160,13 +160,32 @@ CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName)
 
 BOOL CDocManager::SaveAllModified()
 {
+    const BOOL bOuterWalk = m_bSavingAll;
+    SetSavingAll(TRUE);
+    BOOL bResult = TRUE;
     POSITION pos = GetFirstDocTemplatePosition();
-    while (pos)
+    while (pos && !m_bNoToAll)
     {
         if (!GetNextDocTemplate(pos)->SaveAllModified())
-            return FALSE;
+        {
+            bResult = FALSE;
+            break;
+        }
     }
-    return TRUE;
+    m_bSavingAll = bOuterWalk;
+    return bResult;
+}
+
+void CDocManager::SetSavingAll(BOOL bSavingAll)
+{
+    m_bSavingAll = bSavingAll;
+    if (bSavingAll)
+        m_bNoToAll = FALSE;
+}
+
+void CDocManager::OnSaveNoToAll()
+{
+    m_bNoToAll = TRUE;
 }
 
 void CDocManager::CloseAllDocuments(BOOL bEndSession)

@@ -5,11 +5,13 @@
 
 #include "core/Diagnostics.h"
 #include "ui/CCreateContext.h"
+#include "ui/CDocManager.h"
 #include "ui/CDocument.h"
 #include "ui/CFrameWnd.h"
 #include "core/StringTable.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBox.h"
+#include "ui/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 
@@ -103,12 +105,16 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
 
 BOOL CDocTemplate::SaveAllModified()
 {
+    CWinApp* pApp = AfxGetApp();
+    const CDocManager* pManager = pApp ? pApp->m_pDocManager : nullptr;
     POSITION pos = GetFirstDocPosition();
     while (pos)
     {
         CDocument* pDoc = GetNextDoc(pos);
         if (!pDoc->SaveModified())
             return FALSE;
+        if (pManager && pManager->IsSavingAll() && pManager->IsNoToAll())
+            return TRUE; // "No to all": nobody else is asked
     }
     return TRUE;
 }

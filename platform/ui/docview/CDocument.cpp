@@ -17,6 +17,7 @@
 #include "ui/CommDlg.h"
 #include "ui/CWinApp.h"
 #include "ui/MessageBox.h"
+#include "ui/XMessageBox.h"
 
 #include <algorithm>
 #include <memory>
@@ -344,12 +345,22 @@ BOOL CDocument::SaveModified()
         name = standardString(AFX_IDS_UNTITLED, "Untitled");
     CString prompt = standardString(AFX_IDP_ASK_TO_SAVE, "Save changes to %1?");
     prompt.Replace("%1", name);
-    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE))
+    // In a save-all walk the prompt also offers "No to all", which the manager is told of.
+    CWinApp* pApp = AfxGetApp();
+    CDocManager* pManager = pApp ? pApp->m_pDocManager : nullptr;
+    const BOOL bSavingAll = pManager && pManager->IsSavingAll();
+    const int nAnswer = bSavingAll ? XMessageBox(nullptr, prompt, AfxGetMessageBoxTitle(),
+                                                 MB_YESNOCANCEL | MB_NOTOALL | MB_ICONQUESTION)
+                                   : AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE);
+    switch (nAnswer)
     {
     case IDCANCEL:
         return FALSE;
     case IDYES:
         return DoFileSave();
+    case IDNOTOALL:
+        pManager->OnSaveNoToAll();
+        return TRUE;
     default:
         return TRUE;
     }

@@ -2,7 +2,8 @@
 // Tests of the InterBase root against the embedded Firebird, in the started program: command
 // 32898 with OK on the demo profile puts the root under the project, selected, with its
 // placeholder; labels numbered for duplicates; stored parameters with the password secret; the
-// reconnect's database string; a cancelled login leaving nothing; removal disconnecting.
+// reconnect's database string; a cancelled login leaving nothing; removal disconnecting; the
+// typed password never reaching the trace, the output bar or a message.
 #include "AInterbase/AInterLoginDlg.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "InterbaseLoginTest.h"
@@ -10,6 +11,8 @@
 #include "ATreeProject.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AElementEntry.h"
+#include "DockableWindow/AOutputBar.h"
+#include "Registry/ATraceFile.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AInterbaseConnection.h"
 
@@ -168,4 +171,56 @@ TEST_F(ATreeInterbaseRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWith
     EXPECT_FALSE(pRoot->OwnsConnection());
     EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box
     EXPECT_EQ(Label(pRoot), ("Interbase Database : " + DatabaseName() + ".MISSING - SYSDBA").c_str());
+}
+
+TEST_F(ATreeInterbaseRootTest, PasswordReachesNoTraceNoOutputLineAndNoMessage)
+{
+    m_pApp->ProcessShellCommand({"tarvik", "TRACE"});
+    ASSERT_TRUE(m_pApp->IsTraceActive());
+    const char* const pszSecret = "Qx7-hidden-pw";
+    // Logins through command 32898 with the password typed: one that connects (the embedded
+    // engine checks no password), one whose database is missing (the dialog stays open and is
+    // cancelled afterwards).
+    for (const std::string& database : {path, path + ".missing"})
+    {
+        Drive(
+            [&](CWnd* pWnd)
+            {
+                if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
+                {
+                    pLogin->SetDlgItemText(AInterLoginDlg::kIdDatabase, database.c_str());
+                    pLogin->SetDlgItemText(AInterLoginDlg::kIdPassword, pszSecret);
+                    pLogin->SetDlgItemText(AInterLoginDlg::kIdRole, "RDB$ADMIN"); // the traced connect
+                    Click(pLogin, IDOK);
+                }
+            });
+        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+        Main()->SendMessage(WM_COMMAND, 32898);
+        AfxSetModalLoopHook({});
+    }
+    // A reconnect from stored parameters that fails while a project loads reports to the output bar.
+    const CString user("SYSDBA"), password(pszSecret), database((path + ".missing").c_str());
+    auto* pRoot = new ATreeInterbaseRoot(&user, &password, &database);
+    WorkBar()->SetLoadingProject(TRUE);
+    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
+    WorkBar()->SetLoadingProject(FALSE);
+    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+
+    int nRoots = 0;
+    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+        nRoots += pEntry->m_pElement->GetElementType() == 500 ? 1 : 0;
+    EXPECT_EQ(nRoots, 2) << "the connected login and the kept project node";
+    std::string all;
+    for (const std::string& box : boxes)
+        all += box + "\n";
+    EXPECT_EQ(all.find(pszSecret), std::string::npos) << all;
+    EXPECT_NE(all.find("I/O error"), std::string::npos) << "the failed login's server message: " << all;
+    const std::string trace = tarvik::test::ReadFile(std::string(ATraceFile::GetCurrent()->GetPath()));
+    EXPECT_NE(trace.find("AInterbaseConnection::connect -> Error during connect"), std::string::npos);
+    EXPECT_NE(trace.find("ATreeInterbaseRoot::Create -> Parameter saved"), std::string::npos);
+    EXPECT_EQ(trace.find(pszSecret), std::string::npos) << trace;
+    const CString output = Main()->GetOutputBar()->GetMessageText();
+    EXPECT_FALSE(output.IsEmpty());
+    EXPECT_EQ(output.Find(pszSecret), -1) << output.GetString();
 }

@@ -19,7 +19,7 @@ class AUtilCursorsTest : public FormTest
 TEST_F(AUtilCursorsTest, KindsWithoutACursorClassShowInvalidDBType)
 {
     AUtilSetCursorFactoryForTest(nullptr);
-    for (int nKind : std::initializer_list<int>{0, 12, DBKIND_VELOCIS, DBKIND_MSSQL, DBKIND_INGRES, DBKIND_ANALYTIC, DBKIND_ARCHIVER})
+    for (int nKind : std::initializer_list<int>{0, 12, DBKIND_VELOCIS, DBKIND_MSSQL, DBKIND_ANALYTIC, DBKIND_ARCHIVER})
     {
         m_messages.clear();
         AFakeConnection other(nKind, "Other");

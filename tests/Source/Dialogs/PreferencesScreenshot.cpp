@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): renders each tab of the Preferences sheet on the shipped
 // preference.xml offscreen into docs/screenshots/preferences-<tab>.png, and the connection folder
-// with saved profiles of several kinds into connection-folder.png. Run from the source root:
+// with saved profiles of several kinds into connection-folder.png (its MySQL page) and
+// connection-folder-oracle.png and -postgresql.png. Run from the source root:
 // build/bin/preferences_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -53,17 +55,30 @@ int main(int argc, char** argv)
     }
     const CString oracle[] = {"scott", "", "ORCL", "NORMAL", ""};
     pStore->AppendConnection(APreferenceStore::kOracle, oracle);
-    const CString postgres[] = {"postgres", "", "pg.example.org", "5432", "inventory"};
-    pStore->AppendConnection(APreferenceStore::kPostgreSQL, postgres);
+    for (const char* database : {"inventory", "billing"})
+    {
+        const CString postgres[] = {"postgres", "", "pg.example.org", "5432", database};
+        pStore->AppendConnection(APreferenceStore::kPostgreSQL, postgres);
+    }
+    // The MySQL page, then the pages of two other kinds.
+    const std::pair<int, const char*> pages[] = {{1, "connection-folder.png"},
+                                                 {0, "connection-folder-oracle.png"},
+                                                 {4, "connection-folder-postgresql.png"}};
     AfxSetModalLoopHook(
         [&](CWnd* pWnd)
         {
             auto* pSheet = dynamic_cast<CFolderPropSheet*>(pWnd);
-            if (pSheet && pSheet->GetActiveList())
-                pSheet->GetActiveList()->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-            AfxPumpTestEvents(100);
-            if (!SaveScreenshot(pWnd, folder + "/connection-folder.png"))
-                ++failures;
+            for (const auto& [nPage, pszFile] : pages)
+            {
+                if (pSheet)
+                    pSheet->SetActivePage(nPage);
+                AfxPumpTestEvents(100);
+                if (pSheet && pSheet->GetActiveList())
+                    pSheet->GetActiveList()->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                AfxPumpTestEvents(100);
+                if (!SaveScreenshot(pWnd, folder + "/" + pszFile))
+                    ++failures;
+            }
             if (pSheet)
                 pSheet->PressButton(PSBTN_CANCEL);
         });

@@ -260,3 +260,15 @@ TEST_F(CCrystalTextBufferUndoTest, ModifiedFlagFollowsTheUndoPosition)
     buffer.Redo(pt);
     EXPECT_TRUE(buffer.IsModified());
 }
+
+TEST_F(CCrystalTextBufferUndoTest, AnEmptyInsertionRecordsNoStep)
+{
+    // An empty replacement text used to leave a step whose undo deleted an empty range.
+    Insert("ab", CE_ACTION_TYPING);
+    int nEndLine = -1, nEndChar = -1;
+    ASSERT_TRUE(buffer.InsertText(&view, 0, 1, "", nEndLine, nEndChar, CE_ACTION_REPLACE));
+    EXPECT_EQ(CPoint(nEndChar, nEndLine), CPoint(1, 0));
+    EXPECT_EQ(UndoDescription(), "Typing");
+    EXPECT_EQ(UndoOnce(), std::vector<std::string>{""});
+    EXPECT_FALSE(buffer.CanUndo());
+}

@@ -2,10 +2,12 @@
 // Tests of the text view's profiler column: the records of the view's unit taken from the
 // application's profile list, the timing texts in milliseconds and ticks, the bookmarks 1-3 on
 // the costliest lines, the texts drawn beside profiled lines only, and the one-view rule of the
-// stored-unit flag.
+// stored-unit flag; in a started program, the Profiler command switching the column on.
 #include "Source/Editor/TextViewWindowTest.h"
+#include "Source/MainFrameTestSupport.h"
 
 #include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
 
 #include "support/TestSupport.h"
@@ -29,6 +31,27 @@ CString Record(const char* unit, int nLine, int nTotal, int nAverage, int nCount
     return record;
 }
 
+// Pixels of the margin drawn for the line that are not the margin's colour, right of the icons.
+int InkRightOfIcons(TestTextView& view, int nLine)
+{
+    CClientDC screen(&view);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    const int nWidth = view.GetMarginWidth();
+    const int nHeight = view.GetLineHeight();
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, nWidth, nHeight);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    view.DrawMargin(&dc, CRect(0, 0, nWidth, nHeight), nLine);
+    const COLORREF crMargin = view.GetColor(CCrystalTextView::COLORINDEX_SELMARGIN);
+    int nInk = 0;
+    for (int y = 0; y < nHeight; ++y)
+        for (int x = 22; x < nWidth; ++x)
+            nInk += dc.GetPixel(x, y) != crMargin ? 1 : 0;
+    dc.SelectObject(pOld);
+    return nInk;
+}
+
 class ProfileTest : public TextViewWindowTest
 {
 protected:
@@ -47,26 +70,7 @@ protected:
         m_pStore.reset();
     }
     void SetMilliseconds(bool bOn) { m_pStore->GetSettings().m_sProfileInMilliseconds = bOn ? "1" : "0"; }
-    // Pixels of the margin drawn for the line that are not the margin's colour, right of the icons.
-    int InkRightOfIcons(int nLine)
-    {
-        CClientDC screen(&m_view);
-        CDC dc;
-        dc.CreateCompatibleDC(&screen);
-        const int nWidth = m_view.GetMarginWidth();
-        const int nHeight = m_view.GetLineHeight();
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, nWidth, nHeight);
-        CBitmap* pOld = dc.SelectObject(&bitmap);
-        m_view.DrawMargin(&dc, CRect(0, 0, nWidth, nHeight), nLine);
-        const COLORREF crMargin = m_view.GetColor(CCrystalTextView::COLORINDEX_SELMARGIN);
-        int nInk = 0;
-        for (int y = 0; y < nHeight; ++y)
-            for (int x = 22; x < nWidth; ++x)
-                nInk += dc.GetPixel(x, y) != crMargin ? 1 : 0;
-        dc.SelectObject(pOld);
-        return nInk;
-    }
+    int InkRightOfIcons(int nLine) { return ::InkRightOfIcons(m_view, nLine); }
 
     std::unique_ptr<APreferenceStore> m_pStore;
     std::unique_ptr<CTarvikApp> m_pApp;
@@ -148,4 +152,57 @@ TEST_F(ProfileTest, UnitIdentificationNamesTheDebugNamespace)
     EXPECT_EQ(CCrystalTextView::FormatProfileUnit("SCOTT", "PAYROLL", 115), "SCOTT.PAYROLL,2");
     EXPECT_EQ(CCrystalTextView::FormatProfileUnit("SCOTT", "RAISE", 118), "SCOTT.RAISE,1");
     EXPECT_EQ(CCrystalTextView::FormatProfileUnit("SCOTT", "AUDIT_EMP", 130), "SCOTT.AUDIT_EMP,3");
+}
+
+namespace
+{
+using ProfilerCommandTest = StartedProgramTest;
+} // namespace
+
+// The Profiler command once switched a flag of its own that no editor read: the column never showed.
+TEST_F(ProfilerCommandTest, TheProfilerCommandSwitchesTheColumnOfStoredUnitWindows)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    ATreeElement* pUnit = app.GetWorkBarDlg()->GetActiveElement();
+    ASSERT_NE(pUnit, nullptr);
+    pUnit->SetSchema("SCOTT");
+    pUnit->SetObjectName("PAYROLL");
+    pUnit->SetElementType(115);
+    app.GetProfileLines().Add(Record(kUnit, 2, 70, 35, 2));
+    CCrystalTextBuffer buffer;
+    FillBuffer(buffer, {"PACKAGE BODY payroll IS", "  x NUMBER;", "END;"});
+    const auto OpenStoredUnit = [&]
+    {
+        app.SetStoredUnitWindowPending(TRUE);
+        auto pView = std::make_unique<TestTextView>(&buffer);
+        EXPECT_FALSE(app.IsStoredUnitWindowPending());
+        return pView;
+    };
+
+    EXPECT_FALSE(OpenStoredUnit()->IsShowingProfile()) << "the profiler is off at start";
+    pFrame->SetProfilerEnabled(TRUE);
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdProfiler);
+    ASSERT_TRUE(pFrame->IsProfilerOn());
+    {
+        std::unique_ptr<TestTextView> pView = OpenStoredUnit();
+        EXPECT_TRUE(pView->IsShowingProfile());
+        ASSERT_TRUE(pView->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), pFrame, 4711));
+        pView->AttachToBuffer();
+        EXPECT_GT(InkRightOfIcons(*pView, 1), 0) << "line 2 shows its timing";
+        EXPECT_EQ(InkRightOfIcons(*pView, 0), 0);
+        EXPECT_EQ(buffer.GetFlaggedLine(0x2), 1) << "the costliest line carries bookmark 1";
+        pView->DestroyWindow();
+    }
+    // A node taking the focus clears the command's enable flag; the profiler stays on.
+    pFrame->SetProfilerEnabled(FALSE);
+    EXPECT_TRUE(pFrame->IsProfilerOn());
+    TestTextView plain(&buffer);
+    EXPECT_FALSE(plain.IsShowingProfile()) << "not a stored-unit window";
+    pFrame->SetProfilerEnabled(TRUE);
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdProfiler);
+    EXPECT_FALSE(pFrame->IsProfilerOn());
+    EXPECT_FALSE(OpenStoredUnit()->IsShowingProfile()) << "switched off again";
+    pFrame->DestroyWindow();
 }

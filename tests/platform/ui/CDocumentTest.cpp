@@ -1,20 +1,24 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of documents: the save question and its answers, saving and opening through
-// Serialize (a failed save leaves the old file and the modified flag), closing frames, and
-// views told of changes.
+// Tests of documents: the save question and its answers ("No to all" in the save-all walk
+// ending the walk), saving and opening through Serialize (a failed save leaves the old file and
+// the modified flag), closing frames, and views told of changes.
 #include "DocViewTestSupport.h"
 
 #include "support/TestSupport.h"
 #include "core/AfxRes.h"
+#include "ui/CDocManager.h"
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuCmdUI.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/WinMenu.h"
+#include "ui/XMessageBox.h"
+#include "ui/XMessageBoxTestHooks.h"
 
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -146,15 +150,59 @@ TEST_F(DocViewTest, ClosingAFrameOfAModifiedDocumentAsksFirst)
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDCANCEL; });
     pFrame->SendMessage(WM_CLOSE);
     EXPECT_TRUE(::IsWindow(hFrame));
-    // The main window asks too, and Cancel keeps the program running.
+    // The main window asks too (its save-all prompt also offers "No to all"), and Cancel keeps
+    // the program running.
+    AfxClearXMessageBoxRecords();
+    AfxSetXMessageBoxHook([](const XMESSAGEBOX_RECORD&) { return IDCANCEL; });
     m_pMain->SendMessage(WM_CLOSE);
+    AfxSetXMessageBoxHook({});
     EXPECT_TRUE(::IsWindow(m_pMain->m_hWnd));
-    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 2u);
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_EQ(AfxGetXMessageBoxRecords().size(), 1u);
 
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
     ::SendMessage(hFrame, WM_COMMAND, ID_FILE_CLOSE, 0);
     EXPECT_FALSE(::IsWindow(hFrame));
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(DocViewTest, SaveAllOffersNoToAllWhichEndsTheWalk)
+{
+    CDocument* pFirst = NewDocument(m_pNotes);
+    CDocument* pSecond = NewDocument(m_pNotes);
+    CDocument* pSheet = NewDocument(m_pSheets);
+    for (CDocument* pDoc : {pFirst, pSecond, pSheet})
+        pDoc->SetModifiedFlag();
+    std::vector<XMESSAGEBOX_RECORD> asked;
+    int nAnswer = IDNOTOALL;
+    AfxSetXMessageBoxHook(
+        [&](const XMESSAGEBOX_RECORD& box)
+        {
+            asked.push_back(box);
+            return nAnswer;
+        });
+    EXPECT_TRUE(m_pApp->SaveAllModified());
+    ASSERT_EQ(asked.size(), 1u) << "no further document is asked";
+    EXPECT_EQ(asked[0].strText, "Save changes to " + pFirst->GetTitle() + "?");
+    EXPECT_EQ(asked[0].buttons, (std::vector<int>{IDYES, IDNO, IDNOTOALL, IDCANCEL}));
+    EXPECT_TRUE(m_pApp->m_pDocManager->IsNoToAll());
+    EXPECT_FALSE(m_pApp->m_pDocManager->IsSavingAll());
+    EXPECT_TRUE(pFirst->IsModified()) << "nothing was saved";
+
+    // Outside the walk the prompt keeps its three buttons.
+    AfxClearMessageBoxRecords();
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
+    EXPECT_TRUE(pSecond->SaveModified());
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_EQ(AfxGetMessageBoxRecords()[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+
+    // The next walk starts afresh: "No" goes on to every document.
+    asked.clear();
+    nAnswer = IDNO;
+    EXPECT_TRUE(m_pApp->SaveAllModified());
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_FALSE(m_pApp->m_pDocManager->IsNoToAll());
+    AfxSetXMessageBoxHook({});
 }
 
 TEST_F(DocViewTest, UpdateAllViewsSkipsTheSenderAndASecondWindowNumbersTheCaptions)

@@ -8,6 +8,8 @@
 #include "ui/CFrameWnd.h"
 #include "ui/CSingleDocTemplate.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/XMessageBox.h"
+#include "ui/XMessageBoxTestHooks.h"
 
 TEST_F(UiTest, ASingleDocumentProgramReusesItsDocumentAndFrame)
 {
@@ -42,15 +44,17 @@ TEST_F(UiTest, ASingleDocumentProgramReusesItsDocumentAndFrame)
     pFrame->GetWindowText(caption);
     EXPECT_EQ(caption, "b.memo - Memo Pad");
 
-    // Closing the main window closes the document and ends the program's window.
+    // Closing the main window (a save-all walk, whose prompt is the XMessageBox one) closes the
+    // document and ends the program's window.
     pDoc->SetModifiedFlag();
-    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDCANCEL; });
+    AfxSetXMessageBoxHook([](const XMESSAGEBOX_RECORD&) { return IDCANCEL; });
     pFrame->SendMessage(WM_CLOSE);
     EXPECT_EQ(pApp->m_pMainWnd, pFrame);
-    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
+    AfxSetXMessageBoxHook([](const XMESSAGEBOX_RECORD&) { return IDNO; });
     pFrame->SendMessage(WM_CLOSE);
     EXPECT_EQ(pApp->m_pMainWnd, nullptr);
     EXPECT_EQ(pTemplate->m_pOnlyDoc, nullptr);
+    AfxSetXMessageBoxHook({});
     AfxSetMessageBoxHook({});
     delete pApp;
 }

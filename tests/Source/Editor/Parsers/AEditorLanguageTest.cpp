@@ -54,10 +54,10 @@ TEST_P(LanguageFixtureTest, ColoursTheFixtureLines)
             const int n = static_cast<int>(line.text.size());
             std::vector<ColorBlock> blocks(3 * line.text.size() + 3);
             int nItems = 0, nNone = 0;
-            const DWORD dwWithout = AEditorLanguage::ParseLine(nType, nullptr, dwCookie, line.text.data(), n,
-                                                               nullptr, nNone);
-            dwCookie = AEditorLanguage::ParseLine(nType, nullptr, dwCookie, line.text.data(), n, blocks.data(),
-                                                  nItems);
+            const DWORD dwWithout =
+                AEditorLanguage::ParseLine(nType, nullptr, dwCookie, line.text.data(), n, nullptr, nNone);
+            dwCookie = AEditorLanguage::ParseLine(nType, nullptr, dwCookie, line.text.data(), n,
+                                                  blocks.data(), nItems);
             EXPECT_EQ(Describe(blocks.data(), nItems, dwCookie), line.expected)
                 << path << ":" << line.nFileLine << " [" << c.name << "] " << line.text;
             EXPECT_EQ(dwWithout, dwCookie) << path << ":" << line.nFileLine;
@@ -66,9 +66,11 @@ TEST_P(LanguageFixtureTest, ColoursTheFixtureLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFixtureTest,
-                         ::testing::Values("cplusplus", "java", "html", "asp", "basic", "batch", "dcl", "fortran",
-                                           "is", "lisp", "pascal", "perl", "php", "rexx", "rsrc", "sgml", "sh",
-                                           "siod", "tcl", "tex"));
+                         ::testing::Values("cplusplus", "java", "html", "asp", "basic", "batch", "dcl",
+                                           "fortran", "is", "lisp", "pascal", "perl", "php", "rexx", "rsrc",
+                                           "sgml", "sh", "siod", "tcl", "tex"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });
 
 TEST(LanguageKeywordListTest, EachListHasItsWordsAsTheyStand)
 {
@@ -79,23 +81,40 @@ TEST(LanguageKeywordListTest, EachListHasItsWordsAsTheyStand)
         const char* const* ppszList;
         int nWords;
     } counts[] = {
-        {"basic", K::basic, 159},         {"batch1", K::batch1, 93},
-        {"batch2", K::batch2, 66},        {"cplusplus", K::cplusplus, 97},
-        {"dcl1", K::dcl1, 20},            {"dcl2", K::dcl2, 18},
-        {"dcl3", K::dcl3, 31},            {"tcl", K::tcl, 14},
-        {"tex1", K::tex1, 521},           {"tex2", K::tex2, 291},
-        {"htmlTags", K::htmlTags, 77},    {"htmlAttributes", K::htmlAttributes, 57},
-        {"entities", K::entities, 100},   {"sgmlTags", K::sgmlTags, 55},
-        {"sgmlAttributes", K::sgmlAttributes, 4}, {"phpKeywords", K::phpKeywords, 50},
-        {"phpOperators", K::phpOperators, 3}, {"phpConstants", K::phpConstants, 2},
-        {"fortran", K::fortran, 204},     {"is1", K::is1, 44},
-        {"is2", K::is2, 30},              {"is3", K::is3, 15},
-        {"java", K::java, 47},            {"pascal", K::pascal, 51},
-        {"perl", K::perl, 221},           {"rexx1", K::rexx1, 55},
-        {"rexx2", K::rexx2, 10},          {"rsrc1", K::rsrc1, 6},
-        {"rsrc2", K::rsrc2, 2},           {"sh1", K::sh1, 28},
-        {"sh2", K::sh2, 8},               {"lisp", K::lisp, 226},
-        {"siod1", K::siod1, 70},          {"siod2", K::siod2, 9},
+        {"basic", K::basic, 159},
+        {"batch1", K::batch1, 93},
+        {"batch2", K::batch2, 66},
+        {"cplusplus", K::cplusplus, 97},
+        {"dcl1", K::dcl1, 20},
+        {"dcl2", K::dcl2, 18},
+        {"dcl3", K::dcl3, 31},
+        {"tcl", K::tcl, 14},
+        {"tex1", K::tex1, 521},
+        {"tex2", K::tex2, 291},
+        {"htmlTags", K::htmlTags, 77},
+        {"htmlAttributes", K::htmlAttributes, 57},
+        {"entities", K::entities, 100},
+        {"sgmlTags", K::sgmlTags, 55},
+        {"sgmlAttributes", K::sgmlAttributes, 4},
+        {"phpKeywords", K::phpKeywords, 50},
+        {"phpOperators", K::phpOperators, 3},
+        {"phpConstants", K::phpConstants, 2},
+        {"fortran", K::fortran, 204},
+        {"is1", K::is1, 44},
+        {"is2", K::is2, 30},
+        {"is3", K::is3, 15},
+        {"java", K::java, 47},
+        {"pascal", K::pascal, 51},
+        {"perl", K::perl, 221},
+        {"rexx1", K::rexx1, 55},
+        {"rexx2", K::rexx2, 10},
+        {"rsrc1", K::rsrc1, 6},
+        {"rsrc2", K::rsrc2, 2},
+        {"sh1", K::sh1, 28},
+        {"sh2", K::sh2, 8},
+        {"lisp", K::lisp, 226},
+        {"siod1", K::siod1, 70},
+        {"siod2", K::siod2, 9},
         {"siod3", K::siod3, 203},
     };
     for (const Count& c : counts)
@@ -114,11 +133,11 @@ TEST(LanguageKeywordListTest, LookupCaseFollowsTheLanguage)
         const char* line;
         bool bKeyword;
     } cases[] = {
-        {1, "int x", true},    {1, "INT x", false},  {3, "class x", true}, {3, "Class x", false},
-        {15, "begin x", true}, {15, "BEGIN x", false}, {11, "Dim x", true}, {11, "DIM x", false},
-        {13, "row x", true},   {13, "ROW x", false}, {16, "car x", true},  {16, "CAR x", false},
-        {14, "ABS x", true},   {17, "BEGIN x", true}, {18, "PRINT x", true}, {20, "say x", true},
-        {21, "menu x", true},  {23, "ECHO x", true}, {24, "DEFINE x", true}, {25, "WHILE x", true},
+        {1, "int x", true},    {1, "INT x", false},    {3, "class x", true},   {3, "Class x", false},
+        {15, "begin x", true}, {15, "BEGIN x", false}, {11, "Dim x", true},    {11, "DIM x", false},
+        {13, "row x", true},   {13, "ROW x", false},   {16, "car x", true},    {16, "CAR x", false},
+        {14, "ABS x", true},   {17, "BEGIN x", true},  {18, "PRINT x", true},  {20, "say x", true},
+        {21, "menu x", true},  {23, "ECHO x", true},   {24, "DEFINE x", true}, {25, "WHILE x", true},
         {26, "BEGIN x", true}, {12, "echo x", true},
     };
     for (const Case& c : cases)
@@ -129,7 +148,8 @@ TEST(LanguageKeywordListTest, LookupCaseFollowsTheLanguage)
         AEditorLanguage::ParseLine(c.nType, nullptr, 0, c.line, n, blocks.data(), nItems);
         bool bKeyword = false;
         for (int i = 0; i < nItems; ++i)
-            bKeyword |= blocks[i].m_nCharPos == 0 && blocks[i].m_nColorIndex == CCrystalTextView::COLORINDEX_KEYWORD;
+            bKeyword |=
+                blocks[i].m_nCharPos == 0 && blocks[i].m_nColorIndex == CCrystalTextView::COLORINDEX_KEYWORD;
         EXPECT_EQ(bKeyword, c.bKeyword) << c.nType << ": " << c.line;
     }
 }
@@ -157,14 +177,15 @@ TEST(AEditorLanguageTest, EveryExtensionOpensItsLanguage)
             for (const std::string& name : {"/w/file." + ext, "/w/file." + lower})
             {
                 int nType = 99;
-                EXPECT_EQ(AEditorLanguage::TypeForFileName(name.c_str(), nType), AEditorLanguage::kLanguage) << name;
+                EXPECT_EQ(AEditorLanguage::TypeForFileName(name.c_str(), nType), AEditorLanguage::kLanguage)
+                    << name;
                 EXPECT_EQ(nType, pTable[i].nType) << name;
                 // The type's parser colours something of a line of its text.
                 const char line[] = "x \"s\" 1 // c";
                 std::vector<ColorBlock> blocks(64);
                 int nItems = 0;
-                AEditorLanguage::ParseLine(nType, nullptr, 0, line, static_cast<int>(sizeof line - 1), blocks.data(),
-                                           nItems);
+                AEditorLanguage::ParseLine(nType, nullptr, 0, line, static_cast<int>(sizeof line - 1),
+                                           blocks.data(), nItems);
                 EXPECT_GT(nItems, 0) << name;
             }
             ++nChecked;

@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,7 +144,8 @@ TEST(LineParserContractTest, EveryParserKeepsTheContractOverTheCorpus)
     for (const NamedParser& parser : everyParser())
     {
         // Each line is parsed from every cookie the corpus reaches, and from each single bit.
-        std::vector<DWORD> cookies = {0, 0x01, 0x02, 0x04, 0x08, 0x10, 0x06, 0x0C, 0x20, 0x40, 0x80, 0xC0, 0x42, 0x84};
+        std::vector<DWORD> cookies = {0,    0x01, 0x02, 0x04, 0x08, 0x10, 0x06,
+                                      0x0C, 0x20, 0x40, 0x80, 0xC0, 0x42, 0x84};
         DWORD dwRunning = 0;
         for (const char* line : kCorpus)
         {
@@ -183,6 +188,89 @@ TEST(LineParserContractTest, EveryParserKeepsTheContractOverTheCorpus)
         }
     }
     ADynamicLineParser::ResetKeywordTable();
+}
+
+TEST(LineParserContractTest, TheCorpusReachesThirtyOneParsers)
+{
+    std::vector<std::string> names;
+    for (const NamedParser& parser : everyParser())
+    {
+        if (parser.name != "plain")
+            names.push_back(parser.name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_EQ(names.size(), 31u);
+}
+
+// Random lines made of the characters and words the scans react to, parsed cookie to cookie from
+// the start of a text as the view does: the contract holds, and each parser hands on only the
+// bits it uses.
+TEST(LineParserContractTest, RandomLinesKeepTheContractAndTheParsersBits)
+{
+    const std::map<std::string, DWORD> bits = {
+        {"sqloracle", 0x1F},  {"sqlmysql", 0x1D},      {"sqlinterbase", 0x1C},
+        {"sqlvelocis", 0x1E}, {"sqlpostgresql", 0x1F}, {"sqlmssql", 0x1F},
+        {"sqldb2", 0x1F},     {"sqlingres", 0x1F},     {"sqlanalytic", 0x1F},
+        {"sqlhsql", 0x1E},    {"cplusplus", 0x1F},     {"java", 0x1F},
+        {"is", 0x1F},         {"rsrc", 0x1F},          {"rexx", 0x1D},
+        {"fortran", 0x19},    {"pascal", 0x1C},        {"perl", 0x19},
+        {"sh", 0x19},         {"tcl", 0x19},           {"basic", 0x19},
+        {"batch", 0x00},      {"tex", 0x00},           {"dcl", 0x04},
+        {"lisp", 0x04},       {"siod", 0x04},          {"html", 0x4E},
+        {"sgml", 0x0E},       {"php", 0x8E},           {"asp", 0x4E},
+        {"plain", 0x00},
+    };
+    const std::string characters = "<>?%!-/*#;|'\"\\&$(){}:.,= \tabcxe019_\xc3\xa4";
+    const char* const words[] = {"if",        "echo", "defun",    "car", "table", "amp",   "<?php", "<%",
+                                 "?>",        "%>",   "<!--",     "-->", "/*",    "*/",    "//",    "(*",
+                                 "*)",        ";|",   "|;",       "REM", "0x1F",  "1.5e3", "TRUE",  "SRCDIR",
+                                 "xcopy.exe", "$x",   "__LINE__", "AND", "dialog"};
+    ADynamicLineParser::Markers markers;
+    markers.strLineComment = "//";
+    markers.strBlockCommentOn = "/*";
+    markers.strBlockCommentOff = "*/";
+    markers.chDirective = '#';
+    for (const NamedParser& parser : everyParser())
+    {
+        std::mt19937 random(20261217);
+        DWORD dwCookie = 0;
+        for (int nLine = 0; nLine < 4000; ++nLine)
+        {
+            std::string line;
+            const size_t nWanted = random() % 24;
+            while (line.size() < nWanted)
+            {
+                if (random() % 3 == 0)
+                    line += words[random() % std::size(words)];
+                else
+                    line += characters[random() % characters.size()];
+            }
+            const int n = static_cast<int>(line.size());
+            std::vector<ColorBlock> blocks(3 * line.size() + 16);
+            int nItems = 0, nNone = 0;
+            const ADynamicLineParser::Markers* pMarkers = parser.bDynamic ? &markers : nullptr;
+            const DWORD dwWithout =
+                AEditorLanguage::ParseLine(parser.nType, pMarkers, dwCookie, line.data(), n, nullptr, nNone);
+            const DWORD dwWith = AEditorLanguage::ParseLine(parser.nType, pMarkers, dwCookie, line.data(), n,
+                                                            blocks.data(), nItems);
+            const std::string where = parser.name + " from " + std::to_string(dwCookie) + ": " + line;
+            ASSERT_EQ(dwWith, dwWithout) << where;
+            ASSERT_NE(dwWith, 0xFFFFFFFFUL) << where;
+            ASSERT_LE(nItems, 3 * n) << where;
+            for (int i = 0; i < nItems; ++i)
+            {
+                ASSERT_GE(blocks[i].m_nCharPos, i > 0 ? blocks[i - 1].m_nCharPos : 0) << where;
+                ASSERT_LE(blocks[i].m_nCharPos, n) << where;
+            }
+            const auto found = bits.find(parser.name);
+            if (found != bits.end())
+            {
+                ASSERT_EQ(dwWith & ~found->second, 0u) << where;
+            }
+            dwCookie = dwWith;
+        }
+    }
 }
 
 TEST(LineParserContractTest, TheViewKeepsTheCookieOfABufferlessParse)

@@ -1,0 +1,224 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Ingres support: ATreeIngresRoot — login or reconnect on insert, label, disconnect, clone.
+#include "AIngres/ATreeIngresRoot.h"
+
+#include "AClassRegistrar.h"
+#include "AIngres/AIngresLoginDlg.h"
+#include "AWorkTree.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AIngresConnection.h"
+#include "Registry/TraceLog.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(ATreeIngresRoot, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeIngresRoot);
+
+namespace
+{
+void Trace(LPCTSTR text)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->IsTraceActive())
+        TraceLog(text);
+}
+} // namespace
+
+ATreeIngresRoot::ATreeIngresRoot(const CString* pUser, const CString* pPassword,
+                                 const CString* pConnectString)
+{
+    if (pUser && pPassword && pConnectString)
+    {
+        SetStoredStringParameter(*pUser, 0);
+        SetStoredStringParameter(*pPassword, 1);
+        SetStoredStringParameter(*pConnectString, 2);
+    }
+    SetStoredParameterSecret(1);
+    SetClassName("ATreeIngresRoot");
+    ATreeIngresRoot::InitializeClass(nullptr);
+    SetRootElement(TRUE);
+}
+
+ATreeIngresRoot::~ATreeIngresRoot()
+{
+    ReleaseConnection();
+}
+
+ATreeElement* ATreeIngresRoot::MakeRoot(int, const CString* const* ppValues)
+{
+    // The work bar hands connect string, user, password.
+    return new ATreeIngresRoot(ppValues[1], ppValues[2], ppValues[0]);
+}
+
+void ATreeIngresRoot::InitializeClass(CStringArray* pParameters)
+{
+    ATreeElement::InitializeClass(pParameters);
+    m_nOwnsConnection = 0;
+    m_bHasStoredParameters = FALSE;
+    ClearError();
+    const CString user = GetStoredStringParameter(0);
+    const CString password = GetStoredStringParameter(1);
+    const CString connectString = GetStoredStringParameter(2);
+    SetSchema(connectString);
+    if (!GetAndClearError())
+    {
+        m_bHasStoredParameters = TRUE;
+        m_strConnectString = connectString;
+        m_strUser = user;
+        m_strPassword = password;
+    }
+    SetElementType(kElementType);
+    SetMultiSelectCommands(kMultiSelectCommands);
+}
+
+void ATreeIngresRoot::StoreParameters()
+{
+    SetStoredStringParameter(m_strUser, 0);
+    SetStoredStringParameter(m_strPassword, 1);
+    SetStoredStringParameter(m_strConnectString, 2);
+    SetStoredParameterSecret(1);
+    SetSchema(m_strConnectString);
+}
+
+BOOL ATreeIngresRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
+{
+    AUtil util;
+    if (!IsClone())
+    {
+        if (!m_bHasStoredParameters)
+        {
+            AIngresLoginDlg dialog(nullptr);
+            const INT_PTR nResult = dialog.DoModal();
+            if (nResult != IDOK || dialog.GetConnection() == nullptr)
+                return FALSE;
+            Trace("ATreeIngresRoot::Create -> Now create root element");
+            util.SetCursor(IDC_WAIT);
+            SetConnection(dialog.TakeConnection());
+            m_strConnectString = dialog.GetConnectString();
+            m_strUser = dialog.GetUser();
+            m_strPassword = dialog.GetPassword();
+            StoreParameters();
+            m_bHasStoredParameters = TRUE;
+            Trace("ATreeIngresRoot::Create -> Parameter saved");
+        }
+        else if (!ConnectWithStoredParameters(pTree, pParent, TRUE))
+            return FALSE;
+    }
+    // From here the node owns the connection, also when the insert fails below (a clone never
+    // releases its).
+    m_nOwnsConnection = 1;
+    CString label;
+    BuildLabel(&label);
+    SetName(label);
+    SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strConnectString);
+    if (!Create(pTree, label, kIconId, kImage, pParent))
+    {
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    Trace("ATreeIngresRoot::Create -> Insert Dummy element");
+    InsertDummyElement(nullptr);
+    util.SetCursor(IDC_ARROW);
+    return TRUE;
+}
+
+void ATreeIngresRoot::BuildLabel(CString* pLabel)
+{
+    if (pLabel == nullptr)
+        return;
+    CString user = m_strUser;
+    user.MakeUpper();
+    CString database = m_strConnectString.IsEmpty() ? CString("(default)") : m_strConnectString;
+    const int nBackslash = database.ReverseFind('\\');
+    if (nBackslash >= 0)
+        database = database.Mid(nBackslash + 1);
+    database.MakeUpper();
+    CString format, text;
+    format.LoadString(kLabelFormat);
+    text.Format(format, database.GetString(), user.GetString());
+    AWorkBarDlg* pWorkBar = WorkBar();
+    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(text) : 0;
+    if (nSame > 0)
+        pLabel->Format("%s - %i", text.GetString(), nSame + 1);
+    else
+        *pLabel = text;
+}
+
+BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bCreateNode)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    auto pConnection = std::make_unique<AIngresConnection>();
+    CString target = m_strConnectString, user = m_strUser, password = m_strPassword;
+    if (pConnection->connect(&target, &user, &password) == 0)
+    {
+        ReleaseConnection();
+        SetConnection(pConnection.release());
+        util.SetCursor(IDC_ARROW);
+        return TRUE;
+    }
+    util.SetCursor(IDC_ARROW);
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (!(pWorkBar && pWorkBar->IsLoadingProject()))
+    {
+        if (pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved())
+            pConnection->display_error();
+    }
+    else if (bCreateNode && pTree)
+    {
+        // The project keeps the node: it stands in the tree without a connection.
+        CString label;
+        BuildLabel(&label);
+        SetName(label);
+        Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
+    }
+    return FALSE;
+}
+
+int ATreeIngresRoot::Connect()
+{
+    if (!ConnectWithStoredParameters(nullptr, nullptr, FALSE))
+        return FALSE;
+    m_nOwnsConnection = 1;
+    if (GetTreeCtrl() && GetTreeItem())
+        GetTreeCtrl()->SetItemImage(GetTreeItem(), kReconnectedImage, kReconnectedImage);
+    return TRUE;
+}
+
+void ATreeIngresRoot::ReleaseConnection()
+{
+    if (IsClone() || !m_nOwnsConnection)
+        return;
+    AConnection* pConnection = GetConnection();
+    if (pConnection)
+    {
+        pConnection->disconnect();
+        delete pConnection;
+    }
+    m_nOwnsConnection = 0;
+    SetConnection(nullptr);
+}
+
+void ATreeIngresRoot::Disconnect()
+{
+    ReleaseConnection();
+    ATreeElement::Disconnect();
+}
+
+ATreeElement* ATreeIngresRoot::Clone(ATreeElement* pNewParent, AConnection* pConnection)
+{
+    auto* pClone = new ATreeIngresRoot(&m_strUser, &m_strPassword, &m_strConnectString);
+    pClone->SetClone(TRUE);
+    pClone->SetConnection(pConnection);
+    if (GetTreeCtrl() && GetTreeItem())
+        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
+    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
+    return pClone;
+}
+
+void ATreeIngresRoot::DeleteElement()
+{
+    delete this;
+}
