@@ -118,7 +118,7 @@ public:
     // Template n (1..67) by its member, whether or not it is in the table.
     CMultiDocTemplate* GetTemplateMember(int n) const;
     CMultiDocTemplate* GetSqlEditorTemplate() const { return m_pSqlEditorTemplate; }
-    BOOL OpenSqlFile(CString strPath);
+    BOOL OpenSqlFile(CString strPath); // a ".all" file is read into the work bar as a project
     BOOL OpenProcedureTemplate();
     BOOL OpenFunctionTemplate();
     BOOL OpenPackageTemplate();

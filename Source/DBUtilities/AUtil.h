@@ -154,6 +154,19 @@ public:
     // The text back; empty when the stored form is not ours, was changed, or was made with
     // another key.
     CString UnscrambleText(const CString& stored);
+    // The reversible, keyless scrambling of project files (AUtilScrambleValue.cpp): the header's
+    // project text, the machine line and short stored parameters. Deterministic, so a machine
+    // line can be checked by scrambling again. The result carries the version text (the
+    // program's file version when none is given), begins with "TSV1:" and holds only letters,
+    // digits, '-', '_' and that prefix: no zero byte, line end, end-of-file character or blank.
+    // Length: 5 + 4/3 of (text + version + 4) bytes, rounded up. It hides text from a glance
+    // only; secrets use ScrambleText.
+    CString ScrambleValue(const CString& text);
+    CString ScrambleValue(const CString& text, const CString& version);
+    // The text ScrambleValue made the value from; empty for anything it did not produce.
+    CString UnscrambleValue(const CString& scrambled);
+    // The same telling whether it was ours (an empty text scrambles too), with its version.
+    BOOL UnscrambleValue(const CString& scrambled, CString& text, CString& version);
 
     // ---- Going online (AUtilOnline.cpp) ---------------------------------------------------------
     // TRUE at once unless the preference CheckInternet is "1"; then HasPublicAddress. Sends
