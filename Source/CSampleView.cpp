@@ -5,6 +5,7 @@
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
+#include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
@@ -405,6 +406,16 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
         if (pApp)
             pApp->SetActiveEditor(this);
         SwitchTemplates();
+        // The result grid below the editor of a browse window shows itself anew.
+        if (CSampleDoc* pDoc = GetDocument())
+        {
+            POSITION pos = pDoc->GetFirstViewPosition();
+            if (pos)
+                pDoc->GetNextView(pos);
+            auto* pGrid = pos ? dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)) : nullptr;
+            if (pGrid && pGrid->GetSafeHwnd())
+                pGrid->Invalidate();
+        }
     }
     else if (!bActivate && pDeactiveView == this && pApp)
     {

@@ -4,6 +4,8 @@
 // read-only, line numbers and the close prompts.
 #include "SqlEditorTestSupport.h"
 
+#include "AChildFrm.h"
+#include "Registry/APreferenceStore.h"
 #include "ViewContainer.h"
 #include "support/TestSupport.h"
 

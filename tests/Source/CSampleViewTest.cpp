@@ -49,14 +49,14 @@ TEST_F(CSampleViewTest, AFileMatchingASyntaxEntryIsColouredByItsDefinitionUntilA
                                  "</Filter><SyntaxFile>kw.xml</SyntaxFile><SyntaxDescription>KW"
                                  "</SyntaxDescription><Enable>1</Enable></SyntaxEntry>\n  </SyntaxEntries>\n"
                                  "</SyntaxHighlightingDefinition>\n"));
-    ASSERT_TRUE(WriteFile(folder + "/kw.xml",
-                          head +
-                              "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
-                              "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
-                              "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
-                              "  <LineComment>%%</LineComment>\n  <BlockCommentOn> </BlockCommentOn>\n"
-                              "  <BlockCommentOff> </BlockCommentOff>\n  <ExtendedSyntax> </ExtendedSyntax>\n"
-                              "</SyntaxHighlightingDefinition>\n"));
+    ASSERT_TRUE(
+        WriteFile(folder + "/kw.xml",
+                  head + "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
+                         "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
+                         "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
+                         "  <LineComment>%%</LineComment>\n  <BlockCommentOn>/*</BlockCommentOn>\n"
+                         "  <BlockCommentOff>*/</BlockCommentOff>\n  <ExtendedSyntax>#</ExtendedSyntax>\n"
+                         "</SyntaxHighlightingDefinition>\n"));
     {
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);

@@ -7,6 +7,7 @@
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "Registry/APreferenceStore.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CMultiDocTemplate.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
         {
             pFrame->ShowWindow(SW_RESTORE);
             pFrame->MoveWindow(0, 0, 900, 560);
+            // A user's editor font of 16 pixels, large enough for the margin's line numbers.
+            if (APreferenceStore* pStore = app.GetPreferenceStore())
+                pStore->GetSettings().m_sEditorFontHeight = "16";
             CDocument* pDoc = app.GetSqlEditorTemplate()->OpenDocumentFile(sqlFile.c_str());
             POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
             auto* pView = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
@@ -54,7 +58,6 @@ int main(int argc, char** argv)
             {
                 pView->SendMessage(WM_COMMAND, CSampleDoc::kLineNumbersCommand);
                 pView->GetParentFrame()->ShowWindow(SW_MAXIMIZE);
-                pView->SetSelection(CPoint(7, 3), CPoint(15, 3));
                 pView->SetCursorPos(CPoint(15, 3));
                 pFrame->RecalcLayout();
                 pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);

@@ -46,7 +46,13 @@ protected:
     {
         AfxSetTrackPopupMenuHook({});
         AfxClearCommonDialogAnswers();
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        // The main window's closing asks about the documents still modified: No to each.
+        AfxSetMessageBoxHook(
+            [](LPCTSTR, LPCTSTR, UINT nType)
+            {
+                const UINT nButtons = nType & MB_TYPEMASK;
+                return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDNO : IDOK;
+            });
         if (m_pMain)
             m_pMain->DestroyWindow();
         WorkBarTest::TearDown();
