@@ -448,6 +448,27 @@ void CSampleView::OnExecute()
         pElement->OnExecute();
 }
 
+LRESULT CSampleView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (m_nElementType)
+    {
+    case 118:
+    case 119:
+    case 105:
+    case 106:
+    case 114:
+    case 117:
+    case 116:
+    case 115:
+        if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+            pApp->GetMainFrame()->SetSaveObjectEnabled(TRUE);
+        break;
+    default:
+        break;
+    }
+    return CCrystalEditView::WindowProc(message, wParam, lParam);
+}
+
 BOOL CSampleView::DestroyWindow()
 {
     ViewBase::EndFullScreen();

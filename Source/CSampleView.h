@@ -126,6 +126,8 @@ public:
     // the status message and the active editor.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL DestroyWindow() override;
+    // An editor of Oracle stored code keeps the main frame's "Save object" enabled.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Handlers public for the tests that drive them directly.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

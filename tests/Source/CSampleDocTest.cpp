@@ -115,6 +115,8 @@ TEST_F(CSampleDocTest, FileNewWithoutAnythingPendingStartsOneEmptyLine)
     EXPECT_EQ(pView->GetDocument()->m_xTextBuffer.GetLineCount(), 1);
     EXPECT_EQ(Text(pView), "");
     EXPECT_EQ(pView->GetSourceType(), -1);
+    ASSERT_NE(pView->GetViewTag().GetContainer(), nullptr);
+    EXPECT_STREQ(pView->GetViewTag().GetContainer()->GetDisplayName(), "<undefined>");
 }
 
 TEST_F(CSampleDocTest, AnOpenedFileTakesTheLanguageOfItsExtension)
@@ -165,6 +167,7 @@ TEST_F(CSampleDocTest, SaveOfANewDocumentAsksForTheNameWritesTheFileAndRenamesTh
     EXPECT_STREQ(pDoc->GetTitle(), path.c_str());
     ASSERT_NE(pView->GetViewTag().GetContainer(), nullptr);
     EXPECT_STREQ(pView->GetViewTag().GetContainer()->GetDisplayName(), "answer.sql");
+    EXPECT_EQ(pView->GetSourceType(), -1) << "no open connection: the language stays";
 
     // A second save asks nothing.
     pView->InsertText(" -- again");

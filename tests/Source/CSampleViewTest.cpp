@@ -5,6 +5,7 @@
 #include "SqlEditorTestSupport.h"
 
 #include "ATreeFile.h"
+#include "DBUtilities/AUtil.h"
 #include "Editor/Parsers/AEditorLanguage.h"
 #include "Registry/ARegistry.h"
 #include "support/TestSupport.h"
@@ -271,5 +272,30 @@ TEST_F(CSampleViewTest, AnEditorTakesThePendingValuesOfItsOpener)
     EXPECT_EQ(m_app.TakePendingConnection(), nullptr);
     EXPECT_STREQ(m_app.TakePendingSchema(), "");
     (void)pNode;
+}
+} // namespace
+
+namespace
+{
+TEST_F(CSampleViewTest, TheBrowseStatementOfADroppedTableQuotesForItsServer)
+{
+    ANamedConnection oracle(1, "Oracle");
+    ANamedConnection server(6, "MSSQL Server");
+    struct Case
+    {
+        AConnection* pConnection;
+        const char* pszSchema;
+        const char* pszObject;
+        const char* pszStatement;
+    } cases[] = {
+        {&oracle, "SCOTT", "EMP", "SELECT * FROM SCOTT.EMP"},
+        {&oracle, "SCOTT", "Mixed Case", "SELECT * FROM SCOTT.\"Mixed Case\""},
+        {&oracle, "", "EMP", "SELECT * FROM EMP"},
+        {&server, "pubs", "authors", "SELECT * FROM pubs..authors"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(AUtil().BuildBrowseSelect(c.pConnection, c.pszSchema, c.pszObject), c.pszStatement)
+            << c.pszStatement;
+    EXPECT_EQ(m_app.GetQuotedIdentifierUsed(), 1) << "a SQL Server editor takes the flag";
 }
 } // namespace

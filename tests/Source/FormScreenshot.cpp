@@ -38,17 +38,21 @@ void script(AFakeConnection& connection)
     connection.AddResult(ATestForm::kUserLookup, AFakeResult::Rows({"U"}, {{"HR"}, {"SCOTT"}, {"SYS"}}));
     connection.AddResult("SELECT tablespace_name FROM all_tablespaces*",
                          AFakeResult::Rows({"T"}, {{"DATA"}, {"USERS"}}));
-    connection.AddResult(ATestForm::kRoleLookup, AFakeResult::Rows({"R"}, {{"CONNECT"}, {"DBA"}, {"RESOURCE"}}));
-    connection.AddResult(ATestForm::kColumnLookup,
-                         AFakeResult::Rows({"C"}, {{"EMAIL"}, {"FIRST_NAME"}, {"HIRE_DATE"}, {"LAST_NAME"}, {"SALARY"}}));
+    connection.AddResult(ATestForm::kRoleLookup,
+                         AFakeResult::Rows({"R"}, {{"CONNECT"}, {"DBA"}, {"RESOURCE"}}));
+    connection.AddResult(
+        ATestForm::kColumnLookup,
+        AFakeResult::Rows({"C"}, {{"EMAIL"}, {"FIRST_NAME"}, {"HIRE_DATE"}, {"LAST_NAME"}, {"SALARY"}}));
     connection.AddResult(ATestForm::kIndexedLookup, AFakeResult::Rows({"C"}, {{"EMAIL"}, {"LAST_NAME"}}));
     std::vector<std::vector<CString>> rows;
     for (const char* partition : {"P2025", "P2026", "P2027"})
-        rows.push_back({"HR", "EMPLOYEES", "USERS", "Staff of the company", "Y", "1", "20", "BASIC", "P", partition});
-    connection.AddResult("SELECT owner, table_name*",
-                         AFakeResult::Rows({"OWNER", "TABLE_NAME", "TABLESPACE_NAME", "COMMENTS", "LOGGING", "ENABLED",
-                                            "PCT_FREE", "COMPRESSION", "ROW_KIND", "PARTITION_NAME"},
-                                           rows));
+        rows.push_back(
+            {"HR", "EMPLOYEES", "USERS", "Staff of the company", "Y", "1", "20", "BASIC", "P", partition});
+    connection.AddResult(
+        "SELECT owner, table_name*",
+        AFakeResult::Rows({"OWNER", "TABLE_NAME", "TABLESPACE_NAME", "COMMENTS", "LOGGING", "ENABLED",
+                           "PCT_FREE", "COMPRESSION", "ROW_KIND", "PARTITION_NAME"},
+                          rows));
 }
 } // namespace
 
@@ -78,13 +82,13 @@ int main(int argc, char** argv)
             app.SetAlterMode(TRUE);
             app.SetFormElement(&node, FALSE);
             auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
-            pDoc->OnNewDocument();
             auto* pFrame = new ATestFormFrame;
             CCreateContext context;
             context.m_pCurrentDoc = pDoc;
             if (pFrame->Create(nullptr, "Table HR.EMPLOYEES", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                CRect(0, 0, 700, 560), pMain, &context))
             {
+                pDoc->OnNewDocument();
                 pFrame->InitialUpdateFrame(pDoc, TRUE);
                 AfxPumpTestEvents(200);
                 const bool bForm = SaveScreenshot(pFrame, folder + "/property-form.png");
