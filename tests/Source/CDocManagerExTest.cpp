@@ -6,6 +6,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"
@@ -135,7 +136,9 @@ TEST_F(CDocManagerExTest, TitlesAndProjectFilterInEachMode)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(std::string(records[0].request.strTitle.GetString()), "Merge projects");
     EXPECT_EQ(records[0].request.nameFilters.size(), 1u);
-    EXPECT_EQ(Documents(), std::vector<std::string>{project});
+    // The editor document takes the project over; a project leaves no editor window.
+    EXPECT_STREQ(AUtil().GetRecentFile(1), project.c_str());
+    EXPECT_EQ(Documents(), std::vector<std::string>{});
 
     // The project writer's prompt: save form, "Save project", the name it was given.
     AfxClearCommonDialogRecords();
