@@ -299,3 +299,26 @@ TEST_F(CSampleViewTest, TheBrowseStatementOfADroppedTableQuotesForItsServer)
     EXPECT_EQ(m_app.GetQuotedIdentifierUsed(), 1) << "a SQL Server editor takes the flag";
 }
 } // namespace
+
+namespace
+{
+TEST_F(CSampleViewTest, AutoSaveSavesOnlyAModifiedDocumentBoundToAFile)
+{
+    const std::string path = SettingsFolder() + "/auto.sql";
+    ASSERT_TRUE(WriteFile(path, "select 1\n"));
+    CSampleView* pFileView = OpenEditor(path.c_str());
+    CSampleView* pNewView = OpenEditor();
+    ASSERT_NE(pFileView, nullptr);
+    ASSERT_NE(pNewView, nullptr);
+    pFileView->SetCursorPos(CPoint(0, 0));
+    pFileView->InsertText("-- ");
+    pNewView->InsertText("select 2");
+    pFileView->OnTimer(CSampleView::kAutoSaveTimer);
+    pNewView->OnTimer(CSampleView::kAutoSaveTimer);
+    EXPECT_EQ(ReadFile(path), "-- select 1\n");
+    EXPECT_FALSE(pFileView->GetDocument()->IsModified());
+    EXPECT_TRUE(pNewView->GetDocument()->IsModified())
+        << "a new document is not saved behind the user's back";
+    EXPECT_TRUE(AfxGetCommonDialogRecords().empty()) << "no save prompt";
+}
+} // namespace
