@@ -6,6 +6,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"
