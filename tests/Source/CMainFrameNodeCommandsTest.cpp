@@ -414,3 +414,23 @@ TEST_F(NodeCommandsTest, SaveProjectPutsTheFocusFlagBackAndTheCommandLineOpensAP
     ::unlink(path);
     ::rmdir(folder);
 }
+
+TEST_F(NodeCommandsTest, NewProjectOnASavedProjectAsksNothingAndClosesTheConnectionsWindows)
+{
+    AConnection connection;
+    auto* root = new ARecordingNode;
+    root->SetName("pg");
+    root->SetElementType(300);
+    root->SetConnection(&connection);
+    ASSERT_TRUE(root->Create(m_pWorkBar->GetWorkTree(), "pg", 0, 0, m_pWorkBar->GetProjectElement()));
+    m_pWorkBar->AddElement(root, root->GetTreeItem());
+    ASSERT_NE(openWindowOn(root), nullptr);
+    m_pWorkBar->SetProjectSaved(TRUE);
+    command(8720);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(windowsOf(&connection), 0u);
+    EXPECT_EQ(m_pWorkBar->FindElement(root), nullptr);
+    const HTREEITEM hRoot = m_pWorkBar->GetWorkTree()->GetRootItem();
+    EXPECT_EQ(m_pWorkBar->GetWorkTree()->GetChildItem(hRoot), nullptr);
+    EXPECT_EQ(m_pWorkBar->GetWorkTree()->GetItemText(hRoot), "unnamed project");
+}
