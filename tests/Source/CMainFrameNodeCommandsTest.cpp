@@ -8,6 +8,7 @@
 #include "ATreeFolder.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -16,7 +17,9 @@
 #include "WorkBarTestSupport.h"
 
 #include "core/CObList.h"
+#include "ui/CDocument.h"
 #include "ui/CListBox.h"
+#include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WinControls.h"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -411,8 +415,7 @@ TEST_F(NodeCommandsTest, SaveProjectPutsTheFocusFlagBackAndTheCommandLineOpensAP
     HTREEITEM child = root ? m_pWorkBar->GetWorkTree()->GetChildItem(root) : nullptr;
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(m_pWorkBar->GetWorkTree()->GetItemText(child), "Scripts");
-    ::unlink(path);
-    ::rmdir(folder);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(NodeCommandsTest, NewProjectOnASavedProjectAsksNothingAndClosesTheConnectionsWindows)
@@ -433,4 +436,64 @@ TEST_F(NodeCommandsTest, NewProjectOnASavedProjectAsksNothingAndClosesTheConnect
     const HTREEITEM hRoot = m_pWorkBar->GetWorkTree()->GetRootItem();
     EXPECT_EQ(m_pWorkBar->GetWorkTree()->GetChildItem(hRoot), nullptr);
     EXPECT_EQ(m_pWorkBar->GetWorkTree()->GetItemText(hRoot), "unnamed project");
+}
+
+TEST_F(NodeCommandsTest, MergeAndOpenProjectPromptsClearTheirFlagsWhenCancelled)
+{
+    ARecordingNode* kept = add("kept", nullptr, nullptr, 2);
+    struct Case
+    {
+        UINT id;
+        const char* title;
+    } cases[] = {{8722, "Merge projects"}, {8723, nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        AfxClearCommonDialogRecords();
+        AfxQueueCommonDialogCancel(AFX_DLG_OPEN);
+        command(c.id);
+        const auto records = AfxGetCommonDialogRecords();
+        ASSERT_EQ(records.size(), 1u);
+        if (c.title)
+            EXPECT_EQ(std::string(records[0].request.strTitle.GetString()), c.title);
+        EXPECT_FALSE(m_pFrame->IsMergeProjectMode());
+        EXPECT_FALSE(m_pFrame->IsOpenProjectMode());
+        EXPECT_EQ(m_pWorkBar->FindElement(kept), kept) << "the project is unchanged";
+    }
+    AfxClearCommonDialogAnswers();
+}
+
+TEST_F(NodeCommandsTest, RecentEntriesOpenTheirOwnValues)
+{
+    char folder[] = "/tmp/tarvik-recent-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    AUtil util;
+    std::vector<CString> files;
+    for (int i = 1; i <= 10; ++i)
+    {
+        CString path;
+        path.Format("%s/f%d.sql", folder, i);
+        FILE* f = fopen(path, "w");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        files.push_back(path);
+        util.StoreRecentFile(path); // the last stored is number 1
+    }
+    ASSERT_EQ(util.GetRecentFile(10), files[0]);
+    command(8715);
+    CMDIChildWnd* child = m_pFrame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->GetActiveDocument(), nullptr);
+    EXPECT_EQ(child->GetActiveDocument()->GetPathName(), files[0]);
+
+    // A recent project opens as the project.
+    const CString project = CString(folder) + "/recent.all";
+    m_pWorkBar->SetProjectName(project);
+    m_pWorkBar->SetProjectFileFlag(1);
+    ASSERT_EQ(m_pWorkBar->SaveProject(), 1);
+    m_pWorkBar->NewProject();
+    util.StoreRecentProject(project);
+    command(8759);
+    EXPECT_EQ(m_pWorkBar->GetProjectName(), project);
+    std::filesystem::remove_all(folder);
 }
