@@ -19,6 +19,7 @@
 #include "core/CObList.h"
 #include "ui/CDocument.h"
 #include "ui/CListBox.h"
+#include "ui/CView.h"
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
@@ -73,6 +74,8 @@ protected:
             [this](LPCTSTR text, LPCTSTR, UINT type)
             {
                 m_boxes.emplace_back(text);
+                if ((type & MB_TYPEMASK) == MB_YESNOCANCEL)
+                    return m_nSaveAnswer;
                 return (type & MB_TYPEMASK) == MB_OK ? IDOK : m_nAnswer;
             });
     }
@@ -137,6 +140,7 @@ protected:
     AWorkBarDlg* m_pWorkBar = nullptr;
     std::vector<CString> m_boxes;
     int m_nAnswer = IDYES;
+    int m_nSaveAnswer = IDNO; // the save question of a modified document
 };
 
 // Presses OK in the confirmation dialog after removing the lines that contain one of the texts.
@@ -496,4 +500,54 @@ TEST_F(NodeCommandsTest, RecentEntriesOpenTheirOwnValues)
     command(8759);
     EXPECT_EQ(m_pWorkBar->GetProjectName(), project);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(NodeCommandsTest, ColumnSelectionToggledInOneEditorHoldsInTheOther)
+{
+    char folder[] = "/tmp/tarvik-columns-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    std::vector<CView*> views;
+    for (const char* name : {"/one.sql", "/two.sql"})
+    {
+        const CString path = CString(folder) + name;
+        FILE* f = fopen(path, "w");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        ASSERT_TRUE(AUtil().OpenFile(path, FALSE));
+        views.push_back(m_pFrame->MDIGetActive()->GetActiveView());
+        ASSERT_NE(views.back(), nullptr);
+    }
+    CMainFrame::SetColumnSelectionMode(FALSE);
+    views[0]->SendMessage(WM_COMMAND, 8838);
+    CStateCmdUI other(8838);
+    other.DoUpdate(views[1], FALSE);
+    EXPECT_EQ(other.m_nCheck, 1) << "switched on in the other editor too";
+    EXPECT_EQ(other.m_bEnabled, TRUE);
+    views[1]->SendMessage(WM_COMMAND, 8838);
+    CStateCmdUI first(8838);
+    first.DoUpdate(views[0], FALSE);
+    EXPECT_EQ(first.m_nCheck, 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(NodeCommandsTest, ACancelledSaveKeepsTheConnectionAndItsWindows)
+{
+    AConnection connection;
+    ARecordingNode* root = add("pg", nullptr, &connection, 300);
+    CFrameWnd* plain = openWindowOn(root);
+    CFrameWnd* edited = openWindowOn(root);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(edited, nullptr);
+    edited->GetActiveDocument()->SetModifiedFlag(TRUE);
+    select(root);
+    m_nSaveAnswer = IDCANCEL;
+    command(32852);
+    EXPECT_TRUE(::IsWindow(edited->GetSafeHwnd()));
+    EXPECT_EQ(m_pWorkBar->FindElement(root), root);
+    EXPECT_EQ(output().Find("disconnected"), -1);
+
+    m_nSaveAnswer = IDNO;
+    command(32852);
+    EXPECT_EQ(windowsOf(&connection), 0u);
+    EXPECT_EQ(m_pWorkBar->FindElement(root), nullptr);
 }
