@@ -63,6 +63,8 @@ public:
     // when a connection's windows are closed) and the application's check of all windows show it
     // and refuse.
     void SetCloseLockMessage(UINT nStringId) { m_nCloseLockMessage = nStringId; }
+    // 32952 while the close lock is set: shows the lock's message and keeps the window.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     UINT GetCloseLockMessage() const { return m_nCloseLockMessage; }
 
     void SetSplitFrame(BOOL bSplit) { m_bSplitFrame = bSplit; }
@@ -98,8 +100,6 @@ public:
 protected:
     AChildFrm();
 
-    // 32952 while the close lock is set: shows the lock's message and keeps the window.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // 32952 when the view has no handler of its own: the frame's normal close (save question).
     afx_msg void OnCloseDocument();
     DECLARE_MESSAGE_MAP()
