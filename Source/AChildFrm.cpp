@@ -43,15 +43,33 @@ CString loadText(UINT nID, LPCTSTR lpszFallback)
         text = lpszFallback;
     return text;
 }
+constexpr UINT kCloseDocumentCommand = 32952;
 constexpr DWORD kComboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_SORT | CBS_DROPDOWNLIST;
 } // namespace
 
 IMPLEMENT_DYNCREATE(AChildFrm, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(AChildFrm, CMDIChildWnd)
+ON_COMMAND(kCloseDocumentCommand, OnCloseDocument)
 END_MESSAGE_MAP()
 
 AChildFrm::AChildFrm() = default;
+
+BOOL AChildFrm::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nID == kCloseDocumentCommand && nCode == CN_COMMAND && m_nCloseLockMessage != 0)
+    {
+        if (pHandlerInfo == nullptr)
+            AUtil().ShowInformationById(m_nCloseLockMessage);
+        return TRUE;
+    }
+    return CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void AChildFrm::OnCloseDocument()
+{
+    SendMessage(WM_CLOSE);
+}
 
 AChildFrm::~AChildFrm()
 {

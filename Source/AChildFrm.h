@@ -59,9 +59,12 @@ public:
     BOOL CreateEditThreadToolBar(CControlBar* pBeside = nullptr);
     BOOL CreateIntervalToolBar(CControlBar* pBeside = nullptr);
 
-    // The close lock: a string id (0 = closing allowed). The frame itself does not test it; the
-    // document's close check and the application's check of all windows show it and refuse.
+    // The close lock: a string id (0 = closing allowed). The close-document command (32952, sent
+    // when a connection's windows are closed) and the application's check of all windows show it
+    // and refuse.
     void SetCloseLockMessage(UINT nStringId) { m_nCloseLockMessage = nStringId; }
+    // 32952 while the close lock is set: shows the lock's message and keeps the window.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     UINT GetCloseLockMessage() const { return m_nCloseLockMessage; }
     // The frame's SQL editor view (set by the view's initial update); null when none.
     void SetEditorView(CView* pView) { m_pEditorView = pView; }
@@ -100,6 +103,8 @@ public:
 protected:
     AChildFrm();
 
+    // 32952 when the view has no handler of its own: the frame's normal close (save question).
+    afx_msg void OnCloseDocument();
     DECLARE_MESSAGE_MAP()
 
 private:

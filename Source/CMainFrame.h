@@ -23,8 +23,10 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <vector>
 
 class APreferenceStore;
+class ATreeElement;
 class CHookManagerDlg;
 class CView;
 class CTransferManagerDlg;
@@ -223,6 +225,17 @@ public:
     int GetSelectedConnectionFolder() const { return m_nSelectedConnectionFolder; }
     void SetSelectedConnectionProfile(int nIndex) { m_nSelectedConnectionProfile = nIndex; }
     int GetSelectedConnectionProfile() const { return m_nSelectedConnectionProfile; }
+
+    // ---- Disconnect and the confirmed node commands (CMainFrameNodeCommands.cpp) ----
+    // Disconnects one connection root: with bAsk after question 8667. Any other node shows 8666.
+    // Closes the connection's windows first; when one of them stays open nothing else changes.
+    // Then the project's files forget the connection and the root goes with its clones and
+    // children. TRUE when it was disconnected.
+    BOOL DisconnectRoot(ATreeElement* pRoot, BOOL bAsk);
+    // Activates and closes every window working on the node's connection, each through its
+    // frame's close command (which may ask to save). FALSE as soon as one stays open (a cancelled
+    // save or a close lock); TRUE without a connection.
+    BOOL CloseConnectionViews(ATreeElement* pNode);
 
     // ---- Project prompts ----
     // Set while the project commands send File Open: the document manager's prompt then asks for
@@ -456,6 +469,31 @@ private:
     afx_msg void OnOpenProject();
     // 8724: saves the project under a name asked for.
     afx_msg void OnSaveProjectAs();
+    // 32945: after question 783, removes the active folder node with its contents.
+    afx_msg void OnDeleteFolder();
+    // 1143: after question 1010, removes the active clone node with its children.
+    afx_msg void OnRemoveClone();
+    // The node commands on the active node or, after one confirmation, on every selected node:
+    // 32852 Disconnect, 8870 Truncate, 32937 Mark column unused, 32938 Enable, 32939 Disable,
+    // 32941 Drop unused columns.
+    afx_msg void OnDisconnect();
+    afx_msg void OnTruncateObject();
+    afx_msg void OnMarkColumnUnused();
+    afx_msg void OnEnableObject();
+    afx_msg void OnDisableObject();
+    afx_msg void OnDropUnusedColumns();
+    // 32853: opens the active file node, or the selected nodes left in the confirmation.
+    afx_msg void OnEditActiveElement();
+    afx_msg void OnUpdateEditActiveElement(CCmdUI* pCmdUI);
+    // 8837 and 8838 belong to the editor views; without one active they are disabled.
+    afx_msg void OnUpdateEditorOnlyCommand(CCmdUI* pCmdUI);
+    // The nodes a node command works on: with a multiple selection those left in the confirmation
+    // dialog (empty when it was cancelled, bMultiple TRUE); else the active node alone after the
+    // question nQuestion (0: none), empty on No.
+    std::vector<ATreeElement*> ConfirmNodes(UINT nOperationText, BOOL bPreferName, UINT nQuestion,
+                                            BOOL& bMultiple);
+    // A Yes/No box with the question icon, titled "TarvikSQL Question".
+    BOOL AskYesNo(const CString& strQuestion);
     // 32827 and 32828: edit or copy the label of the work bar's active node.
     afx_msg void OnEditText();
     afx_msg void OnCopyText();

@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's project commands — new, save, save as, open and merge —
-// which ask, set a mode flag and hand over to the work bar or the document manager.
+// which ask, set a mode flag and hand over to the work bar or the document manager — and the
+// removal of folders and clone nodes from the project.
 #include "CMainFrame.h"
 
+#include "ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -27,9 +29,13 @@ void CMainFrame::OnNewProject()
 
 void CMainFrame::OnSaveProject()
 {
+    // The documents' Save commands save the project while the work bar has the focus; the flag
+    // goes back as it was, or later document saves would keep saving the project.
+    const BOOL bFocused = IsWorkBarFocused();
     SetWorkBarFocused(TRUE);
     if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
         pWorkBar->SaveProject();
+    SetWorkBarFocused(bFocused);
 }
 
 void CMainFrame::OnMergeProject()
@@ -56,4 +62,29 @@ void CMainFrame::OnSaveProjectAs()
     if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
         pWorkBar->SaveProject();
     SetSaveProjectAsMode(FALSE);
+}
+
+void CMainFrame::OnDeleteFolder()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar == nullptr ||
+        !AskYesNo(LoadText(783, "Are you sure, that you want to remove the folder from the project ?")))
+        return;
+    ATreeElement* pNode = pWorkBar->GetActiveElement();
+    if (pNode == nullptr || pNode->GetElementType() != 2)
+        return;
+    pWorkBar->RemoveElement(pNode, TRUE, FALSE);
+    pWorkBar->SetProjectSaved(FALSE); // also rewrites the main title
+}
+
+void CMainFrame::OnRemoveClone()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar == nullptr || AUtil().AskQuestionById(1010) == IDNO)
+        return;
+    ATreeElement* pNode = pWorkBar->GetActiveElement();
+    // The project node is the tree's root and never removed.
+    if (pNode == nullptr || pNode == pWorkBar->GetProjectElement())
+        return;
+    pWorkBar->RemoveElement(pNode, TRUE, FALSE);
 }

@@ -337,17 +337,35 @@ BOOL CTarvikApp::ProcessShellCommand(const std::vector<CString>& words)
             // A project ends the scan (the work bar's projects open it); any other file is the
             // desktop's double-clicked file and opens in the editor.
             if (pathUpper.Right(4) == ".ALL")
+            {
+                OpenCommandLineProject(path);
                 break;
+            }
             if (IsOpenableCommandLineFile(path) && m_pSqlEditorTemplate && m_pMainFrame)
                 OpenDocumentFile(path);
         }
         else if (upper.Right(4) == ".ALL")
+        {
+            OpenCommandLineProject(word);
             break;
+        }
     }
     // Tracing asked for by the keyword rather than the preference is announced in a box.
     if (m_bTrace && !bNoticeShown)
         ShowMessage(strTraceNotice);
     return TRUE;
+}
+
+void CTarvikApp::OpenCommandLineProject(const CString& strPath)
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar == nullptr)
+        return;
+    pWorkBar->OpenProject(strPath);
+    if (m_pMainFrame)
+        m_pMainFrame->RefreshWindowTabs();
+    if (pWorkBar->GetWorkTree()->GetSafeHwnd())
+        pWorkBar->GetWorkTree()->Invalidate();
 }
 
 void CTarvikApp::ShowMessage(const char* pszText)

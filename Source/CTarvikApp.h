@@ -54,6 +54,9 @@ public:
     // The words of the command line (the program's path first). Sets the trace, SHOWHELP and
     // HTMLHELP switches and opens a project file; always TRUE.
     BOOL ProcessShellCommand(const std::vector<CString>& words);
+    // A project named on the command line: the work bar opens it, the window tabs show themselves
+    // when they are on and the work tree is repainted.
+    void OpenCommandLineProject(const CString& strPath);
 
     // ---- Closing, help and documents (CTarvikAppClose.cpp) ----
     // Asked when the main window closes: FALSE while a script runs or a window's close lock is

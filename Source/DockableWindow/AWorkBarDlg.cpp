@@ -398,15 +398,27 @@ void AWorkBarDlg::RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL b
             RemoveElement(pChild, bRemoveNode, bCloseViews);
             continue;
         }
+        if (bCloseViews)
+            CloseViewsOf(pChild);
         UnregisterElement(pChild);
         GetWorkTree()->DeleteItem(hChild);
     }
     if (bRemoveNode)
     {
+        if (bCloseViews)
+            CloseViewsOf(pElement);
         UnregisterElement(pElement);
         if (bHasTree)
             GetWorkTree()->DeleteItem(hItem);
     }
+}
+
+void AWorkBarDlg::CloseViewsOf(ATreeElement* pElement)
+{
+    if (pElement->GetConnection() == nullptr)
+        return;
+    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+        pApp->GetMainFrame()->CloseConnectionViews(pElement);
 }
 
 void AWorkBarDlg::RemoveClonesOfConnection(ATreeElement* pElement)

@@ -156,9 +156,11 @@ public:
     // one, the project node becomes active.
     void UnregisterElement(ATreeElement* pElement);
     // Removes the node's loaded descendants (items, records, nodes), children before their
-    // parents, and with bRemoveNode the node and its item as well. Views are not closed yet:
-    // bCloseViews is kept for the windows that will work on a node's connection.
+    // parents, and with bRemoveNode the node and its item as well. With bCloseViews the windows
+    // working on each removed node's connection are closed first (CMainFrame::CloseConnectionViews).
     void RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL bCloseViews);
+    // Closes the windows of the node's connection; nothing for a node without one.
+    void CloseViewsOf(ATreeElement* pElement);
     // Removes (with their items) every registered clone working on the node's connection;
     // nothing when the node has none. Before a root is disconnected.
     void RemoveClonesOfConnection(ATreeElement* pElement);

@@ -258,7 +258,7 @@ TEST_F(WorkTreeInputTest, MultiSelectionMenuGraysWhatOneSelectedNodeLacks)
                                                "32941 Drop &unused columns",
                                                "8870 Truncate objects",
                                                "-",
-                                               "32853 &Open files (grayed)", // no handler yet
+                                               "32853 &Open files",
                                                "32925 &Remove files/clones from project",
                                                "-",
                                                "8757 Set objects online",

@@ -15,6 +15,7 @@
 #include "Registry/ATraceFile.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AInterbaseConnection.h"
+#include "ui/MessageBoxTestHooks.h"
 
 namespace
 {
@@ -223,4 +224,25 @@ TEST_F(ATreeInterbaseRootTest, PasswordReachesNoTraceNoOutputLineAndNoMessage)
     const CString output = Main()->GetOutputBar()->GetMessageText();
     EXPECT_FALSE(output.IsEmpty());
     EXPECT_EQ(output.Find(pszSecret), -1) << output.GetString();
+}
+
+TEST_F(ATreeInterbaseRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutputLine)
+{
+    ATreeElement* pRoot = ConnectWithCommand();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    const CString label = WorkBar()->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
+    std::vector<std::string> questions;
+    AfxSetMessageBoxHook(
+        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            questions.emplace_back(lpszText);
+            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+        });
+    WorkBar()->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+    Main()->SetDisconnectEnabled(TRUE);
+    Main()->SendMessage(WM_COMMAND, 32852);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("Are you sure that you want to disconnect from the database ", 0), 0u) << questions[0];
+    EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
+    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Database " + label + " has been disconnected"), -1);
 }

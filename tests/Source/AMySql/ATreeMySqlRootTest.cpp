@@ -12,6 +12,7 @@
 #include "DockableWindow/AElementEntry.h"
 
 #include "core/CStringArray.h"
+#include "ui/MessageBoxTestHooks.h"
 
 namespace
 {
@@ -176,4 +177,26 @@ TEST_F(ATreeMySqlRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutC
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box
     EXPECT_EQ(Label(pRoot), ExpectedLabel().c_str());
+}
+
+TEST_F(ATreeMySqlRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutputLine)
+{
+    Store().AddMySqlConnection(Host(), Port(), User(), "", database, "");
+    ATreeElement* pRoot = ConnectWithCommand();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    const CString label = WorkBar()->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
+    std::vector<std::string> questions;
+    AfxSetMessageBoxHook(
+        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            questions.emplace_back(lpszText);
+            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+        });
+    WorkBar()->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+    Main()->SetDisconnectEnabled(TRUE);
+    Main()->SendMessage(WM_COMMAND, 32852);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("Are you sure that you want to disconnect from the database ", 0), 0u) << questions[0];
+    EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
+    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Database " + label + " has been disconnected"), -1);
 }
