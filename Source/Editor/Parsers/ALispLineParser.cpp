@@ -135,22 +135,9 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor;
-            bool bOperator = false;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (nPos >= n || isRunChar(nPos))
-                nColor = V::COLORINDEX_NORMALTEXT;
-            else
-            {
-                nColor = V::COLORINDEX_OPERATOR;
-                bOperator = true;
-            }
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
-            bRedefineBlock = bOperator;
-            bDecIndex = bOperator;
+            P::AddStateOrOperatorBlock(
+                pBuf, nActualItems, nPos, P::StateColor(dwCookie, false), nPos >= n,
+                [&] { return isRunChar(nPos); }, bRedefineBlock, bDecIndex);
         }
         if (i == n)
             break;
@@ -159,24 +146,10 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && !escaped(i))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        const auto escapedQuote = [&] { return escaped(i); };
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            if (c[i] == '\'' && !escaped(i))
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
         if (dwCookie & P::kBlockComment)
         {
             // The "|" of the ";|" just read cannot close the comment.

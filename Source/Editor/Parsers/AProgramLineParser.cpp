@@ -216,26 +216,10 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor;
-            bool bOperator = false;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (bPreprocessorColor && (dwCookie & P::kDirective))
-                nColor = V::COLORINDEX_PREPROCESSOR;
-            else if (nPos >= n || P::IsIdentChar(c[nPos]) ||
-                     (c[nPos] == '.' && (bLooseDot || looseDot(nPos))))
-                nColor = V::COLORINDEX_NORMALTEXT;
-            else
-            {
-                nColor = V::COLORINDEX_OPERATOR;
-                bOperator = true;
-            }
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
-            // After an operator the next byte starts a block of its own as well.
-            bRedefineBlock = bOperator;
-            bDecIndex = bOperator;
+            P::AddStateOrOperatorBlock(
+                pBuf, nActualItems, nPos, P::StateColor(dwCookie, bPreprocessorColor), nPos >= n,
+                [&] { return P::IsIdentChar(c[nPos]) || (c[nPos] == '.' && (bLooseDot || looseDot(nPos))); },
+                bRedefineBlock, bDecIndex);
         }
         if (i == n)
             break;
@@ -244,25 +228,10 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && !escaped(i))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, [&] { return escaped(i); }) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock,
+                          [&] { return m == kRsrc ? (i > 0 && c[i - 1] == '\\') : escaped(i); }))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            const bool bEscaped = m == kRsrc ? (i > 0 && c[i - 1] == '\\') : escaped(i);
-            if (c[i] == '\'' && !bEscaped)
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
 
         bool bNext = false; // the byte is done with
         bool bStop = false; // a comment runs to the end of the line
@@ -404,17 +373,8 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
         if (bNext)
             continue;
 
-        if (bFirstChar)
-        {
-            if (bDirectives && c[i] == '#')
-            {
-                P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_PREPROCESSOR);
-                dwCookie |= P::kDirective;
-                continue;
-            }
-            if (!P::IsBlank(c[i]))
-                bFirstChar = false;
-        }
+        if (P::ScanDirectiveStart(pBuf, nActualItems, i, c[i], bDirectives, bFirstChar, dwCookie))
+            continue;
         if (!pBuf)
             continue;
         if (isRunChar(i))
