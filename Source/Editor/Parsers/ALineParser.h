@@ -47,6 +47,33 @@ public:
         }
     }
 
+    // The entry of a language table whose nType is nType; null for none.
+    template <class Language, size_t N> static const Language* FindByType(const Language (&table)[N], int nType)
+    {
+        for (const Language& language : table)
+        {
+            if (language.nType == nType)
+                return &language;
+        }
+        return nullptr;
+    }
+
+    // TRUE when the nLength bytes at p spell pszWord with ASCII letters in either case.
+    static bool EqualsNoCase(const unsigned char* p, const char* pszWord, int nLength)
+    {
+        for (int k = 0; k < nLength; ++k)
+        {
+            unsigned char a = p[k], b = static_cast<unsigned char>(pszWord[k]);
+            if (a >= 'a' && a <= 'z')
+                a = static_cast<unsigned char>(a - 'a' + 'A');
+            if (b >= 'a' && b <= 'z')
+                b = static_cast<unsigned char>(b - 'a' + 'A');
+            if (a != b)
+                return false;
+        }
+        return true;
+    }
+
     // The colour of a block that starts inside a line or block comment, a string or literal,
     // or (with bDirectiveColor) a directive line; -1 when the cookie holds none of them.
     static int StateColor(DWORD dwCookie, bool bDirectiveColor)

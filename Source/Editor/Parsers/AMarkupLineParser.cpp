@@ -38,12 +38,7 @@ const M::Language* AMarkupLineParser::GetLanguages(int& nCount)
 
 const M::Language* AMarkupLineParser::Find(int nType)
 {
-    for (const Language& language : kLanguages)
-    {
-        if (language.nType == nType)
-            return &language;
-    }
-    return nullptr;
+    return ALineParser::FindByType(kLanguages, nType);
 }
 
 const AKeywordSet& AMarkupLineParser::GetWords(WordSet eSet)
