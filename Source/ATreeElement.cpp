@@ -155,6 +155,15 @@ void ATreeElement::ShowItemImage(int nImage)
         GetTreeCtrl()->SetItemImage(GetTreeItem(), nImage, nImage);
 }
 
+BOOL ATreeElement::TakeReconnected(BOOL bConnected, int& nOwns, int nImage)
+{
+    if (!bConnected)
+        return FALSE;
+    nOwns = 1;
+    ShowItemImage(nImage);
+    return TRUE;
+}
+
 CString ATreeElement::NumberedRootLabel(const CString& strLabel)
 {
     AWorkBarDlg* pWorkBar = WorkBar();

@@ -266,6 +266,9 @@ protected:
     static void ShowOutputText(const CString& strText);
     // The node's item (when it has one) shows nImage again, as after a reconnect.
     void ShowItemImage(int nImage);
+    // The end of a root's "Try to reconnect": when bConnected, the node owns its new connection
+    // (nOwns 1) and its item shows nImage. Returns bConnected.
+    BOOL TakeReconnected(BOOL bConnected, int& nOwns, int nImage);
     // strLabel, with " - n+1" appended when n items of the work bar already carry it.
     static CString NumberedRootLabel(const CString& strLabel);
     // Makes pClone a clone sharing pConnection, gives it this node's item text and inserts it

@@ -161,11 +161,7 @@ CString ATreeSandRoot::BuildLabel()
 
 int ATreeSandRoot::Connect()
 {
-    if (!OpenConnection(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nOwnsConnection = 1;
-    ShowItemImage(m_kind.nImage);
-    return TRUE;
+    return TakeReconnected(OpenConnection(nullptr, nullptr, FALSE), m_nOwnsConnection, m_kind.nImage);
 }
 
 void ATreeSandRoot::Disconnect()

@@ -164,11 +164,7 @@ BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement
 
 int ATreeIngresRoot::Connect()
 {
-    if (!ConnectWithStoredParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nOwnsConnection = 1;
-    ShowItemImage(kReconnectedImage);
-    return TRUE;
+    return TakeReconnected(ConnectWithStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection, kReconnectedImage);
 }
 
 void ATreeIngresRoot::Disconnect()

@@ -174,11 +174,7 @@ BOOL ATreeInterbaseRoot::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElem
 
 int ATreeInterbaseRoot::Connect()
 {
-    if (!ConnectFromStoredParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nOwnsConnection = 1;
-    ShowItemImage(kImage);
-    return TRUE;
+    return TakeReconnected(ConnectFromStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection, kImage);
 }
 
 void ATreeInterbaseRoot::Disconnect()

@@ -188,11 +188,7 @@ BOOL ATreePostgreSQLRoot::ConnectWithParameters(AWorkTree* pTree, ATreeElement* 
 
 int ATreePostgreSQLRoot::Connect()
 {
-    if (!ConnectWithParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nConnected = 1;
-    ShowItemImage(kReconnectedImage);
-    return TRUE;
+    return TakeReconnected(ConnectWithParameters(nullptr, nullptr, FALSE), m_nConnected, kReconnectedImage);
 }
 
 void ATreePostgreSQLRoot::Disconnect()
