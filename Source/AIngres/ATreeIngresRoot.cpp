@@ -164,7 +164,8 @@ BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement
 
 int ATreeIngresRoot::Connect()
 {
-    return TakeReconnected(ConnectWithStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection, kReconnectedImage);
+    return TakeReconnected(ConnectWithStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection,
+                           kReconnectedImage);
 }
 
 void ATreeIngresRoot::Disconnect()
