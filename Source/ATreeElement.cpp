@@ -104,6 +104,88 @@ AWorkBarDlg* ATreeElement::WorkBar()
     return pApp && pApp->GetMainFrame() ? pApp->GetMainFrame()->GetWorkBarDlg() : nullptr;
 }
 
+// ---- The owned connection of a connection root ----
+
+BOOL ATreeElement::ReadStoredStringParameters(CString* pValues, int nCount)
+{
+    ClearError();
+    for (int i = 0; i < nCount; ++i)
+        pValues[i] = GetStoredStringParameter(i);
+    return !GetAndClearError();
+}
+
+void ATreeElement::StoreStringParameters(std::initializer_list<const CString*> values, int nSecret)
+{
+    int nPosition = 0;
+    for (const CString* pValue : values)
+        SetStoredStringParameter(pValue ? *pValue : CString(), nPosition++);
+    SetStoredParameterSecret(nSecret);
+}
+
+void ATreeElement::ReleaseOwnedConnection(int& nOwns)
+{
+    if (IsClone() || !nOwns)
+        return;
+    if (AConnection* pConnection = GetConnection())
+    {
+        pConnection->disconnect();
+        delete pConnection;
+    }
+    nOwns = 0;
+    SetConnection(nullptr);
+}
+
+void ATreeElement::InsertUnconnectedRoot(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
+                                         ATreeElement* pParent)
+{
+    SetName(strLabel);
+    Create(pTree, strLabel, nIconId, nImage, pParent);
+}
+
+void ATreeElement::ShowOutputText(const CString& strText)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
+        pFrame->ShowOutputText(strText);
+}
+
+void ATreeElement::ShowItemImage(int nImage)
+{
+    if (GetTreeCtrl() && GetTreeItem())
+        GetTreeCtrl()->SetItemImage(GetTreeItem(), nImage, nImage);
+}
+
+BOOL ATreeElement::TakeReconnected(BOOL bConnected, int& nOwns, int nImage)
+{
+    if (!bConnected)
+        return FALSE;
+    nOwns = 1;
+    ShowItemImage(nImage);
+    return TRUE;
+}
+
+CString ATreeElement::NumberedRootLabel(const CString& strLabel)
+{
+    AWorkBarDlg* pWorkBar = WorkBar();
+    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(strLabel) : 0;
+    if (nSame == 0)
+        return strLabel;
+    CString numbered;
+    numbered.Format("%s - %i", strLabel.GetString(), nSame + 1);
+    return numbered;
+}
+
+ATreeElement* ATreeElement::InsertRootClone(ATreeElement* pClone, ATreeElement* pNewParent,
+                                            AConnection* pConnection)
+{
+    pClone->SetClone(TRUE);
+    pClone->SetConnection(pConnection);
+    if (GetTreeCtrl() && GetTreeItem())
+        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
+    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
+    return pClone;
+}
+
 // ---- Reactions of the base ----
 
 void ATreeElement::OnDblclk()

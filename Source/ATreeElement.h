@@ -16,6 +16,7 @@
 #include "ui/WinTreeView.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <vector>
 
 class ACursor;
@@ -251,6 +252,32 @@ public:
 protected:
     // The work bar of the running program, or null (no application, frame or work bar yet).
     static AWorkBarDlg* WorkBar();
+
+    // ---- The owned connection of a connection root ----
+    // Reads stored parameters 0 .. nCount-1 into pValues; TRUE when all of them were there (the
+    // error mark is cleared either way).
+    BOOL ReadStoredStringParameters(CString* pValues, int nCount);
+    // Stores the values as parameters 0 .. n-1 and marks parameter nSecret a secret.
+    void StoreStringParameters(std::initializer_list<const CString*> values, int nSecret);
+    // Unless the node is a clone or nOwns is 0: disconnects and deletes the node's connection;
+    // then the node has none and nOwns is 0.
+    void ReleaseOwnedConnection(int& nOwns);
+    // A root that could not connect while a project loads: it goes into the tree under strLabel
+    // with the unconnected icon and image.
+    void InsertUnconnectedRoot(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
+                               ATreeElement* pParent);
+    // The text in the main frame's output bar (nothing without a frame).
+    static void ShowOutputText(const CString& strText);
+    // The node's item (when it has one) shows nImage again, as after a reconnect.
+    void ShowItemImage(int nImage);
+    // The end of a root's "Try to reconnect": when bConnected, the node owns its new connection
+    // (nOwns 1) and its item shows nImage. Returns bConnected.
+    BOOL TakeReconnected(BOOL bConnected, int& nOwns, int nImage);
+    // strLabel, with " - n+1" appended when n items of the work bar already carry it.
+    static CString NumberedRootLabel(const CString& strLabel);
+    // Makes pClone a clone sharing pConnection, gives it this node's item text and inserts it
+    // under pNewParent; returns pClone.
+    ATreeElement* InsertRootClone(ATreeElement* pClone, ATreeElement* pNewParent, AConnection* pConnection);
 
 private:
     BOOL Refused(const char* pszReason);

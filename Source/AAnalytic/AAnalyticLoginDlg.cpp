@@ -33,12 +33,6 @@ const AAnalyticLoginDlg::Layout kAnalyticLayout = {AAnalyticLoginDlg::IDD,
 
 const char kDefault[] = "(default)";
 
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
 void Trace(LPCTSTR pszClass, LPCTSTR pszText)
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -164,10 +158,9 @@ void AAnalyticLoginDlg::ApplyProfile(int nIndex)
 {
     if (nIndex < 0 || Store() == nullptr)
     {
-        for (UINT nID :
-             {m_layout.nUser, m_layout.nPassword, m_layout.nDatabase, m_layout.nConnection, m_layout.nPort})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(m_layout.nUser));
+        ClearFields(
+            {m_layout.nUser, m_layout.nPassword, m_layout.nDatabase, m_layout.nConnection, m_layout.nPort},
+            m_layout.nUser);
         return;
     }
     // The fields as the line shows them, taken from the stored profile itself (a line cut at
@@ -218,13 +211,11 @@ void AAnalyticLoginDlg::DeleteProfile(int nIndex)
 BOOL AAnalyticLoginDlg::ConnectToDatabase()
 {
     AUtil util;
-    util.SetCursor(IDC_WAIT);
-    const int nChoice = TakeFolderChoice();
+    const int nChoice = BeginConnect(util);
     if (nChoice == -2)
     {
         // A profile of another kind was chosen in the connection folder.
         m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
         return FALSE;
     }
     if (nChoice >= 0 && nChoice < GetProfileCount())

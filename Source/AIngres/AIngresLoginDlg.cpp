@@ -15,38 +15,17 @@
 
 #include <memory>
 
-namespace
-{
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-
-void Trace(LPCTSTR text)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(text);
-}
-} // namespace
-
 AIngresLoginDlg::AIngresLoginDlg(CWnd* pParent)
     : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent)
 {
-    Trace("AIngresLoginDlg::AIngresLoginDlg -> Start Constructor");
-    Trace("AIngresLoginDlg::AIngresLoginDlg -> End Constructor");
+    TraceText("AIngresLoginDlg::AIngresLoginDlg -> Start Constructor");
+    TraceText("AIngresLoginDlg::AIngresLoginDlg -> End Constructor");
 }
 
 AIngresLoginDlg::~AIngresLoginDlg()
 {
-    Trace("AIngresLoginDlg::~AIngresLoginDlg -> Start Destructor");
-    Trace("AIngresLoginDlg::~AIngresLoginDlg -> End Destructor");
+    TraceText("AIngresLoginDlg::~AIngresLoginDlg -> Start Destructor");
+    TraceText("AIngresLoginDlg::~AIngresLoginDlg -> End Destructor");
 }
 
 AIngresLoginDlg::Source AIngresLoginDlg::ChooseSource(int nPage)
@@ -78,18 +57,18 @@ void AIngresLoginDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL AIngresLoginDlg::OnInitDialog()
 {
-    Trace("AIngresLoginDlg::OnInitDialog -> Start OnInitDialog");
+    TraceText("AIngresLoginDlg::OnInitDialog -> Start OnInitDialog");
     ALoginDlg::OnInitDialog();
     InitializeListbox();
-    Trace("AIngresLoginDlg::OnInitDialog -> End OnInitDialog");
+    TraceText("AIngresLoginDlg::OnInitDialog -> End OnInitDialog");
     return FALSE;
 }
 
 void AIngresLoginDlg::InitializeListbox()
 {
-    Trace("AIngresLoginDlg::InitializeListbox -> Start InitializeListbox");
+    TraceText("AIngresLoginDlg::InitializeListbox -> Start InitializeListbox");
     FillProfiles();
-    Trace("AIngresLoginDlg::InitializeListbox -> End InitializeListbox");
+    TraceText("AIngresLoginDlg::InitializeListbox -> End InitializeListbox");
 }
 
 int AIngresLoginDlg::GetProfileCount()
@@ -117,9 +96,7 @@ void AIngresLoginDlg::ApplyProfile(int nIndex)
     APreferenceStore* pStore = Store();
     if (nIndex < 0 || nIndex >= static_cast<int>(m_lines.size()) || pStore == nullptr)
     {
-        for (UINT nID : {kIdUser, kIdPassword, kIdConnectString})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdUser, kIdPassword, kIdConnectString}, kIdUser);
         return;
     }
     // The password field stays as it is.

@@ -30,11 +30,7 @@ ATreeIngresRoot::ATreeIngresRoot(const CString* pUser, const CString* pPassword,
                                  const CString* pConnectString)
 {
     if (pUser && pPassword && pConnectString)
-    {
-        SetStoredStringParameter(*pUser, 0);
-        SetStoredStringParameter(*pPassword, 1);
-        SetStoredStringParameter(*pConnectString, 2);
-    }
+        StoreStringParameters({pUser, pPassword, pConnectString}, 1);
     SetStoredParameterSecret(1);
     SetClassName("ATreeIngresRoot");
     ATreeIngresRoot::InitializeClass(nullptr);
@@ -43,7 +39,7 @@ ATreeIngresRoot::ATreeIngresRoot(const CString* pUser, const CString* pPassword,
 
 ATreeIngresRoot::~ATreeIngresRoot()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
 }
 
 ATreeElement* ATreeIngresRoot::MakeRoot(int, const CString* const* ppValues)
@@ -57,17 +53,15 @@ void ATreeIngresRoot::InitializeClass(CStringArray* pParameters)
     ATreeElement::InitializeClass(pParameters);
     m_nOwnsConnection = 0;
     m_bHasStoredParameters = FALSE;
-    ClearError();
-    const CString user = GetStoredStringParameter(0);
-    const CString password = GetStoredStringParameter(1);
-    const CString connectString = GetStoredStringParameter(2);
-    SetSchema(connectString);
-    if (!GetAndClearError())
+    CString values[3];
+    const BOOL bComplete = ReadStoredStringParameters(values, 3);
+    SetSchema(values[2]);
+    if (bComplete)
     {
         m_bHasStoredParameters = TRUE;
-        m_strConnectString = connectString;
-        m_strUser = user;
-        m_strPassword = password;
+        m_strConnectString = values[2];
+        m_strUser = values[0];
+        m_strPassword = values[1];
     }
     SetElementType(kElementType);
     SetMultiSelectCommands(kMultiSelectCommands);
@@ -75,10 +69,7 @@ void ATreeIngresRoot::InitializeClass(CStringArray* pParameters)
 
 void ATreeIngresRoot::StoreParameters()
 {
-    SetStoredStringParameter(m_strUser, 0);
-    SetStoredStringParameter(m_strPassword, 1);
-    SetStoredStringParameter(m_strConnectString, 2);
-    SetStoredParameterSecret(1);
+    StoreStringParameters({&m_strUser, &m_strPassword, &m_strConnectString}, 1);
     SetSchema(m_strConnectString);
 }
 
@@ -138,12 +129,7 @@ void ATreeIngresRoot::BuildLabel(CString* pLabel)
     CString format, text;
     format.LoadString(kLabelFormat);
     text.Format(format, database.GetString(), user.GetString());
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(text) : 0;
-    if (nSame > 0)
-        pLabel->Format("%s - %i", text.GetString(), nSame + 1);
-    else
-        *pLabel = text;
+    *pLabel = NumberedRootLabel(text);
 }
 
 BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bCreateNode)
@@ -154,7 +140,7 @@ BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement
     CString target = m_strConnectString, user = m_strUser, password = m_strPassword;
     if (pConnection->connect(&target, &user, &password) == 0)
     {
-        ReleaseConnection();
+        ReleaseOwnedConnection(m_nOwnsConnection);
         SetConnection(pConnection.release());
         util.SetCursor(IDC_ARROW);
         return TRUE;
@@ -171,51 +157,27 @@ BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement
         // The project keeps the node: it stands in the tree without a connection.
         CString label;
         BuildLabel(&label);
-        SetName(label);
-        Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
+        InsertUnconnectedRoot(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
     }
     return FALSE;
 }
 
 int ATreeIngresRoot::Connect()
 {
-    if (!ConnectWithStoredParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nOwnsConnection = 1;
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kReconnectedImage, kReconnectedImage);
-    return TRUE;
-}
-
-void ATreeIngresRoot::ReleaseConnection()
-{
-    if (IsClone() || !m_nOwnsConnection)
-        return;
-    AConnection* pConnection = GetConnection();
-    if (pConnection)
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_nOwnsConnection = 0;
-    SetConnection(nullptr);
+    return TakeReconnected(ConnectWithStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection,
+                           kReconnectedImage);
 }
 
 void ATreeIngresRoot::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
     ATreeElement::Disconnect();
 }
 
 ATreeElement* ATreeIngresRoot::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
-    auto* pClone = new ATreeIngresRoot(&m_strUser, &m_strPassword, &m_strConnectString);
-    pClone->SetClone(TRUE);
-    pClone->SetConnection(pConnection);
-    if (GetTreeCtrl() && GetTreeItem())
-        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
-    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
-    return pClone;
+    return InsertRootClone(new ATreeIngresRoot(&m_strUser, &m_strPassword, &m_strConnectString), pNewParent,
+                           pConnection);
 }
 
 void ATreeIngresRoot::DeleteElement()

@@ -69,7 +69,6 @@ public:
 
 private:
     void StoreParameters();
-    void ReleaseConnection();
 
     BOOL m_bHasStoredParameters = FALSE;
     CString m_strConnectString; // parameter 2, the Ingres target

@@ -24,17 +24,6 @@ constexpr UINT kBrowseIcon = 5243;
 constexpr LPCTSTR kDefaultAdminUser = "sysdba";
 constexpr LPCTSTR kDefaultAdminPassword = "quillbark";
 
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-
 CString SingleBackslashes(CString text)
 {
     text.Replace("\\\\", "\\");
@@ -47,12 +36,6 @@ bool TraceActive()
     return pApp && pApp->IsTraceActive();
 }
 
-CString Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 AInterLoginDlg::AInterLoginDlg(CWnd* pParent)
@@ -152,9 +135,7 @@ void AInterLoginDlg::ApplyProfile(int nIndex)
     APreferenceStore* pStore = Store();
     if (nIndex < 0 || pStore == nullptr)
     {
-        for (UINT nID : {kIdServer, kIdRole, kIdUser, kIdPassword, kIdDatabase})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdServer, kIdRole, kIdUser, kIdPassword, kIdDatabase}, kIdUser);
         return;
     }
     // The fields as the line shows them, taken from the stored profile itself; a profile without
@@ -206,13 +187,11 @@ void AInterLoginDlg::OnBrowseDatabase()
 BOOL AInterLoginDlg::ConnectToDatabase()
 {
     AUtil util;
-    util.SetCursor(IDC_WAIT);
-    const int nChoice = TakeFolderChoice();
+    const int nChoice = BeginConnect(util);
     if (nChoice == -2)
     {
         // A profile of another kind was chosen in the connection folder.
         m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
         return FALSE;
     }
     APreferenceStore* pStore = Store();

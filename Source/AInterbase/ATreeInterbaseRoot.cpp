@@ -5,7 +5,6 @@
 #include "AClassRegistrar.h"
 #include "AInterbase/AInterLoginDlg.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -32,12 +31,7 @@ ATreeInterbaseRoot::ATreeInterbaseRoot(const CString* pUser, const CString* pPas
                                        const CString* pDatabase, const CString* pServer)
 {
     if (pUser && pPassword && pDatabase)
-    {
-        SetStoredStringParameter(*pUser, 0);
-        SetStoredStringParameter(*pPassword, 1);
-        SetStoredStringParameter(*pDatabase, 2);
-        SetStoredStringParameter(pServer ? *pServer : CString(), 3);
-    }
+        StoreStringParameters({pUser, pPassword, pDatabase, pServer}, 1);
     SetStoredParameterSecret(1);
     SetClassName("ATreeInterbaseRoot");
     ATreeInterbaseRoot::InitializeClass(nullptr);
@@ -46,7 +40,7 @@ ATreeInterbaseRoot::ATreeInterbaseRoot(const CString* pUser, const CString* pPas
 
 ATreeInterbaseRoot::~ATreeInterbaseRoot()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
 }
 
 ATreeElement* ATreeInterbaseRoot::MakeRoot(int, const CString* const* ppValues)
@@ -59,18 +53,14 @@ void ATreeInterbaseRoot::InitializeClass(CStringArray* pParameters)
     ATreeElement::InitializeClass(pParameters);
     m_nOwnsConnection = 0;
     m_bHasStoredParameters = FALSE;
-    ClearError();
-    const CString user = GetStoredStringParameter(0);
-    const CString password = GetStoredStringParameter(1);
-    const CString database = GetStoredStringParameter(2);
-    const CString server = GetStoredStringParameter(3);
-    if (!GetAndClearError())
+    CString values[4];
+    if (ReadStoredStringParameters(values, 4))
     {
         m_bHasStoredParameters = TRUE;
-        m_strUser = user;
-        m_strPassword = password;
-        m_strDatabase = database;
-        m_strServer = server;
+        m_strUser = values[0];
+        m_strPassword = values[1];
+        m_strDatabase = values[2];
+        m_strServer = values[3];
     }
     SetElementType(kElementType);
     SetMultiSelectCommands(kMultiSelectCommands);
@@ -78,11 +68,7 @@ void ATreeInterbaseRoot::InitializeClass(CStringArray* pParameters)
 
 void ATreeInterbaseRoot::StoreParameters()
 {
-    SetStoredStringParameter(m_strUser, 0);
-    SetStoredStringParameter(m_strPassword, 1);
-    SetStoredStringParameter(m_strDatabase, 2);
-    SetStoredStringParameter(m_strServer, 3);
-    SetStoredParameterSecret(1);
+    StoreStringParameters({&m_strUser, &m_strPassword, &m_strDatabase, &m_strServer}, 1);
 }
 
 BOOL ATreeInterbaseRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
@@ -142,15 +128,7 @@ CString ATreeInterbaseRoot::GetRootLabel()
     CString format, label;
     format.LoadString(519);
     label.Format(format, database.GetString(), user.GetString());
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
-    if (nSame > 0)
-    {
-        CString numbered;
-        numbered.Format("%s - %i", label.GetString(), nSame + 1);
-        label = numbered;
-    }
-    return label;
+    return NumberedRootLabel(label);
 }
 
 CString ATreeInterbaseRoot::BuildDatabaseString(const CString& server, const CString& database)
@@ -171,7 +149,7 @@ BOOL ATreeInterbaseRoot::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElem
     CString database = BuildDatabaseString(m_strServer, m_strDatabase);
     if (pConnection->connect(&user, &password, &database, 0) == 1)
     {
-        ReleaseConnection();
+        ReleaseOwnedConnection(m_nOwnsConnection);
         SetConnection(pConnection.release());
         util.SetCursor(IDC_ARROW);
         return TRUE;
@@ -188,55 +166,27 @@ BOOL ATreeInterbaseRoot::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElem
     else if (bInsert && pTree)
     {
         // The project keeps the node: shown without connection, the message in the output bar.
-        const CString label = GetRootLabel();
-        SetName(label);
-        Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
-        CTarvikApp* pApp = TarvikGetApp();
-        if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
-            pFrame->ShowOutputText(pConnection->GetErrorText());
+        InsertUnconnectedRoot(pTree, GetRootLabel(), kUnconnectedIconId, kUnconnectedImage, pParent);
+        ShowOutputText(pConnection->GetErrorText());
     }
     return FALSE;
 }
 
 int ATreeInterbaseRoot::Connect()
 {
-    if (!ConnectFromStoredParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nOwnsConnection = 1;
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kImage, kImage);
-    return TRUE;
-}
-
-void ATreeInterbaseRoot::ReleaseConnection()
-{
-    if (IsClone() || !m_nOwnsConnection)
-        return;
-    AConnection* pConnection = GetConnection();
-    if (pConnection)
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_nOwnsConnection = 0;
-    SetConnection(nullptr);
+    return TakeReconnected(ConnectFromStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection, kImage);
 }
 
 void ATreeInterbaseRoot::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
     ATreeElement::Disconnect();
 }
 
 ATreeElement* ATreeInterbaseRoot::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
-    auto* pClone = new ATreeInterbaseRoot(&m_strUser, &m_strPassword, &m_strDatabase, &m_strServer);
-    pClone->SetClone(TRUE);
-    pClone->SetConnection(pConnection);
-    if (GetTreeCtrl() && GetTreeItem())
-        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
-    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
-    return pClone;
+    return InsertRootClone(new ATreeInterbaseRoot(&m_strUser, &m_strPassword, &m_strDatabase, &m_strServer),
+                           pNewParent, pConnection);
 }
 
 void ATreeInterbaseRoot::DeleteElement()

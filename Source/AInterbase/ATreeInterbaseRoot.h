@@ -66,7 +66,6 @@ public:
 
 private:
     void StoreParameters();
-    void ReleaseConnection();
 
     BOOL m_bHasStoredParameters = FALSE;
     CString m_strServer;   // parameter 3, empty for a local database

@@ -28,23 +28,6 @@ constexpr LPCTSTR kDefaultLibrary = "libmariadb.so.3";
 constexpr LPCTSTR kLibraryValue = "MySQLLibraryPath";
 constexpr LPCTSTR kDirectorySelection = "Directory Selection";
 
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-
-CString Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 AMySqlLoginDlg::AMySqlLoginDlg(CWnd* pParent)
@@ -150,9 +133,7 @@ void AMySqlLoginDlg::ApplyProfile(int nIndex)
     APreferenceStore* pStore = Store();
     if (nIndex < 0 || pStore == nullptr)
     {
-        for (UINT nID : {kIdHost, kIdPort, kIdUser, kIdPassword, kIdDatabase})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdHost, kIdPort, kIdUser, kIdPassword, kIdDatabase}, kIdUser);
         return;
     }
     // The password is never filled in. A profile that names its own client library shows it, so
@@ -199,13 +180,11 @@ void AMySqlLoginDlg::OnSelectLibrary()
 BOOL AMySqlLoginDlg::ConnectToDatabase()
 {
     AUtil util;
-    util.SetCursor(IDC_WAIT);
-    const int nChoice = TakeFolderChoice();
+    const int nChoice = BeginConnect(util);
     if (nChoice == -2)
     {
         // A profile of another kind was chosen in the connection folder.
         m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
         return FALSE;
     }
     APreferenceStore* pStore = Store();

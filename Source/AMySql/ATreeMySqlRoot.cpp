@@ -34,11 +34,6 @@ CString Text(UINT nID)
     return text;
 }
 
-CMainFrame* MainFrame()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
 } // namespace
 
 ATreeMySqlRoot::ATreeMySqlRoot(const CString* pHost, const CString* pPort, const CString* pUser,
@@ -46,13 +41,8 @@ ATreeMySqlRoot::ATreeMySqlRoot(const CString* pHost, const CString* pPort, const
                                const CString* pLibraryPath)
 {
     // The first five are needed; a missing library path is kept empty (the setting or the default).
-    const CString* values[kParameters] = {pHost, pPort, pUser, pPassword, pDatabase, pLibraryPath};
-    bool bRequired = true;
-    for (int i = 0; i < kParameters - 1; ++i)
-        bRequired = bRequired && values[i] != nullptr;
-    if (bRequired)
-        for (int i = 0; i < kParameters; ++i)
-            SetStoredStringParameter(values[i] ? *values[i] : CString(), i);
+    if (pHost && pPort && pUser && pPassword && pDatabase)
+        StoreStringParameters({pHost, pPort, pUser, pPassword, pDatabase, pLibraryPath}, kPasswordParameter);
     SetStoredParameterSecret(kPasswordParameter);
     SetClassName("ATreeMySqlRoot");
     ATreeMySqlRoot::InitializeClass(nullptr);
@@ -61,7 +51,7 @@ ATreeMySqlRoot::ATreeMySqlRoot(const CString* pHost, const CString* pPort, const
 
 ATreeMySqlRoot::~ATreeMySqlRoot()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
 }
 
 ATreeElement* ATreeMySqlRoot::MakeRoot(int, const CString* const* ppValues)
@@ -75,11 +65,8 @@ void ATreeMySqlRoot::InitializeClass(CStringArray* pParameters)
     m_bHasParameters = FALSE;
     m_bFromProjectFile = pParameters != nullptr;
     ATreeElement::InitializeClass(pParameters);
-    ClearError();
     CString values[kParameters];
-    for (int i = 0; i < kParameters; ++i)
-        values[i] = GetStoredStringParameter(i);
-    if (!GetAndClearError())
+    if (ReadStoredStringParameters(values, kParameters))
     {
         m_bHasParameters = TRUE;
         m_strHost = values[0];
@@ -95,13 +82,9 @@ void ATreeMySqlRoot::InitializeClass(CStringArray* pParameters)
 
 void ATreeMySqlRoot::StoreParameters()
 {
-    SetStoredStringParameter(m_strHost, 0);
-    SetStoredStringParameter(m_strPort, 1);
-    SetStoredStringParameter(m_strUser, 2);
-    SetStoredStringParameter(m_strPassword, 3);
-    SetStoredStringParameter(m_strDatabase, 4);
-    SetStoredStringParameter(m_strLibraryPath, 5);
-    SetStoredParameterSecret(kPasswordParameter);
+    StoreStringParameters(
+        {&m_strHost, &m_strPort, &m_strUser, &m_strPassword, &m_strDatabase, &m_strLibraryPath},
+        kPasswordParameter);
 }
 
 BOOL ATreeMySqlRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
@@ -144,7 +127,7 @@ BOOL ATreeMySqlRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
         // The client reports a refused database with a non-zero result.
         util.SetCursor(IDC_ARROW);
         pConnection->display_error();
-        ReleaseConnection();
+        ReleaseOwnedConnection(m_nConnected);
         InsertUnconnected(pTree, pParent, Text(IDS_NO_CONNECTION));
         return FALSE;
     }
@@ -167,8 +150,7 @@ void ATreeMySqlRoot::InsertUnconnected(AWorkTree* pTree, ATreeElement* pParent, 
     AWorkBarDlg* pWorkBar = WorkBar();
     if (pTree == nullptr || pWorkBar == nullptr || !pWorkBar->IsLoadingProject())
         return;
-    SetName(label);
-    Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
+    InsertUnconnectedRoot(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
 }
 
 CString ATreeMySqlRoot::BuildLabel()
@@ -184,15 +166,7 @@ CString ATreeMySqlRoot::BuildLabel()
     const CString host = m_strHost.IsEmpty() ? CString("localhost") : m_strHost;
     CString label;
     label.Format(Text(IDS_LABEL), host.GetString(), port.GetString(), user.GetString(), database.GetString());
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
-    if (nSame > 0)
-    {
-        CString numbered;
-        numbered.Format("%s - %i", label.GetString(), nSame + 1);
-        label = numbered;
-    }
-    return label;
+    return NumberedRootLabel(label);
 }
 
 CString ATreeMySqlRoot::GetReconnectLibraryPath() const
@@ -215,8 +189,7 @@ BOOL ATreeMySqlRoot::Reconnect(AWorkTree* pTree, ATreeElement* pParent, BOOL bSh
             if (bShow)
             {
                 InsertUnconnected(pTree, pParent, BuildLabel());
-                if (CMainFrame* pFrame = MainFrame())
-                    pFrame->ShowOutputText(pConnection->GetError());
+                ShowOutputText(pConnection->GetError());
             }
         }
         else
@@ -232,7 +205,7 @@ BOOL ATreeMySqlRoot::Reconnect(AWorkTree* pTree, ATreeElement* pParent, BOOL bSh
         if (APreferenceStore* pStore = pApp->GetPreferenceStore())
             pStore->AddMySqlConnection(m_strHost, m_strPort, m_strUser, m_strPassword, m_strDatabase,
                                        GetReconnectLibraryPath());
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
     SetConnection(pConnection.release(), &m_strUser, &m_strPassword, &m_strDatabase, &m_strHost, &m_strPort);
     m_nConnected = 1;
     util.SetCursor(IDC_ARROW);
@@ -243,27 +216,13 @@ int ATreeMySqlRoot::Connect()
 {
     if (!Reconnect(nullptr, nullptr, FALSE))
         return FALSE;
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kImage, kImage);
+    ShowItemImage(kImage);
     return TRUE;
-}
-
-void ATreeMySqlRoot::ReleaseConnection()
-{
-    if (IsClone() || !m_nConnected)
-        return;
-    if (AConnection* pConnection = GetConnection())
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_nConnected = 0;
-    SetConnection(nullptr);
 }
 
 void ATreeMySqlRoot::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
     ATreeElement::Disconnect();
 }
 

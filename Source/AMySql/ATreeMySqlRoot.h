@@ -69,7 +69,6 @@ public:
 
 private:
     void StoreParameters();
-    void ReleaseConnection();
     void InsertUnconnected(AWorkTree* pTree, ATreeElement* pParent, const CString& label);
 
     CString m_strHost;

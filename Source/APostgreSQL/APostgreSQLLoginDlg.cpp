@@ -18,24 +18,6 @@ namespace
 {
 constexpr UINT IDS_DEFAULT = 463; // "(default)"
 
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-
-void Trace(const CString& text)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(text);
-}
-
 CString DefaultText()
 {
     CString text;
@@ -47,12 +29,12 @@ CString DefaultText()
 APostgreSQLLoginDlg::APostgreSQLLoginDlg(CWnd* pParent)
     : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent)
 {
-    Trace("APostgreSQLLoginDlg::APostgreSQLLoginDlg -> Constructor has been called");
+    TraceText("APostgreSQLLoginDlg::APostgreSQLLoginDlg -> Constructor has been called");
 }
 
 APostgreSQLLoginDlg::~APostgreSQLLoginDlg()
 {
-    Trace("APostgreSQLLoginDlg::APostgreSQLLoginDlg -> Destructor has been called");
+    TraceText("APostgreSQLLoginDlg::APostgreSQLLoginDlg -> Destructor has been called");
 }
 
 CString APostgreSQLLoginDlg::BuildProfileText(const CString& host, const CString& port, const CString& user,
@@ -109,9 +91,7 @@ void APostgreSQLLoginDlg::ApplyProfile(int nIndex)
     APreferenceStore* pStore = Store();
     if (nIndex < 0 || pStore == nullptr)
     {
-        for (UINT nID : {kIdUser, kIdPassword, kIdHost, kIdPort, kIdDatabase})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdUser, kIdPassword, kIdHost, kIdPort, kIdDatabase}, kIdUser);
         return;
     }
     // The fields as the line shows them, taken from the stored profile itself (a line cannot be
@@ -138,7 +118,7 @@ void APostgreSQLLoginDlg::DeleteProfile(int)
 
 void APostgreSQLLoginDlg::OnOK()
 {
-    Trace("APostgreSQLLoginDlg::APostgreSQLLoginDlg -> OK Button pressed");
+    TraceText("APostgreSQLLoginDlg::APostgreSQLLoginDlg -> OK Button pressed");
     ALoginDlg::OnOK();
 }
 
@@ -150,15 +130,13 @@ void APostgreSQLLoginDlg::OnCancel()
 
 BOOL APostgreSQLLoginDlg::ConnectToDatabase()
 {
-    Trace("APostgreSQLLoginDlg::SetConnection -> Try to set the connection into internal structures");
+    TraceText("APostgreSQLLoginDlg::SetConnection -> Try to set the connection into internal structures");
     AUtil util;
-    util.SetCursor(IDC_WAIT);
-    const int nChoice = TakeFolderChoice();
+    const int nChoice = BeginConnect(util);
     if (nChoice == -2)
     {
         // A profile of another kind was chosen in the connection folder.
         m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
         return FALSE;
     }
     APreferenceStore* pStore = Store();
@@ -169,25 +147,25 @@ BOOL APostgreSQLLoginDlg::ConnectToDatabase()
         m_strHost = Field(pStore->GetPostgreSQLHost(nChoice));
         m_strPort = Field(pStore->GetPostgreSQLPort(nChoice));
         m_strDatabase = Field(pStore->GetPostgreSQLDatabase(nChoice));
-        Trace("APostgreSQLLoginDlg::SetConnection -> PostgreSQL connection detected");
-        Trace(m_strUser);
-        Trace(m_strHost);
-        Trace(m_strPort);
-        Trace(m_strDatabase);
+        TraceText("APostgreSQLLoginDlg::SetConnection -> PostgreSQL connection detected");
+        TraceText(m_strUser);
+        TraceText(m_strHost);
+        TraceText(m_strPort);
+        TraceText(m_strDatabase);
     }
 
-    Trace("APostgreSQLLoginDlg::SetConnection -> Allocate space for connection");
+    TraceText("APostgreSQLLoginDlg::SetConnection -> Allocate space for connection");
     auto pConnection = std::make_unique<APostgreSQLConnection>();
     if (pConnection->connect(&m_strUser, &m_strPassword, &m_strHost, &m_strPort, &m_strDatabase) != 0)
     {
-        Trace("APostgreSQLLoginDlg::SetConnection -> ERROR while connecting");
+        TraceText("APostgreSQLLoginDlg::SetConnection -> ERROR while connecting");
         util.SetCursor(IDC_ARROW);
         pConnection->display_error();
         m_nConnected = 0;
         SetConnection(nullptr);
         return FALSE;
     }
-    Trace("APostgreSQLLoginDlg::SetConnection -> OK now connected");
+    TraceText("APostgreSQLLoginDlg::SetConnection -> OK now connected");
     m_nConnected = 1;
     if (pStore)
         pStore->AddPostgreSQLConnection(m_strUser, m_strPassword, m_strHost, m_strPort, m_strDatabase);

@@ -6,8 +6,6 @@
 #include "AClassRegistrar.h"
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/APostgreSQLConnection.h"
@@ -29,13 +27,7 @@ ATreePostgreSQLRoot::ATreePostgreSQLRoot(const CString* pHost, const CString* pP
 {
     // The first four are needed; a missing database is kept empty.
     if (pHost && pPort && pUser && pPassword)
-    {
-        SetStoredStringParameter(*pHost, 0);
-        SetStoredStringParameter(*pPort, 1);
-        SetStoredStringParameter(*pUser, 2);
-        SetStoredStringParameter(*pPassword, 3);
-        SetStoredStringParameter(pDatabase ? *pDatabase : CString(), 4);
-    }
+        StoreStringParameters({pHost, pPort, pUser, pPassword, pDatabase}, kPasswordParameter);
     SetStoredParameterSecret(kPasswordParameter);
     SetClassName("ATreePostgreSQLRoot");
     ATreePostgreSQLRoot::InitializeClass(nullptr);
@@ -44,7 +36,7 @@ ATreePostgreSQLRoot::ATreePostgreSQLRoot(const CString* pHost, const CString* pP
 
 ATreePostgreSQLRoot::~ATreePostgreSQLRoot()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
 }
 
 ATreeElement* ATreePostgreSQLRoot::MakeRoot(int, const CString* const* ppValues)
@@ -57,11 +49,8 @@ void ATreePostgreSQLRoot::InitializeClass(CStringArray* pParameters)
     m_nConnected = 0;
     m_bHasParameters = FALSE;
     ATreeElement::InitializeClass(pParameters);
-    ClearError();
     CString values[5];
-    for (int i = 0; i < 5; ++i)
-        values[i] = GetStoredStringParameter(i);
-    if (!GetAndClearError())
+    if (ReadStoredStringParameters(values, 5))
     {
         m_bHasParameters = TRUE;
         m_strHost = values[0];
@@ -76,12 +65,8 @@ void ATreePostgreSQLRoot::InitializeClass(CStringArray* pParameters)
 
 void ATreePostgreSQLRoot::StoreParameters()
 {
-    SetStoredStringParameter(m_strHost, 0);
-    SetStoredStringParameter(m_strPort, 1);
-    SetStoredStringParameter(m_strUser, 2);
-    SetStoredStringParameter(m_strPassword, 3);
-    SetStoredStringParameter(m_strDatabase, 4);
-    SetStoredParameterSecret(kPasswordParameter);
+    StoreStringParameters({&m_strHost, &m_strPort, &m_strUser, &m_strPassword, &m_strDatabase},
+                          kPasswordParameter);
 }
 
 BOOL ATreePostgreSQLRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
@@ -134,15 +119,7 @@ CString ATreePostgreSQLRoot::BuildLabel()
     CString format, label;
     format.LoadString(IDS_LABEL);
     label.Format(format, m_strHost.GetString(), m_strDatabase.GetString(), user.GetString());
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
-    if (nSame > 0)
-    {
-        CString numbered;
-        numbered.Format("%s - %i", label.GetString(), nSame + 1);
-        label = numbered;
-    }
-    return label;
+    return NumberedRootLabel(label);
 }
 
 CString ATreePostgreSQLRoot::BuildOwnerIdQuery(const CString& database)
@@ -186,7 +163,7 @@ BOOL ATreePostgreSQLRoot::ConnectWithParameters(AWorkTree* pTree, ATreeElement* 
     auto pConnection = std::make_unique<APostgreSQLConnection>();
     if (pConnection->connect(&m_strUser, &m_strPassword, &m_strHost, &m_strPort, &m_strDatabase) == 0)
     {
-        ReleaseConnection();
+        ReleaseOwnedConnection(m_nConnected);
         SetConnection(pConnection.release());
         util.SetCursor(IDC_ARROW);
         return TRUE;
@@ -204,39 +181,19 @@ BOOL ATreePostgreSQLRoot::ConnectWithParameters(AWorkTree* pTree, ATreeElement* 
         SetName(label);
         if (bInsertOnFailure && pTree)
             Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
-        CTarvikApp* pApp = TarvikGetApp();
-        if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
-            pFrame->ShowOutputText(pConnection->GetError());
+        ShowOutputText(pConnection->GetError());
     }
     return FALSE;
 }
 
 int ATreePostgreSQLRoot::Connect()
 {
-    if (!ConnectWithParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    m_nConnected = 1;
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kReconnectedImage, kReconnectedImage);
-    return TRUE;
-}
-
-void ATreePostgreSQLRoot::ReleaseConnection()
-{
-    if (IsClone() || !m_nConnected)
-        return;
-    if (AConnection* pConnection = GetConnection())
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_nConnected = 0;
-    SetConnection(nullptr);
+    return TakeReconnected(ConnectWithParameters(nullptr, nullptr, FALSE), m_nConnected, kReconnectedImage);
 }
 
 void ATreePostgreSQLRoot::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
     ATreeElement::Disconnect();
 }
 

@@ -66,7 +66,6 @@ public:
 
 private:
     void StoreParameters();
-    void ReleaseConnection();
 
     CString m_strHost;
     CString m_strPort;

@@ -5,8 +5,10 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 #include "FolderDlg.h"
 #include "Kernel/AConnection.h"
+#include "Registry/TraceLog.h"
 
 #include "ui/CButton.h"
 #include "ui/CResourceManager.h"
@@ -130,4 +132,45 @@ void ALoginDlg::OnOK()
         return;
     if (ConnectToDatabase())
         EndDialog(IDOK);
+}
+
+int ALoginDlg::BeginConnect(AUtil& util)
+{
+    util.SetCursor(IDC_WAIT);
+    const int nChoice = TakeFolderChoice();
+    if (nChoice == -2)
+        util.SetCursor(IDC_ARROW);
+    return nChoice;
+}
+
+void ALoginDlg::ClearFields(std::initializer_list<UINT> ids, UINT nFocusId)
+{
+    for (UINT nID : ids)
+        SetDlgItemText(nID, "");
+    GotoDlgCtrl(GetDlgItem(nFocusId));
+}
+
+APreferenceStore* ALoginDlg::Store()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetPreferenceStore() : nullptr;
+}
+
+CString ALoginDlg::Field(const CString* pField)
+{
+    return pField ? *pField : CString();
+}
+
+CString ALoginDlg::Text(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+void ALoginDlg::TraceText(const CString& text)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->IsTraceActive())
+        TraceLog(text);
 }

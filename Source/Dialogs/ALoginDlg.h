@@ -13,7 +13,11 @@
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Kernel/AConnection.h"
 
+#include <initializer_list>
 #include <memory>
+
+class APreferenceStore;
+class AUtil;
 
 class ALoginDlg : public ADialog
 {
@@ -52,6 +56,21 @@ protected:
     void EnableProfileButtons(BOOL bEnable);
     // Owns the connection of a successful connect (null forgets and deletes one).
     void SetConnection(AConnection* pConnection) { m_pConnection.reset(pConnection); }
+    // The start of every kind's connect: the wait cursor, then the connection folder's choice as
+    // TakeFolderChoice gives it; with -2 (another kind's profile) the arrow is back and the kind
+    // does not connect.
+    int BeginConnect(AUtil& util);
+    // Empties the controls and puts the focus on nFocusId (ApplyProfile with no profile).
+    void ClearFields(std::initializer_list<UINT> ids, UINT nFocusId);
+
+    // The running program's preference store, or null.
+    static APreferenceStore* Store();
+    // The stored text, or "" for a missing one.
+    static CString Field(const CString* pField);
+    // The string table's text nID.
+    static CString Text(UINT nID);
+    // Writes the line to the trace when the trace is on.
+    static void TraceText(const CString& text);
 
     // ---- For each kind ----
     // Number of saved profiles and the line text of profile nIndex.

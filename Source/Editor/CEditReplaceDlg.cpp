@@ -13,16 +13,13 @@
 #include "ui/DialogDataExchange.h"
 #include "ui/MessageBox.h"
 
+#include <iterator>
+
 namespace
 {
 constexpr UINT kReadOnlyText = 1716; // "Text can not be edit cause file is marked as read only."
 
-struct OptionValue
-{
-    LPCTSTR pszName;
-    UINT nControlId;
-};
-constexpr OptionValue kOptions[] = {
+constexpr CFindTextDlg::OptionValue kOptions[] = {
     {"WholeWord", CEditReplaceDlg::kWholeWordId},
     {"MatchCase", CEditReplaceDlg::kMatchCaseId},
     {"RegularExpression", CEditReplaceDlg::kRegularExpressionId},
@@ -164,34 +161,17 @@ void CEditReplaceDlg::LoadOptions()
 
 void CEditReplaceDlg::SaveOptions()
 {
-    ARegistryKey key;
-    if (!key.Open(HKEY_LOCAL_MACHINE, kSearchHistoryKey, KEY_READ))
-        return;
-    key.Close();
-    if (!key.Open(HKEY_LOCAL_MACHINE, kSearchHistoryKey, KEY_WRITE))
-        return;
-    for (const OptionValue& option : kOptions)
-        key.WriteString(option.pszName, IsChecked(option.nControlId) ? "1" : "0");
-    key.Close();
+    CFindTextDlg::WriteOptions(*this, kSearchHistoryKey, kOptions, std::size(kOptions));
 }
 
 void CEditReplaceDlg::OnFindTextChange()
 {
-    CString text;
-    m_findCombo.GetText(text);
-    const int nSel = m_findCombo.GetCurSel();
-    if (text.IsEmpty() && nSel >= 0)
-        m_findCombo.GetLBText(nSel, text);
-    m_findNextButton.EnableWindow(!text.IsEmpty());
+    CFindTextDlg::EnableFindNext(m_findCombo, m_findNextButton);
 }
 
 void CEditReplaceDlg::OnRegularExpressionsClick()
 {
-    const BOOL bPlain = !IsChecked(kRegularExpressionId);
-    m_wholeWordBox.SetCheck(BST_UNCHECKED);
-    m_matchCaseBox.SetCheck(BST_UNCHECKED);
-    m_wholeWordBox.EnableWindow(bPlain);
-    m_matchCaseBox.EnableWindow(bPlain);
+    CFindTextDlg::ApplyRegularExpression(IsChecked(kRegularExpressionId), m_wholeWordBox, m_matchCaseBox);
 }
 
 void CEditReplaceDlg::AddToHistory(const CString& findText, const CString& replaceText)

@@ -10,16 +10,12 @@
 #include "ui/DialogDataExchange.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
 // The option values in the order they are written, with their controls.
-struct OptionValue
-{
-    LPCTSTR pszName;
-    UINT nControlId;
-};
-constexpr OptionValue kOptions[] = {
+constexpr CFindTextDlg::OptionValue kOptions[] = {
     {"WholeWord", CFindTextDlg::kWholeWordId},
     {"MatchCase", CFindTextDlg::kMatchCaseId},
     {"RegularExpression", CFindTextDlg::kRegularExpressionId},
@@ -184,37 +180,55 @@ BOOL CFindTextDlg::OnInitDialog()
     return FALSE;
 }
 
-void CFindTextDlg::OnFindTextChange()
+void CFindTextDlg::EnableFindNext(AComboBox& combo, CWnd& findNext)
 {
     CString text;
-    m_findCombo.GetText(text);
+    combo.GetText(text);
     // A pick from the list shows its text in the edit part only afterwards: take the entry.
-    const int nSel = m_findCombo.GetCurSel();
+    const int nSel = combo.GetCurSel();
     if (text.IsEmpty() && nSel >= 0)
-        m_findCombo.GetLBText(nSel, text);
-    m_findNextButton.EnableWindow(!text.IsEmpty());
+        combo.GetLBText(nSel, text);
+    findNext.EnableWindow(!text.IsEmpty());
+}
+
+void CFindTextDlg::ApplyRegularExpression(BOOL bRegularExpression, CMacCheckBox& wholeWord,
+                                          CMacCheckBox& matchCase)
+{
+    wholeWord.SetCheck(BST_UNCHECKED);
+    matchCase.SetCheck(BST_UNCHECKED);
+    wholeWord.EnableWindow(!bRegularExpression);
+    matchCase.EnableWindow(!bRegularExpression);
+}
+
+void CFindTextDlg::WriteOptions(const CWnd& dialog, LPCTSTR pszKey, const OptionValue* pOptions,
+                                size_t nCount)
+{
+    ARegistryKey key;
+    if (!key.Open(HKEY_LOCAL_MACHINE, pszKey, KEY_READ))
+        return;
+    key.Close();
+    if (!key.Open(HKEY_LOCAL_MACHINE, pszKey, KEY_WRITE))
+        return;
+    for (size_t i = 0; i < nCount; ++i)
+        key.WriteString(
+            pOptions[i].pszName,
+            dialog.IsDlgButtonChecked(static_cast<int>(pOptions[i].nControlId)) == BST_CHECKED ? "1" : "0");
+    key.Close();
+}
+
+void CFindTextDlg::OnFindTextChange()
+{
+    EnableFindNext(m_findCombo, m_findNextButton);
 }
 
 void CFindTextDlg::OnRegularExpressionsClick()
 {
-    const BOOL bPlain = !IsChecked(kRegularExpressionId);
-    m_wholeWordBox.SetCheck(BST_UNCHECKED);
-    m_matchCaseBox.SetCheck(BST_UNCHECKED);
-    m_wholeWordBox.EnableWindow(bPlain);
-    m_matchCaseBox.EnableWindow(bPlain);
+    ApplyRegularExpression(IsChecked(kRegularExpressionId), m_wholeWordBox, m_matchCaseBox);
 }
 
 void CFindTextDlg::SaveOptions()
 {
-    ARegistryKey key;
-    if (!key.Open(HKEY_LOCAL_MACHINE, kHistoryKey, KEY_READ))
-        return;
-    key.Close();
-    if (!key.Open(HKEY_LOCAL_MACHINE, kHistoryKey, KEY_WRITE))
-        return;
-    for (const OptionValue& option : kOptions)
-        key.WriteString(option.pszName, IsChecked(option.nControlId) ? "1" : "0");
-    key.Close();
+    WriteOptions(*this, kHistoryKey, kOptions, std::size(kOptions));
 }
 
 void CFindTextDlg::LoadOptions()

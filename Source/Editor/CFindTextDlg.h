@@ -68,6 +68,23 @@ public:
     // cannot be written the list stays empty.
     static void AddToHistory(LPCTSTR pszKey, CComboBox& combo, const CString& text);
 
+    // ---- The option and button rules (the replace dialog follows them too) ----
+    // A search option kept under a history key: its value name and its control.
+    struct OptionValue
+    {
+        LPCTSTR pszName;
+        UINT nControlId;
+    };
+    // Writes "1" or "0" for the state of each option's control in the dialog, only when the key
+    // (HKEY_LOCAL_MACHINE) exists already.
+    static void WriteOptions(const CWnd& dialog, LPCTSTR pszKey, const OptionValue* pOptions, size_t nCount);
+    // Enables Find Next while the combo box's edit part holds text, or, right after a pick from
+    // the list (shown in the edit part only afterwards), the picked entry does.
+    static void EnableFindNext(AComboBox& combo, CWnd& findNext);
+    // Clears Whole word and Match case; only plain text (no regular expression) enables them.
+    static void ApplyRegularExpression(BOOL bRegularExpression, CMacCheckBox& wholeWord,
+                                       CMacCheckBox& matchCase);
+
     // Set by the caller before DoModal; read back afterwards whatever closed the dialog.
     CCrystalTextView* m_view; // not owned
     CString m_findText;       // the search text; every search sets it

@@ -546,11 +546,7 @@ void CGfxOutBarCtrl::GetItemRect(int nIndex, CRect& rect) const
     SOFT_ASSERT(IsValidItem(nIndex), return );
     CRect area;
     GetItemAreaRect(area);
-    const int nSpacing = IsSmallIconMode() ? m_nSmallIconSpacing : m_nLargeIconSpacing;
-    int y = area.top;
-    for (int i = 0; i < nIndex; ++i)
-        y += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
-    y -= ScrollOffset(nIndex);
+    const int y = area.top + ItemsHeight(nIndex) - ScrollOffset(nIndex);
     const CSize size = GetItemSize(m_nSelFolder, nIndex, kWhole);
     rect.SetRect(area.left + m_nLeftMargin, y + m_nTopMargin, area.left + m_nLeftMargin + size.cx,
                  y + m_nTopMargin + size.cy);
@@ -561,15 +557,18 @@ void CGfxOutBarCtrl::GetItemRect(int nIndex, CRect& rect) const
     }
 }
 
+int CGfxOutBarCtrl::ItemsHeight(int nCount) const
+{
+    const int nSpacing = IsSmallIconMode() ? m_nSmallIconSpacing : m_nLargeIconSpacing;
+    int nHeight = 0;
+    for (int i = 0; i < nCount; ++i)
+        nHeight += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
+    return nHeight;
+}
+
 int CGfxOutBarCtrl::ScrollOffset(int nIndex) const
 {
-    if (nIndex < m_nFirstItem)
-        return 0;
-    const int nSpacing = IsSmallIconMode() ? m_nSmallIconSpacing : m_nLargeIconSpacing;
-    int nOffset = 0;
-    for (int i = 0; i < m_nFirstItem && i < GetItemCount(); ++i)
-        nOffset += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
-    return nOffset;
+    return nIndex < m_nFirstItem ? 0 : ItemsHeight(std::min(m_nFirstItem, GetItemCount()));
 }
 
 void CGfxOutBarCtrl::GetVisibleRange(int& nFirst, int& nLast) const
@@ -628,10 +627,7 @@ void CGfxOutBarCtrl::GetIconRect(int nIndex, CRect& rect) const
     GetItemAreaRect(area);
     const bool bSmall = IsSmallIconMode();
     const int nSpacing = bSmall ? m_nSmallIconSpacing : m_nLargeIconSpacing;
-    int y = area.top;
-    for (int i = 0; i < nIndex; ++i)
-        y += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
-    y += nSpacing;
+    const int y = area.top + ItemsHeight(nIndex) + nSpacing;
     const int nOffset = ScrollOffset(nIndex);
     const CSize icon = GetItemSize(m_nSelFolder, nIndex, kIcon);
     if (bSmall)
@@ -658,10 +654,7 @@ void CGfxOutBarCtrl::GetLabelRect(int nIndex, CRect& rect) const
     GetItemAreaRect(area);
     const bool bSmall = IsSmallIconMode();
     const int nSpacing = bSmall ? m_nSmallIconSpacing : m_nLargeIconSpacing;
-    int y = area.top;
-    for (int i = 0; i < nIndex; ++i)
-        y += GetItemSize(m_nSelFolder, i, kWhole).cy + nSpacing;
-    y += nSpacing;
+    const int y = area.top + ItemsHeight(nIndex) + nSpacing;
     const int nOffset = ScrollOffset(nIndex);
     const CSize whole = GetItemSize(m_nSelFolder, nIndex, kWhole);
     if (bSmall)

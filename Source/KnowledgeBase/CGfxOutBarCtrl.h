@@ -253,6 +253,9 @@ private:
     LRESULT Notify(WPARAM wCode, LPARAM lParam);
     // Works out where the arrows go and whether they show (the paint's rule).
     void UpdateArrows();
+    // The heights of the first nCount items of the selected folder, each with its spacing.
+    int ItemsHeight(int nCount) const;
+    // How far the items from nIndex on are scrolled up (0 for the items above the first shown).
     int ScrollOffset(int nIndex) const;
     bool HasFolder(int nFolder) const { return nFolder >= 0 && nFolder < GetFolderCount(); }
 

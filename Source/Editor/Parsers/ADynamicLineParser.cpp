@@ -81,14 +81,8 @@ DWORD ADynamicLineParser::ParseLine(const Markers& markers, DWORD dwCookie, LPCT
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor = V::COLORINDEX_NORMALTEXT;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (dwCookie & P::kDirective)
-                nColor = V::COLORINDEX_PREPROCESSOR;
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
+            const int nState = P::StateColor(dwCookie, true);
+            P::AddBlock(pBuf, nActualItems, nPos, nState >= 0 ? nState : V::COLORINDEX_NORMALTEXT);
             bRedefineBlock = false;
             bDecIndex = false;
         }
@@ -99,24 +93,10 @@ DWORD ADynamicLineParser::ParseLine(const Markers& markers, DWORD dwCookie, LPCT
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && (i == 0 || c[i - 1] != '\\'))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        const auto escapedQuote = [&] { return i > 0 && c[i - 1] == '\\'; };
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            if (c[i] == '\'' && (i == 0 || c[i - 1] != '\\'))
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
         // The opening marker is looked for inside a block comment too.
         if (endsAt(markers.strBlockCommentOn, c, i))
         {

@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Language support: ALineParser, what every line parser of the editor shares — the cookie bits,
+// the scan steps several languages share (block colour, quotes, the directive start),
 // the block rule, the number test and the byte classes. A line parser reads one line (its bytes,
 // not terminated, and their count), appends colour blocks to the caller's buffer and returns the
 // cookie the next line starts with. Parsers are plain functions over the line so that they run
@@ -44,6 +45,99 @@ public:
             pBuf[nActualItems].m_nColorIndex = nColorIndex;
             ++nActualItems;
         }
+    }
+
+    // The entry of a language table whose nType is nType; null for none.
+    template <class Language, size_t N> static const Language* FindByType(const Language (&table)[N], int nType)
+    {
+        for (const Language& language : table)
+        {
+            if (language.nType == nType)
+                return &language;
+        }
+        return nullptr;
+    }
+
+    // TRUE when the nLength bytes at p spell pszWord with ASCII letters in either case.
+    static bool EqualsNoCase(const unsigned char* p, const char* pszWord, int nLength)
+    {
+        for (int k = 0; k < nLength; ++k)
+        {
+            unsigned char a = p[k], b = static_cast<unsigned char>(pszWord[k]);
+            if (a >= 'a' && a <= 'z')
+                a = static_cast<unsigned char>(a - 'a' + 'A');
+            if (b >= 'a' && b <= 'z')
+                b = static_cast<unsigned char>(b - 'a' + 'A');
+            if (a != b)
+                return false;
+        }
+        return true;
+    }
+
+    // The colour of a block that starts inside a line or block comment, a string or literal,
+    // or (with bDirectiveColor) a directive line; -1 when the cookie holds none of them.
+    static int StateColor(DWORD dwCookie, bool bDirectiveColor)
+    {
+        if (dwCookie & (kLineComment | kBlockComment))
+            return CCrystalTextView::COLORINDEX_COMMENT;
+        if (dwCookie & (kString | kLiteral))
+            return CCrystalTextView::COLORINDEX_STRING;
+        if (bDirectiveColor && (dwCookie & kDirective))
+            return CCrystalTextView::COLORINDEX_PREPROCESSOR;
+        return -1;
+    }
+
+    // A new block at nPos in the scans that mark operators: nStateColor when it is not -1, else
+    // normal text at the line's end (bAtEnd) or where isNormal() says so, else an operator, after
+    // which the next byte starts a block of its own again.
+    template <class Normal>
+    static void AddStateOrOperatorBlock(ColorBlock* pBuf, int& nActualItems, int nPos, int nStateColor,
+                                        bool bAtEnd, Normal isNormal, bool& bRedefineBlock, bool& bDecIndex)
+    {
+        const bool bOperator = nStateColor < 0 && !bAtEnd && !isNormal();
+        int nColor = nStateColor;
+        if (nColor < 0)
+            nColor =
+                bOperator ? CCrystalTextView::COLORINDEX_OPERATOR : CCrystalTextView::COLORINDEX_NORMALTEXT;
+        AddBlock(pBuf, nActualItems, nPos, nColor);
+        bRedefineBlock = bOperator;
+        bDecIndex = bOperator;
+    }
+
+    // The step of a byte inside a string or literal: when the cookie has dwBit (kString or
+    // kLiteral), the byte belongs to it; at chQuote, unless isEscaped() says a backslash escapes
+    // it, the bit is cleared and a new block is asked for. FALSE when the cookie lacks dwBit.
+    template <class Escaped>
+    static bool ScanQuoted(DWORD& dwCookie, DWORD dwBit, unsigned char chQuote, unsigned char ch,
+                           bool& bRedefineBlock, Escaped isEscaped)
+    {
+        if (!(dwCookie & dwBit))
+            return false;
+        if (ch == chQuote && !isEscaped())
+        {
+            dwCookie &= ~dwBit;
+            bRedefineBlock = true;
+        }
+        return true;
+    }
+
+    // The step of the bytes up to the first non-blank one of a line: a "#" there (with
+    // bDirectives) starts a directive line coloured as preprocessor text; TRUE then (the byte is
+    // done). The first non-blank byte clears bFirstChar.
+    static bool ScanDirectiveStart(ColorBlock* pBuf, int& nActualItems, int nPos, unsigned char ch,
+                                   bool bDirectives, bool& bFirstChar, DWORD& dwCookie)
+    {
+        if (!bFirstChar)
+            return false;
+        if (bDirectives && ch == '#')
+        {
+            AddBlock(pBuf, nActualItems, nPos, CCrystalTextView::COLORINDEX_PREPROCESSOR);
+            dwCookie |= kDirective;
+            return true;
+        }
+        if (!IsBlank(ch))
+            bFirstChar = false;
+        return false;
     }
 
     // The number test: "0x" and at least one more byte, all hexadecimal digits after it; else a

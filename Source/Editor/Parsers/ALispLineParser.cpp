@@ -21,22 +21,6 @@ const ALispLineParser::Language kLanguages[] = {
     {"siod", 24, true, {K::siod1, K::siod2, K::siod3}},
 };
 constexpr int kLanguageCount = 2;
-
-bool startsWithDefun(const unsigned char* p, int nLength)
-{
-    static const char kDefun[] = "defun";
-    if (nLength < 5)
-        return false;
-    for (int k = 0; k < 5; ++k)
-    {
-        unsigned char ch = p[k];
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch != static_cast<unsigned char>(kDefun[k]))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 const ALispLineParser::Language* ALispLineParser::GetLanguages(int& nCount)
@@ -47,12 +31,7 @@ const ALispLineParser::Language* ALispLineParser::GetLanguages(int& nCount)
 
 const ALispLineParser::Language* ALispLineParser::Find(int nType)
 {
-    for (const Language& language : kLanguages)
-    {
-        if (language.nType == nType)
-            return &language;
-    }
-    return nullptr;
+    return ALineParser::FindByType(kLanguages, nType);
 }
 
 const AKeywordSet& ALispLineParser::GetKeywords(const Language& language, int nList)
@@ -110,7 +89,7 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
             if (language.ppszLists[l] && GetKeywords(language, l).Contains(pszRun, nRun))
             {
                 P::AddBlock(pBuf, nActualItems, nRunStart, kListColors[l]);
-                if (!bSiod && l == 0 && startsWithDefun(c + nRunStart, nRun))
+                if (!bSiod && l == 0 && nRun >= 5 && P::EqualsNoCase(c + nRunStart, "defun", 5))
                     bDefun = true;
                 return;
             }
@@ -135,22 +114,9 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor;
-            bool bOperator = false;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (nPos >= n || isRunChar(nPos))
-                nColor = V::COLORINDEX_NORMALTEXT;
-            else
-            {
-                nColor = V::COLORINDEX_OPERATOR;
-                bOperator = true;
-            }
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
-            bRedefineBlock = bOperator;
-            bDecIndex = bOperator;
+            P::AddStateOrOperatorBlock(
+                pBuf, nActualItems, nPos, P::StateColor(dwCookie, false), nPos >= n,
+                [&] { return isRunChar(nPos); }, bRedefineBlock, bDecIndex);
         }
         if (i == n)
             break;
@@ -159,24 +125,10 @@ DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTS
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && !escaped(i))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        const auto escapedQuote = [&] { return escaped(i); };
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            if (c[i] == '\'' && !escaped(i))
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
         if (dwCookie & P::kBlockComment)
         {
             // The "|" of the ";|" just read cannot close the comment.

@@ -38,12 +38,7 @@ const M::Language* AMarkupLineParser::GetLanguages(int& nCount)
 
 const M::Language* AMarkupLineParser::Find(int nType)
 {
-    for (const Language& language : kLanguages)
-    {
-        if (language.nType == nType)
-            return &language;
-    }
-    return nullptr;
+    return ALineParser::FindByType(kLanguages, nType);
 }
 
 const AKeywordSet& AMarkupLineParser::GetWords(WordSet eSet)
@@ -166,26 +161,12 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor;
-            bool bOperator = false;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (dwCookie & P::kDirective)
-                nColor = V::COLORINDEX_PREPROCESSOR;
-            else if (dwScriptBit && (dwCookie & dwScriptBit))
-                nColor = k == kHtml ? V::COLORINDEX_FUNCNAME : V::COLORINDEX_NORMALTEXT;
-            else if (nPos >= n || isRunChar(nPos))
-                nColor = V::COLORINDEX_NORMALTEXT;
-            else
-            {
-                nColor = V::COLORINDEX_OPERATOR;
-                bOperator = true;
-            }
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
-            bRedefineBlock = bOperator;
-            bDecIndex = bOperator;
+            int nState = P::StateColor(dwCookie, true);
+            if (nState < 0 && dwScriptBit && (dwCookie & dwScriptBit))
+                nState = k == kHtml ? V::COLORINDEX_FUNCNAME : V::COLORINDEX_NORMALTEXT;
+            P::AddStateOrOperatorBlock(
+                pBuf, nActualItems, nPos, nState, nPos >= n, [&] { return isRunChar(nPos); }, bRedefineBlock,
+                bDecIndex);
         }
         if (i == n)
             break;
@@ -196,24 +177,10 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && !escaped(i))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        const auto escapedQuote = [&] { return escaped(i); };
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            if (c[i] == '\'' && !escaped(i))
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
         if (dwCookie & P::kBlockComment)
         {
             if (k == kPhp && bScript)

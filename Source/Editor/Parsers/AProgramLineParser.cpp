@@ -32,21 +32,6 @@ const A::Language kLanguages[] = {
     {"tex", 26, A::kTex, false, {K::tex1, K::tex2, nullptr}},
 };
 constexpr int kLanguageCount = static_cast<int>(sizeof kLanguages / sizeof kLanguages[0]);
-
-bool equalsNoCase(const unsigned char* p, const char* pszWord, int nLength)
-{
-    for (int k = 0; k < nLength; ++k)
-    {
-        unsigned char a = p[k], b = static_cast<unsigned char>(pszWord[k]);
-        if (a >= 'a' && a <= 'z')
-            a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z')
-            b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b)
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 const A::Language* AProgramLineParser::GetLanguages(int& nCount)
@@ -57,12 +42,7 @@ const A::Language* AProgramLineParser::GetLanguages(int& nCount)
 
 const A::Language* AProgramLineParser::Find(int nType)
 {
-    for (const Language& language : kLanguages)
-    {
-        if (language.nType == nType)
-            return &language;
-    }
-    return nullptr;
+    return ALineParser::FindByType(kLanguages, nType);
 }
 
 const AKeywordSet& AProgramLineParser::GetKeywords(const Language& language, int nList)
@@ -143,7 +123,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
             bool bFound = words.Contains(pszRun, nRun);
             // Batch commands may carry their program extension.
             if (!bFound && m == kBatch && l == 1 && nRun > 4 &&
-                (equalsNoCase(c + nEnd - 4, ".COM", 4) || equalsNoCase(c + nEnd - 4, ".EXE", 4)))
+                (P::EqualsNoCase(c + nEnd - 4, ".COM", 4) || P::EqualsNoCase(c + nEnd - 4, ".EXE", 4)))
                 bFound = words.Contains(pszRun, nRun - 4);
             if (bFound)
             {
@@ -216,26 +196,10 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor;
-            bool bOperator = false;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (bPreprocessorColor && (dwCookie & P::kDirective))
-                nColor = V::COLORINDEX_PREPROCESSOR;
-            else if (nPos >= n || P::IsIdentChar(c[nPos]) ||
-                     (c[nPos] == '.' && (bLooseDot || looseDot(nPos))))
-                nColor = V::COLORINDEX_NORMALTEXT;
-            else
-            {
-                nColor = V::COLORINDEX_OPERATOR;
-                bOperator = true;
-            }
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
-            // After an operator the next byte starts a block of its own as well.
-            bRedefineBlock = bOperator;
-            bDecIndex = bOperator;
+            P::AddStateOrOperatorBlock(
+                pBuf, nActualItems, nPos, P::StateColor(dwCookie, bPreprocessorColor), nPos >= n,
+                [&] { return P::IsIdentChar(c[nPos]) || (c[nPos] == '.' && (bLooseDot || looseDot(nPos))); },
+                bRedefineBlock, bDecIndex);
         }
         if (i == n)
             break;
@@ -244,25 +208,10 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && !escaped(i))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, [&] { return escaped(i); }) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock,
+                          [&] { return m == kRsrc ? (i > 0 && c[i - 1] == '\\') : escaped(i); }))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            const bool bEscaped = m == kRsrc ? (i > 0 && c[i - 1] == '\\') : escaped(i);
-            if (c[i] == '\'' && !bEscaped)
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
 
         bool bNext = false; // the byte is done with
         bool bStop = false; // a comment runs to the end of the line
@@ -365,7 +314,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
                 bNext = openString(i);
                 break;
             }
-            if (i > 2 && !P::IsIdentChar(c[i]) && equalsNoCase(c + i - 3, "REM", 3))
+            if (i > 2 && !P::IsIdentChar(c[i]) && P::EqualsNoCase(c + i - 3, "REM", 3))
             {
                 // The remark covers the word it ends; that word is not classified.
                 startComment(i - 3);
@@ -390,7 +339,7 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
                     bNext = true;
                     break;
                 }
-                if (i + 3 <= n && equalsNoCase(c + i, "REM", 3) && (i + 3 == n || P::IsBlank(c[i + 3])))
+                if (i + 3 <= n && P::EqualsNoCase(c + i, "REM", 3) && (i + 3 == n || P::IsBlank(c[i + 3])))
                 {
                     startComment(i);
                     bStop = true;
@@ -404,17 +353,8 @@ DWORD AProgramLineParser::ParseLine(const Language& language, DWORD dwCookie, LP
         if (bNext)
             continue;
 
-        if (bFirstChar)
-        {
-            if (bDirectives && c[i] == '#')
-            {
-                P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_PREPROCESSOR);
-                dwCookie |= P::kDirective;
-                continue;
-            }
-            if (!P::IsBlank(c[i]))
-                bFirstChar = false;
-        }
+        if (P::ScanDirectiveStart(pBuf, nActualItems, i, c[i], bDirectives, bFirstChar, dwCookie))
+            continue;
         if (!pBuf)
             continue;
         if (isRunChar(i))

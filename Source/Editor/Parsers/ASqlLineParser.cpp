@@ -103,14 +103,8 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
         if (bRedefineBlock)
         {
             const int nPos = bDecIndex ? i - 1 : i;
-            int nColor = V::COLORINDEX_NORMALTEXT;
-            if (dwCookie & (P::kLineComment | P::kBlockComment))
-                nColor = V::COLORINDEX_COMMENT;
-            else if (dwCookie & (P::kString | P::kLiteral))
-                nColor = V::COLORINDEX_STRING;
-            else if (bDirectives && (dwCookie & P::kDirective))
-                nColor = V::COLORINDEX_PREPROCESSOR;
-            P::AddBlock(pBuf, nActualItems, nPos, nColor);
+            const int nState = P::StateColor(dwCookie, bDirectives);
+            P::AddBlock(pBuf, nActualItems, nPos, nState >= 0 ? nState : V::COLORINDEX_NORMALTEXT);
             bRedefineBlock = false;
             bDecIndex = false;
         }
@@ -121,24 +115,10 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
             break;
         }
-        if (dwCookie & P::kString)
-        {
-            if (c[i] == '"' && (i == 0 || c[i - 1] != '\\'))
-            {
-                dwCookie &= ~P::kString;
-                bRedefineBlock = true;
-            }
+        const auto escapedQuote = [&] { return i > 0 && c[i - 1] == '\\'; };
+        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
+            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
             continue;
-        }
-        if (dwCookie & P::kLiteral)
-        {
-            if (c[i] == '\'' && (i == 0 || c[i - 1] != '\\'))
-            {
-                dwCookie &= ~P::kLiteral;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
         if (dwCookie & P::kBlockComment)
         {
             if (i > 0 && c[i] == '/' && c[i - 1] == '*')
@@ -204,17 +184,8 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             dwCookie |= P::kBlockComment;
             continue;
         }
-        if (bFirstChar)
-        {
-            if (bDirectives && c[i] == '#')
-            {
-                P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_PREPROCESSOR);
-                dwCookie |= P::kDirective;
-                continue;
-            }
-            if (!P::IsBlank(c[i]))
-                bFirstChar = false;
-        }
+        if (P::ScanDirectiveStart(pBuf, nActualItems, i, c[i], bDirectives, bFirstChar, dwCookie))
+            continue;
         if (!pBuf)
             continue;
         if (P::IsRunChar(c[i]))

@@ -26,31 +26,6 @@ protected:
         Store().ClearAnalyticProfiles();
         Store().ClearArchiverProfiles();
     }
-    // Runs the login; drive acts on it inside its modal loop. Returns DoModal's result.
-    INT_PTR Run(AAnalyticLoginDlg& dialog, const std::function<void(AAnalyticLoginDlg&)>& drive)
-    {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                if (pWnd == &dialog)
-                    drive(dialog);
-            });
-        const INT_PTR nResult = dialog.DoModal();
-        AfxSetModalLoopHook({});
-        return nResult;
-    }
-    static std::vector<std::string> Lines(AAnalyticLoginDlg& dialog)
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < dialog.GetProfileList().GetCount(); ++i)
-            lines.emplace_back(dialog.GetProfileList().ReadItemText(i).GetString());
-        return lines;
-    }
-    static void Select(AAnalyticLoginDlg& dialog, int nLine)
-    {
-        dialog.GetProfileList().SetCurSel(nLine);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(dialog.GetLayout().nProfileList, CBN_SELCHANGE), 0);
-    }
     static void Fill(AAnalyticLoginDlg& dialog, const char* pszUser, const char* pszPassword,
                      const char* pszDatabase, const char* pszConnection, const char* pszPort)
     {
@@ -93,7 +68,7 @@ TEST_F(AAnalyticLoginDlgTest, LinesAndFieldsComeFromTheStoredProfilesNeverThePas
             CString title;
             dlg.GetWindowText(title);
             EXPECT_EQ(title, "Connect to Database (Sand Analytic Server)");
-            EXPECT_EQ(Lines(dlg),
+            EXPECT_EQ(Entries(dlg),
                       (std::vector<std::string>{"(default) - ann@SIM:", "sales - Bob - x@db@host:2000"}));
             // A profile saved without a database leaves the database field empty.
             EXPECT_EQ(Text(&dlg, AAnalyticLoginDlg::kIdDatabase), "");
@@ -117,7 +92,7 @@ TEST_F(AAnalyticLoginDlgTest, LinesAndFieldsComeFromTheStoredProfilesNeverThePas
             CString title;
             dlg.GetWindowText(title);
             EXPECT_EQ(title, "Connect to Database (Sand Searchable Archiv)");
-            EXPECT_EQ(Lines(dlg), std::vector<std::string>{"files - arch@ARC:"});
+            EXPECT_EQ(Entries(dlg), std::vector<std::string>{"files - arch@ARC:"});
             EXPECT_EQ(Text(&dlg, AArchiverLoginDlg::kIdDatabase), "files");
         });
 }
@@ -134,9 +109,9 @@ TEST_F(AAnalyticLoginDlgTest, DeleteFindsTheProfileWithoutRegardToCaseDownToAnEm
             Select(dlg, 1);
             Fill(dlg, "ANN", "", "SALES", "sim", "");
             Click(&dlg, AAnalyticLoginDlg::kIdDelete);
-            EXPECT_EQ(Lines(dlg), std::vector<std::string>{"stock - bob@SIM:"});
+            EXPECT_EQ(Entries(dlg), std::vector<std::string>{"stock - bob@SIM:"});
             Click(&dlg, AAnalyticLoginDlg::kIdDelete);
-            EXPECT_TRUE(Lines(dlg).empty());
+            EXPECT_TRUE(Entries(dlg).empty());
             for (UINT nID : {AAnalyticLoginDlg::kIdUser, AAnalyticLoginDlg::kIdDatabase,
                              AAnalyticLoginDlg::kIdConnection, AAnalyticLoginDlg::kIdPort})
                 EXPECT_EQ(Text(&dlg, nID), "") << nID;

@@ -7,6 +7,7 @@
 // the root without connection; a clone's Disconnect leaves the shared connection alone.
 #include "AAnalytic/AAnalyticLoginDlg.h"
 #include "AAnalytic/ATreeAnalyticRoot.h"
+#include "AArchiver/AArchiverLoginDlg.h"
 #include "AArchiver/ATreeArchiverRoot.h"
 #include "SandLoginTest.h"
 
@@ -83,6 +84,43 @@ TEST_F(ATreeAnalyticRootTest, CancelledLoginAddsNothing)
     for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
         EXPECT_NE(pEntry->m_pElement->GetElementType(), 1000);
     EXPECT_EQ(sim.server.connections(), 0);
+}
+
+TEST_F(ATreeAnalyticRootTest, ArchiverConnectCommandRunsTheArchiverLoginAndAddsAnArchiverRoot)
+{
+    // The two SAND roots share their code: each must still run its own login and connection.
+    bool bArchiverLogin = false;
+    Drive(
+        [&](CWnd* pWnd)
+        {
+            auto* pLogin = dynamic_cast<AArchiverLoginDlg*>(pWnd);
+            if (pLogin == nullptr)
+                return;
+            bArchiverLogin = true;
+            const AAnalyticLoginDlg::Layout& layout = pLogin->GetLayout();
+            pLogin->SetDlgItemText(layout.nUser, "arch");
+            pLogin->SetDlgItemText(layout.nPassword, "pw");
+            pLogin->SetDlgItemText(layout.nDatabase, "files");
+            pLogin->SetDlgItemText(layout.nConnection, "SIM");
+            Click(pLogin, IDOK);
+        });
+    WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+    ATreeElement* pBefore = WorkBar()->GetActiveElement();
+    Main()->SendMessage(WM_COMMAND, 33016);
+    AfxSetModalLoopHook({});
+    ATreeElement* pRoot = WorkBar()->GetActiveElement();
+    EXPECT_TRUE(bArchiverLogin);
+    ASSERT_NE(pRoot, pBefore) << FirstBox();
+    auto* pArchiver = dynamic_cast<ATreeArchiverRoot*>(pRoot);
+    ASSERT_NE(pArchiver, nullptr);
+    EXPECT_EQ(pRoot->GetClassName(), "ATreeArchiverRoot");
+    EXPECT_EQ(Label(pRoot), "Sand Searchable Archive : ARCH@files");
+    EXPECT_EQ(pRoot->GetElementType(), 1100);
+    EXPECT_TRUE(pArchiver->OwnsConnection());
+    ASSERT_NE(dynamic_cast<AArchiverConnection*>(pRoot->GetConnection()), nullptr);
+    EXPECT_EQ(pRoot->GetStoredStringParameter(0), "arch");
+    EXPECT_TRUE(pRoot->IsStoredParameterSecret(1));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ATreeAnalyticRootTest, ArchiverRootFromStoredValuesReconnectsAndDisconnectsWithCommitAndLogout)

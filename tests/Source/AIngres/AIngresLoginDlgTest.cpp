@@ -22,37 +22,12 @@ protected:
                                       "<Ingres><Database/><User>ONLYUSER</User><Password/></Ingres>"
                                       "<Ingres><Database/><User/><Password/></Ingres>"}};
     }
-    // Runs the login; drive acts on it inside its modal loop. Returns DoModal's result.
-    INT_PTR Run(AIngresLoginDlg& dialog, const std::function<void(AIngresLoginDlg&)>& drive)
-    {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                if (pWnd == &dialog)
-                    drive(dialog);
-            });
-        const INT_PTR nResult = dialog.DoModal();
-        AfxSetModalLoopHook({});
-        return nResult;
-    }
-    static std::vector<std::string> Lines(AIngresLoginDlg& dialog)
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < dialog.GetProfileList().GetCount(); ++i)
-            lines.emplace_back(dialog.GetProfileList().ReadItemText(i).GetString());
-        return lines;
-    }
     static void Fill(AIngresLoginDlg& dialog, const char* pszUser, const char* pszPassword,
                      const char* pszTarget)
     {
         dialog.SetDlgItemText(AIngresLoginDlg::kIdUser, pszUser);
         dialog.SetDlgItemText(AIngresLoginDlg::kIdPassword, pszPassword);
         dialog.SetDlgItemText(AIngresLoginDlg::kIdConnectString, pszTarget);
-    }
-    static void Select(AIngresLoginDlg& dialog, int nLine)
-    {
-        dialog.GetProfileList().SetCurSel(nLine);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(AIngresLoginDlg::kIdProfiles, CBN_SELCHANGE), 0);
     }
 };
 
@@ -92,7 +67,7 @@ TEST_F(AIngresLoginDlgTest, ListShowsEveryStoredProfileAndFillsFieldsFromTheStor
             CString title;
             dlg.GetWindowText(title);
             EXPECT_EQ(title, "Connect to Database (Ingres)");
-            EXPECT_EQ(Lines(dlg),
+            EXPECT_EQ(Entries(dlg),
                       (std::vector<std::string>{"SALES - ANN", "ONLYDB -", "- ONLYUSER", "(default)"}));
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdUser), "ANN");
             EXPECT_EQ(Text(&dlg, AIngresLoginDlg::kIdConnectString), "SALES");
@@ -224,7 +199,7 @@ TEST_F(AIngresLoginDlgTest, DeleteRemovesTheProfileTheFieldsNameWhateverTheirCas
             dlg.SetDlgItemText(AIngresLoginDlg::kIdConnectString, "sales");
             dlg.SetDlgItemText(AIngresLoginDlg::kIdUser, "ann");
             Click(&dlg, AIngresLoginDlg::kIdDelete);
-            EXPECT_EQ(Lines(dlg), (std::vector<std::string>{"ONLYDB -", "- ONLYUSER", "(default)"}));
+            EXPECT_EQ(Entries(dlg), (std::vector<std::string>{"ONLYDB -", "- ONLYUSER", "(default)"}));
         });
     EXPECT_EQ(Store().GetIngresLastIndex(), 2);
 }

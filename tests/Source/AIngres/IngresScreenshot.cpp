@@ -5,20 +5,11 @@
 // the main window with the new root into ingres-root.png. Run from the source root:
 // build/bin/ingres_screenshot [folder].
 #include "AIngres/AIngresLoginDlg.h"
-#include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DockableWindow/ADockingBar.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "IiapiStandInLink.h"
-#include "Kernel/AProgramConnectionServices.h"
+#include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 
-#include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
-
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
@@ -35,47 +26,24 @@ int main(int argc, char** argv)
         registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
         registry.WriteString("IngresLibraryPath", IiapiStandInLink::LibraryPath());
     }
+    ProgramScreenshotRun run;
+    if (!run.IsReady())
+        return 1;
     int failures = 0;
-    {
-        AfxSetMessageBoxHook(
-            [](LPCTSTR text, LPCTSTR, UINT)
-            {
-                std::fprintf(stderr, "message: %s\n", text);
-                return IDOK;
-            });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame == nullptr)
-            return 1;
-        AProgramConnectionServices::Install();
-        pFrame->ShowWindow(SW_RESTORE);
-        pFrame->MoveWindow(0, 0, 1000, 640);
-        pFrame->RecalcLayout();
-        AfxSetModalLoopHook(
-            [&](CWnd* pWnd)
-            {
-                if (auto* pLogin = dynamic_cast<AIngresLoginDlg*>(pWnd))
+    run.Connect(33009,
+                [&](CWnd* pWnd)
                 {
-                    pLogin->SetDlgItemText(AIngresLoginDlg::kIdUser, "ANN");
-                    pLogin->SetDlgItemText(AIngresLoginDlg::kIdPassword, "secret");
-                    pLogin->SetDlgItemText(AIngresLoginDlg::kIdConnectString, "SALESNODE::DEMODB");
-                    AfxPumpTestEvents(100);
-                    if (!SaveScreenshot(pLogin, folder + "/ingres-login.png"))
-                        ++failures;
-                    pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                }
-            });
-        if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
-            pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
-        pFrame->SendMessage(WM_COMMAND, 33009);
-        AfxSetModalLoopHook({});
-        pFrame->GetWorkBar()->SetVertSize(CSize(330, 560));
-        pFrame->RecalcLayout();
-        pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-        AfxPumpTestEvents(300);
-        if (!SaveScreenshot(pFrame, folder + "/ingres-root.png"))
-            ++failures;
-        pFrame->DestroyWindow();
-    }
+                    if (auto* pLogin = dynamic_cast<AIngresLoginDlg*>(pWnd))
+                    {
+                        pLogin->SetDlgItemText(AIngresLoginDlg::kIdUser, "ANN");
+                        pLogin->SetDlgItemText(AIngresLoginDlg::kIdPassword, "secret");
+                        pLogin->SetDlgItemText(AIngresLoginDlg::kIdConnectString, "SALESNODE::DEMODB");
+                        if (!ProgramScreenshotRun::SaveDialog(pLogin, folder + "/ingres-login.png"))
+                            ++failures;
+                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+                    }
+                });
+    if (!run.SaveMainWindow(folder + "/ingres-root.png"))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }

@@ -5,16 +5,8 @@
 // and renders the main window with the new root into interbase-root.png. Run from the source
 // root: build/bin/interbase_screenshot [folder].
 #include "AInterbase/AInterLoginDlg.h"
-#include "CMainFrame.h"
-#include "AWorkTree.h"
-#include "CTarvikApp.h"
-#include "DockableWindow/ADockingBar.h"
-#include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AProgramConnectionServices.h"
+#include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
-
-#include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,45 +47,21 @@ int main(int argc, char** argv)
         xml.replace(at, 22, demo);
     std::ofstream(preferences) << xml;
 
+    ProgramScreenshotRun run;
+    if (!run.IsReady())
+        return 1;
     int failures = 0;
-    {
-        AfxSetMessageBoxHook(
-            [](LPCTSTR text, LPCTSTR, UINT)
-            {
-                std::fprintf(stderr, "message: %s\n", text);
-                return IDOK;
-            });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame == nullptr)
-            return 1;
-        AProgramConnectionServices::Install();
-        pFrame->ShowWindow(SW_RESTORE);
-        pFrame->MoveWindow(0, 0, 1000, 640);
-        pFrame->RecalcLayout();
-        AfxSetModalLoopHook(
-            [&](CWnd* pWnd)
-            {
-                if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
+    run.Connect(32898,
+                [&](CWnd* pWnd)
                 {
-                    AfxPumpTestEvents(100);
-                    if (!SaveScreenshot(pLogin, folder + "/interbase-login.png"))
-                        ++failures;
-                    pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                }
-            });
-        // The project node has the focus, as after a click on it: the connect commands are enabled.
-        if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
-            pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
-        pFrame->SendMessage(WM_COMMAND, 32898);
-        AfxSetModalLoopHook({});
-        pFrame->GetWorkBar()->SetVertSize(CSize(330, 560));
-        pFrame->RecalcLayout();
-        pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-        AfxPumpTestEvents(300);
-        if (!SaveScreenshot(pFrame, folder + "/interbase-root.png"))
-            ++failures;
-        pFrame->DestroyWindow();
-    }
+                    if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
+                    {
+                        if (!ProgramScreenshotRun::SaveDialog(pLogin, folder + "/interbase-login.png"))
+                            ++failures;
+                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+                    }
+                });
+    if (!run.SaveMainWindow(folder + "/interbase-root.png"))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }

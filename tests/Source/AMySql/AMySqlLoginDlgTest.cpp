@@ -19,18 +19,6 @@ using Dlg = AMySqlLoginDlg;
 class AMySqlLoginDlgTest : public MySqlLoginTest
 {
 protected:
-    static std::vector<std::string> Entries(Dlg& dialog)
-    {
-        std::vector<std::string> entries;
-        for (int i = 0; i < dialog.GetProfileList().GetCount(); ++i)
-            entries.emplace_back(dialog.GetProfileList().ReadItemText(i).GetString());
-        return entries;
-    }
-    static void Select(Dlg& dialog, int nIndex)
-    {
-        dialog.GetProfileList().SetCurSel(nIndex);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kIdProfiles, CBN_SELCHANGE), 0);
-    }
     void Fill(Dlg& dialog, const CString& password)
     {
         dialog.SetDlgItemText(Dlg::kIdHost, Host());

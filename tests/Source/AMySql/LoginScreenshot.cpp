@@ -5,17 +5,13 @@
 // needed. Run from the source root: build/bin/login_screenshot [folder].
 #include "AMySql/AMySqlLoginDlg.h"
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
-#include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ProgramScreenshotRun.h"
 #include "Registry/APreferenceStore.h"
 #include "ScreenshotSupport.h"
 
-#include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
+#include "ui/CDialog.h"
 
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
@@ -24,53 +20,28 @@ int main(int argc, char** argv)
     ScreenshotSession session(true);
     if (!session.IsReady())
         return 1;
+    ProgramScreenshotRun run;
+    if (!run.IsReady())
+        return 1;
+    APreferenceStore* pStore = run.App().GetPreferenceStore();
+    pStore->AddPostgreSQLConnection("tarvik", "", "localhost", "5432", "sales");
+    pStore->AddPostgreSQLConnection("postgres", "", "", "5432", "postgres");
+    pStore->AddMySqlConnection("localhost", "3306", "tarvik", "", "Sales", "");
+    pStore->AddMySqlConnection("", "3306", "", "", "", "");
     int failures = 0;
-    {
-        AfxSetMessageBoxHook(
-            [](LPCTSTR text, LPCTSTR, UINT)
-            {
-                std::fprintf(stderr, "message: %s\n", text);
-                return IDOK;
-            });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame == nullptr)
-            return 1;
-        APreferenceStore* pStore = app.GetPreferenceStore();
-        pStore->AddPostgreSQLConnection("tarvik", "", "localhost", "5432", "sales");
-        pStore->AddPostgreSQLConnection("postgres", "", "", "5432", "postgres");
-        pStore->AddMySqlConnection("localhost", "3306", "tarvik", "", "Sales", "");
-        pStore->AddMySqlConnection("", "3306", "", "", "", "");
-        pFrame->ShowWindow(SW_RESTORE);
-        pFrame->MoveWindow(0, 0, 1000, 640);
-        pFrame->RecalcLayout();
-        AfxSetModalLoopHook(
-            [&](CWnd* pWnd)
-            {
-                std::string name;
-                if (dynamic_cast<APostgreSQLLoginDlg*>(pWnd))
-                    name = "postgresql-login.png";
-                else if (dynamic_cast<AMySqlLoginDlg*>(pWnd))
-                    name = "mysql-login.png";
-                if (!name.empty())
-                {
-                    AfxPumpTestEvents(100);
-                    if (!SaveScreenshot(pWnd, folder + "/" + name))
-                        ++failures;
-                }
-                if (auto* pDialog = dynamic_cast<CDialog*>(pWnd))
-                    pDialog->EndDialog(IDCANCEL);
-            });
-        AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg();
-        for (UINT nCommand : {32983u, 32826u})
-        {
-            // The project node has the focus, as after a click on it: the connect commands are enabled.
-            if (pWorkBar)
-                pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
-            pFrame->SendMessage(WM_COMMAND, nCommand);
-        }
-        AfxSetModalLoopHook({});
-        pFrame->DestroyWindow();
-    }
+    for (UINT nCommand : {32983u, 32826u})
+        run.Connect(nCommand,
+                    [&](CWnd* pWnd)
+                    {
+                        std::string name;
+                        if (dynamic_cast<APostgreSQLLoginDlg*>(pWnd))
+                            name = "postgresql-login.png";
+                        else if (dynamic_cast<AMySqlLoginDlg*>(pWnd))
+                            name = "mysql-login.png";
+                        if (!name.empty() && !ProgramScreenshotRun::SaveDialog(pWnd, folder + "/" + name))
+                            ++failures;
+                        if (auto* pDialog = dynamic_cast<CDialog*>(pWnd))
+                            pDialog->EndDialog(IDCANCEL);
+                    });
     return failures == 0 ? 0 : 1;
 }
