@@ -80,6 +80,7 @@ void ADB2LoginDlg::DoDataExchange(CDataExchange* pDX)
 BOOL ADB2LoginDlg::OnInitDialog()
 {
     ALoginDlg::OnInitDialog();
+    FillProfiles();
     return FALSE;
 }
 

@@ -60,6 +60,7 @@ BOOL ANORQLoginDlg::OnInitDialog()
 {
     Trace("ANORQLoginDlg::OnInitDialog -> Start OnInitDialog");
     ALoginDlg::OnInitDialog();
+    FillProfiles();
     Trace("ANORQLoginDlg::OnInitDialog -> End OnInitDialog");
     return FALSE;
 }
