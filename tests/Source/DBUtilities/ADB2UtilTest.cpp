@@ -32,6 +32,10 @@ TEST_F(Db2NorqTest, Db2BuildSelectStatementListsTheColumnsOnePerLine)
     // The test server folds names to lower case, so they come back quoted.
     EXPECT_STREQ(ADB2Util().BuildSelectStatement(connection.get(), "s", "t"),
                  "SELECT \"a\",\n       \"b\"\nFROM   \"s\".\"t\"\n");
+    // Ordinary (upper-case) names give the plain layout: three lines, each ended by a newline.
+    Sql("CREATE TABLE s.u (\"A\" INTEGER, \"B\" INTEGER)");
+    EXPECT_STREQ(ADB2Util().BuildSelectStatement(connection.get(), "S", "U"),
+                 "SELECT A,\n       B\nFROM   S.U\n");
     // A table the server does not know: the plain text.
     EXPECT_STREQ(ADB2Util().BuildSelectStatement(connection.get(), "S", "MISSING"),
                  "SELECT * FROM S.MISSING");
