@@ -63,6 +63,9 @@ public:
     // document's close check and the application's check of all windows show it and refuse.
     void SetCloseLockMessage(UINT nStringId) { m_nCloseLockMessage = nStringId; }
     UINT GetCloseLockMessage() const { return m_nCloseLockMessage; }
+    // The frame's SQL editor view (set by the view's initial update); null when none.
+    void SetEditorView(CView* pView) { m_pEditorView = pView; }
+    CView* GetEditorView() const { return m_pEditorView; }
 
     void SetSplitFrame(BOOL bSplit) { m_bSplitFrame = bSplit; }
     BOOL IsSplitFrame() const { return m_bSplitFrame; }
@@ -125,6 +128,7 @@ private:
     CStatic* m_pIntervalLabel = nullptr;
     AStatusBar m_statusBar;
     UINT m_nCloseLockMessage = 0; // string id of the message refusing to close; 0 = allowed
+    CView* m_pEditorView = nullptr; // not owned
     BOOL m_bSplitFrame = FALSE;   // upper and lower pane (browse window, explain plan)
     AToolBar m_toolBars[kToolBarCount];
     BOOL m_bCreated[kToolBarCount] = {};

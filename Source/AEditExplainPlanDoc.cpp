@@ -1,5 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AEditExplainPlanDoc, empty until its subsystem fills it in.
+// SQL editor: AEditExplainPlanDoc, the explain-plan window's document (see AEditExplainPlanDoc.h).
 #include "AEditExplainPlanDoc.h"
 
-IMPLEMENT_DYNCREATE(AEditExplainPlanDoc, CDocument)
+#include "ADocument.h"
+#include "CTarvikApp.h"
+
+IMPLEMENT_DYNCREATE(AEditExplainPlanDoc, CSampleDoc)
+
+BOOL AEditExplainPlanDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    ADocument::RefreshWindowTabs();
+    m_xTextBuffer.FreeAll();
+    m_xTextBuffer.InitNew(0, TRUE);
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetFormElement(nullptr, FALSE);
+    return TRUE;
+}

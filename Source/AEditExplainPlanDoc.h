@@ -1,13 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AEditExplainPlanDoc, the document of document template 16. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// SQL editor: AEditExplainPlanDoc, the document of the explain-plan window (document template 16):
+// the editor document, except that a new one always starts with one empty line in DOS line ends.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "CSampleDoc.h"
 
-class AEditExplainPlanDoc : public CDocument
+class AEditExplainPlanDoc : public CSampleDoc
 {
     DECLARE_DYNCREATE(AEditExplainPlanDoc)
+public:
+    // The framework's new document, then the window tabs, one empty line and no form element.
+    BOOL OnNewDocument() override;
 
 protected:
     AEditExplainPlanDoc() = default;

@@ -53,6 +53,9 @@ void AShowDDLView::OnInitialUpdate()
 {
     SetSourceType(kOracleSql);
     CSampleView::OnInitialUpdate();
+    // Closing a property form never asks to save its statements.
+    if (CSampleDoc* pDoc = GetDocument())
+        pDoc->SetAskSave(FALSE);
 }
 
 void AShowDDLView::AppendText(CString text)
@@ -72,6 +75,7 @@ void AShowDDLView::clear()
     {
         pBuffer->SetReadOnly(FALSE);
         pBuffer->DeleteAll(this);
+        pBuffer->SetModified(FALSE);
     }
 }
 
@@ -115,6 +119,8 @@ void AShowDDLView::fill()
     if (!main.IsEmpty() && pBuffer->GetLineCount() > 1)
         pBuffer->DeleteText(this, 0, 0, 1, 0);
     pBuffer->SetReadOnly(TRUE);
+    // The statements are no edit of the user's.
+    pBuffer->SetModified(FALSE);
 }
 
 void AShowDDLView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)

@@ -195,6 +195,10 @@ public:
     BOOL IsValidKnown() const { return m_bValidKnown; }
     void SetTableName(const CString* pName) { m_strTableName = pName ? *pName : CString(); }
     const CString& GetTableName() const { return m_strTableName; }
+    // The source text a stored-code node keeps (its source as read when it opened its editor,
+    // or the text its folder prepared for a new object); empty when none.
+    void SetSourceText(const CString& strSource) { m_strSourceText = strSource; }
+    const CString& GetSourceText() const { return m_strSourceText; }
     void SetProjectIndicator(const CString* pIndicator) { m_strProjectIndicator = pIndicator ? *pIndicator : CString(); }
     const CString& GetProjectIndicator() const { return m_strProjectIndicator; }
     // The registry name of the node's class (the project file writes it).
@@ -287,6 +291,7 @@ private:
     BOOL m_bError = FALSE;
     BOOL m_bRootElement = FALSE;
     CString m_strTableName;
+    CString m_strSourceText;
     std::vector<bool> m_secretParameters; // by position, beside m_storedParameters
     std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
 };

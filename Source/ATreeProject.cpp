@@ -9,6 +9,7 @@
 #include "Dialogs/AProjectPropertiesDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
+#include <sodium.h>
 
 IMPLEMENT_DYNCREATE(ATreeProject, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeProject);
@@ -90,4 +91,42 @@ void ATreeProject::OnProperties()
 void ATreeProject::DeleteElement()
 {
     delete this;
+}
+
+// ---- Password ----
+
+void ATreeProject::SetPassword(const CString& strPassword)
+{
+    m_strPassword = strPassword;
+    m_strPasswordHash.Empty();
+}
+
+void ATreeProject::SetPasswordHash(const CString& strHash)
+{
+    m_strPasswordHash = strHash;
+    m_strPassword.Empty();
+}
+
+CString ATreeProject::GetPasswordHash()
+{
+    if (m_strPasswordHash.IsEmpty() && !m_strPassword.IsEmpty() && sodium_init() >= 0)
+    {
+        char hash[crypto_pwhash_STRBYTES];
+        if (crypto_pwhash_str(hash, m_strPassword.GetString(), static_cast<size_t>(m_strPassword.GetLength()),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0)
+            m_strPasswordHash = hash;
+    }
+    return m_strPasswordHash;
+}
+
+BOOL ATreeProject::CheckPassword(const CString& strEntry)
+{
+    if (!m_strPassword.IsEmpty())
+        return m_strPassword.GetLength() == strEntry.GetLength() &&
+               sodium_memcmp(m_strPassword.GetString(), strEntry.GetString(),
+                             static_cast<size_t>(m_strPassword.GetLength())) == 0;
+    if (m_strPasswordHash.IsEmpty() || sodium_init() < 0)
+        return FALSE;
+    return crypto_pwhash_str_verify(m_strPasswordHash.GetString(), strEntry.GetString(),
+                                    static_cast<size_t>(strEntry.GetLength())) == 0;
 }

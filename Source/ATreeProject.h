@@ -41,8 +41,21 @@ public:
     // 1 private project, any other value public.
     void SetPrivate(int nType) { m_nProjectType = nType; }
     int IsPrivate() const { return m_nProjectType; }
-    void SetPassword(const CString& strPassword) { m_strPassword = strPassword; }
+    // The password as the properties dialog gives it; it replaces a stored hash.
+    void SetPassword(const CString& strPassword);
+    // The password typed in this session; empty when the project came from a file, which keeps
+    // only the hash.
     CString GetPassword() const { return m_strPassword; }
+    // The libsodium password hash ("$argon2id$..."), the form a project file keeps; it replaces
+    // a typed password. GetPasswordHash makes it from a typed password on first use; empty when
+    // the project has no password.
+    void SetPasswordHash(const CString& strHash);
+    CString GetPasswordHash();
+    // TRUE when the project has a password, typed or as a hash.
+    BOOL HasPassword() const { return !m_strPassword.IsEmpty() || !m_strPasswordHash.IsEmpty(); }
+    // TRUE when the entry is the password (exact, case counts); a hash is checked with the
+    // library's constant-time verification. FALSE for a project without password.
+    BOOL CheckPassword(const CString& strEntry);
     // The dialog OnProperties made, null before; it deletes itself with its window.
     AProjectPropertiesDlg* GetPropertiesDialog() const { return m_pPropertiesDlg; }
     // Called by the dialog when its window is gone.
@@ -52,4 +65,5 @@ private:
     AProjectPropertiesDlg* m_pPropertiesDlg = nullptr;
     int m_nProjectType = 0;
     CString m_strPassword;
+    CString m_strPasswordHash;
 };

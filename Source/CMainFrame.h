@@ -231,6 +231,9 @@ public:
     BOOL IsOpenProjectMode() const { return m_bOpenProjectMode; }
     void SetMergeProjectMode(BOOL bOn) { m_bMergeProjectMode = bOn; }
     BOOL IsMergeProjectMode() const { return m_bMergeProjectMode; }
+    // Set while command 8724 saves the project: the writer then asks for a new file name.
+    void SetSaveProjectAsMode(BOOL bOn) { m_bSaveProjectAsMode = bOn; }
+    BOOL IsSaveProjectAsMode() const { return m_bSaveProjectAsMode; }
 
     // ---- Command-enable flags ----
     // Object and connect commands are enabled by the tree node that has the focus. A command of
@@ -442,6 +445,17 @@ private:
     afx_msg void OnConnectNORQ();
     // An unnamed folder under the selected node of the work tree.
     afx_msg void OnNewProjectFolder();
+    // The project commands (CMainFrameProject.cpp). 8720: after question 1008 for an unsaved
+    // project, empties the project (AWorkBarDlg::NewProject).
+    afx_msg void OnNewProject();
+    // 8721: marks the work bar focused and saves the project.
+    afx_msg void OnSaveProject();
+    // 8722 and 8723: the document manager's prompt in merge or open-project mode; the chosen
+    // ".all" file goes to AWorkBarDlg::OpenProject.
+    afx_msg void OnMergeProject();
+    afx_msg void OnOpenProject();
+    // 8724: saves the project under a name asked for.
+    afx_msg void OnSaveProjectAs();
     // 32827 and 32828: edit or copy the label of the work bar's active node.
     afx_msg void OnEditText();
     afx_msg void OnCopyText();
@@ -515,6 +529,7 @@ private:
     BOOL m_bDebugMode = FALSE;
     BOOL m_bDebuggerRunning = FALSE;
     BOOL m_bMergeProjectMode = FALSE;
+    BOOL m_bSaveProjectAsMode = FALSE;
     BCMenu m_menuMain;  // the main menu; also the editor template's shared menu
     AMenu m_menuEditor; // the editor context menu
     CString m_strStatusText;

@@ -1,18 +1,32 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CSampleView, the SQL editor view over its CSampleDoc's text buffer. For now the
-// least the SQL history list needs of it: it registers itself as the application's active editor
-// when activated, empties its text (ClearText) and answers command 32911 "Start SQL" by handing
-// the statement to RunStatement; running it in a result grid comes with the SQL editor.
-// User-interface thread only.
+// SQL editor: CSampleView, the editor view of every SQL and source window (the browse window's
+// upper pane, the file editor and, through derived classes, the stored-unit, show and DDL views).
+// It takes what its opener left in the application's pending values (language, connection,
+// schema and object, error position, quoted identifier, watchdog), knows the work-tree node it
+// was opened for and that node's database kind, chooses its editor language (by element type, by
+// the source type of an opened file, or a matching syntax definition, whose `dynamic` parser then
+// colours it), and adds the language commands, its context menu, the completion-tip keys, the
+// drop of a work-tree node, loading a file into the editor and the auto-save.
+// Sources: CSampleView.cpp (life, language, commands), CSampleViewInput.cpp (mouse, keys, menu,
+// drop, files, timers). User-interface thread only.
 #pragma once
 
+#include "AMenu/AMenu.h"
+#include "Dialogs/Controls/CToolTip2.h"
 #include "Editor/CCrystalEditView.h"
+#include "Editor/Parsers/ADynamicLineParser.h"
 
 #include "core/CString.h"
+#include "ui/CFont.h"
 
 #include <map>
+#include <memory>
 
 class ACursor;
+class AConnection;
+class ASyntaxClass;
+class ATreeElement;
+class CMyGridView;
 class CSampleDoc;
 
 class CSampleView : public CCrystalEditView
@@ -20,15 +34,70 @@ class CSampleView : public CCrystalEditView
     DECLARE_DYNCREATE(CSampleView)
 public:
     static constexpr UINT kStartSqlCommand = 32911;
+    static constexpr UINT kExecuteCommand = 32840;
+    static constexpr UINT kQuotedIdentifierCommand = 8903;
+    // The auto-save timer (period: the auto-save interval).
+    static constexpr UINT_PTR kAutoSaveTimer = 1082;
 
+    // Deletes the loaded syntax definition; leaves the application's active-editor slot.
     ~CSampleView() override;
 
     CSampleDoc* GetDocument() const;
     // The document's buffer once it is initialised; null before.
     CCrystalTextBuffer* LocateTextBuffer() override;
 
+    // ---- Language ----
+    // Colours a line: with a loaded syntax definition the type becomes -1 and the `dynamic`
+    // parser runs; otherwise the parser of the language type (AEditorLanguage); a type without a
+    // parser adds no block and returns 0.
+    DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems) override;
+    // The editor language type (-1, 1 to 31, 33).
+    void SetSourceType(int nType) { m_nLanguageType = nType; }
+    int GetSourceType() const { return m_nLanguageType; }
+    // A language command: the language type becomes the command's type, a loaded syntax
+    // definition is dropped and the view repainted. FALSE for a command that names no type.
+    BOOL OnViewAsLanguage(UINT nCommandId);
+    // The syntax definition loaded for this view; null when none.
+    ASyntaxClass* GetSyntax() const { return m_pSyntax.get(); }
+
+    // ---- What the view was opened for ----
+    // The database kind of the view's element (1 Oracle ... 11 NORQ), -1 when unknown.
+    void SetServerKind(int nKind) { m_nDatabaseKind = nKind; }
+    int GetServerKind() const { return m_nDatabaseKind; }
+    // The element type at construction (0 without a node).
+    int GetElementType() const { return m_nElementType; }
+    ATreeElement* GetParentElement() const { return m_pParentElement; }
+    AConnection* GetHandedConnection() const { return m_pHandedConnection; }
+    const CString& GetSchema() const { return m_strSchema; }
+    const CString& GetObjectName() const { return m_strObjectName; }
+    // "1" procedures, functions, packages and types; "2" bodies; "3" triggers; else empty.
+    const CString& GetDebugUnitKind() const { return m_strDebugUnitKind; }
+    // TRUE when the view was opened from an error line of the output bar.
+    BOOL IsFromOutput() const { return m_bFromOutput; }
+    int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }
+    int GetWatchdog() const { return m_nWatchdog; }
+    // Derived views that show an object's source set it; it enables "Start SQL" in the menu.
+    void SetObjectSourceView(BOOL bSource) { m_bObjectSourceView = bSource; }
+    BOOL IsObjectSourceView() const { return m_bObjectSourceView; }
+
+    // ---- Text ----
     // Selects all text and deletes the selection (one undo step).
     void ClearText();
+    // Replaces the whole text by the text as one undoable change (a read-only text is made
+    // writable first).
+    void ReplaceAllText(const CString& text);
+    // Loads the file into the editor: a modified document asks question 1559 first (Cancel stops,
+    // Yes saves). A missing or empty file leaves the text alone; one that cannot be read shows
+    // 5020. The loaded text is one undoable change and the document counts as modified.
+    void LoadFileIntoEditor(const CString& path);
+    // Moves the caret to line and column (texts, from 1) and marks the line; nothing for a line
+    // that is no number. owner, name and type name the unit the position belongs to.
+    void GoToPosition(const CString& owner, const CString& name, const CString& type, const CString& line,
+                      const CString& column);
+    // Redraws the whole view and its margin after the line-number flag changed.
+    void RecalcLayout();
+
+    // ---- Statements ----
     // Command 32911: the selection, or the whole text when nothing is selected, goes to
     // RunStatement.
     afx_msg void OnStartSql();
@@ -36,35 +105,102 @@ public:
     // now the statement is only accepted (TRUE).
     virtual BOOL RunStatement(CString sql);
 
-    // The editor language of the text (2 Oracle SQL ...); -1 until set.
-    void SetSourceType(int nType) { m_nSourceType = nType; }
-    int GetSourceType() const { return m_nSourceType; }
+    // ---- Completion tip and the context menu ----
+    // The rest of a word that Enter inserts while the completion tip shows.
+    void SetPendingInsertText(const CString& text) { m_strPendingInsertText = text; }
+    const CString& GetPendingInsertText() const { return m_strPendingInsertText; }
+    // Shows the completion tip with the text at a client point (word completion uses it).
+    void ShowCompletionTip(const CString& text, CPoint point);
+    BOOL IsCompletionTipShown() const { return m_bCompletionTipShown; }
+    CToolTip2& GetCompletionTip() { return m_completionTip; }
+    // Shows the view's own popup menu at the menu point when bTrack; empties it in every case.
+    virtual void ShowOwnMenu(BOOL bTrack);
+    // The word under a client point (letters, digits, "#" and "."), trimmed, without a leading or
+    // trailing character that is no letter or digit; empty when there is none.
+    CString GetWordAtPoint(CPoint point);
+    // The text position under a client point; (-1, -1) above or below the text.
+    CPoint ClientToText(const CPoint& point);
 
-    // The server kind of the editor's connection (1 Oracle ... 7 DB2, as the template tree counts);
-    // -1 when it has none.
-    void SetServerKind(int nKind) { m_nServerKind = nKind; }
-    int GetServerKind() const { return m_nServerKind; }
-    // TRUE when the view was opened from a line of the output bar (its compile errors are there).
-    BOOL IsFromOutput() const { return m_bFromOutput; }
-
+    // ---- Framework ----
     void OnInitialUpdate() override;
-    // Colours a line with the parser of the view's language type (AEditorLanguage).
-    DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems) override;
-    // On activation, with the preference TemplateAutoSwitch "1", the template tree follows the
-    // view's server kind.
+    // Hides the completion tip; activation makes the view the application's active editor (and
+    // switches the template tree to its kind when TemplateAutoSwitch is "1"), deactivation clears
+    // the status message and the active editor.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL DestroyWindow() override;
+    // An editor of Oracle stored code keeps the main frame's "Save object" enabled.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Handlers public for the tests that drive them directly.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnTimer(UINT nIDEvent);
 
 protected:
     CSampleView();
 
     afx_msg void OnDestroy();
+    afx_msg void OnFullScreen();
+    afx_msg void OnCloseDocument();
+    afx_msg void OnExecute();
+    afx_msg void OnViewAsLanguageRange(UINT nCommandId);
+    afx_msg void OnViewAsNone();
+    afx_msg void OnViewAsCpp();
+    afx_msg void OnViewAsOracle();
+    afx_msg void OnViewAsJava();
+    afx_msg void OnViewAsMySql();
+    afx_msg void OnViewAsInterbase();
+    afx_msg void OnViewAsBirdstep();
+    afx_msg void OnViewAsPostgreSql();
+    afx_msg void OnViewAsMsSql();
+    afx_msg void OnViewAsDb2();
+    afx_msg void OnViewAsIngres();
+    afx_msg void OnViewAsAnalytic();
+    afx_msg void OnViewAsArchiver();
     void SwitchTemplates();
+    // The drop of a work-tree node (the tree-drop flag was set): a file loads, a table, view or
+    // column gives its SELECT, anything else shows message 1558. TRUE when the mouse move goes
+    // on as usual (after a SELECT).
+    BOOL DropTreeElement();
+    // Loads the syntax definition whose filter matches the document's path (and fills the
+    // completion keyword table from it).
+    void LoadSyntaxForDocument();
+    // Drops the cached parse states and repaints (the parser changed).
+    void ForgetParseStates();
+    // Starts the auto-save timer from the AutoSave preferences.
+    void InitAutoSave();
     DECLARE_MESSAGE_MAP()
 
-private:
-    int m_nSourceType = -1;
-    int m_nServerKind = -1;
+    int m_nDatabaseKind = -1;
+    CMyGridView* m_pDebugGridView = nullptr;    // the debug session's result view at construction
+    AConnection* m_pHandedConnection = nullptr; // the connection the opener handed over
+    CToolTip2 m_valueTip;
+    CToolTip2 m_completionTip;
+    BOOL m_bCompletionTipShown = FALSE;
+    CPoint m_ptLastMouse;
+    int m_nElementType = 0;
+    ATreeElement* m_pParentElement = nullptr;
+    BOOL m_bObjectSourceView = FALSE;
     BOOL m_bFromOutput = FALSE;
+    int m_nQuotedIdentifier = 0;
+    BOOL m_bAutoSave = FALSE;
+    int m_nAutoSaveMinutes = 0;
+    UINT_PTR m_nAutoSaveTimer = 0;
+    CFont m_editorFont;
+    CString m_strSchema;
+    CString m_strObjectName;
+    CString m_strDebugUnitType;
+    std::unique_ptr<ASyntaxClass> m_pSyntax;      // the loaded definition; null when none
+    ADynamicLineParser::Markers m_dynamicMarkers; // its markers, kept for the parser
+    int m_nInitialType = 0;
+    int m_nLanguageType = -1;
+    int m_nWatchdog = 0;
+    CString m_strDebugUnitKind;
+    AMenu m_ownMenu; // filled by the derived views
+    BOOL m_bOwnMenuOpen = FALSE;
+    CPoint m_ptMenu; // screen point of the last context menu
+    CString m_strPendingInsertText;
 
     // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
     // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----

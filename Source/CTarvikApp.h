@@ -31,6 +31,7 @@ class CBasicEditWnd;
 class CDocManagerEx;
 class CMainFrame;
 class CMultiDocTemplate;
+class CMyGridView;
 class CSampleDoc;
 class CSampleView;
 
@@ -118,7 +119,7 @@ public:
     // Template n (1..67) by its member, whether or not it is in the table.
     CMultiDocTemplate* GetTemplateMember(int n) const;
     CMultiDocTemplate* GetSqlEditorTemplate() const { return m_pSqlEditorTemplate; }
-    BOOL OpenSqlFile(CString strPath);
+    BOOL OpenSqlFile(CString strPath); // a ".all" file is read into the work bar as a project
     BOOL OpenProcedureTemplate();
     BOOL OpenFunctionTemplate();
     BOOL OpenPackageTemplate();
@@ -300,6 +301,41 @@ public:
     int GetNewViewServerKind() const { return m_nNewViewServerKind; }
     void SetNewViewEditorType(int nType) { m_nNewViewEditorType = nType; }
     int GetNewViewEditorType() const { return m_nNewViewEditorType; }
+
+    // ---- Pending values of the next SQL editor view (each set by an opener just before it
+    // opens the window) ----
+    // The language type the next view's constructor takes; it resets it to -1.
+    void SetNewViewSyntax(int nType) { m_nNewViewSyntax = nType; }
+    int GetNewViewSyntax() const { return m_nNewViewSyntax; }
+    // The language type the editor document chose from a file's extension; the next view's
+    // initial update takes it and resets it to -1.
+    void SetNextSourceType(int nType) { m_nNextSourceType = nType; }
+    int GetNextSourceType() const { return m_nNextSourceType; }
+    // The connection handed to the next view; taking it clears it.
+    void SetPendingConnection(AConnection* pConnection) { m_pPendingConnection = pConnection; }
+    AConnection* TakePendingConnection()
+    {
+        AConnection* pConnection = m_pPendingConnection;
+        m_pPendingConnection = nullptr;
+        return pConnection;
+    }
+    // The schema of the object the next view shows; taking it clears it. (Its object name
+    // travels as the save answer, see GetSaveAnswer.)
+    void SetPendingSchema(const CString& strSchema) { m_strPendingSchema = strSchema; }
+    CString TakePendingSchema()
+    {
+        CString strSchema = m_strPendingSchema;
+        m_strPendingSchema.Empty();
+        return strSchema;
+    }
+    // The debugger's watchdog switch the next view takes (not cleared).
+    void SetPendingWatchdog(int nWatchdog) { m_nPendingWatchdog = nWatchdog; }
+    int GetPendingWatchdog() const { return m_nPendingWatchdog; }
+    // The result view of the running debug session; null when none.
+    void SetDebugGridView(CMyGridView* pView) { m_pDebugGridView = pView; }
+    CMyGridView* GetDebugGridView() const { return m_pDebugGridView; }
+    // Empties the stored-unit position of SetDebugUnit (texts empty, number 0, no connection).
+    void ClearDebugUnit() { m_debugUnit = DebugUnit(); }
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // The main frame's status bar; null without a main frame or before its bar exists.
@@ -491,6 +527,12 @@ private:
     int m_bDebugging = 0; // a PL/SQL debug session runs (SetDebugging)
     int m_nNewViewServerKind = 0;
     int m_nNewViewEditorType = 0;
+    int m_nNewViewSyntax = -1;
+    int m_nNextSourceType = -1;
+    AConnection* m_pPendingConnection = nullptr; // not owned
+    CString m_strPendingSchema;
+    int m_nPendingWatchdog = 0;
+    CMyGridView* m_pDebugGridView = nullptr; // not owned
     void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null
 
     // The profile lines and the start of the running interval on either clock.

@@ -5,6 +5,7 @@
 #include "CTarvikApp.h"
 
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "ViewContainer.h"
 
@@ -95,6 +96,15 @@ CDocument* CTarvikApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     if (lpszFileName == nullptr)
         return nullptr;
+    // A project file is loaded into the work bar (merged while the main frame merges), not
+    // shown as text.
+    CString strEnd = CString(lpszFileName).Right(4);
+    strEnd.MakeUpper();
+    if (strEnd == ".ALL" && GetWorkBarDlg())
+    {
+        GetWorkBarDlg()->OpenProject(lpszFileName);
+        return nullptr;
+    }
     return CWinApp::OpenDocumentFile(lpszFileName);
 }
 

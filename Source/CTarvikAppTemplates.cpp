@@ -2,9 +2,11 @@
 // Application shell: CTarvikApp's document templates, their table and the window openers (one
 // opener per window kind, called by the main frame's commands and the object-tree nodes).
 #include "CTarvikApp.h"
+
 #include "CDocManagerEx.h"
 
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CMultiDocTemplate.h"
 
@@ -353,6 +355,11 @@ BOOL CTarvikApp::OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver)
 
 BOOL CTarvikApp::OpenSqlFile(CString strPath)
 {
+    // A project file (a recent project, for one) is read into the work bar.
+    CString strEnd = strPath.Right(4);
+    strEnd.MakeUpper();
+    if (strEnd == ".ALL" && GetWorkBarDlg())
+        return GetWorkBarDlg()->OpenProject(strPath) != 0;
     return OpenTemplate(1, strPath, TRUE);
 }
 

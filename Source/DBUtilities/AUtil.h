@@ -154,6 +154,19 @@ public:
     // The text back; empty when the stored form is not ours, was changed, or was made with
     // another key.
     CString UnscrambleText(const CString& stored);
+    // The reversible, keyless scrambling of project files (AUtilScrambleValue.cpp): the header's
+    // project text, the machine line and short stored parameters. Deterministic, so a machine
+    // line can be checked by scrambling again. The result carries the version text (the
+    // program's file version when none is given), begins with "TSV1:" and holds only letters,
+    // digits, '-', '_' and that prefix: no zero byte, line end, end-of-file character or blank.
+    // Length: 5 + 4/3 of (text + version + 4) bytes, rounded up. It hides text from a glance
+    // only; secrets use ScrambleText.
+    CString ScrambleValue(const CString& text);
+    CString ScrambleValue(const CString& text, const CString& version);
+    // The text ScrambleValue made the value from; empty for anything it did not produce.
+    CString UnscrambleValue(const CString& scrambled);
+    // The same telling whether it was ours (an empty text scrambles too), with its version.
+    BOOL UnscrambleValue(const CString& scrambled, CString& text, CString& version);
 
     // ---- Going online (AUtilOnline.cpp) ---------------------------------------------------------
     // TRUE at once unless the preference CheckInternet is "1"; then HasPublicAddress. Sends
@@ -218,6 +231,11 @@ public:
     // Gives both views' containers the icon of the connection's server kind and redraws the
     // window tabs.
     void SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView);
+    // The titles of a browse window: the statement (codes up to 20 made blanks, runs of blanks one
+    // blank, trimmed, upper case) goes to the containers of the document's two views; with a
+    // connection, the document not backed by a file takes the title of string 914 "%s Database
+    // %s - %s browser statement %s". Nothing unless the view's document has two views.
+    void SetBrowserTitle(CView* pEditorView, AConnection* pConnection, const CString& statement);
     // FALSE with message 1420 while an adaptor script runs, or with the close-lock message of the
     // first document frame that has one (title 5005); TRUE otherwise.
     BOOL CheckWindowsClosable();
@@ -340,6 +358,11 @@ public:
     // As GetTablesFromSelect, and FALSE at once unless the statement (blanks trimmed) begins with
     // SELECT in any case: the cursors' test before they make a result editable.
     BOOL GetTablesFromSelectStatement(CStringArray& tables, CStringArray& aliases, const CString& statement);
+    // The statement that browses a table or view dropped into an editor: "SELECT * FROM
+    // schema.object" with both names quoted for the connection (just the object without a
+    // schema), "SELECT * FROM schema..object" on SQL Server (kind 6), whose editor also gets the
+    // application's pending quoted-identifier flag set.
+    CString BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName);
 
     // ---- Zip, EBCDIC, line ends, name patterns ----
     // Line-end styles: 1 CR LF, 2 LF, 3 CR, -1 none found or unknown.

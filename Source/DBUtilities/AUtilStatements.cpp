@@ -1,6 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// AUtil: statement texts, here the tables a SELECT reads (used by the cursors' AddRowIdentity).
+// AUtil: statement texts: the tables a SELECT reads (used by the cursors' AddRowIdentity) and the
+// browse statement of a table dropped into an editor.
 #include "DBUtilities/AUtil.h"
+
+#include "CTarvikApp.h"
+#include "Kernel/AConnection.h"
+#include "QuoteIdentifier.h"
 
 #include "core/CStringArray.h"
 
@@ -68,4 +73,24 @@ BOOL AUtil::GetTablesFromSelectStatement(CStringArray& tables, CStringArray& ali
     head = head.Left(6);
     head.MakeUpper();
     return head == "SELECT" && GetTablesFromSelect(tables, aliases, statement);
+}
+
+CString AUtil::BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName)
+{
+    const CString object = QuoteIdentifier(pConnection, objectName);
+    CString sql;
+    if (pConnection && pConnection->GetKind() == 6)
+    {
+        sql.Format("SELECT * FROM %s..%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),
+                   static_cast<LPCTSTR>(object));
+        if (CTarvikApp* pApp = TarvikGetApp())
+            pApp->SetQuotedIdentifierUsed(1);
+        return sql;
+    }
+    if (schema.IsEmpty())
+        sql.Format("SELECT * FROM %s", static_cast<LPCTSTR>(object));
+    else
+        sql.Format("SELECT * FROM %s.%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),
+                   static_cast<LPCTSTR>(object));
+    return sql;
 }

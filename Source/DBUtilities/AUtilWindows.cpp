@@ -289,3 +289,41 @@ void AUtil::FillRefreshIntervalCombo(CComboBox* pCombo)
         }
     }
 }
+
+void AUtil::SetBrowserTitle(CView* pEditorView, AConnection* pConnection, const CString& statement)
+{
+    CDocument* pDoc = pEditorView ? pEditorView->GetDocument() : nullptr;
+    if (!pDoc)
+        return;
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pFirst = pos ? pDoc->GetNextView(pos) : nullptr;
+    CView* pSecond = pos ? pDoc->GetNextView(pos) : nullptr;
+    if (!pFirst || !pSecond)
+        return;
+    CString text = statement;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (static_cast<unsigned char>(text[i]) <= 20)
+            text.SetAt(i, ' ');
+    }
+    while (text.Replace("  ", " ") > 0)
+    {
+    }
+    text.Trim();
+    text.MakeUpper();
+    for (CView* pView : {pFirst, pSecond})
+    {
+        if (ViewContainer* pContainer = FindViewContainer(pView))
+            pContainer->SetTitle(text);
+    }
+    if (pConnection && pDoc->GetPathName().IsEmpty())
+    {
+        CString format;
+        format.LoadString(914);
+        CString title;
+        title.Format(format, static_cast<LPCTSTR>(*pConnection->GetEngineName()),
+                     static_cast<LPCTSTR>(*pConnection->GetServerText()),
+                     static_cast<LPCTSTR>(*pConnection->GetUserText()), static_cast<LPCTSTR>(text));
+        pDoc->SetTitle(title);
+    }
+}

@@ -24,7 +24,9 @@ BOOL AProjectPropertiesDlg::OnInitDialog()
     const BOOL bPrivate = m_pProject && m_pProject->IsPrivate() == 1;
     CheckRadioButton(kPublicId, kPrivateId, bPrivate ? kPrivateId : kPublicId);
     const CString strPassword = m_pProject ? m_pProject->GetPassword() : CString();
-    CheckDlgButton(kUsePasswordId, strPassword.IsEmpty() ? BST_UNCHECKED : BST_CHECKED);
+    // A project read from a file knows only its password's hash: the box stays ticked and
+    // empty fields keep that password.
+    CheckDlgButton(kUsePasswordId, m_pProject && m_pProject->HasPassword() ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemText(kPasswordId, strPassword);
     SetDlgItemText(kConfirmationId, strPassword);
     return TRUE;
@@ -36,9 +38,12 @@ void AProjectPropertiesDlg::OnOK()
     {
         m_pProject->SetPrivate(GetCheckedRadioButton(kPublicId, kPrivateId) == kPrivateId ? 1 : 0);
         CString strPassword;
-        if (IsDlgButtonChecked(kUsePasswordId) == BST_CHECKED)
+        const BOOL bUsePassword = IsDlgButtonChecked(kUsePasswordId) == BST_CHECKED;
+        if (bUsePassword)
             GetDlgItemText(kPasswordId, strPassword);
-        m_pProject->SetPassword(strPassword);
+        if (!(bUsePassword && strPassword.IsEmpty() && m_pProject->GetPassword().IsEmpty() &&
+              m_pProject->HasPassword()))
+            m_pProject->SetPassword(strPassword);
     }
     ShowWindow(SW_HIDE);
 }

@@ -522,8 +522,3 @@ void AWorkBarDlg::SetProjectSaved(BOOL bSaved)
     m_bProjectSaved = bSaved;
     AUtil().UpdateMainTitle();
 }
-
-int AWorkBarDlg::SaveProject()
-{
-    return 0;
-}

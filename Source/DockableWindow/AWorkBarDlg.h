@@ -13,7 +13,7 @@
 // work tree), Adaptor templates (the script template tree) and FTP Server (the remote folder
 // tree). The Project page hands every notification of the work tree to OnTreeNotify first,
 // which keeps the active node in step and lets it handle clicks and double clicks; the tree's
-// own handling follows. SaveProject writes no project file yet.
+// own handling follows. The project file's writer and reader are in AWorkBarDlgProject.cpp.
 #pragma once
 
 #include "AMenu/AMenu.h"
@@ -27,6 +27,8 @@
 #include "Dialogs/ResizableDialog.h"
 
 #include "ui/CImageList.h"
+
+#include <string>
 
 class AConnection;
 class ATreeElement;
@@ -278,9 +280,46 @@ public:
     // the project is not saved.
     void SetProjectSaved(BOOL bSaved);
     BOOL IsProjectSaved() const { return m_bProjectSaved; }
-    // 1 when the project was written, 0 when not. Until the project file exists nothing is
-    // written and the result is 0; the project stays marked unsaved.
+    // Writes the project file (layout in AWorkBar.h): asks for a name first when the project has
+    // none or the main frame is in save-as mode (".all" appended when the name lacks it). The
+    // file is written to a temporary file beside it, synced and renamed over the old one. 1 when
+    // written (output line 5181, project saved, recent projects); 0 when cancelled or failed
+    // (error box 997, or 61201 for a text too wide for its field, checked before anything is
+    // written): then the old file is unchanged and the project stays unsaved.
     int SaveProject();
+    // Reads a project file into the work tree, replacing the open project (after asking to save
+    // it) or, while the main frame merges, adding to it. Checks the signature (5017, 5018),
+    // offers to convert an old file (CheckProjectVersion), asks for the password of a private
+    // project saved on another machine (three tries), re-creates the nodes by class name and
+    // lets connection roots log in. 1 loaded, 0 not (5182 for a broken item list).
+    int OpenProject(const CString& strPath);
+    // For a file whose header is not of this version: with bOldFormat (the signature at byte 0,
+    // no readable header) and a stored version older than 1.40, asks 1926 and converts on Yes
+    // (output line 1928). 1 go on reading (converted or nothing to convert), 0 stop.
+    int CheckProjectVersion(const CString& strPath, const CString& strStoredVersion,
+                            const CString& strCurrentVersion, BOOL bOldFormat);
+    // Rewrites an old project file in the current layout: a new header (the project node's type,
+    // no password) and machine record before its old records. The copy is written to a new file
+    // and read back; only then the original becomes "<path>.bak" and the copy takes its name.
+    // 1 converted; 0 with error box 1927, the original unchanged.
+    int ConvertProjectFile(const CString& strPath);
+    // The project's part of command 8720: removes every node below the project node, clears the
+    // output bar, labels the root "unnamed project" and resets the project state (no name,
+    // saved, public, no password).
+    void NewProject();
+
+    // Host name followed by the processor's vendor id, vendor name, type, family, model, stepping
+    // and name: the text a private project's machine record is made from.
+    static CString GetMachineText();
+    // TRUE when version a is older than b, compared number by number ("1.5" is newer than
+    // "1.41"); an empty or unreadable version counts as 0.
+    static BOOL IsOlderVersion(const CString& a, const CString& b);
+    // The name, or the name with ".all" appended when it does not end in ".all" in any case.
+    static CString MakeProjectPath(const CString& strName);
+    // Writes data to a temporary file in the path's folder, checks every write, syncs it and
+    // renames it over the path. FALSE with the system's reason in strError; the path is then
+    // unchanged.
+    static BOOL WriteFileReplacing(const CString& strPath, const std::string& data, CString& strError);
 
     // Builds the object-kind catalogue into the application's list and the node images into the
     // tree and small image lists (nothing without an application object), advancing the splash

@@ -278,12 +278,12 @@ TEST_F(AFormViewTest, TitleShowsDefaultsForAnEmptyServerAndUser)
     m_app->SetFormElement(&bare, FALSE);
     scriptObjectRows({kEmpRow});
     auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
-    pDoc->OnNewDocument();
     m_pFrame = new ATestFormFrame;
     CCreateContext context;
     context.m_pCurrentDoc = pDoc;
     ASSERT_TRUE(m_pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                  CRect(0, 0, 700, 560), m_pMain, &context));
+    pDoc->OnNewDocument();
     auto* pForm = dynamic_cast<ATestForm*>(m_pFrame->GetTabView(0));
     ASSERT_NE(pForm, nullptr);
     pForm->SetTitleIds(852, 140); // "User : [%s%s] / Oracle Database %s - %s"

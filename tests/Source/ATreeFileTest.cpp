@@ -4,6 +4,7 @@
 #include "ATreeFile.h"
 
 #include "CMainFrame.h"
+#include "CSampleDoc.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "TreeNodeTestSupport.h"
 #include "support/TestSupport.h"
@@ -138,11 +139,17 @@ TEST_F(FileNodeTest, OpeningReadsTheTextAndHandsTheNodeToTheNextWindow)
     EXPECT_FALSE(m_app->IsBrowseNextFile()) << "cleared after use";
     EXPECT_TRUE(pFile->IsDoubleClicked());
 
-    // Into an editor: File New (57600) takes the hand-over.
+    // Into an editor: File New (57600) takes the hand-over; the editor document uses it up and
+    // shows the file.
     m_app->SetFormElement(nullptr, FALSE);
     pFile->OnAlterObject();
-    EXPECT_EQ(m_app->GetFormElement(), pFile);
+    EXPECT_EQ(m_app->GetFormElement(), nullptr);
     EXPECT_FALSE(m_app->IsFormElementKept()) << "File New took it";
+    CSampleDoc* pDoc = m_app->GetLastEditorDocument();
+    ASSERT_NE(pDoc, nullptr);
+    ASSERT_GT(pDoc->m_xTextBuffer.GetLineCount(), 0);
+    EXPECT_EQ(CString(pDoc->m_xTextBuffer.GetLineText(0), pDoc->m_xTextBuffer.GetLineLength(0)),
+              "SELECT * FROM EMP;");
 }
 
 TEST_F(FileNodeTest, MissingFileIsReportedAndNothingOpens)

@@ -71,6 +71,44 @@ TEST_F(TreeNodeTest, ProjectPropertiesShowOneDialogThatStoresTypeAndPassword)
     EXPECT_EQ(pProject->GetPropertiesDialog(), nullptr);
 }
 
+TEST_F(TreeNodeTest, ProjectPasswordIsCheckedAgainstItsHashAndKeptThroughTheDialog)
+{
+    ATreeProject* pProject = m_pWorkBar->GetProjectElement();
+    pProject->SetPassword("Se same");
+    EXPECT_TRUE(pProject->CheckPassword("Se same"));
+    EXPECT_FALSE(pProject->CheckPassword("se same"));
+    EXPECT_FALSE(pProject->CheckPassword("Se sam"));
+    const CString hash = pProject->GetPasswordHash();
+    EXPECT_EQ(hash.Left(10), "$argon2id$");
+    EXPECT_EQ(hash.Find("Se same"), -1);
+
+    // As read from a project file: the hash alone.
+    pProject->SetPasswordHash(hash);
+    EXPECT_EQ(pProject->GetPassword(), "");
+    EXPECT_TRUE(pProject->HasPassword());
+    EXPECT_TRUE(pProject->CheckPassword("Se same"));
+    EXPECT_FALSE(pProject->CheckPassword(""));
+    EXPECT_FALSE(pProject->CheckPassword("wrong"));
+
+    // The properties dialog shows the password as in use; OK with empty fields keeps it.
+    pProject->OnProperties();
+    AProjectPropertiesDlg* pDialog = pProject->GetPropertiesDialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->IsDlgButtonChecked(AProjectPropertiesDlg::kUsePasswordId), UINT(BST_CHECKED));
+    CString shown;
+    pDialog->GetDlgItemText(AProjectPropertiesDlg::kPasswordId, shown);
+    EXPECT_EQ(shown, "");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(pProject->GetPasswordHash(), hash);
+    // Unticked, the project has no password any more.
+    pDialog->ShowWindow(SW_SHOW);
+    pDialog->CheckDlgButton(AProjectPropertiesDlg::kUsePasswordId, BST_UNCHECKED);
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_FALSE(pProject->HasPassword());
+    EXPECT_FALSE(pProject->CheckPassword(""));
+    pDialog->DestroyWindow();
+}
+
 TEST_F(TreeNodeTest, DoubleClickExpandsProjectItemsOnlyWithTheSetting)
 {
     APreferenceSettings& settings = m_app->GetPreferenceStore()->GetSettings();

@@ -6,6 +6,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"
@@ -15,6 +16,7 @@
 #include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CommonDialogTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -125,17 +127,22 @@ TEST_F(CDocManagerExTest, TitlesAndProjectFilterInEachMode)
     EXPECT_EQ(std::string(m_pManager->BuildTitle(TRUE).GetString()), "Merge projects");
     EXPECT_EQ(Filters(), std::vector<std::string>{"TarvikSQL Project (*.all)|*.all"});
 
-    // The merge prompt hands the chosen project to the application.
+    // The merge prompt hands the chosen project to the application, which gives it to the work
+    // bar's project reader (this one is no project file) instead of showing it as text.
     const std::string project = tarvik::test::MakeTempFolder("projects") + "/second.all";
     ASSERT_TRUE(tarvik::test::WriteFile(project, "project\n"));
     AfxQueueCommonDialogOk(AFX_DLG_OPEN, {CString(project.c_str())});
+    AfxClearMessageBoxRecords();
     pMain->SendMessage(WM_COMMAND, ID_FILE_OPEN);
     pMain->SetMergeProjectMode(FALSE);
     const auto records = AfxGetCommonDialogRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(std::string(records[0].request.strTitle.GetString()), "Merge projects");
     EXPECT_EQ(records[0].request.nameFilters.size(), 1u);
-    EXPECT_EQ(Documents(), std::vector<std::string>{project});
+    EXPECT_TRUE(Documents().empty());
+    const auto boxes = AfxGetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(std::string(boxes[0].strText.GetString()), "File is not a valid TarvikSQL projectfile.");
 
     // The project writer's prompt: save form, "Save project", the name it was given.
     AfxClearCommonDialogRecords();

@@ -71,7 +71,8 @@ TEST_F(WorkBarTest, ClosingAsksOnlyAboutANamedUnsavedProject)
         {"named saved", "/p/demo.all", TRUE, 0, true},
         {"named unsaved, Cancel", "/p/demo.all", FALSE, IDCANCEL, false},
         {"named unsaved, No", "/p/demo.all", FALSE, IDNO, true},
-        // The project file cannot be written yet; the project must not go with the window.
+        // The project has no file yet and the name prompt is cancelled: nothing was written, so
+        // the project must not go with the window.
         {"named unsaved, Yes, not written", "/p/demo.all", FALSE, IDYES, false},
     };
     for (const Case& c : cases)

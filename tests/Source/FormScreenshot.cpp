@@ -78,13 +78,13 @@ int main(int argc, char** argv)
             app.SetAlterMode(TRUE);
             app.SetFormElement(&node, FALSE);
             auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
-            pDoc->OnNewDocument();
             auto* pFrame = new ATestFormFrame;
             CCreateContext context;
             context.m_pCurrentDoc = pDoc;
             if (pFrame->Create(nullptr, "Table HR.EMPLOYEES", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                CRect(0, 0, 700, 560), pMain, &context))
             {
+                pDoc->OnNewDocument();
                 pFrame->InitialUpdateFrame(pDoc, TRUE);
                 AfxPumpTestEvents(200);
                 const bool bForm = SaveScreenshot(pFrame, folder + "/property-form.png");

@@ -109,13 +109,15 @@ protected:
         m_app->SetAlterMode(bAlter);
         m_app->SetFormElement(&m_node, FALSE);
         auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
-        pDoc->OnNewDocument();
         m_pFrame = new ATestFormFrame;
         CCreateContext context;
         context.m_pCurrentDoc = pDoc;
         if (!m_pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 560),
                               m_pMain, &context))
             return nullptr;
+        // As the document template does: the new document starts after its frame and views
+        // exist (it uses up the form element the views took).
+        pDoc->OnNewDocument();
         // As the document template does: the views of the new frame get their initial update.
         m_pFrame->InitialUpdateFrame(pDoc, TRUE);
         m_app->SetFormElement(nullptr, FALSE);

@@ -85,12 +85,13 @@ void CToolTip2::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.SetBkMode(TRANSPARENT);
-    CBrush back(::GetSysColor(COLOR_INFOBK));
+    // A highlighted tip (the editor's completion tip) draws white on blue.
+    CBrush back(m_bHighlight ? RGB(49, 106, 197) : ::GetSysColor(COLOR_INFOBK));
     CPen frame(PS_SOLID, 0, RGB(0, 0, 0));
     CBrush* oldBrush = dc.SelectObject(&back);
     CPen* oldPen = dc.SelectObject(&frame);
     dc.Rectangle(0, 0, client.Width(), client.Height());
-    dc.SetTextColor(::GetSysColor(COLOR_INFOTEXT));
+    dc.SetTextColor(m_bHighlight ? RGB(255, 255, 255) : ::GetSysColor(COLOR_INFOTEXT));
     dc.SetTextAlign(TA_LEFT);
     dc.TextOut(3, 1, m_strText);
     dc.SelectObject(oldPen);

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Custom controls: CToolTip2, a small tip window that shows one line of text beside a point of its
-// owner window, in the system's tool-tip colours. The icon combo boxes own one for the full text
-// of cut-off items. Created hidden; a Show is ignored while the tip is shown, so the owner hides it
+// owner window, in the system's tool-tip colours (or highlighted: white on blue). The icon combo
+// boxes own one for the full text of cut-off items, the SQL editor a highlighted one for word
+// completion. Created hidden; a Show is ignored while the tip is shown, so the owner hides it
 // before showing it elsewhere. No Qt; user-interface thread only.
 #pragma once
 
@@ -27,6 +28,9 @@ public:
     BOOL Show(CPoint point);
     void Hide();
     BOOL IsShowing() const { return m_bShowing; }
+    // A highlighted tip draws white text on blue (RGB 49, 106, 197) instead of the tip colours.
+    void SetHighlight(BOOL bHighlight) { m_bHighlight = bHighlight; }
+    BOOL IsHighlight() const { return m_bHighlight; }
 
 protected:
     afx_msg void OnPaint();
@@ -38,6 +42,7 @@ private:
     CString m_strText;
     CWnd* m_pParentWnd = nullptr;
     BOOL m_bShowing = FALSE;
+    BOOL m_bHighlight = FALSE;
     CPoint m_ptOrigin;
     CFont m_font;
     CFont* m_pFont = nullptr;

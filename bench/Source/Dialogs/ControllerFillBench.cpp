@@ -174,13 +174,14 @@ ATestForm* OpenForm(CTarvikApp& app, ATreeElement& node)
     app.SetAlterMode(FALSE);
     app.SetFormElement(&node, FALSE);
     auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
-    pDoc->OnNewDocument();
     auto* pFrame = new ATestFormFrame;
     CCreateContext context;
     context.m_pCurrentDoc = pDoc;
     if (!pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 560),
                         app.GetMainFrame(), &context))
         return nullptr;
+    // As the document template does: the new document starts after its frame and views exist.
+    pDoc->OnNewDocument();
     return dynamic_cast<ATestForm*>(pFrame->GetTabView(0));
 }
 

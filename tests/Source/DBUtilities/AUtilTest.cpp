@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -121,4 +122,56 @@ TEST(AUtilTest, ReadTextFileJoinsLinesWithoutBreaks)
     EXPECT_EQ(util.ReadTextFile((folder + "/missing.txt").c_str()), "");
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing.txt"));
     EXPECT_EQ(util.ReadTextFile(folder.c_str()), ""); // a folder reads as nothing
+}
+
+TEST(AUtilTest, ScrambledValuesAreDeterministicPrintableAndCarryTheirVersion)
+{
+    AUtil util;
+    const CString texts[] = {"TRUE",     "",  " lead and trail ", "x\r\n\x1a", CString(std::string(40, 'y')),
+                             "pässwörd", "0_"};
+    for (const CString& text : texts)
+    {
+        const CString scrambled = util.ScrambleValue(text, "1.41");
+        EXPECT_EQ(scrambled, util.ScrambleValue(text, "1.41")) << "deterministic: " << text.GetString();
+        EXPECT_EQ(scrambled.Left(5), "TSV1:");
+        for (const char c : scrambled.str())
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':')
+                << "character " << int(c) << " in the form of " << text.GetString();
+        EXPECT_TRUE(text.GetLength() < 3 || scrambled.Find(text) < 0);
+        CString back, version;
+        EXPECT_TRUE(util.UnscrambleValue(scrambled, back, version));
+        EXPECT_EQ(back, text);
+        EXPECT_EQ(version, "1.41");
+    }
+    // The program's own file version when none is given; the version changes the form.
+    CString back, version;
+    EXPECT_TRUE(util.UnscrambleValue(util.ScrambleValue("TRUE"), back, version));
+    EXPECT_EQ(version, "1.41");
+    EXPECT_NE(util.ScrambleValue("TRUE", "1.41"), util.ScrambleValue("TRUE", "1.42"));
+    // A 40-byte value fits a 200-byte parameter field with room to spare.
+    EXPECT_LE(util.ScrambleValue(CString(std::string(40, 'y'))).GetLength(), 80);
+}
+
+TEST(AUtilTest, UnscramblingWhatItDidNotMakeGivesEmpty)
+{
+    AUtil util;
+    CString scrambled = util.ScrambleValue("secret value", "1.41");
+    CString changed = scrambled;
+    changed.SetAt(8, changed[8] == 'A' ? 'B' : 'A');
+    const CString cases[] = {"",
+                             "TRUE",
+                             "TSV1:",
+                             "TSV1:A",
+                             "TSV1:!!!",
+                             "TSV1:AAAAAAAA",
+                             changed,
+                             scrambled.Left(scrambled.GetLength() - 2),
+                             util.ScrambleText("secret value")};
+    for (const CString& c : cases)
+    {
+        CString text = "left", version = "left";
+        EXPECT_FALSE(util.UnscrambleValue(c, text, version)) << c.GetString();
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(util.UnscrambleValue(c), "") << c.GetString();
+    }
 }

@@ -1,10 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): renders the hint dialog, the confirmation dialog and the compile
-// confirmation offscreen into PNG files docs/screenshots/hint-dialog.png, confirm-dialog.png and
-// compile-confirm-dialog.png. Run from the source root: build/bin/dialog_screenshots [folder].
+// confirmation and the private project's password dialog offscreen into PNG files
+// docs/screenshots/hint-dialog.png, confirm-dialog.png, compile-confirm-dialog.png and
+// project-password-dialog.png. Run from the source root: build/bin/dialog_screenshots [folder].
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/AInformationDlg.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"
+#include "Dialogs/AProjectPasswordDlg.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
@@ -71,6 +73,19 @@ int main(int argc, char** argv)
     compile.SetSource(FALSE, &compiles);
     compile.SetCompileDependent(TRUE);
     compile.DoModal();
+
+    // The password dialog with a typed password, which it hides.
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            pWnd->SetDlgItemText(AProjectPasswordDlg::kPasswordId, "secret");
+            AfxPumpTestEvents(200);
+            if (!SaveScreenshot(pWnd, g_folder + "/project-password-dialog.png"))
+                ++g_failures;
+            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    AProjectPasswordDlg password;
+    password.DoModal();
 
     AfxSetModalLoopHook({});
     return g_failures ? 1 : 0;

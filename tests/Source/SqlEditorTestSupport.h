@@ -1,0 +1,112 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper of the SQL editor tests: the started program with its work bar, nodes of given
+// element types on a recording connection, editor windows opened through the editor's template,
+// and the editor's text read back.
+#pragma once
+
+#include "CMainFrame.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
+#include "WorkBarTestSupport.h"
+
+#include "ui/CMultiDocTemplate.h"
+#include "ui/CommonDialogTestHooks.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+
+#include <string>
+
+// A connection that runs nothing: its kind and engine name are what a test sets.
+class ANamedConnection : public AConnection
+{
+public:
+    ANamedConnection(int nKind, const char* pszEngine)
+    {
+        m_nKind = nKind;
+        m_strEngineName = pszEngine;
+    }
+};
+
+class SqlEditorTest : public WorkBarTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkBarTest::SetUp();
+        Start(m_app);
+        m_pMain = m_app.GetMainFrame();
+        m_pWorkBar = m_app.GetWorkBarDlg();
+        AfxClearMessageBoxRecords();
+        AfxClearCommonDialogRecords();
+    }
+    void TearDown() override
+    {
+        AfxSetTrackPopupMenuHook({});
+        AfxClearCommonDialogAnswers();
+        // The main window's closing asks about the documents still modified: No to each.
+        AfxSetMessageBoxHook(
+            [](LPCTSTR, LPCTSTR, UINT nType)
+            {
+                const UINT nButtons = nType & MB_TYPEMASK;
+                return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDNO : IDOK;
+            });
+        if (m_pMain)
+            m_pMain->DestroyWindow();
+        WorkBarTest::TearDown();
+    }
+
+    // A top-level node of the type on the recording connection (schema SCOTT, connect string
+    // ORCL, user scott), selected in the work tree so that it is the active node.
+    ATestNode* SelectNode(const char* pszName, int nElementType, const char* pszSource = "")
+    {
+        ATestNode* pNode = AddNode(*m_pWorkBar, pszName, nullptr, nullptr, nElementType);
+        const CString user = "scott";
+        const CString connect = "ORCL";
+        pNode->SetConnection(&m_connection, &user, nullptr, &connect);
+        pNode->SetSchema("SCOTT");
+        pNode->SetObjectName(pszName);
+        pNode->SetSourceText(pszSource);
+        m_pWorkBar->GetWorkTree()->SelectItem(pNode->GetTreeItem());
+        return pNode;
+    }
+
+    // Opens an editor window through the SQL editor's template: a new one without a path, else
+    // the file. Its view, or null when no window was made.
+    CSampleView* OpenEditor(LPCTSTR lpszPath = nullptr)
+    {
+        CDocument* pDoc = m_app.GetSqlEditorTemplate()->OpenDocumentFile(lpszPath);
+        if (!pDoc)
+            return nullptr;
+        POSITION pos = pDoc->GetFirstViewPosition();
+        return dynamic_cast<CSampleView*>(pDoc->GetNextView(pos));
+    }
+
+    // The editor's text, lines joined by "\n".
+    static std::string Text(CSampleView* pView)
+    {
+        CCrystalTextBuffer* pBuffer = pView->LocateTextBuffer();
+        if (!pBuffer)
+            return "<no buffer>";
+        CString text;
+        const int nLast = pBuffer->GetLineCount() - 1;
+        pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), text, "\n");
+        return text.GetString();
+    }
+
+    // The texts of the message boxes shown since the last clear.
+    static std::vector<std::string> BoxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const AFX_MESSAGEBOX_RECORD& record : AfxGetMessageBoxRecords())
+            texts.emplace_back(record.strText.GetString());
+        return texts;
+    }
+
+    CTarvikApp m_app;
+    CMainFrame* m_pMain = nullptr;
+    AWorkBarDlg* m_pWorkBar = nullptr;
+    ANamedConnection m_connection{0, "Oracle"};
+};
