@@ -103,6 +103,7 @@ int ADB2Connection::PrepareDynamicFunctions(HMODULE hModule)
     resolver.Resolve("SQLRowCount", pSQLRowCount);
     resolver.Resolve("SQLNumResultCols", pSQLNumResultCols);
     resolver.Resolve("SQLDescribeCol", pSQLDescribeCol);
+    resolver.Resolve("SQLPrepare", pSQLPrepare);
     if (!resolver.IsComplete())
     {
         m_bEntryPoints = FALSE;

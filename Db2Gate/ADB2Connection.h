@@ -37,7 +37,7 @@ public:
     // "commit" / "rollback" as statements: 1 success, 0 failure.
     int Commit() override;
     int Rollback() override;
-    // 1 when all 17 entry points were found, in their fixed order.
+    // 1 when all 18 entry points were found, in their fixed order.
     int PrepareDynamicFunctions(HMODULE hModule) override;
 
     CString GetError() { return m_strError; }
@@ -86,6 +86,7 @@ private:
     db2cli::SQLRowCount_t pSQLRowCount = nullptr;
     db2cli::SQLNumResultCols_t pSQLNumResultCols = nullptr;
     db2cli::SQLDescribeCol_t pSQLDescribeCol = nullptr;
+    db2cli::SQLPrepare_t pSQLPrepare = nullptr;
 
     int m_bConnected = 0;
     long m_nNativeError = 0;      // native code of the last diagnostic read

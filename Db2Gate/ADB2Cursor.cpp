@@ -137,6 +137,25 @@ int ADB2Cursor::execute(int)
     return 0;
 }
 
+int ADB2Cursor::Prepare()
+{
+    if (!m_bOpen || !m_hStatement)
+        return 1;
+    SQLRETURN result = m_pConnection->pSQLPrepare(
+        m_hStatement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(m_strStatement.GetString())),
+        m_strStatement.GetLength());
+    // Some drivers only parse at the description: ask for it, so errors of names show too.
+    SQLSMALLINT count = 0;
+    if (result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO)
+        result = m_pConnection->pSQLNumResultCols(m_hStatement, &count);
+    if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO)
+    {
+        display_error();
+        return 1;
+    }
+    return 0;
+}
+
 int ADB2Cursor::GetColumnInformation()
 {
     ReleaseColumns();

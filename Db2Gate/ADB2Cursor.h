@@ -58,6 +58,10 @@ public:
     long GetCount() const { return m_nRowCount; }
     long get_error_code();
     void cancelQuery() {}
+    // Prepares and describes the statement without running it: 0 when the server accepts it,
+    // 1 after the error was recorded in the connection (and shown with the show-errors flag).
+    // The statement is left prepared, not executed.
+    int Prepare();
 
 private:
     // Builds the records of the executed statement; returns their count (0 after a failure).

@@ -19,8 +19,10 @@
 #include "core/CString.h"
 #include "ui/CFont.h"
 
+#include <map>
 #include <memory>
 
+class ACursor;
 class AConnection;
 class ASyntaxClass;
 class ATreeElement;
@@ -199,4 +201,45 @@ protected:
     BOOL m_bOwnMenuOpen = FALSE;
     CPoint m_ptMenu; // screen point of the last context menu
     CString m_strPendingInsertText;
+
+    // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
+    // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----
+public:
+    // Column n from 1 (0 is the row-number column): name, receive buffer, display category
+    // (1 text, 2 number, 3 date, 99 as described). The buffer stays where it is while the view
+    // lives, so a cursor may keep it registered.
+    void SetColumnName(int n, const CString& text);
+    CString GetColumnName(int n) const;
+    void SetColumnBuffer(int n, const CString& text);
+    CString* GetColumnBuffer(int n);
+    void SetColumnCategory(int n, int nCategory);
+    int GetColumnCategory(int n) const;
+    // The "Updateable on/off" switch (command 8754).
+    BOOL IsUpdateableOn() const { return m_bUpdateableOn; }
+    void SetUpdateableOn(BOOL bOn) { m_bUpdateableOn = bOn; }
+    // Whether the last result can be updated; ShowUpdateableState puts string 1079 "updateable"
+    // or 1080 "not updateable" as the view's updateable text.
+    void SetUpdateable(BOOL bUpdateable) { m_bUpdateable = bUpdateable; }
+    BOOL IsUpdateable() const { return m_bUpdateable; }
+    void ShowUpdateableState();
+    CString GetUpdateableText() const { return m_strUpdateableText; }
+    // The result's status text (string 57345 "Ready" when pText is null or empty); the error flag
+    // marks the result as failed.
+    void ShowResultStatus(CWnd* pFrame, ACursor* pCursor, const CString* pText, BOOL bError);
+    CString GetResultStatus() const { return m_strResultStatus; }
+    BOOL IsResultFailed() const { return m_bResultFailed; }
+
+private:
+    struct ResultColumn
+    {
+        CString name;
+        CString buffer;
+        int nCategory = 0;
+    };
+    std::map<int, ResultColumn> m_resultColumns; // node-based: buffers never move
+    BOOL m_bUpdateableOn = FALSE;
+    BOOL m_bUpdateable = FALSE;
+    CString m_strUpdateableText;
+    CString m_strResultStatus;
+    BOOL m_bResultFailed = FALSE;
 };

@@ -5,6 +5,8 @@
 #include "AWorkBarDlg.h"
 
 #include "AAnalytic/ATreeAnalyticRoot.h"
+#include "ADB2/ATreeDB2Root.h"
+#include "ANORQ/ATreeNORQRoot.h"
 #include "AArchiver/ATreeArchiverRoot.h"
 #include "AIngres/ATreeIngresRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
@@ -54,11 +56,11 @@ AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {nullptr,
                                                                      MakeRootOf<ATreeInterbaseRoot>,
                                                                      MakeRootOf<ATreePostgreSQLRoot>,
                                                                      nullptr,
-                                                                     nullptr,
+                                                                     MakeRootOf<ATreeDB2Root>,
                                                                      MakeRootOf<ATreeIngresRoot>,
                                                                      MakeRootOf<ATreeAnalyticRoot>,
                                                                      MakeRootOf<ATreeArchiverRoot>,
-                                                                     nullptr};
+                                                                     MakeRootOf<ATreeNORQRoot>};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;

@@ -22,7 +22,8 @@ OdbcTestSources::OdbcTestSources(const std::string& folder) : m_folder(folder)
     std::filesystem::create_directories(folder);
     Write(folder + "/odbcinst.ini", std::string("[") + kPostgreSQL +
                                         "]\nDriver = " TARVIK_ODBC_PSQL_DRIVER "\n\n[" + kMariaDB +
-                                        "]\nDriver = " TARVIK_ODBC_MARIADB_DRIVER "\n");
+                                        "]\nDriver = " TARVIK_ODBC_MARIADB_DRIVER "\n\n[" + kSQLite +
+                                        "]\nDriver = " TARVIK_ODBC_SQLITE_DRIVER "\n");
     Write(folder + "/odbc.ini", "");
     setenv("ODBCSYSINI", folder.c_str(), 1);
     setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
@@ -40,6 +41,11 @@ void OdbcTestSources::AddMariaDB(const std::string& name, const std::string& hos
 {
     Add("[" + name + "]\nDriver = " + kMariaDB + "\nServer = " + host + "\nPort = " + port +
         "\nDatabase = " + database + "\n");
+}
+
+void OdbcTestSources::AddSQLite(const std::string& name, const std::string& file)
+{
+    Add("[" + name + "]\nDriver = " + kSQLite + "\nDatabase = " + file + "\n");
 }
 
 void OdbcTestSources::Add(const std::string& section)

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test kit: ODBC data sources of a test's own. Writes odbcinst.ini (the PostgreSQL and MariaDB
-// ODBC drivers) and odbc.ini into a folder of the test and points unixODBC at them through
+// Test kit: ODBC data sources of a test's own. Writes odbcinst.ini (the PostgreSQL, MariaDB and
+// SQLite ODBC drivers) and odbc.ini into a folder of the test and points unixODBC at them through
 // ODBCSYSINI and ODBCINI, so the driver tests never read or change the machine's sources.
 #pragma once
 
@@ -14,6 +14,7 @@ public:
     // Driver names in odbcinst.ini.
     static constexpr const char* kPostgreSQL = "TarvikPostgreSQL";
     static constexpr const char* kMariaDB = "TarvikMariaDB";
+    static constexpr const char* kSQLite = "TarvikSQLite";
 
     // Writes both files into folder (created when missing) and sets the environment; call before
     // the process makes its first ODBC environment.
@@ -24,6 +25,8 @@ public:
                        const std::string& database);
     void AddMariaDB(const std::string& name, const std::string& host, const std::string& port,
                     const std::string& database);
+    // A SQLite database file; the name "DEFAULT" makes it the source an empty name reaches.
+    void AddSQLite(const std::string& name, const std::string& file);
 
     const std::string& Folder() const { return m_folder; }
 
