@@ -218,9 +218,12 @@ TEST(ThreadsTest, StackLimitsEncloseTheCallersFrameOnEveryThread)
     EXPECT_GT(g_high, g_frame);
 
     const UINT requested = 512 * 1024;
-    CWinThread* thread = AfxBeginThread(recordStackLimits, nullptr, THREAD_PRIORITY_NORMAL, requested, 0);
+    // Started suspended: a thread that ended before m_bAutoDelete was cleared would delete itself.
+    CWinThread* thread =
+        AfxBeginThread(recordStackLimits, nullptr, THREAD_PRIORITY_NORMAL, requested, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
     ASSERT_EQ(WaitForSingleObject(*thread, INFINITE), WAIT_OBJECT_0);
     delete thread;
     EXPECT_LT(g_low, g_frame);
