@@ -290,9 +290,12 @@ UINT MatchLongRepetition(LPVOID)
 
 TEST(RegexpTest, ALongRepetitionOnASmallThreadStackEndsWithoutOverflow)
 {
-    CWinThread* thread = AfxBeginThread(MatchLongRepetition, nullptr, THREAD_PRIORITY_NORMAL, 512 * 1024, 0);
+    // Started suspended: a thread that ended before m_bAutoDelete was cleared would delete itself.
+    CWinThread* thread =
+        AfxBeginThread(MatchLongRepetition, nullptr, THREAD_PRIORITY_NORMAL, 512 * 1024, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
     ASSERT_EQ(WaitForSingleObject(*thread, INFINITE), WAIT_OBJECT_0);
     delete thread;
     EXPECT_FALSE(g_deepFound);
