@@ -36,6 +36,16 @@ bool endsAt(const CString& marker, const unsigned char* c, int i)
     const int m = marker.GetLength();
     return m > 0 && i >= m - 1 && std::memcmp(c + i - m + 1, marker.GetString(), static_cast<size_t>(m)) == 0;
 }
+
+// A setting of blanks only is no marker: a newly created keyword file holds a single blank in
+// each setting, and a blank taken as a comment start would turn each line into a comment.
+CString markerOf(const CString& setting)
+{
+    for (int i = 0; i < setting.GetLength(); ++i)
+        if (setting[i] != ' ' && setting[i] != '\t')
+            return setting;
+    return CString();
+}
 } // namespace
 
 ADynamicLineParser::Markers ADynamicLineParser::MarkersOf(ASyntaxClass* pSyntax)
@@ -43,10 +53,10 @@ ADynamicLineParser::Markers ADynamicLineParser::MarkersOf(ASyntaxClass* pSyntax)
     Markers markers;
     if (!pSyntax)
         return markers;
-    markers.strLineComment = pSyntax->GetLineComment();
-    markers.strBlockCommentOn = pSyntax->GetBlockCommentOn();
-    markers.strBlockCommentOff = pSyntax->GetBlockCommentOff();
-    const CString& extended = pSyntax->GetExtendedSyntax();
+    markers.strLineComment = markerOf(pSyntax->GetLineComment());
+    markers.strBlockCommentOn = markerOf(pSyntax->GetBlockCommentOn());
+    markers.strBlockCommentOff = markerOf(pSyntax->GetBlockCommentOff());
+    const CString extended = markerOf(pSyntax->GetExtendedSyntax());
     markers.chDirective = extended.IsEmpty() ? 0 : extended[0];
     return markers;
 }

@@ -42,7 +42,7 @@ protected:
         AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR);
         m_folder = tarvik::test::MakeTempFolder("dynamic");
         const std::string data = TARVIK_TEST_DATA_DIR "/editor/parsers/dynamic/";
-        for (const char* name : {"SYNTAX.XML", "pascal.xml"})
+        for (const char* name : {"SYNTAX.XML", "pascal.xml", "fresh.xml"})
             ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/" + name, tarvik::test::ReadFile(data + name)));
         ASSERT_TRUE(tarvik::test::WriteFile(
             m_folder + "/definition.dtd",
@@ -89,7 +89,7 @@ TEST_F(ADynamicLineParserTest, ColoursWithTheMarkersAndKeywordsOfALoadedDefiniti
         {0, "  $define x", "0N 2P | 00"},                  // the directive character first on a line
         {0, "x $y", "0N 1N | 00"},                         // ... and nowhere else
         {0, "'a' \"b\" end", "0N 0S 3N 4S 7N 8K | 00"},    // strings and literals
-        {0, longWord.c_str(), "0N 0K 60N | 00"},                   // a keyword of 60 characters colours whole
+        {0, longWord.c_str(), "0N 0K 60N | 00"},           // a keyword of 60 characters colours whole
     };
     for (const Case& c : cases)
     {
@@ -114,6 +114,21 @@ TEST_F(ADynamicLineParserTest, MarkerRules)
     ADynamicLineParser::Markers none;
     dwCookie = 0;
     EXPECT_EQ(colour(none, dwCookie, "-- 12 'x'"), "0N 3D 5N 6S 9N | 00");
+}
+
+// A newly created keyword file holds a single blank in each setting: that blank used to open a
+// block comment at the first blank of every line.
+TEST_F(ADynamicLineParserTest, SettingsOfBlanksAreNoMarkers)
+{
+    ASyntaxClass syntax;
+    ASSERT_TRUE(syntax.LoadKeywords("fresh.xml"));
+    const ADynamicLineParser::Markers markers = ADynamicLineParser::MarkersOf(&syntax);
+    EXPECT_TRUE(markers.strLineComment.IsEmpty());
+    EXPECT_TRUE(markers.strBlockCommentOn.IsEmpty());
+    EXPECT_TRUE(markers.strBlockCommentOff.IsEmpty());
+    EXPECT_EQ(markers.chDirective, 0);
+    DWORD dwCookie = 0;
+    EXPECT_EQ(colour(markers, dwCookie, "a b 12 'x'"), "0N 1N 3N 4D 6N 7S 10N | 00");
 }
 
 TEST_F(ADynamicLineParserTest, CaseSensitiveTablesMatchOnlyTheirSpelling)
