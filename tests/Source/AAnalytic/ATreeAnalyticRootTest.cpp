@@ -26,27 +26,20 @@ protected:
     // Command 33015; the login is filled in and OK pressed (or cancelled).
     ATreeElement* ConnectWithCommand(bool bPressOk)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
-                if (pLogin == nullptr || !bPressOk)
-                    return;
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPort, "");
-                Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 33015);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(33015,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
+                                     if (pLogin == nullptr || !bPressOk)
+                                         return;
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPort, "");
+                                     Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
 };
 } // namespace
 
@@ -81,8 +74,7 @@ TEST_F(ATreeAnalyticRootTest, ConnectCommandThroughTheLoginAddsTheRoot)
 TEST_F(ATreeAnalyticRootTest, CancelledLoginAddsNothing)
 {
     EXPECT_EQ(ConnectWithCommand(false), nullptr);
-    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-        EXPECT_NE(pEntry->m_pElement->GetElementType(), 1000);
+    EXPECT_FALSE(HasElementOfType(1000));
     EXPECT_EQ(sim.server.connections(), 0);
 }
 

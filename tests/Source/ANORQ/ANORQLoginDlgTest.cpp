@@ -29,23 +29,16 @@ protected:
     }
     ATreeElement* ConnectWithCommand(bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<ANORQLoginDlg*>(pWnd);
-                if (pLogin == nullptr || !bPressOk)
-                    return;
-                Fill(*pLogin, db.User());
-                Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 33018);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(33018,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<ANORQLoginDlg*>(pWnd);
+                                     if (pLogin == nullptr || !bPressOk)
+                                         return;
+                                     Fill(*pLogin, db.User());
+                                     Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
 };
 } // namespace
 
