@@ -158,6 +158,22 @@ protected:
                 return true;
         return false;
     }
+    // Inserts pRoot under the project as a project load does, with a connect that fails: the
+    // insert must report the failure and still leave the root in the tree; the work bar then keeps
+    // it, as the project does, and frees it at the end.
+    ::testing::AssertionResult InsertFailingRootWhileLoading(ATreeElement* pRoot)
+    {
+        WorkBar()->SetLoadingProject(TRUE);
+        const BOOL bInserted =
+            pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement());
+        WorkBar()->SetLoadingProject(FALSE);
+        if (pRoot->GetTreeItem() == nullptr)
+            return ::testing::AssertionFailure() << "the root is not in the tree";
+        WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+        if (bInserted)
+            return ::testing::AssertionFailure() << "the insert reported a connected root";
+        return ::testing::AssertionSuccess();
+    }
     // The Disconnect command (32852) on the root, answered Yes: one question, the root gone and
     // its line in the output bar.
     void ExpectDisconnectCommandRemoves(ATreeElement* pRoot)

@@ -151,11 +151,7 @@ TEST_F(ATreeAnalyticRootTest, FailedLoginWhileAProjectLoadsKeepsTheRootWithoutCo
     sim.WriteIni({"OTHER"});
     const CString user("dba"), password("pw"), database(""), host("SIM"), port("");
     auto* pRoot = new ATreeAnalyticRoot(&user, &password, &database, &host, &port);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 231);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());

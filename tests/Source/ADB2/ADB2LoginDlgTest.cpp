@@ -255,11 +255,7 @@ TEST_F(ADB2LoginTest, AProjectRootThatCannotReconnectStaysUnconnectedWhileLoadin
     pRoot->InitializeClass(&parameters);
     ASSERT_TRUE(pRoot->HasStoredParameters());
     Main()->ShowOutputBar(TRUE);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 184);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_TRUE(boxes.empty()) << FirstBox();

@@ -135,11 +135,7 @@ TEST_F(ATreeIngresRootTest, ProjectParametersReconnectAndAFailureWhileLoadingKee
     EXPECT_EQ(pRoot->GetSchema(), "NODE\\SALES");
 
     ASSERT_TRUE(standIn.LoadScript("fail connect | 786443 Login failure"));
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 206);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());

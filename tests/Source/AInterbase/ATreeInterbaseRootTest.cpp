@@ -154,11 +154,7 @@ TEST_F(ATreeInterbaseRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWith
 {
     const CString user("SYSDBA"), password("x"), database((path + ".missing").c_str());
     auto* pRoot = new ATreeInterbaseRoot(&user, &password, &database);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 146);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());
@@ -194,11 +190,7 @@ TEST_F(ATreeInterbaseRootTest, PasswordReachesNoTraceNoOutputLineAndNoMessage)
     // A reconnect from stored parameters that fails while a project loads reports to the output bar.
     const CString user("SYSDBA"), password(pszSecret), database((path + ".missing").c_str());
     auto* pRoot = new ATreeInterbaseRoot(&user, &password, &database);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
 
     int nRoots = 0;
     for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)

@@ -160,11 +160,7 @@ TEST_F(ATreeMySqlRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutC
 {
     const CString host = Host(), port = Port(), user = User(), password = "wrong", library = "";
     auto* pRoot = new ATreeMySqlRoot(&host, &port, &user, &password, &database, &library);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 54);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box

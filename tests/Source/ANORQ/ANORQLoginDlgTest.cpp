@@ -147,11 +147,7 @@ TEST_F(ANORQLoginTest, StoredLoginConnectsWithoutTheDialogAndAFailureWhileLoadin
     pLoaded->InitializeClass(&parameters);
     ASSERT_TRUE(pLoaded->HasStoredLogin());
     Main()->ShowOutputBar(TRUE);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pLoaded->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pLoaded->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pLoaded, pLoaded->GetTreeItem());
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pLoaded));
     EXPECT_EQ(pLoaded->GetImage(), 266);
     EXPECT_EQ(pLoaded->GetConnection(), nullptr);
     EXPECT_NE(Output().find("Can not connect to NORQ Server"), std::string::npos) << Output();

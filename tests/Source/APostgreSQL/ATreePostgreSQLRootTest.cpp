@@ -127,11 +127,7 @@ TEST_F(ATreePostgreSQLRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWit
 {
     const CString host = Host(), port = Port(), user = "no_such_role", password = "", database = Database();
     auto* pRoot = new ATreePostgreSQLRoot(&host, &port, &user, &password, &database);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 138);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());
