@@ -94,13 +94,8 @@ BOOL ATreeDB2Root::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     StoreParameters();
     const CString label = GetRootLabel();
     SetName(label);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, kIconId, kImage, pParent))
         return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     util.UpdateMainTitle();
     return TRUE;
 }

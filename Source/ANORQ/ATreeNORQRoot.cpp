@@ -104,13 +104,8 @@ BOOL ATreeNORQRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     const CString label = BuildLabel();
     SetName(label);
     SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strServer, &m_strPort);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, kIconId, kImage, pParent))
         return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     Trace("ATreeNORQRoot::Create -> End Create");
     return TRUE;
 }
