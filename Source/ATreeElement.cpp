@@ -186,6 +186,20 @@ ATreeElement* ATreeElement::InsertRootClone(ATreeElement* pClone, ATreeElement* 
     return pClone;
 }
 
+BOOL ATreeElement::CreateRootItem(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
+                                  ATreeElement* pParent)
+{
+    AUtil util;
+    if (!Create(pTree, strLabel, nIconId, nImage, pParent))
+    {
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    InsertDummyElement(nullptr);
+    util.SetCursor(IDC_ARROW);
+    return TRUE;
+}
+
 // ---- Reactions of the base ----
 
 void ATreeElement::OnDblclk()

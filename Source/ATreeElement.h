@@ -278,6 +278,10 @@ protected:
     // Makes pClone a clone sharing pConnection, gives it this node's item text and inserts it
     // under pNewParent; returns pClone.
     ATreeElement* InsertRootClone(ATreeElement* pClone, ATreeElement* pNewParent, AConnection* pConnection);
+    // The end of a connection root's insert: its item under pParent with strLabel, the icon and
+    // the image, then its placeholder child; the arrow cursor is back either way. FALSE when the
+    // tree refused the item.
+    BOOL CreateRootItem(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage, ATreeElement* pParent);
 
 private:
     BOOL Refused(const char* pszReason);

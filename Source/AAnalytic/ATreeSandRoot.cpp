@@ -111,13 +111,8 @@ BOOL ATreeSandRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     const CString label = IsClone() && !GetName().IsEmpty() ? GetName() : BuildLabel();
     SetName(label);
     SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strDatabase, &m_strHost, &m_strPort);
-    if (!Create(pTree, label, m_kind.nIconId, m_kind.nImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, m_kind.nIconId, m_kind.nImage, pParent))
         return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     Trace("Create", "End Create");
     return TRUE;
 }

@@ -5,8 +5,6 @@
 
 #include "ADB2Connection.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"
 
@@ -14,20 +12,6 @@
 #include "ui/DialogDataExchange.h"
 
 #include <memory>
-
-namespace
-{
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-} // namespace
 
 ADB2LoginDlg::ADB2LoginDlg(CWnd* pParent)
     : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent)
@@ -102,9 +86,7 @@ void ADB2LoginDlg::ApplyProfile(int nIndex)
     APreferenceStore* pStore = Store();
     if (nIndex < 0 || pStore == nullptr)
     {
-        for (UINT nID : {kIdUser, kIdPassword, kIdServer, kIdDatabase})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdUser, kIdPassword, kIdServer, kIdDatabase}, kIdUser);
         return;
     }
     // The password field stays as it is.
@@ -130,14 +112,7 @@ BOOL ADB2LoginDlg::ConnectToDatabase()
     AUtil util;
     util.SetCursor(IDC_WAIT);
     int nPage = -1, nProfile = -1;
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
-    {
-        nPage = pFrame->GetSelectedConnectionFolder();
-        nProfile = pFrame->GetSelectedConnectionProfile();
-        pFrame->SetSelectedConnectionFolder(-1);
-        pFrame->SetSelectedConnectionProfile(-1);
-    }
+    TakeFolderSelection(nPage, nProfile);
     const Source source = ChooseSource(nPage);
     if (source == Source::Stop)
     {

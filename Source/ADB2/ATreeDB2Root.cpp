@@ -7,7 +7,6 @@
 #include "ADB2/ADB2LoginDlg.h"
 #include "AClassRegistrar.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -18,31 +17,11 @@
 IMPLEMENT_DYNCREATE(ATreeDB2Root, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeDB2Root);
 
-namespace
-{
-CMainFrame* MainFrame()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-
-AWorkBarDlg* WorkBar()
-{
-    CMainFrame* pFrame = MainFrame();
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-}
-} // namespace
-
 ATreeDB2Root::ATreeDB2Root(const CString* pHost, const CString* pDatabase, const CString* pUser,
                            const CString* pPassword)
 {
     if (pHost && pDatabase && pUser && pPassword)
-    {
-        SetStoredStringParameter(*pHost, 0);
-        SetStoredStringParameter(*pDatabase, 1);
-        SetStoredStringParameter(*pUser, 2);
-        SetStoredStringParameter(*pPassword, 3);
-    }
+        StoreStringParameters({pHost, pDatabase, pUser, pPassword}, 3);
     SetStoredParameterSecret(3);
     SetClassName("ATreeDB2Root");
     ATreeDB2Root::InitializeClass(nullptr);
@@ -51,7 +30,7 @@ ATreeDB2Root::ATreeDB2Root(const CString* pHost, const CString* pDatabase, const
 
 ATreeDB2Root::~ATreeDB2Root()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
 }
 
 ATreeElement* ATreeDB2Root::MakeRoot(int, const CString* const* ppValues)
@@ -63,19 +42,15 @@ void ATreeDB2Root::InitializeClass(CStringArray* pParameters)
 {
     ATreeElement::InitializeClass(pParameters);
     m_bComplete = FALSE;
-    m_bOwnsConnection = FALSE;
-    ClearError();
-    const CString host = GetStoredStringParameter(0);
-    const CString database = GetStoredStringParameter(1);
-    const CString user = GetStoredStringParameter(2);
-    const CString password = GetStoredStringParameter(3);
-    if (!GetAndClearError())
+    m_nOwnsConnection = 0;
+    CString values[4];
+    if (ReadStoredStringParameters(values, 4))
     {
         m_bComplete = TRUE;
-        m_strHost = host;
-        m_strDatabase = database;
-        m_strUser = user;
-        m_strPassword = password;
+        m_strHost = values[0];
+        m_strDatabase = values[1];
+        m_strUser = values[2];
+        m_strPassword = values[3];
     }
     SetElementType(kElementType);
     SetMultiSelectCommands(kMultiSelectCommands);
@@ -83,11 +58,7 @@ void ATreeDB2Root::InitializeClass(CStringArray* pParameters)
 
 void ATreeDB2Root::StoreParameters()
 {
-    SetStoredStringParameter(m_strHost, 0);
-    SetStoredStringParameter(m_strDatabase, 1);
-    SetStoredStringParameter(m_strUser, 2);
-    SetStoredStringParameter(m_strPassword, 3);
-    SetStoredParameterSecret(3);
+    StoreStringParameters({&m_strHost, &m_strDatabase, &m_strUser, &m_strPassword}, 3);
 }
 
 BOOL ATreeDB2Root::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
@@ -105,11 +76,11 @@ BOOL ATreeDB2Root::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
             ADB2LoginDlg dialog(nullptr);
             if (dialog.DoModal() != IDOK || dialog.GetConnection() == nullptr)
             {
-                m_bOwnsConnection = FALSE;
+                m_nOwnsConnection = 0;
                 return FALSE;
             }
             util.SetCursor(IDC_WAIT);
-            m_bOwnsConnection = TRUE;
+            m_nOwnsConnection = 1;
             SetConnection(dialog.TakeConnection());
             m_strHost = dialog.GetServer();
             m_strDatabase = dialog.GetDatabase();
@@ -123,13 +94,8 @@ BOOL ATreeDB2Root::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     StoreParameters();
     const CString label = GetRootLabel();
     SetName(label);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, kIconId, kImage, pParent))
         return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     util.UpdateMainTitle();
     return TRUE;
 }
@@ -149,13 +115,7 @@ CString ATreeDB2Root::GetRootLabel()
     CString format, text;
     format.LoadString(kLabelFormat);
     text.Format(format, userPart.GetString(), databasePart.GetString());
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(text) : 0;
-    if (nSame < 1)
-        return text;
-    CString numbered;
-    numbered.Format("%s - %i", text.GetString(), nSame + 1);
-    return numbered;
+    return NumberedRootLabel(text);
 }
 
 BOOL ATreeDB2Root::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsert)
@@ -165,8 +125,8 @@ BOOL ATreeDB2Root::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElement* p
     auto pConnection = std::make_unique<ADB2Connection>();
     if (pConnection->connect(&m_strHost, &m_strDatabase, &m_strUser, &m_strPassword) == 0)
     {
-        ReleaseConnection();
-        m_bOwnsConnection = TRUE;
+        ReleaseOwnedConnection(m_nOwnsConnection);
+        m_nOwnsConnection = 1;
         CTarvikApp* pApp = TarvikGetApp();
         if (APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr)
             pStore->AddDB2Connection(m_strHost, m_strDatabase, m_strUser, m_strPassword);
@@ -181,14 +141,10 @@ BOOL ATreeDB2Root::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElement* p
     if (pWorkBar && pWorkBar->IsLoadingProject())
     {
         const CString label = GetRootLabel();
+        // The project keeps the node: it stands in the tree without a connection.
         if (bInsert && pTree)
-        {
-            // The project keeps the node: it stands in the tree without a connection.
-            SetName(label);
-            Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
-        }
-        if (CMainFrame* pFrame = MainFrame())
-            pFrame->ShowOutputText(pConnection->GetError());
+            InsertUnconnectedRoot(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
+        ShowOutputText(pConnection->GetError());
     }
     else
         pConnection->display_error();
@@ -197,41 +153,19 @@ BOOL ATreeDB2Root::ConnectFromStoredParameters(AWorkTree* pTree, ATreeElement* p
 
 int ATreeDB2Root::Connect()
 {
-    if (!ConnectFromStoredParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kImage, kImage);
-    return TRUE;
-}
-
-void ATreeDB2Root::ReleaseConnection()
-{
-    if (IsClone() || !m_bOwnsConnection)
-        return;
-    if (AConnection* pConnection = GetConnection())
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_bOwnsConnection = FALSE;
-    SetConnection(nullptr);
+    return TakeReconnected(ConnectFromStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection, kImage);
 }
 
 void ATreeDB2Root::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
     ATreeElement::Disconnect();
 }
 
 ATreeElement* ATreeDB2Root::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
-    auto* pClone = new ATreeDB2Root(&m_strHost, &m_strDatabase, &m_strUser, &m_strPassword);
-    pClone->SetClone(TRUE);
-    pClone->SetConnection(pConnection);
-    if (GetTreeCtrl() && GetTreeItem())
-        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
-    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
-    return pClone;
+    return InsertRootClone(new ATreeDB2Root(&m_strHost, &m_strDatabase, &m_strUser, &m_strPassword),
+                           pNewParent, pConnection);
 }
 
 void ATreeDB2Root::DeleteElement()

@@ -62,19 +62,18 @@ public:
     BOOL ConnectFromStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsert);
 
     BOOL HasStoredParameters() const { return m_bComplete; }
-    BOOL OwnsConnection() const { return m_bOwnsConnection; }
+    BOOL OwnsConnection() const { return m_nOwnsConnection != 0; }
     const CString& GetHost() const { return m_strHost; }
     const CString& GetDatabase() const { return m_strDatabase; }
     const CString& GetUser() const { return m_strUser; }
 
 private:
     void StoreParameters();
-    void ReleaseConnection();
 
     BOOL m_bComplete = FALSE;
     CString m_strHost;
     CString m_strDatabase;
     CString m_strUser;
     CString m_strPassword; // never traced or shown
-    BOOL m_bOwnsConnection = FALSE;
+    int m_nOwnsConnection = 0;
 };

@@ -3,8 +3,6 @@
 // rules, connect and profile.
 #include "AIngres/AIngresLoginDlg.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AIngresConnection.h"
 #include "Registry/APreferenceStore.h"
@@ -121,14 +119,7 @@ BOOL AIngresLoginDlg::ConnectToDatabase()
     AUtil util;
     util.SetCursor(IDC_WAIT);
     int nPage = -1, nProfile = -1;
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
-    {
-        nPage = pFrame->GetSelectedConnectionFolder();
-        nProfile = pFrame->GetSelectedConnectionProfile();
-        pFrame->SetSelectedConnectionFolder(-1);
-        pFrame->SetSelectedConnectionProfile(-1);
-    }
+    TakeFolderSelection(nPage, nProfile);
     const Source source = ChooseSource(nPage);
     if (source == Source::Stop)
     {

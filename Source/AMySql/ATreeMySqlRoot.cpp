@@ -133,13 +133,8 @@ BOOL ATreeMySqlRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     }
     const CString label = IsClone() && !GetName().IsEmpty() ? GetName() : BuildLabel();
     SetName(label);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, kIconId, kImage, pParent))
         return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     util.UpdateMainTitle();
     return TRUE;
 }

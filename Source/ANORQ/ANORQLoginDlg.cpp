@@ -4,36 +4,13 @@
 
 #include "ANORQConnection.h"
 
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"
-#include "Registry/TraceLog.h"
 
 #include "ui/CDataExchange.h"
 #include "ui/DialogDataExchange.h"
 
 #include <memory>
-
-namespace
-{
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-
-void Trace(LPCTSTR text)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(text);
-}
-} // namespace
 
 ANORQLoginDlg::ANORQLoginDlg(CWnd* pParent)
     : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent)
@@ -58,10 +35,10 @@ void ANORQLoginDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL ANORQLoginDlg::OnInitDialog()
 {
-    Trace("ANORQLoginDlg::OnInitDialog -> Start OnInitDialog");
+    TraceText("ANORQLoginDlg::OnInitDialog -> Start OnInitDialog");
     ALoginDlg::OnInitDialog();
     FillProfiles();
-    Trace("ANORQLoginDlg::OnInitDialog -> End OnInitDialog");
+    TraceText("ANORQLoginDlg::OnInitDialog -> End OnInitDialog");
     return FALSE;
 }
 
@@ -83,9 +60,7 @@ void ANORQLoginDlg::ApplyProfile(int nIndex)
     APreferenceStore* pStore = Store();
     if (nIndex < 0 || pStore == nullptr)
     {
-        for (UINT nID : {kIdUser, kIdPassword, kIdServer, kIdPort})
-            SetDlgItemText(nID, "");
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdUser, kIdPassword, kIdServer, kIdPort}, kIdUser);
         return;
     }
     // The fields come from the stored profile itself (a line cut at "@" and ":" would break on

@@ -8,7 +8,6 @@
 #include "ANORQ/ANORQLoginDlg.h"
 #include "AClassRegistrar.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -21,18 +20,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeNORQRoot);
 
 namespace
 {
-CMainFrame* MainFrame()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-
-AWorkBarDlg* WorkBar()
-{
-    CMainFrame* pFrame = MainFrame();
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-}
-
 void Trace(LPCTSTR text)
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -46,12 +33,7 @@ ATreeNORQRoot::ATreeNORQRoot(const CString* pUser, const CString* pPassword, con
 {
     SetClassName("ATreeNORQRoot");
     if (pUser && pPassword && pServer && pPort)
-    {
-        SetStoredStringParameter(*pUser, 0);
-        SetStoredStringParameter(*pPassword, 1);
-        SetStoredStringParameter(*pServer, 2);
-        SetStoredStringParameter(*pPort, 3);
-    }
+        StoreStringParameters({pUser, pPassword, pServer, pPort}, 1);
     SetStoredParameterSecret(1);
     ATreeNORQRoot::InitializeClass(nullptr);
     SetRootElement(TRUE);
@@ -59,7 +41,7 @@ ATreeNORQRoot::ATreeNORQRoot(const CString* pUser, const CString* pPassword, con
 
 ATreeNORQRoot::~ATreeNORQRoot()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
     Trace("ATreeNORQRoot::~ATreeNORQRoot -> End Destructor");
 }
 
@@ -72,20 +54,16 @@ void ATreeNORQRoot::InitializeClass(CStringArray* pParameters)
 {
     ATreeElement::InitializeClass(pParameters);
     Trace("ATreeNORQRoot::ATreeNORQRoot -> Start Constructor");
-    m_bOwnsConnection = FALSE;
-    ClearError();
-    const CString user = GetStoredStringParameter(0);
-    const CString password = GetStoredStringParameter(1);
-    const CString server = GetStoredStringParameter(2);
-    const CString port = GetStoredStringParameter(3);
+    m_nOwnsConnection = 0;
+    CString values[4];
     m_bLoginStored = FALSE;
-    if (!GetAndClearError())
+    if (ReadStoredStringParameters(values, 4))
     {
         m_bLoginStored = TRUE;
-        m_strUser = user;
-        m_strPassword = password;
-        m_strServer = server;
-        m_strPort = port;
+        m_strUser = values[0];
+        m_strPassword = values[1];
+        m_strServer = values[2];
+        m_strPort = values[3];
     }
     Trace("ATreeNORQRoot::ATreeNORQRoot -> End Constructor");
     SetElementType(kElementType);
@@ -117,26 +95,17 @@ BOOL ATreeNORQRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
             m_strPassword = dialog.GetPassword();
             m_strServer = dialog.GetServer();
             m_strPort = dialog.GetPort();
-            SetStoredStringParameter(m_strUser, 0);
-            SetStoredStringParameter(m_strPassword, 1);
-            SetStoredStringParameter(m_strServer, 2);
-            SetStoredStringParameter(m_strPort, 3);
-            SetStoredParameterSecret(1);
+            StoreStringParameters({&m_strUser, &m_strPassword, &m_strServer, &m_strPort}, 1);
             m_bLoginStored = TRUE;
         }
         // From here the node owns the connection, also when the insert fails below.
-        m_bOwnsConnection = TRUE;
+        m_nOwnsConnection = 1;
     }
     const CString label = BuildLabel();
     SetName(label);
     SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strServer, &m_strPort);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, kIconId, kImage, pParent))
         return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     Trace("ATreeNORQRoot::Create -> End Create");
     return TRUE;
 }
@@ -159,7 +128,7 @@ BOOL ATreeNORQRoot::ConnectToServer(AWorkTree* pTree, ATreeElement* pParent, BOO
     CString user = m_strUser, password = m_strPassword, server = m_strServer, port = m_strPort;
     if (pConnection->connect(&user, &password, &server, &port) == 0)
     {
-        ReleaseConnection();
+        ReleaseOwnedConnection(m_nOwnsConnection);
         SetConnection(pConnection.release());
         return TRUE;
     }
@@ -168,16 +137,11 @@ BOOL ATreeNORQRoot::ConnectToServer(AWorkTree* pTree, ATreeElement* pParent, BOO
     AWorkBarDlg* pWorkBar = WorkBar();
     if (pWorkBar && pWorkBar->IsLoadingProject())
     {
-        const CString label = BuildLabel();
         if (bInsertOnFailure && pTree)
-        {
-            SetName(label);
-            Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
-        }
+            InsertUnconnectedRoot(pTree, BuildLabel(), kUnconnectedIconId, kUnconnectedImage, pParent);
         CString text;
         text.LoadString(kCannotConnect);
-        if (CMainFrame* pFrame = MainFrame())
-            pFrame->ShowOutputText(text);
+        ShowOutputText(text);
     }
     return FALSE;
 }
@@ -188,40 +152,19 @@ int ATreeNORQRoot::Connect()
         return FALSE;
     AUtil().SetCursor(IDC_ARROW);
     SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strServer, &m_strPort);
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kImage, kImage);
-    m_bOwnsConnection = TRUE;
-    return TRUE;
-}
-
-void ATreeNORQRoot::ReleaseConnection()
-{
-    if (IsClone() || !m_bOwnsConnection)
-        return;
-    if (AConnection* pConnection = GetConnection())
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_bOwnsConnection = FALSE;
-    SetConnection(nullptr);
+    return TakeReconnected(TRUE, m_nOwnsConnection, kImage);
 }
 
 void ATreeNORQRoot::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nOwnsConnection);
     ATreeElement::Disconnect();
 }
 
 ATreeElement* ATreeNORQRoot::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
-    auto* pClone = new ATreeNORQRoot(&m_strUser, &m_strPassword, &m_strServer, &m_strPort);
-    pClone->SetClone(TRUE);
-    pClone->SetConnection(pConnection);
-    if (GetTreeCtrl() && GetTreeItem())
-        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
-    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
-    return pClone;
+    return InsertRootClone(new ATreeNORQRoot(&m_strUser, &m_strPassword, &m_strServer, &m_strPort),
+                           pNewParent, pConnection);
 }
 
 void ATreeNORQRoot::DeleteElement()

@@ -58,18 +58,16 @@ public:
     BOOL ConnectToServer(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsertOnFailure);
 
     BOOL HasStoredLogin() const { return m_bLoginStored; }
-    BOOL OwnsConnection() const { return m_bOwnsConnection; }
+    BOOL OwnsConnection() const { return m_nOwnsConnection != 0; }
     const CString& GetUser() const { return m_strUser; }
     const CString& GetServer() const { return m_strServer; }
     const CString& GetPort() const { return m_strPort; }
 
 private:
-    void ReleaseConnection();
-
     BOOL m_bLoginStored = FALSE;
     CString m_strUser;
     CString m_strPassword; // never traced or shown
     CString m_strServer;
     CString m_strPort;
-    BOOL m_bOwnsConnection = FALSE;
+    int m_nOwnsConnection = 0;
 };

@@ -102,14 +102,7 @@ BOOL ATreePostgreSQLRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent
     if (auto* pConnection = dynamic_cast<APostgreSQLConnection*>(GetConnection()))
         m_strOwnerId = ReadOwnerId(pConnection);
     SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strDatabase, &m_strHost, &m_strPort);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
-    return TRUE;
+    return CreateRootItem(pTree, label, kIconId, kImage, pParent);
 }
 
 CString ATreePostgreSQLRoot::BuildLabel()

@@ -112,15 +112,23 @@ void ALoginDlg::OnConnectionFolder()
         OnOK();
 }
 
-int ALoginDlg::TakeFolderChoice()
+void ALoginDlg::TakeFolderSelection(int& nPage, int& nProfile)
 {
+    nPage = -1;
+    nProfile = -1;
     CMainFrame* pFrame = MainFrame();
     if (pFrame == nullptr)
-        return -1;
-    const int nPage = pFrame->GetSelectedConnectionFolder();
-    const int nProfile = pFrame->GetSelectedConnectionProfile();
+        return;
+    nPage = pFrame->GetSelectedConnectionFolder();
+    nProfile = pFrame->GetSelectedConnectionProfile();
     pFrame->SetSelectedConnectionFolder(-1);
     pFrame->SetSelectedConnectionProfile(-1);
+}
+
+int ALoginDlg::TakeFolderChoice()
+{
+    int nPage = -1, nProfile = -1;
+    TakeFolderSelection(nPage, nProfile);
     if (nProfile < 0)
         return -1;
     return nPage == m_nFolderPage ? nProfile : -2;

@@ -41,6 +41,9 @@ public:
     // -1. Returns the profile index when it was chosen on this kind's page; -1 when nothing was
     // chosen; -2 when a profile of another kind's page was chosen (no connect then).
     int TakeFolderChoice();
+    // Reads the page and profile the connection folder left in the main frame and resets both to
+    // -1; both stay -1 without a frame.
+    static void TakeFolderSelection(int& nPage, int& nProfile);
 
 protected:
     BOOL OnInitDialog() override;

@@ -80,6 +80,21 @@ HMODULE AConnection::LoadClientLibrary(LPCTSTR path)
     return LoadClientLibrary(CString(path));
 }
 
+HMODULE AConnection::LoadResolvedClientLibrary(LPCTSTR pszLibraryPath, LPCTSTR pszSettingName,
+                                               LPCTSTR pszDefaultLibrary, LPCTSTR pszWrongLibrary)
+{
+    CString path(pszLibraryPath);
+    if (path.IsEmpty())
+        path = LibraryPathSetting(pszSettingName);
+    if (path.IsEmpty())
+        path = pszDefaultLibrary;
+    SetLibraryPath(&path);
+    HMODULE hModule = LoadClientLibrary(path);
+    if (hModule && !PrepareDynamicFunctions(hModule))
+        AConnectionServices::ShowError(pszWrongLibrary);
+    return hModule;
+}
+
 void AConnection::FreeClientLibrary(HMODULE hModule)
 {
     if (!hModule)

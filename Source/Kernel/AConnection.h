@@ -8,6 +8,9 @@
 #include "core/CString.h"
 #include "core/WinTypes.h"
 
+#include <memory>
+#include <utility>
+
 class CWnd;
 
 // Database kinds. -1 stands for no kind wherever a kind is expected.
@@ -106,6 +109,28 @@ protected:
         return entry != nullptr;
     }
     static FARPROC ResolveAddress(HMODULE hModule, LPCSTR name);
+    // The end of a kind's PrepareDynamicFunctions: when bAll (every entry point was found) the
+    // kind keeps pResolved as its client table and the entry points count as resolved (1);
+    // otherwise it has none and the base marks them missing (0).
+    template <typename C>
+    int TakeResolvedClient(bool bAll, std::unique_ptr<C> pResolved, std::unique_ptr<C>& pClient,
+                           HMODULE hModule)
+    {
+        if (!bAll)
+        {
+            pClient.reset();
+            return AConnection::PrepareDynamicFunctions(hModule);
+        }
+        pClient = std::move(pResolved);
+        m_bEntryPoints = TRUE;
+        return 1;
+    }
+    // The start of a kind that loads its client library when it is made: the library at
+    // pszLibraryPath, else the one the setting pszSettingName names, else pszDefaultLibrary. Keeps
+    // the path, loads the library and resolves its entry points; a library without them shows
+    // pszWrongLibrary. Returns the module handle, NULL when the load failed.
+    HMODULE LoadResolvedClientLibrary(LPCTSTR pszLibraryPath, LPCTSTR pszSettingName,
+                                      LPCTSTR pszDefaultLibrary, LPCTSTR pszWrongLibrary);
 
     int m_nKind = DBKIND_NONE;    // set by the subclass when it initialises
     CString m_strEngineName;      // "Oracle", "PostgreSQL" ...

@@ -27,16 +27,9 @@ AIngresConnection::AIngresConnection(LPCTSTR pszLibraryPath)
     SetSyntaxType(28);
     SetIconId(5336);
     SetImageIndex(183);
-    CString path(pszLibraryPath);
-    if (path.IsEmpty())
-        path = LibraryPathSetting("IngresLibraryPath");
-    if (path.IsEmpty())
-        path = kDefaultLibrary;
-    SetLibraryPath(&path);
-    m_hLibrary = LoadClientLibrary(path);
-    if (m_hLibrary && !PrepareDynamicFunctions(m_hLibrary))
-        AConnectionServices::ShowError(
-            "Could not load function in library.\nPerhaps this is the wrong DLL for Ingres access.");
+    m_hLibrary = LoadResolvedClientLibrary(
+        pszLibraryPath, "IngresLibraryPath", kDefaultLibrary,
+        "Could not load function in library.\nPerhaps this is the wrong DLL for Ingres access.");
 }
 
 AIngresConnection::~AIngresConnection()
@@ -62,14 +55,7 @@ int AIngresConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "IIapi_getErrorInfo", c.getErrorInfo) &&
         ResolveEntry(hModule, "IIapi_convertData", c.convertData) &&
         ResolveEntry(hModule, "IIapi_wait", c.wait);
-    if (!all)
-    {
-        m_pClient.reset();
-        return AConnection::PrepareDynamicFunctions(hModule);
-    }
-    m_pClient = std::move(client);
-    m_bEntryPoints = TRUE;
-    return 1;
+    return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
 int AIngresConnection::connect(CString* pTarget, CString* pUser, CString* pPassword)

@@ -44,16 +44,9 @@ AInterbaseConnection::AInterbaseConnection(LPCTSTR pszLibraryPath)
     SetSyntaxType(5);
     SetIconId(874);
     SetImageIndex(91);
-    CString path(pszLibraryPath);
-    if (path.IsEmpty())
-        path = LibraryPathSetting("InterbaseLibraryPath");
-    if (path.IsEmpty())
-        path = kDefaultLibrary;
-    SetLibraryPath(&path);
-    m_hLibrary = LoadClientLibrary(path);
-    if (m_hLibrary && !PrepareDynamicFunctions(m_hLibrary))
-        AConnectionServices::ShowError(
-            "Could not load function in library.\nPerhaps this is the wrong DLL for Interbase access.");
+    m_hLibrary = LoadResolvedClientLibrary(
+        pszLibraryPath, "InterbaseLibraryPath", kDefaultLibrary,
+        "Could not load function in library.\nPerhaps this is the wrong DLL for Interbase access.");
 }
 
 AInterbaseConnection::~AInterbaseConnection()
@@ -92,14 +85,7 @@ int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
                      ResolveEntry(hModule, "isc_decode_timestamp", c.decode_timestamp) &&
                      ResolveEntry(hModule, "isc_decode_sql_date", c.decode_sql_date) &&
                      ResolveEntry(hModule, "isc_decode_sql_time", c.decode_sql_time);
-    if (!all)
-    {
-        m_pClient.reset();
-        return AConnection::PrepareDynamicFunctions(hModule);
-    }
-    m_pClient = std::move(client);
-    m_bEntryPoints = TRUE;
-    return 1;
+    return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
 void AInterbaseConnection::Trace(LPCTSTR text)

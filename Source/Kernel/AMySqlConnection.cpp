@@ -106,14 +106,7 @@ int AMySqlConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "mysql_stmt_prepare", c.stmt_prepare) &&
         ResolveEntry(hModule, "mysql_stmt_result_metadata", c.stmt_result_metadata) &&
         ResolveEntry(hModule, "mysql_stmt_close", c.stmt_close);
-    if (!all)
-    {
-        m_pClient.reset();
-        return AConnection::PrepareDynamicFunctions(hModule);
-    }
-    m_pClient = std::move(client);
-    m_bEntryPoints = TRUE;
-    return 1;
+    return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
 void AMySqlConnection::CloseHandle()

@@ -134,14 +134,7 @@ int AOracleConnection::PrepareDynamicFunctions(HMODULE hModule)
                      ResolveEntry(hModule, "OCIStmtFetch", c.StmtFetch) &&
                      ResolveEntry(hModule, "OCIStmtGetPieceInfo", c.StmtGetPieceInfo) &&
                      ResolveEntry(hModule, "OCIStmtSetPieceInfo", c.StmtSetPieceInfo);
-    if (!all)
-    {
-        m_pClient.reset();
-        return AConnection::PrepareDynamicFunctions(hModule);
-    }
-    m_pClient = std::move(client);
-    m_bEntryPoints = TRUE;
-    return 1;
+    return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
 int AOracleConnection::Initialize(int nOciMode)

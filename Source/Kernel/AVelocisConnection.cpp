@@ -28,16 +28,9 @@ AVelocisConnection::AVelocisConnection(LPCTSTR pszLibraryPath)
     SetSyntaxType(6);
     SetIconId(875);
     SetImageIndex(102);
-    CString path(pszLibraryPath);
-    if (path.IsEmpty())
-        path = LibraryPathSetting("VelocisLibraryPath");
-    if (path.IsEmpty())
-        path = kDefaultLibrary;
-    SetLibraryPath(&path);
-    m_hLibrary = LoadClientLibrary(path);
-    if (m_hLibrary && !PrepareDynamicFunctions(m_hLibrary))
-        AConnectionServices::ShowError(
-            "Could not load function in library.\nPerhaps this is the wrong DLL for Velocis access.");
+    m_hLibrary = LoadResolvedClientLibrary(
+        pszLibraryPath, "VelocisLibraryPath", kDefaultLibrary,
+        "Could not load function in library.\nPerhaps this is the wrong DLL for Velocis access.");
 }
 
 AVelocisConnection::~AVelocisConnection()
@@ -65,14 +58,7 @@ int AVelocisConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "SQLColAttributes", c.ColAttributes) &&
         ResolveEntry(hModule, "SQLBindCol", c.BindCol) && ResolveEntry(hModule, "SQLFetch", c.Fetch) &&
         ResolveEntry(hModule, "SQLFreeStmt", c.FreeStmt) && ResolveEntry(hModule, "SQLError", c.Error);
-    if (!all)
-    {
-        m_pClient.reset();
-        return AConnection::PrepareDynamicFunctions(hModule);
-    }
-    m_pClient = std::move(client);
-    m_bEntryPoints = TRUE;
-    return 1;
+    return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
 void AVelocisConnection::FreeHandles()

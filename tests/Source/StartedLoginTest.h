@@ -5,8 +5,12 @@
 // through the modal-loop hook, so no test waits on a window.
 #pragma once
 
+#include "ATreeElement.h"
+#include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AElementEntry.h"
+#include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AProgramConnectionServices.h"
 #include "Registry/APreferenceStore.h"
@@ -130,6 +134,69 @@ protected:
         return pFocus ? pFocus->GetDlgCtrlID() : 0;
     }
     std::string FirstBox() const { return boxes.empty() ? std::string() : boxes[0]; }
+
+    // A connect command (nCommand) with the project node selected, as after the start (the
+    // connect commands are enabled then); every modal dialog goes through login. Returns the
+    // node the command made active, null when it made none.
+    ATreeElement* RunConnectCommand(UINT nCommand, const std::function<void(CWnd*)>& login)
+    {
+        Drive(login);
+        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+        ATreeElement* pBefore = WorkBar()->GetActiveElement();
+        Main()->SendMessage(WM_COMMAND, nCommand);
+        AfxSetModalLoopHook({});
+        ATreeElement* pActive = WorkBar()->GetActiveElement();
+        return pActive == pBefore ? nullptr : pActive;
+    }
+    // The text of the node's tree item.
+    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
+    // Whether the work bar holds a node of element type nType.
+    bool HasElementOfType(int nType)
+    {
+        for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+            if (pEntry->m_pElement->GetElementType() == nType)
+                return true;
+        return false;
+    }
+    // Inserts pRoot under the project as a project load does, with a connect that fails: the
+    // insert must report the failure and still leave the root in the tree; the work bar then keeps
+    // it, as the project does, and frees it at the end.
+    ::testing::AssertionResult InsertFailingRootWhileLoading(ATreeElement* pRoot)
+    {
+        WorkBar()->SetLoadingProject(TRUE);
+        const BOOL bInserted =
+            pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement());
+        WorkBar()->SetLoadingProject(FALSE);
+        if (pRoot->GetTreeItem() == nullptr)
+            return ::testing::AssertionFailure() << "the root is not in the tree";
+        WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+        if (bInserted)
+            return ::testing::AssertionFailure() << "the insert reported a connected root";
+        return ::testing::AssertionSuccess();
+    }
+    // The Disconnect command (32852) on the root, answered Yes: one question, the root gone and
+    // its line in the output bar.
+    void ExpectDisconnectCommandRemoves(ATreeElement* pRoot)
+    {
+        const CString label = Label(pRoot);
+        std::vector<std::string> questions;
+        AfxSetMessageBoxHook(
+            [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
+            {
+                questions.emplace_back(lpszText);
+                return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+            });
+        WorkBar()->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+        Main()->SetDisconnectEnabled(TRUE);
+        Main()->SendMessage(WM_COMMAND, 32852);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].rfind("Are you sure that you want to disconnect from the database ", 0), 0u)
+            << questions[0];
+        EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
+        EXPECT_NE(
+            Main()->GetOutputBar()->GetMessageText().Find("Database " + label + " has been disconnected"),
+            -1);
+    }
 
     APreferenceStore& Store() { return *m_pApp->GetPreferenceStore(); }
     CMainFrame* Main() { return m_pApp->GetMainFrame(); }

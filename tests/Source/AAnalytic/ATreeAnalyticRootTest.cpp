@@ -26,27 +26,20 @@ protected:
     // Command 33015; the login is filled in and OK pressed (or cancelled).
     ATreeElement* ConnectWithCommand(bool bPressOk)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
-                if (pLogin == nullptr || !bPressOk)
-                    return;
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
-                pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPort, "");
-                Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 33015);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(33015,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
+                                     if (pLogin == nullptr || !bPressOk)
+                                         return;
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
+                                     pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPort, "");
+                                     Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
 };
 } // namespace
 
@@ -81,8 +74,7 @@ TEST_F(ATreeAnalyticRootTest, ConnectCommandThroughTheLoginAddsTheRoot)
 TEST_F(ATreeAnalyticRootTest, CancelledLoginAddsNothing)
 {
     EXPECT_EQ(ConnectWithCommand(false), nullptr);
-    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-        EXPECT_NE(pEntry->m_pElement->GetElementType(), 1000);
+    EXPECT_FALSE(HasElementOfType(1000));
     EXPECT_EQ(sim.server.connections(), 0);
 }
 
@@ -159,11 +151,7 @@ TEST_F(ATreeAnalyticRootTest, FailedLoginWhileAProjectLoadsKeepsTheRootWithoutCo
     sim.WriteIni({"OTHER"});
     const CString user("dba"), password("pw"), database(""), host("SIM"), port("");
     auto* pRoot = new ATreeAnalyticRoot(&user, &password, &database, &host, &port);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 231);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());

@@ -31,21 +31,15 @@ protected:
     // Command 33008; the login gets the texts and OK (or Cancel).
     ATreeElement* ConnectWithCommand(const std::string& database, bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<ADB2LoginDlg*>(pWnd);
-                if (pLogin == nullptr || !bPressOk)
-                    return;
-                Fill(*pLogin, database);
-                Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 33008);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(33008,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<ADB2LoginDlg*>(pWnd);
+                                     if (pLogin == nullptr || !bPressOk)
+                                         return;
+                                     Fill(*pLogin, database);
+                                     Click(pLogin, IDOK);
+                                 });
     }
     // The test server's roles are case-sensitive, DB2's user names are not: a role of the
     // upper-case name stands for the same login.
@@ -56,7 +50,6 @@ protected:
             "\" LOGIN SUPERUSER; EXCEPTION WHEN OTHERS THEN NULL; END$$");
         return user;
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
     static std::string Upper(std::string text)
     {
         for (char& ch : text)
@@ -262,11 +255,7 @@ TEST_F(ADB2LoginTest, AProjectRootThatCannotReconnectStaysUnconnectedWhileLoadin
     pRoot->InitializeClass(&parameters);
     ASSERT_TRUE(pRoot->HasStoredParameters());
     Main()->ShowOutputBar(TRUE);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 184);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_TRUE(boxes.empty()) << FirstBox();

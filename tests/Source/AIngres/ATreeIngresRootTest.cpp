@@ -19,25 +19,18 @@ protected:
     // Command 33009; the login gets the texts and OK (or Cancel).
     ATreeElement* ConnectWithCommand(const char* pszUser, const char* pszTarget, bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<AIngresLoginDlg*>(pWnd);
-                if (pLogin == nullptr || !bPressOk)
-                    return;
-                pLogin->SetDlgItemText(AIngresLoginDlg::kIdUser, pszUser);
-                pLogin->SetDlgItemText(AIngresLoginDlg::kIdPassword, "pw");
-                pLogin->SetDlgItemText(AIngresLoginDlg::kIdConnectString, pszTarget);
-                Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 33009);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(33009,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<AIngresLoginDlg*>(pWnd);
+                                     if (pLogin == nullptr || !bPressOk)
+                                         return;
+                                     pLogin->SetDlgItemText(AIngresLoginDlg::kIdUser, pszUser);
+                                     pLogin->SetDlgItemText(AIngresLoginDlg::kIdPassword, "pw");
+                                     pLogin->SetDlgItemText(AIngresLoginDlg::kIdConnectString, pszTarget);
+                                     Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
 };
 } // namespace
 
@@ -142,11 +135,7 @@ TEST_F(ATreeIngresRootTest, ProjectParametersReconnectAndAFailureWhileLoadingKee
     EXPECT_EQ(pRoot->GetSchema(), "NODE\\SALES");
 
     ASSERT_TRUE(standIn.LoadScript("fail connect | 786443 Login failure"));
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 206);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());

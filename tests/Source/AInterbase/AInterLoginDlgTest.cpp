@@ -20,19 +20,6 @@ namespace
 class AInterLoginDlgTest : public InterbaseLoginTest
 {
 protected:
-    // Runs the login; drive acts on it inside its modal loop. Returns DoModal's result.
-    INT_PTR Run(AInterLoginDlg& dialog, const std::function<void(AInterLoginDlg&)>& drive)
-    {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                if (pWnd == &dialog)
-                    drive(dialog);
-            });
-        const INT_PTR nResult = dialog.DoModal();
-        AfxSetModalLoopHook({});
-        return nResult;
-    }
     static void SelectProtocol(AInterLoginDlg& dialog, int nIndex)
     {
         auto* pList = static_cast<CComboBox*>(dialog.GetDlgItem(AInterLoginDlg::kIdProtocol));

@@ -25,21 +25,14 @@ protected:
     // Command 32898; the login presses OK on what it shows (the demo profile is preselected).
     ATreeElement* ConnectWithCommand(bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd); pLogin && bPressOk)
-                    Click(pLogin, IDOK);
-            });
-        // The project node has the focus, as after the start: the connect commands are enabled.
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 32898);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(32898,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd);
+                                         pLogin && bPressOk)
+                                         Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
     std::string DatabaseName()
     {
         std::string name = path.substr(path.rfind('/') + 1);
@@ -93,8 +86,7 @@ TEST_F(ATreeInterbaseRootTest, CancelledLoginLeavesNoNode)
     ATreeElement* pBefore = WorkBar()->GetActiveElement();
     EXPECT_EQ(ConnectWithCommand(false), nullptr);
     EXPECT_EQ(WorkBar()->GetActiveElement(), pBefore);
-    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-        EXPECT_NE(pEntry->m_pElement->GetElementType(), 500);
+    EXPECT_FALSE(HasElementOfType(500));
 }
 
 TEST_F(ATreeInterbaseRootTest, StoredParametersReconnectWithoutALoginAndDisconnectReleasesTheConnection)
@@ -162,11 +154,7 @@ TEST_F(ATreeInterbaseRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWith
 {
     const CString user("SYSDBA"), password("x"), database((path + ".missing").c_str());
     auto* pRoot = new ATreeInterbaseRoot(&user, &password, &database);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 146);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());
@@ -202,11 +190,7 @@ TEST_F(ATreeInterbaseRootTest, PasswordReachesNoTraceNoOutputLineAndNoMessage)
     // A reconnect from stored parameters that fails while a project loads reports to the output bar.
     const CString user("SYSDBA"), password(pszSecret), database((path + ".missing").c_str());
     auto* pRoot = new ATreeInterbaseRoot(&user, &password, &database);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem());
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
 
     int nRoots = 0;
     for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
@@ -230,19 +214,5 @@ TEST_F(ATreeInterbaseRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutput
 {
     ATreeElement* pRoot = ConnectWithCommand();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    const CString label = WorkBar()->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
-    std::vector<std::string> questions;
-    AfxSetMessageBoxHook(
-        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
-        {
-            questions.emplace_back(lpszText);
-            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-        });
-    WorkBar()->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
-    Main()->SetDisconnectEnabled(TRUE);
-    Main()->SendMessage(WM_COMMAND, 32852);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].rfind("Are you sure that you want to disconnect from the database ", 0), 0u) << questions[0];
-    EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
-    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Database " + label + " has been disconnected"), -1);
+    ExpectDisconnectCommandRemoves(pRoot);
 }

@@ -23,23 +23,17 @@ protected:
     // preselected, without its password).
     ATreeElement* ConnectWithCommand(bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                if (auto* pLogin = dynamic_cast<AMySqlLoginDlg*>(pWnd); pLogin && bPressOk)
-                {
-                    pLogin->SetDlgItemText(AMySqlLoginDlg::kIdPassword, Password());
-                    Click(pLogin, IDOK);
-                }
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 32826);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(32826,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     if (auto* pLogin = dynamic_cast<AMySqlLoginDlg*>(pWnd);
+                                         pLogin && bPressOk)
+                                     {
+                                         pLogin->SetDlgItemText(AMySqlLoginDlg::kIdPassword, Password());
+                                         Click(pLogin, IDOK);
+                                     }
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
     std::string ExpectedLabel()
     {
         return std::string("MySQL Server : ") + Host().GetString() + ":" + Port().GetString() + " - " +
@@ -85,8 +79,7 @@ TEST_F(ATreeMySqlRootTest, ConnectCommandsAddRootsWithTheDatabaseSelectedAndNumb
 TEST_F(ATreeMySqlRootTest, CancelledLoginLeavesNoNode)
 {
     EXPECT_EQ(ConnectWithCommand(false), nullptr);
-    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-        EXPECT_NE(pEntry->m_pElement->GetElementType(), 300);
+    EXPECT_FALSE(HasElementOfType(300));
 }
 
 TEST_F(ATreeMySqlRootTest, SavedProfileReconnectsWithoutALoginAndDisconnectReleasesTheConnection)
@@ -118,8 +111,7 @@ TEST_F(ATreeMySqlRootTest, DatabaseTheServerRefusesIsReportedAndLeavesNoNode)
     EXPECT_EQ(WorkBar()->InsertNewMySqlRoot(&host, &port, &user, &password, &missing, &library), nullptr);
     ASSERT_FALSE(boxes.empty());
     EXPECT_NE(boxes.back().find("Unknown database"), std::string::npos) << boxes.back();
-    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-        EXPECT_NE(pEntry->m_pElement->GetElementType(), 300);
+    EXPECT_FALSE(HasElementOfType(300));
 }
 
 TEST_F(ATreeMySqlRootTest, ProjectFileNeverChoosesTheClientLibrary)
@@ -168,11 +160,7 @@ TEST_F(ATreeMySqlRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutC
 {
     const CString host = Host(), port = Port(), user = User(), password = "wrong", library = "";
     auto* pRoot = new ATreeMySqlRoot(&host, &port, &user, &password, &database, &library);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 54);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_TRUE(boxes.empty()); // the message went to the output bar, not into a box
@@ -184,19 +172,5 @@ TEST_F(ATreeMySqlRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutputLine
     Store().AddMySqlConnection(Host(), Port(), User(), "", database, "");
     ATreeElement* pRoot = ConnectWithCommand();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    const CString label = WorkBar()->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
-    std::vector<std::string> questions;
-    AfxSetMessageBoxHook(
-        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
-        {
-            questions.emplace_back(lpszText);
-            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-        });
-    WorkBar()->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
-    Main()->SetDisconnectEnabled(TRUE);
-    Main()->SendMessage(WM_COMMAND, 32852);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].rfind("Are you sure that you want to disconnect from the database ", 0), 0u) << questions[0];
-    EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
-    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Database " + label + " has been disconnected"), -1);
+    ExpectDisconnectCommandRemoves(pRoot);
 }

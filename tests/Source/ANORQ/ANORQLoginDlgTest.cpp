@@ -29,23 +29,16 @@ protected:
     }
     ATreeElement* ConnectWithCommand(bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<ANORQLoginDlg*>(pWnd);
-                if (pLogin == nullptr || !bPressOk)
-                    return;
-                Fill(*pLogin, db.User());
-                Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 33018);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(33018,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<ANORQLoginDlg*>(pWnd);
+                                     if (pLogin == nullptr || !bPressOk)
+                                         return;
+                                     Fill(*pLogin, db.User());
+                                     Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
 };
 } // namespace
 
@@ -154,11 +147,7 @@ TEST_F(ANORQLoginTest, StoredLoginConnectsWithoutTheDialogAndAFailureWhileLoadin
     pLoaded->InitializeClass(&parameters);
     ASSERT_TRUE(pLoaded->HasStoredLogin());
     Main()->ShowOutputBar(TRUE);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pLoaded->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pLoaded->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pLoaded, pLoaded->GetTreeItem());
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pLoaded));
     EXPECT_EQ(pLoaded->GetImage(), 266);
     EXPECT_EQ(pLoaded->GetConnection(), nullptr);
     EXPECT_NE(Output().find("Can not connect to NORQ Server"), std::string::npos) << Output();

@@ -21,20 +21,14 @@ protected:
     // Command 32983; the login presses OK on what it shows (the saved profile is preselected).
     ATreeElement* ConnectWithCommand(bool bPressOk = true)
     {
-        Drive(
-            [&](CWnd* pWnd)
-            {
-                if (auto* pLogin = dynamic_cast<APostgreSQLLoginDlg*>(pWnd); pLogin && bPressOk)
-                    Click(pLogin, IDOK);
-            });
-        WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
-        ATreeElement* pBefore = WorkBar()->GetActiveElement();
-        Main()->SendMessage(WM_COMMAND, 32983);
-        AfxSetModalLoopHook({});
-        ATreeElement* pActive = WorkBar()->GetActiveElement();
-        return pActive == pBefore ? nullptr : pActive;
+        return RunConnectCommand(32983,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     if (auto* pLogin = dynamic_cast<APostgreSQLLoginDlg*>(pWnd);
+                                         pLogin && bPressOk)
+                                         Click(pLogin, IDOK);
+                                 });
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
     std::string ExpectedLabel()
     {
         std::string user = db->User();
@@ -85,8 +79,7 @@ TEST_F(ATreePostgreSQLRootTest, ConnectCommandsAddRootsWithNumberedDuplicateLabe
 TEST_F(ATreePostgreSQLRootTest, CancelledLoginLeavesNoNode)
 {
     EXPECT_EQ(ConnectWithCommand(false), nullptr);
-    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-        EXPECT_NE(pEntry->m_pElement->GetElementType(), 600);
+    EXPECT_FALSE(HasElementOfType(600));
 }
 
 TEST_F(ATreePostgreSQLRootTest, SavedProfileReconnectsWithoutALoginAndDisconnectReleasesTheConnection)
@@ -134,11 +127,7 @@ TEST_F(ATreePostgreSQLRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWit
 {
     const CString host = Host(), port = Port(), user = "no_such_role", password = "", database = Database();
     auto* pRoot = new ATreePostgreSQLRoot(&host, &port, &user, &password, &database);
-    WorkBar()->SetLoadingProject(TRUE);
-    EXPECT_FALSE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()));
-    WorkBar()->SetLoadingProject(FALSE);
-    ASSERT_NE(pRoot->GetTreeItem(), nullptr);
-    WorkBar()->AddElement(pRoot, pRoot->GetTreeItem()); // the project keeps it; the work bar frees it
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRoot));
     EXPECT_EQ(pRoot->GetImage(), 138);
     EXPECT_EQ(pRoot->GetConnection(), nullptr);
     EXPECT_FALSE(pRoot->OwnsConnection());
@@ -152,19 +141,5 @@ TEST_F(ATreePostgreSQLRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutpu
     Store().AddPostgreSQLConnection(User(), "", Host(), Port(), Database());
     ATreeElement* pRoot = ConnectWithCommand();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    const CString label = WorkBar()->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
-    std::vector<std::string> questions;
-    AfxSetMessageBoxHook(
-        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
-        {
-            questions.emplace_back(lpszText);
-            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-        });
-    WorkBar()->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
-    Main()->SetDisconnectEnabled(TRUE);
-    Main()->SendMessage(WM_COMMAND, 32852);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].rfind("Are you sure that you want to disconnect from the database ", 0), 0u) << questions[0];
-    EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
-    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Database " + label + " has been disconnected"), -1);
+    ExpectDisconnectCommandRemoves(pRoot);
 }
