@@ -4,6 +4,8 @@
 // rows, selection and focus queries, geometry, hit testing and sorting (see CReportCtrl.h).
 #include "CReportCtrl.h"
 
+#include "CReportColumnListBox.h"
+
 #include "core/CMemoryException.h"
 #include "core/Diagnostics.h"
 #include "ui/CClientDC.h"
@@ -152,7 +154,9 @@ BOOL CReportCtrl::SetColumnListBox(CReportColumnListBox* pListBox, HWND hListBox
     m_wndHeader.SetProperty(FH_PROPERTY_DROPTARGET, 0);
     m_pColumnListBox = pListBox;
     if (pListBox != nullptr)
-        m_wndHeader.SetProperty(FH_PROPERTY_DROPTARGET, reinterpret_cast<DWORD_PTR>(hListBoxWnd));
+        m_wndHeader.SetProperty(
+            FH_PROPERTY_DROPTARGET,
+            reinterpret_cast<DWORD_PTR>(hListBoxWnd ? hListBoxWnd : pListBox->GetSafeHwnd()));
     return TRUE;
 }
 
@@ -420,6 +424,8 @@ int CReportCtrl::ShowColumn(int iColumn, int iPosition)
         return -1;
     }
     ScrollWindow(SB_HORZ, scrollPos(SB_HORZ));
+    if (m_pColumnListBox != nullptr)
+        m_pColumnListBox->RefreshColumns();
     return nItem;
 }
 
@@ -436,6 +442,8 @@ BOOL CReportCtrl::HideColumn(int iColumn)
         m_iVirtualWidth = std::max(0, m_iVirtualWidth - hdi.cxy);
     UpdateHeaderOrder();
     ScrollWindow(SB_HORZ, scrollPos(SB_HORZ));
+    if (m_pColumnListBox != nullptr)
+        m_pColumnListBox->RefreshColumns();
     return bDeleted;
 }
 

@@ -241,6 +241,7 @@ struct NMREPORTPREVIEW
 class CReportCtrl : public CWnd
 {
     DECLARE_DYNCREATE(CReportCtrl)
+    friend class CReportColumnListBox; // paints its items in the control's colours
 public:
     // Registers the window class "MFCReportCtrl" on first use (throws the resource exception
     // when it cannot).
