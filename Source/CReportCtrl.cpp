@@ -66,6 +66,7 @@ ON_WM_CHAR()
 ON_WM_LBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 // ---- Construction and creation ----------------------------------------------------------------------
@@ -105,7 +106,10 @@ BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
     m_bCreating = TRUE;
     const BOOL bCreated = CWnd::Create(kClassName, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
     m_bCreating = FALSE;
-    return bCreated && Initialize();
+    if (!bCreated || !Initialize())
+        return FALSE;
+    m_wndTip.Create(this);
+    return TRUE;
 }
 
 void CReportCtrl::PreSubclassWindow()
@@ -146,6 +150,8 @@ BOOL CReportCtrl::Initialize()
 void CReportCtrl::OnDestroy()
 {
     DeleteAllItems();
+    if (m_wndTip.GetSafeHwnd() != nullptr)
+        m_wndTip.DestroyWindow();
     CWnd::OnDestroy();
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "CReportCellString.h"
+#include "CReportTipCtrl.h"
 #include "FlatHeader/CFlatHeaderCtrl.h"
 
 #include "ui/CBitmap.h"
@@ -322,6 +323,8 @@ public:
     // keeps that row as it was) and reports RCN_SELECTIONCHANGED. bSelect FALSE only moves the focus.
     void SelectRows(int iFirst, int iLast, BOOL bSelect = TRUE, BOOL bKeepSelection = FALSE,
                     BOOL bInvert = FALSE, BOOL bNotify = TRUE);
+    int GetSpacing() const { return m_iSpacing; }
+    CReportTipCtrl& GetTipCtrl() { return m_wndTip; }
     // The open cell editor's window, null when none.
     HWND GetEditWnd() const { return m_hEditWnd; }
     // Sends a notification of the cell editor through the notification mask.
@@ -410,6 +413,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
@@ -482,6 +486,7 @@ protected:
     int m_iEditSubItem = -1;
     HWND m_hEditWnd = nullptr;
     CFlatHeaderCtrl m_wndHeader;
+    CReportTipCtrl m_wndTip; // shows a cut cell text in full (RCS_CLIPTIPS)
     CReportColumnListBox* m_pColumnListBox = nullptr;
     CBitmap m_bitmap;
     CSize m_sizeBitmap = CSize(0, 0);

@@ -11,6 +11,8 @@
 
 namespace
 {
+constexpr int kTipText = 256; // characters of a cell read for its tip
+
 bool KeyDown(int nVirtKey)
 {
     return (::GetKeyState(nVirtKey) & 0x8000) != 0;
@@ -320,6 +322,33 @@ void CReportCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     HitTest(&hit);
     if (NotifyHitTest(RCN_ITEMDBLCLICK, nFlags, &hit) != 0)
         CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+void CReportCtrl::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (nFlags == 0 && (m_dwStyle & RCS_CLIPTIPS) && m_hEditWnd == nullptr)
+    {
+        REPORTHITTEST hit;
+        hit.pt = point;
+        HitTest(&hit);
+        if (hit.iItem != -2)
+        {
+            char szText[kTipText] = {};
+            REPORTITEM item;
+            item.mask = RIF_TEXT | RIF_STATE;
+            item.iItem = hit.iItem;
+            item.iSubItem = hit.iSubItem;
+            item.pszText = szText;
+            item.cchTextMax = sizeof szText;
+            if (GetItem(&item) && (item.mask & RIF_TEXT) && szText[0] != '\0')
+            {
+                CRect rect(hit.rect);
+                rect.OffsetRect(-scrollPos(SB_HORZ), 0);
+                m_wndTip.Show(rect, szText, (item.nState & RIS_BOLD) ? &m_fontBold : &m_font);
+            }
+        }
+    }
+    CWnd::OnMouseMove(nFlags, point);
 }
 
 // ---- Header ---------------------------------------------------------------------------------------

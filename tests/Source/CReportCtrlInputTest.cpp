@@ -244,3 +244,28 @@ TEST_F(ReportInputTest, DividerDoubleClickFitsTheWidestCell)
     EXPECT_LT(nWidest, 100);
     EXPECT_EQ(m_ctrl.m_iVirtualWidth, nWidest + 100);
 }
+
+TEST_F(ReportInputTest, TipShowsOnlyACutCellText)
+{
+    MakeHooked(RCS_CLIPTIPS);
+    m_ctrl.SetItemText(2, 1, "a cell text far too long for a column of one hundred pixels");
+    m_ctrl.SetFocus();
+    CPoint pt = CellPoint(0, 1);
+    m_ctrl.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_FALSE(m_ctrl.GetTipCtrl().IsWindowVisible()) << "\"x\" fits";
+    pt = CellPoint(2, 1);
+    m_ctrl.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_FALSE(m_ctrl.GetTipCtrl().IsWindowVisible()) << "not while a button is held";
+    m_ctrl.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_TRUE(m_ctrl.GetTipCtrl().IsWindowVisible());
+    EXPECT_EQ(CWnd::GetCapture(), &m_ctrl.GetTipCtrl());
+    CRect rcTip, rcCell;
+    m_ctrl.GetTipCtrl().GetWindowRect(&rcTip);
+    m_ctrl.GetItemRect(2, 1, &rcCell, 0);
+    m_ctrl.ClientToScreen(&rcCell);
+    EXPECT_EQ(rcTip.TopLeft(), rcCell.TopLeft());
+    EXPECT_GT(rcTip.Width(), rcCell.Width());
+    m_ctrl.GetTipCtrl().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rcTip.Width() + 40, 2));
+    EXPECT_FALSE(m_ctrl.GetTipCtrl().IsWindowVisible()) << "leaving the cell hides it";
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
