@@ -269,3 +269,19 @@ TEST_F(ReportInputTest, TipShowsOnlyACutCellText)
     EXPECT_FALSE(m_ctrl.GetTipCtrl().IsWindowVisible()) << "leaving the cell hides it";
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
+
+TEST_F(ReportInputTest, TypingOnAFocusedCellReplacesItsTextUnlessCtrlIsHeld)
+{
+    MakeHooked(RCS_CELLFOCUS);
+    Click(1, 1);
+    Key("Ctrl+K");
+    EXPECT_EQ(m_ctrl.GetEditWnd(), nullptr) << "no editing with Ctrl held";
+    Key("K");
+    CReportEditCtrl* pEdit = Editor();
+    ASSERT_NE(pEdit, nullptr);
+    CString strText;
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(strText.MakeLower(), "k") << "the character replaces the cell text";
+    EditorKey(pEdit, VK_RETURN);
+    EXPECT_EQ(m_ctrl.GetEditWnd(), nullptr);
+}

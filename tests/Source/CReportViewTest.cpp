@@ -164,3 +164,31 @@ TEST_F(ReportViewTest, ChooserListsHiddenColumnsAndDropShowsThemAgain)
     EXPECT_EQ(chooser.GetCount(), 0);
     report.SetColumnListBox(nullptr);
 }
+
+namespace
+{
+class CLockingChooser : public CReportColumnListBox
+{
+public:
+    BOOL IsColumnLocked(int iColumn) override { return iColumn == 0; }
+};
+} // namespace
+
+TEST_F(ReportViewTest, LockedColumnsAreListedButNotDragged)
+{
+    CReportCtrl& report = m_view.GetReportCtrl();
+    CLockingChooser chooser;
+    ASSERT_TRUE(chooser.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                               CRect(510, 0, 650, 200), m_pFrame, 5));
+    ASSERT_TRUE(chooser.SetReportCtrl(&report));
+    report.SetColumnListBox(&chooser);
+    report.HideColumn(0);
+    ASSERT_EQ(chooser.GetCount(), 1);
+    CRect rcItem;
+    chooser.GetItemRect(0, &rcItem);
+    CPoint pt = rcItem.CenterPoint();
+    chooser.ClientToScreen(&pt);
+    EXPECT_FALSE(chooser.BeginDrag(pt));
+    EXPECT_EQ(chooser.GetDraggedColumn(), -1);
+    report.SetColumnListBox(nullptr);
+}
