@@ -4,6 +4,8 @@
 // rows, selection and focus queries, geometry, hit testing and sorting (see CReportCtrl.h).
 #include "CReportCtrl.h"
 
+#include "CReportColumnListBox.h"
+
 #include "core/CMemoryException.h"
 #include "core/Diagnostics.h"
 #include "ui/CClientDC.h"
@@ -58,6 +60,13 @@ ON_WM_SETCURSOR()
 ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
+ON_WM_GETDLGCODE()
+ON_WM_KEYDOWN()
+ON_WM_CHAR()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 // ---- Construction and creation ----------------------------------------------------------------------
@@ -97,7 +106,10 @@ BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
     m_bCreating = TRUE;
     const BOOL bCreated = CWnd::Create(kClassName, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
     m_bCreating = FALSE;
-    return bCreated && Initialize();
+    if (!bCreated || !Initialize())
+        return FALSE;
+    m_wndTip.Create(this);
+    return TRUE;
 }
 
 void CReportCtrl::PreSubclassWindow()
@@ -138,6 +150,8 @@ BOOL CReportCtrl::Initialize()
 void CReportCtrl::OnDestroy()
 {
     DeleteAllItems();
+    if (m_wndTip.GetSafeHwnd() != nullptr)
+        m_wndTip.DestroyWindow();
     CWnd::OnDestroy();
 }
 
@@ -146,7 +160,9 @@ BOOL CReportCtrl::SetColumnListBox(CReportColumnListBox* pListBox, HWND hListBox
     m_wndHeader.SetProperty(FH_PROPERTY_DROPTARGET, 0);
     m_pColumnListBox = pListBox;
     if (pListBox != nullptr)
-        m_wndHeader.SetProperty(FH_PROPERTY_DROPTARGET, reinterpret_cast<DWORD_PTR>(hListBoxWnd));
+        m_wndHeader.SetProperty(
+            FH_PROPERTY_DROPTARGET,
+            reinterpret_cast<DWORD_PTR>(hListBoxWnd ? hListBoxWnd : pListBox->GetSafeHwnd()));
     return TRUE;
 }
 
@@ -414,6 +430,8 @@ int CReportCtrl::ShowColumn(int iColumn, int iPosition)
         return -1;
     }
     ScrollWindow(SB_HORZ, scrollPos(SB_HORZ));
+    if (m_pColumnListBox != nullptr)
+        m_pColumnListBox->RefreshColumns();
     return nItem;
 }
 
@@ -430,6 +448,8 @@ BOOL CReportCtrl::HideColumn(int iColumn)
         m_iVirtualWidth = std::max(0, m_iVirtualWidth - hdi.cxy);
     UpdateHeaderOrder();
     ScrollWindow(SB_HORZ, scrollPos(SB_HORZ));
+    if (m_pColumnListBox != nullptr)
+        m_pColumnListBox->RefreshColumns();
     return bDeleted;
 }
 
@@ -459,8 +479,9 @@ BOOL CReportCtrl::SetColumnWidth(int iColumn, int iWidth)
     m_wndHeader.GetItem(nItem, &hdi);
     const int iOld = hdi.cxy;
     hdi.cxy = iWidth;
-    m_wndHeader.SetItem(nItem, &hdi);
+    // Stored first: the header's change notice then finds nothing left to add.
     def.iWidth = iWidth;
+    m_wndHeader.SetItem(nItem, &hdi);
     m_iVirtualWidth = std::max(0, m_iVirtualWidth + iWidth - iOld);
     ScrollWindow(SB_HORZ, scrollPos(SB_HORZ));
     Invalidate();
@@ -615,8 +636,8 @@ BOOL CReportCtrl::GetItem(REPORTITEM* pItem)
 
 BOOL CReportCtrl::SetItem(const REPORTITEM* pItem)
 {
-    if ((m_dwStyle & RCS_VIRTUAL) || pItem == nullptr || pItem->iItem < -1 || pItem->iItem >= GetItemCount() ||
-        pItem->iSubItem >= GetColumnCount())
+    if ((m_dwStyle & RCS_VIRTUAL) || pItem == nullptr || pItem->iItem < -1 ||
+        pItem->iItem >= GetItemCount() || pItem->iSubItem >= GetColumnCount())
         return FALSE;
     REPORTROW row = *GetItemRow(pItem->iItem, -1, 0);
     if (pItem->iSubItem >= 0)
@@ -644,7 +665,8 @@ BOOL CReportCtrl::SetItem(const REPORTITEM* pItem)
     if ((pItem->mask & RIF_PREVIEW) && pItem->iItem >= 0) // the preview belongs to real items
         row.nPreview = pItem->nPreview;
     if (pItem->mask & RIF_STATE)
-        row.nState = (pItem->nState & ~(RIS_FOCUSED | RIS_SELECTED)) | (row.nState & (RIS_FOCUSED | RIS_SELECTED));
+        row.nState =
+            (pItem->nState & ~(RIS_FOCUSED | RIS_SELECTED)) | (row.nState & (RIS_FOCUSED | RIS_SELECTED));
     if (pItem->mask & RIF_DATA)
         row.lParam = pItem->lParam;
     SetItemRow(pItem->iItem, &row);
@@ -705,7 +727,8 @@ int CReportCtrl::InsertItem(const REPORTITEM* pItem)
                 if (r >= iItem)
                     ++r;
             }
-            m_arrayRows.insert(m_arrayRows.begin() + std::min<size_t>(static_cast<size_t>(iItem), m_arrayRows.size()),
+            m_arrayRows.insert(m_arrayRows.begin() +
+                                   std::min<size_t>(static_cast<size_t>(iItem), m_arrayRows.size()),
                                iItem);
         }
         catch (const std::bad_alloc&)
@@ -751,7 +774,8 @@ BOOL CReportCtrl::DeleteItem(int iItem)
         if (r > iItem)
             --r;
     }
-    m_listSelection.erase(std::remove(m_listSelection.begin(), m_listSelection.end(), iItem), m_listSelection.end());
+    m_listSelection.erase(std::remove(m_listSelection.begin(), m_listSelection.end(), iItem),
+                          m_listSelection.end());
     for (int& s : m_listSelection)
     {
         if (s > iItem)
@@ -1136,19 +1160,4 @@ int CReportCtrl::CompareCells(const REPORTITEM* pItem1, const REPORTITEM* pItem2
     if (*psz1 != '\0' || *psz2 != '\0')
         return std::strcmp(psz1, psz2);
     return pItem1->iImage < pItem2->iImage ? -1 : (pItem1->iImage > pItem2->iImage ? 1 : 0);
-}
-
-// Editing runs in the cell editors of the report view; the control itself starts none.
-BOOL CReportCtrl::BeginEdit(int /*iRow*/, int /*iPosition*/, UINT /*nKey*/)
-{
-    return FALSE;
-}
-
-void CReportCtrl::EndEdit(BOOL /*bUpdate*/, NMREPORTEDIT* /*pNotify*/)
-{
-    if (m_hEditWnd != nullptr && ::IsWindow(m_hEditWnd))
-        ::DestroyWindow(m_hEditWnd);
-    m_hEditWnd = nullptr;
-    m_iEditItem = -1;
-    m_iEditSubItem = -1;
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "CReportCellString.h"
+#include "CReportTipCtrl.h"
 #include "FlatHeader/CFlatHeaderCtrl.h"
 
 #include "ui/CBitmap.h"
@@ -114,17 +115,17 @@ class CReportColumnListBox;
 // The caller's cell record; iTextColor, iImage and iCheck belong to the cell, the rest to the item.
 struct REPORTITEM
 {
-    UINT mask = 0;           // RIF_ bits: what is given (SetItem) or present (GetItem)
-    int iItem = -2;          // -1 the extra item
-    int iSubItem = -1;       // column index
+    UINT mask = 0;     // RIF_ bits: what is given (SetItem) or present (GetItem)
+    int iItem = -2;    // -1 the extra item
+    int iSubItem = -1; // column index
     LPTSTR pszText = nullptr;
-    int cchTextMax = 0;      // size of pszText in bytes (GetItem)
-    int iTextColor = -1;     // palette index
+    int cchTextMax = 0;  // size of pszText in bytes (GetItem)
+    int iTextColor = -1; // palette index
     int iImage = -1;
     int iCheck = -1;
-    int iBkColor = -1;       // palette index of the row background
-    int nPreview = 0;        // height of the preview area under the row
-    UINT nState = 0;         // RIS_ bits
+    int iBkColor = -1; // palette index of the row background
+    int nPreview = 0;  // height of the preview area under the row
+    UINT nState = 0;   // RIS_ bits
     LPARAM lParam = 0;
 };
 typedef REPORTITEM* LPREPORTITEM;
@@ -135,7 +136,7 @@ struct REPORTCOLUMN
     UINT nFormat = HDF_STRING; // low 16 bits header format, bits 16-23 extended flags, RCF_ bits
     int iWidth = -1;           // below 0: the default width
     int iMinWidth = 0;
-    int iMaxWidth = -1;        // -1 no maximum
+    int iMaxWidth = -1; // -1 no maximum
     int iImage = 0;
     LPCTSTR lpszText = nullptr; // caption, at most 79 characters, required
 };
@@ -171,13 +172,13 @@ struct REPORTCACHEENTRY
 
 struct REPORTHITTEST
 {
-    POINT pt = {};      // client coordinates (input)
-    UINT nFlags = 0;    // RHT_ bits
+    POINT pt = {};   // client coordinates (input)
+    UINT nFlags = 0; // RHT_ bits
     int iItem = -2;
     int iSubItem = -1;
     int iRow = -2;
-    int iColumn = -1;   // header position
-    RECT rect = {};     // the cell
+    int iColumn = -1; // header position
+    RECT rect = {};   // the cell
 };
 typedef REPORTHITTEST* LPREPORTHITTEST;
 
@@ -241,6 +242,7 @@ struct NMREPORTPREVIEW
 class CReportCtrl : public CWnd
 {
     DECLARE_DYNCREATE(CReportCtrl)
+    friend class CReportColumnListBox; // paints its items in the control's colours
 public:
     // Registers the window class "MFCReportCtrl" on first use (throws the resource exception
     // when it cannot).
@@ -314,6 +316,19 @@ public:
     BOOL MeasureItem(int iItem, int iSubItem, RECT* pRect);
     int HitTest(REPORTHITTEST* pHit);
 
+    // ---- Selection and editing (CReportCtrlInput.cpp, CReportCtrlEdit.cpp) ----
+    // Moves the focus to row iFirst and selects iFirst to iLast (iFirst alone with
+    // RCS_SINGLESELECT): added, or flipped with bInvert; without bKeepSelection the other rows are
+    // deselected. With bNotify every change asks RCN_SELECTIONCHANGING first (a nonzero answer
+    // keeps that row as it was) and reports RCN_SELECTIONCHANGED. bSelect FALSE only moves the focus.
+    void SelectRows(int iFirst, int iLast, BOOL bSelect = TRUE, BOOL bKeepSelection = FALSE,
+                    BOOL bInvert = FALSE, BOOL bNotify = TRUE);
+    int GetSpacing() const { return m_iSpacing; }
+    CReportTipCtrl& GetTipCtrl() { return m_wndTip; }
+    // The open cell editor's window, null when none.
+    HWND GetEditWnd() const { return m_hEditWnd; }
+    // Sends a notification of the cell editor through the notification mask.
+    LRESULT SendEditNotification(NMHDR* pNMHDR) { return SendNotification(pNMHDR); }
     // ---- Sorting ----
     BOOL SortItems(int iColumn, BOOL bAscending);
 
@@ -331,7 +346,8 @@ public:
     UINT GetRowState(int iRow);
     void UpdateHeaderOrder();
     BOOL GetRowRect(int iRow, int iPosition, RECT* pRect, BOOL bCellOnly = FALSE);
-    int GetVisibleRows(BOOL bWholeOnly, int* piFirst = nullptr, int* piLast = nullptr, BOOL bBackwards = FALSE);
+    int GetVisibleRows(BOOL bWholeOnly, int* piFirst = nullptr, int* piLast = nullptr,
+                       BOOL bBackwards = FALSE);
     int GetScrollPos(int nBar, BOOL bTrack = FALSE);
     void SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
     void ScrollWindow(int nBar, int nPos);
@@ -391,7 +407,26 @@ protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
+
+    // Sets a row's selection state after asking the owner (with bNotify); FALSE when refused.
+    BOOL ChangeRowSelection(int iRow, UINT nNewState, BOOL bNotify);
+    // The focus to iTarget as a key moves it: only the focus with bCtrl, a range from the anchor
+    // with bShift, else the row alone as the new anchor.
+    void MoveFocusByKey(int iTarget, BOOL bCtrl, BOOL bShift);
+    LRESULT OnHeaderItemChanged(NMHEADER* pNM);
+    LRESULT OnHeaderEndDrag(NMHEADER* pNM);
+    void OnHeaderDividerDblClick(int iHeaderItem);
+    // RCN_ENDITEMEDIT of the cell editor, forwarded to the owner.
+    LRESULT OnEndItemEdit(NMREPORTEDIT* pEdit);
 
     // ---- Members ----
     CReportView* m_pReportView = nullptr;
@@ -451,6 +486,7 @@ protected:
     int m_iEditSubItem = -1;
     HWND m_hEditWnd = nullptr;
     CFlatHeaderCtrl m_wndHeader;
+    CReportTipCtrl m_wndTip; // shows a cut cell text in full (RCS_CLIPTIPS)
     CReportColumnListBox* m_pColumnListBox = nullptr;
     CBitmap m_bitmap;
     CSize m_sizeBitmap = CSize(0, 0);

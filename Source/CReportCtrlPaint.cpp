@@ -53,7 +53,8 @@ LRESULT CReportCtrl::SendNotification(NMHDR* pNMHDR)
         return 0;
     pNMHDR->hwndFrom = m_hWnd;
     pNMHDR->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    return pParent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(pNMHDR));
+    return pParent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()),
+                                reinterpret_cast<LPARAM>(pNMHDR));
 }
 
 LRESULT CReportCtrl::Notify(UINT nCode, int iItem, int iSubItem, UINT nState, LPARAM lParam)
@@ -239,7 +240,8 @@ REPORTROW* CReportCtrl::GetItemRow(int iItem, int iSubItem, UINT nMask)
         if (iSubItem < 0)
             return pRow;
         const CReportCellString::Cell* pCell = pRow->cells.GetCell(iSubItem);
-        if (pCell != nullptr && (pCell->bText || pCell->iImage != -1 || pCell->iCheck != -1 || pCell->iTextColor != -1))
+        if (pCell != nullptr &&
+            (pCell->bText || pCell->iImage != -1 || pCell->iCheck != -1 || pCell->iTextColor != -1))
             return pRow;
     }
     else
@@ -649,8 +651,8 @@ UINT CReportCtrl::GetWheelScrollLines()
         char szValue[32] = {};
         DWORD dwType = 0;
         DWORD dwSize = sizeof szValue - 1;
-        const LONG lResult =
-            RegQueryValueEx(hKey, "WheelScrollLines", nullptr, &dwType, reinterpret_cast<LPBYTE>(szValue), &dwSize);
+        const LONG lResult = RegQueryValueEx(hKey, "WheelScrollLines", nullptr, &dwType,
+                                             reinterpret_cast<LPBYTE>(szValue), &dwSize);
         RegCloseKey(hKey);
         if (lResult == ERROR_SUCCESS && dwType == REG_SZ)
             return static_cast<UINT>(std::atoi(szValue));
@@ -923,7 +925,8 @@ void CReportCtrl::DrawReport(CDC* pDC)
     CFont* pOldFont = pDC->SelectObject(&m_font);
     pDC->SetBkMode(TRANSPARENT);
 
-    CRect rectRow(m_rectReport.left - h, m_rectReport.top, m_rectReport.left - h + m_iVirtualWidth, m_rectReport.top);
+    CRect rectRow(m_rectReport.left - h, m_rectReport.top, m_rectReport.left - h + m_iVirtualWidth,
+                  m_rectReport.top);
     if (m_bHeaderOrderDirty)
         UpdateHeaderOrder();
     const bool bGrid = (m_dwStyle & (RCS_HGRIDLINES | RCS_VGRIDLINES)) != 0;
@@ -991,7 +994,8 @@ void CReportCtrl::DrawReport(CDC* pDC)
                     pDC->MoveTo(rectRow.left, rectRow.bottom - 1);
                     pDC->LineTo(rectRow.right, rectRow.bottom - 1);
                 }
-                if (bFocusVisible && r == m_iFocusRow && (!(m_dwStyle & RCS_CELLFOCUS) || m_iFocusColumn == -1))
+                if (bFocusVisible && r == m_iFocusRow &&
+                    (!(m_dwStyle & RCS_CELLFOCUS) || m_iFocusColumn == -1))
                 {
                     CRect rectFocus = rectRow;
                     if (bGrid)
@@ -1053,7 +1057,8 @@ void CReportCtrl::DrawReport(CDC* pDC)
             rectText.right = rectRow.right;
         }
         pDC->SetTextColor(m_crText);
-        pDC->DrawText(m_strNoItems, &rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+        pDC->DrawText(m_strNoItems, &rectText,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
     pDC->SelectObject(pOldFont);
     pDC->SelectObject(pOldPen);
@@ -1207,7 +1212,8 @@ int CReportCtrl::DrawCheck(CDC* pDC, CRect rect, REPORTITEM* pItem)
     const int top = rect.CenterPoint().y - m_sizeCheck.cy / 2;
     CRect box(rect.left, top, rect.left + m_sizeCheck.cx, top + m_sizeCheck.cy);
     pDC->FillSolidRect(&box, (m_dwStyle & WS_DISABLED) ? m_crBkDisabled : m_crBackground);
-    pDC->DrawFrameControl(&box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (pItem->iCheck ? DFCS_CHECKED : 0));
+    pDC->DrawFrameControl(&box, DFC_BUTTON,
+                          DFCS_BUTTONCHECK | DFCS_FLAT | (pItem->iCheck ? DFCS_CHECKED : 0));
     return m_sizeCheck.cx;
 }
 
@@ -1221,9 +1227,10 @@ int CReportCtrl::DrawText(CDC* pDC, CRect rect, REPORTITEM* pItem)
         const UINT nFormat = m_arrayColumns[static_cast<size_t>(pItem->iSubItem)].nFormat & HDF_JUSTIFYMASK;
         nAlign = nFormat == HDF_RIGHT ? DT_RIGHT : (nFormat == HDF_CENTER ? DT_CENTER : DT_LEFT);
     }
-    pDC->DrawText(pItem->pszText, -1, &rect, nAlign | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    const int w = std::min<int>(pDC->GetTextExtent(pItem->pszText, static_cast<int>(std::strlen(pItem->pszText))).cx,
-                                rect.Width());
+    pDC->DrawText(pItem->pszText, -1, &rect,
+                  nAlign | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    const int w = std::min<int>(
+        pDC->GetTextExtent(pItem->pszText, static_cast<int>(std::strlen(pItem->pszText))).cx, rect.Width());
     return w < 1 ? 0 : w;
 }
 

@@ -3,12 +3,14 @@
 // docs/screenshots/: colour-popup.png (a colour button with its 20-colour pop-up open),
 // flat-tabs.png (a flat tab row with a hovered tab and a tab cut by the flat arrows, above a flat
 // spin at its upper limit) and font-combo.png (the font combo's dropped list with recent names
-// above the double rule, and the preview tip). Run from the source root:
+// above the double rule, and the preview tip) and checker.png (the block checker scrolled down,
+// with a block's number shown under the held button). Run from the source root:
 // build/bin/small_controls_screenshot [folder].
 #include "Dialogs/Controls/CColorBtn.h"
 #include "Dialogs/Controls/CFontCombo.h"
 #include "Dialogs/Controls/CLBSpinButtonCtrl.h"
 #include "Dialogs/Controls/CLBTabCtrl.h"
+#include "Dialogs/Controls/CheckerCtrl.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
@@ -36,12 +38,15 @@ bool ColourPopup(const std::string& folder)
         return false;
     button.m_crCurrent = RGB(0, 128, 192);
     bool ok = false;
-    AfxSetModalLoopHook([&](CWnd* pDlg) {
-        AfxPumpTestEvents(50);
-        ok = SaveScreenshotWithPopups(&owner, {pDlg}, folder + "/colour-popup.png");
-        pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    });
-    owner.SendMessage(WM_COMMAND, MAKEWPARAM(901, BN_CLICKED), reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
+    AfxSetModalLoopHook(
+        [&](CWnd* pDlg)
+        {
+            AfxPumpTestEvents(50);
+            ok = SaveScreenshotWithPopups(&owner, {pDlg}, folder + "/colour-popup.png");
+            pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    owner.SendMessage(WM_COMMAND, MAKEWPARAM(901, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
     AfxSetModalLoopHook({});
     owner.DestroyWindow();
     return ok;
@@ -52,11 +57,12 @@ bool FlatTabs(const std::string& folder)
     CWnd owner;
     if (!CreateScreenshotOwner(owner, "Flat tabs", 420, 260))
         return false;
-    const HWND hTab = ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10,
-                                       390, 150, owner.GetSafeHwnd(), reinterpret_cast<HMENU>(501), nullptr,
-                                       nullptr);
+    const HWND hTab =
+        ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 390, 150,
+                         owner.GetSafeHwnd(), reinterpret_cast<HMENU>(501), nullptr, nullptr);
     ::SendMessage(hTab, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    const char* names[] = {"General", "Columns", "Indexes", "Constraints", "Triggers", "Privileges", "Storage"};
+    const char* names[] = {"General",  "Columns",    "Indexes", "Constraints",
+                           "Triggers", "Privileges", "Storage"};
     for (int i = 0; i < 7; ++i)
     {
         TCITEM item = {};
@@ -66,9 +72,9 @@ bool FlatTabs(const std::string& folder)
     }
     RECT first = {};
     ::SendMessage(hTab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-    const HWND hArrows = ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 390 - 36,
-                                          first.top, 34, first.bottom - first.top, hTab,
-                                          reinterpret_cast<HMENU>(502), nullptr, nullptr);
+    const HWND hArrows =
+        ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 390 - 36, first.top, 34,
+                         first.bottom - first.top, hTab, reinterpret_cast<HMENU>(502), nullptr, nullptr);
     ::SendMessage(hArrows, UDM_SETRANGE32, 0, 6);
     CLBTabCtrl tabs;
     tabs.SubclassWindow(hTab);
@@ -83,8 +89,9 @@ bool FlatTabs(const std::string& folder)
     CEdit edit;
     edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 190, 100, 212), &owner, 503);
     edit.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    const HWND hSpin = ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, 100, 190,
-                                        16, 22, owner.GetSafeHwnd(), reinterpret_cast<HMENU>(504), nullptr, nullptr);
+    const HWND hSpin =
+        ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, 100, 190, 16, 22,
+                         owner.GetSafeHwnd(), reinterpret_cast<HMENU>(504), nullptr, nullptr);
     ::SendMessage(hSpin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit.GetSafeHwnd()), 0);
     ::SendMessage(hSpin, UDM_SETRANGE32, 0, 10);
     CLBSpinButtonCtrl spin;
@@ -103,8 +110,8 @@ bool FontCombo(const std::string& folder)
     if (!CreateScreenshotOwner(owner, "Font combo", 300, 90))
         return false;
     CFontCombo combo;
-    if (!combo.Create(CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_CHILD |
-                          WS_VISIBLE,
+    if (!combo.Create(CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP |
+                          WS_CHILD | WS_VISIBLE,
                       CRect(20, 20, 220, 220), &owner, 601))
         return false;
     combo.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
@@ -127,6 +134,29 @@ bool FontCombo(const std::string& folder)
     owner.DestroyWindow();
     return ok;
 }
+
+bool Checker(const std::string& folder)
+{
+    CWnd owner;
+    if (!CreateScreenshotOwner(owner, "Block checker", 260, 170))
+        return false;
+    CheckerCtrl checker;
+    if (!checker.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP, CRect(10, 10, 240, 150), &owner,
+                        1270))
+        return false;
+    checker.SetTotalBlocks(1200, 1);
+    const COLORREF colours[] = {RGB(0, 0, 200), RGB(200, 0, 0), RGB(0, 160, 0), RGB(230, 180, 0)};
+    for (UINT n = 1; n <= 900; ++n)
+        checker.SetBlock(n, colours[(n / 37) % 4]);
+    checker.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0));
+    checker.Refresh();
+    AfxPumpTestEvents(50);
+    checker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
+    const bool ok = SaveScreenshot(&owner, folder + "/checker.png");
+    checker.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30));
+    owner.DestroyWindow();
+    return ok;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,5 +168,6 @@ int main(int argc, char** argv)
     const bool colour = ColourPopup(folder);
     const bool tabs = FlatTabs(folder);
     const bool fonts = FontCombo(folder);
-    return colour && tabs && fonts ? 0 : 1;
+    const bool checker = Checker(folder);
+    return colour && tabs && fonts && checker ? 0 : 1;
 }
