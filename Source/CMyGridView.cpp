@@ -8,9 +8,12 @@
 #include "CMainFrame.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 #include "Kernel/AConnection.h"
+#include "Kernel/AMySqlConnection.h"
+#include "Kernel/AMySqlCursor.h"
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
@@ -35,6 +38,7 @@ constexpr UINT kReapMessage = WM_APP + 0x2F8;
 constexpr UINT kCloseWhileRunning = 880; // "You can not close the browser during a running SQL ..."
 constexpr UINT kCloseWhileScrolling = 1681;
 constexpr UINT kPostgreSQLProcessed = 999;
+constexpr UINT kMySqlProcessed = 317;
 constexpr UINT kFetchCanceled = 1076;
 constexpr UINT kResultTooWide = 1082;
 
@@ -176,6 +180,8 @@ void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
     bool connected = pClone != nullptr;
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
         connected = pPostgreSQL->GetTransactionStatus() != PQTRANS_UNKNOWN;
+    else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
+        connected = pMySql->isConnected() != FALSE;
     if (!connected)
     {
         delete pClone;
@@ -339,18 +345,44 @@ void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
         delete m_pPostgreSQLCursor;
         m_pPostgreSQLCursor = nullptr;
     }
+    if (m_pMySqlCursor)
+    {
+        // Freeing a streamed result reads its rest: the session stays open and in step.
+        m_pMySqlCursor->close();
+        delete m_pMySqlCursor;
+        m_pMySqlCursor = nullptr;
+    }
     m_RowIdentity.clear();
 }
 
 // ---- Classifier and opener ----------------------------------------------------------------------
 
-int CMyGridView::GetResultColumnCount(AConnection* /*pConnection*/, const CString& sql)
+int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& sql)
 {
     switch (m_nServerKind)
     {
     case DBKIND_POSTGRESQL:
         // The statement runs once, in the browse thread; its columns come from that cursor.
         return BeginsWith(sql, "SELECT") ? 1 : 0;
+    case DBKIND_MYSQL:
+    {
+        CString text(sql);
+        text.Replace("\r\n", " ");
+        text.Replace('\n', ' ');
+        text.TrimLeft();
+        if (text.IsEmpty())
+            return 0;
+        CString head = text.Left(3);
+        head.MakeUpper();
+        if (head == "USE")
+        {
+            CString database = text.Mid(4);
+            database.Trim();
+            if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pConnection))
+                pMySql->UseDatabase(database);
+        }
+        return 1;
+    }
     default:
         return 0;
     }
@@ -368,6 +400,8 @@ BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* 
     {
     case DBKIND_POSTGRESQL:
         return OpenPostgreSQLResult(pConnection, statement, pColumnCount);
+    case DBKIND_MYSQL:
+        return OpenMySqlResult(pConnection, statement, pColumnCount);
     default:
         return FALSE;
     }
@@ -442,15 +476,8 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
         pPostgreSQL->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
     if (nColumns >= kMaxColumns)
     {
-        CString text;
-        text.Format(LoadText(kResultTooWide), nColumns, kMaxColumns - 1);
         m_pPostgreSQLCursor->closeCursor(1);
-        RunOnViewThread(
-            [this, &text]
-            {
-                WriteOutput(text);
-                SetStatusText(text, TRUE);
-            });
+        RefuseWideResult(nColumns);
         return FALSE;
     }
     for (int i = 1; i <= nColumns; ++i)
@@ -465,6 +492,98 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
     }
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
+}
+
+int CMyGridView::MySqlColumnType(int nType)
+{
+    switch (nType)
+    {
+    case 246: // NEWDECIMAL
+        return kNumber;
+    case 14: // NEWDATE
+        return kDate;
+    case 15: // VARCHAR
+    case 16: // BIT
+        return kText;
+    default:
+    {
+        const int category = AMySqlUtil().GetTypeCategory(nType, nullptr);
+        return category == 1 || category == 2 || category == 3 ? category : kOther;
+    }
+    }
+}
+
+BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
+{
+    // The private connection stays open (an open transaction stays with it); the previous
+    // result was freed by ReleaseCursors.
+    CString statement(sql);
+    m_pMySqlCursor = new AMySqlCursor(pConnection, &statement, FALSE);
+    m_pMySqlCursor->SetUseResult(TRUE);
+    m_nColumnType[0] = kText;
+    if (!m_pMySqlCursor->GetStatus())
+    {
+        CString text;
+        text.Format("MySql %s - %s", m_pMySqlCursor->GetErrorCode()->GetString(),
+                    m_pMySqlCursor->GetErrorText()->GetString());
+        const CString error = *m_pMySqlCursor->GetErrorText();
+        RunOnViewThread(
+            [this, &text, &error]
+            {
+                if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+                    pMain->SetCompileErrorsPending(TRUE);
+                WriteOutput(text);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    }
+    const int nColumns = m_pMySqlCursor->countFields(pConnection);
+    if (nColumns >= kMaxColumns)
+    {
+        RefuseWideResult(nColumns);
+        return FALSE;
+    }
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        CString name;
+        int type = 0;
+        int length = 0;
+        m_pMySqlCursor->getFieldInfo(i - 1, &name, &type, &length);
+        m_nColumnType[i] = MySqlColumnType(type);
+        m_strColumnName[i] = name;
+        BindColumn(m_pMySqlCursor, i);
+    }
+    if (m_pMySqlCursor->execute(0) != 0)
+    {
+        const CString error = *m_pMySqlCursor->GetErrorText();
+        RunOnViewThread(
+            [this, &error]
+            {
+                WriteOutput(error);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    }
+    RunOnViewThread(
+        [this]
+        {
+            WriteOutput(LoadText(kMySqlProcessed));
+            SetStatusText();
+        });
+    *pColumnCount = nColumns - m_nIdentityColumns;
+    return TRUE;
+}
+
+void CMyGridView::RefuseWideResult(int nColumns)
+{
+    CString text;
+    text.Format(LoadText(kResultTooWide), nColumns, kMaxColumns - 1);
+    RunOnViewThread(
+        [this, &text]
+        {
+            WriteOutput(text);
+            SetStatusText(text, TRUE);
+        });
 }
 
 // ---- Header and rows ----------------------------------------------------------------------------
@@ -512,6 +631,8 @@ BOOL CMyGridView::FetchRow()
     {
     case DBKIND_POSTGRESQL:
         return FetchPostgreSQLRow();
+    case DBKIND_MYSQL:
+        return m_pMySqlCursor && m_pMySqlCursor->fetch() == 0;
     default:
         return FALSE;
     }

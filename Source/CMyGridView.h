@@ -19,6 +19,7 @@
 class ACursor;
 class AChildFrm;
 class AConnection;
+class AMySqlCursor;
 class APostgreSQLCursor;
 class CGridCtrl;
 class CUIThreadBrowse;
@@ -128,6 +129,10 @@ protected:
 
 private:
     BOOL OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    // Reports a result with more columns than the buffers hold (output bar and status pane).
+    void RefuseWideResult(int nColumns);
+    static int MySqlColumnType(int nType);
     // Reads the next row of the result cursor into the column buffers; TRUE when one came.
     BOOL FetchRow();
     BOOL FetchPostgreSQLRow();
@@ -156,6 +161,7 @@ private:
     BOOL m_bMoreRows = FALSE;
     AChildFrm* m_pFrame = nullptr;
     BOOL m_bStatusError = FALSE;
+    AMySqlCursor* m_pMySqlCursor = nullptr;
     APostgreSQLCursor* m_pPostgreSQLCursor = nullptr;
     int m_nColumnCount = 0;
     int m_nNextRow = 1;

@@ -3,107 +3,38 @@
 // the started program runs a statement through its browse thread; the header, typed alignment,
 // the first block, scrolling, Jump to end, empty results, statements without a result, errors,
 // cut values, cancelling and the frame's close lock.
-#include "AChildFrm.h"
-#include "AGridCell.h"
-#include "CGridCtrl.h"
-#include "CMainFrame.h"
-#include "CMyGridView.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
-#include "DockableWindow/AOutputBar.h"
+#include "ResultViewTestSupport.h"
+
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "PostgreSQLTestDatabase.h"
-#include "Thread/CUIThreadBrowse.h"
-
-#include "core/KernelObjects.h"
-#include "ui/WinGdi.h"
-
-#include "Source/MainFrameTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace
 {
-class CTestChildFrm : public AChildFrm
-{
-public:
-    CTestChildFrm() = default;
-};
-
-class CTestGridView : public CMyGridView
-{
-public:
-    CTestGridView() = default;
-    void PostNcDestroy() override {} // owned by the test
-};
-
-class CMyGridViewPostgreSQLTest : public StartedProgramTest
+class CMyGridViewPostgreSQLTest : public ResultViewTest
 {
 protected:
     void SetUp() override
     {
-        StartedProgramTest::SetUp();
+        ResultViewTest::SetUp();
         ASSERT_TRUE(db.IsValid()) << db.Error();
         ASSERT_TRUE(db.Exec("CREATE TABLE item (id int, amount numeric(10,2), day date, name text);"
                             "INSERT INTO item SELECT g, g * 1.5, DATE '2026-01-01' + g, 'n' || g "
                             "FROM generate_series(1, 250) g"));
-        ASSERT_TRUE(m_app.InitInstance());
-        m_pMain = m_app.GetMainFrame();
-        m_pMain->ShowOutputBar(TRUE);
-        m_pFrame = new CTestChildFrm;
-        ASSERT_TRUE(m_pFrame->Create(nullptr, "result", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                     CRect(10, 10, 600, 400), m_pMain));
-        m_pView = new CTestGridView;
-        ASSERT_TRUE(m_pView->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), m_pFrame,
-                                    AFX_IDW_PANE_FIRST));
-        CString user(db.User().c_str()), password, host(db.Host().c_str()), port(db.Port().c_str()),
-            database(db.Name().c_str());
-        ASSERT_EQ(m_source.connect(&user, &password, &host, &port, &database), 0);
+        StartProgram();
+        ASSERT_EQ(Connect(m_source), 0);
         m_pView->OpenOwnConnection(&m_source, DBKIND_POSTGRESQL);
         ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
     }
-    void TearDown() override
+    int Connect(APostgreSQLConnection& target)
     {
-        if (m_pView)
-        {
-            if (m_pView->GetSafeHwnd())
-                m_pView->DestroyWindow();
-            delete m_pView;
-        }
-        if (m_pMain)
-            m_pMain->DestroyWindow();
-        StartedProgramTest::TearDown();
+        CString user(db.User().c_str()), password, host(db.Host().c_str()), port(db.Port().c_str()),
+            database(db.Name().c_str());
+        return target.connect(&user, &password, &host, &port, &database);
     }
-
-    // Starts the statement and waits for its browse thread, serving the steps it carries here.
-    void Run(const char* pszSql)
-    {
-        m_app.SetPendingSql(pszSql);
-        m_pView->Execute(TRUE, nullptr);
-        Finish();
-    }
-    void Finish()
-    {
-        if (CUIThreadBrowse* pThread = m_pView->GetBrowseThread())
-        {
-            ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
-        }
-        AfxPumpTestEvents(1);
-        ASSERT_EQ(m_pView->GetBrowseThread(), nullptr);
-    }
-    CGridCtrl& Grid() { return *m_pView->GetGridCtrl(); }
-    std::string Text(int row, int col) { return Grid().GetItemText(row, col).GetString(); }
-    std::string Output() { return m_pMain->GetOutputBar()->GetMessageText().GetString(); }
 
     tarvik::test::PostgreSQLTestDatabase db;
     APostgreSQLConnection m_source;
-    CTarvikApp m_app;
-    CMainFrame* m_pMain = nullptr;
-    CTestChildFrm* m_pFrame = nullptr;
-    CTestGridView* m_pView = nullptr;
 };
 } // namespace
 
@@ -124,18 +55,8 @@ TEST_F(CMyGridViewPostgreSQLTest, SelectShowsTypedHeaderAndTheFirstBlockThenMore
     for (const Column& c : {Column{1, DT_RIGHT, TRUE}, Column{2, DT_RIGHT, TRUE}, Column{3, DT_CENTER, FALSE},
                             Column{4, DT_LEFT, FALSE}})
     {
-        AGridItem header;
-        header.row = 0;
-        header.col = c.col;
-        header.mask = GVIF_FORMAT;
-        ASSERT_TRUE(Grid().GetItem(&header));
-        EXPECT_EQ(header.bNumeric, c.numeric) << c.col;
-        AGridItem cell;
-        cell.row = 1;
-        cell.col = c.col;
-        cell.mask = GVIF_FORMAT;
-        ASSERT_TRUE(Grid().GetItem(&cell));
-        EXPECT_EQ(cell.nFormat & (DT_CENTER | DT_RIGHT), c.align) << c.col;
+        EXPECT_EQ(Numeric(c.col), c.numeric) << c.col;
+        EXPECT_EQ(Align(1, c.col), c.align) << c.col;
     }
     ASSERT_EQ(Grid().GetRowCount(), 101) << "the header and the first block";
     EXPECT_EQ(Text(1, 0), "01");
@@ -234,9 +155,7 @@ TEST_F(CMyGridViewPostgreSQLTest, FrameRefusesToCloseWhileTheStatementRuns)
 {
     // Another session holds the table locked, so the run waits on the server until it lets go.
     APostgreSQLConnection locker;
-    CString user(db.User().c_str()), password, host(db.Host().c_str()), port(db.Port().c_str()),
-        database(db.Name().c_str());
-    ASSERT_EQ(locker.connect(&user, &password, &host, &port, &database), 0);
+    ASSERT_EQ(Connect(locker), 0);
     auto exec = [&locker](const char* sql) { locker.GetClient()->clear(locker.Exec(sql)); };
     exec("BEGIN");
     exec("LOCK TABLE item IN ACCESS EXCLUSIVE MODE");
