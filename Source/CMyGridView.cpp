@@ -12,6 +12,8 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 #include "Kernel/AConnection.h"
+#include "Kernel/AInterbaseConnection.h"
+#include "Kernel/AInterbaseCursor.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "Kernel/APostgreSQLClient.h"
@@ -39,6 +41,7 @@ constexpr UINT kCloseWhileRunning = 880; // "You can not close the browser durin
 constexpr UINT kCloseWhileScrolling = 1681;
 constexpr UINT kPostgreSQLProcessed = 999;
 constexpr UINT kMySqlProcessed = 317;
+constexpr UINT kInterbaseProcessed = 322;
 constexpr UINT kFetchCanceled = 1076;
 constexpr UINT kResultTooWide = 1082;
 
@@ -182,6 +185,8 @@ void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
         connected = pPostgreSQL->GetTransactionStatus() != PQTRANS_UNKNOWN;
     else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
         connected = pMySql->isConnected() != FALSE;
+    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))
+        connected = pInterbase->isConnected() != FALSE;
     if (!connected)
     {
         delete pClone;
@@ -296,6 +301,8 @@ void CMyGridView::EndRun()
     {
         if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
             pPostgreSQL->SetBusy(BUSY_FREE);
+        else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection))
+            pInterbase->SetBusy(BUSY_FREE);
         CUIThreadBrowse* pThread = m_pBrowseThread;
         m_pBrowseThread = nullptr;
         pThread->Stop();
@@ -345,6 +352,13 @@ void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
         delete m_pPostgreSQLCursor;
         m_pPostgreSQLCursor = nullptr;
     }
+    if (m_pInterbaseCursor)
+    {
+        if (m_pInterbaseCursor->GetStatus())
+            m_pInterbaseCursor->close();
+        delete m_pInterbaseCursor;
+        m_pInterbaseCursor = nullptr;
+    }
     if (m_pMySqlCursor)
     {
         // Freeing a streamed result reads its rest: the session stays open and in step.
@@ -383,9 +397,27 @@ int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& s
         }
         return 1;
     }
+    case DBKIND_INTERBASE:
+    {
+        // Preparing tells the columns without running the statement.
+        CString text = LineBreaksToBlanks(sql);
+        AInterbaseCursor probe(pConnection, &text, FALSE);
+        const int nColumns = probe.countFields(pConnection);
+        probe.close();
+        return std::max(nColumns, 0);
+    }
     default:
         return 0;
     }
+}
+
+CString CMyGridView::LineBreaksToBlanks(const CString& sql)
+{
+    CString text(sql);
+    text.Replace("\r\n", " ");
+    text.Replace('\r', ' ');
+    text.Replace('\n', ' ');
+    return text;
 }
 
 BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
@@ -402,6 +434,8 @@ BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* 
         return OpenPostgreSQLResult(pConnection, statement, pColumnCount);
     case DBKIND_MYSQL:
         return OpenMySqlResult(pConnection, statement, pColumnCount);
+    case DBKIND_INTERBASE:
+        return OpenInterbaseResult(pConnection, statement, pColumnCount);
     default:
         return FALSE;
     }
@@ -574,6 +608,104 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
     return TRUE;
 }
 
+int CMyGridView::InterbaseColumnType(int nType)
+{
+    switch (nType & ~1)
+    {
+    case 448: // VARYING
+    case 452: // TEXT
+    case 520: // BLOB
+        return kText;
+    case 480: // DOUBLE
+    case 482: // FLOAT
+    case 496: // LONG
+    case 500: // SHORT
+    case 530: // D_FLOAT
+    case 540: // ARRAY
+    case 550: // QUAD
+    case 580: // INT64
+        return kNumber;
+    case 510: // TIMESTAMP
+    case 560: // TIME
+    case 570: // DATE
+        return kDate;
+    default:
+        return kOther;
+    }
+}
+
+BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
+{
+    CString statement = LineBreaksToBlanks(sql);
+    m_pInterbaseCursor = new AInterbaseCursor(pConnection, &statement, FALSE);
+    const int code = atoi(*m_pInterbaseCursor->GetErrorCode());
+    if (code > 0 && code != 100)
+        m_pInterbaseCursor->display_error();
+    m_nColumnType[0] = kText;
+    auto fail = [this](const CString& error)
+    {
+        RunOnViewThread(
+            [this, &error]
+            {
+                WriteOutput(error);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    };
+    if (m_pInterbaseCursor->execute(0) != 0)
+    {
+        const CString error = *m_pInterbaseCursor->GetErrorText();
+        m_pInterbaseCursor->close();
+        return fail(error);
+    }
+    const int nColumns = std::max(m_pInterbaseCursor->countFields(pConnection), 0);
+    if (nColumns >= kMaxColumns)
+    {
+        m_pInterbaseCursor->close();
+        RefuseWideResult(nColumns);
+        return FALSE;
+    }
+    // The statement has run; the run still holds the connection while its columns are bound.
+    if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection))
+        pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        CString name;
+        int type = 0;
+        int length = 0;
+        m_pInterbaseCursor->getFieldInfo(i - 1, &name, &type, &length);
+        m_nColumnType[i] = InterbaseColumnType(type);
+        m_strColumnName[i] = name;
+        BindColumn(m_pInterbaseCursor, i);
+    }
+    const int after = atoi(*m_pInterbaseCursor->GetErrorCode());
+    if (after >= 1 && after != 100)
+        return fail(*m_pInterbaseCursor->GetErrorText());
+    RunOnViewThread(
+        [this]
+        {
+            WriteOutput(LoadText(kInterbaseProcessed));
+            SetStatusText();
+        });
+    *pColumnCount = nColumns - m_nIdentityColumns;
+    return TRUE;
+}
+
+BOOL CMyGridView::FetchInterbaseRow()
+{
+    if (!m_pInterbaseCursor)
+        return FALSE;
+    if (m_pInterbaseCursor->fetch() == 0)
+        return TRUE;
+    const int code = atoi(*m_pInterbaseCursor->GetErrorCode());
+    if (code != 0 && code != 100)
+    {
+        const CString error = *m_pInterbaseCursor->GetErrorText();
+        RunOnViewThread([this, &error] { WriteOutput(error); });
+    }
+    return FALSE;
+}
+
 void CMyGridView::RefuseWideResult(int nColumns)
 {
     CString text;
@@ -633,6 +765,8 @@ BOOL CMyGridView::FetchRow()
         return FetchPostgreSQLRow();
     case DBKIND_MYSQL:
         return m_pMySqlCursor && m_pMySqlCursor->fetch() == 0;
+    case DBKIND_INTERBASE:
+        return FetchInterbaseRow();
     default:
         return FALSE;
     }

@@ -19,6 +19,7 @@
 class ACursor;
 class AChildFrm;
 class AConnection;
+class AInterbaseCursor;
 class AMySqlCursor;
 class APostgreSQLCursor;
 class CGridCtrl;
@@ -133,6 +134,10 @@ private:
     // Reports a result with more columns than the buffers hold (output bar and status pane).
     void RefuseWideResult(int nColumns);
     static int MySqlColumnType(int nType);
+    BOOL OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchInterbaseRow();
+    static int InterbaseColumnType(int nType);
+    static CString LineBreaksToBlanks(const CString& sql);
     // Reads the next row of the result cursor into the column buffers; TRUE when one came.
     BOOL FetchRow();
     BOOL FetchPostgreSQLRow();
@@ -162,6 +167,7 @@ private:
     AChildFrm* m_pFrame = nullptr;
     BOOL m_bStatusError = FALSE;
     AMySqlCursor* m_pMySqlCursor = nullptr;
+    AInterbaseCursor* m_pInterbaseCursor = nullptr;
     APostgreSQLCursor* m_pPostgreSQLCursor = nullptr;
     int m_nColumnCount = 0;
     int m_nNextRow = 1;

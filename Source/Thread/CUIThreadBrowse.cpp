@@ -11,6 +11,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
+#include "Kernel/AInterbaseConnection.h"
 #include "Kernel/APostgreSQLConnection.h"
 
 namespace
@@ -53,6 +54,8 @@ int CUIThreadBrowse::Run()
         });
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
         pPostgreSQL->SetBusy(BUSY_HELD);
+    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection))
+        pInterbase->SetBusy(BUSY_HELD);
 
     int nColumns = m_nColumnCount;
     if (!pView->OpenResult(m_pConnection, m_strSql, &nColumns))
