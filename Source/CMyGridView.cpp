@@ -251,6 +251,8 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     if (m_pBrowseThread)
         return;
     ReapThread();
+    // A result still open from the last run is freed before the connection is used again.
+    ReleaseCursors(TRUE);
 
     auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
     if (GetResultColumnCount(m_pConnection, m_strSql) > 0)
