@@ -10,6 +10,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/AInterbaseConnection.h"
@@ -44,6 +45,10 @@ constexpr UINT kMySqlProcessed = 317;
 constexpr UINT kInterbaseProcessed = 322;
 constexpr UINT kFetchCanceled = 1076;
 constexpr UINT kResultTooWide = 1082;
+constexpr UINT kJumpToEndIcon = 5278;
+constexpr UINT kJumpToEndCaption = 1550;  // "Jump to end"
+constexpr UINT kJumpToEndText = 1551;     // "Read until last record"
+constexpr UINT kJumpToEndQuestion = 1552; // "Cancel jump to end operation ?"
 
 CTarvikApp* tarvikApp()
 {
@@ -926,8 +931,18 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
     CWnd* pFrame = GetParentFrame();
     if (bToEnd)
     {
+        // The progress message's Cancel (or Escape) ends the reading between rows.
+        AMessage progress(this);
+        if (progress.Create(kJumpToEndIcon))
+        {
+            progress.SetCaption(LoadText(kJumpToEndCaption));
+            progress.SetCancelQuestion(LoadText(kJumpToEndQuestion));
+            progress.SetMessage(LoadText(kJumpToEndText));
+        }
         while (FetchRows(FALSE, pFrame))
             ;
+        if (progress.GetSafeHwnd())
+            progress.DestroyWindow();
     }
     else if (nRowCount - 50 < nTopRow)
         m_bMoreRows = FetchRows(FALSE, pFrame);
