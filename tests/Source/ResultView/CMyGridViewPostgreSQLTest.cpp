@@ -170,3 +170,18 @@ TEST_F(CMyGridViewPostgreSQLTest, FrameRefusesToCloseWhileTheStatementRuns)
     EXPECT_EQ(m_pFrame->GetCloseLockMessage(), 0u);
     EXPECT_EQ(Grid().GetRowCount(), 101);
 }
+
+TEST_F(CMyGridViewPostgreSQLTest, RowsFetchedWithTheFilterRowShownGoBelowTheLastDataRow)
+{
+    Run("SELECT id FROM item ORDER BY id");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    // The auto filter's row stands below the header and moves the data rows down by one.
+    Grid().InsertRow("", 1);
+    Grid().SetAutoFilter(TRUE);
+    EXPECT_EQ(Text(101, 1), "100");
+    m_pView->OnGridScroll(60, 102, FALSE);
+    ASSERT_EQ(Grid().GetRowCount(), 202);
+    EXPECT_EQ(Text(101, 1), "100") << "the last row of the first block is kept";
+    EXPECT_EQ(Text(102, 1), "101");
+    EXPECT_EQ(Text(201, 1), "200");
+}
