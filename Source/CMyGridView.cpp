@@ -1,7 +1,973 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CMyGridView, empty until its subsystem fills it in.
+// Result grid: CMyGridView (see CMyGridView.h): the run of a statement, the private connection,
+// the statement classifier, the result opener, the header row, the block fetch and scrolling.
 #include "CMyGridView.h"
 
-IMPLEMENT_DYNCREATE(CMyGridView, CView)
+#include "AChildFrm.h"
+#include "CGridCtrl.h"
+#include "CMainFrame.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AMySqlUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/AMessage.h"
+#include "Dialogs/Controls/ASplitterWnd.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/AInterbaseConnection.h"
+#include "Kernel/AInterbaseCursor.h"
+#include "Kernel/AMySqlConnection.h"
+#include "Kernel/AMySqlCursor.h"
+#include "Kernel/APostgreSQLClient.h"
+#include "Kernel/APostgreSQLConnection.h"
+#include "Kernel/APostgreSQLCursor.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "core/KernelObjects.h"
+#include "core/StringTable.h"
+#include "core/Threads.h"
+#include "ui/CDocument.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace
+{
+// Carries a step of the browse thread to the view's thread (lParam: the std::function).
+constexpr UINT kRunStepMessage = WM_APP + 0x2F7;
+// Joins and frees a browse thread whose run has ended.
+constexpr UINT kReapMessage = WM_APP + 0x2F8;
+
+constexpr UINT kCloseWhileRunning = 880; // "You can not close the browser during a running SQL ..."
+constexpr UINT kCloseWhileScrolling = 1681;
+constexpr UINT kPostgreSQLProcessed = 999;
+constexpr UINT kMySqlProcessed = 317;
+constexpr UINT kInterbaseProcessed = 322;
+constexpr UINT kFetchCanceled = 1076;
+constexpr UINT kResultTooWide = 1082;
+constexpr UINT kJumpToEndIcon = 5278;
+constexpr UINT kJumpToEndCaption = 1550;  // "Jump to end"
+constexpr UINT kJumpToEndText = 1551;     // "Read until last record"
+constexpr UINT kJumpToEndQuestion = 1552; // "Cancel jump to end operation ?"
+
+CTarvikApp* tarvikApp()
+{
+    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+}
+
+CString LoadText(UINT nId)
+{
+    CString text;
+    AfxLoadString(nId, text);
+    return text;
+}
+
+unsigned long long NowMs()
+{
+    using namespace std::chrono;
+    return static_cast<unsigned long long>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The first word of a statement, upper-cased, and whether the statement begins with it.
+bool BeginsWith(const CString& sql, const char* pszWord)
+{
+    CString head(sql);
+    head.TrimLeft();
+    if (head.GetLength() <= 5)
+        return false;
+    head = head.Left(static_cast<int>(strlen(pszWord)));
+    head.MakeUpper();
+    return head == pszWord;
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CMyGridView, AView)
+
+BEGIN_MESSAGE_MAP(CMyGridView, AView)
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_MESSAGE(kRunStepMessage, OnRunStep)
+ON_MESSAGE(kReapMessage, OnReapThread)
+END_MESSAGE_MAP()
+
+CMyGridView::CMyGridView()
+    : m_strColumnName(kMaxColumns), m_strColumnValue(kMaxColumns), m_nColumnType(kMaxColumns, kOther)
+{
+    m_pGrid = new CGridCtrl();
+    m_pGrid->SetOwnerView(this);
+}
+
+CMyGridView::~CMyGridView()
+{
+    EndRun();
+    ReapThread();
+    ReleaseCursors(TRUE);
+    delete m_pGrid;
+    m_pGrid = nullptr;
+    CloseOwnConnection();
+}
 
 void CMyGridView::OnDraw(CDC* /*pDC*/) {}
+
+void CMyGridView::OnInitialUpdate()
+{
+    AView::OnInitialUpdate();
+    m_nViewThread = ::GetCurrentThreadId();
+    if (m_nServerKind == 0)
+    {
+        CDocument* pDoc = GetDocument();
+        POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+        if (auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr)
+            m_nServerKind = pEditor->GetServerKind();
+    }
+    Execute(TRUE, nullptr);
+}
+
+BOOL CMyGridView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (m_pGrid && m_pGrid->GetSafeHwnd() && m_pGrid->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return AView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMyGridView::OnSize(UINT nType, int cx, int cy)
+{
+    AView::OnSize(nType, cx, cy);
+    if (m_pGrid && m_pGrid->GetSafeHwnd())
+    {
+        m_pGrid->MoveWindow(0, 0, cx, cy);
+        m_pGrid->Invalidate();
+    }
+}
+
+void CMyGridView::OnDestroy()
+{
+    // A run still going on is told to stop and waited for; the wait serves the steps it carries
+    // here meanwhile, up to its end of the run.
+    if (m_pBrowseThread)
+    {
+        m_bStop.store(true);
+        CUIThreadBrowse* pThread = m_pBrowseThread;
+        ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+        if (m_pBrowseThread == pThread)
+            EndRun();
+    }
+    ReapThread();
+    AView::OnDestroy();
+}
+
+LRESULT CMyGridView::OnRunStep(WPARAM, LPARAM lParam)
+{
+    (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    return 0;
+}
+
+void CMyGridView::RunOnViewThread(const std::function<void()>& step)
+{
+    HWND hWnd = GetSafeHwnd();
+    if (hWnd == nullptr || ::GetWindowThreadProcessId(hWnd, nullptr) == ::GetCurrentThreadId())
+    {
+        step();
+        return;
+    }
+    ::SendMessage(hWnd, kRunStepMessage, 0, reinterpret_cast<LPARAM>(&step));
+}
+
+// ---- Connection ---------------------------------------------------------------------------------
+
+void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
+{
+    CloseOwnConnection();
+    m_nServerKind = nKind;
+    m_nFetchKind = nKind;
+    if (!pSource)
+        return;
+    AConnection* pClone = pSource->clone(pSource);
+    // The connection class has reported a failed login itself.
+    bool connected = pClone != nullptr;
+    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
+        connected = pPostgreSQL->GetTransactionStatus() != PQTRANS_UNKNOWN;
+    else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
+        connected = pMySql->isConnected() != FALSE;
+    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))
+        connected = pInterbase->isConnected() != FALSE;
+    if (!connected)
+    {
+        delete pClone;
+        return;
+    }
+    m_pOwnConnection = pClone;
+    m_pConnection = pClone;
+}
+
+void CMyGridView::CloseOwnConnection()
+{
+    if (m_pOwnConnection)
+    {
+        m_pOwnConnection->disconnect();
+        delete m_pOwnConnection;
+    }
+    m_pOwnConnection = nullptr;
+    m_pConnection = nullptr;
+}
+
+// ---- Run ----------------------------------------------------------------------------------------
+
+void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
+{
+    CTarvikApp* pApp = tarvikApp();
+    if (m_nViewThread == 0)
+        m_nViewThread = ::GetCurrentThreadId();
+    if (!m_pConnection)
+    {
+        AConnection* pSource = AUtil().GetConnectionOrAsk();
+        if (!pSource)
+            return;
+        OpenOwnConnection(pSource, pSource->GetKind());
+        if (!m_pConnection)
+            return;
+    }
+
+    m_bMoreRows = FALSE;
+    m_strSql = pApp ? pApp->GetPendingSql(TRUE) : CString();
+    m_nIdentityColumns = 0;
+    if (bCreateGrid && m_pGrid->GetSafeHwnd() == nullptr)
+    {
+        CRect rect;
+        GetClientRect(&rect);
+        m_pGrid->Create(rect, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    }
+
+    m_nNextRow = 1;
+    m_pGrid->SetEditable(TRUE);
+    m_pGrid->SetListMode(FALSE);
+    m_pGrid->EnableDragAndDrop(TRUE);
+    m_pGrid->SetTextBkColour(RGB(0xFF, 0xFF, 0xFF));
+    m_pGrid->SetTextColour(RGB(0, 0, 0));
+    m_pGrid->SetRowCount(1);
+    m_pGrid->SetFixedRowCount(1);
+    m_pGrid->SetFixedColumnCount(1);
+    m_pGrid->SetLockedColumnCount(1);
+    m_pGrid->SetRowResize(FALSE);
+    m_pGrid->ResetColumnOrder();
+    m_pGrid->AutoSize();
+
+    if (m_pBrowseThread)
+        return;
+    ReapThread();
+    // A result still open from the last run is freed before the connection is used again.
+    ReleaseCursors(TRUE);
+
+    auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
+    if (GetResultColumnCount(m_pConnection, m_strSql) > 0)
+    {
+        if (pSplitter)
+            pSplitter->ShowPane(1, 0, 4.0, 2.0);
+        m_bNoResultPane = FALSE;
+    }
+    else
+    {
+        if (pSplitter)
+            pSplitter->HidePane(1, 0);
+        m_bNoResultPane = TRUE;
+    }
+    if (m_strSql.IsEmpty())
+        return;
+
+    m_nTimerId = SetTimer(kRunTimerId, 1, nullptr);
+    m_bStop.store(false);
+    m_pBrowseThread = new CUIThreadBrowse();
+    m_pBrowseThread->m_bAutoDelete = FALSE;
+    m_pBrowseThread->SetGridView(this);
+    CDocument* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    m_pBrowseThread->SetEditorView(pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr);
+    CFrameWnd* pFrame = GetParentFrame();
+    m_pBrowseThread->SetParentFrame(pFrame);
+    m_pBrowseThread->SetParameters(m_pConnection, bCreateGrid, m_strSql, m_nServerKind, pFocusAfter,
+                                   m_nColumnCount);
+    m_pFrame = dynamic_cast<AChildFrm*>(pFrame);
+    if (m_pFrame)
+        m_pFrame->SetCloseLockMessage(kCloseWhileRunning);
+    if (!m_pBrowseThread->CreateThread())
+    {
+        // The view stays usable: the next run may start a thread again.
+        if (m_pFrame)
+            m_pFrame->SetCloseLockMessage(0);
+        delete m_pBrowseThread;
+        m_pBrowseThread = nullptr;
+        if (pApp)
+            pApp->ShowMessage("Could not start thread ... internal TarvikSQL error");
+    }
+}
+
+void CMyGridView::EndRun()
+{
+    if (m_pBrowseThread)
+    {
+        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
+            pPostgreSQL->SetBusy(BUSY_FREE);
+        else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection))
+            pInterbase->SetBusy(BUSY_FREE);
+        CUIThreadBrowse* pThread = m_pBrowseThread;
+        m_pBrowseThread = nullptr;
+        pThread->Stop();
+        ReapThread();
+        m_pEndedThread = pThread;
+        if (pThread->IsFinished() && GetSafeHwnd())
+            // The run's last step calls this from a carried call: the thread returns as soon as
+            // the call does, and is joined and freed then.
+            PostMessage(kReapMessage, 0, 0);
+        else
+        {
+            m_bStop.store(true);
+            ReapThread();
+        }
+    }
+    if (m_nTimerId != 0 && GetSafeHwnd())
+        KillTimer(m_nTimerId);
+    m_nTimerId = 0;
+    if (m_pFrame)
+        m_pFrame->SetCloseLockMessage(0);
+}
+
+void CMyGridView::ReapThread()
+{
+    if (!m_pEndedThread)
+        return;
+    if (m_pEndedThread->m_hThread)
+        ::WaitForSingleObject(m_pEndedThread->m_hThread, INFINITE);
+    delete m_pEndedThread;
+    m_pEndedThread = nullptr;
+}
+
+LRESULT CMyGridView::OnReapThread(WPARAM, LPARAM)
+{
+    ReapThread();
+    return 0;
+}
+
+void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
+{
+    if (!bKeepGrid && m_pGrid)
+        m_pGrid->DeleteAllItems();
+    if (m_pPostgreSQLCursor)
+    {
+        if (m_pPostgreSQLCursor->GetStatus())
+            m_pPostgreSQLCursor->closeCursor(1);
+        delete m_pPostgreSQLCursor;
+        m_pPostgreSQLCursor = nullptr;
+    }
+    if (m_pInterbaseCursor)
+    {
+        if (m_pInterbaseCursor->GetStatus())
+            m_pInterbaseCursor->close();
+        delete m_pInterbaseCursor;
+        m_pInterbaseCursor = nullptr;
+    }
+    if (m_pMySqlCursor)
+    {
+        // Freeing a streamed result reads its rest: the session stays open and in step.
+        m_pMySqlCursor->close();
+        delete m_pMySqlCursor;
+        m_pMySqlCursor = nullptr;
+    }
+    m_RowIdentity.clear();
+}
+
+// ---- Classifier and opener ----------------------------------------------------------------------
+
+int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& sql)
+{
+    switch (m_nServerKind)
+    {
+    case DBKIND_POSTGRESQL:
+        // The statement runs once, in the browse thread; its columns come from that cursor.
+        return BeginsWith(sql, "SELECT") ? 1 : 0;
+    case DBKIND_MYSQL:
+    {
+        CString text(sql);
+        text.Replace("\r\n", " ");
+        text.Replace('\n', ' ');
+        text.TrimLeft();
+        if (text.IsEmpty())
+            return 0;
+        CString head = text.Left(3);
+        head.MakeUpper();
+        if (head == "USE")
+        {
+            CString database = text.Mid(4);
+            database.Trim();
+            if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pConnection))
+                pMySql->UseDatabase(database);
+        }
+        return 1;
+    }
+    case DBKIND_INTERBASE:
+    {
+        // Preparing tells the columns without running the statement.
+        CString text = LineBreaksToBlanks(sql);
+        AInterbaseCursor probe(pConnection, &text, FALSE);
+        const int nColumns = probe.countFields(pConnection);
+        probe.close();
+        return std::max(nColumns, 0);
+    }
+    default:
+        return 0;
+    }
+}
+
+CString CMyGridView::LineBreaksToBlanks(const CString& sql)
+{
+    CString text(sql);
+    text.Replace("\r\n", " ");
+    text.Replace('\r', ' ');
+    text.Replace('\n', ' ');
+    return text;
+}
+
+BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
+{
+    m_nStartTime = m_nEndTime = NowMs();
+    m_strLastSql = sql;
+    RunOnViewThread([this] { m_pGrid->SetAutoFilter(FALSE); });
+    CString statement(sql);
+    statement.Replace("\r\n", "\n");
+    statement.Replace('\r', '\n');
+    switch (m_nFetchKind)
+    {
+    case DBKIND_POSTGRESQL:
+        return OpenPostgreSQLResult(pConnection, statement, pColumnCount);
+    case DBKIND_MYSQL:
+        return OpenMySqlResult(pConnection, statement, pColumnCount);
+    case DBKIND_INTERBASE:
+        return OpenInterbaseResult(pConnection, statement, pColumnCount);
+    default:
+        return FALSE;
+    }
+}
+
+void CMyGridView::BindColumn(ACursor* pCursor, int i)
+{
+    m_strColumnValue[i] = CString(' ', kValueLength + 1);
+    pCursor->describeSelect(m_pConnection, &m_strColumnValue[i]);
+}
+
+int CMyGridView::PostgreSQLColumnType(int nTypeOid)
+{
+    switch (nTypeOid)
+    {
+    case 20:   // int8
+    case 21:   // int2
+    case 23:   // int4
+    case 26:   // oid
+    case 700:  // float4
+    case 701:  // float8
+    case 790:  // money
+    case 1700: // numeric
+        return kNumber;
+    case 1082: // date
+    case 1083: // time
+    case 1114: // timestamp
+    case 1184: // timestamptz
+    case 1186: // interval
+    case 1266: // timetz
+        return kDate;
+    case 18:   // char
+    case 19:   // name
+    case 25:   // text
+    case 1042: // bpchar
+    case 1043: // varchar
+        return kText;
+    case 17: // bytea
+        return kLong;
+    default:
+        return kOther;
+    }
+}
+
+BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
+{
+    CString statement(sql);
+    m_pPostgreSQLCursor = new APostgreSQLCursor(pConnection, &statement, FALSE);
+    m_nColumnType[0] = kText;
+    if (m_pPostgreSQLCursor->execute(0) != 0)
+    {
+        const CString error = *m_pPostgreSQLCursor->GetErrorText();
+        m_pPostgreSQLCursor->closeCursor(1);
+        RunOnViewThread(
+            [this, &error]
+            {
+                WriteOutput(error);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    }
+    RunOnViewThread(
+        [this]
+        {
+            WriteOutput(LoadText(kPostgreSQLProcessed));
+            SetStatusText();
+        });
+    // The executed cursor tells its columns (a SELECT fetches its first row for that).
+    const int nColumns = m_pPostgreSQLCursor->countFields(pConnection);
+    // The statement has run; the run still holds the connection while its columns are bound.
+    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection))
+        pPostgreSQL->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    if (nColumns >= kMaxColumns)
+    {
+        m_pPostgreSQLCursor->closeCursor(1);
+        RefuseWideResult(nColumns);
+        return FALSE;
+    }
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        CString name;
+        int type = 0;
+        int length = 0;
+        m_pPostgreSQLCursor->getFieldInfo(i - 1, &name, &type, &length);
+        m_nColumnType[i] = PostgreSQLColumnType(type);
+        m_strColumnName[i] = name;
+        BindColumn(m_pPostgreSQLCursor, i);
+    }
+    *pColumnCount = nColumns - m_nIdentityColumns;
+    return TRUE;
+}
+
+int CMyGridView::MySqlColumnType(int nType)
+{
+    switch (nType)
+    {
+    case 246: // NEWDECIMAL
+        return kNumber;
+    case 14: // NEWDATE
+        return kDate;
+    case 15: // VARCHAR
+    case 16: // BIT
+        return kText;
+    default:
+    {
+        const int category = AMySqlUtil().GetTypeCategory(nType, nullptr);
+        return category == 1 || category == 2 || category == 3 ? category : kOther;
+    }
+    }
+}
+
+BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
+{
+    // The private connection stays open (an open transaction stays with it); the previous
+    // result was freed by ReleaseCursors.
+    CString statement(sql);
+    m_pMySqlCursor = new AMySqlCursor(pConnection, &statement, FALSE);
+    m_pMySqlCursor->SetUseResult(TRUE);
+    m_nColumnType[0] = kText;
+    if (!m_pMySqlCursor->GetStatus())
+    {
+        CString text;
+        text.Format("MySql %s - %s", m_pMySqlCursor->GetErrorCode()->GetString(),
+                    m_pMySqlCursor->GetErrorText()->GetString());
+        const CString error = *m_pMySqlCursor->GetErrorText();
+        RunOnViewThread(
+            [this, &text, &error]
+            {
+                if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+                    pMain->SetCompileErrorsPending(TRUE);
+                WriteOutput(text);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    }
+    const int nColumns = m_pMySqlCursor->countFields(pConnection);
+    if (nColumns >= kMaxColumns)
+    {
+        RefuseWideResult(nColumns);
+        return FALSE;
+    }
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        CString name;
+        int type = 0;
+        int length = 0;
+        m_pMySqlCursor->getFieldInfo(i - 1, &name, &type, &length);
+        m_nColumnType[i] = MySqlColumnType(type);
+        m_strColumnName[i] = name;
+        BindColumn(m_pMySqlCursor, i);
+    }
+    if (m_pMySqlCursor->execute(0) != 0)
+    {
+        const CString error = *m_pMySqlCursor->GetErrorText();
+        RunOnViewThread(
+            [this, &error]
+            {
+                WriteOutput(error);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    }
+    RunOnViewThread(
+        [this]
+        {
+            WriteOutput(LoadText(kMySqlProcessed));
+            SetStatusText();
+        });
+    *pColumnCount = nColumns - m_nIdentityColumns;
+    return TRUE;
+}
+
+int CMyGridView::InterbaseColumnType(int nType)
+{
+    switch (nType & ~1)
+    {
+    case 448: // VARYING
+    case 452: // TEXT
+    case 520: // BLOB
+        return kText;
+    case 480: // DOUBLE
+    case 482: // FLOAT
+    case 496: // LONG
+    case 500: // SHORT
+    case 530: // D_FLOAT
+    case 540: // ARRAY
+    case 550: // QUAD
+    case 580: // INT64
+        return kNumber;
+    case 510: // TIMESTAMP
+    case 560: // TIME
+    case 570: // DATE
+        return kDate;
+    default:
+        return kOther;
+    }
+}
+
+BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
+{
+    CString statement = LineBreaksToBlanks(sql);
+    m_pInterbaseCursor = new AInterbaseCursor(pConnection, &statement, FALSE);
+    const int code = atoi(*m_pInterbaseCursor->GetErrorCode());
+    if (code > 0 && code != 100)
+        m_pInterbaseCursor->display_error();
+    m_nColumnType[0] = kText;
+    auto fail = [this](const CString& error)
+    {
+        RunOnViewThread(
+            [this, &error]
+            {
+                WriteOutput(error);
+                SetStatusText(error, TRUE);
+            });
+        return FALSE;
+    };
+    if (m_pInterbaseCursor->execute(0) != 0)
+    {
+        const CString error = *m_pInterbaseCursor->GetErrorText();
+        m_pInterbaseCursor->close();
+        return fail(error);
+    }
+    const int nColumns = std::max(m_pInterbaseCursor->countFields(pConnection), 0);
+    if (nColumns >= kMaxColumns)
+    {
+        m_pInterbaseCursor->close();
+        RefuseWideResult(nColumns);
+        return FALSE;
+    }
+    // The statement has run; the run still holds the connection while its columns are bound.
+    if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection))
+        pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        CString name;
+        int type = 0;
+        int length = 0;
+        m_pInterbaseCursor->getFieldInfo(i - 1, &name, &type, &length);
+        m_nColumnType[i] = InterbaseColumnType(type);
+        m_strColumnName[i] = name;
+        BindColumn(m_pInterbaseCursor, i);
+    }
+    const int after = atoi(*m_pInterbaseCursor->GetErrorCode());
+    if (after >= 1 && after != 100)
+        return fail(*m_pInterbaseCursor->GetErrorText());
+    RunOnViewThread(
+        [this]
+        {
+            WriteOutput(LoadText(kInterbaseProcessed));
+            SetStatusText();
+        });
+    *pColumnCount = nColumns - m_nIdentityColumns;
+    return TRUE;
+}
+
+BOOL CMyGridView::FetchInterbaseRow()
+{
+    if (!m_pInterbaseCursor)
+        return FALSE;
+    if (m_pInterbaseCursor->fetch() == 0)
+        return TRUE;
+    const int code = atoi(*m_pInterbaseCursor->GetErrorCode());
+    if (code != 0 && code != 100)
+    {
+        const CString error = *m_pInterbaseCursor->GetErrorText();
+        RunOnViewThread([this, &error] { WriteOutput(error); });
+    }
+    return FALSE;
+}
+
+void CMyGridView::RefuseWideResult(int nColumns)
+{
+    CString text;
+    text.Format(LoadText(kResultTooWide), nColumns, kMaxColumns - 1);
+    RunOnViewThread(
+        [this, &text]
+        {
+            WriteOutput(text);
+            SetStatusText(text, TRUE);
+        });
+}
+
+// ---- Header and rows ----------------------------------------------------------------------------
+
+UINT CMyGridView::CellFormat(int nType) const
+{
+    const UINT base = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    switch (nType)
+    {
+    case kNumber:
+        return base | DT_RIGHT;
+    case kDate:
+        return base | DT_CENTER;
+    default:
+        return base | DT_LEFT;
+    }
+}
+
+void CMyGridView::SetColumnHeaders(CGridCtrl* pGrid)
+{
+    AGridItem corner;
+    corner.mask = GVIF_TEXT | GVIF_FORMAT | GVIF_NUMERIC;
+    corner.row = 0;
+    corner.col = 0;
+    corner.szText = CString(' ', 14);
+    corner.nFormat = DT_RIGHT | DT_WORDBREAK;
+    pGrid->SetItem(&corner);
+    for (int i = m_nIdentityColumns + 1; i <= m_nIdentityColumns + m_nColumnCount; ++i)
+    {
+        AGridItem item;
+        item.mask = GVIF_TEXT | GVIF_FORMAT;
+        if (m_nColumnType[i] == kNumber)
+            item.mask |= GVIF_NUMERIC;
+        item.row = 0;
+        item.col = i - m_nIdentityColumns;
+        item.szText = m_strColumnName[i];
+        item.nFormat = CellFormat(m_nColumnType[i]);
+        pGrid->SetItem(&item);
+    }
+}
+
+BOOL CMyGridView::FetchRow()
+{
+    switch (m_nFetchKind)
+    {
+    case DBKIND_POSTGRESQL:
+        return FetchPostgreSQLRow();
+    case DBKIND_MYSQL:
+        return m_pMySqlCursor && m_pMySqlCursor->fetch() == 0;
+    case DBKIND_INTERBASE:
+        return FetchInterbaseRow();
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CMyGridView::FetchPostgreSQLRow()
+{
+    // The row number is written when the row is copied (ReadRows).
+    return m_pPostgreSQLCursor && m_pPostgreSQLCursor->fetch() == 0;
+}
+
+BOOL CMyGridView::ReadFirstBlock(RowBlock& block)
+{
+    m_bMoreRows = FetchRow();
+    m_bEmptyResult = m_nNextRow == 1 && !m_bMoreRows;
+    m_bMoreRows = ReadRows(block, kBlockRows);
+    return m_bMoreRows;
+}
+
+BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
+{
+    // In the browse thread a cancel is asked for on the view's thread, between rows.
+    const bool worker = ::GetCurrentThreadId() != m_nViewThread;
+    const int nValues = m_nColumnCount + m_nIdentityColumns;
+    BOOL more = m_bMoreRows;
+    const int nFirstNumber = m_nNextRow;
+    for (int n = 0; n < nMax && more; ++n)
+    {
+        std::vector<CString> row(static_cast<size_t>(nValues) + 1);
+        std::vector<bool> cut(static_cast<size_t>(nValues) + 1, false);
+        row[0].Format("%02i", nFirstNumber + n);
+        for (int p = 1; p <= nValues; ++p)
+        {
+            CString value = m_strColumnValue[p];
+            if (value.GetLength() > kValueLength)
+            {
+                value = value.Left(kValueLength);
+                cut[static_cast<size_t>(p)] = true;
+            }
+            row[static_cast<size_t>(p)] = value;
+        }
+        block.rows.push_back(std::move(row));
+        block.cut.push_back(std::move(cut));
+
+        BOOL cancel = m_bStop.load() ? TRUE : FALSE;
+        if (!cancel)
+        {
+            if (worker)
+                RunOnViewThread([&cancel] { cancel = tarvikApp() && tarvikApp()->IsCancelRequested(); });
+            else
+                cancel = tarvikApp() && tarvikApp()->IsCancelRequested();
+        }
+        if (cancel)
+        {
+            more = FALSE;
+            RunOnViewThread(
+                [this]
+                {
+                    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+                        pMain->ShowOutputText(LoadText(kFetchCanceled));
+                });
+            break;
+        }
+        more = FetchRow();
+    }
+    return more;
+}
+
+void CMyGridView::PutRows(const RowBlock& block)
+{
+    const int nValues = m_nColumnCount + m_nIdentityColumns;
+    for (size_t r = 0; r < block.rows.size(); ++r)
+    {
+        const std::vector<CString>& row = block.rows[r];
+        // Below the last row the grid holds (a shown filter row shifts the data rows down).
+        const int nRow = std::max(m_nNextRow, m_pGrid->GetRowCount());
+        m_pGrid->SetRowCount(nRow + 1);
+        if (m_nIdentityColumns > 0)
+        {
+            std::vector<CString> identity(row.begin() + 1, row.begin() + 1 + m_nIdentityColumns);
+            m_RowIdentity.push_back(std::move(identity));
+            m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
+        }
+        int c = 0;
+        for (int p = 0; p <= nValues; ++p)
+        {
+            if (p >= 1 && p <= m_nIdentityColumns)
+                continue;
+            const int t = m_nColumnType[p];
+            const int s = p == 0 ? 0 : m_pGrid->GetStorageColumn(p - m_nIdentityColumns) + m_nIdentityColumns;
+            const int source = s >= 0 && s <= nValues ? s : p;
+            CString text = row[static_cast<size_t>(source)];
+            if (t == kNumber && (text.Left(1) == "," || text.Left(1) == "."))
+                text = "0" + text;
+            AGridItem item;
+            item.mask = GVIF_TEXT | GVIF_FORMAT;
+            item.row = nRow;
+            item.col = c;
+            item.szText = text;
+            item.nFormat = CellFormat(t);
+            m_pGrid->SetItem(&item);
+            m_pGrid->SetItemFgColour(nRow, c, RGB(0, 0, 0));
+            // A cut value must not be written back by an edit.
+            if (block.cut[r][static_cast<size_t>(source)])
+                m_pGrid->SetItemState(nRow, c, m_pGrid->GetItemState(nRow, c) | GVIS_READONLY);
+            ++c;
+        }
+        ++m_nNextRow;
+    }
+}
+
+BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame)
+{
+    auto* pLockFrame = dynamic_cast<AChildFrm*>(pFrame);
+    if (pLockFrame)
+        pLockFrame->SetCloseLockMessage(kCloseWhileScrolling);
+    m_pGrid->SetRedraw(FALSE, FALSE);
+    BOOL more = m_bMoreRows;
+    if (bFetchFirst)
+    {
+        more = FetchRow();
+        m_bMoreRows = more;
+        m_pGrid->SetMoreRowsPending(more);
+    }
+    m_bEmptyResult = m_nNextRow == 1 && !more;
+    RowBlock block;
+    more = ReadRows(block, kBlockRows);
+    PutRows(block);
+    m_bMoreRows = more;
+    m_pGrid->SetMoreRowsPending(more);
+    m_pGrid->SetRedraw(TRUE, TRUE);
+    m_nEndTime = NowMs();
+    if (pLockFrame)
+        pLockFrame->SetCloseLockMessage(0);
+    return more;
+}
+
+CString CMyGridView::GetRowIdentity(int nRow, int nIdentity) const
+{
+    if (!m_pGrid || nRow < 1 || nRow >= m_pGrid->GetRowCount())
+        return CString();
+    const LPARAM index = m_pGrid->GetItemData(nRow, 0);
+    if (index < 1 || static_cast<size_t>(index) > m_RowIdentity.size())
+        return CString();
+    const std::vector<CString>& identity = m_RowIdentity[static_cast<size_t>(index) - 1];
+    return nIdentity >= 0 && static_cast<size_t>(nIdentity) < identity.size()
+               ? identity[static_cast<size_t>(nIdentity)]
+               : CString();
+}
+
+void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
+{
+    if (!m_bMoreRows || m_pBrowseThread)
+        return;
+    CWnd* pFrame = GetParentFrame();
+    if (bToEnd)
+    {
+        // The progress message's Cancel (or Escape) ends the reading between rows.
+        AMessage progress(this);
+        if (progress.Create(kJumpToEndIcon))
+        {
+            progress.SetCaption(LoadText(kJumpToEndCaption));
+            progress.SetCancelQuestion(LoadText(kJumpToEndQuestion));
+            progress.SetMessage(LoadText(kJumpToEndText));
+        }
+        while (FetchRows(FALSE, pFrame))
+            ;
+        if (progress.GetSafeHwnd())
+            progress.DestroyWindow();
+    }
+    else if (nRowCount - 50 < nTopRow)
+        m_bMoreRows = FetchRows(FALSE, pFrame);
+    else
+        return;
+    m_pGrid->SetRowHeight(0, m_pGrid->GetRowHeight(0) * 3 / 2);
+    m_pGrid->AutoSize();
+}
+
+// ---- Status -------------------------------------------------------------------------------------
+
+void CMyGridView::WriteOutput(LPCTSTR pszText)
+{
+    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+        pMain->WriteOutputText(pszText);
+}
+
+void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
+{
+    m_bStatusError = bError;
+    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+        pMain->SetStatusText(pszText ? pszText : "Ready");
+}
+
+void CMyGridView::ShowElapsedTime()
+{
+    m_nEndTime = std::max(m_nEndTime, m_nStartTime);
+}

@@ -1,16 +1,184 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CMyGridView, the view of document template 9. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Result grid: CMyGridView, the result view of a browse window. It owns its grid, a private
+// connection for the run, the result cursor and the column buffers the cursor fetches into.
+// Execute runs the pending statement through a browse thread (CUIThreadBrowse) that makes only
+// connection and cursor calls; every step that touches a window is carried to this view's thread.
+// Rows arrive in blocks of 100, more as the grid scrolls near its end, all on Jump to end.
 #pragma once
 
-#include "ui/CView.h"
+#include "AGridOwnerView.h"
+#include "AView.h"
 
-class CMyGridView : public CView
+#include "core/CString.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ACursor;
+class AChildFrm;
+class AConnection;
+class AInterbaseCursor;
+class AMySqlCursor;
+class APostgreSQLCursor;
+class CGridCtrl;
+class CUIThreadBrowse;
+
+class CMyGridView : public AView, public AGridOwnerView
 {
     DECLARE_DYNCREATE(CMyGridView)
+public:
+    static constexpr int kMaxColumns = 4096;  // result columns 1..4095; entry 0 is the row number
+    static constexpr int kValueLength = 4000; // characters of a value that reach the grid
+    static constexpr int kBlockRows = 100;    // rows one FetchRows moves
+    static constexpr int kMaxIdentityColumns = 100;
+    static constexpr UINT kGridId = 100;
+    static constexpr UINT kRunTimerId = 2027;
+
+    // Column types of m_nColumnType.
+    enum ColumnType
+    {
+        kText = 1,
+        kNumber = 2,
+        kDate = 3,
+        kLong = 4,
+        kOther = 99
+    };
+
+    // The values of fetched rows, copied by the browse thread: per row the row number text, then
+    // each result column's value; a flag per value tells that it was cut at kValueLength.
+    struct RowBlock
+    {
+        std::vector<std::vector<CString>> rows;
+        std::vector<std::vector<bool>> cut;
+    };
+
+    ~CMyGridView() override;
+
+    // Runs the pending statement of the application (run mode 0). bCreateGrid creates the grid
+    // window when there is none; pFocusAfter gets the focus back after a failed run.
+    void Execute(BOOL bCreateGrid, CWnd* pFocusAfter);
+    // Opens the view's own connection with the parameters of pSource (a clone); null on failure.
+    void OpenOwnConnection(AConnection* pSource, int nKind);
+    AConnection* GetOwnConnection() const { return m_pConnection; }
+    void SetServerKind(int nKind) { m_nServerKind = nKind; }
+    int GetServerKind() const { return m_nServerKind; }
+
+    // Tells whether the statement yields a result set: > 0 when it does. Runs nothing.
+    int GetResultColumnCount(AConnection* pConnection, const CString& sql);
+    // Browse thread: opens the result cursor of the kind, describes its columns and executes
+    // it; *pColumnCount receives the user's columns. FALSE after an error (reported).
+    BOOL OpenResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    // User-interface thread: the header row.
+    void SetColumnHeaders(CGridCtrl* pGrid);
+    // Moves up to 100 rows into the grid (fetching the first row first when bFetchFirst). The
+    // frame, when given, refuses to close meanwhile. TRUE while more rows may follow.
+    BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame);
+    BOOL HasMoreRows() const { return m_bMoreRows; }
+    BOOL IsEmptyResult() const { return m_bEmptyResult; }
+    BOOL HasNoResultPane() const { return m_bNoResultPane; }
+    int GetColumnCount() const { return m_nColumnCount; }
+    void SetColumnCount(int nCount) { m_nColumnCount = nCount; }
+    int GetIdentityColumnCount() const { return m_nIdentityColumns; }
+    // The value of identity column nIdentity (from 0) of the record shown in grid row nRow; the
+    // identity travels with its row when rows are sorted, deleted or shifted.
+    CString GetRowIdentity(int nRow, int nIdentity) const;
+
+    // Closes and frees the result cursor; clears the grid unless bKeepGrid.
+    void ReleaseCursors(BOOL bKeepGrid);
+    // Ends the run: clears the connection's busy state, waits for the browse thread and frees
+    // it, releases the frame's close lock.
+    void EndRun();
+    CUIThreadBrowse* GetBrowseThread() const { return m_pBrowseThread; }
+    CGridCtrl* GetGridCtrl() const { return m_pGrid; }
+    AChildFrm* GetLockedFrame() const { return m_pFrame; }
+
+    // Browse thread: fetches the first row and reads the first block (up to 100 rows) into block;
+    // sets whether more rows follow and whether the result is empty.
+    BOOL ReadFirstBlock(RowBlock& block);
+    // Browse thread: reads up to nMax rows from the result cursor into block (cursor calls only).
+    // FALSE when the cursor has no further row. Stops early when a cancel was requested.
+    BOOL ReadRows(RowBlock& block, int nMax);
+    // User-interface thread: puts the rows below the last data row.
+    void PutRows(const RowBlock& block);
+    // Runs the function on the view's own thread (at once when called there) and waits.
+    void RunOnViewThread(const std::function<void()>& step);
+    // Set by a cancel or by the view's destruction; the browse thread stops between rows.
+    BOOL IsStopRequested() const { return m_bStop.load(); }
+
+    // Status pane 0 of the main frame: the text, or "Ready" without one.
+    void SetStatusText(LPCTSTR pszText = nullptr, BOOL bError = FALSE);
+    BOOL IsStatusError() const { return m_bStatusError; }
+    // The elapsed time of the last result in status pane 1.
+    void ShowElapsedTime();
+
+    void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
 protected:
-    CMyGridView() = default;
+    CMyGridView();
 
     void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnRunStep(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReapThread(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    // Reports a result with more columns than the buffers hold (output bar and status pane).
+    void RefuseWideResult(int nColumns);
+    static int MySqlColumnType(int nType);
+    BOOL OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchInterbaseRow();
+    static int InterbaseColumnType(int nType);
+    static CString LineBreaksToBlanks(const CString& sql);
+    // Reads the next row of the result cursor into the column buffers; TRUE when one came.
+    BOOL FetchRow();
+    BOOL FetchPostgreSQLRow();
+    // Binds a fresh buffer (one character beyond kValueLength, so a longer value shows) to
+    // result column i.
+    void BindColumn(ACursor* pCursor, int i);
+    static int PostgreSQLColumnType(int nTypeOid);
+    UINT CellFormat(int nType) const;
+    void WriteOutput(LPCTSTR pszText);
+    void CloseOwnConnection();
+    // Waits for the ended browse thread and frees it.
+    void ReapThread();
+
+    CGridCtrl* m_pGrid = nullptr;
+    CString m_strLastSql;
+    std::vector<CString> m_strColumnName;  // kMaxColumns entries
+    std::vector<CString> m_strColumnValue; // kMaxColumns entries
+    std::vector<int> m_nColumnType;        // kMaxColumns entries
+    CUIThreadBrowse* m_pBrowseThread = nullptr;
+    CUIThreadBrowse* m_pEndedThread = nullptr; // run ended, thread still finishing
+    AConnection* m_pOwnConnection = nullptr;   // the private connection, owned
+    int m_nServerKind = 0;
+    BOOL m_bNoResultPane = FALSE;
+    AConnection* m_pConnection = nullptr; // m_pOwnConnection, or null
+    CString m_strSql;
+    BOOL m_bMoreRows = FALSE;
+    AChildFrm* m_pFrame = nullptr;
+    BOOL m_bStatusError = FALSE;
+    AMySqlCursor* m_pMySqlCursor = nullptr;
+    AInterbaseCursor* m_pInterbaseCursor = nullptr;
+    APostgreSQLCursor* m_pPostgreSQLCursor = nullptr;
+    int m_nColumnCount = 0;
+    int m_nNextRow = 1;
+    int m_nFetchKind = 0;
+    BOOL m_bEmptyResult = FALSE;
+    UINT_PTR m_nTimerId = 0;
+    int m_nIdentityColumns = 0;
+    // Identity values of fetched records; the grid's row-number cell holds the record's index + 1.
+    std::vector<std::vector<CString>> m_RowIdentity;
+    unsigned long long m_nStartTime = 0; // milliseconds
+    unsigned long long m_nEndTime = 0;
+    std::atomic<bool> m_bStop{false};
+    DWORD m_nViewThread = 0;
 };

@@ -171,7 +171,8 @@ int AMySqlCursor::execute(int)
     if (!client || !m_pConnection->GetHandle())
         return 1;
     if (m_nStatus == 1)
-        m_pResult = client->store_result(m_pConnection->GetHandle());
+        m_pResult = m_bUseResult ? client->use_result(m_pConnection->GetHandle())
+                                 : client->store_result(m_pConnection->GetHandle());
     if (m_pResult)
         return 0;
     return *GetErrorCode() != "0" ? 1 : 0;

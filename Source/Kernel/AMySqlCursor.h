@@ -50,6 +50,11 @@ public:
     // Keys come from the catalogue and the new statement is only prepared, never run: 1 when it
     // is valid and its column names are unique.
     int AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pKeyCount) override;
+    // TRUE makes execute take the result row by row as the server streams it (mysql_use_result)
+    // instead of collecting it whole first; set before execute or getFieldInfo. Freeing a
+    // streamed result reads what is left of it, so the session stays in step.
+    void SetUseResult(BOOL bUseResult) { m_bUseResult = bUseResult; }
+
     // "%i row affected" / "%i rows affected"; empty when the client does not know the count.
     CString GetRowsAffectedText() override;
 
@@ -71,4 +76,5 @@ private:
     int m_bSent = 0;
     int m_nStatus = 1;
     int m_nPlaceholder = 1;
+    BOOL m_bUseResult = FALSE;
 };

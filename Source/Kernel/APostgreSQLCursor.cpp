@@ -12,6 +12,7 @@
 
 #include "core/CStringArray.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -20,6 +21,11 @@ namespace
 std::atomic<int> g_cursorNumber{0};
 
 const int kMaxColumns = 10000; // slots of the column-buffer table, slot 0 unused
+
+// Rows are fetched in blocks: the first of 100 rows, each further one twice as large up to
+// 10,000 rows, so a short result costs one round trip and a long one few.
+const int kFirstBlockRows = 100;
+const int kMaxBlockRows = 10000;
 
 } // namespace
 
@@ -42,7 +48,7 @@ void APostgreSQLCursor::Instantiate(AConnection* pConnection, CString* pStatemen
     m_buffers.assign(1, ReceiveBuffer());
     m_bTransaction = 0;
     m_bDeclared = 0;
-    m_bPrefetched = 0;
+    ResetBlocks();
     SetLongColumns(0);
     m_strCursorName.Format("TARVIK%i", ++g_cursorNumber);
     if (open(pConnection, pStatement) != 0)
@@ -100,9 +106,17 @@ int APostgreSQLCursor::open(AConnection* pConnection, CString* pStatement)
     return 1;
 }
 
+void APostgreSQLCursor::ResetBlocks()
+{
+    m_nHeldRow = 0;
+    m_nBlockRows = kFirstBlockRows;
+    m_bLastBlock = 0;
+}
+
 pg_result* APostgreSQLCursor::Send(LPCTSTR command)
 {
     ReleaseResult();
+    m_nHeldRow = 0;
     m_pResult = m_pConnection ? m_pConnection->Exec(command) : nullptr;
     return m_pResult;
 }
@@ -153,7 +167,7 @@ int APostgreSQLCursor::closeCursor(int bCommit)
         ReleaseResult();
     }
     m_bOwnTransaction = 0;
-    m_bPrefetched = 0;
+    ResetBlocks();
     if (m_pConnection)
         m_pConnection->ChangeBusy(BUSY_EXECUTING, BUSY_FREE);
     return 1;
@@ -235,6 +249,9 @@ int APostgreSQLCursor::countFields(AConnection*)
         return 0;
     if (!m_bDeclared && DeclareOrRun() != 0)
         return 0;
+    // Rows already fetched stay for fetch: their result tells the columns.
+    if (m_pResult && ResultStatus() == PGRES_TUPLES_OK)
+        return m_pConnection->GetClient()->nfields(m_pResult);
     CString command;
     command.Format("FETCH FORWARD 1 in %s", m_strCursorName);
     Send(command);
@@ -244,7 +261,9 @@ int APostgreSQLCursor::countFields(AConnection*)
         ReleaseResult();
         return 0;
     }
-    m_bPrefetched = 1;
+    // The fetched row stays held: the next fetch hands it out. No row at all ends the rows.
+    m_nHeldRow = 0;
+    m_bLastBlock = m_pConnection->GetClient()->ntuples(m_pResult) < 1 ? 1 : 0;
     return m_pConnection->GetClient()->nfields(m_pResult);
 }
 
@@ -267,35 +286,47 @@ int APostgreSQLCursor::fetch()
     // and abort the transaction the session is in.
     if (!m_bDeclared)
         return 1;
-    if (!m_bPrefetched)
+    const APostgreSQLClient* client = m_pConnection->GetClient();
+    if (m_pResult && m_nHeldRow < client->ntuples(m_pResult))
     {
-        CString command;
-        command.Format("FETCH 1 in %s", m_strCursorName);
-        Send(command);
-        const int status = ResultStatus();
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
-        {
-            display_error();
-            ReleaseResult();
-            return 1;
-        }
+        StoreRow(m_nHeldRow++);
+        return 0;
     }
-    m_bPrefetched = 0;
-    if (!m_pResult || m_pConnection->GetClient()->ntuples(m_pResult) < 1)
+    // The held block is handed out. A block shorter than asked for was the last one.
+    if (m_bLastBlock)
         return 1;
-    StoreRow();
+    CString command;
+    command.Format("FETCH FORWARD %i in %s", m_nBlockRows, m_strCursorName);
+    Send(command);
+    m_nHeldRow = 0;
+    const int status = ResultStatus();
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+    {
+        display_error();
+        ReleaseResult();
+        m_bLastBlock = 1;
+        return 1;
+    }
+    const int rows = m_pResult ? client->ntuples(m_pResult) : 0;
+    if (rows < m_nBlockRows)
+        m_bLastBlock = 1;
+    // Rows keep coming: the next round trip brings more of them at once.
+    m_nBlockRows = std::min(m_nBlockRows * 2, kMaxBlockRows);
+    if (rows < 1)
+        return 1;
+    StoreRow(m_nHeldRow++);
     return 0;
 }
 
-void APostgreSQLCursor::StoreRow()
+void APostgreSQLCursor::StoreRow(int nRow)
 {
     const APostgreSQLClient* client = m_pConnection->GetClient();
     const int columns = client->nfields(m_pResult);
     for (int i = 0; i < columns && i + 1 < static_cast<int>(m_buffers.size()); ++i)
     {
         const ReceiveBuffer& buffer = m_buffers[i + 1];
-        StoreValue(buffer.pText, buffer.nSize, client->getvalue(m_pResult, 0, i),
-                   static_cast<size_t>(client->getlength(m_pResult, 0, i)));
+        StoreValue(buffer.pText, buffer.nSize, client->getvalue(m_pResult, nRow, i),
+                   static_cast<size_t>(client->getlength(m_pResult, nRow, i)));
     }
 }
 

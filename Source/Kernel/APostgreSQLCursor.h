@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer: APostgreSQLCursor, one statement on an APostgreSQLConnection. A SELECT runs
-// as a declared server cursor named "TARVIK<n>" whose rows are fetched one per FETCH; other
+// as a declared server cursor named "TARVIK<n>" whose rows are fetched in growing blocks and
+// handed out one per fetch; other
 // statements are sent as they stand at execute. Values arrive as the server's text.
 #pragma once
 
@@ -34,7 +35,9 @@ public:
     // Name and type object id of a column (from 0) of the held result.
     void getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize) override;
     int execute(int bDescribeOnly) override;
-    // 0 when a row was written into the buffers, 1 at the end of the rows or after an error.
+    // 0 when a row was written into the buffers, 1 at the end of the rows or after an error. Rows
+    // come from the server in blocks ("FETCH FORWARD n", n from 100 doubling up to 10,000); a
+    // block shorter than asked for ends the rows without a further round trip.
     int fetch() override;
     void display_error() override;
     int GetStatus() override;
@@ -67,7 +70,8 @@ private:
     void ReleaseResult();
     int ResultStatus() const;
     int DeclareOrRun();
-    void StoreRow();
+    void StoreRow(int nRow);
+    void ResetBlocks();
 
     APostgreSQLConnection* m_pConnection = nullptr; // not owned
     int m_bTransaction = 0;                         // the statement was opened (what GetStatus returns)
@@ -80,7 +84,9 @@ private:
     CString m_strStatement;
     CString m_strCursorName;
     int m_bDeclared = 0;       // a server cursor of this name exists
-    int m_bPrefetched = 0;     // the held result already holds the next row (left by countFields)
+    int m_nHeldRow = 0;        // next row of the held result that fetch hands out
+    int m_nBlockRows = 100;    // rows the next FETCH FORWARD asks for
+    int m_bLastBlock = 0;      // the server has no rows beyond the held result
     int m_bOwnTransaction = 0; // this cursor sent BEGIN and owes the COMMIT
     unsigned int m_nDeclaredSerial =
         0; // the connection's transaction count when the server cursor was declared

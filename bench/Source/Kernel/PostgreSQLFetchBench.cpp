@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Benchmark of fetching 100,000 rows of 5 columns from PostgreSQL through APostgreSQLCursor
-// against a plain libpq loop that sends the same statements (BEGIN, DECLARE ... CURSOR, one
-// FETCH per row, CLOSE, COMMIT) and copies the same values. Prints the wall-time ratio against
-// the goal: the cursor at most 1.5 times the plain loop. Needs the kit's PostgreSQL server:
+// against a plain libpq loop that sends the same statements (BEGIN, DECLARE ... CURSOR, FETCH
+// FORWARD in blocks growing from 100 to 10,000 rows, CLOSE, COMMIT) and copies the same values,
+// and against psql's fetch of the same query ("psql -At -c ... > /dev/null"). Prints the
+// wall-time ratios against the goal: the cursor at most 1.5 times each. Needs the kit's
+// PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_pg_fetch
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -152,18 +155,25 @@ void Plain_Fetch(benchmark::State& state)
         Run(conn, "BEGIN");
         Run(conn, std::string("DECLARE plain CURSOR FOR ") + kSelect);
         int rows = 0;
-        for (;;)
+        for (int block = 100;; block = std::min(block * 2, 10000))
         {
-            PGresult* result = PQexec(conn, "FETCH 1 in plain");
-            if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) < 1)
+            PGresult* result = PQexec(conn, ("FETCH FORWARD " + std::to_string(block) + " in plain").c_str());
+            if (PQresultStatus(result) != PGRES_TUPLES_OK)
             {
                 PQclear(result);
                 break;
             }
-            for (int i = 0; i < kColumns; ++i)
-                buffers[i].assign(PQgetvalue(result, 0, i), static_cast<size_t>(PQgetlength(result, 0, i)));
+            const int n = PQntuples(result);
+            for (int r = 0; r < n; ++r)
+            {
+                for (int i = 0; i < kColumns; ++i)
+                    buffers[i].assign(PQgetvalue(result, r, i),
+                                      static_cast<size_t>(PQgetlength(result, r, i)));
+                ++rows;
+            }
             PQclear(result);
-            ++rows;
+            if (n < block)
+                break;
         }
         Run(conn, "CLOSE plain");
         Run(conn, "COMMIT");
@@ -175,8 +185,23 @@ void Plain_Fetch(benchmark::State& state)
     PQfinish(conn);
 }
 
+// What a user would run instead: psql fetching the same query to nowhere.
+void Psql_Fetch(benchmark::State& state)
+{
+    const std::string command = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" +
+                                g_server.user + "' -d '" + g_server.database + "' -c '" + kSelect +
+                                "' > /dev/null";
+    for (auto _ : state)
+    {
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("psql failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 BENCHMARK(Cursor_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(Plain_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(Psql_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 
 } // namespace
 
@@ -215,5 +240,17 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DropData();
-    return reporter.PrintRatio() ? 0 : 1;
+    const bool plainMet = reporter.PrintRatio();
+    double cursor = 0;
+    double psql = 0;
+    bool psqlMet = false;
+    if (reporter.GetMedians("Cursor_Fetch", "Psql_Fetch", cursor, psql))
+    {
+        const double ratio = cursor / psql;
+        psqlMet = ratio <= 1.5;
+        std::printf("%d rows x %d columns: APostgreSQLCursor %.0f ms, psql -At %.0f ms, ratio %.2fx  "
+                    "(goal <= 1.5x: %s)\n",
+                    kRows, kColumns, cursor, psql, ratio, psqlMet ? "met" : "NOT MET");
+    }
+    return plainMet && psqlMet ? 0 : 1;
 }

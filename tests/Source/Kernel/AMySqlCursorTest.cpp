@@ -43,6 +43,37 @@ TEST_F(AMySqlCursorTest, SelectFetchesEveryRowIntoTheBuffersAndNullReadsAsNull)
     EXPECT_TRUE(services.Messages().empty());
 }
 
+TEST_F(AMySqlCursorTest, StreamedResultHandsOutEveryRowAndAPartlyReadOneLeavesTheSessionInStep)
+{
+    for (const int stopAfter : {-1, 1})
+    {
+        CString statement("SELECT seq, CONCAT('r', seq) FROM seq_1_to_3000");
+        {
+            AMySqlCursor cursor(connection.get(), &statement, TRUE);
+            cursor.SetUseResult(TRUE);
+            CString name;
+            int type = 0;
+            cursor.getFieldInfo(1, &name, &type, nullptr);
+            EXPECT_EQ(type, 253) << "VARCHAR";
+            CString id(' ', 16), text(' ', 16);
+            cursor.describeSelect(connection.get(), &id);
+            cursor.describeSelect(connection.get(), &text);
+            ASSERT_EQ(cursor.execute(0), 0);
+            int rows = 0;
+            while ((stopAfter < 0 || rows < stopAfter) && cursor.fetch() == 0)
+            {
+                ++rows;
+                ASSERT_EQ(text, "r" + id);
+            }
+            EXPECT_EQ(rows, stopAfter < 0 ? 3000 : stopAfter);
+            cursor.close();
+        }
+        // The rest of a streamed result was read off when it was freed: the next statement runs.
+        EXPECT_EQ(Query("SELECT 42"), "42") << stopAfter;
+    }
+    EXPECT_TRUE(services.Messages().empty());
+}
+
 TEST_F(AMySqlCursorTest, ColumnsWithoutARegisteredBufferAreSkipped)
 {
     CString statement("SELECT name, id FROM emp ORDER BY id");

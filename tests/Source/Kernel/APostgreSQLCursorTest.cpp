@@ -30,7 +30,7 @@ protected:
 };
 } // namespace
 
-TEST_F(APostgreSQLCursorTest, SelectRunsInItsOwnTransactionAsADeclaredCursorFetchedRowByRow)
+TEST_F(APostgreSQLCursorTest, SelectRunsInItsOwnTransactionAsADeclaredCursorFetchedInBlocks)
 {
     CString statement("SELECT id, name FROM emp ORDER BY id");
     APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
@@ -49,9 +49,8 @@ TEST_F(APostgreSQLCursorTest, SelectRunsInItsOwnTransactionAsADeclaredCursorFetc
     EXPECT_EQ(cursor.closeCursor(1), 1);
 
     const std::string n = Name(cursor);
-    EXPECT_EQ(Sent(),
-              (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
-                       "FETCH 1 in " + n, "FETCH 1 in " + n, "FETCH 1 in " + n, "CLOSE " + n, "COMMIT"}));
+    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
+                               "FETCH FORWARD 100 in " + n, "CLOSE " + n, "COMMIT"}));
     EXPECT_TRUE(services.Messages().empty());
 }
 
@@ -165,8 +164,91 @@ TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstRowForTheFirstFetch)
     EXPECT_EQ(id, "2");
     cursor.closeCursor(1);
     const std::string n = Name(cursor);
-    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
-                               "FETCH FORWARD 1 in " + n, "FETCH 1 in " + n, "CLOSE " + n, "COMMIT"}));
+    EXPECT_EQ(Sent(),
+              (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
+                       "FETCH FORWARD 1 in " + n, "FETCH FORWARD 100 in " + n, "CLOSE " + n, "COMMIT"}));
+}
+
+TEST_F(APostgreSQLCursorTest, BlocksGrowWhileRowsKeepComingAndEveryRowArrivesOnceInOrder)
+{
+    // Row counts at and around the block borders: 100, 100 + 200, 100 + 200 + 400, and a count
+    // that ends inside a block.
+    for (const int total : {0, 1, 99, 100, 101, 300, 350, 700})
+    {
+        CString statement;
+        statement.Format("SELECT g, 'r' || g FROM generate_series(1, %i) g", total);
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        CString id(' ', 16), text(' ', 16);
+        cursor.describeSelect(connection.get(), &id);
+        cursor.describeSelect(connection.get(), &text);
+        ASSERT_EQ(cursor.execute(0), 0);
+        int rows = 0;
+        while (cursor.fetch() == 0)
+        {
+            ++rows;
+            ASSERT_EQ(atoi(id), rows) << total;
+            ASSERT_EQ(text, "r" + id) << total;
+        }
+        EXPECT_EQ(rows, total);
+        EXPECT_EQ(cursor.fetch(), 1) << "the end stays the end";
+        cursor.closeCursor(1);
+
+        Strings fetches;
+        for (const std::string& line : Sent())
+            if (line.rfind("FETCH", 0) == 0)
+                fetches.push_back(line.substr(0, line.find(" in ")));
+        Strings expected;
+        int asked = 100, left = total;
+        for (;;)
+        {
+            expected.push_back("FETCH FORWARD " + std::to_string(asked));
+            if (left < asked)
+                break;
+            left -= asked;
+            asked *= 2;
+        }
+        EXPECT_EQ(fetches, expected) << total;
+    }
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, BlockSizeStopsGrowingAtTenThousandRows)
+{
+    CString statement("SELECT g FROM generate_series(1, 40000) g");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    CString id(' ', 16);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    int rows = 0;
+    while (cursor.fetch() == 0)
+        ++rows;
+    EXPECT_EQ(rows, 40000);
+    EXPECT_EQ(id, "40000");
+    cursor.closeCursor(1);
+    Strings fetches;
+    for (const std::string& line : Sent())
+        if (line.rfind("FETCH", 0) == 0)
+            fetches.push_back(line.substr(0, line.find(" in ")));
+    // 100 + 200 + ... + 6400 = 12,700 rows; then 10,000 at a time.
+    EXPECT_EQ(fetches,
+              (Strings{"FETCH FORWARD 100", "FETCH FORWARD 200", "FETCH FORWARD 400", "FETCH FORWARD 800",
+                       "FETCH FORWARD 1600", "FETCH FORWARD 3200", "FETCH FORWARD 6400",
+                       "FETCH FORWARD 10000", "FETCH FORWARD 10000", "FETCH FORWARD 10000"}));
+}
+
+TEST_F(APostgreSQLCursorTest, CountFieldsAfterRowsWereFetchedKeepsTheHeldRows)
+{
+    // Asking an open result for its columns must not skip rows already fetched from the server.
+    CString statement("SELECT g FROM generate_series(1, 5) g");
+    APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+    CString id(' ', 16);
+    cursor.describeSelect(connection.get(), &id);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(cursor.countFields(connection.get()), 1);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "2");
+    cursor.closeCursor(1);
 }
 
 TEST_F(APostgreSQLCursorTest, CountFieldsBeforeExecuteDeclaresTheCursorOnce)
@@ -224,8 +306,8 @@ TEST_F(APostgreSQLCursorTest, SelectInsideTheUsersTransactionNeitherBeginsNorCom
         EXPECT_EQ(count, "3");
         cursor.closeCursor(1);
         const std::string n = Name(cursor);
-        EXPECT_EQ(Sent(), (Strings{"DECLARE " + n + " CURSOR FOR SELECT count(*) FROM emp", "FETCH 1 in " + n,
-                                   "CLOSE " + n}));
+        EXPECT_EQ(Sent(), (Strings{"DECLARE " + n + " CURSOR FOR SELECT count(*) FROM emp",
+                                   "FETCH FORWARD 100 in " + n, "CLOSE " + n}));
     }
     EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_INTRANS);
     EXPECT_EQ(connection->Rollback(), 1);

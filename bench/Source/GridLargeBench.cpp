@@ -1,0 +1,217 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark of a large result in the result view: a table of 1,000,000 rows x 10 columns
+// (integers, numerics, dates, texts of about 10 characters) in the kit's PostgreSQL, opened in a
+// CMyGridView and read to the end (Jump to end), against what a user would run instead:
+// "psql -At -c '<the same SELECT>' > /dev/null" on the same server. Prints both times and their
+// ratio (goal: at most 2x psql), and the resident memory per grid cell beyond its text bytes
+// (goal: at most 64 bytes) beside the raw text size. Needs the kit's PostgreSQL server:
+//   testing/servers/with-test-servers postgresql build/bin/bench_grid_large
+#include "CGridCtrl.h"
+#include "CMyGridView.h"
+#include "CTarvikApp.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/APostgreSQLConnection.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "core/KernelObjects.h"
+#include "ui/CWnd.h"
+#include "ui/UiTestHooks.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+const int kRows = 1000000;
+const int kColumns = 10;
+const char kSelect[] = "SELECT i1, i2, i3, n1, n2, d1, d2, t1, t2, t3 FROM grid_bench ORDER BY i1";
+
+struct Server
+{
+    std::string host, port, user, database;
+};
+Server g_server;
+
+std::map<std::string, std::string> ReadEnv()
+{
+    std::map<std::string, std::string> values;
+    const char* folder = std::getenv("TARVIK_TEST_SERVERS");
+    if (!folder)
+        return values;
+    std::ifstream in(std::string(folder) + "/postgresql.env");
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+bool Run(const std::string& database, const std::string& sql)
+{
+    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr,
+                                database.c_str(), g_server.user.c_str(), nullptr);
+    bool ok = PQstatus(conn) == CONNECTION_OK;
+    if (ok)
+    {
+        PGresult* result = PQexec(conn, sql.c_str());
+        ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+        if (!ok)
+            std::fprintf(stderr, "bench_grid_large: %s", PQerrorMessage(conn));
+        PQclear(result);
+    }
+    PQfinish(conn);
+    return ok;
+}
+
+bool CreateData()
+{
+    return Run("postgres", "CREATE DATABASE " + g_server.database) &&
+           Run(g_server.database, "CREATE TABLE grid_bench (i1 int, i2 int, i3 bigint, n1 numeric(12,2), n2 "
+                                  "numeric(10,3), d1 date, "
+                                  "d2 date, t1 text, t2 text, t3 text)") &&
+           Run(g_server.database,
+               "INSERT INTO grid_bench SELECT i, i % 1000, i * 7, i * 1.25, i % 997 * 0.5, "
+               "DATE '2026-01-01' + (i % 365), DATE '2000-01-01' + (i % 9000), "
+               "'name ' || lpad((i % 100000)::text, 5, '0'), 'city ' || (i % 50000), "
+               "md5(i::text)::varchar(10) FROM generate_series(1, " +
+                   std::to_string(kRows) + ") AS i") &&
+           Run(g_server.database, "ANALYZE grid_bench");
+}
+
+void DropData()
+{
+    Run("postgres", "DROP DATABASE IF EXISTS " + g_server.database + " WITH (FORCE)");
+}
+
+long ResidentKb()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+class CBenchGridView : public CMyGridView
+{
+public:
+    CBenchGridView() = default;
+    void PostNcDestroy() override {}
+};
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto env = ReadEnv();
+    if (env.empty())
+    {
+        std::fprintf(stderr,
+                     "bench_grid_large: no PostgreSQL test server; run it as\n"
+                     "  testing/servers/with-test-servers postgresql %s\n",
+                     argv[0]);
+        return 2;
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!AfxInitUiForTests())
+        return 1;
+    g_server.host = env.at("TARVIK_PG_HOST");
+    g_server.port = env.at("TARVIK_PG_PORT");
+    g_server.user = env.at("TARVIK_PG_USER");
+    g_server.database = "tarvik_grid_bench_" + std::to_string(getpid());
+    AConnectionServices::Install(AConnectionServices::Handlers());
+    if (!CreateData())
+    {
+        DropData();
+        return 1;
+    }
+
+    // psql first: what a user would run instead.
+    const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" +
+                             g_server.user + "' -d '" + g_server.database + "' -c '" + kSelect +
+                             "' > /dev/null";
+    auto start = std::chrono::steady_clock::now();
+    const int psqlStatus = std::system(psql.c_str());
+    const double psqlSeconds = Seconds(start);
+    if (psqlStatus != 0)
+    {
+        std::fprintf(stderr, "bench_grid_large: psql failed\n");
+        DropData();
+        return 1;
+    }
+
+    CTarvikApp app; // the pending statement and the cancel flag; no main window
+    int exitCode = 1;
+    {
+        CWnd parent;
+        parent.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_OVERLAPPED, 0, 0, 800, 600, nullptr, nullptr);
+        auto* pView = new CBenchGridView;
+        pView->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &parent, 1);
+
+        APostgreSQLConnection source;
+        CString user(g_server.user.c_str()), password, host(g_server.host.c_str()),
+            port(g_server.port.c_str()), database(g_server.database.c_str());
+        if (source.connect(&user, &password, &host, &port, &database) == 0)
+        {
+            pView->OpenOwnConnection(&source, DBKIND_POSTGRESQL);
+            const long before = ResidentKb();
+            start = std::chrono::steady_clock::now();
+            app.SetPendingSql(kSelect);
+            pView->Execute(TRUE, nullptr);
+            if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
+                ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+            const double firstSeconds = Seconds(start);
+            pView->OnGridScroll(0, 0, TRUE); // Jump to end
+            const double viewSeconds = Seconds(start);
+            const long after = ResidentKb();
+
+            CGridCtrl* pGrid = pView->GetGridCtrl();
+            const long long cells =
+                static_cast<long long>(pGrid->GetRowCount() - 1) * pGrid->GetColumnCount();
+            long long textBytes = 0;
+            for (int r = 1; r < pGrid->GetRowCount(); ++r)
+                for (int c = 0; c < pGrid->GetColumnCount(); ++c)
+                    textBytes += pGrid->GetItemText(r, c).GetLength();
+            const double perCell =
+                cells > 0 ? (static_cast<double>(after - before) * 1024.0 - textBytes) / cells : 0;
+            const double ratio = viewSeconds / psqlSeconds;
+            std::printf("%d rows x %d columns: rows in the grid %d\n", kRows, kColumns,
+                        pGrid->GetRowCount() - 1);
+            std::printf("result view: first block %.3f s, Jump to end %.2f s; psql -At %.2f s; ratio %.2fx  "
+                        "(goal <= 2.0x: %s)\n",
+                        firstSeconds, viewSeconds, psqlSeconds, ratio, ratio <= 2.0 ? "met" : "NOT MET");
+            std::printf("memory: %.1f MB resident for %lld cells, raw text %.1f MB (%.1f bytes a cell); "
+                        "%.1f bytes a cell beyond its text  (goal <= 64: %s)\n",
+                        (after - before) / 1024.0, cells, textBytes / 1048576.0,
+                        cells > 0 ? static_cast<double>(textBytes) / cells : 0.0, perCell,
+                        perCell <= 64 ? "met" : "NOT MET");
+            exitCode = ratio <= 2.0 && perCell <= 64 ? 0 : 1;
+            if (pGrid->GetRowCount() - 1 != kRows)
+            {
+                std::printf("wrong row count\n");
+                exitCode = 1;
+            }
+        }
+        pView->DestroyWindow();
+        delete pView;
+        parent.DestroyWindow();
+    }
+    DropData();
+    return exitCode;
+}

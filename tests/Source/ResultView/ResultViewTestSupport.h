@@ -1,0 +1,118 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper of the result view tests: the started program with its output bar shown, a child
+// frame holding a result view, a run of a statement that waits for the browse thread (serving
+// the steps it carries to this thread), and the grid's texts and the output bar read back.
+#pragma once
+
+#include "AChildFrm.h"
+#include "AGridCell.h"
+#include "CGridCtrl.h"
+#include "CMainFrame.h"
+#include "CMyGridView.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AOutputBar.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "core/KernelObjects.h"
+#include "ui/WinGdi.h"
+
+#include "Source/MainFrameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class CTestChildFrm : public AChildFrm
+{
+public:
+    CTestChildFrm() = default;
+};
+
+class CTestGridView : public CMyGridView
+{
+public:
+    CTestGridView() = default;
+    void PostNcDestroy() override {} // owned by the test
+};
+
+class ResultViewTest : public StartedProgramTest
+{
+protected:
+    // Starts the program and makes the frame and the view.
+    void StartProgram()
+    {
+        ASSERT_TRUE(m_app.InitInstance());
+        m_pMain = m_app.GetMainFrame();
+        m_pMain->ShowOutputBar(TRUE);
+        m_pFrame = new CTestChildFrm;
+        ASSERT_TRUE(m_pFrame->Create(nullptr, "result", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                     CRect(10, 10, 600, 400), m_pMain));
+        m_pView = new CTestGridView;
+        ASSERT_TRUE(m_pView->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), m_pFrame,
+                                    AFX_IDW_PANE_FIRST));
+    }
+    void TearDown() override
+    {
+        if (m_pView)
+        {
+            if (m_pView->GetSafeHwnd())
+                m_pView->DestroyWindow();
+            delete m_pView;
+        }
+        if (m_pMain)
+            m_pMain->DestroyWindow();
+        StartedProgramTest::TearDown();
+    }
+
+    // Starts the statement and waits for its browse thread.
+    void Run(const char* pszSql)
+    {
+        m_app.SetPendingSql(pszSql);
+        m_pView->Execute(TRUE, nullptr);
+        Finish();
+    }
+    void Finish()
+    {
+        if (CUIThreadBrowse* pThread = m_pView->GetBrowseThread())
+        {
+            ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
+        }
+        AfxPumpTestEvents(1);
+        ASSERT_EQ(m_pView->GetBrowseThread(), nullptr);
+    }
+    CGridCtrl& Grid() { return *m_pView->GetGridCtrl(); }
+    std::string Text(int row, int col) { return Grid().GetItemText(row, col).GetString(); }
+    // The output bar's text and the lines held back for the compile-errors list.
+    std::string Output()
+    {
+        std::string text = m_pMain->GetOutputBar()->GetMessageText().GetString();
+        for (int i = 0; i < m_pMain->GetPendingMessages().GetSize(); ++i)
+            text += std::string(m_pMain->GetPendingMessages()[i].GetString()) + "\n";
+        return text;
+    }
+    // The cell's horizontal alignment and the numeric flag of its header.
+    UINT Align(int row, int col)
+    {
+        AGridItem item;
+        item.row = row;
+        item.col = col;
+        item.mask = GVIF_FORMAT;
+        Grid().GetItem(&item);
+        return item.nFormat & (DT_CENTER | DT_RIGHT);
+    }
+    BOOL Numeric(int col)
+    {
+        AGridItem item;
+        item.row = 0;
+        item.col = col;
+        item.mask = GVIF_FORMAT;
+        Grid().GetItem(&item);
+        return item.bNumeric;
+    }
+
+    CTarvikApp m_app;
+    CMainFrame* m_pMain = nullptr;
+    CTestChildFrm* m_pFrame = nullptr;
+    CTestGridView* m_pView = nullptr;
+};
