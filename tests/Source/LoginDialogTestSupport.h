@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fixture of the login tests of every server kind: the whole program started (InitInstance) on
 // the shipped preference.xml in the test's own settings folder, after the kind's fixture made
-// its database on the run's test server; message boxes recorded; the modal dialogs driven
+// its database on the run's test server (a kind tested against a stand-in client names no
+// server); message boxes recorded; the modal dialogs driven
 // through the modal-loop hook, so no test waits on a window.
 #pragma once
 
@@ -28,12 +29,12 @@
 class LoginDialogTest : public StartedProgramTest
 {
 protected:
-    explicit LoginDialogTest(const std::string& server) : env(server) {}
+    explicit LoginDialogTest(const std::string& server) : env(server), m_bServer(!server.empty()) {}
 
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        ASSERT_TRUE(env.IsValid()) << env.Error();
+        ASSERT_TRUE(!m_bServer || env.IsValid()) << env.Error();
         PrepareServer();
         if (HasFatalFailure())
             return;
@@ -119,6 +120,7 @@ protected:
     AWorkBarDlg* WorkBar() { return Main()->GetWorkBarDlg(); }
 
     tarvik::test::TestServerEnv env;
+    bool m_bServer;
     std::unique_ptr<CTarvikApp> m_pApp;
     std::vector<std::string> boxes;
 };
