@@ -2,18 +2,24 @@
 // Connection layer helpers: the Oracle helper object (see AOracleUtil.h).
 #include "DBUtilities/AOracleUtil.h"
 
+#include "AOracle/ATreeOracleTrigger.h"
+#include "ATreeElement.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
+#include "QuoteIdentifier.h"
 
 namespace
 {
 const UINT IDS_ORACLE_USER_CHANGED = 1422;
-const char kUserChanged[] =
-    "Oracle has changed the user from %s to %s\n\nWhen you connect with the role SYSDBA or SYSOPER,\nOracle change "
-    "the requested username into the DBA User SYS.\n\nIf you want to connect as the request user, changes the role "
-    "to normal and try it again.";
+const char kUserChanged[] = "Oracle has changed the user from %s to %s\n\nWhen you connect with the role "
+                            "SYSDBA or SYSOPER,\nOracle change "
+                            "the requested username into the DBA User SYS.\n\nIf you want to connect as the "
+                            "request user, changes the role "
+                            "to normal and try it again.";
 } // namespace
 
 void AOracleUtil::CheckConnectedUser(AOracleConnection* pConnection, const CString& requestedUser)
@@ -72,4 +78,359 @@ BOOL AOracleUtil::GetDebugNamespace(int nObjectKind, CString* pNamespace)
     if (pNamespace)
         *pNamespace = pszNamespace;
     return TRUE;
+}
+
+namespace
+{
+constexpr UINT IDS_COMPILED = 286;         // "Object %s.%s has been successfully compiled."
+constexpr UINT IDS_COMPILED_DEBUG = 287;   // "... Debug infos has been prepared."
+constexpr UINT IDS_COLUMN_UNUSED = 339;    // "Column %s in table %s.%s has been marked as unused."
+constexpr UINT IDS_TRIGGER_ENABLED = 348;  // "Trigger %s.%s has been enabled."
+constexpr UINT IDS_TRIGGER_DISABLED = 349; // "Trigger %s.%s has been disabled."
+constexpr UINT IDS_UNUSED_DROPPED = 353;   // "Unused columns in table %s.%s has been dropped ..."
+constexpr int kBufferSize = 4096;
+
+// One row per kind that compiles: statement (owner, name, debug word) and start message.
+struct CompileKind
+{
+    int nKind;
+    const char* pszStatement;
+    UINT nStartMessage;
+    bool bDebugWord;
+};
+constexpr CompileKind kCompileKinds[] = {
+    {AOracleUtil::kProcedure, "ALTER PROCEDURE %s.%s COMPILE %s", 340, true},
+    {AOracleUtil::kFunction, "ALTER FUNCTION %s.%s COMPILE %s", 341, true},
+    {AOracleUtil::kPackage, "ALTER PACKAGE %s.%s COMPILE %s SPECIFICATION", 342, true},
+    {AOracleUtil::kPackageBody, "ALTER PACKAGE %s.%s COMPILE %s BODY", 343, true},
+    {AOracleUtil::kType, "ALTER TYPE %s.%s COMPILE %s SPECIFICATION", 344, true},
+    {AOracleUtil::kTypeBody, "ALTER TYPE %s.%s COMPILE %s BODY", 345, true},
+    {AOracleUtil::kTrigger, "ALTER TRIGGER %s.%s COMPILE %s", 346, true},
+    {AOracleUtil::kView, "ALTER VIEW %s.%s COMPILE", 347, false},
+};
+
+const CompileKind* FindKind(int nKind)
+{
+    for (const CompileKind& kind : kCompileKinds)
+        if (kind.nKind == nKind)
+            return &kind;
+    return nullptr;
+}
+
+CMainFrame* MainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+BOOL DebugSwitch()
+{
+    CMainFrame* pFrame = MainFrame();
+    return pFrame && pFrame->GetCompileDebug();
+}
+
+CString Message(UINT nID, const CString& first, const CString& second)
+{
+    CString text;
+    text.Format(AConnectionServices::LoadText(nID), first.GetString(), second.GetString());
+    return text;
+}
+
+// Writes a line to the output bar; while it is hidden the line is kept as a compile error.
+void WritePending(const CString& text)
+{
+    if (CMainFrame* pFrame = MainFrame())
+    {
+        pFrame->SetCompileErrorsPending(TRUE);
+        pFrame->WriteOutput(&text);
+    }
+}
+} // namespace
+
+BOOL AOracleUtil::Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                          const CString& name, int nKind, BOOL bReport)
+{
+    const CompileKind* pKind = FindKind(nKind);
+    if (pKind == nullptr)
+        return FALSE;
+    const BOOL bDebug = DebugSwitch();
+    if (bReport)
+        WritePending(Message(pKind->nStartMessage, owner, name));
+    CString statement;
+    const CString quotedOwner = QuoteIdentifier(pConnection, owner);
+    const CString quotedName = QuoteIdentifier(pConnection, name);
+    if (pKind->bDebugWord)
+        statement.Format(pKind->pszStatement, quotedOwner.GetString(), quotedName.GetString(),
+                         bDebug ? "DEBUG" : "");
+    else
+        statement.Format(pKind->pszStatement, quotedOwner.GetString(), quotedName.GetString());
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    if (cursor.execute(0) != 0)
+    {
+        if (bReport)
+        {
+            const CString error = *cursor.GetErrorText();
+            if (CMainFrame* pFrame = MainFrame())
+            {
+                pFrame->SetCompileErrorsPending(TRUE);
+                pFrame->WriteOutputText(error);
+            }
+        }
+        cursor.close();
+        return FALSE;
+    }
+    cursor.close();
+    const BOOL bResult = ShowCompileErrors(pConnection, owner, name, nKind, nKind == kTrigger);
+    if (bReport && bResult)
+    {
+        const CString done =
+            Message(bDebug && pKind->bDebugWord ? IDS_COMPILED_DEBUG : IDS_COMPILED, owner, name);
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->WriteOutput(&done);
+    }
+    if (pNode)
+        pNode->SetValidImage(bResult);
+    return bResult;
+}
+
+BOOL AOracleUtil::CompileProcedure(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                                   const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kProcedure, bReport);
+}
+
+BOOL AOracleUtil::CompileFunction(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                                  const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kFunction, bReport);
+}
+
+BOOL AOracleUtil::CompilePackage(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                                 const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kPackage, bReport);
+}
+
+BOOL AOracleUtil::CompilePackageBody(AOracleConnection* pConnection, ATreeElement* pNode,
+                                     const CString& owner, const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kPackageBody, bReport);
+}
+
+BOOL AOracleUtil::CompileType(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                              const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kType, bReport);
+}
+
+BOOL AOracleUtil::CompileTypeBody(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                                  const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kTypeBody, bReport);
+}
+
+BOOL AOracleUtil::CompileTrigger(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                                 const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kTrigger, bReport);
+}
+
+BOOL AOracleUtil::CompileView(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                              const CString& name, BOOL bReport)
+{
+    return Compile(pConnection, pNode, owner, name, kView, bReport);
+}
+
+BOOL AOracleUtil::CompileObject(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                int nKind)
+{
+    return Compile(pConnection, nullptr, owner, name, nKind, TRUE);
+}
+
+BOOL AOracleUtil::RecompileWithDebug(AOracleConnection* pConnection, ATreeElement* pElement,
+                                     const CString& owner, const CString& name, int nKind)
+{
+    if (pElement == nullptr || !DebugSwitch() || nKind == kView || FindKind(nKind) == nullptr)
+        return FALSE;
+    Compile(pConnection, nullptr, owner, name, nKind, TRUE);
+    return TRUE;
+}
+
+BOOL AOracleUtil::ShowCompileErrors(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                    int nKind, BOOL bShowBar)
+{
+    CString statement("SELECT OWNER, \t\tNAME, \t\tTYPE, \t\tSEQUENCE, \t\tLINE, \t\tPOSITION, \t\tTEXT FROM "
+                      "SYS.ALL_ERRORS WHERE owner = :1 AND name = :2 ORDER BY TYPE, SEQUENCE");
+    CString boundOwner = owner, boundName = name;
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.bindPlaceHolder(pConnection, &boundOwner);
+    cursor.bindPlaceHolder(pConnection, &boundName);
+    CString columns[7];
+    for (CString& column : columns)
+    {
+        column = CString(' ', kBufferSize);
+        cursor.describeSelect(pConnection, &column);
+    }
+    CMainFrame* pFrame = MainFrame();
+    auto write = [&](const CString& text, const CString* pLine, const CString* pPosition)
+    {
+        if (pFrame == nullptr)
+            return;
+        CString shownOwner = owner, shownName = name;
+        if (bShowBar)
+            pFrame->ShowOutput(&text, pLine, pPosition, &shownOwner, &shownName, nKind, pConnection, nullptr);
+        else
+        {
+            pFrame->SetCompileErrorsPending(TRUE);
+            pFrame->WriteOutput(&text, pLine, pPosition, &shownOwner, &shownName, nKind, pConnection,
+                                nullptr);
+        }
+    };
+    if (cursor.execute(0) != 0)
+    {
+        const CString error = *cursor.GetErrorText();
+        write(error, nullptr, nullptr);
+        cursor.close();
+        return FALSE;
+    }
+    BOOL bResult = TRUE;
+    while (cursor.fetch() == 0)
+    {
+        bResult = FALSE;
+        CString line = columns[4], position = columns[5], text = columns[6];
+        line.Trim();
+        position.Trim();
+        text.TrimRight();
+        CStringArray lines;
+        SplitErrorText(text, owner, name, line, position, lines);
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+            write(lines[i], &line, &position);
+    }
+    cursor.close();
+    return bResult;
+}
+
+void AOracleUtil::SplitErrorText(const CString& text, const CString& owner, const CString& name,
+                                 const CString& line, const CString& position, CStringArray& out)
+{
+    auto add = [&](const CString& piece)
+    {
+        CString entry;
+        entry.Format("%s.%s - Line %s Pos %s : %s", owner.GetString(), name.GetString(), line.GetString(),
+                     position.GetString(), piece.GetString());
+        out.Add(entry);
+    };
+    int nStart = 0;
+    for (;;)
+    {
+        const int nFeed = text.Find('\n', nStart);
+        if (nFeed < 0)
+            break;
+        add(text.Mid(nStart, nFeed - nStart));
+        nStart = nFeed + 1;
+    }
+    if (nStart == 0 || nStart < text.GetLength())
+        add(text.Mid(nStart));
+}
+
+BOOL AOracleUtil::RunAlter(AOracleConnection* pConnection, const CString& statementText, BOOL bReport)
+{
+    CString statement = statementText;
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    if (cursor.execute(0) != 0)
+    {
+        if (bReport)
+        {
+            const CString error = *cursor.GetErrorText();
+            if (CMainFrame* pFrame = MainFrame())
+                pFrame->ShowOutputText(error);
+        }
+        cursor.close();
+        return FALSE;
+    }
+    cursor.close();
+    return TRUE;
+}
+
+BOOL AOracleUtil::SetUnusedColumn(AOracleConnection* pConnection, const CString& owner, const CString& table,
+                                  const CString& column, BOOL bReport)
+{
+    CString statement;
+    statement.Format(
+        "ALTER TABLE %s.%s SET UNUSED COLUMN %s INVALIDATE", QuoteIdentifier(pConnection, owner).GetString(),
+        QuoteIdentifier(pConnection, table).GetString(), QuoteIdentifier(pConnection, column).GetString());
+    if (!RunAlter(pConnection, statement, bReport))
+        return FALSE;
+    if (bReport)
+    {
+        CString done;
+        done.Format(AConnectionServices::LoadText(IDS_COLUMN_UNUSED), column.GetString(), owner.GetString(),
+                    table.GetString());
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->ShowOutput(&done);
+    }
+    return TRUE;
+}
+
+BOOL AOracleUtil::DropUnusedColumns(AOracleConnection* pConnection, const CString& owner,
+                                    const CString& table, BOOL bReport)
+{
+    CString statement;
+    statement.Format("ALTER TABLE %s.%s DROP UNUSED COLUMNS", QuoteIdentifier(pConnection, owner).GetString(),
+                     QuoteIdentifier(pConnection, table).GetString());
+    if (!RunAlter(pConnection, statement, bReport))
+        return FALSE;
+    if (bReport)
+    {
+        const CString done = Message(IDS_UNUSED_DROPPED, owner, table);
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->WriteOutput(&done);
+    }
+    return TRUE;
+}
+
+BOOL AOracleUtil::EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigger* pNode,
+                                const CString& owner, const CString& name, BOOL bEnable, BOOL bReport)
+{
+    CString statement;
+    statement.Format("ALTER TRIGGER %s.%s %s", QuoteIdentifier(pConnection, owner).GetString(),
+                     QuoteIdentifier(pConnection, name).GetString(), bEnable ? "ENABLE" : "DISABLE");
+    if (!RunAlter(pConnection, statement, bReport))
+        return FALSE;
+    if (bReport)
+    {
+        const CString done = Message(bEnable ? IDS_TRIGGER_ENABLED : IDS_TRIGGER_DISABLED, owner, name);
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->ShowOutput(&done);
+    }
+    if (pNode)
+    {
+        pNode->SetStatus(bEnable ? "ENABLED" : "DISABLED");
+        pNode->SetValidImage(IsObjectValid(pConnection, owner, name, nullptr));
+    }
+    return TRUE;
+}
+
+BOOL AOracleUtil::IsObjectValid(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                const CString* pType)
+{
+    CString statement =
+        pType ? "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2 AND    "
+                "object_type = :3"
+              : "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2";
+    CString boundOwner = owner, boundName = name, boundType = pType ? *pType : CString();
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.bindPlaceHolder(pConnection, &boundOwner);
+    cursor.bindPlaceHolder(pConnection, &boundName);
+    if (pType)
+        cursor.bindPlaceHolder(pConnection, &boundType);
+    CString status(' ', kBufferSize);
+    cursor.describeSelect(pConnection, &status);
+    BOOL bValid = FALSE;
+    if (cursor.execute(0) != 0)
+        cursor.display_error();
+    else if (cursor.fetch() == 0)
+        bValid = status.TrimRight() == "VALID";
+    cursor.close();
+    return bValid;
 }

@@ -1,12 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer helpers: AOracleUtil, the Oracle helper object that callers create locally.
-// It holds the Oracle statements many callers share; so far the check of the user a session
-// really runs as, which AOracleConnection makes right after every logon.
+// It holds the Oracle statements many callers share: the check of the user a session really runs
+// as, which AOracleConnection makes right after every logon; compiling stored units (ALTER ...
+// COMPILE, with DEBUG while the main window's debugger switch 32910 is on) and listing their
+// compile errors in the output bar with line and position; marking and dropping unused columns;
+// enabling and disabling triggers; the validity of an object. Names written into statements go
+// through QuoteIdentifier; names compared in the dictionary are bound. Runs on the caller's
+// thread (the save worker compiles on its own).
 #pragma once
 
 #include "core/CString.h"
+#include "core/CStringArray.h"
 
 class AOracleConnection;
+class ATreeElement;
+class ATreeOracleTrigger;
 
 class AOracleUtil
 {
@@ -20,4 +28,69 @@ public:
     // types (118, 105, 114, 132), "2" for package and type bodies (115, 166), "3" for triggers
     // (130). FALSE, leaving the text alone, for any other kind.
     BOOL GetDebugNamespace(int nObjectKind, CString* pNamespace);
+
+    // Object kinds (the element types of the Oracle tree's nodes).
+    enum : int
+    {
+        kFunction = 105,
+        kPackage = 114,
+        kPackageBody = 115,
+        kProcedure = 118,
+        kTable = 128,
+        kTrigger = 130,
+        kType = 132,
+        kView = 135,
+        kTypeBody = 166,
+    };
+
+    // Compile one stored unit. With bReport the start message, a failed statement's error and the
+    // success message go to the output bar; the compile errors are listed in any case (a trigger's
+    // open the bar). A given node shows the outcome as its valid or invalid image. TRUE when the
+    // statement ran and the object has no compile errors.
+    BOOL CompileProcedure(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                          const CString& name, BOOL bReport);
+    BOOL CompileFunction(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                         const CString& name, BOOL bReport);
+    BOOL CompilePackage(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                        const CString& name, BOOL bReport);
+    BOOL CompilePackageBody(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                            const CString& name, BOOL bReport);
+    BOOL CompileType(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                     const CString& name, BOOL bReport);
+    BOOL CompileTypeBody(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                         const CString& name, BOOL bReport);
+    BOOL CompileTrigger(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                        const CString& name, BOOL bReport);
+    BOOL CompileView(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                     const CString& name, BOOL bReport);
+    // The compile of the kind with report and no node; FALSE, sending nothing, for another kind.
+    BOOL CompileObject(AOracleConnection* pConnection, const CString& owner, const CString& name, int nKind);
+    // With an element and the debugger switch on, compiles a unit of the kinds with debug
+    // information (not views) and returns TRUE; FALSE otherwise, also for a kind outside them.
+    BOOL RecompileWithDebug(AOracleConnection* pConnection, ATreeElement* pElement, const CString& owner,
+                            const CString& name, int nKind);
+    // Lists the object's rows of SYS.ALL_ERRORS in sequence order in the output bar (bShowBar
+    // opens it), each line with line, position, owner, name, kind and connection. TRUE when there
+    // are none; FALSE when there are or the query failed.
+    BOOL ShowCompileErrors(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                           int nKind, BOOL bShowBar);
+    // Appends "owner.name - Line l Pos p : text" per line of the error text (no line for what an
+    // ending line feed leaves).
+    static void SplitErrorText(const CString& text, const CString& owner, const CString& name,
+                               const CString& line, const CString& position, CStringArray& out);
+    BOOL SetUnusedColumn(AOracleConnection* pConnection, const CString& owner, const CString& table,
+                         const CString& column, BOOL bReport);
+    BOOL DropUnusedColumns(AOracleConnection* pConnection, const CString& owner, const CString& table,
+                           BOOL bReport);
+    // ALTER TRIGGER ... ENABLE/DISABLE; a given node gets the status and the current validity.
+    BOOL EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigger* pNode, const CString& owner,
+                       const CString& name, BOOL bEnable, BOOL bReport);
+    // TRUE when all_objects has the object (of the type, when given) with status "VALID".
+    BOOL IsObjectValid(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                       const CString* pType);
+
+private:
+    BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                 const CString& name, int nKind, BOOL bReport);
+    BOOL RunAlter(AOracleConnection* pConnection, const CString& statement, BOOL bReport);
 };
