@@ -12,6 +12,8 @@
 #include "Kernel/AOracleCursor.h"
 #include "QuoteIdentifier.h"
 
+#include <cstdlib>
+
 namespace
 {
 const UINT IDS_ORACLE_USER_CHANGED = 1422;
@@ -433,4 +435,233 @@ BOOL AOracleUtil::IsObjectValid(AOracleConnection* pConnection, const CString& o
         bValid = status.TrimRight() == "VALID";
     cursor.close();
     return bValid;
+}
+
+// ---- Stored source ----
+
+namespace
+{
+constexpr UINT IDS_CANNOT_LOAD = 333; // "Can not load object %s.%s."
+constexpr UINT IDS_ERROR_TITLE = 5001;
+constexpr char kTriggerKind[] = "TRIGGER";
+
+AStatusBar* StatusBar()
+{
+    CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetStatusBar() : nullptr;
+}
+
+// Line feeds become CR LF; a CR LF already there stays as it is.
+CString ToCrLf(const CString& text)
+{
+    CString result;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
+        result += text[i];
+    }
+    return result;
+}
+
+struct SourceKind
+{
+    const char* pszType;
+    UINT nTitle;
+};
+constexpr SourceKind kSourceKinds[] = {
+    {"PROCEDURE", 492}, {"FUNCTION", 493}, {"PACKAGE", 495},   {"PACKAGE BODY", 494},
+    {"TRIGGER", 766},   {"TYPE", 496},     {"TYPE BODY", 497},
+};
+} // namespace
+
+CString AOracleUtil::InsertOwner(const CString& line, const CString& owner, const CString& name)
+{
+    CString upper = line, key = " " + name;
+    upper.MakeUpper();
+    key.MakeUpper();
+    const int nFound = upper.Find(key);
+    if (nFound <= 0)
+        return line;
+    int nStart = nFound;
+    while (nStart > 0 && line[nStart - 1] == ' ')
+        --nStart;
+    return line.Left(nStart) + " " + owner + "." + line.Mid(nFound + 1);
+}
+
+int AOracleUtil::CountSourceLines(const CString& kind, AOracleConnection* pConnection, const CString& owner,
+                                  const CString& name)
+{
+    CString statement(
+        "SELECT COUNT(1) FROM   sys.all_source WHERE  owner = :1 AND    name = :2 AND    type = :3");
+    CString boundOwner = owner, boundName = name, boundKind = kind;
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.bindPlaceHolder(pConnection, &boundOwner);
+    cursor.bindPlaceHolder(pConnection, &boundName);
+    cursor.bindPlaceHolder(pConnection, &boundKind);
+    CString count(' ', kBufferSize);
+    cursor.describeSelect(pConnection, &count);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return 0;
+    }
+    const int nRows = cursor.fetch() == 0 ? std::atoi(count.Trim()) : 0;
+    cursor.close();
+    return nRows;
+}
+
+CString AOracleUtil::ReadSource(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                const char* pszKind)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    const bool bTrigger = CString(pszKind) == kTriggerKind;
+    const int nLines = bTrigger ? 1 : CountSourceLines(pszKind, pConnection, owner, name);
+    AStatusBar* pStatus = StatusBar();
+    const bool bOwnsProgress = pStatus && !pStatus->IsProgressActive();
+    if (bOwnsProgress)
+        pStatus->BeginProgress(0, nLines);
+
+    CString source;
+    CString statement =
+        bTrigger ? CString("SELECT trigger_body FROM   sys.all_triggers WHERE  owner = :1 AND    "
+                           "trigger_name = :2")
+                 : CString("SELECT DECODE(ASCII(SUBSTR(text, LENGTH(text), 1)), 10, SUBSTR(text, 1, "
+                           "LENGTH(text)-1), text) FROM   sys.all_source WHERE  owner = :1 AND    "
+                           "name = :2 AND    type = :3 ORDER BY line");
+    CString boundOwner = owner, boundName = name, boundKind = pszKind;
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.bindPlaceHolder(pConnection, &boundOwner);
+    cursor.bindPlaceHolder(pConnection, &boundName);
+    if (!bTrigger)
+        cursor.bindPlaceHolder(pConnection, &boundKind);
+    if (bTrigger)
+        cursor.SetLongColumns(TRUE);
+    CString text(' ', kBufferSize);
+    cursor.describeSelect(pConnection, &text);
+    if (cursor.execute(0) != 0)
+    {
+        util.SetCursor(IDC_ARROW);
+        cursor.display_error();
+        cursor.close();
+        if (bOwnsProgress)
+            pStatus->EndProgress();
+        return source;
+    }
+    int nLine = 1;
+    while (cursor.fetch() == 0)
+    {
+        CString line = text;
+        if (bTrigger)
+            line = ToCrLf(line);
+        if (nLine == 1)
+            line = InsertOwner(line, owner, name);
+        if (bOwnsProgress)
+            pStatus->SetProgressPos(nLine);
+        source += line + "\r\n";
+        ++nLine;
+    }
+    cursor.close();
+    if (bOwnsProgress)
+        pStatus->EndProgress();
+    util.SetCursor(IDC_ARROW);
+    return source;
+}
+
+CString AOracleUtil::GetProcedureSource(AOracleConnection* pConnection, const CString& owner,
+                                        const CString& name)
+{
+    return ReadSource(pConnection, owner, name, "PROCEDURE");
+}
+
+CString AOracleUtil::GetFunctionSource(AOracleConnection* pConnection, const CString& owner,
+                                       const CString& name)
+{
+    return ReadSource(pConnection, owner, name, "FUNCTION");
+}
+
+CString AOracleUtil::GetPackageSource(AOracleConnection* pConnection, const CString& owner,
+                                      const CString& name)
+{
+    return ReadSource(pConnection, owner, name, "PACKAGE");
+}
+
+CString AOracleUtil::GetPackageBodySource(AOracleConnection* pConnection, const CString& owner,
+                                          const CString& name)
+{
+    return ReadSource(pConnection, owner, name, "PACKAGE BODY");
+}
+
+CString AOracleUtil::GetTypeSource(AOracleConnection* pConnection, const CString& owner, const CString& name)
+{
+    return ReadSource(pConnection, owner, name, "TYPE");
+}
+
+CString AOracleUtil::GetTypeBodySource(AOracleConnection* pConnection, const CString& owner,
+                                       const CString& name)
+{
+    return ReadSource(pConnection, owner, name, "TYPE BODY");
+}
+
+CString AOracleUtil::GetTriggerSource(AOracleConnection* pConnection, const CString& owner,
+                                      const CString& name)
+{
+    return ReadSource(pConnection, owner, name, kTriggerKind);
+}
+
+CString AOracleUtil::GetObjectTypeForNamespace(AOracleConnection* pConnection, const CString& owner,
+                                               const CString& name, const CString& nameSpace)
+{
+    CString statement("SELECT object_type FROM   sys.all_objects WHERE  owner = :1 AND    object_name = :2");
+    CString boundOwner = owner, boundName = name;
+    AOracleCursor cursor(pConnection, &statement, TRUE);
+    cursor.bindPlaceHolder(pConnection, &boundOwner);
+    cursor.bindPlaceHolder(pConnection, &boundName);
+    CString type(' ', kBufferSize);
+    cursor.describeSelect(pConnection, &type);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return CString();
+    }
+    if (cursor.fetch() != 0)
+        type.Empty();
+    cursor.close();
+    type.Trim();
+    if (nameSpace == "2")
+    {
+        if (type == "PACKAGE" || type == "TYPE")
+            type += " BODY";
+    }
+    else if (nameSpace == "1")
+    {
+        if (type == "PACKAGE BODY" || type == "TYPE BODY")
+            type = type.Left(type.GetLength() - 5);
+    }
+    return type;
+}
+
+CString AOracleUtil::GetSourceForDebug(AOracleConnection* pConnection, const CString& owner,
+                                       const CString& name, const CString& nameSpace, CString* pTitle)
+{
+    const CString type = GetObjectTypeForNamespace(pConnection, owner, name, nameSpace);
+    for (const SourceKind& kind : kSourceKinds)
+    {
+        if (type != kind.pszType)
+            continue;
+        if (pTitle)
+        {
+            const CString connectString = pConnection->GetConnectString();
+            const CString schema = pConnection->GetSchema();
+            pTitle->Format(AConnectionServices::LoadText(kind.nTitle), owner.GetString(), name.GetString(),
+                           connectString.GetString(), schema.GetString());
+        }
+        return ReadSource(pConnection, owner, name, kind.pszType);
+    }
+    AConnectionServices::ShowMessage(Message(IDS_CANNOT_LOAD, owner, name),
+                                     AConnectionServices::LoadText(IDS_ERROR_TITLE), MB_ICONINFORMATION);
+    return CString();
 }

@@ -89,7 +89,36 @@ public:
     BOOL IsObjectValid(AOracleConnection* pConnection, const CString& owner, const CString& name,
                        const CString* pType);
 
+    // ---- Stored source ----
+    // The unit's source lines in line order, each ended by CR LF (a line feed ending a stored line
+    // dropped), with the owner put before the name on the first line. Empty when the query fails.
+    // A progress display in the status bar runs while none of another operation is shown.
+    CString GetProcedureSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetFunctionSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetPackageSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetPackageBodySource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetTypeSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetTypeBodySource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    // The trigger's body with its line feeds made CR LF.
+    CString GetTriggerSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    // The number of the unit's lines of the kind ("PROCEDURE", "PACKAGE BODY" ...); 0 on failure.
+    int CountSourceLines(const CString& kind, AOracleConnection* pConnection, const CString& owner,
+                         const CString& name);
+    // The object's type as the debugger's namespace names it ("1" specification, "2" body, "3"
+    // trigger); empty when the query failed (shown in a box) or found nothing.
+    CString GetObjectTypeForNamespace(AOracleConnection* pConnection, const CString& owner,
+                                      const CString& name, const CString& nameSpace);
+    // The source of the unit a debug session stands in, with its window title; message 333 and
+    // an empty text when the unit is of no kind with source.
+    CString GetSourceForDebug(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                              const CString& nameSpace, CString* pTitle);
+    // Puts the owner and a point before the name's first appearance after a blank in the line,
+    // one blank before it; the line unchanged when the name does not follow a blank there.
+    static CString InsertOwner(const CString& line, const CString& owner, const CString& name);
+
 private:
+    CString ReadSource(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                       const char* pszKind);
     BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
                  const CString& name, int nKind, BOOL bReport);
     BOOL RunAlter(AOracleConnection* pConnection, const CString& statement, BOOL bReport);
