@@ -11,8 +11,10 @@
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "QuoteIdentifier.h"
+#include "Thread/CUIThreadOracleExecute.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -664,4 +666,94 @@ CString AOracleUtil::GetSourceForDebug(AOracleConnection* pConnection, const CSt
     AConnectionServices::ShowMessage(Message(IDS_CANNOT_LOAD, owner, name),
                                      AConnectionServices::LoadText(IDS_ERROR_TITLE), MB_ICONINFORMATION);
     return CString();
+}
+
+// ---- Saving a stored unit ----
+
+CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection, const CString& statement,
+                                                        ATreeElement* pElement, CSampleView* pView,
+                                                        AChildFrm* pFrame, const CString* pSchema,
+                                                        const CString* pName, int nKind)
+{
+    m_pLastThread = nullptr;
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return nullptr;
+    auto* pThread = new CUIThreadOracleExecute;
+    pThread->SetParameters(pConnection, statement, pElement, pView, pFrame, pSchema, pName, nKind);
+    // Listed before it runs, so that its own sweep finds the list complete.
+    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+    pApp->GetExecuteThreadList()->AddHead(pThread);
+    if (!pThread->CreateThread(0, 0, nullptr))
+    {
+        pApp->GetExecuteThreadList()->RemoveHead();
+        delete pThread;
+        return nullptr;
+    }
+    m_pLastThread = pThread;
+    return pThread;
+}
+
+BOOL AOracleUtil::DeleteFinishedThreads()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return FALSE;
+    CWinThread* pCurrent = AfxGetThread();
+    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+    CObList* pList = pApp->GetExecuteThreadList();
+    bool bRemoved = true;
+    while (bRemoved)
+    {
+        bRemoved = false;
+        for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
+        {
+            const POSITION current = pos;
+            auto* pThread = static_cast<CUIThreadOracleExecute*>(pList->GetNext(pos));
+            if (pThread == nullptr)
+                break;
+            if (pThread->IsRunning() || pThread == pCurrent || !pThread->HasEnded())
+                continue;
+            if (AOracleCursor* pCursor = pThread->GetCursor())
+                pCursor->ClearOpenState();
+            pList->RemoveAt(current);
+            delete pThread;
+            bRemoved = true;
+            break;
+        }
+    }
+    return pList->IsEmpty() ? FALSE : TRUE;
+}
+
+void AOracleUtil::ForgetEditor(CSampleView* pView)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+    CObList* pList = pApp->GetExecuteThreadList();
+    for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
+        if (auto* pThread = static_cast<CUIThreadOracleExecute*>(pList->GetNext(pos)))
+            pThread->ForgetEditor(pView);
+}
+
+BOOL AOracleUtil::ShutDownThreads(unsigned nMilliseconds)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return FALSE;
+    std::vector<CUIThreadOracleExecute*> threads;
+    {
+        std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+        CObList* pList = pApp->GetExecuteThreadList();
+        for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
+            if (auto* pThread = static_cast<CUIThreadOracleExecute*>(pList->GetNext(pos)))
+                threads.push_back(pThread);
+    }
+    // Waited for outside the lock: a worker sweeps the list at its end.
+    for (CUIThreadOracleExecute* pThread : threads)
+        if (pThread->m_hThread)
+            WaitForSingleObject(pThread->m_hThread, nMilliseconds);
+    ForgetEditor(nullptr);
+    return DeleteFinishedThreads();
 }

@@ -12,9 +12,16 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+class AChildFrm;
+class AConnection;
 class AOracleConnection;
 class ATreeElement;
 class ATreeOracleTrigger;
+class CSampleView;
+class CUIThreadOracleExecute;
+
+// How long the program's end waits for each running save worker.
+constexpr unsigned kThreadShutDownMilliseconds = 5000;
 
 class AOracleUtil
 {
@@ -116,7 +123,24 @@ public:
     // one blank before it; the line unchanged when the name does not follow a blank there.
     static CString InsertOwner(const CString& line, const CString& owner, const CString& name);
 
+    // ---- Saving a stored unit ----
+    // Starts a save worker for the statement on a clone of the connection and puts it at the
+    // head of the application's thread list; null (nothing added) when it cannot be started.
+    CUIThreadOracleExecute* StartExecuteThread(AConnection* pConnection, const CString& statement,
+                                               ATreeElement* pElement, CSampleView* pView, AChildFrm* pFrame,
+                                               const CString* pSchema, const CString* pName, int nKind);
+    // Deletes the workers whose run is over and whose thread has ended (never the calling one);
+    // TRUE when the list still holds workers.
+    static BOOL DeleteFinishedThreads();
+    // Cuts every worker saving from the editor off from it (the editor is going away).
+    static void ForgetEditor(CSampleView* pView);
+    // At the program's end: waits up to nMilliseconds for each running worker, cuts the ones
+    // still running off from their editors, then sweeps. TRUE when workers are left.
+    static BOOL ShutDownThreads(unsigned nMilliseconds);
+    CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
+
 private:
+    CUIThreadOracleExecute* m_pLastThread = nullptr; // the worker started last; not owned
     CString ReadSource(AOracleConnection* pConnection, const CString& owner, const CString& name,
                        const char* pszKind);
     BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
