@@ -65,6 +65,7 @@ AOracleCursor* CUIThreadOracleExecute::GetCursor()
 
 void CUIThreadOracleExecute::CancelStatement()
 {
+    m_bCancelled = true;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pCursor)
         m_pCursor->cancelQuery();
@@ -126,7 +127,7 @@ int CUIThreadOracleExecute::Run()
     bool bCancelled;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        bCancelled = m_pView && m_pView->IsSaveCancel();
+        bCancelled = m_bCancelled.load() || (m_pView && m_pView->IsSaveCancel());
     }
     if (bCancelled)
     {

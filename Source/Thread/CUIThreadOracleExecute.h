@@ -42,7 +42,8 @@ public:
     BOOL IsRunning() const { return m_bRunning.load(); }
     // The cursor the worker still holds; null once freed.
     AOracleCursor* GetCursor();
-    // Breaks the running statement (the editor's cancel command sets its cancel flag first).
+    // The editor's cancel: marks the save cancelled and breaks the running statement. The worker
+    // then frees its cursor and clone when the statement returns and leaves the editor alone.
     void CancelStatement();
     // Disconnects and deletes the cloned connection and forgets it.
     void ReleaseConnection();
@@ -72,4 +73,5 @@ private:
     AOracleConnection* m_pClone = nullptr;
     AOracleCursor* m_pCursor = nullptr;
     std::atomic<bool> m_bRunning{true};
+    std::atomic<bool> m_bCancelled{false};
 };

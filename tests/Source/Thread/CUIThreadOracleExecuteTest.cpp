@@ -168,3 +168,26 @@ TEST_F(CUIThreadOracleExecuteTest, ASweepLeavesARunningWorkerAndACutOffWorkerLea
     EXPECT_FALSE(AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds));
     EXPECT_TRUE(Listed().empty());
 }
+
+TEST_F(CUIThreadOracleExecuteTest, CancelledSaveFreesItsCursorAndCloneAndLeavesTheEditorToItsCancel)
+{
+    auto* pThread = new CUIThreadOracleExecute;
+    const CString schema("SCOTT"), name("P");
+    pThread->SetParameters(connection.get(), "CREATE OR REPLACE PROCEDURE P IS BEGIN NULL; END;", nullptr,
+                           &view, &frame, &schema, &name, AOracleUtil::kProcedure);
+    ASSERT_NE(pThread->GetClone(), nullptr);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_pApp->GetExecuteThreadListLock());
+        m_pApp->GetExecuteThreadList()->AddHead(pThread);
+    }
+    pThread->CancelStatement(); // before the statement returns
+    ASSERT_TRUE(pThread->CreateThread(0, 0, nullptr));
+    WaitForEnd(pThread);
+    EXPECT_FALSE(pThread->IsRunning());
+    EXPECT_EQ(pThread->GetCursor(), nullptr);
+    EXPECT_EQ(pThread->GetClone(), nullptr);
+    EXPECT_EQ(Output().find("Stored Unit has been saved."), std::string::npos);
+    EXPECT_FALSE(view.IsSaveDone());
+    EXPECT_EQ(frame.GetCloseLockMessage(), 757u);
+    EXPECT_FALSE(AOracleUtil::DeleteFinishedThreads());
+}
