@@ -365,6 +365,7 @@ public:
     // set by the SQL editor and the debugger.
     BOOL IsProfilerOn() const { return m_bProfilerOn; }
     BOOL GetCompileDebug() const { return m_bDebugMode; }
+    void SetCompileDebug(BOOL bOn) { m_bDebugMode = bOn; }
     void SetDebuggerRunning(BOOL bRunning) { m_bDebuggerRunning = bRunning; }
     BOOL IsDebuggerRunning() const { return m_bDebuggerRunning; }
     afx_msg void OnProfiler();

@@ -3,6 +3,8 @@
 // values, the initial update, the language choice and commands, activation and statements.
 #include "CSampleView.h"
 
+#include "DBUtilities/AOracleUtil.h"
+
 #include "AChildFrm.h"
 #include "CMainFrame.h"
 #include "CMyGridView.h"
@@ -171,6 +173,8 @@ CSampleView::CSampleView()
 
 CSampleView::~CSampleView()
 {
+    // A save still running on this editor writes nothing to it from now on.
+    AOracleUtil::ForgetEditor(this);
     m_pSyntax.reset();
     if (CTarvikApp* pApp = TarvikGetApp())
     {

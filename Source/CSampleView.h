@@ -11,6 +11,8 @@
 // drop, files, timers). User-interface thread only.
 #pragma once
 
+#include <atomic>
+
 #include "AMenu/AMenu.h"
 #include "Dialogs/Controls/CToolTip2.h"
 #include "Editor/CCrystalEditView.h"
@@ -131,6 +133,14 @@ public:
     // An editor of Oracle stored code keeps the main frame's "Save object" enabled.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // Flags of a stored unit's save, written by the save worker and polled by the editor's timer.
+    void SetSaveDone(BOOL b) { m_nSaveDone = b ? 1 : 0; }
+    void SetSaveBusy(BOOL b) { m_nSaveBusy = b ? 1 : 0; }
+    void SetSaveCancel(BOOL b) { m_nSaveCancel = b ? 1 : 0; }
+    BOOL IsSaveDone() const { return m_nSaveDone.load(); }
+    BOOL IsSaveBusy() const { return m_nSaveBusy.load(); }
+    BOOL IsSaveCancel() const { return m_nSaveCancel.load(); }
+
     // Handlers public for the tests that drive them directly.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -185,6 +195,9 @@ protected:
     BOOL m_bFromOutput = FALSE;
     int m_nQuotedIdentifier = 0;
     BOOL m_bAutoSave = FALSE;
+    std::atomic<int> m_nSaveDone{0};
+    std::atomic<int> m_nSaveBusy{0};
+    std::atomic<int> m_nSaveCancel{0};
     int m_nAutoSaveMinutes = 0;
     UINT_PTR m_nAutoSaveTimer = 0;
     CFont m_editorFont;

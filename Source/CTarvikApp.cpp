@@ -2,6 +2,8 @@
 // Application shell: CTarvikApp's construction, start-up steps, command line and end.
 #include "CTarvikApp.h"
 
+#include "DBUtilities/AOracleUtil.h"
+
 #include "AInstallation.h"
 #include "ALanguageLibrary.h"
 #include "AProgramVersion.h"
@@ -82,6 +84,8 @@ CTarvikApp::~CTarvikApp()
 {
     DeleteDocumentTemplates();
     m_viewContainerList.RemoveAll();
+    // Save workers get a moment to finish; one still running is cut off from its editor.
+    AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
     m_executeThreadList.RemoveAll();
     m_extractList.RemoveAll();
     // The object catalogue is normally released with the main frame's work bar; a frame that

@@ -4,6 +4,8 @@
 // start, and holds the state one part of the program hands to another. UI thread.
 #pragma once
 
+#include <mutex>
+
 #include "AAllElements.h"
 #include "ASingleInstanceGuard.h"
 #include "ASplash.h"
@@ -191,6 +193,8 @@ public:
     CObList* GetBreakpointList() { return &m_breakpointList; }
     CObList* GetWatchList() { return &m_watchList; }
     CObList* GetExecuteThreadList() { return &m_executeThreadList; }
+    // Guards adding to, walking and removing from the thread list (workers sweep it too).
+    std::recursive_mutex& GetExecuteThreadListLock() { return m_executeThreadLock; }
     CObList* GetExtractList() { return &m_extractList; }
     static int GetDatabaseTypeOfElement(int nElementType)
     {
@@ -374,7 +378,8 @@ public:
     // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound, never pasted into the text)
     // and writes one output line per line of error text. TRUE when the unit has no error rows;
     // FALSE when it has some or the query failed (the cursor shows the server's error).
-    BOOL ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData);
+    BOOL ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
+                                 void* pData);
     // Appends "%s - Line %s Pos %s : %s" (sequence, line, position, piece) for each piece of
     // the text cut at line feeds (no empty piece after a final line feed).
     static void SplitCompileErrorText(CString text, CString sequence, CString line, CString position,
@@ -482,6 +487,7 @@ private:
     CObList m_breakpointList{10};
     CObList m_watchList{10};
     CObList m_executeThreadList{10};
+    std::recursive_mutex m_executeThreadLock;
     CObList m_extractList{10};
     CString m_strXMLPath;
     CString m_strTemplate;
@@ -536,14 +542,14 @@ private:
     CString m_strPendingSchema;
     int m_nPendingWatchdog = 0;
     CMyGridView* m_pDebugGridView = nullptr; // not owned
-    void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null
+    void* m_pNorqGateway = nullptr;          // until the NORQ gateway is wired in, always null
 
     // The profile lines and the start of the running interval on either clock.
     CStringArray m_profileLines;
     BOOL m_bStoredUnitWindowPending = FALSE;
     int m_nProfileFresh = 1;
-    LONGLONG m_nProfileStartMs = 0;     // wall clock, milliseconds
-    DWORD m_dwProfileStartTicks = 0;    // tick count
+    LONGLONG m_nProfileStartMs = 0;  // wall clock, milliseconds
+    DWORD m_dwProfileStartTicks = 0; // tick count
 };
 
 // The application object, null outside a run.

@@ -7,26 +7,19 @@
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Registry/APreferenceStore.h"
-#include "Registry/ARegistry.h"
 
 #include "ui/CButton.h"
 #include "ui/CDataExchange.h"
-#include "ui/CFileDialog.h"
 #include "ui/CResourceManager.h"
 #include "ui/DialogDataExchange.h"
 
 #include <memory>
-
-#ifndef TARVIK_LIBRARY_ARCHITECTURE
-#define TARVIK_LIBRARY_ARCHITECTURE ""
-#endif
 
 namespace
 {
 constexpr UINT kSelectLibraryIcon = 5243;
 constexpr LPCTSTR kDefaultLibrary = "libmariadb.so.3";
 constexpr LPCTSTR kLibraryValue = "MySQLLibraryPath";
-constexpr LPCTSTR kDirectorySelection = "Directory Selection";
 
 } // namespace
 
@@ -34,11 +27,7 @@ AMySqlLoginDlg::AMySqlLoginDlg(CWnd* pParent)
     : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent),
       m_strLibraryPath(kDefaultLibrary)
 {
-    CString path;
-    ARegistry registry;
-    registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ);
-    if (registry.ReadString(kLibraryValue, path) && !path.IsEmpty())
-        m_strLibraryPath = path;
+    m_strLibraryPath = ReadLibraryPath(kLibraryValue, kDefaultLibrary);
 }
 
 AMySqlLoginDlg::~AMySqlLoginDlg() = default;
@@ -68,19 +57,12 @@ CString AMySqlLoginDlg::BuildProfileText(const CString& host, const CString& por
 
 CString AMySqlLoginDlg::GetLibraryFolder()
 {
-    const CString architecture(TARVIK_LIBRARY_ARCHITECTURE);
-    return architecture.IsEmpty() ? CString("/usr/lib") : "/usr/lib/" + architecture;
+    return ALoginDlg::GetLibraryFolder();
 }
 
 CString AMySqlLoginDlg::LibraryPathOfChoice(const CString& chosenPath)
 {
-    CString folder, name;
-    AUtil().SplitPath(chosenPath, &folder, &name, nullptr);
-    if (name != kDirectorySelection)
-        return chosenPath; // the file itself, in the case the file system has it
-    if (folder.IsEmpty() || folder.Right(1) != "/")
-        folder += "/";
-    return folder + kDefaultLibrary;
+    return ALoginDlg::LibraryPathOfChoice(chosenPath, kDefaultLibrary);
 }
 
 void AMySqlLoginDlg::DoDataExchange(CDataExchange* pDX)
@@ -166,15 +148,7 @@ void AMySqlLoginDlg::OnSelectLibrary()
     filter.Format(
         "%s (libmariadb.so*;libmysqlclient.so*)|libmariadb.so*;libmysqlclient.so*|All Files (*)|*||",
         Text(1944).GetString());
-    CFileDialog dialog(TRUE, nullptr, kDirectorySelection,
-                       OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE, filter, this);
-    const CString title = Text(1945);
-    const CString folder = GetLibraryFolder();
-    dialog.m_ofn.lpstrTitle = title;
-    dialog.m_ofn.lpstrInitialDir = folder;
-    if (dialog.DoModal() != IDOK)
-        return;
-    SetDlgItemText(kIdLibrary, LibraryPathOfChoice(dialog.GetPathName()));
+    BrowseLibrary(kIdLibrary, Text(1945), filter, kDefaultLibrary);
 }
 
 BOOL AMySqlLoginDlg::ConnectToDatabase()
@@ -223,8 +197,6 @@ BOOL AMySqlLoginDlg::ConnectToDatabase()
     util.SetCursor(IDC_ARROW);
 
     // Only a library that worked is remembered for the next login.
-    ARegistry registry;
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS))
-        registry.WriteString(kLibraryValue, m_strLibraryPath);
+    WriteLibraryPath(kLibraryValue, m_strLibraryPath);
     return TRUE;
 }

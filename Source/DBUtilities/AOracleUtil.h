@@ -1,12 +1,27 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer helpers: AOracleUtil, the Oracle helper object that callers create locally.
-// It holds the Oracle statements many callers share; so far the check of the user a session
-// really runs as, which AOracleConnection makes right after every logon.
+// It holds the Oracle statements many callers share: the check of the user a session really runs
+// as, which AOracleConnection makes right after every logon; compiling stored units (ALTER ...
+// COMPILE, with DEBUG while the main window's debugger switch 32910 is on) and listing their
+// compile errors in the output bar with line and position; marking and dropping unused columns;
+// enabling and disabling triggers; the validity of an object. Names written into statements go
+// through QuoteIdentifier; names compared in the dictionary are bound. Runs on the caller's
+// thread (the save worker compiles on its own).
 #pragma once
 
 #include "core/CString.h"
+#include "core/CStringArray.h"
 
+class AChildFrm;
+class AConnection;
 class AOracleConnection;
+class ATreeElement;
+class ATreeOracleTrigger;
+class CSampleView;
+class CUIThreadOracleExecute;
+
+// How long the program's end waits for each running save worker.
+constexpr unsigned kThreadShutDownMilliseconds = 5000;
 
 class AOracleUtil
 {
@@ -20,4 +35,115 @@ public:
     // types (118, 105, 114, 132), "2" for package and type bodies (115, 166), "3" for triggers
     // (130). FALSE, leaving the text alone, for any other kind.
     BOOL GetDebugNamespace(int nObjectKind, CString* pNamespace);
+
+    // Object kinds (the element types of the Oracle tree's nodes).
+    enum : int
+    {
+        kFunction = 105,
+        kPackage = 114,
+        kPackageBody = 115,
+        kProcedure = 118,
+        kTable = 128,
+        kTrigger = 130,
+        kType = 132,
+        kView = 135,
+        kTypeBody = 166,
+    };
+
+    // Compile one stored unit. With bReport the start message, a failed statement's error and the
+    // success message go to the output bar; the compile errors are listed in any case (a trigger's
+    // open the bar). A given node shows the outcome as its valid or invalid image. TRUE when the
+    // statement ran and the object has no compile errors.
+    BOOL CompileProcedure(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                          const CString& name, BOOL bReport);
+    BOOL CompileFunction(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                         const CString& name, BOOL bReport);
+    BOOL CompilePackage(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                        const CString& name, BOOL bReport);
+    BOOL CompilePackageBody(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                            const CString& name, BOOL bReport);
+    BOOL CompileType(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                     const CString& name, BOOL bReport);
+    BOOL CompileTypeBody(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                         const CString& name, BOOL bReport);
+    BOOL CompileTrigger(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                        const CString& name, BOOL bReport);
+    BOOL CompileView(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                     const CString& name, BOOL bReport);
+    // The compile of the kind with report and no node; FALSE, sending nothing, for another kind.
+    BOOL CompileObject(AOracleConnection* pConnection, const CString& owner, const CString& name, int nKind);
+    // With an element and the debugger switch on, compiles a unit of the kinds with debug
+    // information (not views) and returns TRUE; FALSE otherwise, also for a kind outside them.
+    BOOL RecompileWithDebug(AOracleConnection* pConnection, ATreeElement* pElement, const CString& owner,
+                            const CString& name, int nKind);
+    // Lists the object's rows of SYS.ALL_ERRORS in sequence order in the output bar (bShowBar
+    // opens it), each line with line, position, owner, name, kind and connection. TRUE when there
+    // are none; FALSE when there are or the query failed.
+    BOOL ShowCompileErrors(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                           int nKind, BOOL bShowBar);
+    // Appends "owner.name - Line l Pos p : text" per line of the error text (no line for what an
+    // ending line feed leaves).
+    static void SplitErrorText(const CString& text, const CString& owner, const CString& name,
+                               const CString& line, const CString& position, CStringArray& out);
+    BOOL SetUnusedColumn(AOracleConnection* pConnection, const CString& owner, const CString& table,
+                         const CString& column, BOOL bReport);
+    BOOL DropUnusedColumns(AOracleConnection* pConnection, const CString& owner, const CString& table,
+                           BOOL bReport);
+    // ALTER TRIGGER ... ENABLE/DISABLE; a given node gets the status and the current validity.
+    BOOL EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigger* pNode, const CString& owner,
+                       const CString& name, BOOL bEnable, BOOL bReport);
+    // TRUE when all_objects has the object (of the type, when given) with status "VALID".
+    BOOL IsObjectValid(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                       const CString* pType);
+
+    // ---- Stored source ----
+    // The unit's source lines in line order, each ended by CR LF (a line feed ending a stored line
+    // dropped), with the owner put before the name on the first line. Empty when the query fails.
+    // A progress display in the status bar runs while none of another operation is shown.
+    CString GetProcedureSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetFunctionSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetPackageSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetPackageBodySource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetTypeSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    CString GetTypeBodySource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    // The trigger's body with its line feeds made CR LF.
+    CString GetTriggerSource(AOracleConnection* pConnection, const CString& owner, const CString& name);
+    // The number of the unit's lines of the kind ("PROCEDURE", "PACKAGE BODY" ...); 0 on failure.
+    int CountSourceLines(const CString& kind, AOracleConnection* pConnection, const CString& owner,
+                         const CString& name);
+    // The object's type as the debugger's namespace names it ("1" specification, "2" body, "3"
+    // trigger); empty when the query failed (shown in a box) or found nothing.
+    CString GetObjectTypeForNamespace(AOracleConnection* pConnection, const CString& owner,
+                                      const CString& name, const CString& nameSpace);
+    // The source of the unit a debug session stands in, with its window title; message 333 and
+    // an empty text when the unit is of no kind with source.
+    CString GetSourceForDebug(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                              const CString& nameSpace, CString* pTitle);
+    // Puts the owner and a point before the name's first appearance after a blank in the line,
+    // one blank before it; the line unchanged when the name does not follow a blank there.
+    static CString InsertOwner(const CString& line, const CString& owner, const CString& name);
+
+    // ---- Saving a stored unit ----
+    // Starts a save worker for the statement on a clone of the connection and puts it at the
+    // head of the application's thread list; null (nothing added) when it cannot be started.
+    CUIThreadOracleExecute* StartExecuteThread(AConnection* pConnection, const CString& statement,
+                                               ATreeElement* pElement, CSampleView* pView, AChildFrm* pFrame,
+                                               const CString* pSchema, const CString* pName, int nKind);
+    // Deletes the workers whose run is over and whose thread has ended (never the calling one);
+    // TRUE when the list still holds workers.
+    static BOOL DeleteFinishedThreads();
+    // Cuts every worker saving from the editor off from it (the editor is going away).
+    static void ForgetEditor(CSampleView* pView);
+    // At the program's end: waits up to nMilliseconds for each running worker, cuts the ones
+    // still running off from their editors, then sweeps. TRUE when workers are left.
+    static BOOL ShutDownThreads(unsigned nMilliseconds);
+    CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
+
+private:
+    CUIThreadOracleExecute* m_pLastThread = nullptr; // the worker started last; not owned
+    CString ReadSource(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                       const char* pszKind);
+    BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
+                 const CString& name, int nKind, BOOL bReport);
+    BOOL RunAlter(AOracleConnection* pConnection, const CString& statement, BOOL bReport);
 };

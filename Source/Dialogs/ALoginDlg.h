@@ -45,6 +45,18 @@ public:
     // -1; both stay -1 without a frame.
     static void TakeFolderSelection(int& nPage, int& nProfile);
 
+    // ---- Kinds whose client library is loaded by a path the user chooses ----
+    // The setting lpszValueName under HKEY_LOCAL_MACHINE\Software\Tarvik when set and not
+    // empty, else defaultPath.
+    static CString ReadLibraryPath(LPCTSTR lpszValueName, const CString& defaultPath);
+    // Remembers a library that worked for the next login; a failure to write is ignored.
+    static void WriteLibraryPath(LPCTSTR lpszValueName, const CString& path);
+    // The folder the library chooser opens in: the system's multiarch library folder.
+    static CString GetLibraryFolder();
+    // The field's text for a choice in the library chooser: the chosen file's path as it is; a
+    // confirmed folder (file name "Directory Selection") with defaultName.
+    static CString LibraryPathOfChoice(const CString& chosenPath, LPCTSTR defaultName);
+
 protected:
     BOOL OnInitDialog() override;
     // Takes the controls into the fields and connects; closes with OK only when that worked.
@@ -80,6 +92,8 @@ protected:
     virtual int GetProfileCount() = 0;
     virtual CString GetProfileText(int nIndex) = 0;
     virtual int GetProfileImage() = 0;
+    // The image of line nIndex; kinds whose lines differ override it.
+    virtual int GetProfileImageAt(int) { return GetProfileImage(); }
     // Fills the fields from stored profile nIndex (never the password field); -1 clears them.
     virtual void ApplyProfile(int nIndex) = 0;
     // Deletes stored profile nIndex.
@@ -92,6 +106,9 @@ protected:
     void OnSelchangeProfiles();
     void OnDeleteProfile();
     void OnConnectionFolder();
+    // Runs the library chooser (title, filter in CFileDialog's layout) and puts the choice into
+    // control nFieldId; TRUE when the user chose.
+    BOOL BrowseLibrary(UINT nFieldId, const CString& title, const CString& filter, LPCTSTR defaultName);
 
 private:
     int m_nFolderPage;

@@ -11,6 +11,7 @@
 #include "AIngres/ATreeIngresRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "AMySql/ATreeMySqlRoot.h"
+#include "AOracle/ATreeOracleRoot.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
@@ -50,7 +51,7 @@ template <class TRoot> ATreeElement* MakeRootOf(AWorkBarDlg::RootKind eKind, con
 }
 
 // The roots of the kinds whose login has been built; the others have none yet.
-AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {nullptr,
+AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {MakeRootOf<ATreeOracleRoot>,
                                                                      MakeRootOf<ATreeMySqlRoot>,
                                                                      nullptr,
                                                                      MakeRootOf<ATreeInterbaseRoot>,

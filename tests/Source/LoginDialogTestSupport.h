@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Fixture of the login tests of the kinds with a real test server: StartedLoginTest, after the
-// kind's fixture made its database on the run's test server.
+// Fixture of the login tests of the kinds with a test server or a stand-in client: StartedLoginTest,
+// after the kind's fixture made its database on the run's test server (a stand-in names none).
 #pragma once
 
 #include "Source/StartedLoginTest.h"
@@ -11,9 +11,10 @@
 class LoginDialogTest : public StartedLoginTest
 {
 protected:
-    explicit LoginDialogTest(const std::string& server) : env(server) {}
+    explicit LoginDialogTest(const std::string& server) : env(server), m_bServer(!server.empty()) {}
 
-    void CheckServer() override { ASSERT_TRUE(env.IsValid()) << env.Error(); }
+    void CheckServer() override { ASSERT_TRUE(!m_bServer || env.IsValid()) << env.Error(); }
 
     tarvik::test::TestServerEnv env;
+    bool m_bServer; // false for a kind tested against a stand-in client, which names no server
 };

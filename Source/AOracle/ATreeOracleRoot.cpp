@@ -1,0 +1,237 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleRoot — login or reconnect on insert, label, reconnect, disconnect.
+#include "AOracle/ATreeOracleRoot.h"
+
+#include "AClassRegistrar.h"
+#include "AOracle/CLoginDlg.h"
+#include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AOracleConnection.h"
+#include "Registry/APreferenceStore.h"
+
+#include <cstdlib>
+#include <memory>
+
+IMPLEMENT_DYNCREATE(ATreeOracleRoot, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeOracleRoot);
+
+namespace
+{
+constexpr UINT IDS_DEFAULT = 463; // "(default)"
+constexpr UINT IDS_LABEL = 498;   // "Oracle Database : %s - %s"
+constexpr int kPasswordParameter = 2;
+constexpr int kParameters = 5;
+
+CString Text(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+CMainFrame* MainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+int OciModeSetting()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    return pStore ? std::atoi(pStore->GetSettings().m_sOCI8) : 1;
+}
+} // namespace
+
+ATreeOracleRoot::ATreeOracleRoot(const CString* pUser, const CString* pPassword,
+                                 const CString* pConnectString, const CString* pConnectMode,
+                                 const CString* pLibraryPath)
+{
+    SetClassName("ATreeOracleRoot");
+    if (pUser && pPassword && pConnectString)
+    {
+        const CString* values[kParameters] = {pConnectString, pUser, pPassword, pConnectMode, pLibraryPath};
+        for (int i = 0; i < kParameters; ++i)
+            SetStoredStringParameter(values[i] ? *values[i] : CString(), i);
+    }
+    SetStoredParameterSecret(kPasswordParameter);
+    ATreeOracleRoot::InitializeClass(nullptr);
+    SetRootElement(TRUE);
+}
+
+ATreeOracleRoot::~ATreeOracleRoot()
+{
+    ReleaseConnection();
+}
+
+ATreeElement* ATreeOracleRoot::MakeRoot(int, const CString* const* ppValues)
+{
+    return new ATreeOracleRoot(ppValues[0], ppValues[1], ppValues[2], ppValues[3], ppValues[4]);
+}
+
+void ATreeOracleRoot::InitializeClass(CStringArray* pParameters)
+{
+    ATreeElement::InitializeClass(pParameters);
+    m_nConnected = 0;
+    m_bReconnect = FALSE;
+    ClearError();
+    CString values[kParameters];
+    for (int i = 0; i < kParameters; ++i)
+        values[i] = GetStoredStringParameter(i);
+    if (!GetAndClearError())
+    {
+        m_bReconnect = TRUE;
+        m_strConnectString = values[0];
+        m_strUser = values[1];
+        m_strPassword = values[2];
+        m_strConnectMode = values[3];
+        m_strLibraryPath = values[4];
+    }
+    SetElementType(kElementType);
+    SetMultiSelectCommands(kMultiSelectCommands);
+}
+
+void ATreeOracleRoot::StoreParameters()
+{
+    const CString* values[kParameters] = {&m_strConnectString, &m_strUser, &m_strPassword, &m_strConnectMode,
+                                          &m_strLibraryPath};
+    for (int i = 0; i < kParameters; ++i)
+        SetStoredStringParameter(*values[i], i);
+    SetStoredParameterSecret(kPasswordParameter);
+}
+
+BOOL ATreeOracleRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
+{
+    AUtil util;
+    if (!IsClone())
+    {
+        if (m_bReconnect)
+        {
+            if (!ConnectFromParameters(pTree, pParent, TRUE))
+                return FALSE;
+        }
+        else
+        {
+            CLoginDlg dialog(nullptr);
+            if (dialog.DoModal() != IDOK || dialog.GetConnection() == nullptr)
+                return FALSE;
+            util.SetCursor(IDC_WAIT);
+            SetConnection(dialog.TakeConnection());
+            m_nConnected = 1;
+            m_strUser = dialog.GetUser();
+            m_strPassword = dialog.GetPassword();
+            m_strConnectString = dialog.GetConnectString();
+            m_strConnectMode = dialog.GetConnectAs();
+            m_strLibraryPath = dialog.GetLibraryPath();
+            m_bLibraryFromLogin = TRUE;
+            m_bReconnect = TRUE;
+            StoreParameters();
+        }
+    }
+    const CString label = IsClone() && !GetName().IsEmpty() ? GetName() : BuildLabel();
+    SetName(label);
+    SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strConnectString, nullptr, nullptr);
+    if (!Create(pTree, label, kIconId, kImage, pParent))
+    {
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    m_nConnected = IsClone() ? 0 : 1;
+    InsertDummyElement(nullptr);
+    util.SetCursor(IDC_ARROW);
+    return TRUE;
+}
+
+CString ATreeOracleRoot::BuildLabel()
+{
+    CString user = m_strUser;
+    user.MakeUpper();
+    const CString connectString = m_strConnectString.IsEmpty() ? Text(IDS_DEFAULT) : m_strConnectString;
+    CString label;
+    label.Format(Text(IDS_LABEL), connectString.GetString(), user.GetString());
+    AWorkBarDlg* pWorkBar = WorkBar();
+    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
+    if (nSame > 0)
+    {
+        CString numbered;
+        numbered.Format("%s - %i", label.GetString(), nSame + 1);
+        label = numbered;
+    }
+    return label;
+}
+
+CString ATreeOracleRoot::GetReconnectLibraryPath() const
+{
+    return m_bLibraryFromLogin ? m_strLibraryPath : CLoginDlg::DefaultLibraryPath();
+}
+
+BOOL ATreeOracleRoot::ConnectFromParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsertOnFailure)
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    CString library = GetReconnectLibraryPath();
+    auto pConnection = std::make_unique<AOracleConnection>(OciModeSetting(), &library);
+    if (pConnection->connect(&m_strUser, &m_strPassword, &m_strConnectString, &m_strConnectMode) != 0)
+    {
+        util.SetCursor(IDC_ARROW);
+        AWorkBarDlg* pWorkBar = WorkBar();
+        if (pWorkBar && pWorkBar->IsLoadingProject())
+        {
+            if (bInsertOnFailure && pTree)
+            {
+                const CString label = BuildLabel();
+                SetName(label);
+                Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
+                if (CMainFrame* pFrame = MainFrame())
+                    pFrame->ShowOutputText(pConnection->GetError());
+            }
+        }
+        else
+        {
+            pConnection->display_error();
+        }
+        m_nConnected = 0;
+        return FALSE;
+    }
+    ReleaseConnection();
+    SetConnection(pConnection.release(), &m_strUser, &m_strPassword, &m_strConnectString, nullptr, nullptr);
+    m_nConnected = 1;
+    util.SetCursor(IDC_ARROW);
+    return TRUE;
+}
+
+int ATreeOracleRoot::Connect()
+{
+    if (!ConnectFromParameters(nullptr, nullptr, FALSE))
+        return FALSE;
+    if (GetTreeCtrl() && GetTreeItem())
+        GetTreeCtrl()->SetItemImage(GetTreeItem(), kImage, kImage);
+    return TRUE;
+}
+
+void ATreeOracleRoot::ReleaseConnection()
+{
+    if (IsClone() || !m_nConnected)
+        return;
+    if (AConnection* pConnection = GetConnection())
+    {
+        pConnection->disconnect();
+        delete pConnection;
+    }
+    m_nConnected = 0;
+    SetConnection(nullptr);
+}
+
+void ATreeOracleRoot::Disconnect()
+{
+    ReleaseConnection();
+    ATreeElement::Disconnect();
+}
+
+void ATreeOracleRoot::DeleteElement()
+{
+    delete this;
+}
