@@ -188,50 +188,51 @@ void ALoginDlg::TraceText(const CString& text)
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp && pApp->IsTraceActive())
         TraceLog(text);
-    CString ALoginDlg::ReadLibraryPath(LPCTSTR lpszValueName, const CString& defaultPath)
-    {
-        CString path;
-        ARegistry registry;
-        registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ);
-        if (registry.ReadString(lpszValueName, path) && !path.IsEmpty())
-            return path;
-        return defaultPath;
-    }
+}
 
-    void ALoginDlg::WriteLibraryPath(LPCTSTR lpszValueName, const CString& path)
-    {
-        ARegistry registry;
-        if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS))
-            registry.WriteString(lpszValueName, path);
-    }
+CString ALoginDlg::ReadLibraryPath(LPCTSTR lpszValueName, const CString& defaultPath)
+{
+    CString path;
+    ARegistry registry;
+    registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ);
+    if (registry.ReadString(lpszValueName, path) && !path.IsEmpty())
+        return path;
+    return defaultPath;
+}
 
-    CString ALoginDlg::GetLibraryFolder()
-    {
-        const CString architecture(TARVIK_LIBRARY_ARCHITECTURE);
-        return architecture.IsEmpty() ? CString("/usr/lib") : "/usr/lib/" + architecture;
-    }
+void ALoginDlg::WriteLibraryPath(LPCTSTR lpszValueName, const CString& path)
+{
+    ARegistry registry;
+    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS))
+        registry.WriteString(lpszValueName, path);
+}
 
-    CString ALoginDlg::LibraryPathOfChoice(const CString& chosenPath, LPCTSTR defaultName)
-    {
-        CString folder, name;
-        AUtil().SplitPath(chosenPath, &folder, &name, nullptr);
-        if (name != kDirectorySelection)
-            return chosenPath; // the file itself, in the case the file system has it
-        if (folder.IsEmpty() || folder.Right(1) != "/")
-            folder += "/";
-        return folder + defaultName;
-    }
+CString ALoginDlg::GetLibraryFolder()
+{
+    const CString architecture(TARVIK_LIBRARY_ARCHITECTURE);
+    return architecture.IsEmpty() ? CString("/usr/lib") : "/usr/lib/" + architecture;
+}
 
-    BOOL ALoginDlg::BrowseLibrary(UINT nFieldId, const CString& title, const CString& filter,
-                                  LPCTSTR defaultName)
-    {
-        CFileDialog dialog(TRUE, nullptr, kDirectorySelection,
-                           OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE, filter, this);
-        const CString folder = GetLibraryFolder();
-        dialog.m_ofn.lpstrTitle = title;
-        dialog.m_ofn.lpstrInitialDir = folder;
-        if (dialog.DoModal() != IDOK)
-            return FALSE;
-        SetDlgItemText(nFieldId, LibraryPathOfChoice(dialog.GetPathName(), defaultName));
-        return TRUE;
-    }
+CString ALoginDlg::LibraryPathOfChoice(const CString& chosenPath, LPCTSTR defaultName)
+{
+    CString folder, name;
+    AUtil().SplitPath(chosenPath, &folder, &name, nullptr);
+    if (name != kDirectorySelection)
+        return chosenPath; // the file itself, in the case the file system has it
+    if (folder.IsEmpty() || folder.Right(1) != "/")
+        folder += "/";
+    return folder + defaultName;
+}
+
+BOOL ALoginDlg::BrowseLibrary(UINT nFieldId, const CString& title, const CString& filter, LPCTSTR defaultName)
+{
+    CFileDialog dialog(TRUE, nullptr, kDirectorySelection,
+                       OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOTESTFILECREATE, filter, this);
+    const CString folder = GetLibraryFolder();
+    dialog.m_ofn.lpstrTitle = title;
+    dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    SetDlgItemText(nFieldId, LibraryPathOfChoice(dialog.GetPathName(), defaultName));
+    return TRUE;
+}
