@@ -5,7 +5,6 @@
 #include "AClassRegistrar.h"
 #include "AOracle/CLoginDlg.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -32,12 +31,6 @@ CString Text(UINT nID)
     return text;
 }
 
-CMainFrame* MainFrame()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-
 int OciModeSetting()
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -52,11 +45,8 @@ ATreeOracleRoot::ATreeOracleRoot(const CString* pUser, const CString* pPassword,
 {
     SetClassName("ATreeOracleRoot");
     if (pUser && pPassword && pConnectString)
-    {
-        const CString* values[kParameters] = {pConnectString, pUser, pPassword, pConnectMode, pLibraryPath};
-        for (int i = 0; i < kParameters; ++i)
-            SetStoredStringParameter(values[i] ? *values[i] : CString(), i);
-    }
+        StoreStringParameters({pConnectString, pUser, pPassword, pConnectMode, pLibraryPath},
+                              kPasswordParameter);
     SetStoredParameterSecret(kPasswordParameter);
     ATreeOracleRoot::InitializeClass(nullptr);
     SetRootElement(TRUE);
@@ -64,7 +54,7 @@ ATreeOracleRoot::ATreeOracleRoot(const CString* pUser, const CString* pPassword,
 
 ATreeOracleRoot::~ATreeOracleRoot()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
 }
 
 ATreeElement* ATreeOracleRoot::MakeRoot(int, const CString* const* ppValues)
@@ -77,11 +67,8 @@ void ATreeOracleRoot::InitializeClass(CStringArray* pParameters)
     ATreeElement::InitializeClass(pParameters);
     m_nConnected = 0;
     m_bReconnect = FALSE;
-    ClearError();
     CString values[kParameters];
-    for (int i = 0; i < kParameters; ++i)
-        values[i] = GetStoredStringParameter(i);
-    if (!GetAndClearError())
+    if (ReadStoredStringParameters(values, kParameters))
     {
         m_bReconnect = TRUE;
         m_strConnectString = values[0];
@@ -96,11 +83,9 @@ void ATreeOracleRoot::InitializeClass(CStringArray* pParameters)
 
 void ATreeOracleRoot::StoreParameters()
 {
-    const CString* values[kParameters] = {&m_strConnectString, &m_strUser, &m_strPassword, &m_strConnectMode,
-                                          &m_strLibraryPath};
-    for (int i = 0; i < kParameters; ++i)
-        SetStoredStringParameter(*values[i], i);
-    SetStoredParameterSecret(kPasswordParameter);
+    StoreStringParameters(
+        {&m_strConnectString, &m_strUser, &m_strPassword, &m_strConnectMode, &m_strLibraryPath},
+        kPasswordParameter);
 }
 
 BOOL ATreeOracleRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
@@ -134,14 +119,9 @@ BOOL ATreeOracleRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     const CString label = IsClone() && !GetName().IsEmpty() ? GetName() : BuildLabel();
     SetName(label);
     SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strConnectString, nullptr, nullptr);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
+    if (!CreateRootItem(pTree, label, kIconId, kImage, pParent))
         return FALSE;
-    }
     m_nConnected = IsClone() ? 0 : 1;
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
     return TRUE;
 }
 
@@ -152,15 +132,7 @@ CString ATreeOracleRoot::BuildLabel()
     const CString connectString = m_strConnectString.IsEmpty() ? Text(IDS_DEFAULT) : m_strConnectString;
     CString label;
     label.Format(Text(IDS_LABEL), connectString.GetString(), user.GetString());
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
-    if (nSame > 0)
-    {
-        CString numbered;
-        numbered.Format("%s - %i", label.GetString(), nSame + 1);
-        label = numbered;
-    }
-    return label;
+    return NumberedRootLabel(label);
 }
 
 CString ATreeOracleRoot::GetReconnectLibraryPath() const
@@ -182,11 +154,8 @@ BOOL ATreeOracleRoot::ConnectFromParameters(AWorkTree* pTree, ATreeElement* pPar
         {
             if (bInsertOnFailure && pTree)
             {
-                const CString label = BuildLabel();
-                SetName(label);
-                Create(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
-                if (CMainFrame* pFrame = MainFrame())
-                    pFrame->ShowOutputText(pConnection->GetError());
+                InsertUnconnectedRoot(pTree, BuildLabel(), kUnconnectedIconId, kUnconnectedImage, pParent);
+                ShowOutputText(pConnection->GetError());
             }
         }
         else
@@ -196,7 +165,7 @@ BOOL ATreeOracleRoot::ConnectFromParameters(AWorkTree* pTree, ATreeElement* pPar
         m_nConnected = 0;
         return FALSE;
     }
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
     SetConnection(pConnection.release(), &m_strUser, &m_strPassword, &m_strConnectString, nullptr, nullptr);
     m_nConnected = 1;
     util.SetCursor(IDC_ARROW);
@@ -205,29 +174,12 @@ BOOL ATreeOracleRoot::ConnectFromParameters(AWorkTree* pTree, ATreeElement* pPar
 
 int ATreeOracleRoot::Connect()
 {
-    if (!ConnectFromParameters(nullptr, nullptr, FALSE))
-        return FALSE;
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), kImage, kImage);
-    return TRUE;
-}
-
-void ATreeOracleRoot::ReleaseConnection()
-{
-    if (IsClone() || !m_nConnected)
-        return;
-    if (AConnection* pConnection = GetConnection())
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    m_nConnected = 0;
-    SetConnection(nullptr);
+    return TakeReconnected(ConnectFromParameters(nullptr, nullptr, FALSE), m_nConnected, kImage);
 }
 
 void ATreeOracleRoot::Disconnect()
 {
-    ReleaseConnection();
+    ReleaseOwnedConnection(m_nConnected);
     ATreeElement::Disconnect();
 }
 

@@ -64,7 +64,6 @@ public:
 
 private:
     void StoreParameters();
-    void ReleaseConnection();
 
     BOOL m_bReconnect = FALSE;
     CString m_strConnectString;

@@ -3,11 +3,9 @@
 // "Connect as:", the client library chooser, connect, profile and library path saved.
 #include "AOracle/CLoginDlg.h"
 
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
 #include "Registry/APreferenceStore.h"
-#include "Registry/TraceLog.h"
 
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
@@ -30,48 +28,18 @@ constexpr LPCTSTR kLibraryValue = "OracleLibraryPath";
 constexpr LPCTSTR kLibraryName = "libclntsh.so";
 constexpr LPCTSTR kConnectAs[] = {"Normal", "SYSOPER", "SYSDBA"};
 
-APreferenceStore* Store()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
-}
-
-void Trace(LPCTSTR text)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(text);
-}
-
-CString Field(const CString* pField)
-{
-    return pField ? *pField : CString();
-}
-
-CString Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
-int OciModeSetting()
-{
-    APreferenceStore* pStore = Store();
-    return pStore ? std::atoi(pStore->GetSettings().m_sOCI8) : 1;
-}
 } // namespace
 
 CLoginDlg::CLoginDlg(CWnd* pParent)
     : ALoginDlg(IDD, kFolderPage, kIdHistory, kIdDelete, kIdFolder, pParent),
       m_strLibraryPath(DefaultLibraryPath())
 {
-    Trace("CLoginDlg::CLoginDlg -> Constructor has been called");
+    TraceText("CLoginDlg::CLoginDlg -> Constructor has been called");
 }
 
 CLoginDlg::~CLoginDlg()
 {
-    Trace("CLoginDlg::CLoginDlg -> Destructor has been called");
+    TraceText("CLoginDlg::CLoginDlg -> Destructor has been called");
 }
 
 CString CLoginDlg::DefaultLibraryPath()
@@ -216,11 +184,9 @@ void CLoginDlg::ApplyProfile(int nIndex)
     auto* pConnectAs = static_cast<CComboBox*>(GetDlgItem(kIdConnectAs));
     if (nIndex < 0)
     {
-        for (UINT nID : {kIdUser, kIdPassword, kIdConnectString})
-            SetDlgItemText(nID, "");
         if (pConnectAs)
             pConnectAs->SetCurSel(-1);
-        GotoDlgCtrl(GetDlgItem(kIdUser));
+        ClearFields({kIdUser, kIdPassword, kIdConnectString}, kIdUser);
         return;
     }
     // The password field keeps what was typed.
@@ -280,16 +246,14 @@ void CLoginDlg::OnSelectLibrary()
 
 BOOL CLoginDlg::ConnectToDatabase()
 {
-    Trace("CLoginDlg::CLoginDlg -> OK Button pressed");
-    Trace("CLoginDlg::SetConnection -> Try to set the connection into internal structures");
+    TraceText("CLoginDlg::CLoginDlg -> OK Button pressed");
+    TraceText("CLoginDlg::SetConnection -> Try to set the connection into internal structures");
     AUtil util;
-    util.SetCursor(IDC_WAIT);
-    const int nChoice = TakeFolderChoice();
+    const int nChoice = BeginConnect(util);
     if (nChoice == -2)
     {
         // A profile of another kind was chosen in the connection folder.
         m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
         return FALSE;
     }
     m_strConnectAs = GetChosenConnectAs();
@@ -301,19 +265,20 @@ BOOL CLoginDlg::ConnectToDatabase()
         m_strPassword = Field(pStore->GetOraclePassword(nChoice));
         m_strConnectString = Field(pStore->GetOracleConnectString(nChoice));
         m_strConnectAs = Field(pStore->GetOracleConnectAs(nChoice));
-        Trace("CLoginDlg::SetConnection -> Oracleconnection detected");
+        TraceText("CLoginDlg::SetConnection -> Oracleconnection detected");
         CString line;
         line.Format("%s %s %s %s", m_strUser.GetString(), m_strConnectString.GetString(),
                     m_strConnectAs.GetString(), m_strLibraryPath.GetString());
-        Trace(line);
+        TraceText(line);
     }
-    Trace("CLoginDlg::SetConnection -> Allocate space for connection");
+    TraceText("CLoginDlg::SetConnection -> Allocate space for connection");
 
     CString library = m_strLibraryPath;
-    auto pConnection = std::make_unique<AOracleConnection>(OciModeSetting(), &library);
+    const int nOciMode = pStore ? std::atoi(pStore->GetSettings().m_sOCI8) : 1;
+    auto pConnection = std::make_unique<AOracleConnection>(nOciMode, &library);
     if (pConnection->connect(&m_strUser, &m_strPassword, &m_strConnectString, &m_strConnectAs) != 0)
     {
-        Trace("CLoginDlg::SetConnection -> ERROR while connecting");
+        TraceText("CLoginDlg::SetConnection -> ERROR while connecting");
         util.SetCursor(IDC_ARROW);
         pConnection->display_error();
         m_nConnected = 0;
@@ -321,7 +286,7 @@ BOOL CLoginDlg::ConnectToDatabase()
         GotoDlgCtrl(GetDlgItem(kIdUser));
         return FALSE;
     }
-    Trace("CLoginDlg::SetConnection -> OK now connected");
+    TraceText("CLoginDlg::SetConnection -> OK now connected");
     m_nConnected = 1;
     if (pStore)
         pStore->AddOracleConnection(m_strUser, m_strPassword, m_strConnectString, m_strConnectAs,
