@@ -5,13 +5,10 @@
 #include "AClassRegistrar.h"
 #include "AOracle/CLoginDlg.h"
 #include "AWorkTree.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
-#include "Registry/APreferenceStore.h"
 
-#include <cstdlib>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(ATreeOracleRoot, ATreeElement)
@@ -29,13 +26,6 @@ CString Text(UINT nID)
     CString text;
     text.LoadString(nID);
     return text;
-}
-
-int OciModeSetting()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
-    return pStore ? std::atoi(pStore->GetSettings().m_sOCI8) : 1;
 }
 } // namespace
 
@@ -145,7 +135,7 @@ BOOL ATreeOracleRoot::ConnectFromParameters(AWorkTree* pTree, ATreeElement* pPar
     AUtil util;
     util.SetCursor(IDC_WAIT);
     CString library = GetReconnectLibraryPath();
-    auto pConnection = std::make_unique<AOracleConnection>(OciModeSetting(), &library);
+    auto pConnection = std::make_unique<AOracleConnection>(AOracleConnection::OciModeSetting(), &library);
     if (pConnection->connect(&m_strUser, &m_strPassword, &m_strConnectString, &m_strConnectMode) != 0)
     {
         util.SetCursor(IDC_ARROW);

@@ -274,8 +274,7 @@ BOOL CLoginDlg::ConnectToDatabase()
     TraceText("CLoginDlg::SetConnection -> Allocate space for connection");
 
     CString library = m_strLibraryPath;
-    const int nOciMode = pStore ? std::atoi(pStore->GetSettings().m_sOCI8) : 1;
-    auto pConnection = std::make_unique<AOracleConnection>(nOciMode, &library);
+    auto pConnection = std::make_unique<AOracleConnection>(AOracleConnection::OciModeSetting(), &library);
     if (pConnection->connect(&m_strUser, &m_strPassword, &m_strConnectString, &m_strConnectAs) != 0)
     {
         TraceText("CLoginDlg::SetConnection -> ERROR while connecting");

@@ -30,16 +30,6 @@ CString TextOr(UINT id, LPCTSTR fallback)
     return text.IsEmpty() ? CString(fallback) : text;
 }
 
-// The preference OCI8 as a number; 1 (the shipped setting) when the program has no store.
-int OciModeSetting()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
-    if (pStore == nullptr)
-        return 1;
-    return std::atoi(pStore->GetSettings().m_sOCI8);
-}
-
 // Runs a statement without result; 1 when it executed. With bShowFailure the cursor shows its
 // error in a box (a failed commit, rollback or PLSQL_DEBUG switch is shown), otherwise it only
 // traces it.
@@ -92,6 +82,15 @@ CString AOracleConnection::DefaultLibraryPath()
     if (path.Right(1) != "/")
         path += "/";
     return path + "lib/libclntsh.so";
+}
+
+int AOracleConnection::OciModeSetting()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
+    if (pStore == nullptr)
+        return 1;
+    return std::atoi(pStore->GetSettings().m_sOCI8);
 }
 
 int AOracleConnection::InitOracleLibrary()

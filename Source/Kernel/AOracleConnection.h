@@ -35,6 +35,8 @@ public:
 
     // The library a connection loads when no path was given.
     static CString DefaultLibraryPath();
+    // The preference OCI8 as a number; 1 (the shipped setting) when the program has no store.
+    static int OciModeSetting();
 
     // Loads the stored library path and resolves the entry points; 1 usable. A missing entry
     // point shows the wrong-library message.
