@@ -18,13 +18,14 @@
 #include "ui/CWnd.h"
 #include "ui/UiTestHooks.h"
 
+#include "TestServerEnv.h"
+
 #include <libpq-fe.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -39,23 +40,6 @@ struct Server
     std::string host, port, user, database;
 };
 Server g_server;
-
-std::map<std::string, std::string> ReadEnv()
-{
-    std::map<std::string, std::string> values;
-    const char* folder = std::getenv("TARVIK_TEST_SERVERS");
-    if (!folder)
-        return values;
-    std::ifstream in(std::string(folder) + "/postgresql.env");
-    std::string line;
-    while (std::getline(in, line))
-    {
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return values;
-}
 
 bool Run(const std::string& database, const std::string& sql)
 {
@@ -119,8 +103,8 @@ double Seconds(std::chrono::steady_clock::time_point since)
 
 int main(int argc, char** argv)
 {
-    const auto env = ReadEnv();
-    if (env.empty())
+    const tarvik::test::TestServerEnv env("postgresql");
+    if (!env.IsValid())
     {
         std::fprintf(stderr,
                      "bench_grid_large: no PostgreSQL test server; run it as\n"
@@ -131,9 +115,9 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
         return 1;
-    g_server.host = env.at("TARVIK_PG_HOST");
-    g_server.port = env.at("TARVIK_PG_PORT");
-    g_server.user = env.at("TARVIK_PG_USER");
+    g_server.host = env.Get("TARVIK_PG_HOST");
+    g_server.port = env.Get("TARVIK_PG_PORT");
+    g_server.user = env.Get("TARVIK_PG_USER");
     g_server.database = "tarvik_grid_bench_" + std::to_string(getpid());
     AConnectionServices::Install(AConnectionServices::Handlers());
     if (!CreateData())

@@ -13,13 +13,13 @@
 #include "support/FetchRatioReporter.h"
 
 #include <benchmark/benchmark.h>
+#include "TestServerEnv.h"
+
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -35,23 +35,6 @@ struct Server
     std::string host, port, user, database;
 };
 Server g_server;
-
-std::map<std::string, std::string> ReadEnv()
-{
-    std::map<std::string, std::string> values;
-    const char* folder = std::getenv("TARVIK_TEST_SERVERS");
-    if (!folder)
-        return values;
-    std::ifstream in(std::string(folder) + "/postgresql.env");
-    std::string line;
-    while (std::getline(in, line))
-    {
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return values;
-}
 
 PGconn* Connect(const std::string& database)
 {
@@ -207,8 +190,8 @@ BENCHMARK(Psql_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(
 
 int main(int argc, char** argv)
 {
-    const auto env = ReadEnv();
-    if (env.empty())
+    const tarvik::test::TestServerEnv env("postgresql");
+    if (!env.IsValid())
     {
         std::fprintf(stderr,
                      "bench_pg_fetch: no PostgreSQL test server; run it as\n"
@@ -216,9 +199,9 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    g_server.host = env.at("TARVIK_PG_HOST");
-    g_server.port = env.at("TARVIK_PG_PORT");
-    g_server.user = env.at("TARVIK_PG_USER");
+    g_server.host = env.Get("TARVIK_PG_HOST");
+    g_server.port = env.Get("TARVIK_PG_PORT");
+    g_server.user = env.Get("TARVIK_PG_USER");
     g_server.database = "tarvik_bench_" + std::to_string(getpid());
     // Message boxes of the connection layer go to standard error here.
     AConnectionServices::Install(AConnectionServices::Handlers());
