@@ -9,6 +9,9 @@
 // first time one of these fields is given a value other than its default, and stays until the
 // cell goes. A cell without its own font uses the grid font description; fonts that cells have
 // of their own are shared between cells with the same description (CGridCtrl keeps the pool).
+// A result view gives every cell black text: that colour alone shares one read-only side record
+// instead of making one per cell. Cells come from a pool of large blocks (no allocator header
+// per cell); a freed cell's place is reused by the next cell made.
 // User-interface thread only, like the grid.
 #pragma once
 
@@ -16,6 +19,7 @@
 #include "core/CStringArray.h"
 #include "ui/WinGdi.h"
 
+#include <cstddef>
 #include <memory>
 
 // ---- Cell state bits (also the wanted-state bits of CGridCtrl::GetNextItem) ----
@@ -41,6 +45,8 @@ public:
     AGridCell();
     ~AGridCell();
     AGridCell(const AGridCell&) = delete;
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p, std::size_t nSize) noexcept;
     AGridCell& operator=(const AGridCell&) = delete;
 
     UINT state = 0;   // GVIS_* bits
@@ -71,9 +77,11 @@ public:
     // TRUE once one of the side fields has been given a value of its own.
     BOOL HasSideRecord() const { return m_pSide != nullptr; }
 
-private:
-    struct Side;
-    Side& MakeSide();
+    struct Side; // the side record's fields (see the source)
 
-    std::unique_ptr<Side> m_pSide;
+private:
+    Side& MakeSide();
+    BOOL OwnsSide() const;
+
+    Side* m_pSide = nullptr; // owned unless it is the shared black-text record
 };

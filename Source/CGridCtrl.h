@@ -301,7 +301,8 @@ public:
     void AutoSize();
     // AutoSize for rows appended since the last pass: measures only rows nFirstRow to the last,
     // sets their heights and widens columns where these rows need it. After AutoSize, or after
-    // this call for every earlier block, the result equals a full AutoSize.
+    // this call for every earlier block, the result equals a full AutoSize. Column widths follow
+    // the first kWidthMeasuredRows rows only; row heights cover every row.
     void AutoSizeNewRows(int nFirstRow);
     virtual CSize GetCellExtent(int nRow, int nCol, CDC* pDC);
     CSize GetTextExtent(LPCTSTR str, BOOL bSemiBold = FALSE);
@@ -409,8 +410,8 @@ public:
                                    UINT nChar);
     virtual void CreateInPlaceList(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol,
                                    const CStringArray& Items, LPCTSTR szText, UINT nChar);
-    virtual void CreateInPlaceCheckBox(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
-                                       UINT nChar);
+    virtual void CreateInPlaceCheckBox(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                       LPCTSTR szText, UINT nChar);
     // Hooks of the in-place list (nothing in the plain grid).
     virtual void OnInPlaceListDropDown(InPlaceList* pList, int nRow, int nCol);
     virtual void OnInPlaceListSelChange(InPlaceList* pList, int nRow, int nCol);
@@ -541,6 +542,7 @@ protected:
     // The font for a description, made once per description and kept for later measuring.
     CFont* MeasuringFont(const LOGFONT& lf);
     int LargestExtentWidth(int nCol, int nFirstRow, CDC* pDC);
+    int PlainCellHeight(BOOL bSemiBold, CDC* pDC);
 
     // ---- Cell store ----
     int m_nRows = 0;
@@ -614,8 +616,8 @@ protected:
     BOOL m_bAscending = TRUE;
     BOOL m_bMoreRowsPending = FALSE;
     BOOL m_bSorting = FALSE; // a sort runs (and pumps messages): no second one starts
-    AGridCellId m_CurCol;  // drag source header cell while a column is moved
-    AGridCellId m_LastCol; // drop target header cell
+    AGridCellId m_CurCol;    // drag source header cell while a column is moved
+    AGridCellId m_LastCol;   // drop target header cell
     CString m_strFilterCellText;
 
     // ---- Mouse gestures, editing, drag and drop ----

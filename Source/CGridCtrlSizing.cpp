@@ -14,6 +14,9 @@ namespace
 {
 // What every column width given to SetColumnWidth gets on top.
 constexpr int kColumnWidthAddition = 20;
+// AutoSize takes column widths from this many rows from the top (the header, the first blocks
+// of a result).
+constexpr int kWidthMeasuredRows = 1000;
 } // namespace
 
 int CGridCtrl::GetRowHeight(int nRow) const
@@ -285,6 +288,22 @@ void CGridCtrl::AutoSize()
     AutoSizeNewRows(0);
 }
 
+int CGridCtrl::PlainCellHeight(BOOL bSemiBold, CDC* pDC)
+{
+    // A text's height is its font's height whatever the text, so one measurement serves every
+    // cell in that font.
+    LOGFONT lf = m_Logfont;
+    if (bSemiBold)
+        lf.lfWeight = FW_SEMIBOLD;
+    CFont* pOldFont = nullptr;
+    if (CFont* pFont = MeasuringFont(lf))
+        pOldFont = pDC->SelectObject(pFont);
+    const int nHeight = pDC->GetTextExtent(CString()).cy + 2 * m_nMargin;
+    if (pOldFont)
+        pDC->SelectObject(pOldFont);
+    return nHeight;
+}
+
 void CGridCtrl::AutoSizeNewRows(int nFirstRow)
 {
     if (nFirstRow < 0)
@@ -292,15 +311,31 @@ void CGridCtrl::AutoSizeNewRows(int nFirstRow)
     CDC dc;
     if (!OpenMeasuringDC(dc))
         return;
+    // Widths follow the top rows only (the header and the rows a result shows first): measuring
+    // the text of every cell of a million-row result would take many seconds. Heights stay exact:
+    // a cell in the grid font without an image needs no text measurement for its height.
+    const int nMeasuredRows = std::min(m_nRows, kWidthMeasuredRows);
+    const int nPlainHeight = PlainCellHeight(FALSE, &dc);
+    const int nFixedHeight = PlainCellHeight(TRUE, &dc);
     for (int row = nFirstRow; row < m_nRows; ++row)
     {
         UINT nHeight = 0;
         for (int col = 0; col < m_nCols; ++col)
         {
-            const CSize size = GetCellExtent(row, col, &dc);
-            nHeight = std::max<UINT>(nHeight, static_cast<UINT>(std::max<LONG>(0, size.cy)));
-            m_arColWidths[col] =
-                std::max<UINT>(m_arColWidths[col], static_cast<UINT>(std::max<LONG>(0, size.cx)));
+            const AGridCell* pCell = row >= nMeasuredRows ? GetCell(row, col) : nullptr;
+            LONG cy;
+            if (pCell != nullptr && !pCell->GetOwnFont() &&
+                (m_pImageList == nullptr || pCell->GetImage() < 0))
+                cy = row < m_nFixedRows || col < m_nFixedCols ? nFixedHeight : nPlainHeight;
+            else
+            {
+                const CSize size = GetCellExtent(row, col, &dc);
+                cy = size.cy;
+                if (row < nMeasuredRows)
+                    m_arColWidths[col] =
+                        std::max<UINT>(m_arColWidths[col], static_cast<UINT>(std::max<LONG>(0, size.cx)));
+            }
+            nHeight = std::max<UINT>(nHeight, static_cast<UINT>(std::max<LONG>(0, cy)));
         }
         m_arRowHeights[row] = nHeight;
     }

@@ -167,3 +167,26 @@ TEST_F(GridCtrlTest, AutoSizingAppendedBlocksEqualsAFullPass)
             EXPECT_EQ(incremental.GetRowHeight(r), full.GetRowHeight(r)) << r;
     }
 }
+
+TEST_F(GridCtrlTest, AutoSizeTakesWidthsFromTheTopRowsAndEveryRowsHeight)
+{
+    // A large result: widths follow the first 1,000 rows; heights stay exact for every row, also
+    // below them (a cell with a larger font of its own is measured).
+    constexpr int kRows = 1500;
+    TestGrid grid(kRows, 2, 1, 1);
+    for (int r = 1; r < kRows; ++r)
+        grid.SetItemText(r, 1, "short");
+    grid.SetItemText(1200, 1, "a much longer text far below the top rows of the result");
+    LOGFONT big = grid.GetGridFontDescription();
+    big.lfHeight = big.lfHeight < 0 ? big.lfHeight * 3 : -36;
+    ASSERT_TRUE(grid.SetItemFont(1300, 1, &big));
+    grid.AutoSize();
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    EXPECT_EQ(grid.GetColumnWidth(1), grid.GetCellExtent(1, 1, &dc).cx);
+    EXPECT_EQ(grid.GetRowHeight(1100), grid.GetCellExtent(1100, 1, &dc).cy);
+    EXPECT_EQ(grid.GetRowHeight(1200), grid.GetCellExtent(1200, 1, &dc).cy);
+    EXPECT_EQ(grid.GetRowHeight(1300), grid.GetCellExtent(1300, 1, &dc).cy);
+    EXPECT_GT(grid.GetRowHeight(1300), grid.GetRowHeight(1200));
+}

@@ -531,7 +531,9 @@ TEST_F(GridCtrlTest, MemoryPerCellOfShortTexts)
     // benchmark of the result grid.
     constexpr int kRows = 100000;
     constexpr int kCols = 10;
-    const size_t before = mallinfo2().uordblks;
+    // Cells come from large pool blocks, which the allocator may map on their own (hblkhd).
+    const auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const size_t before = inUse();
     {
         TestGrid grid(kRows + 1, kCols, 1, 1);
         for (int r = 1; r <= kRows; ++r)
@@ -541,7 +543,7 @@ TEST_F(GridCtrlTest, MemoryPerCellOfShortTexts)
                 std::snprintf(text, sizeof text, "v%d.%d", r % 1000, c);
                 grid.SetItemText(r, c, text);
             }
-        const size_t after = mallinfo2().uordblks;
+        const size_t after = inUse();
         const double perCell = static_cast<double>(after - before) / (static_cast<double>(kRows + 1) * kCols);
         std::printf("grid memory: %zu bytes for %d rows x %d short texts, %.1f bytes per cell\n",
                     after - before, kRows, kCols, perCell);
