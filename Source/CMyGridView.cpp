@@ -823,7 +823,8 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
         {
             if (worker)
                 RunOnViewThread([&cancel] { cancel = tarvikApp() && tarvikApp()->IsCancelRequested(); });
-            else
+            else if (n % kCancelCheckRows == 0)
+                // Asking pumps the message queue: once per row it cost more than the row itself.
                 cancel = tarvikApp() && tarvikApp()->IsCancelRequested();
         }
         if (cancel)

@@ -29,9 +29,10 @@ class CMyGridView : public AView, public AGridOwnerView
 {
     DECLARE_DYNCREATE(CMyGridView)
 public:
-    static constexpr int kMaxColumns = 4096;  // result columns 1..4095; entry 0 is the row number
-    static constexpr int kValueLength = 4000; // characters of a value that reach the grid
-    static constexpr int kBlockRows = 100;    // rows one FetchRows moves
+    static constexpr int kMaxColumns = 4096;    // result columns 1..4095; entry 0 is the row number
+    static constexpr int kValueLength = 4000;   // characters of a value that reach the grid
+    static constexpr int kBlockRows = 100;      // rows one FetchRows moves
+    static constexpr int kCancelCheckRows = 32; // rows read on the view thread between cancel checks
     static constexpr int kMaxIdentityColumns = 100;
     static constexpr UINT kGridId = 100;
     static constexpr UINT kRunTimerId = 2027;
