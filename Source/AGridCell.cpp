@@ -194,7 +194,7 @@ BOOL AGridCell::GetNumeric() const
 
 void AGridCell::SetNumeric(BOOL bNumeric)
 {
-    if (m_pSide || bNumeric)
+    if (OwnsSide() || bNumeric != GetNumeric())
         MakeSide().bNumeric = bNumeric;
 }
 
@@ -205,7 +205,7 @@ int AGridCell::GetImage() const
 
 void AGridCell::SetImage(int nImage)
 {
-    if (m_pSide || nImage != -1)
+    if (OwnsSide() || nImage != GetImage())
         MakeSide().nImage = nImage;
 }
 
@@ -216,7 +216,7 @@ COLORREF AGridCell::GetBkColour() const
 
 void AGridCell::SetBkColour(COLORREF cr)
 {
-    if (m_pSide || cr != CLR_DEFAULT)
+    if (OwnsSide() || cr != GetBkColour())
         MakeSide().crBk = cr;
 }
 
@@ -240,7 +240,7 @@ LPARAM AGridCell::GetData() const
 
 void AGridCell::SetData(LPARAM lParam)
 {
-    if (m_pSide || lParam != 0)
+    if (OwnsSide() || lParam != GetData())
         MakeSide().lParam = lParam;
 }
 
@@ -251,7 +251,7 @@ int AGridCell::GetEditorKind() const
 
 void AGridCell::SetEditorKind(int nKind)
 {
-    if (m_pSide || nKind != GVET_EDIT)
+    if (OwnsSide() || nKind != GetEditorKind())
         MakeSide().nEditorKind = nKind;
 }
 
@@ -262,7 +262,7 @@ const CStringArray& AGridCell::GetValueList() const
 
 void AGridCell::SetValueList(const CStringArray& values)
 {
-    if (m_pSide || !values.IsEmpty())
+    if (OwnsSide() || !values.IsEmpty())
         MakeSide().values.Copy(values);
 }
 
@@ -273,6 +273,6 @@ const std::shared_ptr<const LOGFONT>& AGridCell::GetOwnFont() const
 
 void AGridCell::SetOwnFont(std::shared_ptr<const LOGFONT> pFont)
 {
-    if (m_pSide || pFont)
+    if (OwnsSide() || pFont)
         MakeSide().pFont = std::move(pFont);
 }

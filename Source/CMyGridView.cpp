@@ -866,20 +866,24 @@ void CMyGridView::PutRows(const RowBlock& block)
             const int t = m_nColumnType[p];
             const int s = p == 0 ? 0 : m_pGrid->GetStorageColumn(p - m_nIdentityColumns) + m_nIdentityColumns;
             const int source = s >= 0 && s <= nValues ? s : p;
-            CString text = row[static_cast<size_t>(source)];
-            if (t == kNumber && (text.Left(1) == "," || text.Left(1) == "."))
-                text = "0" + text;
-            AGridItem item;
-            item.mask = GVIF_TEXT | GVIF_FORMAT;
-            item.row = nRow;
-            item.col = c;
-            item.szText = text;
-            item.nFormat = CellFormat(t);
-            m_pGrid->SetItem(&item);
-            m_pGrid->SetItemFgColour(nRow, c, RGB(0, 0, 0));
+            const CString& value = row[static_cast<size_t>(source)];
+            // Straight into the new row's cell: the same as SetItem with text and format and
+            // SetItemFgColour black, without an item record per cell.
+            AGridCell* pCell = m_pGrid->GetCell(nRow, c);
+            if (pCell == nullptr)
+            {
+                ++c;
+                continue;
+            }
+            if (t == kNumber && !value.IsEmpty() && (value[0] == ',' || value[0] == '.'))
+                pCell->szText = "0" + value;
+            else
+                pCell->szText = value;
+            pCell->nFormat = CellFormat(t);
+            pCell->SetFgColour(RGB(0, 0, 0));
             // A cut value must not be written back by an edit.
             if (block.cut[r][static_cast<size_t>(source)])
-                m_pGrid->SetItemState(nRow, c, m_pGrid->GetItemState(nRow, c) | GVIS_READONLY);
+                m_pGrid->SetItemState(nRow, c, pCell->state | GVIS_READONLY);
             ++c;
         }
         ++m_nNextRow;
