@@ -317,8 +317,21 @@ void CGridCtrl::AutoSizeNewRows(int nFirstRow)
     const int nMeasuredRows = std::min(m_nRows, kWidthMeasuredRows);
     const int nPlainHeight = PlainCellHeight(FALSE, &dc);
     const int nFixedHeight = PlainCellHeight(TRUE, &dc);
+    // Without an image list and with no cell holding a font of its own (a pooled font only the
+    // pool still holds is unused), every row below the measured ones has the same height.
+    const bool bPlainCells =
+        m_pImageList == nullptr &&
+        std::all_of(m_fonts.begin(), m_fonts.end(), [](const auto& pFont) { return pFont.use_count() == 1; });
+    const int nFixedCols = std::min(m_nFixedCols, m_nCols);
+    const UINT nPlainRowHeight = static_cast<UINT>(
+        std::max({0, nFixedCols > 0 ? nFixedHeight : 0, m_nCols > nFixedCols ? nPlainHeight : 0}));
     for (int row = nFirstRow; row < m_nRows; ++row)
     {
+        if (bPlainCells && row >= nMeasuredRows && row >= m_nFixedRows)
+        {
+            m_arRowHeights[row] = nPlainRowHeight;
+            continue;
+        }
         UINT nHeight = 0;
         for (int col = 0; col < m_nCols; ++col)
         {

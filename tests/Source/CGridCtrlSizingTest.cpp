@@ -189,4 +189,10 @@ TEST_F(GridCtrlTest, AutoSizeTakesWidthsFromTheTopRowsAndEveryRowsHeight)
     EXPECT_EQ(grid.GetRowHeight(1200), grid.GetCellExtent(1200, 1, &dc).cy);
     EXPECT_EQ(grid.GetRowHeight(1300), grid.GetCellExtent(1300, 1, &dc).cy);
     EXPECT_GT(grid.GetRowHeight(1300), grid.GetRowHeight(1200));
+
+    // Back to the grid font: the pool may still hold the large font, yet no cell uses it.
+    ASSERT_TRUE(grid.SetItemFont(1300, 1, &grid.GetGridFontDescription()));
+    grid.AutoSize();
+    EXPECT_EQ(grid.GetRowHeight(1300), grid.GetRowHeight(1200));
+    EXPECT_EQ(grid.GetRowHeight(1300), grid.GetCellExtent(1300, 1, &dc).cy);
 }
