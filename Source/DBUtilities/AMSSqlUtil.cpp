@@ -5,6 +5,8 @@
 
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
+#include "CTarvikApp.h"
+#include "Thread/CUIThreadMSSQLExecute.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -193,4 +195,31 @@ int AMSSqlUtil::TypeCodeToColumnKind(unsigned nTypeCode)
     default:
         return 99;
     }
+}
+
+CUIThreadMSSQLExecute* AMSSqlUtil::ExecuteInThread(AConnection* pConnection, const CString& statement,
+                                                   int nValue, CSampleView* pView, AChildFrm* pFrame)
+{
+    m_pLastThread = nullptr;
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return nullptr;
+    auto* pThread = new CUIThreadMSSQLExecute;
+    pThread->SetParameters(pConnection, statement, nValue, pView, pFrame);
+    // Listed before it runs, so that its own sweep finds the list complete.
+    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+    pApp->GetExecuteThreadList()->AddHead(pThread);
+    if (!pThread->CreateThread(0, 0, nullptr))
+    {
+        pApp->GetExecuteThreadList()->RemoveHead();
+        delete pThread;
+        return nullptr;
+    }
+    m_pLastThread = pThread;
+    return pThread;
+}
+
+int AMSSqlUtil::CleanupFinishedThreads()
+{
+    return AExecuteThread::DeleteFinished() ? 1 : 0;
 }

@@ -6,7 +6,10 @@
 
 #include "core/CString.h"
 
+class AChildFrm;
 class AConnection;
+class CSampleView;
+class CUIThreadMSSQLExecute;
 
 class AMSSqlUtil
 {
@@ -31,12 +34,20 @@ public:
     // 1 text, 2 number, 3 date and time, 99 other.
     static int TypeCodeToColumnKind(unsigned nTypeCode);
 
+    // Starts the procedure save worker on a clone of the connection and lists it first in the
+    // application's thread list, which owns it; null when it could not start.
+    CUIThreadMSSQLExecute* ExecuteInThread(AConnection* pConnection, const CString& statement, int nValue,
+                                           CSampleView* pView, AChildFrm* pFrame);
+    // Deletes the finished save workers (Oracle's and SQL Server's); 1 when workers remain.
+    static int CleanupFinishedThreads();
+
     // A name quoted for SQL Server: "[name]" with ']' doubled.
     static CString QuoteName(const CString& name);
     // A string literal: "'text'" with ' doubled.
     static CString QuoteLiteral(const CString& text);
 
 private:
+    CUIThreadMSSQLExecute* m_pLastThread = nullptr; // not owned
     // The first column of the first row of a statement, or empty (a failure recorded, not shown).
     static CString FirstValue(AConnection* pConnection, const CString& statement);
 };
