@@ -8,6 +8,8 @@
 #include "Kernel/AMSSQLClient.h"
 #include "Kernel/AMSSQLConnection.h"
 
+#include "DBUtilities/AUtil.h"
+
 #include "core/WinStyles.h"
 
 #include <vector>
@@ -258,4 +260,54 @@ CString* AMSSQLCursor::GetErrorText()
             m_strErrorText += "\nProcedure : " + r.strProcedure;
     }
     return &m_strErrorText;
+}
+
+int AMSSQLCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pTableCount)
+{
+    const CString in = pIn ? *pIn : CString();
+    if (pOut)
+        *pOut = in;
+    CString upper = in;
+    upper.MakeUpper();
+    upper.Trim();
+    if (upper.Find("SELECT") != 0 || upper.Find(" INTO ") >= 0)
+        return 0;
+    CStringArray tables, aliases;
+    if (!AUtil().GetTablesFromSelect(tables, aliases, in))
+        return 0;
+    if (pTableCount)
+        *pTableCount = static_cast<int>(tables.GetSize());
+    CString rewritten = in;
+    CString stars;
+    for (int i = 0; i < tables.GetSize(); ++i)
+    {
+        const CString name = aliases[i].IsEmpty() ? tables[i] : aliases[i];
+        if (!stars.IsEmpty())
+            stars += ",";
+        stars += name + ".*";
+        CString column = tables[i] + ".IDENTITYCOL";
+        column.Replace(".", "?");
+        rewritten.Insert(7, name + ".IDENTITYCOL  AS \"" + column + "\", ");
+    }
+    CString rewrittenUpper = rewritten;
+    rewrittenUpper.MakeUpper();
+    const int from = rewrittenUpper.Find("FROM");
+    for (int i = 2; i < from; ++i)
+        if (rewritten[i] == '*' && rewritten[i - 1] == ' ')
+        {
+            rewritten = rewritten.Left(i) + stars + rewritten.Mid(i + 1);
+            break;
+        }
+    AMSSQLCursor test(pConnection, &rewritten, 0, 0);
+    const int nResult = test.execute(0);
+    test.close();
+    if (nResult != 0)
+    {
+        if (pTableCount)
+            *pTableCount = 0;
+        return 0;
+    }
+    if (pOut)
+        *pOut = rewritten;
+    return 1;
 }

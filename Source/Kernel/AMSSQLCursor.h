@@ -43,6 +43,10 @@ public:
     CString* GetErrorCode() override;
     CString* GetErrorText() override;
 
+    // Puts each table's IDENTITYCOL in front of the select list (named "<table>?IDENTITYCOL") and
+    // spells out the first "*"; 1 when the rewritten SELECT ran, else 0 with the statement as it
+    // was. A SELECT ... INTO is never run for this test.
+    int AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pTableCount) override;
     CStringArray* GetObjectArray() { return &m_computeValues; }
     int IsComputeRow() const { return m_bComputeRow; }
     int GetComputeId() const { return m_nComputeId; }

@@ -127,3 +127,33 @@ TEST_F(AMSSQLTest, BusyConnectionSendsNothing)
     EXPECT_TRUE(standIn.Calls("dbsqlexec").empty());
     connection->SetBusy(BUSY_FREE);
 }
+
+TEST_F(AMSSQLTest, AddRowIdentityRewritesTheSelectWhenTheTestRunWorks)
+{
+    Script(
+        "batch select t.IDENTITYCOL  AS \"t?IDENTITYCOL\", t.* from t\ncolumn id int\n"
+        "batch select n.IDENTITYCOL  AS \"n?IDENTITYCOL\", n.* from n\nmessage 207 16 no identity\nfail\n");
+    auto connection = Connected();
+    AMSSQLCursor cursor;
+    CString in("select * from t"), out;
+    int nTables = -1;
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &nTables), 1);
+    EXPECT_EQ(out, "select t.IDENTITYCOL  AS \"t?IDENTITYCOL\", t.* from t");
+    EXPECT_EQ(nTables, 1);
+
+    CString noIdentity("select * from n");
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &noIdentity, &nTables), 0);
+    EXPECT_EQ(out, noIdentity);
+    EXPECT_EQ(nTables, 0);
+
+    standIn.ClearRecord();
+    nTables = -1;
+    for (const char* text : {"update t set a = 1", "select * into copy from t"})
+    {
+        CString statement(text);
+        EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &statement, &nTables), 0) << text;
+        EXPECT_EQ(out, statement);
+    }
+    EXPECT_EQ(nTables, -1);
+    EXPECT_TRUE(standIn.Calls("dbsqlexec").empty());
+}
