@@ -6,6 +6,7 @@
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMSSQLClient.h"
 #include "Kernel/AMSSQLCursor.h"
+#include "Thread/CUIThreadShowHelper.h"
 
 #include <map>
 #include <mutex>
@@ -342,4 +343,19 @@ int AMSSQLConnection::MessageHandler(void* pProcess, std::int32_t msgno, int, in
     }
     AConnectionServices::WriteOutputText(output);
     return 0;
+}
+
+void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject,
+                                             int x, int y, CWnd* pParent)
+{
+    if (pSchema)
+        pSchema->MakeUpper();
+    if (pObject)
+        pObject->MakeUpper();
+    auto* pThread = new CUIThreadShowHelper;
+    pThread->SetParameters(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
+                           pParent);
+    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
+    if (!m_pDescribeThread)
+        delete pThread;
 }

@@ -51,6 +51,9 @@ public:
     int Rollback() override;
     int PrepareDynamicFunctions(HMODULE hModule) override;
     int CheckBusy() override;
+    // Upper-cases schema and object name and starts the description helper thread.
+    void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
+                               CWnd* pParent) override;
 
     // Empty text: the session's last recorded message (then cleared); otherwise the text itself.
     void ShowError(LPCTSTR pszText);
@@ -95,5 +98,6 @@ private:
     void* m_pProcess = nullptr;
     std::atomic<int> m_nBusy{BUSY_FREE};
     HMODULE m_hLibrary = nullptr;
+    void* m_pDescribeThread = nullptr; // the last description helper; it deletes itself
     std::unique_ptr<AMSSQLClient> m_pClient;
 };
