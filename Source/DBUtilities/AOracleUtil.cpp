@@ -696,33 +696,7 @@ CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection
 
 BOOL AOracleUtil::DeleteFinishedThreads()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp == nullptr)
-        return FALSE;
-    CWinThread* pCurrent = AfxGetThread();
-    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
-    CObList* pList = pApp->GetExecuteThreadList();
-    bool bRemoved = true;
-    while (bRemoved)
-    {
-        bRemoved = false;
-        for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-        {
-            const POSITION current = pos;
-            auto* pThread = static_cast<CUIThreadOracleExecute*>(pList->GetNext(pos));
-            if (pThread == nullptr)
-                break;
-            if (pThread->IsRunning() || pThread == pCurrent || !pThread->HasEnded())
-                continue;
-            if (AOracleCursor* pCursor = pThread->GetCursor())
-                pCursor->ClearOpenState();
-            pList->RemoveAt(current);
-            delete pThread;
-            bRemoved = true;
-            break;
-        }
-    }
-    return pList->IsEmpty() ? FALSE : TRUE;
+    return AExecuteThread::DeleteFinished();
 }
 
 void AOracleUtil::ForgetEditor(CSampleView* pView)
@@ -733,7 +707,7 @@ void AOracleUtil::ForgetEditor(CSampleView* pView)
     std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
     CObList* pList = pApp->GetExecuteThreadList();
     for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-        if (auto* pThread = static_cast<CUIThreadOracleExecute*>(pList->GetNext(pos)))
+        if (auto* pThread = static_cast<AExecuteThread*>(pList->GetNext(pos)))
             pThread->ForgetEditor(pView);
 }
 
@@ -742,16 +716,16 @@ BOOL AOracleUtil::ShutDownThreads(unsigned nMilliseconds)
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr)
         return FALSE;
-    std::vector<CUIThreadOracleExecute*> threads;
+    std::vector<AExecuteThread*> threads;
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
         CObList* pList = pApp->GetExecuteThreadList();
         for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-            if (auto* pThread = static_cast<CUIThreadOracleExecute*>(pList->GetNext(pos)))
+            if (auto* pThread = static_cast<AExecuteThread*>(pList->GetNext(pos)))
                 threads.push_back(pThread);
     }
     // Waited for outside the lock: a worker sweeps the list at its end.
-    for (CUIThreadOracleExecute* pThread : threads)
+    for (AExecuteThread* pThread : threads)
         if (pThread->m_hThread)
             WaitForSingleObject(pThread->m_hThread, nMilliseconds);
     ForgetEditor(nullptr);

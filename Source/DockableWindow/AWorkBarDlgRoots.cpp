@@ -9,6 +9,7 @@
 #include "ANORQ/ATreeNORQRoot.h"
 #include "AArchiver/ATreeArchiverRoot.h"
 #include "AIngres/ATreeIngresRoot.h"
+#include "AMSSQL/ATreeMSSQLRoot.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AOracle/ATreeOracleRoot.h"
@@ -56,7 +57,7 @@ AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {MakeRootOf<
                                                                      nullptr,
                                                                      MakeRootOf<ATreeInterbaseRoot>,
                                                                      MakeRootOf<ATreePostgreSQLRoot>,
-                                                                     nullptr,
+                                                                     MakeRootOf<ATreeMSSQLRoot>,
                                                                      MakeRootOf<ATreeDB2Root>,
                                                                      MakeRootOf<ATreeIngresRoot>,
                                                                      MakeRootOf<ATreeAnalyticRoot>,

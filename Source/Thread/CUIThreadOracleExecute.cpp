@@ -28,10 +28,7 @@ void WritePending(const CString& text)
 }
 } // namespace
 
-CUIThreadOracleExecute::CUIThreadOracleExecute()
-{
-    m_bAutoDelete = FALSE;
-}
+CUIThreadOracleExecute::CUIThreadOracleExecute() = default;
 
 CUIThreadOracleExecute::~CUIThreadOracleExecute()
 {
@@ -97,9 +94,10 @@ void CUIThreadOracleExecute::ForgetEditor(CSampleView* pView)
     m_pFrame = nullptr;
 }
 
-BOOL CUIThreadOracleExecute::HasEnded()
+void CUIThreadOracleExecute::ReleaseHeldCursor()
 {
-    return m_hThread == nullptr || WaitForSingleObject(m_hThread, 0) == WAIT_OBJECT_0;
+    if (AOracleCursor* pCursor = GetCursor())
+        pCursor->ClearOpenState();
 }
 
 int CUIThreadOracleExecute::Run()

@@ -5,13 +5,13 @@
 // (or compiles the unit again with DEBUG while the debugger switch is on), clears the editor's
 // running mark and its frame's close lock, and sets the editor's done flag. Made by
 // AOracleUtil::StartExecuteThread with automatic deletion off: the application's thread list owns
-// it and a sweep (AOracleUtil::DeleteFinishedThreads) deletes it once its thread has ended.
+// it and a sweep (AExecuteThread::DeleteFinished) deletes it once its thread has ended.
 // An editor that goes away while the worker runs cuts it off (ForgetEditor) first; a cancelled
 // worker frees its cursor and clone when its statement returns.
 #pragma once
 
 #include "core/CString.h"
-#include "core/CWinThread.h"
+#include "Thread/AExecuteThread.h"
 
 #include <atomic>
 #include <mutex>
@@ -23,7 +23,7 @@ class AOracleCursor;
 class ATreeElement;
 class CSampleView;
 
-class CUIThreadOracleExecute : public CWinThread
+class CUIThreadOracleExecute : public AExecuteThread
 {
 public:
     CUIThreadOracleExecute();
@@ -39,7 +39,9 @@ public:
     int Run() override;
 
     // TRUE from creation until the run has done its work.
-    BOOL IsRunning() const { return m_bRunning.load(); }
+    BOOL IsRunning() const override { return m_bRunning.load(); }
+    // The held cursor forgets its open statement (the worker frees it when deleted).
+    void ReleaseHeldCursor() override;
     // The cursor the worker still holds; null once freed.
     AOracleCursor* GetCursor();
     // The editor's cancel: marks the save cancelled and breaks the running statement. The worker
@@ -49,9 +51,7 @@ public:
     void ReleaseConnection();
     // Forgets the editor and its frame when pView is this worker's editor: nothing is written to
     // them from then on.
-    void ForgetEditor(CSampleView* pView);
-    // TRUE when the worker's thread has ended (or never started).
-    BOOL HasEnded();
+    void ForgetEditor(CSampleView* pView) override;
 
     // The clone the worker runs on; null once released.
     AOracleConnection* GetClone() const { return m_pClone; }

@@ -1,0 +1,103 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer: AMSSQLConnection (database kind 6), one session with a SQL Server over
+// DB-Library (FreeTDS's "libsybdb.so.5", or the path the setting MSSQLLibraryPath names), loaded
+// by path at run time and called by name. DB-Library's error and message handlers write the last
+// message of each session into a record kept per process handle (AMSSQLMessageRecord); the
+// connection's and the cursor's error operations format it, show it and clear it.
+#pragma once
+
+#include "Kernel/AConnection.h"
+
+#include <atomic>
+#include <memory>
+
+struct AMSSQLClient;
+
+// The last message DB-Library reported for one session.
+struct AMSSQLMessageRecord
+{
+    CString strServer;
+    CString strMessage;
+    CString strSpare; // always empty
+    CString strProcedure;
+    CString strSystemError;
+    CString strClientError;
+    int nErrorCode = 0;
+    unsigned short nLine = 0;
+    int nSeverity = 0;
+    int nErrorNumber = 0;
+    bool bServer = false;
+    bool bProcedure = false;
+    bool bSystemError = false;
+    bool bMessage = false;
+    bool bError = false;
+    bool bClientError = false;
+};
+
+class AMSSQLConnection : public AConnection
+{
+public:
+    // Loads DB-Library (a missing library is shown here, and connect then fails). A null or empty
+    // path takes the setting MSSQLLibraryPath, else "libsybdb.so.5".
+    explicit AMSSQLConnection(LPCTSTR pszLibraryPath = nullptr);
+    ~AMSSQLConnection() override;
+
+    // 0 connected, 1 not. Already connected: 0 and nothing is sent. Server, user and password are
+    // kept only after a successful connect; a failed one keeps no password.
+    int connect(CString* pServer, CString* pUser, CString* pPassword, int bIntegratedSecurity);
+    int disconnect() override;
+    AConnection* clone(AConnection* pSource) override;
+    int Commit() override;
+    int Rollback() override;
+    int PrepareDynamicFunctions(HMODULE hModule) override;
+    int CheckBusy() override;
+    // Upper-cases schema and object name and starts the description helper thread.
+    void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
+                               CWnd* pParent) override;
+
+    // Empty text: the session's last recorded message (then cleared); otherwise the text itself.
+    void ShowError(LPCTSTR pszText);
+    // The last recorded message as one line, then cleared; empty when there is none.
+    CString GetLastMessageText();
+    // Writes GetLastMessageText to the output bar when there is one.
+    void ShowLastMessage();
+    // Makes the database current ("USE [name]"); errors are not shown.
+    void UseDatabase(LPCTSTR pszDatabase);
+
+    int isConnected() const { return m_bConnected; }
+    void* GetProcess() const { return m_pProcess; }
+    const AMSSQLClient* GetClient() const { return m_pClient.get(); }
+    void SetIntegratedSecurity(int b) { m_bIntegratedSecurity = b; }
+    int IsIntegratedSecurity() const { return m_bIntegratedSecurity; }
+    void SetBusy(int nState) { m_nBusy.store(nState); }
+    int GetBusy() const { return m_nBusy.load(); }
+    CString* GetServer() { return &m_strServerName; }
+    CString* GetUser() { return &m_strLoginUser; }
+    CString* GetPassword() { return &m_strPassword; }
+
+    // The record of a process (null: the calling thread's record of messages that came without
+    // one, as while a session opens). Taken and cleared as one step, or read, under the lock.
+    static AMSSQLMessageRecord TakeRecord(void* pProcess);
+    static AMSSQLMessageRecord PeekRecord(void* pProcess);
+    static void ClearRecord(void* pProcess);
+    // Installs the handlers on the library (every cursor does again, as the library keeps one).
+    void InstallHandlers() const;
+
+private:
+    int EndTransaction(LPCTSTR pszStatement);
+    static int ErrorHandler(void* pProcess, int severity, int dberr, int oserr, char* dberrstr,
+                            char* oserrstr);
+    static int MessageHandler(void* pProcess, std::int32_t msgno, int state, int severity, char* text,
+                              char* server, char* procedure, int line);
+
+    CString m_strServerName;
+    CString m_strLoginUser;
+    CString m_strPassword; // never traced or shown
+    int m_bConnected = 0;
+    int m_bIntegratedSecurity = 0;
+    void* m_pProcess = nullptr;
+    std::atomic<int> m_nBusy{BUSY_FREE};
+    HMODULE m_hLibrary = nullptr;
+    void* m_pDescribeThread = nullptr; // the last description helper; it deletes itself
+    std::unique_ptr<AMSSQLClient> m_pClient;
+};

@@ -1,0 +1,29 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL editor workers: AExecuteThread, what the application's list of save workers holds: the
+// Oracle and the SQL Server stored-code save workers alike. Made with automatic deletion off, the
+// list owns each worker; DeleteFinished sweeps it under the list's lock and deletes every worker
+// whose run is over and whose thread has ended (never the calling one).
+#pragma once
+
+#include "core/CWinThread.h"
+
+class CSampleView;
+
+class AExecuteThread : public CWinThread
+{
+public:
+    AExecuteThread() { m_bAutoDelete = FALSE; }
+
+    // TRUE from creation until the run has done its work.
+    virtual BOOL IsRunning() const = 0;
+    // Lets go of what the worker's cursor still holds, before the sweep deletes the worker.
+    virtual void ReleaseHeldCursor() {}
+    // Forgets the editor (all editors for null): nothing is written to it from then on.
+    virtual void ForgetEditor(CSampleView*) {}
+    // TRUE when the worker's thread has ended (or never started).
+    BOOL HasEnded();
+
+    // The sweep of the application's list: 1 when workers remain, 0 when it is empty (or there
+    // is no application).
+    static BOOL DeleteFinished();
+};

@@ -1,0 +1,100 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL editor workers: the SQL Server procedure save worker.
+#include "Thread/CUIThreadMSSQLExecute.h"
+
+#include "CSampleView.h"
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/AMSSQLConnection.h"
+#include "Kernel/AMSSQLCursor.h"
+
+namespace
+{
+constexpr UINT IDS_UNIT_SAVED = 765;      // "Stored Unit has been saved."
+constexpr UINT IDS_UNIT_NOT_SAVED = 1383; // "Stored Unit has not been saved."
+} // namespace
+
+CUIThreadMSSQLExecute::CUIThreadMSSQLExecute() = default;
+
+CUIThreadMSSQLExecute::~CUIThreadMSSQLExecute()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        delete m_pCursor;
+        m_pCursor = nullptr;
+    }
+    ReleaseConnection();
+}
+
+void CUIThreadMSSQLExecute::SetParameters(AConnection* pConnection, const CString& statement, int nValue,
+                                          CSampleView* pView, AChildFrm* pFrame)
+{
+    m_strStatement = statement;
+    m_nValue = nValue;
+    m_pView = pView;
+    m_pFrame = pFrame;
+    if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection))
+        m_pClone = static_cast<AMSSQLConnection*>(pMSSQL->clone(pMSSQL));
+}
+
+AMSSQLCursor* CUIThreadMSSQLExecute::GetCursor()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pCursor;
+}
+
+void CUIThreadMSSQLExecute::ForgetEditor(CSampleView* pView)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (pView != nullptr && pView != m_pView)
+        return;
+    m_pView = nullptr;
+    m_pFrame = nullptr;
+}
+
+void CUIThreadMSSQLExecute::ReleaseConnection()
+{
+    if (m_pClone == nullptr)
+        return;
+    if (m_pClone->isConnected())
+        m_pClone->disconnect();
+    delete m_pClone;
+    m_pClone = nullptr;
+}
+
+int CUIThreadMSSQLExecute::Run()
+{
+    m_bRunning = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pView)
+            m_pView->SetRunning(TRUE);
+    }
+    int nResult = 1;
+    if (m_pClone && m_pClone->isConnected())
+    {
+        CString statement = m_strStatement;
+        AMSSQLCursor* pCursor = new AMSSQLCursor(m_pClone, &statement, 0, 0);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_pCursor = pCursor;
+        }
+        nResult = pCursor->execute(0);
+        if (nResult != 0)
+            AConnectionServices::WriteOutputText(*pCursor->GetErrorText());
+        pCursor->close();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        delete m_pCursor;
+        m_pCursor = nullptr;
+    }
+    AConnectionServices::WriteOutputText(
+        AConnectionServices::LoadText(nResult == 0 ? IDS_UNIT_SAVED : IDS_UNIT_NOT_SAVED));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pView)
+            m_pView->SetRunning(FALSE);
+    }
+    ReleaseConnection();
+    m_bRunning = false;
+    AExecuteThread::DeleteFinished();
+    return 0;
+}

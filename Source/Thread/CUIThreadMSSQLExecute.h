@@ -1,0 +1,54 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL editor workers: CUIThreadMSSQLExecute, the worker that saves a SQL Server stored procedure
+// from its editor on a clone of the procedure's connection, so the editor's own session stays
+// free. It writes the server's error and "Stored Unit has been saved." or "Stored Unit has not
+// been saved." to the output bar and clears the editor's running mark. Made by
+// AMSSqlUtil::ExecuteInThread with automatic deletion off: the application's thread list owns it
+// and the sweep at the end of each run (AExecuteThread::DeleteFinished) deletes it once its
+// thread has ended.
+#pragma once
+
+#include "Thread/AExecuteThread.h"
+
+#include "core/CString.h"
+
+#include <atomic>
+#include <mutex>
+
+class AChildFrm;
+class AConnection;
+class AMSSQLConnection;
+class AMSSQLCursor;
+
+class CUIThreadMSSQLExecute : public AExecuteThread
+{
+public:
+    CUIThreadMSSQLExecute();
+    ~CUIThreadMSSQLExecute() override;
+
+    // Keeps the values for the run and makes the worker's own connection with the connection's
+    // clone (null for a connection of another kind).
+    void SetParameters(AConnection* pConnection, const CString& statement, int nValue, CSampleView* pView,
+                       AChildFrm* pFrame);
+
+    // Runs the save once; returns 0.
+    int Run() override;
+
+    BOOL IsRunning() const override { return m_bRunning.load(); }
+    void ForgetEditor(CSampleView* pView) override;
+    // The cursor the worker still holds; null once freed.
+    AMSSQLCursor* GetCursor();
+    AMSSQLConnection* GetClone() const { return m_pClone; }
+
+private:
+    void ReleaseConnection();
+
+    std::mutex m_mutex; // guards the editor and the cursor
+    CString m_strStatement;
+    int m_nValue = 0;
+    CSampleView* m_pView = nullptr;
+    AChildFrm* m_pFrame = nullptr;
+    AMSSQLConnection* m_pClone = nullptr;
+    AMSSQLCursor* m_pCursor = nullptr;
+    std::atomic<bool> m_bRunning{true};
+};

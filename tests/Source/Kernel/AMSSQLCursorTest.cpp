@@ -1,0 +1,159 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of AMSSQLCursor against the stand-in DB-Library: one execution per statement, NULL in
+// regular and compute rows, compute values, procedure messages, the single-row prefix, the
+// buffer limit, values longer than the old fixed buffer, and the message boxes.
+#include "AMSSQLTestFixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+const char kSales[] = "batch select region, amount from sales compute sum(amount)\n"
+                      "column region varchar 20\n"
+                      "column amount int\n"
+                      "compute 1 sum int\n"
+                      "row north|10\n"
+                      "row \\N|\\N\n"
+                      "computerow 1 10\n"
+                      "batch select 1 compute sum(x)\n"
+                      "column x int\n"
+                      "compute 1 sum int\n"
+                      "computerow 1 \\N\n";
+} // namespace
+
+TEST_F(AMSSQLTest, RunsOnceAndReadsRegularAndComputeRows)
+{
+    Script(kSales);
+    auto connection = Connected();
+    CString statement("select region, amount from sales compute sum(amount)");
+    AMSSQLCursor cursor(connection.get(), &statement, 1);
+    EXPECT_EQ(cursor.GetStatus(), 1);
+    EXPECT_EQ(cursor.countFields(connection.get()), 2); // executes first
+    EXPECT_EQ(standIn.Calls("dbsqlexec").size(), 1u);
+    EXPECT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(standIn.Calls("dbsqlexec").size(), 1u); // not sent again
+    EXPECT_TRUE(cursor.HasCompute());
+
+    CString name("x"), region(' ', 100), amount(' ', 100);
+    int type = 0;
+    cursor.getFieldInfo(1, &name, &type, nullptr);
+    EXPECT_EQ(name, "amount");
+    EXPECT_EQ(type, 56); // int
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &region), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &amount), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(region, "north");
+    EXPECT_EQ(amount, "10");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(region, "NULL");
+    EXPECT_EQ(amount, "NULL");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_TRUE(cursor.IsComputeRow());
+    EXPECT_EQ(cursor.GetComputeId(), 1);
+    EXPECT_EQ(region, "NULL"); // buffers keep the previous row
+    ASSERT_EQ(cursor.GetObjectArray()->GetSize(), 1);
+    EXPECT_EQ(cursor.GetObjectArray()->GetAt(0), "10");
+    EXPECT_EQ(cursor.fetch(), 1);
+    EXPECT_EQ(cursor.close(), 1);
+    EXPECT_TRUE(Boxes().empty());
+
+    CString nullSum("select 1 compute sum(x)");
+    AMSSQLCursor sum(connection.get(), &nullSum, 1);
+    ASSERT_EQ(sum.execute(0), 0);
+    ASSERT_EQ(sum.fetch(), 0);
+    ASSERT_EQ(sum.GetObjectArray()->GetSize(), 1);
+    EXPECT_EQ(sum.GetObjectArray()->GetAt(0), "NULL");
+}
+
+TEST_F(AMSSQLTest, ProcedureMessagesGoToTheOutputAndOthersToTheBox)
+{
+    Script("batch exec p\nmessage 0 0 procedure=p line=3 hello from p\n"
+           "batch select bad\nmessage 207 16 Invalid column name 'bad'.\nfail\n");
+    auto connection = Connected();
+    CString exec("exec p");
+    AMSSQLCursor cursor(connection.get(), &exec, 1);
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(services.OutputLines(), std::vector<CString>{"hello from p"});
+    EXPECT_EQ(connection->GetLastMessageText(), ""); // record empty
+    EXPECT_TRUE(Boxes().empty());
+    cursor.close();
+
+    CString bad("select bad");
+    AMSSQLCursor failing(connection.get(), &bad, 1);
+    EXPECT_EQ(failing.execute(0), 1);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Find("No: 207 Invalid column name 'bad'."), 0) << Boxes()[0];
+    EXPECT_EQ(failing.GetStatus(), 0);
+}
+
+TEST_F(AMSSQLTest, SingleRowPrefixAndTheBufferLimit)
+{
+    auto connection = Connected();
+    CString statement("select * from t");
+    AMSSQLCursor cursor(connection.get(), &statement, 1, 1);
+    EXPECT_EQ(standIn.Calls("dbcmd"), std::vector<CString>{"dbcmd SET ROWCOUNT 1 select * from t"});
+    std::vector<CString> buffers(AMSSQLCursor::kMaxBuffers + 1, CString(' ', 4));
+    for (int i = 0; i < AMSSQLCursor::kMaxBuffers; ++i)
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &buffers[i]), 0);
+    EXPECT_EQ(cursor.describeSelect(connection.get(), &buffers.back()), 1);
+    EXPECT_EQ(Boxes(), std::vector<CString>{"Geht nicht!"});
+}
+
+TEST_F(AMSSQLTest, LongValuesAreNotCutAtAFixedSize)
+{
+    const std::string longText(3000, 'x');
+    Script(CString("batch select t\ncolumn t text\nrow ") + longText.c_str() + "\n");
+    auto connection = Connected();
+    for (int size : {4096, 10})
+    {
+        CString statement("select t"), buffer(' ', size);
+        AMSSQLCursor cursor(connection.get(), &statement, 1);
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &buffer), 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        EXPECT_EQ(std::string(buffer), longText.substr(0, std::min<size_t>(size, longText.size())));
+        cursor.close();
+    }
+}
+
+TEST_F(AMSSQLTest, BusyConnectionSendsNothing)
+{
+    auto connection = Connected();
+    CString statement("select 1");
+    AMSSQLCursor cursor(connection.get(), &statement, 1);
+    connection->SetBusy(BUSY_EXECUTING);
+    EXPECT_EQ(cursor.execute(0), 1);
+    EXPECT_TRUE(standIn.Calls("dbsqlexec").empty());
+    connection->SetBusy(BUSY_FREE);
+}
+
+TEST_F(AMSSQLTest, AddRowIdentityRewritesTheSelectWhenTheTestRunWorks)
+{
+    Script(
+        "batch select t.IDENTITYCOL  AS \"t?IDENTITYCOL\", t.* from t\ncolumn id int\n"
+        "batch select n.IDENTITYCOL  AS \"n?IDENTITYCOL\", n.* from n\nmessage 207 16 no identity\nfail\n");
+    auto connection = Connected();
+    AMSSQLCursor cursor;
+    CString in("select * from t"), out;
+    int nTables = -1;
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &nTables), 1);
+    EXPECT_EQ(out, "select t.IDENTITYCOL  AS \"t?IDENTITYCOL\", t.* from t");
+    EXPECT_EQ(nTables, 1);
+
+    CString noIdentity("select * from n");
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &noIdentity, &nTables), 0);
+    EXPECT_EQ(out, noIdentity);
+    EXPECT_EQ(nTables, 0);
+
+    standIn.ClearRecord();
+    nTables = -1;
+    for (const char* text : {"update t set a = 1", "select * into copy from t"})
+    {
+        CString statement(text);
+        EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &statement, &nTables), 0) << text;
+        EXPECT_EQ(out, statement);
+    }
+    EXPECT_EQ(nTables, -1);
+    EXPECT_TRUE(standIn.Calls("dbsqlexec").empty());
+}

@@ -1,0 +1,39 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of CUIThreadMSSQLExecute against the stand-in DB-Library: the save runs on a clone of the
+// connection, writes the saved or not-saved line (with the server's error first), and closes the
+// clone. The run is called in the test's own thread.
+#include "../Kernel/AMSSQLTestFixture.h"
+
+#include "Kernel/AConnectionServices.h"
+#include "Thread/CUIThreadMSSQLExecute.h"
+
+TEST_F(AMSSQLTest, SaveWorkerWritesSavedAndNotSavedLines)
+{
+    Script("batch create procedure good as select 1\n"
+           "batch create procedure bad as selec 1\nmessage 102 15 Incorrect syntax near 'selec'.\nfail\n");
+    auto connection = Connected();
+    {
+        CUIThreadMSSQLExecute worker;
+        worker.SetParameters(connection.get(), "create procedure good as select 1", 0, nullptr, nullptr);
+        ASSERT_NE(worker.GetClone(), nullptr);
+        EXPECT_NE(worker.GetClone(), connection.get());
+        EXPECT_TRUE(worker.IsRunning());
+        worker.Run();
+        EXPECT_FALSE(worker.IsRunning());
+        EXPECT_EQ(worker.GetClone(), nullptr); // disconnected and deleted
+        EXPECT_EQ(worker.GetCursor(), nullptr);
+    }
+    // The texts are the string table's 765 and 1383 (empty where no table is loaded).
+    const CString saved = AConnectionServices::LoadText(765), notSaved = AConnectionServices::LoadText(1383);
+    EXPECT_EQ(services.OutputLines(), std::vector<CString>{saved});
+    EXPECT_EQ(standIn.Calls("dbopen").size(), 1u); // the clone's own session
+    EXPECT_EQ(standIn.Calls("dbclose").size(), 1u);
+
+    services.Clear();
+    CUIThreadMSSQLExecute failing;
+    failing.SetParameters(connection.get(), "create procedure bad as selec 1", 0, nullptr, nullptr);
+    failing.Run();
+    EXPECT_EQ(services.OutputLines(),
+              (std::vector<CString>{"No: 102 Incorrect syntax near 'selec'.\nServer : MS1", notSaved}));
+    EXPECT_TRUE(connection->isConnected()); // the editor's session is untouched
+}
