@@ -174,6 +174,27 @@ void CMyGridView::RunOnViewThread(const std::function<void()>& step)
     ::SendMessage(hWnd, kRunStepMessage, 0, reinterpret_cast<LPARAM>(&step));
 }
 
+BOOL CMyGridView::ReportRunFailed(const CString& error)
+{
+    RunOnViewThread(
+        [this, &error]
+        {
+            WriteOutput(error);
+            SetStatusText(error, TRUE);
+        });
+    return FALSE;
+}
+
+void CMyGridView::ReportRunDone(UINT nProcessedText)
+{
+    RunOnViewThread(
+        [this, nProcessedText]
+        {
+            WriteOutput(LoadText(nProcessedText));
+            SetStatusText();
+        });
+}
+
 // ---- Connection ---------------------------------------------------------------------------------
 
 void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
@@ -496,20 +517,9 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
     {
         const CString error = *m_pPostgreSQLCursor->GetErrorText();
         m_pPostgreSQLCursor->closeCursor(1);
-        RunOnViewThread(
-            [this, &error]
-            {
-                WriteOutput(error);
-                SetStatusText(error, TRUE);
-            });
-        return FALSE;
+        return ReportRunFailed(error);
     }
-    RunOnViewThread(
-        [this]
-        {
-            WriteOutput(LoadText(kPostgreSQLProcessed));
-            SetStatusText();
-        });
+    ReportRunDone(kPostgreSQLProcessed);
     // The executed cursor tells its columns (a SELECT fetches its first row for that).
     const int nColumns = m_pPostgreSQLCursor->countFields(pConnection);
     // The statement has run; the run still holds the connection while its columns are bound.
@@ -597,20 +607,9 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
     if (m_pMySqlCursor->execute(0) != 0)
     {
         const CString error = *m_pMySqlCursor->GetErrorText();
-        RunOnViewThread(
-            [this, &error]
-            {
-                WriteOutput(error);
-                SetStatusText(error, TRUE);
-            });
-        return FALSE;
+        return ReportRunFailed(error);
     }
-    RunOnViewThread(
-        [this]
-        {
-            WriteOutput(LoadText(kMySqlProcessed));
-            SetStatusText();
-        });
+    ReportRunDone(kMySqlProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
 }
@@ -649,21 +648,12 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
     if (code > 0 && code != 100)
         m_pInterbaseCursor->display_error();
     m_nColumnType[0] = kText;
-    auto fail = [this](const CString& error)
-    {
-        RunOnViewThread(
-            [this, &error]
-            {
-                WriteOutput(error);
-                SetStatusText(error, TRUE);
-            });
-        return FALSE;
-    };
+    auto fail = [this](const CString& error) { return ReportRunFailed(error); };
     if (m_pInterbaseCursor->execute(0) != 0)
     {
         const CString error = *m_pInterbaseCursor->GetErrorText();
         m_pInterbaseCursor->close();
-        return fail(error);
+        return ReportRunFailed(error);
     }
     const int nColumns = std::max(m_pInterbaseCursor->countFields(pConnection), 0);
     if (nColumns >= kMaxColumns)
@@ -687,13 +677,8 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
     }
     const int after = atoi(*m_pInterbaseCursor->GetErrorCode());
     if (after >= 1 && after != 100)
-        return fail(*m_pInterbaseCursor->GetErrorText());
-    RunOnViewThread(
-        [this]
-        {
-            WriteOutput(LoadText(kInterbaseProcessed));
-            SetStatusText();
-        });
+        return ReportRunFailed(*m_pInterbaseCursor->GetErrorText());
+    ReportRunDone(kInterbaseProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
 }

@@ -105,6 +105,10 @@ public:
     void PutRows(const RowBlock& block);
     // Runs the function on the view's own thread (at once when called there) and waits.
     void RunOnViewThread(const std::function<void()>& step);
+    // Browse thread: the statement's error in the output bar and status pane 0; returns FALSE.
+    BOOL ReportRunFailed(const CString& error);
+    // Browse thread: the kind's "processed" text (a string id) in the output bar, status "Ready".
+    void ReportRunDone(UINT nProcessedText);
     // Set by a cancel or by the view's destruction; the browse thread stops between rows.
     BOOL IsStopRequested() const { return m_bStop.load(); }
 
