@@ -176,6 +176,10 @@ void CMyGridView::StopRunAndWait()
     if (m_pBrowseThread)
     {
         m_bStop.store(true);
+        // A statement still waiting on a PostgreSQL server is cancelled there; the other kinds
+        // stop between rows.
+        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
+            pPostgreSQL->CancelRunningStatement();
         CUIThreadBrowse* pThread = m_pBrowseThread;
         ::WaitForSingleObject(pThread->m_hThread, INFINITE);
         if (m_pBrowseThread == pThread)

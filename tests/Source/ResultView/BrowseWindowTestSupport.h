@@ -159,7 +159,8 @@ protected:
         EXPECT_TRUE(window.pResult->GetBrowseGridCtrl()->IsResultMode());
 
         // Alt+F9: only the caret line (the last one) runs.
-        window.pEditor->ReplaceAllText("SELECT name FROM item WHERE id = 1\nSELECT name FROM item WHERE id = 2");
+        window.pEditor->ReplaceAllText(
+            "SELECT name FROM item WHERE id = 1\nSELECT name FROM item WHERE id = 2");
         ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "Alt+F9"));
         Finish(window);
         ASSERT_EQ(window.Grid().GetRowCount(), 2);
@@ -187,11 +188,13 @@ protected:
         ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
         ASSERT_NE(window.pResult->GetBrowseThread(), nullptr);
         // The run's first step (carried to this thread) marks the editor running.
-        EXPECT_TRUE(AfxPumpTestEventsUntil([&window] { return window.pEditor->IsRunning() != FALSE; }, 10000));
+        EXPECT_TRUE(
+            AfxPumpTestEventsUntil([&window] { return window.pEditor->IsRunning() != FALSE; }, 10000));
         this->boxes.clear();
         ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
         ASSERT_EQ(this->boxes.size(), 1u);
-        EXPECT_EQ(this->boxes[0], "The connection is busy. Please stop the running process or open a new connection.");
+        EXPECT_EQ(this->boxes[0],
+                  "The connection is busy. Please stop the running process or open a new connection.");
         ExpectAvailability(window, TRUE);
         Command(locker, CSampleView::kRollbackCommand);
         EXPECT_NE(Output().find(KindName() + " transaction rollbacked ..."), std::string::npos) << Output();
@@ -206,7 +209,8 @@ protected:
         RunText(window, "UPDATE item SET name = 'changed' WHERE id = 2");
         const size_t nBefore = Output().size();
         Command(window, CSampleView::kRollbackCommand);
-        EXPECT_NE(Output().find(KindName() + " transaction rollbacked ...", nBefore), std::string::npos) << Output();
+        EXPECT_NE(Output().find(KindName() + " transaction rollbacked ...", nBefore), std::string::npos)
+            << Output();
         RunText(window, "SELECT name FROM item WHERE id = 2");
         EXPECT_EQ(window.Text(1, 1), "two");
         if (!BeginText().empty())
@@ -218,7 +222,12 @@ protected:
         EXPECT_EQ(locker.Text(1, 1), "waited");
         EXPECT_EQ(locker.Text(2, 1), "kept");
 
-        // The program's end closes the windows without saving their statements.
+        EndWithoutSaving();
+    }
+
+    // The program's end closes the windows without saving their statements.
+    static void EndWithoutSaving()
+    {
         AfxSetMessageBoxHook(
             [](LPCTSTR, LPCTSTR, UINT nType)
             {

@@ -30,3 +30,70 @@ TEST_F(CBrowseChildFramePostgreSQLTest, StatementsRunFromTheEditorOfABrowseWindo
 {
     RunScenario();
 }
+
+TEST_F(CBrowseChildFramePostgreSQLTest, PartialResultAndTheRowCountOfAFilteredGrid)
+{
+    ASSERT_NE(ConnectRoot(), nullptr) << FirstBox();
+    BrowseWindow window = OpenWithCtrlM();
+    ASSERT_NE(window.pResult, nullptr);
+    RunText(window, "SELECT g FROM generate_series(1, 0) g");
+    EXPECT_EQ(window.RowCountLabel(), "# 0") << "an empty result counts its header alone";
+    RunText(window, "SELECT g FROM generate_series(1, 250) g");
+    EXPECT_EQ(window.Grid().GetRowCount(), 101);
+    EXPECT_EQ(window.RowCountLabel(), " Partial");
+
+    // With the filter row shown, neither it nor the header is a data row; the label turns red.
+    window.Grid().SetAutoFilter(TRUE);
+    window.pEditor->ShowRowCount(window.pFrame, 12, window.pResult);
+    EXPECT_EQ(window.RowCountLabel(), "# 10");
+    EXPECT_EQ(window.pFrame->GetRowCountLabel()->GetTextColor(), RGB(255, 0, 0));
+    window.pEditor->ShowRowCount(window.pFrame, -1, window.pResult);
+    EXPECT_EQ(window.RowCountLabel(), " Partial");
+    window.Grid().SetAutoFilter(FALSE);
+    window.pEditor->ShowRowCount(window.pFrame, 1, nullptr);
+    EXPECT_EQ(window.RowCountLabel(), "# 0");
+    EXPECT_EQ(window.pFrame->GetRowCountLabel()->GetTextColor(), RGB(0, 0, 0));
+    EndWithoutSaving();
+}
+
+TEST_F(CBrowseChildFramePostgreSQLTest, EditorDestroyedDuringARunCancelsItAndWaits)
+{
+    // Closing is refused with 880 while the run waits on the server; a destruction that happens
+    // anyway (the program's end) cancels the statement and waits for the thread before the editor
+    // the thread reports to goes away.
+    ASSERT_NE(ConnectRoot(), nullptr) << FirstBox();
+    BrowseWindow window = OpenWithCtrlM();
+    ASSERT_NE(window.pResult, nullptr);
+    RunText(window, "CREATE TABLE item (id INT, name VARCHAR(20))");
+    RunText(window, "INSERT INTO item VALUES (1, 'one')");
+    BrowseWindow locker = OpenWithCtrlM();
+    ASSERT_NE(locker.pResult, nullptr);
+    RunText(locker, "BEGIN");
+    RunText(locker, "UPDATE item SET name = 'locked' WHERE id = 1");
+
+    window.pFrame->MDIActivate();
+    window.pEditor->ReplaceAllText("UPDATE item SET name = 'never' WHERE id = 1");
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&window] { return window.pEditor->IsRunning() != FALSE; }, 10000));
+    std::vector<std::string> shown;
+    AfxSetMessageBoxHook(
+        [&shown](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            shown.emplace_back(lpszText);
+            const UINT nButtons = nType & MB_TYPEMASK;
+            return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDNO : IDOK;
+        });
+    window.pFrame->SendMessage(WM_CLOSE);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(),
+              "You can not close the browser during a running SQL statement. Please stop the SQL statement "
+              "and after that close the browser.");
+    ASSERT_TRUE(::IsWindow(window.pFrame->GetSafeHwnd()));
+
+    window.pFrame->DestroyWindow();
+    AfxPumpTestEvents(1);
+    Command(locker, CSampleView::kRollbackCommand);
+    RunText(locker, "SELECT name FROM item");
+    EXPECT_EQ(locker.Text(1, 1), "one") << "the cancelled UPDATE changed nothing";
+    EndWithoutSaving();
+}
