@@ -291,8 +291,7 @@ void CSampleView::RunInNewResultWindow(const CString& text, BOOL bStart)
     pEditor->SetSourceType(pConnection->GetSyntaxType());
     pEditor->SetServerKind(pConnection->GetKind());
     pEditor->m_pHandedConnection = m_pHandedConnection;
-    if (!pResult->GetOwnConnection())
-        pResult->OpenOwnConnection(pConnection, pConnection->GetKind());
+    pResult->OpenOwnConnection(pConnection, pConnection->GetKind());
     if (bStart)
         pEditor->OnStartSql();
 }

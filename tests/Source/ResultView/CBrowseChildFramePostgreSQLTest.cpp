@@ -6,6 +6,9 @@
 #include "APostgreSQL/PostgreSQLLoginTest.h"
 #include "BrowseWindowTestSupport.h"
 
+#include "ui/CDocument.h"
+#include "ui/CMultiDocTemplate.h"
+
 namespace
 {
 class CBrowseChildFramePostgreSQLTest : public BrowseWindowTest<PostgreSQLLoginTest>
@@ -96,4 +99,44 @@ TEST_F(CBrowseChildFramePostgreSQLTest, EditorDestroyedDuringARunCancelsItAndWai
     RunText(locker, "SELECT name FROM item");
     EXPECT_EQ(locker.Text(1, 1), "one") << "the cancelled UPDATE changed nothing";
     EndWithoutSaving();
+}
+
+TEST_F(CBrowseChildFramePostgreSQLTest, PlainFileEditorRunsItsStatementInANewBrowseWindow)
+{
+    ASSERT_NE(ConnectRoot(), nullptr) << FirstBox();
+    CDocument* pDoc = m_pApp->GetSqlEditorTemplate()->OpenDocumentFile(nullptr);
+    ASSERT_NE(pDoc, nullptr);
+    POSITION pos = pDoc->GetFirstViewPosition();
+    auto* pFileEditor = dynamic_cast<CSampleView*>(pDoc->GetNextView(pos));
+    ASSERT_NE(pFileEditor, nullptr);
+    ASSERT_EQ(pFileEditor->GetResultView(), nullptr);
+    pFileEditor->ReplaceAllText("SELECT 'from the file' AS origin");
+    ASSERT_TRUE(AfxTestKeyPress(pFileEditor, "F9"));
+
+    BrowseWindow window;
+    window.pFrame = dynamic_cast<CBrowseChildFrame*>(Main()->MDIGetActive());
+    ASSERT_NE(window.pFrame, nullptr);
+    window.pEditor = dynamic_cast<CSampleView*>(window.pFrame->GetEditorView());
+    ASSERT_NE(window.pEditor, nullptr);
+    window.pResult = window.pEditor->GetResultView();
+    ASSERT_NE(window.pResult, nullptr);
+    Finish(window);
+    EXPECT_EQ(window.pEditor->GetHandedConnection(), WorkBar()->GetActiveElement()->GetConnection());
+    EXPECT_EQ(window.pEditor->GetServerKind(), DBKIND_POSTGRESQL);
+    ASSERT_EQ(window.Grid().GetRowCount(), 2);
+    EXPECT_EQ(window.Text(1, 1), "from the file");
+    EXPECT_EQ(window.RowCountLabel(), "# 1");
+    EndWithoutSaving();
+}
+
+TEST_F(CBrowseChildFramePostgreSQLTest, OpenSqlEditorWithoutAConnectionRootShowsMessage566)
+{
+    WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+    boxes.clear();
+    ASSERT_TRUE(AfxTestKeyPress(Main(), "Ctrl+M"));
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(Main()->MDIGetActive(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Select a tree element in the navigation tree that has a valid connection to a database. "
+                        "Otherwise TarvikSQL does not know for which database you want to use the Browser tool.");
 }
