@@ -831,24 +831,24 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
     const bool worker = ::GetCurrentThreadId() != m_nViewThread;
     const int nValues = m_nColumnCount + m_nIdentityColumns;
     BOOL more = m_bMoreRows;
-    const int nFirstNumber = m_nNextRow;
+    const int nFirstNumber = m_nNextRow + static_cast<int>(block.RowCount());
+    block.nStride = nValues + 1;
+    block.values.reserve(block.values.size() +
+                         static_cast<size_t>(nMax) * static_cast<size_t>(block.nStride));
+    block.cut.reserve(block.values.capacity());
     for (int n = 0; n < nMax && more; ++n)
     {
-        std::vector<CString> row(static_cast<size_t>(nValues) + 1);
-        std::vector<bool> cut(static_cast<size_t>(nValues) + 1, false);
-        row[0].Format("%02i", nFirstNumber + n);
+        CString number;
+        number.Format("%02i", nFirstNumber + n);
+        block.values.push_back(std::move(number));
+        block.cut.push_back(0);
         for (int p = 1; p <= nValues; ++p)
         {
-            CString value = m_strColumnValue[p];
-            if (value.GetLength() > kValueLength)
-            {
-                value = value.Left(kValueLength);
-                cut[static_cast<size_t>(p)] = true;
-            }
-            row[static_cast<size_t>(p)] = value;
+            const CString& value = m_strColumnValue[p];
+            const bool bCut = value.GetLength() > kValueLength;
+            block.values.push_back(bCut ? value.Left(kValueLength) : value);
+            block.cut.push_back(bCut ? 1 : 0);
         }
-        block.rows.push_back(std::move(row));
-        block.cut.push_back(std::move(cut));
 
         BOOL cancel = m_bStop.load() ? TRUE : FALSE;
         if (!cancel)
@@ -875,54 +875,63 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
     return more;
 }
 
-void CMyGridView::PutRows(const RowBlock& block)
+void CMyGridView::PutRows(RowBlock& block)
 {
     const int nValues = m_nColumnCount + m_nIdentityColumns;
-    for (size_t r = 0; r < block.rows.size(); ++r)
+    const size_t nRows = block.RowCount();
+    if (nRows == 0 || block.nStride != nValues + 1)
+        return;
+    // Per grid column: the block position of its value and its cell format (the column order can
+    // differ from the result's).
+    std::vector<int> source;
+    std::vector<int> type;
+    for (int p = 0; p <= nValues; ++p)
     {
-        const std::vector<CString>& row = block.rows[r];
-        // Below the last row the grid holds (a shown filter row shifts the data rows down).
-        const int nRow = std::max(m_nNextRow, m_pGrid->GetRowCount());
-        m_pGrid->SetRowCount(nRow + 1);
+        if (p >= 1 && p <= m_nIdentityColumns)
+            continue;
+        const int s = p == 0 ? 0 : m_pGrid->GetStorageColumn(p - m_nIdentityColumns) + m_nIdentityColumns;
+        source.push_back(s >= 0 && s <= nValues ? s : p);
+        type.push_back(m_nColumnType[p]);
+    }
+    // Below the last row the grid holds (a shown filter row shifts the data rows down).
+    const int nFirstRow = std::max(m_nNextRow, m_pGrid->GetRowCount());
+    m_pGrid->SetRowCount(nFirstRow + static_cast<int>(nRows));
+    for (size_t r = 0; r < nRows; ++r)
+    {
+        CString* pRow = &block.values[r * static_cast<size_t>(block.nStride)];
+        const char* pCut = &block.cut[r * static_cast<size_t>(block.nStride)];
+        const int nRow = nFirstRow + static_cast<int>(r);
         if (m_nIdentityColumns > 0)
         {
-            std::vector<CString> identity(row.begin() + 1, row.begin() + 1 + m_nIdentityColumns);
+            std::vector<CString> identity(pRow + 1, pRow + 1 + m_nIdentityColumns);
             m_RowIdentity.push_back(std::move(identity));
             m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
         }
-        int c = 0;
-        for (int p = 0; p <= nValues; ++p)
+        for (size_t c = 0; c < source.size(); ++c)
         {
-            if (p >= 1 && p <= m_nIdentityColumns)
-                continue;
-            const int t = m_nColumnType[p];
-            const int s = p == 0 ? 0 : m_pGrid->GetStorageColumn(p - m_nIdentityColumns) + m_nIdentityColumns;
-            const int source = s >= 0 && s <= nValues ? s : p;
-            const CString& value = row[static_cast<size_t>(source)];
             // Straight into the new row's cell: the same as SetItem with text and format and
             // SetItemFgColour black, without an item record per cell.
-            AGridCell* pCell = m_pGrid->GetCell(nRow, c);
+            AGridCell* pCell = m_pGrid->GetCell(nRow, static_cast<int>(c));
             if (pCell == nullptr)
-            {
-                ++c;
                 continue;
-            }
-            if (t == kNumber && !value.IsEmpty() && (value[0] == ',' || value[0] == '.'))
+            CString& value = pRow[source[c]];
+            if (type[c] == kNumber && !value.IsEmpty() && (value[0] == ',' || value[0] == '.'))
                 pCell->szText = "0" + value;
             else
-                pCell->szText = value;
-            pCell->nFormat = CellFormat(t);
+                pCell->szText = std::move(value);
+            pCell->nFormat = CellFormat(type[c]);
             pCell->SetFgColour(RGB(0, 0, 0));
             // A cut value must not be written back by an edit.
-            if (block.cut[r][static_cast<size_t>(source)])
-                m_pGrid->SetItemState(nRow, c, pCell->state | GVIS_READONLY);
-            ++c;
+            if (pCut[source[c]])
+                m_pGrid->SetItemState(nRow, static_cast<int>(c), pCell->state | GVIS_READONLY);
         }
         ++m_nNextRow;
     }
+    block.values.clear();
+    block.cut.clear();
 }
 
-BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame)
+BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax)
 {
     auto* pLockFrame = dynamic_cast<AChildFrm*>(pFrame);
     if (pLockFrame)
@@ -937,7 +946,7 @@ BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame)
     }
     m_bEmptyResult = m_nNextRow == 1 && !more;
     RowBlock block;
-    more = ReadRows(block, kBlockRows);
+    more = ReadRows(block, nMax);
     PutRows(block);
     m_bMoreRows = more;
     m_pGrid->SetMoreRowsPending(more);
@@ -976,7 +985,7 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
             progress.SetCancelQuestion(LoadText(kJumpToEndQuestion));
             progress.SetMessage(LoadText(kJumpToEndText));
         }
-        while (FetchRows(FALSE, pFrame))
+        while (FetchRows(FALSE, pFrame, kEndBlockRows))
             ;
         if (progress.GetSafeHwnd())
             progress.DestroyWindow();

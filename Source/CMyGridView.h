@@ -33,6 +33,7 @@ public:
     static constexpr int kMaxColumns = 4096;    // result columns 1..4095; entry 0 is the row number
     static constexpr int kValueLength = 4000;   // characters of a value that reach the grid
     static constexpr int kBlockRows = 100;      // rows one FetchRows moves
+    static constexpr int kEndBlockRows = 4096;  // rows one FetchRows moves on Jump to end
     static constexpr int kCancelCheckRows = 32; // rows read on the view thread between cancel checks
     static constexpr int kMaxIdentityColumns = 100;
     static constexpr UINT kGridId = 100;
@@ -49,11 +50,14 @@ public:
     };
 
     // The values of fetched rows, copied by the browse thread: per row the row number text, then
-    // each result column's value; a flag per value tells that it was cut at kValueLength.
+    // each result column's value, nStride values a row in one array; a flag per value tells that
+    // it was cut at kValueLength.
     struct RowBlock
     {
-        std::vector<std::vector<CString>> rows;
-        std::vector<std::vector<bool>> cut;
+        int nStride = 0;
+        std::vector<CString> values;
+        std::vector<char> cut;
+        size_t RowCount() const { return nStride > 0 ? values.size() / static_cast<size_t>(nStride) : 0; }
     };
 
     ~CMyGridView() override;
@@ -76,7 +80,7 @@ public:
     void SetColumnHeaders(CGridCtrl* pGrid);
     // Moves up to 100 rows into the grid (fetching the first row first when bFetchFirst). The
     // frame, when given, refuses to close meanwhile. TRUE while more rows may follow.
-    BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame);
+    BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax = kBlockRows);
     BOOL HasMoreRows() const { return m_bMoreRows; }
     BOOL IsEmptyResult() const { return m_bEmptyResult; }
     BOOL HasNoResultPane() const { return m_bNoResultPane; }
@@ -107,7 +111,7 @@ public:
     // FALSE when the cursor has no further row. Stops early when a cancel was requested.
     BOOL ReadRows(RowBlock& block, int nMax);
     // User-interface thread: puts the rows below the last data row.
-    void PutRows(const RowBlock& block);
+    void PutRows(RowBlock& block);
     // Runs the function on the view's own thread (at once when called there) and waits.
     void RunOnViewThread(const std::function<void()>& step);
     // Browse thread: the statement's error in the output bar and status pane 0; returns FALSE.
