@@ -20,8 +20,6 @@ public:
     ~CBrowseChildFrame() override;
 
     ASplitterWnd& GetSplitter() { return m_wndSplitter; }
-    // The editor view that registered itself with the frame; null before.
-    CView* GetEditorView() const { return AChildFrm::GetEditorView(); }
     void SetHasStatusBar(BOOL bHas) { m_bHasStatusBar = bHas; }
     BOOL HasStatusBar() const { return m_bHasStatusBar; }
 

@@ -56,6 +56,28 @@ TEST_F(CBrowseChildFramePostgreSQLTest, PartialResultAndTheRowCountOfAFilteredGr
     window.pEditor->ShowRowCount(window.pFrame, 1, nullptr);
     EXPECT_EQ(window.RowCountLabel(), "# 0");
     EXPECT_EQ(window.pFrame->GetRowCountLabel()->GetTextColor(), RGB(0, 0, 0));
+
+    // Cells written to the database keep their colour through a rollback; a commit restores it.
+    ABrowseGridCtrl* pGrid = window.pResult->GetBrowseGridCtrl();
+    const COLORREF plain = pGrid->GetItemBkColour(2, 1);
+    pGrid->SetItemBkColour(2, 1, ABrowseGridCtrl::kChangedCellBkColour);
+    pGrid->AddChangedCell(2, 1);
+    Command(window, CSampleView::kRollbackCommand);
+    EXPECT_EQ(pGrid->GetItemBkColour(2, 1), ABrowseGridCtrl::kChangedCellBkColour);
+    EXPECT_EQ(pGrid->GetChangedCells().GetSize(), 1);
+    Command(window, CSampleView::kCommitCommand);
+    EXPECT_EQ(pGrid->GetItemBkColour(2, 1), plain);
+    EXPECT_EQ(pGrid->GetChangedCells().GetSize(), 0);
+
+    // The Delete key empties no cell of a result grid (records have a command of their own).
+    pGrid->SetFocusCell(3, 1);
+    const std::string before = window.Text(3, 1);
+    ASSERT_FALSE(before.empty());
+    pGrid->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(window.Text(3, 1), before);
+    pGrid->SetResultMode(FALSE);
+    pGrid->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(window.Text(3, 1), "") << "outside result mode the grid's own Delete empties the cell";
     EndWithoutSaving();
 }
 
@@ -137,6 +159,7 @@ TEST_F(CBrowseChildFramePostgreSQLTest, OpenSqlEditorWithoutAConnectionRootShows
     AfxPumpTestEvents(1);
     EXPECT_EQ(Main()->MDIGetActive(), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Select a tree element in the navigation tree that has a valid connection to a database. "
-                        "Otherwise TarvikSQL does not know for which database you want to use the Browser tool.");
+    EXPECT_EQ(boxes[0],
+              "Select a tree element in the navigation tree that has a valid connection to a database. "
+              "Otherwise TarvikSQL does not know for which database you want to use the Browser tool.");
 }
