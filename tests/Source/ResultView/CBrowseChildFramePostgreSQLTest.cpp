@@ -57,6 +57,16 @@ TEST_F(CBrowseChildFramePostgreSQLTest, PartialResultAndTheRowCountOfAFilteredGr
     EXPECT_EQ(window.RowCountLabel(), "# 0");
     EXPECT_EQ(window.pFrame->GetRowCountLabel()->GetTextColor(), RGB(0, 0, 0));
 
+    // The updateable label: green "updateable" or red "not updateable".
+    window.pEditor->SetUpdateable(TRUE);
+    window.pEditor->ShowUpdateableState();
+    EXPECT_EQ(window.UpdateableLabel(), "updateable");
+    EXPECT_EQ(window.pFrame->GetUpdateableLabel()->GetTextColor(), RGB(0, 128, 0));
+    window.pEditor->SetUpdateable(FALSE);
+    window.pEditor->ShowUpdateableState();
+    EXPECT_EQ(window.UpdateableLabel(), "not updateable");
+    EXPECT_EQ(window.pFrame->GetUpdateableLabel()->GetTextColor(), RGB(255, 0, 0));
+
     // Cells written to the database keep their colour through a rollback; a commit restores it.
     ABrowseGridCtrl* pGrid = window.pResult->GetBrowseGridCtrl();
     const COLORREF plain = pGrid->GetItemBkColour(2, 1);
