@@ -120,6 +120,7 @@ struct CancellingCallback
     std::string buttonText;
     bool bOtherWindowEnabled = true;
     bool bEscapeIgnored = false;
+    std::string status; // after the first found file
     HWND hOther = nullptr;
 
     static void Call(FileFinder* pFinder, int nCode, void* pUserData)
@@ -136,7 +137,14 @@ struct CancellingCallback
             pSelf->bEscapeIgnored = pSelf->pDialog->ContinueModal() != FALSE;
             pSelf->pDialog->PostMessage(WM_COMMAND, MAKEWPARAM(FindFilesDlg::kSearchId, BN_CLICKED), 0);
         }
+        const bool bFirst = nCode == FileFinder::kFileFound && pSelf->status.empty();
         FindFilesDlg::FinderCallback(pFinder, nCode, pSelf->pDialog);
+        if (bFirst)
+        {
+            CString text;
+            pSelf->pDialog->GetDlgItemText(FindFilesDlg::kStatusId, text);
+            pSelf->status = text.str();
+        }
     }
 };
 } // namespace
@@ -158,6 +166,24 @@ TEST_F(FindFilesDlgTest, MainFrameCommandOpensTheDialog)
         });
     Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(CMainFrame::kIdFindInFiles, 0), 0);
     EXPECT_TRUE(bShown);
+    bShown = false;
+    ASSERT_TRUE(AfxTestKeyPress(Frame(), "Ctrl+Alt+F"));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return bShown; }, 5000)) << "the accelerator";
+}
+
+TEST(FindFilesDlgRowsTest, SizesAndTimesReadAsTheListShowsThem)
+{
+    struct Case
+    {
+        ULONGLONG size;
+        const char* pszText;
+    } sizes[] = {{0, "0 B"}, {10239, "10239 B"}, {10240, "10 KB"}, {1048576, "1024 KB"}};
+    for (const Case& c : sizes)
+        EXPECT_STREQ(FindFilesDlg::FormatSize(c.size), c.pszText) << c.size;
+    EXPECT_STREQ(FindFilesDlg::FormatTime(1046873700), "05-03-2003 02:15 PM");
+    EXPECT_STREQ(FindFilesDlg::FormatTime(1046822400), "05-03-2003 12:00 AM");
+    EXPECT_STREQ(FindFilesDlg::FormatTime(1046865600), "05-03-2003 12:00 PM");
+    EXPECT_STREQ(FindFilesDlg::FormatTime(0), "") << "no time: an empty column";
 }
 
 TEST_F(FindFilesDlgTest, ControlRulesEnableAndUncheckTheDependentControls)
@@ -200,9 +226,14 @@ TEST_F(FindFilesDlgTest, ControlRulesEnableAndUncheckTheDependentControls)
             ChooseMode(d, FindFilesDlg::kRemoveFromListId);
             EXPECT_TRUE(Visible(d, FindFilesDlg::kResultListId));
 
-            // The list follows the dialog's size with equal margins.
+            // The list follows the dialog's size with equal margins; the first size is the
+            // smallest the dialog can be dragged to.
             CRect rcWindow;
             d.GetWindowRect(&rcWindow);
+            MINMAXINFO mmi{};
+            d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+            EXPECT_EQ(mmi.ptMinTrackSize.x, rcWindow.Width());
+            EXPECT_EQ(mmi.ptMinTrackSize.y, rcWindow.Height());
             d.SetWindowPos(nullptr, 0, 0, rcWindow.Width() + 100, rcWindow.Height() + 80,
                            SWP_NOMOVE | SWP_NOZORDER);
             CRect rcClient;
@@ -387,6 +418,7 @@ TEST_F(FindFilesDlgTest, TheSearchButtonCancelsARunningSearch)
             EXPECT_EQ(d.GetResultList().GetItemCount(), 1);
         });
     EXPECT_EQ(callback.buttonText, "Cancel");
+    EXPECT_EQ(callback.status, "(1) - " + m_root);
     EXPECT_TRUE(callback.bEscapeIgnored) << "Escape does not close the dialog while it searches";
     EXPECT_FALSE(callback.bOtherWindowEnabled) << "only the dialog takes input during a search";
     EXPECT_TRUE(other.IsWindowEnabled());
