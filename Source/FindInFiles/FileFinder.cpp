@@ -258,6 +258,8 @@ int FileFinder::FindInProject(const Options& options)
 {
     if (WorkBar() == nullptr)
         return 0;
+    // A stop request of an earlier search must not end this one before it starts.
+    m_bStop = FALSE;
     CollectProjectFiles();
     for (int i = 0; i < m_projectFiles.GetSize() && !m_bStop; ++i)
     {

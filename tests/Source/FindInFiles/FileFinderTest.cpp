@@ -298,6 +298,9 @@ TEST_F(FileFinderTest, ProjectSearchTakesTheFileNodesInTreeOrder)
     FileFinder::Options options;
     options.inProject = TRUE;
     m_finder.RemoveAll();
+    // Regression: the stop request of a cancelled search was left standing, so the next project
+    // search found nothing.
+    m_finder.StopSearch();
     EXPECT_EQ(m_finder.FindInProject(options), 3);
     ASSERT_EQ(m_finder.GetFileCount(), 3) << "without the text rule every project file is found";
     std::vector<std::string> found;
