@@ -466,6 +466,26 @@ void FindFilesDlg::DisableOtherWindows(BOOL bDisable)
         reinterpret_cast<LPARAM>(&context));
 }
 
+void FindFilesDlg::MakeOptions(FileFinder::Options& options, BOOL bRegularExpression)
+{
+    options.folder = m_folder;
+    options.fileMask.Format("*%s*", m_fileMask.GetString());
+    options.subfolders = m_subfolders;
+    // Only entries with the archive attribute: every regular file, never a folder.
+    options.criteria |= FileFinder::kCriterionAttributes;
+    options.attributeMask = FILE_ATTRIBUTE_ARCHIVE;
+    options.regularExpression = bRegularExpression;
+    options.matchCase = IsChecked(kMatchCaseId);
+    options.wholeWord = IsChecked(kWholeWordId);
+    options.inProject = IsChecked(kProjectFilesId);
+    if (m_sizeEnabled)
+    {
+        options.criteria |= FileFinder::kCriterionSize;
+        options.minSize = static_cast<ULONGLONG>(m_sizeFrom) * 1024;
+        options.maxSize = static_cast<ULONGLONG>(m_sizeTo) * 1024;
+    }
+}
+
 void FindFilesDlg::OnSearch()
 {
     CMainFrame* pFrame = MainFrame();
@@ -514,23 +534,7 @@ void FindFilesDlg::OnSearch()
         pOutput->AddFindResult(&header);
     }
 
-    options.folder = m_folder;
-    options.fileMask.Format("*%s*", m_fileMask.GetString());
-    options.subfolders = m_subfolders;
-    // Only entries with the archive attribute: every regular file, never a folder.
-    options.criteria |= FileFinder::kCriterionAttributes;
-    options.attributeMask = FILE_ATTRIBUTE_ARCHIVE;
-    options.regularExpression = bRegularExpression;
-    options.matchCase = IsChecked(kMatchCaseId);
-    options.wholeWord = IsChecked(kWholeWordId);
-    options.inProject = IsChecked(kProjectFilesId);
-    if (m_sizeEnabled)
-    {
-        options.criteria |= FileFinder::kCriterionSize;
-        options.minSize = static_cast<ULONGLONG>(m_sizeFrom) * 1024;
-        options.maxSize = static_cast<ULONGLONG>(m_sizeTo) * 1024;
-    }
-
+    MakeOptions(options, bRegularExpression);
     m_filesWithHits = 0;
     m_hits = 0;
     if (!m_text.IsEmpty())

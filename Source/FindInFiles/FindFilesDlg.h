@@ -134,8 +134,11 @@ protected:
 
 private:
     BOOL IsChecked(UINT nId) const;
-    // Reads the controls into the fields and the search options.
+    // Reads the controls into the fields.
     void ReadControls();
+    // Folder, mask, folder options, the archive rule, the text options and the size range of the
+    // fields and controls; the text itself is set by the search.
+    void MakeOptions(FileFinder::Options& options, BOOL bRegularExpression);
     // The found file's part of the callback (code 0).
     void OnFileFound(const CString& path);
     // The rectangle of the result list and the project tree.

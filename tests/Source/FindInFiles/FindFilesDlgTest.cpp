@@ -303,6 +303,14 @@ TEST_F(FindFilesDlgTest, ListsFoundFilesAndFramesTheHitsInTheFindPane)
                                                              big + " (Pos 1, 8) :select 1 ",
                                                              "Find 1 match(es) in 1 file(s)"}));
 
+            // Size between 10 and 10 KB: 10240 bytes only; the bounds read their leading digits.
+            Check(d, FindFilesDlg::kRegularExpressionId, FALSE);
+            Check(d, FindFilesDlg::kSizeId, TRUE);
+            d.SetDlgItemText(FindFilesDlg::kSizeFromId, "10");
+            d.SetDlgItemText(FindFilesDlg::kSizeToId, "10 KB");
+            Search(d, ".sql");
+            EXPECT_EQ(Rows(d), std::vector<std::string>{"big.sql|~/|10 KB|05-03-2003 02:15 PM"});
+
             // A double click opens the row at the selection mark with the desktop's handler.
             d.GetResultList().SetSelectionMark(0);
             NMHDR nmhdr{d.GetResultList().GetSafeHwnd(), FindFilesDlg::kResultListId, NM_DBLCLK};
