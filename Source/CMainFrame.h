@@ -45,6 +45,7 @@ public:
         kIdWindowTabs = 295,
         kIdFieldChooser = 32835,
         kIdShowOutputBar = 32776,
+        kIdFindInFiles = 8796,
         kIdShowWorkBar = 32786,
         kIdConnectionFolder = 32833,
         kIdFullScreen = 32842,
@@ -199,6 +200,8 @@ public:
     void RunAdaptorForKey(int nKey);
     // Arms the capture: the keystroke that chose the command is skipped, the next key runs its script.
     afx_msg void OnAdaptorKeys();
+    // Find in files (8796, Ctrl+Alt+F): runs the modal FindFilesDlg.
+    afx_msg void OnFindInFiles();
     afx_msg void OnUpdateAdaptorKeys(CCmdUI* pCmdUI);
 
     // ---- Macro recorder (CMainFrameMacro.cpp) ----
