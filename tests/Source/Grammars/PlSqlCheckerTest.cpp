@@ -201,7 +201,9 @@ TEST(PlSqlCheckerTest, ANulByteIsNotTheEndOfTheText)
     // A complete query followed by a NUL byte and more text: the NUL is an illegal character.
     const Checked checked = check(std::string("SELECT a FROM t\0 garbage", 24));
     EXPECT_EQ(checked.nResult, 1);
-    EXPECT_EQ(checked.entries.size(), 3u) << describe(checked.entries);
+    EXPECT_EQ(describe(checked.entries), "SELECT a FROM t: \\n\\nFehler: \\nZeile 1, \\nSpalte 15 \\n\n"
+                                         "SELECT a FROM t: \\n\\n        SELECT ist gültig!\n"
+                                         "SELECT a FROM t: \\n\\nFehler: \\nZeile 1, \\nSpalte 15 \\n\n");
 }
 
 TEST(PlSqlCheckerTest, RunsFromTwoThreadsKeepTheirOwnEntries)
