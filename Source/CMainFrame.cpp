@@ -57,6 +57,7 @@ ON_UPDATE_COMMAND_UI(8856, OnUpdateRecordMacro)
 // New connections, project folders and files go into the work bar
 ON_COMMAND(32787, OnConnectOracle)
 ON_COMMAND(32833, OnConnectionFolder)
+ON_COMMAND(CMainFrame::kIdOpenSqlEditor, OnOpenSqlEditor)
 ON_COMMAND(32826, OnConnectMySql)
 ON_COMMAND(32898, OnConnectInterbase)
 ON_COMMAND(32892, OnConnectVelocis)

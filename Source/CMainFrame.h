@@ -35,6 +35,9 @@ class CMainFrame : public CMDIFrameWnd
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
+    // Command 32900 (Ctrl+M): a browse window on the active node's connection (or on the first
+    // connection root); messages 566 without a connection root, 5184 when it is not connected.
+    afx_msg void OnOpenSqlEditor();
     // Command ids of the frame's own commands; each docking bar has the id of the command that
     // shows and hides it.
     enum : UINT

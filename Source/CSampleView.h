@@ -99,16 +99,46 @@ public:
     // Redraws the whole view and its margin after the line-number flag changed.
     void RecalcLayout();
 
-    // ---- Statements ----
-    // Command 32911: the selection, or the whole text when nothing is selected, goes to
-    // RunStatement.
+    // ---- Statements (CSampleViewRun.cpp) ----
+    static constexpr UINT kRunCurrentLineCommand = 32927;
+    static constexpr UINT kCommitCommand = 32917;
+    static constexpr UINT kRollbackCommand = 32918;
+    // Timer 1086 (10 ms) runs while a statement is handed over; it renews the updateable label.
+    static constexpr UINT_PTR kRunTimer = 1086;
+    // Command 32911 (F9): the selection, or the whole text when nothing is selected, goes to
+    // RunStatement. Nothing while a cell of the result grid is being edited.
     afx_msg void OnStartSql();
     // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
     // offline PL/SQL checker.
     afx_msg void OnCheckOffline();
-    // Trims the statement; FALSE for an empty one. The editor's grid runs it once it exists; for
-    // now the statement is only accepted (TRUE).
+    // Command 32927 (Alt+F9): the caret line is selected and run.
+    afx_msg void OnRunCurrentLine();
+    // Hands the statement to the result view of the same document (FALSE for an empty text, and
+    // after message 968 while that view still runs one); without a result view a new browse
+    // window runs it (FALSE then as well).
     virtual BOOL RunStatement(CString sql);
+    // Commands 32917 and 32918 on the result view's own connection (MySQL, InterBase and
+    // PostgreSQL), with their output line; a commit gives the written cells their colours back.
+    afx_msg void OnCommit();
+    afx_msg void OnRollback();
+    // The result view of the editor's window: the document's second view; null when none.
+    CMyGridView* GetResultView() const;
+    // The frame's row-count label: " Partial" for -1, else "# n" with the data rows (the header
+    // row is not counted, nor a shown filter row, which turns the label red).
+    void ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView);
+    // Opens a new browse window on the handed-over connection (or one chosen) with the text and,
+    // with bStart, runs it there.
+    void RunInNewResultWindow(const CString& text, BOOL bStart);
+    // Clears the running flag and the close lock of the frame (null: the active child frame).
+    void EndRun(CWnd* pFrame);
+    // Debugger state the command availability reads (set by the debugger).
+    void SetDebugRunMode(BOOL bOn) { m_bDebugRunMode = bOn; }
+    BOOL IsDebugRunMode() const { return m_bDebugRunMode; }
+    void SetDebuggedEditor(BOOL bOn) { m_bDebuggedEditor = bOn; }
+    BOOL IsDebuggedEditor() const { return m_bDebuggedEditor; }
+    // The "NORQ on/off" switch (command 8899).
+    BOOL IsNorqEngineOn() const { return m_bNorqEngineOn; }
+    void SetNorqEngineOn(BOOL bOn) { m_bNorqEngineOn = bOn; }
 
     // ---- Completion tip and the context menu ----
     // The rest of a word that Enter inserts while the completion tip shows.
@@ -183,6 +213,25 @@ protected:
     void ForgetParseStates();
     // Starts the auto-save timer from the AutoSave preferences.
     void InitAutoSave();
+    // The selection, or the whole text when nothing is selected.
+    CString GetSelectionOrAllText();
+    // Command availability (CSampleViewRun.cpp).
+    afx_msg void OnUpdateStartSql(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateCommit(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRollback(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSaveObject(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDebuggerStep(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateStopDebugger(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNever(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNotReadOnly(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUpdateableSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNorqSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateQuotedIdentifier(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAdaptorStatus(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
+    afx_msg void OnOpenSqlEditor();
+    afx_msg void OnRunDebugger();
+    afx_msg void OnAcceptedCommand();
     DECLARE_MESSAGE_MAP()
 
     int m_nDatabaseKind = -1;
@@ -217,6 +266,10 @@ protected:
     BOOL m_bOwnMenuOpen = FALSE;
     CPoint m_ptMenu; // screen point of the last context menu
     CString m_strPendingInsertText;
+    BOOL m_bDebugRunMode = FALSE;
+    BOOL m_bDebuggedEditor = FALSE;
+    BOOL m_bNorqEngineOn = FALSE;
+    UINT_PTR m_nRunTimer = 0;
 
     // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
     // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----

@@ -172,6 +172,8 @@ void CSampleView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CSampleView::OnTimer(UINT nIDEvent)
 {
+    if (nIDEvent == kRunTimer)
+        ShowUpdateableState();
     if (nIDEvent == kAutoSaveTimer)
     {
         AUtil util;

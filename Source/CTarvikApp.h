@@ -254,6 +254,23 @@ public:
     void SetSaveAnswer(const CString& strAnswer) { m_strSaveAnswer = strAnswer; }
     // The SQL text the next editor or result window runs.
     void SetPendingSql(const CString& strSql) { m_strPendingSql = strSql; }
+    // The next result window may run its statement: returns the flag (TRUE at start) and sets it
+    // TRUE again. Windows that hand generated text to a new browse window clear it first.
+    BOOL TakeRunNextResult()
+    {
+        const BOOL bRun = m_bRunNextResult;
+        m_bRunNextResult = TRUE;
+        return bRun;
+    }
+    void SetRunNextResult(BOOL bRun) { m_bRunNextResult = bRun; }
+    // One-shot: the next result window must not run its statement (Extract Objects sets it).
+    BOOL TakeSkipNextRun()
+    {
+        const BOOL bSkip = m_bSkipNextRun;
+        m_bSkipNextRun = FALSE;
+        return bSkip;
+    }
+    void SetSkipNextRun() { m_bSkipNextRun = TRUE; }
     CString GetPendingSql(BOOL bClear);
     // The text the table and trigger forms leave for the next editor view; reading it clears it.
     void SetFormText(const CString& strText) { m_strFormText = strText; }
@@ -524,6 +541,8 @@ private:
     int m_nAutofilterResult = 1;
     CString m_strSaveAnswer;
     CString m_strPendingSql;
+    BOOL m_bRunNextResult = TRUE;
+    BOOL m_bSkipNextRun = FALSE;
     CString m_strFormText;
     ATreeElement* m_pFormElement = nullptr;
     BOOL m_bBrowseNextFile = FALSE;
