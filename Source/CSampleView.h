@@ -108,6 +108,9 @@ public:
     // Command 32911 (F9): the selection, or the whole text when nothing is selected, goes to
     // RunStatement. Nothing while a cell of the result grid is being edited.
     afx_msg void OnStartSql();
+    // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
+    // offline PL/SQL checker.
+    afx_msg void OnCheckOffline();
     // Command 32927 (Alt+F9): the caret line is selected and run.
     afx_msg void OnRunCurrentLine();
     // Hands the statement to the result view of the same document (FALSE for an empty text, and
