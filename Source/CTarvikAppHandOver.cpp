@@ -13,8 +13,8 @@ BOOL CTarvikApp::IsCancelRequested()
     AUtil().PumpMessages();
     MSG msg{};
     CWnd* pMainWnd = m_pMainWnd;
-    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr
-        && ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), 0, 0, PM_REMOVE))
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr &&
+        ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), 0, 0, PM_REMOVE))
         return msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE;
     if (m_bCancel)
     {
@@ -60,7 +60,8 @@ void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString& strOwner,
 }
 
 void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString* pOwner, const CString* pName,
-                              const CString* pNamespace, const CString* pLine, const CString* pFifth, int nFlag)
+                              const CString* pNamespace, const CString* pLine, const CString* pFifth,
+                              int nFlag)
 {
     m_debugUnit.pConnection = pConnection;
     if (pOwner)
@@ -116,7 +117,8 @@ const CString* CTarvikApp::GetDocumentNameOfWindow(CCmdTarget* pWindow) const
     for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos != nullptr;)
     {
         auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
-        const HWND hFrame = pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
+        const HWND hFrame =
+            pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
         if (hFrame != nullptr && (hFrame == hFirstSibling || hFrame == hParent))
             return &pContainer->GetDisplayName();
     }
