@@ -13,8 +13,8 @@ BOOL CTarvikApp::IsCancelRequested()
     AUtil().PumpMessages();
     MSG msg{};
     CWnd* pMainWnd = m_pMainWnd;
-    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr &&
-        ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), 0, 0, PM_REMOVE))
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr
+        && ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), 0, 0, PM_REMOVE))
         return msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE;
     if (m_bCancel)
     {
@@ -117,8 +117,7 @@ const CString* CTarvikApp::GetDocumentNameOfWindow(CCmdTarget* pWindow) const
     for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos != nullptr;)
     {
         auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
-        const HWND hFrame =
-            pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
+        const HWND hFrame = pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
         if (hFrame != nullptr && (hFrame == hFirstSibling || hFrame == hParent))
             return &pContainer->GetDisplayName();
     }
