@@ -4,9 +4,12 @@
 // as, which AOracleConnection makes right after every logon; compiling stored units (ALTER ...
 // COMPILE, with DEBUG while the main window's debugger switch 32910 is on) and listing their
 // compile errors in the output bar with line and position; marking and dropping unused columns;
-// enabling and disabling triggers; the validity of an object. Names written into statements go
-// through QuoteIdentifier; names compared in the dictionary are bound. Runs on the caller's
-// thread (the save worker compiles on its own).
+// enabling and disabling triggers; the validity of an object; stored source; the user lists,
+// access probes and DDL extraction; instance parameters, tablespaces and session settings; the
+// debugger's support and its breakpoint and watch lists. Names written into statements go
+// through QuoteIdentifier; names compared in the dictionary are bound or written as literals
+// with ' doubled. Runs on the caller's thread (the save worker compiles on its own); the
+// breakpoint and watch operations may be called from any thread.
 #pragma once
 
 #include "core/CString.h"
