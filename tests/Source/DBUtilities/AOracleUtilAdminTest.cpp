@@ -5,6 +5,7 @@
 #include "AOracle/AOracleStorageData.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 #include "Kernel/AOracleConnection.h"
 #include "OracleLoginTest.h"
 #include "Registry/APreferenceStore.h"
@@ -109,6 +110,15 @@ TEST_F(AOracleUtilAdminTest, TablespaceListByUserAndTwoCallsGiveTheSameNames)
     EXPECT_EQ(util.GetTablespaceSelect(nullptr),
               "SELECT tablespace_name FROM   sys.user_tablespaces ORDER BY tablespace_name")
         << "no current node";
+
+    OracleIconListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), Main(), 1001));
+    util.GetTablespaces(connection.get(), &sys, &list);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.ReadItemText(0), "<none>");
+    EXPECT_EQ(list.ReadItemText(2), "USERS");
+    for (int i = 0; i < list.GetCount(); ++i)
+        EXPECT_EQ(list.GetItemImage(i), 64) << i;
 
     Sql("DROP TABLE sys.dba_tablespaces");
     EXPECT_TRUE(util.GetTablespaces(connection.get(), &system, nullptr).IsEmpty());
