@@ -201,8 +201,9 @@ public:
     // Sets the session's date format to the OracleDateFormat preference. FALSE when it fails or
     // when the format holds a double quote (then nothing is sent and the trace says why).
     BOOL SetSessionDateFormat(AOracleConnection* pConnection);
-    // Replaces each -- comment outside quotes that a line feed ends by blanks and CR LF (see the
-    // source); a comment without a line feed after it stays.
+    // Replaces each -- comment outside quotes, up to and with the line feed that ends it, by 13
+    // blanks and CR LF, and adds a CR LF at the end of the text for each; a comment without a
+    // line feed after it stays. A quote inside the other kind of quotes toggles nothing.
     static CString RemoveLineComments(const CString& statement);
 
     // ---- Debugger support (AOracleUtilDebug.cpp) ----
