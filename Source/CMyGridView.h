@@ -25,6 +25,7 @@ class AMySqlCursor;
 class APostgreSQLCursor;
 class CGridCtrl;
 class CUIThreadBrowse;
+class CUIThreadOracleDebugger;
 
 class CMyGridView : public AView, public AGridOwnerView
 {
@@ -70,6 +71,10 @@ public:
     AConnection* GetOwnConnection() const { return m_pConnection; }
     void SetServerKind(int nKind) { m_nServerKind = nKind; }
     int GetServerKind() const { return m_nServerKind; }
+    // The PL/SQL debugger thread this view started for a debug run; null when none (not owned
+    // here: the debugger run ends it).
+    void SetDebuggerThread(CUIThreadOracleDebugger* pThread) { m_pDebuggerThread = pThread; }
+    CUIThreadOracleDebugger* GetDebuggerThread() const { return m_pDebuggerThread; }
 
     // Tells whether the statement yields a result set: > 0 when it does. Runs nothing.
     int GetResultColumnCount(AConnection* pConnection, const CString& sql);
@@ -177,6 +182,7 @@ private:
     CUIThreadBrowse* m_pEndedThread = nullptr; // run ended, thread still finishing
     AConnection* m_pOwnConnection = nullptr;   // the private connection, owned
     int m_nServerKind = 0;
+    CUIThreadOracleDebugger* m_pDebuggerThread = nullptr;
     BOOL m_bNoResultPane = FALSE;
     AConnection* m_pConnection = nullptr; // m_pOwnConnection, or null
     CString m_strSql;

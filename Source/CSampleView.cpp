@@ -216,6 +216,8 @@ CSampleView::~CSampleView()
     {
         if (pApp->GetActiveEditor() == this)
             pApp->SetActiveEditor(nullptr);
+        if (pApp->GetDebugUnitView() == this)
+            pApp->SetDebugViews(nullptr, pApp->GetDebugGridView());
     }
 }
 

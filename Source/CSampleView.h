@@ -78,6 +78,28 @@ public:
     BOOL IsFromOutput() const { return m_bFromOutput; }
     int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }
     int GetWatchdog() const { return m_nWatchdog; }
+    // ---- PL/SQL debugging ----
+    // The debug mode of the editor of a debugged unit; switching it on also sets the
+    // debugged-once flag, which stays.
+    void SetDebugMode(BOOL bDebug)
+    {
+        m_bDebugMode = bDebug;
+        if (bDebug)
+            m_bDebuggedOnce = TRUE;
+    }
+    BOOL GetDebugMode() const { return m_bDebugMode; }
+    BOOL IsDebuggedOnce() const { return m_bDebuggedOnce; }
+    // The DBMS_DEBUG namespace of the unit shown ("1", "2", "3").
+    void SetDebugNamespace(const CString& nameSpace) { m_strDebugNamespace = nameSpace; }
+    const CString& GetDebugNamespace() const { return m_strDebugNamespace; }
+    // Marks a line (from 1, text) of the unit shown: with bCurrent as the debug stop's current
+    // line (the execution mark moves there), with bShow the caret goes there too. Nothing for a
+    // line that is no number or lies outside the text.
+    void MarkStoredUnitLine(BOOL bShow, const CString& owner, const CString& name, const CString& nameSpace,
+                            const CString& line, BOOL bCurrent);
+    // The line (from 1) the debug stop's mark stands on; 0 when none.
+    int GetCurrentDebugLine() const { return m_nCurrentDebugLine; }
+
     // Derived views that show an object's source set it; it enables "Start SQL" in the menu.
     void SetObjectSourceView(BOOL bSource) { m_bObjectSourceView = bSource; }
     BOOL IsObjectSourceView() const { return m_bObjectSourceView; }
@@ -262,6 +284,10 @@ protected:
     int m_nLanguageType = -1;
     int m_nWatchdog = 0;
     CString m_strDebugUnitKind;
+    BOOL m_bDebugMode = FALSE;
+    BOOL m_bDebuggedOnce = FALSE;
+    CString m_strDebugNamespace;
+    int m_nCurrentDebugLine = 0;
     AMenu m_ownMenu; // filled by the derived views
     BOOL m_bOwnMenuOpen = FALSE;
     CPoint m_ptMenu; // screen point of the last context menu
