@@ -191,9 +191,12 @@ BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
     if (pGrid)
         pGrid->SetRedraw(FALSE, FALSE);
     CTarvikApp* pApp = tarvikApp();
+    int nRead = 0;
     while (!m_bFailed && ReadRow())
     {
-        if (pApp && pApp->IsCancelRequested())
+        // Asking pumps the message queue, which costs more than a row: every 32 rows, and once
+        // more after the last so that no cancel is missed.
+        if (nRead++ % kCancelCheckRows == 0 && pApp && pApp->IsCancelRequested())
         {
             m_strLine.Empty();
             m_bCancelled = TRUE;
@@ -208,6 +211,8 @@ BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
             pProgress->SetMessage(text);
         }
     }
+    if (!m_bCancelled && !m_bFailed && pApp && pApp->IsCancelRequested())
+        m_bCancelled = TRUE;
     Close();
     if (pGrid)
     {

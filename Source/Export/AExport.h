@@ -29,6 +29,7 @@ class AExport
 {
 public:
     static constexpr int kMaxValues = 4096;
+    static constexpr int kCancelCheckRows = 32; // rows between two looks for a cancel
 
     AExport(CMyGridView* pView, CSampleView* pEditorView);
     AExport(const AExport&) = delete;
