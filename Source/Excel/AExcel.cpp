@@ -23,7 +23,6 @@ namespace
 constexpr UINT kWorkbookAlreadyOpen = 1517; // "Please close the opened EXCEL sheet ..."
 constexpr UINT kWorkbookNotOpen = 1518;     // "EXCEL sheet not open ..."
 constexpr UINT kOverwriteWorkbook = 1524;   // "File %s already exists.\n Would you like to override ..."
-constexpr UINT kQuestionTitle = 5004;       // "TarvikSQL Question"
 
 CString LoadText(UINT nId)
 {
@@ -255,7 +254,7 @@ void AExcel::RunCreate()
                 CString question;
                 question.Format(LoadText(kOverwriteWorkbook), file.GetString());
                 // Yes lets the save replace the file; it stays as it is until then.
-                go = ::MessageBox(nullptr, question, LoadText(kQuestionTitle), MB_YESNO | MB_ICONQUESTION) ==
+                go = ::MessageBox(nullptr, question, "TarvikSQL Question", MB_YESNO | MB_ICONQUESTION) ==
                      IDYES;
             }
             if (go)
