@@ -130,9 +130,7 @@ CString AExport::GetValue(int nRow, int nColumn)
     const int i = nStorage + (m_pView ? m_pView->GetIdentityColumnCount() : 0);
     if (i < 1 || i > m_nValueCount)
         return CString();
-    CString value = m_strValue[static_cast<size_t>(i)];
-    value.TrimRight(); // the buffer is padded with blanks
-    return value;
+    return m_strValue[static_cast<size_t>(i)];
 }
 
 int AExport::GetColumnType(int nColumn) const

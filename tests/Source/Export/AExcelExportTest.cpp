@@ -7,6 +7,11 @@
 #include "Excel/AExcel.h"
 #include "Export/AExcelExport.h"
 
+#include "ui/UiTestHooks.h"
+
+#include <atomic>
+#include <thread>
+
 TEST(AExcelExportCellNameTest, ColumnLettersFollowTheSheetsNaming)
 {
     struct Case
@@ -32,4 +37,38 @@ TEST_F(ExportTest, WorkbookHoldsTheHeaderInRowOneAndTheRowsBelow)
     EXPECT_EQ(ReadSheetCells(path), expected);
     EXPECT_FALSE(m_app.GetExcel()->IsWorkbookOpen()) << "the workbook is closed after the export";
     EXPECT_EQ(Entries(), std::vector<std::string>{"book.xlsx"});
+}
+
+TEST_F(ExportTest, OperationOfAnotherThreadRunsOnTheMainWindowsThread)
+{
+    // A script thread hands its workbook operations over (message 1081) and gets the result once
+    // they ran, while this thread serves its windows.
+    AExcel& excel = *m_app.GetExcel();
+    excel.Start();
+    const std::string path = Path("script.xlsx");
+    std::atomic<bool> done{false};
+    std::vector<std::string> results;
+    std::thread script(
+        [&]
+        {
+            auto run = [&](int nOperation, std::initializer_list<const char*> arguments)
+            {
+                excel.ClearArguments();
+                for (const char* argument : arguments)
+                    excel.PushArgument(argument);
+                excel.PostOperation(AExcel::kOperationMessage, 0, nOperation);
+                excel.WaitForOperation();
+                results.emplace_back(excel.GetArguments()[0].GetString());
+            };
+            run(AExcel::kCreateWorkbook, {path.c_str(), "TRUE"});
+            run(AExcel::kOpenWorkbook, {path.c_str()});
+            run(AExcel::kPutCell, {"B2", "from the script"});
+            run(AExcel::kSave, {});
+            run(AExcel::kClose, {});
+            done = true;
+        });
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return done.load(); }, 30000));
+    script.join();
+    EXPECT_EQ(results, (std::vector<std::string>{"1", "1", "1", "1", "1"}));
+    EXPECT_EQ(ReadSheetCells(path), (std::map<std::string, std::string>{{"B2", "from the script"}}));
 }
