@@ -2,6 +2,8 @@
 // Result grid and export: ADelimitedCSVExport (see ADelimitedCSVExport.h).
 #include "Export/ADelimitedCSVExport.h"
 
+#include <cstring>
+
 ADelimitedCSVExport::ADelimitedCSVExport(CMyGridView* pView, CSampleView* pEditorView)
     : AExport(pView, pEditorView)
 {
@@ -9,8 +11,11 @@ ADelimitedCSVExport::ADelimitedCSVExport(CMyGridView* pView, CSampleView* pEdito
 
 CString ADelimitedCSVExport::QuoteField(const CString& value, const CString& separator)
 {
-    const bool quote = (!separator.IsEmpty() && value.Find(separator) >= 0) || value.Find('"') >= 0 ||
-                       value.Find('\n') >= 0 || value.Find('\r') >= 0;
+    const char* p = value.GetString();
+    const bool quote =
+        std::strpbrk(p, "\"\n\r") != nullptr ||
+        (!separator.IsEmpty() && (separator.GetLength() == 1 ? std::strchr(p, separator[0]) != nullptr
+                                                             : std::strstr(p, separator) != nullptr));
     if (!quote)
         return value;
     CString text(value);

@@ -111,10 +111,12 @@ AExport::~AExport()
 
 void AExport::CleanValue(CString& value)
 {
+    // Most values hold none of the three: they are only read.
+    const char* p = value.GetString();
     const int n = value.GetLength();
     for (int i = 0; i < n; ++i)
     {
-        const char ch = value[i];
+        const char ch = p[i];
         if (ch == 0x0E || ch == '\r' || ch == '\b')
             value.SetAt(i, ' ');
     }
@@ -152,6 +154,8 @@ CString AExport::GetHeaderText(int nColumn) const
 
 CString AExport::GetLineEnd() const
 {
+    if (m_bLineEndKnown)
+        return m_strLineEnd;
     if (!m_pEditorView)
         return "\n";
     CCrystalTextBuffer* pBuffer = m_pEditorView->LocateTextBuffer();
@@ -169,6 +173,9 @@ void AExport::Fail(const CString& message)
 BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
 {
     m_nExported = 0;
+    m_bLineEndKnown = FALSE;
+    m_strLineEnd = GetLineEnd(); // the editor's line end does not change during the export
+    m_bLineEndKnown = TRUE;
     m_bCancelled = FALSE;
     m_bFailed = FALSE;
     m_bClosed = FALSE;
@@ -251,6 +258,7 @@ BOOL AExport::Open(CString fileName)
         AUtil().ShowInformationById(kInvalidFileName);
         return FALSE;
     }
+    std::setvbuf(m_pFile, nullptr, _IOFBF, kFileBufferSize);
     if (m_bCursorMode)
         AUtil().ShowInformation(LoadText(kCursorModeHint), kCursorModeHint, TRUE);
     return TRUE;
@@ -272,7 +280,8 @@ void AExport::Write(const CString& text)
 
 void AExport::WriteLine()
 {
-    Write(m_strLine + GetLineEnd());
+    Write(m_strLine);
+    Write(GetLineEnd());
 }
 
 void AExport::Close()

@@ -29,7 +29,8 @@ class AExport
 {
 public:
     static constexpr int kMaxValues = 4096;
-    static constexpr int kCancelCheckRows = 32; // rows between two looks for a cancel
+    static constexpr int kCancelCheckRows = 32;        // rows between two looks for a cancel
+    static constexpr size_t kFileBufferSize = 1 << 18; // bytes buffered before a write
 
     AExport(CMyGridView* pView, CSampleView* pEditorView);
     AExport(const AExport&) = delete;
@@ -118,6 +119,8 @@ private:
     AConnection* m_pOwnClone = nullptr; // cursor mode: the clone, owned
     CString m_strWorkFolder;            // private folder beside the target
     CString m_strWorkFile;              // the file the content is written to
+    CString m_strLineEnd;               // GetLineEnd, taken when the export starts
+    BOOL m_bLineEndKnown = FALSE;
     BOOL m_bCancelled = FALSE;
     BOOL m_bFailed = FALSE;
     BOOL m_bClosed = FALSE;
