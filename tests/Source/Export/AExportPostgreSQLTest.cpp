@@ -144,3 +144,23 @@ TEST_F(AExportPostgreSQLTest, ExportCommandRunsTheDialogWhichWritesTheRowsAndRep
     EXPECT_EQ(Read(path + ".csv"), expected) << "the default extension is appended";
     EXPECT_NE(Output().find("250 record(s) exported ..."), std::string::npos) << Output();
 }
+
+TEST_F(AExportPostgreSQLTest, CursorThatCannotBeOpenedLeavesTheFileUntouched)
+{
+    // The clone and its cursor are had before the target is asked about or touched.
+    Run("SELECT id FROM item ORDER BY id");
+    ASSERT_TRUE(m_pView->HasMoreRows());
+    const std::string path = Path("item.csv");
+    ASSERT_TRUE(tarvik::test::WriteFile(path, "old"));
+    AfxClearMessageBoxRecords();
+    ADelimitedCSVExport writer(m_pView, nullptr);
+    writer.SetConnection(m_pView->GetOwnConnection());
+    writer.SetStatement("SELECT id FROM missing_table");
+    EXPECT_FALSE(Export(writer, path));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"item.csv"});
+    const auto records = AfxGetMessageBoxRecords();
+    ASSERT_EQ(records.size(), 1u) << "no overwrite question";
+    EXPECT_STREQ(records[0].strText.GetString(), "Error during export. Can not clone connection or cursor.");
+    EXPECT_EQ(m_nHints, 0);
+}
