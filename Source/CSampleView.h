@@ -103,6 +103,9 @@ public:
     // Command 32911: the selection, or the whole text when nothing is selected, goes to
     // RunStatement.
     afx_msg void OnStartSql();
+    // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
+    // offline PL/SQL checker.
+    afx_msg void OnCheckOffline();
     // Trims the statement; FALSE for an empty one. The editor's grid runs it once it exists; for
     // now the statement is only accepted (TRUE).
     virtual BOOL RunStatement(CString sql);
