@@ -102,7 +102,16 @@ int AUIThreadWordCompletion::FillTable()
     }
     CString insert("INSERT OR IGNORE INTO \"wc\" VALUES (?)");
     ASQLEngineCursor inserts(&connection, &insert, 0);
-    inserts.ExecDML("BEGIN TRANSACTION");
+    // The table is taken for writing at once: while another editor's pass holds it, this pass
+    // gives up after the file's busy wait instead of waiting that long for every word. Its words
+    // come back with the next pass.
+    if (inserts.ExecDML("BEGIN IMMEDIATE TRANSACTION") != 0)
+    {
+        inserts.close();
+        m_nDone = 1;
+        m_nBusy = 0;
+        return 0;
+    }
     CStringArray keywords;
     ADynamicLineParser::CopyKeywords(keywords);
     for (int i = 0; i < keywords.GetSize(); ++i)

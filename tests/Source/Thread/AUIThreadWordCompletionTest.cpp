@@ -2,7 +2,8 @@
 // Tests of the word-completion worker: one pass per thread message 1077 fills "wc" with the
 // keywords longer than three characters and the words of the text; two passes leave each word
 // once; an empty text inserts only keywords; the table outlives its workers; a keyword with a
-// quote harms nothing; the file is its owner's alone; no view, no pass.
+// quote harms nothing; the file is its owner's alone; no view, no pass; a pass that finds the table
+// held by another writer gives up once, not once per word.
 #include "AConnectionServicesRecorder.h"
 #include "support/TestSupport.h"
 
@@ -114,4 +115,23 @@ TEST_F(AUIThreadWordCompletionTest, WithoutAViewThePassEndsAtOnce)
     EXPECT_EQ(worker.IsBusy(), 0);
     Pass("some words", false);
     EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(AUIThreadWordCompletionTest, APassWhileAnotherWritesGivesUpAndTheNextOneCatchesUp)
+{
+    Pass(""); // the table exists
+    {
+        // Another editor's pass holds the table for writing.
+        CString name("wc"), none;
+        ASQLEngineConnection connection;
+        connection.connect(&name, 0);
+        ASQLEngineCursor other(&connection, &none, 0);
+        ASSERT_EQ(other.ExecDML("BEGIN IMMEDIATE TRANSACTION"), 0);
+        Pass("update salaries set amount = 1");
+        EXPECT_EQ(Rows().count("salaries"), 0u);
+        other.ExecDML("ROLLBACK");
+    }
+    Pass("update salaries set amount = 1");
+    EXPECT_EQ(Rows().count("salaries"), 1u);
+    EXPECT_TRUE(services.OutputLines().empty());
 }
