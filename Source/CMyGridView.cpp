@@ -3,13 +3,17 @@
 // the statement classifier, the result opener, the header row, the block fetch and scrolling.
 #include "CMyGridView.h"
 
+#include "ABrowseGridCtrl.h"
 #include "AChildFrm.h"
+#include "CBrowseChildFrame.h"
 #include "CGridCtrl.h"
 #include "CMainFrame.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeElement.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 #include "Kernel/AConnection.h"
@@ -94,8 +98,13 @@ END_MESSAGE_MAP()
 CMyGridView::CMyGridView()
     : m_strColumnName(kMaxColumns), m_strColumnValue(kMaxColumns), m_nColumnType(kMaxColumns, kOther)
 {
-    m_pGrid = new CGridCtrl();
+    m_pGrid = new ABrowseGridCtrl();
     m_pGrid->SetOwnerView(this);
+}
+
+CGridCtrl* CMyGridView::GetGridCtrl() const
+{
+    return m_pGrid;
 }
 
 CMyGridView::~CMyGridView()
@@ -114,14 +123,28 @@ void CMyGridView::OnInitialUpdate()
 {
     AView::OnInitialUpdate();
     m_nViewThread = ::GetCurrentThreadId();
-    if (m_nServerKind == 0)
+    CDocument* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+    CTarvikApp* pApp = tarvikApp();
+    if (m_nServerKind == 0 && pApp)
+        m_nServerKind = pApp->GetNewViewServerKind();
+    if (m_nServerKind == 0 && pEditor)
+        m_nServerKind = pEditor->GetServerKind();
+    // The window runs on a connection of its own, opened like the active node's (or the editor's).
+    if (!m_pConnection)
     {
-        CDocument* pDoc = GetDocument();
-        POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-        if (auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr)
-            m_nServerKind = pEditor->GetServerKind();
+        AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+        ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+        AConnection* pSource = pActive ? pActive->GetConnection() : nullptr;
+        if (!pSource && pEditor)
+            pSource = pEditor->GetConnection();
+        if (pSource)
+            OpenOwnConnection(pSource, pSource->GetKind());
     }
     Execute(TRUE, nullptr);
+    if (pEditor && pEditor->GetSafeHwnd() && dynamic_cast<CBrowseChildFrame*>(GetParentFrame()))
+        pEditor->SetFocus();
 }
 
 BOOL CMyGridView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -143,18 +166,26 @@ void CMyGridView::OnSize(UINT nType, int cx, int cy)
 
 void CMyGridView::OnDestroy()
 {
-    // A run still going on is told to stop and waited for; the wait serves the steps it carries
-    // here meanwhile, up to its end of the run.
+    StopRunAndWait();
+    AView::OnDestroy();
+}
+
+void CMyGridView::StopRunAndWait()
+{
+    // The wait serves the steps the run carries here meanwhile, up to its end of the run.
     if (m_pBrowseThread)
     {
         m_bStop.store(true);
+        // A statement still waiting on a PostgreSQL server is cancelled there; the other kinds
+        // stop between rows.
+        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
+            pPostgreSQL->CancelRunningStatement();
         CUIThreadBrowse* pThread = m_pBrowseThread;
         ::WaitForSingleObject(pThread->m_hThread, INFINITE);
         if (m_pBrowseThread == pThread)
             EndRun();
     }
     ReapThread();
-    AView::OnDestroy();
 }
 
 LRESULT CMyGridView::OnRunStep(WPARAM, LPARAM lParam)
@@ -200,10 +231,11 @@ void CMyGridView::ReportRunDone(UINT nProcessedText)
 void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
 {
     CloseOwnConnection();
-    m_nServerKind = nKind;
-    m_nFetchKind = nKind;
     if (!pSource)
         return;
+    m_nServerKind = nKind;
+    m_nFetchKind = nKind;
+    m_pGrid->SetServerKind(nKind);
     AConnection* pClone = pSource->clone(pSource);
     // The connection class has reported a failed login itself.
     bool connected = pClone != nullptr;
@@ -250,9 +282,11 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
             return;
     }
 
+    m_pGrid->SetResultMode(TRUE);
     m_bMoreRows = FALSE;
     m_strSql = pApp ? pApp->GetPendingSql(TRUE) : CString();
     m_nIdentityColumns = 0;
+    m_pGrid->SetEditing(FALSE);
     if (bCreateGrid && m_pGrid->GetSafeHwnd() == nullptr)
     {
         CRect rect;
@@ -281,6 +315,19 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     ReleaseCursors(TRUE);
 
     auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
+    // A window opened with generated text shows it without running it.
+    const BOOL bSkip = pApp && pApp->TakeSkipNextRun();
+    if (bSkip || (pApp && !pApp->TakeRunNextResult()))
+    {
+        m_pGrid->SetColumnCount(1);
+        m_pGrid->SetRowCount(1);
+        m_pGrid->SetFixedRowCount(1);
+        m_pGrid->SetFixedColumnCount(1);
+        if (pSplitter)
+            pSplitter->HidePane(1, 0);
+        m_bNoResultPane = TRUE;
+        return;
+    }
     if (GetResultColumnCount(m_pConnection, m_strSql) > 0)
     {
         if (pSplitter)
@@ -962,11 +1009,54 @@ void CMyGridView::WriteOutput(LPCTSTR pszText)
 void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
 {
     m_bStatusError = bError;
+    const CString text = pszText ? CString(pszText) : LoadText(57345);
+    CWnd* pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
+    if (auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame))
+    {
+        AStatusBar& bar = pBrowse->GetStatusBar();
+        if (!pBrowse->HasStatusBar() || bar.GetSafeHwnd() == nullptr)
+            return;
+        const COLORREF colour = bError ? RGB(255, 0, 0) : RGB(0, 0, 0);
+        bar.SetFgColor(0, colour, colour);
+        bar.SetText(0, text, text);
+        return;
+    }
     if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-        pMain->SetStatusText(pszText ? pszText : "Ready");
+        pMain->SetStatusText(text);
 }
 
-void CMyGridView::ShowElapsedTime()
+CString CMyGridView::FormatElapsedTime(long long nMilliseconds)
+{
+    long long secs = nMilliseconds / 1000;
+    if (secs < 0)
+        secs = 0;
+    long long rest = nMilliseconds - secs * 1000;
+    if (rest < 0)
+        rest = 0;
+    CString text;
+    if (secs == 0)
+        text.Format("%i msec", static_cast<int>(rest));
+    else if (secs < 60)
+        text.Format("%i.%03i secs", static_cast<int>(secs), static_cast<int>(rest));
+    else if (secs < 3600)
+        text.Format("%02.2f mins", static_cast<double>(secs) / 60.0);
+    else
+        text.Format("%02.2f hours", static_cast<double>(secs) / 3600.0);
+    return text;
+}
+
+void CMyGridView::ShowElapsedTime(CWnd* pFrame)
 {
     m_nEndTime = std::max(m_nEndTime, m_nStartTime);
+    if (!pFrame)
+        pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
+    auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame);
+    if (!pBrowse || !pBrowse->HasStatusBar() || pBrowse->GetStatusBar().GetSafeHwnd() == nullptr)
+        return;
+    // A run that ended within the second of its start counts up to now.
+    if (m_nEndTime / 1000 == m_nStartTime / 1000)
+        m_nEndTime = NowMs();
+    const CString text =
+        FormatElapsedTime(static_cast<long long>(m_nEndTime) - static_cast<long long>(m_nStartTime));
+    pBrowse->GetStatusBar().SetText(1, text, text);
 }

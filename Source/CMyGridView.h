@@ -17,6 +17,7 @@
 #include <vector>
 
 class ACursor;
+class ABrowseGridCtrl;
 class AChildFrm;
 class AConnection;
 class AInterbaseCursor;
@@ -24,6 +25,7 @@ class AMySqlCursor;
 class APostgreSQLCursor;
 class CGridCtrl;
 class CUIThreadBrowse;
+class CUIThreadOracleDebugger;
 
 class CMyGridView : public AView, public AGridOwnerView
 {
@@ -69,6 +71,10 @@ public:
     AConnection* GetOwnConnection() const { return m_pConnection; }
     void SetServerKind(int nKind) { m_nServerKind = nKind; }
     int GetServerKind() const { return m_nServerKind; }
+    // The PL/SQL debugger thread this view started for a debug run; null when none (not owned
+    // here: the debugger run ends it).
+    void SetDebuggerThread(CUIThreadOracleDebugger* pThread) { m_pDebuggerThread = pThread; }
+    CUIThreadOracleDebugger* GetDebuggerThread() const { return m_pDebuggerThread; }
 
     // Tells whether the statement yields a result set: > 0 when it does. Runs nothing.
     int GetResultColumnCount(AConnection* pConnection, const CString& sql);
@@ -96,7 +102,11 @@ public:
     // it, releases the frame's close lock.
     void EndRun();
     CUIThreadBrowse* GetBrowseThread() const { return m_pBrowseThread; }
-    CGridCtrl* GetGridCtrl() const { return m_pGrid; }
+    CGridCtrl* GetGridCtrl() const;
+    ABrowseGridCtrl* GetBrowseGridCtrl() const { return m_pGrid; }
+    // A run still going on is told to stop and waited for (serving the steps it carries to this
+    // thread meanwhile); the editor calls it before it goes away.
+    void StopRunAndWait();
     AChildFrm* GetLockedFrame() const { return m_pFrame; }
 
     // Browse thread: fetches the first row and reads the first block (up to 100 rows) into block;
@@ -116,11 +126,14 @@ public:
     // Set by a cancel or by the view's destruction; the browse thread stops between rows.
     BOOL IsStopRequested() const { return m_bStop.load(); }
 
-    // Status pane 0 of the main frame: the text, or "Ready" without one.
+    // Status pane 0 of the browse frame (the main frame's without one): the text, or "Ready"
+    // without one; red for an error.
     void SetStatusText(LPCTSTR pszText = nullptr, BOOL bError = FALSE);
     BOOL IsStatusError() const { return m_bStatusError; }
-    // The elapsed time of the last result in status pane 1.
-    void ShowElapsedTime();
+    // The elapsed time of the last result in status pane 1 of the frame (null: the locked frame).
+    void ShowElapsedTime(CWnd* pFrame = nullptr);
+    // The text of an elapsed time: "%i msec", "s.mmm secs", "%02.2f mins" or "%02.2f hours".
+    static CString FormatElapsedTime(long long nMilliseconds);
 
     void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
@@ -160,7 +173,7 @@ private:
     // Waits for the ended browse thread and frees it.
     void ReapThread();
 
-    CGridCtrl* m_pGrid = nullptr;
+    ABrowseGridCtrl* m_pGrid = nullptr;
     CString m_strLastSql;
     std::vector<CString> m_strColumnName;  // kMaxColumns entries
     std::vector<CString> m_strColumnValue; // kMaxColumns entries
@@ -169,6 +182,7 @@ private:
     CUIThreadBrowse* m_pEndedThread = nullptr; // run ended, thread still finishing
     AConnection* m_pOwnConnection = nullptr;   // the private connection, owned
     int m_nServerKind = 0;
+    CUIThreadOracleDebugger* m_pDebuggerThread = nullptr;
     BOOL m_bNoResultPane = FALSE;
     AConnection* m_pConnection = nullptr; // m_pOwnConnection, or null
     CString m_strSql;

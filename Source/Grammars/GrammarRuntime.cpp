@@ -29,7 +29,12 @@ void* GrammarAlloc(size_t nBytes)
 
 void* GrammarRealloc(void* p, size_t nBytes)
 {
-    return overLimit(nBytes) ? nullptr : std::realloc(p, nBytes);
+    void* pGrown = overLimit(nBytes) ? nullptr : std::realloc(p, nBytes);
+    // The scanner puts the result in place of its only pointer to the old block and then stops:
+    // a block that could not grow is freed here, or it would be lost.
+    if (!pGrown)
+        std::free(p);
+    return pGrown;
 }
 
 void GrammarFree(void* p)

@@ -17,7 +17,8 @@ struct GrammarScannerFailure
 };
 
 // malloc, realloc and free, except that a request above the test limit (GrammarTestHooks.h)
-// fails as exhausted memory does.
+// fails as exhausted memory does, and that a failed GrammarRealloc frees the old block (the
+// scanners overwrite their pointer with the result).
 void* GrammarAlloc(size_t nBytes);
 void* GrammarRealloc(void* p, size_t nBytes);
 void GrammarFree(void* p);

@@ -11,12 +11,14 @@
 
 namespace
 {
-std::mutex g_checkLock; // one run at a time
+// One run at a time. Recursive, so that a check started from within an output entry's handling
+// on the same thread cannot wait for itself; each run has its own state in any case.
+std::recursive_mutex g_checkLock;
 } // namespace
 
 int CheckPlSqlText(const CString& text, const APlSqlCheckRun::Sink& sink)
 {
-    std::lock_guard<std::mutex> lock(g_checkLock);
+    std::lock_guard<std::recursive_mutex> lock(g_checkLock);
     APlSqlCheckRun run(text, sink);
     run.ResetCheckPosition();
     return RunPlSqlCheckParser(run);
