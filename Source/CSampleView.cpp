@@ -4,6 +4,9 @@
 #include "CSampleView.h"
 
 #include "DBUtilities/AOracleUtil.h"
+#include "Kernel/ASQLEngineConnection.h"
+#include "Kernel/ASQLEngineCursor.h"
+#include "Thread/AUIThreadWordCompletion.h"
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
@@ -41,6 +44,7 @@ ON_COMMAND(8871, OnViewAsIngres)
 ON_COMMAND(8900, OnViewAsAnalytic)
 ON_COMMAND(8901, OnViewAsArchiver)
 ON_COMMAND_RANGE(8776, 8793, OnViewAsLanguageRange)
+ON_COMMAND_RANGE(37100, 37125, OnCaretMoveCommand)
 ON_WM_CONTEXTMENU()
 ON_WM_MOUSEMOVE()
 ON_WM_CHAR()
@@ -211,6 +215,7 @@ CSampleView::~CSampleView()
 {
     // A save still running on this editor writes nothing to it from now on.
     AOracleUtil::ForgetEditor(this);
+    EndWordHarvest();
     m_pSyntax.reset();
     if (CTarvikApp* pApp = TarvikGetApp())
     {
@@ -297,6 +302,8 @@ void CSampleView::OnInitialUpdate()
             SetBracketStyleGnu();
     }
     InitAutoSave();
+    if (GetSafeHwnd() && m_nWordCompletionTimer == 0)
+        m_nWordCompletionTimer = SetTimer(kWordCompletionTimer, 10000, nullptr);
     if (GetSafeHwnd())
         SetFocus();
 
@@ -532,6 +539,11 @@ void CSampleView::OnDestroy()
     {
         KillTimer(m_nAutoSaveTimer);
         m_nAutoSaveTimer = 0;
+    }
+    if (m_nWordCompletionTimer != 0)
+    {
+        KillTimer(m_nWordCompletionTimer);
+        m_nWordCompletionTimer = 0;
     }
     if (m_completionTip.GetSafeHwnd())
         m_completionTip.DestroyWindow();

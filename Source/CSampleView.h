@@ -26,6 +26,9 @@
 
 class ACursor;
 class AConnection;
+class ASQLEngineConnection;
+class ASQLEngineCursor;
+class AUIThreadWordCompletion;
 class ASyntaxClass;
 class ATreeElement;
 class CMyGridView;
@@ -170,6 +173,20 @@ public:
     void ShowCompletionTip(const CString& text, CPoint point);
     BOOL IsCompletionTipShown() const { return m_bCompletionTipShown; }
     CToolTip2& GetCompletionTip() { return m_completionTip; }
+
+    // ---- Word completion (CSampleViewCompletion.cpp) ----
+    // The word-completion timer: every 10 s a harvest pass.
+    static constexpr UINT_PTR kWordCompletionTimer = 1088;
+    // The first word of the table "wc" that begins with the typed word (letter case aside, "%"
+    // and "_" taken as they are); its rest becomes the pending insert text and shows in the
+    // completion tip. A missing table, a failed query or no such word changes nothing.
+    void LookUpCompletion(const CString& strWord) override;
+    // Switch on: the pending insert text in the completion tip just above the caret. Switch off:
+    // a shown tip is hidden.
+    void ShowCompletionTip();
+    // Switch on and no pass running: ends the last worker and starts one over a copy of the text.
+    void StartWordHarvest();
+    AUIThreadWordCompletion* GetWordCompletionThread() const { return m_pWordCompletionThread; }
     // Shows the view's own popup menu at the menu point when bTrack; empties it in every case.
     virtual void ShowOwnMenu(BOOL bTrack);
     // The word under a client point (letters, digits, "#" and "."), trimmed, without a leading or
@@ -254,6 +271,10 @@ protected:
     afx_msg void OnOpenSqlEditor();
     afx_msg void OnRunDebugger();
     afx_msg void OnAcceptedCommand();
+    // Commands 37100 to 37125: hide the completion tip, then move the caret.
+    afx_msg void OnCaretMoveCommand(UINT nCommandId);
+    // Ends and deletes the word-completion worker, when there is one.
+    void EndWordHarvest();
     DECLARE_MESSAGE_MAP()
 
     int m_nDatabaseKind = -1;
@@ -296,6 +317,10 @@ protected:
     BOOL m_bDebuggedEditor = FALSE;
     BOOL m_bNorqEngineOn = FALSE;
     UINT_PTR m_nRunTimer = 0;
+    AUIThreadWordCompletion* m_pWordCompletionThread = nullptr; // owned
+    UINT_PTR m_nWordCompletionTimer = 0;
+    std::unique_ptr<ASQLEngineConnection> m_pCompletionDatabase; // kept for the lookups
+    std::unique_ptr<ASQLEngineCursor> m_pCompletionLookup;
 
     // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
     // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----
