@@ -8,7 +8,9 @@
 // colours it), and adds the language commands, its context menu, the completion-tip keys, the
 // drop of a work-tree node, loading a file into the editor and the auto-save.
 // Sources: CSampleView.cpp (life, language, commands), CSampleViewInput.cpp (mouse, keys, menu,
-// drop, files, timers). User-interface thread only.
+// drop, files, timers), CSampleViewSettings.cpp (properties, syntax definitions, switches),
+// CSampleViewTools.cpp (comments, brackets, counts, files), CSampleViewSort.cpp (sorting,
+// character-set and line-end conversions). User-interface thread only.
 #pragma once
 
 #include <atomic>

@@ -7,9 +7,12 @@
 #include "CStateCmdUI.h"
 #include "Dialogs/APropertiesEditorDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
+#include "Kernel/AMSSQLConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
 #include "support/TestSupport.h"
+
+#include "DbLibStandInLink.h"
 
 #include "ui/UiTestHooks.h"
 #include "ui/WinControls.h"
@@ -229,9 +232,6 @@ TEST_F(CSampleViewSettingsTest, ASyntaxEntryLoadsItsDefinitionAndALanguageComman
 
 TEST_F(CSampleViewSettingsTest, TheSwitchesToggleTheirCheckMarks)
 {
-    ANamedConnection server(6, "MSSQL Server");
-    ATestNode* pNode = SelectNode("db", 700);
-    pNode->SetConnection(&server);
     CSampleView* pView = OpenEditor();
     ASSERT_NE(pView, nullptr);
     for (UINT nId : {8899u, 8754u})
@@ -244,14 +244,44 @@ TEST_F(CSampleViewSettingsTest, TheSwitchesToggleTheirCheckMarks)
     }
     EXPECT_FALSE(pView->IsNorqEngineOn());
     EXPECT_FALSE(pView->IsUpdateableOn());
+    BOOL bEnabled = TRUE;
+    Check(pView, CSampleView::kQuotedIdentifierCommand, &bEnabled);
+    EXPECT_FALSE(bEnabled) << "no SQL Server connection";
+}
 
-    // SET QUOTED_IDENTIFIER cannot run on this connection: the switch stays as the session is.
+TEST_F(CSampleViewSettingsTest, TheQuotedIdentifierSwitchFollowsTheSessionOnly)
+{
+    // Regression: the switch flipped although SET QUOTED_IDENTIFIER failed, so the check mark
+    // and the session disagreed.
+    DbLibStandInLink standIn;
+    ASSERT_TRUE(standIn.IsLoaded()) << DbLibStandInLink::LibraryPath();
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("batch SET QUOTED_IDENTIFIER OFF\nfail\n", &error)) << error;
+    AMSSQLConnection server(DbLibStandInLink::LibraryPath());
+    CString name("MS1"), user("sa"), password("secret");
+    ASSERT_EQ(server.connect(&name, &user, &password, 0), 0);
+    ATestNode* pNode = SelectNode("db", 700);
+    pNode->SetConnection(&server);
+    CSampleView* pView = OpenEditor();
+    ASSERT_NE(pView, nullptr);
     BOOL bEnabled = FALSE;
     EXPECT_EQ(Check(pView, CSampleView::kQuotedIdentifierCommand, &bEnabled), 0);
-    EXPECT_TRUE(bEnabled) << "a SQL Server editor";
+    EXPECT_TRUE(bEnabled);
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+
+    standIn.ClearRecord();
     pView->SendMessage(WM_COMMAND, CSampleView::kQuotedIdentifierCommand);
-    EXPECT_EQ(Check(pView, CSampleView::kQuotedIdentifierCommand), 0);
-    EXPECT_EQ(pView->GetQuotedIdentifier(), 0);
+    ASSERT_FALSE(standIn.Calls("dbcmd").empty());
+    EXPECT_EQ(standIn.Calls("dbcmd").front(), "dbcmd SET QUOTED_IDENTIFIER ON");
+    EXPECT_EQ(Check(pView, CSampleView::kQuotedIdentifierCommand), 1);
+
+    standIn.ClearRecord();
+    pView->SendMessage(WM_COMMAND, CSampleView::kQuotedIdentifierCommand);
+    ASSERT_FALSE(standIn.Calls("dbcmd").empty());
+    EXPECT_EQ(standIn.Calls("dbcmd").front(), "dbcmd SET QUOTED_IDENTIFIER OFF");
+    EXPECT_EQ(Check(pView, CSampleView::kQuotedIdentifierCommand), 1) << "the server refused";
+    EXPECT_EQ(pView->GetQuotedIdentifier(), 1);
+    pView->GetParentFrame()->DestroyWindow();
+    server.disconnect();
 }
 } // namespace
