@@ -9,6 +9,7 @@
 #include "ui/CDialog.h"
 #include "ui/CFont.h"
 #include "ui/DialogDataExchange.h"
+#include "ui/SystemMetrics.h"
 
 #include <atomic>
 #include <cmath>
@@ -468,6 +469,63 @@ TEST_F(CDialogTest, AGroupBoxStaysBehindTheControlsItFrames)
         const COLORREF border = image.At(rect.left, rect.CenterPoint().y);
         EXPECT_LT(GetRValue(border) + GetGValue(border) + GetBValue(border),
                   3 * 200); // the edit's dark frame
+    }
+}
+
+TEST_F(CDialogTest, AGroupBoxInsideAnotherDrawsAndTheControlsInsideTakeClicks)
+{
+    // Symptom: the outer group box painted over a group box inside it, whose frame and title
+    // never showed.
+    const std::string outer = "    GROUPBOX \"Outer\", 129, 2, 2, 150, 90\n";
+    const std::string inner = "    GROUPBOX \"Inner\", 130, 10, 14, 100, 60\n";
+    const std::string check = "    AUTOCHECKBOX \"Check\", 131, 20, 34, 60, 10\n";
+    const std::string header = " DIALOG 0, 0, 160, 100\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n";
+    // The boxes in template order, and the other way round.
+    AfxAddResourceScript("530" + header + outer + inner + check + "END\n531" + header + check + inner +
+                             outer + "END\n",
+                         "nested.rc");
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (UINT nID : {530u, 531u})
+    {
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(nID));
+        dlg.ShowWindow(SW_SHOW);
+        AFX_RENDERED_WINDOW image;
+        ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+        for (int nBox : {129, 130})
+        {
+            SCOPED_TRACE(testing::Message() << "template " << nID << ", box " << nBox);
+            CRect box;
+            dlg.GetDlgItem(nBox)->GetWindowRect(&box);
+            dlg.ScreenToClient(&box);
+            // The frame's left and bottom lines, drawn along most of their length.
+            const int top = box.top + 10;
+            const int height = box.bottom - 2 - top;
+            EXPECT_LT(image.Count(face, box.left, top, box.left + 1, box.bottom - 2), height / 4);
+            const int width = box.right - 2 - (box.left + 2);
+            EXPECT_LT(image.Count(face, box.left + 2, box.bottom - 2, box.right - 2, box.bottom - 1),
+                      width / 4);
+            // The title: dark text pixels over the top line.
+            int nDark = 0;
+            for (int y = box.top; y < box.top + 10; ++y)
+            {
+                for (int x = box.left + 6; x < box.left + 40; ++x)
+                {
+                    const COLORREF c = image.At(x, y);
+                    nDark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(nDark, 10);
+        }
+        // A check box inside the inner box still takes the mouse.
+        CRect rect;
+        dlg.GetDlgItem(131)->GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        ASSERT_TRUE(AfxTestClick(&dlg, rect.left + 5, rect.CenterPoint().y));
+        AfxPumpTestEvents(10);
+        EXPECT_EQ(static_cast<UINT>(BST_CHECKED), dlg.IsDlgButtonChecked(131)) << "template " << nID;
+        // The tab and z-order stay the template's.
+        EXPECT_EQ(GetDlgItem(dlg.m_hWnd, nID == 530u ? 129 : 131), GetWindow(dlg.m_hWnd, GW_CHILD));
     }
 }
 
