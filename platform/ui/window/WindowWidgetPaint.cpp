@@ -102,7 +102,7 @@ void WindowWidget::PaintPending()
     if (!invalid.isEmpty() && redraw)
     {
         const QRegion asked = invalid;
-        if (m_seeThrough)
+        if (m_seeThrough && backing.hasAlphaChannel())
         {
             // What the window paints anew lies over what is beneath it, not over its old picture.
             QPainter p(&backing);

@@ -162,7 +162,6 @@ public:
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.
     void SetSeeThrough(bool bSeeThrough);
-    bool SeeThrough() const { return m_seeThrough; }
     // Asks the toolkit to show the backing image in that area (widget coordinates).
     void Show(const QRect& widgetRect);
     // Draws the border of a child window into the backing image (DefWindowProc(WM_NCPAINT)).
