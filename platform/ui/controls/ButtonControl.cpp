@@ -248,6 +248,9 @@ void ButtonControl::ApplyColors()
     QPalette palette = m_button->palette();
     palette.setColor(QPalette::WindowText, ToQColor(colors.text));
     palette.setColor(QPalette::Window, ToQColor(colors.background));
+    // A button fills its background with the Button role, which the toolkit's own palette shades
+    // differently from the dialog face.
+    palette.setColor(QPalette::Button, ToQColor(colors.background));
     m_button->setPalette(palette);
     // A hollow answer: the button draws no background and the window shows its parent under it.
     m_hollow = colors.hollow;

@@ -558,6 +558,31 @@ TEST_F(CDialogTest, AGroupBoxInsideAnotherDrawsAndTheControlsInsideTakeClicks)
     }
 }
 
+TEST_F(CDialogTest, CheckBoxesAndRadioButtonsShowTheDialogFaceBesideTheirText)
+{
+    // Symptom: the part of a check box or radio button beside its text was a shade lighter than
+    // the dialog around it.
+    AfxAddResourceScript("532 DIALOG 0, 0, 160, 40\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n"
+                         "    AUTOCHECKBOX \"Check\", 133, 4, 4, 150, 10\n"
+                         "    AUTORADIOBUTTON \"Radio\", 134, 4, 20, 150, 10\nEND\n",
+                         "faces.rc");
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(532));
+    dlg.ShowWindow(SW_SHOW);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (UINT nID : {133u, 134u})
+    {
+        SCOPED_TRACE(testing::Message() << "control " << nID);
+        const CRect rect = ChildRect(dlg, ::GetDlgItem(dlg.m_hWnd, static_cast<int>(nID)));
+        // The right half lies beyond the short text.
+        const int left = rect.CenterPoint().x;
+        EXPECT_EQ((rect.right - 1 - left) * (rect.bottom - rect.top),
+                  image.Count(face, left, rect.top, rect.right - 1, rect.bottom));
+    }
+}
+
 TEST_F(CDialogTest, AControlDialogInsideAnotherIsPartOfItsTabOrder)
 {
     AfxAddResourceScript("520 DIALOG 0, 0, 100, 40\nSTYLE DS_CONTROL | WS_CHILD | WS_VISIBLE | WS_CAPTION\n"
