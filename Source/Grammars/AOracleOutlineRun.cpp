@@ -11,8 +11,7 @@ namespace
 const char* const kNotVariables[] = {"RETURN", "BY", "OF", "FROM", "OPEN", "CLOSE"};
 const char* const kNotTypes[] = {"BODY"};
 
-template <size_t N>
-bool isListed(const CString& name, const char* const (&list)[N])
+template <size_t N> bool isListed(const CString& name, const char* const (&list)[N])
 {
     CString upper(name);
     upper.MakeUpper();
@@ -38,7 +37,8 @@ int AOracleOutlineRun::StoreName(const char* pText, size_t nLength)
 {
     const int nName = m_nNextName;
     m_nNextName = (m_nNextName + 1) % static_cast<int>(m_names.size());
-    m_names[static_cast<size_t>(nName)] = CString(pText, static_cast<int>(std::min(nLength, kMaxValueLength)));
+    m_names[static_cast<size_t>(nName)] =
+        CString(pText, static_cast<int>(std::min(nLength, kMaxValueLength)));
     return nName;
 }
 

@@ -45,8 +45,8 @@ CString AUIThreadOracleExamineStoredUnit::CopyText(CCrystalTextView* pView)
 void AUIThreadOracleExamineStoredUnit::RequestPass()
 {
     AOracleStoredUnitTreeCtrl* pTree = m_pFrame != nullptr ? &m_pFrame->GetOutlineTree() : nullptr;
-    const BOOL bExaminable = m_pView != nullptr && m_pView->LocateTextBuffer() != nullptr && pTree != nullptr &&
-                             pTree->GetSafeHwnd() != nullptr;
+    const BOOL bExaminable = m_pView != nullptr && m_pView->LocateTextBuffer() != nullptr &&
+                             pTree != nullptr && pTree->GetSafeHwnd() != nullptr;
     CString text = bExaminable ? CopyText(m_pView) : CString();
     m_strLastText = text;
     m_bHandedOver = TRUE;

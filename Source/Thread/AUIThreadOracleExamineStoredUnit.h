@@ -67,9 +67,9 @@ private:
     // The newest request, left by the user-interface thread for the next pass.
     std::mutex m_requestLock;
     BOOL m_bRequested = FALSE;
-    BOOL m_bExaminable = FALSE;          // editor, text buffer and outline tree were there
-    CString m_strText;                   // the copy to examine
-    CString m_strBlockName;              // the name of anonymous blocks (string 1205)
+    BOOL m_bExaminable = FALSE; // editor, text buffer and outline tree were there
+    CString m_strText;          // the copy to examine
+    CString m_strBlockName;     // the name of anonymous blocks (string 1205)
     AOracleStoredUnitTreeCtrl* m_pTree = nullptr;
 
     CString m_strLastText; // user-interface thread: the text handed over last

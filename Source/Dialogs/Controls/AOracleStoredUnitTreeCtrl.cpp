@@ -53,7 +53,8 @@ AOracleStoredUnitTreeCtrl::~AOracleStoredUnitTreeCtrl()
     RemoveAllItems(FALSE);
 }
 
-AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::AddItem(int nLine, int nColumn, const char* pszName, int nKind)
+AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::AddItem(int nLine, int nColumn, const char* pszName,
+                                                           int nKind)
 {
     auto* pRecord = new AOracleStoredUnitClass;
     pRecord->SetLine(nLine);
@@ -99,7 +100,8 @@ POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
         {
         case kFunction:
         case kProcedure:
-        case kAnonymousBlock: {
+        case kAnonymousBlock:
+        {
             HTREEITEM hItem = InsertElement(pRecord, hParent);
             pos = BuildTree(hItem, pos);
             if (m_nDepth >= kMaxDepth && pos == nullptr)
@@ -109,7 +111,8 @@ POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
         case kVariable:
         case kException:
         case kLabel:
-        case kType: {
+        case kType:
+        {
             AOracleStoredUnitClass*& pFolder = folders[pRecord->GetKind()];
             if (pFolder == nullptr)
             {
@@ -153,7 +156,8 @@ AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::FindElement(HTREEITEM hItem) 
     return nullptr;
 }
 
-HTREEITEM AOracleStoredUnitTreeCtrl::FindNearestItem(const CString& strName, int nKind, int nPosition, BOOL bSelect)
+HTREEITEM AOracleStoredUnitTreeCtrl::FindNearestItem(const CString& strName, int nKind, int nPosition,
+                                                     BOOL bSelect)
 {
     HTREEITEM hBest = nullptr;
     int nBestDistance = 99999999;
@@ -185,7 +189,8 @@ void AOracleStoredUnitTreeCtrl::SaveCollapsedState()
     {
         auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
         const int k = pRecord->GetKind();
-        if (pRecord->IsExpanded() || (k != kFolder && k != kFunction && k != kProcedure && k != kAnonymousBlock))
+        if (pRecord->IsExpanded() ||
+            (k != kFolder && k != kFunction && k != kProcedure && k != kAnonymousBlock))
             continue;
         CString kind;
         CString position;
@@ -343,7 +348,8 @@ int AOracleStoredUnitTreeCtrl::ChooseCaretColumn(const CString& strLine, const C
     for (int nStart = nColumn; nStart >= 0 && nBackward < 0; --nStart)
     {
         if (nStart + strName.GetLength() <= strLine.GetLength() &&
-            std::strncmp(strLine.GetString() + nStart, strName.GetString(), static_cast<size_t>(strName.GetLength())) == 0)
+            std::strncmp(strLine.GetString() + nStart, strName.GetString(),
+                         static_cast<size_t>(strName.GetLength())) == 0)
             nBackward = nStart;
     }
     if (nBackward >= 0 && nColumn - nBackward - 1 < nForwardDistance)

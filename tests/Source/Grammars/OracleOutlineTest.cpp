@@ -56,7 +56,8 @@ std::vector<std::string> describe(const std::vector<AOracleStoredUnitClass>& ite
     std::vector<std::string> out;
     for (const AOracleStoredUnitClass& item : items)
     {
-        if (item.GetKind() == -1 && item.GetName().IsEmpty() && item.GetLine() == -1 && item.GetColumn() == -1)
+        if (item.GetKind() == -1 && item.GetName().IsEmpty() && item.GetLine() == -1 &&
+            item.GetColumn() == -1)
             out.emplace_back("end");
         else
             out.push_back(std::to_string(item.GetLine()) + ":" + std::to_string(item.GetColumn()) + " " +

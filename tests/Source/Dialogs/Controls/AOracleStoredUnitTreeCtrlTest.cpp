@@ -35,8 +35,8 @@ protected:
         ProgramResourcesTest::SetUp();
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "frame"));
-        ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, CRect(0, 0, 300, 400),
-                                  m_pFrame, 100));
+        ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES,
+                                  CRect(0, 0, 300, 400), m_pFrame, 100));
     }
     void TearDown() override
     {
@@ -60,7 +60,10 @@ protected:
                 return hChild;
         return nullptr;
     }
-    bool expanded(HTREEITEM hItem) const { return (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; }
+    bool expanded(HTREEITEM hItem) const
+    {
+        return (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    }
 
     CFrameWnd* m_pFrame = nullptr;
     AOracleStoredUnitTreeCtrl m_tree;
@@ -98,13 +101,15 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, SelectionReturnsToTheNearestSameNamedProce
     AOracleStoredUnitClass* pSelected = m_tree.FindElement(m_tree.GetSelectedItem());
     ASSERT_NE(pSelected, nullptr);
     EXPECT_EQ(pSelected->GetLine(), 55);
-    EXPECT_EQ(m_tree.FindNearestItem("P", K::kProcedure, 0, FALSE), nullptr) << "names compare case-sensitively";
+    EXPECT_EQ(m_tree.FindNearestItem("P", K::kProcedure, 0, FALSE), nullptr)
+        << "names compare case-sensitively";
     EXPECT_EQ(m_tree.FindNearestItem("p", K::kFunction, 0, FALSE), nullptr) << "and kinds exactly";
 }
 
 TEST_F(AOracleStoredUnitTreeCtrlTest, CollapsedFolderStaysCollapsedAfterARebuild)
 {
-    const std::vector<Element> unit{{1, 1, "P", K::kProcedure}, {2, 3, "a", K::kVariable}, {3, 3, "e", K::kException}, kEnd};
+    const std::vector<Element> unit{
+        {1, 1, "P", K::kProcedure}, {2, 3, "a", K::kVariable}, {3, 3, "e", K::kException}, kEnd};
     m_tree.ApplyOutline(unit);
     HTREEITEM hVariables = child(child(nullptr, "P"), "Variables");
     ASSERT_TRUE(expanded(hVariables));
@@ -134,15 +139,26 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, NestingBeyondThirtyLevelsStopsTheOutlineTh
     EXPECT_EQ(levels, AOracleStoredUnitTreeCtrl::kMaxDepth);
     EXPECT_EQ(child(nullptr, "after"), nullptr) << "the rest of the list is not shown";
 
-    m_tree.ApplyOutline({{1, 1, "small", K::kFunction}, {2, 3, "x", K::kVariable}, kEnd, {9, 1, "next", K::kProcedure}, kEnd});
-    EXPECT_EQ(children(nullptr), (std::vector<std::string>{"small", "next"})) << "the next rebuild is complete";
+    m_tree.ApplyOutline({{1, 1, "small", K::kFunction},
+                         {2, 3, "x", K::kVariable},
+                         kEnd,
+                         {9, 1, "next", K::kProcedure},
+                         kEnd});
+    EXPECT_EQ(children(nullptr), (std::vector<std::string>{"small", "next"}))
+        << "the next rebuild is complete";
     EXPECT_EQ(children(child(child(nullptr, "small"), "Variables")), (std::vector<std::string>{"x"}));
 }
 
 TEST_F(AOracleStoredUnitTreeCtrlTest, ExpandAndCollapseAllWalkEveryBranchAndSelectTheFirstItem)
 {
-    m_tree.ApplyOutline({{1, 1, "A", K::kProcedure}, {2, 1, "B", K::kFunction}, {3, 3, "v", K::kVariable}, kEnd, kEnd,
-                         {9, 1, "C", K::kProcedure}, {10, 3, "w", K::kVariable}, kEnd});
+    m_tree.ApplyOutline({{1, 1, "A", K::kProcedure},
+                         {2, 1, "B", K::kFunction},
+                         {3, 3, "v", K::kVariable},
+                         kEnd,
+                         kEnd,
+                         {9, 1, "C", K::kProcedure},
+                         {10, 3, "w", K::kVariable},
+                         kEnd});
     HTREEITEM hA = child(nullptr, "A");
     HTREEITEM hB = child(hA, "B");
     m_tree.SelectItem(child(nullptr, "C"));
@@ -203,13 +219,13 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, CaretColumnIsTheNearerOccurrenceOfTheName)
         int column;
         int caret;
     } cases[] = {
-        {"  PROCEDURE a IS", "a", 2, 12},  // only after the column
-        {"  x NUMBER; y", "x", 5, 2},      // only before the column
-        {"ab ab", "ab", 2, 0},             // before is nearer
-        {"ab  ab", "ab", 3, 4},            // as near: the one after wins
-        {"ab ab", "ab", 3, 3},             // at the column
+        {"  PROCEDURE a IS", "a", 2, 12}, // only after the column
+        {"  x NUMBER; y", "x", 5, 2},     // only before the column
+        {"ab ab", "ab", 2, 0},            // before is nearer
+        {"ab  ab", "ab", 3, 4},           // as near: the one after wins
+        {"ab ab", "ab", 3, 3},            // at the column
         {"  gone NUMBER;", "renamed", 8, -1},
-        {"x := 1;", "x", -1, 0},          // column 0 of the parser
+        {"x := 1;", "x", -1, 0}, // column 0 of the parser
         {"", "x", 0, -1},
     };
     for (const auto& c : cases)
