@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: AOracleStoredUnitTreeCtrl, the outline pane beside the editor of a
 // stored PL/SQL unit: functions, procedures and anonymous blocks with their variables,
-// exceptions, labels and types grouped in folders. The outline parser feeds it element by element
-// (AddItem); BuildTree makes the items; the collapsed branches and the selection survive a
-// rebuild. A refresh is prepared by the examination worker as a vector of records (AOracleStoredUnitClass)
-// and applied on the user-interface thread (ApplyOutline): the worker never touches the tree.
+// exceptions, labels and types grouped in folders. The outline examiner's items are added one by
+// one (AddItem); BuildTree makes the tree items; the collapsed branches and the selection survive
+// a rebuild. The examination worker hands a refresh over as a vector of items
+// (AOracleStoredUnitClass), applied on the user-interface thread (ApplyOutline): the worker never
+// touches the tree.
 #pragma once
 
 #include "Dialogs/Controls/ATreeCtrl.h"
@@ -66,7 +67,7 @@ public:
     // element, rebuilds from elements, expands, restores. Called from another thread it only
     // leaves the elements for the window's thread (replacing elements left before and not yet
     // applied) and posts it a message, so it never waits for that thread; the first refresh of
-    // the program also repaints the tree's parent (the outline bar).
+    // the program also repaints the tree's parent (the outline bar). Nothing without a window.
     void ApplyOutline(std::vector<Element> elements);
 
     void ExpandAll() override;
