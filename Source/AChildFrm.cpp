@@ -57,7 +57,9 @@ AChildFrm::AChildFrm() = default;
 
 BOOL AChildFrm::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nID == kCloseDocumentCommand && nCode == CN_COMMAND && m_nCloseLockMessage != 0)
+    // Both close commands (the program's and the document's own, which the window manager's Close
+    // All sends) refuse while the lock holds.
+    if ((nID == kCloseDocumentCommand || nID == ID_FILE_CLOSE) && nCode == CN_COMMAND && m_nCloseLockMessage != 0)
     {
         if (pHandlerInfo == nullptr)
             AUtil().ShowInformationById(m_nCloseLockMessage);

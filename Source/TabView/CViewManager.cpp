@@ -130,6 +130,9 @@ CSize CViewManager::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 CSize CViewManager::CalcDynamicLayout(int nLength, DWORD dwMode)
 {
     (void)nLength;
+    // The dock bars lay their bars out through here: a bar moved to another dock bar keeps its
+    // place (0, 0) inside it and may see no position change.
+    FollowDockSide();
     if (dwMode & LM_HORZDOCK)
         return CalcFixedLayout((dwMode & LM_STRETCH) != 0, (dwMode & LM_HORZ) != 0);
     return m_sizeCurrent.cx > m_sizeDefault.cx ? m_sizeCurrent : m_sizeDefault;
@@ -297,17 +300,12 @@ CWnd* CViewManager::ChildFrameOf(CWnd* pView)
 
 CString CViewManager::CurrentTitleOf(CWnd* pView)
 {
-    // The view context's name; a window whose context has no name of its own yet (or that has no
-    // context) shows its child window's title rather than an empty tab.
+    // The view context's title; a window without one proposes "emtpy document", which RenameView
+    // ignores, so its tab keeps what it has.
     AUtil util;
     if (ViewContainer* pContainer = pView ? util.FindViewContainer(pView) : nullptr)
-        if (!pContainer->GetDisplayName().IsEmpty() &&
-            pContainer->GetDisplayName() != LoadText(5054, "emtpy document"))
-            return pContainer->GetDisplayName();
-    CString strTitle;
-    if (CWnd* pFrameOfView = ChildFrameOf(pView))
-        pFrameOfView->GetWindowText(strTitle);
-    return strTitle;
+        return pContainer->GetDisplayName();
+    return LoadText(5054, "emtpy document");
 }
 
 void CViewManager::FollowDockSide()
@@ -369,19 +367,27 @@ void CViewManager::OnRButtonDown(UINT nFlags, CPoint point)
     AMenu menu;
     menu.CreatePopupMenu();
     menu.AppendODMenu(LoadText(466, "Op&en File Tabs"), MF_STRING, CWindowManager::kIdFileTabs);
-    menu.AppendCommand(32842);
+    // A command the menu has no caption for yet gets its caption here, without an icon.
+    auto append = [&menu](UINT nId, LPCTSTR lpszCaption) {
+        if (!menu.AppendCommand(nId))
+            menu.AppendODMenu(lpszCaption, MF_STRING, nId);
+    };
+    append(32842, "F&ull Screen");
     menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    menu.AppendCommand(CWindowManager::kIdCloseAll);
-    menu.AppendCommand(CWindowManager::kIdDestroyAll);
-    menu.AppendCommand(CWindowManager::kIdSaveAll);
+    append(CWindowManager::kIdCloseAll, "C&lose All");
+    append(CWindowManager::kIdDestroyAll, "&Destroy All");
+    append(CWindowManager::kIdSaveAll, "&Save All");
     menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    for (UINT nId = ID_WINDOW_NEW; nId <= ID_WINDOW_TILE_VERT; ++nId)
-        menu.AppendCommand(nId);
+    append(ID_WINDOW_NEW, "&New Windows");
+    append(ID_WINDOW_ARRANGE, "&Arrange Icons");
+    append(ID_WINDOW_CASCADE, "&Cascade Windows");
+    append(ID_WINDOW_TILE_HORZ, "Tile &Horizontally");
+    append(ID_WINDOW_TILE_VERT, "Tile &Vertically");
     menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    menu.AppendCommand(CWindowManager::kIdNextWindow);
-    menu.AppendCommand(CWindowManager::kIdPreviousWindow);
+    append(CWindowManager::kIdNextWindow, "Ne&xt Window");
+    append(CWindowManager::kIdPreviousWindow, "P&revious Window");
     menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    menu.AppendCommand(CWindowManager::kIdWindowList);
+    append(CWindowManager::kIdWindowList, "&Windows...");
     CPoint screen(point);
     ClientToScreen(&screen);
     menu.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());

@@ -3,8 +3,8 @@
 // control bar with one tab per open MDI window; a click on a tab activates that window and the
 // selected tab follows the active window. Fed by CWindowManager, which adds a window when an MDI
 // child is created and removes it when the child goes. A tab shows the window's icon and the title of
-// its view context (the child window's title until the context has a name of its own); the bar docks
-// at the top or the bottom and offers the window commands on a right click.
+// its view context; the bar docks at the top or the bottom and offers the window commands on a right
+// click.
 #pragma once
 
 #include "core/CStringArray.h"

@@ -41,6 +41,14 @@ CMDIChildWnd* ChildFrameOf(CWnd* pWnd)
     return dynamic_cast<CMDIChildWnd*>(pWnd->GetParentFrame());
 }
 
+// Appends the command with the menu's own caption and icon; a command the menu has no caption for
+// yet gets the given caption without an icon.
+void AppendCommand(AMenu& menu, UINT nId, LPCTSTR lpszCaption)
+{
+    if (!menu.AppendCommand(nId))
+        menu.AppendODMenu(lpszCaption, MF_STRING, nId);
+}
+
 CMDIFrameWnd* MainFrame()
 {
     return dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
@@ -226,12 +234,12 @@ void CWindowTabCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         ActivateTab(nTab);
         AMenu menu;
         menu.CreatePopupMenu();
-        menu.AppendCommand(kIdClose);
-        menu.AppendCommand(kIdSave);
-        menu.AppendCommand(kIdSaveAs);
+        AppendCommand(menu, kIdClose, "&Close");
+        AppendCommand(menu, kIdSave, "&Save\tCtrl+S");
+        AppendCommand(menu, kIdSaveAs, "Save &As...");
         menu.AppendODMenu(nullptr, MF_SEPARATOR);
-        menu.AppendCommand(kIdPrint);
-        menu.AppendCommand(kIdPrintPreview);
+        AppendCommand(menu, kIdPrint, "&Print\tCtrl+P");
+        AppendCommand(menu, kIdPrintPreview, "Print Pre&view");
         CPoint screen(point);
         ClientToScreen(&screen);
         menu.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
