@@ -86,7 +86,8 @@ BOOL CWheelPanWnd::Create(CWnd* pTarget)
 
 UINT CWheelPanWnd::GetDirectionCursor(int nDirection)
 {
-    return nDirection >= kNeutral && nDirection <= kRight ? kDirectionCursors[nDirection] : kDirectionCursors[0];
+    return nDirection >= kNeutral && nDirection <= kRight ? kDirectionCursors[nDirection]
+                                                          : kDirectionCursors[0];
 }
 
 void CWheelPanWnd::OnPaint()

@@ -63,8 +63,8 @@ private:
 
     CWnd* m_pTarget = nullptr;
     HWND m_hTarget = nullptr; // tells whether m_pTarget still has its window
-    CPoint m_origin; // the window's top-left corner, target client coordinates
-    CBitmap m_bmpMarks; // bitmap 936
+    CPoint m_origin;          // the window's top-left corner, target client coordinates
+    CBitmap m_bmpMarks;       // bitmap 936
     int m_nMarkOffset = 0;
     UINT_PTR m_nTimer = 0;
     BOOL m_bNoVertical = TRUE;   // the target cannot scroll up and down

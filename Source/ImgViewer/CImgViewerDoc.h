@@ -23,8 +23,8 @@ public:
 
     IPicture* GetPicture() const { return m_pPicture; }
 
-    CSize m_sizeInPix;      // the picture's size in screen pixels
-    CSize m_sizeInHiMetric; // the picture's size in HIMETRIC (0.01 mm)
+    CSize m_sizeInPix;              // the picture's size in screen pixels
+    CSize m_sizeInHiMetric;         // the picture's size in HIMETRIC (0.01 mm)
     IPicture* m_pPicture = nullptr; // owned, one reference; the sizes are valid only while set
 
 protected:

@@ -81,8 +81,8 @@ void CImgViewerView::OnDraw(CDC* pDC)
         bitmap.CreateCompatibleBitmap(pDC, sizePix.cx, sizePix.cy);
         CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
         memDC.FillSolidRect(&rectBounds, ::GetSysColor(COLOR_WINDOW));
-        pPicture->Render(memDC.GetSafeHdc(), 0, 0, sizePix.cx, sizePix.cy, 0, sizeHm.cy, sizeHm.cx, -sizeHm.cy,
-                         &rectBounds);
+        pPicture->Render(memDC.GetSafeHdc(), 0, 0, sizePix.cx, sizePix.cy, 0, sizeHm.cy, sizeHm.cx,
+                         -sizeHm.cy, &rectBounds);
         pDC->BitBlt(0, 0, sizePix.cx, sizePix.cy, &memDC, 0, 0, SRCCOPY);
         memDC.SelectObject(pOldBitmap);
         return;
@@ -103,11 +103,13 @@ BOOL CImgViewerView::OnEraseBkgnd(CDC* pDC)
     const CRect rectPicture(-scroll.x, -scroll.y, sizeTotal.cx - scroll.x, sizeTotal.cy - scroll.y);
     const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
     if (rectPicture.right < rectClient.right)
-        pDC->FillSolidRect(CRect(std::max(int(rectPicture.right), 0), rectClient.top, rectClient.right, rectClient.bottom),
-                           crWindow);
+        pDC->FillSolidRect(
+            CRect(std::max(int(rectPicture.right), 0), rectClient.top, rectClient.right, rectClient.bottom),
+            crWindow);
     if (rectPicture.bottom < rectClient.bottom)
-        pDC->FillSolidRect(CRect(rectClient.left, std::max(int(rectPicture.bottom), 0), rectClient.right, rectClient.bottom),
-                           crWindow);
+        pDC->FillSolidRect(
+            CRect(rectClient.left, std::max(int(rectPicture.bottom), 0), rectClient.right, rectClient.bottom),
+            crWindow);
     return TRUE;
 }
 

@@ -368,7 +368,8 @@ void CViewManager::OnRButtonDown(UINT nFlags, CPoint point)
     menu.CreatePopupMenu();
     menu.AppendODMenu(LoadText(466, "Op&en File Tabs"), MF_STRING, CWindowManager::kIdFileTabs);
     // A command the menu has no caption for yet gets its caption here, without an icon.
-    auto append = [&menu](UINT nId, LPCTSTR lpszCaption) {
+    auto append = [&menu](UINT nId, LPCTSTR lpszCaption)
+    {
         if (!menu.AppendCommand(nId))
             menu.AppendODMenu(lpszCaption, MF_STRING, nId);
     };

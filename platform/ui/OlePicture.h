@@ -19,7 +19,8 @@ typedef DWORD OLE_COLOR;
 #define PICTURE_TRANSPARENT 0x2
 
 // 7BF80980-BF32-101A-8BBB-00AA00300CAB
-inline constexpr IID IID_IPicture = {0x7BF80980, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+inline constexpr IID IID_IPicture = {
+    0x7BF80980, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
 
 struct IPicture : public IUnknown
 {
@@ -32,9 +33,10 @@ struct IPicture : public IUnknown
     // Draws the part (xSrc, ySrc, cxSrc, cySrc) of the picture, in HIMETRIC with y growing upwards
     // from the bottom edge (0, height, width, -height is the whole picture upright), stretched into
     // (x, y, cx, cy) of hDC in its logical units. Transparent pixels leave the DC as it was.
-    virtual HRESULT STDMETHODCALLTYPE Render(HDC hDC, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
-                                             OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc,
-                                             OLE_YSIZE_HIMETRIC cySrc, LPCRECT pRcWBounds) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Render(HDC hDC, LONG x, LONG y, LONG cx, LONG cy,
+                                             OLE_XPOS_HIMETRIC xSrc, OLE_YPOS_HIMETRIC ySrc,
+                                             OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
+                                             LPCRECT pRcWBounds) = 0;
 
 protected:
     ~IPicture() = default;

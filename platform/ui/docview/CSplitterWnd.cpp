@@ -606,4 +606,3 @@ BOOL CSplitterWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     CFrameWnd* pFrame = GetParentFrame();
     return pFrame != nullptr ? BOOL(pFrame->SendMessage(WM_COMMAND, wParam, lParam)) : FALSE;
 }
-

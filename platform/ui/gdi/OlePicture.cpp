@@ -24,10 +24,7 @@ LONG PixelsToHimetric(int nPixels)
 class Picture final : public IPicture
 {
 public:
-    explicit Picture(QImage image)
-        : m_image(std::move(image))
-    {
-    }
+    explicit Picture(QImage image) : m_image(std::move(image)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override
     {
@@ -80,8 +77,8 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Render(HDC hDC, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
-                                     OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
-                                     LPCRECT /*pRcWBounds*/) override
+                                     OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc,
+                                     OLE_YSIZE_HIMETRIC cySrc, LPCRECT /*pRcWBounds*/) override
     {
         CDCPrivate* d = CDCPrivate::fromHandle(hDC);
         if (d == nullptr || cxSrc == 0 || cySrc == 0)

@@ -34,11 +34,13 @@ protected:
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.GetMainFrame();
         m_folder = tarvik::test::MakeTempFolder("imgviewer");
-        AfxSetMessageBoxHook([this](LPCTSTR lpText, LPCTSTR, UINT nType) {
-            m_messages.push_back(lpText ? lpText : "");
-            m_types.push_back(nType);
-            return IDOK;
-        });
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR lpText, LPCTSTR, UINT nType)
+            {
+                m_messages.push_back(lpText ? lpText : "");
+                m_types.push_back(nType);
+                return IDOK;
+            });
         AfxClearCommonDialogAnswers();
     }
     void TearDown() override

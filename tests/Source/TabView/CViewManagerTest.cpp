@@ -192,7 +192,8 @@ TEST_F(CViewManagerTest, DockingAtTheBottomPutsTheTabsAtTheBottom)
     CViewManager* pBar = pFrame->GetViewManager();
     ASSERT_TRUE(app.OpenProcedureTemplate());
     CWindowTabCtrl& tabs = pBar->GetTabCtrl();
-    auto top = [&] {
+    auto top = [&]
+    {
         CRect rect;
         tabs.GetWindowRect(&rect);
         pBar->ScreenToClient(&rect);
@@ -223,13 +224,15 @@ TEST_F(CViewManagerTest, RightClicksOfferTheFileCommandsOnATabAndTheWindowComman
     CMDIChildWnd* pFirst = pFrame->MDIGetActive();
     ASSERT_TRUE(app.OpenFunctionTemplate());
     std::vector<std::vector<UINT>> menus;
-    AfxSetTrackPopupMenuHook([&](HMENU hMenu, UINT, int, int, HWND) {
-        std::vector<UINT> ids;
-        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
-            ids.push_back(::GetMenuItemID(hMenu, i));
-        menus.push_back(ids);
-        return 0u;
-    });
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            std::vector<UINT> ids;
+            for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                ids.push_back(::GetMenuItemID(hMenu, i));
+            menus.push_back(ids);
+            return 0u;
+        });
     CWindowTabCtrl& tabs = pBar->GetTabCtrl();
     CRect rect;
     ASSERT_TRUE(tabs.GetItemRect(0, &rect));

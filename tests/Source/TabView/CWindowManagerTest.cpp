@@ -34,13 +34,20 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
+        // The classic desktop colour: on the platform's black desktop the logo has no tint to show.
+        const INT element = COLOR_BACKGROUND;
+        m_crOldDesktop = ::GetSysColor(COLOR_BACKGROUND);
+        const COLORREF crDesktop = RGB(58, 110, 165);
+        ::SetSysColors(1, &element, &crDesktop);
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.GetMainFrame();
         m_pManager = m_pFrame->GetWindowManager();
-        AfxSetMessageBoxHook([this](LPCTSTR lpText, LPCTSTR, UINT nType) {
-            m_messages.push_back(lpText ? lpText : "");
-            return (nType & 0xF) == MB_OK ? IDOK : m_answer;
-        });
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR lpText, LPCTSTR, UINT nType)
+            {
+                m_messages.push_back(lpText ? lpText : "");
+                return (nType & 0xF) == MB_OK ? IDOK : m_answer;
+            });
     }
     void TearDown() override
     {
@@ -50,6 +57,8 @@ protected:
             AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
             m_pFrame->DestroyWindow();
         }
+        const INT element = COLOR_BACKGROUND;
+        ::SetSysColors(1, &element, &m_crOldDesktop);
         StartedProgramTest::TearDown();
     }
 
@@ -83,6 +92,7 @@ protected:
     CWindowManager* m_pManager = nullptr;
     std::vector<CString> m_messages;
     int m_answer = IDOK;
+    COLORREF m_crOldDesktop = 0;
 };
 
 } // namespace
@@ -216,19 +226,23 @@ TEST_F(CWindowManagerTest, WindowsDialogButtonsFollowTheSelectionAndTilingMinimi
     CMDIChildWnd* pSecond = OpenEditor();
     CMDIChildWnd* pThird = OpenEditor();
     std::function<void(CWindowListDlg&)> step;
-    AfxSetModalLoopHook([&](CWnd* pWnd) {
-        if (auto* pDlg = dynamic_cast<CWindowListDlg*>(pWnd))
-            step(*pDlg);
-    });
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            if (auto* pDlg = dynamic_cast<CWindowListDlg*>(pWnd))
+                step(*pDlg);
+        });
     auto enabled = [](CWindowListDlg& dlg, int nId) { return dlg.GetDlgItem(nId)->IsWindowEnabled(); };
-    auto indexOf = [](CWindowListDlg& dlg, CWnd* pChild) {
+    auto indexOf = [](CWindowListDlg& dlg, CWnd* pChild)
+    {
         for (int i = 0; i < dlg.GetList().GetCount(); ++i)
             if (reinterpret_cast<HWND>(dlg.GetList().GetItemData(i)) == pChild->GetSafeHwnd())
                 return i;
         return -1;
     };
 
-    step = [&](CWindowListDlg& dlg) {
+    step = [&](CWindowListDlg& dlg)
+    {
         CListBox& list = dlg.GetList();
         EXPECT_EQ(list.GetCount(), 3);
         EXPECT_EQ(list.GetSelCount(), 1) << "the active window is selected";
@@ -257,11 +271,13 @@ TEST_F(CWindowManagerTest, WindowsDialogButtonsFollowTheSelectionAndTilingMinimi
 
     // A double click on an item activates its window (restored) and ends the dialog.
     int nResult = 0;
-    step = [&](CWindowListDlg& dlg) {
+    step = [&](CWindowListDlg& dlg)
+    {
         CListBox& list = dlg.GetList();
         list.SetSel(-1, FALSE);
         list.SetSel(indexOf(dlg, pSecond), TRUE);
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(294, LBN_DBLCLK), reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(294, LBN_DBLCLK),
+                        reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
         if (dlg.GetSafeHwnd() && dlg.IsWindowVisible())
             dlg.EndDialog(IDCANCEL);
     };
@@ -301,7 +317,8 @@ TEST_F(CWindowManagerTest, TheLogoSitsBottomRightAndItsTintFollowsThePercentage)
 {
     m_pFrame->MoveWindow(0, 0, 900, 700);
     const COLORREF crDesktop = ::GetSysColor(COLOR_BACKGROUND);
-    auto render = [&](int nPercent) {
+    auto render = [&](int nPercent)
+    {
         m_pManager->SetAlphaBlending(nPercent);
         m_pManager->Invalidate(TRUE);
         AFX_RENDERED_WINDOW image;
@@ -314,14 +331,16 @@ TEST_F(CWindowManagerTest, TheLogoSitsBottomRightAndItsTintFollowsThePercentage)
     EXPECT_EQ(none.Count(crDesktop, 0, 0, none.cx, none.cy), none.cx * none.cy) << "no logo at 100 %";
 
     AFX_RENDERED_WINDOW black = render(0);
-    const int nBlackBottomRight = black.Count(RGB(0, 0, 0), black.cx - 260, black.cy - 150, black.cx, black.cy);
+    const int nBlackBottomRight =
+        black.Count(RGB(0, 0, 0), black.cx - 260, black.cy - 150, black.cx, black.cy);
     EXPECT_GT(nBlackBottomRight, 1000) << "the logo in black at 0 %";
-    EXPECT_EQ(black.Count(RGB(0, 0, 0), 0, 0, black.cx - 260, black.cy), 0) << "only in the bottom right corner";
+    EXPECT_EQ(black.Count(RGB(0, 0, 0), 0, 0, black.cx - 260, black.cy), 0)
+        << "only in the bottom right corner";
     EXPECT_EQ(black.Count(RGB(255, 255, 255), 0, 0, black.cx, black.cy), 0) << "white is transparent";
 
     AFX_RENDERED_WINDOW tinted = render(60);
-    EXPECT_EQ(tinted.Count(CWindowManager::TintColour(crDesktop, 60), tinted.cx - 260, tinted.cy - 150, tinted.cx,
-                           tinted.cy),
+    EXPECT_EQ(tinted.Count(CWindowManager::TintColour(crDesktop, 60), tinted.cx - 260, tinted.cy - 150,
+                           tinted.cx, tinted.cy),
               nBlackBottomRight);
     m_pManager->SetAlphaBlending(150);
     EXPECT_EQ(m_pManager->GetAlphaBlending(), 60) << "a percentage past 100 is ignored";
