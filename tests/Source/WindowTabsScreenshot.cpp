@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): starts the program offscreen in a fresh settings folder, opens a
-// few MDI windows (an SQL file, a procedure editor and the index form), keeps them small in the top left corner so that
-// the empty client area shows the tinted logo, and renders the main window with its window-tab bar
-// into a PNG file, by default docs/screenshots/window-tabs.png. The desktop colour is set to the
-// classic blue, since the platform's black desktop leaves the logo nothing to tint.
-// Run from the source root: build/bin/window_tabs_screenshot [file].
+// few MDI windows (an SQL file, a procedure editor and the index form), keeps them small in the top left
+// corner so that the empty client area shows the tinted logo, and renders the main window with its window-tab
+// bar into a PNG file, by default docs/screenshots/window-tabs.png. The desktop colour is set to the classic
+// blue, since the platform's black desktop leaves the logo nothing to tint. Run from the source root:
+// build/bin/window_tabs_screenshot [file].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "ScreenshotSupport.h"
@@ -40,7 +40,8 @@ int main(int argc, char** argv)
             pFrame->MoveWindow(0, 0, 1100, 720);
             const int nOffsets[] = {0, 40, 80};
             int n = 0;
-            auto place = [&] {
+            auto place = [&]
+            {
                 if (CMDIChildWnd* pChild = pFrame->MDIGetActive())
                 {
                     pChild->MoveWindow(nOffsets[n], nOffsets[n], 520, 300);

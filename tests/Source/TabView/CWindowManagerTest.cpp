@@ -15,6 +15,8 @@
 
 #include "ui/CDocument.h"
 #include "ui/CListBox.h"
+#include "ui/CMenu.h"
+#include "ui/MenuTestHooks.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CView.h"
@@ -352,4 +354,21 @@ TEST_F(CWindowManagerTest, TheLogoSitsBottomRightAndItsTintFollowsThePercentage)
     registry.Close();
     CWindowManager fromSetting;
     EXPECT_EQ(fromSetting.GetAlphaBlending(), 100);
+}
+
+TEST_F(CWindowManagerTest, ARightClickOnTheEmptyAreaShowsTheProjectMenu)
+{
+    HMENU hShown = nullptr;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            hShown = hMenu;
+            return 0u;
+        });
+    m_pManager->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300));
+    AfxSetTrackPopupMenuHook({});
+    CMenu* pMenu = m_pFrame->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_NE(pMenu->GetSubMenu(0), nullptr);
+    EXPECT_EQ(hShown, pMenu->GetSubMenu(0)->GetSafeHmenu());
 }
