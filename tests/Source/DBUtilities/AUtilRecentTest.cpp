@@ -59,7 +59,8 @@ TEST(AUtilRecentTest, ListsKeepOrderAndTenEntries)
     util.StoreRecentFile("/a.sql");
     util.StoreRecentFile("/b.sql");
     util.StoreRecentFile("/a.sql");
-    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/b.sql", "/a.sql"})) << "a listed path keeps its place";
+    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/b.sql", "/a.sql"}))
+        << "a listed path keeps its place";
     util.StoreRecentFile("/A.sql");
     EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/A.sql", "/b.sql", "/a.sql"})) << "the case counts";
 
@@ -146,7 +147,7 @@ TEST_F(AUtilRecentMenuTest, FilesOpenByTheirExtensionOrActivateTheirEditor)
         const char* pszName;
         bool bImage;
     } const cases[] = {
-        {"picture.jpg", true}, {"picture.Gif", true}, {"icon.ico", true},
+        {"picture.jpg", true}, {"picture.Gif", true},  {"icon.ico", true},
         {"script.sql", false}, {"noextension", false}, {"archive.jpg.sql", false},
     };
     // The image viewer reads a picture by its content: the pictures here are one small GIF.
