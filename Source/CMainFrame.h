@@ -495,6 +495,8 @@ private:
     // 32853: opens the active file node, or the selected nodes left in the confirmation.
     afx_msg void OnEditActiveElement();
     afx_msg void OnUpdateEditActiveElement(CCmdUI* pCmdUI);
+    // 32924: the image viewer on the active file node's file.
+    afx_msg void OnImageViewer();
     // 8837 and 8838 belong to the editor views; without one active they are disabled.
     afx_msg void OnUpdateEditorOnlyCommand(CCmdUI* pCmdUI);
     // The nodes a node command works on: with a multiple selection those left in the confirmation

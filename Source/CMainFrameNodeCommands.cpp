@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
+#include "ATreeFile.h"
 #include "AWorkTree.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
@@ -270,4 +271,15 @@ void CMainFrame::OnUpdateEditActiveElement(CCmdUI* pCmdUI)
 void CMainFrame::OnUpdateEditorOnlyCommand(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(FALSE);
+}
+
+void CMainFrame::OnImageViewer()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    auto* pFile = dynamic_cast<ATreeFile*>(pWorkBar ? pWorkBar->GetActiveElement() : nullptr);
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pFile == nullptr || pApp == nullptr)
+        return;
+    CString path = pFile->GetFilePath();
+    pApp->OpenImageTemplate(&path);
 }

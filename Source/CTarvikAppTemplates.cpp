@@ -465,7 +465,6 @@ BOOL CTarvikApp::OpenOracleViewTemplate()
 
 BOOL CTarvikApp::OpenImageTemplate(CString* pPath)
 {
-    // Until the work bar exists there is no selected node whose file could be taken.
     return OpenTemplate(26, pPath ? static_cast<LPCTSTR>(*pPath) : nullptr, FALSE);
 }
 

@@ -6,6 +6,8 @@
 #include "CMainFrame.h"
 #include "CSampleDoc.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "ImgViewer/CImgViewerDoc.h"
+#include "ui/CMDIChildWnd.h"
 #include "TreeNodeTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -150,6 +152,28 @@ TEST_F(FileNodeTest, OpeningReadsTheTextAndHandsTheNodeToTheNextWindow)
     ASSERT_GT(pDoc->m_xTextBuffer.GetLineCount(), 0);
     EXPECT_EQ(CString(pDoc->m_xTextBuffer.GetLineText(0), pDoc->m_xTextBuffer.GetLineLength(0)),
               "SELECT * FROM EMP;");
+}
+
+TEST_F(FileNodeTest, ImageViewOpensTheActivePictureNodesFile)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("pictures");
+    const std::string gif = tarvik::test::ReadFile(TARVIK_TEST_DATA_DIR "/ImgViewer/transparent.gif");
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/logo.gif", gif));
+    ATreeFile* pFile = AddFileNode(folder + "/logo.gif");
+    ASSERT_NE(pFile, nullptr);
+    m_pTree->SelectItem(pFile->GetTreeItem());
+    CMainFrame* pFrame = m_app->GetMainFrame();
+    pFrame->SendMessage(WM_COMMAND, 32924);
+    CMDIChildWnd* pChild = pFrame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    auto* pDoc = dynamic_cast<CImgViewerDoc*>(pChild->GetActiveDocument());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetPathName(), CString((folder + "/logo.gif").c_str()));
+
+    // Without a file node active the command opens nothing.
+    m_pTree->SelectItem(m_pWorkBar->GetProjectElement()->GetTreeItem());
+    pFrame->SendMessage(WM_COMMAND, 32924);
+    EXPECT_EQ(pFrame->MDIGetActive(), pChild);
 }
 
 TEST_F(FileNodeTest, MissingFileIsReportedAndNothingOpens)
