@@ -138,6 +138,9 @@ public:
     afx_msg void OnCheckOffline();
     // Command 32927 (Alt+F9): the caret line is selected and run.
     afx_msg void OnRunCurrentLine();
+    // Command 1200 "Open into browser": sends 1199 to the main frame with the application's
+    // browse-from-editor flag set, so a browse window opens with this editor's selection or text.
+    afx_msg void OnOpenIntoBrowser();
     // Hands the statement to the result view of the same document (FALSE for an empty text, and
     // after message 968 while that view still runs one); without a result view a new browse
     // window runs it (FALSE then as well).
