@@ -3,7 +3,9 @@
 // the statement scan between terminator lines, the script run and the grid's export.
 #include "ABrowseEditView.h"
 
+#include "AChildFrm.h"
 #include "CMyGridView.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -46,6 +48,9 @@ void ABrowseEditView::OnInitialUpdate()
     CString statement;
     statement.LoadString(kUndefinedStatement);
     AUtil().SetBrowserTitle(this, GetConnection(), statement);
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    if (AConnectionSwitcher* pSwitcher = pFrame ? pFrame->GetConnectionCombo() : nullptr)
+        pSwitcher->SetViews(this, GetResultView());
 }
 
 BOOL ABrowseEditView::IsTerminatorLine(const CString& line)
