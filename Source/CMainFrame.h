@@ -43,6 +43,15 @@ public:
     // Analytic, 33014 SAND Archiver, 33017 NORQ): the active node, or the first connection root
     // of the kind, gives the browse window's connection; 5184 when it is not connected, 566
     // without a root of the kind. A pending SQL text survives for the new window.
+    // The statement an editor hands to the next explain-plan window, with its server kind (-1:
+    // none). The window's editor takes it at its initial update and clears it.
+    void SetExplainText(int nKind, const CString& text)
+    {
+        m_nExplainKind = nKind;
+        m_strExplainText = text;
+    }
+    const CString& GetExplainText() const { return m_strExplainText; }
+    int GetExplainKind() const { return m_nExplainKind; }
     afx_msg void OnOpenOracleEditor();
     afx_msg void OnOpenMySqlEditor();
     afx_msg void OnOpenVelocisEditor();
@@ -606,8 +615,10 @@ private:
     BOOL m_bDebuggerRunning = FALSE;
     BOOL m_bMergeProjectMode = FALSE;
     BOOL m_bSaveProjectAsMode = FALSE;
-    BCMenu m_menuMain;  // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor; // the editor context menu
+    BCMenu m_menuMain;        // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;       // the editor context menu
+    CString m_strExplainText; // for the next explain-plan window
+    int m_nExplainKind = -1;
     CString m_strStatusText;
     LOGFONT m_editorFont = {};
 
