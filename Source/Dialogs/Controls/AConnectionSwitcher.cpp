@@ -69,8 +69,10 @@ BOOL AConnectionSwitcher::HasOpenTransaction(AConnection* pConnection)
 {
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection))
     {
+        // A transaction a result cursor opened for itself holds none of the user's work.
         const int nStatus = pPostgreSQL->GetTransactionStatus();
-        return nStatus == PQTRANS_INTRANS || nStatus == PQTRANS_INERROR;
+        return (nStatus == PQTRANS_INTRANS || nStatus == PQTRANS_INERROR) &&
+               pPostgreSQL->GetTransactionOwner() == nullptr;
     }
     if (dynamic_cast<AMySqlConnection*>(pConnection))
     {
