@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): starts the program offscreen, opens a package body editor
-// window (the stored-unit frame), feeds its outline as the outline parser would and renders the
+// window (the stored-unit frame) with the unit's source in its editor, feeds its outline as the
+// outline parser would and renders the
 // main window into a PNG file, by default docs/screenshots/stored-unit-frame.png.
 // Run from the source root: build/bin/stored_unit_frame_screenshot [file].
 #include "AChildStoredUnitFrame.h"
+#include "AOracleStoredUnitView.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "ScreenshotSupport.h"
@@ -20,7 +22,25 @@ namespace
 using K = AOracleStoredUnitTreeCtrl;
 const AOracleStoredUnitTreeCtrl::Element kEnd{-1, -1, "", -1};
 
-// The outline of a small order-processing package body.
+// The source of a small order-processing package body, and its outline.
+const char* const kPackageBody = "PACKAGE BODY orders_pkg IS\n"
+                                 "  g_last_order NUMBER;\n"
+                                 "  TYPE t_order_list IS TABLE OF orders%ROWTYPE;\n"
+                                 "\n"
+                                 "  FUNCTION check_customer (p_id NUMBER) RETURN BOOLEAN IS\n"
+                                 "    l_count NUMBER;\n"
+                                 "    no_customer EXCEPTION;\n"
+                                 "  BEGIN\n"
+                                 "    SELECT COUNT(*) INTO l_count FROM customers WHERE id = p_id;\n"
+                                 "    RETURN l_count > 0;\n"
+                                 "  END check_customer;\n"
+                                 "\n"
+                                 "  PROCEDURE place_order (p_customer NUMBER, p_total NUMBER) IS\n"
+                                 "    l_total NUMBER := p_total;\n"
+                                 "  BEGIN\n"
+                                 "    INSERT INTO orders (customer_id, total) VALUES (p_customer, l_total);\n"
+                                 "  END place_order;\n"
+                                 "END orders_pkg;\n";
 std::vector<AOracleStoredUnitTreeCtrl::Element> packageOutline()
 {
     return {{2, 3, "g_last_order", K::kVariable},
@@ -66,6 +86,8 @@ int main(int argc, char** argv)
             {
                 pFrame->MDIMaximize();
                 pFrame->SetWindowText("ORDERS_PKG (package body)");
+                if (auto* pView = dynamic_cast<AOracleStoredUnitView*>(pFrame->GetSplitter().GetPane(0, 0)))
+                    pView->ReplaceAllText(kPackageBody);
                 AOracleStoredUnitTreeCtrl& tree = pFrame->GetOutlineTree();
                 tree.ApplyOutline(packageOutline());
                 tree.FindNearestItem("place_order", K::kProcedure, 15003, TRUE);

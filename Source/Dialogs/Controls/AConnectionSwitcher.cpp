@@ -39,6 +39,9 @@ void AConnectionSwitcher::AddEntry(int nImage, const CString& text, AConnection*
     m_entryTexts.Add(text);
     m_connections.push_back(pConnection);
     AddItem(nImage, text);
+    // The connection is also the item's data, as in the other connection combos.
+    if (GetCount() > 0)
+        SetItemDataPtr(GetCount() - 1, pConnection);
 }
 
 void AConnectionSwitcher::ResetContent()

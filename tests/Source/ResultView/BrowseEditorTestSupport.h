@@ -11,6 +11,8 @@
 #include "CSampleDoc.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "AWorkTree.h"
+#include "support/TestSupport.h"
 
 #include "core/AfxRes.h"
 #include "ui/CMDIChildWnd.h"
@@ -340,5 +342,28 @@ protected:
         ASSERT_NE(whole.pResult, nullptr);
         EXPECT_NE(whole.pFrame, target.pFrame);
         EXPECT_EQ(EditorText(whole.pEditor), "l0\nl1\nl2\nl3\nl4");
+
+        // A project SQL file's "Open into browser" (1201): its text in a browse window.
+        const std::string path = tarvik::test::SettingsFolder() + "/emp.sql";
+        ASSERT_TRUE(tarvik::test::WriteFile(path, "SELECT 7 AS seven\n"));
+        SelectProject();
+        this->WorkBar()->AddFile(path.c_str());
+        AWorkTree* pTree = this->WorkBar()->GetWorkTree();
+        HTREEITEM hItem = pTree->GetChildItem(this->WorkBar()->GetProjectElement()->GetTreeItem());
+        while (pTree->GetNextSiblingItem(hItem))
+            hItem = pTree->GetNextSiblingItem(hItem);
+        ATreeElement* pFile = this->WorkBar()->GetElement(hItem);
+        ASSERT_NE(pFile, nullptr);
+        SelectNode(pFile);
+        this->Main()->SendMessage(WM_COMMAND, 1201);
+        AfxPumpTestEvents(1);
+        BrowseWindow fromFile = ActiveWindow();
+        ASSERT_NE(fromFile.pResult, nullptr);
+        EXPECT_NE(fromFile.pFrame, whole.pFrame);
+        EXPECT_NE(EditorText(fromFile.pEditor).find("SELECT 7 AS seven"), std::string::npos)
+            << EditorText(fromFile.pEditor);
+        EXPECT_NE(fromFile.pResult->GetOwnConnection(), nullptr);
+        EXPECT_FALSE(pApp->IsBrowseNextFile());
+        this->Finish(fromFile);
     }
 };
