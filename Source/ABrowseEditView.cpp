@@ -149,6 +149,9 @@ void ABrowseEditView::OnStartScript()
             ::MsgWaitForMultipleObjects(1, &hThread, FALSE, INFINITE, QS_ALLINPUT);
             continue;
         }
+        // The run that just ended may have failed while messages were served above.
+        if (pGrid->IsStatusError())
+            break;
         GoToPosition("", "", "", numberText(nCurrent), "0");
         int nNext = nCurrent;
         statement = GetStatementAt(nCurrent, nNext);

@@ -60,7 +60,8 @@ protected:
     // Waits until the examiner has no round queued or running (its outline applied).
     void WaitForRound()
     {
-        ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return m_pView->GetExaminer()->IsRoundDone() != FALSE; }, 10000));
+        ASSERT_TRUE(
+            AfxPumpTestEventsUntil([this] { return m_pView->GetExaminer()->IsRoundDone() != FALSE; }, 10000));
         AfxPumpTestEvents(1);
     }
     void Tick() { m_pView->SendMessage(WM_TIMER, AOracleStoredUnitView::kExamineTimer); }

@@ -129,6 +129,8 @@ void AConnectionSwitcher::OnSelChange()
     }
     if (!pSession)
         return;
+    // The result cursor lives on the session that goes: it is closed first (the rows stay shown).
+    m_pResultView->ReleaseCursors(TRUE);
     m_pResultView->OpenOwnConnection(pChosen, pChosen->GetKind());
     m_pResultView->SetServerKind(pChosen->GetKind());
     if (m_pEditorView)
