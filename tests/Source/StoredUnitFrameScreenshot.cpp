@@ -73,7 +73,9 @@ int main(int argc, char** argv)
 
     int nResult = 1;
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        // The closing question about the changed source: not saved.
+        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType)
+                             { return (nType & MB_TYPEMASK) == MB_YESNOCANCEL ? IDNO : IDOK; });
         CTarvikApp app;
         CMainFrame* pMain = app.InitInstance() ? app.GetMainFrame() : nullptr;
         if (pMain != nullptr)
