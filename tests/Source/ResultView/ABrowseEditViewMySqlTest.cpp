@@ -108,6 +108,13 @@ TEST_F(AConnectionSwitcherTest, RefillKeepsTheChoiceAndAChoiceMovesTheSessionToT
     EXPECT_EQ(pSwitcher->GetCurSel(), 0) << "the active node's connection";
     const CString mySqlEntry = pSwitcher->GetEntryTexts()[0];
     RunText(window, "CREATE TABLE t (id INT)");
+    // While a statement runs on the session the switcher is off.
+    window.pEditor->ReplaceAllText("SELECT 1");
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_NE(window.pResult->GetBrowseThread(), nullptr);
+    EXPECT_FALSE(pSwitcher->IsWindowEnabled());
+    Finish(window);
+    EXPECT_TRUE(pSwitcher->IsWindowEnabled());
 
     // A connection opened meanwhile shows when the list drops down; the choice stays.
     ATreeElement* pPostgreSQL = ConnectPostgreSQLRoot();
