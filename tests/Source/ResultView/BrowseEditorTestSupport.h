@@ -9,6 +9,7 @@
 #include "AMenu/AMenu.h"
 #include "BrowseWindowTestSupport.h"
 #include "CSampleDoc.h"
+#include "Dialogs/AExportDataDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "AWorkTree.h"
@@ -278,6 +279,14 @@ protected:
         EXPECT_EQ(window.StatusPane(0), Message(1365).GetString());
         EXPECT_EQ(window.StatusColour(), RGB(255, 0, 0));
         EXPECT_EQ(Ids(window), "");
+
+        // Export (8810): the grid's export dialog, always offered.
+        EXPECT_TRUE(window.Update(ABrowseEditView::kExportCommand).bEnabled);
+        bool bExportShown = false;
+        this->Drive([&bExportShown](CWnd* pWnd) { bExportShown = dynamic_cast<AExportDataDlg*>(pWnd) != nullptr; });
+        pEditor->SendMessage(WM_COMMAND, ABrowseEditView::kExportCommand);
+        AfxSetModalLoopHook({});
+        EXPECT_TRUE(bExportShown);
 
         // The statement scan itself.
         pEditor->ReplaceAllText("S1 a;\nS1 b\n/\n/\nS2\n\n");
