@@ -77,6 +77,8 @@ public:
     const CString& GetObjectName() const { return m_strObjectName; }
     // "1" procedures, functions, packages and types; "2" bodies; "3" triggers; else empty.
     const CString& GetDebugUnitKind() const { return m_strDebugUnitKind; }
+    // The unit type ("1", "2", "3") of the debug position handed to the view when it opened.
+    const CString& GetDebugUnitType() const { return m_strDebugUnitType; }
     // TRUE when the view was opened from an error line of the output bar.
     BOOL IsFromOutput() const { return m_bFromOutput; }
     int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }

@@ -103,6 +103,10 @@ void AConnectionSwitcher::OnSelChange()
     if (!pChosen)
         return;
     AConnection* pSession = m_pResultView ? m_pResultView->GetOwnConnection() : nullptr;
+    // The result cursor lives on the session: it is closed first (the rows stay shown), so that
+    // the session answers the transaction question and can go.
+    if (pSession)
+        m_pResultView->ReleaseCursors(TRUE);
     // The session's work is not dropped unasked: commit, roll back, or keep the connection.
     if (pSession && HasOpenTransaction(pSession))
     {
@@ -129,8 +133,6 @@ void AConnectionSwitcher::OnSelChange()
     }
     if (!pSession)
         return;
-    // The result cursor lives on the session that goes: it is closed first (the rows stay shown).
-    m_pResultView->ReleaseCursors(TRUE);
     m_pResultView->OpenOwnConnection(pChosen, pChosen->GetKind());
     m_pResultView->SetServerKind(pChosen->GetKind());
     if (m_pEditorView)

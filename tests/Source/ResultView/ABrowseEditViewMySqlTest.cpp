@@ -129,6 +129,10 @@ TEST_F(AConnectionSwitcherTest, RefillKeepsTheChoiceAndAChoiceMovesTheSessionToT
     // An open transaction: Cancel keeps the session, its entry and its work.
     RunText(window, "START TRANSACTION");
     RunText(window, "INSERT INTO t VALUES (1)");
+    // A partly fetched result still holds the session; the question is asked all the same.
+    RunText(window,
+            "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) SELECT i FROM n");
+    ASSERT_TRUE(window.pResult->HasMoreRows());
     boxes.clear();
     AnswerQuestions(IDCANCEL);
     AConnection* pSession = window.pResult->GetOwnConnection();

@@ -283,7 +283,8 @@ protected:
         // Export (8810): the grid's export dialog, always offered.
         EXPECT_TRUE(window.Update(ABrowseEditView::kExportCommand).bEnabled);
         bool bExportShown = false;
-        this->Drive([&bExportShown](CWnd* pWnd) { bExportShown = dynamic_cast<AExportDataDlg*>(pWnd) != nullptr; });
+        this->Drive([&bExportShown](CWnd* pWnd)
+                    { bExportShown = dynamic_cast<AExportDataDlg*>(pWnd) != nullptr; });
         pEditor->SendMessage(WM_COMMAND, ABrowseEditView::kExportCommand);
         AfxSetModalLoopHook({});
         EXPECT_TRUE(bExportShown);
