@@ -145,6 +145,8 @@ void AConnectionSwitcher::OnSelChange()
             pContainer->SetIcon(hIcon);
         }
     CTarvikApp* pApp = TarvikGetApp();
+    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+        pMain->RefreshWindowTabs();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     if (m_pEditorView && pStore && pWorkBar && pStore->GetSettings().m_sTemplateAutoSwitch == "1")
