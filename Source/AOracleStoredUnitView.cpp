@@ -8,7 +8,6 @@
 #include "CMainFrame.h"
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
-#include "Editor/CCrystalTextBuffer.h"
 #include "Thread/AUIThreadOracleExamineStoredUnit.h"
 #include "ViewContainer.h"
 
@@ -38,17 +37,6 @@ BOOL AOracleStoredUnitView::DestroyWindow()
     return CSampleView::DestroyWindow();
 }
 
-CString AOracleStoredUnitView::ExaminedText()
-{
-    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
-    if (!pBuffer || pBuffer->GetLineCount() == 0)
-        return CString();
-    const int nLast = pBuffer->GetLineCount() - 1;
-    CString text;
-    pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), text, "\n");
-    return text;
-}
-
 void AOracleStoredUnitView::OnInitialUpdate()
 {
     CSampleView::OnInitialUpdate();
@@ -59,15 +47,14 @@ void AOracleStoredUnitView::OnInitialUpdate()
     if (m_pExaminer)
         return;
     m_pExaminer = new AUIThreadOracleExamineStoredUnit;
-    m_pExaminer->Prepare(this, GetParentFrame(), GetParentElement());
+    m_pExaminer->Prepare(this, dynamic_cast<AChildStoredUnitFrame*>(GetParentFrame()));
     if (!m_pExaminer->CreateThread())
     {
         delete m_pExaminer;
         m_pExaminer = nullptr;
         return;
     }
-    m_strExamined = ExaminedText();
-    m_pExaminer->PostRound(m_strExamined);
+    m_pExaminer->RequestPass();
 }
 
 void AOracleStoredUnitView::OnTimer(UINT nIDEvent)
@@ -81,15 +68,10 @@ void AOracleStoredUnitView::OnTimer(UINT nIDEvent)
     if (!pDoc)
         return;
     m_bTextChanged = pDoc->IsModified();
-    if (!m_bTextChanged || !m_pExaminer)
-        return;
-    // The document keeps its modified flag for the save question; a text that differs from the
-    // one examined last tells of new typing.
-    const CString text = ExaminedText();
-    if (text == m_strExamined)
-        return;
-    m_strExamined = text;
-    m_pExaminer->PostRound(text);
+    // The document keeps its modified flag for the save question; the examiner compares the text
+    // with the one it was handed last, so a tick without typing asks for nothing.
+    if (m_bTextChanged && m_pExaminer)
+        m_pExaminer->RequestPassIfChanged();
 }
 
 void AOracleStoredUnitView::OnToggleExaminer()
@@ -133,7 +115,7 @@ void AOracleStoredUnitView::EndExaminer()
 {
     if (!m_pExaminer)
         return;
-    m_pExaminer->Quit();
+    m_pExaminer->WaitUntilDone();
     delete m_pExaminer;
     m_pExaminer = nullptr;
 }

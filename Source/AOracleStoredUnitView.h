@@ -29,7 +29,7 @@ public:
     // The editor's initial update, the view's entry in the list of open windows, timer 1077 and
     // the examiner, which builds the outline at once.
     void OnInitialUpdate() override;
-    // Timer 1077: a modified document whose text changed since the last round has it examined
+    // Timer 1077: a modified document whose text changed since the last pass has it examined
     // once more (its modified flag stays). Other timers go to the editor.
     afx_msg void OnTimer(UINT nIDEvent);
     // Command 8756: hides the outline pane (row 0, column 1 of the frame's splitter) when shown,
@@ -49,14 +49,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The editor's whole text, lines joined with "\n".
-    CString ExaminedText();
     void EndExaminer();
 
     AUIThreadOracleExamineStoredUnit* m_pExaminer = nullptr; // owned
     BOOL m_bExaminerShown = TRUE;
     BOOL m_bTextChanged = TRUE; // the document's modified state at the last tick
     UINT_PTR m_nExamineTimer = 0;
-    CString m_strExamined; // the text of the last round
     AViewTag m_viewTag{2}; // a text editor view
 };

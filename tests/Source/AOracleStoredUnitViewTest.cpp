@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 
 namespace
@@ -28,15 +27,6 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        // The outline builder counts its rounds and outlines one procedure.
-        AUIThreadOracleExamineStoredUnit::SetOutlineBuilder(
-            [this](const CString& text)
-            {
-                ++builds;
-                lastText = text.GetString();
-                return AUIThreadOracleExamineStoredUnit::Outline{
-                    {1, 11, "p", AOracleStoredUnitTreeCtrl::kProcedure}, {-1, -1, "", -1}};
-            });
         ASSERT_TRUE(m_app.InitInstance());
         m_pMain = m_app.GetMainFrame();
         ASSERT_TRUE(m_app.OpenProcedureTemplate());
@@ -54,20 +44,18 @@ protected:
             AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
             m_pMain->DestroyWindow();
         }
-        AUIThreadOracleExamineStoredUnit::SetOutlineBuilder({});
         StartedProgramTest::TearDown();
     }
-    // Waits until the examiner has no round queued or running (its outline applied).
-    void WaitForRound()
+    // Waits until the examiner has made nPasses outlines, serving the tree's rebuilds.
+    void WaitForPasses(int nPasses)
     {
-        ASSERT_TRUE(
-            AfxPumpTestEventsUntil([this] { return m_pView->GetExaminer()->IsRoundDone() != FALSE; }, 10000));
+        ASSERT_TRUE(AfxPumpTestEventsUntil(
+            [this, nPasses] { return m_pView->GetExaminer()->GetPassCount() >= nPasses; }, 10000));
         AfxPumpTestEvents(1);
     }
+    int Passes() const { return m_pView->GetExaminer()->GetPassCount(); }
     void Tick() { m_pView->SendMessage(WM_TIMER, AOracleStoredUnitView::kExamineTimer); }
 
-    std::atomic<int> builds{0};
-    std::string lastText;
     CTarvikApp m_app;
     CMainFrame* m_pMain = nullptr;
     AChildStoredUnitFrame* m_pFrame = nullptr;
@@ -77,24 +65,24 @@ protected:
 
 TEST_F(AOracleStoredUnitViewTest, OutlineRebuiltOnceAfterTypingAndNeverWithout)
 {
-    WaitForRound();
-    EXPECT_EQ(builds.load(), 1) << "the outline is built when the window opens";
-    EXPECT_GT(m_pFrame->GetOutlineTree().GetRecordCount(), 0) << "applied to the frame's tree";
+    // The first pass runs when the window opens (over the empty text).
+    WaitForPasses(1);
+    EXPECT_EQ(Passes(), 1);
 
     Tick();
-    WaitForRound();
-    EXPECT_EQ(builds.load(), 1) << "no typing, no rebuild";
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(Passes(), 1) << "no typing, no rebuild";
 
-    ASSERT_TRUE(AfxTestTypeText(m_pView, "PROCEDURE p IS BEGIN NULL; END;"));
+    ASSERT_TRUE(AfxTestTypeText(m_pView, "PROCEDURE p IS x NUMBER; BEGIN NULL; END;"));
     Tick();
-    WaitForRound();
-    EXPECT_EQ(builds.load(), 2);
-    EXPECT_NE(lastText.find("PROCEDURE p IS"), std::string::npos) << lastText;
+    WaitForPasses(2);
+    EXPECT_EQ(Passes(), 2);
+    EXPECT_GT(m_pFrame->GetOutlineTree().GetRecordCount(), 0) << "the typed procedure is outlined";
     EXPECT_TRUE(m_pView->GetDocument()->IsModified()) << "the close still asks to save";
     Tick();
     Tick();
-    WaitForRound();
-    EXPECT_EQ(builds.load(), 2) << "once per change";
+    AfxPumpTestEvents(1);
+    EXPECT_EQ(Passes(), 2) << "once per change";
 }
 
 TEST_F(AOracleStoredUnitViewTest, ToggleHidesAndShowsTheOutlinePane)
