@@ -3,7 +3,10 @@
 #include "AChildFrm.h"
 
 #include "CMainFrame.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Registry/APreferenceStore.h"
 
@@ -89,6 +92,11 @@ AChildFrm::~AChildFrm()
     delete m_pIconLabel;
     delete m_pSmileyCombo;
     delete m_pSmileyDisplay;
+}
+
+CComboBox* AChildFrm::GetWindowCombo() const
+{
+    return m_pConnectionCombo;
 }
 
 CLabel* AChildFrm::GetForumLabel(int nNumber) const
@@ -273,7 +281,7 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
     rect.top += 2;
     rect.bottom += 200;
     // An icon combo: the connection's image beside each item, the connection as its data.
-    m_pConnectionCombo = new IconListBox;
+    m_pConnectionCombo = new AConnectionSwitcher;
     if (!m_pConnectionCombo->Create(kComboStyle, rect, &bar, kConnectionComboId))
     {
         TRACE("Failed to create combo-box\n");
@@ -301,7 +309,7 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
         return FALSE;
     }
     DockBeside(&bar, pBeside);
-    AUtil().FillConnectionCombo(m_pConnectionCombo, nullptr);
+    AUtil().FillConnectionSwitcher(m_pConnectionCombo, nullptr);
     m_pConnectionCombo->ShowWindow(SW_SHOW);
     m_bCreated[kBrowseEditBar] = TRUE;
     return TRUE;
@@ -317,9 +325,9 @@ BOOL AChildFrm::CreateForumToolBar(CControlBar* pBeside)
         CRect rect = SeparatorRect(bar, kDateComboId, 160);
         rect.top += 2;
         rect.bottom += 200;
-        m_pDateCombo = new CComboBox;
-        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
-                                  &bar, kDateComboId))
+        m_pDateCombo = new AForumDateSelector;
+        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
+                                  kDateComboId))
         {
             TRACE("Failed to create combo-box for date selection\n");
             delete m_pDateCombo;
@@ -396,9 +404,9 @@ BOOL AChildFrm::CreateEditThreadToolBar(CControlBar* pBeside)
         CRect rect = SeparatorRect(bar, kSmileyComboId, 160);
         rect.top += 2;
         rect.bottom += 200;
-        m_pSmileyCombo = new CComboBoxEx;
-        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
-                                    &bar, kSmileyComboId))
+        m_pSmileyCombo = new ASmilyIconListBox;
+        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
+                                    kSmileyComboId))
         {
             TRACE("Failed to create iconlist for smilies\n");
             delete m_pSmileyCombo;

@@ -12,7 +12,10 @@
 
 #include "ui/CMDIChildWnd.h"
 
+class AConnectionSwitcher;
 class AEdit;
+class AForumDateSelector;
+class ASmilyIconListBox;
 class CComboBox;
 class CComboBoxEx;
 class CLabel;
@@ -79,24 +82,25 @@ public:
     BOOL IsTabChildFrame() const { return m_bTabChildFrame; }
 
     // Controls on the toolbars; null until their toolbar exists.
-    CComboBox* GetConnectionCombo() const { return m_pConnectionCombo; }
+    // Browse edit toolbar: the connection switcher, filled with the open connections.
+    AConnectionSwitcher* GetConnectionCombo() const { return m_pConnectionCombo; }
     // The window's connection list that a run and the editor's NORQ switch disable: the same
     // connection combo.
-    CComboBox* GetWindowCombo() const { return m_pConnectionCombo; }
+    CComboBox* GetWindowCombo() const;
     CComboBox* GetIntervalCombo() const { return m_pIntervalCombo; }
     CStatic* GetIntervalLabel() const { return m_pIntervalLabel; }
     // Browse edit toolbar: label 1 shows the row count of the last result, label 2 whether it
     // can be updated.
     CLabel* GetRowCountLabel() const { return m_pBrowseLabel1; }
     CLabel* GetUpdateableLabel() const { return m_pBrowseLabel2; }
-    // Forum toolbar: the date-range combo (empty; its owner fills it).
-    CComboBox* GetDateCombo() const { return m_pDateCombo; }
+    // Forum toolbar: the date-range selector (empty; the forum fills it).
+    AForumDateSelector* GetDateCombo() const { return m_pDateCombo; }
     // Forum information toolbar: labels 1 to 5 (on 32989 ... 32993); null for another number.
     CLabel* GetForumLabel(int nNumber) const;
     // Edit-thread toolbar: the headline edit (at most 100 characters), the thread-icon combo and
     // the static beside it that shows the chosen icon.
     AEdit* GetHeadlineEdit() const { return m_pHeadlineEdit; }
-    CComboBoxEx* GetThreadIconCombo() const { return m_pSmileyCombo; }
+    ASmilyIconListBox* GetThreadIconCombo() const { return m_pSmileyCombo; }
     CStatic* GetThreadIconDisplay() const { return m_pSmileyDisplay; }
     // The link label derived frames may put up.
     CHyperLink& GetHyperLink() { return m_hyperLink; }
@@ -125,17 +129,17 @@ private:
     // + 2, bottom - 2); null after the trace when it cannot be made.
     CLabel* CreateToolBarLabel(AToolBar& bar, UINT nCommand, int nWidth, LPCTSTR lpszText, LPCTSTR lpszTrace);
 
-    CComboBox* m_pConnectionCombo = nullptr;
+    AConnectionSwitcher* m_pConnectionCombo = nullptr;
     CComboBox* m_pIntervalCombo = nullptr;
     CLabel* m_pBrowseLabel1 = nullptr;
     CLabel* m_pBrowseLabel2 = nullptr;
-    CComboBox* m_pDateCombo = nullptr;
+    AForumDateSelector* m_pDateCombo = nullptr;
     CLabel* m_pForumLabels[5] = {};
     CHyperLink m_hyperLink;
     CLabel* m_pHeadlineLabel = nullptr;
     AEdit* m_pHeadlineEdit = nullptr;
     CLabel* m_pIconLabel = nullptr;
-    CComboBoxEx* m_pSmileyCombo = nullptr;
+    ASmilyIconListBox* m_pSmileyCombo = nullptr;
     CStatic* m_pSmileyDisplay = nullptr; // shows the icon chosen in the smiley combo
     CStatic* m_pIntervalLabel = nullptr;
     AStatusBar m_statusBar;

@@ -64,10 +64,11 @@ BOOL StartPanning(CWnd* pWnd, UINT nFlags)
 
 void ToggleFullScreen(CWnd* pWnd)
 {
-    // The main window owns full-screen mode and toggles it on this same command.
-    CWnd* pMain = AfxGetMainWnd();
+    // The main window owns full-screen mode. It is switched directly: the same command sent to
+    // the main window would be routed to the active view again, which may be this one.
+    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
     if (pMain != nullptr && pMain != pWnd && pMain->GetSafeHwnd() != nullptr)
-        pMain->SendMessage(WM_COMMAND, ID_VIEW_TOGGLE_FULLSCREEN);
+        pMain->SwitchFullScreen();
 }
 
 void EndFullScreen()

@@ -38,6 +38,43 @@ public:
     // Command 32900 (Ctrl+M): a browse window on the active node's connection (or on the first
     // connection root); messages 566 without a connection root, 5184 when it is not connected.
     afx_msg void OnOpenSqlEditor();
+    // The openers of one server kind each (32913 Oracle, 32914 MySQL, 32915 Velocis, 32916
+    // InterBase, 32984 PostgreSQL, 32951 SQL Server, 33012 DB2, 33011 Ingres, 33013 SAND
+    // Analytic, 33014 SAND Archiver, 33017 NORQ): the active node, or the first connection root
+    // of the kind, gives the browse window's connection; 5184 when it is not connected, 566
+    // without a root of the kind. A pending SQL text survives for the new window.
+    // The statement an editor hands to the next explain-plan window, with its server kind (-1:
+    // none). The window's editor takes it at its initial update and clears it.
+    void SetExplainText(int nKind, const CString& text)
+    {
+        m_nExplainKind = nKind;
+        m_strExplainText = text;
+    }
+    const CString& GetExplainText() const { return m_strExplainText; }
+    int GetExplainKind() const { return m_nExplainKind; }
+    afx_msg void OnOpenOracleEditor();
+    afx_msg void OnOpenMySqlEditor();
+    afx_msg void OnOpenVelocisEditor();
+    afx_msg void OnOpenInterbaseEditor();
+    afx_msg void OnOpenPostgreSQLEditor();
+    afx_msg void OnOpenMSSQLEditor();
+    afx_msg void OnOpenDB2Editor();
+    afx_msg void OnOpenIngresEditor();
+    afx_msg void OnOpenAnalyticEditor();
+    afx_msg void OnOpenArchiverEditor();
+    afx_msg void OnOpenNORQEditor();
+    // Entry of the SQL editor views: runs OnOpenOracleEditor.
+    void OpenOracleEditor() { OnOpenOracleEditor(); }
+    // The main toolbar's TBN_DROPDOWN: the connect commands under 32899, the openers under 32900,
+    // tracked at the button's lower left corner with this frame as owner.
+    afx_msg void OnToolbarDropDown(NMHDR* pNotifyStruct, LRESULT* pResult);
+    // Fills the drop-down menu of a toolbar button (32899 or 32900); FALSE for any other button.
+    static BOOL BuildDropDownMenu(UINT nButton, class AMenu& menu);
+    // Command 1199: a browse window on the connection of the editor that sent 1200 (with its
+    // selected lines, or its whole text) or of the active tree node; a plain new editor when no
+    // connection can be had. Command 1201: "Open into browser" of a project file node.
+    afx_msg void OnOpenIntoBrowser();
+    afx_msg void OnOpenFileIntoBrowser();
     // Command ids of the frame's own commands; each docking bar has the id of the command that
     // shows and hides it.
     enum : UINT
@@ -580,8 +617,10 @@ private:
     BOOL m_bDebuggerRunning = FALSE;
     BOOL m_bMergeProjectMode = FALSE;
     BOOL m_bSaveProjectAsMode = FALSE;
-    BCMenu m_menuMain;  // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor; // the editor context menu
+    BCMenu m_menuMain;        // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;       // the editor context menu
+    CString m_strExplainText; // for the next explain-plan window
+    int m_nExplainKind = -1;
     CString m_strStatusText;
     LOGFONT m_editorFont = {};
 

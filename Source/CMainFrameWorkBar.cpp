@@ -11,6 +11,7 @@
 #include "FolderDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
+#include "Registry/TraceLog.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CFileDialog.h"
@@ -210,8 +211,16 @@ void CMainFrame::OnConnectInterbase()
 
 void CMainFrame::OnConnectVelocis()
 {
+    CTarvikApp* pApp = TarvikGetApp();
+    const BOOL bTrace = pApp && pApp->IsTraceActive();
+    if (bTrace)
+        TraceLog("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect");
     if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
         pWorkBar->InsertNewVelocisRoot();
+    else if (bTrace)
+        TraceLog("CMainFrame::OnVelocisConnect -> theBar Pointer is NULL !!!!!!");
+    if (bTrace)
+        TraceLog("CMainFrame::OnVelocisConnect -> Start OnVelocisConnect");
 }
 
 void CMainFrame::OnConnectPostgreSQL()

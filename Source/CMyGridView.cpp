@@ -8,6 +8,7 @@
 #include "CBrowseChildFrame.h"
 #include "CGridCtrl.h"
 #include "CMainFrame.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AMySqlUtil.h"
@@ -375,11 +376,17 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     m_pFrame = dynamic_cast<AChildFrm*>(pFrame);
     if (m_pFrame)
         m_pFrame->SetCloseLockMessage(kCloseWhileRunning);
+    // The session must not be switched away while the statement runs on it.
+    AConnectionSwitcher* pSwitcher = m_pFrame ? m_pFrame->GetConnectionCombo() : nullptr;
+    if (pSwitcher && pSwitcher->GetSafeHwnd())
+        pSwitcher->Disable();
     if (!m_pBrowseThread->CreateThread())
     {
         // The view stays usable: the next run may start a thread again.
         if (m_pFrame)
             m_pFrame->SetCloseLockMessage(0);
+        if (pSwitcher && pSwitcher->GetSafeHwnd())
+            pSwitcher->Enable();
         delete m_pBrowseThread;
         m_pBrowseThread = nullptr;
         if (pApp)
@@ -414,7 +421,12 @@ void CMyGridView::EndRun()
         KillTimer(m_nTimerId);
     m_nTimerId = 0;
     if (m_pFrame)
+    {
         m_pFrame->SetCloseLockMessage(0);
+        AConnectionSwitcher* pSwitcher = m_pFrame->GetConnectionCombo();
+        if (pSwitcher && pSwitcher->GetSafeHwnd())
+            pSwitcher->Enable();
+    }
 }
 
 void CMyGridView::ReapThread()

@@ -101,6 +101,7 @@ ON_UPDATE_COMMAND_UI(CSampleView::kQuotedIdentifierCommand, OnUpdateQuotedIdenti
 ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorStatus)
 ON_UPDATE_COMMAND_UI(1186, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(1200, OnUpdateAlways)
+ON_COMMAND(1200, OnOpenIntoBrowser)
 ON_UPDATE_COMMAND_UI_RANGE(1202, 1221, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(8737, OnUpdateAlways)
 ON_UPDATE_COMMAND_UI(8741, OnUpdateAlways)

@@ -137,6 +137,8 @@ public:
     const CString& GetObjectName() const { return m_strObjectName; }
     // "1" procedures, functions, packages and types; "2" bodies; "3" triggers; else empty.
     const CString& GetDebugUnitKind() const { return m_strDebugUnitKind; }
+    // The unit type ("1", "2", "3") of the debug position handed to the view when it opened.
+    const CString& GetDebugUnitType() const { return m_strDebugUnitType; }
     // TRUE when the view was opened from an error line of the output bar.
     BOOL IsFromOutput() const { return m_bFromOutput; }
     int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }
@@ -203,6 +205,9 @@ public:
     afx_msg void OnCheckOffline();
     // Command 32927 (Alt+F9): the caret line is selected and run.
     afx_msg void OnRunCurrentLine();
+    // Command 1200 "Open into browser": sends 1199 to the main frame with the application's
+    // browse-from-editor flag set, so a browse window opens with this editor's selection or text.
+    afx_msg void OnOpenIntoBrowser();
     // Hands the statement to the result view of the same document (FALSE for an empty text, and
     // after message 968 while that view still runs one); without a result view a new browse
     // window runs it (FALSE then as well).

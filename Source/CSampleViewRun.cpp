@@ -319,6 +319,17 @@ void CSampleView::OnOpenSqlEditor()
         pMain->OnOpenSqlEditor();
 }
 
+void CSampleView::OnOpenIntoBrowser()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    if (!pMain)
+        return;
+    pApp->SetBrowseFromEditor(TRUE);
+    pMain->SendMessage(WM_COMMAND, 1199);
+    pApp->SetBrowseFromEditor(FALSE);
+}
+
 void CSampleView::OnRunDebugger()
 {
     OnStartSql();

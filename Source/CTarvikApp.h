@@ -292,6 +292,9 @@ public:
     void SetBrowseNextFile(BOOL bBrowse) { m_bBrowseNextFile = bBrowse; }
     BOOL IsBrowseNextFile() const { return m_bBrowseNextFile; }
     void ClearBrowseNextFile() { m_bBrowseNextFile = FALSE; }
+    // Set by the editor's "Open into browser" (1200) only while it sends 1199 to the main frame.
+    void SetBrowseFromEditor(BOOL bFromEditor) { m_bBrowseFromEditor = bFromEditor; }
+    BOOL IsBrowseFromEditor() const { return m_bBrowseFromEditor; }
     // Set when an item drag of the work tree ended outside the tree; the editor view reads and
     // clears it at its next mouse move.
     void SetTreeItemDropped(BOOL bDropped) { m_bTreeItemDropped = bDropped; }
@@ -568,6 +571,7 @@ private:
     CString m_strFormText;
     ATreeElement* m_pFormElement = nullptr;
     BOOL m_bBrowseNextFile = FALSE;
+    BOOL m_bBrowseFromEditor = FALSE;
     BOOL m_bTreeItemDropped = FALSE;
     CSampleDoc* m_pLastEditorDocument = nullptr;
     BOOL m_bKeepFormElement = FALSE;

@@ -41,6 +41,8 @@ public:
     CWnd* GetWindow() const { return m_pWindow; }
     CWnd* GetFrame() const { return m_pFrame; }
     AConnection* GetConnection() const { return m_pConnection; }
+    // The connection switcher rebinds the window to another connection.
+    void SetConnection(AConnection* pConnection) { m_pConnection = pConnection; }
     int GetElementType() const { return m_nElementType; }
     // A window bound to an object after it opened (a stored unit shown by kind) takes its type.
     void SetElementType(int nElementType) { m_nElementType = nElementType; }

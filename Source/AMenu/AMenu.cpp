@@ -26,7 +26,7 @@ const CaptionEntry kCaptions[] = {
     {32846, 1129}, // Extract objects
 };
 // Commands whose menu caption differs from their prompt: the new-connection entries of the work
-// tree's context menu.
+// tree's context menu and the main toolbar's drop-downs.
 struct TextEntry
 {
     UINT nCommandId;
@@ -44,6 +44,18 @@ const TextEntry kTexts[] = {
     {33015, "New Sand Analytic Server connection"},
     {33016, "New Sand Searchable Archive connection"},
     {33018, "New NORQ Server connection"},
+    // The SQL editor openers of the "Open SQL editor" drop-down.
+    {32913, "Oracle SQL editor"},
+    {32914, "MySQL SQL editor"},
+    {32916, "Interbase SQL editor"},
+    {32915, "Birdstep RDM(Velocis) SQL editor"},
+    {32984, "PostgreSQL SQL editor"},
+    {32951, "MSSQL Server SQL editor"},
+    {33012, "DB2 SQL editor"},
+    {33011, "Ingres SQL editor"},
+    {33013, "Sand Analytic Server SQL editor"},
+    {33014, "Sand Searchable Archive SQL editor"},
+    {33017, "NORQ Server SQL editor"},
 };
 } // namespace
 

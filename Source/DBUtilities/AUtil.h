@@ -14,6 +14,7 @@ class AConnection;
 class ACursor;
 class APreferenceSettings;
 class OracleIconListBox;
+class AConnectionSwitcher;
 class ViewContainer;
 class ATreeElement;
 class ASyntaxClass;
@@ -71,6 +72,10 @@ public:
     // selects the first item whose text equals lpszSelect exactly; nothing for an empty text; for
     // null the item of the work bar's current node's connection. Nothing for a null combo.
     void FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect);
+    // Refills the connection switcher with an entry "user@server" (trimmed) per connection root
+    // with a connection, with the root's image, and selects the entry whose text equals
+    // lpszCurrent; for an empty text or null the entry of the current node's connection.
+    void FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszCurrent);
     // Empties the list (deleting nothing) and appends a new ANameValue per connection root with a
     // connection: value the connection, name "engine:label after its first colon", trimmed. The
     // caller owns the records (DeleteListObjects).

@@ -11,6 +11,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/ANameValue.h"
 #include "Dialogs/AOpenConnectionDlg.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AElementEntry.h"
@@ -176,6 +177,41 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
             return;
         }
     }
+}
+
+void AUtil::FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszCurrent)
+{
+    if (pSwitcher == nullptr)
+        return;
+    pSwitcher->ResetContent();
+    ForEachOpenRoot([&](ATreeElement* pRoot) {
+        AConnection* pConnection = pRoot->GetConnection();
+        CString text;
+        text.Format("%s@%s", static_cast<LPCTSTR>(*pConnection->GetUserText()),
+                    static_cast<LPCTSTR>(*pConnection->GetServerText()));
+        text.Trim();
+        pSwitcher->AddEntry(pRoot->GetImage(), text, pConnection);
+    });
+    int nSelect = -1;
+    const CString current(lpszCurrent ? lpszCurrent : "");
+    if (!current.IsEmpty())
+    {
+        for (int i = 0; i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
+            if (pSwitcher->GetEntryTexts()[i] == current)
+                nSelect = i;
+    }
+    else
+    {
+        AWorkBarDlg* pWorkBar = WorkBar();
+        ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+        AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
+        for (int i = 0; pConnection && i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
+            if (pSwitcher->GetEntryConnection(i) == pConnection)
+                nSelect = i;
+    }
+    if (nSelect >= 0)
+        pSwitcher->SetCurSel(nSelect);
+    pSwitcher->SetChosenEntry(nSelect);
 }
 
 void AUtil::GetConnectionList(CObList& list)

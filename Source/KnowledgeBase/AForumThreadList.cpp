@@ -5,3 +5,9 @@
 IMPLEMENT_DYNCREATE(AForumThreadList, CView)
 
 void AForumThreadList::OnDraw(CDC* /*pDC*/) {}
+
+void AForumThreadList::Reload()
+{
+    if (GetSafeHwnd())
+        Invalidate();
+}

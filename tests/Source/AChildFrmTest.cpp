@@ -2,6 +2,9 @@
 // Tests of the child frame base: the maximised first activation, where "beside" toolbars dock,
 // the controls on the browse edit and interval toolbars, the close lock and the layout flags.
 #include "AChildFrm.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "ANormalChildFrm.h"
 
 #include "CMainFrame.h"

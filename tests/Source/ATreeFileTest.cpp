@@ -11,9 +11,13 @@
 #include "TreeNodeTestSupport.h"
 #include "support/TestSupport.h"
 
+#include "ui/CDialog.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -132,14 +136,25 @@ TEST_F(FileNodeTest, OpeningReadsTheTextAndHandsTheNodeToTheNextWindow)
     ATreeFile* pFile = AddFileNode(folder + "/emp.sql");
     ASSERT_NE(pFile, nullptr);
 
-    // Into a browse window: command 1199 (no window takes it here, so the hand-over stays).
+    // Into a browse window: command 1199. Without any connection the chooser asks; cancelled,
+    // a plain editor takes the hand-over and shows the file.
+    std::vector<CString> dialogs;
+    AfxSetModalLoopHook(
+        [&dialogs](CWnd* pWnd)
+        {
+            dialogs.push_back(pWnd->GetRuntimeClass() ? pWnd->GetRuntimeClass()->m_lpszClassName : "");
+            if (auto* pDialog = dynamic_cast<CDialog*>(pWnd))
+                pDialog->EndDialog(IDCANCEL);
+        });
     m_app->SetBrowseNextFile(TRUE);
     pFile->OnAlterObject();
+    AfxSetModalLoopHook({});
     EXPECT_STREQ(pFile->GetText(), "SELECT * FROM EMP;\n");
-    EXPECT_EQ(m_app->GetFormElement(), pFile);
-    EXPECT_TRUE(m_app->IsFormElementKept());
+    EXPECT_EQ(dialogs.size(), 1u) << "the connection chooser";
+    EXPECT_EQ(m_app->GetFormElement(), nullptr) << "the plain editor took it";
     EXPECT_FALSE(m_app->IsBrowseNextFile()) << "cleared after use";
     EXPECT_TRUE(pFile->IsDoubleClicked());
+    ASSERT_NE(m_app->GetLastEditorDocument(), nullptr);
 
     // Into an editor: File New (57600) takes the hand-over; the editor document uses it up and
     // shows the file.

@@ -5,6 +5,9 @@
 // and renders it into a PNG file, by default docs/screenshots/childframe-toolbars.png.
 // Run from the source root: build/bin/childframe_toolbars_screenshot [file].
 #include "AChildFrm.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/Controls/AEdit.h"

@@ -1,11 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): starts the program offscreen, opens a package body editor
-// window (the stored-unit frame), feeds its outline as the outline parser would and renders the
-// main window into a PNG file, by default docs/screenshots/stored-unit-frame.png.
+// window (the stored-unit frame) with the unit's source in its editor, lets the examiner outline
+// it and renders the main window into a PNG file, by default docs/screenshots/stored-unit-frame.png.
 // Run from the source root: build/bin/stored_unit_frame_screenshot [file].
 #include "AChildStoredUnitFrame.h"
+#include "AOracleStoredUnitView.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "Thread/AUIThreadOracleExamineStoredUnit.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -13,35 +15,29 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace
 {
 using K = AOracleStoredUnitTreeCtrl;
-const AOracleStoredUnitTreeCtrl::Element kEnd{-1, -1, "", -1};
-
-// The outline of a small order-processing package body.
-std::vector<AOracleStoredUnitTreeCtrl::Element> packageOutline()
-{
-    return {{2, 3, "g_last_order", K::kVariable},
-            {3, 3, "t_order_list", K::kType},
-            {5, 3, "check_customer", K::kFunction},
-            {6, 5, "l_count", K::kVariable},
-            {7, 5, "no_customer", K::kException},
-            kEnd,
-            {15, 3, "place_order", K::kProcedure},
-            {16, 5, "l_total", K::kVariable},
-            {17, 5, "l_tax", K::kVariable},
-            {18, 5, "order_failed", K::kException},
-            {22, 5, "anonymous block", K::kAnonymousBlock},
-            {23, 7, "l_retry", K::kVariable},
-            kEnd,
-            {30, 5, "done", K::kLabel},
-            kEnd,
-            {35, 3, "cancel_order", K::kProcedure},
-            {36, 5, "l_status", K::kVariable},
-            kEnd};
-}
+// The source of a small order-processing package body.
+const char* const kPackageBody = "PACKAGE BODY orders_pkg IS\n"
+                                 "  g_last_order NUMBER;\n"
+                                 "  TYPE t_order_list IS TABLE OF orders%ROWTYPE;\n"
+                                 "\n"
+                                 "  FUNCTION check_customer (p_id NUMBER) RETURN BOOLEAN IS\n"
+                                 "    l_count NUMBER;\n"
+                                 "    no_customer EXCEPTION;\n"
+                                 "  BEGIN\n"
+                                 "    SELECT COUNT(*) INTO l_count FROM customers WHERE id = p_id;\n"
+                                 "    RETURN l_count > 0;\n"
+                                 "  END check_customer;\n"
+                                 "\n"
+                                 "  PROCEDURE place_order (p_customer NUMBER, p_total NUMBER) IS\n"
+                                 "    l_total NUMBER := p_total;\n"
+                                 "  BEGIN\n"
+                                 "    INSERT INTO orders (customer_id, total) VALUES (p_customer, l_total);\n"
+                                 "  END place_order;\n"
+                                 "END orders_pkg;\n";
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +49,9 @@ int main(int argc, char** argv)
 
     int nResult = 1;
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+        // The closing question about the changed source: not saved.
+        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType)
+                             { return (nType & MB_TYPEMASK) == MB_YESNOCANCEL ? IDNO : IDOK; });
         CTarvikApp app;
         CMainFrame* pMain = app.InitInstance() ? app.GetMainFrame() : nullptr;
         if (pMain != nullptr)
@@ -67,8 +65,23 @@ int main(int argc, char** argv)
                 pFrame->MDIMaximize();
                 pFrame->SetWindowText("ORDERS_PKG (package body)");
                 AOracleStoredUnitTreeCtrl& tree = pFrame->GetOutlineTree();
-                tree.ApplyOutline(packageOutline());
-                tree.FindNearestItem("place_order", K::kProcedure, 15003, TRUE);
+                // The source goes in after the first pass (over the empty text); the editor's
+                // timer tick then has the examiner outline it.
+                if (auto* pView = dynamic_cast<AOracleStoredUnitView*>(pFrame->GetSplitter().GetPane(0, 0)))
+                {
+                    AfxPumpTestEventsUntil(
+                        [pView] { return !pView->GetExaminer() || pView->GetExaminer()->GetPassCount() > 0; },
+                        10000);
+                    pView->ReplaceAllText(kPackageBody);
+                    const int nBefore = pView->GetExaminer() ? pView->GetExaminer()->GetPassCount() : 0;
+                    pView->SendMessage(WM_TIMER, AOracleStoredUnitView::kExamineTimer);
+                    AfxPumpTestEventsUntil(
+                        [pView, nBefore]
+                        { return !pView->GetExaminer() || pView->GetExaminer()->GetPassCount() > nBefore; },
+                        10000);
+                    AfxPumpTestEvents(50);
+                }
+                tree.FindNearestItem("place_order", K::kProcedure, 0, TRUE);
                 pMain->RefreshWindowTabs();
                 pMain->RecalcLayout();
                 pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);

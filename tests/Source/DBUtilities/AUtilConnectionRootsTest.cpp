@@ -6,6 +6,9 @@
 
 #include "AAllElements.h"
 #include "AChildFrm.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/ANameValue.h"

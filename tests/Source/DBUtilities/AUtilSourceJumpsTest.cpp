@@ -5,6 +5,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "CMainFrame.h"
+#include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AConnection.h"
@@ -79,7 +80,9 @@ TEST(AUtilSourceJumpsTest, ErrorPositionCountsCharactersNotBytes)
     TestTextView view({"SELECT \xC3\xA4pfel FROM t", "WHERE x"});
     AUtil().ShowCaretPosition(&view, 13);
     EXPECT_EQ(view.Selected(), "FROM");
-    TestTextView second({"SELECT 'Gr\xC3\xBC\xC3\x9F" "e'", "FROM dual"});
+    TestTextView second({"SELECT 'Gr\xC3\xBC\xC3\x9F"
+                         "e'",
+                         "FROM dual"});
     AUtil().ShowCaretPosition(&second, 15);
     EXPECT_EQ(second.Selected(), "FROM") << "a line after a line of non-ASCII text";
 }
@@ -158,9 +161,11 @@ TEST_F(StoredUnitJumpTest, AnOpenBodyIsActivatedInsteadOfOpenedAgain)
     ASSERT_NE(pContainer, nullptr);
     EXPECT_EQ(pContainer->GetElementType(), 115);
     EXPECT_EQ(pContainer->GetDisplayName(), "SCOTT.PKG");
-    EXPECT_EQ(m_app.GetDebugUnit().pConnection, &connection);
-    EXPECT_EQ(m_app.GetDebugUnit().strType, "2");
-    EXPECT_EQ(m_app.GetDebugUnit().strLine, "12");
+    // The unit's editor took the handed-over position (and cleared it for the next window).
+    auto* pEditor = dynamic_cast<CSampleView*>(pBody);
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(pEditor->GetDebugUnitType(), "2");
+    EXPECT_EQ(m_app.GetDebugUnit().pConnection, nullptr);
 
     ASSERT_TRUE(util.OpenStoredUnitAt("SCOTT", "PKG", "1", "1", "114", &connection));
     CView* pSpec = activeView();
