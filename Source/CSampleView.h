@@ -77,6 +77,9 @@ public:
     // TRUE when the view was opened from an error line of the output bar.
     BOOL IsFromOutput() const { return m_bFromOutput; }
     int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }
+    // The editor's current database (a USE statement of MySQL or SQL Server names it).
+    void SetDatabase(const CString& database) { m_strDatabase = database; }
+    const CString& GetDatabase() const { return m_strDatabase; }
     int GetWatchdog() const { return m_nWatchdog; }
     // Derived views that show an object's source set it; it enables "Start SQL" in the menu.
     void SetObjectSourceView(BOOL bSource) { m_bObjectSourceView = bSource; }
@@ -204,6 +207,7 @@ protected:
     CString m_strSchema;
     CString m_strObjectName;
     CString m_strDebugUnitType;
+    CString m_strDatabase;
     std::unique_ptr<ASyntaxClass> m_pSyntax;      // the loaded definition; null when none
     ADynamicLineParser::Markers m_dynamicMarkers; // its markers, kept for the parser
     int m_nInitialType = 0;

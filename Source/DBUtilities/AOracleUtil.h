@@ -139,6 +139,16 @@ public:
     static BOOL ShutDownThreads(unsigned nMilliseconds);
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
+    // ---- Result grid session (AOracleUtilSession.cpp) ----
+    // Runs "ALTER SESSION SET NLS_DATE_FORMAT = \"<format>\"" with the OracleDateFormat
+    // preference; TRUE when it ran, FALSE (nothing shown) otherwise. A format holding a double
+    // quote is not sent.
+    BOOL SetSessionDateFormat(AConnection* pConnection);
+    // The text with every "--" comment outside single and double quotes replaced, up to its line
+    // feed, by 13 blanks and CR LF (a CR LF is added at the end for each); a comment on the last
+    // line, without a line feed after it, stays.
+    static CString RemoveLineComments(const CString& text);
+
 private:
     CUIThreadOracleExecute* m_pLastThread = nullptr; // the worker started last; not owned
     CString ReadSource(AOracleConnection* pConnection, const CString& owner, const CString& name,
