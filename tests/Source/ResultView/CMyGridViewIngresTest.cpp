@@ -18,10 +18,11 @@ protected:
         ResultViewTest::SetUp();
         ASSERT_TRUE(standIn.IsLoaded()) << IiapiStandInLink::LibraryPath();
         CString error;
-        ASSERT_TRUE(standIn.Sql("CREATE TABLE item (id INTEGER, amount FLOAT, d DATE, name VARCHAR(20));"
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
-                                "INSERT INTO item SELECT i, i * 1.5, '2026-01-01', 'n' || i FROM n",
-                                &error))
+        ASSERT_TRUE(
+            standIn.Sql("CREATE TABLE item (id INTEGER, amount FLOAT, d DATE, name VARCHAR(20));"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+                        "INSERT INTO item SELECT i, i * 1.5, '2026-01-01', 'n' || i FROM n",
+                        &error))
             << error;
         m_source = std::make_unique<AIngresConnection>(IiapiStandInLink::LibraryPath());
         CString target("DEMODB"), user("ANN"), password("pw");

@@ -19,11 +19,12 @@ protected:
     {
         ResultViewTest::SetUp();
         ASSERT_TRUE(standIn.IsLoaded()) << DbLibStandInLink::LibraryPath();
-        std::string script = "batch select id, amount, d, name from item\n"
-                             "column id int\ncolumn amount float\ncolumn d datetime\ncolumn name varchar 20\n";
+        std::string script =
+            "batch select id, amount, d, name from item\n"
+            "column id int\ncolumn amount float\ncolumn d datetime\ncolumn name varchar 20\n";
         for (int i = 1; i <= 150; ++i)
-            script += "row " + std::to_string(i) + "|" + (i == 1 ? ".5" : std::to_string(i)) + "|Jan  1 2026 12:00AM|n" +
-                      std::to_string(i) + "\n";
+            script += "row " + std::to_string(i) + "|" + (i == 1 ? ".5" : std::to_string(i)) +
+                      "|Jan  1 2026 12:00AM|n" + std::to_string(i) + "\n";
         script += "batch EXEC listing\ncolumn line varchar 20\nrow first\nrow second\n"
                   "batch select nope from item\nmessage 207 16 Invalid column name 'nope'.\nfail\n";
         CString error;
@@ -94,8 +95,7 @@ TEST_F(CMyGridViewMSSQLTest, UseNamesTheEditorsDatabaseAndExecRunsOnceThere)
 
     Run("EXEC listing");
     EXPECT_FALSE(m_pView->HasNoResultPane());
-    EXPECT_EQ(Sent(), (std::vector<CString>{"USE [sales]", "SET QUOTED_IDENTIFIER OFF",
-                                            "EXEC listing"}));
+    EXPECT_EQ(Sent(), (std::vector<CString>{"USE [sales]", "SET QUOTED_IDENTIFIER OFF", "EXEC listing"}));
     EXPECT_EQ(Text(0, 1), "line");
     EXPECT_EQ(Text(2, 1), "second");
 }

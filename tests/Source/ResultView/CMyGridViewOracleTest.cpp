@@ -21,10 +21,11 @@ protected:
         ASSERT_TRUE(standIn.IsLoaded()) << OciStandInLink::LibraryPath();
         CString error;
         ASSERT_TRUE(standIn.LoadScript("account scott tiger\n", &error)) << error;
-        ASSERT_TRUE(standIn.Sql("CREATE TABLE item (id NUMBER, amount NUMBER, d DATE, name VARCHAR2(20));"
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
-                                "INSERT INTO item SELECT i, i * 1.5 - i, '2026-01-01', 'n' || i FROM n",
-                                &error))
+        ASSERT_TRUE(
+            standIn.Sql("CREATE TABLE item (id NUMBER, amount NUMBER, d DATE, name VARCHAR2(20));"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+                        "INSERT INTO item SELECT i, i * 1.5 - i, '2026-01-01', 'n' || i FROM n",
+                        &error))
             << error;
         CString path = OciStandInLink::LibraryPath();
         m_source = std::make_unique<AOracleConnection>(1, &path);
@@ -81,8 +82,9 @@ TEST_F(CMyGridViewOracleTest, StatementWithoutResultRunsOnceAndEmptyResultKeepsT
     Run("UPDATE item SET name = 'x' WHERE id = 1");
     EXPECT_TRUE(m_pView->HasNoResultPane());
     const std::vector<CString> statements = standIn.Statements();
-    EXPECT_EQ(std::count(statements.begin(), statements.end(), CString("UPDATE item SET name = 'x' WHERE id = 1")),
-              1);
+    EXPECT_EQ(
+        std::count(statements.begin(), statements.end(), CString("UPDATE item SET name = 'x' WHERE id = 1")),
+        1);
     m_pView->ReleaseCursors(FALSE);
 
     Run("SELECT id -- none of them\nFROM item WHERE id > 1000");
