@@ -79,3 +79,19 @@ TEST_F(CMyGridViewIngresTest, StatementWithoutResultAndFailingStatement)
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_EQ(Output().find("Ingres statement processed"), std::string::npos) << Output();
 }
+
+TEST_F(CMyGridViewIngresTest, CommitKeepsAndRollbackTakesBackWithTheirLines)
+{
+    CSampleView* pEditor = Editor();
+    Run("UPDATE item SET name = 'kept' WHERE id = 1");
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    EXPECT_NE(Output().find("Ingres transaction committed ..."), std::string::npos) << Output();
+    Run("UPDATE item SET name = 'gone' WHERE id = 1");
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    EXPECT_NE(Output().find("Ingres transaction rollbacked ..."), std::string::npos) << Output();
+    EXPECT_FALSE(standIn.Calls("IIapi_rollback").empty());
+    const char* pszName = standIn.Query("SELECT name FROM item WHERE id = 1").empty()
+                              ? ""
+                              : standIn.Query("SELECT name FROM item WHERE id = 1")[0].GetString();
+    EXPECT_STREQ(pszName, "kept");
+}

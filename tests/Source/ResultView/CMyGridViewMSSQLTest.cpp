@@ -110,3 +110,13 @@ TEST_F(CMyGridViewMSSQLTest, FailingStatementPutsTheServersMessageInTheStatusPan
     EXPECT_FALSE(m_pView->IsStatusError());
     EXPECT_EQ(Text(1, 2), "0.5");
 }
+
+TEST_F(CMyGridViewMSSQLTest, CommitAndRollbackWriteTheirLines)
+{
+    CSampleView* pEditor = Editor();
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    EXPECT_EQ(Sent(), (std::vector<CString>{"commit", "rollback"}));
+    EXPECT_NE(Output().find("MSSQL Server transaction committed ..."), std::string::npos) << Output();
+    EXPECT_NE(Output().find("MSSQL Server transaction rollbacked ..."), std::string::npos) << Output();
+}

@@ -110,3 +110,19 @@ TEST_F(CMyGridViewOracleTest, FailingStatementReportsAndMovesTheEditorsCaretToTh
     Run("SELECT id FROM item WHERE id = 2");
     EXPECT_EQ(Text(1, 1), "2");
 }
+
+TEST_F(CMyGridViewOracleTest, CommitAndRollbackWriteTheirLines)
+{
+    CSampleView* pEditor = Editor();
+    Run("UPDATE item SET name = 'x' WHERE id = 1");
+    standIn.ClearRecord();
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"commit", "rollback"}));
+    EXPECT_NE(Output().find("Oracle transaction committed ..."), std::string::npos) << Output();
+    EXPECT_NE(Output().find("Oracle transaction rollbacked ..."), std::string::npos) << Output();
+    // Nothing while the editor runs.
+    pEditor->SetRunning(TRUE);
+    EXPECT_FALSE(pEditor->EndTransactionOfKind(TRUE));
+    pEditor->SetRunning(FALSE);
+}

@@ -123,3 +123,31 @@ TEST_F(CMyGridViewSandTest, FailingStatementGoesToTheOutputBarAndTheStatusPane)
     EXPECT_NE(Output().find("no such table"), std::string::npos) << Output();
     EXPECT_EQ(Output().find("statement processed"), std::string::npos) << Output();
 }
+
+TEST_F(CMyGridViewSandTest, CommitAndRollbackWriteEachKindsLines)
+{
+    CSampleView* pEditor = Editor();
+    const struct
+    {
+        int nKind;
+        const char *pszCommitted, *pszRolledBack;
+    } kinds[] = {{DBKIND_ANALYTIC, "Sand Analytic Server transaction committed ...",
+                  "Sand Analytic Server transaction rollbacked ..."},
+                 {DBKIND_ARCHIVER, "Sand Searchable Archive transaction committed ...",
+                  "Sand Searchable Archive transaction rollbacked ..."}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.nKind);
+        if (kind.nKind == DBKIND_ANALYTIC)
+            Open<AAnalyticConnection>(kind.nKind);
+        else
+            Open<AArchiverConnection>(kind.nKind);
+        m_pMain->ClearOutput();
+        const size_t nFrom = sim.server.requests().size();
+        EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+        EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+        EXPECT_EQ(sim.Commands(nFrom), (std::vector<int>{NUCLEUS_API_COMMIT, NUCLEUS_API_ROLLBACK}));
+        EXPECT_NE(Output().find(kind.pszCommitted), std::string::npos) << Output();
+        EXPECT_NE(Output().find(kind.pszRolledBack), std::string::npos) << Output();
+    }
+}

@@ -122,3 +122,16 @@ TEST_F(CMyGridViewVelocisTest, FailingStatementGoesToTheStatusPane)
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_EQ(Output().find("statement processed"), std::string::npos) << Output();
 }
+
+TEST_F(CMyGridViewVelocisTest, RefusedCommitWritesNoLineAndRefusedRollbackWritesTheError)
+{
+    // Without an open transaction the database refuses both statements; the commit's error is
+    // the connection's to show.
+    CSampleView* pEditor = Editor();
+    m_pMain->ClearOutput();
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    EXPECT_TRUE(Output().empty()) << Output();
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    EXPECT_FALSE(Output().empty());
+    EXPECT_EQ(Output().find("transaction rollbacked"), std::string::npos) << Output();
+}
