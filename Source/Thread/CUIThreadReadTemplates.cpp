@@ -31,8 +31,7 @@ BOOL HasValue(HKEY hKeys, const CString& name, CString& data)
 } // namespace
 
 CUIThreadReadTemplates::CUIThreadReadTemplates(ATemplateTreeCtrl* pTree, int nKind, CWnd* pShow, int nLoad)
-    : m_hTree(pTree->GetSafeHwnd()), m_hShow(pShow ? pShow->GetSafeHwnd() : nullptr), m_nKind(nKind),
-      m_nLoad(nLoad)
+    : m_hTree(pTree->GetSafeHwnd()), m_hShow(pShow ? pShow->GetSafeHwnd() : nullptr), m_nKind(nKind), m_nLoad(nLoad)
 {
     m_bAutoDelete = TRUE;
     m_strPrivateFolder = ATemplateTreeCtrl::GetTemplateFolder(TRUE, nKind);
@@ -43,12 +42,10 @@ HTREEITEM CUIThreadReadTemplates::Insert(HTREEITEM hParent, const CString& label
 {
     ATemplateTreeCtrl::ReaderItem item{hParent, label, nImage};
     return reinterpret_cast<HTREEITEM>(::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderInsert,
-                                                     static_cast<WPARAM>(m_nLoad),
-                                                     reinterpret_cast<LPARAM>(&item)));
+                                                     static_cast<WPARAM>(m_nLoad), reinterpret_cast<LPARAM>(&item)));
 }
 
-BOOL CUIThreadReadTemplates::ListFolder(HKEY hKeys, const CString& folder, HTREEITEM hParent,
-                                        int nScriptImage)
+BOOL CUIThreadReadTemplates::ListFolder(HKEY hKeys, const CString& folder, HTREEITEM hParent, int nScriptImage)
 {
     CFileFind finder;
     BOOL bMore = finder.FindFile(folder + "*.*");
@@ -73,8 +70,7 @@ BOOL CUIThreadReadTemplates::ListFolder(HKEY hKeys, const CString& folder, HTREE
         const int nDot = name.ReverseFind('.');
         const CString label = nDot >= 0 ? name.Left(nDot) : name;
         const CString extension = nDot >= 0 ? name.Mid(nDot + 1) : CString();
-        const int nImage =
-            extension.CompareNoCase("bas") == 0 ? nScriptImage : ATemplateTreeCtrl::kOtherFileImage;
+        const int nImage = extension.CompareNoCase("bas") == 0 ? nScriptImage : ATemplateTreeCtrl::kOtherFileImage;
         CString text = label;
         CString data;
         CString valueName;
@@ -95,8 +91,7 @@ int CUIThreadReadTemplates::Run()
     BOOL bCurrent = TRUE;
     if (ATemplateTreeCtrl::GetRootLabel(TRUE, m_nKind) != nullptr)
     {
-        bCurrent =
-            ::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderClear, static_cast<WPARAM>(m_nLoad), 0) != 0;
+        bCurrent = ::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderClear, static_cast<WPARAM>(m_nLoad), 0) != 0;
         const struct
         {
             BOOL bPrivate;
@@ -108,8 +103,8 @@ int CUIThreadReadTemplates::Run()
         {
             if (!bCurrent || root.folder.IsEmpty())
                 continue;
-            const HTREEITEM hRoot = Insert(TVI_ROOT, ATemplateTreeCtrl::GetRootLabel(root.bPrivate, m_nKind),
-                                           ATemplateTreeCtrl::kFolderImage);
+            const HTREEITEM hRoot =
+                Insert(TVI_ROOT, ATemplateTreeCtrl::GetRootLabel(root.bPrivate, m_nKind), ATemplateTreeCtrl::kFolderImage);
             bCurrent = hRoot != nullptr && ListFolder(hKeys, root.folder, hRoot, root.nImage);
         }
     }
