@@ -185,3 +185,19 @@ TEST_F(CSampleViewSaveTest, SaveOfAnotherKindOrWithoutConnectionDoesNothing)
     EXPECT_FALSE(view->IsRunning());
     EXPECT_TRUE(standIn.Statements().empty());
 }
+
+TEST_F(CSampleViewSaveTest, LinesCollectedWhileTheOutputBarIsHiddenAreFlushedAfterTheSave)
+{
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nstatement CREATE OR REPLACE PROCEDURE P*\n"
+                                   "error 1031 ORA-01031: insufficient privileges\n"));
+    Main()->ShowOutputBar(FALSE);
+    view->OnSaveObject();
+    EXPECT_NE(view->GetOutputFlushTimer(), 0u);
+    Finish(view->GetSaveThread());
+    EXPECT_TRUE(Main()->IsOutputBarVisible());
+    EXPECT_NE(Output().find("ORA-01031"), std::string::npos) << Output();
+    EXPECT_FALSE(Main()->AreCompileErrorsPending());
+    EXPECT_EQ(Main()->GetPendingMessages().GetSize(), 0);
+    EXPECT_EQ(view->GetOutputFlushTimer(), static_cast<UINT_PTR>(-1));
+    ExpectReleased();
+}
