@@ -29,8 +29,9 @@ BOOL CMyGridView::OpenGateResult(AConnection* pConnection, const CString& sql, i
     if (pCursor == nullptr)
     {
         // The helper has written the error to the output bar and the editor's result status.
-        RunOnViewThread([this] { SetStatusText(nullptr, TRUE); });
-        return FALSE;
+        CSampleView* pEditor = GetEditorView();
+        const CString error = pEditor ? pEditor->GetResultStatus() : CString();
+        return ReportStatusFailed(error);
     }
     (m_nFetchKind == DBKIND_DB2 ? m_pDB2Cursor : m_pNORQCursor) = pCursor;
     CSampleView* pEditor = GetEditorView();

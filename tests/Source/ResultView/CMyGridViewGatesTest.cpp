@@ -81,6 +81,13 @@ TEST_F(CMyGridViewGatesTest, Db2RowsComeThroughTheEditorsBuffersInBlocks)
     m_pView->OnGridScroll(0, 0, TRUE);
     ASSERT_EQ(pGrid->GetRowCount(), 131);
     EXPECT_EQ(Text(130, 2), "n130");
+
+    // Commit and rollback go through the DB2 helper on the result view's connection.
+    Main()->ClearOutput();
+    EXPECT_TRUE(Editor()->EndTransactionOfKind(TRUE));
+    EXPECT_TRUE(Editor()->EndTransactionOfKind(FALSE));
+    EXPECT_NE(Output().find("DB2 transaction committed ..."), std::string::npos) << Output();
+    EXPECT_NE(Output().find("DB2 transaction rollbacked ..."), std::string::npos) << Output();
 }
 
 TEST_F(CMyGridViewGatesTest, NorqStatementWithoutResultRunsOnceAndAnErrorIsReported)
@@ -94,6 +101,7 @@ TEST_F(CMyGridViewGatesTest, NorqStatementWithoutResultRunsOnceAndAnErrorIsRepor
     Main()->ClearOutput();
     Run("SELECT nope FROM item");
     EXPECT_TRUE(m_pView->IsStatusError());
+    EXPECT_TRUE(Editor()->IsResultFailed());
     EXPECT_FALSE(Output().empty());
     EXPECT_EQ(Output().find("NORQ statement processed"), std::string::npos) << Output();
 }
