@@ -126,3 +126,20 @@ TEST_F(CMyGridViewOracleTest, CommitAndRollbackWriteTheirLines)
     EXPECT_FALSE(pEditor->EndTransactionOfKind(TRUE));
     pEditor->SetRunning(FALSE);
 }
+
+TEST_F(CMyGridViewOracleTest, TheSessionsDbmsOutputLinesFollowTheRun)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\n"
+                                   "statement DECLARE*\nonce\nout 1 first line\nout 2 0\n"
+                                   "statement DECLARE*\nonce\nout 1 second line\nout 2 0\n"
+                                   "statement DECLARE*\nout 2 1\n",
+                                   &error))
+        << error;
+    Run("SELECT id FROM item WHERE id = 1");
+    const std::string output = Output();
+    const size_t first = output.find("first line");
+    ASSERT_NE(first, std::string::npos) << output;
+    EXPECT_LT(first, output.find("second line"));
+    EXPECT_LT(output.find("Oracle statement processed ..."), first);
+}

@@ -14,6 +14,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
+#include "Kernel/AProgramConnectionServices.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
@@ -45,6 +46,8 @@ protected:
     void StartProgram()
     {
         ASSERT_TRUE(m_app.InitInstance());
+        // As the program's start does: the connection layer's lines and boxes reach the windows.
+        AProgramConnectionServices::Install();
         m_pMain = m_app.GetMainFrame();
         m_pMain->ShowOutputBar(TRUE);
         m_pFrame = new CTestChildFrm;
