@@ -160,6 +160,8 @@ public:
     // The save worker of the running request; null when none. Set by the view that started it.
     AExecuteThread* GetSaveThread() const { return m_pSaveThread; }
     void SetSaveThread(AExecuteThread* pThread) { m_pSaveThread = pThread; }
+    // Commands 32908 and 32912 in an editor without a result view: CancelSaveRequest.
+    afx_msg void OnCancelSql();
     // Cancel of a save request in an editor without a result view: cancels the statement of the
     // save worker (while it still runs) and sets the canceled flag. FALSE when no request runs.
     BOOL CancelSaveRequest();

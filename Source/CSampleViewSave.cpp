@@ -11,6 +11,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AConnection.h"
 #include "Thread/CUIThreadOracleExecute.h"
 
@@ -51,6 +52,13 @@ void CSampleView::OnSaveObject()
     AConnection* pConnection = GetConnection();
     if (pConnection == nullptr || m_nDatabaseKind != DBKIND_ORACLE || m_pSaveThread != nullptr)
         return;
+    // After a refresh of the tree the unit's node is gone while its parent is still there: the
+    // save goes with a node of the parent's kind on the same connection.
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    if (pWorkBar && m_pParentElement && !pWorkBar->FindElement(GetTreeElement()) &&
+        pWorkBar->FindElement(m_pParentElement))
+        m_pTreeElement = pWorkBar->FindElementByConnection(pConnection, m_pParentElement->GetElementType());
     if (CMainFrame* pMain = mainFrame())
         pMain->ClearOutput();
     AUtil util;
@@ -86,6 +94,17 @@ void CSampleView::OnSaveObject()
         util.ShowErrorById(kCannotStartThread);
     }
     util.SetCursor(IDC_ARROW);
+}
+
+void CSampleView::OnCancelSql()
+{
+    // With a result view the cancel is the result view's; here only a running save is cancelled.
+    CSampleDoc* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    if (pos)
+        pDoc->GetNextView(pos);
+    if (pos == nullptr)
+        CancelSaveRequest();
 }
 
 BOOL CSampleView::CancelSaveRequest()

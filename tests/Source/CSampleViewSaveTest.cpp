@@ -166,7 +166,9 @@ TEST_F(CSampleViewSaveTest, CancelledSaveEndsItsRunAndIsReportedWith758)
     frame->SetCloseLockMessage(757);
     view->SetSaveThread(pThread);
     view->StartSavePoll();
-    EXPECT_TRUE(view->CancelSaveRequest());
+    // The editor's Cancel SQL command: no result view, so the save is cancelled.
+    view->SendMessage(WM_COMMAND, CSampleView::kCancelSqlCommand);
+    EXPECT_TRUE(view->IsSaveCancel());
     ASSERT_TRUE(pThread->CreateThread(0, 0, nullptr));
     Finish(pThread);
     EXPECT_NE(Output().find(
