@@ -135,3 +135,19 @@ TEST_F(CMyGridViewVelocisTest, RefusedCommitWritesNoLineAndRefusedRollbackWrites
     EXPECT_FALSE(Output().empty());
     EXPECT_EQ(Output().find("transaction rollbacked"), std::string::npos) << Output();
 }
+
+TEST_F(CMyGridViewVelocisTest, CommitAndRollbackOfAnOpenTransactionWriteTheirLines)
+{
+    CSampleView* pEditor = Editor();
+    Run("BEGIN");
+    Run("INSERT INTO item VALUES (131, 'n131')");
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    EXPECT_NE(Output().find("Birdstep RDM(Velocis) transaction committed ..."), std::string::npos)
+        << Output();
+    Run("BEGIN");
+    Run("DELETE FROM item WHERE id = 131");
+    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    EXPECT_NE(Output().find("Birdstep RDM(Velocis) transaction rollbacked ..."), std::string::npos)
+        << Output();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM item WHERE id = 131"), "1");
+}
