@@ -561,6 +561,35 @@ BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* 
     }
 }
 
+void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement)
+{
+    CSampleView* pEditor = GetEditorView();
+    pCursor->SetRowIdentityFlag(0);
+    if (pEditor && pEditor->IsUpdateableOn())
+    {
+        CString rewritten;
+        CString given(statement);
+        int nTables = 0;
+        const int bIdentity = pCursor->AddRowIdentity(pConnection, &rewritten, &given, &nTables);
+        pCursor->SetRowIdentityFlag(bIdentity);
+        if (bIdentity && nTables > 0 && nTables <= kMaxIdentityColumns)
+        {
+            statement = rewritten;
+            m_nIdentityColumns = nTables;
+        }
+        else
+            pCursor->SetRowIdentityFlag(0);
+    }
+    const BOOL bUpdateable = pCursor->GetRowIdentityFlag() ? TRUE : FALSE;
+    RunOnViewThread(
+        [this, pEditor, bUpdateable]
+        {
+            m_pGrid->SetEditable(bUpdateable);
+            if (pEditor)
+                pEditor->SetUpdateable(bUpdateable);
+        });
+}
+
 void CMyGridView::BindColumn(ACursor* pCursor, int i)
 {
     m_strColumnValue[i] = CString(' ', kValueLength + 1);

@@ -143,6 +143,10 @@ protected:
 private:
     // The editor of the view's document (its first view), null when there is none.
     CSampleView* GetEditorView() const;
+    // With the editor's update switch on, the cursor rewrites the statement with the row identity
+    // of its tables (m_nIdentityColumns columns in front); the cursor, the grid and the editor
+    // are updateable exactly when that worked. Browse thread.
+    void AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement);
     // Per kind: the classifier's answer, the opener and the row fetcher. Each kind's members are
     // in the view's source file of that kind (CMyGridViewOracle.cpp, CMyGridViewMSSQL.cpp, ...).
     int GetOracleColumnCount(AConnection* pConnection, const CString& sql);

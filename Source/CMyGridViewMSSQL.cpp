@@ -59,6 +59,7 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
     CString statement = AMSSqlUtil::BuildExecStatement(pConnection, sql, 0);
     m_pMSSQLCursor = new AMSSQLCursor();
     m_pMSSQLCursor->SetSingleRow(0);
+    AddRowIdentity(m_pMSSQLCursor, pConnection, statement);
     m_pMSSQLCursor->Instantiate(pConnection, &statement, FALSE);
     if (atoi(*m_pMSSQLCursor->GetErrorCode()) != 0)
         m_pMSSQLCursor->display_error();

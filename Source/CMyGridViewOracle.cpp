@@ -9,6 +9,8 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleCursor.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr UINT kOracleProcessed = 318;     // "Oracle statement processed ..."
@@ -61,6 +63,7 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
 {
     CString statement(sql);
     m_pOracleCursor = new AOracleCursor();
+    AddRowIdentity(m_pOracleCursor, pConnection, statement);
     m_pOracleCursor->Instantiate(pConnection, &statement, FALSE);
     CString kept;
     if (m_pOracleCursor->get_error_code() != 0)
@@ -69,7 +72,8 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
         m_pOracleCursor->display_error();
     }
     m_nColumnType[0] = kText;
-    // The prepared cursor describes a SELECT's columns; anything else has none.
+    // The prepared cursor describes a SELECT's columns (the identity columns first); anything
+    // else has none.
     const CString copy = LineBreaksToBlanks(AOracleUtil::RemoveLineComments(m_strSql));
     const int nColumns = StatementBeginsWith(copy, "SELECT") ? m_pOracleCursor->countFields(pConnection) : 0;
     if (nColumns >= kMaxColumns)
@@ -78,7 +82,7 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns + m_nIdentityColumns; ++i)
+    for (int i = 1; i <= nColumns; ++i)
     {
         CString name;
         int type = 0;
@@ -107,7 +111,7 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
         return FALSE;
     }
     ReportRunDone(kOracleProcessed);
-    *pColumnCount = nColumns;
+    *pColumnCount = std::max(nColumns - m_nIdentityColumns, 0);
     return TRUE;
 }
 

@@ -120,3 +120,26 @@ TEST_F(CMyGridViewMSSQLTest, CommitAndRollbackWriteTheirLines)
     EXPECT_NE(Output().find("MSSQL Server transaction committed ..."), std::string::npos) << Output();
     EXPECT_NE(Output().find("MSSQL Server transaction rollbacked ..."), std::string::npos) << Output();
 }
+
+TEST_F(CMyGridViewMSSQLTest, WithTheUpdateSwitchOnEachRowCarriesItsIdentity)
+{
+    const char* rewritten = "select item.IDENTITYCOL  AS \"item?IDENTITYCOL\", id, name from item";
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript((std::string("batch ") + rewritten +
+                                    "\ncolumn item?IDENTITYCOL int\ncolumn id int\ncolumn name varchar 20\n"
+                                    "row 501|1|n1\nrow 502|2|n2\n")
+                                       .c_str(),
+                                   &error))
+        << error;
+    CSampleView* pEditor = Editor();
+    pEditor->SetUpdateableOn(TRUE);
+    Run("select id, name from item");
+    EXPECT_EQ(Sent().back(), CString(rewritten));
+    EXPECT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    ASSERT_EQ(Grid().GetColumnCount(), 3);
+    EXPECT_EQ(Text(0, 1), "id");
+    EXPECT_EQ(Text(2, 2), "n2");
+    EXPECT_STREQ(m_pView->GetRowIdentity(2, 0), "502");
+    EXPECT_TRUE(Grid().IsEditable());
+    EXPECT_TRUE(pEditor->IsUpdateable());
+}

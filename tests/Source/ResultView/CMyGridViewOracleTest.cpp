@@ -143,3 +143,31 @@ TEST_F(CMyGridViewOracleTest, TheSessionsDbmsOutputLinesFollowTheRun)
     EXPECT_LT(first, output.find("second line"));
     EXPECT_LT(output.find("Oracle statement processed ..."), first);
 }
+
+TEST_F(CMyGridViewOracleTest, WithTheUpdateSwitchOnEachRowCarriesItsRowid)
+{
+    CSampleView* pEditor = Editor();
+    pEditor->SetUpdateableOn(TRUE);
+    Run("SELECT id, name FROM item WHERE id <= 3 ORDER BY id");
+    EXPECT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    const std::vector<CString> statements = standIn.Statements();
+    const CString rewritten(
+        "SELECT item.ROWID  AS \"item?ROWID\", id, name FROM item WHERE id <= 3 ORDER BY id");
+    EXPECT_NE(std::find(statements.begin(), statements.end(), rewritten), statements.end());
+    // The identity is not shown: the user's columns only.
+    ASSERT_EQ(Grid().GetColumnCount(), 3);
+    EXPECT_EQ(Text(0, 1), "ID");
+    EXPECT_EQ(Text(3, 2), "n3");
+    EXPECT_FALSE(m_pView->GetRowIdentity(1, 0).IsEmpty());
+    EXPECT_NE(m_pView->GetRowIdentity(1, 0), m_pView->GetRowIdentity(2, 0));
+    EXPECT_TRUE(Grid().IsEditable());
+    EXPECT_TRUE(pEditor->IsUpdateable());
+
+    // A statement whose test with the identity fails runs as it is and is not updateable.
+    m_pView->ReleaseCursors(FALSE);
+    Run("SELECT name FROM missing_table");
+    EXPECT_TRUE(m_pView->IsStatusError());
+    EXPECT_EQ(m_pView->GetIdentityColumnCount(), 0);
+    EXPECT_FALSE(Grid().IsEditable());
+    EXPECT_FALSE(pEditor->IsUpdateable());
+}
