@@ -278,7 +278,7 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
     rect.right = rect.left + 100;
     rect.top += 2;
     rect.bottom -= 2;
-    m_pBrowseLabel1 = new CStatic;
+    m_pBrowseLabel1 = new CLabel;
     if (!m_pBrowseLabel1->Create("", WS_CHILD | WS_VISIBLE | SS_CENTER, rect, &bar, kBrowseLabel1Id))
     {
         TRACE("Failed to static text\n");
@@ -289,7 +289,7 @@ BOOL AChildFrm::CreateBrowseEditToolBar(CControlBar* pBeside)
     rect.right = rect.left + 80;
     rect.top += 2;
     rect.bottom -= 2;
-    m_pBrowseLabel2 = new CStatic;
+    m_pBrowseLabel2 = new CLabel;
     if (!m_pBrowseLabel2->Create("", WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, rect, &bar, kBrowseLabel2Id))
     {
         TRACE("Failed to static text\n");

@@ -82,6 +82,10 @@ public:
     CComboBox* GetConnectionCombo() const { return m_pConnectionCombo; }
     CComboBox* GetIntervalCombo() const { return m_pIntervalCombo; }
     CStatic* GetIntervalLabel() const { return m_pIntervalLabel; }
+    // Browse edit toolbar: label 1 shows the row count of the last result, label 2 whether it
+    // can be updated.
+    CLabel* GetRowCountLabel() const { return m_pBrowseLabel1; }
+    CLabel* GetUpdateableLabel() const { return m_pBrowseLabel2; }
     // Forum toolbar: the date-range combo (empty; its owner fills it).
     CComboBox* GetDateCombo() const { return m_pDateCombo; }
     // Forum information toolbar: labels 1 to 5 (on 32989 ... 32993); null for another number.
@@ -120,8 +124,8 @@ private:
 
     CComboBox* m_pConnectionCombo = nullptr;
     CComboBox* m_pIntervalCombo = nullptr;
-    CStatic* m_pBrowseLabel1 = nullptr;
-    CStatic* m_pBrowseLabel2 = nullptr;
+    CLabel* m_pBrowseLabel1 = nullptr;
+    CLabel* m_pBrowseLabel2 = nullptr;
     CComboBox* m_pDateCombo = nullptr;
     CLabel* m_pForumLabels[5] = {};
     CHyperLink m_hyperLink;
@@ -132,9 +136,9 @@ private:
     CStatic* m_pSmileyDisplay = nullptr; // shows the icon chosen in the smiley combo
     CStatic* m_pIntervalLabel = nullptr;
     AStatusBar m_statusBar;
-    UINT m_nCloseLockMessage = 0; // string id of the message refusing to close; 0 = allowed
+    UINT m_nCloseLockMessage = 0;   // string id of the message refusing to close; 0 = allowed
     CView* m_pEditorView = nullptr; // not owned
-    BOOL m_bSplitFrame = FALSE;   // upper and lower pane (browse window, explain plan)
+    BOOL m_bSplitFrame = FALSE;     // upper and lower pane (browse window, explain plan)
     AToolBar m_toolBars[kToolBarCount];
     BOOL m_bCreated[kToolBarCount] = {};
     BOOL m_bTabChildFrame = FALSE;

@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 
 #include "CHookManagerDlg.h"
+#include "FindInFiles/FindFilesDlg.h"
 #include "CTarvikApp.h"
 
 #include "DockableWindow/ADockingMiniFrame.h"
@@ -44,6 +45,7 @@ ON_COMMAND(1174, OnRememberActiveView)
 ON_COMMAND_RANGE(CMainFrame::kIdFirstRecentFile, CMainFrame::kIdFirstRecentFile + 9, OnRecentFile)
 ON_COMMAND_RANGE(CMainFrame::kIdFirstRecentProject, CMainFrame::kIdFirstRecentProject + 9, OnRecentProject)
 ON_COMMAND(8795, OnAdaptorKeys)
+ON_COMMAND(CMainFrame::kIdFindInFiles, OnFindInFiles)
 ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorKeys)
 ON_COMMAND(8855, OnToggleTransferManager)
 ON_UPDATE_COMMAND_UI(8855, OnUpdateToggleTransferManager)
@@ -57,6 +59,7 @@ ON_UPDATE_COMMAND_UI(8856, OnUpdateRecordMacro)
 // New connections, project folders and files go into the work bar
 ON_COMMAND(32787, OnConnectOracle)
 ON_COMMAND(32833, OnConnectionFolder)
+ON_COMMAND(CMainFrame::kIdOpenSqlEditor, OnOpenSqlEditor)
 ON_COMMAND(32826, OnConnectMySql)
 ON_COMMAND(32898, OnConnectInterbase)
 ON_COMMAND(32892, OnConnectVelocis)
@@ -595,6 +598,12 @@ void CMainFrame::WriteFindOutput(const CString& text)
 {
     if (IsOutputBarVisible())
         m_wndOutputBar.AddFindResult(&text);
+}
+
+void CMainFrame::OnFindInFiles()
+{
+    FindFilesDlg dialog(nullptr);
+    dialog.DoModal();
 }
 
 void CMainFrame::WriteOutputText(const char* pszMessage, const char* pszDetail1, const char* pszDetail2,

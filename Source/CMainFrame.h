@@ -36,6 +36,9 @@ class CMainFrame : public CMDIFrameWnd
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
+    // Command 32900 (Ctrl+M): a browse window on the active node's connection (or on the first
+    // connection root); messages 566 without a connection root, 5184 when it is not connected.
+    afx_msg void OnOpenSqlEditor();
     // Command ids of the frame's own commands; each docking bar has the id of the command that
     // shows and hides it.
     enum : UINT
@@ -43,6 +46,7 @@ public:
         kIdWindowTabs = 295,
         kIdFieldChooser = 32835,
         kIdShowOutputBar = 32776,
+        kIdFindInFiles = 8796,
         kIdShowWorkBar = 32786,
         kIdConnectionFolder = 32833,
         kIdFullScreen = 32842,
@@ -201,6 +205,8 @@ public:
     void RunAdaptorForKey(int nKey);
     // Arms the capture: the keystroke that chose the command is skipped, the next key runs its script.
     afx_msg void OnAdaptorKeys();
+    // Find in files (8796, Ctrl+Alt+F): runs the modal FindFilesDlg.
+    afx_msg void OnFindInFiles();
     afx_msg void OnUpdateAdaptorKeys(CCmdUI* pCmdUI);
 
     // ---- Macro recorder (CMainFrameMacro.cpp) ----

@@ -3,7 +3,9 @@
 // the statement classifier, the result opener, the header row, the block fetch and scrolling.
 #include "CMyGridView.h"
 
+#include "ABrowseGridCtrl.h"
 #include "AChildFrm.h"
+#include "CBrowseChildFrame.h"
 #include "CGridCtrl.h"
 #include "CMainFrame.h"
 #include "CSampleView.h"
@@ -14,6 +16,8 @@
 #include "DBUtilities/ANORQUtil.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeElement.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 #include "Kernel/AAnalyticConnection.h"
@@ -103,8 +107,13 @@ END_MESSAGE_MAP()
 CMyGridView::CMyGridView()
     : m_strColumnName(kMaxColumns), m_strColumnValue(kMaxColumns), m_nColumnType(kMaxColumns, kOther)
 {
-    m_pGrid = new CGridCtrl();
+    m_pGrid = new ABrowseGridCtrl();
     m_pGrid->SetOwnerView(this);
+}
+
+CGridCtrl* CMyGridView::GetGridCtrl() const
+{
+    return m_pGrid;
 }
 
 CMyGridView::~CMyGridView()
@@ -123,14 +132,28 @@ void CMyGridView::OnInitialUpdate()
 {
     AView::OnInitialUpdate();
     m_nViewThread = ::GetCurrentThreadId();
-    if (m_nServerKind == 0)
+    CDocument* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+    CTarvikApp* pApp = tarvikApp();
+    if (m_nServerKind == 0 && pApp)
+        m_nServerKind = pApp->GetNewViewServerKind();
+    if (m_nServerKind == 0 && pEditor)
+        m_nServerKind = pEditor->GetServerKind();
+    // The window runs on a connection of its own, opened like the active node's (or the editor's).
+    if (!m_pConnection)
     {
-        CDocument* pDoc = GetDocument();
-        POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-        if (auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr)
-            m_nServerKind = pEditor->GetServerKind();
+        AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+        ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+        AConnection* pSource = pActive ? pActive->GetConnection() : nullptr;
+        if (!pSource && pEditor)
+            pSource = pEditor->GetConnection();
+        if (pSource)
+            OpenOwnConnection(pSource, pSource->GetKind());
     }
     Execute(TRUE, nullptr);
+    if (pEditor && pEditor->GetSafeHwnd() && dynamic_cast<CBrowseChildFrame*>(GetParentFrame()))
+        pEditor->SetFocus();
 }
 
 BOOL CMyGridView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -152,18 +175,26 @@ void CMyGridView::OnSize(UINT nType, int cx, int cy)
 
 void CMyGridView::OnDestroy()
 {
-    // A run still going on is told to stop and waited for; the wait serves the steps it carries
-    // here meanwhile, up to its end of the run.
+    StopRunAndWait();
+    AView::OnDestroy();
+}
+
+void CMyGridView::StopRunAndWait()
+{
+    // The wait serves the steps the run carries here meanwhile, up to its end of the run.
     if (m_pBrowseThread)
     {
         m_bStop.store(true);
+        // A statement still waiting on a PostgreSQL server is cancelled there; the other kinds
+        // stop between rows.
+        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
+            pPostgreSQL->CancelRunningStatement();
         CUIThreadBrowse* pThread = m_pBrowseThread;
         ::WaitForSingleObject(pThread->m_hThread, INFINITE);
         if (m_pBrowseThread == pThread)
             EndRun();
     }
     ReapThread();
-    AView::OnDestroy();
 }
 
 LRESULT CMyGridView::OnRunStep(WPARAM, LPARAM lParam)
@@ -209,10 +240,11 @@ void CMyGridView::ReportRunDone(UINT nProcessedText)
 void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
 {
     CloseOwnConnection();
-    m_nServerKind = nKind;
-    m_nFetchKind = nKind;
     if (!pSource)
         return;
+    m_nServerKind = nKind;
+    m_nFetchKind = nKind;
+    m_pGrid->SetServerKind(nKind);
     // The gate kinds copy their connection through their helpers (null when it fails).
     AConnection* pClone = nKind == DBKIND_DB2    ? ADB2Util().CloneConnection(pSource)
                           : nKind == DBKIND_NORQ ? ANORQUtil().CloneConnection(pSource)
@@ -272,9 +304,11 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
             return;
     }
 
+    m_pGrid->SetResultMode(TRUE);
     m_bMoreRows = FALSE;
     m_strSql = pApp ? pApp->GetPendingSql(TRUE) : CString();
     m_nIdentityColumns = 0;
+    m_pGrid->SetEditing(FALSE);
     if (bCreateGrid && m_pGrid->GetSafeHwnd() == nullptr)
     {
         CRect rect;
@@ -303,6 +337,19 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     ReleaseCursors(TRUE);
 
     auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
+    // A window opened with generated text shows it without running it.
+    const BOOL bSkip = pApp && pApp->TakeSkipNextRun();
+    if (bSkip || (pApp && !pApp->TakeRunNextResult()))
+    {
+        m_pGrid->SetColumnCount(1);
+        m_pGrid->SetRowCount(1);
+        m_pGrid->SetFixedRowCount(1);
+        m_pGrid->SetFixedColumnCount(1);
+        if (pSplitter)
+            pSplitter->HidePane(1, 0);
+        m_bNoResultPane = TRUE;
+        return;
+    }
     if (GetResultColumnCount(m_pConnection, m_strSql) > 0)
     {
         if (pSplitter)
@@ -540,7 +587,7 @@ BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* 
     case DBKIND_INTERBASE:
         return OpenInterbaseResult(pConnection, statement, pColumnCount);
     case DBKIND_ORACLE:
-        AOracleUtil().SetSessionDateFormat(pConnection);
+        AOracleUtil().SetSessionDateFormat(dynamic_cast<AOracleConnection*>(pConnection));
         return OpenOracleResult(pConnection, statement, pColumnCount);
     case DBKIND_MSSQL:
         return OpenMSSQLResult(pConnection, statement, pColumnCount);
@@ -921,24 +968,24 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
     const bool worker = ::GetCurrentThreadId() != m_nViewThread;
     const int nValues = m_nColumnCount + m_nIdentityColumns;
     BOOL more = m_bMoreRows;
-    const int nFirstNumber = m_nNextRow;
+    const int nFirstNumber = m_nNextRow + static_cast<int>(block.RowCount());
+    block.nStride = nValues + 1;
+    block.values.reserve(block.values.size() +
+                         static_cast<size_t>(nMax) * static_cast<size_t>(block.nStride));
+    block.cut.reserve(block.values.capacity());
     for (int n = 0; n < nMax && more; ++n)
     {
-        std::vector<CString> row(static_cast<size_t>(nValues) + 1);
-        std::vector<bool> cut(static_cast<size_t>(nValues) + 1, false);
-        row[0].Format("%02i", nFirstNumber + n);
+        CString number;
+        number.Format("%02i", nFirstNumber + n);
+        block.values.push_back(std::move(number));
+        block.cut.push_back(0);
         for (int p = 1; p <= nValues; ++p)
         {
-            CString value = m_strColumnValue[p];
-            if (value.GetLength() > kValueLength)
-            {
-                value = value.Left(kValueLength);
-                cut[static_cast<size_t>(p)] = true;
-            }
-            row[static_cast<size_t>(p)] = value;
+            const CString& value = m_strColumnValue[p];
+            const bool bCut = value.GetLength() > kValueLength;
+            block.values.push_back(bCut ? value.Left(kValueLength) : value);
+            block.cut.push_back(bCut ? 1 : 0);
         }
-        block.rows.push_back(std::move(row));
-        block.cut.push_back(std::move(cut));
 
         BOOL cancel = m_bStop.load() ? TRUE : FALSE;
         if (!cancel)
@@ -965,54 +1012,63 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
     return more;
 }
 
-void CMyGridView::PutRows(const RowBlock& block)
+void CMyGridView::PutRows(RowBlock& block)
 {
     const int nValues = m_nColumnCount + m_nIdentityColumns;
-    for (size_t r = 0; r < block.rows.size(); ++r)
+    const size_t nRows = block.RowCount();
+    if (nRows == 0 || block.nStride != nValues + 1)
+        return;
+    // Per grid column: the block position of its value and its cell format (the column order can
+    // differ from the result's).
+    std::vector<int> source;
+    std::vector<int> type;
+    for (int p = 0; p <= nValues; ++p)
     {
-        const std::vector<CString>& row = block.rows[r];
-        // Below the last row the grid holds (a shown filter row shifts the data rows down).
-        const int nRow = std::max(m_nNextRow, m_pGrid->GetRowCount());
-        m_pGrid->SetRowCount(nRow + 1);
+        if (p >= 1 && p <= m_nIdentityColumns)
+            continue;
+        const int s = p == 0 ? 0 : m_pGrid->GetStorageColumn(p - m_nIdentityColumns) + m_nIdentityColumns;
+        source.push_back(s >= 0 && s <= nValues ? s : p);
+        type.push_back(m_nColumnType[p]);
+    }
+    // Below the last row the grid holds (a shown filter row shifts the data rows down).
+    const int nFirstRow = std::max(m_nNextRow, m_pGrid->GetRowCount());
+    m_pGrid->SetRowCount(nFirstRow + static_cast<int>(nRows));
+    for (size_t r = 0; r < nRows; ++r)
+    {
+        CString* pRow = &block.values[r * static_cast<size_t>(block.nStride)];
+        const char* pCut = &block.cut[r * static_cast<size_t>(block.nStride)];
+        const int nRow = nFirstRow + static_cast<int>(r);
         if (m_nIdentityColumns > 0)
         {
-            std::vector<CString> identity(row.begin() + 1, row.begin() + 1 + m_nIdentityColumns);
+            std::vector<CString> identity(pRow + 1, pRow + 1 + m_nIdentityColumns);
             m_RowIdentity.push_back(std::move(identity));
             m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
         }
-        int c = 0;
-        for (int p = 0; p <= nValues; ++p)
+        for (size_t c = 0; c < source.size(); ++c)
         {
-            if (p >= 1 && p <= m_nIdentityColumns)
-                continue;
-            const int t = m_nColumnType[p];
-            const int s = p == 0 ? 0 : m_pGrid->GetStorageColumn(p - m_nIdentityColumns) + m_nIdentityColumns;
-            const int source = s >= 0 && s <= nValues ? s : p;
-            const CString& value = row[static_cast<size_t>(source)];
             // Straight into the new row's cell: the same as SetItem with text and format and
             // SetItemFgColour black, without an item record per cell.
-            AGridCell* pCell = m_pGrid->GetCell(nRow, c);
+            AGridCell* pCell = m_pGrid->GetCell(nRow, static_cast<int>(c));
             if (pCell == nullptr)
-            {
-                ++c;
                 continue;
-            }
-            if (t == kNumber && !value.IsEmpty() && (value[0] == ',' || value[0] == '.'))
+            CString& value = pRow[source[c]];
+            if (type[c] == kNumber && !value.IsEmpty() && (value[0] == ',' || value[0] == '.'))
                 pCell->szText = "0" + value;
             else
-                pCell->szText = value;
-            pCell->nFormat = CellFormat(t);
+                pCell->szText = std::move(value);
+            pCell->nFormat = CellFormat(type[c]);
             pCell->SetFgColour(RGB(0, 0, 0));
             // A cut value must not be written back by an edit.
-            if (block.cut[r][static_cast<size_t>(source)])
-                m_pGrid->SetItemState(nRow, c, pCell->state | GVIS_READONLY);
-            ++c;
+            if (pCut[source[c]])
+                m_pGrid->SetItemState(nRow, static_cast<int>(c), pCell->state | GVIS_READONLY);
         }
         ++m_nNextRow;
     }
+    block.values.clear();
+    block.cut.clear();
 }
 
-BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame)
+BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax)
 {
     auto* pLockFrame = dynamic_cast<AChildFrm*>(pFrame);
     if (pLockFrame)
@@ -1027,7 +1083,7 @@ BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame)
     }
     m_bEmptyResult = m_nNextRow == 1 && !more;
     RowBlock block;
-    more = ReadRows(block, kBlockRows);
+    more = ReadRows(block, nMax);
     PutRows(block);
     m_bMoreRows = more;
     m_pGrid->SetMoreRowsPending(more);
@@ -1066,7 +1122,7 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
             progress.SetCancelQuestion(LoadText(kJumpToEndQuestion));
             progress.SetMessage(LoadText(kJumpToEndText));
         }
-        while (FetchRows(FALSE, pFrame))
+        while (FetchRows(FALSE, pFrame, kEndBlockRows))
             ;
         if (progress.GetSafeHwnd())
             progress.DestroyWindow();
@@ -1090,11 +1146,54 @@ void CMyGridView::WriteOutput(LPCTSTR pszText)
 void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
 {
     m_bStatusError = bError;
+    const CString text = pszText ? CString(pszText) : LoadText(57345);
+    CWnd* pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
+    if (auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame))
+    {
+        AStatusBar& bar = pBrowse->GetStatusBar();
+        if (!pBrowse->HasStatusBar() || bar.GetSafeHwnd() == nullptr)
+            return;
+        const COLORREF colour = bError ? RGB(255, 0, 0) : RGB(0, 0, 0);
+        bar.SetFgColor(0, colour, colour);
+        bar.SetText(0, text, text);
+        return;
+    }
     if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-        pMain->SetStatusText(pszText ? pszText : "Ready");
+        pMain->SetStatusText(text);
 }
 
-void CMyGridView::ShowElapsedTime()
+CString CMyGridView::FormatElapsedTime(long long nMilliseconds)
+{
+    long long secs = nMilliseconds / 1000;
+    if (secs < 0)
+        secs = 0;
+    long long rest = nMilliseconds - secs * 1000;
+    if (rest < 0)
+        rest = 0;
+    CString text;
+    if (secs == 0)
+        text.Format("%i msec", static_cast<int>(rest));
+    else if (secs < 60)
+        text.Format("%i.%03i secs", static_cast<int>(secs), static_cast<int>(rest));
+    else if (secs < 3600)
+        text.Format("%02.2f mins", static_cast<double>(secs) / 60.0);
+    else
+        text.Format("%02.2f hours", static_cast<double>(secs) / 3600.0);
+    return text;
+}
+
+void CMyGridView::ShowElapsedTime(CWnd* pFrame)
 {
     m_nEndTime = std::max(m_nEndTime, m_nStartTime);
+    if (!pFrame)
+        pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
+    auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame);
+    if (!pBrowse || !pBrowse->HasStatusBar() || pBrowse->GetStatusBar().GetSafeHwnd() == nullptr)
+        return;
+    // A run that ended within the second of its start counts up to now.
+    if (m_nEndTime / 1000 == m_nStartTime / 1000)
+        m_nEndTime = NowMs();
+    const CString text =
+        FormatElapsedTime(static_cast<long long>(m_nEndTime) - static_cast<long long>(m_nStartTime));
+    pBrowse->GetStatusBar().SetText(1, text, text);
 }

@@ -19,6 +19,7 @@
 class AAnalyticCursor;
 class AArchiverCursor;
 class ACursor;
+class ABrowseGridCtrl;
 class AChildFrm;
 class AConnection;
 class AIngresCursor;
@@ -31,6 +32,7 @@ class AVelocisCursor;
 class CSampleView;
 class CGridCtrl;
 class CUIThreadBrowse;
+class CUIThreadOracleDebugger;
 
 class CMyGridView : public AView, public AGridOwnerView
 {
@@ -39,6 +41,7 @@ public:
     static constexpr int kMaxColumns = 4096;    // result columns 1..4095; entry 0 is the row number
     static constexpr int kValueLength = 4000;   // characters of a value that reach the grid
     static constexpr int kBlockRows = 100;      // rows one FetchRows moves
+    static constexpr int kEndBlockRows = 4096;  // rows one FetchRows moves on Jump to end
     static constexpr int kCancelCheckRows = 32; // rows read on the view thread between cancel checks
     static constexpr int kMaxIdentityColumns = 100;
     static constexpr UINT kGridId = 100;
@@ -55,11 +58,14 @@ public:
     };
 
     // The values of fetched rows, copied by the browse thread: per row the row number text, then
-    // each result column's value; a flag per value tells that it was cut at kValueLength.
+    // each result column's value, nStride values a row in one array; a flag per value tells that
+    // it was cut at kValueLength.
     struct RowBlock
     {
-        std::vector<std::vector<CString>> rows;
-        std::vector<std::vector<bool>> cut;
+        int nStride = 0;
+        std::vector<CString> values;
+        std::vector<char> cut;
+        size_t RowCount() const { return nStride > 0 ? values.size() / static_cast<size_t>(nStride) : 0; }
     };
 
     ~CMyGridView() override;
@@ -72,6 +78,10 @@ public:
     AConnection* GetOwnConnection() const { return m_pConnection; }
     void SetServerKind(int nKind) { m_nServerKind = nKind; }
     int GetServerKind() const { return m_nServerKind; }
+    // The PL/SQL debugger thread this view started for a debug run; null when none (not owned
+    // here: the debugger run ends it).
+    void SetDebuggerThread(CUIThreadOracleDebugger* pThread) { m_pDebuggerThread = pThread; }
+    CUIThreadOracleDebugger* GetDebuggerThread() const { return m_pDebuggerThread; }
 
     // Tells whether the statement yields a result set: > 0 when it does. Runs nothing.
     int GetResultColumnCount(AConnection* pConnection, const CString& sql);
@@ -82,7 +92,7 @@ public:
     void SetColumnHeaders(CGridCtrl* pGrid);
     // Moves up to 100 rows into the grid (fetching the first row first when bFetchFirst). The
     // frame, when given, refuses to close meanwhile. TRUE while more rows may follow.
-    BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame);
+    BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax = kBlockRows);
     BOOL HasMoreRows() const { return m_bMoreRows; }
     BOOL IsEmptyResult() const { return m_bEmptyResult; }
     BOOL HasNoResultPane() const { return m_bNoResultPane; }
@@ -99,7 +109,11 @@ public:
     // it, releases the frame's close lock.
     void EndRun();
     CUIThreadBrowse* GetBrowseThread() const { return m_pBrowseThread; }
-    CGridCtrl* GetGridCtrl() const { return m_pGrid; }
+    CGridCtrl* GetGridCtrl() const;
+    ABrowseGridCtrl* GetBrowseGridCtrl() const { return m_pGrid; }
+    // A run still going on is told to stop and waited for (serving the steps it carries to this
+    // thread meanwhile); the editor calls it before it goes away.
+    void StopRunAndWait();
     AChildFrm* GetLockedFrame() const { return m_pFrame; }
 
     // Browse thread: fetches the first row and reads the first block (up to 100 rows) into block;
@@ -109,7 +123,7 @@ public:
     // FALSE when the cursor has no further row. Stops early when a cancel was requested.
     BOOL ReadRows(RowBlock& block, int nMax);
     // User-interface thread: puts the rows below the last data row.
-    void PutRows(const RowBlock& block);
+    void PutRows(RowBlock& block);
     // Runs the function on the view's own thread (at once when called there) and waits.
     void RunOnViewThread(const std::function<void()>& step);
     // Browse thread: the statement's error in the output bar and status pane 0; returns FALSE.
@@ -119,11 +133,14 @@ public:
     // Set by a cancel or by the view's destruction; the browse thread stops between rows.
     BOOL IsStopRequested() const { return m_bStop.load(); }
 
-    // Status pane 0 of the main frame: the text, or "Ready" without one.
+    // Status pane 0 of the browse frame (the main frame's without one): the text, or "Ready"
+    // without one; red for an error.
     void SetStatusText(LPCTSTR pszText = nullptr, BOOL bError = FALSE);
     BOOL IsStatusError() const { return m_bStatusError; }
-    // The elapsed time of the last result in status pane 1.
-    void ShowElapsedTime();
+    // The elapsed time of the last result in status pane 1 of the frame (null: the locked frame).
+    void ShowElapsedTime(CWnd* pFrame = nullptr);
+    // The text of an elapsed time: "%i msec", "s.mmm secs", "%02.2f mins" or "%02.2f hours".
+    static CString FormatElapsedTime(long long nMilliseconds);
 
     void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
@@ -210,7 +227,7 @@ private:
     // Waits for the ended browse thread and frees it.
     void ReapThread();
 
-    CGridCtrl* m_pGrid = nullptr;
+    ABrowseGridCtrl* m_pGrid = nullptr;
     CString m_strLastSql;
     std::vector<CString> m_strColumnName;  // kMaxColumns entries
     std::vector<CString> m_strColumnValue; // kMaxColumns entries
@@ -219,6 +236,7 @@ private:
     CUIThreadBrowse* m_pEndedThread = nullptr; // run ended, thread still finishing
     AConnection* m_pOwnConnection = nullptr;   // the private connection, owned
     int m_nServerKind = 0;
+    CUIThreadOracleDebugger* m_pDebuggerThread = nullptr;
     BOOL m_bNoResultPane = FALSE;
     AConnection* m_pConnection = nullptr; // m_pOwnConnection, or null
     CString m_strSql;

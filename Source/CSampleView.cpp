@@ -26,6 +26,7 @@ IMPLEMENT_DYNCREATE(CSampleView, CCrystalEditView)
 BEGIN_MESSAGE_MAP(CSampleView, CCrystalEditView)
 ON_COMMAND(CSampleView::kStartSqlCommand, OnStartSql)
 ON_COMMAND(CSampleView::kExecuteCommand, OnExecute)
+ON_COMMAND(8863, OnCheckOffline)
 ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveObject)
 ON_COMMAND(CSampleView::kCancelSqlCommand, OnCancelSql)
 ON_COMMAND(CSampleView::kCancelRunningSqlCommand, OnCancelSql)
@@ -48,6 +49,41 @@ ON_WM_MOUSEMOVE()
 ON_WM_CHAR()
 ON_WM_TIMER()
 ON_WM_DESTROY()
+// Statements and their commands (CSampleViewRun.cpp).
+ON_COMMAND(CSampleView::kRunCurrentLineCommand, OnRunCurrentLine)
+ON_COMMAND(CSampleView::kCommitCommand, OnCommit)
+ON_COMMAND(CSampleView::kRollbackCommand, OnRollback)
+ON_COMMAND(32900, OnOpenSqlEditor)
+ON_COMMAND(32881, OnRunDebugger)
+ON_COMMAND(32888, OnAcceptedCommand)
+ON_COMMAND(8909, OnAcceptedCommand)
+ON_UPDATE_COMMAND_UI(CSampleView::kStartSqlCommand, OnUpdateStartSql)
+ON_UPDATE_COMMAND_UI(8772, OnUpdateStartSql)
+ON_UPDATE_COMMAND_UI(CSampleView::kCommitCommand, OnUpdateCommit)
+ON_UPDATE_COMMAND_UI(CSampleView::kRollbackCommand, OnUpdateRollback)
+ON_UPDATE_COMMAND_UI(32851, OnUpdateSaveObject)
+ON_UPDATE_COMMAND_UI_RANGE(32881, 32884, OnUpdateDebuggerStep)
+ON_UPDATE_COMMAND_UI_RANGE(32886, 32887, OnUpdateDebuggerStep)
+ON_UPDATE_COMMAND_UI(32889, OnUpdateDebuggerStep)
+ON_UPDATE_COMMAND_UI(32885, OnUpdateStopDebugger)
+ON_UPDATE_COMMAND_UI(32888, OnUpdateNever)
+ON_UPDATE_COMMAND_UI_RANGE(8806, 8807, OnUpdateNotReadOnly)
+ON_UPDATE_COMMAND_UI_RANGE(8835, 8836, OnUpdateNotReadOnly)
+ON_UPDATE_COMMAND_UI_RANGE(8847, 8853, OnUpdateNotReadOnly)
+ON_UPDATE_COMMAND_UI(8754, OnUpdateUpdateableSwitch)
+ON_UPDATE_COMMAND_UI(8899, OnUpdateNorqSwitch)
+ON_UPDATE_COMMAND_UI(CSampleView::kQuotedIdentifierCommand, OnUpdateQuotedIdentifier)
+ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorStatus)
+ON_UPDATE_COMMAND_UI(1186, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(1200, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI_RANGE(1202, 1221, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(8737, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(8741, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(8743, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(8822, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI_RANGE(8832, 8833, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(8837, OnUpdateAlways)
+ON_UPDATE_COMMAND_UI(8863, OnUpdateAlways)
 END_MESSAGE_MAP()
 
 namespace
@@ -183,6 +219,8 @@ CSampleView::~CSampleView()
     {
         if (pApp->GetActiveEditor() == this)
             pApp->SetActiveEditor(nullptr);
+        if (pApp->GetDebugUnitView() == this)
+            pApp->SetDebugViews(nullptr, pApp->GetDebugGridView());
     }
 }
 
@@ -484,6 +522,15 @@ BOOL CSampleView::DestroyWindow()
 
 void CSampleView::OnDestroy()
 {
+    // A run of this window's result view reports to this editor: it is stopped and waited for
+    // before the editor goes (the frame refuses to close meanwhile; this is the program's end).
+    if (CMyGridView* pResult = GetResultView(); pResult && pResult->GetBrowseThread())
+        pResult->StopRunAndWait();
+    if (m_nRunTimer != 0)
+    {
+        KillTimer(m_nRunTimer);
+        m_nRunTimer = 0;
+    }
     if (m_nAutoSaveTimer != 0)
     {
         KillTimer(m_nAutoSaveTimer);
@@ -514,29 +561,4 @@ void CSampleView::ClearText()
     if (ptStart != ptEnd)
         pBuffer->DeleteText(this, ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, CE_ACTION_DELSEL);
     SetCursorPos(CPoint(0, 0));
-}
-
-void CSampleView::OnStartSql()
-{
-    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
-    if (!pBuffer)
-        return;
-    CPoint ptStart;
-    CPoint ptEnd;
-    GetSelection(ptStart, ptEnd);
-    if (ptStart == ptEnd)
-    {
-        const int nLast = pBuffer->GetLineCount() - 1;
-        ptStart = CPoint(0, 0);
-        ptEnd = CPoint(pBuffer->GetLineLength(nLast), nLast);
-    }
-    CString sql;
-    pBuffer->GetTextRange(ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, sql, "\n");
-    RunStatement(sql);
-}
-
-BOOL CSampleView::RunStatement(CString sql)
-{
-    sql.Trim();
-    return sql.IsEmpty() ? FALSE : TRUE;
 }

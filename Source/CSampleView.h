@@ -82,6 +82,28 @@ public:
     void SetDatabase(const CString& database) { m_strDatabase = database; }
     const CString& GetDatabase() const { return m_strDatabase; }
     int GetWatchdog() const { return m_nWatchdog; }
+    // ---- PL/SQL debugging ----
+    // The debug mode of the editor of a debugged unit; switching it on also sets the
+    // debugged-once flag, which stays.
+    void SetDebugMode(BOOL bDebug)
+    {
+        m_bDebugMode = bDebug;
+        if (bDebug)
+            m_bDebuggedOnce = TRUE;
+    }
+    BOOL GetDebugMode() const { return m_bDebugMode; }
+    BOOL IsDebuggedOnce() const { return m_bDebuggedOnce; }
+    // The DBMS_DEBUG namespace of the unit shown ("1", "2", "3").
+    void SetDebugNamespace(const CString& nameSpace) { m_strDebugNamespace = nameSpace; }
+    const CString& GetDebugNamespace() const { return m_strDebugNamespace; }
+    // Marks a line (from 1, text) of the unit shown: with bCurrent as the debug stop's current
+    // line (the execution mark moves there), with bShow the caret goes there too. Nothing for a
+    // line that is no number or lies outside the text.
+    void MarkStoredUnitLine(BOOL bShow, const CString& owner, const CString& name, const CString& nameSpace,
+                            const CString& line, BOOL bCurrent);
+    // The line (from 1) the debug stop's mark stands on; 0 when none.
+    int GetCurrentDebugLine() const { return m_nCurrentDebugLine; }
+
     // Derived views that show an object's source set it; it enables "Start SQL" in the menu.
     void SetObjectSourceView(BOOL bSource) { m_bObjectSourceView = bSource; }
     BOOL IsObjectSourceView() const { return m_bObjectSourceView; }
@@ -103,13 +125,46 @@ public:
     // Redraws the whole view and its margin after the line-number flag changed.
     void RecalcLayout();
 
-    // ---- Statements ----
-    // Command 32911: the selection, or the whole text when nothing is selected, goes to
-    // RunStatement.
+    // ---- Statements (CSampleViewRun.cpp) ----
+    static constexpr UINT kRunCurrentLineCommand = 32927;
+    static constexpr UINT kCommitCommand = 32917;
+    static constexpr UINT kRollbackCommand = 32918;
+    // Timer 1086 (10 ms) runs while a statement is handed over; it renews the updateable label.
+    static constexpr UINT_PTR kRunTimer = 1086;
+    // Command 32911 (F9): the selection, or the whole text when nothing is selected, goes to
+    // RunStatement. Nothing while a cell of the result grid is being edited.
     afx_msg void OnStartSql();
-    // Trims the statement; FALSE for an empty one. The editor's grid runs it once it exists; for
-    // now the statement is only accepted (TRUE).
+    // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
+    // offline PL/SQL checker.
+    afx_msg void OnCheckOffline();
+    // Command 32927 (Alt+F9): the caret line is selected and run.
+    afx_msg void OnRunCurrentLine();
+    // Hands the statement to the result view of the same document (FALSE for an empty text, and
+    // after message 968 while that view still runs one); without a result view a new browse
+    // window runs it (FALSE then as well).
     virtual BOOL RunStatement(CString sql);
+    // Commands 32917 and 32918 on the result view's own connection (MySQL, InterBase and
+    // PostgreSQL), with their output line; a commit gives the written cells their colours back.
+    afx_msg void OnCommit();
+    afx_msg void OnRollback();
+    // The result view of the editor's window: the document's second view; null when none.
+    CMyGridView* GetResultView() const;
+    // The frame's row-count label: " Partial" for -1, else "# n" with the data rows (the header
+    // row is not counted, nor a shown filter row, which turns the label red).
+    void ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView);
+    // Opens a new browse window on the handed-over connection (or one chosen) with the text and,
+    // with bStart, runs it there.
+    void RunInNewResultWindow(const CString& text, BOOL bStart);
+    // Clears the running flag and the close lock of the frame (null: the active child frame).
+    void EndRun(CWnd* pFrame);
+    // Debugger state the command availability reads (set by the debugger).
+    void SetDebugRunMode(BOOL bOn) { m_bDebugRunMode = bOn; }
+    BOOL IsDebugRunMode() const { return m_bDebugRunMode; }
+    void SetDebuggedEditor(BOOL bOn) { m_bDebuggedEditor = bOn; }
+    BOOL IsDebuggedEditor() const { return m_bDebuggedEditor; }
+    // The "NORQ on/off" switch (command 8899).
+    BOOL IsNorqEngineOn() const { return m_bNorqEngineOn; }
+    void SetNorqEngineOn(BOOL bOn) { m_bNorqEngineOn = bOn; }
 
     // ---- Completion tip and the context menu ----
     // The rest of a word that Enter inserts while the completion tip shows.
@@ -219,6 +274,25 @@ protected:
     void ForgetParseStates();
     // Starts the auto-save timer from the AutoSave preferences.
     void InitAutoSave();
+    // The selection, or the whole text when nothing is selected.
+    CString GetSelectionOrAllText();
+    // Command availability (CSampleViewRun.cpp).
+    afx_msg void OnUpdateStartSql(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateCommit(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRollback(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSaveObject(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDebuggerStep(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateStopDebugger(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNever(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNotReadOnly(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUpdateableSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNorqSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateQuotedIdentifier(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAdaptorStatus(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
+    afx_msg void OnOpenSqlEditor();
+    afx_msg void OnRunDebugger();
+    afx_msg void OnAcceptedCommand();
     DECLARE_MESSAGE_MAP()
 
     int m_nDatabaseKind = -1;
@@ -253,10 +327,18 @@ protected:
     int m_nLanguageType = -1;
     int m_nWatchdog = 0;
     CString m_strDebugUnitKind;
+    BOOL m_bDebugMode = FALSE;
+    BOOL m_bDebuggedOnce = FALSE;
+    CString m_strDebugNamespace;
+    int m_nCurrentDebugLine = 0;
     AMenu m_ownMenu; // filled by the derived views
     BOOL m_bOwnMenuOpen = FALSE;
     CPoint m_ptMenu; // screen point of the last context menu
     CString m_strPendingInsertText;
+    BOOL m_bDebugRunMode = FALSE;
+    BOOL m_bDebuggedEditor = FALSE;
+    BOOL m_bNorqEngineOn = FALSE;
+    UINT_PTR m_nRunTimer = 0;
 
     // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
     // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----

@@ -176,6 +176,8 @@ void CSampleView::OnTimer(UINT nIDEvent)
         return;
     if (nIDEvent == kOutputFlushTimer)
         FlushCompileErrors();
+    if (nIDEvent == kRunTimer)
+        ShowUpdateableState();
     if (nIDEvent == kAutoSaveTimer)
     {
         AUtil util;
@@ -272,6 +274,26 @@ void CSampleView::GoToPosition(const CString&, const CString&, const CString&, c
     const int nLine = GetCursorPos().y;
     if (pBuffer && nLine >= 0 && nLine < pBuffer->GetLineCount() && std::atoi(line) > 0)
         pBuffer->SetLineFlag(nLine, LF_MARKED, TRUE);
+}
+
+void CSampleView::MarkStoredUnitLine(BOOL bShow, const CString&, const CString&, const CString&,
+                                     const CString& line, BOOL bCurrent)
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    const int nLine = std::atoi(line) - 1;
+    if (pBuffer == nullptr || nLine < 0 || nLine >= pBuffer->GetLineCount())
+        return;
+    if (bCurrent)
+    {
+        pBuffer->SetLineFlag(nLine, LF_EXECUTION, TRUE);
+        m_nCurrentDebugLine = nLine + 1;
+    }
+    if (bShow)
+    {
+        SetCursorPos(CPoint(0, nLine));
+        if (GetSafeHwnd())
+            EnsureVisible(CPoint(0, nLine));
+    }
 }
 
 void CSampleView::RecalcLayout()

@@ -3,6 +3,9 @@
 // CSampleView.h), which the per-server result helpers fill for the editor's result grid.
 #include "CSampleView.h"
 
+#include "AChildFrm.h"
+#include "Dialogs/Controls/CLabel.h"
+
 void CSampleView::SetColumnName(int n, const CString& text)
 {
     m_resultColumns[n].name = text;
@@ -38,6 +41,13 @@ int CSampleView::GetColumnCategory(int n) const
 void CSampleView::ShowUpdateableState()
 {
     m_strUpdateableText.LoadString(m_bUpdateable ? 1079 : 1080);
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    CLabel* pLabel = pFrame ? pFrame->GetUpdateableLabel() : nullptr;
+    if (!pLabel || !pLabel->GetSafeHwnd())
+        return;
+    pLabel->SetFontBold(TRUE).SetSunken(TRUE).SetBorder(TRUE);
+    pLabel->SetTextColor(m_bUpdateable ? RGB(0, 128, 0) : RGB(255, 0, 0));
+    pLabel->SetText(m_strUpdateableText);
 }
 
 void CSampleView::ShowResultStatus(CWnd*, ACursor*, const CString* pText, BOOL bError)

@@ -87,15 +87,24 @@ CTarvikApp::~CTarvikApp()
     // Save workers get a moment to finish; one still running is cut off from its editor.
     AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
     m_executeThreadList.RemoveAll();
-    m_extractList.RemoveAll();
-    // The object catalogue is normally released with the main frame's work bar; a frame that
-    // never got that far leaves it here.
-    for (CObList* pList : {&m_breakpointList, &m_watchList, &m_allElements})
+    auto deleteAll = [](CObList* pList)
     {
         for (POSITION pos = pList->GetHeadPosition(); pos;)
             delete pList->GetNext(pos);
         pList->RemoveAll();
+    };
+    // The extract list owns the generators that were never run.
+    deleteAll(&m_extractList);
+    {
+        // Breakpoint and watch records take themselves out of their list under its lock.
+        std::lock_guard<std::recursive_mutex> breakpoints(m_breakpointLock);
+        std::lock_guard<std::recursive_mutex> watches(m_watchLock);
+        deleteAll(&m_breakpointList);
+        deleteAll(&m_watchList);
     }
+    // The object catalogue is normally released with the main frame's work bar; a frame that
+    // never got that far leaves it here.
+    deleteAll(&m_allElements);
     TraceLog("CTarvikApp::~CTarvikApp -> Tarvik has ended");
     ATraceFile::SetCurrent(nullptr);
     m_pTraceFile.reset();

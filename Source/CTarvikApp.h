@@ -192,6 +192,10 @@ public:
     CObList* GetViewContainerList() { return &m_viewContainerList; }
     CObList* GetBreakpointList() { return &m_breakpointList; }
     CObList* GetWatchList() { return &m_watchList; }
+    // Guard changes to and walks over the breakpoint and watch lists (the debugger thread reads
+    // the breakpoints while the user sets and clears them).
+    std::recursive_mutex& GetBreakpointListLock() { return m_breakpointLock; }
+    std::recursive_mutex& GetWatchListLock() { return m_watchLock; }
     CObList* GetExecuteThreadList() { return &m_executeThreadList; }
     // Guards adding to, walking and removing from the thread list (workers sweep it too).
     std::recursive_mutex& GetExecuteThreadListLock() { return m_executeThreadLock; }
@@ -254,6 +258,23 @@ public:
     void SetSaveAnswer(const CString& strAnswer) { m_strSaveAnswer = strAnswer; }
     // The SQL text the next editor or result window runs.
     void SetPendingSql(const CString& strSql) { m_strPendingSql = strSql; }
+    // The next result window may run its statement: returns the flag (TRUE at start) and sets it
+    // TRUE again. Windows that hand generated text to a new browse window clear it first.
+    BOOL TakeRunNextResult()
+    {
+        const BOOL bRun = m_bRunNextResult;
+        m_bRunNextResult = TRUE;
+        return bRun;
+    }
+    void SetRunNextResult(BOOL bRun) { m_bRunNextResult = bRun; }
+    // One-shot: the next result window must not run its statement (Extract Objects sets it).
+    BOOL TakeSkipNextRun()
+    {
+        const BOOL bSkip = m_bSkipNextRun;
+        m_bSkipNextRun = FALSE;
+        return bSkip;
+    }
+    void SetSkipNextRun() { m_bSkipNextRun = TRUE; }
     CString GetPendingSql(BOOL bClear);
     // The text the table and trigger forms leave for the next editor view; reading it clears it.
     void SetFormText(const CString& strText) { m_strFormText = strText; }
@@ -299,6 +320,13 @@ public:
         int nValue = 0;
     };
     const DebugUnit& GetDebugUnit() const { return m_debugUnit; }
+    // The debugger's form: a null text leaves that part of the unit unchanged.
+    void SetDebugUnit(AConnection* pConnection, const CString* pOwner, const CString* pName,
+                      const CString* pNamespace, const CString* pLine, const CString* pFifth, int nFlag);
+    // Copies out the unit (a null pointer skips that part) and returns its connection; with
+    // bClear the five texts and the flag are emptied afterwards.
+    AConnection* GetDebugUnit(CString* pOwner, CString* pName, CString* pNamespace, CString* pLine,
+                              CString* pFifth, int* pFlag, BOOL bClear);
     // Marks the application as running (1) or not running (0) a PL/SQL debug session; the
     // debugger's windows and commands read the mark.
     void SetDebugging(int bDebugging) { m_bDebugging = bDebugging; }
@@ -341,6 +369,15 @@ public:
     // The result view of the running debug session; null when none.
     void SetDebugGridView(CMyGridView* pView) { m_pDebugGridView = pView; }
     CMyGridView* GetDebugGridView() const { return m_pDebugGridView; }
+    // Set by the result view that starts a debug run: the editor view of the debugged unit and
+    // the result view that owns the debugger thread.
+    void SetDebugViews(CSampleView* pUnitView, CMyGridView* pGridView)
+    {
+        m_pDebugUnitView = pUnitView;
+        m_pDebugGridView = pGridView;
+    }
+    // The editor view of the unit of the running debug session; null when none.
+    CSampleView* GetDebugUnitView() const { return m_pDebugUnitView; }
     // Empties the stored-unit position of SetDebugUnit (texts empty, number 0, no connection).
     void ClearDebugUnit() { m_debugUnit = DebugUnit(); }
 
@@ -488,6 +525,8 @@ private:
     CObList m_watchList{10};
     CObList m_executeThreadList{10};
     std::recursive_mutex m_executeThreadLock;
+    std::recursive_mutex m_breakpointLock;
+    std::recursive_mutex m_watchLock;
     CObList m_extractList{10};
     CString m_strXMLPath;
     CString m_strTemplate;
@@ -524,6 +563,8 @@ private:
     int m_nAutofilterResult = 1;
     CString m_strSaveAnswer;
     CString m_strPendingSql;
+    BOOL m_bRunNextResult = TRUE;
+    BOOL m_bSkipNextRun = FALSE;
     CString m_strFormText;
     ATreeElement* m_pFormElement = nullptr;
     BOOL m_bBrowseNextFile = FALSE;
@@ -542,6 +583,7 @@ private:
     CString m_strPendingSchema;
     int m_nPendingWatchdog = 0;
     CMyGridView* m_pDebugGridView = nullptr; // not owned
+    CSampleView* m_pDebugUnitView = nullptr; // not owned
     void* m_pNorqGateway = nullptr;          // until the NORQ gateway is wired in, always null
 
     // The profile lines and the start of the running interval on either clock.

@@ -59,6 +59,52 @@ void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString& strOwner,
     m_debugUnit.nValue = nValue;
 }
 
+void CTarvikApp::SetDebugUnit(AConnection* pConnection, const CString* pOwner, const CString* pName,
+                              const CString* pNamespace, const CString* pLine, const CString* pFifth,
+                              int nFlag)
+{
+    m_debugUnit.pConnection = pConnection;
+    if (pOwner)
+        m_debugUnit.strOwner = *pOwner;
+    if (pName)
+        m_debugUnit.strName = *pName;
+    if (pNamespace)
+        m_debugUnit.strType = *pNamespace;
+    if (pLine)
+        m_debugUnit.strLine = *pLine;
+    if (pFifth)
+        m_debugUnit.strColumn = *pFifth;
+    m_debugUnit.nValue = nFlag;
+}
+
+AConnection* CTarvikApp::GetDebugUnit(CString* pOwner, CString* pName, CString* pNamespace, CString* pLine,
+                                      CString* pFifth, int* pFlag, BOOL bClear)
+{
+    if (pOwner)
+        *pOwner = m_debugUnit.strOwner;
+    if (pName)
+        *pName = m_debugUnit.strName;
+    if (pNamespace)
+        *pNamespace = m_debugUnit.strType;
+    if (pLine)
+        *pLine = m_debugUnit.strLine;
+    if (pFifth)
+        *pFifth = m_debugUnit.strColumn;
+    if (pFlag)
+        *pFlag = m_debugUnit.nValue;
+    AConnection* pConnection = m_debugUnit.pConnection;
+    if (bClear)
+    {
+        m_debugUnit.strOwner.Empty();
+        m_debugUnit.strName.Empty();
+        m_debugUnit.strType.Empty();
+        m_debugUnit.strLine.Empty();
+        m_debugUnit.strColumn.Empty();
+        m_debugUnit.nValue = 0;
+    }
+    return pConnection;
+}
+
 const CString* CTarvikApp::GetDocumentNameOfWindow(CCmdTarget* pWindow) const
 {
     CWnd* pWnd = dynamic_cast<CWnd*>(pWindow);

@@ -3,7 +3,8 @@
 # Build tool: draws the dialog framework's icons and writes them as icon resources
 # Source/Resources/icons/<id>.png: 5195 the hint dialog's information sign (32 x 32), 5197 the
 # pinned and 5198 the unpinned push pin of dialogs with a pin (16 x 16), 5243 the open folder of
-# the folder buttons of the Preferences sheet (16 x 16). Standard library only;
+# the folder buttons of the Preferences sheet and of Find in Files, 5246 the text file of the rows
+# of Find in Files' result list (16 x 16). Standard library only;
 # shares the palette and the PNG writer of draw-menu-icons.py. Run: scripts/draw-dialog-icons.py
 """The dialog framework's icons."""
 
@@ -75,6 +76,26 @@ KKKKKKKKKKKKK...
 ................
 """
 
+# A text file with a folded corner: the rows of the Find in Files result list.
+TEXT_FILE = """
+................
+...KKKKKKKK.....
+...KWWWWWWKK....
+...KWWWWWWKhK...
+...KWkkkkWKKKK..
+...KWWWWWWWWWK..
+...KWkkkkkkkWK..
+...KWWWWWWWWWK..
+...KWkkkkkkWWK..
+...KWWWWWWWWWK..
+...KWkkkkkkkWK..
+...KWWWWWWWWWK..
+...KWkkkkkWWWK..
+...KWWWWWWWWWK..
+...KKKKKKKKKKK..
+................
+"""
+
 
 def info_sign(size=32):
     """A blue disc with a white 'i' (the information sign)."""
@@ -109,14 +130,14 @@ def main():
     root = os.path.dirname(HERE)
     folder = os.path.join(root, 'Source', 'Resources', 'icons')
     os.makedirs(folder, exist_ok=True)
-    for icon, text in ((5197, PINNED), (5198, UNPINNED), (5243, OPEN_FOLDER)):
+    for icon, text in ((5197, PINNED), (5198, UNPINNED), (5243, OPEN_FOLDER), (5246, TEXT_FILE)):
         grid = menu.pixmap(text)
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
             out.write(menu.png_bytes(16, 16, menu.icon_rows(grid), 6))
     grid = info_sign()
     with open(os.path.join(folder, '5195.png'), 'wb') as out:
         out.write(menu.png_bytes(32, 32, menu.icon_rows(grid), 6))
-    print('%s: 4 dialog icons' % os.path.relpath(folder, root))
+    print('%s: 5 dialog icons' % os.path.relpath(folder, root))
     return 0
 
 

@@ -4,9 +4,12 @@
 // as, which AOracleConnection makes right after every logon; compiling stored units (ALTER ...
 // COMPILE, with DEBUG while the main window's debugger switch 32910 is on) and listing their
 // compile errors in the output bar with line and position; marking and dropping unused columns;
-// enabling and disabling triggers; the validity of an object. Names written into statements go
-// through QuoteIdentifier; names compared in the dictionary are bound. Runs on the caller's
-// thread (the save worker compiles on its own).
+// enabling and disabling triggers; the validity of an object; stored source; the user lists,
+// access probes and DDL extraction; instance parameters, tablespaces and session settings; the
+// debugger's support and its breakpoint and watch lists. Names written into statements go
+// through QuoteIdentifier; names compared in the dictionary are bound or written as literals
+// with ' doubled. Runs on the caller's thread (the save worker compiles on its own); the
+// breakpoint and watch operations may be called from any thread.
 #pragma once
 
 #include "core/CString.h"
@@ -14,11 +17,16 @@
 
 class AChildFrm;
 class AConnection;
+class AOracleBreakpoints;
 class AOracleConnection;
+class AOracleWatchList;
+class OracleIconListBox;
+struct AOracleStorageData;
 class ATreeElement;
 class ATreeOracleTrigger;
 class CSampleView;
 class CUIThreadOracleExecute;
+class CView;
 
 // How long the program's end waits for each running save worker.
 constexpr unsigned kThreadShutDownMilliseconds = 5000;
@@ -139,15 +147,97 @@ public:
     static BOOL ShutDownThreads(unsigned nMilliseconds);
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
-    // ---- Result grid session (AOracleUtilSession.cpp) ----
-    // Runs "ALTER SESSION SET NLS_DATE_FORMAT = \"<format>\"" with the OracleDateFormat
-    // preference; TRUE when it ran, FALSE (nothing shown) otherwise. A format holding a double
-    // quote is not sent.
-    BOOL SetSessionDateFormat(AConnection* pConnection);
-    // The text with every "--" comment outside single and double quotes replaced, up to its line
-    // feed, by 13 blanks and CR LF (a CR LF is added at the end for each); a comment on the last
-    // line, without a line feed after it, stays.
-    static CString RemoveLineComments(const CString& text);
+    // ---- Object lists, extraction and access checks (AOracleUtilExtract.cpp) ----
+    // The statement of the users (with bAll every user, else only those that own an object), and
+    // of their count; PUBLIC is always among them. Callers run them on their own cursors.
+    static CString GetUserSelect(BOOL bAll);
+    static CString GetUserCountSelect(BOOL bAll);
+    // The object_id of the first matching object of all_objects as text (of the type, when
+    // given); blank when nothing was found or the statement failed.
+    CString GetObjectId(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                        const CString* pType);
+    // TRUE when "SELECT 1 FROM <name> WHERE ROWNUM < 2" runs and its first fetch reads a row or
+    // finds none. FALSE for a null connection, a failing statement, and a name that is not a
+    // plain (owner-qualified) dictionary name: nothing is sent for such a name.
+    BOOL CanSelectFrom(AOracleConnection* pConnection, const CString& name);
+    // TRUE only when the probe of sys.dba_users, sys.profname$ or sys.dba_tablespaces runs and
+    // reads a row.
+    BOOL CanReadDbaUsers(AOracleConnection* pConnection);
+    BOOL CanReadProfiles(AOracleConnection* pConnection);
+    BOOL CanReadDbaTablespaces(AOracleConnection* pConnection);
+    // TRUE when every view the database monitor reads can be read; otherwise FALSE with message
+    // 5144 naming the missing views (each followed by a line feed) in *pMessage.
+    BOOL CheckMonitorAccess(AOracleConnection* pConnection, CString* pMessage);
+    // Appends a DDL generator per object of the schema (by object_type, then object_name) to the
+    // application's extract list. FALSE on a failing statement or when the user cancels (Escape);
+    // the generators this call appended are then removed again.
+    BOOL ExtractSchema(AOracleConnection* pConnection, const CString& owner);
+    // Every schema as ExtractSchema, then users, profiles, tablespaces and rollback segments as
+    // far as the login may read them. FALSE on a failure or a cancel, with everything this call
+    // appended removed again.
+    BOOL ExtractDatabase(AOracleConnection* pConnection);
+    // Dictionary object_type text <-> object kind (VIEW 135 ... TYPE BODY 166); 0 and the empty
+    // text for anything else. Exact comparison.
+    static int GetObjectKind(const CString& type);
+    static CString GetObjectTypeText(int nKind);
+
+    // ---- Instance parameters, tablespaces and session settings (AOracleUtilAdmin.cpp) ----
+    // Appends the name and value of every initialisation parameter of the page's group (0 basic,
+    // 1 specific, 2 complex, 3 inherited) in name order. FALSE when the statement fails.
+    BOOL GetInstanceParameters(AOracleConnection* pConnection, int nCategory, CStringArray* pNames,
+                               CStringArray* pValues);
+    // The tablespace list statement: all tablespaces for SYS and SYSTEM (exactly so written),
+    // else those the user may use. Without a user the work tree's current node's login decides.
+    CString GetTablespaceSelect(const CString* pUser);
+    // The tablespace names (all for SYS and SYSTEM, else the user's); a given list box gets
+    // "<none>" and then every name, all with image 64. Empty when the statement fails.
+    CStringArray GetTablespaces(AOracleConnection* pConnection, const CString* pUser,
+                                OracleIconListBox* pList);
+    // The status of a data file (ONLINE, OFFLINE, SYSTEM, RECOVER ...); empty when not found or
+    // when the statement fails.
+    CString GetDatafileStatus(AOracleConnection* pConnection, const CString& fileName);
+    // The USING INDEX clause of a key constraint's storage settings; empty when not in use.
+    CString GetStorageClause(const AOracleStorageData* pData, BOOL bLineBreaks);
+    // Sets the session's date format to the OracleDateFormat preference. FALSE when it fails or
+    // when the format holds a double quote (then nothing is sent and the trace says why).
+    BOOL SetSessionDateFormat(AOracleConnection* pConnection);
+    // Replaces each -- comment outside quotes, up to and with the line feed that ends it, by 13
+    // blanks and CR LF, and adds a CR LF at the end of the text for each; a comment without a
+    // line feed after it stays. A quote inside the other kind of quotes toggles nothing.
+    static CString RemoveLineComments(const CString& statement);
+
+    // ---- Debugger support (AOracleUtilDebug.cpp) ----
+    // TRUE when the server's DBMS_DEBUG passes its self check (the bound flag changed from "0").
+    // A failing block shows the server's error.
+    BOOL SelfCheck(AOracleConnection* pConnection);
+    // TRUE while the debug grid view's debugger thread reports a running session.
+    BOOL IsDebugging();
+    // Ends the run state of the debugger thread and the debug unit view's running mark.
+    void EndDebugRun();
+    // The text of a DBMS_DEBUG GET_VALUE result code.
+    static CString GetValueErrorText(int nCode);
+    // Brings the editor of the unit where the debug session stands to the front, or opens one,
+    // and moves the debug marks (read-only, debug mode, close lock) to it.
+    void OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnection, const CString& owner,
+                                           const CString& name, const CString& nameSpace, const CString& line,
+                                           int nFlag);
+
+    // ---- Breakpoint and watch lists (AOracleUtilBreakpoints.cpp) ----
+    // Positions count from 0 at the head of a list (the entry made last). Every operation holds
+    // the list's lock; all do nothing without an application object.
+    BOOL AddBreakpoint(CView* pView, const CString& owner, const CString& name, const CString& nameSpace,
+                       const CString& line, const CString& number, int nKind, BOOL bSet);
+    // The server number of the first breakpoint with this owner, name and line (namespace not
+    // compared); 0 when none.
+    int FindBreakpointNumber(const CString& owner, const CString& name, int nLine);
+    BOOL RemoveBreakpoint(const CString& owner, const CString& name, const CString& nameSpace,
+                          const CString& line);
+    BOOL RemoveBreakpointAt(int nPosition);
+    AOracleBreakpoints* GetBreakpointAt(int nPosition);
+    void DeleteAllBreakpoints();
+    AOracleWatchList* GetWatchAt(int nPosition);
+    BOOL RemoveWatchAt(int nPosition);
+    void DeleteAllWatches();
 
 private:
     CUIThreadOracleExecute* m_pLastThread = nullptr; // the worker started last; not owned

@@ -24,4 +24,7 @@ struct APostgreSQLClient
     decltype(&::PQoidValue) oidValue = nullptr;
     decltype(&::PQtransactionStatus) transactionStatus = nullptr;
     decltype(&::PQsetClientEncoding) setClientEncoding = nullptr;
+    decltype(&::PQgetCancel) getCancel = nullptr;
+    decltype(&::PQcancel) cancel = nullptr;
+    decltype(&::PQfreeCancel) freeCancel = nullptr;
 };

@@ -82,6 +82,12 @@ int APostgreSQLConnection::PrepareDynamicFunctions(HMODULE hModule)
         missing = "PQtransactionStatus";
     else if (!ResolveEntry(hModule, "PQsetClientEncoding", c.setClientEncoding))
         missing = "PQsetClientEncoding";
+    else if (!ResolveEntry(hModule, "PQgetCancel", c.getCancel))
+        missing = "PQgetCancel";
+    else if (!ResolveEntry(hModule, "PQcancel", c.cancel))
+        missing = "PQcancel";
+    else if (!ResolveEntry(hModule, "PQfreeCancel", c.freeCancel))
+        missing = "PQfreeCancel";
 
     if (missing)
     {
@@ -256,4 +262,19 @@ int APostgreSQLConnection::Rollback()
     }
     cursor.closeCursor(1);
     return result;
+}
+
+bool APostgreSQLConnection::CancelRunningStatement()
+{
+    if (!m_pClient || !m_pConn)
+        return false;
+    // The cancel request travels on a connection of its own; the session's key does not change
+    // while it is open, so this may run beside the thread that waits for the statement.
+    PGcancel* pCancel = m_pClient->getCancel(m_pConn);
+    if (!pCancel)
+        return false;
+    char error[256] = {};
+    const bool sent = m_pClient->cancel(pCancel, error, static_cast<int>(sizeof(error))) == 1;
+    m_pClient->freeCancel(pCancel);
+    return sent;
 }

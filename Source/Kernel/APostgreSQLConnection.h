@@ -54,6 +54,9 @@ public:
     // an entry point is missing) and the libpq handle (null before connect).
     const APostgreSQLClient* GetClient() const;
     pg_conn* GetHandle() const { return m_pConn; }
+    // Asks the server to cancel the statement the session runs now; any thread may call it.
+    // True when the request was delivered (the statement then fails with the server's message).
+    bool CancelRunningStatement();
     // The libpq transaction state of the session (PQTRANS_IDLE, PQTRANS_INTRANS ...), or
     // PQTRANS_UNKNOWN without a session.
     int GetTransactionStatus() const;

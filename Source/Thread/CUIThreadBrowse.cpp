@@ -65,7 +65,10 @@ int CUIThreadBrowse::Run()
         pView->RunOnViewThread(
             [this, pView, pEditor]
             {
-                pView->ShowElapsedTime();
+                // The header alone: "# 0".
+                if (pEditor)
+                    pEditor->ShowRowCount(m_pFrame, 1, pView);
+                pView->ShowElapsedTime(m_pFrame);
                 if (m_pFocus && m_pFocus->GetSafeHwnd())
                     m_pFocus->SetFocus();
                 if (CMainFrame* pMain = mainFrame())
@@ -127,7 +130,13 @@ int CUIThreadBrowse::Run()
                 pEditor->SetRunning(FALSE);
                 pEditor->Invalidate();
             }
-            pView->ShowElapsedTime();
+            if (m_pFrame)
+            {
+                if (pEditor)
+                    pEditor->ShowRowCount(
+                        m_pFrame, pView->HasMoreRows() ? -1 : pView->GetGridCtrl()->GetRowCount(), pView);
+                pView->ShowElapsedTime(m_pFrame);
+            }
             m_bFinished.store(true);
             pView->EndRun();
         });

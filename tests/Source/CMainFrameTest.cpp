@@ -118,7 +118,7 @@ TEST_F(CMainFrameTest, CommandsWithoutHandlerAreDisabledAndTheFrameCommandsEnabl
     CMainFrame* pFrame = app.GetMainFrame();
     for (UINT nID : {32776u, 32786u, 32946u, 32949u, 32950u, 32842u, UINT(ID_VIEW_TOOLBAR)})
         EXPECT_EQ(Update(pFrame, nID).m_bEnabled, TRUE) << nID;
-    for (UINT nID : {32787u, 32845u, 32881u, 8796u})
+    for (UINT nID : {32787u, 32845u, 32881u, 8808u})
         EXPECT_EQ(Update(pFrame, nID).m_bEnabled, FALSE) << nID;
     EXPECT_EQ(Update(pFrame, CMainFrame::kIdFullScreen).m_nCheck, 0);
     EXPECT_EQ(Update(pFrame, ID_VIEW_TOOLBAR).m_nCheck, 1);

@@ -387,7 +387,12 @@ TEST_F(CCrystalTextViewWindowTest, OwnScrollBarsExceptInASplitterOutsideTheBrows
 {
     CFrameWnd* pFrame = new CFrameWnd;
     ASSERT_TRUE(pFrame->Create(nullptr, "frame"));
-    auto* pBrowse = static_cast<CBrowseChildFrame*>(RUNTIME_CLASS(CBrowseChildFrame)->CreateObject());
+    // A browse frame without its panes: only the splitter's parent class matters here.
+    struct EmptyBrowseFrame : CBrowseChildFrame
+    {
+        BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return TRUE; }
+    };
+    auto* pBrowse = new EmptyBrowseFrame;
     ASSERT_TRUE(pBrowse->CWnd::CreateEx(0, AfxRegisterWndClass(0), "browse", WS_CHILD | WS_VISIBLE,
                                         CRect(0, 0, 300, 200), pFrame, 0));
     CSplitterWnd plainSplitter;

@@ -84,8 +84,8 @@ TEST_F(CMyGridViewGatesTest, Db2RowsComeThroughTheEditorsBuffersInBlocks)
 
     // Commit and rollback go through the DB2 helper on the result view's connection.
     Main()->ClearOutput();
-    EXPECT_TRUE(Editor()->EndTransactionOfKind(TRUE));
-    EXPECT_TRUE(Editor()->EndTransactionOfKind(FALSE));
+    Editor()->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+    Editor()->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_NE(Output().find("DB2 transaction committed ..."), std::string::npos) << Output();
     EXPECT_NE(Output().find("DB2 transaction rollbacked ..."), std::string::npos) << Output();
 }

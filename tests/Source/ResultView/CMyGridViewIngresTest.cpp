@@ -84,10 +84,10 @@ TEST_F(CMyGridViewIngresTest, CommitKeepsAndRollbackTakesBackWithTheirLines)
 {
     CSampleView* pEditor = Editor();
     Run("UPDATE item SET name = 'kept' WHERE id = 1");
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
     EXPECT_NE(Output().find("Ingres transaction committed ..."), std::string::npos) << Output();
     Run("UPDATE item SET name = 'gone' WHERE id = 1");
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_NE(Output().find("Ingres transaction rollbacked ..."), std::string::npos) << Output();
     EXPECT_FALSE(standIn.Calls("IIapi_rollback").empty());
     const char* pszName = standIn.Query("SELECT name FROM item WHERE id = 1").empty()

@@ -114,8 +114,8 @@ TEST_F(CMyGridViewMSSQLTest, FailingStatementPutsTheServersMessageInTheStatusPan
 TEST_F(CMyGridViewMSSQLTest, CommitAndRollbackWriteTheirLines)
 {
     CSampleView* pEditor = Editor();
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_EQ(Sent(), (std::vector<CString>{"commit", "rollback"}));
     EXPECT_NE(Output().find("MSSQL Server transaction committed ..."), std::string::npos) << Output();
     EXPECT_NE(Output().find("MSSQL Server transaction rollbacked ..."), std::string::npos) << Output();

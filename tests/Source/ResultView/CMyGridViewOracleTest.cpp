@@ -116,8 +116,8 @@ TEST_F(CMyGridViewOracleTest, CommitAndRollbackWriteTheirLines)
     CSampleView* pEditor = Editor();
     Run("UPDATE item SET name = 'x' WHERE id = 1");
     standIn.ClearRecord();
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"commit", "rollback"}));
     EXPECT_NE(Output().find("Oracle transaction committed ..."), std::string::npos) << Output();
     EXPECT_NE(Output().find("Oracle transaction rollbacked ..."), std::string::npos) << Output();

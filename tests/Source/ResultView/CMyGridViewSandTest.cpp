@@ -144,8 +144,8 @@ TEST_F(CMyGridViewSandTest, CommitAndRollbackWriteEachKindsLines)
             Open<AArchiverConnection>(kind.nKind);
         m_pMain->ClearOutput();
         const size_t nFrom = sim.server.requests().size();
-        EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
-        EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+        pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+        pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
         EXPECT_EQ(sim.Commands(nFrom), (std::vector<int>{NUCLEUS_API_COMMIT, NUCLEUS_API_ROLLBACK}));
         EXPECT_NE(Output().find(kind.pszCommitted), std::string::npos) << Output();
         EXPECT_NE(Output().find(kind.pszRolledBack), std::string::npos) << Output();

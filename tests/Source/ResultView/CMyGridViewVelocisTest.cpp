@@ -129,9 +129,9 @@ TEST_F(CMyGridViewVelocisTest, RefusedCommitWritesNoLineAndRefusedRollbackWrites
     // the connection's to show.
     CSampleView* pEditor = Editor();
     m_pMain->ClearOutput();
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
     EXPECT_TRUE(Output().empty()) << Output();
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_FALSE(Output().empty());
     EXPECT_EQ(Output().find("transaction rollbacked"), std::string::npos) << Output();
 }
@@ -141,12 +141,12 @@ TEST_F(CMyGridViewVelocisTest, CommitAndRollbackOfAnOpenTransactionWriteTheirLin
     CSampleView* pEditor = Editor();
     Run("BEGIN");
     Run("INSERT INTO item VALUES (131, 'n131')");
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(TRUE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
     EXPECT_NE(Output().find("Birdstep RDM(Velocis) transaction committed ..."), std::string::npos)
         << Output();
     Run("BEGIN");
     Run("DELETE FROM item WHERE id = 131");
-    EXPECT_TRUE(pEditor->EndTransactionOfKind(FALSE));
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_NE(Output().find("Birdstep RDM(Velocis) transaction rollbacked ..."), std::string::npos)
         << Output();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM item WHERE id = 131"), "1");

@@ -1,0 +1,57 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Result grid: ABrowseGridCtrl, the grid of a result view (CMyGridView). Once the view has run a
+// statement the grid is in result mode: the Delete key does nothing there (records are deleted
+// by their own command), and the cells whose change was written to the database are listed
+// ("row-column") until a commit gives them their colours back. The grid knows the server kind of
+// the view's connection and whether a cell edit is open. User-interface thread only.
+#pragma once
+
+#include "CGridCtrl.h"
+
+#include "core/CString.h"
+#include "core/CStringArray.h"
+
+class ABrowseGridCtrl : public CGridCtrl
+{
+    DECLARE_DYNCREATE(ABrowseGridCtrl)
+public:
+    static constexpr COLORREF kChangedCellBkColour = 0xAEAEFF;
+
+    ABrowseGridCtrl();
+    ~ABrowseGridCtrl() override;
+
+    // Off at construction; the view's first run switches it on and it stays on.
+    void SetResultMode(BOOL bResult) { m_bResultMode = bResult; }
+    BOOL IsResultMode() const { return m_bResultMode; }
+    // The server kind of the view's connection (selects the write-back routines).
+    void SetServerKind(int nKind) { m_nEditServerKind = nKind; }
+    int GetServerKind() const { return m_nEditServerKind; }
+    // TRUE from the start of a cell edit in result mode until it ends.
+    void SetEditing(BOOL bEditing) { m_bEditing = bEditing; }
+    BOOL IsEditing() const { return m_bEditing; }
+    int GetSelectedCellCount() const { return GetSelectedCount(); }
+
+    // The cells whose change was written: entries "row-column".
+    void AddChangedCell(int nRow, int nCol);
+    CStringArray& GetChangedCells() { return m_ChangedCells; }
+    void ClearChangedCells() { m_ChangedCells.RemoveAll(); }
+    // Every listed cell gets the default text and background colours back; the list is emptied
+    // and the grid repainted. An entry is split at the first "-" that is not its first character.
+    void RestoreChangedCells();
+
+    // Result mode only: an edit of an editable cell marks the grid as editing and keeps its text.
+    void EditCell(int nRow, int nCol, UINT nChar) override;
+    void EndEditCell(int nRow, int nCol, CString str) override;
+
+protected:
+    // In result mode the Delete key is ignored; every other key is the grid's.
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nEditServerKind = 0;
+    BOOL m_bEditing = FALSE;
+    BOOL m_bResultMode = FALSE;
+    CString m_strTextBeforeEdit;
+    CStringArray m_ChangedCells;
+};

@@ -1,0 +1,441 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Connection layer helpers: AOracleUtil's object lists, access probes, object-type mapping and
+// the extraction of a schema or a whole database into the application's extract list.
+#include "DBUtilities/AOracleUtil.h"
+
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DDLGenerator/AOracleClusterDDL.h"
+#include "DDLGenerator/AOracleCollectionTypeDDL.h"
+#include "DDLGenerator/AOracleDatabaseLinkDDL.h"
+#include "DDLGenerator/AOracleFunctionDDL.h"
+#include "DDLGenerator/AOracleIndexDDL.h"
+#include "DDLGenerator/AOracleLibraryDDL.h"
+#include "DDLGenerator/AOracleObjectTableDDL.h"
+#include "DDLGenerator/AOraclePackageBodyDDL.h"
+#include "DDLGenerator/AOraclePackageDDL.h"
+#include "DDLGenerator/AOracleProcedureDDL.h"
+#include "DDLGenerator/AOracleProfileDDL.h"
+#include "DDLGenerator/AOracleRollbackSegmentDDL.h"
+#include "DDLGenerator/AOracleSequenceDDL.h"
+#include "DDLGenerator/AOracleSynonymDDL.h"
+#include "DDLGenerator/AOracleTableDDL.h"
+#include "DDLGenerator/AOracleTablespaceDDL.h"
+#include "DDLGenerator/AOracleTriggerDDL.h"
+#include "DDLGenerator/AOracleTypeBodyDDL.h"
+#include "DDLGenerator/AOracleTypeDDL.h"
+#include "DDLGenerator/AOracleUserDDL.h"
+#include "DDLGenerator/AOracleViewDDL.h"
+#include "Kernel/AConnectionServices.h"
+#include "Kernel/AOracleConnection.h"
+#include "Kernel/AOracleCursor.h"
+
+#include <cctype>
+
+namespace
+{
+constexpr int kBufferSize = 4096;
+constexpr UINT IDS_MONITOR_ACCESS = 5144;
+
+constexpr const char* kMonitorViews[] = {
+    "V$DATAFILE", "V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",     "V$SESSION",
+    "V$SGASTAT",  "V$SQLAREA",  "V$SYSSTAT", "V$SYSTEM_EVENT", "SYS.V_$SYSSTAT", "SYS.V_$SYSTEM_EVENT",
+};
+
+struct ObjectKindText
+{
+    const char* pszType;
+    int nKind;
+};
+constexpr ObjectKindText kObjectKinds[] = {
+    {"VIEW", 135},         {"PROCEDURE", 118}, {"FUNCTION", 105},  {"PACKAGE", 114},
+    {"PACKAGE BODY", 115}, {"TYPE", 132},      {"TYPE BODY", 166}, {"TRIGGER", 130},
+};
+
+// A text placed between single quotes: each quote doubled.
+CString Literal(const CString& text)
+{
+    CString doubled = text;
+    doubled.Replace("'", "''");
+    return doubled;
+}
+
+// A name the probe statement may carry: one or two identifiers of letters, digits, '_', '$' and
+// '#' (first a letter), joined by a point. The dictionary names the callers pass are all such.
+bool IsPlainDictionaryName(const CString& name)
+{
+    int nParts = 0;
+    int nStart = 0;
+    const int nLength = name.GetLength();
+    while (nStart <= nLength)
+    {
+        int nEnd = name.Find('.', nStart);
+        if (nEnd < 0)
+            nEnd = nLength;
+        if (nEnd == nStart || !std::isalpha(static_cast<unsigned char>(name[nStart])))
+            return false;
+        for (int i = nStart; i < nEnd; ++i)
+        {
+            const unsigned char c = static_cast<unsigned char>(name[i]);
+            if (!std::isalnum(c) && c != '_' && c != '$' && c != '#')
+                return false;
+        }
+        ++nParts;
+        nStart = nEnd + 1;
+    }
+    return nParts >= 1 && nParts <= 2;
+}
+
+// TRUE when the statement runs and its first fetch reads a row (bEndCounts: or finds none).
+BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
+{
+    if (pConnection == nullptr)
+        return FALSE;
+    CString statement = text;
+    CString value(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &value);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.close();
+        return FALSE;
+    }
+    const int nFetched = cursor.fetch();
+    const BOOL bResult = nFetched == 0 || (bEndCounts && cursor.get_error_code() == 1403);
+    cursor.close();
+    return bResult;
+}
+
+CObList* ExtractList()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetExtractList() : nullptr;
+}
+
+// Removes and deletes what was appended to the list after it held nCount generators.
+void DropAppended(INT_PTR nCount)
+{
+    CObList* pList = ExtractList();
+    while (pList && pList->GetCount() > nCount)
+        delete pList->RemoveTail();
+}
+
+void Append(CObject* pGenerator)
+{
+    if (CObList* pList = ExtractList())
+        pList->AddTail(pGenerator);
+    else
+        delete pGenerator;
+}
+
+// The count of a statement with one result column; -1 when it fails.
+int RunCount(AOracleConnection* pConnection, const CString& text)
+{
+    CString statement = text;
+    CString count(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &count);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return -1;
+    }
+    const int nFetched = cursor.fetch();
+    cursor.close();
+    if (nFetched != 0)
+        return 0;
+    count.Trim();
+    return count == "0" ? 0 : 1;
+}
+
+// The generator for one row of the schema list; null for a kind without one. *pFailed is set
+// when a count statement that decides the kind fails.
+CObject* MakeGenerator(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                       const CString& type, const CString& listOwner, bool* pFailed)
+{
+    AConnection* c = pConnection;
+    if (type == "CLUSTER")
+        return new AOracleClusterDDL(c, owner, name);
+    if (type == "DBLINK")
+        return new AOracleDatabaseLinkDDL(c, owner, name);
+    if (type == "FUNCTION")
+        return new AOracleFunctionDDL(c, owner, name);
+    if (type == "INDEX")
+        return new AOracleIndexDDL(c, owner, name);
+    if (type == "LIBRARY")
+        return new AOracleLibraryDDL(c, owner, name);
+    if (type == "PACKAGE")
+        return new AOraclePackageDDL(c, owner, name);
+    if (type == "PACKAGE BODY")
+        return new AOraclePackageBodyDDL(c, owner, name);
+    if (type == "PROCEDURE")
+        return new AOracleProcedureDDL(c, owner, name);
+    if (type == "SEQUENCE")
+        return new AOracleSequenceDDL(c, owner, name);
+    if (type == "SYNONYM")
+        return new AOracleSynonymDDL(c, owner, name);
+    if (type == "TRIGGER")
+        return new AOracleTriggerDDL(c, owner, name);
+    if (type == "TYPE BODY")
+        return new AOracleTypeBodyDDL(c, owner, name);
+    if (type == "VIEW")
+        return new AOracleViewDDL(c, owner, name);
+    if (type == "TABLE" || type == "TYPE")
+    {
+        const bool bTable = type == "TABLE";
+        CString statement;
+        statement.Format(bTable ? "SELECT COUNT(1) FROM sys.all_object_tables WHERE owner = '%s' AND "
+                                  "table_name = '%s'"
+                                : "SELECT COUNT(1) FROM sys.all_coll_types WHERE owner = '%s' AND "
+                                  "type_name = '%s'",
+                         Literal(listOwner).GetString(), Literal(name).GetString());
+        const int nCount = RunCount(pConnection, statement);
+        if (nCount < 0)
+        {
+            *pFailed = true;
+            return nullptr;
+        }
+        if (bTable)
+            return nCount == 0 ? static_cast<CObject*>(new AOracleTableDDL(c, owner, name))
+                               : new AOracleObjectTableDDL(c, owner, name);
+        return nCount == 0 ? static_cast<CObject*>(new AOracleTypeDDL(c, owner, name))
+                           : new AOracleCollectionTypeDDL(c, owner, name);
+    }
+    return nullptr;
+}
+
+// Appends one generator per row of a one-column name list; FALSE when the statement fails.
+template <class Generator>
+BOOL ExtractNames(AOracleConnection* pConnection, const char* pszStatement, const CString& owner)
+{
+    CString statement(pszStatement);
+    CString name(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &name);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return FALSE;
+    }
+    while (cursor.fetch() == 0)
+    {
+        CString value = name;
+        value.Trim();
+        Append(new Generator(pConnection, owner, value));
+    }
+    cursor.close();
+    return TRUE;
+}
+} // namespace
+
+CString AOracleUtil::GetUserSelect(BOOL bAll)
+{
+    return bAll
+               ? "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u "
+                 "UNION    SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username"
+               : "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u "
+                 "   WHERE EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND "
+                 "rownum < 2    ) UNION    SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
+}
+
+CString AOracleUtil::GetUserCountSelect(BOOL bAll)
+{
+    return bAll
+               ? "SELECT COUNT(DISTINCT username) FROM (    SELECT DISTINCT u.username as username    FROM   "
+                 "sys.all_users u UNION    SELECT 'PUBLIC' as username FROM DUAL )"
+               : "SELECT COUNT(DISTINCT username) FROM (    SELECT DISTINCT u.username as username    FROM   "
+                 "sys.all_users u    WHERE EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = "
+                 "u.username AND rownum < 2    ) UNION    SELECT 'PUBLIC' as username FROM DUAL )";
+}
+
+CString AOracleUtil::GetObjectId(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                 const CString* pType)
+{
+    CString statement;
+    if (pType)
+        statement.Format(
+            "SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s' AND "
+            "   object_type = '%s'",
+            Literal(owner).GetString(), Literal(name).GetString(), Literal(*pType).GetString());
+    else
+        statement.Format("SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s'",
+                         Literal(owner).GetString(), Literal(name).GetString());
+    CString id(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &id);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return CString(' ', kBufferSize);
+    }
+    if (cursor.fetch() != 0)
+        id = CString(' ', kBufferSize);
+    cursor.close();
+    return id;
+}
+
+BOOL AOracleUtil::CanSelectFrom(AOracleConnection* pConnection, const CString& name)
+{
+    if (pConnection == nullptr)
+        return FALSE;
+    if (!IsPlainDictionaryName(name))
+    {
+        AConnectionServices::Trace(
+            "AOracleUtil::CanSelectFrom -> refused a name that is no plain dictionary name");
+        return FALSE;
+    }
+    CString statement;
+    statement.Format("SELECT 1 FROM %s WHERE ROWNUM < 2", name.GetString());
+    return Probe(pConnection, statement, true);
+}
+
+BOOL AOracleUtil::CanReadDbaUsers(AOracleConnection* pConnection)
+{
+    return Probe(pConnection, "SELECT 1 FROM sys.dba_users WHERE ROWNUM < 2", false);
+}
+
+BOOL AOracleUtil::CanReadProfiles(AOracleConnection* pConnection)
+{
+    return Probe(pConnection, "SELECT 1 FROM sys.profname$ WHERE ROWNUM < 2", false);
+}
+
+BOOL AOracleUtil::CanReadDbaTablespaces(AOracleConnection* pConnection)
+{
+    return Probe(pConnection, "SELECT 1 FROM sys.dba_tablespaces WHERE ROWNUM < 2", false);
+}
+
+BOOL AOracleUtil::CheckMonitorAccess(AOracleConnection* pConnection, CString* pMessage)
+{
+    CString missing;
+    for (const char* pszView : kMonitorViews)
+        if (!CanSelectFrom(pConnection, pszView))
+            missing += CString(pszView) + "\n";
+    if (missing.IsEmpty())
+        return TRUE;
+    if (pMessage)
+        pMessage->Format(AConnectionServices::LoadText(IDS_MONITOR_ACCESS), missing.GetString());
+    return FALSE;
+}
+
+BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& owner)
+{
+    CObList* pList = ExtractList();
+    const INT_PTR nBefore = pList ? pList->GetCount() : 0;
+    const CString quoted = Literal(owner);
+    const char* q = quoted.GetString();
+    CString statement;
+    statement.Format(
+        "SELECT * FROM ( SELECT owner,        object_name,        object_type FROM   sys.all_objects "
+        "WHERE  owner = '%s' UNION SELECT owner,        db_link as object_name,        'DBLINK' as "
+        "object_type FROM   sys.all_db_links WHERE  owner = '%s' UNION SELECT owner,        "
+        "library_name as object_name,        'LIBRARY' as object_type FROM   sys.all_libraries WHERE "
+        " owner = '%s' UNION SELECT owner,        cluster_name as object_name,        'CLUSTER' as "
+        "object_type FROM   sys.all_clusters WHERE  owner = '%s' ) ORDER BY object_type, object_name",
+        q, q, q, q);
+    CString rowOwner(' ', kBufferSize), rowName(' ', kBufferSize), rowType(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &rowOwner);
+    cursor.describeSelect(pConnection, &rowName);
+    cursor.describeSelect(pConnection, &rowType);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.close();
+        return FALSE;
+    }
+    CTarvikApp* pApp = TarvikGetApp();
+    AUtil util;
+    while (cursor.fetch() == 0)
+    {
+        if (pApp && pApp->IsCancelRequested())
+        {
+            cursor.close();
+            DropAppended(nBefore);
+            return FALSE;
+        }
+        CString rowOwnerText = rowOwner, name = rowName, type = rowType;
+        rowOwnerText.Trim();
+        name.Trim();
+        type.Trim();
+        bool bFailed = false;
+        if (CObject* pGenerator = MakeGenerator(pConnection, rowOwnerText, name, type, owner, &bFailed))
+            Append(pGenerator);
+        if (bFailed)
+        {
+            cursor.close();
+            DropAppended(nBefore);
+            return FALSE;
+        }
+        util.SetCursor(IDC_WAIT);
+    }
+    cursor.close();
+    return TRUE;
+}
+
+BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
+{
+    CObList* pList = ExtractList();
+    const INT_PTR nBefore = pList ? pList->GetCount() : 0;
+    CString statement = GetUserSelect(TRUE);
+    CString user(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &user);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return FALSE;
+    }
+    AUtil util;
+    while (cursor.fetch() == 0)
+    {
+        util.SetCursor(IDC_WAIT);
+        CString schema = user;
+        schema.Trim();
+        if (!ExtractSchema(pConnection, schema))
+        {
+            cursor.close();
+            DropAppended(nBefore);
+            return FALSE;
+        }
+    }
+    cursor.close();
+
+    // These objects belong to no schema of the list: their generators get the login's schema,
+    // as the object tree's folders of users, profiles, tablespaces and rollback segments do.
+    const CString owner = pConnection->GetSchema();
+    BOOL bResult = TRUE;
+    if (CanReadDbaUsers(pConnection))
+        bResult = ExtractNames<AOracleUserDDL>(
+            pConnection, "SELECT username FROM   sys.dba_users ORDER BY username", owner);
+    if (bResult && CanReadProfiles(pConnection))
+        bResult = ExtractNames<AOracleProfileDDL>(pConnection, "SELECT name FROM sys.profname$ ORDER BY name",
+                                                  owner);
+    if (bResult && CanReadDbaTablespaces(pConnection))
+        bResult = ExtractNames<AOracleTablespaceDDL>(
+            pConnection, "SELECT tablespace_name FROM   sys.dba_tablespaces ORDER BY tablespace_name", owner);
+    if (bResult && CanSelectFrom(pConnection, "sys.dba_rollback_segs"))
+        bResult = ExtractNames<AOracleRollbackSegmentDDL>(
+            pConnection, "SELECT segment_name FROM   sys.dba_rollback_segs ORDER BY segment_name", owner);
+    if (!bResult)
+        DropAppended(nBefore);
+    return bResult;
+}
+
+int AOracleUtil::GetObjectKind(const CString& type)
+{
+    for (const ObjectKindText& entry : kObjectKinds)
+        if (type == entry.pszType)
+            return entry.nKind;
+    return 0;
+}
+
+CString AOracleUtil::GetObjectTypeText(int nKind)
+{
+    for (const ObjectKindText& entry : kObjectKinds)
+        if (nKind == entry.nKind)
+            return entry.pszType;
+    return CString();
+}

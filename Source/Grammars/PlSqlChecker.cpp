@@ -1,0 +1,38 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Language support: the offline PL/SQL checker's driver (see PlSqlChecker.h): one run object per
+// check, taken under one lock, reported to the output bar or a sink.
+#include "Grammars/PlSqlChecker.h"
+
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "PlSqlCheckParser.h"
+
+#include <mutex>
+
+namespace
+{
+// One run at a time. Recursive, so that a check started from within an output entry's handling
+// on the same thread cannot wait for itself; each run has its own state in any case.
+std::recursive_mutex g_checkLock;
+} // namespace
+
+int CheckPlSqlText(const CString& text, const APlSqlCheckRun::Sink& sink)
+{
+    std::lock_guard<std::recursive_mutex> lock(g_checkLock);
+    APlSqlCheckRun run(text, sink);
+    run.ResetCheckPosition();
+    return RunPlSqlCheckParser(run);
+}
+
+int CheckPlSqlText(const CString& text)
+{
+    return CheckPlSqlText(text,
+                          [](const CString& entry)
+                          {
+                              CTarvikApp* pApp = TarvikGetApp();
+                              CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+                              if (pMain)
+                                  pMain->ShowOutputText(entry, nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                                                        nullptr);
+                          });
+}

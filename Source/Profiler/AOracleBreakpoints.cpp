@@ -1,0 +1,43 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// PL/SQL debugger: AOracleBreakpoints, a breakpoint record in the application's list.
+#include "Profiler/AOracleBreakpoints.h"
+
+#include "CTarvikApp.h"
+
+#include <mutex>
+
+IMPLEMENT_DYNAMIC(AOracleBreakpoints, CObject)
+
+AOracleBreakpoints::AOracleBreakpoints()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+    {
+        std::lock_guard<std::recursive_mutex> lock(pApp->GetBreakpointListLock());
+        pApp->GetBreakpointList()->AddHead(this);
+    }
+}
+
+AOracleBreakpoints::~AOracleBreakpoints()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+    {
+        std::lock_guard<std::recursive_mutex> lock(pApp->GetBreakpointListLock());
+        CObList* pList = pApp->GetBreakpointList();
+        if (POSITION pos = pList->Find(this))
+            pList->RemoveAt(pos);
+    }
+}
+
+void AOracleBreakpoints::Set(CView* pView, const CString& owner, const CString& name,
+                             const CString& nameSpace, const CString& line, const CString& number, int nKind,
+                             int nSet)
+{
+    m_pView = pView;
+    m_strOwner = owner;
+    m_strName = name;
+    m_strNamespace = nameSpace;
+    m_strLine = line;
+    m_strNumber = number;
+    m_nKind = nKind;
+    m_nSet = nSet;
+}

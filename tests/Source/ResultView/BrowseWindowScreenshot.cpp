@@ -1,0 +1,99 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper tool (not a test): starts the program offscreen on the demo database (made with
+// isql-fb from share/demo/tarvik-demo.sql, as scripts/run does), connects with the InterBase
+// login, opens a browse window with Ctrl+M, types a statement, runs it with F9 and renders the
+// main window with the maximised browse window into docs/screenshots/browse-window.png. Run from
+// the source root: build/bin/browse_window_screenshot [file].
+#include "AInterbase/AInterLoginDlg.h"
+#include "CBrowseChildFrame.h"
+#include "CMainFrame.h"
+#include "CMyGridView.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "ProgramScreenshotRun.h"
+#include "ScreenshotSupport.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "core/KernelObjects.h"
+#include "ui/UiTestHooks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string output = argc > 1 ? argv[1] : "docs/screenshots/browse-window.png";
+    ScreenshotSession session(true);
+    if (!session.IsReady())
+        return 1;
+    const std::string demo = session.GetHome() + "/demo/tarvik-demo.fdb";
+    const std::string command = "mkdir -p '" + session.GetHome() +
+                                "/demo' && { printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + demo +
+                                "'; cat share/demo/tarvik-demo.sql; } | isql-fb -q -bail >/dev/null";
+    if (std::system(command.c_str()) != 0)
+    {
+        std::fprintf(stderr, "the demo database could not be made\n");
+        return 1;
+    }
+    const std::string preferences = session.GetHome() + "/preference.xml";
+    std::string xml = ReadAll(preferences);
+    const size_t at = xml.find("@TARVIK_DEMO_DATABASE@");
+    if (at != std::string::npos)
+        xml.replace(at, 22, demo);
+    std::ofstream(preferences) << xml;
+
+    ProgramScreenshotRun run;
+    if (!run.IsReady())
+        return 1;
+    run.Connect(32898,
+                [](CWnd* pWnd)
+                {
+                    if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
+                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+                });
+    CMainFrame* pMain = run.Frame();
+    AfxTestKeyPress(pMain, "Ctrl+M");
+    AfxPumpTestEvents(50);
+    auto* pFrame = dynamic_cast<CBrowseChildFrame*>(pMain->MDIGetActive());
+    auto* pEditor = pFrame ? dynamic_cast<CSampleView*>(pFrame->GetEditorView()) : nullptr;
+    CMyGridView* pResult = pEditor ? pEditor->GetResultView() : nullptr;
+    if (!pResult)
+    {
+        std::fprintf(stderr, "no browse window opened\n");
+        return 1;
+    }
+    pFrame->ShowWindow(SW_MAXIMIZE);
+    AfxTestTypeText(pEditor, "SELECT c.CUST_NO, c.NAME, c.CITY, c.COUNTRY\n"
+                             "  FROM CUSTOMER c /* every customer */\n"
+                             " WHERE c.CUST_NO > 0\n"
+                             " ORDER BY c.NAME");
+    AfxTestKeyPress(pEditor, "F9");
+    if (CUIThreadBrowse* pThread = pResult->GetBrowseThread())
+        ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+    AfxPumpTestEvents(300);
+    pMain->RecalcLayout();
+    pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+    AfxPumpTestEvents(300);
+    const bool saved = SaveScreenshot(pMain, output);
+    // The program's end closes the window without asking to save the statement.
+    if (CSampleDoc* pDoc = pEditor->GetDocument())
+        pDoc->SetModifiedFlag(FALSE);
+    if (!saved)
+        std::fprintf(stderr, "the browse window could not be rendered to %s\n", output.c_str());
+    return saved ? 0 : 1;
+}
