@@ -84,9 +84,7 @@ void CSampleView::OnSaveObject()
         pDoc->SetModifiedFlag(FALSE);
     if (m_pSaveThread == nullptr)
     {
-        SetRunning(FALSE);
-        if (pFrame)
-            pFrame->SetCloseLockMessage(0);
+        EndRun(GetParentFrame());
         KillTimer(kSavePollTimer);
         KillTimer(kOutputFlushTimer);
         m_nSavePollTimer = static_cast<UINT_PTR>(-1);
@@ -133,9 +131,7 @@ BOOL CSampleView::PollSaveRequest()
     SetSaveBusy(FALSE);
     KillTimer(kSavePollTimer);
     m_nSavePollTimer = static_cast<UINT_PTR>(-1);
-    SetRunning(FALSE);
-    if (auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame()))
-        pFrame->SetCloseLockMessage(0);
+    EndRun(GetParentFrame());
     CTarvikApp* pApp = TarvikGetApp();
     if (IsSaveCancel())
     {
