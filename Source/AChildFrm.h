@@ -80,6 +80,9 @@ public:
 
     // Controls on the toolbars; null until their toolbar exists.
     CComboBox* GetConnectionCombo() const { return m_pConnectionCombo; }
+    // The window's connection list that a run and the editor's NORQ switch disable: the same
+    // connection combo.
+    CComboBox* GetWindowCombo() const { return m_pConnectionCombo; }
     CComboBox* GetIntervalCombo() const { return m_pIntervalCombo; }
     CStatic* GetIntervalLabel() const { return m_pIntervalLabel; }
     // Browse edit toolbar: label 1 shows the row count of the last result, label 2 whether it

@@ -57,10 +57,11 @@ BOOL ASplash::OnInitDialog()
 
 void ASplash::SetProgressRange(int nMax)
 {
-    m_progress.SetRange32(0, nMax);
+    m_progress.SetRange(0, nMax);
     m_progress.SetPos(0);
-    m_progress.SetBkColor(RGB(255, 255, 255));
-    m_progress.SetBarColor(kBlue);
+    m_progress.ShowPercent(FALSE);
+    m_progress.SetStartColor(RGB(255, 255, 255));
+    m_progress.SetEndColor(kBlue);
 }
 
 void ASplash::OnPaint()

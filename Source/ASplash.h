@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Dialogs/Controls/CBitmapDialog.h"
+#include "Dialogs/Controls/GradientProgressCtrl.h"
 
-#include "ui/CProgressCtrl.h"
 #include "ui/CStatic.h"
 
 class CBrush;
@@ -21,11 +21,11 @@ public:
     explicit ASplash(CWnd* pParent = nullptr);
     ~ASplash() override;
 
-    // Range 0..nMax, position 0; the bar's colours: white at the start, the picture's blue at
-    // the end. Needs the window.
+    // Range 0..nMax, position 0, no percentage; the gradient runs from white to the picture's
+    // blue. Needs the window.
     void SetProgressRange(int nMax);
-    // The progress bar (control 1332) through which the work bar sets positions.
-    CProgressCtrl* GetProgressCtrl() { return &m_progress; }
+    // The gradient progress bar (control 1332) through which the work bar sets positions.
+    GradientProgressCtrl* GetProgressCtrl() { return &m_progress; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -41,9 +41,9 @@ protected:
 private:
     void DrawPicture();
 
-    CStatic m_label1;               // 1144: the credit line
-    CStatic m_label2;               // 1143: the version
-    CPaintDC* m_pPaintDC = nullptr; // the paint in progress, null between paints
-    CProgressCtrl m_progress;       // 1332
-    CBrush* m_pBandBrush = nullptr; // background of the labels
+    CStatic m_label1;                // 1144: the credit line
+    CStatic m_label2;                // 1143: the version
+    CPaintDC* m_pPaintDC = nullptr;  // the paint in progress, null between paints
+    GradientProgressCtrl m_progress; // 1332
+    CBrush* m_pBandBrush = nullptr;  // background of the labels
 };

@@ -190,6 +190,9 @@ public:
     // bar's Adaptor Output pane.
     afx_msg LRESULT OnScriptError(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnScriptFinished(WPARAM wParam, LPARAM lParam);
+    // 1081: a workbook operation of the application's Excel object, handed over by another thread;
+    // returns 1 once it ran.
+    afx_msg LRESULT OnExcelOperation(WPARAM wParam, LPARAM lParam);
     void SetAdaptorMode(BOOL bOn) { m_bAdaptorMode = bOn ? 1 : 0; }
     BOOL IsAdaptorShift() const { return m_bAdaptorShift; }
     void SetAdaptorShift(BOOL bDown) { m_bAdaptorShift = bDown ? 1 : 0; }

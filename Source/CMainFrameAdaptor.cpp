@@ -62,3 +62,12 @@ void CMainFrame::OnUpdateAdaptorKeys(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_bAdaptorMode ? 1 : 0);
     pCmdUI->Enable(!m_bAdaptorMode);
 }
+
+LRESULT CMainFrame::OnExcelOperation(WPARAM wParam, LPARAM lParam)
+{
+    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    if (!pApp)
+        return 0;
+    pApp->GetExcel()->Dispatch(wParam, lParam);
+    return 1;
+}

@@ -18,6 +18,7 @@
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "ATreeElement.h"
+#include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 #include "Kernel/AAnalyticConnection.h"
@@ -51,6 +52,7 @@ constexpr UINT kRunStepMessage = WM_APP + 0x2F7;
 // Joins and frees a browse thread whose run has ended.
 constexpr UINT kReapMessage = WM_APP + 0x2F8;
 
+constexpr UINT kExportCommand = 8810;    // "Export data to ..."
 constexpr UINT kCloseWhileRunning = 880; // "You can not close the browser during a running SQL ..."
 constexpr UINT kCloseWhileScrolling = 1681;
 constexpr UINT kPostgreSQLProcessed = 999;
@@ -100,6 +102,7 @@ IMPLEMENT_DYNCREATE(CMyGridView, AView)
 BEGIN_MESSAGE_MAP(CMyGridView, AView)
 ON_WM_SIZE()
 ON_WM_DESTROY()
+ON_COMMAND(kExportCommand, OnExport)
 ON_MESSAGE(kRunStepMessage, OnRunStep)
 ON_MESSAGE(kReapMessage, OnReapThread)
 END_MESSAGE_MAP()
@@ -161,6 +164,20 @@ BOOL CMyGridView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     if (m_pGrid && m_pGrid->GetSafeHwnd() && m_pGrid->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return AView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMyGridView::OnExport()
+{
+    // The dialog needs the editor of the window: the result view also serves windows without one.
+    CDocument* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+    if (!pEditor)
+        return;
+    AExportDataDlg dialog;
+    dialog.SetConnection(GetOwnConnection());
+    dialog.SetViews(this, pEditor);
+    dialog.DoModal();
 }
 
 void CMyGridView::OnSize(UINT nType, int cx, int cy)
@@ -711,6 +728,21 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
     }
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
+}
+
+int CMyGridView::ColumnTypeOf(int nKind, int nType)
+{
+    switch (nKind)
+    {
+    case DBKIND_POSTGRESQL:
+        return PostgreSQLColumnType(nType);
+    case DBKIND_MYSQL:
+        return MySqlColumnType(nType);
+    case DBKIND_INTERBASE:
+        return InterbaseColumnType(nType);
+    default:
+        return kOther;
+    }
 }
 
 int CMyGridView::MySqlColumnType(int nType)

@@ -99,6 +99,20 @@ public:
     int GetColumnCount() const { return m_nColumnCount; }
     void SetColumnCount(int nCount) { m_nColumnCount = nCount; }
     int GetIdentityColumnCount() const { return m_nIdentityColumns; }
+    // The type (ColumnType) of result column i (1-based, identity columns first); the opener sets
+    // it, a test may set it for a grid it filled itself.
+    int GetColumnType(int i) const { return i >= 0 && i < kMaxColumns ? m_nColumnType[i] : kOther; }
+    void SetColumnType(int i, int nType)
+    {
+        if (i >= 0 && i < kMaxColumns)
+            m_nColumnType[i] = nType;
+    }
+    // The column type of a client type code of the server kind, as the opener classifies it.
+    static int ColumnTypeOf(int nKind, int nType);
+    // The statement the last run executed.
+    const CString& GetLastSql() const { return m_strLastSql; }
+    // Export data to ... (8810): the export dialog for this view and the editor of its window.
+    void OnExport();
     // The value of identity column nIdentity (from 0) of the record shown in grid row nRow; the
     // identity travels with its row when rows are sorted, deleted or shifted.
     CString GetRowIdentity(int nRow, int nIdentity) const;

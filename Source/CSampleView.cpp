@@ -4,6 +4,9 @@
 #include "CSampleView.h"
 
 #include "DBUtilities/AOracleUtil.h"
+#include "Kernel/ASQLEngineConnection.h"
+#include "Kernel/ASQLEngineCursor.h"
+#include "Thread/AUIThreadWordCompletion.h"
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
@@ -44,6 +47,31 @@ ON_COMMAND(8871, OnViewAsIngres)
 ON_COMMAND(8900, OnViewAsAnalytic)
 ON_COMMAND(8901, OnViewAsArchiver)
 ON_COMMAND_RANGE(8776, 8793, OnViewAsLanguageRange)
+ON_COMMAND_RANGE(37100, 37125, OnCaretMoveCommand)
+// Settings and switches (CSampleViewSettings.cpp).
+ON_COMMAND_RANGE(1202, 1221, OnSelectSyntaxDefinition)
+ON_COMMAND(8822, OnEditorProperties)
+ON_COMMAND(8899, OnNorqEngine)
+ON_COMMAND(8754, OnCheckUpdateable)
+ON_COMMAND(CSampleView::kQuotedIdentifierCommand, OnQuotedIdentifier)
+// Text tools (CSampleViewTools.cpp).
+ON_COMMAND(8806, OnComment)
+ON_COMMAND(8807, OnUncomment)
+ON_COMMAND(8832, OnFindBrackets)
+ON_COMMAND(8833, OnCountWords)
+ON_COMMAND(8737, DeleteAll)
+ON_COMMAND(8837, OnInsertFile)
+ON_COMMAND(1186, OnOpenFileInEditor)
+// Sorting and conversions (CSampleViewSort.cpp).
+ON_COMMAND(8835, OnSortFile)
+ON_COMMAND(8836, OnSortOptions)
+ON_COMMAND(8849, OnEbcdicToAscii)
+ON_COMMAND(8850, OnAsciiToEbcdic)
+ON_COMMAND(8851, OnOemToAnsi)
+ON_COMMAND(8852, OnAnsiToOem)
+ON_COMMAND(8847, OnDosToMac)
+ON_COMMAND(8848, OnDosToUnix)
+ON_COMMAND(8853, OnToDos)
 ON_WM_CONTEXTMENU()
 ON_WM_MOUSEMOVE()
 ON_WM_CHAR()
@@ -214,6 +242,7 @@ CSampleView::~CSampleView()
 {
     // A save still running on this editor writes nothing to it from now on.
     AOracleUtil::ForgetEditor(this);
+    EndWordHarvest();
     m_pSyntax.reset();
     if (CTarvikApp* pApp = TarvikGetApp())
     {
@@ -300,6 +329,8 @@ void CSampleView::OnInitialUpdate()
             SetBracketStyleGnu();
     }
     InitAutoSave();
+    if (GetSafeHwnd() && m_nWordCompletionTimer == 0)
+        m_nWordCompletionTimer = SetTimer(kWordCompletionTimer, 10000, nullptr);
     if (GetSafeHwnd())
         SetFocus();
 
@@ -322,8 +353,7 @@ void CSampleView::InitAutoSave()
     if (!m_bAutoSave)
         return;
     m_nAutoSaveMinutes = std::atoi(settings.m_sAutoSaveMinutes);
-    if (m_nAutoSaveMinutes > 0 && GetSafeHwnd())
-        m_nAutoSaveTimer = SetTimer(kAutoSaveTimer, static_cast<UINT>(m_nAutoSaveMinutes) * 60000u, nullptr);
+    RestartAutoSave();
 }
 
 void CSampleView::LoadSyntaxForDocument()
@@ -535,6 +565,11 @@ void CSampleView::OnDestroy()
     {
         KillTimer(m_nAutoSaveTimer);
         m_nAutoSaveTimer = 0;
+    }
+    if (m_nWordCompletionTimer != 0)
+    {
+        KillTimer(m_nWordCompletionTimer);
+        m_nWordCompletionTimer = 0;
     }
     if (m_completionTip.GetSafeHwnd())
         m_completionTip.DestroyWindow();

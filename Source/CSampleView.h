@@ -8,7 +8,9 @@
 // colours it), and adds the language commands, its context menu, the completion-tip keys, the
 // drop of a work-tree node, loading a file into the editor and the auto-save.
 // Sources: CSampleView.cpp (life, language, commands), CSampleViewInput.cpp (mouse, keys, menu,
-// drop, files, timers). User-interface thread only.
+// drop, files, timers), CSampleViewSettings.cpp (properties, syntax definitions, switches),
+// CSampleViewTools.cpp (comments, brackets, counts, files), CSampleViewSort.cpp (sorting,
+// character-set and line-end conversions). User-interface thread only.
 #pragma once
 
 #include <atomic>
@@ -27,6 +29,9 @@
 class ACursor;
 class AConnection;
 class AExecuteThread;
+class ASQLEngineConnection;
+class ASQLEngineCursor;
+class AUIThreadWordCompletion;
 class ASyntaxClass;
 class ATreeElement;
 class CMyGridView;
@@ -62,6 +67,64 @@ public:
     BOOL OnViewAsLanguage(UINT nCommandId);
     // The syntax definition loaded for this view; null when none.
     ASyntaxClass* GetSyntax() const { return m_pSyntax.get(); }
+
+    // ---- Editor settings and switches (CSampleViewSettings.cpp) ----
+    // The auto-save switch, its interval in minutes and the period of the running timer 1082 in
+    // milliseconds (0 while none runs).
+    BOOL IsAutoSaveOn() const { return m_bAutoSave; }
+    int GetAutoSaveMinutes() const { return m_nAutoSaveMinutes; }
+    UINT GetAutoSavePeriod() const { return m_nAutoSaveTimer != 0 ? m_nAutoSavePeriod : 0; }
+    // Commands 1202-1221: loads keyword file id - 1202 of the application's syntax definitions
+    // into the view and colours with the `dynamic` parser (language type -1).
+    afx_msg void OnSelectSyntaxDefinition(UINT nCommandId);
+    // Command 8822: the editor properties dialog; OK applies its values to this view only.
+    afx_msg void OnEditorProperties();
+    // Commands 8899, 8754, 8903: the NORQ engine, updateable check and quoted-identifier switches.
+    // The quoted-identifier switch flips only when the server took SET QUOTED_IDENTIFIER.
+    afx_msg void OnNorqEngine();
+    afx_msg void OnCheckUpdateable();
+    afx_msg void OnQuotedIdentifier();
+
+    // ---- Text tools (CSampleViewTools.cpp) ----
+    // Commands 8806 and 8807: wrap the selection (or the whole text) in "/*" "*/", or remove the
+    // first "/*" and the last "*/" after it.
+    afx_msg void OnComment();
+    afx_msg void OnUncomment();
+    // Command 8832 (Ctrl+B): selects the bracket pair around the caret or the selection.
+    afx_msg void OnFindBrackets();
+    // Command 8833: the word and line count dialog.
+    afx_msg void OnCountWords();
+    // Command 8837: inserts a chosen file at the caret with CR LF line ends.
+    afx_msg void OnInsertFile();
+    // Command 1186: replaces the text by a chosen file (LoadFileIntoEditor).
+    afx_msg void OnOpenFileInEditor();
+    // The rightmost (leftmost) character of text that belongs to set, and its index in set;
+    // FALSE with position -1 (9999) when none occurs.
+    static BOOL FindLastOf(const CString& text, const CString& set, int& nPos, int& nKind);
+    static BOOL FindFirstOf(const CString& text, const CString& set, int& nPos, int& nKind);
+    // The steps of the bracket search: the unmatched opening bracket before (nChar, nLine); the
+    // closing bracket of kind nKind from there (bMatched FALSE when one of another kind came
+    // first), found as the position just after it; and the pair around the point, the closing
+    // search starting at the caret or the selection's end.
+    BOOL FindOpeningBracket(int nChar, int nLine, CPoint& ptFound, int& nKind);
+    BOOL FindClosingBracket(int nChar, int nLine, CPoint& ptFound, int nKind, BOOL& bMatched);
+    BOOL FindBracketRange(int nChar, int nLine, CPoint& ptStart, CPoint& ptEnd, BOOL& bMatched);
+
+    // ---- Sorting and conversions (CSampleViewSort.cpp) ----
+    // Command 8835: sorts the selected whole lines (or all) with the SortOptions settings.
+    afx_msg void OnSortFile();
+    // Command 8836: the sort options dialog, then the sort on OK.
+    afx_msg void OnSortOptions();
+    // Commands 8849-8852: EBCDIC and ASCII, OEM (code page 850) and ANSI, over the selected lines
+    // or all lines, as one undoable step.
+    afx_msg void OnEbcdicToAscii();
+    afx_msg void OnAsciiToEbcdic();
+    afx_msg void OnOemToAnsi();
+    afx_msg void OnAnsiToOem();
+    // Commands 8847, 8848, 8853: the line ends the text is saved with (Mac, Unix, DOS).
+    afx_msg void OnDosToMac();
+    afx_msg void OnDosToUnix();
+    afx_msg void OnToDos();
 
     // ---- What the view was opened for ----
     // The database kind of the view's element (1 Oracle ... 11 NORQ), -1 when unknown.
@@ -111,6 +174,11 @@ public:
     // ---- Text ----
     // Selects all text and deletes the selection (one undo step).
     void ClearText();
+    // Command 8737: selects the whole text and deletes the selection (CSampleViewTools.cpp).
+    void DeleteAll();
+    // Replaces the text between the positions by the text as one undoable step and selects what
+    // was inserted; an empty range inserts. FALSE (with message 1716) on a read-only text.
+    BOOL ReplaceRange(const CPoint& ptStart, const CPoint& ptEnd, const CString& text);
     // Replaces the whole text by the text as one undoable change (a read-only text is made
     // writable first).
     void ReplaceAllText(const CString& text);
@@ -174,6 +242,20 @@ public:
     void ShowCompletionTip(const CString& text, CPoint point);
     BOOL IsCompletionTipShown() const { return m_bCompletionTipShown; }
     CToolTip2& GetCompletionTip() { return m_completionTip; }
+
+    // ---- Word completion (CSampleViewCompletion.cpp) ----
+    // The word-completion timer: every 10 s a harvest pass.
+    static constexpr UINT_PTR kWordCompletionTimer = 1088;
+    // The first word of the table "wc" that begins with the typed word (letter case aside, "%"
+    // and "_" taken as they are); its rest becomes the pending insert text and shows in the
+    // completion tip. A missing table, a failed query or no such word changes nothing.
+    void LookUpCompletion(const CString& strWord) override;
+    // Switch on: the pending insert text in the completion tip just above the caret. Switch off:
+    // a shown tip is hidden.
+    void ShowCompletionTip();
+    // Switch on and no pass running: ends the last worker and starts one over a copy of the text.
+    void StartWordHarvest();
+    AUIThreadWordCompletion* GetWordCompletionThread() const { return m_pWordCompletionThread; }
     // Shows the view's own popup menu at the menu point when bTrack; empties it in every case.
     virtual void ShowOwnMenu(BOOL bTrack);
     // The word under a client point (letters, digits, "#" and "."), trimmed, without a leading or
@@ -274,6 +356,11 @@ protected:
     void ForgetParseStates();
     // Starts the auto-save timer from the AutoSave preferences.
     void InitAutoSave();
+    // Kills a running auto-save timer and, with the switch on and an interval above 0, starts it
+    // anew with the interval.
+    void RestartAutoSave();
+    // The character conversion of the selected lines (or all lines) with the command's texts.
+    void ConvertLines(UINT nCommandId);
     // The selection, or the whole text when nothing is selected.
     CString GetSelectionOrAllText();
     // Command availability (CSampleViewRun.cpp).
@@ -293,6 +380,10 @@ protected:
     afx_msg void OnOpenSqlEditor();
     afx_msg void OnRunDebugger();
     afx_msg void OnAcceptedCommand();
+    // Commands 37100 to 37125: hide the completion tip, then move the caret.
+    afx_msg void OnCaretMoveCommand(UINT nCommandId);
+    // Ends and deletes the word-completion worker, when there is one.
+    void EndWordHarvest();
     DECLARE_MESSAGE_MAP()
 
     int m_nDatabaseKind = -1;
@@ -316,6 +407,7 @@ protected:
     UINT_PTR m_nOutputFlushTimer = 0;
     int m_nAutoSaveMinutes = 0;
     UINT_PTR m_nAutoSaveTimer = 0;
+    UINT m_nAutoSavePeriod = 0; // milliseconds of the running auto-save timer
     CFont m_editorFont;
     CString m_strSchema;
     CString m_strObjectName;
@@ -339,6 +431,10 @@ protected:
     BOOL m_bDebuggedEditor = FALSE;
     BOOL m_bNorqEngineOn = FALSE;
     UINT_PTR m_nRunTimer = 0;
+    AUIThreadWordCompletion* m_pWordCompletionThread = nullptr; // owned
+    UINT_PTR m_nWordCompletionTimer = 0;
+    std::unique_ptr<ASQLEngineConnection> m_pCompletionDatabase; // kept for the lookups
+    std::unique_ptr<ASQLEngineCursor> m_pCompletionLookup;
 
     // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
     // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----

@@ -187,6 +187,8 @@ void CSampleView::OnTimer(UINT nIDEvent)
             SendMessage(WM_COMMAND, CSampleDoc::kSaveCommand);
         util.SetCursor(IDC_ARROW);
     }
+    if (nIDEvent == kWordCompletionTimer)
+        StartWordHarvest();
     CCrystalEditView::OnTimer(nIDEvent);
 }
 

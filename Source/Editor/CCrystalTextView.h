@@ -21,6 +21,7 @@
 #include "core/CString.h"
 #include "ui/CFont.h"
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -377,7 +378,7 @@ public:
 
     // ---- Keyboard ----
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Set when a key went down through the view; the edit view clears it.
+    // Set when a key went down through the view; the edit view clears it. Any thread may read it.
     int IsKeyPressed() const { return m_bKeyPressed ? 1 : 0; }
     void SetKeyPressed(BOOL bPressed) { m_bKeyPressed = bPressed; }
     // Whether the mouse is selecting now (button held after a press in the view).
@@ -554,7 +555,7 @@ protected:
     BOOL m_bDisableDragAndDrop = FALSE;
     BOOL m_bRunning = FALSE;
     BOOL m_bCursorHidden = FALSE;
-    BOOL m_bKeyPressed = FALSE;
+    std::atomic<BOOL> m_bKeyPressed{FALSE}; // read by the describe worker's idle wait
 
     // ---- Mouse state ----
     BOOL m_bDragSelection = FALSE;   // the button is held and selects (capture, timer 1001)

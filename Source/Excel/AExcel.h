@@ -1,33 +1,101 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid and export: AExcel, the application's one Excel automation object, constructed and
 // destroyed with the application object (CTarvikApp::GetExcel); the application quits it at exit,
-// the export writer and the script host functions start and drive it.
+// the Excel export writer and the script host functions start and drive it.
 //
-// There is no Excel on Linux: this object never starts one, so Start fails without a message and
-// Quit has nothing to end. Workbook operations come with the Excel export.
+// There is no Excel on Linux: the object writes .xlsx workbooks itself through libxlsxwriter in
+// constant-memory mode (rows are written in order; a cell of a row above the last written row is
+// refused). Starting always succeeds. Create workbook makes a new workbook with one sheet, kept
+// in memory; open workbook accepts only that workbook (an existing file cannot be changed, so any
+// other answers "0" and the trace says why); put cell writes the value as a string into the cell
+// of its A1 name; save writes and closes the file; close forgets the workbook.
+//
+// Operations 1 to 5 (open, close, create, put cell, save) take their arguments from the argument
+// list and leave the result "1" or "0" as its first entry. The export calls them directly on the
+// user-interface thread; another thread hands them over with PostOperation, which carries the call
+// to the main window's thread (message 1081) and returns once it ran.
 #pragma once
 
+#include "core/CString.h"
 #include "core/WinTypes.h"
+#include "core/CStringArray.h"
+
+#include <atomic>
+
+struct lxw_workbook;
+struct lxw_worksheet;
 
 class AExcel
 {
 public:
+    enum Operation : int
+    {
+        kOpenWorkbook = 1,
+        kClose = 2,
+        kCreateWorkbook = 3,
+        kPutCell = 4,
+        kSave = 5
+    };
+    static constexpr UINT kOperationMessage = 1081; // WM_USER + 57
+
     AExcel() = default;
     AExcel(const AExcel&) = delete;
     AExcel& operator=(const AExcel&) = delete;
-    // Quits Excel when this object started it.
+    // Drops a workbook that was never saved (its file is not written).
     virtual ~AExcel();
 
-    // TRUE when this object started Excel.
+    // TRUE once started.
     BOOL IsStarted() const { return m_bStarted; }
-    // Starts Excel, invisible, unless it is started; returns whether it is started. Fails here
-    // without a message: no Excel can be created.
+    // Starts the workbook writer; always succeeds here.
     BOOL Start();
     // TRUE when started, else Start.
     BOOL EnsureStarted();
-    // Tells an Excel this object started to quit and lets it go; nothing when not started.
+    // Ends the started state; an open workbook stays open until close.
     void Quit();
 
+    void ClearArguments();
+    void PushArgument(const CString& argument);
+    // The argument list; after an operation its first entry is the result, "1" or "0".
+    const CStringArray& GetArguments() const { return m_Arguments; }
+
+    // Runs operation 1 to 5 with the arguments in the list; other codes do nothing. Called on the
+    // user-interface thread (the main frame's handler of message 1081 calls it).
+    void Dispatch(WPARAM wParam, LPARAM lParam);
+    // Marks the operation pending and has the main window's thread run it (message nMessage);
+    // returns when it ran. Without a main window the operation runs here. Only codes 1 to 5.
+    void PostOperation(UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // Returns once no operation is pending (at once after PostOperation).
+    void WaitForOperation();
+    void ClearPending() { m_bPending.store(false, std::memory_order_release); }
+
+    // Direct wrappers of the export, on the user-interface thread. TRUE when the result is "1".
+    BOOL OpenWorkbook(const CString& file);
+    BOOL CreateWorkbook(const CString& file);
+    BOOL PutCell(const CString& cell, const CString& value);
+    BOOL Save();
+    BOOL Close();
+
+    BOOL IsWorkbookOpen() const { return m_bWorkbookOpen; }
+
 private:
-    BOOL m_bStarted = FALSE; // the Excel application object was created by this object
+    void RunOpen();
+    void RunClose();
+    void RunCreate();
+    void RunPutCell();
+    void RunSave();
+    CString Argument(int i) const;
+    void SetResult(BOOL bOk);
+    // Frees a workbook that was made and not yet written.
+    void DropWorkbook();
+
+    BOOL m_bStarted = FALSE;
+    CStringArray m_Arguments;
+    int m_nArguments = 0;
+    lxw_workbook* m_pWorkbook = nullptr;   // made by create, written and freed by save
+    lxw_worksheet* m_pWorksheet = nullptr; // its one sheet
+    CString m_strCreatedFile;              // the file of the workbook made by create
+    std::atomic<bool> m_bPending{false};   // a handed-over operation has not finished
+    BOOL m_bWorkbookOpen = FALSE;
+    BOOL m_bSaved = FALSE; // the open workbook was written (save ran)
+    CString m_strWorkbookFile;
 };

@@ -353,7 +353,7 @@ void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* 
     if (pObject)
         pObject->MakeUpper();
     auto* pThread = new CUIThreadShowHelper;
-    pThread->SetParameters(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
+    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
                            pParent);
     m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
     if (!m_pDescribeThread)

@@ -228,7 +228,7 @@ void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* 
     if (pObject)
         pObject->MakeUpper();
     auto* pThread = new CUIThreadShowHelper;
-    pThread->SetParameters(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
+    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
                            pParent);
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
     m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;

@@ -52,10 +52,17 @@ void ASQLEngineCursor::Instantiate(AConnection* pConnection, CString* pStatement
 
 int ASQLEngineCursor::open(AConnection*, CString* pStatement)
 {
-    if (!m_pQuery)
-        m_pQuery = std::make_unique<CppSQLiteQuery>();
+    m_pQuery = std::make_unique<CppSQLiteQuery>();
     m_strStatement = pStatement ? *pStatement : CString();
+    m_binds.clear();
+    m_buffers.clear();
     return m_pQuery ? 1 : 0;
+}
+
+int ASQLEngineCursor::bindPlaceHolder(AConnection*, CString* pValue)
+{
+    m_binds.push_back(pValue);
+    return 0;
 }
 
 int ASQLEngineCursor::close()
@@ -106,9 +113,12 @@ int ASQLEngineCursor::execute(int)
 {
     if (!m_pQuery)
         return 1;
+    std::vector<CString> values;
+    for (const CString* pValue : m_binds)
+        values.push_back(pValue ? *pValue : CString());
     try
     {
-        *m_pQuery = m_db.execQuery(m_strStatement);
+        *m_pQuery = m_db.execQuery(m_strStatement, values);
         m_bFirstRow = 1;
         return 0;
     }
@@ -154,6 +164,25 @@ void ASQLEngineCursor::display_error() {}
 int ASQLEngineCursor::GetStatus()
 {
     return m_nStatus;
+}
+
+int ASQLEngineCursor::ExecuteBound(const CString& strValue)
+{
+    if (!m_pQuery || !m_db.isOpen())
+        return 1;
+    try
+    {
+        if (m_pQuery->isCompiled())
+            m_pQuery->rerun({strValue});
+        else
+            *m_pQuery = m_db.execQuery(m_strStatement, {strValue});
+        return 0;
+    }
+    catch (const CppSQLiteException& e)
+    {
+        ReportError(e.errorCode(), e.errorMessage());
+        return 1;
+    }
 }
 
 int ASQLEngineCursor::ExecDML(const CString& strStatement)

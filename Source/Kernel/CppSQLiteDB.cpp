@@ -62,6 +62,11 @@ int CppSQLiteDB::execDML(const CString& strSQL)
 
 CppSQLiteQuery CppSQLiteDB::execQuery(const CString& strSQL)
 {
+    return execQuery(strSQL, {});
+}
+
+CppSQLiteQuery CppSQLiteDB::execQuery(const CString& strSQL, const std::vector<CString>& values)
+{
     if (!m_pDB)
         Throw(SQLITE_MISUSE);
     sqlite3_stmt* statement = nullptr;
@@ -70,12 +75,7 @@ CppSQLiteQuery CppSQLiteDB::execQuery(const CString& strSQL)
         Throw(rc);
     if (!statement) // an empty text or only a comment
         return CppSQLiteQuery();
-    rc = sqlite3_step(statement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-    {
-        CString message(sqlite3_errmsg(m_pDB));
-        sqlite3_finalize(statement);
-        throw CppSQLiteException(rc, message);
-    }
-    return CppSQLiteQuery(statement, rc == SQLITE_DONE);
+    CppSQLiteQuery query(statement, true);
+    query.rerun(values);
+    return query;
 }

@@ -8,6 +8,8 @@
 
 #include "core/CString.h"
 
+#include <vector>
+
 struct sqlite3;
 
 class CppSQLiteDB
@@ -24,6 +26,9 @@ public:
     int execDML(const CString& strSQL);
     // Compiles the first statement of the text and steps it to its first row. Throws.
     CppSQLiteQuery execQuery(const CString& strSQL);
+    // The same with the texts bound to the statement's placeholders in order (a value never
+    // becomes part of the statement). Throws.
+    CppSQLiteQuery execQuery(const CString& strSQL, const std::vector<CString>& values);
 
     CppSQLiteDB(const CppSQLiteDB&) = delete;
     CppSQLiteDB& operator=(const CppSQLiteDB&) = delete;

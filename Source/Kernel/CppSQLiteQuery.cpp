@@ -82,6 +82,37 @@ void CppSQLiteQuery::nextRow()
     }
 }
 
+void CppSQLiteQuery::rerun(const std::vector<CString>& values)
+{
+    m_bEof = true;
+    if (!m_pStatement)
+        return;
+    sqlite3* db = sqlite3_db_handle(m_pStatement);
+    sqlite3_reset(m_pStatement);
+    sqlite3_clear_bindings(m_pStatement);
+    const int nParams = sqlite3_bind_parameter_count(m_pStatement);
+    for (int i = 0; i < nParams && i < static_cast<int>(values.size()); ++i)
+    {
+        const CString& value = values[static_cast<size_t>(i)];
+        const int rc = sqlite3_bind_text(m_pStatement, i + 1, value, value.GetLength(), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            throw CppSQLiteException(rc, CString(sqlite3_errmsg(db)));
+    }
+    const int rc = sqlite3_step(m_pStatement);
+    if (rc == SQLITE_ROW)
+    {
+        m_bEof = false;
+        return;
+    }
+    if (rc != SQLITE_DONE)
+    {
+        CString message(sqlite3_errmsg(db));
+        // The failed run is undone here, so that the statement holds no lock meanwhile.
+        sqlite3_reset(m_pStatement);
+        throw CppSQLiteException(rc, message);
+    }
+}
+
 void CppSQLiteQuery::finalize()
 {
     if (m_pStatement)

@@ -5,6 +5,8 @@
 
 #include "core/CString.h"
 
+#include <vector>
+
 struct sqlite3_stmt;
 
 class CppSQLiteQuery
@@ -29,6 +31,11 @@ public:
     // Steps to the next row; at the end it stays there (never restarts the statement). Throws
     // CppSQLiteException on an SQLite error.
     void nextRow();
+    // Runs the compiled statement again from its start, with the texts bound to its placeholders
+    // in order (placeholders past the texts are NULL), and steps it to its first row. Throws
+    // CppSQLiteException on an SQLite error; the statement stays usable for the next run.
+    void rerun(const std::vector<CString>& values);
+    bool isCompiled() const { return m_pStatement != nullptr; }
     void finalize();
 
     CppSQLiteQuery(const CppSQLiteQuery&) = delete;

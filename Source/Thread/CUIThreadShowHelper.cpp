@@ -1,24 +1,123 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL editor workers: the describe worker.
+// SQL editor workers: the describe worker (see CUIThreadShowHelper.h).
 #include "Thread/CUIThreadShowHelper.h"
+
+#include "Editor/CCrystalEditView.h"
+#include "Kernel/AConnection.h"
+
+#include "core/KernelObjects.h"
+#include "core/WinTime.h"
+#include "ui/CWnd.h"
+#include "ui/WindowFunctions.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace
+{
+// The step of the idle wait.
+const DWORD kIdleStepMs = 20;
+
+struct DescribeKinds
+{
+    std::mutex lock;
+    std::map<int, CUIThreadShowHelper::DescribeDialogFactory> factories;
+    std::map<int, bool> open; // a dialog of the kind is open (or being prepared)
+};
+
+DescribeKinds& kinds()
+{
+    static DescribeKinds s_kinds;
+    return s_kinds;
+}
+
+bool isDescribedKind(int nKind)
+{
+    return nKind == DBKIND_ORACLE || nKind == DBKIND_MYSQL || nKind == DBKIND_MSSQL;
+}
+} // namespace
+
+CUIThreadShowHelper::DescribeDialogFactory
+CUIThreadShowHelper::SetDescribeDialogFactory(int nKind, DescribeDialogFactory factory)
+{
+    std::lock_guard<std::mutex> guard(kinds().lock);
+    DescribeDialogFactory old = std::move(kinds().factories[nKind]);
+    kinds().factories[nKind] = std::move(factory);
+    return old;
+}
 
 CUIThreadShowHelper::CUIThreadShowHelper()
 {
     m_bAutoDelete = TRUE;
 }
 
-void CUIThreadShowHelper::SetParameters(AConnection* pConnection, const CString& schema,
-                                        const CString& object, int x, int y, CWnd* pParent)
+void CUIThreadShowHelper::Prepare(AConnection* pConnection, const CString& schema, const CString& object,
+                                  int x, int y, CWnd* pEditor)
 {
     m_pConnection = pConnection;
     m_strSchema = schema;
     m_strObject = object;
     m_x = x;
     m_y = y;
-    m_pParent = pParent;
+    m_pEditor = pEditor;
+    m_hEditor = pEditor ? pEditor->GetSafeHwnd() : nullptr;
+}
+
+BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
+{
+    auto* pView = dynamic_cast<CCrystalTextView*>(m_pEditor);
+    const auto keyPressed = [&]() -> bool
+    { return !pView || (m_hEditor && !::IsWindow(m_hEditor)) || pView->IsKeyPressed() != 0; };
+    const ULONGLONG nStart = ::GetTickCount64() / 1000;
+    while (::GetTickCount64() / 1000 - nStart < static_cast<ULONGLONG>(nSeconds))
+    {
+        if (keyPressed())
+            return FALSE;
+        ::Sleep(kIdleStepMs);
+    }
+    return keyPressed() ? FALSE : TRUE;
 }
 
 int CUIThreadShowHelper::Run()
 {
+    m_nDone = 0;
+    m_nRunning = 1;
+    const int nKind = m_pConnection ? m_pConnection->GetKind() : 0;
+    if (isDescribedKind(nKind) && WaitForKeyboardIdle(2))
+        ShowDescription(nKind);
+    m_nDone = 1;
+    m_nRunning = 0;
     return ExitInstance();
+}
+
+void CUIThreadShowHelper::ShowDescription(int nKind)
+{
+    DescribeDialogFactory factory;
+    {
+        // Looking for an open dialog of the kind and taking the kind's place are one step.
+        std::lock_guard<std::mutex> guard(kinds().lock);
+        if (kinds().open[nKind] || !kinds().factories[nKind])
+            return;
+        kinds().open[nKind] = true;
+        factory = kinds().factories[nKind];
+    }
+    // The dialog works on a session of its own: the editor may run statements meanwhile.
+    std::unique_ptr<AConnection> pClone(m_pConnection->clone(m_pConnection));
+    if (pClone)
+    {
+        std::unique_ptr<DescribeDialog> pDialog(
+            factory(pClone.get(), m_strSchema, m_strObject, m_x, m_y, m_pEditor));
+        if (pDialog && pDialog->Prepare(m_strSchema, m_strObject) && pDialog->DoModal() == IDOK)
+        {
+            CCrystalEditView::SetPendingInsertText(pDialog->GetChosenText());
+            // Sent, not posted: the text is in before the worker goes on. A closed editor's
+            // window is gone and takes nothing.
+            if (m_hEditor && ::IsWindow(m_hEditor))
+                ::SendMessage(m_hEditor, WM_COMMAND, kInsertTextCommand, 0);
+        }
+        pDialog.reset();
+    }
+    std::lock_guard<std::mutex> guard(kinds().lock);
+    kinds().open[nKind] = false;
 }

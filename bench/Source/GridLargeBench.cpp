@@ -4,17 +4,23 @@
 // CMyGridView and read to the end (Jump to end), against what a user would run instead:
 // "psql -At -c '<the same SELECT>' > /dev/null" on the same server. Prints both times and their
 // ratio (goal: at most 2x psql), and the resident memory per grid cell beyond its text bytes
-// (goal: at most 64 bytes) beside the raw text size. Needs the kit's PostgreSQL server:
+// (goal: at most 64 bytes) beside the raw text size. Then the export of the rows to CSV, from the
+// grid after Jump to end and in cursor mode (a fresh run with rows still pending, so the export
+// runs the statement again), against COPY (SELECT ...) TO STDOUT WITH (FORMAT csv) written to a
+// file through libpq in the same run (goals: at most 2x from the grid, 3x in cursor mode). Needs
+// the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_grid_large
 #include "CGridCtrl.h"
 #include "CMyGridView.h"
 #include "CTarvikApp.h"
+#include "Export/ADelimitedCSVExport.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
+#include "ui/CDialog.h"
 #include "ui/CWnd.h"
 #include "ui/UiTestHooks.h"
 
@@ -98,6 +104,54 @@ public:
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The server's own CSV of the statement, written to the file through libpq; seconds, < 0 on failure.
+double CopyToFile(const std::string& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr,
+                                g_server.database.c_str(), g_server.user.c_str(), nullptr);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = PQstatus(conn) == CONNECTION_OK && file != nullptr;
+    if (ok)
+    {
+        PGresult* result =
+            PQexec(conn, (std::string("COPY (") + kSelect + ") TO STDOUT WITH (FORMAT csv)").c_str());
+        ok = PQresultStatus(result) == PGRES_COPY_OUT;
+        PQclear(result);
+        char* buffer = nullptr;
+        int n;
+        while (ok && (n = PQgetCopyData(conn, &buffer, 0)) > 0)
+        {
+            ok = std::fwrite(buffer, 1, static_cast<size_t>(n), file) == static_cast<size_t>(n);
+            PQfreemem(buffer);
+        }
+        while (PGresult* rest = PQgetResult(conn))
+            PQclear(rest);
+    }
+    if (file && std::fclose(file) != 0)
+        ok = false;
+    PQfinish(conn);
+    return ok ? Seconds(start) : -1;
+}
+
+// Exports the view's rows to the file as comma-delimited text; seconds, < 0 on failure.
+double ExportToFile(CMyGridView* pView, const std::string& path, long long* pRows)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ADelimitedCSVExport writer(pView, nullptr);
+    writer.SetConnection(pView->GetOwnConnection());
+    writer.SetStatement(pView->GetLastSql());
+    const BOOL ok = writer.Export(nullptr, "Exporting the listed records", path.c_str());
+    *pRows = writer.GetExportedCount();
+    return ok ? Seconds(start) : -1;
+}
+
+long long FileSize(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return in ? static_cast<long long>(in.tellg()) : -1;
 }
 } // namespace
 
@@ -190,6 +244,46 @@ int main(int argc, char** argv)
             {
                 std::printf("wrong row count\n");
                 exitCode = 1;
+            }
+
+            // Export: from the grid, then in cursor mode (a fresh run leaves rows pending), each
+            // against the server's COPY of the same rows in the same run.
+            char folder[] = "/tmp/tarvik-bench-export-XXXXXX";
+            if (::mkdtemp(folder) != nullptr)
+            {
+                // The hint of cursor mode is closed at once.
+                AfxSetModalLoopHook(
+                    [](CWnd* pWnd)
+                    {
+                        if (auto* pDialog = dynamic_cast<CDialog*>(pWnd))
+                            pDialog->EndDialog(IDOK);
+                    });
+                const std::string dir = folder;
+                const double copySeconds = CopyToFile(dir + "/copy.csv");
+                long long gridRows = 0;
+                const double gridSeconds = ExportToFile(pView, dir + "/grid.csv", &gridRows);
+                app.SetPendingSql(kSelect);
+                pView->Execute(TRUE, nullptr);
+                if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
+                    ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+                AfxPumpTestEvents(1);
+                long long cursorRows = 0;
+                const double cursorSeconds =
+                    pView->HasMoreRows() ? ExportToFile(pView, dir + "/cursor.csv", &cursorRows) : -1;
+                AfxSetModalLoopHook({});
+                const double gridRatio = gridSeconds / copySeconds;
+                const double cursorRatio = cursorSeconds / copySeconds;
+                std::printf(
+                    "export to CSV: COPY %.2f s (%lld bytes); from the grid %.2f s, %lld rows, ratio %.2fx "
+                    "(goal <= 2.0x: %s); cursor mode %.2f s, %lld rows, ratio %.2fx (goal <= 3.0x: %s)\n",
+                    copySeconds, FileSize(dir + "/copy.csv"), gridSeconds, gridRows, gridRatio,
+                    gridRatio <= 2.0 ? "met" : "NOT MET", cursorSeconds, cursorRows, cursorRatio,
+                    cursorRatio <= 3.0 ? "met" : "NOT MET");
+                if (copySeconds <= 0 || gridSeconds <= 0 || cursorSeconds <= 0 || gridRows != kRows ||
+                    cursorRows != kRows || gridRatio > 2.0 || cursorRatio > 3.0)
+                    exitCode = 1;
+                const std::string clean = "rm -rf '" + dir + "'";
+                (void)std::system(clean.c_str());
             }
         }
         pView->DestroyWindow();

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the splash window: its template, the picture it paints and paints again while it
-// exists, its progress range, and a second destroy.
+// exists, its progress range and gradient, and a second destroy.
 #include "ASplash.h"
 
 #include "AProgramVersion.h"
@@ -9,6 +9,7 @@
 
 #include "ui/CResourceManager.h"
 #include "ui/CResourceScript.h"
+#include "ui/SystemMetrics.h"
 #include "ui/WinDialog.h"
 
 #include "Source/ProgramResourcesTest.h"
@@ -101,4 +102,19 @@ TEST_F(ASplashTest, ASecondDestroyDoesNothing)
     EXPECT_TRUE(splash.DestroyWindow());
     EXPECT_EQ(splash.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(splash.DestroyWindow());
+}
+
+TEST_F(ASplashTest, ProgressBarShowsAGradientFromWhiteToBlue)
+{
+    ASplash splash;
+    ASSERT_TRUE(splash.Create(195));
+    splash.SetProgressRange(270);
+    splash.GetProgressCtrl()->SetPos(135);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(splash.GetProgressCtrl(), image));
+    const COLORREF left = image.At(1, image.cy / 2);
+    const COLORREF middle = image.At(image.cx / 2 - 2, image.cy / 2);
+    EXPECT_GE(GetRValue(left), 250) << std::hex << left;
+    EXPECT_GT(GetBValue(middle), GetRValue(middle) + 40) << "half way to the blue: " << std::hex << middle;
+    EXPECT_EQ(image.At(image.cx - 2, image.cy / 2), ::GetSysColor(COLOR_BACKGROUND)) << "not done yet";
 }

@@ -3,32 +3,55 @@
 // ProgressControl_p.h).
 #include "ui/controls/ProgressControl_p.h"
 
+#include "ui/CBrush.h"
+#include "ui/CDC.h"
 #include "ui/CommCtrl.h"
-#include "ui/gdi/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/window/WindowWidget_p.h"
-
-#include <QProgressBar>
-#include <QStyle>
 
 #include <algorithm>
 
 namespace tarvik::ui
 {
-ProgressControl::ProgressControl(WindowWidget* window) : ControlHost(window)
-{
-    m_bar = new QProgressBar;
-    m_bar->setTextVisible(false);
-    m_bar->setOrientation((window->style & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
-    m_bar->setFocusPolicy(Qt::NoFocus);
-    SetInner(m_bar);
-    apply();
-}
+ProgressControl::ProgressControl(WindowWidget* window) : ControlHost(window) {}
 
 void ProgressControl::apply()
 {
-    m_bar->setRange(std::min(lower, upper), std::max(lower, upper));
-    m_bar->setValue(pos);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void ProgressControl::Paint()
+{
+    const HWND hWnd = Handle();
+    PAINTSTRUCT ps;
+    HDC hDC = BeginPaint(hWnd, &ps);
+    CDC* dc = CDC::FromHandle(hDC);
+    if (!dc)
+        return;
+    CRect rc;
+    GetClientRect(hWnd, &rc);
+    const COLORREF back = m_bkColor != CLR_DEFAULT ? m_bkColor : GetSysColor(COLOR_BTNFACE);
+    const COLORREF bar = m_barColor != CLR_DEFAULT ? m_barColor : GetSysColor(COLOR_HIGHLIGHT);
+    dc->FillSolidRect(&rc, back);
+    CBrush frame(GetSysColor(COLOR_BTNSHADOW));
+    dc->FrameRect(&rc, &frame);
+    // The done part inside the frame, from the left (or, vertical, from the bottom).
+    CRect inner(rc);
+    inner.DeflateRect(1, 1);
+    const int lo = std::min(lower, upper);
+    const int span = std::max(lower, upper) - lo;
+    if (span > 0 && !inner.IsRectEmpty())
+    {
+        const bool vertical = (Style() & PBS_VERTICAL) != 0;
+        const long long done = static_cast<long long>(pos - lo);
+        if (vertical)
+            inner.top = inner.bottom - static_cast<int>(done * inner.Height() / span);
+        else
+            inner.right = inner.left + static_cast<int>(done * inner.Width() / span);
+        if (!inner.IsRectEmpty())
+            dc->FillSolidRect(&inner, bar);
+    }
+    EndPaint(hWnd, &ps);
 }
 
 int ProgressControl::SetPos(int nPos)
@@ -65,12 +88,7 @@ COLORREF ProgressControl::SetBarColor(COLORREF color)
 {
     const COLORREF old = m_barColor;
     m_barColor = color;
-    QPalette palette = m_bar->palette();
-    if (color != CLR_DEFAULT)
-        palette.setColor(QPalette::Highlight, ToQColor(color));
-    else
-        palette.setColor(QPalette::Highlight, m_bar->style()->standardPalette().color(QPalette::Highlight));
-    m_bar->setPalette(palette);
+    apply();
     return old;
 }
 
@@ -78,12 +96,7 @@ COLORREF ProgressControl::SetBkColor(COLORREF color)
 {
     const COLORREF old = m_bkColor;
     m_bkColor = color;
-    QPalette palette = m_bar->palette();
-    if (color != CLR_DEFAULT)
-        palette.setColor(QPalette::Base, ToQColor(color));
-    else
-        palette.setColor(QPalette::Base, m_bar->style()->standardPalette().color(QPalette::Base));
-    m_bar->setPalette(palette);
+    apply();
     return old;
 }
 
@@ -104,6 +117,11 @@ LRESULT CALLBACK ProgressProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return ::DefWindowProc(hWnd, message, wParam, lParam);
     switch (message)
     {
+    case WM_PAINT:
+        p->Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE; // painting fills the whole bar
     case PBM_SETRANGE:
     {
         const LRESULT old = MAKELRESULT(p->lower, p->upper);

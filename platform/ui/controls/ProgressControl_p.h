@@ -1,13 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui, private: ProgressControl, the state of a "msctls_progress32" window (a
-// QProgressBar without text), and ProgressProc, its window procedure. Range 0..100 and step 10
+// Platform ui, private: ProgressControl, the state of a "msctls_progress32" window, which paints
+// itself through its DC (so a subclass that answers WM_PAINT replaces its look, as on Windows),
+// and ProgressProc, its window procedure. Range 0..100 and step 10
 // until the program sets others; PBM_STEPIT starts again at the low end past the high one.
 // Used through messages only (CProgressCtrl, the program).
 #pragma once
 
 #include "ui/controls/ControlHost_p.h"
-
-class QProgressBar;
 
 namespace tarvik::ui
 {
@@ -23,6 +22,8 @@ public:
     // Colours (CLR_DEFAULT: the system's); each returns the previous one.
     COLORREF SetBarColor(COLORREF color);
     COLORREF SetBkColor(COLORREF color);
+    // WM_PAINT: a framed bar in the background colour, the done part in the bar colour.
+    void Paint();
 
     int lower = 0;
     int upper = 100;
@@ -32,7 +33,6 @@ public:
 private:
     void apply();
 
-    QProgressBar* m_bar;
     COLORREF m_barColor = CLR_DEFAULT;
     COLORREF m_bkColor = CLR_DEFAULT;
 };

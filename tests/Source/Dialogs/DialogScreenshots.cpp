@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): renders the hint dialog, the confirmation dialog and the compile
-// confirmation and the private project's password dialog offscreen into PNG files
-// docs/screenshots/hint-dialog.png, confirm-dialog.png, compile-confirm-dialog.png and
-// project-password-dialog.png. Run from the source root: build/bin/dialog_screenshots [folder].
+// confirmation, the private project's password dialog and the export dialog offscreen into PNG
+// files docs/screenshots/hint-dialog.png, confirm-dialog.png, compile-confirm-dialog.png,
+// project-password-dialog.png and export-dialog.png. Run from the source root: build/bin/dialog_screenshots
+// [folder].
 #include "Dialogs/AConfirmDlg.h"
+#include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/AInformationDlg.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"
 #include "Dialogs/AProjectPasswordDlg.h"
@@ -56,8 +58,9 @@ int main(int argc, char** argv)
     hint.DoModal();
 
     CStringArray drops;
-    for (const char* line : {"Drop object: HR.EMPLOYEES", "Drop object: HR.DEPARTMENTS", "Drop object: HR.JOBS",
-                             "Drop object: HR.EMP_DETAILS_VIEW", "Drop object: HR.LOCATIONS"})
+    for (const char* line :
+         {"Drop object: HR.EMPLOYEES", "Drop object: HR.DEPARTMENTS", "Drop object: HR.JOBS",
+          "Drop object: HR.EMP_DETAILS_VIEW", "Drop object: HR.LOCATIONS"})
         drops.Add(line);
     renderAs("confirm-dialog.png");
     AConfirmDlg confirm;
@@ -65,8 +68,9 @@ int main(int argc, char** argv)
     confirm.DoModal();
 
     CStringArray compiles;
-    for (const char* line : {"Compile all procedures: HR", "Compile all views: HR", "Compile object: HR.PAY_RAISE",
-                             "Compile object: HR.SECURE_DML", "Compile all objects in database: ORCL-SCOTT"})
+    for (const char* line :
+         {"Compile all procedures: HR", "Compile all views: HR", "Compile object: HR.PAY_RAISE",
+          "Compile object: HR.SECURE_DML", "Compile all objects in database: ORCL-SCOTT"})
         compiles.Add(line);
     renderAs("compile-confirm-dialog.png");
     AOracleCompileConfirmDlg compile;
@@ -86,6 +90,23 @@ int main(int argc, char** argv)
         });
     AProjectPasswordDlg password;
     password.DoModal();
+
+    // The export dialog with the INSERT script chosen, a table name and a file.
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            auto* pDialog = static_cast<AExportDataDlg*>(pWnd);
+            pDialog->SelectFormat(AExportDataDlg::kInsertId);
+            pDialog->SetDlgItemText(AExportDataDlg::kTableId, "EMP_COPY");
+            pDialog->SetDlgItemText(AExportDataDlg::kFileId, "/home/scott/exports/emp.sql");
+            pDialog->CheckDlgButton(AExportDataDlg::kZipId, BST_CHECKED);
+            AfxPumpTestEvents(200);
+            if (!SaveScreenshot(pWnd, g_folder + "/export-dialog.png"))
+                ++g_failures;
+            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    AExportDataDlg exportDialog;
+    exportDialog.DoModal();
 
     AfxSetModalLoopHook({});
     return g_failures ? 1 : 0;

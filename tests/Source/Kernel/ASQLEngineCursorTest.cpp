@@ -168,3 +168,34 @@ TEST_F(ASQLEngineCursorTest, TwoCursorsShareTheFileWhileOneWrites)
         ++rows;
     EXPECT_EQ(rows, 2);
 }
+
+TEST_F(ASQLEngineCursorTest, BoundTextsNeverBecomePartOfTheStatement)
+{
+    Exec("CREATE TABLE wc (keyword CHAR(100), PRIMARY KEY(keyword))");
+    CString insert("INSERT OR IGNORE INTO wc VALUES (?)");
+    ASQLEngineCursor inserts(&connection, &insert, TRUE);
+    // Compiled once, run again for each text; a repeated text is ignored.
+    for (const char* word : {"it's", "a'); DROP TABLE wc; --", "100%", "it's"})
+        EXPECT_EQ(inserts.ExecuteBound(word), 0) << word;
+
+    CString select("SELECT keyword FROM wc WHERE keyword LIKE ? ESCAPE '\\' ORDER BY keyword");
+    ASQLEngineCursor cursor(&connection, &select, TRUE);
+    CString pattern("100\\%%");
+    CString keyword(' ', 4096);
+    ASSERT_EQ(cursor.bindPlaceHolder(&connection, &pattern), 0);
+    cursor.describeSelect(&connection, &keyword);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(keyword, "100%");
+    EXPECT_NE(cursor.fetch(), 0);
+
+    // Reopened on the same file for another pattern: the earlier placeholder and buffer go.
+    pattern = "IT%";
+    cursor.open(&connection, &select);
+    cursor.bindPlaceHolder(&connection, &pattern);
+    cursor.describeSelect(&connection, &keyword);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(keyword, "it's") << "LIKE ignores the letter case";
+    EXPECT_NE(cursor.fetch(), 0) << "three rows in all, one of them it's";
+}

@@ -4,8 +4,10 @@
 // flat-tabs.png (a flat tab row with a hovered tab and a tab cut by the flat arrows, above a flat
 // spin at its upper limit) and font-combo.png (the font combo's dropped list with recent names
 // above the double rule, and the preview tip) and checker.png (the block checker scrolled down,
-// with a block's number shown under the held button). Run from the source root:
+// with a block's number shown under the held button) and splash-progress.png (the splash window
+// with its gradient progress bar two thirds of the way). Run from the source root:
 // build/bin/small_controls_screenshot [folder].
+#include "ASplash.h"
 #include "Dialogs/Controls/CColorBtn.h"
 #include "Dialogs/Controls/CFontCombo.h"
 #include "Dialogs/Controls/CLBSpinButtonCtrl.h"
@@ -157,6 +159,19 @@ bool Checker(const std::string& folder)
     owner.DestroyWindow();
     return ok;
 }
+
+bool SplashProgress(const std::string& folder)
+{
+    ASplash splash;
+    if (!splash.Create(195))
+        return false;
+    splash.SetProgressRange(270);
+    splash.GetProgressCtrl()->SetPos(180);
+    AfxPumpTestEvents(50);
+    const bool ok = SaveScreenshot(&splash, folder + "/splash-progress.png");
+    splash.DestroyWindow();
+    return ok;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,5 +184,6 @@ int main(int argc, char** argv)
     const bool tabs = FlatTabs(folder);
     const bool fonts = FontCombo(folder);
     const bool checker = Checker(folder);
-    return colour && tabs && fonts && checker ? 0 : 1;
+    const bool splash = SplashProgress(folder);
+    return colour && tabs && fonts && checker && splash ? 0 : 1;
 }

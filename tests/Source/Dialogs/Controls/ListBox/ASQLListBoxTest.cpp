@@ -19,7 +19,8 @@
 
 namespace
 {
-// An editor view that records the statements "Start SQL" hands on.
+// An editor view that records the statements "Start SQL" hands on (it has no result window to
+// run them in).
 class CRecordingSampleView : public CSampleView
 {
 public:
@@ -27,7 +28,7 @@ public:
     BOOL RunStatement(CString sql) override
     {
         runs.push_back(sql);
-        return CSampleView::RunStatement(sql);
+        return TRUE;
     }
 };
 } // namespace
