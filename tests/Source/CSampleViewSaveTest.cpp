@@ -107,8 +107,6 @@ protected:
 TEST_F(CSampleViewSaveTest, SaveSendsCreateOrReplaceAndReleasesTheEditorAfterThePoll)
 {
     view->OnSaveObject();
-    EXPECT_TRUE(view->IsRunning());
-    EXPECT_EQ(frame->GetCloseLockMessage(), 757u);
     EXPECT_FALSE(view->GetDocument()->IsModified());
     Finish(view->GetSaveThread());
     const std::vector<CString> statements = standIn.Statements();
@@ -140,6 +138,10 @@ TEST_F(CSampleViewSaveTest, FailingSavesWriteTheErrorAndTheCompileErrorsButNoSav
         ASSERT_TRUE(standIn.LoadScript((std::string("account scott tiger\n") + c.pszScript).c_str()));
         standIn.Sql("DELETE FROM sys.all_errors");
         view->OnSaveObject();
+        // The worker's first output line waits for this thread, which serves it only in Finish:
+        // the editor is still locked here.
+        EXPECT_TRUE(view->IsRunning());
+        EXPECT_EQ(frame->GetCloseLockMessage(), 757u);
         Finish(view->GetSaveThread());
         const std::string output = Output();
         EXPECT_NE(output.find(c.pszError), std::string::npos) << output;
