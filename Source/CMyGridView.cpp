@@ -494,6 +494,12 @@ void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
 
 int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& sql)
 {
+    // With the editor's NORQ engine on every statement gets a result pane; its rows come through
+    // the NORQ cursor.
+    CSampleView* pEditor = GetEditorView();
+    m_bNorqEngine = pEditor && pEditor->IsNorqEngineOn();
+    if (m_bNorqEngine)
+        return 1;
     switch (m_nServerKind)
     {
     case DBKIND_POSTGRESQL:
@@ -951,6 +957,8 @@ void CMyGridView::SetColumnHeaders(CGridCtrl* pGrid)
 
 BOOL CMyGridView::FetchRow()
 {
+    if (m_bNorqEngine && m_pNORQCursor)
+        return FetchNORQRow();
     switch (m_nFetchKind)
     {
     case DBKIND_POSTGRESQL:

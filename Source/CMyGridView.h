@@ -268,6 +268,7 @@ private:
     AArchiverCursor* m_pArchiverCursor = nullptr;
     ACursor* m_pDB2Cursor = nullptr;
     ACursor* m_pNORQCursor = nullptr;
+    BOOL m_bNorqEngine = FALSE; // the editor's NORQ engine switch at the statement's classification
     int m_nColumnCount = 0;
     int m_nNextRow = 1;
     int m_nFetchKind = 0;

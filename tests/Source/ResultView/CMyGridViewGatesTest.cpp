@@ -97,6 +97,13 @@ TEST_F(CMyGridViewGatesTest, NorqStatementWithoutResultRunsOnceAndAnErrorIsRepor
     Run("INSERT INTO item VALUES (1)");
     EXPECT_TRUE(m_pView->HasNoResultPane());
     EXPECT_EQ(db.Query("SELECT COUNT(*) FROM item"), "1");
+    // With the editor's NORQ engine on, every statement gets the result pane.
+    m_pView->ReleaseCursors(FALSE);
+    Editor()->SetNorqEngineOn(TRUE);
+    Run("INSERT INTO item VALUES (2)");
+    EXPECT_FALSE(m_pView->HasNoResultPane());
+    EXPECT_EQ(db.Query("SELECT COUNT(*) FROM item"), "2");
+    Editor()->SetNorqEngineOn(FALSE);
     m_pView->ReleaseCursors(FALSE);
     Main()->ClearOutput();
     Run("SELECT nope FROM item");
