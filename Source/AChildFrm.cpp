@@ -57,7 +57,10 @@ AChildFrm::AChildFrm() = default;
 
 BOOL AChildFrm::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nID == kCloseDocumentCommand && nCode == CN_COMMAND && m_nCloseLockMessage != 0)
+    // Both close commands (the program's and the document's own, which the window manager's Close
+    // All sends) refuse while the lock holds.
+    if ((nID == kCloseDocumentCommand || nID == ID_FILE_CLOSE) && nCode == CN_COMMAND &&
+        m_nCloseLockMessage != 0)
     {
         if (pHandlerInfo == nullptr)
             AUtil().ShowInformationById(m_nCloseLockMessage);
@@ -128,7 +131,8 @@ BOOL AChildFrm::CreateBar(int nIndex, UINT nResource, UINT nBitmap, LPCTSTR lpsz
     AToolBar& bar = m_toolBars[nIndex];
     if (bar.GetSafeHwnd() != nullptr)
         return m_bCreated[nIndex];
-    if (!bar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+    if (!bar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                      AFX_IDW_TOOLBAR) ||
         !bar.LoadToolBar(nResource))
     {
         TRACE("%s", lpszTrace);
@@ -180,7 +184,8 @@ CRect AChildFrm::SeparatorRect(AToolBar& bar, UINT nCommand, int nWidth)
     return rect;
 }
 
-CLabel* AChildFrm::CreateToolBarLabel(AToolBar& bar, UINT nCommand, int nWidth, LPCTSTR lpszText, LPCTSTR lpszTrace)
+CLabel* AChildFrm::CreateToolBarLabel(AToolBar& bar, UINT nCommand, int nWidth, LPCTSTR lpszText,
+                                      LPCTSTR lpszTrace)
 {
     CRect rect = SeparatorRect(bar, nCommand, nWidth);
     rect.top += 2;
@@ -313,8 +318,8 @@ BOOL AChildFrm::CreateForumToolBar(CControlBar* pBeside)
         rect.top += 2;
         rect.bottom += 200;
         m_pDateCombo = new CComboBox;
-        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
-                                  kDateComboId))
+        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
+                                  &bar, kDateComboId))
         {
             TRACE("Failed to create combo-box for date selection\n");
             delete m_pDateCombo;
@@ -369,8 +374,8 @@ BOOL AChildFrm::CreateEditThreadToolBar(CControlBar* pBeside)
         rect.top += 2;
         rect.bottom -= 2;
         m_pHeadlineEdit = new AEdit;
-        if (!m_pHeadlineEdit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect, &bar,
-                                     kHeadlineEditId))
+        if (!m_pHeadlineEdit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect,
+                                     &bar, kHeadlineEditId))
         {
             TRACE("Failed to create head edit field\n");
             delete m_pHeadlineEdit;
@@ -392,8 +397,8 @@ BOOL AChildFrm::CreateEditThreadToolBar(CControlBar* pBeside)
         rect.top += 2;
         rect.bottom += 200;
         m_pSmileyCombo = new CComboBoxEx;
-        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
-                                    kSmileyComboId))
+        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
+                                    &bar, kSmileyComboId))
         {
             TRACE("Failed to create iconlist for smilies\n");
             delete m_pSmileyCombo;
@@ -430,7 +435,8 @@ BOOL AChildFrm::CreateIntervalToolBar(CControlBar* /*pBeside*/)
     labelRect.right = labelRect.left + 80;
     labelRect.top += 4;
     m_pIntervalLabel = new CStatic;
-    m_pIntervalLabel->Create("Refreshrate : ", WS_CHILD | WS_VISIBLE | SS_CENTER, labelRect, &bar, kIntervalLabelId);
+    m_pIntervalLabel->Create("Refreshrate : ", WS_CHILD | WS_VISIBLE | SS_CENTER, labelRect, &bar,
+                             kIntervalLabelId);
     CRect rect = SeparatorRect(bar, kIntervalComboId, 160);
     rect.left = labelRect.right + 5;
     rect.top += 2;

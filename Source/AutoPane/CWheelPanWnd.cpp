@@ -2,6 +2,9 @@
 // Custom controls: CWheelPanWnd, middle-button panning of a view or control.
 #include "AutoPane/CWheelPanWnd.h"
 
+#include "ui/CDC.h"
+#include "ui/CPaintDC.h"
+#include "ui/CRgn.h"
 #include "ui/CScrollBar.h"
 #include "ui/CWinApp.h"
 #include "ui/WindowFunctions.h"
@@ -37,6 +40,7 @@ BOOL StartWheelPan(CWnd* pTarget)
 }
 
 BEGIN_MESSAGE_MAP(CWheelPanWnd, CWnd)
+ON_WM_PAINT()
 ON_WM_TIMER()
 ON_WM_MBUTTONDOWN()
 ON_WM_KILLFOCUS()
@@ -55,10 +59,13 @@ BOOL CWheelPanWnd::Create(CWnd* pTarget)
     m_bNoHorizontal = CannotScroll(pTarget, SB_HORZ, WS_HSCROLL);
     if (m_bNoVertical && m_bNoHorizontal)
         return FALSE;
+    m_nMarkOffset = !m_bNoVertical && !m_bNoHorizontal ? 0 : (m_bNoVertical ? 26 : 52);
 
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS);
     if (!CreateEx(WS_EX_TOOLWINDOW, strClass, "", WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 1, 1, nullptr, nullptr))
         return FALSE;
+    ::SetWindowRgn(GetSafeHwnd(), ::CreateEllipticRgn(2, 2, 29, 29), FALSE);
+    m_bmpMarks.LoadBitmap(kIdMarks);
 
     POINT cursor{};
     ::GetCursorPos(&cursor);
@@ -74,8 +81,29 @@ BOOL CWheelPanWnd::Create(CWnd* pTarget)
     SetCapture();
 
     m_nTimer = SetTimer(kTimerId, 10, nullptr);
-    m_nMarkOffset = !m_bNoVertical && !m_bNoHorizontal ? 0 : (m_bNoVertical ? 26 : 52);
     return TRUE;
+}
+
+UINT CWheelPanWnd::GetDirectionCursor(int nDirection)
+{
+    return nDirection >= kNeutral && nDirection <= kRight ? kDirectionCursors[nDirection]
+                                                          : kDirectionCursors[0];
+}
+
+void CWheelPanWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    if (rect.Width() < kMarkSize || rect.Height() < kMarkSize || m_bmpMarks.GetSafeHandle() == nullptr)
+        return;
+    CDC memDC;
+    memDC.CreateCompatibleDC(&dc);
+    CBitmap* pOld = memDC.SelectObject(&m_bmpMarks);
+    const int x = rect.left + std::max(1, (rect.Width() - kMarkSize) / 2);
+    const int y = rect.top + std::max(1, (rect.Height() - kMarkSize) / 2);
+    dc.BitBlt(x, y, kMarkSize, kMarkSize, &memDC, m_nMarkOffset, 0, SRCCOPY);
+    memDC.SelectObject(pOld);
 }
 
 int CWheelPanWnd::GetPanStep(CPoint offset, int& nAmount)

@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Custom controls: CWheelPanWnd, the small pan window that a middle click in a view or an AWnd
 // puts under the mouse; while it lives the target scrolls towards where the mouse moves, faster
-// the farther it is. A second middle click or the loss of the focus ends it. For now the window
-// is a plain square without its direction mark, and the direction cursors are shown only where
-// the program's resources hold them.
+// the farther it is. A second middle click or the loss of the focus ends it. The window is round
+// (an elliptic region) and shows the direction mark of bitmap 936; the pointer takes the direction
+// cursors 937 to 941 while it pans.
 #pragma once
 
+#include "ui/CBitmap.h"
 #include "ui/CWnd.h"
 
 // Starts panning pTarget under the mouse; FALSE when the target can scroll in neither direction
@@ -26,6 +27,10 @@ public:
         kRight = 4,
     };
     static constexpr UINT_PTR kTimerId = 1968;
+    static constexpr UINT kIdMarks = 936; // three 26 x 26 marks side by side
+    static constexpr int kMarkSize = 26;
+    // The cursor resource of a direction.
+    static UINT GetDirectionCursor(int nDirection);
 
     CWheelPanWnd() = default;
     ~CWheelPanWnd() override;
@@ -43,6 +48,7 @@ public:
     int GetMarkOffset() const { return m_nMarkOffset; }
 
 protected:
+    afx_msg void OnPaint();
     afx_msg void OnTimer(UINT nIDEvent);
     afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
@@ -57,7 +63,8 @@ private:
 
     CWnd* m_pTarget = nullptr;
     HWND m_hTarget = nullptr; // tells whether m_pTarget still has its window
-    CPoint m_origin; // the window's top-left corner, target client coordinates
+    CPoint m_origin;          // the window's top-left corner, target client coordinates
+    CBitmap m_bmpMarks;       // bitmap 936
     int m_nMarkOffset = 0;
     UINT_PTR m_nTimer = 0;
     BOOL m_bNoVertical = TRUE;   // the target cannot scroll up and down

@@ -73,12 +73,30 @@ CString ATemplateTreeCtrl::GetKeyName(WORD wKey)
     {
         WORD wKey;
         const char* pszName;
-    } names[] = {{VK_BACK, "BACK"},     {VK_TAB, "TAB"},           {VK_RETURN, "RETURN"},     {VK_PAUSE, "PAUSE"},
-                 {VK_CAPITAL, "CAPITAL"}, {VK_ESCAPE, "ESCAPE"},   {VK_SPACE, "SPACE"},       {VK_PRIOR, "PRIOR"},
-                 {VK_NEXT, "NEXT"},     {VK_END, "END"},           {VK_HOME, "HOME"},         {VK_LEFT, "LEFT"},
-                 {VK_UP, "UP"},         {VK_RIGHT, "RIGHT"},       {VK_DOWN, "DOWN"},         {VK_SNAPSHOT, "SNAPSHOT"},
-                 {VK_INSERT, "INSERT"}, {VK_DELETE, "DELETE"},     {VK_MULTIPLY, "MULTIPLY"}, {VK_ADD, "ADD"},
-                 {VK_SUBTRACT, "SUBTRACT"}, {VK_DECIMAL, "DECIMAL"}, {VK_DIVIDE, "DIVIDE"}, {VK_NUMLOCK, "NUMLOCK"},
+    } names[] = {{VK_BACK, "BACK"},
+                 {VK_TAB, "TAB"},
+                 {VK_RETURN, "RETURN"},
+                 {VK_PAUSE, "PAUSE"},
+                 {VK_CAPITAL, "CAPITAL"},
+                 {VK_ESCAPE, "ESCAPE"},
+                 {VK_SPACE, "SPACE"},
+                 {VK_PRIOR, "PRIOR"},
+                 {VK_NEXT, "NEXT"},
+                 {VK_END, "END"},
+                 {VK_HOME, "HOME"},
+                 {VK_LEFT, "LEFT"},
+                 {VK_UP, "UP"},
+                 {VK_RIGHT, "RIGHT"},
+                 {VK_DOWN, "DOWN"},
+                 {VK_SNAPSHOT, "SNAPSHOT"},
+                 {VK_INSERT, "INSERT"},
+                 {VK_DELETE, "DELETE"},
+                 {VK_MULTIPLY, "MULTIPLY"},
+                 {VK_ADD, "ADD"},
+                 {VK_SUBTRACT, "SUBTRACT"},
+                 {VK_DECIMAL, "DECIMAL"},
+                 {VK_DIVIDE, "DIVIDE"},
+                 {VK_NUMLOCK, "NUMLOCK"},
                  {VK_SCROLL, "SCROLL"}};
     for (const auto& entry : names)
     {
@@ -123,6 +141,11 @@ CString ATemplateTreeCtrl::KeyTextFromData(const CString& data)
     return GetKeyText(binding.bAlt, binding.bCtrl, binding.bShift, binding.wKey);
 }
 
+CString ATemplateTreeCtrl::GetHotKeyText(BYTE fVirt, WORD wKey)
+{
+    return GetKeyText((fVirt & 0x10) != 0, (fVirt & 8) != 0, (fVirt & 4) != 0, wKey);
+}
+
 CString ATemplateTreeCtrl::LabelWithKey(const CString& label, const CString& keyText)
 {
     CString text = label;
@@ -164,8 +187,8 @@ void ATemplateTreeCtrl::OnConnectKeyAdaptor()
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS &&
         RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS)
     {
-        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey, nullptr) !=
-            ERROR_SUCCESS)
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey,
+                           nullptr) != ERROR_SUCCESS)
             hKey = nullptr;
     }
     Trace("Regkey has been saved");

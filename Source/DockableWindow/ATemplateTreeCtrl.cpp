@@ -46,28 +46,20 @@ namespace
 {
 struct KindFolders
 {
-    const char* pszPrivateLabel;
-    const char* pszTeamLabel;
     CString APreferenceSettings::*pPrivate;
     CString APreferenceSettings::*pTeam;
 };
 
-// Kinds 1 to 7. DB2 (7) has folders and a command but no entry in the menu.
+// Kinds 1 to 7. DB2 (7) has folders and a command but no entry in the menu; the reader lists the
+// templates of kinds 1 to 6 only.
 const KindFolders kKinds[] = {
-    {"Oracle Private Templates", "Oracle Team templates", &APreferenceSettings::m_sOraclePrivateTemplates,
-     &APreferenceSettings::m_sOracleTeamTemplates},
-    {"MySQL Private Templates", "MySQL Team Templates", &APreferenceSettings::m_sMySQLPrivateTemplates,
-     &APreferenceSettings::m_sMySQLTeamTemplates},
-    {"Birdstep Private Templates", "Birdstep Team Templates", &APreferenceSettings::m_sVelocisPrivateTemplates,
-     &APreferenceSettings::m_sVelocisTeamTemplates},
-    {"Interbase Private Templates", "Interbase Team Templates", &APreferenceSettings::m_sInterbasePrivateTemplates,
-     &APreferenceSettings::m_sInterbaseTeamTemplates},
-    {"PostgreSQL Private Templates", "PostgreSQL Team Templates",
-     &APreferenceSettings::m_sPostgreSQLPrivateTemplates, &APreferenceSettings::m_sPostgreSQLTeamTemplates},
-    {"MSSQL Private Templates", "MSSQL Team Templates", &APreferenceSettings::m_sMSSQLPrivateTemplates,
-     &APreferenceSettings::m_sMSSQLTeamTemplates},
-    {"DB2 Private Templates", "DB2 Team Templates", &APreferenceSettings::m_sDB2PrivateTemplates,
-     &APreferenceSettings::m_sDB2TeamTemplates},
+    {&APreferenceSettings::m_sOraclePrivateTemplates, &APreferenceSettings::m_sOracleTeamTemplates},
+    {&APreferenceSettings::m_sMySQLPrivateTemplates, &APreferenceSettings::m_sMySQLTeamTemplates},
+    {&APreferenceSettings::m_sVelocisPrivateTemplates, &APreferenceSettings::m_sVelocisTeamTemplates},
+    {&APreferenceSettings::m_sInterbasePrivateTemplates, &APreferenceSettings::m_sInterbaseTeamTemplates},
+    {&APreferenceSettings::m_sPostgreSQLPrivateTemplates, &APreferenceSettings::m_sPostgreSQLTeamTemplates},
+    {&APreferenceSettings::m_sMSSQLPrivateTemplates, &APreferenceSettings::m_sMSSQLTeamTemplates},
+    {&APreferenceSettings::m_sDB2PrivateTemplates, &APreferenceSettings::m_sDB2TeamTemplates},
 };
 
 // The preference StartupDatabase as a kind, compared exactly.
@@ -154,7 +146,8 @@ void ATemplateTreeCtrl::LoadTemplates(BOOL bUsePreference, int nKind, CWnd* pSho
     // A reader still filling the tree sees its next change refused and stops.
     ++m_nLoad;
     m_bLoading = TRUE;
-    auto* pReader = new CUIThreadReadTemplates(this, m_nServerKind, pShow, m_nLoad);
+    auto* pReader = new CUIThreadReadTemplates;
+    pReader->Prepare(this, m_nServerKind, pShow);
     if (!pReader->CreateThread())
     {
         delete pReader;
@@ -195,13 +188,6 @@ LRESULT ATemplateTreeCtrl::OnReaderDone(WPARAM wParam, LPARAM lParam)
 }
 
 // ---- Folders and paths --------------------------------------------------------------------------
-
-const char* ATemplateTreeCtrl::GetRootLabel(BOOL bPrivate, int nKind)
-{
-    if (nKind < 1 || nKind > static_cast<int>(std::size(kKinds)))
-        return nullptr;
-    return bPrivate ? kKinds[nKind - 1].pszPrivateLabel : kKinds[nKind - 1].pszTeamLabel;
-}
 
 CString ATemplateTreeCtrl::GetTemplateFolder(BOOL bPrivate, int nKind)
 {
@@ -287,8 +273,8 @@ void ATemplateTreeCtrl::TrackContextMenu()
     {
         UINT nCommand;
         UINT nString;
-    } kinds[] = {{kOracleCommand, 1339},     {kMySQLCommand, 1340},      {kInterbaseCommand, 1341},
-                 {kBirdstepCommand, 1342},   {kPostgreSQLCommand, 1343}, {kMSSQLCommand, 1344}};
+    } kinds[] = {{kOracleCommand, 1339},   {kMySQLCommand, 1340},      {kInterbaseCommand, 1341},
+                 {kBirdstepCommand, 1342}, {kPostgreSQLCommand, 1343}, {kMSSQLCommand, 1344}};
     for (const auto& kind : kinds)
     {
         text.LoadString(kind.nString);
@@ -304,13 +290,17 @@ void ATemplateTreeCtrl::TrackContextMenu()
         {
             UINT nCommand;
             UINT nString;
-        } items[] = {{kExecuteCommand, 1386}, {kEditCommand, 1407},     {kDefineKeyCommand, 1409},
-                     {kDeleteKeyCommand, 1413}, {kWhatsThisCommand, 889}};
+        } items[] = {{kExecuteCommand, 1386},
+                     {kEditCommand, 1407},
+                     {kDefineKeyCommand, 1409},
+                     {kDeleteKeyCommand, 1413},
+                     {kWhatsThisCommand, 889}};
         const BOOL bBound = GetItemText(hItem).Find(" - ") >= 0;
         for (const auto& item : items)
         {
             text.LoadString(item.nString);
-            const UINT nFlags = item.nCommand == kDeleteKeyCommand && !bBound ? MF_STRING | MF_GRAYED : MF_STRING;
+            const UINT nFlags =
+                item.nCommand == kDeleteKeyCommand && !bBound ? MF_STRING | MF_GRAYED : MF_STRING;
             pMenu->AppendMenu(nFlags, item.nCommand, text);
         }
     }

@@ -77,13 +77,13 @@ public:
     int GetServerKind() const { return m_nServerKind; }
     // TRUE from LoadTemplates until the reader of that load has finished.
     BOOL IsLoading() const { return m_bLoading; }
+    // The number of the current load; a reader carries it with every change it asks for.
+    int GetLoadNumber() const { return m_nLoad; }
 
     // The private or team folder of a kind from the Templates preferences, ending in "/"; "" for
     // a kind without folders or an empty setting. A relative setting lies below the folder of the
     // setting Template (empty when that is empty); a path starting with "/" is taken as it is.
     static CString GetTemplateFolder(BOOL bPrivate, int nKind);
-    // The root labels of a kind ("Oracle Private Templates" ...); null for kinds other than 1-6.
-    static const char* GetRootLabel(BOOL bPrivate, int nKind);
     // Path and name of the selected item (see GetItemScriptPath); FALSE without a selection.
     BOOL GetScriptPath(CString& path, CString& name);
     // The template folder of the item's kind (private for image 179, team otherwise), the labels
@@ -117,6 +117,8 @@ public:
     static CString BuildKeyData(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey);
     static CString GetKeyText(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey);
     static CString KeyTextFromData(const CString& data);
+    // The key text of accelerator flags (0x10 Alt, 8 Ctrl, 4 Shift) and a key code.
+    static CString GetHotKeyText(BYTE fVirt, WORD wKey);
     // The key-accelerator kit's name of a virtual key ("F5", "NEXT", "NUMPAD0", "A" ...).
     static CString GetKeyName(WORD wKey);
     // The label without its key suffix (cut at " - "), with " - " and the key text when given.
@@ -150,7 +152,7 @@ private:
     HTREEITEM FindScriptItem(HTREEITEM hFirst, const CString& path);
 
     int m_nServerKind = -1;
-    int m_nLoad = 0;           // number of the current load; the reader carries it
+    int m_nLoad = 0; // number of the current load; the reader carries it
     BOOL m_bLoading = FALSE;
     BOOL m_bShowNotice = FALSE;
     TBalloon* m_pRunningNotice = nullptr;

@@ -2,28 +2,48 @@
 // Custom controls and window tabs: the window-tab bar with one tab per open MDI window.
 #include "TabView/CViewManager.h"
 
+#include "AMenu/AMenu.h"
 #include "CMainFrame.h"
+#include "DBUtilities/AUtil.h"
+#include "TabView/CWindowManager.h"
+#include "ViewContainer.h"
 
 #include "core/AfxRes.h"
 #include "ui/CMDIChildWnd.h"
+#include "ui/CDockBar.h"
 #include "ui/CMDIFrameWnd.h"
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
+#include "ui/CommCtrl.h"
+#include "ui/WinToolTip.h"
 #include "ui/CView.h"
 #include "ui/SystemMetrics.h"
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CViewManager, CControlBar)
 
 BEGIN_MESSAGE_MAP(CViewManager, CControlBar)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_NOTIFY(TCN_SELCHANGE, CViewManager::kIdTabCtrl, OnTabSelChange)
+ON_WM_RBUTTONDOWN()
+ON_WM_WINDOWPOSCHANGING()
 END_MESSAGE_MAP()
 
 namespace
 {
 const int kTabHeight = 26;
 const int kTabTop = 3;
+const int kTipBuffer = 80;
+
+CString LoadText(UINT nId, LPCTSTR lpszDefault)
+{
+    CString str;
+    if (!str.LoadString(nId))
+        str = lpszDefault;
+    return str;
+}
 } // namespace
 
 CViewManager::CViewManager() = default;
@@ -54,8 +74,11 @@ BOOL CViewManager::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault
     SOFT_ASSERT(pParentWnd, return FALSE);
     m_dwStyle = dwStyle & CBRS_ALL;
     m_sizeDefault = m_sizeCurrent = sizeDefault;
-    const DWORD dwWndStyle = (dwStyle & ~CBRS_ALL) | WS_CLIPCHILDREN;
-    if (!CWnd::CreateEx(0, nullptr, lpszTitle, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+    const DWORD dwWndStyle =
+        (dwStyle & ~CBRS_ALL) | WS_CLIPCHILDREN | CCS_NOMOVEY | CCS_NORESIZE | CCS_NOPARENTALIGN;
+    const CString strClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
+                                                 reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
+    if (!CWnd::CreateEx(0, strClass, lpszTitle, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
     SetBarStyleHelper(m_dwStyle);
     return TRUE;
@@ -65,16 +88,21 @@ int CViewManager::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | TCS_TOOLTIPS | TCS_FORCELABELLEFT,
+    m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 5, 5);
+    if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | TCS_TOOLTIPS | TCS_FORCELABELLEFT |
+                              TCS_MULTISELECT,
                           CRect(0, 0, 0, 0), this, kIdTabCtrl))
         return -1;
     m_tabCtrl.SetExtendedStyle(TCS_EX_FLATSEPARATORS);
+    m_tabCtrl.SetImageList(&m_images);
+    m_images.Add(::LoadIcon(nullptr, IDI_APPLICATION));
     return 0;
 }
 
 void CViewManager::OnSize(UINT nType, int cx, int cy)
 {
     CControlBar::OnSize(nType, cx, cy);
+    FollowDockSide();
     if (m_tabCtrl.GetSafeHwnd())
     {
         const int x = GetSystemMetrics(SM_CXFRAME) + m_nLeftInset;
@@ -102,6 +130,9 @@ CSize CViewManager::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 CSize CViewManager::CalcDynamicLayout(int nLength, DWORD dwMode)
 {
     (void)nLength;
+    // The dock bars lay their bars out through here: a bar moved to another dock bar keeps its
+    // place (0, 0) inside it and may see no position change.
+    FollowDockSide();
     if (dwMode & LM_HORZDOCK)
         return CalcFixedLayout((dwMode & LM_STRETCH) != 0, (dwMode & LM_HORZ) != 0);
     return m_sizeCurrent.cx > m_sizeDefault.cx ? m_sizeCurrent : m_sizeDefault;
@@ -113,8 +144,8 @@ void CViewManager::AddView(LPCTSTR lpszTitle, CWnd* pView)
     m_views.push_back(pView);
     m_titles.Add(lpszTitle ? lpszTitle : "");
     if (m_tabCtrl.GetSafeHwnd())
-        m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_PARAM, m_tabCtrl.GetItemCount(), lpszTitle ? lpszTitle : "", 0,
-                             reinterpret_cast<LPARAM>(pView));
+        m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, m_tabCtrl.GetItemCount(),
+                             lpszTitle ? lpszTitle : "", 0, reinterpret_cast<LPARAM>(pView));
 }
 
 void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
@@ -163,10 +194,7 @@ void CViewManager::RenameView(LPCTSTR lpszTitle, CWnd* pView)
     if (m_views.empty() || pView == nullptr || pView->GetSafeHwnd() == nullptr)
         return;
     const CString strTitle(lpszTitle ? lpszTitle : "");
-    CString strEmpty;
-    if (!strEmpty.LoadString(5054))
-        strEmpty = "emtpy document";
-    if (strTitle == strEmpty)
+    if (strTitle == LoadText(5054, "emtpy document"))
         return;
     // Open windows name their child frame; the tabs are kept under the frame's first pane.
     int nIndex = FindView(pView);
@@ -210,16 +238,23 @@ void CViewManager::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     if (pChild == nullptr)
         return;
     CWnd* pActiveView = pChild->GetActiveView();
+    if (m_tabCtrl.GetSafeHwnd())
+    {
+        if (pActiveView == nullptr)
+        {
+            m_tabCtrl.ShowWindow(SW_HIDE);
+            return;
+        }
+        if (!m_tabCtrl.IsWindowVisible())
+            m_tabCtrl.ShowWindow(SW_SHOW);
+    }
     CWnd* pPane = pChild->GetDlgItem(AFX_IDW_PANE_FIRST);
     int nSelected = -1;
     int nPaneIndex = -1;
     for (int i = 0; i < GetViewCount(); ++i)
     {
         CWnd* pView = m_views[size_t(i)];
-        // Until the view contexts name their windows, a tab shows its child window's title.
-        CString strTitle;
-        if (CWnd* pFrameOfView = ChildFrameOf(pView))
-            pFrameOfView->GetWindowText(strTitle);
+        const CString strTitle = CurrentTitleOf(pView);
         if (strTitle != m_titles[i])
             RenameView(strTitle, pView);
         if (pView == pActiveView && pActiveView != nullptr)
@@ -232,20 +267,6 @@ void CViewManager::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     if (m_tabCtrl.GetSafeHwnd() && m_tabCtrl.GetCurSel() != nSelected)
         m_tabCtrl.SetCurSel(nSelected);
     UpdateChildControls(pTarget, bDisableIfNoHndler);
-}
-
-void CViewManager::OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    (void)pNMHDR;
-    *pResult = 0;
-    const int nTab = m_tabCtrl.GetCurSel();
-    TCITEM item{};
-    item.mask = TCIF_PARAM;
-    if (nTab < 0 || !m_tabCtrl.GetItem(nTab, &item))
-        return;
-    CWnd* pChild = ChildFrameOf(reinterpret_cast<CWnd*>(item.lParam));
-    if (pChild && m_pFrame)
-        m_pFrame->MDIActivate(pChild);
 }
 
 int CViewManager::FindView(const CWnd* pView) const
@@ -275,4 +296,153 @@ CWnd* CViewManager::ChildFrameOf(CWnd* pView)
     if (dynamic_cast<CMDIChildWnd*>(pView))
         return pView;
     return pView->GetParentFrame();
+}
+
+CString CViewManager::CurrentTitleOf(CWnd* pView)
+{
+    // The view context's title; a window without one proposes "emtpy document", which RenameView
+    // ignores, so its tab keeps what it has.
+    AUtil util;
+    if (ViewContainer* pContainer = pView ? util.FindViewContainer(pView) : nullptr)
+        return pContainer->GetDisplayName();
+    return LoadText(5054, "emtpy document");
+}
+
+void CViewManager::FollowDockSide()
+{
+    CWnd* pParent = GetParent();
+    const UINT nId = pParent ? UINT(pParent->GetDlgCtrlID()) : 0;
+    if (nId == m_nDockBarId || !m_tabCtrl.GetSafeHwnd())
+        return;
+    m_nDockBarId = nId;
+    if (nId == AFX_IDW_DOCKBAR_LEFT || nId == AFX_IDW_DOCKBAR_RIGHT)
+        return;
+    if (nId == AFX_IDW_DOCKBAR_BOTTOM)
+        m_tabCtrl.ModifyStyle(0, TCS_BOTTOM);
+    else
+        m_tabCtrl.ModifyStyle(TCS_BOTTOM, 0);
+    CRect rect;
+    GetClientRect(&rect);
+    if (rect.Width() > 0)
+        OnSize(SIZE_RESTORED, rect.Width(), rect.Height());
+}
+
+void CViewManager::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    lpwndpos->flags |= SWP_FRAMECHANGED;
+    CControlBar::OnWindowPosChanging(lpwndpos);
+    FollowDockSide();
+}
+
+void CViewManager::DoPaint(CDC* pDC)
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    pDC->FillSolidRect(&rectClient, ::GetSysColor(COLOR_BTNFACE));
+    CControlBar::DoPaint(pDC);
+    // The gripper: docked bars only; a floating frame carries its own caption.
+    if (!IsFloating() && m_pDockContext != nullptr)
+    {
+        CRect rect;
+        GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        rect.OffsetRect(-rect.left, -rect.top);
+        rect.DeflateRect(4, 4);
+        const COLORREF crLight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+        const COLORREF crDark = ::GetSysColor(COLOR_BTNSHADOW);
+        for (int i = 0; i < 2; ++i)
+        {
+            CRect rectStrip;
+            if (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM))
+                rectStrip.SetRect(rect.left + 3 * i, rect.top, rect.left + 3 * i + 3, rect.bottom);
+            else
+                rectStrip.SetRect(rect.left, rect.top + 3 * i, rect.right, rect.top + 3 * i + 3);
+            pDC->Draw3dRect(&rectStrip, crLight, crDark);
+        }
+    }
+}
+
+void CViewManager::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    AMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendODMenu(LoadText(466, "Op&en File Tabs"), MF_STRING, CWindowManager::kIdFileTabs);
+    // A command the menu has no caption for yet gets its caption here, without an icon.
+    auto append = [&menu](UINT nId, LPCTSTR lpszCaption)
+    {
+        if (!menu.AppendCommand(nId))
+            menu.AppendODMenu(lpszCaption, MF_STRING, nId);
+    };
+    append(32842, "F&ull Screen");
+    menu.AppendODMenu(nullptr, MF_SEPARATOR);
+    append(CWindowManager::kIdCloseAll, "C&lose All");
+    append(CWindowManager::kIdDestroyAll, "&Destroy All");
+    append(CWindowManager::kIdSaveAll, "&Save All");
+    menu.AppendODMenu(nullptr, MF_SEPARATOR);
+    append(ID_WINDOW_NEW, "&New Windows");
+    append(ID_WINDOW_ARRANGE, "&Arrange Icons");
+    append(ID_WINDOW_CASCADE, "&Cascade Windows");
+    append(ID_WINDOW_TILE_HORZ, "Tile &Horizontally");
+    append(ID_WINDOW_TILE_VERT, "Tile &Vertically");
+    menu.AppendODMenu(nullptr, MF_SEPARATOR);
+    append(CWindowManager::kIdNextWindow, "Ne&xt Window");
+    append(CWindowManager::kIdPreviousWindow, "P&revious Window");
+    menu.AppendODMenu(nullptr, MF_SEPARATOR);
+    append(CWindowManager::kIdWindowList, "&Windows...");
+    CPoint screen(point);
+    ClientToScreen(&screen);
+    menu.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
+    menu.DestroyMenu();
+    CControlBar::OnRButtonDown(nFlags, point);
+}
+
+CString CViewManager::GetTabToolTip(int nTab) const
+{
+    CWnd* pWnd = m_tabCtrl.GetSafeHwnd() ? m_tabCtrl.GetTabWindow(nTab) : nullptr;
+    if (pWnd == nullptr)
+        return CString();
+    AUtil util;
+    CString strTitle = util.GetWindowTitle(pWnd);
+    if (strTitle.IsEmpty())
+        strTitle = LoadText(464, "A new unsaved file");
+    return strTitle;
+}
+
+BOOL CViewManager::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pHdr = reinterpret_cast<NMHDR*>(lParam);
+    if (pHdr == nullptr || pHdr->code != TTN_NEEDTEXTA)
+        return CControlBar::OnNotify(wParam, lParam, pResult);
+    auto* pInfo = reinterpret_cast<NMTTDISPINFO*>(lParam);
+    if (pResult != nullptr)
+        *pResult = 0;
+    if ((pInfo->uFlags & TTF_IDISHWND) && ::GetDlgCtrlID(reinterpret_cast<HWND>(pHdr->idFrom)) != 0)
+    {
+        pInfo->szText[0] = '\0';
+        pInfo->lpszText = pInfo->szText;
+        return TRUE;
+    }
+    const DWORD dwPos = ::GetMessagePos();
+    TCHITTESTINFO hit{};
+    hit.pt.x = static_cast<short>(LOWORD(dwPos));
+    hit.pt.y = static_cast<short>(HIWORD(dwPos));
+    m_tabCtrl.ScreenToClient(&hit.pt);
+    int nTab = m_tabCtrl.HitTest(&hit);
+    if (nTab < 0 && pHdr->hwndFrom != nullptr && int(pHdr->idFrom) < m_tabCtrl.GetItemCount())
+        nTab = int(pHdr->idFrom); // the tab control's own tool of that tab
+    if (nTab < 0)
+        return FALSE;
+    const CString strTip = GetTabToolTip(nTab);
+    if (strTip.GetLength() < kTipBuffer)
+    {
+        std::memcpy(pInfo->szText, strTip.GetString(), size_t(strTip.GetLength()) + 1);
+        pInfo->lpszText = pInfo->szText;
+    }
+    else
+    {
+        // Too long for the notification's own buffer: handed over whole through the bar's.
+        m_strLongTip = strTip;
+        pInfo->lpszText = const_cast<LPSTR>(m_strLongTip.GetString());
+    }
+    return TRUE;
 }

@@ -2,13 +2,15 @@
 // Custom controls and window tabs: CViewManager, the window-tab bar of the main window: a docking
 // control bar with one tab per open MDI window; a click on a tab activates that window and the
 // selected tab follows the active window. Fed by CWindowManager, which adds a window when an MDI
-// child is created and removes it when the child goes. A tab's text is its child window's title
-// until the view contexts name the windows; icons, tool tips and the context menus are not built yet.
+// child is created and removes it when the child goes. A tab shows the window's icon and the title of
+// its view context; the bar docks at the top or the bottom and offers the window commands on a right
+// click.
 #pragma once
 
 #include "core/CStringArray.h"
 #include "ui/CControlBar.h"
-#include "ui/CTabCtrl.h"
+#include "TabView/CWindowTabCtrl.h"
+#include "ui/CImageList.h"
 
 #include <vector>
 
@@ -47,17 +49,23 @@ public:
     CString GetViewTitle(int nIndex) const;
     // Shows the bar when the main frame's window tabs are on.
     void ShowIfEnabled();
-    CTabCtrl& GetTabCtrl() { return m_tabCtrl; }
+    CWindowTabCtrl& GetTabCtrl() { return m_tabCtrl; }
+    // The tool tip of tab nTab: the title of its window's document, string 464 when it has none.
+    CString GetTabToolTip(int nTab) const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     // Idle update: titles follow the child windows, the selected tab the active one.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Background, gripper and the bar's own painting.
+    void DoPaint(CDC* pDC) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -65,6 +73,10 @@ private:
     int FindTab(const CWnd* pView) const;
     // The MDI child window that holds pView (pView itself when it is one).
     static CWnd* ChildFrameOf(CWnd* pView);
+    // The title the idle update gives the window's tab.
+    static CString CurrentTitleOf(CWnd* pView);
+    // The tabs lie at the bottom of the control while the bar docks at the bottom.
+    void FollowDockSide();
 
     CMDIFrameWnd* m_pFrame = nullptr;
     CSize m_sizeDefault;
@@ -72,5 +84,8 @@ private:
     int m_nLeftInset = 10;      // room for the gripper left of the tabs
     std::vector<CWnd*> m_views; // one per tab, in tab order; not owned
     CStringArray m_titles;      // the stored title of each entry
-    CTabCtrl m_tabCtrl;
+    UINT m_nDockBarId = 0;      // control id of the bar's parent at the last position change
+    CWindowTabCtrl m_tabCtrl;
+    CImageList m_images;  // image 0: the icon of the tab being drawn
+    CString m_strLongTip; // hands over a tip too long for the notification's buffer
 };

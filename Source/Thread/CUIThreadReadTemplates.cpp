@@ -2,51 +2,125 @@
 // SQL editor workers: the template reader (see CUIThreadReadTemplates.h).
 #include "Thread/CUIThreadReadTemplates.h"
 
+#include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
+#include "Thread/CUIThreadReadTemplatesTestHooks.h"
 
 #include "core/CFileFind.h"
 #include "core/Registry.h"
 #include "ui/WindowFunctions.h"
 
+#include <mutex>
 #include <vector>
 
 namespace
 {
-// TRUE when the key holds a value of that name.
-BOOL HasValue(HKEY hKeys, const CString& name, CString& data)
+const struct
 {
-    if (hKeys == nullptr)
-        return FALSE;
-    DWORD dwType = 0;
-    DWORD cbData = 0;
-    if (RegQueryValueEx(hKeys, name, nullptr, &dwType, nullptr, &cbData) != ERROR_SUCCESS)
-        return FALSE;
-    std::vector<BYTE> buffer(cbData + 1, 0);
-    cbData = static_cast<DWORD>(buffer.size());
-    if (RegQueryValueEx(hKeys, name, nullptr, &dwType, buffer.data(), &cbData) != ERROR_SUCCESS)
-        return FALSE;
-    data = CString(reinterpret_cast<const char*>(buffer.data()));
-    return TRUE;
+    const char* pszPrivate;
+    const char* pszTeam;
+} kLabels[] = {
+    {"Oracle Private Templates", "Oracle Team templates"},
+    {"MySQL Private Templates", "MySQL Team Templates"},
+    {"Birdstep Private Templates", "Birdstep Team Templates"},
+    {"Interbase Private Templates", "Interbase Team Templates"},
+    {"PostgreSQL Private Templates", "PostgreSQL Team Templates"},
+    {"MSSQL Private Templates", "MSSQL Team Templates"},
+};
+
+std::mutex g_hookLock;
+std::function<void(int)> g_insertHook;
+
+void runInsertHook(int nLoad)
+{
+    std::function<void(int)> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookLock);
+        hook = g_insertHook;
+    }
+    if (hook)
+        hook(nLoad);
 }
 } // namespace
 
-CUIThreadReadTemplates::CUIThreadReadTemplates(ATemplateTreeCtrl* pTree, int nKind, CWnd* pShow, int nLoad)
-    : m_hTree(pTree->GetSafeHwnd()), m_hShow(pShow ? pShow->GetSafeHwnd() : nullptr), m_nKind(nKind), m_nLoad(nLoad)
+void SetReadTemplatesInsertHookForTest(std::function<void(int nLoad)> hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookLock);
+    g_insertHook = std::move(hook);
+}
+
+CUIThreadReadTemplates::CUIThreadReadTemplates()
 {
     m_bAutoDelete = TRUE;
+}
+
+void CUIThreadReadTemplates::Prepare(ATemplateTreeCtrl* pTree, int nKind, CWnd* pShow)
+{
+    m_hTree = pTree->GetSafeHwnd();
+    m_nLoad = pTree->GetLoadNumber();
+    m_hShow = pShow ? pShow->GetSafeHwnd() : nullptr;
+    m_nKind = nKind;
     m_strPrivateFolder = ATemplateTreeCtrl::GetTemplateFolder(TRUE, nKind);
     m_strTeamFolder = ATemplateTreeCtrl::GetTemplateFolder(FALSE, nKind);
+}
+
+const char* CUIThreadReadTemplates::GetFolderLabel(BOOL bPrivate, int nKind)
+{
+    if (nKind < 1 || nKind > static_cast<int>(std::size(kLabels)))
+        return nullptr;
+    return bPrivate ? kLabels[nKind - 1].pszPrivate : kLabels[nKind - 1].pszTeam;
+}
+
+void CUIThreadReadTemplates::ParseHotKey(const CString& data, BYTE& fVirt, WORD& wKey)
+{
+    const AAdaptorKeyManager::Binding binding = AAdaptorKeyManager::ParseData(data);
+    fVirt = static_cast<BYTE>((binding.bAlt ? 0x10 : 0) | (binding.bCtrl ? 8 : 0) | (binding.bShift ? 4 : 0));
+    wKey = binding.wKey;
+}
+
+CString CUIThreadReadTemplates::ReadHotKey(const CString& scriptPath)
+{
+    HKEY hKeys = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKeys) != ERROR_SUCCESS)
+        return CString();
+    CString data;
+    DWORD dwType = 0;
+    DWORD cbData = 0;
+    if (RegQueryValueEx(hKeys, scriptPath, nullptr, &dwType, nullptr, &cbData) == ERROR_SUCCESS)
+    {
+        std::vector<BYTE> buffer(cbData + 1, 0);
+        cbData = static_cast<DWORD>(buffer.size() - 1);
+        if (RegQueryValueEx(hKeys, scriptPath, nullptr, &dwType, buffer.data(), &cbData) == ERROR_SUCCESS)
+            data = CString(reinterpret_cast<const char*>(buffer.data()));
+    }
+    RegCloseKey(hKeys);
+    return data;
 }
 
 HTREEITEM CUIThreadReadTemplates::Insert(HTREEITEM hParent, const CString& label, int nImage)
 {
     ATemplateTreeCtrl::ReaderItem item{hParent, label, nImage};
-    return reinterpret_cast<HTREEITEM>(::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderInsert,
-                                                     static_cast<WPARAM>(m_nLoad), reinterpret_cast<LPARAM>(&item)));
+    const auto hItem = reinterpret_cast<HTREEITEM>(::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderInsert,
+                                                                 static_cast<WPARAM>(m_nLoad),
+                                                                 reinterpret_cast<LPARAM>(&item)));
+    if (hItem != nullptr)
+        runInsertHook(m_nLoad);
+    return hItem;
 }
 
-BOOL CUIThreadReadTemplates::ListFolder(HKEY hKeys, const CString& folder, HTREEITEM hParent, int nScriptImage)
+BOOL CUIThreadReadTemplates::ReadFolder(BOOL bPrivate, const CString& folder, HTREEITEM hParent,
+                                        const char* pszLabel)
 {
+    if (hParent == nullptr)
+    {
+        hParent =
+            Insert(TVI_ROOT, pszLabel != nullptr ? pszLabel : "Templates", ATemplateTreeCtrl::kFolderImage);
+        if (hParent == nullptr)
+            return FALSE;
+    }
+    const int nScriptImage =
+        bPrivate ? ATemplateTreeCtrl::kPrivateScriptImage : ATemplateTreeCtrl::kTeamScriptImage;
+    // The entries come sorted by name: a folder lists the same way on every machine.
     CFileFind finder;
     BOOL bMore = finder.FindFile(folder + "*.*");
     while (bMore)
@@ -63,20 +137,30 @@ BOOL CUIThreadReadTemplates::ListFolder(HKEY hKeys, const CString& folder, HTREE
             CString sub = folder;
             if (sub.Right(1) != "/")
                 sub += "/";
-            if (!ListFolder(hKeys, sub + name + "/", hFolder, nScriptImage))
+            if (!ReadFolder(bPrivate, sub + name + "/", hFolder, nullptr))
                 return FALSE;
             continue;
         }
         const int nDot = name.ReverseFind('.');
         const CString label = nDot >= 0 ? name.Left(nDot) : name;
         const CString extension = nDot >= 0 ? name.Mid(nDot + 1) : CString();
-        const int nImage = extension.CompareNoCase("bas") == 0 ? nScriptImage : ATemplateTreeCtrl::kOtherFileImage;
+        const int nImage =
+            extension.CompareNoCase("bas") == 0 ? nScriptImage : ATemplateTreeCtrl::kOtherFileImage;
         CString text = label;
-        CString data;
-        CString valueName;
-        valueName.Format("%s%s.bas", static_cast<LPCTSTR>(folder), static_cast<LPCTSTR>(label));
-        if (HasValue(hKeys, valueName, data))
-            text = ATemplateTreeCtrl::LabelWithKey(label, ATemplateTreeCtrl::KeyTextFromData(data));
+        if (m_bHotKeys)
+        {
+            // Every file is looked up under its ".bas" name.
+            CString scriptPath;
+            scriptPath.Format("%s%s.bas", static_cast<LPCTSTR>(folder), static_cast<LPCTSTR>(label));
+            const CString data = ReadHotKey(scriptPath);
+            if (!data.IsEmpty())
+            {
+                BYTE fVirt = 0;
+                WORD wKey = 0;
+                ParseHotKey(data, fVirt, wKey);
+                text = label + " - " + ATemplateTreeCtrl::GetHotKeyText(fVirt, wKey);
+            }
+        }
         if (Insert(hParent, text, nImage) == nullptr)
             return FALSE;
     }
@@ -85,34 +169,27 @@ BOOL CUIThreadReadTemplates::ListFolder(HKEY hKeys, const CString& folder, HTREE
 
 int CUIThreadReadTemplates::Run()
 {
+    m_nDone = 0;
+    m_nRunning = 1;
     HKEY hKeys = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKeys) != ERROR_SUCCESS)
-        hKeys = nullptr;
-    BOOL bCurrent = TRUE;
-    if (ATemplateTreeCtrl::GetRootLabel(TRUE, m_nKind) != nullptr)
+    m_bHotKeys =
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKeys) == ERROR_SUCCESS;
+    if (GetFolderLabel(TRUE, m_nKind) != nullptr)
     {
-        bCurrent = ::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderClear, static_cast<WPARAM>(m_nLoad), 0) != 0;
-        const struct
-        {
-            BOOL bPrivate;
-            const CString& folder;
-            int nImage;
-        } roots[] = {{TRUE, m_strPrivateFolder, ATemplateTreeCtrl::kPrivateScriptImage},
-                     {FALSE, m_strTeamFolder, ATemplateTreeCtrl::kTeamScriptImage}};
-        for (const auto& root : roots)
-        {
-            if (!bCurrent || root.folder.IsEmpty())
-                continue;
-            const HTREEITEM hRoot =
-                Insert(TVI_ROOT, ATemplateTreeCtrl::GetRootLabel(root.bPrivate, m_nKind), ATemplateTreeCtrl::kFolderImage);
-            bCurrent = hRoot != nullptr && ListFolder(hKeys, root.folder, hRoot, root.nImage);
-        }
+        BOOL bCurrent =
+            ::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderClear, static_cast<WPARAM>(m_nLoad), 0) != 0;
+        if (bCurrent && !m_strPrivateFolder.IsEmpty())
+            bCurrent = ReadFolder(TRUE, m_strPrivateFolder, nullptr, GetFolderLabel(TRUE, m_nKind));
+        if (bCurrent && !m_strTeamFolder.IsEmpty())
+            ReadFolder(FALSE, m_strTeamFolder, nullptr, GetFolderLabel(FALSE, m_nKind));
     }
     // The tree expands its items and shows the window only for its current load; it also ends
     // the loading state there.
     ::SendMessage(m_hTree, ATemplateTreeCtrl::kReaderDone, static_cast<WPARAM>(m_nLoad),
                   reinterpret_cast<LPARAM>(m_hShow));
-    if (hKeys)
+    if (m_bHotKeys)
         RegCloseKey(hKeys);
+    m_nDone = 1;
+    m_nRunning = 0;
     return ExitInstance();
 }

@@ -101,6 +101,9 @@ protected:
     // The split bar a press or the cursor at pt takes (HitTestBar's code); the mouse handling asks
     // this, so a splitter can refuse dragging.
     virtual int HitTest(CPoint pt) const { return HitTestBar(pt); }
+    // Commands the splitter does not handle itself go on to its parent frame, as if the panes sat
+    // on the frame (a command sent to a view's parent reaches the frame also in a split window).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();

@@ -172,8 +172,9 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, LPCRECT prcScroll, LPCRECT prcClip
 BOOL ScrollWindow(HWND hWnd, int XAmount, int YAmount, LPCRECT lpRect, LPCRECT lpClipRect);
 
 // The DC of a window's client area (GetDC) or whole window (GetWindowDC) outside a paint
-// message; it draws into the window's backing image, which the next paint shows. ReleaseDC
-// gives it back (1), 0 for a DC that is not a window's.
+// message; it draws into the window's backing image, which the next paint shows. A window of
+// size 0 gets one too, which measures text as any DC does and draws nothing. ReleaseDC gives it
+// back (1), 0 for a DC that is not a window's.
 HDC GetDC(HWND hWnd);
 HDC GetWindowDC(HWND hWnd);
 HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags);

@@ -241,10 +241,10 @@ TEST_F(AChildStoredUnitFrameTest, JumpToElementPutsTheCaretOnTheElement)
     ASSERT_TRUE(pView->m_buffer.SetText(text));
 
     AOracleStoredUnitTreeCtrl& tree = pFrame->GetOutlineTree();
-    tree.AddElement(2, 3, "a", AOracleStoredUnitTreeCtrl::kProcedure);
-    tree.AddElement(2, 19, "x", AOracleStoredUnitTreeCtrl::kVariable);
-    tree.AddElement(-1, -1, "", -1);
-    tree.AddElement(3, 9, "renamed", AOracleStoredUnitTreeCtrl::kVariable);
+    tree.AddItem(2, 3, "a", AOracleStoredUnitTreeCtrl::kProcedure);
+    tree.AddItem(2, 19, "x", AOracleStoredUnitTreeCtrl::kVariable);
+    tree.AddItem(-1, -1, "", -1);
+    tree.AddItem(3, 9, "renamed", AOracleStoredUnitTreeCtrl::kVariable);
     tree.BuildTree(nullptr, nullptr);
 
     const struct

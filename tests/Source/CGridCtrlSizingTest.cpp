@@ -4,6 +4,7 @@
 // auto-sizing appended rows block by block, which must equal a full pass.
 #include "Source/GridCtrlTestSupport.h"
 
+#include "ui/CClientDC.h"
 #include "ui/CDC.h"
 #include "ui/CFont.h"
 
@@ -195,4 +196,53 @@ TEST_F(GridCtrlTest, AutoSizeTakesWidthsFromTheTopRowsAndEveryRowsHeight)
     grid.AutoSize();
     EXPECT_EQ(grid.GetRowHeight(1300), grid.GetRowHeight(1200));
     EXPECT_EQ(grid.GetRowHeight(1300), grid.GetCellExtent(1300, 1, &dc).cy);
+}
+
+// The browse window makes its grid at size 0: the grid took its cell margin from a window DC
+// that measured nothing, so auto-sized columns were as wide as their text and clipped the
+// header "CUST_NO" and the value "Lindgren & Daughters".
+TEST_F(GridWindowTest, AutoSizedColumnsShowTheirWidestTextWholeWhereverTheGridWasMade)
+{
+    for (const CRect& rect : {CRect(0, 0, 0, 0), CRect(0, 0, 600, 200)})
+    {
+        SCOPED_TRACE(rect.Width());
+        TestGrid grid;
+        ASSERT_TRUE(grid.Create(rect, &m_owner, kId + 1, WS_CHILD | WS_VISIBLE | WS_BORDER));
+        grid.Fill({{"", "CUST_NO", "NAME", "CITY"},
+                   {"01", "1", "Harbour Books", "Tallinn"},
+                   {"02", "2", "Lindgren & Daughters", "Uppsala"}});
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        grid.SetItemFormat(0, 1, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        grid.AutoSize();
+        grid.MoveWindow(0, 0, 600, 200);
+
+        // Widths as the grid's own window DC paints them: headers semibold in the focus row
+        // and column, data in the grid font; the margin is a space of the grid font.
+        CClientDC dc(&grid);
+        auto width = [&](const CString& text, bool bSemiBold)
+        {
+            LOGFONT lf = grid.GetGridFontDescription();
+            if (bSemiBold)
+                lf.lfWeight = FW_SEMIBOLD;
+            CFont font;
+            EXPECT_TRUE(font.CreateFontIndirect(&lf));
+            CFont* pOld = dc.SelectObject(&font);
+            const int cx = dc.GetTextExtent(text).cx;
+            dc.SelectObject(pOld);
+            return cx;
+        };
+        const int margin = width(" ", false);
+        ASSERT_GT(margin, 0);
+        for (int col = 0; col < grid.GetColumnCount(); ++col)
+            for (int row = 0; row < grid.GetRowCount(); ++row)
+            {
+                SCOPED_TRACE(grid.GetItemText(row, col).GetString());
+                const bool bFixed = row == 0 || col == 0;
+                // A fixed cell's frame takes a pixel on each side; a scrolling cell's grid line one.
+                const int frame = bFixed ? 3 : 1;
+                EXPECT_GE(grid.GetColumnWidth(col),
+                          width(grid.GetItemText(row, col), bFixed) + 2 * margin + frame);
+            }
+    }
 }

@@ -10,14 +10,16 @@
 #include "ui/WindowFunctions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
 namespace
 {
-constexpr UINT kApplyOutlineMessage = WM_APP + 0x2F2; // lParam: the element vector
+constexpr UINT kApplyOutlineMessage = WM_APP + 0x2F2; // the outline left by another thread
 constexpr UINT kJumpCommand = 32860;
 constexpr UINT kHideCommand = 8756;
+std::atomic<bool> g_bRepaintParentOnce{true};
 
 UINT folderString(int nKind)
 {
@@ -48,25 +50,26 @@ AOracleStoredUnitTreeCtrl::AOracleStoredUnitTreeCtrl() = default;
 
 AOracleStoredUnitTreeCtrl::~AOracleStoredUnitTreeCtrl()
 {
-    Clear(FALSE);
+    RemoveAllItems(FALSE);
 }
 
-AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::AddElement(int nLine, int nColumn, const char* pszName, int nKind)
+AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::AddItem(int nLine, int nColumn, const char* pszName,
+                                                           int nKind)
 {
     auto* pRecord = new AOracleStoredUnitClass;
-    pRecord->m_nLine = nLine;
-    pRecord->m_nColumn = nColumn;
-    pRecord->m_strName = pszName != nullptr ? pszName : "";
-    pRecord->m_nKind = nKind;
+    pRecord->SetLine(nLine);
+    pRecord->SetColumn(nColumn);
+    pRecord->SetName(pszName != nullptr ? pszName : "");
+    pRecord->SetKind(nKind);
     m_records.AddTail(pRecord);
     return pRecord;
 }
 
 HTREEITEM AOracleStoredUnitTreeCtrl::InsertElement(AOracleStoredUnitClass* pRecord, HTREEITEM hParent)
 {
-    pRecord->m_hItem = InsertItem(pRecord->m_strName, pRecord->m_nKind, pRecord->m_nKind,
-                                  hParent != nullptr ? hParent : TVI_ROOT, TVI_LAST);
-    return pRecord->m_hItem;
+    pRecord->SetTreeItem(InsertItem(pRecord->GetName(), pRecord->GetKind(), pRecord->GetKind(),
+                                    hParent != nullptr ? hParent : TVI_ROOT, TVI_LAST));
+    return pRecord->GetTreeItem();
 }
 
 POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
@@ -87,17 +90,18 @@ POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
     while (pos != nullptr)
     {
         auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
-        if (pRecord->m_strName.IsEmpty())
+        if (pRecord->GetName().IsEmpty())
         {
             if (bGivenPosition)
                 return pos;
             continue;
         }
-        switch (pRecord->m_nKind)
+        switch (pRecord->GetKind())
         {
         case kFunction:
         case kProcedure:
-        case kAnonymousBlock: {
+        case kAnonymousBlock:
+        {
             HTREEITEM hItem = InsertElement(pRecord, hParent);
             pos = BuildTree(hItem, pos);
             if (m_nDepth >= kMaxDepth && pos == nullptr)
@@ -107,18 +111,19 @@ POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
         case kVariable:
         case kException:
         case kLabel:
-        case kType: {
-            AOracleStoredUnitClass*& pFolder = folders[pRecord->m_nKind];
+        case kType:
+        {
+            AOracleStoredUnitClass*& pFolder = folders[pRecord->GetKind()];
             if (pFolder == nullptr)
             {
                 CString name;
-                name.LoadString(folderString(pRecord->m_nKind));
+                name.LoadString(folderString(pRecord->GetKind()));
                 // The folder record goes to the end of the list, where the walk skips it.
-                pFolder = AddElement(m_nFolderLine, 0, name, kFolder);
+                pFolder = AddItem(m_nFolderLine, 0, name, kFolder);
                 m_nFolderLine -= 1000;
                 InsertElement(pFolder, hParent);
             }
-            InsertElement(pRecord, pFolder->m_hItem);
+            InsertElement(pRecord, pFolder->GetTreeItem());
             break;
         }
         default:
@@ -128,7 +133,7 @@ POSITION AOracleStoredUnitTreeCtrl::BuildTree(HTREEITEM hParent, POSITION pos)
     return nullptr;
 }
 
-void AOracleStoredUnitTreeCtrl::Clear(BOOL bDeleteItems)
+void AOracleStoredUnitTreeCtrl::RemoveAllItems(BOOL bDeleteItems)
 {
     m_nFolderLine = -1000;
     for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
@@ -145,13 +150,14 @@ AOracleStoredUnitClass* AOracleStoredUnitTreeCtrl::FindElement(HTREEITEM hItem) 
     for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
     {
         auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
-        if (pRecord->m_hItem == hItem)
+        if (pRecord->GetTreeItem() == hItem)
             return pRecord;
     }
     return nullptr;
 }
 
-HTREEITEM AOracleStoredUnitTreeCtrl::FindNearestItem(const CString& strName, int nKind, int nPosition, BOOL bSelect)
+HTREEITEM AOracleStoredUnitTreeCtrl::FindNearestItem(const CString& strName, int nKind, int nPosition,
+                                                     BOOL bSelect)
 {
     HTREEITEM hBest = nullptr;
     int nBestDistance = 99999999;
@@ -159,14 +165,14 @@ HTREEITEM AOracleStoredUnitTreeCtrl::FindNearestItem(const CString& strName, int
     for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr && nFound < 1023;)
     {
         auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
-        if (pRecord->m_hItem == nullptr || pRecord->m_nKind != nKind || pRecord->m_strName != strName)
+        if (pRecord->GetTreeItem() == nullptr || pRecord->GetKind() != nKind || pRecord->GetName() != strName)
             continue;
         ++nFound;
-        const int nDistance = std::abs(pRecord->Position() - nPosition);
+        const int nDistance = std::abs(pRecord->GetPosition() - nPosition);
         if (nDistance < nBestDistance)
         {
             nBestDistance = nDistance;
-            hBest = pRecord->m_hItem;
+            hBest = pRecord->GetTreeItem();
         }
     }
     if (bSelect)
@@ -182,14 +188,15 @@ void AOracleStoredUnitTreeCtrl::SaveCollapsedState()
     for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
     {
         auto* pRecord = static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos));
-        const int k = pRecord->m_nKind;
-        if (pRecord->m_bExpanded || (k != kFolder && k != kFunction && k != kProcedure && k != kAnonymousBlock))
+        const int k = pRecord->GetKind();
+        if (pRecord->IsExpanded() ||
+            (k != kFolder && k != kFunction && k != kProcedure && k != kAnonymousBlock))
             continue;
         CString kind;
         CString position;
         kind.Format("%i", k);
-        position.Format("%i", pRecord->Position());
-        m_collapsedNames.Add(pRecord->m_strName);
+        position.Format("%i", pRecord->GetPosition());
+        m_collapsedNames.Add(pRecord->GetName());
         m_collapsedKinds.Add(kind);
         m_collapsedPositions.Add(position);
     }
@@ -205,30 +212,50 @@ void AOracleStoredUnitTreeCtrl::RestoreCollapsedState()
             continue;
         Expand(hItem, TVE_COLLAPSE);
         if (AOracleStoredUnitClass* pRecord = FindElement(hItem))
-            pRecord->m_bExpanded = FALSE;
+            pRecord->SetExpanded(FALSE);
         for (HTREEITEM hParent = GetParentItem(hItem); hParent != nullptr; hParent = GetParentItem(hParent))
         {
             AOracleStoredUnitClass* pParent = FindElement(hParent);
-            if (pParent != nullptr && !pParent->m_bExpanded)
+            if (pParent != nullptr && !pParent->IsExpanded())
                 Expand(hParent, TVE_COLLAPSE);
         }
     }
 }
 
-void AOracleStoredUnitTreeCtrl::ApplyOutline(const std::vector<Element>& elements)
+void AOracleStoredUnitTreeCtrl::ApplyOutline(std::vector<Element> elements)
 {
     HWND hWnd = GetSafeHwnd();
-    if (hWnd != nullptr && ::GetWindowThreadProcessId(hWnd, nullptr) != ::GetCurrentThreadId())
+    if (hWnd == nullptr)
+        return; // no window (any more) to show an outline in
+    if (::GetWindowThreadProcessId(hWnd, nullptr) != ::GetCurrentThreadId())
     {
-        SendMessage(kApplyOutlineMessage, 0, reinterpret_cast<LPARAM>(&elements));
+        // Only the newest outline matters; one message is enough for any number of hand-overs.
+        BOOL bPost = FALSE;
+        {
+            std::lock_guard<std::mutex> lock(m_pendingLock);
+            m_pendingOutline = std::move(elements);
+            bPost = !m_bOutlinePending;
+            m_bOutlinePending = TRUE;
+        }
+        if (bPost)
+            ::PostMessage(hWnd, kApplyOutlineMessage, 0, 0);
         return;
     }
     ApplyOutlineHere(elements);
 }
 
-LRESULT AOracleStoredUnitTreeCtrl::OnApplyOutline(WPARAM, LPARAM lParam)
+LRESULT AOracleStoredUnitTreeCtrl::OnApplyOutline(WPARAM, LPARAM)
 {
-    ApplyOutlineHere(*reinterpret_cast<const std::vector<Element>*>(lParam));
+    std::vector<Element> elements;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        if (!m_bOutlinePending)
+            return 0;
+        elements = std::move(m_pendingOutline);
+        m_pendingOutline.clear();
+        m_bOutlinePending = FALSE;
+    }
+    ApplyOutlineHere(elements);
     return 0;
 }
 
@@ -240,26 +267,30 @@ void AOracleStoredUnitTreeCtrl::ApplyOutlineHere(const std::vector<Element>& ele
     int nSelectedPosition = 0;
     if (AOracleStoredUnitClass* pSelected = FindElement(GetSelectedItem()))
     {
-        selectedName = pSelected->m_strName;
-        nSelectedKind = pSelected->m_nKind;
-        nSelectedPosition = pSelected->Position();
+        selectedName = pSelected->GetName();
+        nSelectedKind = pSelected->GetKind();
+        nSelectedPosition = pSelected->GetPosition();
     }
     SaveCollapsedState();
-    Clear(TRUE);
+    RemoveAllItems(TRUE);
     for (const Element& e : elements)
-        AddElement(e.nLine, e.nColumn, e.strName, e.nKind);
+        AddItem(e.GetLine(), e.GetColumn(), e.GetName(), e.GetKind());
     BuildTree(nullptr, nullptr);
     ExpandAll();
     RestoreCollapsedState();
     FindNearestItem(selectedName, nSelectedKind, nSelectedPosition, TRUE);
     SetRedraw(TRUE);
-    Invalidate();
+    Invalidate(FALSE);
+    // The outline bar does not repaint its folder by itself the first time it is filled.
+    if (g_bRepaintParentOnce.exchange(false))
+        if (CWnd* pParent = GetParent())
+            pParent->Invalidate();
 }
 
 void AOracleStoredUnitTreeCtrl::ExpandAll()
 {
     for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
-        static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos))->m_bExpanded = TRUE;
+        static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos))->SetExpanded(TRUE);
     m_bWalking = TRUE;
     ATreeCtrl::ExpandAll();
     m_bWalking = FALSE;
@@ -268,7 +299,7 @@ void AOracleStoredUnitTreeCtrl::ExpandAll()
 void AOracleStoredUnitTreeCtrl::CollapseAll()
 {
     for (POSITION pos = m_records.GetHeadPosition(); pos != nullptr;)
-        static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos))->m_bExpanded = FALSE;
+        static_cast<AOracleStoredUnitClass*>(m_records.GetNext(pos))->SetExpanded(FALSE);
     // Selecting each item as it collapses would open its parent again.
     m_bWalking = TRUE;
     ATreeCtrl::CollapseAll();
@@ -281,7 +312,7 @@ void AOracleStoredUnitTreeCtrl::TrackContextMenu()
     {
         pMenu->AppendMenu(MF_SEPARATOR);
         AOracleStoredUnitClass* pSelected = FindElement(GetSelectedItem());
-        if (pSelected != nullptr && pSelected->m_nLine >= 0)
+        if (pSelected != nullptr && pSelected->GetLine() >= 0)
         {
             CString jump;
             jump.LoadString(1223);
@@ -301,7 +332,7 @@ void AOracleStoredUnitTreeCtrl::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
     AOracleStoredUnitClass* pRecord = FindElement(pTree->itemNew.hItem);
     if (pRecord != nullptr && !m_bWalking)
     {
-        pRecord->m_bExpanded = pTree->action == TVE_EXPAND;
+        pRecord->SetExpanded(pTree->action == TVE_EXPAND);
         SelectItem(pTree->itemNew.hItem);
     }
     *pResult = 0;
@@ -317,7 +348,8 @@ int AOracleStoredUnitTreeCtrl::ChooseCaretColumn(const CString& strLine, const C
     for (int nStart = nColumn; nStart >= 0 && nBackward < 0; --nStart)
     {
         if (nStart + strName.GetLength() <= strLine.GetLength() &&
-            std::strncmp(strLine.GetString() + nStart, strName.GetString(), static_cast<size_t>(strName.GetLength())) == 0)
+            std::strncmp(strLine.GetString() + nStart, strName.GetString(),
+                         static_cast<size_t>(strName.GetLength())) == 0)
             nBackward = nStart;
     }
     if (nBackward >= 0 && nColumn - nBackward - 1 < nForwardDistance)
@@ -331,16 +363,16 @@ void AOracleStoredUnitTreeCtrl::GoToElement(HTREEITEM hItem)
     if (pView == nullptr)
         return;
     AOracleStoredUnitClass* pRecord = FindElement(hItem);
-    if (pRecord == nullptr || pRecord->m_nLine < 0 || pRecord->m_nColumn < -1)
+    if (pRecord == nullptr || pRecord->GetLine() < 0 || pRecord->GetColumn() < -1)
         return;
     auto* pEditor = dynamic_cast<CCrystalTextView*>(pView);
     CCrystalTextBuffer* pBuffer = pEditor != nullptr ? pEditor->LocateTextBuffer() : nullptr;
     if (pBuffer != nullptr && pBuffer->GetLineCount() > 0)
     {
         // The line is limited to the text; a column outside its line becomes the line's start.
-        const int nLine = std::clamp(pRecord->m_nLine - 1, 0, pBuffer->GetLineCount() - 1);
+        const int nLine = std::clamp(pRecord->GetLine() - 1, 0, pBuffer->GetLineCount() - 1);
         const CString line(pBuffer->GetLineText(nLine), pBuffer->GetLineLength(nLine));
-        int nColumn = ChooseCaretColumn(line, pRecord->m_strName, pRecord->m_nColumn - 1);
+        int nColumn = ChooseCaretColumn(line, pRecord->GetName(), pRecord->GetColumn() - 1);
         if (nColumn < 0 || nColumn > line.GetLength())
             nColumn = 0;
         pEditor->SetCursorPos(CPoint(nColumn, nLine));

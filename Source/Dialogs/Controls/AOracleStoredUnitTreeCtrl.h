@@ -1,34 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: AOracleStoredUnitTreeCtrl, the outline pane beside the editor of a
 // stored PL/SQL unit: functions, procedures and anonymous blocks with their variables,
-// exceptions, labels and types grouped in folders. The outline parser feeds it element by element
-// (AddElement); BuildTree makes the items; the collapsed branches and the selection survive a
-// rebuild. A refresh is prepared by the examination worker as a list of records (ElementList)
-// and applied on the user-interface thread (ApplyOutline): the worker never touches the tree.
+// exceptions, labels and types grouped in folders. The outline examiner's items are added one by
+// one (AddItem); BuildTree makes the tree items; the collapsed branches and the selection survive
+// a rebuild. The examination worker hands a refresh over as a vector of items
+// (AOracleStoredUnitClass), applied on the user-interface thread (ApplyOutline): the worker never
+// touches the tree.
 #pragma once
 
 #include "Dialogs/Controls/ATreeCtrl.h"
+#include "Grammars/AOracleStoredUnitClass.h"
 
 #include "core/CPtrList.h"
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <mutex>
 #include <vector>
-
-// One outline element. Line and column are 1-based; folders have negative lines; an end marker
-// has an empty name and line and column -1.
-class AOracleStoredUnitClass
-{
-public:
-    int m_nLine = -1;
-    int m_nColumn = -1;
-    CString m_strName;
-    int m_nKind = -1;
-    HTREEITEM m_hItem = nullptr; // the tree item showing the element; null until built
-    BOOL m_bExpanded = TRUE;
-
-    int Position() const { return m_nLine * 1000 + m_nColumn; }
-};
 
 class AOracleStoredUnitTreeCtrl : public ATreeCtrl
 {
@@ -47,25 +35,20 @@ public:
     };
     static constexpr int kMaxDepth = 30;
 
-    // An element as the parser reports it (for a refresh prepared off the window's thread).
-    struct Element
-    {
-        int nLine;
-        int nColumn;
-        CString strName;
-        int nKind;
-    };
+    // An item as the outline examiner reports it.
+    using Element = AOracleStoredUnitClass;
 
     AOracleStoredUnitTreeCtrl();
     ~AOracleStoredUnitTreeCtrl() override;
 
     // Appends a record (no tree item yet).
-    AOracleStoredUnitClass* AddElement(int nLine, int nColumn, const char* pszName, int nKind);
+    AOracleStoredUnitClass* AddItem(int nLine, int nColumn, const char* pszName, int nKind);
     // Inserts the recorded elements from pos under hParent; (null, null) for the whole list.
     // Returns where it stopped (null at the end of the list).
     POSITION BuildTree(HTREEITEM hParent, POSITION pos);
-    // Deletes every record; with bDeleteItems also every tree item.
-    void Clear(BOOL bDeleteItems);
+    // Deletes every record and restarts the folder numbering at -1000; with bDeleteItems also
+    // every tree item.
+    void RemoveAllItems(BOOL bDeleteItems);
     AOracleStoredUnitClass* FindElement(HTREEITEM hItem) const;
     // The item of that exact name and kind nearest to nPosition (line * 1000 + column).
     HTREEITEM FindNearestItem(const CString& strName, int nKind, int nPosition, BOOL bSelect);
@@ -81,9 +64,11 @@ public:
     static int ChooseCaretColumn(const CString& strLine, const CString& strName, int nColumn);
 
     // One whole refresh on the window's thread: keeps the collapsed branches and the selected
-    // element, rebuilds from elements, expands, restores. A call from another thread is carried
-    // to the window's thread.
-    void ApplyOutline(const std::vector<Element>& elements);
+    // element, rebuilds from elements, expands, restores. Called from another thread it only
+    // leaves the elements for the window's thread (replacing elements left before and not yet
+    // applied) and posts it a message, so it never waits for that thread; the first refresh of
+    // the program also repaints the tree's parent (the outline bar). Nothing without a window.
+    void ApplyOutline(std::vector<Element> elements);
 
     void ExpandAll() override;
     void CollapseAll() override;
@@ -101,6 +86,10 @@ protected:
 private:
     HTREEITEM InsertElement(AOracleStoredUnitClass* pRecord, HTREEITEM hParent);
     void ApplyOutlineHere(const std::vector<Element>& elements);
+
+    std::mutex m_pendingLock;              // guards the two members below (any thread)
+    std::vector<Element> m_pendingOutline; // left by another thread for the window's thread
+    BOOL m_bOutlinePending = FALSE;
 
     CPtrList m_records{10}; // AOracleStoredUnitClass, owned, in the order added
     int m_nDepth = 0;

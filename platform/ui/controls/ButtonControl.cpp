@@ -67,9 +67,13 @@ void ButtonControl::makeInner()
     const UINT type = Type();
     const QString text = QString::fromUtf8(Window()->text.GetString());
     m_button = nullptr;
+    // A group box paints only its frame and title: boxes inside it, and whatever else lies
+    // beneath, show through the rest.
+    Window()->SetSeeThrough(type == BS_GROUPBOX);
     if (type == BS_GROUPBOX)
     {
-        // A group box lies under the controls it frames, whatever their order.
+        // A group box lies under the controls it frames, whatever their order, so that the
+        // mouse reaches them.
         Window()->lower();
         SetInner(nullptr);
         return;
@@ -244,6 +248,9 @@ void ButtonControl::ApplyColors()
     QPalette palette = m_button->palette();
     palette.setColor(QPalette::WindowText, ToQColor(colors.text));
     palette.setColor(QPalette::Window, ToQColor(colors.background));
+    // A button fills its background with the Button role, which the toolkit's own palette shades
+    // differently from the dialog face.
+    palette.setColor(QPalette::Button, ToQColor(colors.background));
     m_button->setPalette(palette);
     // A hollow answer: the button draws no background and the window shows its parent under it.
     m_hollow = colors.hollow;
@@ -274,25 +281,24 @@ void ButtonControl::Paint()
     }
     else if (CDC* dc = CDC::FromHandle(hDC))
     {
-        // A group box: an etched frame with the title over its top edge.
+        // A group box: an etched frame with the title over its top edge, and nothing inside
+        // (the window is see-through), so that group boxes within it show.
         const HBRUSH brush = CtlColor(WM_CTLCOLORSTATIC, hDC);
-        const bool hollow = IsHollow(brush);
-        if (hollow)
-            FillFromParent(hDC, rc);
-        else
-            dc->FillRect(&rc, CBrush::FromHandle(brush));
         const HGDIOBJ oldFont =
             Window()->font ? dc->SelectObject(static_cast<HGDIOBJ>(Window()->font)) : nullptr;
         const CString& title = Window()->text;
         const CSize extent = dc->GetTextExtent(title.IsEmpty() ? CString("X") : title);
         RECT frame = {rc.left, rc.top + extent.cy / 2, rc.right, rc.bottom};
+        RECT text = {rc.left + 8, rc.top, rc.left + 8 + extent.cx + 4, rc.top + extent.cy};
+        const int saved = dc->SaveDC();
+        if (!title.IsEmpty())
+            dc->ExcludeClipRect(&text);
         dc->DrawEdge(&frame, EDGE_ETCHED, BF_RECT);
+        dc->RestoreDC(saved);
         if (!title.IsEmpty())
         {
-            RECT text = {rc.left + 8, rc.top, rc.left + 8 + extent.cx + 4, rc.top + extent.cy};
-            if (hollow)
-                FillFromParent(hDC, text);
-            else
+            // The hollow brush leaves the title over what lies beneath.
+            if (!IsHollow(brush))
                 dc->FillRect(&text, CBrush::FromHandle(brush));
             dc->SetBkMode(TRANSPARENT);
             if (Style() & WS_DISABLED)
@@ -417,6 +423,11 @@ LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
     case WM_GETDLGCODE:
         return b->DlgCode();
+    case WM_ERASEBKGND:
+        // A group box leaves its inside to what lies beneath (see Paint).
+        if (b->Type() == BS_GROUPBOX)
+            return TRUE;
+        return b->Default(message, wParam, lParam);
     case WM_NCHITTEST:
         // A group box is only a frame: the mouse goes through to what lies under it.
         return b->Type() == BS_GROUPBOX ? HTTRANSPARENT : b->Default(message, wParam, lParam);

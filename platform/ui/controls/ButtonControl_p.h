@@ -2,7 +2,8 @@
 // Platform ui, private: ButtonControl, the state of a "Button" window, and ButtonProc, its window
 // procedure. Push buttons are QPushButtons, check boxes QCheckBoxes, radio buttons QRadioButtons;
 // the control, not the toolkit, decides the check state (auto styles, radio groups). Group boxes
-// and owner-draw buttons (WM_DRAWITEM to the parent) have no inner widget and paint themselves.
+// and owner-draw buttons (WM_DRAWITEM to the parent) have no inner widget and paint themselves;
+// a group box draws only its frame and title, on a see-through window.
 // Used through messages only (CButton, dialogs, the program).
 #pragma once
 

@@ -598,3 +598,11 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     }
     return CWnd::OnSetCursor(pWnd, nHitTest, message);
 }
+
+BOOL CSplitterWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::OnCommand(wParam, lParam))
+        return TRUE;
+    CFrameWnd* pFrame = GetParentFrame();
+    return pFrame != nullptr ? BOOL(pFrame->SendMessage(WM_COMMAND, wParam, lParam)) : FALSE;
+}

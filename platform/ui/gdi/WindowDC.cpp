@@ -28,23 +28,27 @@ HDC WindowDC::Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip
     auto* dc = new WindowDC;
     CDCPrivate* p = dc->CreatePrivate();
     QImage& image = w->Backing();
-    bool ok;
-    if (bWholeWindow)
-    {
-        ok = p->begin(&image, QRegion(image.rect()), QPoint());
-        dc->m_shown = image.rect();
-    }
-    else
+    // What the DC may draw on: the whole window, or the client area (clipped), in widget
+    // coordinates from origin.
+    QRegion area = QRegion(image.rect());
+    QPoint origin;
+    if (!bWholeWindow)
     {
         const QRect client(QPoint(), w->ClientSize());
-        const QRegion clip = clientClip.isEmpty() ? QRegion(client) : (clientClip & client);
-        ok = p->begin(&image, clip, w->ClientOrigin());
-        dc->m_shown = clip.boundingRect().translated(w->ClientOrigin());
+        area = clientClip.isEmpty() ? QRegion(client) : (clientClip & client);
+        origin = w->ClientOrigin();
     }
-    if (!ok)
+    // A window with nothing to draw on (not laid out yet, or sized to nothing) still gets a DC,
+    // as on Windows: it measures text in the fonts selected into it, as every other DC does, and
+    // draws nothing. Without it a control made at size 0 would measure every text as empty.
+    if (!image.isNull() && !area.isEmpty())
     {
-        delete dc;
-        return nullptr;
+        if (!p->begin(&image, area, origin))
+        {
+            delete dc;
+            return nullptr;
+        }
+        dc->m_shown = area.boundingRect().translated(origin);
     }
     dc->m_hWndOwner = w->hwnd;
     ++w->dcCount;

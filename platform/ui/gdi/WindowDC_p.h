@@ -17,7 +17,9 @@ class WindowDC : public CDC
 {
 public:
     // Opens a DC on w: bWholeWindow for the window DC, else the client area clipped to
-    // clientClip (client coordinates; empty: the whole client area). NULL when it cannot draw.
+    // clientClip (client coordinates; empty: the whole client area). With nothing to draw on (a
+    // window of size 0, a clip outside the client area) the DC measures and draws nothing; NULL
+    // only when the window is going away or its image cannot be painted.
     static HDC Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip = QRegion());
     // Ends drawing, shows the drawn area and frees the DC. FALSE for a handle Open did not give.
     static BOOL Close(HDC hDC);

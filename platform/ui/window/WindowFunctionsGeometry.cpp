@@ -292,7 +292,13 @@ BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl)
     lpwndpl->ptMaxPosition = POINT{-1, -1};
     if (w->IsChildWindow())
     {
-        lpwndpl->showCmd = (w->style & WS_VISIBLE) ? SW_SHOWNORMAL : SW_HIDE;
+        // An MDI child shows its state through its outer frame.
+        const bool bMinimized = w->outerFrame && w->outerFrame->isMinimized();
+        const bool bMaximized = w->outerFrame && w->outerFrame->isMaximized();
+        lpwndpl->showCmd = !(w->style & WS_VISIBLE) ? SW_HIDE
+                           : bMinimized             ? SW_SHOWMINIMIZED
+                           : bMaximized             ? SW_SHOWMAXIMIZED
+                                                    : SW_SHOWNORMAL;
         lpwndpl->rcNormalPosition = toRECT(w->WindowRect());
         return TRUE;
     }

@@ -36,11 +36,13 @@ void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
 QImage& WindowWidget::Backing()
 {
     // While a DC draws into the image it must stay where it is; it follows the size afterwards.
-    if (backing.size() != size() && (dcCount == 0 || backing.isNull()))
+    const QImage::Format format = m_seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const bool sameFormat = backing.format() == format;
+    if ((backing.size() != size() || !sameFormat) && (dcCount == 0 || backing.isNull()))
     {
-        QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        if (!backing.isNull())
+        QImage image(size().expandedTo(QSize(1, 1)), format);
+        image.fill(m_seeThrough ? Qt::transparent : Qt::white);
+        if (!backing.isNull() && sameFormat)
         {
             QPainter p(&image);
             p.drawImage(0, 0, backing);
@@ -48,6 +50,18 @@ QImage& WindowWidget::Backing()
         backing = image;
     }
     return backing;
+}
+
+void WindowWidget::SetSeeThrough(bool bSeeThrough)
+{
+    if (m_seeThrough == bSeeThrough)
+        return;
+    m_seeThrough = bSeeThrough;
+    setAttribute(Qt::WA_OpaquePaintEvent, !bSeeThrough);
+    // The image changes format when no DC draws into it any more (see Backing).
+    frameDirty = true;
+    Invalidate(QRect(QPoint(), ClientSize()), true);
+    Show(rect());
 }
 
 void WindowWidget::Show(const QRect& widgetRect)
@@ -88,6 +102,14 @@ void WindowWidget::PaintPending()
     if (!invalid.isEmpty() && redraw)
     {
         const QRegion asked = invalid;
+        if (m_seeThrough && backing.hasAlphaChannel())
+        {
+            // What the window paints anew lies over what is beneath it, not over its old picture.
+            QPainter p(&backing);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.setClipRegion(asked.translated(ClientOrigin()));
+            p.fillRect(backing.rect(), Qt::transparent);
+        }
         paintValidated = false;
         Send(WM_PAINT, 0, 0);
         // A handler that never called BeginPaint would be asked again and again.

@@ -19,6 +19,9 @@
 // gets WM_NCPAINT (when its frame changed) and WM_PAINT (when the update region is not empty),
 // whose handlers draw through DCs into the backing image, and then the image is shown. A DC
 // opened outside a paint message draws into the same image and the next paint shows it.
+// A see-through window (a group box) keeps an image with an alpha channel: what it leaves
+// unpainted shows the windows beneath it, whatever their stacking, as a window on Windows
+// that paints only part of its rectangle does.
 //
 // Input. Keys, mouse buttons, moves, the wheel, timers and dropped files become MSGs posted to
 // the user-interface thread's queue and pumped from there (UiThread); focus, activation, size,
@@ -155,6 +158,10 @@ public:
     void PaintPending();
     // Makes sure the backing image has the widget's size.
     QImage& Backing();
+    // Makes the window see-through (or opaque again): its backing image starts transparent, the
+    // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
+    // lies beneath first. The whole window is invalidated.
+    void SetSeeThrough(bool bSeeThrough);
     // Asks the toolkit to show the backing image in that area (widget coordinates).
     void Show(const QRect& widgetRect);
     // Draws the border of a child window into the backing image (DefWindowProc(WM_NCPAINT)).
@@ -245,5 +252,6 @@ private:
     QSize m_lastClientSize{-1, -1};
     bool m_geometryKnown = false;
     QPointer<QWidget> m_menuBar;
+    bool m_seeThrough = false; // see SetSeeThrough
 };
 } // namespace tarvik::ui

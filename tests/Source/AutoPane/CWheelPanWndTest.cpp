@@ -1,10 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of middle-button panning: the step for a mouse offset, which targets can be panned, and
-// scrolling a target within its range.
+// scrolling a target within its range, the round window with its direction mark and the
+// direction cursors.
 #include "AutoPane/CWheelPanWnd.h"
 
+#include "Source/ProgramResourcesTest.h"
 #include "platform/ui/WindowTestSupport.h"
 
+#include "ui/CResourceManager.h"
+#include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +41,12 @@ TEST(CWheelPanWndTest, StepFollowsTheDominantAxis)
 
 namespace
 {
-class CWheelPanWndWindowTest : public UiTest
+class CWheelPanWndWindowTest : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ProgramResourcesTest::SetUp();
         ASSERT_TRUE(m_target.CreateTop(200, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL));
         m_target.SetScrollRange(SB_VERT, 0, 20, FALSE);
     }
@@ -109,4 +113,45 @@ TEST_F(CWheelPanWndWindowTest, TargetClosedWhilePanningEndsThePanning)
     ::SendMessage(hPan, WM_TIMER, CWheelPanWnd::kTimerId, 0);
     EXPECT_FALSE(::IsWindow(hPan));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(CWheelPanWndWindowTest, TheRoundWindowShowsTheMarkOfTheWaysTheTargetScrolls)
+{
+    CPoint start(100, 100);
+    m_target.ClientToScreen(&start);
+    ::SetCursorPos(start.x, start.y);
+    ASSERT_TRUE(StartWheelPan(&m_target));
+    CWnd* pPan = CWnd::GetCapture();
+    ASSERT_NE(pPan, nullptr);
+    CRect rect;
+    pPan->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(30, 30));
+
+    // Bitmap 936 at x 52: the up and down arrows, no left and right ones; the picture is centred.
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(pPan, image));
+    EXPECT_EQ(image.At(15, 15), RGB(0, 0, 0)) << "the centre dot";
+    EXPECT_EQ(image.At(15, 6), RGB(0, 0, 0)) << "the up arrow";
+    EXPECT_EQ(image.At(15, 24), RGB(0, 0, 0)) << "the down arrow";
+    EXPECT_NE(image.At(6, 15), RGB(0, 0, 0)) << "no left arrow";
+    EXPECT_NE(image.At(24, 15), RGB(0, 0, 0)) << "no right arrow";
+    pPan->SendMessage(WM_MBUTTONDOWN, MK_MBUTTON);
+}
+
+TEST_F(CWheelPanWndWindowTest, EachDirectionHasItsCursorWithTheHotSpotAtTheCorner)
+{
+    const UINT expected[] = {941, 939, 938, 940, 937}; // neutral, up, left, down, right
+    for (int nDirection = CWheelPanWnd::kNeutral; nDirection <= CWheelPanWnd::kRight; ++nDirection)
+    {
+        const UINT nId = CWheelPanWnd::GetDirectionCursor(nDirection);
+        EXPECT_EQ(nId, expected[nDirection]) << nDirection;
+        HCURSOR hCursor = AfxLoadCursor(nId);
+        ASSERT_NE(hCursor, nullptr) << nId;
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(hCursor, &info)) << nId;
+        EXPECT_EQ(info.xHotspot, 0u);
+        EXPECT_EQ(info.yHotspot, 0u);
+        ::DeleteObject(info.hbmColor);
+        ::DeleteObject(info.hbmMask);
+    }
 }

@@ -59,7 +59,8 @@ TEST(AUtilRecentTest, ListsKeepOrderAndTenEntries)
     util.StoreRecentFile("/a.sql");
     util.StoreRecentFile("/b.sql");
     util.StoreRecentFile("/a.sql");
-    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/b.sql", "/a.sql"})) << "a listed path keeps its place";
+    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/b.sql", "/a.sql"}))
+        << "a listed path keeps its place";
     util.StoreRecentFile("/A.sql");
     EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/A.sql", "/b.sql", "/a.sql"})) << "the case counts";
 
@@ -146,16 +147,25 @@ TEST_F(AUtilRecentMenuTest, FilesOpenByTheirExtensionOrActivateTheirEditor)
         const char* pszName;
         bool bImage;
     } const cases[] = {
-        {"picture.jpg", true}, {"picture.Gif", true}, {"icon.ico", true}, {"chart.emf", true},
+        {"picture.jpg", true}, {"picture.Gif", true},  {"icon.ico", true},
         {"script.sql", false}, {"noextension", false}, {"archive.jpg.sql", false},
     };
+    // The image viewer reads a picture by its content: the pictures here are one small GIF.
+    const std::string gif = tarvik::test::ReadFile(TARVIK_TEST_DATA_DIR "/ImgViewer/transparent.gif");
     for (const Case& c : cases)
     {
-        ASSERT_TRUE(util.OpenFile(file(c.pszName).c_str(), FALSE)) << c.pszName;
+        const std::string path = file(c.pszName);
+        if (c.bImage)
+            ASSERT_TRUE(tarvik::test::WriteFile(path, gif));
+        ASSERT_TRUE(util.OpenFile(path.c_str(), FALSE)) << c.pszName;
         CDocument* pDoc = activeDocument();
         EXPECT_EQ(dynamic_cast<CImgViewerDoc*>(pDoc) != nullptr, c.bImage) << c.pszName;
         EXPECT_EQ(dynamic_cast<CSampleDoc*>(pDoc) != nullptr, !c.bImage) << c.pszName;
     }
+    // A metafile goes to the image viewer too, which cannot show it here: a message, no window.
+    CMDIChildWnd* pBefore = m_app.GetMainFrame()->MDIGetActive();
+    EXPECT_FALSE(util.OpenFile(file("chart.emf").c_str(), FALSE));
+    EXPECT_EQ(m_app.GetMainFrame()->MDIGetActive(), pBefore);
 
     // An editor that shows the file (its letter case aside) is activated instead.
     const std::string path = file("emp.sql");

@@ -7,9 +7,20 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "ViewContainer.h"
 
+#include "core/AfxRes.h"
 #include "ui/CMDIChildWnd.h"
+#include "ui/CMenu.h"
 #include "ui/CMultiDocTemplate.h"
+#include "ui/CView.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/SystemMetrics.h"
+#include "ui/UiTestHooks.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -26,11 +37,12 @@ CString TabText(CTabCtrl& tabs, int nTab)
     return buffer;
 }
 
-CString Title(CWnd* pWnd)
+// The title the window's view context gives its tab.
+CString Title(CMDIChildWnd* pChild)
 {
-    CString str;
-    pWnd->GetWindowText(str);
-    return str;
+    ViewContainer* pContainer = AUtil().FindViewContainer(pChild->GetActiveView());
+    EXPECT_NE(pContainer, nullptr);
+    return pContainer ? pContainer->GetDisplayName() : CString();
 }
 
 } // namespace
@@ -67,7 +79,7 @@ TEST_F(CViewManagerTest, TabsFollowTheChildWindowsAndATabActivatesItsWindow)
 
     tabs.SetCurFocus(0); // as a click on the first tab
     EXPECT_EQ(pFrame->MDIGetActive(), pFirst);
-    pFirst->SetWindowText("Renamed window");
+    AUtil().FindViewContainer(pFirst->GetActiveView())->SetTitle("Renamed window");
     pBar->OnUpdateCmdUI(pFrame, FALSE);
     EXPECT_STREQ(TabText(tabs, 0), "Renamed window");
     EXPECT_STREQ(pBar->GetViewTitle(0), "Renamed window");
@@ -132,5 +144,111 @@ TEST_F(CViewManagerTest, AWindowWithoutTextOfItsOwnAlsoShowsTheTabBar)
     ASSERT_NE(app.GetTemplateMember(42)->OpenDocumentFile(nullptr), nullptr);
     EXPECT_TRUE(pBar->IsVisible());
     EXPECT_FALSE(pFrame->IsChildWindowCreated());
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CViewManagerTest, TabsCarryTheirWindowAndIconAndADoubleClickClosesTheWindow)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CViewManager* pBar = pFrame->GetViewManager();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CMDIChildWnd* pFirst = pFrame->MDIGetActive();
+    ASSERT_TRUE(app.OpenFunctionTemplate());
+    CWindowTabCtrl& tabs = pBar->GetTabCtrl();
+    EXPECT_TRUE(tabs.GetStyle() & TCS_OWNERDRAWFIXED);
+    ASSERT_NE(tabs.GetImageList(), nullptr);
+    TCITEM item{};
+    item.mask = TCIF_IMAGE | TCIF_PARAM;
+    ASSERT_TRUE(tabs.GetItem(0, &item));
+    EXPECT_EQ(item.iImage, 0);
+    CWnd* pTabWindow = tabs.GetTabWindow(0);
+    ASSERT_NE(pTabWindow, nullptr);
+    EXPECT_TRUE(pTabWindow == pFirst || pTabWindow->GetParentFrame() == pFirst);
+    EXPECT_STREQ(tabs.GetTabTitle(0), Title(pFirst));
+    EXPECT_FALSE(pBar->GetTabToolTip(0).IsEmpty());
+
+    // The tabs render with their titles (owner drawn) without leaving the control empty.
+    pBar->OnUpdateCmdUI(pFrame, FALSE);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&tabs, image));
+    EXPECT_LT(image.Count(::GetSysColor(COLOR_BTNFACE), 0, 0, image.cx, image.cy), image.cx * image.cy);
+
+    // A double click on the first tab activates its window and closes it (command 32952).
+    CRect rect;
+    ASSERT_TRUE(tabs.GetItemRect(0, &rect));
+    tabs.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    EXPECT_EQ(pBar->GetViewCount(), 1);
+    EXPECT_NE(pFrame->MDIGetActive(), pFirst);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CViewManagerTest, DockingAtTheBottomPutsTheTabsAtTheBottom)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CViewManager* pBar = pFrame->GetViewManager();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CWindowTabCtrl& tabs = pBar->GetTabCtrl();
+    auto top = [&]
+    {
+        CRect rect;
+        tabs.GetWindowRect(&rect);
+        pBar->ScreenToClient(&rect);
+        return rect.top;
+    };
+    EXPECT_FALSE(tabs.GetStyle() & TCS_BOTTOM);
+    EXPECT_EQ(top(), 3);
+
+    pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM);
+    pFrame->RecalcLayout();
+    EXPECT_TRUE(tabs.GetStyle() & TCS_BOTTOM);
+    EXPECT_EQ(top(), 0);
+
+    pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+    pFrame->RecalcLayout();
+    EXPECT_FALSE(tabs.GetStyle() & TCS_BOTTOM);
+    EXPECT_EQ(top(), 3);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CViewManagerTest, RightClicksOfferTheFileCommandsOnATabAndTheWindowCommandsOnTheBar)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CViewManager* pBar = pFrame->GetViewManager();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CMDIChildWnd* pFirst = pFrame->MDIGetActive();
+    ASSERT_TRUE(app.OpenFunctionTemplate());
+    std::vector<std::vector<UINT>> menus;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            std::vector<UINT> ids;
+            for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                ids.push_back(::GetMenuItemID(hMenu, i));
+            menus.push_back(ids);
+            return 0u;
+        });
+    CWindowTabCtrl& tabs = pBar->GetTabCtrl();
+    CRect rect;
+    ASSERT_TRUE(tabs.GetItemRect(0, &rect));
+    tabs.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    EXPECT_EQ(pFrame->MDIGetActive(), pFirst) << "the tab's window is activated first";
+    tabs.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.right + 300, rect.CenterPoint().y));
+    pBar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 2));
+    AfxSetTrackPopupMenuHook({});
+    ASSERT_EQ(menus.size(), 2u) << "no menu between the tabs";
+    const std::vector<UINT>& tabMenu = menus[0];
+    ASSERT_FALSE(tabMenu.empty());
+    EXPECT_EQ(tabMenu.front(), 32952u);
+    const std::vector<UINT>& barMenu = menus[1];
+    ASSERT_FALSE(barMenu.empty());
+    EXPECT_EQ(barMenu.front(), 295u);
+    for (UINT nId : {299u, 313u, 300u, 297u, 298u, 301u})
+        EXPECT_NE(std::find(barMenu.begin(), barMenu.end(), nId), barMenu.end()) << nId;
     pFrame->DestroyWindow();
 }

@@ -9,6 +9,7 @@
 #include "ui/CDialog.h"
 #include "ui/CFont.h"
 #include "ui/DialogDataExchange.h"
+#include "ui/SystemMetrics.h"
 
 #include <atomic>
 #include <cmath>
@@ -468,6 +469,117 @@ TEST_F(CDialogTest, AGroupBoxStaysBehindTheControlsItFrames)
         const COLORREF border = image.At(rect.left, rect.CenterPoint().y);
         EXPECT_LT(GetRValue(border) + GetGValue(border) + GetBValue(border),
                   3 * 200); // the edit's dark frame
+    }
+}
+
+namespace
+{
+// Pixels of the rectangle dark enough to be text.
+int DarkPixels(const AFX_RENDERED_WINDOW& image, int left, int top, int right, int bottom)
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+    {
+        for (int x = left; x < right; ++x)
+        {
+            const COLORREF c = image.At(x, y);
+            n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The rectangle of a child in its dialog's client coordinates.
+CRect ChildRect(CWnd& dlg, HWND hChild)
+{
+    CRect rect;
+    ::GetWindowRect(hChild, &rect);
+    dlg.ScreenToClient(&rect);
+    return rect;
+}
+
+// The group box's frame shows along its left and bottom sides, and its title over the top line.
+void ExpectGroupBoxDrawn(const AFX_RENDERED_WINDOW& image, const CRect& box)
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int top = box.top + 10;
+    EXPECT_LT(image.Count(face, box.left, top, box.left + 1, box.bottom - 2), (box.bottom - 2 - top) / 4);
+    EXPECT_LT(image.Count(face, box.left + 2, box.bottom - 2, box.right - 2, box.bottom - 1),
+              (box.Width() - 4) / 4);
+    EXPECT_GT(DarkPixels(image, box.left + 6, box.top, box.left + 40, box.top + 10), 10);
+}
+} // namespace
+
+TEST_F(CDialogTest, AGroupBoxInsideAnotherDrawsAndTheControlsInsideTakeClicks)
+{
+    // Symptom: the outer group box painted over a group box inside it, whose frame and title
+    // never showed.
+    const std::string outer = "    GROUPBOX \"Outer\", 129, 2, 2, 150, 90\n";
+    const std::string inner = "    GROUPBOX \"Inner\", 130, 10, 14, 100, 60\n";
+    const std::string check = "    AUTOCHECKBOX \"Check\", 131, 20, 34, 60, 10\n";
+    const std::string header = " DIALOG 0, 0, 160, 100\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n";
+    // The boxes in template order, and the other way round.
+    AfxAddResourceScript("530" + header + outer + inner + check + "END\n531" + header + check + inner +
+                             outer + "END\n",
+                         "nested.rc");
+    for (UINT nID : {530u, 531u})
+    {
+        SCOPED_TRACE(testing::Message() << "template " << nID);
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(nID));
+        dlg.ShowWindow(SW_SHOW);
+        // A box made after the dialog, inside the outer one.
+        CRect late(115, 20, 145, 80);
+        dlg.MapDialogRect(&late);
+        const HWND hLate =
+            ::CreateWindowEx(0, "Button", "Late", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, late.left, late.top,
+                             late.Width(), late.Height(), dlg.m_hWnd, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, hLate);
+        ::SendMessage(hLate, WM_SETFONT, reinterpret_cast<WPARAM>(dlg.GetFont()->GetSafeHandle()), FALSE);
+        AFX_RENDERED_WINDOW image;
+        ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+        for (HWND hBox : {::GetDlgItem(dlg.m_hWnd, 129), ::GetDlgItem(dlg.m_hWnd, 130), hLate})
+        {
+            SCOPED_TRACE(testing::Message() << "box " << ::GetDlgCtrlID(hBox));
+            ExpectGroupBoxDrawn(image, ChildRect(dlg, hBox));
+        }
+        // A shorter title leaves nothing of the longer one behind.
+        const CRect inside = ChildRect(dlg, ::GetDlgItem(dlg.m_hWnd, 130));
+        dlg.SetDlgItemText(130, "I");
+        ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+        EXPECT_EQ(0, DarkPixels(image, inside.left + 18, inside.top, inside.left + 40, inside.top + 10));
+        // A check box inside the inner box still takes the mouse.
+        const CRect rect = ChildRect(dlg, ::GetDlgItem(dlg.m_hWnd, 131));
+        ASSERT_TRUE(AfxTestClick(&dlg, rect.left + 5, rect.CenterPoint().y));
+        AfxPumpTestEvents(10);
+        EXPECT_EQ(static_cast<UINT>(BST_CHECKED), dlg.IsDlgButtonChecked(131));
+        // The tab and z-order stay the template's.
+        EXPECT_EQ(::GetDlgItem(dlg.m_hWnd, nID == 530u ? 129 : 131), ::GetWindow(dlg.m_hWnd, GW_CHILD));
+    }
+}
+
+TEST_F(CDialogTest, CheckBoxesAndRadioButtonsShowTheDialogFaceBesideTheirText)
+{
+    // Symptom: the part of a check box or radio button beside its text was a shade lighter than
+    // the dialog around it.
+    AfxAddResourceScript("532 DIALOG 0, 0, 160, 40\nSTYLE WS_POPUP\nFONT 8, \"MS Sans Serif\"\nBEGIN\n"
+                         "    AUTOCHECKBOX \"Check\", 133, 4, 4, 150, 10\n"
+                         "    AUTORADIOBUTTON \"Radio\", 134, 4, 20, 150, 10\nEND\n",
+                         "faces.rc");
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(532));
+    dlg.ShowWindow(SW_SHOW);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&dlg, image));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (UINT nID : {133u, 134u})
+    {
+        SCOPED_TRACE(testing::Message() << "control " << nID);
+        const CRect rect = ChildRect(dlg, ::GetDlgItem(dlg.m_hWnd, static_cast<int>(nID)));
+        // The right half lies beyond the short text.
+        const int left = rect.CenterPoint().x;
+        EXPECT_EQ((rect.right - 1 - left) * (rect.bottom - rect.top),
+                  image.Count(face, left, rect.top, rect.right - 1, rect.bottom));
     }
 }
 

@@ -223,5 +223,57 @@ TEST_F(CPaintDCTest, WindowDCReachesTheBorderAndClientDCDoesNot)
     EXPECT_EQ(image.cx, 60);
     EXPECT_EQ(image.At(0, 0), kBlue) << "the border, drawn through the window DC";
     EXPECT_EQ(image.At(59, 39), kBlue);
-    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 60, 40)), 58 * 38) << "the client DC stays inside the client area";
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 60, 40)), 58 * 38)
+        << "the client DC stays inside the client area";
+}
+
+// A control made at size 0 (a view not laid out yet) measured every text as empty: its window
+// DC could not be opened, so it sized itself to nothing.
+TEST_F(CPaintDCTest, ClientDCOfAWindowOfSizeZeroMeasuresTextAndDrawsNothing)
+{
+    CPictureWnd parent;
+    create(parent);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial"));
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    CFont* pOld = memory.SelectObject(&font);
+    const CSize want = memory.GetTextExtent("Lindgren & Daughters");
+    TEXTMETRIC wantMetrics = {};
+    ASSERT_TRUE(memory.GetTextMetrics(&wantMetrics));
+    memory.SelectObject(pOld);
+    ASSERT_GT(want.cx, 0);
+
+    struct Case
+    {
+        const char* id;
+        CRect rect;
+    };
+    for (const Case& c : {Case{"no area", CRect(0, 0, 0, 0)}, Case{"no width", CRect(5, 5, 5, 40)},
+                          Case{"border only", CRect(5, 5, 7, 7)}})
+    {
+        SCOPED_TRACE(c.id);
+        CRecorderWnd child;
+        ASSERT_TRUE(child.CreateChild(&parent, c.rect, 7, WS_VISIBLE | WS_BORDER));
+        {
+            CClientDC dc(&child);
+            ASSERT_NE(dc.GetSafeHdc(), nullptr);
+            EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), memory.GetDeviceCaps(LOGPIXELSY));
+            CFont* pOldFont = dc.SelectObject(&font);
+            EXPECT_EQ(dc.GetTextExtent("Lindgren & Daughters"), want);
+            TEXTMETRIC tm = {};
+            EXPECT_TRUE(dc.GetTextMetrics(&tm));
+            EXPECT_EQ(tm.tmHeight, wantMetrics.tmHeight);
+            CRect clip;
+            EXPECT_EQ(dc.GetClipBox(&clip), NULLREGION);
+            dc.FillSolidRect(-5, -5, 100, 100, kRed); // lands nowhere
+            dc.SelectObject(pOldFont);
+        }
+        // Grown, the window shows no trace of what the empty DC was asked to draw.
+        child.MoveWindow(5, 5, 40, 30);
+        AFX_RENDERED_WINDOW image;
+        ASSERT_TRUE(AfxRenderWindow(&child, image, FALSE));
+        EXPECT_EQ(countIn(image, kRed, CRect(0, 0, image.cx, image.cy)), 0);
+        child.DestroyWindow();
+    }
 }

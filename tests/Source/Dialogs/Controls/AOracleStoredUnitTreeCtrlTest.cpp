@@ -11,6 +11,7 @@
 #include "core/Threads.h"
 #include "ui/CFrameWnd.h"
 #include "ui/MenuTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include "Source/MainFrameTestSupport.h"
 
@@ -34,8 +35,8 @@ protected:
         ProgramResourcesTest::SetUp();
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "frame"));
-        ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, CRect(0, 0, 300, 400),
-                                  m_pFrame, 100));
+        ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES,
+                                  CRect(0, 0, 300, 400), m_pFrame, 100));
     }
     void TearDown() override
     {
@@ -59,7 +60,10 @@ protected:
                 return hChild;
         return nullptr;
     }
-    bool expanded(HTREEITEM hItem) const { return (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; }
+    bool expanded(HTREEITEM hItem) const
+    {
+        return (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    }
 
     CFrameWnd* m_pFrame = nullptr;
     AOracleStoredUnitTreeCtrl m_tree;
@@ -81,9 +85,9 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, FoldersAppearOncePerLevelInTheOrderOfTheir
     EXPECT_EQ(children(child(hP, "Exceptions")), (std::vector<std::string>{"e_fail", "e_more"}));
     AOracleStoredUnitClass* pFolder = m_tree.FindElement(child(hP, "Exceptions"));
     ASSERT_NE(pFolder, nullptr);
-    EXPECT_EQ(pFolder->m_nKind, K::kFolder);
-    EXPECT_EQ(pFolder->m_nLine, -1000);
-    EXPECT_EQ(m_tree.FindElement(child(hP, "Variables"))->m_nLine, -2000);
+    EXPECT_EQ(pFolder->GetKind(), K::kFolder);
+    EXPECT_EQ(pFolder->GetLine(), -1000);
+    EXPECT_EQ(m_tree.FindElement(child(hP, "Variables"))->GetLine(), -2000);
 }
 
 TEST_F(AOracleStoredUnitTreeCtrlTest, SelectionReturnsToTheNearestSameNamedProcedure)
@@ -96,19 +100,21 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, SelectionReturnsToTheNearestSameNamedProce
     m_tree.ApplyOutline({{12, 3, "p", K::kProcedure}, kEnd, {55, 3, "p", K::kProcedure}, kEnd});
     AOracleStoredUnitClass* pSelected = m_tree.FindElement(m_tree.GetSelectedItem());
     ASSERT_NE(pSelected, nullptr);
-    EXPECT_EQ(pSelected->m_nLine, 55);
-    EXPECT_EQ(m_tree.FindNearestItem("P", K::kProcedure, 0, FALSE), nullptr) << "names compare case-sensitively";
+    EXPECT_EQ(pSelected->GetLine(), 55);
+    EXPECT_EQ(m_tree.FindNearestItem("P", K::kProcedure, 0, FALSE), nullptr)
+        << "names compare case-sensitively";
     EXPECT_EQ(m_tree.FindNearestItem("p", K::kFunction, 0, FALSE), nullptr) << "and kinds exactly";
 }
 
 TEST_F(AOracleStoredUnitTreeCtrlTest, CollapsedFolderStaysCollapsedAfterARebuild)
 {
-    const std::vector<Element> unit{{1, 1, "P", K::kProcedure}, {2, 3, "a", K::kVariable}, {3, 3, "e", K::kException}, kEnd};
+    const std::vector<Element> unit{
+        {1, 1, "P", K::kProcedure}, {2, 3, "a", K::kVariable}, {3, 3, "e", K::kException}, kEnd};
     m_tree.ApplyOutline(unit);
     HTREEITEM hVariables = child(child(nullptr, "P"), "Variables");
     ASSERT_TRUE(expanded(hVariables));
     m_tree.Expand(hVariables, TVE_COLLAPSE);
-    m_tree.FindElement(hVariables)->m_bExpanded = FALSE;
+    m_tree.FindElement(hVariables)->SetExpanded(FALSE);
 
     m_tree.ApplyOutline(unit);
     HTREEITEM hP = child(nullptr, "P");
@@ -133,15 +139,26 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, NestingBeyondThirtyLevelsStopsTheOutlineTh
     EXPECT_EQ(levels, AOracleStoredUnitTreeCtrl::kMaxDepth);
     EXPECT_EQ(child(nullptr, "after"), nullptr) << "the rest of the list is not shown";
 
-    m_tree.ApplyOutline({{1, 1, "small", K::kFunction}, {2, 3, "x", K::kVariable}, kEnd, {9, 1, "next", K::kProcedure}, kEnd});
-    EXPECT_EQ(children(nullptr), (std::vector<std::string>{"small", "next"})) << "the next rebuild is complete";
+    m_tree.ApplyOutline({{1, 1, "small", K::kFunction},
+                         {2, 3, "x", K::kVariable},
+                         kEnd,
+                         {9, 1, "next", K::kProcedure},
+                         kEnd});
+    EXPECT_EQ(children(nullptr), (std::vector<std::string>{"small", "next"}))
+        << "the next rebuild is complete";
     EXPECT_EQ(children(child(child(nullptr, "small"), "Variables")), (std::vector<std::string>{"x"}));
 }
 
 TEST_F(AOracleStoredUnitTreeCtrlTest, ExpandAndCollapseAllWalkEveryBranchAndSelectTheFirstItem)
 {
-    m_tree.ApplyOutline({{1, 1, "A", K::kProcedure}, {2, 1, "B", K::kFunction}, {3, 3, "v", K::kVariable}, kEnd, kEnd,
-                         {9, 1, "C", K::kProcedure}, {10, 3, "w", K::kVariable}, kEnd});
+    m_tree.ApplyOutline({{1, 1, "A", K::kProcedure},
+                         {2, 1, "B", K::kFunction},
+                         {3, 3, "v", K::kVariable},
+                         kEnd,
+                         kEnd,
+                         {9, 1, "C", K::kProcedure},
+                         {10, 3, "w", K::kVariable},
+                         kEnd});
     HTREEITEM hA = child(nullptr, "A");
     HTREEITEM hB = child(hA, "B");
     m_tree.SelectItem(child(nullptr, "C"));
@@ -149,7 +166,7 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, ExpandAndCollapseAllWalkEveryBranchAndSele
     for (HTREEITEM h : {hA, hB, child(hB, "Variables"), child(nullptr, "C")})
     {
         EXPECT_FALSE(expanded(h)) << m_tree.GetItemText(h).GetString();
-        EXPECT_FALSE(m_tree.FindElement(h)->m_bExpanded);
+        EXPECT_FALSE(m_tree.FindElement(h)->IsExpanded());
     }
     EXPECT_EQ(m_tree.GetSelectedItem(), hA);
     m_tree.SelectItem(child(nullptr, "C"));
@@ -159,27 +176,36 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, ExpandAndCollapseAllWalkEveryBranchAndSele
     EXPECT_EQ(m_tree.GetSelectedItem(), hA);
 }
 
-// The outline used to be rebuilt by the examination worker itself; the worker now hands the
-// elements over and the tree is rebuilt on its own thread.
+// The outline used to be rebuilt by the examination worker itself, through calls the window's
+// thread had to carry out while it might be waiting for that worker; the worker now leaves the
+// elements and returns at once, and the tree is rebuilt on its own thread.
 TEST_F(AOracleStoredUnitTreeCtrlTest, RefreshFromAWorkerIsAppliedOnTheWindowsThread)
 {
     struct Job
     {
         AOracleStoredUnitTreeCtrl* tree;
-        std::vector<Element> elements;
-    } job{&m_tree, {{1, 1, "P", K::kProcedure}, {2, 3, "a", K::kVariable}, kEnd}};
+        std::vector<Element> first;
+        std::vector<Element> second;
+    } job{&m_tree,
+          {{1, 1, "old", K::kProcedure}, kEnd},
+          {{1, 1, "P", K::kProcedure}, {2, 3, "a", K::kVariable}, kEnd}};
     HANDLE worker = ::CreateThread(
         nullptr, 0,
         [](LPVOID p) -> DWORD
         {
             auto* j = static_cast<Job*>(p);
-            j->tree->ApplyOutline(j->elements);
+            j->tree->ApplyOutline(j->first);
+            j->tree->ApplyOutline(j->second);
             return 0;
         },
         &job, 0, nullptr);
     ASSERT_NE(worker, nullptr);
+    // The window's thread does not serve the tree while it waits: the worker must not need it.
     ASSERT_EQ(::WaitForSingleObject(worker, INFINITE), WAIT_OBJECT_0) << "dead-lock";
     ::CloseHandle(worker);
+    EXPECT_EQ(m_tree.GetRecordCount(), 0) << "nothing applied off the window's thread";
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return m_tree.GetRecordCount() > 0; }, INFINITE));
+    EXPECT_EQ(children(nullptr), (std::vector<std::string>{"P"})) << "only the newest outline";
     EXPECT_EQ(children(child(nullptr, "P")), (std::vector<std::string>{"Variables"}));
     EXPECT_EQ(m_tree.GetRecordCount(), 4) << "three parsed records and one folder";
 }
@@ -193,13 +219,13 @@ TEST_F(AOracleStoredUnitTreeCtrlTest, CaretColumnIsTheNearerOccurrenceOfTheName)
         int column;
         int caret;
     } cases[] = {
-        {"  PROCEDURE a IS", "a", 2, 12},  // only after the column
-        {"  x NUMBER; y", "x", 5, 2},      // only before the column
-        {"ab ab", "ab", 2, 0},             // before is nearer
-        {"ab  ab", "ab", 3, 4},            // as near: the one after wins
-        {"ab ab", "ab", 3, 3},             // at the column
+        {"  PROCEDURE a IS", "a", 2, 12}, // only after the column
+        {"  x NUMBER; y", "x", 5, 2},     // only before the column
+        {"ab ab", "ab", 2, 0},            // before is nearer
+        {"ab  ab", "ab", 3, 4},           // as near: the one after wins
+        {"ab ab", "ab", 3, 3},            // at the column
         {"  gone NUMBER;", "renamed", 8, -1},
-        {"x := 1;", "x", -1, 0},          // column 0 of the parser
+        {"x := 1;", "x", -1, 0}, // column 0 of the parser
         {"", "x", 0, -1},
     };
     for (const auto& c : cases)
