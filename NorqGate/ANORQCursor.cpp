@@ -60,6 +60,7 @@ int ANORQCursor::open(AConnection* pConnection, CString*)
     m_columns.Clear();
     m_nCols = 0;
     m_bPrepared = 0;
+    m_nExecuteResult = 0;
     if (m_bOpen || !m_pConnection)
         return 0;
     if (m_pConnection->isConnected() &&
@@ -77,7 +78,7 @@ int ANORQCursor::open(AConnection* pConnection, CString*)
 int ANORQCursor::execute(int)
 {
     if (m_bPrepared)
-        return 0;
+        return m_nExecuteResult;
     if (!m_hStatement)
         return 1;
     SQLCHAR* text = reinterpret_cast<SQLCHAR*>(const_cast<char*>(m_strStatement.GetString()));
@@ -93,9 +94,11 @@ int ANORQCursor::execute(int)
     if (result == SQL_ERROR || result == SQL_INVALID_HANDLE)
     {
         display_error();
+        m_nExecuteResult = 1;
         return 1;
     }
-    return GetColumnInformation();
+    m_nExecuteResult = GetColumnInformation();
+    return m_nExecuteResult;
 }
 
 int ANORQCursor::GetColumnInformation()

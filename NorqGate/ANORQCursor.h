@@ -70,6 +70,7 @@ private:
     CString m_strStatement;
     CString m_strError;
     int m_bPrepared = 0;
+    int m_nExecuteResult = 0; // what the one execution answered; later calls answer the same
     short m_nCols = 0;
     AResultColumns m_columns; // one record per result column, each bound as text
     int m_bOpen = 0;

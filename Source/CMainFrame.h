@@ -22,6 +22,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -196,10 +197,14 @@ public:
     void WriteFindOutput(const CString& text);
     // Compile errors written while the bar is hidden are kept from now until the flag is cleared.
     void SetCompileErrorsPending(BOOL bPending) { m_bCollectLines = bPending; }
-    BOOL AreCompileErrorsPending() const { return m_bCollectLines; }
+    BOOL AreCompileErrorsPending() const { return m_bCollectLines.load(); }
     CStringArray& GetPendingMessages() { return m_arrPendingMessages; }
     CStringArray& GetPendingDetails1() { return m_arrPendingDetails1; }
     CStringArray& GetPendingDetails2() { return m_arrPendingDetails2; }
+    // Under the lists' lock: when the flag is set and the message list has lines, copies them to
+    // lines, empties the three lists and clears the flag; TRUE then, FALSE with nothing taken.
+    // CMainFrameCompileErrors.cpp.
+    BOOL TakePendingCompileErrors(CStringArray& lines);
 
     // ---- Full-screen mode ----
     void SwitchFullScreen();
@@ -625,8 +630,8 @@ private:
     LOGFONT m_editorFont = {};
 
     // Compile errors kept while the output bar is hidden.
-    BOOL m_bCollectLines = FALSE;
-    std::mutex m_pendingMutex; // statement threads write output too
+    std::atomic<BOOL> m_bCollectLines{FALSE}; // set and read by statement threads as well
+    std::mutex m_pendingMutex;                // statement threads write output too
     CStringArray m_arrPendingMessages;
     CStringArray m_arrPendingDetails1;
     CStringArray m_arrPendingDetails2;

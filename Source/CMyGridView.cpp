@@ -11,18 +11,27 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/ADB2Util.h"
+#include "DBUtilities/AIngresUtil.h"
 #include "DBUtilities/AMySqlUtil.h"
+#include "DBUtilities/ANORQUtil.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "ATreeElement.h"
 #include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
+#include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AConnection.h"
+#include "Kernel/AIngresConnection.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "Kernel/AInterbaseCursor.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
+#include "Kernel/AMSSQLConnection.h"
+#include "Kernel/AOracleConnection.h"
+#include "Kernel/AVelocisConnection.h"
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
@@ -254,7 +263,10 @@ void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
     m_nServerKind = nKind;
     m_nFetchKind = nKind;
     m_pGrid->SetServerKind(nKind);
-    AConnection* pClone = pSource->clone(pSource);
+    // The gate kinds copy their connection through their helpers (null when it fails).
+    AConnection* pClone = nKind == DBKIND_DB2    ? ADB2Util().CloneConnection(pSource)
+                          : nKind == DBKIND_NORQ ? ANORQUtil().CloneConnection(pSource)
+                                                 : pSource->clone(pSource);
     // The connection class has reported a failed login itself.
     bool connected = pClone != nullptr;
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
@@ -263,6 +275,16 @@ void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
         connected = pMySql->isConnected() != FALSE;
     else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))
         connected = pInterbase->isConnected() != FALSE;
+    else if (auto* pOracle = dynamic_cast<AOracleConnection*>(pClone))
+        connected = pOracle->isConnected() != FALSE;
+    else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pClone))
+        connected = pMSSQL->isConnected() != 0;
+    else if (auto* pVelocis = dynamic_cast<AVelocisConnection*>(pClone))
+        connected = pVelocis->isConnected() != FALSE;
+    else if (auto* pIngres = dynamic_cast<AIngresConnection*>(pClone))
+        connected = pIngres->isConnected() != FALSE;
+    else if (auto* pSand = dynamic_cast<AAnalyticConnection*>(pClone))
+        connected = pSand->isConnected() != FALSE;
     if (!connected)
     {
         delete pClone;
@@ -402,6 +424,12 @@ void CMyGridView::EndRun()
             pPostgreSQL->SetBusy(BUSY_FREE);
         else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection))
             pInterbase->SetBusy(BUSY_FREE);
+        else if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
+            pOracle->SetBusy(BUSY_FREE);
+        else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
+            pMSSQL->SetBusy(BUSY_FREE);
+        else if (auto* pIngres = dynamic_cast<AIngresConnection*>(m_pConnection))
+            pIngres->SetBusy(0);
         CUIThreadBrowse* pThread = m_pBrowseThread;
         m_pBrowseThread = nullptr;
         pThread->Stop();
@@ -470,6 +498,7 @@ void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
         delete m_pMySqlCursor;
         m_pMySqlCursor = nullptr;
     }
+    ReleaseOtherCursors();
     m_RowIdentity.clear();
 }
 
@@ -477,6 +506,12 @@ void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
 
 int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& sql)
 {
+    // With the editor's NORQ engine on every statement gets a result pane; its rows come through
+    // the NORQ cursor.
+    CSampleView* pEditor = GetEditorView();
+    m_bNorqEngine = pEditor && pEditor->IsNorqEngineOn();
+    if (m_bNorqEngine)
+        return 1;
     switch (m_nServerKind)
     {
     case DBKIND_POSTGRESQL:
@@ -510,9 +545,55 @@ int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& s
         probe.close();
         return std::max(nColumns, 0);
     }
+    case DBKIND_ORACLE:
+        return GetOracleColumnCount(pConnection, sql);
+    case DBKIND_MSSQL:
+        return GetMSSQLColumnCount(pConnection, sql);
+    case DBKIND_VELOCIS:
+        // The statement runs once, in the browse thread; its columns come from that cursor.
+        return StatementBeginsWith(LineBreaksToBlanks(sql), "SELECT") ||
+                       StatementBeginsWith(LineBreaksToBlanks(sql), "EXEC")
+                   ? 1
+                   : 0;
+    case DBKIND_INGRES:
+    case DBKIND_ANALYTIC:
+    case DBKIND_ARCHIVER:
+    case DBKIND_DB2:
+    case DBKIND_NORQ:
+        return StatementBeginsWith(LineBreaksToBlanks(sql), "SELECT") ? 1 : 0;
     default:
         return 0;
     }
+}
+
+bool CMyGridView::StatementBeginsWith(const CString& sql, const char* pszWord)
+{
+    return BeginsWith(sql, pszWord);
+}
+
+CSampleView* CMyGridView::GetEditorView() const
+{
+    CDocument* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    return pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+}
+
+BOOL CMyGridView::ReportStatusFailed(const CString& error)
+{
+    RunOnViewThread([this, &error] { SetStatusText(error, TRUE); });
+    return FALSE;
+}
+
+void CMyGridView::ReportRunDonePending(UINT nProcessedText)
+{
+    RunOnViewThread(
+        [this, nProcessedText]
+        {
+            if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+                pMain->SetCompileErrorsPending(TRUE);
+            WriteOutput(LoadText(nProcessedText));
+            SetStatusText();
+        });
 }
 
 CString CMyGridView::LineBreaksToBlanks(const CString& sql)
@@ -540,9 +621,55 @@ BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* 
         return OpenMySqlResult(pConnection, statement, pColumnCount);
     case DBKIND_INTERBASE:
         return OpenInterbaseResult(pConnection, statement, pColumnCount);
+    case DBKIND_ORACLE:
+        AOracleUtil().SetSessionDateFormat(dynamic_cast<AOracleConnection*>(pConnection));
+        return OpenOracleResult(pConnection, statement, pColumnCount);
+    case DBKIND_MSSQL:
+        return OpenMSSQLResult(pConnection, statement, pColumnCount);
+    case DBKIND_VELOCIS:
+        return OpenVelocisResult(pConnection, statement, pColumnCount);
+    case DBKIND_INGRES:
+        AIngresUtil().SetReadLock(pConnection, "SHARED");
+        return OpenIngresResult(pConnection, statement, pColumnCount);
+    case DBKIND_ANALYTIC:
+        return OpenAnalyticResult(pConnection, statement, pColumnCount);
+    case DBKIND_ARCHIVER:
+        return OpenArchiverResult(pConnection, statement, pColumnCount);
+    case DBKIND_DB2:
+    case DBKIND_NORQ:
+        return OpenGateResult(pConnection, statement, pColumnCount);
     default:
         return FALSE;
     }
+}
+
+void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement)
+{
+    CSampleView* pEditor = GetEditorView();
+    pCursor->SetRowIdentityFlag(0);
+    if (pEditor && pEditor->IsUpdateableOn())
+    {
+        CString rewritten;
+        CString given(statement);
+        int nTables = 0;
+        const int bIdentity = pCursor->AddRowIdentity(pConnection, &rewritten, &given, &nTables);
+        pCursor->SetRowIdentityFlag(bIdentity);
+        if (bIdentity && nTables > 0 && nTables <= kMaxIdentityColumns)
+        {
+            statement = rewritten;
+            m_nIdentityColumns = nTables;
+        }
+        else
+            pCursor->SetRowIdentityFlag(0);
+    }
+    const BOOL bUpdateable = pCursor->GetRowIdentityFlag() ? TRUE : FALSE;
+    RunOnViewThread(
+        [this, pEditor, bUpdateable]
+        {
+            m_pGrid->SetEditable(bUpdateable);
+            if (pEditor)
+                pEditor->SetUpdateable(bUpdateable);
+        });
 }
 
 void CMyGridView::BindColumn(ACursor* pCursor, int i)
@@ -842,6 +969,8 @@ void CMyGridView::SetColumnHeaders(CGridCtrl* pGrid)
 
 BOOL CMyGridView::FetchRow()
 {
+    if (m_bNorqEngine && m_pNORQCursor)
+        return FetchNORQRow();
     switch (m_nFetchKind)
     {
     case DBKIND_POSTGRESQL:
@@ -850,6 +979,22 @@ BOOL CMyGridView::FetchRow()
         return m_pMySqlCursor && m_pMySqlCursor->fetch() == 0;
     case DBKIND_INTERBASE:
         return FetchInterbaseRow();
+    case DBKIND_ORACLE:
+        return FetchOracleRow();
+    case DBKIND_MSSQL:
+        return FetchMSSQLRow();
+    case DBKIND_VELOCIS:
+        return FetchVelocisRow();
+    case DBKIND_INGRES:
+        return FetchIngresRow();
+    case DBKIND_ANALYTIC:
+        return FetchAnalyticRow();
+    case DBKIND_ARCHIVER:
+        return FetchArchiverRow();
+    case DBKIND_DB2:
+        return FetchDB2Row();
+    case DBKIND_NORQ:
+        return FetchNORQRow();
     default:
         return FALSE;
     }

@@ -16,13 +16,20 @@
 #include <memory>
 #include <vector>
 
+class AAnalyticCursor;
+class AArchiverCursor;
 class ACursor;
 class ABrowseGridCtrl;
 class AChildFrm;
 class AConnection;
+class AIngresCursor;
 class AInterbaseCursor;
+class AMSSQLCursor;
 class AMySqlCursor;
+class AOracleCursor;
 class APostgreSQLCursor;
+class AVelocisCursor;
+class CSampleView;
 class CGridCtrl;
 class CUIThreadBrowse;
 class CUIThreadOracleDebugger;
@@ -165,6 +172,53 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The editor of the view's document (its first view), null when there is none.
+    CSampleView* GetEditorView() const;
+    // With the editor's update switch on, the cursor rewrites the statement with the row identity
+    // of its tables (m_nIdentityColumns columns in front); the cursor, the grid and the editor
+    // are updateable exactly when that worked. Browse thread.
+    void AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement);
+    // Per kind: the classifier's answer, the opener and the row fetcher. Each kind's members are
+    // in the view's source file of that kind (CMyGridViewOracle.cpp, CMyGridViewMSSQL.cpp, ...).
+    int GetOracleColumnCount(AConnection* pConnection, const CString& sql);
+    BOOL OpenOracleResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchOracleRow();
+    // Moves the editor's caret to the place of the failed statement's error.
+    void ShowOracleErrorPosition(int nOffset);
+    static int OracleColumnType(int nType);
+    int GetMSSQLColumnCount(AConnection* pConnection, const CString& sql);
+    BOOL OpenMSSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchMSSQLRow();
+    static int MSSQLColumnType(int nType);
+    BOOL OpenVelocisResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchVelocisRow();
+    BOOL OpenIngresResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchIngresRow();
+    static int IngresColumnType(int nType);
+    BOOL OpenAnalyticResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL OpenArchiverResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    // The SAND opener and fetcher over either SAND cursor (the Archiver's derives from the
+    // Analytic Server's).
+    BOOL OpenSandResult(AAnalyticCursor* pCursor, AConnection* pConnection, const CString& sql,
+                        int* pColumnCount, UINT nProcessedText);
+    BOOL FetchAnalyticRow();
+    BOOL FetchArchiverRow();
+    BOOL FetchSandRow(AAnalyticCursor* pCursor);
+    static int SandColumnType(int nType);
+    // DB2 and NORQ: the gate helpers open the cursor on the editor's column buffers; the
+    // fetchers copy each row from there into the view's buffers.
+    BOOL OpenGateResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchDB2Row();
+    BOOL FetchNORQRow();
+    BOOL FetchGateRow(ACursor* pCursor);
+    // The statement's error in status pane 0 only (the kinds that keep the output bar free).
+    BOOL ReportStatusFailed(const CString& error);
+    // The kinds that write their "processed" text as a compile-errors line.
+    void ReportRunDonePending(UINT nProcessedText);
+    // The statement begins with the word (upper-cased, after blanks; more than 5 characters).
+    static bool StatementBeginsWith(const CString& sql, const char* pszWord);
+    // Closes, deletes and forgets the result cursors of the kinds kept in the per-kind files.
+    void ReleaseOtherCursors();
     BOOL OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
     BOOL OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
     // Reports a result with more columns than the buffers hold (output bar and status pane).
@@ -206,6 +260,15 @@ private:
     AMySqlCursor* m_pMySqlCursor = nullptr;
     AInterbaseCursor* m_pInterbaseCursor = nullptr;
     APostgreSQLCursor* m_pPostgreSQLCursor = nullptr;
+    AOracleCursor* m_pOracleCursor = nullptr;
+    AMSSQLCursor* m_pMSSQLCursor = nullptr;
+    AVelocisCursor* m_pVelocisCursor = nullptr;
+    AIngresCursor* m_pIngresCursor = nullptr;
+    AAnalyticCursor* m_pAnalyticCursor = nullptr;
+    AArchiverCursor* m_pArchiverCursor = nullptr;
+    ACursor* m_pDB2Cursor = nullptr;
+    ACursor* m_pNORQCursor = nullptr;
+    BOOL m_bNorqEngine = FALSE; // the editor's NORQ engine switch at the statement's classification
     int m_nColumnCount = 0;
     int m_nNextRow = 1;
     int m_nFetchKind = 0;

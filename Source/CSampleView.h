@@ -28,6 +28,7 @@
 
 class ACursor;
 class AConnection;
+class AExecuteThread;
 class ASQLEngineConnection;
 class ASQLEngineCursor;
 class AUIThreadWordCompletion;
@@ -142,6 +143,9 @@ public:
     // TRUE when the view was opened from an error line of the output bar.
     BOOL IsFromOutput() const { return m_bFromOutput; }
     int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }
+    // The editor's current database (a USE statement of MySQL or SQL Server names it).
+    void SetDatabase(const CString& database) { m_strDatabase = database; }
+    const CString& GetDatabase() const { return m_strDatabase; }
     int GetWatchdog() const { return m_nWatchdog; }
     // ---- PL/SQL debugging ----
     // The debug mode of the editor of a debugged unit; switching it on also sets the
@@ -283,6 +287,41 @@ public:
     BOOL IsSaveBusy() const { return m_nSaveBusy.load(); }
     BOOL IsSaveCancel() const { return m_nSaveCancel.load(); }
 
+    // ---- Save object, the save-request poll and the output flush (CSampleViewSave.cpp) ----
+    static constexpr UINT kSaveObjectCommand = 32851;
+    static constexpr UINT kCancelSqlCommand = 32908;
+    static constexpr UINT kCancelRunningSqlCommand = 32912;
+    static constexpr UINT_PTR kSavePollTimer = 1075;
+    static constexpr UINT_PTR kOutputFlushTimer = 2027;
+    // Command 32851, Oracle editors with a connection: sends "CREATE OR REPLACE " with the whole
+    // text through a save worker on a clone of the connection; the editor runs and its frame
+    // refuses to close (757) until the save-request poll sees the request finished.
+    afx_msg void OnSaveObject();
+    // Starts the save-request poll (1075) and the output flush (2027), each every millisecond.
+    void StartSavePoll();
+    // The save worker of the running request; null when none. Set by the view that started it.
+    AExecuteThread* GetSaveThread() const { return m_pSaveThread; }
+    void SetSaveThread(AExecuteThread* pThread) { m_pSaveThread = pThread; }
+    // Commands 32908 and 32912 in an editor without a result view: CancelSaveRequest.
+    afx_msg void OnCancelSql();
+    // Cancel of a save request in an editor without a result view: cancels the statement of the
+    // save worker (while it still runs) and sets the canceled flag. FALSE when no request runs.
+    BOOL CancelSaveRequest();
+    // Timer 1075: FALSE while the request has not finished; else ends the editor's run, reports a
+    // cancel (758) and forgets the save worker.
+    BOOL PollSaveRequest();
+    // Timer 2027: writes the compile-error lines that were collected while the output bar was
+    // hidden (not re-entrant); the timer ends once no save request runs.
+    void FlushCompileErrors();
+    UINT_PTR GetSavePollTimer() const { return m_nSavePollTimer; }
+    UINT_PTR GetOutputFlushTimer() const { return m_nOutputFlushTimer; }
+
+    // ---- Commit and rollback of the other server kinds (CSampleViewTransactions.cpp) ----
+    // By the kind of the editor's connection, on the result view's own connection: Oracle,
+    // Velocis, SQL Server, DB2, Ingres and the SAND kinds, each with its output line on success.
+    // FALSE (nothing done) for another kind, without a result view or while the view runs.
+    BOOL EndTransactionOfKind(BOOL bCommit);
+
     // Handlers public for the tests that drive them directly.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -368,6 +407,9 @@ protected:
     std::atomic<int> m_nSaveDone{0};
     std::atomic<int> m_nSaveBusy{0};
     std::atomic<int> m_nSaveCancel{0};
+    AExecuteThread* m_pSaveThread = nullptr; // the running save request's worker; not owned
+    UINT_PTR m_nSavePollTimer = 0;
+    UINT_PTR m_nOutputFlushTimer = 0;
     int m_nAutoSaveMinutes = 0;
     UINT_PTR m_nAutoSaveTimer = 0;
     UINT m_nAutoSavePeriod = 0; // milliseconds of the running auto-save timer
@@ -375,6 +417,7 @@ protected:
     CString m_strSchema;
     CString m_strObjectName;
     CString m_strDebugUnitType;
+    CString m_strDatabase;
     std::unique_ptr<ASyntaxClass> m_pSyntax;      // the loaded definition; null when none
     ADynamicLineParser::Markers m_dynamicMarkers; // its markers, kept for the parser
     int m_nInitialType = 0;

@@ -172,6 +172,10 @@ void CSampleView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CSampleView::OnTimer(UINT nIDEvent)
 {
+    if (nIDEvent == kSavePollTimer && !PollSaveRequest())
+        return;
+    if (nIDEvent == kOutputFlushTimer)
+        FlushCompileErrors();
     if (nIDEvent == kRunTimer)
         ShowUpdateableState();
     if (nIDEvent == kAutoSaveTimer)

@@ -198,6 +198,8 @@ void CSampleView::OnCommit()
             writeOutput(1000);
         break;
     default:
+        // The other kinds: CSampleViewTransactions.cpp.
+        EndTransactionOfKind(TRUE);
         break;
     }
     // Whatever the outcome, the written cells show as ordinary cells again.
@@ -228,6 +230,7 @@ void CSampleView::OnRollback()
             writeOutput(1001);
         break;
     default:
+        EndTransactionOfKind(FALSE);
         break;
     }
 }

@@ -312,6 +312,7 @@ CString AAnalyticCursor::ValueText(int nType, int nLength, int nBufferSize, cons
 
 int AAnalyticCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (m_pConnection == nullptr || !m_bQueryOpen || !m_bExecuted)
         return 1;
     const int nCount = static_cast<int>(m_columnTable.size());
@@ -341,6 +342,7 @@ int AAnalyticCursor::fetch()
         return 1;
     if (nResult != 0)
     {
+        m_bFetchFailed = TRUE;
         display_error();
         return 1;
     }

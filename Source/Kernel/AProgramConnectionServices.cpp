@@ -2,6 +2,8 @@
 // Connection layer: the program's handlers for AConnectionServices.
 #include "Kernel/AProgramConnectionServices.h"
 
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AConnectionServices.h"
 #include "Registry/ARegistry.h"
@@ -12,6 +14,8 @@
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
 #include "ui/MessageBox.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -32,6 +36,17 @@ void traceLog(LPCTSTR text)
     TraceLog(text);
 }
 
+// The output bar's message pane once the main frame is there; standard error before.
+void writeOutputText(LPCTSTR text)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pMain && pMain->GetSafeHwnd())
+        pMain->WriteOutputText(text);
+    else
+        std::fprintf(stderr, "%s\n", text ? text : "");
+}
+
 CString xmlPath()
 {
     CString path;
@@ -50,6 +65,7 @@ void AProgramConnectionServices::Install()
     handlers.showMessage = showMessage;
     handlers.isTraceActive = isTraceActive;
     handlers.traceLog = traceLog;
+    handlers.writeOutputText = writeOutputText;
     handlers.getXMLPath = xmlPath;
     AConnectionServices::Install(handlers);
 }

@@ -9,7 +9,7 @@ class AProgramConnectionServices
 public:
     // Installs the program's handlers: boxes owned by the main window (arrow cursor first), trace
     // lines through TraceLog while the trace file exists, the data folder from the XMLPath
-    // setting (the settings folder when unset). Output lines keep the default until the main
-    // frame's output bar exists.
+    // setting (the settings folder when unset), output lines to the main frame's output bar (to
+    // standard error while there is no main frame).
     static void Install();
 };

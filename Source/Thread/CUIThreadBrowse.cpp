@@ -12,6 +12,8 @@
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/AInterbaseConnection.h"
+#include "Kernel/AMSSQLConnection.h"
+#include "Kernel/AOracleConnection.h"
 #include "Kernel/APostgreSQLConnection.h"
 
 namespace
@@ -115,6 +117,11 @@ int CUIThreadBrowse::Run()
             pGrid->SetRowHeight(0, pGrid->GetRowHeight(0) * 3 / 2);
             pGrid->AutoSize();
             pView->EnableWindow(TRUE);
+            // The session's DBMS_OUTPUT lines and SQL Server's pending server messages.
+            if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
+                pOracle->ShowDbmsOutput();
+            else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
+                pMSSQL->ShowLastMessage();
             if (CMainFrame* pMain = mainFrame())
                 pMain->SetCancelSqlEnabled(FALSE);
             pView->SetBusy(FALSE);

@@ -2,6 +2,7 @@
 // SQL editor workers: the SQL Server procedure save worker.
 #include "Thread/CUIThreadMSSQLExecute.h"
 
+#include "AChildFrm.h"
 #include "CSampleView.h"
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMSSQLConnection.h"
@@ -67,7 +68,11 @@ int CUIThreadMSSQLExecute::Run()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_pView)
-            m_pView->SetRunning(TRUE);
+        {
+            m_pView->SetSaveDone(FALSE);
+            m_pView->SetSaveCancel(FALSE);
+            m_pView->SetSaveBusy(TRUE);
+        }
     }
     int nResult = 1;
     if (m_pClone && m_pClone->isConnected())
@@ -86,15 +91,21 @@ int CUIThreadMSSQLExecute::Run()
         delete m_pCursor;
         m_pCursor = nullptr;
     }
-    AConnectionServices::WriteOutputText(
-        AConnectionServices::LoadText(nResult == 0 ? IDS_UNIT_SAVED : IDS_UNIT_NOT_SAVED));
     {
+        // The editor is no longer running and its frame may close.
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_pView)
             m_pView->SetRunning(FALSE);
+        if (m_pFrame)
+            m_pFrame->SetCloseLockMessage(0);
     }
+    AConnectionServices::WriteOutputText(
+        AConnectionServices::LoadText(nResult == 0 ? IDS_UNIT_SAVED : IDS_UNIT_NOT_SAVED));
     ReleaseConnection();
     m_bRunning = false;
     AExecuteThread::DeleteFinished();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pView)
+        m_pView->SetSaveDone(TRUE);
     return 0;
 }

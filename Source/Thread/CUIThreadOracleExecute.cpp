@@ -94,6 +94,15 @@ void CUIThreadOracleExecute::ForgetEditor(CSampleView* pView)
     m_pFrame = nullptr;
 }
 
+void CUIThreadOracleExecute::EndEditorRun()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pView)
+        m_pView->SetRunning(FALSE);
+    if (m_pFrame)
+        m_pFrame->SetCloseLockMessage(0);
+}
+
 void CUIThreadOracleExecute::ReleaseHeldCursor()
 {
     if (AOracleCursor* pCursor = GetCursor())
@@ -112,11 +121,12 @@ int CUIThreadOracleExecute::Run()
     CString statement = m_strStatement;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A cancel that came before the run started is kept: the request is cancelled.
         if (m_pView)
         {
             m_pView->SetSaveDone(FALSE);
-            m_pView->SetSaveCancel(FALSE);
             m_pView->SetSaveBusy(TRUE);
+            m_pView->SetSaveCancel(m_bCancelled.load());
         }
         m_pCursor = new AOracleCursor(m_pClone, &statement, FALSE);
     }
@@ -129,11 +139,17 @@ int CUIThreadOracleExecute::Run()
     }
     if (bCancelled)
     {
-        // The editor's cancel takes over the editor; the worker only frees what it holds.
+        // The request ends here: cursor and clone go, the editor is released and told that the
+        // request is finished, and its save poll reports the cancel.
         m_pCursor->close();
         FreeCursor();
         ReleaseConnection();
+        EndEditorRun();
         m_bRunning = false;
+        AOracleUtil::DeleteFinishedThreads();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pView)
+            m_pView->SetSaveDone(TRUE);
         return 0;
     }
     if (nResult != 0)
@@ -146,13 +162,7 @@ int CUIThreadOracleExecute::Run()
     if (!util.RecompileWithDebug(m_pClone, m_pElement, schema, name, m_nKind))
         util.ShowCompileErrors(m_pClone, schema, name, m_nKind, FALSE);
     FreeCursor();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_pView)
-            m_pView->SetRunning(FALSE);
-        if (m_pFrame)
-            m_pFrame->SetCloseLockMessage(0);
-    }
+    EndEditorRun();
     if (nResult == 0)
         WritePending(AConnectionServices::LoadText(IDS_UNIT_SAVED));
     ReleaseConnection();

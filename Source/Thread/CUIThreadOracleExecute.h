@@ -7,7 +7,8 @@
 // AOracleUtil::StartExecuteThread with automatic deletion off: the application's thread list owns
 // it and a sweep (AExecuteThread::DeleteFinished) deletes it once its thread has ended.
 // An editor that goes away while the worker runs cuts it off (ForgetEditor) first; a cancelled
-// worker frees its cursor and clone when its statement returns.
+// worker frees its cursor and clone when its statement returns, releases the editor and sets its
+// done flag, so that the editor's save poll reports the cancel.
 #pragma once
 
 #include "core/CString.h"
@@ -44,8 +45,9 @@ public:
     void ReleaseHeldCursor() override;
     // The cursor the worker still holds; null once freed.
     AOracleCursor* GetCursor();
-    // The editor's cancel: marks the save cancelled and breaks the running statement. The worker
-    // then frees its cursor and clone when the statement returns and leaves the editor alone.
+    // The editor's cancel: marks the save cancelled and breaks the running statement (only while
+    // the worker holds its cursor). The worker then frees its cursor and clone when the statement
+    // returns, releases the editor and sets its done flag.
     void CancelStatement();
     // Disconnects and deletes the cloned connection and forgets it.
     void ReleaseConnection();
@@ -58,6 +60,8 @@ public:
 
 private:
     void FreeCursor();
+    // The editor is no longer running and its frame may close.
+    void EndEditorRun();
 
     std::mutex m_mutex; // guards the editor, frame and cursor against ForgetEditor and cancel
     AConnection* m_pConnection = nullptr;

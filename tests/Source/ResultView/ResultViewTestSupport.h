@@ -9,9 +9,12 @@
 #include "CGridCtrl.h"
 #include "CMainFrame.h"
 #include "CMyGridView.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
+#include "Kernel/AProgramConnectionServices.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
@@ -43,6 +46,8 @@ protected:
     void StartProgram()
     {
         ASSERT_TRUE(m_app.InitInstance());
+        // As the program's start does: the connection layer's lines and boxes reach the windows.
+        AProgramConnectionServices::Install();
         m_pMain = m_app.GetMainFrame();
         m_pMain->ShowOutputBar(TRUE);
         m_pFrame = new CTestChildFrm;
@@ -52,8 +57,30 @@ protected:
         ASSERT_TRUE(m_pView->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), m_pFrame,
                                     AFX_IDW_PANE_FIRST));
     }
+    // Puts the view into a document of its own, after an SQL editor as the document's first view
+    // (made once), as in a browse window.
+    CSampleView* Editor()
+    {
+        if (m_pEditor)
+            return m_pEditor;
+        auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
+        EXPECT_TRUE(pDoc->OnNewDocument());
+        m_pEditor = static_cast<CSampleView*>(RUNTIME_CLASS(CSampleView)->CreateObject());
+        pDoc->AddView(m_pEditor);
+        pDoc->AddView(m_pView);
+        EXPECT_TRUE(m_pEditor->Create(nullptr, "", WS_CHILD, CRect(0, 0, 400, 200), m_pFrame, 1201));
+        m_pEditor->OnInitialUpdate();
+        return m_pEditor;
+    }
     void TearDown() override
     {
+        if (m_pEditor && m_pEditor->GetSafeHwnd())
+        {
+            // The editor's text is the test's: nothing to save.
+            if (CDocument* pDoc = m_pEditor->GetDocument())
+                pDoc->SetModifiedFlag(FALSE);
+            m_pEditor->DestroyWindow();
+        }
         if (m_pView)
         {
             if (m_pView->GetSafeHwnd())
@@ -115,4 +142,5 @@ protected:
     CMainFrame* m_pMain = nullptr;
     CTestChildFrm* m_pFrame = nullptr;
     CTestGridView* m_pView = nullptr;
+    CSampleView* m_pEditor = nullptr;
 };

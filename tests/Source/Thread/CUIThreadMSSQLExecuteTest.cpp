@@ -4,6 +4,8 @@
 // clone. The run is called in the test's own thread.
 #include "../Kernel/AMSSQLTestFixture.h"
 
+#include "AChildFrm.h"
+#include "CSampleView.h"
 #include "Kernel/AConnectionServices.h"
 #include "Thread/CUIThreadMSSQLExecute.h"
 
@@ -36,4 +38,34 @@ TEST_F(AMSSQLTest, SaveWorkerWritesSavedAndNotSavedLines)
     EXPECT_EQ(services.OutputLines(),
               (std::vector<CString>{"No: 102 Incorrect syntax near 'selec'.\nServer : MS1", notSaved}));
     EXPECT_TRUE(connection->isConnected()); // the editor's session is untouched
+}
+
+namespace
+{
+class SaveTestView : public CSampleView
+{
+};
+class SaveTestFrame : public AChildFrm
+{
+};
+} // namespace
+
+TEST_F(AMSSQLTest, SaveWorkerEndsTheEditorsRunAndSetsItsFlags)
+{
+    Script("batch create procedure bad as selec 1\nmessage 102 15 Incorrect syntax near 'selec'.\nfail\n");
+    auto connection = Connected();
+    SaveTestView view;
+    SaveTestFrame frame;
+    view.SetRunning(TRUE);
+    frame.SetCloseLockMessage(757);
+    view.SetSaveCancel(TRUE); // left from an earlier request
+    CUIThreadMSSQLExecute worker;
+    worker.SetParameters(connection.get(), "create procedure bad as selec 1", 0, &view, &frame);
+    worker.Run();
+    EXPECT_TRUE(view.IsSaveBusy());
+    EXPECT_TRUE(view.IsSaveDone());
+    EXPECT_FALSE(view.IsSaveCancel());
+    EXPECT_FALSE(view.IsRunning());
+    EXPECT_EQ(frame.GetCloseLockMessage(), 0u);
+    EXPECT_EQ(services.OutputLines().back(), AConnectionServices::LoadText(1383));
 }

@@ -169,7 +169,7 @@ TEST_F(CUIThreadOracleExecuteTest, ASweepLeavesARunningWorkerAndACutOffWorkerLea
     EXPECT_TRUE(Listed().empty());
 }
 
-TEST_F(CUIThreadOracleExecuteTest, CancelledSaveFreesItsCursorAndCloneAndLeavesTheEditorToItsCancel)
+TEST_F(CUIThreadOracleExecuteTest, CancelledSaveFreesItsCursorAndCloneAndEndsTheEditorsRun)
 {
     auto* pThread = new CUIThreadOracleExecute;
     const CString schema("SCOTT"), name("P");
@@ -187,7 +187,10 @@ TEST_F(CUIThreadOracleExecuteTest, CancelledSaveFreesItsCursorAndCloneAndLeavesT
     EXPECT_EQ(pThread->GetCursor(), nullptr);
     EXPECT_EQ(pThread->GetClone(), nullptr);
     EXPECT_EQ(Output().find("Stored Unit has been saved."), std::string::npos);
-    EXPECT_FALSE(view.IsSaveDone());
-    EXPECT_EQ(frame.GetCloseLockMessage(), 757u);
+    // The editor is released and told that the request is over; its poll reports the cancel.
+    EXPECT_TRUE(view.IsSaveDone());
+    EXPECT_TRUE(view.IsSaveCancel());
+    EXPECT_FALSE(view.IsRunning());
+    EXPECT_EQ(frame.GetCloseLockMessage(), 0u);
     EXPECT_FALSE(AOracleUtil::DeleteFinishedThreads());
 }

@@ -1,0 +1,170 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL editor: CSampleView's Save object command for Oracle stored code, the save-request poll
+// (timer 1075) that ends the editor's run once the save worker has finished, the flush of the
+// compile-error lines collected meanwhile (timer 2027), and the cancel of a running save (see
+// the Save object block of CSampleView.h). User-interface thread.
+#include "CSampleView.h"
+
+#include "AChildFrm.h"
+#include "CMainFrame.h"
+#include "CSampleDoc.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AConnection.h"
+#include "Thread/CUIThreadOracleExecute.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace
+{
+constexpr UINT kCannotStartThread = 756; // "Can not start new thread. ..."
+constexpr UINT kSaveRunning = 757;       // "A saverequest is running. ..."
+constexpr UINT kSaveCanceled = 758;      // "Request has been canceled. ..."
+
+CMainFrame* mainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+CString LoadText(UINT nId)
+{
+    CString text;
+    text.LoadString(nId);
+    return text;
+}
+
+// One flush at a time in the whole program.
+std::atomic<bool> g_bFlushing{false};
+} // namespace
+
+void CSampleView::StartSavePoll()
+{
+    m_nSavePollTimer = SetTimer(kSavePollTimer, 1, nullptr);
+    m_nOutputFlushTimer = SetTimer(kOutputFlushTimer, 1, nullptr);
+}
+
+void CSampleView::OnSaveObject()
+{
+    AConnection* pConnection = GetConnection();
+    if (pConnection == nullptr || m_nDatabaseKind != DBKIND_ORACLE || m_pSaveThread != nullptr)
+        return;
+    // After a refresh of the tree the unit's node is gone while its parent is still there: the
+    // save goes with a node of the parent's kind on the same connection.
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    if (pWorkBar && m_pParentElement && !pWorkBar->FindElement(GetTreeElement()) &&
+        pWorkBar->FindElement(m_pParentElement))
+        m_pTreeElement = pWorkBar->FindElementByConnection(pConnection, m_pParentElement->GetElementType());
+    if (CMainFrame* pMain = mainFrame())
+        pMain->ClearOutput();
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+
+    CString text;
+    const int nLast = GetLineCount() - 1;
+    if (nLast >= 0)
+        GetTextRange(CPoint(0, 0), CPoint(GetLineLength(nLast), nLast), text);
+    CString statement;
+    statement.Format("CREATE OR REPLACE %s", text.GetString());
+    util.NormalizeLineEnds(statement);
+
+    SetRunning(TRUE);
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    if (pFrame)
+        pFrame->SetCloseLockMessage(kSaveRunning);
+    // The poll ends the run when the worker is done, and the flush writes what it collected.
+    StartSavePoll();
+    m_pSaveThread = AOracleUtil().StartExecuteThread(pConnection, statement, GetTreeElement(), this, pFrame,
+                                                     &m_strSchema, &m_strObjectName, m_nElementType);
+    if (CSampleDoc* pDoc = GetDocument())
+        pDoc->SetModifiedFlag(FALSE);
+    if (m_pSaveThread == nullptr)
+    {
+        EndRun(GetParentFrame());
+        KillTimer(kSavePollTimer);
+        KillTimer(kOutputFlushTimer);
+        m_nSavePollTimer = static_cast<UINT_PTR>(-1);
+        m_nOutputFlushTimer = static_cast<UINT_PTR>(-1);
+        util.ShowErrorById(kCannotStartThread);
+    }
+    util.SetCursor(IDC_ARROW);
+}
+
+void CSampleView::OnCancelSql()
+{
+    // With a result view the cancel is the result view's; here only a running save is cancelled.
+    CSampleDoc* pDoc = GetDocument();
+    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    if (pos)
+        pDoc->GetNextView(pos);
+    if (pos == nullptr)
+        CancelSaveRequest();
+}
+
+BOOL CSampleView::CancelSaveRequest()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (m_pSaveThread == nullptr || pApp == nullptr ||
+        CTarvikApp::GetDatabaseTypeOfElement(m_nElementType) != 1)
+        return FALSE;
+    {
+        // The worker may have ended and been swept: only a listed worker is asked.
+        std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+        CObList* pList = pApp->GetExecuteThreadList();
+        if (pList->Find(m_pSaveThread) != nullptr)
+            if (auto* pOracle = dynamic_cast<CUIThreadOracleExecute*>(m_pSaveThread))
+                pOracle->CancelStatement();
+    }
+    SetSaveCancel(TRUE);
+    return TRUE;
+}
+
+BOOL CSampleView::PollSaveRequest()
+{
+    if (!IsSaveBusy() || !IsSaveDone())
+        return FALSE;
+    SetSaveDone(FALSE);
+    SetSaveBusy(FALSE);
+    KillTimer(kSavePollTimer);
+    m_nSavePollTimer = static_cast<UINT_PTR>(-1);
+    EndRun(GetParentFrame());
+    CTarvikApp* pApp = TarvikGetApp();
+    if (IsSaveCancel())
+    {
+        if (CMainFrame* pMain = mainFrame())
+            pMain->ShowOutputText(LoadText(kSaveCanceled));
+    }
+    else if (pApp)
+    {
+        // The unit now exists as saved: the editor stands for it from here on.
+        pApp->SetFormElement(GetTreeElement(), FALSE);
+        pApp->SetAlterMode(TRUE);
+        if (CSampleDoc* pDoc = GetDocument())
+            pDoc->SetTitle("");
+    }
+    m_pSaveThread = nullptr;
+    return TRUE;
+}
+
+void CSampleView::FlushCompileErrors()
+{
+    bool expected = false;
+    if (!g_bFlushing.compare_exchange_strong(expected, true))
+        return;
+    CMainFrame* pMain = mainFrame();
+    CStringArray lines;
+    if (pMain && pMain->TakePendingCompileErrors(lines))
+        for (int i = 0; i < lines.GetSize(); ++i)
+            pMain->ShowOutput(&lines[i]);
+    // The lines come while the save runs: the flush ends once the poll has seen it finished.
+    if (m_pSaveThread == nullptr)
+    {
+        KillTimer(kOutputFlushTimer);
+        m_nOutputFlushTimer = static_cast<UINT_PTR>(-1);
+    }
+    g_bFlushing.store(false);
+}

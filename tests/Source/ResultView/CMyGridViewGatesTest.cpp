@@ -1,0 +1,114 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the result view for DB2 and NORQ in a browse window's document (the SQL editor first,
+// the result view second), through Db2Gate and NorqGate over unixODBC and the PostgreSQL driver:
+// the rows arrive through the editor's column buffers, the statement runs once, and an error
+// reaches the output bar. Part of the DB2 and NORQ tests (one process per case).
+#include "ADB2/Db2NorqTest.h"
+
+#include "CGridCtrl.h"
+#include "CMyGridView.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "core/KernelObjects.h"
+
+namespace
+{
+class CGateGridView : public CMyGridView
+{
+public:
+    CGateGridView() = default;
+    void PostNcDestroy() override {} // owned by the test
+};
+
+class CMyGridViewGatesTest : public Db2NorqTest
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pView)
+        {
+            if (m_pView->GetSafeHwnd())
+                m_pView->DestroyWindow();
+            delete m_pView;
+        }
+        m_connection.reset();
+        Db2NorqTest::TearDown();
+    }
+    // The result view after the editor in the editor's document, on the kind's connection.
+    void Open(std::unique_ptr<AConnection> connection, int nKind)
+    {
+        m_connection = std::move(connection);
+        CSampleView* pEditor = Editor();
+        m_pView = new CGateGridView;
+        pEditor->GetDocument()->AddView(m_pView);
+        ASSERT_TRUE(m_pView->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200),
+                                    &m_editorParent, 1202));
+        m_pView->OpenOwnConnection(m_connection.get(), nKind);
+        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
+        Main()->ShowOutputBar(TRUE);
+    }
+    void Run(const char* pszSql)
+    {
+        m_pApp->SetPendingSql(pszSql);
+        m_pView->Execute(TRUE, nullptr);
+        if (CUIThreadBrowse* pThread = m_pView->GetBrowseThread())
+            ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
+        AfxPumpTestEvents(1);
+        ASSERT_EQ(m_pView->GetBrowseThread(), nullptr);
+    }
+    std::string Text(int row, int col) { return m_pView->GetGridCtrl()->GetItemText(row, col).GetString(); }
+
+    std::unique_ptr<AConnection> m_connection;
+    CGateGridView* m_pView = nullptr;
+};
+} // namespace
+
+TEST_F(CMyGridViewGatesTest, Db2RowsComeThroughTheEditorsBuffersInBlocks)
+{
+    Sql("CREATE TABLE item (id INTEGER, name VARCHAR(20));"
+        "INSERT INTO item SELECT i, 'n' || i FROM generate_series(1, 130) AS i");
+    Open(Db2(), DBKIND_DB2);
+    Run("SELECT id, name FROM item ORDER BY id");
+    CGridCtrl* pGrid = m_pView->GetGridCtrl();
+    ASSERT_EQ(pGrid->GetColumnCount(), 3);
+    EXPECT_EQ(Text(0, 1), "id");
+    EXPECT_EQ(Text(0, 2), "name");
+    ASSERT_EQ(pGrid->GetRowCount(), 101);
+    EXPECT_EQ(Text(1, 2), "n1");
+    EXPECT_EQ(Text(100, 1), "100");
+    EXPECT_TRUE(m_pView->HasMoreRows());
+    EXPECT_NE(Output().find("DB2 statement processed ..."), std::string::npos) << Output();
+    m_pView->OnGridScroll(0, 0, TRUE);
+    ASSERT_EQ(pGrid->GetRowCount(), 131);
+    EXPECT_EQ(Text(130, 2), "n130");
+
+    // Commit and rollback go through the DB2 helper on the result view's connection.
+    Main()->ClearOutput();
+    Editor()->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+    Editor()->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
+    EXPECT_NE(Output().find("DB2 transaction committed ..."), std::string::npos) << Output();
+    EXPECT_NE(Output().find("DB2 transaction rollbacked ..."), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewGatesTest, NorqStatementWithoutResultRunsOnceAndAnErrorIsReported)
+{
+    Sql("CREATE TABLE item (id INTEGER)");
+    Open(Norq(), DBKIND_NORQ);
+    Run("INSERT INTO item VALUES (1)");
+    EXPECT_TRUE(m_pView->HasNoResultPane());
+    EXPECT_EQ(db.Query("SELECT COUNT(*) FROM item"), "1");
+    // With the editor's NORQ engine on, every statement gets the result pane.
+    m_pView->ReleaseCursors(FALSE);
+    Editor()->SetNorqEngineOn(TRUE);
+    Run("INSERT INTO item VALUES (2)");
+    EXPECT_FALSE(m_pView->HasNoResultPane());
+    EXPECT_EQ(db.Query("SELECT COUNT(*) FROM item"), "2");
+    Editor()->SetNorqEngineOn(FALSE);
+    m_pView->ReleaseCursors(FALSE);
+    Main()->ClearOutput();
+    Run("SELECT nope FROM item");
+    EXPECT_TRUE(m_pView->IsStatusError());
+    EXPECT_TRUE(Editor()->IsResultFailed());
+    EXPECT_FALSE(Output().empty());
+    EXPECT_EQ(Output().find("NORQ statement processed"), std::string::npos) << Output();
+}

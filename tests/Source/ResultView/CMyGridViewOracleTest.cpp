@@ -1,0 +1,173 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the result view against the stand-in OCI library: the session's date format before
+// the statement, typed columns in blocks, a statement without result, and a failing statement
+// (status pane, output bar and the editor's caret on the error).
+#include "ResultViewTestSupport.h"
+
+#include "Kernel/AOracleConnection.h"
+#include "OciStandInLink.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+class CMyGridViewOracleTest : public ResultViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultViewTest::SetUp();
+        ASSERT_TRUE(standIn.IsLoaded()) << OciStandInLink::LibraryPath();
+        CString error;
+        ASSERT_TRUE(standIn.LoadScript("account scott tiger\n", &error)) << error;
+        ASSERT_TRUE(
+            standIn.Sql("CREATE TABLE item (id NUMBER, amount NUMBER, d DATE, name VARCHAR2(20));"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+                        "INSERT INTO item SELECT i, i * 1.5 - i, '2026-01-01', 'n' || i FROM n",
+                        &error))
+            << error;
+        CString path = OciStandInLink::LibraryPath();
+        m_source = std::make_unique<AOracleConnection>(1, &path);
+        CString user("scott"), password("tiger"), server;
+        ASSERT_EQ(m_source->connect(&user, &password, &server, nullptr), 0) << m_source->GetError();
+        StartProgram();
+        m_pView->OpenOwnConnection(m_source.get(), DBKIND_ORACLE);
+        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
+        standIn.ClearRecord();
+    }
+    void TearDown() override
+    {
+        ResultViewTest::TearDown();
+        m_source.reset();
+    }
+    OciStandInLink standIn;
+    std::unique_ptr<AOracleConnection> m_source;
+};
+} // namespace
+
+TEST_F(CMyGridViewOracleTest, SelectSetsTheDateFormatAndShowsTypedColumnsInBlocks)
+{
+    Run("SELECT id, amount, d, name FROM item ORDER BY id");
+    const std::vector<CString> statements = standIn.Statements();
+    ASSERT_GE(statements.size(), 2u);
+    EXPECT_STREQ(statements[0], "ALTER SESSION SET NLS_DATE_FORMAT = \"DD.MM.YYYY HH24:MI:SS\"");
+    EXPECT_STREQ(statements[1], "SELECT id, amount, d, name FROM item ORDER BY id");
+    ASSERT_EQ(Grid().GetColumnCount(), 5);
+    EXPECT_EQ(Text(0, 1), "ID");
+    EXPECT_EQ(Text(0, 4), "NAME");
+    EXPECT_EQ(Align(1, 1), static_cast<UINT>(DT_RIGHT));
+    EXPECT_EQ(Align(1, 3), static_cast<UINT>(DT_CENTER));
+    EXPECT_EQ(Align(1, 4), static_cast<UINT>(DT_LEFT));
+    EXPECT_TRUE(Numeric(1));
+    EXPECT_FALSE(Numeric(4));
+    // A number below one is shown with its leading zero.
+    EXPECT_EQ(Text(1, 2), "0.5");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    EXPECT_EQ(Text(1, 0), "01");
+    EXPECT_EQ(Text(100, 0), "100");
+    EXPECT_EQ(Text(100, 4), "n100");
+    EXPECT_TRUE(m_pView->HasMoreRows());
+    EXPECT_FALSE(m_pView->IsStatusError());
+    EXPECT_NE(Output().find("Oracle statement processed ..."), std::string::npos) << Output();
+
+    m_pView->OnGridScroll(0, 0, TRUE);
+    ASSERT_EQ(Grid().GetRowCount(), 251);
+    EXPECT_EQ(Text(250, 4), "n250");
+    EXPECT_FALSE(m_pView->HasMoreRows());
+}
+
+TEST_F(CMyGridViewOracleTest, StatementWithoutResultRunsOnceAndEmptyResultKeepsTheHeader)
+{
+    Run("UPDATE item SET name = 'x' WHERE id = 1");
+    EXPECT_TRUE(m_pView->HasNoResultPane());
+    const std::vector<CString> statements = standIn.Statements();
+    EXPECT_EQ(
+        std::count(statements.begin(), statements.end(), CString("UPDATE item SET name = 'x' WHERE id = 1")),
+        1);
+    m_pView->ReleaseCursors(FALSE);
+
+    Run("SELECT id -- none of them\nFROM item WHERE id > 1000");
+    EXPECT_FALSE(m_pView->HasNoResultPane());
+    EXPECT_EQ(Grid().GetRowCount(), 1);
+    EXPECT_EQ(Text(0, 1), "ID");
+    EXPECT_TRUE(m_pView->IsEmptyResult());
+    EXPECT_FALSE(m_pView->HasMoreRows());
+}
+
+TEST_F(CMyGridViewOracleTest, FailingStatementReportsAndMovesTheEditorsCaretToTheError)
+{
+    CSampleView* pEditor = Editor();
+    const char* sql = "SELECT id,\n       nope FROM item";
+    pEditor->ReplaceAllText(sql);
+    Run(sql);
+    EXPECT_TRUE(m_pView->IsStatusError());
+    EXPECT_NE(Output().find("nope"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("Oracle statement processed"), std::string::npos) << Output();
+    EXPECT_EQ(pEditor->GetCursorPos(), CPoint(7, 1));
+    // The run is over: the view takes the next statement.
+    m_pView->ReleaseCursors(FALSE);
+    Run("SELECT id FROM item WHERE id = 2");
+    EXPECT_EQ(Text(1, 1), "2");
+}
+
+TEST_F(CMyGridViewOracleTest, CommitAndRollbackWriteTheirLines)
+{
+    CSampleView* pEditor = Editor();
+    Run("UPDATE item SET name = 'x' WHERE id = 1");
+    standIn.ClearRecord();
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+    pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
+    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"commit", "rollback"}));
+    EXPECT_NE(Output().find("Oracle transaction committed ..."), std::string::npos) << Output();
+    EXPECT_NE(Output().find("Oracle transaction rollbacked ..."), std::string::npos) << Output();
+    // Nothing while the editor runs.
+    pEditor->SetRunning(TRUE);
+    EXPECT_FALSE(pEditor->EndTransactionOfKind(TRUE));
+    pEditor->SetRunning(FALSE);
+}
+
+TEST_F(CMyGridViewOracleTest, TheSessionsDbmsOutputLinesFollowTheRun)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\n"
+                                   "statement DECLARE*\nonce\nout 1 first line\nout 2 0\n"
+                                   "statement DECLARE*\nonce\nout 1 second line\nout 2 0\n"
+                                   "statement DECLARE*\nout 2 1\n",
+                                   &error))
+        << error;
+    Run("SELECT id FROM item WHERE id = 1");
+    const std::string output = Output();
+    const size_t first = output.find("first line");
+    ASSERT_NE(first, std::string::npos) << output;
+    EXPECT_LT(first, output.find("second line"));
+    EXPECT_LT(output.find("Oracle statement processed ..."), first);
+}
+
+TEST_F(CMyGridViewOracleTest, WithTheUpdateSwitchOnEachRowCarriesItsRowid)
+{
+    CSampleView* pEditor = Editor();
+    pEditor->SetUpdateableOn(TRUE);
+    Run("SELECT id, name FROM item WHERE id <= 3 ORDER BY id");
+    EXPECT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    const std::vector<CString> statements = standIn.Statements();
+    const CString rewritten(
+        "SELECT item.ROWID  AS \"item?ROWID\", id, name FROM item WHERE id <= 3 ORDER BY id");
+    EXPECT_NE(std::find(statements.begin(), statements.end(), rewritten), statements.end());
+    // The identity is not shown: the user's columns only.
+    ASSERT_EQ(Grid().GetColumnCount(), 3);
+    EXPECT_EQ(Text(0, 1), "ID");
+    EXPECT_EQ(Text(3, 2), "n3");
+    EXPECT_FALSE(m_pView->GetRowIdentity(1, 0).IsEmpty());
+    EXPECT_NE(m_pView->GetRowIdentity(1, 0), m_pView->GetRowIdentity(2, 0));
+    EXPECT_TRUE(Grid().IsEditable());
+    EXPECT_TRUE(pEditor->IsUpdateable());
+
+    // A statement whose test with the identity fails runs as it is and is not updateable.
+    m_pView->ReleaseCursors(FALSE);
+    Run("SELECT name FROM missing_table");
+    EXPECT_TRUE(m_pView->IsStatusError());
+    EXPECT_EQ(m_pView->GetIdentityColumnCount(), 0);
+    EXPECT_FALSE(Grid().IsEditable());
+    EXPECT_FALSE(pEditor->IsUpdateable());
+}
