@@ -30,7 +30,6 @@ class CSampleViewSettingsTest : public SqlEditorTest
 protected:
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         AfxSetMessageBoxHook({});
         SqlEditorTest::TearDown();
     }
@@ -51,12 +50,7 @@ protected:
     }
     static bool HasKeywordColour(CSampleView* pView, int nLine)
     {
-        std::vector<ColorBlock> blocks(static_cast<size_t>(pView->GetLineLength(nLine)) * 3 + 3);
-        int nCount = 0;
-        pView->ParseLine(0, nLine, blocks.data(), nCount);
-        return std::any_of(blocks.begin(), blocks.begin() + nCount,
-                           [](const ColorBlock& b)
-                           { return b.m_nColorIndex == CCrystalTextView::COLORINDEX_KEYWORD; });
+        return HasColour(pView, nLine, CCrystalTextView::COLORINDEX_KEYWORD);
     }
 };
 

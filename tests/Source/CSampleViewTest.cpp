@@ -22,23 +22,6 @@ using tarvik::test::WriteFile;
 
 class CSampleViewTest : public SqlEditorTest
 {
-protected:
-    // The colour indexes of a line's blocks as the view parses it.
-    static std::vector<int> Colours(CSampleView* pView, int nLine)
-    {
-        std::vector<ColorBlock> blocks(static_cast<size_t>(pView->GetLineLength(nLine)) * 3 + 3);
-        int nCount = 0;
-        pView->ParseLine(0, nLine, blocks.data(), nCount);
-        std::vector<int> colours;
-        for (int i = 0; i < nCount; ++i)
-            colours.push_back(blocks[static_cast<size_t>(i)].m_nColorIndex);
-        return colours;
-    }
-    static bool HasColour(CSampleView* pView, int nLine, int nColour)
-    {
-        const std::vector<int> colours = Colours(pView, nLine);
-        return std::find(colours.begin(), colours.end(), nColour) != colours.end();
-    }
 };
 
 TEST_F(CSampleViewTest, AFileMatchingASyntaxEntryIsColouredByItsDefinitionUntilALanguageCommand)
