@@ -23,19 +23,10 @@ protected:
     {
         ExportTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(m_database.Create("ex"));
-        m_pView->OpenOwnConnection(&m_database.connection, DBKIND_INTERBASE);
-        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
-        m_bNoConnection = TRUE;
-        AfxSetModalLoopHook(
-            [](CWnd* pWnd)
-            {
-                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
-                    pHint->EndDialog(IDOK);
-            });
+        UseOwnConnection(&m_database.connection, DBKIND_INTERBASE);
     }
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         ExportTest::TearDown();
         m_database.Remove();
     }

@@ -40,22 +40,10 @@ protected:
              "(2, NULL, NULL, '', 'back\\\\slash'), (3, -2.25, '2000-02-29', 'M\xC3\xBCller \"q\" \\\\n', "
              "NULL),"
              "(4, 0, '1999-12-31', CONCAT('two', CHAR(10), 'lines'), 'x''\\\\''y')");
-        m_pView->OpenOwnConnection(&m_source, DBKIND_MYSQL);
-        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
-        m_bNoConnection = TRUE;
-        AfxSetModalLoopHook(
-            [this](CWnd* pWnd)
-            {
-                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
-                {
-                    ++m_nHints;
-                    pHint->EndDialog(IDOK);
-                }
-            });
+        UseOwnConnection(&m_source, DBKIND_MYSQL);
     }
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         ExportTest::TearDown();
         if (m_source.isConnected())
             m_source.DropDatabase(m_database);
@@ -84,7 +72,6 @@ protected:
     tarvik::test::TestServerEnv env{"mariadb"};
     AMySqlConnection m_source;
     CString m_database;
-    int m_nHints = 0;
 };
 } // namespace
 

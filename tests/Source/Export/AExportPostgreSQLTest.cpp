@@ -35,23 +35,10 @@ protected:
         CString user(db.User().c_str()), password, host(db.Host().c_str()), port(db.Port().c_str()),
             database(db.Name().c_str());
         ASSERT_EQ(m_source.connect(&user, &password, &host, &port, &database), 0);
-        m_pView->OpenOwnConnection(&m_source, DBKIND_POSTGRESQL);
-        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
-        m_bNoConnection = TRUE;
-        // The hint of cursor mode is counted and closed.
-        AfxSetModalLoopHook(
-            [this](CWnd* pWnd)
-            {
-                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
-                {
-                    ++m_nHints;
-                    pHint->EndDialog(IDOK);
-                }
-            });
+        UseOwnConnection(&m_source, DBKIND_POSTGRESQL);
     }
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         if (m_pEditor && m_pView)
             m_pEditor->GetDocument()->RemoveView(m_pView);
         ExportTest::TearDown();
@@ -59,7 +46,6 @@ protected:
 
     tarvik::test::PostgreSQLTestDatabase db;
     APostgreSQLConnection m_source;
-    int m_nHints = 0;
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
