@@ -27,20 +27,13 @@ class CSampleViewTest : public SqlEditorTest
 TEST_F(CSampleViewTest, AFileMatchingASyntaxEntryIsColouredByItsDefinitionUntilALanguageCommand)
 {
     const std::string folder = tarvik::test::MakeTempFolder("syntax");
-    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SyntaxHighlightingDefinition>\n";
     ASSERT_TRUE(WriteFile(folder + "/SYNTAX.XML",
-                          head + "  <Version>1.20</Version>\n  <SyntaxEntries>\n    <SyntaxEntry><Filter>*.kw"
-                                 "</Filter><SyntaxFile>kw.xml</SyntaxFile><SyntaxDescription>KW"
-                                 "</SyntaxDescription><Enable>1</Enable></SyntaxEntry>\n  </SyntaxEntries>\n"
-                                 "</SyntaxHighlightingDefinition>\n"));
-    ASSERT_TRUE(
-        WriteFile(folder + "/kw.xml",
-                  head + "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
-                         "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
-                         "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
-                         "  <LineComment>%%</LineComment>\n  <BlockCommentOn>/*</BlockCommentOn>\n"
-                         "  <BlockCommentOff>*/</BlockCommentOff>\n  <ExtendedSyntax>#</ExtendedSyntax>\n"
-                         "</SyntaxHighlightingDefinition>\n"));
+                          SyntaxFileHead() +
+                              "  <Version>1.20</Version>\n  <SyntaxEntries>\n    <SyntaxEntry><Filter>*.kw"
+                              "</Filter><SyntaxFile>kw.xml</SyntaxFile><SyntaxDescription>KW"
+                              "</SyntaxDescription><Enable>1</Enable></SyntaxEntry>\n  </SyntaxEntries>\n"
+                              "</SyntaxHighlightingDefinition>\n"));
+    ASSERT_TRUE(WriteFile(folder + "/kw.xml", KeywordDefinition()));
     {
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);

@@ -124,6 +124,24 @@ protected:
         return std::find(colours.begin(), colours.end(), nColour) != colours.end();
     }
 
+    // The opening of a syntax definition file.
+    static std::string SyntaxFileHead()
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SyntaxHighlightingDefinition>\n";
+    }
+    // A user's syntax definition: the keyword "frobnicate", case-insensitive, %% line comments,
+    // /* */ block comments and # for extended syntax.
+    static std::string KeywordDefinition()
+    {
+        return SyntaxFileHead() +
+               "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
+               "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
+               "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
+               "  <LineComment>%%</LineComment>\n  <BlockCommentOn>/*</BlockCommentOn>\n"
+               "  <BlockCommentOff>*/</BlockCommentOff>\n  <ExtendedSyntax>#</ExtendedSyntax>\n"
+               "</SyntaxHighlightingDefinition>\n";
+    }
+
     // The editor's text, lines joined by "\n".
     static std::string Text(CSampleView* pView)
     {
