@@ -4,11 +4,7 @@
 // every row is fetched.
 #include "ExportTestSupport.h"
 
-#include "Dialogs/AInformationDlg.h"
-#include "Export/ADelimitedCSVExport.h"
 #include "ResultView/InterbaseItemDatabase.h"
-
-#include "ui/UiTestHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +34,7 @@ TEST_F(AExportInterbaseTest, CursorModeWritesTheValuesTheGridShows)
 {
     Run("SELECT id, amount, d, name\nFROM item ORDER BY id");
     ASSERT_TRUE(m_pView->HasMoreRows());
-    ADelimitedCSVExport writer(m_pView, nullptr);
-    ASSERT_TRUE(writer.IsCursorMode());
-    writer.SetConnection(m_pView->GetOwnConnection());
-    writer.SetStatement(m_pView->GetLastSql());
-    ASSERT_TRUE(Export(writer, Path("item.csv")));
-    EXPECT_EQ(writer.GetExportedCount(), 250);
+    ASSERT_NO_FATAL_FAILURE(ExportInCursorMode("item.csv", 250));
 
     m_pView->OnGridScroll(0, 0, TRUE);
     ASSERT_EQ(Grid().GetRowCount(), 251);

@@ -4,14 +4,10 @@
 // and NULLs included; cursor mode exports every column of every row.
 #include "ExportTestSupport.h"
 
-#include "Dialogs/AInformationDlg.h"
-#include "Export/ADelimitedCSVExport.h"
 #include "Export/AInsertExport.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "TestServerEnv.h"
-
-#include "ui/UiTestHooks.h"
 
 namespace
 {
@@ -107,12 +103,7 @@ TEST_F(AExportMySqlTest, CursorModeExportsEveryColumnOfEveryRow)
     // Before, cursor mode bound one column on MySQL and every other column came out empty.
     Run("SELECT id, amount, day, name FROM item ORDER BY id");
     ASSERT_TRUE(m_pView->HasMoreRows());
-    ADelimitedCSVExport writer(m_pView, nullptr);
-    ASSERT_TRUE(writer.IsCursorMode());
-    writer.SetConnection(m_pView->GetOwnConnection());
-    writer.SetStatement(m_pView->GetLastSql());
-    ASSERT_TRUE(Export(writer, Path("item.csv")));
-    EXPECT_EQ(writer.GetExportedCount(), 250);
+    ASSERT_NO_FATAL_FAILURE(ExportInCursorMode("item.csv", 250));
     EXPECT_EQ(m_nHints, 1);
     const std::string csv = Read(Path("item.csv"));
     EXPECT_EQ(csv.substr(0, 21), "1,1.50,2026-01-02,n1\n");

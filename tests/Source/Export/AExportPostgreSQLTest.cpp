@@ -6,7 +6,6 @@
 #include "ExportTestSupport.h"
 
 #include "Dialogs/AExportDataDlg.h"
-#include "Dialogs/AInformationDlg.h"
 #include "Export/ADelimitedCSVExport.h"
 #include "Export/AInsertExport.h"
 #include "Kernel/APostgreSQLConnection.h"
@@ -83,12 +82,7 @@ TEST_F(AExportPostgreSQLTest, CursorModeExportsEveryRowWithoutTheGridsFilters)
     Grid().InsertRow("Autofilter", 1);
     Grid().SetItemText(1, 4, "n5");
     Grid().SetAutoFilter(TRUE);
-    ADelimitedCSVExport writer(m_pView, nullptr);
-    ASSERT_TRUE(writer.IsCursorMode());
-    writer.SetConnection(m_pView->GetOwnConnection());
-    writer.SetStatement(m_pView->GetLastSql());
-    ASSERT_TRUE(Export(writer, Path("item.csv")));
-    EXPECT_EQ(writer.GetExportedCount(), 250);
+    ASSERT_NO_FATAL_FAILURE(ExportInCursorMode("item.csv", 250));
     EXPECT_EQ(m_nHints, 1);
     const std::string expected =
         db.Query("SELECT string_agg(concat_ws(',', id, amount, day, name), E'\\n' ORDER BY id) FROM item") +

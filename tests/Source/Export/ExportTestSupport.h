@@ -11,6 +11,7 @@
 #include "Dialogs/AInformationDlg.h"
 #include "CSampleView.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Export/ADelimitedCSVExport.h"
 #include "Export/AExport.h"
 #include "Kernel/AConnection.h"
 
@@ -105,6 +106,18 @@ protected:
                     pHint->EndDialog(IDOK);
                 }
             });
+    }
+
+    // Runs a CSV writer over the view's last statement into the file, as the export does when the
+    // grid has not fetched every row: the writer must be in cursor mode, succeed and write nRows.
+    void ExportInCursorMode(const char* pszFile, int nRows)
+    {
+        ADelimitedCSVExport writer(m_pView, nullptr);
+        ASSERT_TRUE(writer.IsCursorMode());
+        writer.SetConnection(m_pView->GetOwnConnection());
+        writer.SetStatement(m_pView->GetLastSql());
+        ASSERT_TRUE(Export(writer, Path(pszFile)));
+        EXPECT_EQ(writer.GetExportedCount(), nRows);
     }
 
     std::string Path(const char* pszName) const { return m_folder + "/" + pszName; }
