@@ -98,17 +98,22 @@ def logo():
     return width, height, pixels
 
 
-def arrow(pixels, ox, oy, direction):
-    """A filled triangle of 5 rows pointing the given way, its tip at (ox, oy)."""
-    for i in range(5):
+def triangle(ox, oy, direction, rows):
+    """The points of a filled triangle of the given rows pointing the given way, tip at (ox, oy)."""
+    for i in range(rows):
         for j in range(-i, i + 1):
-            x, y = {
+            yield {
                 'up': (ox + j, oy + i),
                 'down': (ox + j, oy - i),
                 'left': (ox + i, oy + j),
                 'right': (ox - i, oy + j),
             }[direction]
-            pixels[y][x] = BLACK
+
+
+def arrow(pixels, ox, oy, direction):
+    """A filled triangle of 5 rows pointing the given way, its tip at (ox, oy)."""
+    for x, y in triangle(ox, oy, direction, 5):
+        pixels[y][x] = BLACK
 
 
 def mark(pixels, left, directions):
@@ -149,15 +154,8 @@ def cursor(directions):
     tips = {'up': (15, 2), 'down': (15, 28), 'left': (2, 15), 'right': (28, 15)}
     for direction in directions:
         tx, ty = tips[direction]
-        for i in range(6):
-            for j in range(-i, i + 1):
-                x, y = {
-                    'up': (tx + j, ty + i),
-                    'down': (tx + j, ty - i),
-                    'left': (tx + i, ty + j),
-                    'right': (tx - i, ty + j),
-                }[direction]
-                shape[y][x] = True
+        for x, y in triangle(tx, ty, direction, 6):
+            shape[y][x] = True
     for y in range(size):
         for x in range(size):
             if shape[y][x]:

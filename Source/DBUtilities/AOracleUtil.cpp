@@ -356,6 +356,29 @@ BOOL AOracleUtil::RunAlter(AOracleConnection* pConnection, const CString& statem
     return TRUE;
 }
 
+BOOL AOracleUtil::ReadNames(AOracleConnection* pConnection, const CString& statementText,
+                            CStringArray* pNames)
+{
+    CString statement = statementText;
+    CString name(' ', kBufferSize);
+    AOracleCursor cursor(pConnection, &statement, FALSE);
+    cursor.describeSelect(pConnection, &name);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.display_error();
+        cursor.close();
+        return FALSE;
+    }
+    while (cursor.fetch() == 0)
+    {
+        CString value = name;
+        value.Trim();
+        pNames->Add(value);
+    }
+    cursor.close();
+    return TRUE;
+}
+
 BOOL AOracleUtil::SetUnusedColumn(AOracleConnection* pConnection, const CString& owner, const CString& table,
                                   const CString& column, BOOL bReport)
 {

@@ -246,4 +246,7 @@ private:
     BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
                  const CString& name, int nKind, BOOL bReport);
     BOOL RunAlter(AOracleConnection* pConnection, const CString& statement, BOOL bReport);
+    // Adds the values of a statement with one result column, trimmed, to *pNames in row order;
+    // FALSE, after showing the server's error, when the statement does not run.
+    static BOOL ReadNames(AOracleConnection* pConnection, const CString& statement, CStringArray* pNames);
 };

@@ -308,27 +308,12 @@ CStringArray AOracleUtil::GetTablespaces(AOracleConnection* pConnection, const C
                                          OracleIconListBox* pList)
 {
     CStringArray names;
-    CString statement = pUser && IsDbaUser(*pUser) ? kDbaTablespaces : kUserTablespaces;
+    const CString statement = pUser && IsDbaUser(*pUser) ? kDbaTablespaces : kUserTablespaces;
     if (pList)
         pList->AddItem(kTablespaceImage, OracleIconListBox::GetNoneText());
-    CString name(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &name);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
-        return names;
-    }
-    while (cursor.fetch() == 0)
-    {
-        CString value = name;
-        value.Trim();
-        if (pList)
-            pList->AddItem(kTablespaceImage, value);
-        names.Add(value);
-    }
-    cursor.close();
+    ReadNames(pConnection, statement, &names);
+    for (INT_PTR i = 0; pList && i < names.GetSize(); ++i)
+        pList->AddItem(kTablespaceImage, names[i]);
     return names;
 }
 

@@ -205,28 +205,12 @@ CObject* MakeGenerator(AOracleConnection* pConnection, const CString& owner, con
     return nullptr;
 }
 
-// Appends one generator per row of a one-column name list; FALSE when the statement fails.
+// Appends one generator per name, in the names' order.
 template <class Generator>
-BOOL ExtractNames(AOracleConnection* pConnection, const char* pszStatement, const CString& owner)
+void AppendAll(AOracleConnection* pConnection, const CStringArray& names, const CString& owner)
 {
-    CString statement(pszStatement);
-    CString name(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &name);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
-        return FALSE;
-    }
-    while (cursor.fetch() == 0)
-    {
-        CString value = name;
-        value.Trim();
-        Append(new Generator(pConnection, owner, value));
-    }
-    cursor.close();
-    return TRUE;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        Append(new Generator(pConnection, owner, names[i]));
 }
 } // namespace
 
@@ -407,18 +391,26 @@ BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
     // as the object tree's folders of users, profiles, tablespaces and rollback segments do.
     const CString owner = pConnection->GetSchema();
     BOOL bResult = TRUE;
+    // One generator per row of a one-column name list; FALSE when the statement fails.
+    auto extract = [&](auto appendAll, const char* pszStatement)
+    {
+        CStringArray names;
+        if (!ReadNames(pConnection, pszStatement, &names))
+            return FALSE;
+        appendAll(pConnection, names, owner);
+        return TRUE;
+    };
     if (CanReadDbaUsers(pConnection))
-        bResult = ExtractNames<AOracleUserDDL>(
-            pConnection, "SELECT username FROM   sys.dba_users ORDER BY username", owner);
+        bResult =
+            extract(AppendAll<AOracleUserDDL>, "SELECT username FROM   sys.dba_users ORDER BY username");
     if (bResult && CanReadProfiles(pConnection))
-        bResult = ExtractNames<AOracleProfileDDL>(pConnection, "SELECT name FROM sys.profname$ ORDER BY name",
-                                                  owner);
+        bResult = extract(AppendAll<AOracleProfileDDL>, "SELECT name FROM sys.profname$ ORDER BY name");
     if (bResult && CanReadDbaTablespaces(pConnection))
-        bResult = ExtractNames<AOracleTablespaceDDL>(
-            pConnection, "SELECT tablespace_name FROM   sys.dba_tablespaces ORDER BY tablespace_name", owner);
+        bResult = extract(AppendAll<AOracleTablespaceDDL>,
+                          "SELECT tablespace_name FROM   sys.dba_tablespaces ORDER BY tablespace_name");
     if (bResult && CanSelectFrom(pConnection, "sys.dba_rollback_segs"))
-        bResult = ExtractNames<AOracleRollbackSegmentDDL>(
-            pConnection, "SELECT segment_name FROM   sys.dba_rollback_segs ORDER BY segment_name", owner);
+        bResult = extract(AppendAll<AOracleRollbackSegmentDDL>,
+                          "SELECT segment_name FROM   sys.dba_rollback_segs ORDER BY segment_name");
     if (!bResult)
         DropAppended(nBefore);
     return bResult;

@@ -30,7 +30,6 @@ class CSampleViewSettingsTest : public SqlEditorTest
 protected:
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         AfxSetMessageBoxHook({});
         SqlEditorTest::TearDown();
     }
@@ -51,12 +50,7 @@ protected:
     }
     static bool HasKeywordColour(CSampleView* pView, int nLine)
     {
-        std::vector<ColorBlock> blocks(static_cast<size_t>(pView->GetLineLength(nLine)) * 3 + 3);
-        int nCount = 0;
-        pView->ParseLine(0, nLine, blocks.data(), nCount);
-        return std::any_of(blocks.begin(), blocks.begin() + nCount,
-                           [](const ColorBlock& b)
-                           { return b.m_nColorIndex == CCrystalTextView::COLORINDEX_KEYWORD; });
+        return HasColour(pView, nLine, CCrystalTextView::COLORINDEX_KEYWORD);
     }
 };
 
@@ -170,15 +164,7 @@ TEST_F(CSampleViewSettingsTest, AnIntervalOutsideOneToSixtyIsRefusedAndSwitching
 TEST_F(CSampleViewSettingsTest, ASyntaxEntryLoadsItsDefinitionAndALanguageCommandDropsIt)
 {
     const std::string folder = tarvik::test::MakeTempFolder("syntax");
-    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SyntaxHighlightingDefinition>\n";
-    ASSERT_TRUE(
-        WriteFile(folder + "/KW.XML",
-                  head + "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
-                         "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
-                         "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
-                         "  <LineComment>%%</LineComment>\n  <BlockCommentOn>/*</BlockCommentOn>\n"
-                         "  <BlockCommentOff>*/</BlockCommentOff>\n  <ExtendedSyntax>#</ExtendedSyntax>\n"
-                         "</SyntaxHighlightingDefinition>\n"));
+    ASSERT_TRUE(WriteFile(folder + "/KW.XML", KeywordDefinition()));
     {
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);

@@ -23,26 +23,6 @@ using tarvik::test::WriteFile;
 class CSampleViewSortTest : public SqlEditorTest
 {
 protected:
-    void TearDown() override
-    {
-        AfxSetModalLoopHook({});
-        SqlEditorTest::TearDown();
-    }
-    CSampleView* Editor(const char* pszText)
-    {
-        CSampleView* pView = OpenEditor();
-        if (!pView)
-            return nullptr;
-        pView->ReplaceAllText(pszText);
-        Select(pView, CPoint(0, 0), CPoint(0, 0));
-        return pView;
-    }
-    static void Select(CSampleView* pView, const CPoint& ptStart, const CPoint& ptEnd)
-    {
-        pView->SetSelection(ptStart, ptEnd);
-        pView->SetAnchor(ptStart);
-        pView->SetCursorPos(ptEnd);
-    }
     // Writes the sort options (the values given; the key is made anew).
     static void Options(const std::map<std::string, std::string>& values)
     {

@@ -22,42 +22,18 @@ using tarvik::test::WriteFile;
 
 class CSampleViewTest : public SqlEditorTest
 {
-protected:
-    // The colour indexes of a line's blocks as the view parses it.
-    static std::vector<int> Colours(CSampleView* pView, int nLine)
-    {
-        std::vector<ColorBlock> blocks(static_cast<size_t>(pView->GetLineLength(nLine)) * 3 + 3);
-        int nCount = 0;
-        pView->ParseLine(0, nLine, blocks.data(), nCount);
-        std::vector<int> colours;
-        for (int i = 0; i < nCount; ++i)
-            colours.push_back(blocks[static_cast<size_t>(i)].m_nColorIndex);
-        return colours;
-    }
-    static bool HasColour(CSampleView* pView, int nLine, int nColour)
-    {
-        const std::vector<int> colours = Colours(pView, nLine);
-        return std::find(colours.begin(), colours.end(), nColour) != colours.end();
-    }
 };
 
 TEST_F(CSampleViewTest, AFileMatchingASyntaxEntryIsColouredByItsDefinitionUntilALanguageCommand)
 {
     const std::string folder = tarvik::test::MakeTempFolder("syntax");
-    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SyntaxHighlightingDefinition>\n";
     ASSERT_TRUE(WriteFile(folder + "/SYNTAX.XML",
-                          head + "  <Version>1.20</Version>\n  <SyntaxEntries>\n    <SyntaxEntry><Filter>*.kw"
-                                 "</Filter><SyntaxFile>kw.xml</SyntaxFile><SyntaxDescription>KW"
-                                 "</SyntaxDescription><Enable>1</Enable></SyntaxEntry>\n  </SyntaxEntries>\n"
-                                 "</SyntaxHighlightingDefinition>\n"));
-    ASSERT_TRUE(
-        WriteFile(folder + "/kw.xml",
-                  head + "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
-                         "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
-                         "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
-                         "  <LineComment>%%</LineComment>\n  <BlockCommentOn>/*</BlockCommentOn>\n"
-                         "  <BlockCommentOff>*/</BlockCommentOff>\n  <ExtendedSyntax>#</ExtendedSyntax>\n"
-                         "</SyntaxHighlightingDefinition>\n"));
+                          SyntaxFileHead() +
+                              "  <Version>1.20</Version>\n  <SyntaxEntries>\n    <SyntaxEntry><Filter>*.kw"
+                              "</Filter><SyntaxFile>kw.xml</SyntaxFile><SyntaxDescription>KW"
+                              "</SyntaxDescription><Enable>1</Enable></SyntaxEntry>\n  </SyntaxEntries>\n"
+                              "</SyntaxHighlightingDefinition>\n"));
+    ASSERT_TRUE(WriteFile(folder + "/kw.xml", KeywordDefinition()));
     {
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);

@@ -19,33 +19,6 @@ using tarvik::test::WriteFile;
 class CSampleViewToolsTest : public SqlEditorTest
 {
 protected:
-    void TearDown() override
-    {
-        AfxSetModalLoopHook({});
-        SqlEditorTest::TearDown();
-    }
-    // A new editor holding the text (lines split at "\n"), nothing selected, caret at the start.
-    CSampleView* Editor(const char* pszText)
-    {
-        CSampleView* pView = OpenEditor();
-        if (!pView)
-            return nullptr;
-        pView->ReplaceAllText(pszText);
-        Place(pView, CPoint(0, 0));
-        return pView;
-    }
-    static void Place(CSampleView* pView, const CPoint& pt)
-    {
-        pView->SetSelection(pt, pt);
-        pView->SetAnchor(pt);
-        pView->SetCursorPos(pt);
-    }
-    static void Select(CSampleView* pView, const CPoint& ptStart, const CPoint& ptEnd)
-    {
-        pView->SetSelection(ptStart, ptEnd);
-        pView->SetAnchor(ptStart);
-        pView->SetCursorPos(ptEnd);
-    }
     static std::pair<CPoint, CPoint> Selection(CSampleView* pView)
     {
         CPoint ptStart;

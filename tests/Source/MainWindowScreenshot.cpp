@@ -4,6 +4,7 @@
 // docs/screenshots/main-window.png. Run from the source root: build/bin/main_window_screenshot [file].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
@@ -38,23 +39,16 @@ int main(int argc, char** argv)
 
     int nResult = 1;
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame)
+        MainWindowScreenshotRun run(1100, 720, false);
+        if (run.IsReady())
         {
-            pFrame->ShowWindow(SW_RESTORE);
-            pFrame->MoveWindow(0, 0, 1100, 720);
-            app.OpenSqlFile(sqlFile.c_str());
+            CMainFrame* pFrame = run.Frame();
+            run.App().OpenSqlFile(sqlFile.c_str());
             pFrame->RefreshWindowTabs();
             pFrame->ShowOutputBar(TRUE);
             pFrame->WriteOutputText("Connected to the local SQLite database.");
-            pFrame->RecalcLayout();
-            pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-            AfxPumpTestEvents(300);
-            if (SaveScreenshot(pFrame, output))
+            if (run.SaveMainWindow(output))
                 nResult = 0;
-            pFrame->DestroyWindow();
         }
     }
     if (nResult != 0)

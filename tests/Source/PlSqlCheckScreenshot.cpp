@@ -8,6 +8,7 @@
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CMultiDocTemplate.h"
@@ -37,33 +38,15 @@ int main(int argc, char** argv)
     int nResult = 1;
     {
         // Closing asks about the unsaved text: No.
-        AfxSetMessageBoxHook(
-            [](LPCTSTR, LPCTSTR, UINT nType)
-            {
-                const UINT nButtons = nType & MB_TYPEMASK;
-                return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDNO : IDOK;
-            });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame)
+        MainWindowScreenshotRun run(900, 640, true);
+        CSampleView* pView = run.IsReady() ? run.OpenSqlEditor() : nullptr;
+        if (pView)
         {
-            pFrame->ShowWindow(SW_RESTORE);
-            pFrame->MoveWindow(0, 0, 900, 640);
-            CDocument* pDoc = app.GetSqlEditorTemplate()->OpenDocumentFile(nullptr);
-            POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-            auto* pView = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
-            if (pView)
-            {
-                pView->InsertText(kBlock);
-                pView->GetParentFrame()->ShowWindow(SW_MAXIMIZE);
-                pView->SendMessage(WM_COMMAND, 8863);
-                pFrame->RecalcLayout();
-                pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-                AfxPumpTestEvents(300);
-                if (SaveScreenshot(pFrame, output))
-                    nResult = 0;
-            }
-            pFrame->DestroyWindow();
+            pView->InsertText(kBlock);
+            pView->GetParentFrame()->ShowWindow(SW_MAXIMIZE);
+            pView->SendMessage(WM_COMMAND, 8863);
+            if (run.SaveMainWindow(output))
+                nResult = 0;
         }
     }
     if (nResult != 0)

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 ScreenshotSession::ScreenshotSession(bool bPreferences)
@@ -48,6 +50,28 @@ ScreenshotSession::~ScreenshotSession()
         std::error_code ignored;
         std::filesystem::remove_all(m_home, ignored);
     }
+}
+
+bool ScreenshotSession::MakeDemoDatabase() const
+{
+    const std::string demo = m_home + "/demo/tarvik-demo.fdb";
+    const std::string command = "mkdir -p '" + m_home +
+                                "/demo' && { printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + demo +
+                                "'; cat share/demo/tarvik-demo.sql; } | isql-fb -q -bail >/dev/null";
+    if (std::system(command.c_str()) != 0)
+    {
+        std::fprintf(stderr, "the demo database could not be made\n");
+        return false;
+    }
+    const std::string preferences = m_home + "/preference.xml";
+    std::stringstream text;
+    text << std::ifstream(preferences).rdbuf();
+    std::string xml = text.str();
+    const size_t at = xml.find("@TARVIK_DEMO_DATABASE@");
+    if (at != std::string::npos)
+        xml.replace(at, 22, demo);
+    std::ofstream(preferences) << xml;
+    return true;
 }
 
 bool CreateScreenshotOwner(CWnd& owner, LPCTSTR lpszCaption, int cx, int cy)
@@ -105,8 +129,8 @@ bool SaveScreenshotWithPopups(CWnd* pWnd, const std::vector<CWnd*>& popups, cons
         CDC source;
         source.CreateCompatibleDC(nullptr);
         CBitmap* pOldSource = source.SelectObject(&base);
-        target.BitBlt(frame.left - all.left, frame.top - all.top, frame.Width(), frame.Height(), &source, 0, 0,
-                      SRCCOPY);
+        target.BitBlt(frame.left - all.left, frame.top - all.top, frame.Width(), frame.Height(), &source, 0,
+                      0, SRCCOPY);
         for (CWnd* pPopup : popups)
         {
             CBitmap image;
@@ -115,7 +139,8 @@ bool SaveScreenshotWithPopups(CWnd* pWnd, const std::vector<CWnd*>& popups, cons
             CRect rc;
             pPopup->GetWindowRect(&rc);
             source.SelectObject(&image);
-            target.BitBlt(rc.left - all.left, rc.top - all.top, rc.Width(), rc.Height(), &source, 0, 0, SRCCOPY);
+            target.BitBlt(rc.left - all.left, rc.top - all.top, rc.Width(), rc.Height(), &source, 0, 0,
+                          SRCCOPY);
             source.SelectObject(&base);
         }
         source.SelectObject(pOldSource);

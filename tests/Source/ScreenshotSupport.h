@@ -27,6 +27,10 @@ public:
     bool IsReady() const { return m_bReady; }
     // The settings folder of this run.
     const std::string& GetHome() const { return m_home; }
+    // Makes the demo Firebird database from share/demo/tarvik-demo.sql in <home>/demo (run from
+    // the source root) and points the shipped preferences' demo entry at it; false, with the
+    // reason on stderr, when the database could not be made.
+    bool MakeDemoDatabase() const;
 
 private:
     std::string m_home;

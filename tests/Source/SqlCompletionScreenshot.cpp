@@ -8,6 +8,7 @@
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"
 #include "Thread/AUIThreadWordCompletion.h"
 
@@ -27,21 +28,11 @@ int main(int argc, char** argv)
     int nResult = 1;
     {
         // The closing asks about the unsaved text: No.
-        AfxSetMessageBoxHook(
-            [](LPCTSTR, LPCTSTR, UINT nType)
-            {
-                const UINT nButtons = nType & MB_TYPEMASK;
-                return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDNO : IDOK;
-            });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame)
+        MainWindowScreenshotRun run(760, 420, true);
+        if (run.IsReady())
         {
-            pFrame->ShowWindow(SW_RESTORE);
-            pFrame->MoveWindow(0, 0, 760, 420);
-            CDocument* pDoc = app.GetSqlEditorTemplate()->OpenDocumentFile(nullptr);
-            POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-            auto* pView = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+            CMainFrame* pFrame = run.Frame();
+            CSampleView* pView = run.OpenSqlEditor();
             if (pView)
             {
                 pView->GetParentFrame()->ShowWindow(SW_MAXIMIZE);
@@ -61,7 +52,6 @@ int main(int argc, char** argv)
                     SaveScreenshotWithPopups(pFrame, {&pView->GetCompletionTip()}, output))
                     nResult = 0;
             }
-            pFrame->DestroyWindow();
         }
     }
     if (nResult != 0)

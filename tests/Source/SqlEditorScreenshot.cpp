@@ -8,6 +8,7 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceStore.h"
+#include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CMultiDocTemplate.h"
@@ -41,31 +42,21 @@ int main(int argc, char** argv)
 
     int nResult = 1;
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame)
+        MainWindowScreenshotRun run(900, 560, false);
+        if (run.IsReady())
         {
-            pFrame->ShowWindow(SW_RESTORE);
-            pFrame->MoveWindow(0, 0, 900, 560);
             // A user's editor font of 16 pixels, large enough for the margin's line numbers.
-            if (APreferenceStore* pStore = app.GetPreferenceStore())
+            if (APreferenceStore* pStore = run.App().GetPreferenceStore())
                 pStore->GetSettings().m_sEditorFontHeight = "16";
-            CDocument* pDoc = app.GetSqlEditorTemplate()->OpenDocumentFile(sqlFile.c_str());
-            POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-            auto* pView = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+            CSampleView* pView = run.OpenSqlEditor(sqlFile.c_str());
             if (pView)
             {
                 pView->SendMessage(WM_COMMAND, CSampleDoc::kLineNumbersCommand);
                 pView->GetParentFrame()->ShowWindow(SW_MAXIMIZE);
                 pView->SetCursorPos(CPoint(15, 3));
-                pFrame->RecalcLayout();
-                pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-                AfxPumpTestEvents(300);
-                if (SaveScreenshot(pFrame, output))
+                if (run.SaveMainWindow(output))
                     nResult = 0;
             }
-            pFrame->DestroyWindow();
         }
     }
     if (nResult != 0)

@@ -16,8 +16,11 @@
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/MenuTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 // A connection that runs nothing: its kind and engine name are what a test sets.
 class ANamedConnection : public AConnection
@@ -44,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        AfxSetModalLoopHook({});
         AfxSetTrackPopupMenuHook({});
         AfxClearCommonDialogAnswers();
         // The main window's closing asks about the documents still modified: No to each.
@@ -82,6 +86,60 @@ protected:
             return nullptr;
         POSITION pos = pDoc->GetFirstViewPosition();
         return dynamic_cast<CSampleView*>(pDoc->GetNextView(pos));
+    }
+
+    // A new editor holding the text (lines split at "\n"), nothing selected, caret at the start;
+    // null when no window was made.
+    CSampleView* Editor(const char* pszText)
+    {
+        CSampleView* pView = OpenEditor();
+        if (!pView)
+            return nullptr;
+        pView->ReplaceAllText(pszText);
+        Place(pView, CPoint(0, 0));
+        return pView;
+    }
+    static void Place(CSampleView* pView, const CPoint& pt) { Select(pView, pt, pt); }
+    static void Select(CSampleView* pView, const CPoint& ptStart, const CPoint& ptEnd)
+    {
+        pView->SetSelection(ptStart, ptEnd);
+        pView->SetAnchor(ptStart);
+        pView->SetCursorPos(ptEnd);
+    }
+
+    // The colour indexes of a line's blocks as the view parses it.
+    static std::vector<int> Colours(CSampleView* pView, int nLine)
+    {
+        std::vector<ColorBlock> blocks(static_cast<size_t>(pView->GetLineLength(nLine)) * 3 + 3);
+        int nCount = 0;
+        pView->ParseLine(0, nLine, blocks.data(), nCount);
+        std::vector<int> colours;
+        for (int i = 0; i < nCount; ++i)
+            colours.push_back(blocks[static_cast<size_t>(i)].m_nColorIndex);
+        return colours;
+    }
+    static bool HasColour(CSampleView* pView, int nLine, int nColour)
+    {
+        const std::vector<int> colours = Colours(pView, nLine);
+        return std::find(colours.begin(), colours.end(), nColour) != colours.end();
+    }
+
+    // The opening of a syntax definition file.
+    static std::string SyntaxFileHead()
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SyntaxHighlightingDefinition>\n";
+    }
+    // A user's syntax definition: the keyword "frobnicate", case-insensitive, %% line comments,
+    // /* */ block comments and # for extended syntax.
+    static std::string KeywordDefinition()
+    {
+        return SyntaxFileHead() +
+               "  <Version>1.20</Version>\n  <KeywordEntries>\n    <KeywordEntry><Enable>1"
+               "</Enable><Keyword>frobnicate</Keyword><Adaptor/><AdaptorDisable/>"
+               "</KeywordEntry>\n  </KeywordEntries>\n  <CaseSensitive>0</CaseSensitive>\n"
+               "  <LineComment>%%</LineComment>\n  <BlockCommentOn>/*</BlockCommentOn>\n"
+               "  <BlockCommentOff>*/</BlockCommentOff>\n  <ExtendedSyntax>#</ExtendedSyntax>\n"
+               "</SyntaxHighlightingDefinition>\n";
     }
 
     // The editor's text, lines joined by "\n".

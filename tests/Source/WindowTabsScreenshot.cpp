@@ -7,6 +7,7 @@
 // build/bin/window_tabs_screenshot [file].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"
 #include "TabView/CViewManager.h"
 
@@ -31,13 +32,11 @@ int main(int argc, char** argv)
 
     int nResult = 1;
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame)
+        MainWindowScreenshotRun run(1100, 720, false);
+        if (run.IsReady())
         {
-            pFrame->ShowWindow(SW_RESTORE);
-            pFrame->MoveWindow(0, 0, 1100, 720);
+            CTarvikApp& app = run.App();
+            CMainFrame* pFrame = run.Frame();
             const int nOffsets[] = {0, 40, 80};
             int n = 0;
             auto place = [&]
@@ -64,7 +63,6 @@ int main(int argc, char** argv)
             AfxPumpTestEvents(300);
             if (SaveScreenshot(pFrame, output))
                 nResult = 0;
-            pFrame->DestroyWindow();
         }
     }
     if (nResult != 0)

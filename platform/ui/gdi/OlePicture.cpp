@@ -21,6 +21,15 @@ LONG PixelsToHimetric(int nPixels)
     return LONG((qint64(nPixels) * kHimetricPerInch + kPixelsPerInch / 2) / kPixelsPerInch);
 }
 
+// Writes the value to an out parameter: E_POINTER for a null one.
+template <class T, class V> HRESULT Store(T* pOut, V value)
+{
+    if (pOut == nullptr)
+        return E_POINTER;
+    *pOut = value;
+    return S_OK;
+}
+
 class Picture final : public IPicture
 {
 public:
@@ -50,32 +59,17 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_Width(OLE_XSIZE_HIMETRIC* pWidth) override
     {
-        if (pWidth == nullptr)
-            return E_POINTER;
-        *pWidth = PixelsToHimetric(m_image.width());
-        return S_OK;
+        return Store(pWidth, PixelsToHimetric(m_image.width()));
     }
     HRESULT STDMETHODCALLTYPE get_Height(OLE_YSIZE_HIMETRIC* pHeight) override
     {
-        if (pHeight == nullptr)
-            return E_POINTER;
-        *pHeight = PixelsToHimetric(m_image.height());
-        return S_OK;
+        return Store(pHeight, PixelsToHimetric(m_image.height()));
     }
     HRESULT STDMETHODCALLTYPE get_Attributes(DWORD* pAttributes) override
     {
-        if (pAttributes == nullptr)
-            return E_POINTER;
-        *pAttributes = m_image.hasAlphaChannel() ? PICTURE_TRANSPARENT : 0;
-        return S_OK;
+        return Store(pAttributes, m_image.hasAlphaChannel() ? DWORD(PICTURE_TRANSPARENT) : DWORD(0));
     }
-    HRESULT STDMETHODCALLTYPE get_hPal(OLE_HANDLE* phPal) override
-    {
-        if (phPal == nullptr)
-            return E_POINTER;
-        *phPal = 0;
-        return S_OK;
-    }
+    HRESULT STDMETHODCALLTYPE get_hPal(OLE_HANDLE* phPal) override { return Store(phPal, 0); }
     HRESULT STDMETHODCALLTYPE Render(HDC hDC, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
                                      OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc,
                                      OLE_YSIZE_HIMETRIC cySrc, LPCRECT /*pRcWBounds*/) override

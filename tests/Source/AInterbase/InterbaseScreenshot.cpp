@@ -14,38 +14,14 @@
 #include <sstream>
 #include <string>
 
-namespace
-{
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
     const std::string folder = argc > 1 ? argv[1] : "docs/screenshots";
     ScreenshotSession session(true);
     if (!session.IsReady())
         return 1;
-    const std::string demo = session.GetHome() + "/demo/tarvik-demo.fdb";
-    const std::string command = "mkdir -p '" + session.GetHome() +
-                                "/demo' && { printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + demo +
-                                "'; cat share/demo/tarvik-demo.sql; } | isql-fb -q -bail >/dev/null";
-    if (std::system(command.c_str()) != 0)
-    {
-        std::fprintf(stderr, "the demo database could not be made\n");
+    if (!session.MakeDemoDatabase())
         return 1;
-    }
-    const std::string preferences = session.GetHome() + "/preference.xml";
-    std::string xml = ReadAll(preferences);
-    const size_t at = xml.find("@TARVIK_DEMO_DATABASE@");
-    if (at != std::string::npos)
-        xml.replace(at, 22, demo);
-    std::ofstream(preferences) << xml;
 
     ProgramScreenshotRun run;
     if (!run.IsReady())

@@ -7,7 +7,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Kernel/AOracleConnection.h"
-#include "OracleLoginTest.h"
+#include "OracleConnectedTest.h"
 #include "Registry/APreferenceStore.h"
 
 #include <memory>
@@ -16,29 +16,15 @@
 
 namespace
 {
-class AOracleUtilAdminTest : public OracleLoginTest
+class AOracleUtilAdminTest : public OracleConnectedTest
 {
 protected:
     void SetUp() override
     {
-        OracleLoginTest::SetUp();
+        OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        CString path = OciStandInLink::LibraryPath();
-        connection = std::make_unique<AOracleConnection>(1, &path);
-        CString user("scott"), password("tiger"), server("ORCL");
-        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
         standIn.ClearRecord();
-    }
-    void TearDown() override
-    {
-        connection.reset();
-        OracleLoginTest::TearDown();
-    }
-    void Sql(const char* sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
     }
     static std::vector<std::string> Texts(const CStringArray& array)
     {
@@ -47,9 +33,6 @@ protected:
             result.emplace_back(array[i].GetString());
         return result;
     }
-
-    std::unique_ptr<AOracleConnection> connection;
-    AOracleUtil util;
 };
 } // namespace
 

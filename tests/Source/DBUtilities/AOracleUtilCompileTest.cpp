@@ -5,7 +5,7 @@
 // compile-error lines with their details in sequence order, a failed statement, unused columns,
 // a trigger's status and validity.
 #include "AOracle/ATreeOracleTrigger.h"
-#include "OracleLoginTest.h"
+#include "OracleConnectedTest.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AOracleConnection.h"
@@ -15,31 +15,19 @@
 
 namespace
 {
-class AOracleUtilCompileTest : public OracleLoginTest
+class AOracleUtilCompileTest : public OracleConnectedTest
 {
 protected:
+    AOracleUtilCompileTest() : OracleConnectedTest("") {}
+
     void SetUp() override
     {
-        OracleLoginTest::SetUp();
+        OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        CString path = OciStandInLink::LibraryPath();
-        connection = std::make_unique<AOracleConnection>(1, &path);
-        CString user("scott"), password("tiger"), server;
-        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
         Main()->ShowOutputBar(TRUE);
         Main()->GetOutputBar()->GetOutputPane().SetWindowText("");
         standIn.ClearRecord();
-    }
-    void TearDown() override
-    {
-        connection.reset();
-        OracleLoginTest::TearDown();
-    }
-    void Sql(const char* sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error;
     }
     std::string Output() { return std::string(Main()->GetOutputBar()->GetMessageText()); }
     std::vector<std::string> Alters()
@@ -50,9 +38,6 @@ protected:
                 result.emplace_back(statement.GetString());
         return result;
     }
-
-    std::unique_ptr<AOracleConnection> connection;
-    AOracleUtil util;
 };
 } // namespace
 

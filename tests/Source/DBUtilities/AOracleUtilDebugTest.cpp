@@ -12,7 +12,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
-#include "OracleLoginTest.h"
+#include "OracleConnectedTest.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 #include "ViewContainer.h"
 
@@ -38,18 +38,14 @@ public:
     TestGridView() = default;
 };
 
-class AOracleUtilDebugTest : public OracleLoginTest
+class AOracleUtilDebugTest : public OracleConnectedTest
 {
 protected:
     void SetUp() override
     {
-        OracleLoginTest::SetUp();
+        OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        CString path = OciStandInLink::LibraryPath();
-        connection = std::make_unique<AOracleConnection>(1, &path);
-        CString user("scott"), password("tiger"), server("ORCL");
-        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
         for (const char* sql :
              {"INSERT INTO sys.all_objects(owner, object_name, object_type) VALUES('APP','P','PROCEDURE')",
               "INSERT INTO sys.all_objects(owner, object_name, object_type) VALUES('APP','K','PACKAGE')",
@@ -65,8 +61,7 @@ protected:
     void TearDown() override
     {
         m_pApp->SetDebugViews(nullptr, nullptr);
-        connection.reset();
-        OracleLoginTest::TearDown();
+        OracleConnectedTest::TearDown();
     }
     CSampleView* ActiveEditor() { return dynamic_cast<CSampleView*>(AUtil().GetActiveView()); }
     static BOOL ReadOnly(CSampleView* pView)
@@ -96,9 +91,6 @@ protected:
             ++n;
         return n;
     }
-
-    std::unique_ptr<AOracleConnection> connection;
-    AOracleUtil util;
 };
 } // namespace
 

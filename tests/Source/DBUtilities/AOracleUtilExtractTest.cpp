@@ -8,7 +8,7 @@
 #include "DDLGenerator/AOracleObjectDDL.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
-#include "OracleLoginTest.h"
+#include "OracleConnectedTest.h"
 
 #include <memory>
 #include <string>
@@ -16,18 +16,14 @@
 
 namespace
 {
-class AOracleUtilExtractTest : public OracleLoginTest
+class AOracleUtilExtractTest : public OracleConnectedTest
 {
 protected:
     void SetUp() override
     {
-        OracleLoginTest::SetUp();
+        OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        CString path = OciStandInLink::LibraryPath();
-        connection = std::make_unique<AOracleConnection>(1, &path);
-        CString user("scott"), password("tiger"), server("ORCL");
-        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
         Sql("CREATE TABLE sys.all_libraries(owner VARCHAR2(30), library_name VARCHAR2(30))");
         Sql("CREATE TABLE sys.all_clusters(owner VARCHAR2(30), cluster_name VARCHAR2(30))");
         Sql("CREATE TABLE sys.all_object_tables(owner VARCHAR2(30), table_name VARCHAR2(30))");
@@ -39,13 +35,7 @@ protected:
         Generators(); // takes over what is left
         for (CObject* pGenerator : owned)
             delete pGenerator;
-        connection.reset();
-        OracleLoginTest::TearDown();
-    }
-    void Sql(const char* sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
+        OracleConnectedTest::TearDown();
     }
     void AddObject(const char* owner, const char* name, const char* type)
     {
@@ -80,9 +70,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<AOracleConnection> connection;
     std::vector<CObject*> owned;
-    AOracleUtil util;
 };
 } // namespace
 

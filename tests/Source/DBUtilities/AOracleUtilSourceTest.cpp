@@ -6,25 +6,21 @@
 // status bar's progress of another operation left alone.
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"
-#include "OracleLoginTest.h"
+#include "OracleConnectedTest.h"
 
 #include <memory>
 #include <string>
 
 namespace
 {
-class AOracleUtilSourceTest : public OracleLoginTest
+class AOracleUtilSourceTest : public OracleConnectedTest
 {
 protected:
     void SetUp() override
     {
-        OracleLoginTest::SetUp();
+        OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        CString path = OciStandInLink::LibraryPath();
-        connection = std::make_unique<AOracleConnection>(1, &path);
-        CString user("scott"), password("tiger"), server("ORCL");
-        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
         // Inserted out of line order: the stand-in hands rows without ORDER BY back in reverse.
         Sql("INSERT INTO sys.all_source VALUES('APP','P','PROCEDURE',2,'IS BEGIN' || char(10))");
         Sql("INSERT INTO sys.all_source VALUES('APP','P','PROCEDURE',1,'procedure   p(a NUMBER)' || "
@@ -38,19 +34,6 @@ protected:
         Sql("INSERT INTO sys.all_triggers(owner, trigger_name, trigger_body) VALUES('APP','TRG','BEGIN' || "
             "char(10) || '  NULL;' || char(10) || 'END;')");
     }
-    void TearDown() override
-    {
-        connection.reset();
-        OracleLoginTest::TearDown();
-    }
-    void Sql(const char* sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
-
-    std::unique_ptr<AOracleConnection> connection;
-    AOracleUtil util;
 };
 } // namespace
 

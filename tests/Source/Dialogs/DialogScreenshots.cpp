@@ -9,13 +9,13 @@
 #include "Dialogs/AInformationDlg.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"
 #include "Dialogs/AProjectPasswordDlg.h"
+#include "DialogScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CListBox.h"
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
-#include "ui/UiTestHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,35 +24,23 @@
 
 namespace
 {
-std::string g_folder = "docs/screenshots";
-int g_failures = 0;
-
-// The modal-loop hook: selects a line where there is a list, renders the dialog and closes it.
-void renderAs(const char* name)
+// Selects a line where the dialog has a list.
+void selectListLine(CWnd* pWnd)
 {
-    AfxSetModalLoopHook(
-        [name](CWnd* pWnd)
-        {
-            if (auto* list = static_cast<CListBox*>(pWnd->GetDlgItem(1087)))
-                list->SetSel(1, TRUE);
-            AfxPumpTestEvents(200);
-            if (!SaveScreenshot(pWnd, g_folder + "/" + name))
-                ++g_failures;
-            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        });
+    if (auto* list = static_cast<CListBox*>(pWnd->GetDlgItem(1087)))
+        list->SetSel(1, TRUE);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        g_folder = argv[1];
     ScreenshotSession session;
     if (!session.IsReady())
         return 1;
+    DialogScreenshotRun run(argc > 1 ? argv[1] : "docs/screenshots");
     CWinApp app("TarvikDialogScreenshots");
 
-    renderAs("hint-dialog.png");
+    run.RenderNextAs("hint-dialog.png", selectListLine);
     AInformationDlg hint;
     hint.SetText("Statements of a script run one after the other; the first error stops the script.", 17);
     hint.DoModal();
@@ -62,7 +50,7 @@ int main(int argc, char** argv)
          {"Drop object: HR.EMPLOYEES", "Drop object: HR.DEPARTMENTS", "Drop object: HR.JOBS",
           "Drop object: HR.EMP_DETAILS_VIEW", "Drop object: HR.LOCATIONS"})
         drops.Add(line);
-    renderAs("confirm-dialog.png");
+    run.RenderNextAs("confirm-dialog.png", selectListLine);
     AConfirmDlg confirm;
     confirm.SetSource(FALSE, &drops);
     confirm.DoModal();
@@ -72,42 +60,30 @@ int main(int argc, char** argv)
          {"Compile all procedures: HR", "Compile all views: HR", "Compile object: HR.PAY_RAISE",
           "Compile object: HR.SECURE_DML", "Compile all objects in database: ORCL-SCOTT"})
         compiles.Add(line);
-    renderAs("compile-confirm-dialog.png");
+    run.RenderNextAs("compile-confirm-dialog.png", selectListLine);
     AOracleCompileConfirmDlg compile;
     compile.SetSource(FALSE, &compiles);
     compile.SetCompileDependent(TRUE);
     compile.DoModal();
 
     // The password dialog with a typed password, which it hides.
-    AfxSetModalLoopHook(
-        [](CWnd* pWnd)
-        {
-            pWnd->SetDlgItemText(AProjectPasswordDlg::kPasswordId, "secret");
-            AfxPumpTestEvents(200);
-            if (!SaveScreenshot(pWnd, g_folder + "/project-password-dialog.png"))
-                ++g_failures;
-            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        });
+    run.RenderNextAs("project-password-dialog.png",
+                     [](CWnd* pWnd) { pWnd->SetDlgItemText(AProjectPasswordDlg::kPasswordId, "secret"); });
     AProjectPasswordDlg password;
     password.DoModal();
 
     // The export dialog with the INSERT script chosen, a table name and a file.
-    AfxSetModalLoopHook(
-        [](CWnd* pWnd)
-        {
-            auto* pDialog = static_cast<AExportDataDlg*>(pWnd);
-            pDialog->SelectFormat(AExportDataDlg::kInsertId);
-            pDialog->SetDlgItemText(AExportDataDlg::kTableId, "EMP_COPY");
-            pDialog->SetDlgItemText(AExportDataDlg::kFileId, "/home/scott/exports/emp.sql");
-            pDialog->CheckDlgButton(AExportDataDlg::kZipId, BST_CHECKED);
-            AfxPumpTestEvents(200);
-            if (!SaveScreenshot(pWnd, g_folder + "/export-dialog.png"))
-                ++g_failures;
-            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        });
+    run.RenderNextAs("export-dialog.png",
+                     [](CWnd* pWnd)
+                     {
+                         auto* pDialog = static_cast<AExportDataDlg*>(pWnd);
+                         pDialog->SelectFormat(AExportDataDlg::kInsertId);
+                         pDialog->SetDlgItemText(AExportDataDlg::kTableId, "EMP_COPY");
+                         pDialog->SetDlgItemText(AExportDataDlg::kFileId, "/home/scott/exports/emp.sql");
+                         pDialog->CheckDlgButton(AExportDataDlg::kZipId, BST_CHECKED);
+                     });
     AExportDataDlg exportDialog;
     exportDialog.DoModal();
 
-    AfxSetModalLoopHook({});
-    return g_failures ? 1 : 0;
+    return run.ExitCode();
 }

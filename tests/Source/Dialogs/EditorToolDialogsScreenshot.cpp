@@ -6,41 +6,22 @@
 #include "Dialogs/ACountWordsDlg.h"
 #include "Dialogs/APropertiesEditorDlg.h"
 #include "Dialogs/ASortOptionsDlg.h"
+#include "DialogScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CWinApp.h"
-#include "ui/UiTestHooks.h"
 
 #include <string>
 
-namespace
-{
-std::string g_folder = "docs/screenshots";
-int g_failures = 0;
-
-void renderAs(const char* name)
-{
-    AfxSetModalLoopHook(
-        [name](CWnd* pWnd)
-        {
-            AfxPumpTestEvents(200);
-            if (!SaveScreenshot(pWnd, g_folder + "/" + name))
-                ++g_failures;
-            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        });
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        g_folder = argv[1];
     ScreenshotSession session;
     if (!session.IsReady())
         return 1;
+    DialogScreenshotRun run(argc > 1 ? argv[1] : "docs/screenshots");
     CWinApp app("TarvikEditorToolDialogsScreenshot");
 
-    renderAs("editor-properties-dialog.png");
+    run.RenderNextAs("editor-properties-dialog.png");
     APropertiesEditorDlg properties;
     properties.SetInsertSpaces(TRUE);
     properties.SetTabSize(4);
@@ -53,14 +34,13 @@ int main(int argc, char** argv)
     properties.SetExtension("*.py");
     properties.DoModal();
 
-    renderAs("count-words-dialog.png");
+    run.RenderNextAs("count-words-dialog.png");
     ACountWordsDlg count;
     count.DoModal();
 
-    renderAs("sort-options-dialog.png");
+    run.RenderNextAs("sort-options-dialog.png");
     ASortOptionsDlg sort;
     sort.DoModal();
 
-    AfxSetModalLoopHook({});
-    return g_failures == 0 ? 0 : 1;
+    return run.ExitCode();
 }

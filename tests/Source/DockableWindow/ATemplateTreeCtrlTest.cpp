@@ -11,7 +11,7 @@
 #include "Dialogs/AAdaptorKeyMapPage.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
-#include "WorkBarTestSupport.h"
+#include "DockableWindow/TemplateTreeTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "core/Registry.h"
@@ -33,17 +33,14 @@
 
 namespace
 {
-class ATemplateTreeCtrlTest : public WorkBarTest
+class ATemplateTreeCtrlTest : public TemplateTreeTest
 {
 protected:
+    ATemplateTreeCtrlTest() : TemplateTreeTest("templates") {}
+
     void SetUp() override
     {
-        WorkBarTest::SetUp();
-        Start(m_app);
-        m_pFrame = m_app.GetMainFrame();
-        m_pTree = m_app.GetWorkBarDlg()->GetTemplatePage()->GetTemplateTree();
-        AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE);
-        m_folder = tarvik::test::MakeTempFolder("templates");
+        TemplateTreeTest::SetUp();
         APreferenceSettings& settings = m_pFrame->GetPreferenceStore()->GetSettings();
         settings.m_sOraclePrivateTemplates = (m_folder + "/oracle-private").c_str();
         settings.m_sOracleTeamTemplates = (m_folder + "/oracle-team/").c_str();
@@ -51,9 +48,10 @@ protected:
         settings.m_sMySQLTeamTemplates = "";
         for (const char* path : {"/oracle-private/sub/deeper/", "/oracle-team/", "/mysql/"})
             ASSERT_EQ(std::system(("mkdir -p '" + m_folder + path + "'").c_str()), 0);
-        for (const char* path : {"/oracle-private/a.bas", "/oracle-private/B.BAS", "/oracle-private/notes.txt",
-                                 "/oracle-private/noext", "/oracle-private/sub/c.bas",
-                                 "/oracle-private/sub/deeper/d.bas", "/oracle-team/t.bas", "/mysql/m.bas"})
+        for (const char* path :
+             {"/oracle-private/a.bas", "/oracle-private/B.BAS", "/oracle-private/notes.txt",
+              "/oracle-private/noext", "/oracle-private/sub/c.bas", "/oracle-private/sub/deeper/d.bas",
+              "/oracle-team/t.bas", "/mysql/m.bas"})
             ASSERT_TRUE(tarvik::test::WriteFile(m_folder + path, "PRINT 1\n"));
         AfxClearMessageBoxRecords();
     }
@@ -62,32 +60,7 @@ protected:
         AfxSetModalLoopHook({});
         AfxSetMessageBoxHook({});
         AfxSetTrackPopupMenuHook({});
-        m_pFrame->DestroyWindow();
-        WorkBarTest::TearDown();
-    }
-    void Load(int nKind)
-    {
-        m_pTree->LoadTemplates(FALSE, nKind, nullptr);
-        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
-    }
-    // Every item as "parent labels/label [image]".
-    std::set<std::string> Items(HTREEITEM hFirst = nullptr, const std::string& prefix = "")
-    {
-        std::set<std::string> items;
-        for (HTREEITEM h = hFirst ? hFirst : m_pTree->GetRootItem(); h; h = m_pTree->GetNextSiblingItem(h))
-        {
-            int nImage = 0;
-            int nSelected = 0;
-            m_pTree->GetItemImage(h, nImage, nSelected);
-            const std::string label = prefix + static_cast<LPCTSTR>(m_pTree->GetItemText(h));
-            items.insert(label + " [" + std::to_string(nImage) + "]");
-            if (HTREEITEM hChild = m_pTree->GetChildItem(h))
-            {
-                const std::set<std::string> children = Items(hChild, label + "/");
-                items.insert(children.begin(), children.end());
-            }
-        }
-        return items;
+        TemplateTreeTest::TearDown();
     }
     HTREEITEM Find(const char* pszLabelStart, HTREEITEM hFirst = nullptr)
     {
@@ -96,29 +69,22 @@ protected:
             const CString label = m_pTree->GetItemText(h);
             if (label == pszLabelStart || label.Find(CString(pszLabelStart) + " - ") == 0)
                 return h;
-            if (HTREEITEM hFound = m_pTree->GetChildItem(h) ? Find(pszLabelStart, m_pTree->GetChildItem(h)) : nullptr)
+            if (HTREEITEM hFound =
+                    m_pTree->GetChildItem(h) ? Find(pszLabelStart, m_pTree->GetChildItem(h)) : nullptr)
                 return hFound;
         }
         return nullptr;
     }
-    static void SetBinding(const CString& path, const CString& data)
-    {
-        HKEY hKey = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS,
-                                 nullptr, &hKey, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueEx(hKey, path, 0, REG_SZ, reinterpret_cast<const BYTE*>(static_cast<LPCTSTR>(data)),
-                      static_cast<DWORD>(data.GetLength() + 1));
-        RegCloseKey(hKey);
-    }
     static std::string Binding(const CString& path)
     {
         HKEY hKey = nullptr;
-        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKey) !=
+            ERROR_SUCCESS)
             return "(no key)";
         char data[256] = {};
         DWORD cb = sizeof data;
-        const LONG nResult = RegQueryValueEx(hKey, path, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &cb);
+        const LONG nResult =
+            RegQueryValueEx(hKey, path, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &cb);
         RegCloseKey(hKey);
         return nResult == ERROR_SUCCESS ? std::string(data) : "(none)";
     }
@@ -140,11 +106,6 @@ protected:
         AfxSetModalLoopHook({});
     }
     CString Path(const char* pszRelative) const { return CString((m_folder + pszRelative).c_str()); }
-
-    CTarvikApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    ATemplateTreeCtrl* m_pTree = nullptr;
-    std::string m_folder;
 };
 } // namespace
 
@@ -167,8 +128,9 @@ TEST_F(ATemplateTreeCtrlTest, ListsBothFoldersWithImagesAndKeySuffixes)
         "Oracle Team templates [43]",
         "Oracle Team templates/t [180]",
     };
-    EXPECT_EQ(Items(), expected);
-    EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetRootItem()), "Oracle Private Templates") << "private root first";
+    EXPECT_EQ(ItemSet(), expected);
+    EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetRootItem()), "Oracle Private Templates")
+        << "private root first";
 
     CString path, name;
     m_pTree->GetItemScriptPath(Find("d"), path, name);
@@ -184,7 +146,8 @@ TEST_F(ATemplateTreeCtrlTest, ListsBothFoldersWithImagesAndKeySuffixes)
     EXPECT_STREQ(ATemplateTreeCtrl::GetTemplateFolder(FALSE, 2), base + "team/");
     m_pFrame->GetPreferenceStore()->GetSettings().m_sMySQLTeamTemplates = "";
     Load(2);
-    EXPECT_EQ(Items(), (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
+    EXPECT_EQ(ItemSet(),
+              (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
 }
 
 TEST_F(ATemplateTreeCtrlTest, KeyBindingDataLabelsAndTheConflictQuestion)
@@ -198,8 +161,9 @@ TEST_F(ATemplateTreeCtrlTest, KeyBindingDataLabelsAndTheConflictQuestion)
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
     DefineKey(Find("B"), VK_F2, TRUE, TRUE, FALSE);
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-    EXPECT_STREQ(AfxGetMessageBoxRecords()[0].strText,
-                 "Key Ctrl+Alt+F2 is already defined for another adator script.\nWould you like to overwrite it ?");
+    EXPECT_STREQ(
+        AfxGetMessageBoxRecords()[0].strText,
+        "Key Ctrl+Alt+F2 is already defined for another adator script.\nWould you like to overwrite it ?");
     EXPECT_EQ(Binding(Path("/oracle-private/a.bas")), " ALT  CTRL 113");
     EXPECT_EQ(Binding(Path("/oracle-private/B.bas")), "(none)");
     EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B");
@@ -254,7 +218,8 @@ TEST_F(ATemplateTreeCtrlTest, DeleteKeyDefinitionIsGrayedWithoutASuffix)
         m_pTree->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.left + 2, rect.CenterPoint().y));
         const std::string entry = std::string("1145 Delete key definition") + (c.second ? " (grayed)" : "");
         EXPECT_NE(std::find(lines.begin(), lines.end(), entry), lines.end()) << c.first;
-        EXPECT_NE(std::find(lines.begin(), lines.end(), "1175 Execute adaptor script\tDouble click"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "1175 Execute adaptor script\tDouble click"),
+                  lines.end());
     }
 }
 
@@ -265,8 +230,9 @@ TEST_F(ATemplateTreeCtrlTest, SecondRunIsRefusedWhileOneRuns)
     m_pFrame->SetRunningScriptName("/x/running.bas");
     EXPECT_FALSE(m_pTree->RunTemplate(path, TRUE));
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-    EXPECT_STREQ(AfxGetMessageBoxRecords()[0].strText,
-                 "Adaptorscript /x/running.bas is already running.\nPlease wait until script has been ended.");
+    EXPECT_STREQ(
+        AfxGetMessageBoxRecords()[0].strText,
+        "Adaptorscript /x/running.bas is already running.\nPlease wait until script has been ended.");
     EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
 
     // Not running: the script starts, shows the notice and, with no interpreter yet, ends at once.
@@ -310,7 +276,8 @@ TEST_F(ATemplateTreeCtrlTest, ANewLoadCancelsTheRunningOne)
     m_pTree->LoadTemplates(FALSE, 1, nullptr);
     m_pTree->LoadTemplates(FALSE, 2, nullptr);
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
-    EXPECT_EQ(Items(), (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
+    EXPECT_EQ(ItemSet(),
+              (std::set<std::string>{"MySQL Private Templates [43]", "MySQL Private Templates/m [179]"}));
 }
 
 TEST_F(ATemplateTreeCtrlTest, PaintsItsItemsOnTheWindowColour)

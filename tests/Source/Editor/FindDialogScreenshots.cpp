@@ -5,39 +5,20 @@
 // build/bin/find_dialog_screenshots [folder].
 #include "Editor/CEditReplaceDlg.h"
 #include "Editor/CFindTextDlg.h"
+#include "DialogScreenshotRun.h"
 #include "ScreenshotSupport.h"
 #include "Source/Editor/TextViewTestSupport.h"
 
 #include "ui/CComboBox.h"
-#include "ui/UiTestHooks.h"
 
 #include <string>
 
-namespace
-{
-std::string g_folder = "docs/screenshots";
-int g_failures = 0;
-
-void renderAs(const char* name)
-{
-    AfxSetModalLoopHook(
-        [name](CWnd* pWnd)
-        {
-            AfxPumpTestEvents(200);
-            if (!SaveScreenshot(pWnd, g_folder + "/" + name))
-                ++g_failures;
-            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        });
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        g_folder = argv[1];
     ScreenshotSession session;
     if (!session.IsReady())
         return 1;
+    DialogScreenshotRun run(argc > 1 ? argv[1] : "docs/screenshots");
     {
         CCrystalTextBuffer buffer;
         FillBuffer(buffer, {"SELECT name FROM customers", " WHERE id = 42;"});
@@ -52,12 +33,12 @@ int main(int argc, char** argv)
         view.AttachToBuffer();
         view.SetSelection(CPoint(7, 0), CPoint(11, 0));
 
-        renderAs("find-dialog.png");
+        run.RenderNextAs("find-dialog.png");
         CFindTextDlg find(&view);
         find.m_findText = "customers";
         find.DoModal();
 
-        renderAs("replace-dialog.png");
+        run.RenderNextAs("replace-dialog.png");
         CEditReplaceDlg replace(&view);
         replace.m_findText = "name";
         replace.m_replaceText = "name, city";
@@ -66,9 +47,8 @@ int main(int argc, char** argv)
         replace.m_blockEnd = CPoint(11, 0);
         replace.DoModal();
 
-        AfxSetModalLoopHook({});
         view.DestroyWindow();
         owner.DestroyWindow();
     }
-    return g_failures ? 1 : 0;
+    return run.ExitCode();
 }

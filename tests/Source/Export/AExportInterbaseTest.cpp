@@ -4,13 +4,7 @@
 // every row is fetched.
 #include "ExportTestSupport.h"
 
-#include "Dialogs/AInformationDlg.h"
-#include "Export/ADelimitedCSVExport.h"
-#include "Kernel/AInterbaseConnection.h"
-#include "Kernel/AInterbaseCursor.h"
-#include "TestServerEnv.h"
-
-#include "ui/UiTestHooks.h"
+#include "ResultView/InterbaseItemDatabase.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,48 +18,15 @@ protected:
     void SetUp() override
     {
         ExportTest::SetUp();
-        ASSERT_TRUE(env.IsValid()) << env.Error();
-        setenv("FIREBIRD_LOCK", env.Get("FIREBIRD_LOCK").c_str(), 1);
-        setenv("FIREBIRD_TMP", env.Get("FIREBIRD_TMP").c_str(), 1);
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_path = env.Get("TARVIK_FB_FOLDER") + "/ex" + std::to_string(getpid()) + "_" + info->name() + ".fdb";
-        std::remove(m_path.c_str());
-        const std::string command = "printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + m_path + "' | " +
-                                    env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        CString user("SYSDBA"), password, database(m_path.c_str()), role;
-        ASSERT_EQ(m_source.connect(&user, &password, &database, &role, 1), 1);
-        Exec("CREATE TABLE item (id integer, amount numeric(10,2), d date, name varchar(20))");
-        Exec("EXECUTE BLOCK AS DECLARE i integer = 1; BEGIN WHILE (i <= 250) DO BEGIN "
-             "INSERT INTO item VALUES (:i, :i * 1.5, DATE '2026-01-01' + :i, 'n' || :i); i = i + 1; END END");
-        m_source.CommitTransaction();
-        m_pView->OpenOwnConnection(&m_source, DBKIND_INTERBASE);
-        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
-        m_bNoConnection = TRUE;
-        AfxSetModalLoopHook(
-            [](CWnd* pWnd)
-            {
-                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
-                    pHint->EndDialog(IDOK);
-            });
+        ASSERT_NO_FATAL_FAILURE(m_database.Create("ex"));
+        UseOwnConnection(&m_database.connection, DBKIND_INTERBASE);
     }
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         ExportTest::TearDown();
-        m_source.disconnect();
-        std::remove(m_path.c_str());
+        m_database.Remove();
     }
-    void Exec(const char* sql)
-    {
-        CString text(sql);
-        AInterbaseCursor cursor(&m_source, &text, FALSE);
-        EXPECT_EQ(cursor.execute(0), 0) << sql << ": " << m_source.GetErrorText().GetString();
-    }
-
-    tarvik::test::TestServerEnv env{"firebird"};
-    AInterbaseConnection m_source;
-    std::string m_path;
+    InterbaseItemDatabase m_database;
 };
 } // namespace
 
@@ -73,12 +34,7 @@ TEST_F(AExportInterbaseTest, CursorModeWritesTheValuesTheGridShows)
 {
     Run("SELECT id, amount, d, name\nFROM item ORDER BY id");
     ASSERT_TRUE(m_pView->HasMoreRows());
-    ADelimitedCSVExport writer(m_pView, nullptr);
-    ASSERT_TRUE(writer.IsCursorMode());
-    writer.SetConnection(m_pView->GetOwnConnection());
-    writer.SetStatement(m_pView->GetLastSql());
-    ASSERT_TRUE(Export(writer, Path("item.csv")));
-    EXPECT_EQ(writer.GetExportedCount(), 250);
+    ASSERT_NO_FATAL_FAILURE(ExportInCursorMode("item.csv", 250));
 
     m_pView->OnGridScroll(0, 0, TRUE);
     ASSERT_EQ(Grid().GetRowCount(), 251);

@@ -4,14 +4,10 @@
 // and NULLs included; cursor mode exports every column of every row.
 #include "ExportTestSupport.h"
 
-#include "Dialogs/AInformationDlg.h"
-#include "Export/ADelimitedCSVExport.h"
 #include "Export/AInsertExport.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "TestServerEnv.h"
-
-#include "ui/UiTestHooks.h"
 
 namespace
 {
@@ -40,22 +36,10 @@ protected:
              "(2, NULL, NULL, '', 'back\\\\slash'), (3, -2.25, '2000-02-29', 'M\xC3\xBCller \"q\" \\\\n', "
              "NULL),"
              "(4, 0, '1999-12-31', CONCAT('two', CHAR(10), 'lines'), 'x''\\\\''y')");
-        m_pView->OpenOwnConnection(&m_source, DBKIND_MYSQL);
-        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
-        m_bNoConnection = TRUE;
-        AfxSetModalLoopHook(
-            [this](CWnd* pWnd)
-            {
-                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
-                {
-                    ++m_nHints;
-                    pHint->EndDialog(IDOK);
-                }
-            });
+        UseOwnConnection(&m_source, DBKIND_MYSQL);
     }
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         ExportTest::TearDown();
         if (m_source.isConnected())
             m_source.DropDatabase(m_database);
@@ -84,7 +68,6 @@ protected:
     tarvik::test::TestServerEnv env{"mariadb"};
     AMySqlConnection m_source;
     CString m_database;
-    int m_nHints = 0;
 };
 } // namespace
 
@@ -120,12 +103,7 @@ TEST_F(AExportMySqlTest, CursorModeExportsEveryColumnOfEveryRow)
     // Before, cursor mode bound one column on MySQL and every other column came out empty.
     Run("SELECT id, amount, day, name FROM item ORDER BY id");
     ASSERT_TRUE(m_pView->HasMoreRows());
-    ADelimitedCSVExport writer(m_pView, nullptr);
-    ASSERT_TRUE(writer.IsCursorMode());
-    writer.SetConnection(m_pView->GetOwnConnection());
-    writer.SetStatement(m_pView->GetLastSql());
-    ASSERT_TRUE(Export(writer, Path("item.csv")));
-    EXPECT_EQ(writer.GetExportedCount(), 250);
+    ASSERT_NO_FATAL_FAILURE(ExportInCursorMode("item.csv", 250));
     EXPECT_EQ(m_nHints, 1);
     const std::string csv = Read(Path("item.csv"));
     EXPECT_EQ(csv.substr(0, 21), "1,1.50,2026-01-02,n1\n");

@@ -6,7 +6,6 @@
 #include "ExportTestSupport.h"
 
 #include "Dialogs/AExportDataDlg.h"
-#include "Dialogs/AInformationDlg.h"
 #include "Export/ADelimitedCSVExport.h"
 #include "Export/AInsertExport.h"
 #include "Kernel/APostgreSQLConnection.h"
@@ -35,23 +34,10 @@ protected:
         CString user(db.User().c_str()), password, host(db.Host().c_str()), port(db.Port().c_str()),
             database(db.Name().c_str());
         ASSERT_EQ(m_source.connect(&user, &password, &host, &port, &database), 0);
-        m_pView->OpenOwnConnection(&m_source, DBKIND_POSTGRESQL);
-        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
-        m_bNoConnection = TRUE;
-        // The hint of cursor mode is counted and closed.
-        AfxSetModalLoopHook(
-            [this](CWnd* pWnd)
-            {
-                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
-                {
-                    ++m_nHints;
-                    pHint->EndDialog(IDOK);
-                }
-            });
+        UseOwnConnection(&m_source, DBKIND_POSTGRESQL);
     }
     void TearDown() override
     {
-        AfxSetModalLoopHook({});
         if (m_pEditor && m_pView)
             m_pEditor->GetDocument()->RemoveView(m_pView);
         ExportTest::TearDown();
@@ -59,7 +45,6 @@ protected:
 
     tarvik::test::PostgreSQLTestDatabase db;
     APostgreSQLConnection m_source;
-    int m_nHints = 0;
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
@@ -97,12 +82,7 @@ TEST_F(AExportPostgreSQLTest, CursorModeExportsEveryRowWithoutTheGridsFilters)
     Grid().InsertRow("Autofilter", 1);
     Grid().SetItemText(1, 4, "n5");
     Grid().SetAutoFilter(TRUE);
-    ADelimitedCSVExport writer(m_pView, nullptr);
-    ASSERT_TRUE(writer.IsCursorMode());
-    writer.SetConnection(m_pView->GetOwnConnection());
-    writer.SetStatement(m_pView->GetLastSql());
-    ASSERT_TRUE(Export(writer, Path("item.csv")));
-    EXPECT_EQ(writer.GetExportedCount(), 250);
+    ASSERT_NO_FATAL_FAILURE(ExportInCursorMode("item.csv", 250));
     EXPECT_EQ(m_nHints, 1);
     const std::string expected =
         db.Query("SELECT string_agg(concat_ws(',', id, amount, day, name), E'\\n' ORDER BY id) FROM item") +

@@ -8,14 +8,17 @@
 #include "ResultView/ResultViewTestSupport.h"
 
 #include "CSampleDoc.h"
+#include "Dialogs/AInformationDlg.h"
 #include "CSampleView.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Export/ADelimitedCSVExport.h"
 #include "Export/AExport.h"
 #include "Kernel/AConnection.h"
 
 #include "support/TestSupport.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        AfxSetModalLoopHook({});
         if (m_pEditor)
             m_pEditor->GetDocument()->OnCloseDocument();
         ResultViewTest::TearDown();
@@ -86,6 +90,36 @@ protected:
         return m_pEditor;
     }
 
+    // The view runs on its own connection of a server: the writers get no connection of their own,
+    // and the hint that cursor mode shows is counted in m_nHints and closed.
+    void UseOwnConnection(AConnection* pConnection, int nKind)
+    {
+        m_pView->OpenOwnConnection(pConnection, nKind);
+        ASSERT_NE(m_pView->GetOwnConnection(), nullptr);
+        m_bNoConnection = TRUE;
+        AfxSetModalLoopHook(
+            [this](CWnd* pWnd)
+            {
+                if (auto* pHint = dynamic_cast<AInformationDlg*>(pWnd))
+                {
+                    ++m_nHints;
+                    pHint->EndDialog(IDOK);
+                }
+            });
+    }
+
+    // Runs a CSV writer over the view's last statement into the file, as the export does when the
+    // grid has not fetched every row: the writer must be in cursor mode, succeed and write nRows.
+    void ExportInCursorMode(const char* pszFile, int nRows)
+    {
+        ADelimitedCSVExport writer(m_pView, nullptr);
+        ASSERT_TRUE(writer.IsCursorMode());
+        writer.SetConnection(m_pView->GetOwnConnection());
+        writer.SetStatement(m_pView->GetLastSql());
+        ASSERT_TRUE(Export(writer, Path(pszFile)));
+        EXPECT_EQ(writer.GetExportedCount(), nRows);
+    }
+
     std::string Path(const char* pszName) const { return m_folder + "/" + pszName; }
     static std::string Read(const std::string& path) { return tarvik::test::ReadFile(path); }
     // The names in the folder (the work folder of an export must not stay behind).
@@ -107,6 +141,7 @@ protected:
 
     AKindConnection m_connection{DBKIND_POSTGRESQL};
     BOOL m_bNoConnection = FALSE;
+    int m_nHints = 0; // cursor-mode hints shown since UseOwnConnection
     CSampleView* m_pEditor = nullptr;
     std::string m_folder;
 };

@@ -4,6 +4,7 @@
 // an exhausted memory, and the harvest into the local table "wc": each word once, nothing for an empty text,
 // the words of an unterminated last line, no line that may hold a password.
 #include "AConnectionServicesRecorder.h"
+#include "Source/Thread/WordTableTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "Grammars/GrammarTestHooks.h"
@@ -123,18 +124,7 @@ protected:
         ASQLEngineCursor cursor(&connection, &insert, 0);
         return HarvestWords(text, &cursor);
     }
-    std::multiset<std::string> Rows()
-    {
-        CString select("SELECT keyword FROM \"wc\"");
-        ASQLEngineCursor cursor(&connection, &select, 0);
-        CString keyword(' ', 4096);
-        cursor.describeSelect(&connection, &keyword);
-        std::multiset<std::string> rows;
-        if (cursor.execute(0) == 0)
-            while (cursor.fetch() == 0)
-                rows.insert(static_cast<LPCTSTR>(keyword));
-        return rows;
-    }
+    std::multiset<std::string> Rows() { return WordTableRows(connection); }
 
     AConnectionServicesRecorder services;
     ASQLEngineConnection connection;

@@ -5,6 +5,7 @@
 // quote harms nothing; the file is its owner's alone; no view, no pass; a pass that finds the table
 // held by another writer gives up once, not once per word.
 #include "AConnectionServicesRecorder.h"
+#include "Source/Thread/WordTableTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "Editor/Parsers/ADynamicLineParser.h"
@@ -61,15 +62,7 @@ protected:
         CString name("wc");
         ASQLEngineConnection connection;
         connection.connect(&name, 0);
-        CString select("SELECT keyword FROM \"wc\"");
-        ASQLEngineCursor cursor(&connection, &select, 0);
-        CString keyword(' ', 4096);
-        cursor.describeSelect(&connection, &keyword);
-        std::multiset<std::string> rows;
-        if (cursor.execute(0) == 0)
-            while (cursor.fetch() == 0)
-                rows.insert(static_cast<LPCTSTR>(keyword));
-        return rows;
+        return WordTableRows(connection);
     }
 
     AConnectionServicesRecorder services;

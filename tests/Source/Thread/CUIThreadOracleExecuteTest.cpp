@@ -9,7 +9,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AOracleConnection.h"
-#include "OracleLoginTest.h"
+#include "OracleConnectedTest.h"
 #include "Thread/CUIThreadOracleExecute.h"
 
 #include <memory>
@@ -24,18 +24,16 @@ class TestFrame : public AChildFrm
 {
 };
 
-class CUIThreadOracleExecuteTest : public OracleLoginTest
+class CUIThreadOracleExecuteTest : public OracleConnectedTest
 {
 protected:
+    CUIThreadOracleExecuteTest() : OracleConnectedTest("") {}
+
     void SetUp() override
     {
-        OracleLoginTest::SetUp();
+        OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        CString path = OciStandInLink::LibraryPath();
-        connection = std::make_unique<AOracleConnection>(1, &path);
-        CString user("scott"), password("tiger"), server;
-        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
         Main()->ShowOutputBar(TRUE);
         view.SetRunning(TRUE);
         frame.SetCloseLockMessage(757);
@@ -43,8 +41,7 @@ protected:
     void TearDown() override
     {
         AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
-        connection.reset();
-        OracleLoginTest::TearDown();
+        OracleConnectedTest::TearDown();
     }
     CUIThreadOracleExecute* Save(ATreeElement* pElement = nullptr)
     {
@@ -69,8 +66,6 @@ protected:
         return result;
     }
 
-    std::unique_ptr<AOracleConnection> connection;
-    AOracleUtil util;
     TestView view;
     TestFrame frame;
 };

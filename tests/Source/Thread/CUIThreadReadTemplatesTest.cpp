@@ -11,7 +11,7 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "Thread/CUIThreadReadTemplatesTestHooks.h"
-#include "WorkBarTestSupport.h"
+#include "DockableWindow/TemplateTreeTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "core/Registry.h"
@@ -37,17 +37,14 @@ CString APreferenceSettings::*const kFolders[][2] = {
     {&APreferenceSettings::m_sDB2PrivateTemplates, &APreferenceSettings::m_sDB2TeamTemplates},
 };
 
-class CUIThreadReadTemplatesTest : public WorkBarTest
+class CUIThreadReadTemplatesTest : public TemplateTreeTest
 {
 protected:
+    CUIThreadReadTemplatesTest() : TemplateTreeTest("readtemplates") {}
+
     void SetUp() override
     {
-        WorkBarTest::SetUp();
-        Start(m_app);
-        m_pFrame = m_app.GetMainFrame();
-        m_pTree = m_app.GetWorkBarDlg()->GetTemplatePage()->GetTemplateTree();
-        AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE);
-        m_folder = tarvik::test::MakeTempFolder("readtemplates");
+        TemplateTreeTest::SetUp();
         // Kind k: private folder k-private with P.bas, N.txt and a.bas; team folder k-team with
         // R/T.bas. The files are written out of order; the listing is sorted.
         APreferenceSettings& settings = m_pFrame->GetPreferenceStore()->GetSettings();
@@ -64,42 +61,7 @@ protected:
     void TearDown() override
     {
         SetReadTemplatesInsertHookForTest({});
-        m_pFrame->DestroyWindow();
-        WorkBarTest::TearDown();
-    }
-    void Load(int nKind)
-    {
-        m_pTree->LoadTemplates(FALSE, nKind, nullptr);
-        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
-    }
-    // Every item in tree order as "parent labels/label [image]".
-    std::vector<std::string> Items(HTREEITEM hFirst = nullptr, const std::string& prefix = "")
-    {
-        std::vector<std::string> items;
-        for (HTREEITEM h = hFirst ? hFirst : m_pTree->GetRootItem(); h; h = m_pTree->GetNextSiblingItem(h))
-        {
-            int nImage = 0;
-            int nSelected = 0;
-            m_pTree->GetItemImage(h, nImage, nSelected);
-            const std::string label = prefix + static_cast<LPCTSTR>(m_pTree->GetItemText(h));
-            items.push_back(label + " [" + std::to_string(nImage) + "]");
-            if (HTREEITEM hChild = m_pTree->GetChildItem(h))
-            {
-                const std::vector<std::string> children = Items(hChild, label + "/");
-                items.insert(items.end(), children.begin(), children.end());
-            }
-        }
-        return items;
-    }
-    static void SetBinding(const std::string& path, const char* pszData)
-    {
-        HKEY hKey = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, nullptr, 0,
-                                 KEY_ALL_ACCESS, nullptr, &hKey, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueEx(hKey, path.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(pszData),
-                      static_cast<DWORD>(std::strlen(pszData) + 1));
-        RegCloseKey(hKey);
+        TemplateTreeTest::TearDown();
     }
     // The items kind nKind's folders give, with the key text of P.bas.
     std::vector<std::string> Expected(int nKind, const std::string& keySuffix)
@@ -109,11 +71,6 @@ protected:
         return {priv + " [43]", priv + "/a [179]", priv + "/N [56]",   priv + "/P" + keySuffix + " [179]",
                 team + " [43]", team + "/R [43]",  team + "/R/T [180]"};
     }
-
-    CTarvikApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    ATemplateTreeCtrl* m_pTree = nullptr;
-    std::string m_folder;
 };
 } // namespace
 
@@ -133,8 +90,8 @@ TEST_F(CUIThreadReadTemplatesTest, EachKindFillsTheTreeWithItsLabelsImagesAndKey
         EXPECT_STREQ(CUIThreadReadTemplates::GetFolderLabel(FALSE, nKind), labels[nKind - 1][1]);
         // N.txt is looked up under N.bas; P.bas under its own name.
         const std::string priv = m_folder + "/" + std::to_string(nKind) + "-private/";
-        SetBinding(priv + "P.bas", " CTRL  SHIFT 116");
-        SetBinding(priv + "N.bas", " ALT 65");
+        SetBinding((priv + "P.bas").c_str(), " CTRL  SHIFT 116");
+        SetBinding((priv + "N.bas").c_str(), " ALT 65");
         Load(nKind);
         std::vector<std::string> expected = Expected(nKind, " - Ctrl+Shift+F5");
         expected[2] = std::string(labels[nKind - 1][0]) + "/N - Alt+A [56]";
@@ -159,7 +116,7 @@ TEST_F(CUIThreadReadTemplatesTest, KindSevenAndUnknownKindsLeaveTheTreeAsItIs)
 
 TEST_F(CUIThreadReadTemplatesTest, WithoutTheBindingsKeyTheLabelsHaveNoKeys)
 {
-    SetBinding(m_folder + "/1-private/P.bas", " CTRL 113");
+    SetBinding((m_folder + "/1-private/P.bas").c_str(), " CTRL 113");
     Load(1);
     ASSERT_EQ(Items(), Expected(1, " - Ctrl+F2"));
     ASSERT_EQ(RegDeleteTree(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey), ERROR_SUCCESS);
