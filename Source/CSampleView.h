@@ -321,6 +321,10 @@ public:
     // Velocis, SQL Server, DB2, Ingres and the SAND kinds, each with its output line on success.
     // FALSE (nothing done) for another kind, without a result view or while the view runs.
     BOOL EndTransactionOfKind(BOOL bCommit);
+    // Commit or Rollback on the result view's own connection: MySQL, InterBase and PostgreSQL
+    // here with their output lines, the other kinds through EndTransactionOfKind. The result view,
+    // or null when there is none or the editor runs.
+    CMyGridView* EndTransaction(BOOL bCommit);
 
     // Handlers public for the tests that drive them directly.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

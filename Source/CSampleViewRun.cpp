@@ -176,63 +176,45 @@ BOOL CSampleView::RunStatement(CString sql)
 
 void CSampleView::OnCommit()
 {
-    CMyGridView* pResult = GetResultView();
-    if (IsRunning() || !pResult)
-        return;
-    AConnection* pConnection = pResult->GetOwnConnection();
-    if (!pConnection)
-        return;
-    const int nKind = GetConnection() ? GetConnection()->GetKind() : pResult->GetServerKind();
-    switch (nKind)
-    {
-    case DBKIND_MYSQL:
-        if (pConnection->Commit())
-            writeOutput(1946);
-        break;
-    case DBKIND_INTERBASE:
-        if (endInterbaseTransaction(pConnection, TRUE))
-            writeOutput(324);
-        break;
-    case DBKIND_POSTGRESQL:
-        if (pConnection->Commit())
-            writeOutput(1000);
-        break;
-    default:
-        // The other kinds: CSampleViewTransactions.cpp.
-        EndTransactionOfKind(TRUE);
-        break;
-    }
-    // Whatever the outcome, the written cells show as ordinary cells again.
-    pResult->GetBrowseGridCtrl()->RestoreChangedCells();
+    if (CMyGridView* pResult = EndTransaction(TRUE))
+        // Whatever the outcome, the written cells show as ordinary cells again.
+        pResult->GetBrowseGridCtrl()->RestoreChangedCells();
 }
 
 void CSampleView::OnRollback()
 {
+    EndTransaction(FALSE);
+}
+
+CMyGridView* CSampleView::EndTransaction(BOOL bCommit)
+{
     CMyGridView* pResult = GetResultView();
     if (IsRunning() || !pResult)
-        return;
+        return nullptr;
     AConnection* pConnection = pResult->GetOwnConnection();
     if (!pConnection)
-        return;
+        return nullptr;
     const int nKind = GetConnection() ? GetConnection()->GetKind() : pResult->GetServerKind();
     switch (nKind)
     {
     case DBKIND_MYSQL:
-        if (pConnection->Rollback())
-            writeOutput(1949);
+        if (bCommit ? pConnection->Commit() : pConnection->Rollback())
+            writeOutput(bCommit ? 1946 : 1949);
         break;
     case DBKIND_INTERBASE:
-        if (endInterbaseTransaction(pConnection, FALSE))
-            writeOutput(325);
+        if (endInterbaseTransaction(pConnection, bCommit))
+            writeOutput(bCommit ? 324 : 325);
         break;
     case DBKIND_POSTGRESQL:
-        if (pConnection->Rollback())
-            writeOutput(1001);
+        if (bCommit ? pConnection->Commit() : pConnection->Rollback())
+            writeOutput(bCommit ? 1000 : 1001);
         break;
     default:
-        EndTransactionOfKind(FALSE);
+        // The other kinds: CSampleViewTransactions.cpp.
+        EndTransactionOfKind(bCommit);
         break;
     }
+    return pResult;
 }
 
 // ---- Labels, new windows and the end of a run ---------------------------------------------------
