@@ -2,6 +2,7 @@
 // Tests of the result view against the stand-in OCI library: the session's date format before
 // the statement, typed columns in blocks, a statement without result, and a failing statement
 // (status pane, output bar and the editor's caret on the error).
+#include "ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/AOracleConnection.h"
@@ -170,4 +171,32 @@ TEST_F(CMyGridViewOracleTest, WithTheUpdateSwitchOnEachRowCarriesItsRowid)
     EXPECT_EQ(m_pView->GetIdentityColumnCount(), 0);
     EXPECT_FALSE(Grid().IsEditable());
     EXPECT_FALSE(pEditor->IsUpdateable());
+}
+
+TEST_F(CMyGridViewOracleTest, AnEditedCellBecomesAnUpdateWithBoundValuesKeyedByTheRowid)
+{
+    Editor()->SetUpdateableOn(TRUE);
+    Run("SELECT id, amount, name FROM item WHERE id <= 3 ORDER BY id");
+    ASSERT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    ABrowseGridCtrl* pGrid = m_pView->GetBrowseGridCtrl();
+    standIn.ClearRecord();
+    pGrid->EndEditCell(2, 3, "x' WHERE 1=1 --");
+    std::vector<CString> statements = standIn.Statements();
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_STREQ(statements[0], "UPDATE item SET NAME = :1 WHERE ROWID = :2");
+    EXPECT_STREQ(statements[1], "SELECT NAME FROM item WHERE ROWID = :1");
+    EXPECT_EQ(Text(2, 3), "x' WHERE 1=1 --");
+    EXPECT_EQ(standIn.Query("SELECT name FROM item WHERE id <= 3 ORDER BY id"),
+              (std::vector<CString>{"n1", "x' WHERE 1=1 --", "n3"}));
+
+    // A number column takes the comma as decimal point and refuses anything but a number.
+    standIn.ClearRecord();
+    pGrid->EndEditCell(3, 2, "2,5");
+    EXPECT_EQ(Text(3, 2), "2.5");
+    pGrid->EndEditCell(3, 2, "0 OR 1=1");
+    EXPECT_EQ(Text(3, 2), "2.5");
+    EXPECT_EQ(standIn.Statements().size(), 2u) << "the refused text ran nothing";
+    EXPECT_NE(Output().find("Error during direct update Field AMOUNT could not be changed to 0 OR 1=1"),
+              std::string::npos)
+        << Output();
 }
