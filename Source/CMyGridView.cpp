@@ -677,7 +677,11 @@ void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CSt
         {
             m_pGrid->SetEditable(bUpdateable);
             if (pEditor)
+            {
+                // The run goes on in the browse thread: the label shows the answer once it is known.
                 pEditor->SetUpdateable(bUpdateable);
+                pEditor->ShowUpdateableState();
+            }
         });
 }
 

@@ -353,8 +353,14 @@ BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
         std::vector<CString> readBinds;
         CString readCondition;
         CString fetched;
-        if (BuildRowCondition(nRow, keys, readCondition, readBinds) &&
-            ReadBack("SELECT " + column + " FROM " + target + " WHERE " + readCondition, readBinds, fetched))
+        // These clients tell no count of changed rows: a row that cannot be read back by its
+        // identity was not there to update.
+        if (!BuildRowCondition(nRow, keys, readCondition, readBinds) ||
+            !ReadBack("SELECT " + column + " FROM " + target + " WHERE " + readCondition, readBinds, fetched))
+        {
+            WriteOutput(Format2(kFieldNotUpdated, column, shown));
+            return FALSE;
+        }
         {
             fetched.TrimRight();
             if (m_nServerKind == DBKIND_ORACLE && m_nColumnType[nColumn] == kNumber && !fetched.IsEmpty() &&
@@ -381,8 +387,16 @@ BOOL CMyGridView::DeleteRecord(int nRow)
     CString condition;
     if (!BuildRowCondition(nRow, keys, condition, binds))
         return FALSE;
-    CString sql = "DELETE FROM " + AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table) + " WHERE " +
-                  condition;
+    const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
+    if (m_nServerKind == DBKIND_ORACLE || m_nServerKind == DBKIND_MSSQL)
+    {
+        // No count of deleted rows comes back here: the row must be there before it is deleted.
+        CString found;
+        if (!ReadBack("SELECT " + KeyName(m_nServerKind, keys[0]) + " FROM " + target + " WHERE " + condition,
+                      binds, found))
+            return FALSE;
+    }
+    CString sql = "DELETE FROM " + target + " WHERE " + condition;
     if (m_nServerKind == DBKIND_POSTGRESQL)
         sql += " RETURNING ctid";
     EditRun run;
@@ -472,6 +486,12 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
         std::vector<CString> identity(static_cast<size_t>(m_nIdentityColumns));
         if (!run.returned.empty())
             identity[0] = run.returned[0];
+        // MySQL's identity is the primary key: the values the record was given.
+        if (m_nServerKind == DBKIND_MYSQL)
+            for (size_t k = 0; k < keys.size() && k < identity.size(); ++k)
+                for (const RecordField& field : fields)
+                    if (field.strName.CompareNoCase(keys[k]) == 0)
+                        identity[k] = field.strValue;
         m_RowIdentity.push_back(std::move(identity));
         m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
     }

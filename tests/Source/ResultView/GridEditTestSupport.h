@@ -63,7 +63,7 @@ protected:
         this->RunText(window, "SELECT id, name, qty FROM edit_item ORDER BY id");
         ASSERT_EQ(window.Grid().GetRowCount(), 6) << this->Output();
         ASSERT_EQ(window.pResult->GetIdentityColumnCount(), 1);
-        EXPECT_EQ(window.UpdateableLabel(), "updateable");
+        EXPECT_EQ(window.UpdateableLabel(), "updateable") << this->Output();
 
         // An edit writes exactly the row shown, colours the cell and lists it.
         Edit(window, 2, 2, "zwei");
