@@ -93,7 +93,11 @@ BOOL CMyGridView::GetEditTable(CString& table, std::vector<CString>& keys, BOOL 
         CString key;
         if (!AGridEditSql::SplitIdentityName(m_strColumnName[i], name, key))
             continue;
-        if (!table.IsEmpty() && name.CompareNoCase(table) != 0)
+        // Another table, or the same table a second time (a self-join), is more than one table.
+        bool repeated = false;
+        for (const CString& known : keys)
+            repeated = repeated || known.CompareNoCase(key) == 0;
+        if ((!table.IsEmpty() && name.CompareNoCase(table) != 0) || repeated)
         {
             if (bReport)
                 WriteOutput(Text(kNotOneTable));

@@ -49,6 +49,7 @@ protected:
         BrowseWindow window = this->OpenWithCtrlM();
         ASSERT_NE(window.pResult, nullptr);
         this->RunText(window, "DROP TABLE IF EXISTS edit_item");
+        this->RunText(window, "DROP TABLE IF EXISTS edit_other");
         this->RunText(window, "CREATE TABLE edit_item (id INT PRIMARY KEY, name VARCHAR(40), qty INT)");
         for (const char* row :
              {"1, 'one', 10", "2, 'two', 20", "3, 'three', 30", "4, 'four', 40", "5, 'five', 50"})
@@ -179,6 +180,24 @@ protected:
         window.pResult->OnGenerateWhere();
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0].rfind("Too many cells selected.", 0), 0u) << questions[0];
+
+        // A result of more than one table is neither edited nor deleted from.
+        this->RunText(window, "CREATE TABLE edit_other (id INT PRIMARY KEY, note VARCHAR(10))");
+        this->RunText(window, "INSERT INTO edit_other VALUES (5, 'n')");
+        this->Command(window, CSampleView::kCommitCommand);
+        this->RunText(window, "SELECT edit_item.id, edit_other.note FROM edit_item, edit_other WHERE "
+                              "edit_item.id = edit_other.id");
+        ASSERT_EQ(window.Grid().GetRowCount(), 2) << this->Output();
+        ASSERT_EQ(window.pResult->GetIdentityColumnCount(), 2);
+        before = this->Output().size();
+        Edit(window, 1, 2, "z");
+        EXPECT_EQ(window.Text(1, 2), "n");
+        EXPECT_NE(this->Output().find("more than one table", before), std::string::npos) << this->Output();
+        Grid(window).SetSelectedRange(1, 1, 1, 2);
+        Grid(window).OnDeleteRecords();
+        EXPECT_EQ(window.Grid().GetRowCount(), 2);
+        this->Command(window, CSampleView::kCommitCommand);
+        EXPECT_EQ(ServerRows(checker), "1:a,b:11 5:fuenf:50 9:nine's:99");
 
         this->EndWithoutSaving();
     }
