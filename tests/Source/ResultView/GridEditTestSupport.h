@@ -141,6 +141,19 @@ protected:
         Edit(window, 2, 3, "11");
         EXPECT_EQ(window.Text(2, 3), "11");
 
+        // With a filter row in row 1 the data rows move down and keep their identities; an edit
+        // of the filter row writes nothing.
+        ASSERT_EQ(Grid(window).InsertRow("", 1), 1);
+        Grid(window).SetAutoFilter(TRUE);
+        before = this->Output().size();
+        Edit(window, 1, 2, "<none>");
+        EXPECT_EQ(this->Output().find("Field", before), std::string::npos);
+        ASSERT_EQ(window.Text(3, 1), "1");
+        Edit(window, 3, 3, "12");
+        EXPECT_EQ(window.Text(3, 3), "12") << this->Output();
+        Grid(window).DeleteRow(1);
+        Grid(window).SetAutoFilter(FALSE);
+
         // An insert appends its row with the next row number; it can be edited at once.
         std::vector<CMyGridView::RecordField> fields = {{"id", "9"}, {"name", "nine's"}, {"qty", "90"}};
         ASSERT_TRUE(window.pResult->InsertRecord(fields)) << this->Output();
@@ -155,7 +168,7 @@ protected:
         EXPECT_EQ(window.Grid().GetRowCount(), 4);
 
         this->Command(window, CSampleView::kCommitCommand);
-        EXPECT_EQ(ServerRows(checker), "1:a,b:11 5:fuenf:50 9:nine's:99");
+        EXPECT_EQ(ServerRows(checker), "1:a,b:12 5:fuenf:50 9:nine's:99");
 
         // Generate WHERE: refused without cells and above 100; else the clause after the statement.
         window.pFrame->MDIActivate();
@@ -196,8 +209,14 @@ protected:
         Grid(window).SetSelectedRange(1, 1, 1, 2);
         Grid(window).OnDeleteRecords();
         EXPECT_EQ(window.Grid().GetRowCount(), 2);
-        this->Command(window, CSampleView::kCommitCommand);
-        EXPECT_EQ(ServerRows(checker), "1:a,b:11 5:fuenf:50 9:nine's:99");
+        // Commit from the result view goes to the editor.
+        before = this->Output().size();
+        window.pResult->SendMessage(WM_COMMAND, CSampleView::kCommitCommand);
+        AfxPumpTestEvents(1);
+        EXPECT_NE(this->Output().find(this->KindName() + " transaction committed ...", before),
+                  std::string::npos)
+            << this->Output();
+        EXPECT_EQ(ServerRows(checker), "1:a,b:12 5:fuenf:50 9:nine's:99");
 
         this->EndWithoutSaving();
     }
