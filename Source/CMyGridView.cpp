@@ -727,6 +727,8 @@ int CMyGridView::PostgreSQLColumnType(int nTypeOid)
 BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
     CString statement(sql);
+    // Only a SELECT can carry a row identity; anything else goes to the server at once.
+    if (StatementBeginsWith(sql, "SELECT"))
     {
         // The identity is tried on a cursor of its own; the result cursor gets the final text.
         CString probeText;
@@ -807,6 +809,7 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
     // The private connection stays open (an open transaction stays with it); the previous
     // result was freed by ReleaseCursors.
     CString statement(sql);
+    if (StatementBeginsWith(sql, "SELECT"))
     {
         AMySqlCursor probe;
         AddRowIdentity(&probe, pConnection, statement);
