@@ -170,6 +170,17 @@ protected:
         this->Command(window, CSampleView::kCommitCommand);
         EXPECT_EQ(ServerRows(checker), "1:a,b:12 5:fuenf:50 9:nine's:99");
 
+        // A row another session deleted matches no row: the edit fails and the old text stays.
+        this->RunText(checker, "DELETE FROM edit_item WHERE id = 9");
+        this->Command(checker, CSampleView::kCommitCommand);
+        window.pFrame->MDIActivate();
+        ASSERT_EQ(window.Text(3, 1), "9");
+        before = this->Output().size();
+        Edit(window, 3, 2, "gone");
+        EXPECT_EQ(window.Text(3, 2), "nine's");
+        EXPECT_NE(this->Output().find("Error during direct update Field name", before), std::string::npos)
+            << this->Output();
+
         // Generate WHERE: refused without cells and above 100; else the clause after the statement.
         window.pFrame->MDIActivate();
         questions.clear();
@@ -216,7 +227,7 @@ protected:
         EXPECT_NE(this->Output().find(this->KindName() + " transaction committed ...", before),
                   std::string::npos)
             << this->Output();
-        EXPECT_EQ(ServerRows(checker), "1:a,b:12 5:fuenf:50 9:nine's:99");
+        EXPECT_EQ(ServerRows(checker), "1:a,b:12 5:fuenf:50");
 
         this->EndWithoutSaving();
     }
