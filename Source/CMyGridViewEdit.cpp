@@ -329,7 +329,11 @@ BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
     CString condition;
     std::vector<CString> keyBinds(binds);
     if (!BuildRowCondition(nRow, keys, condition, keyBinds))
+    {
+        // A row without identity (a record inserted where none comes back) cannot be found.
+        WriteOutput(Format2(kFieldNotUpdated, column, shown));
         return FALSE;
+    }
     CString sql = "UPDATE " + target + " SET " + column + " = " + literal + " WHERE " + condition;
     if (m_nServerKind == DBKIND_POSTGRESQL)
         sql += " RETURNING ctid, " + column;
