@@ -1,14 +1,49 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Result grid: ABrowseGridCtrl (see ABrowseGridCtrl.h): result mode, the editing flag, the list
+// Result grid: ABrowseGridCtrl (see ABrowseGridCtrl.h): result mode, the editing flag, writing
+// edited and pasted cells through the owner view, deleting the records of selected rows, the list
 // of written cells and the ignored Delete key.
 #include "ABrowseGridCtrl.h"
 
+#include "CMainFrame.h"
+#include "CMyGridView.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "Kernel/AConnection.h"
+
+#include "core/StringTable.h"
+#include "ui/COleDataObject.h"
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace
+{
+constexpr UINT kAskDeleteOne = 1083;
+constexpr UINT kAskDeleteMany = 1084;
+constexpr UINT kRecordsDeleted = 1085;
+
+CString LoadText(UINT nId)
+{
+    CString text;
+    AfxLoadString(nId, text);
+    return text;
+}
+
+void ShowOutput(const CString& text)
+{
+    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+        pMain->WriteOutputText(text);
+}
+} // namespace
 
 IMPLEMENT_DYNCREATE(ABrowseGridCtrl, CGridCtrl)
 
 BEGIN_MESSAGE_MAP(ABrowseGridCtrl, CGridCtrl)
 ON_WM_KEYDOWN()
+ON_COMMAND(ABrowseGridCtrl::kDeleteRecordsCommand, OnDeleteRecords)
 END_MESSAGE_MAP()
 
 ABrowseGridCtrl::ABrowseGridCtrl() : CGridCtrl(0, 0, 0, 0) {}
@@ -42,6 +77,43 @@ void ABrowseGridCtrl::RestoreChangedCells()
         Invalidate();
 }
 
+void ABrowseGridCtrl::RenumberChangedCells(int nDeletedRow)
+{
+    CStringArray kept;
+    for (int i = 0; i < m_ChangedCells.GetSize(); ++i)
+    {
+        const CString& entry = m_ChangedCells[i];
+        const int nDash = entry.GetLength() > 1 ? entry.Find('-', 1) : -1;
+        if (nDash < 0)
+            continue;
+        const int nRow = std::atoi(entry.Left(nDash));
+        if (nRow == nDeletedRow)
+            continue;
+        if (nRow > nDeletedRow)
+        {
+            CString moved;
+            moved.Format("%i-%s", nRow - 1, entry.Mid(nDash + 1).GetString());
+            kept.Add(moved);
+        }
+        else
+            kept.Add(entry);
+    }
+    m_ChangedCells.RemoveAll();
+    for (int i = 0; i < kept.GetSize(); ++i)
+        m_ChangedCells.Add(kept[i]);
+}
+
+std::vector<AGridCellId> ABrowseGridCtrl::GetSelectedCells() const
+{
+    std::vector<AGridCellId> cells;
+    for (const auto& entry : m_SelectedCellMap)
+        cells.push_back(entry.second);
+    std::sort(cells.begin(), cells.end(),
+              [](const AGridCellId& a, const AGridCellId& b)
+              { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    return cells;
+}
+
 void ABrowseGridCtrl::EditCell(int nRow, int nCol, UINT nChar)
 {
     if (m_bResultMode && IsCellEditable(nRow, nCol))
@@ -54,9 +126,189 @@ void ABrowseGridCtrl::EditCell(int nRow, int nCol, UINT nChar)
 
 void ABrowseGridCtrl::EndEditCell(int nRow, int nCol, CString str)
 {
-    CGridCtrl::EndEditCell(nRow, nCol, str);
-    if (m_bResultMode)
+    if (!m_bResultMode)
+    {
+        CGridCtrl::EndEditCell(nRow, nCol, str);
+        return;
+    }
+    if (GetCell(nRow, nCol) == nullptr)
+    {
         m_bEditing = FALSE;
+        SetEditRefused(TRUE);
+        return;
+    }
+    const CString old = GetItemText(nRow, nCol);
+    // A text set without an open edit compares with what the cell holds now.
+    if (!m_bEditing)
+        m_strTextBeforeEdit = old;
+    if (str != old)
+    {
+        SetModified(TRUE, nRow, nCol);
+        SetItemText(nRow, nCol, str);
+    }
+    StoreCellChange(nRow, nCol, str, old);
+    m_bEditing = FALSE;
+}
+
+void ABrowseGridCtrl::StoreCellChange(int nRow, int nCol, CString strNew, const CString& strOld)
+{
+    if (nRow == 1 && GetAutoFilter())
+        return;
+    auto* pView = dynamic_cast<CMyGridView*>(GetOwnerView());
+    if (!pView || strNew == m_strTextBeforeEdit)
+        return;
+    const int nStorage = GetStorageColumn(nCol);
+    BOOL bStored = FALSE;
+    switch (m_nEditServerKind)
+    {
+    case DBKIND_ORACLE:
+        bStored = pView->UpdateOracleField(nRow, nStorage, strNew);
+        break;
+    case DBKIND_MYSQL:
+        bStored = pView->UpdateMySqlField(nRow, nStorage, strNew);
+        break;
+    case DBKIND_POSTGRESQL:
+        bStored = pView->UpdatePostgreSQLField(nRow, nStorage, strNew);
+        break;
+    case DBKIND_MSSQL:
+        bStored = pView->UpdateMSSQLField(nRow, nStorage, strNew);
+        break;
+    default:
+        return;
+    }
+    if (bStored)
+    {
+        SetItemFgColour(nRow, nCol, RGB(0, 0, 0));
+        SetItemBkColour(nRow, nCol, kChangedCellBkColour);
+        SetItemText(nRow, nCol, strNew);
+        AddChangedCell(nRow, nCol);
+    }
+    else
+        SetItemText(nRow, nCol, strOld);
+    if (GetSafeHwnd())
+        Invalidate();
+}
+
+void ABrowseGridCtrl::PasteResultText(AGridCellId start, const CString& text)
+{
+    if (!IsValid(start))
+        return;
+    const std::string all(text.GetString());
+    size_t pos = 0;
+    for (int nLine = 0; pos < all.size(); ++nLine)
+    {
+        const size_t nEnd = all.find('\n', pos);
+        std::string line = all.substr(pos, nEnd == std::string::npos ? std::string::npos : nEnd - pos);
+        pos = nEnd == std::string::npos ? all.size() : nEnd + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t from = 0;
+        for (int nField = 0;; ++nField)
+        {
+            const size_t tab = line.find('\t', from);
+            std::string field = line.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+            const int nRow = start.row + nLine;
+            const int nCol = start.col + nField;
+            if (IsValid(nRow, nCol) && nRow >= GetFixedRowCount() && nCol >= GetFixedColumnCount() &&
+                IsCellEditable(nRow, nCol))
+            {
+                field.erase(std::remove(field.begin(), field.end(), '\x0E'), field.end());
+                CString value(field.c_str());
+                value.Trim();
+                m_strTextBeforeEdit = GetItemText(nRow, nCol);
+                SendMessageToParent(nRow, nCol, GVN_BEGINLABELEDIT);
+                SetItemState(nRow, nCol, GetItemState(nRow, nCol) & ~GVIS_SELECTED);
+                EndEditCell(nRow, nCol, value);
+                SendMessageToParent(nRow, nCol, GVN_ENDLABELEDIT);
+            }
+            if (tab == std::string::npos)
+                break;
+            from = tab + 1;
+        }
+    }
+    if (GetSafeHwnd())
+        Invalidate();
+}
+
+BOOL ABrowseGridCtrl::PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject)
+{
+    if (!m_bResultMode)
+        return CGridCtrl::PasteTextToGrid(cell, pDataObject);
+    if (pDataObject == nullptr || !pDataObject->IsDataAvailable(CF_TEXT))
+        return FALSE;
+    HGLOBAL hMem = pDataObject->GetGlobalData(CF_TEXT);
+    if (hMem == nullptr)
+        return FALSE;
+    std::string text;
+    if (const auto* pData = static_cast<const char*>(::GlobalLock(hMem)))
+    {
+        text.assign(pData, strnlen(pData, ::GlobalSize(hMem)));
+        ::GlobalUnlock(hMem);
+    }
+    ::GlobalFree(hMem);
+    PasteResultText(cell, CString(text.c_str()));
+    return TRUE;
+}
+
+void ABrowseGridCtrl::CutSelectedText()
+{
+    if (m_bResultMode)
+        return;
+    CGridCtrl::CutSelectedText();
+}
+
+void ABrowseGridCtrl::OnDeleteRecords()
+{
+    if (!m_bResultMode)
+        return;
+    const std::vector<AGridCellId> cells = GetSelectedCells();
+    if (cells.empty())
+        return;
+    if (AUtil().AskQuestion(LoadText(cells.size() == 1 ? kAskDeleteOne : kAskDeleteMany)) != IDYES)
+        return;
+    std::vector<int> rows;
+    for (const AGridCellId& cell : cells)
+        if (cell.row >= GetFixedRowCount() && !(cell.row == 1 && GetAutoFilter()))
+            rows.push_back(cell.row);
+    std::sort(rows.begin(), rows.end(), [](int a, int b) { return a > b; });
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    ResetSelectedRange();
+    auto* pView = dynamic_cast<CMyGridView*>(GetOwnerView());
+    if (!pView)
+        return;
+    int nDeleted = 0;
+    for (int nRow : rows)
+    {
+        BOOL bDeleted = FALSE;
+        switch (m_nEditServerKind)
+        {
+        case DBKIND_ORACLE:
+            bDeleted = pView->DeleteOracleRecord(nRow);
+            break;
+        case DBKIND_MYSQL:
+            bDeleted = pView->DeleteMySqlRecord(nRow);
+            break;
+        case DBKIND_POSTGRESQL:
+            bDeleted = pView->DeletePostgreSQLRecord(nRow);
+            break;
+        case DBKIND_MSSQL:
+            bDeleted = pView->DeleteMSSQLRecord(nRow);
+            break;
+        default:
+            break;
+        }
+        if (bDeleted)
+        {
+            ++nDeleted;
+            RenumberChangedCells(nRow);
+            DeleteRow(nRow);
+        }
+    }
+    if (GetSafeHwnd())
+        Invalidate();
+    CString message;
+    message.Format(LoadText(kRecordsDeleted), nDeleted);
+    ShowOutput(message);
 }
 
 void ABrowseGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -11,6 +11,8 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <vector>
+
 class ABrowseGridCtrl : public CGridCtrl
 {
     DECLARE_DYNCREATE(ABrowseGridCtrl)
@@ -41,7 +43,32 @@ public:
 
     // Result mode only: an edit of an editable cell marks the grid as editing and keeps its text.
     void EditCell(int nRow, int nCol, UINT nChar) override;
+    // In result mode a changed text is written through StoreCellChange; without a cell at the
+    // position the edit is refused.
     void EndEditCell(int nRow, int nCol, CString str) override;
+    // Writes a changed cell to the database through the owner view's update routine of the
+    // server kind (nothing for the filter row, an unchanged text, other kinds or without owner
+    // view). Success: the cell shows the (possibly read back) text in the changed colours and is
+    // listed; failure: the old text comes back.
+    void StoreCellChange(int nRow, int nCol, CString strNew, const CString& strOld);
+    // Result-mode paste: the text is split into lines at line ends and into fields at tabs
+    // (empty fields kept, so every value stays in its column); each field goes to the cell at
+    // its place from the start cell and is written like an edit. A cell whose write fails gets
+    // its old text back.
+    void PasteResultText(AGridCellId start, const CString& text);
+    // Command 8770, result mode only: asks, then deletes the record of every row that holds a
+    // selected cell, the highest row first, and reports the count.
+    afx_msg void OnDeleteRecords();
+    // The entries of rows below the deleted row move up one row; those of the row go.
+    void RenumberChangedCells(int nDeletedRow);
+    // The selected cells ordered by row, then column.
+    std::vector<AGridCellId> GetSelectedCells() const;
+
+    // In result mode cutting (and a move-drag, which cuts its source) would empty cells without
+    // writing the database: it does nothing there.
+    void CutSelectedText() override;
+    BOOL PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject) override;
+    static constexpr UINT kDeleteRecordsCommand = 8770;
 
 protected:
     // In result mode the Delete key is ignored; every other key is the grid's.

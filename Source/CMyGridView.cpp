@@ -104,6 +104,15 @@ BEGIN_MESSAGE_MAP(CMyGridView, AView)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_COMMAND(kExportCommand, OnExport)
+ON_COMMAND(8736, OnGenerateWhere)
+ON_COMMAND(32917, OnCommit)
+ON_COMMAND(32918, OnRollback)
+ON_COMMAND(32911, OnStartSql)
+ON_COMMAND(8772, OnStartScript)
+ON_UPDATE_COMMAND_UI(32917, OnUpdateForwardToEditor)
+ON_UPDATE_COMMAND_UI(32918, OnUpdateForwardToEditor)
+ON_UPDATE_COMMAND_UI(32911, OnUpdateForwardToEditor)
+ON_UPDATE_COMMAND_UI(8772, OnUpdateForwardToEditor)
 ON_MESSAGE(kRunStepMessage, OnRunStep)
 ON_MESSAGE(kReapMessage, OnReapThread)
 END_MESSAGE_MAP()
@@ -668,7 +677,11 @@ void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CSt
         {
             m_pGrid->SetEditable(bUpdateable);
             if (pEditor)
+            {
+                // The run goes on in the browse thread: the label shows the answer once it is known.
                 pEditor->SetUpdateable(bUpdateable);
+                pEditor->ShowUpdateableState();
+            }
         });
 }
 
@@ -714,7 +727,16 @@ int CMyGridView::PostgreSQLColumnType(int nTypeOid)
 BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
     CString statement(sql);
+    // Only a SELECT can carry a row identity; anything else goes to the server at once.
+    if (StatementBeginsWith(sql, "SELECT"))
+    {
+        // The identity is tried on a cursor of its own; the result cursor gets the final text.
+        CString probeText;
+        APostgreSQLCursor probe(pConnection, &probeText, FALSE);
+        AddRowIdentity(&probe, pConnection, statement);
+    }
     m_pPostgreSQLCursor = new APostgreSQLCursor(pConnection, &statement, FALSE);
+    m_pPostgreSQLCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
     m_nColumnType[0] = kText;
     if (m_pPostgreSQLCursor->execute(0) != 0)
     {
@@ -787,7 +809,13 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
     // The private connection stays open (an open transaction stays with it); the previous
     // result was freed by ReleaseCursors.
     CString statement(sql);
+    if (StatementBeginsWith(sql, "SELECT"))
+    {
+        AMySqlCursor probe;
+        AddRowIdentity(&probe, pConnection, statement);
+    }
     m_pMySqlCursor = new AMySqlCursor(pConnection, &statement, FALSE);
+    m_pMySqlCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
     m_pMySqlCursor->SetUseResult(TRUE);
     m_nColumnType[0] = kText;
     if (!m_pMySqlCursor->GetStatus())

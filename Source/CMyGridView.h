@@ -30,6 +30,7 @@ class AOracleCursor;
 class APostgreSQLCursor;
 class AVelocisCursor;
 class CSampleView;
+class CCmdUI;
 class CGridCtrl;
 class CUIThreadBrowse;
 class CUIThreadOracleDebugger;
@@ -156,6 +157,45 @@ public:
     // The text of an elapsed time: "%i msec", "s.mmm secs", "%02.2f mins" or "%02.2f hours".
     static CString FormatElapsedTime(long long nMilliseconds);
 
+    // ---- Editing the result in place (CMyGridViewEdit.cpp) ----
+    // A result is edited only when its identity columns belong to one table; a result of more
+    // than one table is neither updated nor deleted from (an output line says so). Values are
+    // bound on Oracle and written as escaped literals elsewhere; a number column takes only a
+    // number. An UPDATE or DELETE that matches no row counts as failed. The statements run in
+    // the session's transaction (Commit and Rollback of the editor end it).
+
+    // Stores the edited text of grid column nCol (a storage column) of grid row nRow through the
+    // kind's routine; TRUE when the row was updated, value then holding the text to show (read
+    // back where the server allows). FALSE: the caller restores the old text.
+    BOOL UpdateField(int nRow, int nCol, CString& value);
+    BOOL UpdateOracleField(int nRow, int nCol, CString& value) { return UpdateField(nRow, nCol, value); }
+    BOOL UpdateMySqlField(int nRow, int nCol, CString& value) { return UpdateField(nRow, nCol, value); }
+    BOOL UpdatePostgreSQLField(int nRow, int nCol, CString& value) { return UpdateField(nRow, nCol, value); }
+    BOOL UpdateMSSQLField(int nRow, int nCol, CString& value) { return UpdateField(nRow, nCol, value); }
+    // Deletes the record shown in grid row nRow; TRUE when it was deleted. No message.
+    BOOL DeleteRecord(int nRow);
+    BOOL DeleteOracleRecord(int nRow) { return DeleteRecord(nRow); }
+    BOOL DeleteMySqlRecord(int nRow) { return DeleteRecord(nRow); }
+    BOOL DeletePostgreSQLRecord(int nRow) { return DeleteRecord(nRow); }
+    BOOL DeleteMSSQLRecord(int nRow) { return DeleteRecord(nRow); }
+    // A field of the edit-record dialog: the column name and the entered value, one per user
+    // column in column order.
+    struct RecordField
+    {
+        CString strName;
+        CString strValue;
+    };
+    // Inserts the record into the result's table and appends it to the grid with the next row
+    // number; FALSE (message in the output bar) keeps the dialog open.
+    BOOL InsertRecord(const std::vector<RecordField>& fields);
+    // Generate WHERE (8736): a WHERE clause of the selected cells after the last statement,
+    // pasted into the editor at the caret.
+    void OnGenerateWhere();
+    // Commit, Rollback, Start SQL and Start SQL script go to the editor of the window.
+    void OnForwardToEditor(UINT nId);
+    void OnUpdateForwardToEditor(CCmdUI* pCmdUI);
+    void SetRowIdentity(int nRow, int nIdentity, const CString& value);
+
     void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
 protected:
@@ -169,6 +209,10 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnRunStep(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnReapThread(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCommit() { OnForwardToEditor(32917); }
+    afx_msg void OnRollback() { OnForwardToEditor(32918); }
+    afx_msg void OnStartSql() { OnForwardToEditor(32911); }
+    afx_msg void OnStartScript() { OnForwardToEditor(8772); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -238,6 +282,28 @@ private:
     UINT CellFormat(int nType) const;
     void WriteOutput(LPCTSTR pszText);
     void CloseOwnConnection();
+    // The one table the identity columns belong to and their key columns; FALSE (with the reason
+    // in the output bar when bReport) for none or for more than one table.
+    BOOL GetEditTable(CString& table, std::vector<CString>& keys, BOOL bReport);
+    // The SQL text of an entered value for result column nColumn; Oracle gets placeholders with
+    // the values in binds. FALSE for a number column's text that is no number.
+    BOOL BuildValue(int nColumn, const CString& text, BOOL bUpdate, CString& sql, std::vector<CString>& binds,
+                    CString& shown);
+    // The WHERE condition of the row's identity (one table); FALSE when the row has none.
+    BOOL BuildRowCondition(int nRow, const std::vector<CString>& keys, CString& sql,
+                           std::vector<CString>& binds);
+    // Runs one edit statement on the view's connection. nRows: rows changed (-1 not known);
+    // returned: the first returned row (PostgreSQL RETURNING, Oracle out placeholder).
+    struct EditRun
+    {
+        int nRows = -1;
+        CString strError;
+        std::vector<CString> returned;
+    };
+    BOOL RunEditStatement(const CString& sql, const std::vector<CString>& binds, EditRun& run,
+                          BOOL bOutBind = FALSE);
+    // Reads back the first column of a one-row SELECT (Oracle, SQL Server).
+    BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.
     void ReapThread();
 

@@ -86,6 +86,7 @@ TEST_F(CBrowseChildFramePostgreSQLTest, PartialResultAndTheRowCountOfAFilteredGr
     pGrid->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_EQ(window.Text(3, 1), before);
     pGrid->SetResultMode(FALSE);
+    pGrid->SetEditable(TRUE); // the result was not updateable
     pGrid->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_EQ(window.Text(3, 1), "") << "outside result mode the grid's own Delete empties the cell";
     EndWithoutSaving();

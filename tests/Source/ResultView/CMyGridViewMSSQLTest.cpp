@@ -2,6 +2,7 @@
 // Tests of the result view against the stand-in DB-Library: the session's database and
 // QUOTED_IDENTIFIER before a SELECT, each statement sent once, typed columns in blocks, USE and
 // EXEC in the classifier, and a failing statement.
+#include "ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
 #include "DbLibStandInLink.h"
@@ -142,4 +143,48 @@ TEST_F(CMyGridViewMSSQLTest, WithTheUpdateSwitchOnEachRowCarriesItsIdentity)
     EXPECT_STREQ(m_pView->GetRowIdentity(2, 0), "502");
     EXPECT_TRUE(Grid().IsEditable());
     EXPECT_TRUE(pEditor->IsUpdateable());
+}
+
+TEST_F(CMyGridViewMSSQLTest, AnEditedCellBecomesAnUpdateOfItsIdentityWithAnEscapedValue)
+{
+    const char* rewritten = "select item.IDENTITYCOL  AS \"item?IDENTITYCOL\", id, name from item";
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript((std::string("batch ") + rewritten +
+                                    "\ncolumn item?IDENTITYCOL int\ncolumn id int\ncolumn name varchar 20\n"
+                                    "row 501|1|n1\nrow 502|2|n2\n"
+                                    "batch SELECT name FROM item WHERE IDENTITYCOL = 502\n"
+                                    "column name varchar 20\nrow x' OR '1'='1\n"
+                                    "batch SELECT IDENTITYCOL FROM item WHERE IDENTITYCOL = 501\n"
+                                    "column IDENTITYCOL int\n")
+                                       .c_str(),
+                                   &error))
+        << error;
+    Editor()->SetUpdateableOn(TRUE);
+    Run("select id, name from item");
+    ASSERT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    ABrowseGridCtrl* pGrid = m_pView->GetBrowseGridCtrl();
+    standIn.ClearRecord();
+    pGrid->EndEditCell(2, 2, "x' OR '1'='1");
+    EXPECT_EQ(Sent(),
+              (std::vector<CString>{"UPDATE item SET name = 'x'' OR ''1''=''1' WHERE IDENTITYCOL = 502",
+                                    "SELECT name FROM item WHERE IDENTITYCOL = 502"}));
+    EXPECT_EQ(Text(2, 2), "x' OR '1'='1");
+    EXPECT_EQ(pGrid->GetItemBkColour(2, 2), ABrowseGridCtrl::kChangedCellBkColour);
+
+    // A row the server no longer has is not deleted (and nothing is sent to delete it).
+    std::vector<std::string> questions;
+    AfxSetMessageBoxHook(
+        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            questions.emplace_back(lpszText);
+            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+        });
+    pGrid->SetSelectedRange(1, 1, 1, 1);
+    standIn.ClearRecord();
+    pGrid->OnDeleteRecords();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Are you sure, you want to delete the selected record ?");
+    EXPECT_EQ(Sent(), (std::vector<CString>{"SELECT IDENTITYCOL FROM item WHERE IDENTITYCOL = 501"}));
+    EXPECT_EQ(Grid().GetRowCount(), 3);
+    EXPECT_NE(Output().find("0 record(s) deleted"), std::string::npos) << Output();
 }

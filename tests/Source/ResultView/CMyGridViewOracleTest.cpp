@@ -2,6 +2,7 @@
 // Tests of the result view against the stand-in OCI library: the session's date format before
 // the statement, typed columns in blocks, a statement without result, and a failing statement
 // (status pane, output bar and the editor's caret on the error).
+#include "ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/AOracleConnection.h"
@@ -170,4 +171,58 @@ TEST_F(CMyGridViewOracleTest, WithTheUpdateSwitchOnEachRowCarriesItsRowid)
     EXPECT_EQ(m_pView->GetIdentityColumnCount(), 0);
     EXPECT_FALSE(Grid().IsEditable());
     EXPECT_FALSE(pEditor->IsUpdateable());
+}
+
+TEST_F(CMyGridViewOracleTest, AnEditedCellBecomesAnUpdateWithBoundValuesKeyedByTheRowid)
+{
+    CString error;
+    ASSERT_TRUE(
+        standIn.LoadScript("account scott tiger\nstatement UPDATE*\nrun\nstatement DELETE*\nrun\n", &error))
+        << error;
+    Editor()->SetUpdateableOn(TRUE);
+    Run("SELECT id, amount, name FROM item WHERE id <= 3 ORDER BY id");
+    ASSERT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    ABrowseGridCtrl* pGrid = m_pView->GetBrowseGridCtrl();
+    standIn.ClearRecord();
+    pGrid->EndEditCell(2, 3, "x' WHERE 1=1 --");
+    std::vector<CString> statements = standIn.Statements();
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_STREQ(statements[0], "UPDATE ITEM SET NAME = :1 WHERE ROWID = :2");
+    EXPECT_STREQ(statements[1], "SELECT NAME FROM ITEM WHERE ROWID = :1");
+    EXPECT_EQ(Text(2, 3), "x' WHERE 1=1 --") << Output();
+    EXPECT_EQ(standIn.Query("SELECT name FROM item WHERE id <= 3 ORDER BY id"),
+              (std::vector<CString>{"n1", "x' WHERE 1=1 --", "n3"}));
+
+    // A number column takes the comma as decimal point and refuses anything but a number.
+    standIn.ClearRecord();
+    pGrid->EndEditCell(3, 2, "2,5");
+    EXPECT_EQ(Text(3, 2), "2.5");
+    pGrid->EndEditCell(3, 2, "0 OR 1=1");
+    EXPECT_EQ(Text(3, 2), "2.5");
+    EXPECT_EQ(standIn.Statements().size(), 2u) << "the refused text ran nothing";
+
+    // Deleting a record whose row is gone on the server fails and keeps the grid row; the
+    // others are deleted, the highest row first.
+    ASSERT_TRUE(standIn.Sql("DELETE FROM item WHERE id = 1", &error)) << error;
+    std::vector<std::string> questions;
+    AfxSetMessageBoxHook(
+        [&questions](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            questions.emplace_back(lpszText);
+            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+        });
+    pGrid->SetSelectedRange(1, 1, 3, 1);
+    standIn.ClearRecord();
+    pGrid->OnDeleteRecords();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(Output().find("2 record(s) deleted"), std::string::npos) << Output();
+    ASSERT_EQ(Grid().GetRowCount(), 2);
+    EXPECT_EQ(Text(1, 1), "1");
+    const std::vector<CString> deletes = standIn.Statements();
+    ASSERT_GE(deletes.size(), 4u);
+    EXPECT_STREQ(deletes[1], "DELETE FROM ITEM WHERE ROWID = :1");
+    EXPECT_EQ(standIn.Query("SELECT id FROM item WHERE id <= 3"), std::vector<CString>{});
+    EXPECT_NE(Output().find("Error during direct update Field AMOUNT could not be changed to 0 OR 1=1"),
+              std::string::npos)
+        << Output();
 }

@@ -1,0 +1,564 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Result grid: the editing members of CMyGridView (see CMyGridView.h): a changed cell becomes an
+// UPDATE keyed by the row's identity, a deleted row a DELETE, a new record an INSERT, on Oracle,
+// MySQL, PostgreSQL (ctid) and SQL Server; Generate WHERE; the commands passed to the editor.
+#include "CMyGridView.h"
+
+#include "ABrowseGridCtrl.h"
+#include "AGridEditSql.h"
+#include "CMainFrame.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/AMSSQLCursor.h"
+#include "Kernel/AMySqlClient.h"
+#include "Kernel/AMySqlConnection.h"
+#include "Kernel/AMySqlCursor.h"
+#include "Kernel/AOracleCursor.h"
+#include "Kernel/APostgreSQLClient.h"
+#include "Kernel/APostgreSQLConnection.h"
+
+#include "core/CCmdUI.h"
+#include "core/StringTable.h"
+#include "ui/CDocument.h"
+#include "ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr UINT kTooManyCells = 1077;
+constexpr UINT kNoCells = 1078;
+constexpr UINT kFieldUpdated = 1081;
+constexpr UINT kFieldNotUpdated = 1086;
+constexpr UINT kRecordInserted = 1087;
+constexpr UINT kRecordNotInserted = 1088;
+constexpr UINT kNotOneTable = 1091;
+constexpr int kMaxWhereCells = 100;
+
+CString Text(UINT nId)
+{
+    CString text;
+    AfxLoadString(nId, text);
+    return text;
+}
+
+CString Format2(UINT nId, const CString& a, const CString& b)
+{
+    CString text;
+    text.Format(Text(nId), a.GetString(), b.GetString());
+    return text;
+}
+
+// The statement's key name of an identity column on the kind.
+CString KeyName(int nKind, const CString& key)
+{
+    switch (nKind)
+    {
+    case DBKIND_POSTGRESQL:
+        return "ctid";
+    case DBKIND_ORACLE:
+        return "ROWID";
+    case DBKIND_MSSQL:
+        return "IDENTITYCOL";
+    default:
+        return key;
+    }
+}
+} // namespace
+
+void CMyGridView::SetRowIdentity(int nRow, int nIdentity, const CString& value)
+{
+    if (!m_pGrid || nRow < 1 || nRow >= m_pGrid->GetRowCount())
+        return;
+    const LPARAM index = m_pGrid->GetItemData(nRow, 0);
+    if (index < 1 || static_cast<size_t>(index) > m_RowIdentity.size())
+        return;
+    std::vector<CString>& identity = m_RowIdentity[static_cast<size_t>(index) - 1];
+    if (nIdentity >= 0 && static_cast<size_t>(nIdentity) < identity.size())
+        identity[static_cast<size_t>(nIdentity)] = value;
+}
+
+BOOL CMyGridView::GetEditTable(CString& table, std::vector<CString>& keys, BOOL bReport)
+{
+    table.Empty();
+    keys.clear();
+    if (!m_pConnection)
+        return FALSE;
+    for (int i = 1; i <= m_nIdentityColumns && i < kMaxColumns; ++i)
+    {
+        CString name;
+        CString key;
+        if (!AGridEditSql::SplitIdentityName(m_strColumnName[i], name, key))
+            continue;
+        // Another table, or the same table a second time (a self-join), is more than one table.
+        bool repeated = false;
+        for (const CString& known : keys)
+            repeated = repeated || known.CompareNoCase(key) == 0;
+        if ((!table.IsEmpty() && name.CompareNoCase(table) != 0) || repeated)
+        {
+            if (bReport)
+                WriteOutput(Text(kNotOneTable));
+            keys.clear();
+            return FALSE;
+        }
+        table = name;
+        keys.push_back(key);
+    }
+    return !keys.empty();
+}
+
+BOOL CMyGridView::BuildValue(int nColumn, const CString& text, BOOL bUpdate, CString& sql,
+                             std::vector<CString>& binds, CString& shown)
+{
+    const int nKind = m_nServerKind;
+    const int nType = nColumn > 0 && nColumn < kMaxColumns ? m_nColumnType[nColumn] : kOther;
+    const bool bind = nKind == DBKIND_ORACLE;
+    auto placeholder = [&binds](const CString& value)
+    {
+        binds.push_back(value);
+        CString name;
+        name.Format(":%i", static_cast<int>(binds.size()));
+        return name;
+    };
+    if (nType == kNumber)
+    {
+        CString number;
+        if (!AGridEditSql::NumberLiteral(nKind, text, number))
+        {
+            shown = text;
+            return FALSE;
+        }
+        sql = bind ? placeholder(number) : number;
+        shown = number;
+        return TRUE;
+    }
+    CString date;
+    CString format;
+    if (bUpdate && nType == kDate && nKind != DBKIND_POSTGRESQL &&
+        AGridEditSql::ParseToDate(text, date, format))
+    {
+        if (bind)
+        {
+            const CString first = placeholder(date);
+            sql = "TO_DATE(" + first + ", " + placeholder(format) + ")";
+        }
+        else
+            sql = "TO_DATE(" + AGridEditSql::TextLiteral(nKind, date) + ", " +
+                  AGridEditSql::TextLiteral(nKind, format) + ")";
+        shown = text;
+        shown.Trim();
+        return TRUE;
+    }
+    shown = AGridEditSql::TextLiteral(nKind, text);
+    sql = bind ? placeholder(text) : shown;
+    return TRUE;
+}
+
+BOOL CMyGridView::BuildRowCondition(int nRow, const std::vector<CString>& keys, CString& sql,
+                                    std::vector<CString>& binds)
+{
+    sql.Empty();
+    for (size_t k = 0; k < keys.size(); ++k)
+    {
+        const CString value = GetRowIdentity(nRow, static_cast<int>(k));
+        if (value.IsEmpty())
+            return FALSE;
+        if (!sql.IsEmpty())
+            sql += " AND ";
+        const CString name = m_nServerKind == DBKIND_MYSQL
+                                 ? AGridEditSql::QuoteName(m_pConnection, m_nServerKind, keys[k])
+                                 : KeyName(m_nServerKind, keys[k]);
+        CString literal;
+        switch (m_nServerKind)
+        {
+        case DBKIND_ORACLE:
+            binds.push_back(value);
+            literal.Format(":%i", static_cast<int>(binds.size()));
+            break;
+        case DBKIND_MSSQL:
+            if (!AGridEditSql::NumberLiteral(m_nServerKind, value, literal))
+                return FALSE;
+            break;
+        default:
+            literal = AGridEditSql::TextLiteral(m_nServerKind, value);
+            break;
+        }
+        sql += name + " = " + literal;
+    }
+    return !sql.IsEmpty();
+}
+
+BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString>& binds, EditRun& run,
+                                   BOOL bOutBind)
+{
+    run = EditRun();
+    CString statement(sql);
+    switch (m_nServerKind)
+    {
+    case DBKIND_POSTGRESQL:
+    {
+        auto* pConnection = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
+        const APostgreSQLClient* client = pConnection ? pConnection->GetClient() : nullptr;
+        if (!client || !pConnection->GetHandle())
+            return FALSE;
+        if (pConnection->GetBusy() == BUSY_EXECUTING)
+        {
+            pConnection->CheckBusy();
+            return FALSE;
+        }
+        pg_result* result = pConnection->Exec(statement);
+        const int status = result ? static_cast<int>(client->resultStatus(result)) : PGRES_FATAL_ERROR;
+        BOOL ok = FALSE;
+        if (status == PGRES_TUPLES_OK)
+        {
+            run.nRows = client->ntuples(result);
+            if (run.nRows > 0)
+                for (int i = 0; i < client->nfields(result); ++i)
+                    run.returned.push_back(CString(client->getvalue(result, 0, i)));
+            ok = TRUE;
+        }
+        else if (status == PGRES_COMMAND_OK)
+            ok = TRUE;
+        else
+            run.strError = client->errorMessage(pConnection->GetHandle());
+        if (result)
+            client->clear(result);
+        return ok && run.nRows != 0;
+    }
+    case DBKIND_MYSQL:
+    {
+        auto* pConnection = dynamic_cast<AMySqlConnection*>(m_pConnection);
+        if (!pConnection || !pConnection->GetClient() || !pConnection->GetHandle())
+            return FALSE;
+        AMySqlCursor cursor(pConnection, &statement, FALSE);
+        const int rc = cursor.execute(0);
+        if (rc != 0)
+            run.strError = *cursor.GetErrorText();
+        else
+            run.nRows = static_cast<int>(pConnection->GetClient()->affected_rows(pConnection->GetHandle()));
+        cursor.close();
+        return rc == 0 && run.nRows != 0;
+    }
+    case DBKIND_ORACLE:
+    {
+        AOracleCursor cursor(m_pConnection, &statement, FALSE);
+        std::vector<CString> values(binds);
+        CString out(' ', 4096);
+        BOOL bound = TRUE;
+        for (CString& value : values)
+            bound = bound && cursor.bindPlaceHolder(m_pConnection, &value) == 0;
+        if (bOutBind)
+            bound = bound && cursor.bindPlaceHolder(m_pConnection, &out) == 0;
+        const int rc = bound ? cursor.execute(0) : 1;
+        if (rc != 0)
+            run.strError = *cursor.GetErrorText();
+        else if (bOutBind)
+        {
+            out.TrimRight();
+            run.returned.push_back(out);
+        }
+        cursor.close();
+        return rc == 0;
+    }
+    case DBKIND_MSSQL:
+    {
+        AMSSQLCursor cursor(m_pConnection, &statement, 0);
+        const int rc = cursor.execute(0);
+        if (rc != 0)
+            run.strError = *cursor.GetErrorText();
+        cursor.close();
+        return rc == 0;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CMyGridView::ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value)
+{
+    CString statement(sql);
+    CString buffer(' ', 4096);
+    if (m_nServerKind == DBKIND_ORACLE)
+    {
+        AOracleCursor cursor(m_pConnection, &statement, FALSE);
+        std::vector<CString> values(binds);
+        for (CString& bound : values)
+            cursor.bindPlaceHolder(m_pConnection, &bound);
+        cursor.describeSelect(m_pConnection, &buffer);
+        const BOOL ok = cursor.execute(0) == 0 && cursor.fetch() == 0;
+        cursor.close();
+        if (ok)
+            value = buffer;
+        return ok;
+    }
+    if (m_nServerKind == DBKIND_MSSQL)
+    {
+        AMSSQLCursor cursor(m_pConnection, &statement, 0);
+        cursor.describeSelect(m_pConnection, &buffer);
+        const BOOL ok = cursor.execute(0) == 0 && cursor.fetch() == 0;
+        cursor.close();
+        if (ok)
+            value = buffer;
+        return ok;
+    }
+    return FALSE;
+}
+
+BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
+{
+    CString table;
+    std::vector<CString> keys;
+    if (!GetEditTable(table, keys, TRUE))
+        return FALSE;
+    const int nColumn = nCol + m_nIdentityColumns;
+    if (nCol < 1 || nColumn >= kMaxColumns)
+        return FALSE;
+    const CString column = AGridEditSql::QuoteName(m_pConnection, m_nServerKind, m_strColumnName[nColumn]);
+    const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
+    std::vector<CString> binds;
+    CString literal;
+    CString shown;
+    if (!BuildValue(nColumn, value, TRUE, literal, binds, shown))
+    {
+        WriteOutput(Format2(kFieldNotUpdated, column, shown));
+        return FALSE;
+    }
+    CString condition;
+    std::vector<CString> keyBinds(binds);
+    if (!BuildRowCondition(nRow, keys, condition, keyBinds))
+    {
+        // A row without identity (a record inserted where none comes back) cannot be found.
+        WriteOutput(Format2(kFieldNotUpdated, column, shown));
+        return FALSE;
+    }
+    CString sql = "UPDATE " + target + " SET " + column + " = " + literal + " WHERE " + condition;
+    if (m_nServerKind == DBKIND_POSTGRESQL)
+        sql += " RETURNING ctid, " + column;
+    EditRun run;
+    if (!RunEditStatement(sql, keyBinds, run))
+    {
+        if (!run.strError.IsEmpty())
+            WriteOutput(run.strError);
+        WriteOutput(Format2(kFieldNotUpdated, column, shown));
+        return FALSE;
+    }
+    switch (m_nServerKind)
+    {
+    case DBKIND_POSTGRESQL:
+        // A ctid changes with every update: the new one identifies the row from now on.
+        if (run.returned.size() == 2)
+        {
+            SetRowIdentity(nRow, 0, run.returned[0]);
+            value = run.returned[1];
+        }
+        break;
+    case DBKIND_ORACLE:
+    case DBKIND_MSSQL:
+    {
+        std::vector<CString> readBinds;
+        CString readCondition;
+        CString fetched;
+        // These clients tell no count of changed rows: a row that cannot be read back by its
+        // identity was not there to update.
+        if (!BuildRowCondition(nRow, keys, readCondition, readBinds) ||
+            !ReadBack("SELECT " + column + " FROM " + target + " WHERE " + readCondition, readBinds, fetched))
+        {
+            WriteOutput(Format2(kFieldNotUpdated, column, shown));
+            return FALSE;
+        }
+        {
+            fetched.TrimRight();
+            if (m_nServerKind == DBKIND_ORACLE && m_nColumnType[nColumn] == kNumber && !fetched.IsEmpty() &&
+                (fetched[0] == ',' || fetched[0] == '.'))
+                fetched = "0" + fetched;
+            value = fetched;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    WriteOutput(Format2(kFieldUpdated, column, shown));
+    return TRUE;
+}
+
+BOOL CMyGridView::DeleteRecord(int nRow)
+{
+    CString table;
+    std::vector<CString> keys;
+    if (!GetEditTable(table, keys, TRUE))
+        return FALSE;
+    std::vector<CString> binds;
+    CString condition;
+    if (!BuildRowCondition(nRow, keys, condition, binds))
+        return FALSE;
+    const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
+    if (m_nServerKind == DBKIND_ORACLE || m_nServerKind == DBKIND_MSSQL)
+    {
+        // No count of deleted rows comes back here: the row must be there before it is deleted.
+        CString found;
+        if (!ReadBack("SELECT " + KeyName(m_nServerKind, keys[0]) + " FROM " + target + " WHERE " + condition,
+                      binds, found))
+            return FALSE;
+    }
+    CString sql = "DELETE FROM " + target + " WHERE " + condition;
+    if (m_nServerKind == DBKIND_POSTGRESQL)
+        sql += " RETURNING ctid";
+    EditRun run;
+    if (!RunEditStatement(sql, binds, run))
+    {
+        if (!run.strError.IsEmpty())
+            WriteOutput(run.strError);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
+{
+    CString table;
+    std::vector<CString> keys;
+    if (!GetEditTable(table, keys, TRUE) || !m_pGrid)
+        return FALSE;
+    const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
+    CString names;
+    CString values;
+    std::vector<CString> binds;
+    BOOL valid = TRUE;
+    for (size_t k = 0; k < fields.size(); ++k)
+    {
+        if (fields[k].strValue.IsEmpty())
+            continue;
+        CString literal;
+        CString shown;
+        if (!BuildValue(static_cast<int>(k) + m_nIdentityColumns + 1, fields[k].strValue, FALSE, literal,
+                        binds, shown))
+        {
+            valid = FALSE;
+            break;
+        }
+        if (!names.IsEmpty())
+        {
+            names += ", ";
+            values += ", ";
+        }
+        names += AGridEditSql::QuoteName(m_pConnection, m_nServerKind, fields[k].strName);
+        values += literal;
+    }
+    CString message;
+    message.Format(Text(kRecordInserted), table.GetString());
+    EditRun run;
+    BOOL ok = FALSE;
+    if (valid && !names.IsEmpty())
+    {
+        CString sql = "INSERT INTO " + target + " (" + names + ") VALUES (" + values + ") ";
+        if (m_nServerKind == DBKIND_POSTGRESQL)
+            sql += "RETURNING ctid";
+        if (m_nServerKind == DBKIND_ORACLE)
+        {
+            CString out;
+            out.Format(":%i", static_cast<int>(binds.size()) + 1);
+            sql = "BEGIN " + sql + "RETURNING rowid INTO " + out + ";" + "END;";
+        }
+        ok = RunEditStatement(sql, binds, run, m_nServerKind == DBKIND_ORACLE);
+    }
+    if (!ok)
+    {
+        message.Format(Text(kRecordNotInserted), table.GetString());
+        WriteOutput(message);
+        if (!run.strError.IsEmpty())
+            WriteOutput(run.strError);
+        return FALSE;
+    }
+    const int nRow = m_pGrid->InsertRow("", -1);
+    if (nRow < 0)
+        return TRUE;
+    m_pGrid->SetRowHeight(nRow, m_pGrid->GetRowHeight(0));
+    for (int c = 0; c < m_pGrid->GetColumnCount(); ++c)
+    {
+        if (nRow > 1)
+            m_pGrid->SetItemFormat(nRow, c, m_pGrid->GetItemFormat(nRow - 1, c));
+        CString text;
+        if (c == 0)
+            text.Format("%02i", m_nNextRow);
+        else if (static_cast<size_t>(c - 1) < fields.size())
+            text = fields[static_cast<size_t>(c - 1)].strValue;
+        m_pGrid->SetItemText(nRow, c, text);
+    }
+    ++m_nNextRow;
+    if (m_nIdentityColumns > 0)
+    {
+        std::vector<CString> identity(static_cast<size_t>(m_nIdentityColumns));
+        if (!run.returned.empty())
+            identity[0] = run.returned[0];
+        // MySQL's identity is the primary key: the values the record was given.
+        if (m_nServerKind == DBKIND_MYSQL)
+            for (size_t k = 0; k < keys.size() && k < identity.size(); ++k)
+                for (const RecordField& field : fields)
+                    if (field.strName.CompareNoCase(keys[k]) == 0)
+                        identity[k] = field.strValue;
+        m_RowIdentity.push_back(std::move(identity));
+        m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
+    }
+    if (m_pGrid->GetSafeHwnd())
+        m_pGrid->Invalidate();
+    WriteOutput(message);
+    return TRUE;
+}
+
+void CMyGridView::OnGenerateWhere()
+{
+    CSampleView* pEditor = GetEditorView();
+    if (!pEditor || !m_pGrid)
+        return;
+    std::vector<AGridCellId> cells = m_pGrid->GetSelectedCells();
+    if (cells.size() > static_cast<size_t>(kMaxWhereCells))
+    {
+        AfxMessageBox(Text(kTooManyCells), MB_ICONINFORMATION);
+        return;
+    }
+    if (cells.empty())
+    {
+        AfxMessageBox(Text(kNoCells), MB_ICONINFORMATION);
+        return;
+    }
+    std::vector<AGridEditSql::WhereCell> where;
+    for (const AGridCellId& cell : cells)
+    {
+        if (cell.row < 1 || cell.col < 1)
+            continue;
+        AGridEditSql::WhereCell entry;
+        entry.nRow = cell.row;
+        entry.nCol = cell.col;
+        entry.strColumn = m_pGrid->GetItemText(0, cell.col);
+        entry.strValue = m_pGrid->GetItemText(cell.row, cell.col);
+        // Only the MySQL cursor shows a null as "(null)"; elsewhere the text is a value.
+        entry.bNull = m_nServerKind == DBKIND_MYSQL && entry.strValue == "(null)";
+        const int nColumn = m_pGrid->GetStorageColumn(cell.col) + m_nIdentityColumns;
+        entry.bNumber = nColumn > 0 && nColumn < kMaxColumns && m_nColumnType[nColumn] == kNumber;
+        where.push_back(entry);
+    }
+    const CString lineEnd = AUtil().GetViewLineEnding(pEditor);
+    const CString head = AGridEditSql::CutBeforeWhere(m_strLastSql);
+    CString text = head;
+    if (text.GetLength() < lineEnd.GetLength() || text.Right(lineEnd.GetLength()) != lineEnd)
+        text += lineEnd;
+    text += AGridEditSql::BuildWhere(m_pConnection, m_nServerKind, where, lineEnd,
+                                     pEditor->GetQuotedIdentifier() != 0);
+    text += lineEnd;
+    pEditor->Paste(text);
+}
+
+void CMyGridView::OnForwardToEditor(UINT nId)
+{
+    if (CSampleView* pEditor = GetEditorView())
+        pEditor->SendMessage(WM_COMMAND, nId);
+}
+
+void CMyGridView::OnUpdateForwardToEditor(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetEditorView() != nullptr && m_pBrowseThread == nullptr);
+}
