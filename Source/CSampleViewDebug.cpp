@@ -197,8 +197,15 @@ void CSampleView::OnStopDebugger()
     AUtil ui;
     if (util.IsAutoStepping())
     {
-        if (ui.AskQuestionById(5101) == IDYES)
+        CString text;
+        CString title;
+        text.LoadString(5101);
+        title.LoadString(5005);
+        if (::MessageBox(GetSafeHwnd(), text, title, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        {
+            ForwardToDebugger(GetDebugSessionView(), [](CUIThreadOracleDebugger*) {});
             util.StopAutoStepping();
+        }
         return;
     }
     if (!m_bDebugRunMode || !debuggerRunning())

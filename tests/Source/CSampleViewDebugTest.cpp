@@ -361,3 +361,37 @@ TEST_F(CSampleViewDebugTest, TheValueTipShowsOnlyWhileTheSessionStops)
     EndSession();
     EXPECT_TRUE(view->ShowValueTipFor("x").IsEmpty()) << "after the run";
 }
+
+TEST_F(CSampleViewDebugTest, StopDebuggerAsksFirstAndStopsTheRun)
+{
+    script.stops = {At("P", 2), At("P", 3)};
+    StartRun();
+    std::vector<CString> asked;
+    int nAnswer = IDNO;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR text, LPCTSTR, UINT)
+        {
+            asked.push_back(CString(text).Left(30));
+            return nAnswer;
+        });
+    // During automatic stepping: 5101, and yes ends the automatic stepping only.
+    view->OnAutoStepInto();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    nAnswer = IDYES;
+    view->OnStopDebugger();
+    EXPECT_FALSE(AOracleUtil().IsAutoStepping());
+    EXPECT_EQ(Commands(), (std::vector<int>{1}));
+    // Stopped at a line: 334; no keeps the run, yes stops it.
+    nAnswer = IDNO;
+    view->OnStopDebugger();
+    EXPECT_EQ(Commands(), (std::vector<int>{1}));
+    nAnswer = IDYES;
+    view->OnStopDebugger();
+    EXPECT_EQ(::WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(Commands(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Main()->IsDebuggerRunning());
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], "Before you can stop the debugg");
+    EXPECT_EQ(asked[1], "Are you sure, that you want to");
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+}
