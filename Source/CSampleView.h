@@ -23,6 +23,7 @@
 #include "core/CString.h"
 #include "ui/CFont.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,7 @@ class ASyntaxClass;
 class ATreeElement;
 class CMyGridView;
 class CSampleDoc;
+class CUIThreadOracleDebugger;
 
 class CSampleView : public CCrystalEditView
 {
@@ -169,6 +171,58 @@ public:
     // The line (from 1) the debug stop's mark stands on; 0 when none.
     int GetCurrentDebugLine() const { return m_nCurrentDebugLine; }
 
+    // ---- Debugger commands and line marks (CSampleViewDebug.cpp) ----
+    // Line flags of the debugger's marks.
+    static constexpr DWORD kExecutionMark = 0x10000;
+    static constexpr DWORD kBreakpointMark = 0x20000;
+    static constexpr DWORD kErrorMark = 0x40000;
+    static constexpr DWORD kRefusedBreakpointMark = 0x100000;
+    // The timers that open the unit a step went into and show a variable's value.
+    static constexpr UINT_PTR kDebugTargetTimer = 1074;
+    static constexpr UINT_PTR kValueTipTimer = 1076;
+    // Sets or removes the flag on the line (from 1, text) of the unit. Breakpoint flags toggle
+    // on the line (clear: removed only). The execution and error marks stand on one line of the
+    // marked unit (the first unit marked); an execution mark for another unit takes the mark
+    // away here and keeps the unit as the debug target that timer 1074 opens (with bShow).
+    void MarkUnitLine(BOOL bShow, const CString& owner, const CString& name, const CString& type,
+                      const CString& line, DWORD dwFlag, BOOL bClear, BOOL bMove);
+    void MarkExecutionLine(const CString& owner, const CString& name, const CString& type,
+                           const CString& line);
+    void MarkBreakpointLine(const CString& owner, const CString& name, const CString& type,
+                            const CString& line, BOOL bAccepted);
+    void ClearBreakpointLine(const CString& owner, const CString& name, const CString& type,
+                             const CString& line);
+    // The unit a step went into, waiting for timer 1074; empty owner and name when none.
+    const CString& GetDebugTargetOwner() const { return m_strTargetOwner; }
+    const CString& GetDebugTargetName() const { return m_strTargetName; }
+    // The result view whose debugger thread serves this editor: the document's second view,
+    // else the application's debug result view.
+    CMyGridView* GetDebugSessionView() const;
+    // Command 32911 in an Oracle editor: with the compile-with-debug switch on, starts a debug
+    // run of the statement (TRUE); in debugger run mode during a session it runs on (code 4).
+    // FALSE when the statement is to run the normal way.
+    BOOL RunUnderDebugger(const CString& statement);
+    // Timer 1074: opens the source window of the debug target and marks its line there.
+    void OpenDebugTarget();
+    // Timer 1076: the value tip for the word under the last mouse position; the tip text shown,
+    // empty when none.
+    CString ShowValueTip();
+    // The value tip for a word: the session of the debug result view, when it stands at a stop,
+    // evaluates it; "word: value" is shown when the answer is not empty.
+    CString ShowValueTipFor(const CString& word);
+    const CString& GetValueTipText() const { return m_strValueTip; }
+    afx_msg void OnStepInto();
+    afx_msg void OnStepOver();
+    afx_msg void OnAutoStepInto();
+    afx_msg void OnAutoStepOver();
+    afx_msg void OnRunToCursor();
+    afx_msg void OnStopDebugger();
+    afx_msg void OnToggleBreakpoint();
+    afx_msg void OnWatchdog();
+    afx_msg void OnUpdateWatchdog(CCmdUI* pCmdUI);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+
     // Derived views that show an object's source set it; it enables "Start SQL" in the menu.
     void SetObjectSourceView(BOOL bSource) { m_bObjectSourceView = bSource; }
     BOOL IsObjectSourceView() const { return m_bObjectSourceView; }
@@ -230,8 +284,14 @@ public:
     void RunInNewResultWindow(const CString& text, BOOL bStart);
     // Clears the running flag and the close lock of the frame (null: the active child frame).
     void EndRun(CWnd* pFrame);
-    // Debugger state the command availability reads (set by the debugger).
-    void SetDebugRunMode(BOOL bOn) { m_bDebugRunMode = bOn; }
+    // Debugger state the command availability reads (set by the debugger). Switching the run
+    // mode on also marks the view as the debugged editor.
+    void SetDebugRunMode(BOOL bOn)
+    {
+        m_bDebugRunMode = bOn;
+        if (bOn)
+            m_bDebuggedEditor = TRUE;
+    }
     BOOL IsDebugRunMode() const { return m_bDebugRunMode; }
     void SetDebuggedEditor(BOOL bOn) { m_bDebuggedEditor = bOn; }
     BOOL IsDebuggedEditor() const { return m_bDebuggedEditor; }
@@ -432,6 +492,22 @@ protected:
     BOOL m_bDebuggedOnce = FALSE;
     CString m_strDebugNamespace;
     int m_nCurrentDebugLine = 0;
+    CString m_strMarkedOwner; // the unit the execution and error marks belong to
+    CString m_strMarkedName;
+    CString m_strMarkedLine;
+    CString m_strMarkedType;
+    CString m_strTargetOwner; // the unit a step went into (timer 1074)
+    CString m_strTargetName;
+    CString m_strTargetType;
+    CString m_strTargetLine;
+    UINT_PTR m_nDebugTargetTimer = 0;
+    UINT_PTR m_nValueTipTimer = 0;
+    CString m_strValueTip;
+    // Forwards a call to the debugger thread of the result view under the thread's lock, after
+    // attaching it to this editor; FALSE (nothing called) without a thread.
+    BOOL ForwardToDebugger(CMyGridView* pResult, const std::function<void(CUIThreadOracleDebugger*)>& call);
+    // The step commands: nothing during automatic stepping or while running outside debugger run mode.
+    void SendStepCommand(int nCode, BOOL bAutoStep, BOOL bSetRunning);
     AMenu m_ownMenu; // filled by the derived views
     BOOL m_bOwnMenuOpen = FALSE;
     CPoint m_ptMenu; // screen point of the last context menu

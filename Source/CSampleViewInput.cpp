@@ -100,6 +100,14 @@ void CSampleView::OnMouseMove(UINT nFlags, CPoint point)
     if (point != m_ptLastMouse && m_valueTip.IsShowing())
         m_valueTip.Hide();
     m_ptLastMouse = point;
+    if (GetSafeHwnd())
+    {
+        if (m_nValueTipTimer != 0)
+            KillTimer(m_nValueTipTimer);
+        m_nValueTipTimer = 0;
+        if (point.x > 0 && point.y > 0)
+            m_nValueTipTimer = SetTimer(kValueTipTimer, 1000, nullptr);
+    }
     CCrystalEditView::OnMouseMove(nFlags, point);
 }
 
@@ -189,6 +197,10 @@ void CSampleView::OnTimer(UINT nIDEvent)
     }
     if (nIDEvent == kWordCompletionTimer)
         StartWordHarvest();
+    if (nIDEvent == kDebugTargetTimer)
+        OpenDebugTarget();
+    if (nIDEvent == kValueTipTimer)
+        ShowValueTip();
     CCrystalEditView::OnTimer(nIDEvent);
 }
 
@@ -276,26 +288,6 @@ void CSampleView::GoToPosition(const CString&, const CString&, const CString&, c
     const int nLine = GetCursorPos().y;
     if (pBuffer && nLine >= 0 && nLine < pBuffer->GetLineCount() && std::atoi(line) > 0)
         pBuffer->SetLineFlag(nLine, LF_MARKED, TRUE);
-}
-
-void CSampleView::MarkStoredUnitLine(BOOL bShow, const CString&, const CString&, const CString&,
-                                     const CString& line, BOOL bCurrent)
-{
-    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
-    const int nLine = std::atoi(line) - 1;
-    if (pBuffer == nullptr || nLine < 0 || nLine >= pBuffer->GetLineCount())
-        return;
-    if (bCurrent)
-    {
-        pBuffer->SetLineFlag(nLine, LF_EXECUTION, TRUE);
-        m_nCurrentDebugLine = nLine + 1;
-    }
-    if (bShow)
-    {
-        SetCursorPos(CPoint(0, nLine));
-        if (GetSafeHwnd())
-            EnsureVisible(CPoint(0, nLine));
-    }
 }
 
 void CSampleView::RecalcLayout()

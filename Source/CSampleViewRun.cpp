@@ -104,6 +104,8 @@ void CSampleView::OnStartSql()
         RunStatement(GetSelectionOrAllText());
         return;
     }
+    if (RunUnderDebugger(GetSelectionOrAllText()))
+        return;
     if (!RunStatement(GetSelectionOrAllText()))
         return;
     if (GetSafeHwnd())

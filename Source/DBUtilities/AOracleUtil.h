@@ -214,6 +214,10 @@ public:
     BOOL IsDebugging();
     // Ends the run state of the debugger thread and the debug unit view's running mark.
     void EndDebugRun();
+    // TRUE while the debug session of the application's debug result view steps by itself.
+    BOOL IsAutoStepping();
+    // Switches the session's automatic stepping off and clears the debug unit view's running mark.
+    void StopAutoStepping();
     // The text of a DBMS_DEBUG GET_VALUE result code.
     static CString GetValueErrorText(int nCode);
     // Brings the editor of the unit where the debug session stands to the front, or opens one,

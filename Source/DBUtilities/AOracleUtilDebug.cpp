@@ -19,6 +19,8 @@
 
 #include "ui/CDocument.h"
 
+#include <mutex>
+
 namespace
 {
 constexpr UINT IDS_DEBUG_CLOSE_LOCK = 355; // "You can not close this document during debug operation. ..."
@@ -168,6 +170,25 @@ void AOracleUtil::EndDebugRun()
         return;
     pThread->SetSessionRunning(FALSE);
     if (CSampleView* pView = pApp->GetDebugUnitView())
+        pView->SetRunning(FALSE);
+}
+
+BOOL AOracleUtil::IsAutoStepping()
+{
+    std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+    CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikGetApp());
+    return pThread && pThread->IsAutoStepping();
+}
+
+void AOracleUtil::StopAutoStepping()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        if (CUIThreadOracleDebugger* pThread = DebuggerThread(pApp))
+            pThread->SetAutoStep(FALSE);
+    }
+    if (CSampleView* pView = pApp ? pApp->GetDebugUnitView() : nullptr)
         pView->SetRunning(FALSE);
 }
 

@@ -1,38 +1,85 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL editor workers: CUIThreadOracleDebugger, the PL/SQL debugger thread that a result view
-// (CMyGridView) starts for a debug run. So far it holds what the Oracle helper's debugger
-// support reads and hands over: whether a debug session runs, and the views of the unit where
-// the session stands (result view, source view and its frame). The run state is read and set
-// from the user-interface thread and the thread itself.
+// (CMyGridView) starts for a debug run (Start). It owns the debugging session (AOracleDebugger)
+// while the session runs the statement, and passes the editor's commands to it through the
+// forwarding operations, each of which does nothing (answers 0) when no session exists. One lock
+// (GetLock) guards the session pointer of every debugger thread and the result views'
+// debugger-thread pointers: a forwarding call and the read of the view's pointer before it hold
+// it, and the thread holds it only to set or clear those pointers, never while the session
+// runs, so no command reaches a deleted session or a deleted thread. The thread deletes itself
+// when Run returns; every window step it takes runs on the result view's thread.
 #pragma once
 
+#include "core/CString.h"
 #include "core/CWinThread.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class AChildFrm;
+class AOracleConnection;
+class AOracleDebugger;
 class CMyGridView;
 class CSampleView;
 
 class CUIThreadOracleDebugger : public CWinThread
 {
 public:
-    CUIThreadOracleDebugger() = default;
+    CUIThreadOracleDebugger();
+    ~CUIThreadOracleDebugger() override;
+
+    // The lock of the session pointers and of the result views' debugger-thread pointers.
+    static std::recursive_mutex& GetLock();
+
+    // Starts a debug run of the statement for the editor: a new self-deleting thread that the
+    // result view keeps as its debugger thread, attached to the three windows. Returns it (not
+    // owned); null when it could not start. With phThread the caller gets a duplicate of the
+    // thread's handle to wait on, and closes it.
+    static CUIThreadOracleDebugger* Start(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame,
+                                          AOracleConnection* pConnection, const CString& statement,
+                                          int nWatchdog, HANDLE* phThread = nullptr);
 
     // TRUE while the thread's debug session runs.
     BOOL IsSessionRunning() const { return m_bSessionRunning.load(); }
     void SetSessionRunning(BOOL bRunning) { m_bSessionRunning = bRunning ? TRUE : FALSE; }
+    // TRUE once Run has ended its work.
+    BOOL IsFinished() const { return m_bFinished.load(); }
     // Hands over the views of the debugged unit (none owned).
     void SetViews(CMyGridView* pGridView, CSampleView* pSourceView, AChildFrm* pFrame);
     CMyGridView* GetGridView() const;
     CSampleView* GetSourceView() const;
     AChildFrm* GetSourceFrame() const;
+    // What Run runs: the browse window's connection, the statement and the editor's watchdog.
+    void SetSession(AOracleConnection* pConnection, const CString& statement, int nWatchdog);
+
+    // ---- Forwarding to the session (user-interface thread) ----
+    // Stores the windows and, with a session, attaches the session to them.
+    void AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame);
+    void SetCommand(int nCode);
+    void SetAutoStep(BOOL bOn);
+    BOOL IsAutoStepping();
+    int SetBreakpoint(int nLine, const CString& schema, const CString& name, const CString& kind,
+                      BOOL bDelete, BOOL bTemporary);
+    void ShowExecutionLine();
+    // The value of a variable; empty without a session, while the target runs a statement or
+    // without a session connection.
+    CString Evaluate(const CString& schema, const CString& name, int nElementType, const CString& word);
+    // TRUE when a session with an open connection exists and runs no statement.
+    BOOL CanEvaluate();
+    BOOL HasSession();
+
+    int Run() override;
 
 private:
     std::atomic<BOOL> m_bSessionRunning{FALSE};
+    std::atomic<BOOL> m_bFinished{FALSE};
     mutable std::mutex m_viewsLock; // the views are handed over from the user-interface thread
     CMyGridView* m_pGridView = nullptr;
     CSampleView* m_pSourceView = nullptr;
     AChildFrm* m_pSourceFrame = nullptr;
+    AOracleConnection* m_pConnection = nullptr;
+    CString m_strStatement;
+    int m_nWatchdog = 0;
+    AOracleDebugger* m_pSession = nullptr; // owned by Run while it exists; guarded by GetLock
 };

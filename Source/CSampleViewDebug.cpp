@@ -1,0 +1,482 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL editor: CSampleView's PL/SQL debugger commands (steps, run, run to the cursor, stop,
+// breakpoints, watchdog), the line marks of the debugged unit, the opening of the unit a step
+// went into (timer 1074) and the value tip (timer 1076). The commands reach the session through
+// the result view's debugger thread under that thread's lock. User-interface thread only.
+#include "CSampleView.h"
+
+#include "AChildFrm.h"
+#include "CMainFrame.h"
+#include "CMyGridView.h"
+#include "CSampleDoc.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Kernel/AConnection.h"
+#include "Kernel/AOracleConnection.h"
+#include "Profiler/AOracleBreakpoints.h"
+#include "Thread/CUIThreadOracleDebugger.h"
+
+#include "ui/MessageBox.h"
+
+#include <cstdlib>
+#include <mutex>
+
+namespace
+{
+CMainFrame* mainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+BOOL debuggerRunning()
+{
+    CMainFrame* pMain = mainFrame();
+    return pMain && pMain->IsDebuggerRunning();
+}
+
+CString lineText(int nLine)
+{
+    CString text;
+    text.Format("%d", nLine);
+    return text;
+}
+} // namespace
+
+// ---- The session ---------------------------------------------------------------------------------
+
+CMyGridView* CSampleView::GetDebugSessionView() const
+{
+    if (CMyGridView* pResult = GetResultView())
+        return pResult;
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetDebugGridView() : nullptr;
+}
+
+BOOL CSampleView::ForwardToDebugger(CMyGridView* pResult,
+                                    const std::function<void(CUIThreadOracleDebugger*)>& call)
+{
+    if (pResult == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+    CUIThreadOracleDebugger* pThread = pResult->GetDebuggerThread();
+    if (pThread == nullptr)
+        return FALSE;
+    pThread->AttachWindows(pResult, this, dynamic_cast<AChildFrm*>(GetParentFrame()));
+    call(pThread);
+    return TRUE;
+}
+
+void CSampleView::SendStepCommand(int nCode, BOOL bAutoStep, BOOL bSetRunning)
+{
+    if (AOracleUtil().IsAutoStepping())
+        return;
+    if (IsRunning() && !m_bDebugRunMode)
+        return;
+    if (bSetRunning)
+        SetRunning(TRUE);
+    ForwardToDebugger(GetDebugSessionView(),
+                      [nCode, bAutoStep](CUIThreadOracleDebugger* pThread)
+                      {
+                          if (bAutoStep)
+                              pThread->SetAutoStep(TRUE);
+                          pThread->SetCommand(nCode);
+                      });
+}
+
+void CSampleView::OnStepInto()
+{
+    SendStepCommand(1, FALSE, FALSE);
+}
+
+void CSampleView::OnStepOver()
+{
+    SendStepCommand(3, FALSE, TRUE);
+}
+
+void CSampleView::OnAutoStepInto()
+{
+    SendStepCommand(1, TRUE, FALSE);
+}
+
+void CSampleView::OnAutoStepOver()
+{
+    SendStepCommand(3, TRUE, FALSE);
+}
+
+BOOL CSampleView::RunUnderDebugger(const CString& statement)
+{
+    if (m_nDatabaseKind != DBKIND_ORACLE)
+        return FALSE;
+    CMyGridView* pResult = GetResultView();
+    if (m_bDebugRunMode)
+    {
+        // A session of this editor runs: F9 runs on to the next breakpoint.
+        BOOL bSession = FALSE;
+        {
+            std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+            CMyGridView* pSessionView = GetDebugSessionView();
+            bSession = pSessionView && pSessionView->GetDebuggerThread();
+        }
+        if (bSession)
+        {
+            SetRunning(TRUE);
+            ForwardToDebugger(GetDebugSessionView(),
+                              [](CUIThreadOracleDebugger* pThread) { pThread->SetCommand(4); });
+            return TRUE;
+        }
+    }
+    CMainFrame* pMain = mainFrame();
+    if (pResult == nullptr || pMain == nullptr || !pMain->GetCompileDebug())
+        return FALSE;
+    auto* pConnection = dynamic_cast<AOracleConnection*>(pResult->GetOwnConnection());
+    if (pConnection == nullptr)
+        pConnection = dynamic_cast<AOracleConnection*>(GetConnection());
+    if (pConnection == nullptr)
+        return FALSE;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        if (pResult->GetDebuggerThread() != nullptr)
+            return TRUE; // one session per result view
+    }
+    CString text(statement);
+    text.Replace("\r\n", "\n");
+    text.Replace("\r", "\n");
+    SetDebugRunMode(TRUE);
+    SetDebugMode(TRUE);
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    if (pFrame)
+        pFrame->SetCloseLockMessage(356);
+    pMain->SetDebuggerRunning(TRUE);
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetDebugGridView(pResult);
+    if (!CUIThreadOracleDebugger::Start(pResult, this, pFrame, pConnection, text, m_nWatchdog))
+    {
+        pMain->SetDebuggerRunning(FALSE);
+        if (pFrame)
+            pFrame->SetCloseLockMessage(0);
+    }
+    return TRUE;
+}
+
+void CSampleView::OnRunToCursor()
+{
+    if (AOracleUtil().IsAutoStepping())
+        return;
+    if (IsRunning() && !m_bDebugRunMode)
+        return;
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (pBuffer == nullptr)
+        return;
+    CPoint ptStart;
+    CPoint ptEnd;
+    GetSelection(ptStart, ptEnd);
+    const int nLine = ptStart.y + 1;
+    const DWORD dwFlags = pBuffer->GetLineFlags(ptStart.y);
+    const BOOL bMarked = (dwFlags & (kBreakpointMark | kRefusedBreakpointMark)) != 0;
+    const CString schema = m_strSchema;
+    const CString name = m_strObjectName;
+    const CString kind = m_strDebugUnitKind;
+    ForwardToDebugger(GetDebugSessionView(),
+                      [&](CUIThreadOracleDebugger* pThread)
+                      {
+                          // A line with a breakpoint of its own: the run stops there anyway, and
+                          // the breakpoint stays.
+                          if (bMarked || pThread->SetBreakpoint(nLine, schema, name, kind, FALSE, TRUE) != 0)
+                              pThread->SetCommand(4);
+                          else
+                              ::MessageBeep(static_cast<UINT>(-1));
+                      });
+}
+
+void CSampleView::OnStopDebugger()
+{
+    AOracleUtil util;
+    AUtil ui;
+    if (util.IsAutoStepping())
+    {
+        CString text;
+        CString title;
+        text.LoadString(5101);
+        title.LoadString(5005);
+        if (::MessageBox(GetSafeHwnd(), text, title, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        {
+            ForwardToDebugger(GetDebugSessionView(), [](CUIThreadOracleDebugger*) {});
+            util.StopAutoStepping();
+        }
+        return;
+    }
+    if (!m_bDebugRunMode || !debuggerRunning())
+        return;
+    auto stopRun = [this]
+    {
+        ForwardToDebugger(GetDebugSessionView(),
+                          [](CUIThreadOracleDebugger* pThread)
+                          {
+                              pThread->SetAutoStep(FALSE);
+                              if (CMainFrame* pMain = mainFrame())
+                                  pMain->SetDebuggerRunning(FALSE);
+                              pThread->SetCommand(2);
+                          });
+        EndRun(GetParentFrame());
+        if (CTarvikApp* pApp = TarvikGetApp())
+            if (CSampleView* pUnitView = pApp->GetDebugUnitView())
+                pUnitView->SetRunning(FALSE);
+    };
+    if (IsRunning())
+    {
+        const int nAnswer = ui.AskQuestionById(794, TRUE);
+        if (nAnswer == IDYES)
+            ForwardToDebugger(GetDebugSessionView(),
+                              [](CUIThreadOracleDebugger* pThread)
+                              {
+                                  pThread->SetAutoStep(FALSE);
+                                  pThread->SetCommand(1);
+                              });
+        else if (nAnswer == IDNO)
+            stopRun();
+        return;
+    }
+    if (ui.AskQuestionById(334) == IDYES)
+        stopRun();
+}
+
+// ---- Breakpoints -----------------------------------------------------------------------------------
+
+void CSampleView::OnToggleBreakpoint()
+{
+    AOracleUtil util;
+    CMainFrame* pMain = mainFrame();
+    if (util.IsAutoStepping() || pMain == nullptr || !pMain->GetCompileDebug())
+        return;
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (pBuffer == nullptr)
+        return;
+    CTarvikApp* pApp = TarvikGetApp();
+    CMyGridView* pSessionView = pApp ? pApp->GetDebugGridView() : nullptr;
+    CPoint ptStart;
+    CPoint ptEnd;
+    GetSelection(ptStart, ptEnd);
+    const int nLine = ptStart.y + 1;
+    const CString line = lineText(nLine);
+    const CString schema = m_strSchema;
+    const CString name = m_strObjectName;
+    const BOOL bHad = (pBuffer->GetLineFlags(ptStart.y) & (kBreakpointMark | kRefusedBreakpointMark)) != 0;
+    int nNumber = -1;
+    ForwardToDebugger(
+        pSessionView, [&](CUIThreadOracleDebugger* pThread)
+        { nNumber = pThread->SetBreakpoint(nLine, schema, name, m_strDebugUnitKind, bHad, FALSE); });
+
+    if (bHad)
+        ClearBreakpointLine(schema, name, m_strDebugUnitType, line);
+    else
+        MarkBreakpointLine(schema, name, m_strDebugUnitType, line, nNumber != 0);
+
+    CString nameSpace;
+    util.GetDebugNamespace(m_nElementType, &nameSpace);
+    if (bHad)
+    {
+        // The entry of this line goes with its mark, whoever deleted the breakpoint; it is found
+        // by unit and line.
+        for (int n = 0;; ++n)
+        {
+            AOracleBreakpoints* pEntry = util.GetBreakpointAt(n);
+            if (pEntry == nullptr)
+                break;
+            if (pEntry->GetOwner() == schema && pEntry->GetName() == name && pEntry->GetLine() == line)
+            {
+                util.RemoveBreakpointAt(n);
+                break;
+            }
+        }
+    }
+    else
+        util.AddBreakpoint(this, schema, name, nameSpace, line, lineText(nNumber > 0 ? nNumber : -1),
+                           m_nElementType, nNumber != 0 ? 1 : 0);
+    if (pMain->GetSafeHwnd())
+        pMain->GetBreakpointList()->Invalidate();
+}
+
+void CSampleView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CCrystalEditView::OnLButtonDblClk(nFlags, point);
+    OnToggleBreakpoint();
+}
+
+void CSampleView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_bDebugRunMode)
+        ForwardToDebugger(GetDebugSessionView(),
+                          [](CUIThreadOracleDebugger* pThread)
+                          {
+                              if (pThread->IsAutoStepping())
+                                  pThread->SetAutoStep(FALSE);
+                          });
+    CCrystalEditView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CSampleView::OnWatchdog()
+{
+    m_nWatchdog = m_nWatchdog ? 0 : 1;
+}
+
+void CSampleView::OnUpdateWatchdog(CCmdUI* pCmdUI)
+{
+    if (!debuggerRunning())
+        m_bDebuggedEditor = FALSE;
+    pCmdUI->Enable(!m_bDebuggedEditor);
+    pCmdUI->SetCheck(m_nWatchdog ? 1 : 0);
+}
+
+// ---- Line marks ------------------------------------------------------------------------------------
+
+void CSampleView::MarkUnitLine(BOOL bShow, const CString& owner, const CString& name, const CString& type,
+                               const CString& line, DWORD dwFlag, BOOL bClear, BOOL)
+{
+    if (line.IsEmpty())
+        return;
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    const int nLine = std::atoi(line) - 1;
+    if (pBuffer == nullptr || nLine < 0 || nLine >= pBuffer->GetLineCount())
+        return;
+    auto showLine = [this](int n)
+    {
+        if (GetSafeHwnd())
+            GoToLine(n);
+        else
+            SetCursorPos(CPoint(0, n));
+    };
+    if (dwFlag == kBreakpointMark || dwFlag == kRefusedBreakpointMark)
+    {
+        if (bShow)
+            showLine(nLine);
+        const BOOL bHas = (pBuffer->GetLineFlags(nLine) & dwFlag) != 0;
+        pBuffer->SetLineFlag(nLine, dwFlag, !bClear && !bHas, FALSE);
+        if (GetSafeHwnd())
+            UpdateCaret();
+        return;
+    }
+    if (m_strMarkedOwner.IsEmpty() && m_strMarkedName.IsEmpty() && m_strMarkedLine.IsEmpty() &&
+        m_strMarkedType.IsEmpty())
+    {
+        m_strMarkedOwner = owner;
+        m_strMarkedName = name;
+        m_strMarkedLine = line;
+        m_strMarkedType = type;
+    }
+    if (owner == m_strMarkedOwner && name == m_strMarkedName && type == m_strMarkedType)
+    {
+        if (bShow)
+            showLine(nLine);
+        const BOOL bHas = (pBuffer->GetLineFlags(nLine) & dwFlag) != 0;
+        pBuffer->SetLineFlag(nLine, dwFlag, !bHas, TRUE);
+        if (dwFlag == kExecutionMark)
+            m_nCurrentDebugLine = bHas ? 0 : nLine + 1;
+        if (GetSafeHwnd())
+            UpdateCaret();
+        m_strMarkedLine = line;
+        return;
+    }
+    if (dwFlag != kExecutionMark)
+        return;
+    // A step into another unit: the mark leaves this editor and that unit's window opens.
+    const int nMarked = std::atoi(m_strMarkedLine) - 1;
+    if (bShow && nMarked >= 0 && nMarked < pBuffer->GetLineCount())
+        showLine(nMarked);
+    pBuffer->SetLineFlag(-1, kExecutionMark, FALSE);
+    m_nCurrentDebugLine = 0;
+    m_strTargetOwner = owner;
+    m_strTargetName = name;
+    m_strTargetType = type;
+    m_strTargetLine = line;
+    // The window opens from the timer, after the session's step has returned.
+    if (bShow && GetSafeHwnd())
+        m_nDebugTargetTimer = SetTimer(kDebugTargetTimer, 1, nullptr);
+}
+
+void CSampleView::MarkStoredUnitLine(BOOL bShow, const CString& owner, const CString& name,
+                                     const CString& nameSpace, const CString& line, BOOL bCurrent)
+{
+    MarkUnitLine(bShow, owner, name, nameSpace, line, bCurrent ? kExecutionMark : kErrorMark, FALSE, TRUE);
+}
+
+void CSampleView::MarkExecutionLine(const CString& owner, const CString& name, const CString& type,
+                                    const CString& line)
+{
+    MarkStoredUnitLine(TRUE, owner, name, type, line, TRUE);
+}
+
+void CSampleView::MarkBreakpointLine(const CString& owner, const CString& name, const CString& type,
+                                     const CString& line, BOOL bAccepted)
+{
+    MarkUnitLine(TRUE, owner, name, type, line, bAccepted ? kBreakpointMark : kRefusedBreakpointMark, FALSE,
+                 FALSE);
+}
+
+void CSampleView::ClearBreakpointLine(const CString& owner, const CString& name, const CString& type,
+                                      const CString& line)
+{
+    MarkUnitLine(FALSE, owner, name, type, line, kBreakpointMark, TRUE, FALSE);
+    MarkUnitLine(FALSE, owner, name, type, line, kRefusedBreakpointMark, TRUE, FALSE);
+}
+
+void CSampleView::OpenDebugTarget()
+{
+    if (m_nDebugTargetTimer != 0 && GetSafeHwnd())
+        KillTimer(m_nDebugTargetTimer);
+    m_nDebugTargetTimer = 0;
+    CTarvikApp* pApp = TarvikGetApp();
+    if (CMyGridView* pResult = GetResultView(); pResult && pApp)
+        pApp->SetDebugGridView(pResult);
+    auto* pConnection = dynamic_cast<AOracleConnection*>(GetConnection());
+    const CString owner = m_strTargetOwner;
+    const CString name = m_strTargetName;
+    m_strTargetOwner.Empty();
+    m_strTargetName.Empty();
+    if (owner.IsEmpty() && name.IsEmpty())
+        return;
+    AOracleUtil().OpenStoredUnitTemplateDuringDebug(pConnection, owner, name, m_strTargetType,
+                                                    m_strTargetLine, 1);
+}
+
+// ---- Value tip ---------------------------------------------------------------------------------------
+
+CString CSampleView::ShowValueTip()
+{
+    if (m_nValueTipTimer != 0 && GetSafeHwnd())
+        KillTimer(m_nValueTipTimer);
+    m_nValueTipTimer = 0;
+    m_strValueTip.Empty();
+    if (m_ptLastMouse.x == 0 || m_ptLastMouse.y == 0 || !debuggerRunning())
+        return m_strValueTip;
+    return ShowValueTipFor(GetWordAtPoint(m_ptLastMouse));
+}
+
+CString CSampleView::ShowValueTipFor(const CString& word)
+{
+    m_strValueTip.Empty();
+    if (word.IsEmpty() || IsRunning())
+        return m_strValueTip;
+    CString value;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        CMyGridView* pResult = GetDebugSessionView();
+        CUIThreadOracleDebugger* pThread = pResult ? pResult->GetDebuggerThread() : nullptr;
+        if (pThread == nullptr || !pThread->CanEvaluate())
+            return m_strValueTip;
+        SetRunning(TRUE);
+        value = pThread->Evaluate(m_strSchema, m_strObjectName, m_nElementType, word);
+        SetRunning(FALSE);
+    }
+    if (value.IsEmpty() || m_valueTip.IsShowing())
+        return m_strValueTip;
+    m_strValueTip.Format("%s: %s", static_cast<LPCTSTR>(word), static_cast<LPCTSTR>(value));
+    if (m_valueTip.GetSafeHwnd())
+    {
+        m_valueTip.SetText(m_strValueTip);
+        m_valueTip.Show(CPoint(m_ptLastMouse.x, m_ptLastMouse.y + 10));
+    }
+    return m_strValueTip;
+}

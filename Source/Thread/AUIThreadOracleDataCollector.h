@@ -1,0 +1,99 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL editor workers: AUIThreadOracleDataCollector, the sampler behind the Oracle database
+// monitor. The monitor frame makes one (automatic deletion off), hands it the monitored
+// connection (the collector keeps its own clone) and one single-value query per series with its
+// difference, per-interval and relation settings, starts it and posts thread message 1077 on
+// every tick of its timer. Each pass runs every query once on the clone and stores one
+// time-stamped value per series in a sliding window of 200 samples; the chart pages read the
+// window under Lock. A series whose query failed in a pass has that sample marked missing, so a
+// chart never shows an old value as current. At the end the monitor posts WM_QUIT, waits for the
+// thread (WaitUntilDone), calls Stop and deletes the collector.
+#pragma once
+
+#include "core/CString.h"
+#include "core/CStringArray.h"
+#include "core/CWinThread.h"
+
+#include <atomic>
+#include <mutex>
+
+class AConnection;
+
+class AUIThreadOracleDataCollector : public CWinThread
+{
+public:
+    // The thread message that takes one sample.
+    static constexpr UINT kCollectMessage = 1077;
+    static constexpr int kMaxSeries = 100;
+    static constexpr int kWindow = 200;
+
+    struct Sample
+    {
+        double time = 0;  // days since 30 December 1899 (the COleDateTime value)
+        double value = 0; // the series value
+    };
+
+    AUIThreadOracleDataCollector();
+    ~AUIThreadOracleDataCollector() override;
+
+    // Keeps a clone of the connection (null: none); the collector owns the clone.
+    void SetConnection(AConnection* pConnection);
+    // The settings of the next series, in the order of the series. AddStatement refuses (FALSE)
+    // a series beyond the hundredth; the flags and relations of refused series are ignored.
+    BOOL AddStatement(const CString& statement);
+    void AddDifferenceFlag(BOOL bDifference);
+    void AddPerIntervalFlag(BOOL bPerInterval);
+    // The index of the series whose value of the same sample is added, "-1" for none.
+    void AddRelation(const CString& relation);
+    // Adds the 42 series of the Oracle monitor.
+    void AddMonitorSeries();
+    int GetSeriesCount() const { return static_cast<int>(m_statements.GetSize()); }
+    const CString& GetStatement(int nSeries) const { return m_statements[nSeries]; }
+
+    // The number the per-interval values are divided by (0 counts as 1).
+    void SetDivisor(int nDivisor) { m_nDivisor = nDivisor; }
+    int IsBusy() const { return m_nBusy.load(); }
+    int IsStopped() const { return m_nStopped.load(); }
+    // TRUE when the last pass ended because a query could not be described.
+    BOOL HasDescribeFailed() const { return m_bDescribeFailed.load(); }
+
+    // Releases the connection clone once (disconnect, delete).
+    void Stop();
+    // The clone, for tests; null after Stop.
+    AConnection* GetConnection() const { return m_pConnection; }
+
+    // The window, read by the chart pages under the lock.
+    std::mutex& Lock() { return m_lock; }
+    int GetSampleCount() const { return m_nSampleCount; }
+    const Sample& GetSample(int nSeries, int nSample) const { return m_samples[nSeries][nSample]; }
+    // TRUE when the series' query failed in the pass of that sample.
+    BOOL IsMissing(int nSeries, int nSample) const { return m_missing[nSeries][nSample]; }
+
+    // One pass over all series (thread message 1077).
+    void Collect();
+    // Posts WM_QUIT (a queued pass runs first) and waits for the thread's end.
+    void WaitUntilDone();
+
+    BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+private:
+    // Runs one query; TRUE with its text when it ran; bDescribed FALSE when it could not be
+    // described.
+    BOOL Query(const CString& statement, CString& result, BOOL& bDescribed);
+
+    int m_nDivisor = 0;
+    std::atomic<int> m_nStopped{0};
+    std::atomic<int> m_nBusy{0};
+    std::atomic<BOOL> m_bDescribeFailed{FALSE};
+    CStringArray m_statements;
+    CStringArray m_differenceFlags;
+    CStringArray m_perIntervalFlags;
+    CStringArray m_relations;
+    AConnection* m_pConnection = nullptr; // owned clone
+    std::mutex m_lock;                    // guards the window and the sample count
+    Sample m_samples[kMaxSeries][kWindow];
+    bool m_missing[kMaxSeries][kWindow] = {};
+    double m_previous[kMaxSeries] = {};
+    int m_nSampleCount = 0;
+};

@@ -1,0 +1,397 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the SQL editor's PL/SQL debugger commands in the started program, against the
+// scripted debugging session and the stand-in OCI: F9 starting a debug run on the debugger
+// thread, the steps moving the execution mark, automatic stepping and the key that ends it, run
+// to the cursor (accepted, refused, on a breakpoint line), F8 with and without a session, a step
+// into another unit, DBMS_OUTPUT after the run, commands after the run, and the value tip. The
+// editor and result view have no windows, so the session's window steps run on its own thread
+// while the test waits for the session's stops, never for a time.
+#include "AChildFrm.h"
+#include "AScriptedOracleDebugger.h"
+#include "CMainFrame.h"
+#include "CMyGridView.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
+#include "DBUtilities/AOracleDebugger.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AOutputBar.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Kernel/AOracleConnection.h"
+#include "OracleLoginTest.h"
+#include "Profiler/AOracleBreakpoints.h"
+#include "Thread/CUIThreadOracleDebugger.h"
+
+#include "ui/CMultiDocTemplate.h"
+#include "ui/MessageBoxTestHooks.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The stored-unit editor a step into another unit opens.
+class DebugTargetUnitView : public CSampleView
+{
+    DECLARE_DYNCREATE(DebugTargetUnitView)
+};
+IMPLEMENT_DYNCREATE(DebugTargetUnitView, CSampleView)
+
+namespace
+{
+// An editor of the procedure SCOTT.P, without a window.
+class TestView : public CSampleView
+{
+public:
+    TestView()
+    {
+        m_nElementType = AOracleUtil::kProcedure;
+        m_strSchema = "SCOTT";
+        m_strObjectName = "P";
+        m_strDebugUnitKind = "1";
+        m_nDatabaseKind = 1;
+    }
+    void SetMouse(CPoint point) { m_ptLastMouse = point; }
+};
+class TestGridView : public CMyGridView
+{
+};
+
+using Session = AScriptedOracleDebugger;
+
+class CSampleViewDebugTest : public OracleLoginTest
+{
+protected:
+    void SetUp() override
+    {
+        OracleLoginTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CString path = OciStandInLink::LibraryPath();
+        connection = std::make_unique<AOracleConnection>(1, &path);
+        CString user("scott"), password("tiger"), server;
+        ASSERT_EQ(connection->connect(&user, &password, &server, nullptr), 0) << connection->GetError();
+        doc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
+        ASSERT_TRUE(doc->OnNewDocument());
+        doc->m_bAutoDelete = FALSE; // deleted by the test
+        view = new TestView;
+        grid = new TestGridView;
+        doc->AddView(view);
+        doc->AddView(grid);
+        view->SetConnection(connection.get());
+        view->ReplaceAllText("PROCEDURE P IS\r\nBEGIN\r\n  x := 1;\r\n  Q;\r\n  y := 2;\r\nEND;");
+        Main()->SetCompileDebug(TRUE);
+        previous = Session::Install(script);
+        AOracleUtil().DeleteAllBreakpoints();
+        AfxClearMessageBeeps();
+    }
+    void TearDown() override
+    {
+        EndSession();
+        AOracleDebugger::SetFactory(previous);
+        AOracleUtil().DeleteAllBreakpoints();
+        m_pApp->SetDebugViews(nullptr, nullptr);
+        m_pApp->SetDebugGridView(nullptr);
+        Main()->SetDebuggerRunning(FALSE);
+        Main()->SetCompileDebug(FALSE);
+        if (doc)
+        {
+            doc->SetModifiedFlag(FALSE);
+            doc->RemoveView(grid);
+            doc->RemoveView(view);
+            delete grid;
+            delete view;
+            doc->SetModifiedFlag(FALSE);
+            delete doc;
+        }
+        connection.reset();
+        OracleLoginTest::TearDown();
+    }
+    static AScriptedOracleDebugger::Stop At(const char* name, int nLine)
+    {
+        return {"SCOTT", name, "1", nLine};
+    }
+    // F9: starts the run and waits for the first stop; keeps a handle on the thread.
+    void StartRun()
+    {
+        view->OnStartSql();
+        ASSERT_TRUE(Session::WaitForStops(script, 1));
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        CUIThreadOracleDebugger* pThread = grid->GetDebuggerThread();
+        ASSERT_NE(pThread, nullptr);
+        ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(),
+                                      &thread, 0, FALSE, DUPLICATE_SAME_ACCESS));
+    }
+    // Stops the session (when one runs) and waits for the debugger thread's end.
+    void EndSession()
+    {
+        if (thread == nullptr)
+            return;
+        {
+            std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+            if (CUIThreadOracleDebugger* pThread = grid->GetDebuggerThread())
+                pThread->SetCommand(2);
+        }
+        EXPECT_EQ(::WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+        ::CloseHandle(thread);
+        thread = nullptr;
+    }
+    DWORD Flags(int nLine) { return view->LocateTextBuffer()->GetLineFlags(nLine - 1); }
+    void Caret(int nLine)
+    {
+        view->SetCursorPos(CPoint(0, nLine - 1)),
+            view->SetSelection(CPoint(0, nLine - 1), CPoint(0, nLine - 1));
+    }
+    std::vector<int> Commands()
+    {
+        std::lock_guard<std::mutex> lock(script.lock);
+        return script.commands;
+    }
+    std::vector<std::string> Breakpoints()
+    {
+        std::vector<std::string> entries;
+        AOracleUtil util;
+        for (int n = 0; AOracleBreakpoints* pEntry = util.GetBreakpointAt(n); ++n)
+            entries.push_back(std::string(pEntry->GetName()) + ":" + std::string(pEntry->GetLine()) + "#" +
+                              std::string(pEntry->GetNumber()));
+        return entries;
+    }
+
+    std::unique_ptr<AOracleConnection> connection;
+    CSampleDoc* doc = nullptr;
+    TestView* view = nullptr;
+    TestGridView* grid = nullptr;
+    AScriptedOracleDebugger::Script script;
+    AOracleDebugger::Factory previous;
+    HANDLE thread = nullptr;
+};
+} // namespace
+
+TEST_F(CSampleViewDebugTest, F9StartsADebugRunAndTheStepsMoveTheExecutionMark)
+{
+    view->OnWatchdog();
+    script.stops = {At("P", 2), At("P", 3), At("P", 5)};
+    StartRun();
+    EXPECT_TRUE(view->IsDebugRunMode());
+    EXPECT_TRUE(view->IsDebuggedEditor());
+    EXPECT_TRUE(Main()->IsDebuggerRunning());
+    EXPECT_EQ(m_pApp->GetDebugGridView(), grid);
+    EXPECT_EQ(script.nWatchdog, 1);
+    EXPECT_TRUE(Flags(2) & CSampleView::kExecutionMark);
+
+    view->OnStepOver();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    EXPECT_FALSE(Flags(2) & CSampleView::kExecutionMark);
+    EXPECT_TRUE(Flags(3) & CSampleView::kExecutionMark);
+    EXPECT_FALSE(view->IsRunning()) << "the session clears the running flag at the stop";
+    view->OnStepInto();
+    ASSERT_TRUE(Session::WaitForStops(script, 3));
+    EXPECT_TRUE(Flags(5) & CSampleView::kExecutionMark);
+    EXPECT_EQ(view->GetCurrentDebugLine(), 5);
+    EXPECT_EQ(Commands(), (std::vector<int>{3, 1}));
+}
+
+TEST_F(CSampleViewDebugTest, NothingDuringAutomaticSteppingAndAKeyEndsIt)
+{
+    script.stops = {At("P", 2), At("P", 3), At("P", 5)};
+    StartRun();
+    view->OnAutoStepOver();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    EXPECT_TRUE(AOracleUtil().IsAutoStepping());
+    view->OnStepInto();
+    view->OnStepOver();
+    view->OnAutoStepInto();
+    view->OnRunToCursor();
+    Caret(4);
+    view->OnToggleBreakpoint();
+    EXPECT_EQ(Commands(), (std::vector<int>{3})) << "nothing while the session steps by itself";
+    EXPECT_TRUE(Breakpoints().empty());
+    view->OnKeyDown('A', 1, 0);
+    EXPECT_FALSE(AOracleUtil().IsAutoStepping());
+    view->OnStepInto();
+    ASSERT_TRUE(Session::WaitForStops(script, 3));
+    EXPECT_EQ(Commands(), (std::vector<int>{3, 1}));
+}
+
+TEST_F(CSampleViewDebugTest, RunToTheCursorSetsATemporaryBreakpointOrBeepsAndNeverDeletesOne)
+{
+    script.stops = {At("P", 2), At("P", 3), At("P", 4), At("P", 5)};
+    script.refusedLines = {3};
+    StartRun();
+    Caret(3);
+    view->OnRunToCursor(); // refused: beep, the session stays
+    EXPECT_EQ(AfxGetMessageBeeps(), (std::vector<UINT>{static_cast<UINT>(-1)}));
+    EXPECT_TRUE(Commands().empty());
+
+    Caret(5);
+    view->OnToggleBreakpoint(); // a breakpoint of its own on line 5
+    ASSERT_EQ(Breakpoints(), (std::vector<std::string>{"P:5#1"}));
+    view->OnRunToCursor();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    EXPECT_TRUE(Flags(5) & CSampleView::kExecutionMark);
+    EXPECT_TRUE(Flags(5) & CSampleView::kBreakpointMark) << "run to the cursor keeps the breakpoint";
+    EXPECT_EQ(Breakpoints(), (std::vector<std::string>{"P:5#1"}));
+    EXPECT_EQ(Commands(), (std::vector<int>{4}));
+    std::lock_guard<std::mutex> lock(script.lock);
+    EXPECT_EQ(script.breakpointCalls, (std::vector<CString>{"set temporary 3 SCOTT.P 1", "set 5 SCOTT.P 1"}));
+}
+
+TEST_F(CSampleViewDebugTest, RunToTheCursorStopsAtTheTemporaryBreakpoint)
+{
+    script.stops = {At("P", 2), At("P", 3), At("P", 4), At("P", 5)};
+    StartRun();
+    Caret(4);
+    view->OnRunToCursor();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    EXPECT_TRUE(Flags(4) & CSampleView::kExecutionMark);
+    EXPECT_FALSE(Flags(4) & CSampleView::kBreakpointMark);
+    EXPECT_TRUE(AfxGetMessageBeeps().empty());
+}
+
+TEST_F(CSampleViewDebugTest, ToggleBreakpointWithTheSessionMarksListsAndDeletes)
+{
+    script.stops = {At("P", 2), At("P", 5)};
+    script.refusedLines = {4};
+    StartRun();
+    Caret(3);
+    view->OnToggleBreakpoint();
+    EXPECT_TRUE(Flags(3) & CSampleView::kBreakpointMark);
+    Caret(4);
+    view->OnToggleBreakpoint(); // refused
+    EXPECT_TRUE(Flags(4) & CSampleView::kRefusedBreakpointMark);
+    EXPECT_FALSE(Flags(4) & CSampleView::kBreakpointMark);
+    EXPECT_EQ(Breakpoints(), (std::vector<std::string>{"P:4#-1", "P:3#1"}));
+    // The session deletes the breakpoint: the mark and the entry of the line go, in a window
+    // whose debug unit type is empty too.
+    Caret(3);
+    view->OnToggleBreakpoint();
+    EXPECT_FALSE(Flags(3) & (CSampleView::kBreakpointMark | CSampleView::kRefusedBreakpointMark));
+    EXPECT_EQ(Breakpoints(), (std::vector<std::string>{"P:4#-1"}));
+    std::lock_guard<std::mutex> lock(script.lock);
+    EXPECT_EQ(script.breakpointCalls,
+              (std::vector<CString>{"set 3 SCOTT.P 1", "set 4 SCOTT.P 1", "delete 3 SCOTT.P 1"}));
+}
+
+TEST_F(CSampleViewDebugTest, ToggleBreakpointWithoutASessionOrWithTheSwitchOff)
+{
+    Caret(3);
+    view->OnToggleBreakpoint();
+    EXPECT_TRUE(Flags(3) & CSampleView::kBreakpointMark);
+    EXPECT_EQ(Breakpoints(), (std::vector<std::string>{"P:3#-1"}));
+    view->OnToggleBreakpoint();
+    EXPECT_FALSE(Flags(3) & CSampleView::kBreakpointMark);
+    EXPECT_TRUE(Breakpoints().empty());
+
+    Main()->SetCompileDebug(FALSE);
+    view->OnToggleBreakpoint();
+    EXPECT_FALSE(Flags(3) & CSampleView::kBreakpointMark);
+    EXPECT_TRUE(Breakpoints().empty());
+}
+
+TEST_F(CSampleViewDebugTest, AStepIntoAnotherUnitTakesTheMarkAwayAndOpensThatUnit)
+{
+    CString error;
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_objects(owner, object_name, object_type) "
+                            "VALUES('SCOTT','Q','PROCEDURE')",
+                            &error))
+        << error;
+    m_pApp->GetTemplateMember(2)->m_pViewClass = RUNTIME_CLASS(DebugTargetUnitView);
+    script.stops = {At("P", 4), At("Q", 2)};
+    StartRun();
+    EXPECT_TRUE(Flags(4) & CSampleView::kExecutionMark);
+    view->OnStepInto();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    EXPECT_FALSE(Flags(4) & CSampleView::kExecutionMark);
+    EXPECT_EQ(view->GetDebugTargetName(), "Q");
+    view->OpenDebugTarget(); // timer 1074
+    EXPECT_TRUE(view->GetDebugTargetName().IsEmpty());
+    auto* pOpened = dynamic_cast<CSampleView*>(AUtil().GetActiveView());
+    ASSERT_NE(pOpened, nullptr);
+    EXPECT_NE(pOpened, view);
+    EXPECT_TRUE(pOpened->GetDebugMode()) << "the debug marks moved to the unit's editor";
+    EndSession();
+    pOpened->GetDocument()->SetModifiedFlag(FALSE);
+    pOpened->GetParentFrame()->SendMessage(WM_CLOSE);
+}
+
+TEST_F(CSampleViewDebugTest, DbmsOutputAfterTheRunAndNoCommandsAfterIt)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\n"
+                                   "statement *dbms_output.get_line*\nonce\nout 1 debugged line\nout 2 0\n"
+                                   "statement *dbms_output.get_line*\nout 1 x\nout 2 1\n",
+                                   &error))
+        << error;
+    Main()->ShowOutputBar(TRUE);
+    script.stops = {At("P", 2)};
+    StartRun();
+    view->OnStepOver(); // past the last stop: the run ends
+    EXPECT_EQ(::WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(thread);
+    thread = nullptr;
+    EXPECT_NE(std::string(Main()->GetOutputBar()->GetMessageText()).find("debugged line"), std::string::npos);
+    EXPECT_EQ(grid->GetDebuggerThread(), nullptr);
+    EXPECT_EQ(m_pApp->GetDebugGridView(), nullptr);
+
+    const size_t nCommands = Commands().size();
+    view->SetRunning(FALSE);
+    view->OnStepInto();
+    view->OnRunToCursor();
+    EXPECT_EQ(Commands().size(), nCommands);
+    EXPECT_TRUE(AfxGetMessageBeeps().empty());
+}
+
+TEST_F(CSampleViewDebugTest, TheValueTipShowsOnlyWhileTheSessionStops)
+{
+    script.values["x"] = "1";
+    view->SetMouse(CPoint(3, 3));
+    Main()->SetDebuggerRunning(TRUE);
+    EXPECT_TRUE(view->ShowValueTipFor("x").IsEmpty()) << "no session";
+    Main()->SetDebuggerRunning(FALSE);
+
+    script.stops = {At("P", 2), At("P", 3)};
+    StartRun();
+    EXPECT_EQ(view->ShowValueTipFor("x"), "x: 1");
+    EXPECT_TRUE(view->ShowValueTipFor("unknown").IsEmpty());
+    view->SetRunning(TRUE);
+    EXPECT_TRUE(view->ShowValueTipFor("x").IsEmpty()) << "the view runs";
+    view->SetRunning(FALSE);
+    script.bStatementInProgress = TRUE;
+    EXPECT_TRUE(view->ShowValueTipFor("x").IsEmpty()) << "the target runs a statement";
+    script.bStatementInProgress = FALSE;
+    EndSession();
+    EXPECT_TRUE(view->ShowValueTipFor("x").IsEmpty()) << "after the run";
+}
+
+TEST_F(CSampleViewDebugTest, StopDebuggerAsksFirstAndStopsTheRun)
+{
+    script.stops = {At("P", 2), At("P", 3)};
+    StartRun();
+    std::vector<CString> asked;
+    int nAnswer = IDNO;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR text, LPCTSTR, UINT)
+        {
+            asked.push_back(CString(text).Left(30));
+            return nAnswer;
+        });
+    // During automatic stepping: 5101, and yes ends the automatic stepping only.
+    view->OnAutoStepInto();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    nAnswer = IDYES;
+    view->OnStopDebugger();
+    EXPECT_FALSE(AOracleUtil().IsAutoStepping());
+    EXPECT_EQ(Commands(), (std::vector<int>{1}));
+    // Stopped at a line: 334; no keeps the run, yes stops it.
+    nAnswer = IDNO;
+    view->OnStopDebugger();
+    EXPECT_EQ(Commands(), (std::vector<int>{1}));
+    nAnswer = IDYES;
+    view->OnStopDebugger();
+    EXPECT_EQ(::WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(Commands(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Main()->IsDebuggerRunning());
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], "Before you can stop the debugg");
+    EXPECT_EQ(asked[1], "Are you sure, that you want to");
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+}
