@@ -57,17 +57,24 @@ void ABrowseGridCtrl::AddChangedCell(int nRow, int nCol)
     m_ChangedCells.Add(entry);
 }
 
+BOOL ABrowseGridCtrl::ParseChangedCell(const CString& entry, int& nRow, int& nCol)
+{
+    // "row-column"; the search starts behind the first character so a row may carry a sign.
+    const int nDash = entry.GetLength() > 1 ? entry.Find('-', 1) : -1;
+    if (nDash < 0)
+        return FALSE;
+    nRow = std::atoi(entry.Left(nDash));
+    nCol = std::atoi(entry.Mid(nDash + 1));
+    return TRUE;
+}
+
 void ABrowseGridCtrl::RestoreChangedCells()
 {
     for (int i = 0; i < m_ChangedCells.GetSize(); ++i)
     {
-        const CString& entry = m_ChangedCells[i];
-        const int nDash = entry.GetLength() > 1 ? entry.Find('-', 1) : -1;
-        if (nDash < 0)
-            continue;
-        const int nRow = std::atoi(entry.Left(nDash));
-        const int nCol = std::atoi(entry.Mid(nDash + 1));
-        if (GetCell(nRow, nCol) == nullptr)
+        int nRow = 0;
+        int nCol = 0;
+        if (!ParseChangedCell(m_ChangedCells[i], nRow, nCol) || GetCell(nRow, nCol) == nullptr)
             continue;
         SetItemFgColour(nRow, nCol);
         SetItemBkColour(nRow, nCol);
@@ -82,21 +89,18 @@ void ABrowseGridCtrl::RenumberChangedCells(int nDeletedRow)
     CStringArray kept;
     for (int i = 0; i < m_ChangedCells.GetSize(); ++i)
     {
-        const CString& entry = m_ChangedCells[i];
-        const int nDash = entry.GetLength() > 1 ? entry.Find('-', 1) : -1;
-        if (nDash < 0)
-            continue;
-        const int nRow = std::atoi(entry.Left(nDash));
-        if (nRow == nDeletedRow)
+        int nRow = 0;
+        int nCol = 0;
+        if (!ParseChangedCell(m_ChangedCells[i], nRow, nCol) || nRow == nDeletedRow)
             continue;
         if (nRow > nDeletedRow)
         {
             CString moved;
-            moved.Format("%i-%s", nRow - 1, entry.Mid(nDash + 1).GetString());
+            moved.Format("%i-%i", nRow - 1, nCol);
             kept.Add(moved);
         }
         else
-            kept.Add(entry);
+            kept.Add(m_ChangedCells[i]);
     }
     m_ChangedCells.RemoveAll();
     for (int i = 0; i < kept.GetSize(); ++i)
@@ -234,18 +238,9 @@ BOOL ABrowseGridCtrl::PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObj
 {
     if (!m_bResultMode)
         return CGridCtrl::PasteTextToGrid(cell, pDataObject);
-    if (pDataObject == nullptr || !pDataObject->IsDataAvailable(CF_TEXT))
-        return FALSE;
-    HGLOBAL hMem = pDataObject->GetGlobalData(CF_TEXT);
-    if (hMem == nullptr)
-        return FALSE;
     std::string text;
-    if (const auto* pData = static_cast<const char*>(::GlobalLock(hMem)))
-    {
-        text.assign(pData, strnlen(pData, ::GlobalSize(hMem)));
-        ::GlobalUnlock(hMem);
-    }
-    ::GlobalFree(hMem);
+    if (!ReadDataObjectText(pDataObject, text))
+        return FALSE;
     PasteResultText(cell, CString(text.c_str()));
     return TRUE;
 }

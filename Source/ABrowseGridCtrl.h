@@ -76,6 +76,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // An entry "row-column" of the changed-cell list; FALSE when it is not one.
+    static BOOL ParseChangedCell(const CString& entry, int& nRow, int& nCol);
+
     int m_nEditServerKind = 0;
     BOOL m_bEditing = FALSE;
     BOOL m_bResultMode = FALSE;

@@ -41,6 +41,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <string>
 #include <vector>
 
 // ---- Direction bits of GetNextItem (the low byte holds wanted GVIS_* state bits) ----
@@ -270,6 +271,8 @@ public:
     // skipped), trimmed. Cells that are not editable, and fields that fall outside, are skipped.
     // FALSE when the start cell is not valid and editable or the data has no text.
     virtual BOOL PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject);
+    // The data object's CF_TEXT up to its first zero; FALSE when it holds none.
+    static BOOL ReadDataObjectText(COleDataObject* pDataObject, std::string& text);
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();

@@ -503,21 +503,28 @@ void CGridCtrl::CutSelectedText()
     InvalidateIfShown();
 }
 
-BOOL CGridCtrl::PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject)
+BOOL CGridCtrl::ReadDataObjectText(COleDataObject* pDataObject, std::string& text)
 {
-    if (!IsValid(cell) || !IsCellEditable(cell.row, cell.col) || pDataObject == nullptr ||
-        !pDataObject->IsDataAvailable(CF_TEXT))
+    if (pDataObject == nullptr || !pDataObject->IsDataAvailable(CF_TEXT))
         return FALSE;
     HGLOBAL hMem = pDataObject->GetGlobalData(CF_TEXT);
     if (hMem == nullptr)
         return FALSE;
-    std::string text;
+    text.clear();
     if (const auto* pData = static_cast<const char*>(::GlobalLock(hMem)))
     {
         text.assign(pData, strnlen(pData, ::GlobalSize(hMem)));
         ::GlobalUnlock(hMem);
     }
     ::GlobalFree(hMem);
+    return TRUE;
+}
+
+BOOL CGridCtrl::PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject)
+{
+    std::string text;
+    if (!IsValid(cell) || !IsCellEditable(cell.row, cell.col) || !ReadDataObjectText(pDataObject, text))
+        return FALSE;
 
     size_t pos = 0;
     for (int nLine = 0; pos < text.size(); ++nLine)

@@ -213,11 +213,18 @@ void CMyGridView::StopRunAndWait()
     {
         m_bStop.store(true);
         // A statement still waiting on a PostgreSQL server is cancelled there; the other kinds
-        // stop between rows.
-        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
-            pPostgreSQL->CancelRunningStatement();
+        // stop between rows. A cancel that reaches the server before the statement does is lost,
+        // so it is sent again for as long as the run goes on.
+        auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
         CUIThreadBrowse* pThread = m_pBrowseThread;
-        ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+        if (pPostgreSQL)
+        {
+            do
+                pPostgreSQL->CancelRunningStatement();
+            while (::WaitForSingleObject(pThread->m_hThread, kCancelRepeatMs) == WAIT_TIMEOUT);
+        }
+        else
+            ::WaitForSingleObject(pThread->m_hThread, INFINITE);
         if (m_pBrowseThread == pThread)
             EndRun();
     }
