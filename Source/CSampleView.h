@@ -447,6 +447,8 @@ protected:
     afx_msg void OnUpdateAdaptorStatus(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
     afx_msg void OnOpenSqlEditor();
+    // 8736: the result view's Generate WHERE (Ctrl+Alt+G in the editor).
+    afx_msg void OnGenerateWhere();
     afx_msg void OnRunDebugger();
     afx_msg void OnAcceptedCommand();
     // Commands 37100 to 37125: hide the completion tip, then move the caret.

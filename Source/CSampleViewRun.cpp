@@ -306,6 +306,12 @@ void CSampleView::OnOpenSqlEditor()
         pMain->OnOpenSqlEditor();
 }
 
+void CSampleView::OnGenerateWhere()
+{
+    if (CMyGridView* pResult = GetResultView())
+        pResult->OnGenerateWhere();
+}
+
 void CSampleView::OnOpenIntoBrowser()
 {
     CTarvikApp* pApp = TarvikGetApp();

@@ -191,7 +191,8 @@ protected:
                   "Please select the fields in the grid you want to put into the where clause.");
         Grid(window).SetSelectedRange(1, 1, 1, 2);
         window.pEditor->ReplaceAllText("");
-        window.pResult->OnGenerateWhere();
+        // The editor's Ctrl+Alt+G goes to the result view.
+        ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "Ctrl+Alt+G"));
         CCrystalTextBuffer* pBuffer = window.pEditor->LocateTextBuffer();
         const int nLast = pBuffer->GetLineCount() - 1;
         CString text;
