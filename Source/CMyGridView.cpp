@@ -692,6 +692,20 @@ void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CSt
         });
 }
 
+void CMyGridView::DescribeColumns(ACursor* pCursor, int nColumns, int (*pTypeOf)(int))
+{
+    for (int i = 1; i <= nColumns; ++i)
+    {
+        CString name;
+        int type = 0;
+        int length = 0;
+        pCursor->getFieldInfo(i - 1, &name, &type, &length);
+        m_nColumnType[i] = pTypeOf ? pTypeOf(type) : kOther;
+        m_strColumnName[i] = name;
+        BindColumn(pCursor, i);
+    }
+}
+
 void CMyGridView::BindColumn(ACursor* pCursor, int i)
 {
     m_strColumnValue[i] = CString(' ', kValueLength + 1);
@@ -763,16 +777,7 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        m_pPostgreSQLCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = PostgreSQLColumnType(type);
-        m_strColumnName[i] = name;
-        BindColumn(m_pPostgreSQLCursor, i);
-    }
+    DescribeColumns(m_pPostgreSQLCursor, nColumns, &PostgreSQLColumnType);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
 }
@@ -847,16 +852,7 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        m_pMySqlCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = MySqlColumnType(type);
-        m_strColumnName[i] = name;
-        BindColumn(m_pMySqlCursor, i);
-    }
+    DescribeColumns(m_pMySqlCursor, nColumns, &MySqlColumnType);
     if (m_pMySqlCursor->execute(0) != 0)
     {
         const CString error = *m_pMySqlCursor->GetErrorText();
@@ -918,16 +914,7 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
     // The statement has run; the run still holds the connection while its columns are bound.
     if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection))
         pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        m_pInterbaseCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = InterbaseColumnType(type);
-        m_strColumnName[i] = name;
-        BindColumn(m_pInterbaseCursor, i);
-    }
+    DescribeColumns(m_pInterbaseCursor, nColumns, &InterbaseColumnType);
     const int after = atoi(*m_pInterbaseCursor->GetErrorCode());
     if (after >= 1 && after != 100)
         return ReportRunFailed(*m_pInterbaseCursor->GetErrorText());

@@ -279,6 +279,8 @@ private:
     // Binds a fresh buffer (one character beyond kValueLength, so a longer value shows) to
     // result column i.
     void BindColumn(ACursor* pCursor, int i);
+    // Names, types (by pTypeOf, kOther without one) and buffers of the cursor's columns 1..nColumns.
+    void DescribeColumns(ACursor* pCursor, int nColumns, int (*pTypeOf)(int));
     static int PostgreSQLColumnType(int nTypeOid);
     UINT CellFormat(int nType) const;
     void WriteOutput(LPCTSTR pszText);

@@ -62,16 +62,7 @@ BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql,
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        m_pIngresCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = IngresColumnType(type);
-        m_strColumnName[i] = name;
-        BindColumn(m_pIngresCursor, i);
-    }
+    DescribeColumns(m_pIngresCursor, nColumns, &IngresColumnType);
     ReportRunDone(kIngresProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;

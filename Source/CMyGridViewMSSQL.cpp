@@ -80,16 +80,7 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        m_pMSSQLCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = MSSQLColumnType(type);
-        m_strColumnName[i] = name;
-        BindColumn(m_pMSSQLCursor, i);
-    }
+    DescribeColumns(m_pMSSQLCursor, nColumns, &MSSQLColumnType);
     ReportRunDone(kMSSQLProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;

@@ -81,16 +81,7 @@ BOOL CMyGridView::OpenSandResult(AAnalyticCursor* pCursor, AConnection* pConnect
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        pCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = SandColumnType(type);
-        m_strColumnName[i] = name;
-        BindColumn(pCursor, i);
-    }
+    DescribeColumns(pCursor, nColumns, &SandColumnType);
     ReportRunDonePending(nProcessedText);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;

@@ -35,16 +35,7 @@ BOOL CMyGridView::OpenVelocisResult(AConnection* pConnection, const CString& sql
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    for (int i = 1; i <= nColumns; ++i)
-    {
-        CString name;
-        int type = 0;
-        int length = 0;
-        m_pVelocisCursor->getFieldInfo(i - 1, &name, &type, &length);
-        m_nColumnType[i] = kOther;
-        m_strColumnName[i] = name;
-        BindColumn(m_pVelocisCursor, i);
-    }
+    DescribeColumns(m_pVelocisCursor, nColumns, nullptr);
     ReportRunDonePending(kVelocisProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
