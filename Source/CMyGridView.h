@@ -199,6 +199,19 @@ public:
 
     void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
+    // ---- The filter row (CMyGridViewFilter.cpp) ----
+    static constexpr UINT kAutoFilterCommand = 1171;
+    static constexpr UINT kResetAutoFilterCommand = 1172;
+    // Autofilter on/off (1171): inserts the filter row (row 1: "<none>" in every column, a
+    // drop-down list each; two fixed rows), or shows every row again with black row numbers and
+    // removes it. Nothing while a filter is being applied.
+    void OnAutoFilter();
+    // Reset Autofilter (1172), only while the filter row is shown: every column back to "<none>"
+    // in black, every row shown, the row numbers black.
+    void OnResetAutoFilter();
+    // The frame's row-count label renewed and the view redrawn after the filter row changed.
+    void RefreshAfterFilterChange();
+
 protected:
     CMyGridView();
 
