@@ -5,7 +5,8 @@
 # descending and 323 the ascending sort mark of a header (8 x 7), 5227 and 5228 the markers that
 # show where a dragged column header will land (10 x 9); and the cursor resource
 # Source/Resources/cursors/366.png shown while a column header is dragged (32 x 32, hot spot at
-# the arrow's centre). Standard library only; shares the palette and the PNG writer of
+# the arrow's centre), and 5288, the funnel of the auto filter's progress window (32 x 32).
+# Standard library only; shares the palette and the PNG writer of
 # draw-menu-icons.py. Run: scripts/draw-grid-icons.py
 """The grid control's icons."""
 
@@ -140,6 +141,23 @@ COLUMN_MOVE = """
 COLUMN_MOVE_HOTSPOT = (15, 15)
 
 
+def funnel(size=32):
+    """The auto filter's funnel: a wide blue bowl over a narrow spout, with a dark outline."""
+    rows = [['.'] * size for _ in range(size)]
+    top, neck, bottom = 5, 17, 28
+    for y in range(top, bottom + 1):
+        if y <= neck:
+            # The bowl narrows from 13 to 3 pixels either side of the middle.
+            half = 13 - (y - top) * 10 // (neck - top)
+        else:
+            half = 3
+        left, right = 16 - half, 15 + half
+        for x in range(left, right + 1):
+            edge = x in (left, right) or y in (top, bottom)
+            rows[y][x] = 'K' if edge else ('b' if y <= top + 2 else 'B')
+    return [''.join(row) for row in rows]
+
+
 def with_hotspot(png, x, y):
     """The PNG with a tEXt chunk "HotSpot" = "x,y" after its header, as cursors carry it."""
     import struct
@@ -168,7 +186,9 @@ def main():
         grid = grid_of(text, width, height)
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
             out.write(menu.png_bytes(width, height, menu.icon_rows(grid), 6))
-    print('%s: %d grid icons' % (os.path.relpath(folder, root), len(icons)))
+    with open(os.path.join(folder, '5288.png'), 'wb') as out:
+        out.write(menu.png_bytes(32, 32, menu.icon_rows(funnel()), 6))
+    print('%s: %d grid icons' % (os.path.relpath(folder, root), len(icons) + 1))
     cursors = os.path.join(root, 'Source', 'Resources', 'cursors')
     grid = grid_of(COLUMN_MOVE, 32, 32)
     with open(os.path.join(cursors, '366.png'), 'wb') as out:
