@@ -44,6 +44,7 @@ IMPLEMENT_DYNCREATE(ABrowseGridCtrl, CGridCtrl)
 BEGIN_MESSAGE_MAP(ABrowseGridCtrl, CGridCtrl)
 ON_WM_KEYDOWN()
 ON_WM_TIMER()
+ON_MESSAGE(ABrowseGridCtrl::kApplyFilterMessage, OnApplyFilter)
 ON_COMMAND(ABrowseGridCtrl::kDeleteRecordsCommand, OnDeleteRecords)
 END_MESSAGE_MAP()
 

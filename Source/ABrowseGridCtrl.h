@@ -76,21 +76,23 @@ public:
     // "<empty>", "<User defined>" or a value that column c must equal. The user-defined filter of
     // each of the first 1024 columns is kept here; the dialog opened on timer 1077 edits it.
     static constexpr UINT kFilterTimerId = 1077;
+    static constexpr UINT kApplyFilterMessage = WM_APP + 0x2F9;
     static constexpr int kFilterColumns = 1024;
     // The user-defined filter of the column (columns from 1024 on: the grid's "no filter").
     void GetColumnFilter(int nCol, int& nOperator1, int& nOperator2, CString& strValue1, CString& strValue2,
                          bool& bAnd, CString& strScript, CString& strName) override;
     // Stores the user-defined filter of a column below 1024 (others are ignored).
     void SetColumnFilter(int nCol, int nOperator1, int nOperator2, const CString& strValue1,
-                         const CString& strValue2, BOOL bAnd, const CString& strScript, const CString& strName);
+                         const CString& strValue2, BOOL bAnd, const CString& strScript,
+                         const CString& strName);
     // Filter row only: the list offers "<none>", "<empty>", "<User defined>" and the distinct
     // non-empty texts of the column's visible rows; the text being edited is selected.
     void OnInPlaceListDropDown(InPlaceList* pList, int nRow, int nCol) override;
     // Filter row only: the chosen text becomes the column's filter and the filter is applied to
-    // every row (pList null: apply the filter row as it stands). "<User defined>" opens the
-    // dialog on timer 1077 instead. All pending rows are read first. The rows are tested under a
-    // progress window that alone takes input (its Cancel or Escape ends the test early); the
-    // visible rows are counted into the frame's row-count label.
+    // every row (pList null: apply the filter row as it stands; with a list the grid window
+    // applies it from a posted message). "<User defined>" opens the dialog on timer 1077 instead. All pending
+    // rows are read first. The rows are tested under a progress window that alone takes input (its Cancel or
+    // Escape ends the test early); the visible rows are counted into the frame's row-count label.
     void OnInPlaceListSelChange(InPlaceList* pList, int nRow, int nCol) override;
     void OnInPlaceListSpare(InPlaceList*, int, int) override {}
     // The row numbers (column 0 from row 2 on) blue when bFiltered, else black.
@@ -108,6 +110,9 @@ protected:
     // Timer 1077: the user-defined filter dialog for the column that chose "<User defined>";
     // other timers are the grid's.
     afx_msg void OnTimer(UINT nIDEvent);
+    // Posted by a choice in a filter cell's list: applies the filter once the list has finished
+    // with its notification (the list closes while the rows are tested).
+    afx_msg LRESULT OnApplyFilter(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -234,8 +234,22 @@ void ABrowseGridCtrl::OnInPlaceListSelChange(InPlaceList* pList, int nRow, int n
             if (!HasActiveFilter())
                 ColourRowNumbers(FALSE);
         }
+        // The list is inside its notification and closes while the rows are tested: the rows
+        // are filtered once it has returned.
+        if (GetSafeHwnd())
+        {
+            PostMessage(kApplyFilterMessage);
+            return;
+        }
     }
     ApplyAutoFilter();
+}
+
+LRESULT ABrowseGridCtrl::OnApplyFilter(WPARAM, LPARAM)
+{
+    if (GetAutoFilter() && !m_bFiltering)
+        ApplyAutoFilter();
+    return 0;
 }
 
 void ABrowseGridCtrl::ApplyAutoFilter()

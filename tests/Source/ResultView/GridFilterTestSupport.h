@@ -14,6 +14,7 @@
 #include "ui/CComboBox.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -67,7 +68,8 @@ protected:
 
     // Opens the drop-down list of the column's filter cell as a double click does and chooses
     // the entry; returns the list's entries.
-    std::vector<std::string> Choose(const BrowseWindow& window, int nCol, const char* pszEntry)
+    std::vector<std::string> Choose(const BrowseWindow& window, int nCol, const char* pszEntry,
+                                    const std::function<void()>& afterChoice = {})
     {
         ABrowseGridCtrl& grid = Grid(window);
         std::vector<std::string> entries;
@@ -91,6 +93,8 @@ protected:
         grid.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INPLACE_CONTROL, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(pList->GetSafeHwnd()));
         pList->ShowDropDown(FALSE);
+        if (afterChoice)
+            afterChoice();
         grid.SetFocus();
         AfxPumpTestEvents(1);
         return entries;
@@ -142,11 +146,12 @@ protected:
         }
         EXPECT_TRUE(window.pResult->HasMoreRows()) << "switching reads no rows";
 
-        // A value: every pending row is read first, then only its rows stay.
+        // A value: every pending row is read first, then only its rows stay. A command that
+        // arrives while the filter runs (posted behind the choice) must not reach the grid.
         window.pResult->SendMessage(WM_COMMAND, CMyGridView::kAutoFilterCommand);
-        // A command that arrives while the filter runs must not reach the grid.
-        window.pResult->PostMessage(WM_COMMAND, CMyGridView::kAutoFilterCommand);
-        const std::vector<std::string> entries = Choose(window, 2, "one");
+        const std::vector<std::string> entries =
+            Choose(window, 2, "one",
+                   [&window] { window.pResult->PostMessage(WM_COMMAND, CMyGridView::kAutoFilterCommand); });
         ASSERT_GE(entries.size(), 3u) << (boxes.empty() ? "" : boxes[0]);
         EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()),
                   (std::set<std::string>{"<none>", "<empty>", "<User defined>", "one", "two"}));
@@ -252,6 +257,15 @@ protected:
         EXPECT_EQ(window.Text(1, 1), "1");
         EXPECT_EQ(window.RowCountLabel(), "# 150");
         EXPECT_EQ(LabelColour(window), kBlack);
+
+        // A new statement sets the grid up without the filter row.
+        window.pResult->SendMessage(WM_COMMAND, CMyGridView::kAutoFilterCommand);
+        ASSERT_TRUE(grid.GetAutoFilter());
+        this->RunText(window, "SELECT id, name FROM filter_item WHERE id <= 3 ORDER BY id");
+        EXPECT_FALSE(grid.GetAutoFilter());
+        EXPECT_EQ(grid.GetFixedRowCount(), 1);
+        EXPECT_EQ(window.Text(1, 1), "1");
+        EXPECT_EQ(window.RowCountLabel(), "# 3");
 
         // A result without rows gets its filter row below the header, and loses it again.
         this->RunText(window, "SELECT id, name FROM filter_item WHERE id > 1000");
