@@ -481,7 +481,7 @@ TEST_F(CMyGridViewCommandsPostgreSQLTest, CancelSqlFollowsTheRunAndTheTimerShows
     EXPECT_TRUE(window.pResult->IsRunTimerPending());
     // Any command sent to the view enables Cancel SQL while it runs.
     Main()->SetCancelSqlEnabled(FALSE);
-    window.pResult->SendMessage(WM_COMMAND, 57637);
+    window.pResult->SendMessage(WM_COMMAND, 32857);
     EXPECT_TRUE(Main()->IsCommandEnabled(32908));
     // The timer waits for the end of the run.
     AfxPumpTestEvents(20);
@@ -499,7 +499,7 @@ TEST_F(CMyGridViewCommandsPostgreSQLTest, CancelSqlFollowsTheRunAndTheTimerShows
 
     // Outside a run a command disables Cancel SQL again.
     Main()->SetCancelSqlEnabled(TRUE);
-    window.pResult->SendMessage(WM_COMMAND, 57637);
+    window.pResult->SendMessage(WM_COMMAND, 32857);
     EXPECT_FALSE(Main()->IsCommandEnabled(32908));
     Command(window, CSampleView::kRollbackCommand);
     EndWithoutSaving();
