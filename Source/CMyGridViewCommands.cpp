@@ -78,25 +78,25 @@ void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     menu.AppendCommand(57634);
     menu.AppendCommand(57637);
     menu.AppendCommand(32798);
-    menu.AppendODMenu("", MF_SEPARATOR);
+    menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(8769, 0, FALSE, FALSE, !(bEditable && m_nIdentityColumns == 1));
     menu.AppendCommand(8770, 0, FALSE, FALSE, !(bEditable && bSelected));
     menu.AppendCommand(8739, 0, FALSE, FALSE, !(bEditable && bSelected));
     menu.AppendCommand(8810);
     menu.AppendCommand(8736);
-    menu.AppendODMenu("", MF_SEPARATOR);
+    menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(8734);
     menu.AppendCommand(8735);
-    menu.AppendODMenu("", MF_SEPARATOR);
+    menu.AppendMenu(MF_SEPARATOR);
     AMenu columns;
     columns.CreatePopupMenu();
     for (UINT nFit = 8904; nFit <= 8907; ++nFit)
         columns.AppendCommand(nFit);
     menu.AppendODMenu("Adjust &columns", MF_POPUP, reinterpret_cast<UINT_PTR>(columns.Detach()));
-    menu.AppendODMenu("", MF_SEPARATOR);
+    menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(1171, 0, FALSE, bAutoFilter, FALSE);
     menu.AppendCommand(1172, 0, FALSE, FALSE, !bAutoFilter);
-    menu.AppendODMenu("", MF_SEPARATOR);
+    menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(1185);
 
     // The column section, for a column with a header text (never the row-number column).
@@ -107,7 +107,7 @@ void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     {
         const int nFixed = m_pGrid->GetFixedColumnCount();
         const BOOL bFixed = m_ContextCell.col < nFixed;
-        menu.AppendODMenu("", MF_SEPARATOR);
+        menu.AppendMenu(MF_SEPARATOR);
         menu.AppendCommand(kLockColumn, 0, FALSE, FALSE, bFixed);
         if (bFixed)
             menu.AppendCommand(kUnlockColumn);
