@@ -213,10 +213,11 @@ public:
     // Count records (1185): with all rows in the grid their number (header and filter row left
     // out); otherwise the count statement on a second connection under a progress message.
     void OnCountRecords();
-    // The statement that counts the rows of sql on a server of the kind; empty when sql is not
-    // countable (no SELECT before a FROM). bServerCount: the statement yields the count as one
-    // number (SELECT COUNT(*) over sql as a derived table); otherwise one row per record.
-    static CString BuildCountStatement(int nKind, const CString& sql, BOOL& bServerCount);
+    // The statement that counts the rows of sql (a result of nColumns columns, 0 when not known)
+    // on a server of the kind; empty when sql is not countable (no SELECT before a FROM).
+    // bServerCount: the statement yields the count as one number (SELECT COUNT(*) over sql as a
+    // derived table); otherwise one row per record.
+    static CString BuildCountStatement(int nKind, const CString& sql, int nColumns, BOOL& bServerCount);
     // Browse thread: the cursor whose statement is about to run (null once it has run), so that a
     // stop can break it off through the cursor (the DB2 and NORQ helpers call it around their
     // execute).

@@ -303,7 +303,7 @@ AConnection* CMyGridView::CloneConnection(AConnection* pSource, int nKind)
     return pClone;
 }
 
-CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, BOOL& bServerCount)
+CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, int nColumns, BOOL& bServerCount)
 {
     bServerCount = FALSE;
     CString upper(sql);
@@ -325,7 +325,21 @@ CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, BOOL& bS
         inner.TrimRight();
     }
     bServerCount = TRUE;
-    return "SELECT COUNT(*) FROM (\n" + inner + "\n) tarvik_count";
+    CString statement = "SELECT COUNT(*) FROM (\n" + inner + "\n) tarvik_count";
+    // These servers refuse a derived table with an unnamed or a repeated column name: the
+    // columns are named by position.
+    if (nColumns > 0 && (nKind == DBKIND_INTERBASE || nKind == DBKIND_MSSQL || nKind == DBKIND_DB2))
+    {
+        statement += " (";
+        for (int i = 1; i <= nColumns; ++i)
+        {
+            CString name;
+            name.Format(i == 1 ? "c%i" : ", c%i", i);
+            statement += name;
+        }
+        statement += ")";
+    }
+    return statement;
 }
 
 void CMyGridView::OnCountRecords()
@@ -367,7 +381,7 @@ void CMyGridView::OnCountRecords()
 
     BOOL bServerCount = FALSE;
     CString statement = BuildCountStatement(m_pConnection ? m_pConnection->GetKind() : m_nServerKind,
-                                            m_strLastSql, bServerCount);
+                                            m_strLastSql, m_nColumnCount, bServerCount);
     if (statement.IsEmpty())
     {
         endProgress();

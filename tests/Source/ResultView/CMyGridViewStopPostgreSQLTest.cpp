@@ -67,6 +67,7 @@ TEST(CMyGridViewCountStatementTest, DerivedTableWhereTheKindHasOneElseTheRowsFro
         const char* sql;
         const char* expected; // "" not countable
         BOOL serverCount;
+        int columns = 1;
     };
     const Case cases[] = {
         {"postgresql", DBKIND_POSTGRESQL, "SELECT DISTINCT a FROM t",
@@ -75,12 +76,17 @@ TEST(CMyGridViewCountStatementTest, DerivedTableWhereTheKindHasOneElseTheRowsFro
          "SELECT COUNT(*) FROM (\nselect a from t\n) tarvik_count", TRUE},
         {"a closing line comment stays on its line", DBKIND_ORACLE, "SELECT a FROM t -- all",
          "SELECT COUNT(*) FROM (\nSELECT a FROM t -- all\n) tarvik_count", TRUE},
-        {"interbase", DBKIND_INTERBASE, "SELECT a FROM t UNION SELECT b FROM u",
-         "SELECT COUNT(*) FROM (\nSELECT a FROM t UNION SELECT b FROM u\n) tarvik_count", TRUE},
-        {"sql server", DBKIND_MSSQL, "SELECT a FROM t",
-         "SELECT COUNT(*) FROM (\nSELECT a FROM t\n) tarvik_count", TRUE},
-        {"db2", DBKIND_DB2, "SELECT a FROM t", "SELECT COUNT(*) FROM (\nSELECT a FROM t\n) tarvik_count",
-         TRUE},
+        {"interbase names the columns", DBKIND_INTERBASE,
+         "SELECT a, MOD(b, 2) FROM t UNION SELECT b, 1 FROM u",
+         "SELECT COUNT(*) FROM (\nSELECT a, MOD(b, 2) FROM t UNION SELECT b, 1 FROM u\n) tarvik_count (c1, "
+         "c2)",
+         TRUE, 2},
+        {"sql server names the columns", DBKIND_MSSQL, "SELECT a, a FROM t",
+         "SELECT COUNT(*) FROM (\nSELECT a, a FROM t\n) tarvik_count (c1, c2)", TRUE, 2},
+        {"db2 names the columns", DBKIND_DB2, "SELECT a FROM t",
+         "SELECT COUNT(*) FROM (\nSELECT a FROM t\n) tarvik_count (c1)", TRUE},
+        {"columns not known", DBKIND_DB2, "SELECT a FROM t",
+         "SELECT COUNT(*) FROM (\nSELECT a FROM t\n) tarvik_count", TRUE, 0},
         {"ingres keeps the text from FROM as written", DBKIND_INGRES, "select A from T where x = 'Ab'",
          "SELECT 1 from T where x = 'Ab'", FALSE},
         {"norq", DBKIND_NORQ, "SELECT a FROM t", "SELECT 1 FROM t", FALSE},
@@ -92,7 +98,7 @@ TEST(CMyGridViewCountStatementTest, DerivedTableWhereTheKindHasOneElseTheRowsFro
     for (const Case& c : cases)
     {
         BOOL serverCount = -1;
-        const CString statement = CMyGridView::BuildCountStatement(c.kind, c.sql, serverCount);
+        const CString statement = CMyGridView::BuildCountStatement(c.kind, c.sql, c.columns, serverCount);
         EXPECT_EQ(std::string(statement.GetString()), c.expected) << c.id;
         EXPECT_EQ(serverCount, c.serverCount) << c.id;
     }
