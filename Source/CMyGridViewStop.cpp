@@ -395,13 +395,31 @@ void CMyGridView::OnCountRecords()
         util.ShowInformationById(kCannotClone);
         return;
     }
-    ACursor* pCursor = NewCountCursor(pClone, &statement);
     CString buffer(' ', kCountBufferLength);
-    if (pCursor == nullptr || pCursor->describeSelect(pClone, &buffer) != 0 || pCursor->execute(0) != 0)
+    auto open = [&pClone, &buffer](CString& text)
+    {
+        ACursor* pOpened = NewCountCursor(pClone, &text);
+        if (pOpened && pOpened->describeSelect(pClone, &buffer) == 0 && pOpened->execute(0) == 0)
+            return pOpened;
+        EndCount(pOpened, nullptr);
+        return static_cast<ACursor*>(nullptr);
+    };
+    ACursor* pCursor = open(statement);
+    if (pCursor == nullptr && bServerCount)
+    {
+        // A statement the server does not take as a derived table (repeated column names on
+        // MySQL, ORDER BY on SQL Server) is counted row by row from its FROM, on a fresh session
+        // since a failed statement can leave the first one in an aborted transaction.
+        EndCount(nullptr, pClone);
+        statement = BuildCountStatement(DBKIND_NONE, m_strLastSql, 0, bServerCount);
+        pClone = CloneConnection(m_pConnection, m_pConnection->GetKind());
+        pCursor = pClone ? open(statement) : nullptr;
+    }
+    if (pCursor == nullptr)
     {
         endProgress();
         util.ShowInformationById(kNotCountable);
-        EndCount(pCursor, pClone);
+        EndCount(nullptr, pClone);
         return;
     }
 

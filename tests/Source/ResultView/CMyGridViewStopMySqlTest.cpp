@@ -93,8 +93,11 @@ TEST_F(CMyGridViewStopMySqlTest, DistinctAndUnionCountOnTheServerWhileRowsArePen
         const char* sql;
         const char* expected;
     };
-    for (const Case& c : {Case{"select distinct id % 150 from item;", "Record Count = 150"},
-                          Case{"SELECT id FROM item UNION SELECT id + 100 FROM item", "Record Count = 350"}})
+    for (const Case& c :
+         {Case{"select distinct id % 150 from item;", "Record Count = 150"},
+          Case{"SELECT id FROM item UNION SELECT id + 100 FROM item", "Record Count = 350"},
+          // Not taken as a derived table (the name id twice): counted from its FROM.
+          Case{"SELECT a.id, b.id FROM item a JOIN item b ON b.id = a.id", "Record Count = 250"}})
     {
         Run(c.sql);
         ASSERT_TRUE(m_pView->HasMoreRows()) << c.sql;
