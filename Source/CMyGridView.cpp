@@ -115,6 +115,30 @@ ON_UPDATE_COMMAND_UI(32911, OnUpdateForwardToEditor)
 ON_UPDATE_COMMAND_UI(8772, OnUpdateForwardToEditor)
 ON_MESSAGE(kRunStepMessage, OnRunStep)
 ON_MESSAGE(kReapMessage, OnReapThread)
+// Context menu, column and record commands, timer (CMyGridViewCommands.cpp).
+ON_WM_CONTEXTMENU()
+ON_WM_TIMER()
+ON_WM_ERASEBKGND()
+ON_COMMAND(1167, OnLockColumn)
+ON_COMMAND(1168, OnUnlockColumn)
+ON_COMMAND(1169, OnUnlockAllColumns)
+ON_COMMAND(1170, OnRestoreColumnOrder)
+ON_COMMAND(8904, OnFitColumnsBest)
+ON_COMMAND(8905, OnFitColumnsHeader)
+ON_COMMAND(8906, OnFitColumnsValues)
+ON_COMMAND(8907, OnFitColumnsConstant)
+ON_COMMAND(8734, OnJumpFirstRecord)
+ON_COMMAND(8735, OnJumpLastRecord)
+ON_COMMAND(8737, OnDeleteAllText)
+ON_UPDATE_COMMAND_UI(8737, OnUpdateDeleteAllText)
+ON_COMMAND(8754, OnUpdateable)
+ON_UPDATE_COMMAND_UI(8754, OnUpdateUpdateable)
+ON_UPDATE_COMMAND_UI(kExportCommand, OnUpdateExport)
+ON_COMMAND(32857, OnSave)
+ON_UPDATE_COMMAND_UI(32857, OnUpdateSave)
+ON_COMMAND(32970, OnSaveAs)
+ON_UPDATE_COMMAND_UI(32970, OnUpdateSave)
+ON_COMMAND(57637, OnPaste)
 // Stopping a run and counting records (CMyGridViewStop.cpp)
 ON_COMMAND(32908, OnCancelSql)
 ON_COMMAND(1185, OnCountRecords)
@@ -423,9 +447,9 @@ void CMyGridView::EndRun()
             ReapThread();
         }
     }
+    // The run's timer ticks once the run is over (a tick during the run put it to sleep).
     if (m_nTimerId != 0 && GetSafeHwnd())
-        KillTimer(m_nTimerId);
-    m_nTimerId = 0;
+        m_nTimerId = SetTimer(kRunTimerId, 1, nullptr);
     if (m_pFrame)
     {
         m_pFrame->SetCloseLockMessage(0);
@@ -1181,7 +1205,8 @@ void CMyGridView::WriteOutput(LPCTSTR pszText)
 
 void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
 {
-    m_bStatusError = bError;
+    if (bError)
+        m_bStatusError = TRUE;
     const CString text = pszText ? CString(pszText) : LoadText(57345);
     CWnd* pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
     if (auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame))
@@ -1220,16 +1245,15 @@ CString CMyGridView::FormatElapsedTime(long long nMilliseconds)
 
 void CMyGridView::ShowElapsedTime(CWnd* pFrame)
 {
-    m_nEndTime = std::max(m_nEndTime, m_nStartTime);
     if (!pFrame)
-        pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
-    auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame);
-    if (!pBrowse || !pBrowse->HasStatusBar() || pBrowse->GetStatusBar().GetSafeHwnd() == nullptr)
         return;
     // A run that ended within the second of its start counts up to now.
     if (m_nEndTime / 1000 == m_nStartTime / 1000)
         m_nEndTime = NowMs();
     const CString text =
         FormatElapsedTime(static_cast<long long>(m_nEndTime) - static_cast<long long>(m_nStartTime));
+    auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame);
+    if (!pBrowse || !pBrowse->HasStatusBar() || pBrowse->GetStatusBar().GetSafeHwnd() == nullptr)
+        return;
     pBrowse->GetStatusBar().SetText(1, text, text);
 }

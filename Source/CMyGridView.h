@@ -6,6 +6,7 @@
 // Rows arrive in blocks of 100, more as the grid scrolls near its end, all on Jump to end.
 #pragma once
 
+#include "AGridCellId.h"
 #include "AGridOwnerView.h"
 #include "AView.h"
 
@@ -151,14 +152,73 @@ public:
     BOOL IsStopRequested() const { return m_bStop.load(); }
 
     // Status pane 0 of the browse frame (the main frame's without one): the text, or "Ready"
-    // without one; red for an error.
+    // without one; red for an error, which also sets the error mark (nothing here clears it).
     void SetStatusText(LPCTSTR pszText = nullptr, BOOL bError = FALSE);
     BOOL IsStatusError() const { return m_bStatusError; }
-    // The elapsed time of the last result in status pane 1 of the frame (null: the locked frame).
-    void ShowElapsedTime(CWnd* pFrame = nullptr);
+    // The elapsed time of the last result in status pane 1 of pFrame; nothing without a frame or
+    // without its status bar.
+    void ShowElapsedTime(CWnd* pFrame);
     // The text of an elapsed time: "%i msec", "s.mmm secs", "%02.2f mins" or "%02.2f hours".
     static CString FormatElapsedTime(long long nMilliseconds);
 
+    // ---- Context menu, column and record commands, timer, activation (CMyGridViewCommands.cpp) ----
+    // Sets or clears the error mark of status pane 0; SetStatusText only ever sets it, so that a
+    // script run sees the first failing statement (the script run clears it before it starts).
+    void SetStatusError(BOOL bError) { m_bStatusError = bError; }
+    // The cell under the right click that opened the last context menu; (-1, -1) before one.
+    AGridCellId GetContextCell() const { return m_ContextCell; }
+    // TRUE from the start of a run until the tick of its timer (2027), which comes once the run
+    // has ended: it renews the editor's updateable label and shows the output kept meanwhile.
+    BOOL IsRunTimerPending() const { return m_nTimerId != 0; }
+    // With a debugger thread: the request code goes to its session, or the session shows its
+    // current line in the editor. Nothing without one. User-interface thread.
+    void SetDebugRequest(int nRequest);
+    void RefreshDebugPosition();
+    // The program's line end followed by two tabs (bLineBreak), else one blank.
+    CString GetIndentBreak(BOOL bLineBreak) const;
+    // The view base's mouse handling (the busy cursor while a statement runs), for the grid's
+    // own mouse handlers.
+    void MouseMove(UINT nFlags, CPoint point);
+    LRESULT MouseLeave(WPARAM wParam, LPARAM lParam);
+    void OnGridMouseMove(UINT nFlags, CPoint point) override;
+    BOOL OnGridMouseLeave() override;
+    // The view's keys (the fits, Ctrl+E, Ctrl+Alt+G, Ctrl+Alt+H, Ctrl+F9, F9) after the script
+    // hot keys, also while the grid has the focus.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    // Every command sent to the view first enables the main frame's Cancel SQL exactly while the
+    // view runs a statement.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // An activated view gives the grid the focus and selects its focus cell again.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLockColumn();
+    afx_msg void OnUnlockColumn();
+    afx_msg void OnUnlockAllColumns();
+    afx_msg void OnRestoreColumnOrder();
+    afx_msg void OnFitColumnsBest();
+    afx_msg void OnFitColumnsHeader();
+    afx_msg void OnFitColumnsValues();
+    afx_msg void OnFitColumnsConstant();
+    afx_msg void OnJumpFirstRecord();
+    afx_msg void OnJumpLastRecord();
+    afx_msg void OnDeleteAllText();
+    afx_msg void OnUpdateDeleteAllText(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateable();
+    afx_msg void OnUpdateUpdateable(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateExport(CCmdUI* pCmdUI);
+    afx_msg void OnSave() {}
+    afx_msg void OnSaveAs() {}
+    afx_msg void OnUpdateSave(CCmdUI* pCmdUI);
+    afx_msg void OnPaste() {}
+
+private:
+    AGridCellId m_ContextCell; // (-1, -1) until the first context menu
+
+public:
     // ---- Editing the result in place (CMyGridViewEdit.cpp) ----
     // A result is edited only when its identity columns belong to one table; a result of more
     // than one table is neither updated nor deleted from (an output line says so). Values are
