@@ -273,6 +273,7 @@ public:
     // Count records (1185): with all rows in the grid their number (header and filter row left
     // out); otherwise the count statement on a second connection under a progress message (a
     // derived-table count the server refuses falls back to counting the rows from FROM).
+    // Nothing while a run goes on.
     void OnCountRecords();
     // The statement that counts the rows of sql (a result of nColumns columns, 0 when not known)
     // on a server of the kind; empty when sql is not countable (no SELECT before a FROM).

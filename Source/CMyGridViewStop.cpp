@@ -344,6 +344,9 @@ CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, int nCol
 
 void CMyGridView::OnCountRecords()
 {
+    // The browse thread writes the statement and the row state while it runs.
+    if (m_pBrowseThread)
+        return;
     AUtil util;
     // A run without result columns (an UPDATE, a failed statement) has nothing to count.
     if (m_pGrid->GetColumnCount() <= 1)

@@ -182,3 +182,13 @@ TEST_F(CMyGridViewStopPostgreSQLTest, EditorCancelBreaksOffAStatementWaitingOnTh
     Run("SELECT name FROM item WHERE id = 7");
     EXPECT_EQ(Text(1, 1), "n0") << "the window runs the next statement";
 }
+
+TEST_F(CMyGridViewStopPostgreSQLTest, ACancelledCountShowsNothing)
+{
+    Run("SELECT id FROM item");
+    ASSERT_TRUE(m_pView->HasMoreRows());
+    // As the progress message's Cancel answered with Yes does.
+    m_app.RequestCancel();
+    EXPECT_EQ(Count(), "");
+    EXPECT_EQ(Count(), "Record Count = 250") << "the next count runs again";
+}
