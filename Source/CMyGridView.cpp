@@ -141,6 +141,9 @@ ON_UPDATE_COMMAND_UI(32857, OnUpdateSave)
 ON_COMMAND(32970, OnSaveAs)
 ON_UPDATE_COMMAND_UI(32970, OnUpdateSave)
 ON_COMMAND(57637, OnPaste)
+// Stopping a run and counting records (CMyGridViewStop.cpp)
+ON_COMMAND(32908, OnCancelSql)
+ON_COMMAND(1185, OnCountRecords)
 END_MESSAGE_MAP()
 
 CMyGridView::CMyGridView()
@@ -236,24 +239,7 @@ void CMyGridView::StopRunAndWait()
 {
     // The wait serves the steps the run carries here meanwhile, up to its end of the run.
     if (m_pBrowseThread)
-    {
-        m_bStop.store(true);
-        // A statement still waiting on a PostgreSQL server is cancelled there; the other kinds
-        // stop between rows. A cancel that reaches the server before the statement does is lost,
-        // so it is sent again for as long as the run goes on.
-        auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
-        CUIThreadBrowse* pThread = m_pBrowseThread;
-        if (pPostgreSQL)
-        {
-            do
-                pPostgreSQL->CancelRunningStatement();
-            while (::WaitForSingleObject(pThread->m_hThread, kCancelRepeatMs) == WAIT_TIMEOUT);
-        }
-        else
-            ::WaitForSingleObject(pThread->m_hThread, INFINITE);
-        if (m_pBrowseThread == pThread)
-            EndRun();
-    }
+        WaitForRunEnd(TRUE);
     ReapThread();
 }
 
@@ -305,33 +291,9 @@ void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
     m_nServerKind = nKind;
     m_nFetchKind = nKind;
     m_pGrid->SetServerKind(nKind);
-    // The gate kinds copy their connection through their helpers (null when it fails).
-    AConnection* pClone = nKind == DBKIND_DB2    ? ADB2Util().CloneConnection(pSource)
-                          : nKind == DBKIND_NORQ ? ANORQUtil().CloneConnection(pSource)
-                                                 : pSource->clone(pSource);
-    // The connection class has reported a failed login itself.
-    bool connected = pClone != nullptr;
-    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
-        connected = pPostgreSQL->GetTransactionStatus() != PQTRANS_UNKNOWN;
-    else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
-        connected = pMySql->isConnected() != FALSE;
-    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))
-        connected = pInterbase->isConnected() != FALSE;
-    else if (auto* pOracle = dynamic_cast<AOracleConnection*>(pClone))
-        connected = pOracle->isConnected() != FALSE;
-    else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pClone))
-        connected = pMSSQL->isConnected() != 0;
-    else if (auto* pVelocis = dynamic_cast<AVelocisConnection*>(pClone))
-        connected = pVelocis->isConnected() != FALSE;
-    else if (auto* pIngres = dynamic_cast<AIngresConnection*>(pClone))
-        connected = pIngres->isConnected() != FALSE;
-    else if (auto* pSand = dynamic_cast<AAnalyticConnection*>(pClone))
-        connected = pSand->isConnected() != FALSE;
-    if (!connected)
-    {
-        delete pClone;
+    AConnection* pClone = CloneConnection(pSource, nKind);
+    if (!pClone)
         return;
-    }
     m_pOwnConnection = pClone;
     m_pConnection = pClone;
 }

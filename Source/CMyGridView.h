@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class AAnalyticCursor;
@@ -271,6 +272,33 @@ public:
     void OnResetAutoFilter();
     // The frame's row-count label renewed and the view redrawn after the filter row changed.
     void RefreshAfterFilterChange();
+    // ---- Stopping a run and counting records (CMyGridViewStop.cpp) ----
+    // Cancel SQL (32908; the editor's 32908 and 32912 call it too): asks first where the kind
+    // asks (MySQL, SQL Server, DB2, Ingres, NORQ; a No leaves the run going), has the server
+    // break the statement off through the client's cancel (repeated until the browse thread has
+    // ended, since a cancel that arrives before the statement is lost), waits for the thread
+    // while serving the steps it carries here, and writes the kind's stop line as kept output.
+    // A kind without a cancel (Ingres) stops between rows, and its connection is closed only
+    // once the thread has left the client. Nothing while no run goes on.
+    void CancelSql();
+    void CancelBrowse() { CancelSql(); }
+    // Count records (1185): with all rows in the grid their number (header and filter row left
+    // out); otherwise the count statement on a second connection under a progress message (a
+    // derived-table count the server refuses falls back to counting the rows from FROM).
+    // Nothing while a run goes on.
+    void OnCountRecords();
+    // The statement that counts the rows of sql (a result of nColumns columns, 0 when not known)
+    // on a server of the kind; empty when sql is not countable (no SELECT before a FROM).
+    // bServerCount: the statement yields the count as one number (SELECT COUNT(*) over sql as a
+    // derived table); otherwise one row per record.
+    static CString BuildCountStatement(int nKind, const CString& sql, int nColumns, BOOL& bServerCount);
+    // Browse thread: the cursor whose statement is about to run (null once it has run), so that a
+    // stop can break it off through the cursor (the DB2 and NORQ helpers call it around their
+    // execute).
+    void SetCancelCursor(ACursor* pCursor);
+    // A second connection with the parameters of pSource, connected, owned by the caller; null
+    // when none could be made (the connection class has reported why).
+    static AConnection* CloneConnection(AConnection* pSource, int nKind);
 
 protected:
     CMyGridView();
@@ -287,6 +315,7 @@ protected:
     afx_msg void OnRollback() { OnForwardToEditor(32918); }
     afx_msg void OnStartSql() { OnForwardToEditor(32911); }
     afx_msg void OnStartScript() { OnForwardToEditor(8772); }
+    afx_msg void OnCancelSql() { CancelSql(); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -382,6 +411,11 @@ private:
     BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.
     void ReapThread();
+    // Sends the server kind's cancel for the running statement; FALSE when the kind has none.
+    BOOL SendServerCancel();
+    // Waits for the browse thread's end (serving its carried steps), repeating the server's cancel
+    // meanwhile when bCancel; then the run is ended and the thread freed.
+    void WaitForRunEnd(BOOL bCancel);
 
     ABrowseGridCtrl* m_pGrid = nullptr;
     CString m_strLastSql;
@@ -422,5 +456,7 @@ private:
     unsigned long long m_nStartTime = 0; // milliseconds
     unsigned long long m_nEndTime = 0;
     std::atomic<bool> m_bStop{false};
+    std::mutex m_cancelLock;            // guards m_pCancelCursor between the two threads
+    ACursor* m_pCancelCursor = nullptr; // the browse thread's statement while it runs (not owned)
     DWORD m_nViewThread = 0;
 };
