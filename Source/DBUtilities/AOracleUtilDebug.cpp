@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer helpers: AOracleUtil's support of the PL/SQL debugger: the DBMS_DEBUG self
-// check, the run state of the debugger thread, the texts of GET_VALUE's result codes, and
-// bringing the editor of the unit where a debug session stands to the front (or opening it).
+// check, the run state of the debugger thread, the texts of GET_VALUE's result codes, the display
+// form of a value, and bringing the editor of the unit where a debug session stands to the front
+// (or opening it).
 #include "DBUtilities/AOracleUtil.h"
 
 #include "AChildFrm.h"
@@ -198,6 +199,21 @@ CString AOracleUtil::GetValueErrorText(int nCode)
         if (error.nCode == nCode)
             return TextOf(error);
     return TextOf(kVariableNotFound);
+}
+
+CString AOracleUtil::FormatDebugValue(const CString& value)
+{
+    CString text;
+    const int nLength = value.GetLength();
+    for (int i = 0; i < nLength; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c == '\r' && i + 1 < nLength && value[i + 1] == '\n')
+            continue; // CR LF is one line break
+        text += (c < 0x20 || c == 0x7F) ? ' ' : static_cast<char>(c);
+    }
+    text.TrimRight(' ');
+    return text;
 }
 
 void AOracleUtil::OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnection, const CString& owner,
