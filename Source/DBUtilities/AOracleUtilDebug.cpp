@@ -134,8 +134,11 @@ void ShowOpenEditor(CTarvikApp* pApp, CSampleView* pEditor, AOracleConnection* p
     if (pGrid == nullptr)
         pGrid = pApp->GetDebugGridView();
     pFirst->SetDebugMode(TRUE);
-    if (CUIThreadOracleDebugger* pThread = pGrid ? pGrid->GetDebuggerThread() : nullptr)
-        pThread->SetViews(pGrid, pFirst, dynamic_cast<AChildFrm*>(pFirst->GetParentFrame()));
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        if (CUIThreadOracleDebugger* pThread = pGrid ? pGrid->GetDebuggerThread() : nullptr)
+            pThread->SetViews(pGrid, pFirst, dynamic_cast<AChildFrm*>(pFirst->GetParentFrame()));
+    }
     CString unitLine;
     pApp->GetDebugUnit(nullptr, nullptr, nullptr, &unitLine, nullptr, nullptr, TRUE);
     if (!unitLine.IsEmpty())
@@ -159,6 +162,7 @@ BOOL AOracleUtil::SelfCheck(AOracleConnection* pConnection)
 
 BOOL AOracleUtil::IsDebugging()
 {
+    std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
     CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikGetApp());
     return pThread && pThread->IsSessionRunning();
 }
@@ -166,10 +170,13 @@ BOOL AOracleUtil::IsDebugging()
 void AOracleUtil::EndDebugRun()
 {
     CTarvikApp* pApp = TarvikGetApp();
-    CUIThreadOracleDebugger* pThread = DebuggerThread(pApp);
-    if (pThread == nullptr)
-        return;
-    pThread->SetSessionRunning(FALSE);
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        CUIThreadOracleDebugger* pThread = DebuggerThread(pApp);
+        if (pThread == nullptr)
+            return;
+        pThread->SetSessionRunning(FALSE);
+    }
     if (CSampleView* pView = pApp->GetDebugUnitView())
         pView->SetRunning(FALSE);
 }
