@@ -556,6 +556,35 @@ TEST_F(CSampleViewDebugWindowTest, TheKeysDriveTheSessionThroughTheCommandRoute)
     window.pFrame->SetCloseLockMessage(0);
 }
 
+TEST_F(CSampleViewDebugWindowTest, TheValueTipShowsTheWordUnderTheMouseDuringAStop)
+{
+    BrowseWindow window = OpenWindow();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    window.pEditor->ReplaceAllText("BEGIN\r\n  y := x.;\r\nEND;");
+    script.stops = {Line(2)};
+    script.values["x"] = "1";
+    // The mouse rests on "x." of line 2 for a second (timer 1076).
+    const CPoint point = window.pEditor->TextToClient(CPoint(7, 1)) + CPoint(2, 2);
+    auto rest = [&]
+    {
+        window.pEditor->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        window.pEditor->SendMessage(WM_TIMER, CSampleView::kValueTipTimer);
+        return std::string(window.pEditor->GetValueTipText());
+    };
+    EXPECT_EQ(rest(), "") << "no debug session";
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(Session::WaitForStops(script, 1));
+    HANDLE hThread = DebuggerThread(window);
+    ASSERT_NE(hThread, nullptr);
+    EXPECT_EQ(rest(), "x: 1");
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F10")); // past the last stop: the run ends
+    EXPECT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(rest(), "") << "after the run";
+    Main()->SetDebuggerRunning(FALSE);
+    window.pFrame->SetCloseLockMessage(0);
+}
+
 TEST_F(CSampleViewDebugWindowTest, WithoutASessionToMakeF9RunsTheStatement)
 {
     AOracleDebugger::SetFactory({});
