@@ -209,6 +209,7 @@ TEST_F(CSampleViewDebugTest, NothingDuringAutomaticSteppingAndAKeyEndsIt)
     view->OnStepOver();
     view->OnAutoStepInto();
     view->OnRunToCursor();
+    view->OnStartSql(); // F9
     Caret(4);
     view->OnToggleBreakpoint();
     EXPECT_EQ(Commands(), (std::vector<int>{3})) << "nothing while the session steps by itself";
