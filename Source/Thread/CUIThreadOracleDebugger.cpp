@@ -69,6 +69,9 @@ void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
             pThread->m_pSession->SetCommand(2);
         }
     }
+    // As the editor's stop does.
+    if (CMainFrame* pMain = mainFrame())
+        pMain->SetDebuggerRunning(FALSE);
     ::WaitForSingleObject(hThread, INFINITE);
     ::CloseHandle(hThread);
 }
@@ -294,6 +297,13 @@ int CUIThreadOracleDebugger::Run()
                 session->SetCommand(2);
         }
         session->Run(m_pConnection, m_strStatement, pSessionGrid, pEditor, pFrame);
+        OnViewThread(pGridView,
+                     []
+                     {
+                         CMainFrame* pMain = mainFrame();
+                         if (pMain && pMain->GetSafeHwnd())
+                             pMain->UpdateWindow();
+                     });
         {
             std::lock_guard<std::recursive_mutex> lock(GetLock());
             m_pSession = nullptr;

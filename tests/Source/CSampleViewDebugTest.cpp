@@ -615,5 +615,5 @@ TEST_F(CSampleViewDebugWindowTest, ClosingTheWindowDuringTheSessionEndsItFirst)
     ::CloseHandle(hThread);
     EXPECT_EQ(Commands(), (std::vector<int>{2}));
     EXPECT_EQ(m_pApp->GetDebugGridView(), nullptr);
-    Main()->SetDebuggerRunning(FALSE);
+    EXPECT_FALSE(Main()->IsDebuggerRunning());
 }
