@@ -36,6 +36,7 @@
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 #include "Thread/CUIThreadBrowse.h"
+#include "Thread/CUIThreadOracleDebugger.h"
 
 #include "core/KernelObjects.h"
 #include "core/StringTable.h"
@@ -160,6 +161,8 @@ CGridCtrl* CMyGridView::GetGridCtrl() const
 
 CMyGridView::~CMyGridView()
 {
+    CUIThreadOracleDebugger::EndRunOf(this);
+    CUIThreadOracleDebugger::ForgetWindow(this);
     EndRun();
     ReapThread();
     ReleaseCursors(TRUE);
@@ -231,6 +234,8 @@ void CMyGridView::OnSize(UINT nType, int cx, int cy)
 
 void CMyGridView::OnDestroy()
 {
+    // A debug run works on this view's connection: it ends before the view goes.
+    CUIThreadOracleDebugger::EndRunOf(this);
     StopRunAndWait();
     AView::OnDestroy();
 }

@@ -7,6 +7,7 @@
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"
 #include "Thread/AUIThreadWordCompletion.h"
+#include "Thread/CUIThreadOracleDebugger.h"
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
@@ -258,6 +259,8 @@ CSampleView::~CSampleView()
 {
     // A save still running on this editor writes nothing to it from now on.
     AOracleUtil::ForgetEditor(this);
+    // A debug session that still runs marks nothing in this editor from now on.
+    CUIThreadOracleDebugger::ForgetWindow(this);
     EndWordHarvest();
     m_pSyntax.reset();
     if (CTarvikApp* pApp = TarvikGetApp())
@@ -572,6 +575,7 @@ void CSampleView::OnDestroy()
     // before the editor goes (the frame refuses to close meanwhile; this is the program's end).
     if (CMyGridView* pResult = GetResultView(); pResult && pResult->GetBrowseThread())
         pResult->StopRunAndWait();
+    CUIThreadOracleDebugger::EndRunOf(GetResultView());
     if (m_nRunTimer != 0)
     {
         KillTimer(m_nRunTimer);

@@ -10,6 +10,7 @@
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -111,6 +112,9 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     if (m_nDatabaseKind != DBKIND_ORACLE)
         return FALSE;
     CMyGridView* pResult = GetResultView();
+    // While the session steps by itself, F9 in its editor does nothing.
+    if (m_bDebuggedEditor && AOracleUtil().IsAutoStepping())
+        return TRUE;
     if (m_bDebugRunMode)
     {
         // A session of this editor runs: F9 runs on to the next breakpoint.
@@ -129,7 +133,9 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
         }
     }
     CMainFrame* pMain = mainFrame();
-    if (pResult == nullptr || pMain == nullptr || !pMain->GetCompileDebug())
+    // Without a debugging session to make, the statement runs the normal way.
+    if (pResult == nullptr || pMain == nullptr || !pMain->GetCompileDebug() ||
+        !AOracleDebugger::IsAvailable())
         return FALSE;
     auto* pConnection = dynamic_cast<AOracleConnection*>(pResult->GetOwnConnection());
     if (pConnection == nullptr)
@@ -152,12 +158,15 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     pMain->SetDebuggerRunning(TRUE);
     if (CTarvikApp* pApp = TarvikGetApp())
         pApp->SetDebugGridView(pResult);
+    AUtil util;
+    util.SetCursor(IDC_APPSTARTING);
     if (!CUIThreadOracleDebugger::Start(pResult, this, pFrame, pConnection, text, m_nWatchdog))
     {
         pMain->SetDebuggerRunning(FALSE);
         if (pFrame)
             pFrame->SetCloseLockMessage(0);
     }
+    util.SetCursor(IDC_ARROW);
     return TRUE;
 }
 
@@ -468,6 +477,8 @@ CString CSampleView::ShowValueTipFor(const CString& word)
             return m_strValueTip;
         SetRunning(TRUE);
         value = pThread->Evaluate(m_strSchema, m_strObjectName, m_nElementType, word);
+        if (!value.IsEmpty())
+            value = AOracleUtil::FormatDebugValue(value);
         SetRunning(FALSE);
     }
     if (value.IsEmpty() || m_valueTip.IsShowing())

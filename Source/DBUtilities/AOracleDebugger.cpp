@@ -36,3 +36,9 @@ std::unique_ptr<AOracleDebugger> AOracleDebugger::Create(int nWatchdog)
     }
     return maker ? maker(nWatchdog) : nullptr;
 }
+
+BOOL AOracleDebugger::IsAvailable()
+{
+    std::lock_guard<std::mutex> lock(factoryLock());
+    return factory() ? TRUE : FALSE;
+}

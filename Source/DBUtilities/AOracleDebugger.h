@@ -7,7 +7,11 @@
 // the re-marking of the execution line and the evaluation of a variable. Every operation but Run
 // may be called from another thread while Run is inside; implementations guard their own state.
 // The session is made by the factory installed with SetFactory; none is installed until the
-// DBMS_DEBUG driver is, and a debug run then ends at once.
+// DBMS_DEBUG driver is, and F9 then runs the statement the normal way (IsAvailable).
+//
+// Windows: AttachWindows replaces the windows Run was given, also before Run has taken them over,
+// and may hand null for a window that went while the session runs. A session touches its windows
+// only on the user-interface thread, and reads the window pointers there.
 #pragma once
 
 #include "core/CString.h"
@@ -33,6 +37,8 @@ public:
     static Factory SetFactory(Factory factory);
     // A new session with the editor's watchdog switch; null without a factory.
     static std::unique_ptr<AOracleDebugger> Create(int nWatchdog);
+    // TRUE when a factory is installed.
+    static BOOL IsAvailable();
 
     // Runs the statement under the debugger; returns when it has ended.
     virtual void Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView,

@@ -220,6 +220,10 @@ public:
     void StopAutoStepping();
     // The text of a DBMS_DEBUG GET_VALUE result code.
     static CString GetValueErrorText(int nCode);
+    // The display form of a value the debugger read, for the one line of the value tip: the
+    // blanks the server pads it with at the end are dropped, and each line break (CR LF, LF or
+    // CR), tab or other control character becomes one blank. Leading blanks stay.
+    static CString FormatDebugValue(const CString& value);
     // Brings the editor of the unit where the debug session stands to the front, or opens one,
     // and moves the debug marks (read-only, debug mode, close lock) to it.
     void OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnection, const CString& owner,

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer helpers: AOracleUtil's support of the PL/SQL debugger: the DBMS_DEBUG self
-// check, the run state of the debugger thread, the texts of GET_VALUE's result codes, and
-// bringing the editor of the unit where a debug session stands to the front (or opening it).
+// check, the run state of the debugger thread, the texts of GET_VALUE's result codes, the display
+// form of a value, and bringing the editor of the unit where a debug session stands to the front
+// (or opening it).
 #include "DBUtilities/AOracleUtil.h"
 
 #include "AChildFrm.h"
@@ -133,8 +134,11 @@ void ShowOpenEditor(CTarvikApp* pApp, CSampleView* pEditor, AOracleConnection* p
     if (pGrid == nullptr)
         pGrid = pApp->GetDebugGridView();
     pFirst->SetDebugMode(TRUE);
-    if (CUIThreadOracleDebugger* pThread = pGrid ? pGrid->GetDebuggerThread() : nullptr)
-        pThread->SetViews(pGrid, pFirst, dynamic_cast<AChildFrm*>(pFirst->GetParentFrame()));
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        if (CUIThreadOracleDebugger* pThread = pGrid ? pGrid->GetDebuggerThread() : nullptr)
+            pThread->SetViews(pGrid, pFirst, dynamic_cast<AChildFrm*>(pFirst->GetParentFrame()));
+    }
     CString unitLine;
     pApp->GetDebugUnit(nullptr, nullptr, nullptr, &unitLine, nullptr, nullptr, TRUE);
     if (!unitLine.IsEmpty())
@@ -158,6 +162,7 @@ BOOL AOracleUtil::SelfCheck(AOracleConnection* pConnection)
 
 BOOL AOracleUtil::IsDebugging()
 {
+    std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
     CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikGetApp());
     return pThread && pThread->IsSessionRunning();
 }
@@ -165,10 +170,13 @@ BOOL AOracleUtil::IsDebugging()
 void AOracleUtil::EndDebugRun()
 {
     CTarvikApp* pApp = TarvikGetApp();
-    CUIThreadOracleDebugger* pThread = DebuggerThread(pApp);
-    if (pThread == nullptr)
-        return;
-    pThread->SetSessionRunning(FALSE);
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        CUIThreadOracleDebugger* pThread = DebuggerThread(pApp);
+        if (pThread == nullptr)
+            return;
+        pThread->SetSessionRunning(FALSE);
+    }
     if (CSampleView* pView = pApp->GetDebugUnitView())
         pView->SetRunning(FALSE);
 }
@@ -198,6 +206,21 @@ CString AOracleUtil::GetValueErrorText(int nCode)
         if (error.nCode == nCode)
             return TextOf(error);
     return TextOf(kVariableNotFound);
+}
+
+CString AOracleUtil::FormatDebugValue(const CString& value)
+{
+    CString text;
+    const int nLength = value.GetLength();
+    for (int i = 0; i < nLength; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c == '\r' && i + 1 < nLength && value[i + 1] == '\n')
+            continue; // CR LF is one line break
+        text += (c < 0x20 || c == 0x7F) ? ' ' : static_cast<char>(c);
+    }
+    text.TrimRight(' ');
+    return text;
 }
 
 void AOracleUtil::OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnection, const CString& owner,

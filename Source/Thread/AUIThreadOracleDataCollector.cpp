@@ -6,6 +6,7 @@
 #include "Kernel/AOracleCursor.h"
 
 #include "core/COleDateTime.h"
+#include "ui/WindowFunctions.h"
 
 #include <cstdlib>
 
@@ -246,6 +247,8 @@ BOOL AUIThreadOracleDataCollector::Query(const CString& statement, CString& resu
 void AUIThreadOracleDataCollector::Collect()
 {
     m_nBusy = 1;
+    if (HWND hOwner = m_hOwner.load())
+        ::SendMessage(hOwner, kCursorMessage, 1, 0);
     m_bDescribeFailed = FALSE;
     const double now = static_cast<DATE>(COleDateTime::GetCurrentTime());
     const int nSeries = static_cast<int>(m_statements.GetSize());
@@ -282,8 +285,10 @@ void AUIThreadOracleDataCollector::Collect()
         double value = raw;
         if (bDifference)
         {
-            value = nCount == 0 ? 0 : raw - m_previous[i];
+            // The first reading has nothing to differ from, also after failed passes.
+            value = nCount == 0 || !m_hasPrevious[i] ? 0 : raw - m_previous[i];
             m_previous[i] = raw;
+            m_hasPrevious[i] = true;
         }
         if (bPerInterval)
             value /= nDivisor;
@@ -311,5 +316,7 @@ void AUIThreadOracleDataCollector::Collect()
                 }
         }
     }
+    if (HWND hOwner = m_hOwner.load())
+        ::SendMessage(hOwner, kCursorMessage, 0, 0);
     m_nBusy = 0;
 }

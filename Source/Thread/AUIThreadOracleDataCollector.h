@@ -6,13 +6,16 @@
 // every tick of its timer. Each pass runs every query once on the clone and stores one
 // time-stamped value per series in a sliding window of 200 samples; the chart pages read the
 // window under Lock. A series whose query failed in a pass has that sample marked missing, so a
-// chart never shows an old value as current. At the end the monitor posts WM_QUIT, waits for the
-// thread (WaitUntilDone), calls Stop and deletes the collector.
+// chart never shows an old value as current. While a pass runs the owner window shows the wait
+// cursor: the pass sends it kCursorMessage, so the cursor changes on the user-interface thread.
+// At the end the monitor posts WM_QUIT, waits for the thread (WaitUntilDone, which serves that
+// message meanwhile), calls Stop and deletes the collector.
 #pragma once
 
 #include "core/CString.h"
 #include "core/CStringArray.h"
 #include "core/CWinThread.h"
+#include "core/WinMessages.h"
 
 #include <atomic>
 #include <mutex>
@@ -26,6 +29,8 @@ public:
     static constexpr UINT kCollectMessage = 1077;
     static constexpr int kMaxSeries = 100;
     static constexpr int kWindow = 200;
+    // Sent to the owner window at the start (wParam 1) and the end (wParam 0) of a pass.
+    static constexpr UINT kCursorMessage = WM_APP + 0x435;
 
     struct Sample
     {
@@ -38,6 +43,8 @@ public:
 
     // Keeps a clone of the connection (null: none); the collector owns the clone.
     void SetConnection(AConnection* pConnection);
+    // The window that shows the wait cursor during a pass (see kCursorMessage); null: none.
+    void SetOwner(HWND hOwner) { m_hOwner = hOwner; }
     // The settings of the next series, in the order of the series. AddStatement refuses (FALSE)
     // a series beyond the hundredth; the flags and relations of refused series are ignored.
     BOOL AddStatement(const CString& statement);
@@ -95,5 +102,7 @@ private:
     Sample m_samples[kMaxSeries][kWindow];
     bool m_missing[kMaxSeries][kWindow] = {};
     double m_previous[kMaxSeries] = {};
+    bool m_hasPrevious[kMaxSeries] = {}; // a difference series has read a value before
+    std::atomic<HWND> m_hOwner{nullptr};
     int m_nSampleCount = 0;
 };

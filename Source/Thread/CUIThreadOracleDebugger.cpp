@@ -2,23 +2,125 @@
 // SQL editor workers: CUIThreadOracleDebugger, the PL/SQL debugger thread (see the header).
 #include "Thread/CUIThreadOracleDebugger.h"
 
+#include "AChildFrm.h"
 #include "CMainFrame.h"
 #include "CMyGridView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleDebugger.h"
+#include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
+
+#include "ui/CResourceManager.h"
+
+#include <set>
+
+namespace
+{
+// The debugger threads that exist, for ForgetWindow; guarded by GetLock.
+std::set<CUIThreadOracleDebugger*>& liveThreads()
+{
+    static std::set<CUIThreadOracleDebugger*> threads;
+    return threads;
+}
+
+CMainFrame* mainFrame()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+} // namespace
 
 CUIThreadOracleDebugger::CUIThreadOracleDebugger()
 {
     m_bAutoDelete = TRUE;
+    std::lock_guard<std::recursive_mutex> lock(GetLock());
+    liveThreads().insert(this);
 }
 
-CUIThreadOracleDebugger::~CUIThreadOracleDebugger() = default;
+CUIThreadOracleDebugger::~CUIThreadOracleDebugger()
+{
+    std::lock_guard<std::recursive_mutex> lock(GetLock());
+    liveThreads().erase(this);
+}
 
 std::recursive_mutex& CUIThreadOracleDebugger::GetLock()
 {
     static std::recursive_mutex lock;
     return lock;
+}
+
+void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
+{
+    if (pGridView == nullptr)
+        return;
+    HANDLE hThread = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(GetLock());
+        CUIThreadOracleDebugger* pThread = pGridView->GetDebuggerThread();
+        if (pThread == nullptr || pThread->m_hThread == nullptr ||
+            !::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread, 0,
+                               FALSE, DUPLICATE_SAME_ACCESS))
+            return;
+        // A session that is not made yet gets the stop as soon as it is.
+        pThread->m_bStopRequested = TRUE;
+        if (pThread->m_pSession)
+        {
+            pThread->m_pSession->SetAutoStep(FALSE);
+            pThread->m_pSession->SetCommand(2);
+        }
+    }
+    // As the editor's stop does.
+    if (CMainFrame* pMain = mainFrame())
+        pMain->SetDebuggerRunning(FALSE);
+    ::WaitForSingleObject(hThread, INFINITE);
+    ::CloseHandle(hThread);
+}
+
+void CUIThreadOracleDebugger::ForgetWindow(const void* pWindow)
+{
+    if (pWindow == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(GetLock());
+    for (CUIThreadOracleDebugger* pThread : liveThreads())
+        pThread->Forget(pWindow);
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp && pApp->GetDebugGridView() == pWindow)
+        pApp->SetDebugGridView(nullptr);
+}
+
+BOOL CUIThreadOracleDebugger::Forget(const void* pWindow)
+{
+    CMyGridView* pGridView = nullptr;
+    CSampleView* pEditor = nullptr;
+    AChildFrm* pFrame = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_viewsLock);
+        BOOL bKnown = FALSE;
+        if (m_pGridView == pWindow)
+        {
+            m_pGridView = nullptr;
+            bKnown = TRUE;
+        }
+        if (m_pSourceView == pWindow)
+        {
+            m_pSourceView = nullptr;
+            m_pSourceFrame = nullptr;
+            bKnown = TRUE;
+        }
+        if (m_pSourceFrame == pWindow)
+        {
+            m_pSourceFrame = nullptr;
+            bKnown = TRUE;
+        }
+        if (!bKnown)
+            return FALSE;
+        pGridView = m_pGridView;
+        pEditor = m_pSourceView;
+        pFrame = m_pSourceFrame;
+    }
+    if (m_pSession)
+        m_pSession->AttachWindows(pGridView, pEditor, pFrame);
+    return TRUE;
 }
 
 CUIThreadOracleDebugger* CUIThreadOracleDebugger::Start(CMyGridView* pGridView, CSampleView* pEditor,
@@ -151,24 +253,27 @@ CString CUIThreadOracleDebugger::Evaluate(const CString& schema, const CString& 
 
 // ---- The run ---------------------------------------------------------------------------------------
 
+void CUIThreadOracleDebugger::OnViewThread(CMyGridView* pGridView, const std::function<void()>& step)
+{
+    if (pGridView)
+        pGridView->RunOnViewThread(step);
+    else
+        step();
+}
+
 int CUIThreadOracleDebugger::Run()
 {
     m_bFinished = FALSE;
+    // The result view that started the run stays until the run's end: its destruction ends the
+    // run and waits for it (EndRunOf).
     CMyGridView* pGridView = GetGridView();
-    auto onViewThread = [pGridView](const std::function<void()>& step)
-    {
-        if (pGridView)
-            pGridView->RunOnViewThread(step);
-        else
-            step();
-    };
-    onViewThread(
-        []
-        {
-            if (CTarvikApp* pApp = TarvikGetApp())
-                if (CMainFrame* pMain = pApp->GetMainFrame())
-                    pMain->SetCancelSqlEnabled(TRUE);
-        });
+    OnViewThread(pGridView,
+                 []
+                 {
+                     if (CMainFrame* pMain = mainFrame())
+                         pMain->SetCancelSqlEnabled(TRUE);
+                     AUtil().SetCursor(IDC_APPSTARTING);
+                 });
     if (m_pConnection)
         m_pConnection->EnableDbmsOutput();
     m_bSessionRunning = TRUE;
@@ -176,38 +281,69 @@ int CUIThreadOracleDebugger::Run()
     std::unique_ptr<AOracleDebugger> session = AOracleDebugger::Create(m_nWatchdog);
     if (session)
     {
+        CMyGridView* pSessionGrid = nullptr;
+        CSampleView* pEditor = nullptr;
+        AChildFrm* pFrame = nullptr;
         {
             std::lock_guard<std::recursive_mutex> lock(GetLock());
             m_pSession = session.get();
+            // The windows as they are now; a window that goes from here on reaches the session
+            // through ForgetWindow.
+            pSessionGrid = GetGridView();
+            pEditor = GetSourceView();
+            pFrame = GetSourceFrame();
+            session->AttachWindows(pSessionGrid, pEditor, pFrame);
+            if (m_bStopRequested)
+                session->SetCommand(2);
         }
-        session->Run(m_pConnection, m_strStatement, pGridView, GetSourceView(), GetSourceFrame());
+        session->Run(m_pConnection, m_strStatement, pSessionGrid, pEditor, pFrame);
+        OnViewThread(pGridView,
+                     []
+                     {
+                         CMainFrame* pMain = mainFrame();
+                         if (pMain && pMain->GetSafeHwnd())
+                             pMain->UpdateWindow();
+                     });
         {
             std::lock_guard<std::recursive_mutex> lock(GetLock());
             m_pSession = nullptr;
         }
         session.reset();
     }
+    else
+    {
+        // No session could be made: nothing will end the debug state the start set up.
+        OnViewThread(pGridView,
+                     [this]
+                     {
+                         if (CMainFrame* pMain = mainFrame())
+                             pMain->SetDebuggerRunning(FALSE);
+                         if (AChildFrm* pFrame = GetSourceFrame())
+                             pFrame->SetCloseLockMessage(0);
+                     });
+    }
 
     AOracleConnection* pConnection = m_pConnection;
-    onViewThread(
-        [pConnection]
-        {
-            if (pConnection)
-                pConnection->ShowDbmsOutput();
-        });
+    OnViewThread(pGridView,
+                 [pConnection]
+                 {
+                     if (pConnection)
+                         pConnection->ShowDbmsOutput();
+                 });
     {
         std::lock_guard<std::recursive_mutex> lock(GetLock());
         if (pGridView && pGridView->GetDebuggerThread() == this)
             pGridView->SetDebuggerThread(nullptr);
     }
-    onViewThread(
-        [pGridView]
-        {
-            CTarvikApp* pApp = TarvikGetApp();
-            if (pApp && pApp->GetDebugGridView() == pGridView)
-                pApp->SetDebugGridView(nullptr);
-        });
+    OnViewThread(pGridView,
+                 [pGridView]
+                 {
+                     CTarvikApp* pApp = TarvikGetApp();
+                     if (pApp && pApp->GetDebugGridView() == pGridView)
+                         pApp->SetDebugGridView(nullptr);
+                 });
     m_bSessionRunning = FALSE;
     m_bFinished = TRUE;
+    OnViewThread(pGridView, [] { AUtil().SetCursor(IDC_ARROW); });
     return 0;
 }

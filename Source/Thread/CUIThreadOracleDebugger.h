@@ -7,13 +7,22 @@
 // debugger-thread pointers: a forwarding call and the read of the view's pointer before it hold
 // it, and the thread holds it only to set or clear those pointers, never while the session
 // runs, so no command reaches a deleted session or a deleted thread. The thread deletes itself
-// when Run returns; every window step it takes runs on the result view's thread.
+// when Run returns; every window step it takes (the wait cursor, the Cancel SQL command, the
+// DBMS_OUTPUT lines) is carried to the result view's thread.
+//
+// Windows that go while a session runs: the result view that started the run ends it first
+// (EndRunOf: the session is told to stop and the view waits for the thread's end, serving the
+// steps the thread carries to it meanwhile), because the run works on that view's connection;
+// any other window the thread or its session knows (an editor, a unit window the session opened,
+// another result view) is forgotten by ForgetWindow, which also attaches the session to what is
+// left. Both are called by the windows' own destruction.
 #pragma once
 
 #include "core/CString.h"
 #include "core/CWinThread.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -31,6 +40,14 @@ public:
 
     // The lock of the session pointers and of the result views' debugger-thread pointers.
     static std::recursive_mutex& GetLock();
+
+    // Ends the debug run of the result view, if one runs: the session gets the stop command and
+    // this call waits for the thread's end (user-interface thread: the steps the thread carries
+    // here are served meanwhile). Afterwards the view has no debugger thread.
+    static void EndRunOf(CMyGridView* pGridView);
+    // A window that goes: every debugger thread, its session and the application's debug result
+    // view forget it. An editor takes its frame with it.
+    static void ForgetWindow(const void* pWindow);
 
     // Starts a debug run of the statement for the editor: a new self-deleting thread that the
     // result view keeps as its debugger thread, attached to the three windows. Returns it (not
@@ -72,6 +89,11 @@ public:
     int Run() override;
 
 private:
+    // Runs a window step on the result view's thread (directly when the view has no window).
+    void OnViewThread(CMyGridView* pGridView, const std::function<void()>& step);
+    // Forgets the window; TRUE when this thread knew it. GetLock held.
+    BOOL Forget(const void* pWindow);
+
     std::atomic<BOOL> m_bSessionRunning{FALSE};
     std::atomic<BOOL> m_bFinished{FALSE};
     mutable std::mutex m_viewsLock; // the views are handed over from the user-interface thread
@@ -82,4 +104,5 @@ private:
     CString m_strStatement;
     int m_nWatchdog = 0;
     AOracleDebugger* m_pSession = nullptr; // owned by Run while it exists; guarded by GetLock
+    BOOL m_bStopRequested = FALSE;         // EndRunOf asked for the stop; guarded by GetLock
 };

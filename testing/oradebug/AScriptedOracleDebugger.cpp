@@ -6,6 +6,13 @@
 #include "CSampleView.h"
 #include "Kernel/AOracleConnection.h"
 
+AScriptedOracleDebugger::Script::Script() : hChanged(::CreateEvent(nullptr, FALSE, FALSE, nullptr)) {}
+
+AScriptedOracleDebugger::Script::~Script()
+{
+    ::CloseHandle(hChanged);
+}
+
 AScriptedOracleDebugger::AScriptedOracleDebugger(Script& script, int nWatchdog) : m_script(script)
 {
     std::lock_guard<std::mutex> lock(script.lock);
@@ -22,32 +29,54 @@ AOracleDebugger::Factory AScriptedOracleDebugger::Install(Script& script)
 
 BOOL AScriptedOracleDebugger::WaitForStops(Script& script, int nStops)
 {
-    std::unique_lock<std::mutex> lock(script.lock);
-    script.changed.wait(lock, [&] { return script.nStops >= nStops || script.bEnded; });
-    return script.nStops >= nStops;
+    for (;;)
+    {
+        {
+            std::lock_guard<std::mutex> lock(script.lock);
+            if (script.nStops >= nStops || script.bEnded)
+                return script.nStops >= nStops;
+        }
+        // An auto-reset event: a change between the look and the wait leaves it set.
+        ::WaitForSingleObject(script.hChanged, INFINITE);
+    }
 }
 
 void AScriptedOracleDebugger::WaitForEnd(Script& script)
 {
-    std::unique_lock<std::mutex> lock(script.lock);
-    script.changed.wait(lock, [&] { return script.bEnded != FALSE; });
+    for (;;)
+    {
+        {
+            std::lock_guard<std::mutex> lock(script.lock);
+            if (script.bEnded)
+                return;
+        }
+        ::WaitForSingleObject(script.hChanged, INFINITE);
+    }
+}
+
+void AScriptedOracleDebugger::Notify()
+{
+    ::SetEvent(m_script.hChanged);
 }
 
 void AScriptedOracleDebugger::MarkCurrent()
 {
     CMyGridView* pGridView = nullptr;
-    CSampleView* pEditor = nullptr;
     Stop stop;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_nPosition >= m_script.stops.size())
             return;
         stop = m_script.stops[m_nPosition];
-        pGridView = m_pGridView;
-        pEditor = m_pEditor;
+        pGridView = m_pRunGridView;
     }
-    auto step = [pEditor, stop]
+    auto step = [this, stop]
     {
+        CSampleView* pEditor = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            pEditor = m_pEditor;
+        }
         if (pEditor)
         {
             CString line;
@@ -68,8 +97,12 @@ void AScriptedOracleDebugger::Run(AOracleConnection* pConnection, const CString&
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_pConnection = pConnection;
-        m_pGridView = pGridView;
-        m_pEditor = pEditor;
+        m_pRunGridView = pGridView;
+        if (!m_bAttached)
+        {
+            m_pGridView = pGridView;
+            m_pEditor = pEditor;
+        }
         m_nPosition = 0;
         m_bRunning = TRUE;
     }
@@ -82,7 +115,7 @@ void AScriptedOracleDebugger::Run(AOracleConnection* pConnection, const CString&
             std::lock_guard<std::mutex> lock(m_script.lock);
             ++m_script.nStops;
         }
-        m_script.changed.notify_all();
+        Notify();
         int nCode = 0;
         {
             std::unique_lock<std::mutex> lock(m_lock);
@@ -119,7 +152,7 @@ void AScriptedOracleDebugger::Run(AOracleConnection* pConnection, const CString&
         std::lock_guard<std::mutex> lock(m_script.lock);
         m_script.bEnded = TRUE;
     }
-    m_script.changed.notify_all();
+    Notify();
 }
 
 void AScriptedOracleDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm*)
@@ -127,8 +160,10 @@ void AScriptedOracleDebugger::AttachWindows(CMyGridView* pGridView, CSampleView*
     std::lock_guard<std::mutex> lock(m_lock);
     m_pGridView = pGridView;
     m_pEditor = pEditor;
+    m_bAttached = TRUE;
     std::lock_guard<std::mutex> scriptLock(m_script.lock);
     ++m_script.nAttaches;
+    m_script.pAttachedEditor = pEditor;
 }
 
 void AScriptedOracleDebugger::SetCommand(int nCode)

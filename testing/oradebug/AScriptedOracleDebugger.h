@@ -6,10 +6,15 @@
 // commands: step into and step over go to the next stop, run goes to the next stop that carries a
 // breakpoint (a temporary one is removed when reached), stop or stepping past the last stop ends
 // the run. Each stop marks the execution line in the editor on the result view's thread and clears
-// the editor's running flag. Tests wait for a stop with WaitForStops, never for a time.
+// the editor's running flag; the editor is read there, so an editor that went (and was taken away
+// by AttachWindows) is never touched. Tests wait for a stop with WaitForStops, never for a time;
+// the wait serves the steps the session carries to the waiting thread when that is the
+// user-interface thread.
 #pragma once
 
 #include "DBUtilities/AOracleDebugger.h"
+
+#include "core/KernelObjects.h"
 
 #include <condition_variable>
 #include <utility>
@@ -32,19 +37,25 @@ public:
     // What a test gives every session its factory makes, and what the sessions leave for it.
     struct Script
     {
+        Script();
+        ~Script();
+        Script(const Script&) = delete;
+        Script& operator=(const Script&) = delete;
+
         std::vector<Stop> stops;
         std::set<int> refusedLines;            // breakpoints refused on these lines
         std::map<std::string, CString> values; // variable values by word
         BOOL bStatementInProgress = FALSE;     // the target runs a statement: no evaluation
         // Written by the sessions:
         std::mutex lock;
-        std::condition_variable changed;
+        HANDLE hChanged = nullptr;            // set at every stop and at the end
         int nStops = 0;                       // stops reached so far
         BOOL bEnded = FALSE;                  // the last session's Run returned
         int nWatchdog = -1;                   // the watchdog switch the session was made with
         std::vector<int> commands;            // the codes received
         std::vector<CString> breakpointCalls; // "set|delete[ temporary] LINE SCHEMA.NAME KIND"
         int nAttaches = 0;
+        CSampleView* pAttachedEditor = nullptr; // the editor of the last AttachWindows
     };
 
     AScriptedOracleDebugger(Script& script, int nWatchdog);
@@ -73,6 +84,7 @@ public:
 
 private:
     void MarkCurrent(); // lock held by the caller is not needed: reads the position only
+    void Notify();      // wakes the test
 
     Script& m_script;
     std::mutex m_lock;
@@ -82,8 +94,10 @@ private:
     size_t m_nPosition = 0;
     BOOL m_bRunning = FALSE;
     AConnection* m_pConnection = nullptr;
+    CMyGridView* m_pRunGridView = nullptr; // carries the steps: the view that started the run
     CMyGridView* m_pGridView = nullptr;
     CSampleView* m_pEditor = nullptr;
+    BOOL m_bAttached = FALSE; // AttachWindows gave the windows: Run keeps them
     int m_nNextNumber = 1;
     struct Breakpoint
     {

@@ -3,9 +3,11 @@
 // scripted debugging session and the stand-in OCI: F9 starting a debug run on the debugger
 // thread, the steps moving the execution mark, automatic stepping and the key that ends it, run
 // to the cursor (accepted, refused, on a breakpoint line), F8 with and without a session, a step
-// into another unit, DBMS_OUTPUT after the run, commands after the run, and the value tip. The
-// editor and result view have no windows, so the session's window steps run on its own thread
-// while the test waits for the session's stops, never for a time.
+// into another unit, DBMS_OUTPUT after the run, commands after the run, the value tip, and windows
+// that go while the session runs. The editor and result view of the first fixture have no
+// windows, so the session's window steps run on its own thread while the test waits for the
+// session's stops, never for a time. The second fixture opens a real browse window on an Oracle
+// root and drives the debugger with its keys through the program's command routing.
 #include "AChildFrm.h"
 #include "AScriptedOracleDebugger.h"
 #include "CMainFrame.h"
@@ -21,8 +23,11 @@
 #include "OracleLoginTest.h"
 #include "Profiler/AOracleBreakpoints.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "AOracle/CLoginDlg.h"
+#include "ResultView/BrowseWindowTestSupport.h"
 
 #include "ui/CMultiDocTemplate.h"
+#include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <memory>
@@ -86,7 +91,8 @@ protected:
     }
     void TearDown() override
     {
-        EndSession();
+        if (grid)
+            EndSession();
         AOracleDebugger::SetFactory(previous);
         AOracleUtil().DeleteAllBreakpoints();
         m_pApp->SetDebugViews(nullptr, nullptr);
@@ -96,8 +102,10 @@ protected:
         if (doc)
         {
             doc->SetModifiedFlag(FALSE);
-            doc->RemoveView(grid);
-            doc->RemoveView(view);
+            if (grid)
+                doc->RemoveView(grid);
+            if (view)
+                doc->RemoveView(view);
             delete grid;
             delete view;
             doc->SetModifiedFlag(FALSE);
@@ -201,6 +209,7 @@ TEST_F(CSampleViewDebugTest, NothingDuringAutomaticSteppingAndAKeyEndsIt)
     view->OnStepOver();
     view->OnAutoStepInto();
     view->OnRunToCursor();
+    view->OnStartSql(); // F9
     Caret(4);
     view->OnToggleBreakpoint();
     EXPECT_EQ(Commands(), (std::vector<int>{3})) << "nothing while the session steps by itself";
@@ -394,4 +403,217 @@ TEST_F(CSampleViewDebugTest, StopDebuggerAsksFirstAndStopsTheRun)
     EXPECT_EQ(asked[0], "Before you can stop the debugg");
     EXPECT_EQ(asked[1], "Are you sure, that you want to");
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+}
+
+TEST_F(CSampleViewDebugTest, TheValueTipShowsTheDisplayFormOfTheValue)
+{
+    script.values["s"] = "two\r\nlines\tand pad   ";
+    view->SetMouse(CPoint(3, 3));
+    script.stops = {At("P", 2)};
+    StartRun();
+    EXPECT_EQ(view->ShowValueTipFor("s"), "s: two lines and pad");
+}
+
+TEST_F(CSampleViewDebugTest, AnEditorThatGoesWhileTheSessionRunsIsForgotten)
+{
+    script.stops = {At("P", 2), At("P", 3), At("P", 5)};
+    StartRun();
+    view->OnStepOver();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    {
+        std::lock_guard<std::mutex> lock(script.lock);
+        ASSERT_EQ(script.pAttachedEditor, view);
+    }
+    // The program's end takes the editor first; the session steps on without it.
+    doc->RemoveView(view);
+    delete view;
+    view = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        CUIThreadOracleDebugger* pThread = grid->GetDebuggerThread();
+        ASSERT_NE(pThread, nullptr);
+        EXPECT_EQ(pThread->GetSourceView(), nullptr);
+        EXPECT_EQ(pThread->GetSourceFrame(), nullptr);
+        pThread->ShowExecutionLine(); // marks nothing: no editor
+        pThread->SetCommand(1);
+    }
+    ASSERT_TRUE(Session::WaitForStops(script, 3));
+    std::lock_guard<std::mutex> lock(script.lock);
+    EXPECT_EQ(script.pAttachedEditor, nullptr);
+}
+
+TEST_F(CSampleViewDebugTest, TheResultViewEndsItsRunBeforeItGoes)
+{
+    script.stops = {At("P", 2), At("P", 3)};
+    StartRun();
+    EXPECT_EQ(m_pApp->GetDebugGridView(), grid);
+    // The run works on the view's connection: the view stops it and waits for its end.
+    doc->RemoveView(grid);
+    delete grid;
+    grid = nullptr;
+    EXPECT_EQ(::WaitForSingleObject(thread, 0), WAIT_OBJECT_0);
+    ::CloseHandle(thread);
+    thread = nullptr;
+    EXPECT_EQ(Commands(), (std::vector<int>{2}));
+    EXPECT_EQ(m_pApp->GetDebugGridView(), nullptr);
+    view->OnStepInto(); // no session, no result view: nothing
+    EXPECT_EQ(Commands(), (std::vector<int>{2}));
+}
+
+namespace
+{
+// A browse window on an Oracle root of the started program, with its keys.
+class CSampleViewDebugWindowTest : public BrowseWindowTest<OracleLoginTest>
+{
+protected:
+    ATreeElement* ConnectRoot() override
+    {
+        return RunConnectCommand(32787,
+                                 [](CWnd* pWnd)
+                                 {
+                                     if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
+                                     {
+                                         pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
+                                         pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
+                                         pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "orcl");
+                                         Click(pLogin, IDOK);
+                                     }
+                                 });
+    }
+    std::string BeginText() const override { return ""; }
+    std::string KindName() const override { return "Oracle"; }
+
+    void TearDown() override
+    {
+        EndWithoutSaving();
+        AOracleDebugger::SetFactory(previous);
+        BrowseWindowTest<OracleLoginTest>::TearDown();
+    }
+    // An Oracle browse window with the block in its editor and the debug switch on.
+    BrowseWindow OpenWindow()
+    {
+        if (ConnectRoot() == nullptr)
+            return BrowseWindow();
+        BrowseWindow window = OpenWithCtrlM();
+        if (window.pEditor)
+            window.pEditor->ReplaceAllText("BEGIN\r\n  x := 1;\r\n  y := 2;\r\nEND;");
+        Main()->SetCompileDebug(TRUE);
+        return window;
+    }
+    // A handle on the window's debugger thread, null without one.
+    static HANDLE DebuggerThread(const BrowseWindow& window)
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        CUIThreadOracleDebugger* pThread = window.pResult->GetDebuggerThread();
+        HANDLE hThread = nullptr;
+        if (pThread)
+            ::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread, 0,
+                              FALSE, DUPLICATE_SAME_ACCESS);
+        return hThread;
+    }
+    static DWORD Flags(const BrowseWindow& window, int nLine)
+    {
+        return window.pEditor->LocateTextBuffer()->GetLineFlags(nLine - 1);
+    }
+    std::vector<int> Commands()
+    {
+        std::lock_guard<std::mutex> lock(script.lock);
+        return script.commands;
+    }
+    static AScriptedOracleDebugger::Stop Line(int nLine) { return {"", "", "", nLine}; }
+
+    AScriptedOracleDebugger::Script script;
+    AOracleDebugger::Factory previous = Session::Install(script);
+};
+} // namespace
+
+TEST_F(CSampleViewDebugWindowTest, TheKeysDriveTheSessionThroughTheCommandRoute)
+{
+    BrowseWindow window = OpenWindow();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    script.stops = {Line(2), Line(3)};
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(Session::WaitForStops(script, 1));
+    HANDLE hThread = DebuggerThread(window);
+    ASSERT_NE(hThread, nullptr);
+    EXPECT_EQ(window.pResult->GetBrowseThread(), nullptr)
+        << "the debugger thread instead of the browse thread";
+    EXPECT_TRUE(Flags(window, 2) & CSampleView::kExecutionMark);
+    EXPECT_EQ(window.pFrame->GetCloseLockMessage(), 356u);
+    EXPECT_EQ(::GetCursor(), AfxLoadStandardCursor(IDC_APPSTARTING)) << "arrow with hourglass while it runs";
+
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F10"));
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    EXPECT_FALSE(Flags(window, 2) & CSampleView::kExecutionMark);
+    EXPECT_TRUE(Flags(window, 3) & CSampleView::kExecutionMark);
+    // F9 in the run mode runs on: past the last stop the run ends.
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    EXPECT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(Commands(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(window.pResult->GetDebuggerThread(), nullptr);
+    EXPECT_EQ(::GetCursor(), AfxLoadStandardCursor(IDC_ARROW));
+    Main()->SetDebuggerRunning(FALSE);
+    window.pFrame->SetCloseLockMessage(0);
+}
+
+TEST_F(CSampleViewDebugWindowTest, TheValueTipShowsTheWordUnderTheMouseDuringAStop)
+{
+    BrowseWindow window = OpenWindow();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    window.pEditor->ReplaceAllText("BEGIN\r\n  y := x.;\r\nEND;");
+    script.stops = {Line(2)};
+    script.values["x"] = "1";
+    // The mouse rests on "x." of line 2 for a second (timer 1076).
+    const CPoint point = window.pEditor->TextToClient(CPoint(7, 1)) + CPoint(2, 2);
+    auto rest = [&]
+    {
+        window.pEditor->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        window.pEditor->SendMessage(WM_TIMER, CSampleView::kValueTipTimer);
+        return std::string(window.pEditor->GetValueTipText());
+    };
+    EXPECT_EQ(rest(), "") << "no debug session";
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(Session::WaitForStops(script, 1));
+    HANDLE hThread = DebuggerThread(window);
+    ASSERT_NE(hThread, nullptr);
+    EXPECT_EQ(rest(), "x: 1");
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F10")); // past the last stop: the run ends
+    EXPECT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(rest(), "") << "after the run";
+    Main()->SetDebuggerRunning(FALSE);
+    window.pFrame->SetCloseLockMessage(0);
+}
+
+TEST_F(CSampleViewDebugWindowTest, WithoutASessionToMakeF9RunsTheStatement)
+{
+    AOracleDebugger::SetFactory({});
+    BrowseWindow window = OpenWindow();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    window.pEditor->ReplaceAllText("SELECT 1 FROM dual");
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    Finish(window);
+    EXPECT_EQ(window.pResult->GetDebuggerThread(), nullptr);
+    EXPECT_FALSE(window.pEditor->IsDebugRunMode());
+    EXPECT_EQ(window.pFrame->GetCloseLockMessage(), 0u) << "the window can be closed";
+}
+
+TEST_F(CSampleViewDebugWindowTest, ClosingTheWindowDuringTheSessionEndsItFirst)
+{
+    BrowseWindow window = OpenWindow();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    script.stops = {Line(2), Line(3)};
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(Session::WaitForStops(script, 1));
+    HANDLE hThread = DebuggerThread(window);
+    ASSERT_NE(hThread, nullptr);
+    // As at the program's end: the window goes in spite of its close lock.
+    EndWithoutSaving();
+    window.pFrame->DestroyWindow();
+    EXPECT_EQ(::WaitForSingleObject(hThread, 0), WAIT_OBJECT_0) << "the run ended before the window went";
+    ::CloseHandle(hThread);
+    EXPECT_EQ(Commands(), (std::vector<int>{2}));
+    EXPECT_EQ(m_pApp->GetDebugGridView(), nullptr);
+    EXPECT_FALSE(Main()->IsDebuggerRunning());
 }

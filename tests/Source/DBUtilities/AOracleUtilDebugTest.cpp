@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AOracleUtil's debugger support in the started program with the stand-in OCI: the
-// namespace and value texts, the self check reading the bound flag, the run state of the
-// debugger thread, and the editor of a debug stop: an open one brought forward with the marks
-// moved to it, the run's own editor for an anonymous block, a new editor by type, and the box
-// for a kind without one.
+// namespace and value texts, the display form of a value, the self check reading the bound flag,
+// the run state of the debugger thread, and the editor of a debug stop: an open one brought
+// forward with the marks moved to it, the run's own editor for an anonymous block, a new editor
+// by type, and the box for a kind without one.
 #include "AChildFrm.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
@@ -120,6 +120,25 @@ TEST(AOracleUtilDebugTextsTest, NamespacesAndValueTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(AOracleUtil::GetValueErrorText(c.nCode), c.pszText) << c.nCode;
+}
+
+TEST(AOracleUtilDebugTextsTest, TheDisplayFormOfAValueIsOneLineWithoutThePadding)
+{
+    const struct
+    {
+        const char* pszValue;
+        const char* pszShown;
+    } cases[] = {
+        {"42", "42"},
+        {"42      ", "42"},          // the blanks of the server's buffer
+        {"  x", "  x"},              // leading blanks are the value's own
+        {"a\r\nb\nc\rd", "a b c d"}, // each line break one blank
+        {"a\tb\001c\177", "a b c"},  // other control characters too
+        {"\r\n", ""},
+        {"Grüße", "Grüße"}, // UTF-8 stays whole
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AOracleUtil::FormatDebugValue(c.pszValue), c.pszShown) << c.pszValue;
 }
 
 TEST_F(AOracleUtilDebugTest, SelfCheckIsTrueOnlyWhenTheBoundFlagChanged)

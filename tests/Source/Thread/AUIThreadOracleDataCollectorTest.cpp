@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Oracle monitor's sampler against the stand-in OCI: difference series starting at
 // 0, the per-interval divisor (0 counts as 1), relations summed within one sample, the window
-// sliding at 200 samples, a failed query's sample marked missing, a query that cannot be
-// described, more than 100 series refused, and no session left at the stand-in after Stop. The
-// passes run on the test's thread except one, which runs in the collector's own thread.
+// sliding at 200 samples, a failed query's sample marked missing (and no difference to a reading
+// that never came), a query that cannot be described, more than 100 series refused, no session
+// left at the stand-in after Stop, and the owner window told of every pass. The passes run on the
+// test's thread except one, which runs in the collector's own thread.
 #include "../Kernel/AOracleTestFixture.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
 
@@ -146,6 +147,27 @@ TEST_F(AUIThreadOracleDataCollectorTest, AQueryThatFailsLeavesItsSampleMissingNo
     EXPECT_EQ(Value(0, 0), 10);
 }
 
+TEST_F(AUIThreadOracleDataCollectorTest, ADifferenceSeriesWhoseFirstReadingFailedStartsAtZero)
+{
+    // Described, but fails while it runs as long as the counter is negative.
+    ASSERT_TRUE(collector->AddStatement(
+        "SELECT CASE WHEN v < 0 THEN abs(-9223372036854775808) ELSE v END FROM mon WHERE name = 'a'"));
+    collector->AddDifferenceFlag(TRUE);
+    collector->AddPerIntervalFlag(FALSE);
+    collector->AddRelation("-1");
+    Set("a", -1);
+    collector->Collect();
+    ASSERT_TRUE(collector->IsMissing(0, 0));
+    Set("a", 2);
+    collector->Collect(); // the first reading: nothing to differ from
+    Set("a", 5);
+    collector->Collect();
+    ASSERT_EQ(collector->GetSampleCount(), 3);
+    EXPECT_FALSE(collector->IsMissing(0, 1));
+    EXPECT_EQ(Value(0, 1), 0);
+    EXPECT_EQ(Value(0, 2), 3);
+}
+
 TEST_F(AUIThreadOracleDataCollectorTest, AQueryThatCannotBeDescribedEndsThePassButStopStillReleasesTheClone)
 {
     Add("a", FALSE, FALSE);
@@ -181,8 +203,16 @@ TEST_F(AUIThreadOracleDataCollectorTest, APassRunsInTheCollectorsThreadOnMessage
     Add("b", FALSE, FALSE);
     collector->m_bAutoDelete = FALSE;
     ASSERT_TRUE(collector->CreateThread());
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreateTop(10, 10, WS_OVERLAPPEDWINDOW));
+    owner.Watch({AUIThreadOracleDataCollector::kCursorMessage});
+    collector->SetOwner(owner.GetSafeHwnd());
     collector->PostThreadMessage(AUIThreadOracleDataCollector::kCollectMessage, 0, 0);
     collector->WaitUntilDone(); // the queued pass runs before WM_QUIT
+    // The pass had the wait cursor shown and ended on the owner's thread.
+    ASSERT_EQ(owner.received.size(), 2u);
+    EXPECT_EQ(owner.received[0].wParam, 1u);
+    EXPECT_EQ(owner.received[1].wParam, 0u);
     {
         std::lock_guard<std::mutex> lock(collector->Lock());
         EXPECT_EQ(collector->GetSampleCount(), 1);
