@@ -204,7 +204,7 @@ TEST_F(CMainFrameMenusTest, MissingMenuIconLeavesTheOthersAtTheirPlaces)
     BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
     BCMenu::SetBitmap3D(FALSE);
 
-    m_pFrame->BuildEditorContextMenu();
+    m_pFrame->BuildMainMenu();
     const COLORREF band = BCMenu::GetBandColor();
     const std::vector<DWORD> blank(kImage * kImage, (DWORD(GetRValue(band)) << 16) |
                                                         (DWORD(GetGValue(band)) << 8) | GetBValue(band));
@@ -261,7 +261,7 @@ TEST_F(CMainFrameMenusTest, EditorContextMenuFollowsTheSourceTypePreferences)
     ASSERT_GE(top.size(), 6u);
     EXPECT_EQ(top[0], "&Execute statement");
     EXPECT_EQ(top[4], "View as ...");
-    EXPECT_EQ(top.back(), "Properties");
+    EXPECT_EQ(top.back(), "Properties\tAlt+Enter");
     EXPECT_EQ(pMenu->GetMenuItemID(int(top.size()) - 1), 8822u);
     EXPECT_TRUE(pMenu->GetMenuState(8903, MF_BYCOMMAND) & MF_CHECKED);
     // The entries show the pictures of the command menu's own table, the main menu's not.
