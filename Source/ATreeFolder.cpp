@@ -9,7 +9,6 @@
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
-
 IMPLEMENT_DYNCREATE(ATreeFolder, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeFolder);
 

@@ -51,7 +51,10 @@ public:
 
     // Appends a pop-up entry and returns its sub-menu, an AMenu with pictures of its own, owned
     // by this menu object (see BCMenu::AppendODPopupMenu).
-    AMenu* AppendODPopupMenu(LPCTSTR lpszText) { return static_cast<AMenu*>(BCMenu::AppendODPopupMenu(lpszText)); }
+    AMenu* AppendODPopupMenu(LPCTSTR lpszText)
+    {
+        return static_cast<AMenu*>(BCMenu::AppendODPopupMenu(lpszText));
+    }
 
     // The table entry of a command; null when the table has none.
     static const CommandEntry* FindCommand(UINT commandId);

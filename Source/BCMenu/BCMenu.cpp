@@ -270,7 +270,8 @@ void BCMenu::DressMenu(HMENU hMenu)
         MENUITEMINFO info = {};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_BITMAP;
-        if (::GetMenuItemInfo(hMenu, UINT(i), TRUE, &info) && info.hbmpItem != nullptr && info.hbmpItem != hPicture)
+        if (::GetMenuItemInfo(hMenu, UINT(i), TRUE, &info) && info.hbmpItem != nullptr &&
+            info.hbmpItem != hPicture)
             continue;
         SetItemPicture(hMenu, UINT(i), hPicture);
     }

@@ -372,7 +372,8 @@ void CViewManager::OnRButtonDown(UINT nFlags, CPoint point)
     for (UINT nId : {CWindowManager::kIdCloseAll, CWindowManager::kIdDestroyAll, CWindowManager::kIdSaveAll})
         menu.AppendCommand(nId);
     menu.AppendMenu(MF_SEPARATOR);
-    for (UINT nId : {ID_WINDOW_NEW, ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT})
+    for (UINT nId :
+         {ID_WINDOW_NEW, ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT})
         menu.AppendCommand(nId);
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(CWindowManager::kIdNextWindow);

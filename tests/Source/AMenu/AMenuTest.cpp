@@ -127,8 +127,8 @@ TEST_F(AMenuTest, CommandOutsideTheTableKeepsTheCallersCaptionOrItsPromptWithout
     ASSERT_EQ(AMenu::FindCommand(8737), nullptr);
     AMenu menu;
     menu.AppendCommand(47111, 886, FALSE, TRUE);
-    menu.AppendCommand(8737); // a prompt string ("...\nshort text") of its own
-    menu.AppendCommand(47112);  // nothing known: nothing appended
+    menu.AppendCommand(8737);  // a prompt string ("...\nshort text") of its own
+    menu.AppendCommand(47112); // nothing known: nothing appended
     ASSERT_EQ(menu.GetMenuItemCount(), 2u);
     EXPECT_STREQ(Caption(menu, 0), "&Execute statement");
     EXPECT_TRUE(menu.GetMenuState(47111, MF_BYCOMMAND) & MF_CHECKED);
@@ -159,11 +159,8 @@ TEST_F(AMenuTest, EveryTableEntryHasACaptionAndAValidPicture)
         EXPECT_EQ(Picture(menu, UINT(i)) != nullptr, entry.nImage >= 0) << entry.nCommandId;
     }
     // Commands sharing a caption share the picture too.
-    for (const auto& group : std::vector<std::vector<UINT>>{{1124, 1126},
-                                                            {1186, 1193, 32853},
-                                                            {1194, 32857, 57603},
-                                                            {32952, 57602},
-                                                            {8770, 32922}})
+    for (const auto& group : std::vector<std::vector<UINT>>{
+             {1124, 1126}, {1186, 1193, 32853}, {1194, 32857, 57603}, {32952, 57602}, {8770, 32922}})
         for (UINT nId : group)
         {
             EXPECT_EQ(AMenu::FindCommand(nId)->nStringId, AMenu::FindCommand(group[0])->nStringId) << nId;
