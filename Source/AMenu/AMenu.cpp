@@ -13,7 +13,8 @@
 
 #include <vector>
 
-IMPLEMENT_DYNAMIC(AMenu, BCMenu)
+// The class record names CMenu as the base: kind queries see AMenu beside BCMenu, not below it.
+IMPLEMENT_DYNAMIC(AMenu, CMenu)
 
 namespace
 {

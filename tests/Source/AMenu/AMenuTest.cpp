@@ -8,6 +8,7 @@
 
 #include "core/AfxRes.h"
 #include "ui/CBitmap.h"
+#include "ui/CDC.h"
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
 
@@ -56,6 +57,27 @@ std::vector<DWORD> Pixels(HBITMAP hBitmap)
     for (DWORD& pixel : bits)
         pixel &= 0x00FFFFFF;
     return bits;
+}
+// The pixels of image nImage of the list drawn over white.
+std::set<DWORD> Colours(CImageList& images, int nImage)
+{
+    int cx = 0;
+    int cy = 0;
+    images.GetIconSize(&cx, &cy);
+    CDC dc;
+    CBitmap bitmap;
+    EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+    EXPECT_TRUE(bitmap.CreateBitmap(cx, cy, 1, 32, nullptr));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    images.Draw(&dc, nImage, CPoint(0, 0), ILD_TRANSPARENT);
+    dc.SelectObject(pOld);
+    std::vector<DWORD> bits(size_t(cx * cy));
+    bitmap.GetBitmapBits(DWORD(bits.size() * sizeof(DWORD)), bits.data());
+    std::set<DWORD> colours;
+    for (DWORD pixel : bits)
+        colours.insert(pixel & 0x00FFFFFF);
+    return colours;
 }
 } // namespace
 
@@ -188,6 +210,7 @@ TEST_F(AMenuTest, PicturesAre97IconsOf16x15AndOnlyTheFirstIsEmpty)
     const UINT* pIcons = AMenu::GetImageIcons(&nIcons);
     ASSERT_EQ(nIcons, 97);
     std::set<std::vector<DWORD>> seen;
+    int nFitted = 0;
     for (int i = 0; i < nIcons; ++i)
     {
         EXPECT_NE(::AfxLoadIcon(pIcons[i]), nullptr) << "icon " << pIcons[i];
@@ -199,7 +222,20 @@ TEST_F(AMenuTest, PicturesAre97IconsOf16x15AndOnlyTheFirstIsEmpty)
         else
             EXPECT_GT(nColours, 2u) << "image " << i << " (icon " << pIcons[i] << ") shows something";
         EXPECT_TRUE(seen.insert(pixels).second) << "image " << i << " (icon " << pIcons[i] << ") repeats one";
+        // The main menu's 16 x 16 icons lose a row instead of being scaled: no blended colour.
+        SIZE size = {};
+        ASSERT_TRUE(::AfxGetIconSize(::AfxLoadIcon(pIcons[i]), &size));
+        if (size.cy != 16)
+            continue;
+        ++nFitted;
+        CImageList icon;
+        ASSERT_TRUE(icon.Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1));
+        ASSERT_EQ(icon.Add(::AfxLoadIcon(pIcons[i])), 0);
+        const std::set<DWORD> original = Colours(icon, 0);
+        for (DWORD colour : Colours(*pImages, i))
+            EXPECT_TRUE(original.count(colour)) << "icon " << pIcons[i] << " colour " << std::hex << colour;
     }
+    EXPECT_EQ(nFitted, 51) << "the icons shared with the main menu";
 }
 
 TEST_F(AMenuTest, SubMenuBuildsPicturesOfItsOwnAndGoesWithItsMenu)
