@@ -97,13 +97,13 @@ void ATreeFile::OnRClick()
         bSeparated = TRUE;
         pMenu->AppendCommand(32853, 1719);
         pMenu->AppendCommand(1201, 8685);
-        ProjectItems::AppendCaption(pMenu, 32925, "Remove file from project");
+        pMenu->AppendCommand(32925);
     }
     if (m_nFileKind == kPictureFile)
     {
         if (!bSeparated)
             pMenu->AppendMenu(MF_SEPARATOR);
-        ProjectItems::AppendCaption(pMenu, 32924, "Image view\tAlt+V");
+        pMenu->AppendCommand(32924);
     }
     else if (m_nFileKind == kSoundFile)
     {

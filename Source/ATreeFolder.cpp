@@ -9,7 +9,6 @@
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
-
 IMPLEMENT_DYNCREATE(ATreeFolder, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeFolder);
 
@@ -40,10 +39,10 @@ void ATreeFolder::OnRClick()
     AMenu* pMenu = ProjectItems::SeparatedMenu();
     if (pMenu == nullptr)
         return;
-    ProjectItems::AppendCaption(pMenu, 32827, "Edit &text of TreeElement\tF2");
-    ProjectItems::AppendCaption(pMenu, 32789, "New folder");
-    ProjectItems::AppendCaption(pMenu, 32945, "&Delete folder");
-    ProjectItems::AppendCaption(pMenu, 32831, "Add files to project");
+    pMenu->AppendCommand(32827);
+    pMenu->AppendCommand(32789);
+    pMenu->AppendCommand(32945);
+    pMenu->AppendCommand(32831);
 }
 
 void ATreeFolder::OnSetFocus()

@@ -43,11 +43,11 @@ void ATreeProject::OnRClick()
     AMenu* pMenu = ProjectItems::SeparatedMenu();
     if (pMenu == nullptr)
         return;
-    ProjectItems::AppendCaption(pMenu, 32827, "Edit &text of TreeElement\tF2");
-    ProjectItems::AppendCaption(pMenu, 32789, "New folder");
-    ProjectItems::AppendCaption(pMenu, 32831, "Add files to project");
+    pMenu->AppendCommand(32827);
+    pMenu->AppendCommand(32789);
+    pMenu->AppendCommand(32831);
     pMenu->AppendMenu(MF_SEPARATOR);
-    ProjectItems::AppendCaption(pMenu, 8822, "Properties\tAlt+Enter");
+    pMenu->AppendCommand(8822);
 }
 
 void ATreeProject::OnSetFocus()

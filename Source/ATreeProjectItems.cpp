@@ -46,13 +46,6 @@ BOOL ExpandsOnDoubleClick()
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 
-void AppendCaption(AMenu* pMenu, UINT nCommandId, LPCTSTR lpszCaption)
-{
-    if (pMenu->GetSafeHmenu() == nullptr)
-        pMenu->CreatePopupMenu();
-    pMenu->AppendODMenu(lpszCaption, MF_STRING, nCommandId);
-}
-
 CString LastComponent(const CString& strName)
 {
     const int nSeparator = std::max(strName.ReverseFind('\\'), strName.ReverseFind('/'));

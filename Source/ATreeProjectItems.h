@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Object-tree framework: helpers the project-tree nodes share (ATreeProject, ATreeFolder,
-// ATreeFile): the double-click rule, menu entries with their own captions and the last path
+// ATreeFile): the double-click rule, the work bar's context menu and the last path
 // component of a name. Internal to those classes.
 #pragma once
 
@@ -16,8 +16,6 @@ namespace ProjectItems
 // TRUE when ExpandOnDoubleClick is "1" and no project file is being read: a double-click then
 // expands the node instead of opening it.
 BOOL ExpandsOnDoubleClick();
-// Appends the command with the caption as it stands.
-void AppendCaption(AMenu* pMenu, UINT nCommandId, LPCTSTR lpszCaption);
 // The part of the name after its last separator (backslash, or the slash of this platform's
 // paths); the whole name when it has none.
 CString LastComponent(const CString& strName);

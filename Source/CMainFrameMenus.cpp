@@ -224,22 +224,20 @@ void CMainFrame::BuildEditorContextMenu()
     m_menuEditor.AppendCommand(8903, 0, TRUE, TRUE);
     AppendSeparator(m_menuEditor);
     m_menuEditor.AppendCommand(8822);
-    // The frame builds this menu before the main menu, so it learns the icons itself.
-    GiveCommandsTheirImages(m_menuEditor);
 }
 
 void CMainFrame::AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands)
 {
-    AMenu sub;
-    sub.CreatePopupMenu();
+    AMenu* pSub = m_menuEditor.AppendODPopupMenu(LoadCaption(nCaptionId));
+    if (pSub == nullptr)
+        return;
     for (UINT nID : commands)
     {
         if (nID == 0)
-            AppendSeparator(sub);
+            AppendSeparator(*pSub);
         else
-            sub.AppendCommand(nID);
+            pSub->AppendCommand(nID);
     }
-    m_menuEditor.AppendODMenu(LoadCaption(nCaptionId), MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()));
 }
 
 void CMainFrame::AppendViewAsMenu()
@@ -279,25 +277,25 @@ void CMainFrame::AppendViewAsMenu()
     APreferenceSettings none;
     const APreferenceSettings& settings = m_pPreferenceStore ? m_pPreferenceStore->GetSettings() : none;
 
-    AMenu viewAs;
-    viewAs.CreatePopupMenu();
-    viewAs.AppendCommand(32877, 746);
-    AppendSeparator(viewAs);
+    AMenu* pViewAs = m_menuEditor.AppendODPopupMenu(LoadCaption(754));
+    if (pViewAs == nullptr)
+        return;
+    pViewAs->AppendCommand(32877, 746);
+    AppendSeparator(*pViewAs);
     if (settings.m_sSQL == "1")
     {
-        AMenu sql;
-        sql.CreatePopupMenu();
+        AMenu* pSql = pViewAs->AppendODPopupMenu(LoadCaption(749));
         for (const auto& item : kSqlItems)
         {
+            if (pSql == nullptr)
+                break;
             if (item[0] == 0)
-                AppendSeparator(sql);
+                AppendSeparator(*pSql);
             else
-                sql.AppendCommand(item[1], item[0]);
+                pSql->AppendCommand(item[1], item[0]);
         }
-        viewAs.AppendODMenu(LoadCaption(749), MF_POPUP, reinterpret_cast<UINT_PTR>(sql.Detach()));
     }
     for (const Language& language : kLanguages)
         if (settings.*language.pPreference == "1")
-            viewAs.AppendCommand(language.nCommandId, language.nStringId);
-    m_menuEditor.AppendODMenu(LoadCaption(754), MF_POPUP, reinterpret_cast<UINT_PTR>(viewAs.Detach()));
+            pViewAs->AppendCommand(language.nCommandId, language.nStringId);
 }

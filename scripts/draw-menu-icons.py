@@ -673,6 +673,309 @@ ICONS = [
 ]
 
 
+# --- The command menu's own pictures (16 x 15) ---------------------------------------------------
+# The command menu (AMenu) keeps 97 pictures of 16 x 15; those of its commands that the main menu
+# shows as well are the icons above, which the menu fits itself. The others are drawn here at
+# 16 x 16 and fitted by the same rule: a blank bottom or top row goes, else the row that repeats
+# its neighbour nearest the middle, else the middle one.
+
+HEIGHT = 15
+
+
+def to15(grid):
+    """A 16 x 16 picture at 16 x 15 (see above)."""
+    rows = [''.join(row) for row in grid]
+    blank = '.' * SIZE
+    if rows[-1] == blank:
+        drop = len(rows) - 1
+    elif rows[0] == blank:
+        drop = 0
+    else:
+        middle = len(rows) // 2
+        drop = middle
+        for distance in range(len(rows)):
+            found = [n for n in (middle - distance, middle + distance)
+                     if 1 <= n < len(rows) and rows[n] == rows[n - 1]]
+            if found:
+                drop = found[0]
+                break
+    return [list(row) for n, row in enumerate(rows) if n != drop]
+
+
+GLYPHS.update({
+    'B': ['KK.', 'K.K', 'KK.', 'K.K', 'KK.'],
+    'E': ['KKK', 'K..', 'KK.', 'K..', 'KKK'],
+    'G': ['.KK', 'K..', 'K.K', 'K.K', '.KK'],
+    'I': ['KKK', '.K.', '.K.', '.K.', 'KKK'],
+    'N': ['KKK', 'K.K', 'K.K', 'K.K', 'K.K'],
+    'P': ['KK.', 'K.K', 'KK.', 'K..', 'K..'],
+    'Q': ['KKK', 'K.K', 'K.K', 'KKK', '..K'],
+    'R': ['KK.', 'K.K', 'KK.', 'K.K', 'K.K'],
+    'S': ['.KK', 'K..', '.K.', '..K', 'KK.'],
+    'V': ['K.K', 'K.K', 'K.K', 'K.K', '.K.'],
+    'Y': ['K.K', 'K.K', '.K.', '.K.', '.K.'],
+})
+
+STAR = sprite("""
+..O..
+.OyO.
+OyyyO
+.OyO.
+..O..
+""")
+
+WINDOW = sprite("""
+KKKKKKKKKKKKKK
+KBBBBBBBBBBWgK
+KKKKKKKKKKKKKK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KKKKKKKKKKKKKK
+""")
+
+SMALL_WINDOW = sprite("""
+KKKKKKKKKKK
+KBBBBBBBBBK
+KKKKKKKKKKK
+KWWWWWWWWWK
+KWWWWWWWWWK
+KWWWWWWWWWK
+KWWWWWWWWWK
+KWWWWWWWWWK
+KKKKKKKKKKK
+""")
+
+WIDE_WINDOW = sprite("""
+KKKKKKKKKKKKKK
+KBBBBBBBBBBBBK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KWWWWWWWWWWWWK
+KKKKKKKKKKKKKK
+""")
+
+TALL_WINDOW = sprite("""
+KKKKKKK
+KBBBBBK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KWWWWWK
+KKKKKKK
+""")
+
+NOTE = sprite("""
+..KKKKKK
+..KNNNNK
+..K....K
+..K....K
+..K....K
+KKK..KKK
+NNK..NNK
+KKK..KKK
+""")
+
+STOP_SQUARE = sprite("""
+KKKKKK
+KrRRRK
+KRRRRK
+KRRRMK
+KRRMMK
+KKKKKK
+""")
+
+# A column of a grid under its header, and the double arrow of the column fits.
+GRID_COLUMN = """
+KKKKKKKKKKKKKKKK
+KggggggKgggggggK
+KggggggKgggggggK
+KKKKKKKKKKKKKKKK
+KWWWWWWKWWWWWWWK
+KKKKKKKKKKKKKKKK
+KWWWWWWKWWWWWWWK
+KKKKKKKKKKKKKKKK
+KWWWWWWKWWWWWWWK
+KKKKKKKKKKKKKKKK
+"""
+
+DOUBLE_ARROW = sprite("""
+..K.........K..
+.KeK.......KeK.
+KeEEEEEEEEEEEeK
+.KEK.......KEK.
+..K.........K..
+""")
+
+
+def fit_column(header, cells, arrow_old, arrow_new):
+    grid = pixmap(GRID_COLUMN)
+    for y in (1, 2):
+        for x in range(1, 15):
+            if grid[y][x] == 'g':
+                grid[y][x] = header
+    for y in (4, 6, 8):
+        for x in range(1, 15):
+            if grid[y][x] == 'W':
+                grid[y][x] = cells
+    arrow = recolour(recolour(DOUBLE_ARROW, 'e', arrow_old), 'E', arrow_new)
+    return compose(grid, (arrow, 0, 11))
+
+
+FIT_BEST = fit_column('g', 'W', 'e', 'E')
+FIT_HEADER = fit_column('y', 'W', 'b', 'B')
+FIT_VALUES = fit_column('g', 'y', 'b', 'B')
+FIT_CONSTANT = compose(fit_column('g', 'W', 'g', 'G'), (sprite("""
+K.............K
+K.............K
+K.............K
+K.............K
+K.............K
+"""), 0, 10))
+
+
+def new_connection(code, colour):
+    return compose('', (tb.SMALL_CYLINDER, 0, 0), (STAR, 11, 0), (glyph(code[0], colour), 9, 9),
+                   (glyph(code[1], colour), 13, 9))
+
+
+def tree_boxes(sign):
+    box = ['KKKKKKK', 'KWWWWWK', 'KWWWWWK', 'KWWWWWK', 'KWWWWWK', 'KWWWWWK', 'KKKKKKK']
+    box = [list(row) for row in box]
+    for x in range(2, 5):
+        box[3][x] = sign
+    if sign == 'B':
+        box[2][3] = box[4][3] = 'B'
+    box = [''.join(row) for row in box]
+    return compose('', (box, 0, 0), (['kkkkkkkk'], 7, 3), (['k'] * 5, 3, 7), (['kkk'], 3, 11),
+                   (box, 6, 8), (['kkk'], 13, 11))
+
+
+JUMP_FIRST = pixmap("""
+.KKKKKKKKKKKKK..
+.KNNNNNNNNNNNK..
+.KKKKKKKKKKKKK..
+.......K........
+......KeK.......
+.....KeEEK......
+....KeEEEEK.....
+...KKKKEEKKK....
+......KEEK......
+......KEEK......
+......KEEK......
+......KEEK......
+......KFFK......
+......KKKK......
+""")
+
+JUMP_LAST = [row[:] for row in JUMP_FIRST[:14][::-1]] + [['.'] * SIZE for _ in range(2)]
+
+WHATS_THIS = pixmap("""
+K...............
+KK..............
+KWK......BBBB...
+KWWK....BB..BB..
+KWWWK.......BB..
+KWWWWK.....BB...
+KWWWWWK...BB....
+KWWWWWWK..BB....
+KWWWWKKKK.......
+KWKKWK....BB....
+KK..KWK...BB....
+K...KWK.........
+.....KWK........
+.....KKK........
+""")
+
+DBA_TOOLBOX = pixmap("""
+................
+.....KKKKKK.....
+.....K....K.....
+.KKKKKKKKKKKKKK.
+.KrrrrrrrrrrrrK.
+.KRRRRRRRRRRRRK.
+.KKKKKKKKKKKKKK.
+.KMMMMMKKMMMMMK.
+.KRRRRKggKRRRRK.
+.KRRRRRKKRRRRRK.
+.KRRRRRRRRRRRRK.
+.KRRRRRRRRRRRRK.
+.KMMMMMMMMMMMMK.
+.KKKKKKKKKKKKKK.
+""")
+
+COUNT_RECORDS = compose("""
+KKKKKKKKKKKKKKKK
+KBBBBBBBBBBBBBBK
+KKKKKKKKKKKKKKKK
+KWWWWKWWWWWKWWWK
+KKKKKKKKKKKKKKKK
+KWWWWKWWWWWKWWWK
+KKKKKKKKKKKKKKKK
+""", (glyph('1', 'R'), 3, 9), (glyph('2', 'R'), 7, 9), (glyph('3', 'R'), 11, 9))
+
+# The command menu's pictures that are not icons of the main menu: icon, first command, picture.
+COMMAND_ICONS = [
+    (417, 295, pixmap('')),
+    (455, 32843, fit(tb.ADD_OBJECT)),
+    (456, 32844, fit(tb.ALTER_OBJECT)),
+    (457, 32845, fit(tb.DROP_OBJECT)),
+    (739, 32952, compose('', (WINDOW, 0, 1), (RED_CROSS, 9, 8))),
+    (741, 32971, fit(tb.PRINT)),
+    (742, 299, compose('', (SMALL_WINDOW, 0, 0), (SMALL_WINDOW, 4, 4), (SMALL_RED_CROSS, 11, 10))),
+    (743, 313, compose('', (SMALL_WINDOW, 0, 0), (SMALL_WINDOW, 4, 4), (RED_CROSS, 5, 5))),
+    (744, 300, compose('', (tb.SMALL_DISK, 0, 0), (tb.SMALL_DISK, 6, 6))),
+    (745, 57648, compose('', (WINDOW, 0, 3), (STAR, 11, 0))),
+    (746, 57650, compose('', (SMALL_WINDOW, 0, 0), (SMALL_WINDOW, 2, 2), (SMALL_WINDOW, 4, 4))),
+    (747, 57651, compose('', (WIDE_WINDOW, 1, 1), (WIDE_WINDOW, 1, 8))),
+    (748, 57652, compose('', (TALL_WINDOW, 1, 1), (TALL_WINDOW, 8, 1))),
+    (749, 297, compose('', (SMALL_WINDOW, 0, 0), (ARROW_RIGHT, 9, 7))),
+    (750, 298, compose('', (SMALL_WINDOW, 5, 0), (ARROW_LEFT, 0, 7))),
+    (857, 33010, WHATS_THIS),
+    (870, 32947, compose('', (NOTE, 0, 0), (tb.GREEN_TRIANGLE, 8, 7))),
+    (871, 32948, compose('', (NOTE, 0, 0), (STOP_SQUARE, 9, 8))),
+    (966, 32787, new_connection('OR', 'R')),
+    (967, 32826, new_connection('MY', 'B')),
+    (968, 32898, new_connection('IB', 'T')),
+    (969, 32892, new_connection('VE', 'P')),
+    (970, 32983, new_connection('PG', 'N')),
+    (971, 33007, new_connection('MS', 'M')),
+    (5199, 32846, fit(tb.EXTRACT)),
+    (5201, 1147, compose('', (SMALL_PAGE, 0, 0), (ARROW_RIGHT, 0, 8), (tb.SMALL_CYLINDER, 7, 3))),
+    (5202, 1148, tree_boxes('B')),
+    (5203, 1149, tree_boxes('R')),
+    (5204, 1153, compose(TEXT_PAGE, (RED_CROSS, 9, 8))),
+    (5229, 8734, JUMP_FIRST),
+    (5230, 8735, JUMP_LAST),
+    (5250, 33008, new_connection('DB', 'F')),
+    (5251, 33009, new_connection('IN', 'C')),
+    (5269, 8773, DBA_TOOLBOX),
+    (5271, 32856, fit(tb.COMPILE)),
+    (5270, 1182, compose(fit(tb.COMPILE), (SMALL_PAGE, 9, 0))),
+    (5274, 32839, fit(tb.DATABASE_SIZE)),
+    (5276, 1185, COUNT_RECORDS),
+    (5279, 1186, compose('', (SMALL_PAGE, 0, 0), (ARROW_RIGHT, 7, 0), (SMALL_WINDOW, 5, 6))),
+    (5284, 8904, FIT_BEST),
+    (5285, 8905, FIT_HEADER),
+    (5286, 8906, FIT_VALUES),
+    (5287, 8907, FIT_CONSTANT),
+    (5372, 33015, new_connection('SA', 'O')),
+    (5373, 33016, new_connection('SR', 'O')),
+    (5410, 33018, new_connection('NQ', 'E')),
+]
+COMMAND_ICONS = [(icon, command, to15(grid)) for icon, command, grid in COMMAND_ICONS]
+
+
 # --- PNG output ------------------------------------------------------------------------------
 
 def png_bytes(width, height, rows, colour_type):
@@ -725,6 +1028,12 @@ def main():
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
             out.write(png_bytes(SIZE, SIZE, icon_rows(grid), 6))
     print('%s: %d menu icons' % (os.path.relpath(folder, root), len(ICONS)))
+    for icon, command, grid in COMMAND_ICONS:
+        if len(grid) != HEIGHT or any(len(row) != SIZE for row in grid):
+            raise ValueError('command picture %d is not %d x %d' % (icon, SIZE, HEIGHT))
+        with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
+            out.write(png_bytes(SIZE, HEIGHT, icon_rows(grid), 6))
+    print('%s: %d command menu pictures' % (os.path.relpath(folder, root), len(COMMAND_ICONS)))
     # The program's own icon (resource 99: the main window, the about dialog): the database
     # picture at twice the menu size.
     program = [[ch for ch in row for _ in (0, 1)] for row in fit(tb.CYLINDER) for _ in (0, 1)]
@@ -732,7 +1041,7 @@ def main():
         out.write(png_bytes(2 * SIZE, 2 * SIZE, icon_rows(program), 6))
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
-        grids = [grid for _, _, grid in ICONS]
+        grids = [grid + [['.'] * SIZE] * (SIZE - len(grid)) for _, _, grid in ICONS + COMMAND_ICONS]
         for first in range(0, len(grids), 8):
             rows = preview_rows(grids[first:first + 8])
             with open(os.path.join(args.preview, 'menu-%02d.png' % first), 'wb') as out:

@@ -1,37 +1,68 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Custom controls: AMenu, the program's popup menu with command icons. Items are appended by
-// command: the caption comes from a given string id or from the menu's own table, the icon from
-// the menu kit (BCMenu). The main frame keeps the editor context menu as one; views and toolbars
-// build their own for drop-downs and context menus. No Qt.
+// Custom controls: AMenu, the pop-up menu every context menu of the program is built with. A caller
+// names a command; the menu's command table gives the default caption (a string id) and the
+// picture (an index into the menu's own list of 97 command pictures, built on first use). Entries
+// that need a database connection are grayed when the work tree's current node has none. Built
+// on the menu kit (Source/BCMenu); no Qt.
 #pragma once
 
 #include "BCMenu/BCMenu.h"
-
-#include <set>
 
 class AMenu : public BCMenu
 {
     DECLARE_DYNAMIC(AMenu)
 public:
-    // An empty menu; CreatePopupMenu (or AppendCommand, which makes the popup when there is none)
-    // gives it its handle.
+    // Number of command pictures and their size.
+    static constexpr int kImageCount = 97;
+    static constexpr int kImageWidth = 16;
+    static constexpr int kImageHeight = 15;
+
+    // One entry of the command table.
+    struct CommandEntry
+    {
+        UINT nCommandId;
+        UINT nStringId; // the default caption
+        int nImage;     // index into the command pictures; -1: no picture
+    };
+
+    // An empty menu without pictures; CreatePopupMenu (or the first append, which makes the
+    // popup when there is none) gives it its handle.
     AMenu() = default;
-    ~AMenu() override = default;
+    // Deletes the command pictures, then the base.
+    ~AMenu() override;
 
-    // Appends the command with its icon. The caption is string nStringId when given; otherwise
-    // the menu's own caption of the command (GetCommandCaption). bNeedsConnection marks an item
-    // that only makes sense in a view with a connection (the view asks NeedsConnection);
-    // bChecked and bGrayed set the item's first state. A command without a caption of either kind
-    // appends nothing. FALSE when nothing was appended.
-    BOOL AppendCommand(UINT nCommandId, UINT nStringId = 0, BOOL bNeedsConnection = FALSE,
-                       BOOL bChecked = FALSE, BOOL bGrayed = FALSE);
-    BOOL NeedsConnection(UINT nCommandId) const { return m_needsConnection.count(nCommandId) != 0; }
+    // Appends the entry of commandId from the command table: the caption of stringId, or the
+    // table's default caption when stringId is 0, and the table's picture. needsConnection grays
+    // the entry when the work tree has a current node without a connection (no current node
+    // changes nothing); checked and grayed set the entry's state. A command that is not in the
+    // table gets the caption of stringId, else the short text of its own prompt string, and no
+    // picture; with neither it appends nothing.
+    void AppendCommand(UINT commandId, UINT stringId = 0, BOOL needsConnection = FALSE, BOOL checked = FALSE,
+                       BOOL grayed = FALSE);
+    // The same with the string id first; imageIndex is ignored (the picture comes from the table).
+    void AppendCommand(UINT stringId, UINT commandId, int imageIndex, BOOL needsConnection, BOOL checked,
+                       BOOL grayed);
+    // Appends one entry with the caption of stringId (empty when there is no such string) and the
+    // picture imageIndex of the command pictures (-1: none); the flags as for AppendCommand.
+    void AppendItem(UINT stringId, UINT commandId, int imageIndex, BOOL needsConnection = FALSE,
+                    BOOL checked = FALSE, BOOL grayed = FALSE);
+    // Builds the command pictures unless this menu object has them already.
+    void LoadImages();
 
-    // The menu's caption of a command: its built-in table (cut, copy, paste, delete, select all,
-    // the tree commands ...), else the short text of the command's string resource (the part
-    // after the line break when there is one), else empty.
-    static CString GetCommandCaption(UINT nCommandId);
+    // Appends a pop-up entry and returns its sub-menu, an AMenu with pictures of its own, owned
+    // by this menu object (see BCMenu::AppendODPopupMenu).
+    AMenu* AppendODPopupMenu(LPCTSTR lpszText)
+    {
+        return static_cast<AMenu*>(BCMenu::AppendODPopupMenu(lpszText));
+    }
 
-private:
-    std::set<UINT> m_needsConnection;
+    // The table entry of a command; null when the table has none.
+    static const CommandEntry* FindCommand(UINT commandId);
+    // The whole table and its length.
+    static const CommandEntry* GetCommandTable(int* pCount);
+    // The icon resource of each command picture, in picture order.
+    static const UINT* GetImageIcons(int* pCount);
+
+protected:
+    BCMenu* NewSubMenu() const override { return new AMenu; }
 };

@@ -1,18 +1,24 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell, menu kit: BCMenu, the menu with command icons that the main frame shows as its
-// menu bar and AMenu builds its popups on. The icons are 16 x 16 images of an image list that the
-// menu's owner hands over command by command; the kit's process-wide drawing style (the XP look or
-// the classic look) decides how an icon is framed. Over the platform's menus (MIIM_BITMAP item
-// pictures); no Qt.
+// Application shell, menu kit: BCMenu, the menu with item pictures that the main frame shows as its
+// menu bar and AMenu builds its popups on. Items get their pictures in two ways: by command (16 x 16
+// images of an image list that the menu's owner hands over command by command: the main menu) or
+// one item at a time, with a copy of one image of an image list (AppendODMenu with a list: AMenu).
+// The kit's process-wide drawing style (the XP look or the classic look) decides how a picture is
+// framed. Over the platform's menus: an item's picture is its MIIM_BITMAP, drawn in the picture
+// column beside the text, which also shows the check mark and the grayed state; no Qt.
 //
-// Icons are kept once for the process: a command has the image it was given last. Every menu item
-// of that command, in every BCMenu, shows one shared picture
-// per command, and a change of style redraws those pictures in place, so menus built before the
-// change show the new look the next time they open. Menus and their pictures belong to the
+// Pictures are kept once for the process: a command has the image it was given last, and every
+// item of that command shows one shared picture; an item appended with an image shows the picture
+// of that image's pixels, shared by every item with the same pixels. A change of style redraws
+// the pictures in place, so menus built before the change show the new look the next time they
+// open. Keeping them for the process also lets an item outlive the menu object that made it (a
+// popup handed to another menu with Detach). Menus and their pictures belong to the
 // user-interface thread.
 #pragma once
 
 #include "ui/CMenu.h"
+
+#include <vector>
 
 class CImageList;
 
@@ -33,7 +39,9 @@ public:
     static constexpr int kPictureSize = kImageSize + 2;
 
     BCMenu() = default;
-    ~BCMenu() override = default;
+    // Deletes the image list (m_pImageList) and the sub-menu objects that AppendODPopupMenu made;
+    // the menu handle goes as CMenu's does.
+    ~BCMenu() override;
 
     // Loads menu resource nIDResource and gives its items the icons known so far. FALSE when
     // this BCMenu holds a menu already or there is no such resource.
@@ -46,7 +54,20 @@ public:
     // Appends a command item (or a separator, MF_SEPARATOR) with the command's icon when there is
     // one; nFlags as AppendMenu's.
     BOOL AppendODMenu(LPCTSTR lpszText, UINT nFlags = MF_STRING, UINT_PTR nID = 0);
-    // Gives every item of this menu and its submenus the icon of its command.
+    // Appends a command item whose picture is a copy of image nImage of pImageList: later changes
+    // of the list do not reach the item. A null list or an image out of range gives an item with
+    // no picture at all (not even the command's icon). The picture has the list's image size.
+    BOOL AppendODMenu(LPCTSTR lpszText, UINT nFlags, UINT_PTR nID, CImageList* pImageList, int nImage);
+    // Appends a pop-up entry with the caption and returns its new, empty sub-menu, made by
+    // NewSubMenu. The sub-menu object belongs to this one: it lives until this menu object is
+    // destroyed or DestroyMenu is called; its handle belongs to the entry. Null when this object
+    // holds no menu.
+    BCMenu* AppendODPopupMenu(LPCTSTR lpszText);
+    // Destroys the menu and its popups as CMenu's does, and deletes the sub-menu objects that
+    // AppendODPopupMenu made. The image list stays.
+    BOOL DestroyMenu();
+    // Gives every item of this menu and its submenus that has no picture of its own the icon of its
+    // command.
     void DressItems();
 
     // The picture the items of command nID show; null for a command without an image.
@@ -64,6 +85,22 @@ public:
     // Colour of the XP icon band.
     static COLORREF GetBandColor();
 
+    // The menu object's image list (see m_pImageList); null while it has none.
+    CImageList* GetImageList() const { return m_pImageList; }
+
+protected:
+    // A new sub-menu object for AppendODPopupMenu; a derived menu makes its own kind.
+    virtual BCMenu* NewSubMenu() const { return new BCMenu; }
+
+    // An image list the derived menu keeps for its items: null after construction, owned by this
+    // object and deleted by the destructor (a derived destructor may delete it first and clear the
+    // pointer). Every sub-menu object has one of its own.
+    CImageList* m_pImageList = nullptr;
+
 private:
+    void DeleteSubMenus();
+    // Gives every item of hMenu and its submenus that has no picture yet the icon of its command.
     static void DressMenu(HMENU hMenu);
+
+    std::vector<BCMenu*> m_subMenus; // made by AppendODPopupMenu, owned
 };

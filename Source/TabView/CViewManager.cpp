@@ -366,29 +366,20 @@ void CViewManager::OnRButtonDown(UINT nFlags, CPoint point)
 {
     AMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendODMenu(LoadText(466, "Op&en File Tabs"), MF_STRING, CWindowManager::kIdFileTabs);
-    // A command the menu has no caption for yet gets its caption here, without an icon.
-    auto append = [&menu](UINT nId, LPCTSTR lpszCaption)
-    {
-        if (!menu.AppendCommand(nId))
-            menu.AppendODMenu(lpszCaption, MF_STRING, nId);
-    };
-    append(32842, "F&ull Screen");
-    menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    append(CWindowManager::kIdCloseAll, "C&lose All");
-    append(CWindowManager::kIdDestroyAll, "&Destroy All");
-    append(CWindowManager::kIdSaveAll, "&Save All");
-    menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    append(ID_WINDOW_NEW, "&New Windows");
-    append(ID_WINDOW_ARRANGE, "&Arrange Icons");
-    append(ID_WINDOW_CASCADE, "&Cascade Windows");
-    append(ID_WINDOW_TILE_HORZ, "Tile &Horizontally");
-    append(ID_WINDOW_TILE_VERT, "Tile &Vertically");
-    menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    append(CWindowManager::kIdNextWindow, "Ne&xt Window");
-    append(CWindowManager::kIdPreviousWindow, "P&revious Window");
-    menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    append(CWindowManager::kIdWindowList, "&Windows...");
+    menu.AppendCommand(CWindowManager::kIdFileTabs);
+    menu.AppendCommand(32842); // full screen
+    menu.AppendMenu(MF_SEPARATOR);
+    for (UINT nId : {CWindowManager::kIdCloseAll, CWindowManager::kIdDestroyAll, CWindowManager::kIdSaveAll})
+        menu.AppendCommand(nId);
+    menu.AppendMenu(MF_SEPARATOR);
+    for (UINT nId :
+         {ID_WINDOW_NEW, ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT})
+        menu.AppendCommand(nId);
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendCommand(CWindowManager::kIdNextWindow);
+    menu.AppendCommand(CWindowManager::kIdPreviousWindow);
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendCommand(CWindowManager::kIdWindowList);
     CPoint screen(point);
     ClientToScreen(&screen);
     menu.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());

@@ -41,14 +41,6 @@ CMDIChildWnd* ChildFrameOf(CWnd* pWnd)
     return dynamic_cast<CMDIChildWnd*>(pWnd->GetParentFrame());
 }
 
-// Appends the command with the menu's own caption and icon; a command the menu has no caption for
-// yet gets the given caption without an icon.
-void AppendCommand(AMenu& menu, UINT nId, LPCTSTR lpszCaption)
-{
-    if (!menu.AppendCommand(nId))
-        menu.AppendODMenu(lpszCaption, MF_STRING, nId);
-}
-
 CMDIFrameWnd* MainFrame()
 {
     return dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
@@ -234,12 +226,12 @@ void CWindowTabCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         ActivateTab(nTab);
         AMenu menu;
         menu.CreatePopupMenu();
-        AppendCommand(menu, kIdClose, "&Close");
-        AppendCommand(menu, kIdSave, "&Save\tCtrl+S");
-        AppendCommand(menu, kIdSaveAs, "Save &As...");
-        menu.AppendODMenu(nullptr, MF_SEPARATOR);
-        AppendCommand(menu, kIdPrint, "&Print\tCtrl+P");
-        AppendCommand(menu, kIdPrintPreview, "Print Pre&view");
+        menu.AppendCommand(kIdClose);
+        menu.AppendCommand(kIdSave);
+        menu.AppendCommand(kIdSaveAs);
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendCommand(kIdPrint);
+        menu.AppendCommand(kIdPrintPreview);
         CPoint screen(point);
         ClientToScreen(&screen);
         menu.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());

@@ -1,11 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui, for tests: the hook that answers TrackPopupMenu instead of a user, so that tests
-// of context menus never show a menu or wait for one. Only tests install it.
+// of context menus never show a menu or wait for one, and the rendering of a popup menu into a
+// bitmap for screenshot tools. Only tests and those tools use them.
 #pragma once
 
 #include "core/WinTypes.h"
 
 #include <functional>
+
+class CBitmap;
 
 // Called by TrackPopupMenu on the user-interface thread after the owner has had
 // WM_INITMENUPOPUP for the popup (so its state is up to date), in place of showing it. Receives
@@ -17,3 +20,8 @@ typedef std::function<UINT(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwne
 
 // Installs the hook (an empty function removes it) and returns the one installed before.
 AFX_TRACKPOPUPMENU_HOOK AfxSetTrackPopupMenuHook(AFX_TRACKPOPUPMENU_HOOK hook);
+
+// Renders the popup hMenu as TrackPopupMenu shows it (captions, shortcut texts, item pictures,
+// check marks, grayed entries; its submenus closed) into bitmap, which it replaces. No owner gets
+// WM_INITMENUPOPUP. FALSE for a menu that does not exist.
+BOOL AfxRenderPopupMenuToBitmap(HMENU hMenu, CBitmap& bitmap);

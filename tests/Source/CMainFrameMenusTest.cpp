@@ -134,8 +134,8 @@ TEST_F(CMainFrameMenusTest, MainMenuIsTheEditorTemplatesMenu)
     EXPECT_EQ(m_pFrame->GetMenu()->GetSafeHmenu(), hMenu);
 }
 
-// Every command of the menu image table shows the icon resource at its place in the image list,
-// in the main menu and in the editor context menu alike.
+// Every command of the menu image table shows the icon resource at its place in the image list in
+// the main menu.
 TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
 {
     static const UINT kCommandIcons[][2] = {
@@ -154,10 +154,8 @@ TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
     BCMenu::SetBitmap3D(FALSE);
 
     HMENU hMain = m_pFrame->GetMenu()->GetSafeHmenu();
-    AMenu* pEditor = m_pFrame->GetEditorContextMenu();
     std::set<std::vector<DWORD>> pictures;
     int nInMain = 0;
-    int nInEditor = 0;
     for (const auto& entry : kCommandIcons)
     {
         const UINT nID = entry[0];
@@ -172,20 +170,12 @@ TEST_F(CMainFrameMenusTest, MenuCommandsShowTheIconsOfTheirPlaceInTheImageList)
             EXPECT_EQ(hItem, hPicture) << nID;
             ++nInMain;
         }
-        if (HBITMAP hItem = ItemBitmap(*pEditor, nID))
-        {
-            EXPECT_EQ(hItem, hPicture) << nID;
-            ++nInEditor;
-        }
     }
     EXPECT_EQ(pictures.size(), std::size(kCommandIcons)) << "every command has a picture of its own";
     EXPECT_GE(nInMain, 20);
-    EXPECT_GE(nInEditor, 20);
     // Commands outside the table show none, even one with a toolbar button (a debugger step).
     for (UINT nID : {UINT(ID_FILE_CLOSE), 32881u})
         EXPECT_EQ(ItemBitmap(hMain, nID), nullptr) << nID;
-    for (UINT nID : {8826u, 8729u, 32911u})
-        EXPECT_EQ(ItemBitmap(*pEditor, nID), nullptr) << nID;
 
     // The classic look puts the same picture on the menu colour.
     const std::vector<DWORD> xp = [&]
@@ -214,7 +204,7 @@ TEST_F(CMainFrameMenusTest, MissingMenuIconLeavesTheOthersAtTheirPlaces)
     BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
     BCMenu::SetBitmap3D(FALSE);
 
-    m_pFrame->BuildEditorContextMenu();
+    m_pFrame->BuildMainMenu();
     const COLORREF band = BCMenu::GetBandColor();
     const std::vector<DWORD> blank(kImage * kImage, (DWORD(GetRValue(band)) << 16) |
                                                         (DWORD(GetGValue(band)) << 8) | GetBValue(band));
@@ -271,10 +261,17 @@ TEST_F(CMainFrameMenusTest, EditorContextMenuFollowsTheSourceTypePreferences)
     ASSERT_GE(top.size(), 6u);
     EXPECT_EQ(top[0], "&Execute statement");
     EXPECT_EQ(top[4], "View as ...");
-    EXPECT_EQ(top.back(), "Properties");
+    EXPECT_EQ(top.back(), "Properties\tAlt+Enter");
     EXPECT_EQ(pMenu->GetMenuItemID(int(top.size()) - 1), 8822u);
     EXPECT_TRUE(pMenu->GetMenuState(8903, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_TRUE(pMenu->NeedsConnection(8903));
+    // The entries show the pictures of the command menu's own table, the main menu's not.
+    for (UINT nID : {8826u, 8729u})
+        EXPECT_EQ(ItemBitmap(*pMenu, nID), nullptr) << nID;
+    for (UINT nID : {57635u, 32911u, 8822u})
+    {
+        EXPECT_NE(ItemBitmap(*pMenu, nID), nullptr) << nID;
+        EXPECT_NE(ItemBitmap(*pMenu, nID), BCMenu::GetCommandBitmap(nID)) << nID;
+    }
     EXPECT_EQ(pMenu->GetMenuState(32854, MF_BYCOMMAND), UINT(-1)) << "explain plan was off";
     EXPECT_NE(ItemBitmap(*pMenu, ID_EDIT_CUT), nullptr);
     // Every source type is on in the delivered preferences.

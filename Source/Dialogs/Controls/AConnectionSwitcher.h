@@ -17,7 +17,7 @@ class CSampleView;
 class AConnectionSwitcher : public OracleIconListBox
 {
 public:
-    static constexpr UINT kAskOpenTransaction = 1367;
+    static constexpr UINT kAskOpenTransaction = 61240;
 
     AConnectionSwitcher() = default;
     ~AConnectionSwitcher() override = default;

@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: TrackPopupMenu — the owner's notifications, the test hook, and showing the popup.
+// Platform ui: TrackPopupMenu — the owner's notifications, the test hook, and showing the popup;
+// rendering a popup into a bitmap for screenshot tools.
 #include "ui/WinMenu.h"
 
 #include "core/Diagnostics.h"
@@ -11,6 +12,11 @@
 #include "ui/window/UiThread_p.h"
 #include "ui/WindowFunctions.h"
 #include "ui/window/WindowWidget_p.h"
+#include "ui/CBitmap.h"
+#include "ui/gdi/CBitmap_p.h"
+
+#include <QMenu>
+#include <QPixmap>
 
 #include <mutex>
 
@@ -62,6 +68,25 @@ AFX_TRACKPOPUPMENU_HOOK AfxSetTrackPopupMenuHook(AFX_TRACKPOPUPMENU_HOOK hook)
     std::lock_guard<std::mutex> guard(g_hookLock);
     std::swap(g_hook, hook);
     return hook;
+}
+
+BOOL AfxRenderPopupMenuToBitmap(HMENU hMenu, CBitmap& bitmap)
+{
+    return tarvik::ui::CallOnUiThread(
+        [&]() -> BOOL
+        {
+            if (!IsMenu(hMenu))
+                return FALSE;
+            QMenu menu;
+            tarvik::ui::FillPopupMenu(&menu, hMenu, tarvik::ui::MenuCallbacks{});
+            menu.ensurePolished();
+            menu.resize(menu.sizeHint());
+            std::shared_ptr<BitmapData> data = BitmapData::fromImage(menu.grab().toImage());
+            if (!data)
+                return FALSE;
+            bitmap.DeleteObject();
+            return bitmap.Attach(tarvik::ui::gdi::registerObject(std::move(data)));
+        });
 }
 
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT* prcRect)

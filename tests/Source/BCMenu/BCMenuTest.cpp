@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the menu kit: menu items of commands given an image from an image list show it framed
 // in the kit's look, items of other commands show none, a command given another image keeps its
-// picture, and the two process-wide style settings change the pictures of menus that exist already.
+// picture, the two process-wide style settings change the pictures of menus that exist already,
+// items appended with an image keep a copy of it, and pop-up entries give owned sub-menus.
 #include "BCMenu/BCMenu.h"
 
 #include "platform/ui/WindowTestSupport.h"
@@ -42,6 +43,16 @@ HBITMAP ItemBitmap(HMENU hMenu, UINT nID)
     info.cbSize = sizeof(info);
     info.fMask = MIIM_BITMAP;
     if (!::GetMenuItemInfo(hMenu, nID, FALSE, &info))
+        return reinterpret_cast<HBITMAP>(-1);
+    return info.hbmpItem;
+}
+
+HBITMAP Bitmap(HMENU hMenu, UINT nPos)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    if (!::GetMenuItemInfo(hMenu, nPos, TRUE, &info))
         return reinterpret_cast<HBITMAP>(-1);
     return info.hbmpItem;
 }
@@ -243,4 +254,49 @@ TEST_F(BCMenuTest, StyleSettingsChangeThePicturesOfExistingMenus)
             EXPECT_EQ(shown[kPicture * kPicture - 1], c.background) << c.id << ": flat";
         }
     }
+}
+
+TEST_F(BCMenuTest, ItemAppendedWithAnImageKeepsACopyOfItAndNoCommandIcon)
+{
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    BCMenu::SetBitmap3D(FALSE);
+    BCMenu kit;
+    ASSERT_TRUE(kit.CreatePopupMenu());
+    ASSERT_TRUE(kit.SetCommandImage(ID_FILE_SAVE, &m_images, 2)); // the command's own icon
+    BCMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendODMenu("Save", MF_STRING, ID_FILE_SAVE, &m_images, 0));
+    ASSERT_TRUE(menu.AppendODMenu("Save", MF_STRING, ID_FILE_SAVE, nullptr, -1));
+    ASSERT_TRUE(menu.AppendODMenu("Save", MF_STRING, ID_FILE_SAVE, &m_images, 7));
+    ASSERT_TRUE(menu.AppendODMenu("Again", MF_STRING | MF_CHECKED | MF_GRAYED, 4711, &m_images, 0));
+    const HBITMAP hCopy = Bitmap(menu, 0);
+    ExpectPictureShows(hCopy, TestImage(0), Pixel(BCMenu::GetBandColor()), "copy");
+    EXPECT_EQ(Bitmap(menu, 1), nullptr) << "no list: no picture, not even the command's";
+    EXPECT_EQ(Bitmap(menu, 2), nullptr) << "image out of range: no picture";
+    EXPECT_EQ(Bitmap(menu, 3), hCopy) << "the same pixels share one picture";
+    EXPECT_EQ(menu.GetMenuState(3, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED), UINT(MF_CHECKED | MF_GRAYED));
+
+    // Changing the list afterwards does not reach the item, nor does dressing the menu.
+    ASSERT_TRUE(m_images.Remove(0));
+    menu.DressItems();
+    EXPECT_EQ(Bitmap(menu, 0), hCopy);
+    ExpectPictureShows(hCopy, TestImage(0), Pixel(BCMenu::GetBandColor()), "after the change");
+}
+
+TEST_F(BCMenuTest, PopupEntryGivesASubMenuOwnedByTheMenuObject)
+{
+    BCMenu menu;
+    EXPECT_EQ(menu.AppendODPopupMenu("Nothing yet"), nullptr) << "no menu handle";
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    BCMenu* pSub = menu.AppendODPopupMenu("&More");
+    ASSERT_NE(pSub, nullptr);
+    ASSERT_TRUE(pSub->AppendODMenu("Copy", MF_STRING, ID_EDIT_COPY, &m_images, 1));
+    EXPECT_EQ(::GetSubMenu(menu, 0), pSub->GetSafeHmenu());
+    CString caption;
+    menu.GetMenuString(0, caption, MF_BYPOSITION);
+    EXPECT_STREQ(caption, "&More");
+    // DestroyMenu frees the sub-menu object with the handles; the menu object can be filled again.
+    ASSERT_TRUE(menu.DestroyMenu());
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_NE(menu.AppendODPopupMenu("&More"), nullptr);
 }
