@@ -308,3 +308,23 @@ TEST_F(AEditRecordsDlgTest, TabWalksTheRowsThenOkAndCancelInARing)
                        }
                    }));
 }
+
+TEST_F(AEditRecordsDlgTest, AMovedColumnKeepsItsOwnTypeInTheInsert)
+{
+    // The rows follow the grid's column order; a text moved in front of a number stays a text.
+    Grid().MoveColumn(1, 2);
+    const char* insert = "INSERT INTO item (name, id) VALUES ('n''3', 3) SELECT SCOPE_IDENTITY()";
+    Load(std::string("batch ") + insert + "\nresult\nresult\ncolumn id numeric\nrow 503\n");
+    ASSERT_TRUE(WithDialog(8769,
+                           [&](AEditRecordsDlg* pDlg)
+                           {
+                               ASSERT_EQ(Rows(pDlg), (std::vector<std::string>{"name=", "id="}));
+                               pDlg->GetRowRecord(0)->m_curValue = "n'3";
+                               pDlg->GetRowRecord(1)->m_curValue = "3";
+                               pDlg->SendMessage(WM_COMMAND, IDOK);
+                           }));
+    EXPECT_EQ(Sent(), std::vector<CString>{insert}) << Output();
+    ASSERT_EQ(Grid().GetRowCount(), 4);
+    EXPECT_EQ(Text(3, 1), "n'3");
+    EXPECT_EQ(Text(3, 2), "3");
+}
