@@ -175,8 +175,9 @@ protected:
         EXPECT_EQ(window.Text(3, 2), "nine's");
         EXPECT_NE(this->Output().find("Record has been inserted into edit_item"), std::string::npos);
         Grid(window).SetSelectedRange(3, 1, 3, 1);
+        window.pFrame->SetActiveView(window.pResult);
         before = this->Output().size();
-        ASSERT_TRUE(WithRecordDialog(window, 8739,
+        ASSERT_TRUE(WithRecordDialog(window, "Ctrl+E",
                                      [&](AEditRecordsDlg* pDlg)
                                      {
                                          EXPECT_EQ(pDlg->GetRowRecord(2)->m_curValue, "90");
@@ -261,6 +262,19 @@ protected:
     bool WithRecordDialog(const BrowseWindow& window, UINT nCommand,
                           const std::function<void(AEditRecordsDlg*)>& act)
     {
+        return WithRecordDialog(
+            window, [&] { window.pResult->SendMessage(WM_COMMAND, nCommand); }, act);
+    }
+    // The same with the key pressed on the grid.
+    bool WithRecordDialog(const BrowseWindow& window, const char* key,
+                          const std::function<void(AEditRecordsDlg*)>& act)
+    {
+        return WithRecordDialog(
+            window, [&] { EXPECT_TRUE(AfxTestKeyPress(&Grid(window), key)); }, act);
+    }
+    bool WithRecordDialog(const BrowseWindow& window, const std::function<void()>& trigger,
+                          const std::function<void(AEditRecordsDlg*)>& act)
+    {
         bool seen = false;
         AfxSetModalLoopHook(
             [&](CWnd* pWnd)
@@ -273,7 +287,7 @@ protected:
                 if (pDlg->ContinueModal())
                     pDlg->EndDialog(IDCANCEL);
             });
-        window.pResult->SendMessage(WM_COMMAND, nCommand);
+        trigger();
         AfxSetModalLoopHook({});
         return seen;
     }
