@@ -457,7 +457,13 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     CString table;
     std::vector<CString> keys;
     if (!GetEditTable(table, keys, TRUE) || !m_pGrid)
+    {
+        // A result without a row identity takes no records: said, so the dialog's user knows.
+        CString message;
+        message.Format(Text(kRecordNotInserted), table.GetString());
+        WriteOutput(message);
         return FALSE;
+    }
     const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
     CString names;
     CString values;

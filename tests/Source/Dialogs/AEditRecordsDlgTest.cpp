@@ -328,3 +328,25 @@ TEST_F(AEditRecordsDlgTest, AMovedColumnKeepsItsOwnTypeInTheInsert)
     EXPECT_EQ(Text(3, 1), "n'3");
     EXPECT_EQ(Text(3, 2), "3");
 }
+
+TEST_F(AEditRecordsDlgTest, AResultWithoutRowIdentityTakesNoRecord)
+{
+    Editor()->SetUpdateableOn(FALSE);
+    m_pView->ReleaseCursors(FALSE);
+    Load("batch select id, name from item\ncolumn id int\ncolumn name varchar 20\nrow 1|n1\n");
+    Run("select id, name from item");
+    ASSERT_EQ(m_pView->GetIdentityColumnCount(), 0);
+    standIn.ClearRecord();
+    bool open = false;
+    ASSERT_TRUE(WithDialog(8769,
+                           [&](AEditRecordsDlg* pDlg)
+                           {
+                               pDlg->GetRowRecord(0)->m_curValue = "3";
+                               pDlg->SendMessage(WM_COMMAND, IDOK);
+                               open = pDlg->ContinueModal() != FALSE;
+                           }));
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_NE(Output().find("Error during direct insert into"), std::string::npos) << Output();
+    EXPECT_EQ(Grid().GetRowCount(), 2);
+}
