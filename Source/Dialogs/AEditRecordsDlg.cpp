@@ -80,18 +80,16 @@ void AEditRecordsDlg::FillRows()
 
 void AEditRecordsDlg::OnOK()
 {
-    if (m_bInsertMode)
+    if (!m_bInsertMode)
+        WriteChangedFields();
+    else if (m_pGridView)
     {
-        if (!m_pGridView)
-            return;
         std::vector<CMyGridView::RecordField> fields;
         for (int i = 0; i < m_nRowCount; ++i)
             fields.push_back({m_pRowRecords[i]->m_propName, m_pRowRecords[i]->m_curValue});
         if (!m_pGridView->InsertRecord(fields))
             return;
     }
-    else
-        WriteChangedFields();
     ADialog::OnOK();
 }
 

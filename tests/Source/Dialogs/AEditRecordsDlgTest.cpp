@@ -239,6 +239,28 @@ TEST_F(AEditRecordsDlgTest, WithoutASelectedCellOrDataColumnsTheListIsEmpty)
                            }));
     EXPECT_TRUE(Sent().empty());
 
+    // Without a view, in either mode: an empty list, and OK closes.
+    for (BOOL bInsert : {TRUE, FALSE})
+    {
+        AEditRecordsDlg alone(m_pView);
+        alone.SetInsertMode(bInsert);
+        bool closed = false;
+        AfxSetModalLoopHook(
+            [&](CWnd* pWnd)
+            {
+                auto* pDlg = dynamic_cast<AEditRecordsDlg*>(pWnd);
+                ASSERT_NE(pDlg, nullptr);
+                EXPECT_EQ(pDlg->GetPropertyList().GetCount(), 0);
+                pDlg->SendMessage(WM_COMMAND, IDOK);
+                closed = !pDlg->ContinueModal();
+                if (!closed)
+                    pDlg->EndDialog(IDCANCEL);
+            });
+        EXPECT_EQ(alone.DoModal(), IDOK);
+        AfxSetModalLoopHook({});
+        EXPECT_TRUE(closed);
+    }
+
     // A grid wider than the dialog's rows shows its first 1023 data columns; one with only the
     // row numbers none.
     struct Case
