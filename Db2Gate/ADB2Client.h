@@ -63,6 +63,7 @@ extern "C"
     typedef SQLRETURN (*SQLExecDirect_t)(SQLHANDLE, SQLCHAR*, SQLINTEGER);
     typedef SQLRETURN (*SQLPrepare_t)(SQLHANDLE, SQLCHAR*, SQLINTEGER);
     typedef SQLRETURN (*SQLRowCount_t)(SQLHANDLE, SQLLEN*);
+    typedef SQLRETURN (*SQLCancel_t)(SQLHANDLE);
     typedef SQLRETURN (*SQLNumResultCols_t)(SQLHANDLE, SQLSMALLINT*);
     typedef SQLRETURN (*SQLDescribeCol_t)(SQLHANDLE, SQLUSMALLINT, SQLCHAR*, SQLSMALLINT, SQLSMALLINT*,
                                           SQLSMALLINT*, SQLULEN*, SQLSMALLINT*, SQLSMALLINT*);

@@ -6,6 +6,7 @@
 #include "ADB2Cursor.h"
 #include "ADriverFrame.h"
 #include "AEntryPointResolver.h"
+#include "core/Modules.h"
 
 #include "core/Registry.h"
 #include "core/Threads.h"
@@ -110,6 +111,7 @@ int ADB2Connection::PrepareDynamicFunctions(HMODULE hModule)
         return 0;
     }
     m_bEntryPoints = TRUE;
+    pSQLCancel = reinterpret_cast<db2cli::SQLCancel_t>(::GetProcAddress(hModule, "SQLCancel"));
     return 1;
 }
 

@@ -87,6 +87,7 @@ private:
     db2cli::SQLNumResultCols_t pSQLNumResultCols = nullptr;
     db2cli::SQLDescribeCol_t pSQLDescribeCol = nullptr;
     db2cli::SQLPrepare_t pSQLPrepare = nullptr;
+    db2cli::SQLCancel_t pSQLCancel = nullptr; // optional: null when the client lacks it
 
     int m_bConnected = 0;
     long m_nNativeError = 0;      // native code of the last diagnostic read

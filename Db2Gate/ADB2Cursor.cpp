@@ -315,3 +315,9 @@ void ADB2Cursor::GetColValueResult(SQLHANDLE hStatement, CStringArray* pOut, int
     }
     m_pConnection->pSQLFreeStmt(hStatement, SQL_UNBIND);
 }
+
+void ADB2Cursor::cancelQuery()
+{
+    if (m_hStatement && m_pConnection && m_pConnection->pSQLCancel)
+        m_pConnection->pSQLCancel(m_hStatement);
+}

@@ -57,7 +57,9 @@ public:
     // Rows the statement changed, as CLI counted them.
     long GetCount() const { return m_nRowCount; }
     long get_error_code();
-    void cancelQuery() {}
+    // Breaks off the statement running on the cursor (SQLCancel); callable from another thread
+    // while one waits in the statement. Nothing without a statement or without the function.
+    void cancelQuery();
     // Prepares and describes the statement without running it: 0 when the server accepts it,
     // 1 after the error was recorded in the connection (and shown with the show-errors flag).
     // The statement is left prepared, not executed.

@@ -125,7 +125,8 @@ void ABrowseEditView::OnStartScript()
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
     int nCurrent = ptStart == ptEnd ? GetCursorPos().y : ptStart.y;
-    pGrid->SetStatusText(); // clears the error flag
+    pGrid->SetStatusError(FALSE);
+    pGrid->SetStatusText();
     CString statement;
     BOOL bStarted = TRUE;
     do

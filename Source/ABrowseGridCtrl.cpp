@@ -43,10 +43,17 @@ IMPLEMENT_DYNCREATE(ABrowseGridCtrl, CGridCtrl)
 
 BEGIN_MESSAGE_MAP(ABrowseGridCtrl, CGridCtrl)
 ON_WM_KEYDOWN()
+ON_WM_TIMER()
+ON_MESSAGE(ABrowseGridCtrl::kApplyFilterMessage, OnApplyFilter)
 ON_COMMAND(ABrowseGridCtrl::kDeleteRecordsCommand, OnDeleteRecords)
 END_MESSAGE_MAP()
 
-ABrowseGridCtrl::ABrowseGridCtrl() : CGridCtrl(0, 0, 0, 0) {}
+ABrowseGridCtrl::ABrowseGridCtrl() : CGridCtrl(0, 0, 0, 0)
+{
+    m_nFilterOperator1.fill(-1);
+    m_nFilterOperator2.fill(-1);
+    m_bFilterAnd.fill(TRUE);
+}
 
 ABrowseGridCtrl::~ABrowseGridCtrl() = default;
 

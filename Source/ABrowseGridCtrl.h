@@ -11,6 +11,7 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <array>
 #include <vector>
 
 class ABrowseGridCtrl : public CGridCtrl
@@ -73,9 +74,48 @@ public:
     BOOL PasteTextToGrid(AGridCellId cell, COleDataObject* pDataObject) override;
     static constexpr UINT kDeleteRecordsCommand = 8770;
 
+    // ---- Auto filter (ABrowseGridCtrlFilter.cpp) ----
+    // While the auto-filter mode is on, row 1 is the filter row: cell (1, c) holds "<none>",
+    // "<empty>", "<User defined>" or a value that column c must equal. The user-defined filter of
+    // each of the first 1024 columns is kept here; the dialog opened on timer 1077 edits it.
+    static constexpr UINT kFilterTimerId = 1077;
+    static constexpr UINT kApplyFilterMessage = WM_APP + 0x2F9;
+    static constexpr int kFilterColumns = 1024;
+    // The user-defined filter of the column (columns from 1024 on: the grid's "no filter").
+    void GetColumnFilter(int nCol, int& nOperator1, int& nOperator2, CString& strValue1, CString& strValue2,
+                         bool& bAnd, CString& strScript, CString& strName) override;
+    // Stores the user-defined filter of a column below 1024 (others are ignored).
+    void SetColumnFilter(int nCol, int nOperator1, int nOperator2, const CString& strValue1,
+                         const CString& strValue2, BOOL bAnd, const CString& strScript,
+                         const CString& strName);
+    // Filter row only: the list offers "<none>", "<empty>", "<User defined>" and the distinct
+    // non-empty texts of the column's visible rows; the text being edited is selected.
+    void OnInPlaceListDropDown(InPlaceList* pList, int nRow, int nCol) override;
+    // Filter row only: the chosen text becomes the column's filter and the filter is applied to
+    // every row (pList null: apply the filter row as it stands; with a list the grid window
+    // applies it from a posted message). "<User defined>" opens the dialog on timer 1077 instead. All pending
+    // rows are read first. The rows are tested under a progress window that alone takes input (its Cancel or
+    // Escape ends the test early); the visible rows are counted into the frame's row-count label.
+    void OnInPlaceListSelChange(InPlaceList* pList, int nRow, int nCol) override;
+    void OnInPlaceListSpare(InPlaceList*, int, int) override {}
+    // The row numbers (column 0 from row 2 on) blue when bFiltered, else black.
+    void ColourRowNumbers(BOOL bFiltered);
+    // TRUE when some column's filter-row text is not "<none>".
+    BOOL HasActiveFilter();
+    // Every row hidden by the filter (height 0) is shown again.
+    void ShowAllRows();
+    // TRUE while the filter is being applied: no command may change the grid meanwhile.
+    BOOL IsFiltering() const { return m_bFiltering; }
+
 protected:
     // In result mode the Delete key is ignored; every other key is the grid's.
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Timer 1077: the user-defined filter dialog for the column that chose "<User defined>";
+    // other timers are the grid's.
+    afx_msg void OnTimer(UINT nIDEvent);
+    // Posted by a choice in a filter cell's list: applies the filter once the list has finished
+    // with its notification (the list closes while the rows are tested).
+    afx_msg LRESULT OnApplyFilter(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -87,4 +127,17 @@ private:
     BOOL m_bResultMode = FALSE;
     CString m_strTextBeforeEdit;
     CStringArray m_ChangedCells;
+
+    // Applies the filter row to every data row (see OnInPlaceListSelChange).
+    void ApplyAutoFilter();
+    UINT_PTR m_nFilterTimer = 0;
+    int m_nFilterColumn = -1; // the column whose "<User defined>" started the timer
+    BOOL m_bFiltering = FALSE;
+    std::array<int, kFilterColumns> m_nFilterOperator1;
+    std::array<int, kFilterColumns> m_nFilterOperator2;
+    std::array<CString, kFilterColumns> m_strFilterValue1;
+    std::array<CString, kFilterColumns> m_strFilterValue2;
+    std::array<BOOL, kFilterColumns> m_bFilterAnd;
+    std::array<CString, kFilterColumns> m_strFilterScript;
+    std::array<CString, kFilterColumns> m_strFilterName;
 };

@@ -131,6 +131,8 @@ public:
     {
         return GetCellFromPt(point.x, point.y, bAllowFixedCellCheck);
     }
+    // The client point of the last right-button press (the result view's context menu reads it).
+    CPoint GetRightClickPoint() const { return m_RightClickPoint; }
     // The scrolling cell at the top left of the scrolled area.
     AGridCellId GetTopLeftNonFixedCell();
     // The scrolling cells that are at least partly shown; pRect receives (0, 0, right, bottom) of
@@ -330,6 +332,7 @@ public:
     // Empties the column order and forgets the sort column.
     void ResetColumnOrder();
     const CStringArray& GetColumnOrder() const { return m_arColumnOrder; }
+    CStringArray& GetColumnOrder() { return m_arColumnOrder; }
     // Writes the row numbers 1, 2, ... into the column of rows 1 to the last.
     void RenumberRows(int nCol);
 

@@ -9,9 +9,11 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "GridFilterScript.h"
+#include "Registry/TraceLog.h"
 
 #include "ui/CWinApp.h"
 
+#include <string>
 #include <thread>
 
 namespace
@@ -51,8 +53,24 @@ BOOL StartFilterScript(const CString& strScript)
 {
     if (Starter())
         return Starter()(strScript);
-    // The work bar's template page, which runs adaptor scripts, is not there yet.
+    // The script engine runs adaptor scripts, but a script cannot hand a filter verdict back
+    // yet (its PrepareAutofilterReturn does nothing): no filter script is started.
     return FALSE;
+}
+
+// A filter script that cannot run lets the row pass; the trace says so once per filter pass (at
+// the first data row) and whenever another script is asked for.
+void TraceScriptNotRun(const CString& strScript, int nRow, int nCol)
+{
+    static std::string lastScript;
+    if (nRow > 2 && lastScript == strScript.GetString())
+        return;
+    lastScript = strScript.GetString();
+    CString line;
+    line.Format("CGridCtrl::MatchFilterConditions -> filter script %s of column %i cannot be run; "
+                "the column lets every row pass",
+                strScript.GetString(), nCol);
+    TraceLog(line);
 }
 
 CString LoadText(UINT nId)
@@ -203,21 +221,21 @@ BOOL CGridCtrl::MatchFilterConditions(const CString& strValue, BOOL bNumeric, in
     {
         auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
         if (pApp != nullptr)
-        {
             pApp->SetAutofilterCell(nRow, nCol);
-            if (StartFilterScript(strScript))
-            {
-                // The script runs on the script engine's thread; the window stays responsive.
-                CMainFrame* pFrame = pApp->GetMainFrame();
-                while (pFrame != nullptr && pFrame->IsAdaptorScriptRunning())
-                {
-                    AUtil().PumpMessages();
-                    std::this_thread::yield();
-                }
-                if (pApp->GetAutofilterResult() == 0)
-                    return FALSE;
-            }
+        if (pApp == nullptr || !StartFilterScript(strScript))
+        {
+            TraceScriptNotRun(strScript, nRow, nCol);
+            return TRUE;
         }
+        // The script runs on the script engine's thread; the window stays responsive.
+        CMainFrame* pFrame = pApp->GetMainFrame();
+        while (pFrame != nullptr && pFrame->IsAdaptorScriptRunning())
+        {
+            AUtil().PumpMessages();
+            std::this_thread::yield();
+        }
+        if (pApp->GetAutofilterResult() == 0)
+            return FALSE;
     }
 
     if (bAnd)

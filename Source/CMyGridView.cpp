@@ -104,6 +104,8 @@ BEGIN_MESSAGE_MAP(CMyGridView, AView)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_COMMAND(kExportCommand, OnExport)
+ON_COMMAND(CMyGridView::kAutoFilterCommand, OnAutoFilter)
+ON_COMMAND(CMyGridView::kResetAutoFilterCommand, OnResetAutoFilter)
 ON_COMMAND(8736, OnGenerateWhere)
 ON_COMMAND(32917, OnCommit)
 ON_COMMAND(32918, OnRollback)
@@ -118,6 +120,33 @@ ON_COMMAND(8769, OnNewRecord)
 ON_COMMAND(8739, OnEditRecord)
 ON_MESSAGE(kRunStepMessage, OnRunStep)
 ON_MESSAGE(kReapMessage, OnReapThread)
+// Context menu, column and record commands, timer (CMyGridViewCommands.cpp).
+ON_WM_CONTEXTMENU()
+ON_WM_TIMER()
+ON_WM_ERASEBKGND()
+ON_COMMAND(1167, OnLockColumn)
+ON_COMMAND(1168, OnUnlockColumn)
+ON_COMMAND(1169, OnUnlockAllColumns)
+ON_COMMAND(1170, OnRestoreColumnOrder)
+ON_COMMAND(8904, OnFitColumnsBest)
+ON_COMMAND(8905, OnFitColumnsHeader)
+ON_COMMAND(8906, OnFitColumnsValues)
+ON_COMMAND(8907, OnFitColumnsConstant)
+ON_COMMAND(8734, OnJumpFirstRecord)
+ON_COMMAND(8735, OnJumpLastRecord)
+ON_COMMAND(8737, OnDeleteAllText)
+ON_UPDATE_COMMAND_UI(8737, OnUpdateDeleteAllText)
+ON_COMMAND(8754, OnUpdateable)
+ON_UPDATE_COMMAND_UI(8754, OnUpdateUpdateable)
+ON_UPDATE_COMMAND_UI(kExportCommand, OnUpdateExport)
+ON_COMMAND(32857, OnSave)
+ON_UPDATE_COMMAND_UI(32857, OnUpdateSave)
+ON_COMMAND(32970, OnSaveAs)
+ON_UPDATE_COMMAND_UI(32970, OnUpdateSave)
+ON_COMMAND(57637, OnPaste)
+// Stopping a run and counting records (CMyGridViewStop.cpp)
+ON_COMMAND(32908, OnCancelSql)
+ON_COMMAND(1185, OnCountRecords)
 END_MESSAGE_MAP()
 
 CMyGridView::CMyGridView()
@@ -213,24 +242,7 @@ void CMyGridView::StopRunAndWait()
 {
     // The wait serves the steps the run carries here meanwhile, up to its end of the run.
     if (m_pBrowseThread)
-    {
-        m_bStop.store(true);
-        // A statement still waiting on a PostgreSQL server is cancelled there; the other kinds
-        // stop between rows. A cancel that reaches the server before the statement does is lost,
-        // so it is sent again for as long as the run goes on.
-        auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
-        CUIThreadBrowse* pThread = m_pBrowseThread;
-        if (pPostgreSQL)
-        {
-            do
-                pPostgreSQL->CancelRunningStatement();
-            while (::WaitForSingleObject(pThread->m_hThread, kCancelRepeatMs) == WAIT_TIMEOUT);
-        }
-        else
-            ::WaitForSingleObject(pThread->m_hThread, INFINITE);
-        if (m_pBrowseThread == pThread)
-            EndRun();
-    }
+        WaitForRunEnd(TRUE);
     ReapThread();
 }
 
@@ -282,33 +294,9 @@ void CMyGridView::OpenOwnConnection(AConnection* pSource, int nKind)
     m_nServerKind = nKind;
     m_nFetchKind = nKind;
     m_pGrid->SetServerKind(nKind);
-    // The gate kinds copy their connection through their helpers (null when it fails).
-    AConnection* pClone = nKind == DBKIND_DB2    ? ADB2Util().CloneConnection(pSource)
-                          : nKind == DBKIND_NORQ ? ANORQUtil().CloneConnection(pSource)
-                                                 : pSource->clone(pSource);
-    // The connection class has reported a failed login itself.
-    bool connected = pClone != nullptr;
-    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
-        connected = pPostgreSQL->GetTransactionStatus() != PQTRANS_UNKNOWN;
-    else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
-        connected = pMySql->isConnected() != FALSE;
-    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))
-        connected = pInterbase->isConnected() != FALSE;
-    else if (auto* pOracle = dynamic_cast<AOracleConnection*>(pClone))
-        connected = pOracle->isConnected() != FALSE;
-    else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pClone))
-        connected = pMSSQL->isConnected() != 0;
-    else if (auto* pVelocis = dynamic_cast<AVelocisConnection*>(pClone))
-        connected = pVelocis->isConnected() != FALSE;
-    else if (auto* pIngres = dynamic_cast<AIngresConnection*>(pClone))
-        connected = pIngres->isConnected() != FALSE;
-    else if (auto* pSand = dynamic_cast<AAnalyticConnection*>(pClone))
-        connected = pSand->isConnected() != FALSE;
-    if (!connected)
-    {
-        delete pClone;
+    AConnection* pClone = CloneConnection(pSource, nKind);
+    if (!pClone)
         return;
-    }
     m_pOwnConnection = pClone;
     m_pConnection = pClone;
 }
@@ -464,9 +452,9 @@ void CMyGridView::EndRun()
             ReapThread();
         }
     }
+    // The run's timer ticks once the run is over (a tick during the run put it to sleep).
     if (m_nTimerId != 0 && GetSafeHwnd())
-        KillTimer(m_nTimerId);
-    m_nTimerId = 0;
+        m_nTimerId = SetTimer(kRunTimerId, 1, nullptr);
     if (m_pFrame)
     {
         m_pFrame->SetCloseLockMessage(0);
@@ -1222,7 +1210,8 @@ void CMyGridView::WriteOutput(LPCTSTR pszText)
 
 void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
 {
-    m_bStatusError = bError;
+    if (bError)
+        m_bStatusError = TRUE;
     const CString text = pszText ? CString(pszText) : LoadText(57345);
     CWnd* pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
     if (auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame))
@@ -1261,16 +1250,15 @@ CString CMyGridView::FormatElapsedTime(long long nMilliseconds)
 
 void CMyGridView::ShowElapsedTime(CWnd* pFrame)
 {
-    m_nEndTime = std::max(m_nEndTime, m_nStartTime);
     if (!pFrame)
-        pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
-    auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame);
-    if (!pBrowse || !pBrowse->HasStatusBar() || pBrowse->GetStatusBar().GetSafeHwnd() == nullptr)
         return;
     // A run that ended within the second of its start counts up to now.
     if (m_nEndTime / 1000 == m_nStartTime / 1000)
         m_nEndTime = NowMs();
     const CString text =
         FormatElapsedTime(static_cast<long long>(m_nEndTime) - static_cast<long long>(m_nStartTime));
+    auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame);
+    if (!pBrowse || !pBrowse->HasStatusBar() || pBrowse->GetStatusBar().GetSafeHwnd() == nullptr)
+        return;
     pBrowse->GetStatusBar().SetText(1, text, text);
 }

@@ -6,6 +6,7 @@
 // Rows arrive in blocks of 100, more as the grid scrolls near its end, all on Jump to end.
 #pragma once
 
+#include "AGridCellId.h"
 #include "AGridOwnerView.h"
 #include "AView.h"
 
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class AAnalyticCursor;
@@ -150,14 +152,73 @@ public:
     BOOL IsStopRequested() const { return m_bStop.load(); }
 
     // Status pane 0 of the browse frame (the main frame's without one): the text, or "Ready"
-    // without one; red for an error.
+    // without one; red for an error, which also sets the error mark (nothing here clears it).
     void SetStatusText(LPCTSTR pszText = nullptr, BOOL bError = FALSE);
     BOOL IsStatusError() const { return m_bStatusError; }
-    // The elapsed time of the last result in status pane 1 of the frame (null: the locked frame).
-    void ShowElapsedTime(CWnd* pFrame = nullptr);
+    // The elapsed time of the last result in status pane 1 of pFrame; nothing without a frame or
+    // without its status bar.
+    void ShowElapsedTime(CWnd* pFrame);
     // The text of an elapsed time: "%i msec", "s.mmm secs", "%02.2f mins" or "%02.2f hours".
     static CString FormatElapsedTime(long long nMilliseconds);
 
+    // ---- Context menu, column and record commands, timer, activation (CMyGridViewCommands.cpp) ----
+    // Sets or clears the error mark of status pane 0; SetStatusText only ever sets it, so that a
+    // script run sees the first failing statement (the script run clears it before it starts).
+    void SetStatusError(BOOL bError) { m_bStatusError = bError; }
+    // The cell under the right click that opened the last context menu; (-1, -1) before one.
+    AGridCellId GetContextCell() const { return m_ContextCell; }
+    // TRUE from the start of a run until the tick of its timer (2027), which comes once the run
+    // has ended: it renews the editor's updateable label and shows the output kept meanwhile.
+    BOOL IsRunTimerPending() const { return m_nTimerId != 0; }
+    // With a debugger thread: the request code goes to its session, or the session shows its
+    // current line in the editor. Nothing without one. User-interface thread.
+    void SetDebugRequest(int nRequest);
+    void RefreshDebugPosition();
+    // The program's line end followed by two tabs (bLineBreak), else one blank.
+    CString GetIndentBreak(BOOL bLineBreak) const;
+    // The view base's mouse handling (the busy cursor while a statement runs), for the grid's
+    // own mouse handlers.
+    void MouseMove(UINT nFlags, CPoint point);
+    LRESULT MouseLeave(WPARAM wParam, LPARAM lParam);
+    void OnGridMouseMove(UINT nFlags, CPoint point) override;
+    BOOL OnGridMouseLeave() override;
+    // The view's keys (the fits, Ctrl+E, Ctrl+Alt+G, Ctrl+Alt+H, Ctrl+F9, F9) after the script
+    // hot keys, also while the grid has the focus.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    // Every command sent to the view first enables the main frame's Cancel SQL exactly while the
+    // view runs a statement.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // An activated view gives the grid the focus and selects its focus cell again.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLockColumn();
+    afx_msg void OnUnlockColumn();
+    afx_msg void OnUnlockAllColumns();
+    afx_msg void OnRestoreColumnOrder();
+    afx_msg void OnFitColumnsBest();
+    afx_msg void OnFitColumnsHeader();
+    afx_msg void OnFitColumnsValues();
+    afx_msg void OnFitColumnsConstant();
+    afx_msg void OnJumpFirstRecord();
+    afx_msg void OnJumpLastRecord();
+    afx_msg void OnDeleteAllText();
+    afx_msg void OnUpdateDeleteAllText(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateable();
+    afx_msg void OnUpdateUpdateable(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateExport(CCmdUI* pCmdUI);
+    afx_msg void OnSave() {}
+    afx_msg void OnSaveAs() {}
+    afx_msg void OnUpdateSave(CCmdUI* pCmdUI);
+    afx_msg void OnPaste() {}
+
+private:
+    AGridCellId m_ContextCell; // (-1, -1) until the first context menu
+
+public:
     // ---- Editing the result in place (CMyGridViewEdit.cpp) ----
     // A result is edited only when its identity columns belong to one table; a result of more
     // than one table is neither updated nor deleted from (an output line says so). Values are
@@ -207,6 +268,46 @@ public:
 
     void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
+    // ---- The filter row (CMyGridViewFilter.cpp) ----
+    static constexpr UINT kAutoFilterCommand = 1171;
+    static constexpr UINT kResetAutoFilterCommand = 1172;
+    // Autofilter on/off (1171): inserts the filter row (row 1: "<none>" in every column, a
+    // drop-down list each; two fixed rows), or shows every row again with black row numbers and
+    // removes it. Nothing while a filter is being applied.
+    void OnAutoFilter();
+    // Reset Autofilter (1172), only while the filter row is shown: every column back to "<none>"
+    // in black, every row shown, the row numbers black.
+    void OnResetAutoFilter();
+    // The frame's row-count label renewed and the view redrawn after the filter row changed.
+    void RefreshAfterFilterChange();
+    // ---- Stopping a run and counting records (CMyGridViewStop.cpp) ----
+    // Cancel SQL (32908; the editor's 32908 and 32912 call it too): asks first where the kind
+    // asks (MySQL, SQL Server, DB2, Ingres, NORQ; a No leaves the run going), has the server
+    // break the statement off through the client's cancel (repeated until the browse thread has
+    // ended, since a cancel that arrives before the statement is lost), waits for the thread
+    // while serving the steps it carries here, and writes the kind's stop line as kept output.
+    // A kind without a cancel (Ingres) stops between rows, and its connection is closed only
+    // once the thread has left the client. Nothing while no run goes on.
+    void CancelSql();
+    void CancelBrowse() { CancelSql(); }
+    // Count records (1185): with all rows in the grid their number (header and filter row left
+    // out); otherwise the count statement on a second connection under a progress message (a
+    // derived-table count the server refuses falls back to counting the rows from FROM).
+    // Nothing while a run goes on.
+    void OnCountRecords();
+    // The statement that counts the rows of sql (a result of nColumns columns, 0 when not known)
+    // on a server of the kind; empty when sql is not countable (no SELECT before a FROM).
+    // bServerCount: the statement yields the count as one number (SELECT COUNT(*) over sql as a
+    // derived table); otherwise one row per record.
+    static CString BuildCountStatement(int nKind, const CString& sql, int nColumns, BOOL& bServerCount);
+    // Browse thread: the cursor whose statement is about to run (null once it has run), so that a
+    // stop can break it off through the cursor (the DB2 and NORQ helpers call it around their
+    // execute).
+    void SetCancelCursor(ACursor* pCursor);
+    // A second connection with the parameters of pSource, connected, owned by the caller; null
+    // when none could be made (the connection class has reported why).
+    static AConnection* CloneConnection(AConnection* pSource, int nKind);
+
 protected:
     CMyGridView();
 
@@ -222,6 +323,7 @@ protected:
     afx_msg void OnRollback() { OnForwardToEditor(32918); }
     afx_msg void OnStartSql() { OnForwardToEditor(32911); }
     afx_msg void OnStartScript() { OnForwardToEditor(8772); }
+    afx_msg void OnCancelSql() { CancelSql(); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -321,6 +423,11 @@ private:
     BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.
     void ReapThread();
+    // Sends the server kind's cancel for the running statement; FALSE when the kind has none.
+    BOOL SendServerCancel();
+    // Waits for the browse thread's end (serving its carried steps), repeating the server's cancel
+    // meanwhile when bCancel; then the run is ended and the thread freed.
+    void WaitForRunEnd(BOOL bCancel);
 
     ABrowseGridCtrl* m_pGrid = nullptr;
     CString m_strLastSql;
@@ -361,5 +468,7 @@ private:
     unsigned long long m_nStartTime = 0; // milliseconds
     unsigned long long m_nEndTime = 0;
     std::atomic<bool> m_bStop{false};
+    std::mutex m_cancelLock;            // guards m_pCancelCursor between the two threads
+    ACursor* m_pCancelCursor = nullptr; // the browse thread's statement while it runs (not owned)
     DWORD m_nViewThread = 0;
 };

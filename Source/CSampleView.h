@@ -362,8 +362,12 @@ public:
     // The save worker of the running request; null when none. Set by the view that started it.
     AExecuteThread* GetSaveThread() const { return m_pSaveThread; }
     void SetSaveThread(AExecuteThread* pThread) { m_pSaveThread = pThread; }
-    // Commands 32908 and 32912 in an editor without a result view: CancelSaveRequest.
+    // Commands 32908 and 32912: the result view's CancelBrowse; in an editor without a result
+    // view CancelSaveRequest.
     afx_msg void OnCancelSql();
+    // Update handler of 32912: enabled while the editor runs, except in the debugged editor while
+    // the debugger runs.
+    afx_msg void OnUpdateCancelRunningSql(CCmdUI* pCmdUI);
     // Cancel of a save request in an editor without a result view: cancels the statement of the
     // save worker (while it still runs) and sets the canceled flag. FALSE when no request runs.
     BOOL CancelSaveRequest();

@@ -223,14 +223,15 @@ CMyGridView* CSampleView::EndTransaction(BOOL bCommit)
 
 void CSampleView::ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView)
 {
-    if (pResultView && pResultView->IsEmptyResult())
-        nRows = 1;
     auto* pChild = dynamic_cast<AChildFrm*>(pFrame ? pFrame : GetParentFrame());
     CLabel* pLabel = pChild ? pChild->GetRowCountLabel() : nullptr;
     if (!pLabel || !pLabel->GetSafeHwnd())
         return;
     const BOOL bFilterRow =
         pResultView && pResultView->GetGridCtrl() && pResultView->GetGridCtrl()->GetAutoFilter();
+    // An empty result shows "# 0", with its filter row as well.
+    if (pResultView && pResultView->IsEmptyResult())
+        nRows = bFilterRow ? 2 : 1;
     CString text;
     if (nRows == -1)
         text = loadString(kPartialRows);

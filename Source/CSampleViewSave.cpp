@@ -7,6 +7,7 @@
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
+#include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
@@ -96,13 +97,28 @@ void CSampleView::OnSaveObject()
 
 void CSampleView::OnCancelSql()
 {
-    // With a result view the cancel is the result view's; here only a running save is cancelled.
+    // With a result view the cancel is the result view's; without one only a running save is
+    // cancelled.
     CSampleDoc* pDoc = GetDocument();
     POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
     if (pos)
         pDoc->GetNextView(pos);
     if (pos == nullptr)
+    {
         CancelSaveRequest();
+        return;
+    }
+    if (auto* pResult = dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)))
+        pResult->CancelBrowse();
+}
+
+void CSampleView::OnUpdateCancelRunningSql(CCmdUI* pCmdUI)
+{
+    // The debugged editor's run is the debugger's: it has its own stop.
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    const BOOL bDebugged = pMain && pMain->IsDebuggerRunning() && IsDebuggedEditor();
+    pCmdUI->Enable(IsRunning() && !bDebugged);
 }
 
 BOOL CSampleView::CancelSaveRequest()

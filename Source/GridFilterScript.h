@@ -2,8 +2,9 @@
 // Result grid: how CGridCtrl's row filter starts a user-defined filter script. The script runs
 // the way the work bar's template tree runs adaptor scripts (without its progress window) and
 // leaves its verdict in the application (CTarvikApp::GetAutofilterResult); the grid waits while
-// CMainFrame::IsAdaptorScriptRunning. Until the template page of the work bar exists no script
-// can be started and the starter answers FALSE; tests put a starter of their own in its place.
+// CMainFrame::IsAdaptorScriptRunning. Until a script can hand its verdict back no script is
+// started: the starter answers FALSE and a column filter with a script lets every row pass (the
+// trace says so); tests put a starter of their own in its place.
 // User-interface thread.
 #pragma once
 

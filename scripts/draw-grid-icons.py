@@ -5,7 +5,9 @@
 # descending and 323 the ascending sort mark of a header (8 x 7), 5227 and 5228 the markers that
 # show where a dragged column header will land (10 x 9); and the cursor resource
 # Source/Resources/cursors/366.png shown while a column header is dragged (32 x 32, hot spot at
-# the arrow's centre). Standard library only; shares the palette and the PNG writer of
+# the arrow's centre); 5288, the funnel of the auto filter's progress window, and 5275, the picture
+# of the record count's progress message, a sheet of rows with a sum badge (32 x 32 each).
+# Standard library only; shares the palette and the PNG writer of
 # draw-menu-icons.py. Run: scripts/draw-grid-icons.py
 """The grid control's icons."""
 
@@ -140,6 +142,51 @@ COLUMN_MOVE = """
 COLUMN_MOVE_HOTSPOT = (15, 15)
 
 
+def funnel(size=32):
+    """The auto filter's funnel: a wide blue bowl over a narrow spout, with a dark outline."""
+    rows = [['.'] * size for _ in range(size)]
+    top, neck, bottom = 5, 17, 28
+    for y in range(top, bottom + 1):
+        if y <= neck:
+            # The bowl narrows from 13 to 3 pixels either side of the middle.
+            half = 13 - (y - top) * 10 // (neck - top)
+        else:
+            half = 3
+        left, right = 16 - half, 15 + half
+        for x in range(left, right + 1):
+            edge = x in (left, right) or y in (top, bottom)
+            rows[y][x] = 'K' if edge else ('b' if y <= top + 2 else 'B')
+    return [''.join(row) for row in rows]
+
+
+def count_records():
+    """5275: a sheet with a blue header and ruled rows, a blue badge with a white sum sign."""
+    g = [['.'] * 32 for _ in range(32)]
+    for y in range(2, 28):
+        for x in range(2, 23):
+            edge = y in (2, 27) or x in (2, 22)
+            g[y][x] = 'K' if edge else 'W'
+    for y in range(3, 7):
+        for x in range(3, 22):
+            g[y][x] = 'b'
+    for y in range(10, 27, 4):
+        for x in range(3, 22):
+            g[y][x] = 'g'
+    cx, cy, r = 23, 22, 8
+    for y in range(32):
+        for x in range(32):
+            d = (x - cx) ** 2 + (y - cy) ** 2
+            if d <= r * r:
+                g[y][x] = 'K' if d > (r - 1) * (r - 1) else 'B'
+    sigma = ['WWWWWWW', 'WW.....', '.WW....', '..WW...', '...WW..', '..WW...', '.WW....', 'WW.....',
+             'WWWWWWW']
+    for dy, line in enumerate(sigma):
+        for dx, ch in enumerate(line):
+            if ch == 'W':
+                g[cy - 4 + dy][cx - 3 + dx] = 'W'
+    return '\n'.join(''.join(row) for row in g)
+
+
 def with_hotspot(png, x, y):
     """The PNG with a tEXt chunk "HotSpot" = "x,y" after its header, as cursors carry it."""
     import struct
@@ -163,12 +210,15 @@ def main():
     folder = os.path.join(root, 'Source', 'Resources', 'icons')
     os.makedirs(folder, exist_ok=True)
     icons = ((320, UNCHECKED, 15, 15), (321, CHECKED, 15, 15), (322, SORT_DESCENDING, 8, 7),
-             (323, SORT_ASCENDING, 8, 7), (5227, DROP_LEFT, 10, 9), (5228, DROP_RIGHT, 10, 9))
+             (323, SORT_ASCENDING, 8, 7), (5227, DROP_LEFT, 10, 9), (5228, DROP_RIGHT, 10, 9),
+             (5275, count_records(), 32, 32))
     for icon, text, width, height in icons:
         grid = grid_of(text, width, height)
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
             out.write(menu.png_bytes(width, height, menu.icon_rows(grid), 6))
-    print('%s: %d grid icons' % (os.path.relpath(folder, root), len(icons)))
+    with open(os.path.join(folder, '5288.png'), 'wb') as out:
+        out.write(menu.png_bytes(32, 32, menu.icon_rows(funnel()), 6))
+    print('%s: %d grid icons' % (os.path.relpath(folder, root), len(icons) + 1))
     cursors = os.path.join(root, 'Source', 'Resources', 'cursors')
     grid = grid_of(COLUMN_MOVE, 32, 32)
     with open(os.path.join(cursors, '366.png'), 'wb') as out:

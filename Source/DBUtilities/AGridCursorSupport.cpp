@@ -4,6 +4,7 @@
 #include "DBUtilities/AGridCursorSupport.h"
 
 #include "CMainFrame.h"
+#include "CMyGridView.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "Kernel/ACursor.h"
@@ -101,7 +102,14 @@ ACursor* AGridCursorSupport::BindAndExecute(CView* pResultView, AConnection* pCo
     }
 
     CMainFrame* pFrame = MainFrame();
-    if (pCursor->execute(0) != 0)
+    // A stop of the run breaks the statement off through this cursor while it runs.
+    auto* pGridView = dynamic_cast<CMyGridView*>(pResultView);
+    if (pGridView)
+        pGridView->SetCancelCursor(pCursor);
+    const int nExecuted = pCursor->execute(0);
+    if (pGridView)
+        pGridView->SetCancelCursor(nullptr);
+    if (nExecuted != 0)
     {
         CString* pText = pCursor->GetErrorText();
         if (pText && !pText->IsEmpty())

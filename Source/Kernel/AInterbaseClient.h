@@ -28,4 +28,6 @@ struct AInterbaseClient
     decltype(&::isc_decode_timestamp) decode_timestamp = nullptr;
     decltype(&::isc_decode_sql_date) decode_sql_date = nullptr;
     decltype(&::isc_decode_sql_time) decode_sql_time = nullptr;
+    // Optional (null when the library lacks it): breaks off the request running on an attachment.
+    decltype(&::fb_cancel_operation) cancel_operation = nullptr;
 };

@@ -85,7 +85,25 @@ int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
                      ResolveEntry(hModule, "isc_decode_timestamp", c.decode_timestamp) &&
                      ResolveEntry(hModule, "isc_decode_sql_date", c.decode_sql_date) &&
                      ResolveEntry(hModule, "isc_decode_sql_time", c.decode_sql_time);
+    if (all)
+        ResolveEntry(hModule, "fb_cancel_operation", c.cancel_operation);
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
+}
+
+bool AInterbaseConnection::CanCancel() const
+{
+    return m_pClient && m_pClient->cancel_operation;
+}
+
+bool AInterbaseConnection::CancelRunningStatement()
+{
+    isc_db_handle hDatabase = m_hDatabase;
+    if (!m_pClient || !m_pClient->cancel_operation || hDatabase == 0)
+        return false;
+    // The client allows this call beside the thread that waits in a request of the attachment;
+    // its own status vector keeps the connection's error text as it is.
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+    return m_pClient->cancel_operation(status, &hDatabase, fb_cancel_raise) == 0;
 }
 
 void AInterbaseConnection::Trace(LPCTSTR text)

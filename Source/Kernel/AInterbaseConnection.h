@@ -58,6 +58,11 @@ public:
     // connect); the client's status, 0 when one is open now.
     int EnsureTransaction();
     unsigned int* GetDatabaseHandle() { return &m_hDatabase; }
+    // Breaks off the request running on the attachment (fb_cancel_operation); callable from any
+    // thread while another waits in a client call. true when the client took the cancel.
+    bool CancelRunningStatement();
+    // Whether the client library offers that cancel.
+    bool CanCancel() const;
     unsigned int* GetTransactionHandle() { return &m_hTransaction; }
     void SetShowErrors(int bShow) { m_bShowErrors = bShow; }
     void SetLocal(BYTE bLocal) { m_bLocal = bLocal; }

@@ -161,6 +161,13 @@ int AMSSQLConnection::connect(CString* pServer, CString* pUser, CString* pPasswo
     return m_bConnected ? 0 : 1;
 }
 
+bool AMSSQLConnection::CancelRunningStatement()
+{
+    if (!m_pClient || !m_pProcess || !m_bConnected)
+        return false;
+    return m_pClient->cancel(static_cast<AMSSQLClient::Process*>(m_pProcess)) == AMSSQLClient::kSucceed;
+}
+
 int AMSSQLConnection::disconnect()
 {
     if (!m_bConnected)

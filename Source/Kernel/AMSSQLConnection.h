@@ -67,6 +67,9 @@ public:
     int isConnected() const { return m_bConnected; }
     void* GetProcess() const { return m_pProcess; }
     const AMSSQLClient* GetClient() const { return m_pClient.get(); }
+    // Breaks off the command running on the process (dbcancel), from the thread that stops a run
+    // while the run's thread waits in the client; true when the client took it.
+    bool CancelRunningStatement();
     void SetIntegratedSecurity(int b) { m_bIntegratedSecurity = b; }
     int IsIntegratedSecurity() const { return m_bIntegratedSecurity; }
     void SetBusy(int nState) { m_nBusy.store(nState); }

@@ -33,4 +33,7 @@ struct AMySqlClient
     decltype(&::mysql_stmt_prepare) stmt_prepare = nullptr;
     decltype(&::mysql_stmt_result_metadata) stmt_result_metadata = nullptr;
     decltype(&::mysql_stmt_close) stmt_close = nullptr;
+    // Optional (null when the library lacks it): the session's thread id, which a cancel names
+    // in KILL QUERY on a second session.
+    decltype(&::mysql_thread_id) thread_id = nullptr;
 };

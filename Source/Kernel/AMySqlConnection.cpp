@@ -106,6 +106,8 @@ int AMySqlConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "mysql_stmt_prepare", c.stmt_prepare) &&
         ResolveEntry(hModule, "mysql_stmt_result_metadata", c.stmt_result_metadata) &&
         ResolveEntry(hModule, "mysql_stmt_close", c.stmt_close);
+    if (all)
+        ResolveEntry(hModule, "mysql_thread_id", c.thread_id);
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
@@ -137,7 +139,11 @@ int AMySqlConnection::connect(CString* pHost, CString* pUser, CString* pPassword
     m_pClient->options(m_pMySql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     if (m_pClient->real_connect(m_pMySql, host.IsEmpty() ? nullptr : static_cast<LPCTSTR>(host), user,
                                 password, nullptr, static_cast<unsigned int>(nPort), nullptr, 0))
+    {
         m_bConnected = TRUE;
+        // Read once here: a cancel from another thread must not touch the handle in use.
+        m_nThreadId = m_pClient->thread_id ? m_pClient->thread_id(m_pMySql) : 0;
+    }
 
     const CString defaultText = AConnectionServices::LoadText(IDS_CONNECTION_DEFAULT);
     m_strUser = user.IsEmpty() ? defaultText : user;
@@ -194,6 +200,23 @@ AConnection* AMySqlConnection::clone(AConnection*)
     else
         pClone->UseDatabase(m_strCurrentDatabase);
     return pClone;
+}
+
+bool AMySqlConnection::CancelRunningStatement()
+{
+    const unsigned long nThreadId = m_nThreadId;
+    if (!m_bConnected || nThreadId == 0)
+        return false;
+    // The statement runs on this session's handle: the kill travels on a session of its own,
+    // which shows no box when it cannot be made.
+    AMySqlConnection killer(&m_strLibraryPath);
+    if (killer.connect(&m_strHost, &m_strLoginUser, &m_strPassword, &m_strPort) != 0)
+        return false;
+    CString statement;
+    statement.Format("KILL QUERY %lu", nThreadId);
+    const bool sent = killer.m_pClient->query(killer.m_pMySql, statement) == 0;
+    killer.disconnect();
+    return sent;
 }
 
 int AMySqlConnection::RunShown(LPCTSTR statement)

@@ -67,6 +67,11 @@ public:
     CString* GetPassword() { return &m_strPassword; }
     CString* GetPort() { return &m_strPort; }
     CString* GetCurrentDatabase() { return &m_strCurrentDatabase; }
+    // Asks the server to break off the statement running on this session ("KILL QUERY" with the
+    // session's thread id, sent on a second session made with this one's login data). Callable
+    // from any thread while another thread waits in a client call on this session; the session
+    // stays open. true when the kill was sent; a kill that arrives between statements is lost.
+    bool CancelRunningStatement();
 
     // For the cursors and helpers of this connection: the resolved functions (null when the
     // library or a function is missing) and the client handle (null before the first connect).
@@ -101,6 +106,7 @@ private:
     CString m_strPassword;
     CString m_strPort;
     CWinThread* m_pDescribeThread = nullptr; // the describe worker last started; not owned
+    unsigned long m_nThreadId = 0;           // the server's id of the session, 0 when not known
     CString m_strCurrentDatabase;
     CStringArray m_dataTypes;
 };

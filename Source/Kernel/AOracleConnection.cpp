@@ -160,6 +160,33 @@ int AOracleConnection::Initialize(int nOciMode)
     return 1;
 }
 
+bool AOracleConnection::BreakRunningStatement()
+{
+    const AOracleClient* pClient = m_pClient.get();
+    if (!pClient || !m_pEnv || !m_pSvcCtx)
+        return false;
+    OCIError* pError = nullptr;
+    if (pClient->HandleAlloc(m_pEnv, reinterpret_cast<void**>(&pError), OCI_HTYPE_ERROR, 0, nullptr) !=
+        OCI_SUCCESS)
+        return false;
+    const bool broken = pClient->Break(m_pSvcCtx, pError) == OCI_SUCCESS;
+    pClient->HandleFree(pError, OCI_HTYPE_ERROR);
+    return broken;
+}
+
+void AOracleConnection::ResetAfterBreak()
+{
+    const AOracleClient* pClient = m_pClient.get();
+    if (!pClient || !m_pEnv || !m_pSvcCtx)
+        return;
+    OCIError* pError = nullptr;
+    if (pClient->HandleAlloc(m_pEnv, reinterpret_cast<void**>(&pError), OCI_HTYPE_ERROR, 0, nullptr) !=
+        OCI_SUCCESS)
+        return;
+    pClient->Reset(m_pSvcCtx, pError);
+    pClient->HandleFree(pError, OCI_HTYPE_ERROR);
+}
+
 void AOracleConnection::FreeSessionHandles()
 {
     if (!m_pClient)

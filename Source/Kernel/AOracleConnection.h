@@ -107,6 +107,11 @@ public:
     const AOracleClient* GetClient() const { return m_pClient.get(); }
     OCIEnv* GetEnvironment() const { return m_pEnv; }
     OCISvcCtx* GetServiceContext() const { return m_pSvcCtx; }
+    // Breaks off the call running on the session (OCIBreak with an error handle of its own), from
+    // any thread while another waits in that call; true when the client took the break. Once the
+    // broken call has returned, ResetAfterBreak makes the session usable again (OCIReset).
+    bool BreakRunningStatement();
+    void ResetAfterBreak();
 
 private:
     void InitializeOCI8();

@@ -5,6 +5,9 @@
 #include "Source/GridCtrlTestSupport.h"
 
 #include "GridFilterScript.h"
+#include "Registry/ATraceFile.h"
+
+#include "support/TestSupport.h"
 
 #include <map>
 
@@ -196,11 +199,32 @@ TEST_F(GridCtrlTest, AFilterScriptGivesTheVerdictForItsCell)
     EXPECT_EQ(m_app.GetAutofilterRow(), 4);
     EXPECT_EQ(m_app.GetAutofilterColumn(), 1);
 
-    // A script that cannot be started leaves the conditions to decide.
+    // A script that cannot be started lets the row pass, whatever the conditions say.
     AfxSetGridFilterScriptStarter([](const CString&) { return FALSE; });
     m_app.SetAutofilterResult(0);
     EXPECT_TRUE(grid.MatchFilterConditions("x", FALSE, -1, -1, "", "", TRUE, "filter.bas", 2, 1));
+    EXPECT_TRUE(grid.MatchFilterConditions("x", FALSE, 0, -1, "y", "", TRUE, "filter.bas", 2, 1));
     AfxSetGridFilterScriptStarter(before);
+}
+
+TEST_F(GridCtrlTest, AFilterScriptThatCannotRunLetsEveryRowPassAndIsTraced)
+{
+    // Scripts cannot hand a verdict back yet: the built-in starter runs none.
+    const std::string path = tarvik::test::MakeTempFolder("filtertrace") + "/tarvik.log";
+    ATraceFile trace(path.c_str());
+    ATraceFile* pBefore = ATraceFile::GetCurrent();
+    ATraceFile::SetCurrent(&trace);
+    AfxSetGridFilterScriptStarter({});
+    FilterGrid grid;
+    FillFiltered(grid, {"a", "b", "c"});
+    grid.SetItemText(1, 1, "<User defined>");
+    grid.filters[1] = ColumnFilter{0, -1, "b", "", true, "verdict.bas"}; // "is equal b" alone keeps b
+    EXPECT_EQ(Kept(grid), "a|b|c");
+    ATraceFile::SetCurrent(pBefore);
+    const std::string text = tarvik::test::ReadFile(path);
+    const std::string line = "filter script verdict.bas of column 1 cannot be run";
+    ASSERT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << "once per pass: " << text;
 }
 
 TEST_F(GridCtrlTest, RowFilterHidesRowsByTheFilterRowTexts)

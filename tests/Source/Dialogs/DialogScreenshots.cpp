@@ -2,8 +2,9 @@
 // Test helper tool (not a test): renders the hint dialog, the confirmation dialog and the compile
 // confirmation, the private project's password dialog and the export dialog offscreen into PNG
 // files docs/screenshots/hint-dialog.png, confirm-dialog.png, compile-confirm-dialog.png,
-// project-password-dialog.png and export-dialog.png. Run from the source root: build/bin/dialog_screenshots
-// [folder].
+// project-password-dialog.png, export-dialog.png and user-defined-autofilter-dialog.png. Run from
+// the source root: build/bin/dialog_screenshots [folder].
+#include "Dialogs/ABrowseUserDefinedDlg.h"
 #include "Dialogs/AConfirmDlg.h"
 #include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/AInformationDlg.h"
@@ -84,6 +85,16 @@ int main(int argc, char** argv)
                      });
     AExportDataDlg exportDialog;
     exportDialog.DoModal();
+
+    // The user-defined autofilter of a numeric column: between two values, saved under a name.
+    run.RenderNextAs("user-defined-autofilter-dialog.png", [](CWnd*) {});
+    ABrowseUserDefinedDlg userDefined;
+    userDefined.SetFirstOperator(3);
+    userDefined.SetFirstValue("1000");
+    userDefined.SetSecondOperator(5);
+    userDefined.SetSecondValue("5000");
+    userDefined.SetName("Middle salaries");
+    userDefined.DoModal();
 
     return run.ExitCode();
 }

@@ -2,9 +2,11 @@
 // Test helper tool (not a test): starts the program offscreen on the demo database (made with
 // isql-fb from share/demo/tarvik-demo.sql, as scripts/run does), connects with the InterBase
 // login, opens a browse window with Ctrl+M, types a statement, runs it with F9 and renders the
-// main window with the maximised browse window into docs/screenshots/browse-window.png, then
-// opens the edit-record dialog (Ctrl+E) on the second row into edit-record-dialog.png beside it.
-// Run from the source root: build/bin/browse_window_screenshot [file].
+// main window with the maximised browse window into docs/screenshots/browse-window.png; opens
+// the edit-record dialog (Ctrl+E) on the second row into edit-record-dialog.png beside it; then
+// switches the result's filter row on, keeps the customers of one country and renders that into
+// docs/screenshots/browse-window-filter.png. Run from the source root:
+// build/bin/browse_window_screenshot [file [filter file]].
 #include "AInterbase/AInterLoginDlg.h"
 #include "ABrowseGridCtrl.h"
 #include "CBrowseChildFrame.h"
@@ -16,6 +18,8 @@
 #include "Dialogs/AEditRecordsDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
+#include "InPlaceEdit.h"
+#include "InPlaceList.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
@@ -30,6 +34,7 @@
 int main(int argc, char** argv)
 {
     const std::string output = argc > 1 ? argv[1] : "docs/screenshots/browse-window.png";
+    const std::string filterOutput = argc > 2 ? argv[2] : "docs/screenshots/browse-window-filter.png";
     ScreenshotSession session(true);
     if (!session.IsReady())
         return 1;
@@ -90,10 +95,29 @@ int main(int argc, char** argv)
     if (!dialogSaved)
         std::fprintf(stderr, "the edit-record dialog could not be rendered to %s\n", dialogOutput.c_str());
     saved = saved && dialogSaved;
+
+    // The filter row, with the customers of one country kept (the country column's list).
+    pResult->SendMessage(WM_COMMAND, CMyGridView::kAutoFilterCommand);
+    ABrowseGridCtrl& grid = *pResult->GetBrowseGridCtrl();
+    grid.EditCell(1, 4, VK_LBUTTON);
+    if (auto* pList = dynamic_cast<InPlaceList*>(grid.GetDlgItem(IDC_INPLACE_CONTROL)))
+    {
+        pList->ShowDropDown(TRUE);
+        pList->SetCurSel(pList->FindStringExact(-1, "England"));
+        grid.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INPLACE_CONTROL, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pList->GetSafeHwnd()));
+        pList->ShowDropDown(FALSE);
+    }
+    grid.SetFocus();
+    AfxPumpTestEvents(300);
+    pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+    AfxPumpTestEvents(300);
+    saved = SaveScreenshot(pMain, filterOutput) && saved;
     // The program's end closes the window without asking to save the statement.
     if (CSampleDoc* pDoc = pEditor->GetDocument())
         pDoc->SetModifiedFlag(FALSE);
     if (!saved)
-        std::fprintf(stderr, "the browse window could not be rendered to %s\n", output.c_str());
+        std::fprintf(stderr, "the browse window could not be rendered to %s or %s\n", output.c_str(),
+                     filterOutput.c_str());
     return saved ? 0 : 1;
 }

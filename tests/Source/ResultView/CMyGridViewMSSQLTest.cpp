@@ -107,8 +107,9 @@ TEST_F(CMyGridViewMSSQLTest, FailingStatementPutsTheServersMessageInTheStatusPan
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_EQ(Output().find("MSSQL Server statement processed"), std::string::npos) << Output();
     m_pView->ReleaseCursors(FALSE);
+    // The mark stays until a script run clears it; the next statement still runs.
     Run("select id, amount, d, name from item");
-    EXPECT_FALSE(m_pView->IsStatusError());
+    EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_EQ(Text(1, 2), "0.5");
 }
 
