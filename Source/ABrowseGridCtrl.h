@@ -52,6 +52,9 @@ public:
     // view). Success: the cell shows the (possibly read back) text in the changed colours and is
     // listed; failure: the old text comes back.
     void StoreCellChange(int nRow, int nCol, CString strNew, const CString& strOld);
+    // The text a cell had before its edit, which StoreCellChange compares with; set by a writer
+    // that changes a cell without an open edit (the edit-record dialog).
+    void SetTextBeforeEdit(const CString& text) { m_strTextBeforeEdit = text; }
     // Result-mode paste: the text is split into lines at line ends and into fields at tabs
     // (empty fields kept, so every value stays in its column); each field goes to the cell at
     // its place from the start cell and is written like an edit. A cell whose write fails gets

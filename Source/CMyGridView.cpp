@@ -61,7 +61,7 @@ constexpr UINT kPostgreSQLProcessed = 999;
 constexpr UINT kMySqlProcessed = 317;
 constexpr UINT kInterbaseProcessed = 322;
 constexpr UINT kFetchCanceled = 1076;
-constexpr UINT kResultTooWide = 1082;
+constexpr UINT kResultTooWide = 61260;
 constexpr UINT kJumpToEndIcon = 5278;
 constexpr UINT kJumpToEndCaption = 1550;  // "Jump to end"
 constexpr UINT kJumpToEndText = 1551;     // "Read until last record"
@@ -116,6 +116,9 @@ ON_UPDATE_COMMAND_UI(32917, OnUpdateForwardToEditor)
 ON_UPDATE_COMMAND_UI(32918, OnUpdateForwardToEditor)
 ON_UPDATE_COMMAND_UI(32911, OnUpdateForwardToEditor)
 ON_UPDATE_COMMAND_UI(8772, OnUpdateForwardToEditor)
+// The edit-record dialog
+ON_COMMAND(8769, OnNewRecord)
+ON_COMMAND(8739, OnEditRecord)
 ON_MESSAGE(kRunStepMessage, OnRunStep)
 ON_MESSAGE(kReapMessage, OnReapThread)
 // Context menu, column and record commands, timer (CMyGridViewCommands.cpp).

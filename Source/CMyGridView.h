@@ -258,6 +258,14 @@ public:
     void OnUpdateForwardToEditor(CCmdUI* pCmdUI);
     void SetRowIdentity(int nRow, int nIdentity, const CString& value);
 
+    // ---- The edit-record dialog (CMyGridViewRecord.cpp) ----
+    // The grid column of the first user column (column 0 holds the row numbers).
+    int GetFirstDataColumn() const { return 1; }
+    // 8769: the edit-record dialog in insert mode; 8739 (Ctrl+E): for the row of the grid's
+    // selected cell.
+    afx_msg void OnNewRecord();
+    afx_msg void OnEditRecord();
+
     void OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd) override;
 
     // ---- The filter row (CMyGridViewFilter.cpp) ----
@@ -398,7 +406,8 @@ private:
     BOOL BuildRowCondition(int nRow, const std::vector<CString>& keys, CString& sql,
                            std::vector<CString>& binds);
     // Runs one edit statement on the view's connection. nRows: rows changed (-1 not known);
-    // returned: the first returned row (PostgreSQL RETURNING, Oracle out placeholder).
+    // returned: the first returned row (PostgreSQL RETURNING; with bOutBind the Oracle out
+    // placeholder, or the value of the SQL Server batch's second result set).
     struct EditRun
     {
         int nRows = -1;
@@ -407,6 +416,9 @@ private:
     };
     BOOL RunEditStatement(const CString& sql, const std::vector<CString>& binds, EditRun& run,
                           BOOL bOutBind = FALSE);
+    // MySQL: the key values of a record just inserted (the AUTO_INCREMENT value for an empty one).
+    void SetInsertedKey(const std::vector<CString>& keys, const std::vector<RecordField>& fields,
+                        std::vector<CString>& identity);
     // Reads back the first column of a one-row SELECT (Oracle, SQL Server).
     BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.

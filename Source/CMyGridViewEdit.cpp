@@ -32,7 +32,7 @@ namespace
 constexpr UINT kTooManyCells = 1077;
 constexpr UINT kNoCells = 1078;
 constexpr UINT kFieldUpdated = 1081;
-constexpr UINT kFieldNotUpdated = 1086;
+constexpr UINT kFieldNotUpdated = 1082;
 constexpr UINT kRecordInserted = 1087;
 constexpr UINT kRecordNotInserted = 1088;
 constexpr UINT kNotOneTable = 1091;
@@ -269,6 +269,19 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
         const int rc = cursor.execute(0);
         if (rc != 0)
             run.strError = *cursor.GetErrorText();
+        else if (bOutBind)
+        {
+            // The batch's second result set holds the value (SELECT SCOPE_IDENTITY() after an
+            // INSERT); NULL when nothing came back.
+            CString value(' ', 4096);
+            cursor.describeSelect(m_pConnection, &value);
+            if (cursor.NextResult() == 0 && cursor.countFields(m_pConnection) > 0 && cursor.fetch() == 0)
+            {
+                value.TrimRight();
+                if (value != "NULL")
+                    run.returned.push_back(value);
+            }
+        }
         cursor.close();
         return rc == 0;
     }
@@ -417,12 +430,40 @@ BOOL CMyGridView::DeleteRecord(int nRow)
     return TRUE;
 }
 
+void CMyGridView::SetInsertedKey(const std::vector<CString>& keys, const std::vector<RecordField>& fields,
+                                 std::vector<CString>& identity)
+{
+    // MySQL's identity is the primary key: the values the record was given, and for the one key
+    // column left empty the value the server's AUTO_INCREMENT gave it.
+    std::vector<size_t> empty;
+    for (size_t k = 0; k < keys.size() && k < identity.size(); ++k)
+    {
+        for (const RecordField& field : fields)
+            if (field.strName.CompareNoCase(keys[k]) == 0)
+                identity[k] = field.strValue;
+        if (identity[k].IsEmpty())
+            empty.push_back(k);
+    }
+    auto* pConnection = dynamic_cast<AMySqlConnection*>(m_pConnection);
+    if (empty.size() != 1 || !pConnection || !pConnection->GetClient() || !pConnection->GetHandle())
+        return;
+    const unsigned long long id = pConnection->GetClient()->insert_id(pConnection->GetHandle());
+    if (id != 0)
+        identity[empty[0]].Format("%llu", id);
+}
+
 BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
 {
     CString table;
     std::vector<CString> keys;
     if (!GetEditTable(table, keys, TRUE) || !m_pGrid)
+    {
+        // A result without a row identity takes no records: said, so the dialog's user knows.
+        CString message;
+        message.Format(Text(kRecordNotInserted), table.GetString());
+        WriteOutput(message);
         return FALSE;
+    }
     const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
     CString names;
     CString values;
@@ -434,8 +475,9 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
             continue;
         CString literal;
         CString shown;
-        if (!BuildValue(static_cast<int>(k) + m_nIdentityColumns + 1, fields[k].strValue, FALSE, literal,
-                        binds, shown))
+        // Item k shows grid column k + 1, wherever the user moved that column.
+        if (!BuildValue(m_pGrid->GetStorageColumn(static_cast<int>(k) + 1) + m_nIdentityColumns,
+                        fields[k].strValue, FALSE, literal, binds, shown))
         {
             valid = FALSE;
             break;
@@ -455,6 +497,7 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     if (valid && !names.IsEmpty())
     {
         CString sql = "INSERT INTO " + target + " (" + names + ") VALUES (" + values + ") ";
+        // The new row's identity comes back with the insert, so that it can be edited at once.
         if (m_nServerKind == DBKIND_POSTGRESQL)
             sql += "RETURNING ctid";
         if (m_nServerKind == DBKIND_ORACLE)
@@ -463,7 +506,11 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
             out.Format(":%i", static_cast<int>(binds.size()) + 1);
             sql = "BEGIN " + sql + "RETURNING rowid INTO " + out + ";" + "END;";
         }
-        ok = RunEditStatement(sql, binds, run, m_nServerKind == DBKIND_ORACLE);
+        // In the same batch, the scope of the insert: a trigger's identities do not count.
+        if (m_nServerKind == DBKIND_MSSQL)
+            sql += "SELECT SCOPE_IDENTITY()";
+        ok = RunEditStatement(sql, binds, run,
+                              m_nServerKind == DBKIND_ORACLE || m_nServerKind == DBKIND_MSSQL);
     }
     if (!ok)
     {
@@ -494,12 +541,8 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
         std::vector<CString> identity(static_cast<size_t>(m_nIdentityColumns));
         if (!run.returned.empty())
             identity[0] = run.returned[0];
-        // MySQL's identity is the primary key: the values the record was given.
         if (m_nServerKind == DBKIND_MYSQL)
-            for (size_t k = 0; k < keys.size() && k < identity.size(); ++k)
-                for (const RecordField& field : fields)
-                    if (field.strName.CompareNoCase(keys[k]) == 0)
-                        identity[k] = field.strValue;
+            SetInsertedKey(keys, fields, identity);
         m_RowIdentity.push_back(std::move(identity));
         m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
     }

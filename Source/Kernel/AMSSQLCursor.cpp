@@ -202,6 +202,29 @@ int AMSSQLCursor::fetch()
     return 0;
 }
 
+int AMSSQLCursor::NextResult()
+{
+    if (!m_bExecuted || !m_pConnection || !m_pConnection->isConnected())
+        return 1;
+    const AMSSQLClient& c = *m_pConnection->GetClient();
+    void* pProcess = m_pConnection->GetProcess();
+    for (int row = c.nextrow(pProcess);
+         row != AMSSQLClient::kNoMoreRows && row != AMSSQLClient::kFail && row != AMSSQLClient::kBufferFull;
+         row = c.nextrow(pProcess))
+    {
+    }
+    if (c.results(pProcess) != AMSSQLClient::kSucceed)
+    {
+        display_error();
+        return 1;
+    }
+    m_nColumns = c.numcols(pProcess);
+    m_nComputes = c.numcompute(pProcess);
+    m_bHasCompute = m_nComputes > 0;
+    m_bComputeRow = 0;
+    return 0;
+}
+
 void AMSSQLCursor::display_error()
 {
     void* pProcess = m_pConnection ? m_pConnection->GetProcess() : nullptr;

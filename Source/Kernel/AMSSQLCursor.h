@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer: AMSSQLCursor, one statement batch run on an AMSSQLConnection through
-// DB-Library. Only the first result set of a batch is read; the rows of its COMPUTE clauses
-// arrive as compute rows, whose values GetObjectArray holds.
+// DB-Library. The first result set of a batch is read (NextResult moves on to the next one); the
+// rows of its COMPUTE clauses arrive as compute rows, whose values GetObjectArray holds.
 #pragma once
 
 #include "Kernel/ACursor.h"
@@ -38,6 +38,11 @@ public:
     int execute(int bDescribeOnly) override;
     // 0 for a row (regular or compute), 1 at the end.
     int fetch() override;
+    // After execute: passes over the rest of the current result set and makes the batch's next
+    // result set current (its columns count and fetch reads its rows): 0 when there is one, 1 at
+    // the end of the batch or on an error. A batch "INSERT ... SELECT SCOPE_IDENTITY()" reads the
+    // new row's identity this way, in the scope of the insert.
+    int NextResult();
     void display_error() override;
     int GetStatus() override;
     CString* GetErrorCode() override;

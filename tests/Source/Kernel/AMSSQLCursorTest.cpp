@@ -157,3 +157,30 @@ TEST_F(AMSSQLTest, AddRowIdentityRewritesTheSelectWhenTheTestRunWorks)
     EXPECT_EQ(nTables, -1);
     EXPECT_TRUE(standIn.Calls("dbsqlexec").empty());
 }
+
+TEST_F(AMSSQLTest, NextResultPassesOverTheRestOfTheCurrentSetToTheNextOne)
+{
+    // An INSERT's empty result, a set whose rows were not all read, then the identity.
+    Script("batch insert t values (1) select a from t select scope_identity()\n"
+           "result\nresult\ncolumn a int\nrow 1\nrow 2\nresult\ncolumn id numeric\nrow 42\n");
+    auto connection = Connected();
+    CString statement("insert t values (1) select a from t select scope_identity()");
+    AMSSQLCursor cursor(connection.get(), &statement, 1);
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.countFields(connection.get()), 0);
+    ASSERT_EQ(cursor.NextResult(), 0);
+    EXPECT_EQ(cursor.countFields(connection.get()), 1);
+    CString value(' ', 20);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(value, "1");
+    ASSERT_EQ(cursor.NextResult(), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(value, "42");
+    EXPECT_EQ(cursor.NextResult(), 1) << "the end of the batch";
+    EXPECT_EQ(cursor.close(), 1);
+
+    // Before the batch ran there is nothing to move on to.
+    AMSSQLCursor unsent(connection.get(), &statement, 1);
+    EXPECT_EQ(unsent.NextResult(), 1);
+}

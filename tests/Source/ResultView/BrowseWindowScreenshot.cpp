@@ -2,18 +2,20 @@
 // Test helper tool (not a test): starts the program offscreen on the demo database (made with
 // isql-fb from share/demo/tarvik-demo.sql, as scripts/run does), connects with the InterBase
 // login, opens a browse window with Ctrl+M, types a statement, runs it with F9 and renders the
-// main window with the maximised browse window into docs/screenshots/browse-window.png; then
+// main window with the maximised browse window into docs/screenshots/browse-window.png; opens
+// the edit-record dialog (Ctrl+E) on the second row into edit-record-dialog.png beside it; then
 // switches the result's filter row on, keeps the customers of one country and renders that into
 // docs/screenshots/browse-window-filter.png. Run from the source root:
 // build/bin/browse_window_screenshot [file [filter file]].
-#include "ABrowseGridCtrl.h"
 #include "AInterbase/AInterLoginDlg.h"
+#include "ABrowseGridCtrl.h"
 #include "CBrowseChildFrame.h"
 #include "CMainFrame.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "Dialogs/AEditRecordsDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
 #include "InPlaceEdit.h"
@@ -72,6 +74,27 @@ int main(int argc, char** argv)
     pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
     AfxPumpTestEvents(300);
     bool saved = SaveScreenshot(pMain, output);
+
+    const size_t slash = output.rfind('/');
+    const std::string dialogOutput =
+        (slash == std::string::npos ? std::string() : output.substr(0, slash + 1)) + "edit-record-dialog.png";
+    bool dialogSaved = false;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            auto* pDlg = dynamic_cast<AEditRecordsDlg*>(pWnd);
+            if (!pDlg)
+                return;
+            AfxPumpTestEvents(300);
+            dialogSaved = SaveScreenshot(pDlg, dialogOutput);
+            pDlg->EndDialog(IDCANCEL);
+        });
+    pResult->GetBrowseGridCtrl()->SetSelectedRange(2, 1, 2, 1);
+    pResult->SendMessage(WM_COMMAND, 8739);
+    AfxSetModalLoopHook({});
+    if (!dialogSaved)
+        std::fprintf(stderr, "the edit-record dialog could not be rendered to %s\n", dialogOutput.c_str());
+    saved = saved && dialogSaved;
 
     // The filter row, with the customers of one country kept (the country column's list).
     pResult->SendMessage(WM_COMMAND, CMyGridView::kAutoFilterCommand);

@@ -25,10 +25,16 @@ protected:
     std::string BeginText() const override { return "START TRANSACTION"; }
     std::string KindName() const override { return "MySQL"; }
     std::string ManyRowsSource() const override { return "(SELECT seq AS g FROM seq_1_to_150) s"; }
+    std::string AutoKeyType() const override { return "INT AUTO_INCREMENT"; }
 };
 } // namespace
 
 TEST_F(CMyGridViewEditMySqlTest, EditsDeletesAndInsertsReachExactlyTheRowsShown)
 {
     RunEditScenario();
+}
+
+TEST_F(CMyGridViewEditMySqlTest, ARecordInsertedWithTheServersKeyCanBeEditedAtOnce)
+{
+    RunAutoKeyScenario();
 }

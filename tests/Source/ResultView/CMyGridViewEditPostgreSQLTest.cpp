@@ -23,10 +23,16 @@ protected:
     std::string BeginText() const override { return "BEGIN"; }
     std::string KindName() const override { return "PostgreSQL"; }
     std::string ManyRowsSource() const override { return "generate_series(1, 150) g"; }
+    std::string AutoKeyType() const override { return "SERIAL"; }
 };
 } // namespace
 
 TEST_F(CMyGridViewEditPostgreSQLTest, EditsDeletesAndInsertsReachExactlyTheRowsShown)
 {
     RunEditScenario();
+}
+
+TEST_F(CMyGridViewEditPostgreSQLTest, ARecordInsertedWithTheServersKeyCanBeEditedAtOnce)
+{
+    RunAutoKeyScenario();
 }

@@ -226,3 +226,30 @@ TEST_F(CMyGridViewOracleTest, AnEditedCellBecomesAnUpdateWithBoundValuesKeyedByT
               std::string::npos)
         << Output();
 }
+
+TEST_F(CMyGridViewOracleTest, AnInsertedRecordGetsTheRowidItReturnsAndIsEditedByIt)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nstatement UPDATE*\nrun\n"
+                                   "statement BEGIN INSERT INTO ITEM*\nout 3 251\n",
+                                   &error))
+        << error;
+    Editor()->SetUpdateableOn(TRUE);
+    Run("SELECT id, name FROM item WHERE id <= 3 ORDER BY id");
+    ASSERT_EQ(m_pView->GetIdentityColumnCount(), 1);
+    // What the server's insert does; the stand-in answers the block with the new row's ROWID.
+    ASSERT_TRUE(standIn.Sql("INSERT INTO item VALUES (251, 0, '2026-01-01', 'n251')", &error)) << error;
+    standIn.ClearRecord();
+    ASSERT_TRUE(m_pView->InsertRecord({{"ID", "251"}, {"NAME", "n251"}})) << Output();
+    std::vector<CString> statements = standIn.Statements();
+    ASSERT_EQ(statements.size(), 1u);
+    EXPECT_STREQ(statements[0],
+                 "BEGIN INSERT INTO ITEM (ID, NAME) VALUES (:1, :2) RETURNING rowid INTO :3;END;");
+    ASSERT_EQ(Grid().GetRowCount(), 5);
+    EXPECT_STREQ(m_pView->GetRowIdentity(4, 0), "251");
+
+    standIn.ClearRecord();
+    m_pView->GetBrowseGridCtrl()->EndEditCell(4, 2, "renamed");
+    EXPECT_EQ(Text(4, 2), "renamed") << Output();
+    EXPECT_EQ(standIn.Query("SELECT name FROM item WHERE id = 251"), std::vector<CString>{"renamed"});
+}

@@ -1,13 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper of the result-editing tests: with the editor's update switch on, a SELECT of one
-// table in a browse window is edited cell by cell, pasted into, has rows deleted and a record
-// inserted, and gets a WHERE clause from selected cells; every change is checked on the server
-// through a second window. The kind fixture below gives the connection.
+// table in a browse window is edited cell by cell, pasted into, has rows deleted, a record
+// inserted and edited through the edit-record dialog, and gets a WHERE clause from selected
+// cells; every change is checked on the server through a second window. The kind fixture below
+// gives the connection.
 #pragma once
 
 #include "BrowseWindowTestSupport.h"
+#include "Dialogs/AEditRecordsDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 
+#include <functional>
 #include <vector>
 
 template <class KindFixture> class GridEditTest : public BrowseWindowTest<KindFixture>
@@ -154,18 +157,35 @@ protected:
         Grid(window).DeleteRow(1);
         Grid(window).SetAutoFilter(FALSE);
 
-        // An insert appends its row with the next row number; it can be edited at once.
-        std::vector<CMyGridView::RecordField> fields = {{"id", "9"}, {"name", "nine's"}, {"qty", "90"}};
-        ASSERT_TRUE(window.pResult->InsertRecord(fields)) << this->Output();
-        ASSERT_EQ(window.Grid().GetRowCount(), 4);
+        // New entry (8769): a refused value keeps the dialog open; the insert appends its row
+        // with the next row number, and Ctrl+E edits it at once.
+        bool openAfterRefusal = false;
+        ASSERT_TRUE(WithRecordDialog(window, 8769,
+                                     [&](AEditRecordsDlg* pDlg)
+                                     {
+                                         SetValues(pDlg, {"x", "nine's", "90"});
+                                         pDlg->SendMessage(WM_COMMAND, IDOK);
+                                         openAfterRefusal = pDlg->ContinueModal() != FALSE;
+                                         SetValues(pDlg, {"9", "nine's", "90"});
+                                         pDlg->SendMessage(WM_COMMAND, IDOK);
+                                     }));
+        EXPECT_TRUE(openAfterRefusal);
+        ASSERT_EQ(window.Grid().GetRowCount(), 4) << this->Output();
         EXPECT_EQ(window.Text(3, 0), "06");
         EXPECT_EQ(window.Text(3, 2), "nine's");
         EXPECT_NE(this->Output().find("Record has been inserted into edit_item"), std::string::npos);
-        Edit(window, 3, 3, "99");
+        Grid(window).SetSelectedRange(3, 1, 3, 1);
+        window.pFrame->SetActiveView(window.pResult);
+        before = this->Output().size();
+        ASSERT_TRUE(WithRecordDialog(window, "Ctrl+E",
+                                     [&](AEditRecordsDlg* pDlg)
+                                     {
+                                         EXPECT_EQ(pDlg->GetRowRecord(2)->m_curValue, "90");
+                                         SetValues(pDlg, {"9", "nine's", "99"});
+                                         pDlg->SendMessage(WM_COMMAND, IDOK);
+                                     }));
         EXPECT_EQ(window.Text(3, 3), "99") << this->Output();
-        fields[0].strValue = "x";
-        EXPECT_FALSE(window.pResult->InsertRecord(fields));
-        EXPECT_EQ(window.Grid().GetRowCount(), 4);
+        EXPECT_EQ(this->Output().find("Field name", before), std::string::npos) << "unchanged: not written";
 
         this->Command(window, CSampleView::kCommitCommand);
         EXPECT_EQ(ServerRows(checker), "1:a,b:12 5:fuenf:50 9:nine's:99");
@@ -234,4 +254,96 @@ protected:
     }
     // A FROM list yielding column g with at least 101 rows.
     virtual std::string ManyRowsSource() const = 0;
+    // The column type of a key that the server numbers itself.
+    virtual std::string AutoKeyType() const = 0;
+
+    // Runs the command of the result view with the function acting on its edit-record dialog;
+    // false when no dialog came.
+    bool WithRecordDialog(const BrowseWindow& window, UINT nCommand,
+                          const std::function<void(AEditRecordsDlg*)>& act)
+    {
+        return WithRecordDialog(
+            window, [&] { window.pResult->SendMessage(WM_COMMAND, nCommand); }, act);
+    }
+    // The same with the key pressed on the grid.
+    bool WithRecordDialog(const BrowseWindow& window, const char* key,
+                          const std::function<void(AEditRecordsDlg*)>& act)
+    {
+        return WithRecordDialog(
+            window, [&] { EXPECT_TRUE(AfxTestKeyPress(&Grid(window), key)); }, act);
+    }
+    bool WithRecordDialog(const BrowseWindow& window, const std::function<void()>& trigger,
+                          const std::function<void(AEditRecordsDlg*)>& act)
+    {
+        bool seen = false;
+        AfxSetModalLoopHook(
+            [&](CWnd* pWnd)
+            {
+                auto* pDlg = dynamic_cast<AEditRecordsDlg*>(pWnd);
+                if (!pDlg)
+                    return;
+                seen = true;
+                act(pDlg);
+                if (pDlg->ContinueModal())
+                    pDlg->EndDialog(IDCANCEL);
+            });
+        trigger();
+        AfxSetModalLoopHook({});
+        return seen;
+    }
+    static void SetValues(AEditRecordsDlg* pDlg, const std::vector<const char*>& values)
+    {
+        ASSERT_EQ(pDlg->GetRowCount(), static_cast<int>(values.size()));
+        for (size_t i = 0; i < values.size(); ++i)
+            pDlg->GetRowRecord(static_cast<int>(i))->m_curValue = values[i];
+    }
+
+    // A record inserted with its key left to the server gets the key the server gave it as its
+    // identity, so it can be edited before the statement runs again.
+    void RunAutoKeyScenario()
+    {
+        ATreeElement* pRoot = this->ConnectRoot();
+        ASSERT_NE(pRoot, nullptr) << this->FirstBox();
+        this->Main()->ShowOutputBar(TRUE);
+        BrowseWindow window = this->OpenWithCtrlM();
+        ASSERT_NE(window.pResult, nullptr);
+        this->RunText(window, "DROP TABLE IF EXISTS edit_auto");
+        this->RunText(window,
+                      "CREATE TABLE edit_auto (id " + AutoKeyType() + " PRIMARY KEY, name VARCHAR(20))");
+        this->RunText(window, "INSERT INTO edit_auto (name) VALUES ('first')");
+        this->Command(window, CSampleView::kCommitCommand);
+        BrowseWindow checker = this->OpenWithCtrlM();
+        ASSERT_NE(checker.pResult, nullptr);
+
+        window.pFrame->MDIActivate();
+        window.pEditor->SetUpdateableOn(TRUE);
+        this->RunText(window, "SELECT id, name FROM edit_auto");
+        ASSERT_EQ(window.Grid().GetRowCount(), 2) << this->Output();
+        ASSERT_EQ(window.pResult->GetIdentityColumnCount(), 1);
+        ASSERT_TRUE(WithRecordDialog(window, 8769,
+                                     [&](AEditRecordsDlg* pDlg)
+                                     {
+                                         EXPECT_EQ(pDlg->GetRowRecord(0)->m_curValue, "");
+                                         SetValues(pDlg, {"", "second"});
+                                         pDlg->SendMessage(WM_COMMAND, IDOK);
+                                     }));
+        ASSERT_EQ(window.Grid().GetRowCount(), 3) << this->Output();
+        EXPECT_EQ(window.Text(2, 2), "second");
+        Grid(window).SetSelectedRange(2, 2, 2, 2);
+        ASSERT_TRUE(WithRecordDialog(window, 8739,
+                                     [&](AEditRecordsDlg* pDlg)
+                                     {
+                                         SetValues(pDlg, {"", "zweite"});
+                                         pDlg->SendMessage(WM_COMMAND, IDOK);
+                                     }));
+        EXPECT_EQ(window.Text(2, 2), "zweite") << this->Output();
+        this->Command(window, CSampleView::kCommitCommand);
+        this->RunText(checker, "SELECT id, name FROM edit_auto ORDER BY id");
+        ASSERT_EQ(checker.Grid().GetRowCount(), 3);
+        EXPECT_EQ(checker.Text(1, 2), "first");
+        EXPECT_EQ(checker.Text(2, 1), "2");
+        EXPECT_EQ(checker.Text(2, 2), "zweite");
+
+        this->EndWithoutSaving();
+    }
 };
