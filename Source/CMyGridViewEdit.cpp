@@ -35,7 +35,7 @@ constexpr UINT kFieldUpdated = 1081;
 constexpr UINT kFieldNotUpdated = 1082;
 constexpr UINT kRecordInserted = 1087;
 constexpr UINT kRecordNotInserted = 1088;
-constexpr UINT kNotOneTable = 1091;
+constexpr UINT kNotOneTable = 61241;
 constexpr int kMaxWhereCells = 100;
 
 CString Text(UINT nId)

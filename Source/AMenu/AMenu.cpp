@@ -18,239 +18,235 @@ IMPLEMENT_DYNAMIC(AMenu, CMenu)
 
 namespace
 {
-// The caption of the macro manager. Its own string 1091 holds the result grid's message on
-// results from several tables (CMyGridViewEdit) for now, so the caption has a string of its own.
-constexpr UINT kMacroManagerString = 61241;
-
 // Command id, default caption (string id), picture (-1: none).
 const AMenu::CommandEntry kCommands[] = {
-    {295, 466, 0},                   // Op&en File Tabs
-    {297, 476, 29},                  // Ne&xt Window
-    {298, 477, 30},                  // P&revious Window
-    {299, 468, 22},                  // C&lose All
-    {300, 470, 24},                  // &Save All
-    {301, 478, 0},                   // &Windows...
-    {313, 469, 23},                  // &Destroy All
-    {1124, 761, -1},                 // Delete Del
-    {1125, 762, -1},                 // Delete all
-    {1126, 761, -1},                 // Delete Del
-    {1127, 762, -1},                 // Delete all
-    {1128, 814, -1},                 // &Delete all privileges
-    {1129, 815, -1},                 // &Set all privileges
-    {1130, 820, -1},                 // &Toggle all privileges
-    {1131, 873, -1},                 // Delete all selected entries
-    {1135, 939, -1},                 // Select &all
-    {1136, 941, -1},                 // Select all &new tutorials
-    {1137, 940, -1},                 // Select all &updateable tutorials
-    {1138, 942, -1},                 // &Unselect all
-    {1143, 1009, -1},                // Remove clone object
-    {1144, 1124, -1},                // Save Dialogparameter
-    {1145, 1125, -1},                // Delete all entries
-    {1146, 1127, -1},                // Select all entries
-    {1147, 1189, 48},                // Publish object to Oracle
-    {1148, 1215, 49},                // Expand all treenodes
-    {1149, 1216, 50},                // Collapse all treenodes
-    {1150, 1217, -1},                // Describe variables
-    {1151, 1218, -1},                // Generate Testscript
-    {1153, 901, 51},                 // Show errors
-    {1154, 900, -1},                 // Load sourcecode
-    {1155, 1249, 2},                 // Refresh list
-    {1156, 1250, 9},                 // Enter new entry
-    {1157, 1251, 10},                // Change active entry
-    {1158, 1252, 11},                // Delete active entry
-    {1159, 1337, -1},                // Try to reconnect
-    {1160, 1339, -1},                // Oracle templates
-    {1161, 1340, -1},                // MYSQL templates
-    {1162, 1341, -1},                // Interbase templates
-    {1163, 1342, -1},                // Birdstep templates
-    {1164, 1343, -1},                // PostgreSQL templates
-    {1165, 1344, -1},                // MSSQL templates
-    {1167, 1346, -1},                // Lock column
-    {1168, 1347, -1},                // Unlock column
-    {1169, 1348, -1},                // Unlock all columns
-    {1170, 1349, -1},                // Restore column sorting
-    {1171, 1356, -1},                // Autofilter on/off
-    {1172, 1359, -1},                // Reset Autofilter
-    {1173, 1367, -1},                // Define enum/set values
-    {1175, 1386, 12},                // Execute adaptor script Double click
-    {1176, 1407, -1},                // Edit adaptor script
-    {1177, 1409, -1},                // Define key for script
-    {1182, 1447, 58},                // Compile object and &dependencies
-    {1183, 1507, -1},                // Release current lock
-    {1185, 1539, 60},                // Count records
-    {1186, 8676, 61},                // Open into ...
-    {1187, 1592, 20},                // Save as bitmap ...
-    {1192, 1605, 68},                // New DBA statistic
-    {1193, 8676, 61},                // Open into ...
-    {1194, 480, 20},                 // &Save Ctrl+S
-    {1199, 8684, 5},                 // Open into browser ...
-    {1200, 8685, 5},                 // Open into browser
-    {1201, 8684, 5},                 // Open into browser ...
-    {8718, 5107, 37},                // Instancemanager
-    {8719, 5114, 38},                // Databasemonitor
-    {8726, 1046, 74},                // &Lower case Ctrl+Alt+L
-    {8727, 1047, 75},                // &Upper case Ctrl+Alt+U
-    {8728, 1048, 77},                // &Capitalize Ctrl+Alt+C
-    {8729, 1049, -1},                // Sentencize Ctrl+ALT+J
-    {8730, 1050, 76},                // Invert case Ctrl+Alt+K
-    {8731, 1051, -1},                // Line&numbers Ctrl+Alt+N
-    {8732, 1066, -1},                // PostgreSQL SQL
-    {8733, 1067, -1},                // MSSQL Server SQL
-    {8734, 1073, 52},                // Jump to &first record Ctrl+Home
-    {8735, 1074, 53},                // Jump to &last record Ctrl+End
-    {8736, 1071, -1},                // Generate SQL statement Ctrl+Alt+G
-    {8739, 1072, -1},                // Edit record in forumlar editor Ctrl+E
-    {8741, kMacroManagerString, 46}, // &Makromanager
-    {8742, 1092, -1},                // Record a makro
-    {8743, 1093, -1},                // Play a makro F4
-    {8756, 1219, -1},                // Hide/Show window Alt+1
-    {8757, 835, -1},                 // Set object online
-    {8758, 834, -1},                 // Set object offline
-    {8769, 911, 0},                  // Insert new record
-    {8770, 912, 0},                  // Delete records
-    {8773, 1384, 56},                // DBA ToolBox
-    {8776, 1388, -1},                // HTML
-    {8777, 1389, -1},                // ASP
-    {8778, 1390, -1},                // Basic (Visual)
-    {8779, 1391, -1},                // Batch
-    {8780, 1392, -1},                // DCL (Autocad)
-    {8781, 1393, -1},                // Fortran
-    {8782, 1394, -1},                // InstallShield
-    {8783, 1396, -1},                // Pascal
-    {8784, 1397, -1},                // Perl
-    {8785, 1398, -1},                // PHP
-    {8786, 1399, -1},                // REXX
-    {8787, 1405, -1},                // Resources
-    {8788, 1400, -1},                // SGML
-    {8789, 1401, -1},                // ShellScript
-    {8790, 1402, -1},                // SIOD
-    {8791, 1403, -1},                // TCL
-    {8792, 1404, -1},                // TEX
-    {8793, 1395, -1},                // Lisp
-    {8803, 1516, -1},                // DB2 SQL
-    {8806, 8677, 62},                // Comment Sourcecode Ctrl+Alt+Y
-    {8807, 8678, 63},                // Uncomment Sourcecode Ctrl+Alt+X
-    {8810, 1638, 69},                // Export data to ...
-    {8822, 1664, 70},                // Properties Alt+Enter
-    {8825, 1675, 72},                // Select &Line Ctrl+L
-    {8826, 1676, -1},                // Select &Word Ctrl+J
-    {8827, 1678, 73},                // Select &Part
-    {8828, 8679, 81},                // Delete line Ctrl+K
-    {8830, 8681, 79},                // Delete characters after cursor Ctrl+F12
-    {8831, 8680, 80},                // Delete characters before cursor Ctrl+F11
-    {8832, 8736, 82},                // Find brackets Ctrl+B
-    {8833, 1680, 83},                // Count words/lines
-    {8835, 1685, 84},                // Sort file with current settings
-    {8836, 1684, 85},                // Special sort options
-    {8837, 1692, 86},                // Insert file
-    {8840, 483, 0},                  // Print Pre&view
-    {8844, 1702, 87},                // Delete space at end of line
-    {8847, 5209, 89},                // DOS to MAC
-    {8848, 5210, 90},                // DOS to UNIX
-    {8849, 1707, -1},                // EBCDIC to ASCII
-    {8850, 1708, -1},                // ASCII to EBCDIC
-    {8851, 5211, 91},                // OEM to ANSI
-    {8852, 5208, 88},                // ANSI to OEM
-    {8853, 5212, 92},                // UNIX/MAC to DOS
-    {8870, 1785, 93},                // Truncate table
-    {8903, 1513, -1},                // Set Quoted Identifier on/off
-    {8904, 1595, 64},                // Fit column best size Ctrl+Alt+1
-    {8905, 1596, 65},                // Fit column to maximum header size Ctrl+Alt+2
-    {8906, 1597, 66},                // Fit column to maximum values size Ctrl+Alt+3
-    {8907, 1598, 67},                // Fit column to constant size Ctrl+Alt+4
-    {8909, 1972, 0},                 // &Describe object
-    {32773, 598, 13},                // &Sourcecheck
-    {32776, 741, 15},                // Hide Output Window Alt+2
-    {32787, 366, 39},                // New Oracle connection
-    {32789, 364, 0},                 // New folder
-    {32798, 434, 78},                // Delete Del
-    {32826, 379, 40},                // New MySQL connection
-    {32827, 363, 7},                 // Edit &text of TreeElement F2
-    {32828, 358, 6},                 // Copy text of TreeElement
-    {32831, 365, 0},                 // Add files to project
-    {32833, 548, 32},                // Connectionfolder
-    {32834, 663, 8},                 // &Lockmanager
-    {32837, 392, 5},                 // &Browse data F3
-    {32839, 1540, 59},               // Database Size
-    {32840, 735, 12},                // &Execute object
-    {32842, 467, 21},                // F&ull Screen
-    {32843, 731, 9},                 // &Insert a new object Alt+i
-    {32844, 732, 10},                // &Alter object Alt+a
-    {32845, 733, 11},                // &Drop object Alt+d
-    {32846, 1129, 47},               // E&xtract objects
-    {32847, 729, 4},                 // Objectfinder
-    {32848, 382, 2},                 // Refresh current node F5
-    {32852, 391, 1},                 // &Disconnect database
-    {32853, 8676, 61},               // Open into ...
-    {32854, 755, 31},                // &Explainplan
-    {32856, 734, 57},                // &Compile object
-    {32857, 480, 20},                // &Save Ctrl+S
-    {32860, 1222, -1},               // Goto line
-    {32877, 746, -1},                // none
-    {32878, 747, -1},                // C++
-    {32880, 748, -1},                // Java
-    {32892, 743, 42},                // New Birdstep RDM(Velocis) connection
-    {32893, 750, -1},                // Oracle SQL/PLSQL
-    {32894, 751, -1},                // MySQL SQL
-    {32895, 536, 0},                 // &Kill process
-    {32896, 537, 0},                 // &Show information
-    {32897, 425, 0},                 // &Kill all selected processes
-    {32898, 380, 41},                // New Interbase connection
-    {32911, 886, 12},                // &Execute statement
-    {32913, 562, 0},                 // &Oracle SQLEditor
-    {32914, 563, 0},                 // &MySQL SQLEditor
-    {32915, 565, 0},                 // &Birdstep RDM(Velocis) SQLEditor
-    {32916, 564, 0},                 // &Interbase SQLEditor
-    {32920, 710, 0},                 // Tablespace checker
-    {32922, 912, 0},                 // Delete records
-    {32924, 361, 0},                 // Image view Alt+V
-    {32925, 360, 0},                 // Remove file from project
-    {32928, 752, -1},                // Interbase SQL
-    {32929, 386, 0},                 // &Create MySQL database
-    {32930, 384, 0},                 // &Drop MySQL database
-    {32934, 664, 3},                 // &Sessionmanager
-    {32935, 753, -1},                // Birdstep RDM(Velocis) SQL
-    {32937, 545, 0},                 // &Mark columns as unused
-    {32938, 736, 0},                 // &Enable object
-    {32939, 737, 0},                 // Disa&ble object
-    {32941, 546, 0},                 // Drop &unused columns
-    {32945, 730, 0},                 // &Delete folder
-    {32947, 778, 35},                // &Play MP3 files
-    {32948, 779, 36},                // &Stop MP3 files
-    {32951, 1065, 0},                // &MSSQL Server SQLEditor
-    {32952, 479, 18},                // &Close
-    {32953, 795, 33},                // &Usermanagement
-    {32970, 481, 0},                 // Save &As...
-    {32971, 482, 19},                // &Print Ctrl+P
-    {32983, 947, 43},                // New PostgreSQL connection
-    {32984, 948, 0},                 // &PostgreSQL SQLEditor
-    {33007, 998, 44},                // New MSSQL Server connection
-    {33008, 1432, 54},               // New DB2 connection
-    {33009, 1433, 55},               // New Ingres connection
-    {33010, 889, 34},                // What´s this ?
-    {33011, 1435, 0},                // I&ngres SQLEditor
-    {33012, 1434, 0},                // &DB2 SQLEditor
-    {33013, 1898, 0},                // &Sand Analytic Server SQLEditor
-    {33014, 1899, 0},                // S&and Searchable Archive SQLEditor
-    {33015, 1896, 94},               // New Sand Analytic Server connection
-    {33016, 1897, 95},               // New Sand Searchable Archive connection
-    {33017, 1963, 0},                // &NORQ Server SQLEditor
-    {33018, 1962, 96},               // New NORQ Server connection
-    {57602, 479, 18},                // &Close
-    {57603, 480, 20},                // &Save Ctrl+S
-    {57604, 481, 0},                 // Save &As...
-    {57607, 482, 19},                // &Print Ctrl+P
-    {57609, 483, 0},                 // Print Pre&view
-    {57634, 432, 14},                // Copy Ctrl+C
-    {57635, 431, 16},                // Cut Ctrl+X
-    {57637, 433, 17},                // Paste Ctrl+V
-    {57642, 1674, 71},               // Select All Ctrl+A
-    {57643, 8617, 45},               // &Undo Ctrl+Z
-    {57648, 471, 25},                // &New Windows
-    {57649, 472, 0},                 // &Arrange Icons
-    {57650, 473, 26},                // &Cascade Windows
-    {57651, 474, 27},                // Tile &Horizontally
-    {57652, 475, 28},                // Tile &Vertically
+    {295, 466, 0},     // Op&en File Tabs
+    {297, 476, 29},    // Ne&xt Window
+    {298, 477, 30},    // P&revious Window
+    {299, 468, 22},    // C&lose All
+    {300, 470, 24},    // &Save All
+    {301, 478, 0},     // &Windows...
+    {313, 469, 23},    // &Destroy All
+    {1124, 761, -1},   // Delete Del
+    {1125, 762, -1},   // Delete all
+    {1126, 761, -1},   // Delete Del
+    {1127, 762, -1},   // Delete all
+    {1128, 814, -1},   // &Delete all privileges
+    {1129, 815, -1},   // &Set all privileges
+    {1130, 820, -1},   // &Toggle all privileges
+    {1131, 873, -1},   // Delete all selected entries
+    {1135, 939, -1},   // Select &all
+    {1136, 941, -1},   // Select all &new tutorials
+    {1137, 940, -1},   // Select all &updateable tutorials
+    {1138, 942, -1},   // &Unselect all
+    {1143, 1009, -1},  // Remove clone object
+    {1144, 1124, -1},  // Save Dialogparameter
+    {1145, 1125, -1},  // Delete all entries
+    {1146, 1127, -1},  // Select all entries
+    {1147, 1189, 48},  // Publish object to Oracle
+    {1148, 1215, 49},  // Expand all treenodes
+    {1149, 1216, 50},  // Collapse all treenodes
+    {1150, 1217, -1},  // Describe variables
+    {1151, 1218, -1},  // Generate Testscript
+    {1153, 901, 51},   // Show errors
+    {1154, 900, -1},   // Load sourcecode
+    {1155, 1249, 2},   // Refresh list
+    {1156, 1250, 9},   // Enter new entry
+    {1157, 1251, 10},  // Change active entry
+    {1158, 1252, 11},  // Delete active entry
+    {1159, 1337, -1},  // Try to reconnect
+    {1160, 1339, -1},  // Oracle templates
+    {1161, 1340, -1},  // MYSQL templates
+    {1162, 1341, -1},  // Interbase templates
+    {1163, 1342, -1},  // Birdstep templates
+    {1164, 1343, -1},  // PostgreSQL templates
+    {1165, 1344, -1},  // MSSQL templates
+    {1167, 1346, -1},  // Lock column
+    {1168, 1347, -1},  // Unlock column
+    {1169, 1348, -1},  // Unlock all columns
+    {1170, 1349, -1},  // Restore column sorting
+    {1171, 1356, -1},  // Autofilter on/off
+    {1172, 1359, -1},  // Reset Autofilter
+    {1173, 1367, -1},  // Define enum/set values
+    {1175, 1386, 12},  // Execute adaptor script Double click
+    {1176, 1407, -1},  // Edit adaptor script
+    {1177, 1409, -1},  // Define key for script
+    {1182, 1447, 58},  // Compile object and &dependencies
+    {1183, 1507, -1},  // Release current lock
+    {1185, 1539, 60},  // Count records
+    {1186, 8676, 61},  // Open into ...
+    {1187, 1592, 20},  // Save as bitmap ...
+    {1192, 1605, 68},  // New DBA statistic
+    {1193, 8676, 61},  // Open into ...
+    {1194, 480, 20},   // &Save Ctrl+S
+    {1199, 8684, 5},   // Open into browser ...
+    {1200, 8685, 5},   // Open into browser
+    {1201, 8684, 5},   // Open into browser ...
+    {8718, 5107, 37},  // Instancemanager
+    {8719, 5114, 38},  // Databasemonitor
+    {8726, 1046, 74},  // &Lower case Ctrl+Alt+L
+    {8727, 1047, 75},  // &Upper case Ctrl+Alt+U
+    {8728, 1048, 77},  // &Capitalize Ctrl+Alt+C
+    {8729, 1049, -1},  // Sentencize Ctrl+ALT+J
+    {8730, 1050, 76},  // Invert case Ctrl+Alt+K
+    {8731, 1051, -1},  // Line&numbers Ctrl+Alt+N
+    {8732, 1066, -1},  // PostgreSQL SQL
+    {8733, 1067, -1},  // MSSQL Server SQL
+    {8734, 1073, 52},  // Jump to &first record Ctrl+Home
+    {8735, 1074, 53},  // Jump to &last record Ctrl+End
+    {8736, 1071, -1},  // Generate SQL statement Ctrl+Alt+G
+    {8739, 1072, -1},  // Edit record in forumlar editor Ctrl+E
+    {8741, 1091, 46},  // &Makromanager
+    {8742, 1092, -1},  // Record a makro
+    {8743, 1093, -1},  // Play a makro F4
+    {8756, 1219, -1},  // Hide/Show window Alt+1
+    {8757, 835, -1},   // Set object online
+    {8758, 834, -1},   // Set object offline
+    {8769, 911, 0},    // Insert new record
+    {8770, 912, 0},    // Delete records
+    {8773, 1384, 56},  // DBA ToolBox
+    {8776, 1388, -1},  // HTML
+    {8777, 1389, -1},  // ASP
+    {8778, 1390, -1},  // Basic (Visual)
+    {8779, 1391, -1},  // Batch
+    {8780, 1392, -1},  // DCL (Autocad)
+    {8781, 1393, -1},  // Fortran
+    {8782, 1394, -1},  // InstallShield
+    {8783, 1396, -1},  // Pascal
+    {8784, 1397, -1},  // Perl
+    {8785, 1398, -1},  // PHP
+    {8786, 1399, -1},  // REXX
+    {8787, 1405, -1},  // Resources
+    {8788, 1400, -1},  // SGML
+    {8789, 1401, -1},  // ShellScript
+    {8790, 1402, -1},  // SIOD
+    {8791, 1403, -1},  // TCL
+    {8792, 1404, -1},  // TEX
+    {8793, 1395, -1},  // Lisp
+    {8803, 1516, -1},  // DB2 SQL
+    {8806, 8677, 62},  // Comment Sourcecode Ctrl+Alt+Y
+    {8807, 8678, 63},  // Uncomment Sourcecode Ctrl+Alt+X
+    {8810, 1638, 69},  // Export data to ...
+    {8822, 1664, 70},  // Properties Alt+Enter
+    {8825, 1675, 72},  // Select &Line Ctrl+L
+    {8826, 1676, -1},  // Select &Word Ctrl+J
+    {8827, 1678, 73},  // Select &Part
+    {8828, 8679, 81},  // Delete line Ctrl+K
+    {8830, 8681, 79},  // Delete characters after cursor Ctrl+F12
+    {8831, 8680, 80},  // Delete characters before cursor Ctrl+F11
+    {8832, 8736, 82},  // Find brackets Ctrl+B
+    {8833, 1680, 83},  // Count words/lines
+    {8835, 1685, 84},  // Sort file with current settings
+    {8836, 1684, 85},  // Special sort options
+    {8837, 1692, 86},  // Insert file
+    {8840, 483, 0},    // Print Pre&view
+    {8844, 1702, 87},  // Delete space at end of line
+    {8847, 5209, 89},  // DOS to MAC
+    {8848, 5210, 90},  // DOS to UNIX
+    {8849, 1707, -1},  // EBCDIC to ASCII
+    {8850, 1708, -1},  // ASCII to EBCDIC
+    {8851, 5211, 91},  // OEM to ANSI
+    {8852, 5208, 88},  // ANSI to OEM
+    {8853, 5212, 92},  // UNIX/MAC to DOS
+    {8870, 1785, 93},  // Truncate table
+    {8903, 1513, -1},  // Set Quoted Identifier on/off
+    {8904, 1595, 64},  // Fit column best size Ctrl+Alt+1
+    {8905, 1596, 65},  // Fit column to maximum header size Ctrl+Alt+2
+    {8906, 1597, 66},  // Fit column to maximum values size Ctrl+Alt+3
+    {8907, 1598, 67},  // Fit column to constant size Ctrl+Alt+4
+    {8909, 1972, 0},   // &Describe object
+    {32773, 598, 13},  // &Sourcecheck
+    {32776, 741, 15},  // Hide Output Window Alt+2
+    {32787, 366, 39},  // New Oracle connection
+    {32789, 364, 0},   // New folder
+    {32798, 434, 78},  // Delete Del
+    {32826, 379, 40},  // New MySQL connection
+    {32827, 363, 7},   // Edit &text of TreeElement F2
+    {32828, 358, 6},   // Copy text of TreeElement
+    {32831, 365, 0},   // Add files to project
+    {32833, 548, 32},  // Connectionfolder
+    {32834, 663, 8},   // &Lockmanager
+    {32837, 392, 5},   // &Browse data F3
+    {32839, 1540, 59}, // Database Size
+    {32840, 735, 12},  // &Execute object
+    {32842, 467, 21},  // F&ull Screen
+    {32843, 731, 9},   // &Insert a new object Alt+i
+    {32844, 732, 10},  // &Alter object Alt+a
+    {32845, 733, 11},  // &Drop object Alt+d
+    {32846, 1129, 47}, // E&xtract objects
+    {32847, 729, 4},   // Objectfinder
+    {32848, 382, 2},   // Refresh current node F5
+    {32852, 391, 1},   // &Disconnect database
+    {32853, 8676, 61}, // Open into ...
+    {32854, 755, 31},  // &Explainplan
+    {32856, 734, 57},  // &Compile object
+    {32857, 480, 20},  // &Save Ctrl+S
+    {32860, 1222, -1}, // Goto line
+    {32877, 746, -1},  // none
+    {32878, 747, -1},  // C++
+    {32880, 748, -1},  // Java
+    {32892, 743, 42},  // New Birdstep RDM(Velocis) connection
+    {32893, 750, -1},  // Oracle SQL/PLSQL
+    {32894, 751, -1},  // MySQL SQL
+    {32895, 536, 0},   // &Kill process
+    {32896, 537, 0},   // &Show information
+    {32897, 425, 0},   // &Kill all selected processes
+    {32898, 380, 41},  // New Interbase connection
+    {32911, 886, 12},  // &Execute statement
+    {32913, 562, 0},   // &Oracle SQLEditor
+    {32914, 563, 0},   // &MySQL SQLEditor
+    {32915, 565, 0},   // &Birdstep RDM(Velocis) SQLEditor
+    {32916, 564, 0},   // &Interbase SQLEditor
+    {32920, 710, 0},   // Tablespace checker
+    {32922, 912, 0},   // Delete records
+    {32924, 361, 0},   // Image view Alt+V
+    {32925, 360, 0},   // Remove file from project
+    {32928, 752, -1},  // Interbase SQL
+    {32929, 386, 0},   // &Create MySQL database
+    {32930, 384, 0},   // &Drop MySQL database
+    {32934, 664, 3},   // &Sessionmanager
+    {32935, 753, -1},  // Birdstep RDM(Velocis) SQL
+    {32937, 545, 0},   // &Mark columns as unused
+    {32938, 736, 0},   // &Enable object
+    {32939, 737, 0},   // Disa&ble object
+    {32941, 546, 0},   // Drop &unused columns
+    {32945, 730, 0},   // &Delete folder
+    {32947, 778, 35},  // &Play MP3 files
+    {32948, 779, 36},  // &Stop MP3 files
+    {32951, 1065, 0},  // &MSSQL Server SQLEditor
+    {32952, 479, 18},  // &Close
+    {32953, 795, 33},  // &Usermanagement
+    {32970, 481, 0},   // Save &As...
+    {32971, 482, 19},  // &Print Ctrl+P
+    {32983, 947, 43},  // New PostgreSQL connection
+    {32984, 948, 0},   // &PostgreSQL SQLEditor
+    {33007, 998, 44},  // New MSSQL Server connection
+    {33008, 1432, 54}, // New DB2 connection
+    {33009, 1433, 55}, // New Ingres connection
+    {33010, 889, 34},  // What´s this ?
+    {33011, 1435, 0},  // I&ngres SQLEditor
+    {33012, 1434, 0},  // &DB2 SQLEditor
+    {33013, 1898, 0},  // &Sand Analytic Server SQLEditor
+    {33014, 1899, 0},  // S&and Searchable Archive SQLEditor
+    {33015, 1896, 94}, // New Sand Analytic Server connection
+    {33016, 1897, 95}, // New Sand Searchable Archive connection
+    {33017, 1963, 0},  // &NORQ Server SQLEditor
+    {33018, 1962, 96}, // New NORQ Server connection
+    {57602, 479, 18},  // &Close
+    {57603, 480, 20},  // &Save Ctrl+S
+    {57604, 481, 0},   // Save &As...
+    {57607, 482, 19},  // &Print Ctrl+P
+    {57609, 483, 0},   // Print Pre&view
+    {57634, 432, 14},  // Copy Ctrl+C
+    {57635, 431, 16},  // Cut Ctrl+X
+    {57637, 433, 17},  // Paste Ctrl+V
+    {57642, 1674, 71}, // Select All Ctrl+A
+    {57643, 8617, 45}, // &Undo Ctrl+Z
+    {57648, 471, 25},  // &New Windows
+    {57649, 472, 0},   // &Arrange Icons
+    {57650, 473, 26},  // &Cascade Windows
+    {57651, 474, 27},  // Tile &Horizontally
+    {57652, 475, 28},  // Tile &Vertically
 };
 
 // The icon resource of each picture, in picture order. Image 0 (icon 417) is fully transparent:
