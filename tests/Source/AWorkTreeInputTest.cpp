@@ -248,22 +248,13 @@ TEST_F(WorkTreeInputTest, MultiSelectionMenuGraysWhatOneSelectedNodeLacks)
     Click(Item(3), MK_CONTROL);
     ASSERT_EQ(Selected(), (std::vector<std::string>{"A", "B", "D"}));
     const std::vector<std::string> lines = MenuAt(Item(3));
-    const std::vector<std::string> expected = {"32856 &Compile objects",
-                                               "32938 &Enable objects",
-                                               "32939 Disa&ble objects",
-                                               "32845 &Drop objects\tAlt+d (grayed)",
-                                               "32846 E&xtract objects",
-                                               "-",
-                                               "32937 &Mark columns as unused",
-                                               "32941 Drop &unused columns",
-                                               "8870 Truncate objects",
-                                               "-",
-                                               "32853 &Open files",
-                                               "32925 &Remove files/clones from project",
-                                               "-",
-                                               "8757 Set objects online",
-                                               "8758 Set objects offline",
-                                               "32852 Disconnect databases"};
+    const std::vector<std::string> expected = {
+        "32856 &Compile objects", "32938 &Enable objects", "32939 Disa&ble objects",
+        "32845 &Drop objects\tAlt+d (grayed)", "32846 E&xtract objects", "-", "32937 &Mark columns as unused",
+        "32941 Drop &unused columns", "8870 Truncate objects", "-", "32853 &Open files",
+        "32925 &Remove files/clones from project", "-", "8757 Set objects online", "8758 Set objects offline",
+        // Needs a connection, which the clicked node lacks.
+        "32852 Disconnect databases (grayed)"};
     EXPECT_EQ(lines, expected);
 }
 
