@@ -24,6 +24,7 @@ const CaptionEntry kCaptions[] = {
     {57642, 1674}, // select all
     {33010, 889},  // What´s this ?
     {32846, 1129}, // Extract objects
+    {32911, 886},  // &Execute statement
 };
 // Commands whose menu caption differs from their prompt: the new-connection entries of the work
 // tree's context menu and the main toolbar's drop-downs.
@@ -56,6 +57,10 @@ const TextEntry kTexts[] = {
     {33013, "Sand Analytic Server SQL editor"},
     {33014, "Sand Searchable Archive SQL editor"},
     {33017, "NORQ Server SQL editor"},
+    // The SQL history window's context menu.
+    {1145, "Delete all entries"},
+    {1131, "Delete all selected entries"},
+    {1146, "Select all entries"},
 };
 } // namespace
 
