@@ -18,16 +18,16 @@
 IMPLEMENT_DYNAMIC(ASQLHistorie, ADialog)
 
 BEGIN_MESSAGE_MAP(ASQLHistorie, ADialog)
-    ON_WM_SIZE()
-    ON_WM_CONTEXTMENU()
-    ON_WM_DESTROY()
-    ON_BN_CLICKED(ASQLHistorie::kShowHideId, OnShowHide)
-    ON_COMMAND(ASQLHistorie::kExecuteCommand, OnExecute)
-    ON_COMMAND(ASQLHistorie::kDeleteAllCommand, OnDeleteAll)
-    ON_COMMAND(ASQLHistorie::kDeleteSelectedCommand, OnDeleteSelected)
-    ON_COMMAND(ASQLHistorie::kSelectAllCommand, OnSelectAll)
-    ON_BN_CLICKED(ASQLHistorie::kExecuteOptionId, OnExecuteOption)
-    ON_BN_CLICKED(ASQLHistorie::kClearOptionId, OnClearOption)
+ON_WM_SIZE()
+ON_WM_CONTEXTMENU()
+ON_WM_DESTROY()
+ON_BN_CLICKED(ASQLHistorie::kShowHideId, OnShowHide)
+ON_COMMAND(ASQLHistorie::kExecuteCommand, OnExecute)
+ON_COMMAND(ASQLHistorie::kDeleteAllCommand, OnDeleteAll)
+ON_COMMAND(ASQLHistorie::kDeleteSelectedCommand, OnDeleteSelected)
+ON_COMMAND(ASQLHistorie::kSelectAllCommand, OnSelectAll)
+ON_BN_CLICKED(ASQLHistorie::kExecuteOptionId, OnExecuteOption)
+ON_BN_CLICKED(ASQLHistorie::kClearOptionId, OnClearOption)
 END_MESSAGE_MAP()
 
 namespace
@@ -36,8 +36,16 @@ namespace
 ASQLHistorie* g_pHistoryWindow = nullptr;
 
 // (control id, help id) pairs, ended by 0, 0.
-const DWORD kHelpIds[] = {ASQLHistorie::kListId, 1301, ASQLHistorie::kShowHideId, 1302,
-                          ASQLHistorie::kExecuteOptionId, 1303, ASQLHistorie::kClearOptionId, 1304, 0, 0};
+const DWORD kHelpIds[] = {ASQLHistorie::kListId,
+                          1301,
+                          ASQLHistorie::kShowHideId,
+                          1302,
+                          ASQLHistorie::kExecuteOptionId,
+                          1303,
+                          ASQLHistorie::kClearOptionId,
+                          1304,
+                          0,
+                          0};
 
 // The first nBytes bytes of text, never ending inside a character.
 CString leftChars(const CString& text, int nBytes)

@@ -34,9 +34,9 @@ public:
         kDeleteAllCommand = 1145,
         kDeleteSelectedCommand = 1131,
         kSelectAllCommand = 1146,
-        kDeleteSelectedCaption = 1126,  // "Delete selected SQL entries"
-        kDeleteAllQuestion = 1128,      // "Are you sure, you want to delete all entries ?"
-        kDeleteSelectedQuestion = 872,  // "Are you sure, you want to delete all selected entries ?"
+        kDeleteSelectedCaption = 1126, // "Delete selected SQL entries"
+        kDeleteAllQuestion = 1128,     // "Are you sure, you want to delete all entries ?"
+        kDeleteSelectedQuestion = 872, // "Are you sure, you want to delete all selected entries ?"
     };
     // The smallest size the user can drag the window to, in pixels.
     static constexpr int kMinWidth = 200;
@@ -89,15 +89,15 @@ private:
     // Takes the window's rectangle (and its client height) as the full one.
     void rememberFullRect();
 
-    CWnd* m_pParent;                      // not owned
-    CImageList* m_pImageList = nullptr;   // the work bar's; not owned
+    CWnd* m_pParent;                    // not owned
+    CImageList* m_pImageList = nullptr; // the work bar's; not owned
     ASQLListBox m_list;
     CMacCheckBox m_chkExecute;
     CMacCheckBox m_chkClear;
     CMacMoreButton m_btnShowHide;
-    CRect m_rcFull;                       // screen rectangle of the expanded window
-    int m_nFullClientHeight = 0;          // its client height
-    BOOL m_bToggling = FALSE;             // set while the window changes its own height
-    BOOL m_bSizeSeen = FALSE;             // a size notification has been seen
-    CSize m_szLastClient;                 // the client size of the last one
+    CRect m_rcFull;              // screen rectangle of the expanded window
+    int m_nFullClientHeight = 0; // its client height
+    BOOL m_bToggling = FALSE;    // set while the window changes its own height
+    BOOL m_bSizeSeen = FALSE;    // a size notification has been seen
+    CSize m_szLastClient;        // the client size of the last one
 };

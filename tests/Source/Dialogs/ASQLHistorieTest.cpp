@@ -59,7 +59,8 @@ TEST(ASQLHistorieTextTest, EntriesAreShortenedAroundTheirFirstFrom)
     // 120 characters whose first FROM starts at character 70 (index 69).
     const std::string longFrom = "5-SELECT " + repeat('a', 60) + "FROM " + repeat('t', 46);
     const Case cases[] = {
-        {"short statement: number as image, text without it", "23-SELECT 1 FROM dual", "SELECT 1 FROM dual", 23},
+        {"short statement: number as image, text without it", "23-SELECT 1 FROM dual", "SELECT 1 FROM dual",
+         23},
         {"120 characters, FROM at 70: two cut lines", longFrom,
          "SELECT " + repeat('a', 41) + " ... \nFROM " + repeat('t', 45) + " ... ", 5},
         {"FROM in the first 50: one cut line", "1-SELECT * FROM t WHERE " + repeat('c', 40),
@@ -69,8 +70,8 @@ TEST(ASQLHistorieTextTest, EntriesAreShortenedAroundTheirFirstFrom)
         {"a cut never splits a character", "2-" + repeat('a', 97) + "\xc3\xa4" + repeat('b', 10),
          repeat('a', 97) + " ...", 2},
         {"code 14 and CR go, blank pairs halve", "3-SELECT\x0e\r\n    1", "SELECT\n  1", 3},
-        {"from inside a word counts", "4-select " + repeat('q', 50) + "fromage", "select " + repeat('q', 41) +
-         " ... \nfromage", 4},
+        {"from inside a word counts", "4-select " + repeat('q', 50) + "fromage",
+         "select " + repeat('q', 41) + " ... \nfromage", 4},
         {"no hyphen: empty text, the leading digits", "42abc", "", 42},
         {"no digits: image 0", "x-y", "y", 0},
     };
@@ -305,7 +306,8 @@ TEST_F(ASQLHistorieTest, ResizingAFoldedWindowExpandsIt)
     ASSERT_FALSE(m_pDlg->GetShowHideButton().IsMoreShown());
     const CRect folded = windowRect();
 
-    m_pDlg->SetWindowPos(nullptr, 0, 0, folded.Width() + 40, folded.Height() + 150, SWP_NOMOVE | SWP_NOZORDER);
+    m_pDlg->SetWindowPos(nullptr, 0, 0, folded.Width() + 40, folded.Height() + 150,
+                         SWP_NOMOVE | SWP_NOZORDER);
     const CRect resized = windowRect();
     EXPECT_TRUE(m_pDlg->GetShowHideButton().IsMoreShown());
     EXPECT_TRUE(m_pDlg->IsGripVisible());

@@ -11,7 +11,7 @@
 IMPLEMENT_DYNAMIC(CMacMoreButton, CMacButton)
 
 BEGIN_MESSAGE_MAP(CMacMoreButton, CMacButton)
-    ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClicked)
+ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClicked)
 END_MESSAGE_MAP()
 
 namespace
@@ -98,7 +98,7 @@ void CMacMoreButton::DrawContent(CDC* pDC, const CRect& rc, UINT nState)
     CPen* old = pDC->SelectObject(&pen);
     for (int i = 0; i <= kArrowWidth / 2; ++i)
     {
-        const int y = m_bMoreShown ? cy - 2 + i : cy + 2 - i;
+        const int y = m_bMoreShown ? cy + 2 - i : cy - 2 + i;
         pDC->MoveTo(cx - (kArrowWidth / 2 - i), y);
         pDC->LineTo(cx + (kArrowWidth / 2 - i) + 1, y);
     }

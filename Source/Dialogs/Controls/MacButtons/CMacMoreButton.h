@@ -35,6 +35,6 @@ private:
     BOOL m_bMoreShown = FALSE;
     BOOL m_bUseColor = FALSE;
     COLORREF m_crFace = 0;
-    int m_nDepth = 0;            // nesting of WindowProc calls
+    int m_nDepth = 0;             // nesting of WindowProc calls
     BOOL m_bClickPending = FALSE; // a click was reflected; flip when the outermost call returns
 };
