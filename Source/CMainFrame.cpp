@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 
 #include "CHookManagerDlg.h"
+#include "Dialogs/ASQLHistorie.h"
 #include "FindInFiles/FindFilesDlg.h"
 #include "CTarvikApp.h"
 
@@ -57,6 +58,9 @@ ON_COMMAND(8856, OnRecordMacro)
 ON_UPDATE_COMMAND_UI(8741, OnUpdateMacroCommand)
 ON_UPDATE_COMMAND_UI(8743, OnUpdateMacroCommand)
 ON_UPDATE_COMMAND_UI(8856, OnUpdateRecordMacro)
+ON_COMMAND(8751, OnSqlHistory)
+ON_UPDATE_COMMAND_UI(8751, OnUpdateSqlHistory)
+ON_MESSAGE(CMainFrame::kRunOnFrameThread, OnRunOnFrameThread)
 // New connections, project folders and files go into the work bar
 ON_COMMAND(32787, OnConnectOracle)
 ON_COMMAND(32833, OnConnectionFolder)
@@ -235,6 +239,8 @@ CMainFrame::~CMainFrame()
 {
     if (m_pMacroDlg)
         m_pMacroDlg->DestroyWindow(); // it deletes itself and forgets this frame
+    if (m_pSqlHistoryDlg)
+        m_pSqlHistoryDlg->DestroyWindow(); // likewise
     ReleaseWorkBar();
     EndFullScreen();
     ReleaseTransferManager();

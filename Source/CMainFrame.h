@@ -27,6 +27,7 @@
 #include <vector>
 
 class APreferenceStore;
+class ASQLHistorie;
 class ATreeElement;
 class CHookManagerDlg;
 class CView;
@@ -268,6 +269,24 @@ public:
     afx_msg void OnRecordMacro();
     afx_msg void OnUpdateMacroCommand(CCmdUI* pCmdUI);
     afx_msg void OnUpdateRecordMacro(CCmdUI* pCmdUI);
+
+    // ---- SQL history window (CMainFrameSqlHistory.cpp) ----
+    // Message that runs a step (a std::function<void()> at lParam) on the user-interface thread
+    // for another thread, which waits until it is done; returns 1 once it ran.
+    enum : UINT
+    {
+        kRunOnFrameThread = WM_APP + 0x2F9,
+    };
+    // The SQL history window, null until first use and after its window has gone.
+    ASQLHistorie* GetSqlHistoryDialog() const { return m_pSqlHistoryDlg; }
+    // Called by the window when it is gone.
+    void ForgetSqlHistoryDialog(ASQLHistorie* pDlg);
+    // Creates the SQL history window on first use (owner this frame), then shows it.
+    void ShowSqlHistory();
+    // 8751 (Ctrl+Alt+H), always enabled; the SQL editor and the result view forward theirs here.
+    afx_msg void OnSqlHistory();
+    afx_msg void OnUpdateSqlHistory(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnRunOnFrameThread(WPARAM wParam, LPARAM lParam);
 
     // ---- Connection folder ----
     // The server-kind page and the stored profile chosen in the connection-folder sheet (-1:
@@ -641,6 +660,8 @@ private:
     CHookManagerDlg* m_pMacroDlg = nullptr;
     // Creates the macro manager dialog when there is none; FALSE when it cannot be made.
     BOOL EnsureMacroDialog();
+    // The SQL history window (it deletes itself).
+    ASQLHistorie* m_pSqlHistoryDlg = nullptr;
 
     // Script hot-key capture (see ProcessAdaptorKey of the application).
     BYTE m_bAdaptorMode = 0;

@@ -253,6 +253,8 @@ public:
     // Generate WHERE (8736): a WHERE clause of the selected cells after the last statement,
     // pasted into the editor at the caret.
     void OnGenerateWhere();
+    // SQL history (8751): the main frame shows its SQL history window (CMyGridViewHistory.cpp).
+    void OnSqlHistory();
     // Commit, Rollback, Start SQL and Start SQL script go to the editor of the window.
     void OnForwardToEditor(UINT nId);
     void OnUpdateForwardToEditor(CCmdUI* pCmdUI);

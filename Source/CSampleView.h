@@ -451,6 +451,8 @@ protected:
     afx_msg void OnUpdateAdaptorStatus(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
     afx_msg void OnOpenSqlEditor();
+    // 8751 (Ctrl+Alt+H): the main frame shows its SQL history window.
+    afx_msg void OnSqlHistory();
     // 8736: the result view's Generate WHERE (Ctrl+Alt+G in the editor).
     afx_msg void OnGenerateWhere();
     afx_msg void OnRunDebugger();

@@ -307,6 +307,13 @@ void CSampleView::OnOpenSqlEditor()
         pMain->OnOpenSqlEditor();
 }
 
+void CSampleView::OnSqlHistory()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+        pMain->ShowSqlHistory();
+}
+
 void CSampleView::OnGenerateWhere()
 {
     if (CMyGridView* pResult = GetResultView())

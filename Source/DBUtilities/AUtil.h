@@ -52,7 +52,8 @@ public:
     // Puts "number-statement" at the front of the SQL history (newest first, at most 100
     // entries), after dropping characters 14 and CR, halving runs of blanks and removing one
     // older entry with the same statement (line feeds as blanks, ends trimmed, case counts).
-    // Tells the history window, when one listens. User-interface thread only.
+    // Tells the history window, when one listens. Any thread: another thread's call is carried
+    // to the user-interface thread through the main frame and returns once the entry is in.
     void AddToSqlHistory(const CString& statement, int nImage);
     // The history list of this program run, kept in memory only and empty at the start.
     static CStringArray& GetSqlHistory();

@@ -3,7 +3,13 @@
 // SQL editor and the explain-plan window add to it; the SQL history window shows it.
 #include "DBUtilities/AUtil.h"
 
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+
 #include "core/CStringArray.h"
+#include "ui/WindowFunctions.h"
+
+#include <functional>
 
 namespace
 {
@@ -35,6 +41,18 @@ AUtil::SQL_HISTORY_LISTENER AUtil::SetSqlHistoryListener(SQL_HISTORY_LISTENER li
 
 void AUtil::AddToSqlHistory(const CString& statement, int nImage)
 {
+    // The history and the window showing it belong to the user-interface thread: another
+    // thread's entry is carried there through the main frame and waits until it is in.
+    CTarvikApp* pApp = TarvikGetApp();
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    const HWND hFrame = pFrame ? pFrame->GetSafeHwnd() : nullptr;
+    if (hFrame && ::GetWindowThreadProcessId(hFrame, nullptr) != ::GetCurrentThreadId())
+    {
+        const std::function<void()> step = [&] { AddToSqlHistory(statement, nImage); };
+        ::SendMessage(hFrame, CMainFrame::kRunOnFrameThread, 0, reinterpret_cast<LPARAM>(&step));
+        return;
+    }
+
     CString text = statement;
     text.Remove('\x0e');
     text.Remove('\r');

@@ -111,7 +111,7 @@ const Command kCommands[] = {
     {32935, kSourceType, nullptr},
     {8741, kOwnUpdate, "Macromanager"},
     {8743, kOwnUpdate, "Play a recorded macro."},
-    {8751, kOwnUpdate, "SQL Historie Ctrl+Alt+H"},
+    {8751, kAlways, "SQL Historie Ctrl+Alt+H"},
     {8757, kFlag, "Set the active object online."},
     {8758, kFlag, "Set the active object offline."},
     {8759, kAlways, nullptr},
@@ -251,7 +251,7 @@ const std::set<UINT>& Waiting()
 {
     static const std::set<UINT> ids = {
         1147,  1153,  1154,  1159,  1182,  1812,  1813,  1814,  1863,  1864,  1865,  1866,  1867,  1868,
-        1869,  1870,  1871,  1872,  1876,  8718,  8719,  8751,  8757,  8758,  8773,  8774,  8798,  8808,
+        1869,  1870,  1871,  1872,  1876,  8718,  8719,  8757,  8758,  8773,  8774,  8798,  8808,
         8810,  8822,  8823,  8864,  8874,  32773, 32834, 32837, 32839, 32840, 32843, 32844, 32845, 32846,
         32847, 32848, 32851, 32854, 32856, 32857, 32862, 32870, 32871, 32872, 32873, 32874, 32875, 32876,
         32899, 32910, 32920, 32925, 32929, 32930, 32934, 32943, 32944, 32947, 32948, 32953, 32973, 32979,

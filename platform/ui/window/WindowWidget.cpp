@@ -458,6 +458,11 @@ void WindowWidget::SetWindowRect(const QRect& rect)
         setMinimumSize(minimum);
         size = size.expandedTo(minimum);
     }
+    else
+    {
+        // No minimum tracking size (any more): a limit set earlier no longer holds.
+        setMinimumSize(0, 0);
+    }
     if (mmi.ptMaxTrackSize.x > 0 && mmi.ptMaxTrackSize.y > 0)
     {
         const QSize maximum(mmi.ptMaxTrackSize.x - left - right, mmi.ptMaxTrackSize.y - top - bottom);

@@ -105,7 +105,9 @@ WPARAM WindowWidget::MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifie
 namespace
 {
 // A top-level window's tracking sizes (WM_GETMINMAXINFO) become the toolkit's limits when it is
-// shown, so that the desktop keeps the user's sizing within them.
+// shown, so that the desktop keeps the user's sizing within them. Showing never enlarges the
+// window: a window the program made smaller than its minimum keeps its size (as on Windows,
+// where the limits only hold for the user's sizing), and that size is then its limit.
 void applyTrackingLimits(WindowWidget* w)
 {
     if (w->IsChildWindow() || w->outerFrame || w->destroying)
@@ -117,7 +119,10 @@ void applyTrackingLimits(WindowWidget* w)
     MINMAXINFO mmi = {};
     w->Send(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     if (mmi.ptMinTrackSize.x > 0 || mmi.ptMinTrackSize.y > 0)
-        w->setMinimumSize(std::max<int>(mmi.ptMinTrackSize.x - dx, 0), std::max<int>(mmi.ptMinTrackSize.y - dy, 0));
+        w->setMinimumSize(std::min(std::max<int>(mmi.ptMinTrackSize.x - dx, 0), inner.width()),
+                          std::min(std::max<int>(mmi.ptMinTrackSize.y - dy, 0), inner.height()));
+    else
+        w->setMinimumSize(0, 0);
     if (mmi.ptMaxTrackSize.x > 0 && mmi.ptMaxTrackSize.y > 0)
         w->setMaximumSize(std::max<int>(mmi.ptMaxTrackSize.x - dx, 1), std::max<int>(mmi.ptMaxTrackSize.y - dy, 1));
 }

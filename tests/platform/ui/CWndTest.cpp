@@ -50,6 +50,21 @@ protected:
 private:
     int m_nName;
 };
+
+// A top-level window whose minimum tracking size the test sets.
+class CMinTrackWnd : public CRecorderWnd
+{
+public:
+    POINT minTrack = {0, 0};
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETMINMAXINFO)
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = minTrack;
+        return CRecorderWnd::WindowProc(message, wParam, lParam);
+    }
+};
 } // namespace
 
 class CWndTest : public UiTest
@@ -70,6 +85,27 @@ TEST_F(CWndTest, CreationSendsMessagesInWindowsOrder)
     EXPECT_EQ(LOWORD(size->lParam), 300 - 0); // no frame inside the toolkit window
     EXPECT_TRUE(wnd.IsWindowVisible());
     EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
+}
+
+TEST_F(CWndTest, MinimumTrackingSizeGoesWhenDroppedAndShowingNeverEnlarges)
+{
+    CMinTrackWnd wnd;
+    wnd.minTrack = {200, 150};
+    ASSERT_TRUE(wnd.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    // The minimum is dropped: a size below the old one is taken (a window folding itself up).
+    wnd.minTrack = {0, 0};
+    wnd.SetWindowPos(nullptr, 0, 0, 120, 60, SWP_NOMOVE | SWP_NOZORDER);
+    CRect rc;
+    wnd.GetWindowRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(120, 60));
+
+    // The minimum is back: showing the window again leaves the program's size alone.
+    wnd.minTrack = {200, 150};
+    wnd.ShowWindow(SW_HIDE);
+    wnd.ShowWindow(SW_SHOW);
+    CRect shown;
+    wnd.GetWindowRect(&shown);
+    EXPECT_EQ(shown.Size(), CSize(120, 60));
 }
 
 TEST_F(CWndTest, DestroyWindowSendsDestroyToParentFirstAndNcDestroyToChildrenFirst)

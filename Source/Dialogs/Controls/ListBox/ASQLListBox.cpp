@@ -39,18 +39,6 @@ void ASQLListBox::pasteIntoEditor()
         return;
     CStringArray& history = pApp->GetSqlHistory();
 
-    if (m_bClearFirst)
-        pView->ClearText();
-
-    CCrystalTextBuffer* pBuffer = pView->LocateTextBuffer();
-    if (!pBuffer)
-        return;
-    const CPoint ptCursor = pView->GetCursorPos();
-    CPoint ptStart;
-    CPoint ptEnd;
-    pView->GetSelection(ptStart, ptEnd);
-    const BOOL bSelection = pView->IsSelection();
-
     // The selected entries in list order; the last one's statement is pasted.
     std::vector<int> selected;
     const int nSelCount = GetSelCount();
@@ -65,6 +53,22 @@ void ASQLListBox::pasteIntoEditor()
         selected.resize(static_cast<size_t>(nSelCount));
         selected.resize(static_cast<size_t>(std::max(GetSelItems(nSelCount, selected.data()), 0)));
     }
+    // A double click beside the entries chooses none: the editor keeps its text.
+    if (selected.empty())
+        return;
+
+    if (m_bClearFirst)
+        pView->ClearText();
+
+    CCrystalTextBuffer* pBuffer = pView->LocateTextBuffer();
+    if (!pBuffer)
+        return;
+    const CPoint ptCursor = pView->GetCursorPos();
+    CPoint ptStart;
+    CPoint ptEnd;
+    pView->GetSelection(ptStart, ptEnd);
+    const BOOL bSelection = pView->IsSelection();
+
     CString text;
     for (int nIndex : selected)
     {

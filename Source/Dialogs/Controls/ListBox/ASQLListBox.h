@@ -3,7 +3,7 @@
 // of the application's SQL history ("number-statement"). A double click pastes the chosen statement
 // (without its number and hyphen) into the active SQL editor as one undo step, replacing the
 // editor's selection; optionally the editor is emptied first and the statement run afterwards.
-// User-interface thread only.
+// A double click that leaves no entry selected changes nothing. User-interface thread only.
 #pragma once
 
 #include "Dialogs/Controls/AListBox.h"

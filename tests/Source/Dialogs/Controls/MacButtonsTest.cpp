@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the MacButtons kit: flat check boxes, radio buttons and push buttons that take over
 // template buttons and still answer the dialog as BUTTON-class controls (BM_GETCHECK/BM_SETCHECK,
-// BN_CLICKED, radio groups, DDX_Check and DDX_Radio), and draw themselves.
+// BN_CLICKED, radio groups, DDX_Check and DDX_Radio), and draw themselves; the "more" button
+// flips its state after the dialog has handled its click.
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/MacButtons/CMacMoreButton.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 
 #include "Source/ProgramResourcesTest.h"
@@ -32,6 +34,7 @@ BEGIN
     AUTOCHECKBOX    "Flag", 804, 10, 56, 80, 10, WS_GROUP | WS_TABSTOP
     AUTO3STATE      "Maybe", 805, 10, 70, 80, 10
     PUSHBUTTON      "Run", 806, 100, 10, 60, 16
+    PUSHBUTTON      "More", 807, 100, 30, 60, 16
     DEFPUSHBUTTON   "OK", IDOK, 100, 90, 60, 14
 END
 )";
@@ -44,6 +47,8 @@ public:
     CMacCheckBox flag;
     CMacCheckBox maybe;
     CMacButton run;
+    CMacMoreButton more;
+    std::vector<BOOL> moreSeen; // the more button's state when the dialog heard of each click
     int radio = 1;
     int check = 1;
     std::vector<std::pair<UINT, int>> clicks; // control, its check state when the dialog heard of it
@@ -57,6 +62,7 @@ protected:
         DDX_Control(pDX, 804, flag);
         DDX_Control(pDX, 805, maybe);
         DDX_Control(pDX, 806, run);
+        DDX_Control(pDX, 807, more);
         DDX_Radio(pDX, 801, radio);
         DDX_Check(pDX, 804, check);
     }
@@ -66,6 +72,8 @@ protected:
         const BOOL handled = CDialog::OnCommand(wParam, lParam);
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= 801 && LOWORD(wParam) <= 806)
             clicks.emplace_back(LOWORD(wParam), static_cast<int>(SendDlgItemMessage(LOWORD(wParam), BM_GETCHECK)));
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == 807)
+            moreSeen.push_back(more.IsMoreShown());
         return handled;
     }
 };
@@ -148,4 +156,28 @@ TEST_F(MacButtonsTest, MouseAndSpaceClickThemAndTheyDrawFlat)
         }
     }
     EXPECT_GT(dark, 3);
+}
+
+TEST_F(MacButtonsTest, MoreButtonFlipsAfterTheDialogHandledItsClick)
+{
+    CMacDialog dialog;
+    ASSERT_TRUE(dialog.Create(9301));
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(dialog.more.IsMoreShown());
+    dialog.more.SendMessage(BM_CLICK);
+    EXPECT_TRUE(dialog.more.IsMoreShown());
+    ASSERT_TRUE(AfxTestClick(&dialog.more, 5, 5));
+    AfxPumpTestEvents(1);
+    EXPECT_FALSE(dialog.more.IsMoreShown());
+    EXPECT_EQ(dialog.moreSeen, std::vector<BOOL>({FALSE, TRUE}));
+    // Setting the state is no click.
+    dialog.more.SetMoreShown(TRUE);
+    EXPECT_EQ(dialog.moreSeen.size(), 2u);
+
+    // A face of its own colour, with the caption in white on a dark face.
+    dialog.more.SetColor(RGB(0, 128, 0));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&dialog.more, image));
+    EXPECT_GT(image.Count(RGB(0, 128, 0), 0, 0, image.cx, image.cy), image.cx * image.cy / 2);
+    EXPECT_GT(image.Count(RGB(255, 255, 255), 0, 0, image.cx, image.cy), 3);
 }

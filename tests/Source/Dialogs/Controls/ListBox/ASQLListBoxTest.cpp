@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SQL history list: a double click pastes the entry's statement without its number
 // and hyphen into the active editor, replacing its selection as one undo step, after emptying the
-// editor and followed by "Start SQL" when the flags ask for it; without an editor nothing happens.
+// editor and followed by "Start SQL" when the flags ask for it; without an editor, or without a
+// chosen entry, nothing happens.
 #include "Dialogs/Controls/ListBox/ASQLListBox.h"
 
 #include "CSampleDoc.h"
@@ -150,5 +151,16 @@ TEST_F(ASQLListBoxTest, WithoutAnActiveEditorNothingIsPasted)
     m_list.SetRunAfterPaste(TRUE);
     doubleClick(0);
     EXPECT_EQ(text(), "untouched");
+    EXPECT_TRUE(m_pView->runs.empty());
+}
+
+TEST_F(ASQLListBoxTest, DoubleClickBesideTheEntriesLeavesTheEditorAlone)
+{
+    setText("keep this");
+    m_list.SetCurSel(-1);
+    m_list.SetClearFirst(TRUE);
+    m_list.SetRunAfterPaste(TRUE);
+    m_list.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 190));
+    EXPECT_EQ(text(), "keep this");
     EXPECT_TRUE(m_pView->runs.empty());
 }
