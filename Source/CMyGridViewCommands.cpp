@@ -69,7 +69,8 @@ void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     if (CWnd::GetCapture() == m_pGrid)
         ::ReleaseCapture();
 
-    const BOOL bEditable = m_pGrid->IsEditable();
+    // Records are written on the run's session, so not while the run goes on.
+    const BOOL bEditable = m_pGrid->IsEditable() && m_pBrowseThread == nullptr;
     const BOOL bSelected = m_pGrid->GetSelectedCount() > 0;
     const BOOL bAutoFilter = m_pGrid->GetAutoFilter();
     AMenu menu;

@@ -195,6 +195,14 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
                                    BOOL bOutBind)
 {
     run = EditRun();
+    // The session belongs to the view's run until the run ends (the browse thread may be inside
+    // the client library on it).
+    if (m_pBrowseThread)
+    {
+        if (m_pConnection)
+            m_pConnection->CheckBusy();
+        return FALSE;
+    }
     CString statement(sql);
     switch (m_nServerKind)
     {

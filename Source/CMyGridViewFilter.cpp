@@ -32,8 +32,9 @@ CString LoadText(UINT nId)
 
 void CMyGridView::OnAutoFilter()
 {
-    // While a filter is applied nothing else may change the grid.
-    if (!m_pGrid || m_pGrid->IsFiltering())
+    // While a filter is applied nothing else may change the grid; while a run goes on its next
+    // step sets the grid up anew.
+    if (!m_pGrid || m_pGrid->IsFiltering() || m_pBrowseThread)
         return;
     const BOOL bOn = !m_pGrid->GetAutoFilter();
     m_pGrid->SetAutoFilter(bOn);
@@ -77,7 +78,7 @@ void CMyGridView::OnAutoFilter()
 
 void CMyGridView::OnResetAutoFilter()
 {
-    if (!m_pGrid || !m_pGrid->GetAutoFilter() || m_pGrid->IsFiltering())
+    if (!m_pGrid || !m_pGrid->GetAutoFilter() || m_pGrid->IsFiltering() || m_pBrowseThread)
         return;
     const CString strNone = LoadText(kFilterNone);
     for (int nCol = 1; nCol < m_pGrid->GetColumnCount(); ++nCol)

@@ -9,6 +9,9 @@
 
 void CMyGridView::OnNewRecord()
 {
+    // The session belongs to the run until it ends.
+    if (m_pBrowseThread)
+        return;
     AEditRecordsDlg dlg(this);
     dlg.SetGridView(this);
     dlg.SetInsertMode(TRUE);
@@ -17,6 +20,8 @@ void CMyGridView::OnNewRecord()
 
 void CMyGridView::OnEditRecord()
 {
+    if (m_pBrowseThread)
+        return;
     AEditRecordsDlg dlg(this);
     dlg.SetGridView(this);
     dlg.DoModal();

@@ -54,6 +54,11 @@ BOOL AEditRecordsDlg::OnInitDialog()
     return TRUE;
 }
 
+BOOL AEditRecordsDlg::IsCutValue(ABrowseGridCtrl* pGrid, int nRow, int nCol)
+{
+    return (pGrid->GetItemState(nRow, nCol) & GVIS_READONLY) != 0;
+}
+
 void AEditRecordsDlg::FillRows()
 {
     ABrowseGridCtrl* pGrid = m_pGridView ? m_pGridView->GetBrowseGridCtrl() : nullptr;
@@ -72,7 +77,11 @@ void AEditRecordsDlg::FillRows()
     {
         const CString name = pGrid->GetItemText(0, c);
         const CString value = m_bInsertMode ? CString() : pGrid->GetItemText(m_nRecordRow, c);
-        auto* pItem = new PropertyItem(name, value, PropertyItem::kEdit, "");
+        // A value cut to the grid's length is read-only there and here: written back, it would
+        // cut the stored value.
+        const BOOL bReadOnly = !m_bInsertMode && IsCutValue(pGrid, m_nRecordRow, c);
+        auto* pItem =
+            new PropertyItem(name, value, bReadOnly ? PropertyItem::kReadOnly : PropertyItem::kEdit, "");
         m_pRowRecords[m_nRowCount++] = pItem;
         m_wndList.AddItem(pItem);
     }
@@ -103,7 +112,7 @@ void AEditRecordsDlg::WriteChangedFields()
         const int c = m_pGridView->GetFirstDataColumn() + i;
         const CString cell = pGrid->GetItemText(m_nRecordRow, c);
         const CString value = m_pRowRecords[i]->m_curValue;
-        if (value == cell)
+        if (value == cell || IsCutValue(pGrid, m_nRecordRow, c))
             continue;
         pGrid->SetTextBeforeEdit(cell);
         pGrid->StoreCellChange(m_nRecordRow, c, value, cell);

@@ -12,6 +12,7 @@
 #include "PropertyItem.h"
 #include "PropertyList.h"
 
+class ABrowseGridCtrl;
 class CMyGridView;
 
 class AEditRecordsDlg : public ADialog
@@ -64,6 +65,9 @@ private:
     // selected cell.
     void FillRows();
     void WriteChangedFields();
+    // The grid's value of the cell was cut to the grid's length (the grid keeps such cells
+    // read-only).
+    static BOOL IsCutValue(ABrowseGridCtrl* pGrid, int nRow, int nCol);
     // One Tab (bBackward: Shift+Tab) step of the ring.
     void MoveWithTab(BOOL bBackward);
     // Selects the row and opens its in-place editor.

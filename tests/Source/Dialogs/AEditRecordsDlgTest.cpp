@@ -227,6 +227,24 @@ TEST_F(AEditRecordsDlgTest, EditShowsTheSelectedRowAndOkWritesOnlyTheChangedFiel
         << Output();
 }
 
+TEST_F(AEditRecordsDlgTest, AValueCutToTheGridsLengthIsReadOnlyAndNeverWrittenBack)
+{
+    Load("");
+    // The result view keeps a value it had to cut read-only in the grid.
+    BrowseGrid().SetItemState(2, 2, BrowseGrid().GetItemState(2, 2) | GVIS_READONLY);
+    BrowseGrid().SetSelectedRange(2, 1, 2, 1);
+    ASSERT_TRUE(WithDialog(8739,
+                           [&](AEditRecordsDlg* pDlg)
+                           {
+                               EXPECT_EQ(pDlg->GetRowRecord(0)->m_nItemType, PropertyItem::kEdit);
+                               EXPECT_EQ(pDlg->GetRowRecord(1)->m_nItemType, PropertyItem::kReadOnly);
+                               pDlg->GetRowRecord(1)->m_curValue = "n2 changed";
+                               pDlg->SendMessage(WM_COMMAND, IDOK);
+                           }));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Text(2, 2), "n2");
+}
+
 TEST_F(AEditRecordsDlgTest, WithoutASelectedCellOrDataColumnsTheListIsEmpty)
 {
     BrowseGrid().ResetSelectedRange();

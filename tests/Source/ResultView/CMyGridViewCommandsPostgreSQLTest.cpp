@@ -483,6 +483,9 @@ TEST_F(CMyGridViewCommandsPostgreSQLTest, CancelSqlFollowsTheRunAndTheTimerShows
     Main()->SetCancelSqlEnabled(FALSE);
     window.pResult->SendMessage(WM_COMMAND, 32857);
     EXPECT_TRUE(Main()->IsCommandEnabled(32908));
+    // The filter row stays off while the run sets the grid up.
+    window.pResult->SendMessage(WM_COMMAND, 1171);
+    EXPECT_FALSE(window.Grid().GetAutoFilter());
     // The timer waits for the end of the run.
     AfxPumpTestEvents(20);
     EXPECT_FALSE(Main()->IsOutputBarVisible());
