@@ -7,6 +7,7 @@
 
 #include "ui/CBitmap.h"
 #include "ui/CMenu.h"
+#include "ui/SystemMetrics.h"
 #include "ui/app/QtApplication_p.h"
 #include "ui/window/WindowWidget_p.h"
 
@@ -121,6 +122,30 @@ TEST_F(CMenuPrivateTest, ItemBitmapIsShownAsTheItemIcon)
     bitmap.DeleteObject();
     tarvik::ui::FillPopupMenu(&menu, hFile, m_callbacks);
     EXPECT_TRUE(menu.actions()[0]->icon().isNull());
+}
+
+TEST_F(CMenuPrivateTest, AnItemPictureShowsTheMenuWhereItHasTheSystemMenuColour)
+{
+    // A picture composed for the menu: a red dot on the system menu colour.
+    const COLORREF colour = ::GetSysColor(COLOR_MENU);
+    const DWORD menuPixel =
+        (DWORD(GetRValue(colour)) << 16) | (DWORD(GetGValue(colour)) << 8) | GetBValue(colour);
+    std::vector<DWORD> pixels(16 * 16, menuPixel);
+    pixels[8 * 16 + 8] = 0x00FF0000;
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(16, 16, 1, 32, pixels.data()));
+    HMENU hFile = ::GetSubMenu(m_bar, 0);
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    info.hbmpItem = static_cast<HBITMAP>(bitmap.GetSafeHandle());
+    ASSERT_TRUE(::SetMenuItemInfo(hFile, 1, FALSE, &info));
+    QMenu menu;
+    tarvik::ui::FillPopupMenu(&menu, hFile, m_callbacks);
+    const QImage icon =
+        menu.actions()[0]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(icon.pixelColor(8, 8), QColor(255, 0, 0));
+    EXPECT_EQ(icon.pixelColor(2, 2).alpha(), 0) << "the menu colour lets the menu show through";
 }
 
 TEST_F(CMenuPrivateTest, OpeningAPopupRefillsItAfterItsInit)

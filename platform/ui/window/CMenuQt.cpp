@@ -4,10 +4,12 @@
 
 #include "ui/gdi/CBitmap_p.h"
 #include "ui/window/MenuModel_p.h"
+#include "ui/SystemMetrics.h"
 #include "ui/WinMenu.h"
 
 #include <QActionGroup>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -52,8 +54,22 @@ void SetUpIcon(QAction* pAction, const ItemSnapshot& item)
 {
     if (item.hbmpItem == nullptr)
         return;
-    if (std::shared_ptr<BitmapData> data = gdi::findAs<BitmapData>(item.hbmpItem, OBJ_BITMAP))
-        pAction->setIcon(QIcon(QPixmap::fromImage(data->image)));
+    std::shared_ptr<BitmapData> data = gdi::findAs<BitmapData>(item.hbmpItem, OBJ_BITMAP);
+    if (!data)
+        return;
+    // The picture is drawn on the menu: where it has the system menu colour, the menu (whose
+    // colour is the style's here) shows through.
+    const COLORREF menuColour = ::GetSysColor(COLOR_MENU);
+    const QRgb menuPixel = qRgb(GetRValue(menuColour), GetGValue(menuColour), GetBValue(menuColour));
+    QImage image = data->image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] | 0xFF000000u) == menuPixel)
+                line[x] = 0;
+    }
+    pAction->setIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 // Removes the submenus and radio groups that an earlier fill made.
