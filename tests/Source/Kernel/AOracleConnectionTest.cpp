@@ -49,7 +49,8 @@ protected:
     static constexpr int kHintText = 1513;
 };
 
-const char kWrongLibrary[] = "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
+const char kWrongLibrary[] =
+    "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
 } // namespace
 
 TEST_F(AOracleConnectionTest, MissingLibraryShowsThePathThenTheWrongLibraryMessageAndConnectCallsNothing)
@@ -106,6 +107,30 @@ TEST_F(AOracleConnectionTest, LoadedConnectionCarriesTheKindsValues)
     EXPECT_EQ(*connection->GetLibraryPath(), OciStandInLink::LibraryPath());
     EXPECT_EQ(connection->GetDataTypes()->GetSize(), 11);
     EXPECT_EQ(connection->GetDataTypes()->GetAt(10), "VARCHAR2");
+}
+
+TEST_F(AOracleConnectionTest, BreakFromAnotherThreadUsesAThreadedEnvironmentAndTheHandleMadeAtConnect)
+{
+    // The break used to allocate and free an error handle on a non-threaded environment from the
+    // stopping thread while the run's thread was inside the client.
+    auto connection = Loaded();
+    CString login("scott"), password("tiger"), server;
+    ASSERT_EQ(connection->connect(&login, &password, &server, nullptr), 0);
+    const std::vector<CString> initialized = standIn.Calls("OCIInitialize");
+    ASSERT_FALSE(initialized.empty());
+    for (const CString& call : initialized)
+        EXPECT_EQ(call, "OCIInitialize mode=1") << "threaded";
+
+    standIn.ClearRecord();
+    EXPECT_TRUE(connection->BreakRunningStatement());
+    connection->ResetAfterBreak();
+    EXPECT_EQ(standIn.Record(), (std::vector<CString>{"OCIBreak", "OCIReset"}));
+
+    standIn.ClearRecord();
+    EXPECT_EQ(connection->disconnect(), 0);
+    EXPECT_EQ(standIn.Calls("OCIHandleFree 2").size(), 2u) << "the session's and the break's";
+    EXPECT_FALSE(connection->BreakRunningStatement()) << "no handle left to break with";
+    EXPECT_TRUE(standIn.Calls("OCIBreak").empty());
 }
 
 TEST_F(AOracleConnectionTest, OnlyTheExactModeTextsSelectAPrivilegedLogon)
@@ -180,11 +205,14 @@ TEST_F(AOracleConnectionTest, RefusedLogonsShowTheAccountAndPasswordTextsOrTheSe
     } cases[] = {
         {"locky", "tiger", "ORCL", -1,
          "Your account has been locked. Please contact your database systemadminstrator."},
-        {"old", "tiger", "ORCL", -1, "Your account has been locked. Please contact your database systemadminstrator."},
+        {"old", "tiger", "ORCL", -1,
+         "Your account has been locked. Please contact your database systemadminstrator."},
         {"scott", "lion", "ORCL", -1,
-         "Your password is not correct or has been expired. Please contact your database systemadminstrator."},
+         "Your password is not correct or has been expired. Please contact your database "
+         "systemadminstrator."},
         {"nobody", "tiger", "ORCL", -1,
-         "Your password is not correct or has been expired. Please contact your database systemadminstrator."},
+         "Your password is not correct or has been expired. Please contact your database "
+         "systemadminstrator."},
         {"scott", "tiger", "NOWHERE", 1,
          "Error - ORA-12154: TNS:could not resolve the connect identifier specified\n"},
     };
@@ -298,7 +326,8 @@ TEST_F(AOracleConnectionTest, DbmsOutputIsEnabledOncePerConnect)
 
 TEST_F(AOracleConnectionTest, FailedEnableIsTriedAgain)
 {
-    Script("statement BEGIN sys.dbms_output.enable; END;\nonce\nerror 6550 PLS-00201: identifier must be declared");
+    Script("statement BEGIN sys.dbms_output.enable; END;\nonce\nerror 6550 PLS-00201: identifier must be "
+           "declared");
     auto connection = Connected();
     connection->EnableDbmsOutput();
     connection->EnableDbmsOutput();
@@ -353,8 +382,8 @@ TEST_F(AOracleConnectionTest, DebugSessionKeepsTheTrimmedIdUntilItStops)
     EXPECT_EQ(connection->IsDebugging(), 0);
     EXPECT_EQ(connection->GetDebugSessionId(), "");
     EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"BEGIN    :1 := DBMS_DEBUG.INITIALIZE(NULL); END;",
-                                                           "BEGIN   DBMS_DEBUG.DEBUG_ON; END;",
-                                                           "BEGIN   DBMS_DEBUG.DEBUG_OFF; END;"}));
+                                                          "BEGIN   DBMS_DEBUG.DEBUG_ON; END;",
+                                                          "BEGIN   DBMS_DEBUG.DEBUG_OFF; END;"}));
 }
 
 TEST_F(AOracleConnectionTest, CommitAndRollbackReportTheirFailure)
