@@ -478,6 +478,8 @@ void CMyGridView::ReapThread()
         ::WaitForSingleObject(m_pEndedThread->m_hThread, INFINITE);
     delete m_pEndedThread;
     m_pEndedThread = nullptr;
+    if (m_bDisconnectAfterRun)
+        DisconnectAfterStop();
 }
 
 LRESULT CMyGridView::OnReapThread(WPARAM, LPARAM)

@@ -288,8 +288,9 @@ public:
     // break the statement off through the client's cancel (repeated until the browse thread has
     // ended, since a cancel that arrives before the statement is lost), waits for the thread
     // while serving the steps it carries here, and writes the kind's stop line as kept output.
-    // A kind without a cancel (Ingres) stops between rows, and its connection is closed only
-    // once the thread has left the client. Nothing while no run goes on.
+    // A kind without a cancel (Ingres; InterBase with a client lacking one) is not waited for:
+    // the run stops between rows and ends by itself, and an Ingres connection is closed, and its
+    // stop line written, once the ended thread has been joined. Nothing while no run goes on.
     void CancelSql();
     void CancelBrowse() { CancelSql(); }
     // Count records (1185): with all rows in the grid their number (header and filter row left
@@ -298,7 +299,8 @@ public:
     // Nothing while a run goes on.
     void OnCountRecords();
     // The statement that counts the rows of sql (a result of nColumns columns, 0 when not known)
-    // on a server of the kind; empty when sql is not countable (no SELECT before a FROM).
+    // on a server of the kind; empty when sql is not countable (no SELECT before a FROM, or a
+    // FOR UPDATE, whose row locks the count's second session would wait on).
     // bServerCount: the statement yields the count as one number (SELECT COUNT(*) over sql as a
     // derived table); otherwise one row per record.
     static CString BuildCountStatement(int nKind, const CString& sql, int nColumns, BOOL& bServerCount);
@@ -425,8 +427,16 @@ private:
     BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.
     void ReapThread();
+    // Ingres stop, once the stopped run's thread is joined: closes the connection and writes the
+    // stop line.
+    void DisconnectAfterStop();
+    // Writes a stop line as kept output (shown by the view's timer while the output bar is hidden).
+    static void WriteStopLine(UINT nText);
     // Sends the server kind's cancel for the running statement; FALSE when the kind has none.
     BOOL SendServerCancel();
+    // Whether the running statement's kind can be broken off (not Ingres, nor InterBase on a
+    // client without fb_cancel_operation).
+    bool HasServerCancel() const;
     // Waits for the browse thread's end (serving its carried steps), repeating the server's cancel
     // meanwhile when bCancel; then the run is ended and the thread freed.
     void WaitForRunEnd(BOOL bCancel);
@@ -472,5 +482,6 @@ private:
     std::atomic<bool> m_bStop{false};
     std::mutex m_cancelLock;            // guards m_pCancelCursor between the two threads
     ACursor* m_pCancelCursor = nullptr; // the browse thread's statement while it runs (not owned)
+    BOOL m_bDisconnectAfterRun = FALSE; // Ingres stop: close the connection once the thread is joined
     DWORD m_nViewThread = 0;
 };

@@ -35,6 +35,7 @@
 #include "core/KernelObjects.h"
 #include "core/StringTable.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 
@@ -86,6 +87,52 @@ bool CountsOnServer(int nKind)
 {
     return nKind == DBKIND_POSTGRESQL || nKind == DBKIND_MYSQL || nKind == DBKIND_INTERBASE ||
            nKind == DBKIND_ORACLE || nKind == DBKIND_MSSQL || nKind == DBKIND_DB2;
+}
+
+// Whether sql holds the words FOR UPDATE (any case, any blanks between) outside quotes.
+bool HasForUpdate(const CString& sql)
+{
+    auto isWordChar = [](char c)
+    { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; };
+    CString previous;
+    char quote = 0;
+    const int n = sql.GetLength();
+    for (int i = 0; i < n;)
+    {
+        const char c = sql[i];
+        if (quote)
+        {
+            // A doubled quote inside a quoted text closes and reopens it: the same outcome.
+            if (c == quote)
+                quote = 0;
+            ++i;
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`')
+        {
+            quote = c;
+            previous.Empty();
+            ++i;
+            continue;
+        }
+        if (!isWordChar(c))
+        {
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                previous.Empty();
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < n && isWordChar(sql[end]))
+            ++end;
+        CString word = sql.Mid(i, end - i);
+        word.MakeUpper();
+        if (previous == "FOR" && word == "UPDATE")
+            return true;
+        previous = word;
+        i = end;
+    }
+    return false;
 }
 
 // A cursor of the connection's kind for the count statement, errors not shown; null for a kind
@@ -229,11 +276,51 @@ void CMyGridView::WaitForRunEnd(BOOL bCancel)
     if (bCancel && m_nFetchKind == DBKIND_ORACLE)
         if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
             pOracle->ResetAfterBreak();
+    // The SQL Server request is taken back so that it does not break off the next statement.
+    if (bCancel && m_nFetchKind == DBKIND_MSSQL)
+        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
+            pMSSQL->ClearCancelRequest();
+}
+
+bool CMyGridView::HasServerCancel() const
+{
+    switch (m_nFetchKind)
+    {
+    case DBKIND_INGRES:
+        return false;
+    case DBKIND_INTERBASE:
+    {
+        auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection);
+        return pInterbase && pInterbase->CanCancel();
+    }
+    default:
+        return true;
+    }
+}
+
+void CMyGridView::DisconnectAfterStop()
+{
+    m_bDisconnectAfterRun = FALSE;
+    if (m_pConnection)
+        m_pConnection->disconnect();
+    WriteStopLine(StopTextsOf(DBKIND_INGRES).nStopped);
+}
+
+void CMyGridView::WriteStopLine(UINT nText)
+{
+    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    {
+        // Kept while the output bar is hidden: the view's timer shows it.
+        pMain->SetCompileErrorsPending(TRUE);
+        pMain->WriteOutputText(LoadText(nText));
+    }
 }
 
 void CMyGridView::CancelSql()
 {
-    if (m_pBrowseThread == nullptr)
+    // A stop already asked for goes on by itself (or is being waited for).
+    if (m_pBrowseThread == nullptr || m_bStop.load())
         return;
     const int nKind = m_nFetchKind;
     // Velocis and the SAND kinds have no way to stop a statement.
@@ -245,26 +332,20 @@ void CMyGridView::CancelSql()
     // The run may have ended while the question was open.
     if (m_pBrowseThread == nullptr)
         return;
-    if (nKind == DBKIND_INGRES)
+    if (!HasServerCancel())
     {
-        // No cancel in the client: the rows stop between two, and the connection is closed only
-        // after the thread has left the client library.
-        WaitForRunEnd(FALSE);
-        if (m_pConnection)
-            m_pConnection->disconnect();
+        // Nothing can break the statement off: waiting here would hold the window, and every
+        // other one, until it ends by itself, which a statement waiting on another window's row
+        // lock never does. The run stops between rows and ends as usual; Ingres closes its
+        // connection once the ended thread has left the client (DisconnectAfterStop).
+        m_bStop.store(true);
+        if (nKind == DBKIND_INGRES)
+            m_bDisconnectAfterRun = TRUE;
+        return;
     }
-    else
-        WaitForRunEnd(TRUE);
+    WaitForRunEnd(TRUE);
     if (texts.nStopped != 0)
-    {
-        auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-        if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        {
-            // Kept while the output bar is hidden: the view's timer shows it.
-            pMain->SetCompileErrorsPending(TRUE);
-            pMain->WriteOutputText(LoadText(texts.nStopped));
-        }
-    }
+        WriteStopLine(texts.nStopped);
 }
 
 // ---- Record count -------------------------------------------------------------------------------
@@ -310,7 +391,8 @@ CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, int nCol
     upper.MakeUpper();
     const int s = upper.Find("SELECT");
     const int f = upper.Find("FROM");
-    if (s < 0 || f < 0 || s >= f)
+    // A count over FOR UPDATE would wait on the row locks of the view's own session.
+    if (s < 0 || f < 0 || s >= f || HasForUpdate(sql))
         return CString();
     if (!CountsOnServer(nKind))
         return "SELECT 1 " + sql.Mid(f);
@@ -428,6 +510,7 @@ void CMyGridView::OnCountRecords()
 
     long long count = 0;
     BOOL bCancelled = FALSE;
+    BOOL bCounted = !bServerCount; // counting rows, no row is a count of 0
     auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
     while (pCursor->fetch() == 0)
     {
@@ -442,6 +525,7 @@ void CMyGridView::OnCountRecords()
             CString number(buffer);
             number.Trim();
             count = std::atoll(number);
+            bCounted = TRUE;
             break;
         }
         ++count;
@@ -450,6 +534,12 @@ void CMyGridView::OnCountRecords()
     endProgress();
     if (bCancelled)
         return;
+    // COUNT(*) always gives a row: without one the fetch failed, and 0 would be a wrong answer.
+    if (!bCounted)
+    {
+        util.ShowInformationById(kNotCountable);
+        return;
+    }
     result.Format("Record Count = %lld", count);
     util.ShowInformation(result);
 }

@@ -14,6 +14,10 @@ struct AMSSQLClient
                                  char* oserrstr);
     using MessageHandler = int (*)(Process*, std::int32_t msgno, int state, int severity, char* text,
                                    char* server, char* procedure, int line);
+    // dbsetinterrupt's pair: while the process waits for the server, the library asks the check
+    // (non-zero: break off) and then takes the handler's answer (kContinue or kCancel).
+    using InterruptCheck = int (*)(Process*);
+    using InterruptHandler = int (*)(Process*);
 
     // DB-Library's codes used here.
     static constexpr int kSucceed = 1;
@@ -23,6 +27,7 @@ struct AMSSQLClient
     static constexpr int kBufferFull = -3;
     static constexpr int kCharType = 47;
     static constexpr int kExit = 0;
+    static constexpr int kContinue = 1;
     static constexpr int kCancel = 2;
     static constexpr int kSetUser = 2;
     static constexpr int kSetPassword = 3;
@@ -45,6 +50,7 @@ struct AMSSQLClient
     int (*results)(Process*) = nullptr;
     int (*canquery)(Process*) = nullptr;
     int (*cancel)(Process*) = nullptr;
+    void (*setinterrupt)(Process*, InterruptCheck, InterruptHandler) = nullptr;
     int (*numcols)(Process*) = nullptr;
     int (*numcompute)(Process*) = nullptr;
     char* (*colname)(Process*, int column) = nullptr;

@@ -27,6 +27,12 @@ std::map<void*, AMSSQLMessageRecord>& Records()
     static std::map<void*, AMSSQLMessageRecord> records;
     return records;
 }
+// The connection of each open process, for the interrupt check; under RecordMutex.
+std::map<void*, const AMSSQLConnection*>& Owners()
+{
+    static std::map<void*, const AMSSQLConnection*> owners;
+    return owners;
+}
 AMSSQLMessageRecord& ThreadRecord()
 {
     thread_local AMSSQLMessageRecord record;
@@ -98,7 +104,9 @@ int AMSSQLConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "dbclose", c.close) && ResolveEntry(hModule, "dbdead", c.dead) &&
         ResolveEntry(hModule, "dbcmd", c.cmd) && ResolveEntry(hModule, "dbsqlexec", c.sqlexec) &&
         ResolveEntry(hModule, "dbresults", c.results) && ResolveEntry(hModule, "dbcanquery", c.canquery) &&
-        ResolveEntry(hModule, "dbcancel", c.cancel) && ResolveEntry(hModule, "dbnumcols", c.numcols) &&
+        ResolveEntry(hModule, "dbcancel", c.cancel) &&
+        ResolveEntry(hModule, "dbsetinterrupt", c.setinterrupt) &&
+        ResolveEntry(hModule, "dbnumcols", c.numcols) &&
         ResolveEntry(hModule, "dbnumcompute", c.numcompute) &&
         ResolveEntry(hModule, "dbcolname", c.colname) && ResolveEntry(hModule, "dbcoltype", c.coltype) &&
         ResolveEntry(hModule, "dbnextrow", c.nextrow) && ResolveEntry(hModule, "dbdata", c.data) &&
@@ -158,6 +166,17 @@ int AMSSQLConnection::connect(CString* pServer, CString* pUser, CString* pPasswo
     m_strServer = *pServer;
     m_strThird.Empty();
     m_strPassword = m_bConnected ? *pPassword : CString();
+    if (m_bConnected)
+    {
+        {
+            std::lock_guard<std::mutex> lock(RecordMutex());
+            Owners()[m_pProcess] = this;
+        }
+        // A stop breaks a statement off on the thread that waits for it, never from another one:
+        // two threads must not read one process's stream.
+        m_bCancelRequested.store(false);
+        c.setinterrupt(m_pProcess, &AMSSQLConnection::CheckInterrupt, &AMSSQLConnection::HandleInterrupt);
+    }
     return m_bConnected ? 0 : 1;
 }
 
@@ -165,7 +184,26 @@ bool AMSSQLConnection::CancelRunningStatement()
 {
     if (!m_pClient || !m_pProcess || !m_bConnected)
         return false;
-    return m_pClient->cancel(static_cast<AMSSQLClient::Process*>(m_pProcess)) == AMSSQLClient::kSucceed;
+    m_bCancelRequested.store(true);
+    return true;
+}
+
+void AMSSQLConnection::ClearCancelRequest()
+{
+    m_bCancelRequested.store(false);
+}
+
+int AMSSQLConnection::CheckInterrupt(void* pProcess)
+{
+    std::lock_guard<std::mutex> lock(RecordMutex());
+    auto it = Owners().find(pProcess);
+    return it != Owners().end() && it->second->IsCancelRequested() ? 1 : 0;
+}
+
+int AMSSQLConnection::HandleInterrupt(void*)
+{
+    // The library sends the server its cancel and ends the wait, on the waiting thread.
+    return AMSSQLClient::kCancel;
 }
 
 int AMSSQLConnection::disconnect()
@@ -177,6 +215,7 @@ int AMSSQLConnection::disconnect()
     {
         std::lock_guard<std::mutex> lock(RecordMutex());
         Records().erase(m_pProcess);
+        Owners().erase(m_pProcess);
     }
     m_pProcess = nullptr;
     m_bConnected = 0;

@@ -67,9 +67,14 @@ public:
     int isConnected() const { return m_bConnected; }
     void* GetProcess() const { return m_pProcess; }
     const AMSSQLClient* GetClient() const { return m_pClient.get(); }
-    // Breaks off the command running on the process (dbcancel), from the thread that stops a run
-    // while the run's thread waits in the client; true when the client took it.
+    // Asks for the command running on the process to be broken off, from the thread that stops a
+    // run while the run's thread waits in the client. Nothing here calls the client: the request
+    // is a flag that DB-Library's interrupt check (dbsetinterrupt, installed at connect) reads on
+    // the waiting thread, whose handler then cancels there. false when not connected. The request
+    // holds until ClearCancelRequest, called once the run has ended.
     bool CancelRunningStatement();
+    void ClearCancelRequest();
+    bool IsCancelRequested() const { return m_bCancelRequested.load(); }
     void SetIntegratedSecurity(int b) { m_bIntegratedSecurity = b; }
     int IsIntegratedSecurity() const { return m_bIntegratedSecurity; }
     void SetBusy(int nState) { m_nBusy.store(nState); }
@@ -90,6 +95,8 @@ private:
     int EndTransaction(LPCTSTR pszStatement);
     static int ErrorHandler(void* pProcess, int severity, int dberr, int oserr, char* dberrstr,
                             char* oserrstr);
+    static int CheckInterrupt(void* pProcess);
+    static int HandleInterrupt(void* pProcess);
     static int MessageHandler(void* pProcess, std::int32_t msgno, int state, int severity, char* text,
                               char* server, char* procedure, int line);
 
@@ -100,6 +107,7 @@ private:
     int m_bIntegratedSecurity = 0;
     void* m_pProcess = nullptr;
     std::atomic<int> m_nBusy{BUSY_FREE};
+    std::atomic<bool> m_bCancelRequested{false};
     HMODULE m_hLibrary = nullptr;
     void* m_pDescribeThread = nullptr; // the last description helper; it deletes itself
     std::unique_ptr<AMSSQLClient> m_pClient;

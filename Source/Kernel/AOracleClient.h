@@ -66,6 +66,7 @@ constexpr ub4 OCI_ATTR_PARSE_ERROR_OFFSET = 129;
 
 // ---- Modes ------------------------------------------------------------------------------------
 constexpr ub4 OCI_DEFAULT = 0;
+constexpr ub4 OCI_THREADED = 1;        // initialise: handles used from more than one thread
 constexpr ub4 OCI_DYNAMIC_FETCH = 2;   // define: the values come in pieces
 constexpr ub4 OCI_DESCRIBE_ONLY = 0x10; // execute: describe the select list only
 constexpr ub4 OCI_NTV_SYNTAX = 1;      // prepare: the server's native syntax

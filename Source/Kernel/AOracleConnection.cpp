@@ -162,29 +162,22 @@ int AOracleConnection::Initialize(int nOciMode)
 
 bool AOracleConnection::BreakRunningStatement()
 {
+    // Only OCIBreak runs here, on the handle made at connect: allocating or freeing handles on the
+    // environment while the run's thread is inside the client is not safe.
     const AOracleClient* pClient = m_pClient.get();
-    if (!pClient || !m_pEnv || !m_pSvcCtx)
+    OCIError* pError = m_pBreakError.load();
+    if (!pClient || !pError || !m_pSvcCtx)
         return false;
-    OCIError* pError = nullptr;
-    if (pClient->HandleAlloc(m_pEnv, reinterpret_cast<void**>(&pError), OCI_HTYPE_ERROR, 0, nullptr) !=
-        OCI_SUCCESS)
-        return false;
-    const bool broken = pClient->Break(m_pSvcCtx, pError) == OCI_SUCCESS;
-    pClient->HandleFree(pError, OCI_HTYPE_ERROR);
-    return broken;
+    return pClient->Break(m_pSvcCtx, pError) == OCI_SUCCESS;
 }
 
 void AOracleConnection::ResetAfterBreak()
 {
     const AOracleClient* pClient = m_pClient.get();
-    if (!pClient || !m_pEnv || !m_pSvcCtx)
-        return;
-    OCIError* pError = nullptr;
-    if (pClient->HandleAlloc(m_pEnv, reinterpret_cast<void**>(&pError), OCI_HTYPE_ERROR, 0, nullptr) !=
-        OCI_SUCCESS)
+    OCIError* pError = m_pBreakError.load();
+    if (!pClient || !pError || !m_pSvcCtx)
         return;
     pClient->Reset(m_pSvcCtx, pError);
-    pClient->HandleFree(pError, OCI_HTYPE_ERROR);
 }
 
 void AOracleConnection::FreeSessionHandles()
@@ -196,6 +189,8 @@ void AOracleConnection::FreeSessionHandles()
         c.HandleFree(m_pSession, OCI_HTYPE_SESSION);
     if (m_pError)
         c.HandleFree(m_pError, OCI_HTYPE_ERROR);
+    if (OCIError* pBreakError = m_pBreakError.exchange(nullptr))
+        c.HandleFree(pBreakError, OCI_HTYPE_ERROR);
     if (m_pServer)
         c.HandleFree(m_pServer, OCI_HTYPE_SERVER);
     if (m_pSvcCtx)
@@ -217,9 +212,13 @@ void AOracleConnection::InitializeOCI8()
     // The handles of an earlier attempt that never became a session go first.
     FreeSessionHandles();
     const AOracleClient& c = *m_pClient;
-    c.Initialize(OCI_DEFAULT, nullptr, nullptr, nullptr, nullptr);
+    // Threaded: Stop breaks a call off from another thread while the run's thread is inside it.
+    c.Initialize(OCI_THREADED, nullptr, nullptr, nullptr, nullptr);
     c.EnvInit(&m_pEnv, OCI_DEFAULT, 0, nullptr);
     c.HandleAlloc(m_pEnv, reinterpret_cast<void**>(&m_pError), OCI_HTYPE_ERROR, 0, nullptr);
+    OCIError* pBreakError = nullptr;
+    c.HandleAlloc(m_pEnv, reinterpret_cast<void**>(&pBreakError), OCI_HTYPE_ERROR, 0, nullptr);
+    m_pBreakError.store(pBreakError);
     c.HandleAlloc(m_pEnv, reinterpret_cast<void**>(&m_pServer), OCI_HTYPE_SERVER, 0, nullptr);
     c.HandleAlloc(m_pEnv, reinterpret_cast<void**>(&m_pSvcCtx), OCI_HTYPE_SVCCTX, 0, nullptr);
     m_bEnvironmentReady = 1;
@@ -313,6 +312,8 @@ int AOracleConnection::disconnectOCI8()
     }
     c.HandleFree(m_pSession, OCI_HTYPE_SESSION);
     c.HandleFree(m_pError, OCI_HTYPE_ERROR);
+    if (OCIError* pBreakError = m_pBreakError.exchange(nullptr))
+        c.HandleFree(pBreakError, OCI_HTYPE_ERROR);
     c.HandleFree(m_pServer, OCI_HTYPE_SERVER);
     c.HandleFree(m_pSvcCtx, OCI_HTYPE_SVCCTX);
     m_pSession = nullptr;

@@ -107,9 +107,10 @@ public:
     const AOracleClient* GetClient() const { return m_pClient.get(); }
     OCIEnv* GetEnvironment() const { return m_pEnv; }
     OCISvcCtx* GetServiceContext() const { return m_pSvcCtx; }
-    // Breaks off the call running on the session (OCIBreak with an error handle of its own), from
-    // any thread while another waits in that call; true when the client took the break. Once the
-    // broken call has returned, ResetAfterBreak makes the session usable again (OCIReset).
+    // Breaks off the call running on the session (OCIBreak with an error handle of its own, made
+    // with the session's handles and freed with them), from any thread while another waits in that
+    // call; true when the client took the break. Once the broken call has returned,
+    // ResetAfterBreak makes the session usable again (OCIReset).
     bool BreakRunningStatement();
     void ResetAfterBreak();
 
@@ -142,5 +143,6 @@ private:
     OCISession* m_pSession = nullptr;
     OCIServer* m_pServer = nullptr;
     OCIError* m_pError = nullptr;
+    std::atomic<OCIError*> m_pBreakError{nullptr}; // OCIBreak's and OCIReset's error handle
     CStringArray m_dataTypes;
 };

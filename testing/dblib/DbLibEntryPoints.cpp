@@ -7,6 +7,7 @@
 #include "DbLibTypes.h"
 
 #include <cstring>
+#include <thread>
 
 #undef dbopen
 
@@ -191,6 +192,26 @@ STANDIN_EXPORT RETCODE dbsqlexec(DBPROCESS* dbproc)
         return FAIL;
     }
     DbLibBatch answer = S().Script().Answer(process->Command());
+    if (answer.bWait && process->InterruptCheck() && process->InterruptHandler())
+    {
+        // As DB-Library polls while it waits for the server: the check is asked until it asks for
+        // the interrupt, then the handler decides.
+        process->SetWaiting(true);
+        int decision = INT_CONTINUE;
+        while (decision == INT_CONTINUE)
+        {
+            while (!process->InterruptCheck()(dbproc))
+                std::this_thread::yield();
+            decision = process->InterruptHandler()(dbproc);
+            Record("interrupt", std::to_string(decision));
+        }
+        process->SetWaiting(false);
+        if (decision == INT_CANCEL)
+        {
+            process->Start(std::vector<DbLibResult>());
+            return FAIL;
+        }
+    }
     for (const DbLibNotice& notice : answer.notices)
     {
         if (notice.bError)
@@ -219,10 +240,18 @@ STANDIN_EXPORT RETCODE dbcanquery(DBPROCESS* dbproc)
     return SUCCEED;
 }
 
+STANDIN_EXPORT void dbsetinterrupt(DBPROCESS* dbproc, DB_DBCHKINTR_FUNC chkintr, DB_DBHNDLINTR_FUNC hndlintr)
+{
+    Record("dbsetinterrupt");
+    if (DbLibProcess* process = S().Process(dbproc))
+        process->SetInterrupt(chkintr, hndlintr);
+}
+
 STANDIN_EXPORT RETCODE dbcancel(DBPROCESS* dbproc)
 {
-    Record("dbcancel");
     DbLibProcess* process = S().Process(dbproc);
+    // A second thread reading the stream the waiting one reads: recorded, so a test sees it.
+    Record(process && process->IsWaiting() ? "dbcancel during a wait" : "dbcancel");
     if (!process)
         return FAIL;
     process->DiscardResults();

@@ -6,6 +6,9 @@
 
 #include "DbLibResult.h"
 
+#include <sybdb.h>
+
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +56,18 @@ public:
     const DbLibRow* CurrentRow() const;
     const DbLibRow* ComputeRow(int computeId) const;
 
+    // The interrupt pair dbsetinterrupt installed (null when none).
+    void SetInterrupt(DB_DBCHKINTR_FUNC check, DB_DBHNDLINTR_FUNC handler)
+    {
+        m_check = check;
+        m_handler = handler;
+    }
+    DB_DBCHKINTR_FUNC InterruptCheck() const { return m_check; }
+    DB_DBHNDLINTR_FUNC InterruptHandler() const { return m_handler; }
+    // Set while dbsqlexec waits on the process: another call on it then comes from another thread.
+    bool IsWaiting() const { return m_bWaiting.load(); }
+    void SetWaiting(bool b) { m_bWaiting.store(b); }
+
     bool IsDead() const { return m_bDead; }
     void SetDead() { m_bDead = true; }
 
@@ -72,4 +87,7 @@ private:
     int m_nCurrentRow = -1;           // index of the regular row last read
     std::map<int, int> m_computeRows; // compute id -> index of its row last read
     std::map<int, Bind> m_binds;
+    DB_DBCHKINTR_FUNC m_check = nullptr;
+    DB_DBHNDLINTR_FUNC m_handler = nullptr;
+    std::atomic<bool> m_bWaiting{false};
 };

@@ -155,6 +155,11 @@ bool DbLibScript::ParseLine(const std::string& line, std::string& reason)
         batch.bFail = true;
         return true;
     }
+    if (keyword == "wait" && rest.empty())
+    {
+        batch.bWait = true;
+        return true;
+    }
     if (keyword == "result" && (rest.empty() || rest == "fail"))
     {
         batch.results.emplace_back().bFail = rest == "fail";

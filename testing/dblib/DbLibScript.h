@@ -14,6 +14,9 @@
 //                                 a server message the batch sends when it runs (state 1)
 //   error NUMBER SEVERITY TEXT    a DB-Library error raised when the batch runs
 //   fail                          dbsqlexec returns FAIL (after the messages and errors)
+//   wait                          dbsqlexec waits, as for a server that has not answered yet, until
+//                                 the interrupt handlers installed with dbsetinterrupt break it off
+//                                 (then it fails without results); without handlers it does not wait
 //   result [fail]                 starts a further result set; "fail": dbresults fails on it
 //   column NAME TYPE [LENGTH]     a column of the current result set (the first "column" of a
 //                                 batch starts its first result); TYPE is a DbLibTypes name
@@ -46,6 +49,7 @@ struct DbLibBatch
     std::vector<DbLibNotice> notices;
     bool bFail = false;
     std::vector<DbLibResult> results;
+    bool bWait = false;
 };
 
 class DbLibScript

@@ -108,6 +108,30 @@ TEST_F(AOracleConnectionTest, LoadedConnectionCarriesTheKindsValues)
     EXPECT_EQ(connection->GetDataTypes()->GetAt(10), "VARCHAR2");
 }
 
+TEST_F(AOracleConnectionTest, BreakFromAnotherThreadUsesAThreadedEnvironmentAndTheHandleMadeAtConnect)
+{
+    // The break used to allocate and free an error handle on a non-threaded environment from the
+    // stopping thread while the run's thread was inside the client.
+    auto connection = Loaded();
+    CString login("scott"), password("tiger"), server;
+    ASSERT_EQ(connection->connect(&login, &password, &server, nullptr), 0);
+    const std::vector<CString> initialized = standIn.Calls("OCIInitialize");
+    ASSERT_FALSE(initialized.empty());
+    for (const CString& call : initialized)
+        EXPECT_EQ(call, "OCIInitialize mode=1") << "threaded";
+
+    standIn.ClearRecord();
+    EXPECT_TRUE(connection->BreakRunningStatement());
+    connection->ResetAfterBreak();
+    EXPECT_EQ(standIn.Record(), (std::vector<CString>{"OCIBreak", "OCIReset"}));
+
+    standIn.ClearRecord();
+    EXPECT_EQ(connection->disconnect(), 0);
+    EXPECT_EQ(standIn.Calls("OCIHandleFree 2").size(), 2u) << "the session's and the break's";
+    EXPECT_FALSE(connection->BreakRunningStatement()) << "no handle left to break with";
+    EXPECT_TRUE(standIn.Calls("OCIBreak").empty());
+}
+
 TEST_F(AOracleConnectionTest, OnlyTheExactModeTextsSelectAPrivilegedLogon)
 {
     const struct

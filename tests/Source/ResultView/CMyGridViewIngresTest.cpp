@@ -1,12 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the stand-in OpenAPI library: the session's read lock before
-// the statement, the statement sent once, typed columns in blocks, and a failing statement.
+// the statement, the statement sent once, typed columns in blocks, a failing statement, and Stop,
+// which has no cancel to send.
 #include "ResultViewTestSupport.h"
 
 #include "IiapiStandInLink.h"
 #include "Kernel/AIngresConnection.h"
 
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -94,4 +100,41 @@ TEST_F(CMyGridViewIngresTest, CommitKeepsAndRollbackTakesBackWithTheirLines)
                               ? ""
                               : standIn.Query("SELECT name FROM item WHERE id = 1")[0].GetString();
     EXPECT_STREQ(pszName, "kept");
+}
+
+TEST_F(CMyGridViewIngresTest, StopAsksReturnsAtOnceAndDisconnectsOnlyOnceTheRunHasEnded)
+{
+    // Stop waited for the run on the window's thread: a statement that did not end (waiting on a
+    // lock another window holds) froze every window.
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&boxes](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(lpszText);
+            return IDYES;
+        });
+    m_app.SetPendingSql("SELECT id, name FROM item ORDER BY id");
+    m_pView->Execute(TRUE, nullptr);
+    ASSERT_NE(m_pView->GetBrowseThread(), nullptr);
+    m_pView->SendMessage(WM_COMMAND, 32908);
+    AfxSetMessageBoxHook({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Are you sure, you want to stop the running Ingres query ?");
+    EXPECT_NE(m_pView->GetBrowseThread(), nullptr) << "the stop does not wait for the run";
+    EXPECT_TRUE(m_pView->IsStopRequested());
+    EXPECT_TRUE(standIn.Calls("IIapi_abort").empty()) << "no disconnect while the run may be in the client";
+
+    auto* pOwn = static_cast<AIngresConnection*>(m_pView->GetOwnConnection());
+    ASSERT_TRUE(AfxPumpTestEventsUntil(
+        [this, pOwn] { return !m_pView->GetBrowseThread() && !pOwn->isConnected(); }, 60000));
+    const std::vector<CString> record = standIn.Record();
+    size_t abort = 0;
+    while (abort < record.size() && record[abort] != "IIapi_abort")
+        ++abort;
+    ASSERT_LT(abort, record.size());
+    for (size_t i = abort; i < record.size(); ++i)
+        EXPECT_NE(record[i].Left(16), "IIapi_getColumns") << "rows read after the disconnect";
+    EXPECT_NE(Output().find("Ingres query has been stopped. You are no longer able to scroll in the query."),
+              std::string::npos)
+        << Output();
 }

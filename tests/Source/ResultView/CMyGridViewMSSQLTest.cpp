@@ -8,6 +8,8 @@
 #include "DbLibStandInLink.h"
 #include "Kernel/AMSSQLConnection.h"
 
+#include "ui/MessageBoxTestHooks.h"
+
 #include <memory>
 #include <string>
 
@@ -27,7 +29,8 @@ protected:
             script += "row " + std::to_string(i) + "|" + (i == 1 ? ".5" : std::to_string(i)) +
                       "|Jan  1 2026 12:00AM|n" + std::to_string(i) + "\n";
         script += "batch EXEC listing\ncolumn line varchar 20\nrow first\nrow second\n"
-                  "batch select nope from item\nmessage 207 16 Invalid column name 'nope'.\nfail\n";
+                  "batch select nope from item\nmessage 207 16 Invalid column name 'nope'.\nfail\n"
+                  "batch select id from slow\nwait\ncolumn id int\nrow 1\n";
         CString error;
         ASSERT_TRUE(standIn.LoadScript(script.c_str(), &error)) << error;
         m_source = std::make_unique<AMSSQLConnection>(DbLibStandInLink::LibraryPath());
@@ -188,4 +191,33 @@ TEST_F(CMyGridViewMSSQLTest, AnEditedCellBecomesAnUpdateOfItsIdentityWithAnEscap
     EXPECT_EQ(Sent(), (std::vector<CString>{"SELECT IDENTITYCOL FROM item WHERE IDENTITYCOL = 501"}));
     EXPECT_EQ(Grid().GetRowCount(), 3);
     EXPECT_NE(Output().find("0 record(s) deleted"), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewMSSQLTest, StopBreaksOffAWaitingStatementOnTheRunsOwnThread)
+{
+    // Stop called dbcancel from the window's thread while the run's thread waited in dbsqlexec on
+    // the same process: two threads reading one stream.
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&boxes](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(lpszText);
+            return IDYES;
+        });
+    m_app.SetPendingSql("select id from slow");
+    m_pView->Execute(TRUE, nullptr);
+    ASSERT_NE(m_pView->GetBrowseThread(), nullptr);
+    m_pView->SendMessage(WM_COMMAND, 32908);
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(m_pView->GetBrowseThread(), nullptr) << "the stop returns once the run has ended";
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Are you sure, you want to stop the running MSSQLServer  query ?");
+    EXPECT_EQ(standIn.Calls("interrupt"), std::vector<CString>{"interrupt 2"})
+        << "the interrupt handler cancelled on the waiting thread";
+    for (const CString& call : standIn.Calls("dbcancel"))
+        EXPECT_EQ(call, "dbcancel") << "no dbcancel while the run's thread waited";
+    EXPECT_NE(Output().find("MSSQL Server query has been stopped."), std::string::npos) << Output();
+
+    Run("select id, amount, d, name from item");
+    EXPECT_EQ(Text(1, 4), "n1") << "the stop request does not break off the next statement";
 }

@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view's stop and record count against the run's embedded Firebird: the count
 // of a DISTINCT result over a derived table, and Stop breaking off a long statement through the
-// client's cancel.
+// client's cancel, or, with a client without one, Stop returning at once while the statement
+// goes on.
 #include "ResultViewTestSupport.h"
 
+#include "Kernel/AInterbaseClient.h"
 #include "ResultView/InterbaseItemDatabase.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -89,4 +91,36 @@ TEST_F(CMyGridViewStopInterbaseTest, StopBreaksOffALongStatement)
 
     Run("SELECT name FROM item WHERE id = 7");
     EXPECT_EQ(Text(1, 1), "n7") << "the window runs the next statement";
+}
+
+TEST_F(CMyGridViewStopInterbaseTest, WithoutAClientCancelStopReturnsWhileTheStatementGoesOn)
+{
+    // Without fb_cancel_operation Stop waited for the run on the window's thread: every window
+    // was held until the statement ended by itself.
+    auto* pOwn = dynamic_cast<AInterbaseConnection*>(m_pView->GetOwnConnection());
+    ASSERT_NE(pOwn, nullptr);
+    // As with a client library older than the cancel.
+    const_cast<AInterbaseClient*>(pOwn->GetClient())->cancel_operation = nullptr;
+    ASSERT_FALSE(pOwn->CanCancel());
+
+    const char* sql = "SELECT COUNT(*) FROM item a, item b, item c, item d";
+    m_app.SetPendingSql(sql);
+    m_pView->Execute(TRUE, nullptr);
+    ASSERT_NE(m_pView->GetBrowseThread(), nullptr);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([this, sql] { return Running(sql) == 1; }, 60000));
+
+    m_pView->SendMessage(WM_COMMAND, 32908);
+    EXPECT_NE(m_pView->GetBrowseThread(), nullptr) << "the stop returned while the statement runs";
+    EXPECT_TRUE(m_pView->IsStopRequested());
+    EXPECT_TRUE(m_boxes.empty()) << "no question";
+    EXPECT_EQ(Running(sql), 1);
+
+    // Another session ends the statement; the run then ends as usual.
+    m_database.Exec("DELETE FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                    "MON$SQL_TEXT STARTING WITH 'SELECT COUNT(*) FROM item a'");
+    m_database.connection.CommitTransaction();
+    ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return m_pView->GetBrowseThread() == nullptr; }, 60000));
+
+    Run("SELECT name FROM item WHERE id = 8");
+    EXPECT_EQ(Text(1, 1), "n8") << "the window runs the next statement";
 }

@@ -2,7 +2,8 @@
 // Tests of the result view's stop and record count against the run's PostgreSQL test server: the
 // count statement of each server kind, the count of DISTINCT and UNION results on the server, the
 // count of a result held whole in the grid without a statement, statements that cannot be
-// counted, and Stop (the editor's Cancel SQL) breaking off a statement waiting in pg_sleep.
+// counted (FOR UPDATE, a failing count), and Stop (the editor's Cancel SQL) breaking off a statement waiting
+// in pg_sleep.
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/APostgreSQLConnection.h"
@@ -94,6 +95,14 @@ TEST(CMyGridViewCountStatementTest, DerivedTableWhereTheKindHasOneElseTheRowsFro
         {"no FROM", DBKIND_POSTGRESQL, "SELECT 1", "", FALSE},
         {"FROM before SELECT", DBKIND_MYSQL, "DELETE FROM t WHERE a IN (SELECT 1)", "", FALSE},
         {"no SELECT", DBKIND_VELOCIS, "UPDATE t SET a = 1", "", FALSE},
+        // The count's second session would wait for ever on the row locks of the view's own.
+        {"FOR UPDATE", DBKIND_POSTGRESQL, "select a from t for\n  Update", "", FALSE},
+        {"FOR UPDATE in the row-by-row kinds", DBKIND_INGRES, "SELECT a FROM t FOR UPDATE OF a", "", FALSE},
+        {"FOR UPDATE quoted is text", DBKIND_MYSQL, "SELECT 'for update', \"FOR\" update FROM t",
+         "SELECT COUNT(*) FROM (\nSELECT 'for update', \"FOR\" update FROM t\n) tarvik_count", TRUE},
+        {"words that only hold for and update", DBKIND_ORACLE,
+         "SELECT before, update_at FROM t WHERE x_for = 1",
+         "SELECT COUNT(*) FROM (\nSELECT before, update_at FROM t WHERE x_for = 1\n) tarvik_count", TRUE},
     };
     for (const Case& c : cases)
     {
@@ -146,6 +155,24 @@ TEST_F(CMyGridViewStopPostgreSQLTest, StatementsThatCannotBeCountedShow1545)
     const size_t logged = db.LoggedStatements().size();
     EXPECT_EQ(Count(), notCountable);
     EXPECT_EQ(db.LoggedStatements().size(), logged);
+}
+
+TEST_F(CMyGridViewStopPostgreSQLTest, AFailedCountAndAForUpdateStatementShow1545)
+{
+    const std::string notCountable = "Current statement is not a countable SQL statement.";
+    // The count's fetch fails on the row with id 240 (the grid holds the first 100): this showed
+    // "Record Count = 0".
+    Run("SELECT id FROM item WHERE 1.0 / (id - 240) <> 0");
+    ASSERT_TRUE(m_pView->HasMoreRows());
+    EXPECT_EQ(Count(), notCountable);
+
+    // The run holds the rows' locks in its open transaction: a count on a second session waited
+    // on them for ever.
+    Run("SELECT id FROM item FOR UPDATE");
+    ASSERT_TRUE(m_pView->HasMoreRows());
+    const size_t logged = db.LoggedStatements().size();
+    EXPECT_EQ(Count(), notCountable);
+    EXPECT_EQ(db.LoggedStatements().size(), logged) << "refused before a second connection";
 }
 
 TEST_F(CMyGridViewStopPostgreSQLTest, EditorCancelBreaksOffAStatementWaitingOnTheServer)
