@@ -11,17 +11,24 @@
 BOOL CTarvikApp::IsCancelRequested()
 {
     AUtil().PumpMessages();
+    // An Escape waiting for the main window is taken; any other message stays for its owner. The
+    // cancel flag counts whether or not a message was waiting.
+    BOOL bEscape = FALSE;
     MSG msg{};
     CWnd* pMainWnd = m_pMainWnd;
-    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr
-        && ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), 0, 0, PM_REMOVE))
-        return msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE;
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr &&
+        ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) &&
+        msg.wParam == VK_ESCAPE)
+    {
+        ::PeekMessage(&msg, pMainWnd->GetSafeHwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        bEscape = TRUE;
+    }
     if (m_bCancel)
     {
         m_bCancel = FALSE;
         return TRUE;
     }
-    return FALSE;
+    return bEscape;
 }
 
 CString CTarvikApp::GetSaveAnswer()
@@ -117,7 +124,8 @@ const CString* CTarvikApp::GetDocumentNameOfWindow(CCmdTarget* pWindow) const
     for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos != nullptr;)
     {
         auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
-        const HWND hFrame = pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
+        const HWND hFrame =
+            pContainer->GetFrame() != nullptr ? pContainer->GetFrame()->GetSafeHwnd() : nullptr;
         if (hFrame != nullptr && (hFrame == hFirstSibling || hFrame == hParent))
             return &pContainer->GetDisplayName();
     }
