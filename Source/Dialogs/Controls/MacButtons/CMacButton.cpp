@@ -39,8 +39,13 @@ void CMacButton::SetIconId(UINT nIconId)
 
 CRect CMacButton::DrawFace(CDC* pDC, const CRect& rc, UINT nState)
 {
+    return DrawFaceIn(pDC, rc, nState, ::GetSysColor(COLOR_BTNFACE), ::GetSysColor(COLOR_BTNSHADOW));
+}
+
+CRect CMacButton::DrawFaceIn(CDC* pDC, const CRect& rc, UINT nState, COLORREF face, COLORREF pushedFace)
+{
     const BOOL pushed = (nState & ODS_SELECTED) != 0;
-    pDC->FillSolidRect(&rc, pushed ? ::GetSysColor(COLOR_BTNSHADOW) : ::GetSysColor(COLOR_BTNFACE));
+    pDC->FillSolidRect(&rc, pushed ? pushedFace : face);
     pDC->Draw3dRect(&rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_3DDKSHADOW));
     CRect inner = rc;
     inner.DeflateRect(3, 3);

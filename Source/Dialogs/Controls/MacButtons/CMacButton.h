@@ -30,6 +30,9 @@ protected:
     void PreSubclassWindow() override;
     // Draws the face (frame and background) and returns the rectangle left for the content.
     virtual CRect DrawFace(CDC* pDC, const CRect& rc, UINT nState);
+    // The face in the colour given (pushedFace while pressed) with the button's frame; returns
+    // the content rectangle, shifted while pressed.
+    CRect DrawFaceIn(CDC* pDC, const CRect& rc, UINT nState, COLORREF face, COLORREF pushedFace);
     // Caption and icon of a push button.
     virtual void DrawContent(CDC* pDC, const CRect& rc, UINT nState);
 

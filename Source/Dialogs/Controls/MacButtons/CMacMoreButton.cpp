@@ -68,17 +68,9 @@ CRect CMacMoreButton::DrawFace(CDC* pDC, const CRect& rc, UINT nState)
 {
     if (!m_bUseColor)
         return CMacButton::DrawFace(pDC, rc, nState);
-    const BOOL pushed = (nState & ODS_SELECTED) != 0;
-    COLORREF face = m_crFace;
-    if (pushed)
-        face = RGB(GetRValue(face) * 3 / 4, GetGValue(face) * 3 / 4, GetBValue(face) * 3 / 4);
-    pDC->FillSolidRect(&rc, face);
-    pDC->Draw3dRect(&rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_3DDKSHADOW));
-    CRect inner = rc;
-    inner.DeflateRect(3, 3);
-    if (pushed)
-        inner.OffsetRect(1, 1);
-    return inner;
+    const COLORREF face = m_crFace;
+    return DrawFaceIn(pDC, rc, nState, face,
+                      RGB(GetRValue(face) * 3 / 4, GetGValue(face) * 3 / 4, GetBValue(face) * 3 / 4));
 }
 
 void CMacMoreButton::DrawContent(CDC* pDC, const CRect& rc, UINT nState)
