@@ -254,7 +254,10 @@ void CMyGridView::StopRunAndWait()
 
 LRESULT CMyGridView::OnRunStep(WPARAM, LPARAM lParam)
 {
+    // The thread that sent the step waits until it returns.
+    ++m_nStepDepth;
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    --m_nStepDepth;
     return 0;
 }
 
@@ -478,8 +481,18 @@ void CMyGridView::ReapThread()
         ::WaitForSingleObject(m_pEndedThread->m_hThread, INFINITE);
     delete m_pEndedThread;
     m_pEndedThread = nullptr;
+    if (m_bTidyAfterRun)
+    {
+        m_bTidyAfterRun = FALSE;
+        TidyAfterCancel();
+    }
     if (m_bDisconnectAfterRun)
         DisconnectAfterStop();
+    if (const UINT nLine = m_nStopLineAfterRun)
+    {
+        m_nStopLineAfterRun = 0;
+        WriteStopLine(nLine);
+    }
 }
 
 LRESULT CMyGridView::OnReapThread(WPARAM, LPARAM)

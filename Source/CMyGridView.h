@@ -440,6 +440,9 @@ private:
     // Waits for the browse thread's end (serving its carried steps), repeating the server's cancel
     // meanwhile when bCancel; then the run is ended and the thread freed.
     void WaitForRunEnd(BOOL bCancel);
+    // After a stopped run's thread was joined: a broken Oracle call is reset and the SQL Server
+    // request taken back, so that neither touches the next statement.
+    void TidyAfterCancel();
 
     ABrowseGridCtrl* m_pGrid = nullptr;
     CString m_strLastSql;
@@ -483,5 +486,10 @@ private:
     std::mutex m_cancelLock;            // guards m_pCancelCursor between the two threads
     ACursor* m_pCancelCursor = nullptr; // the browse thread's statement while it runs (not owned)
     BOOL m_bDisconnectAfterRun = FALSE; // Ingres stop: close the connection once the thread is joined
+    // A stop asked for inside a step the browse thread waits for (a Stop click dispatched by the
+    // row loop's cancel check) cannot wait for that thread: these finish it once it is joined.
+    BOOL m_bTidyAfterRun = FALSE;
+    UINT m_nStopLineAfterRun = 0;
+    int m_nStepDepth = 0; // steps of the browse thread running on the view thread now
     DWORD m_nViewThread = 0;
 };

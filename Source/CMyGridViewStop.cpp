@@ -89,12 +89,13 @@ bool CountsOnServer(int nKind)
            nKind == DBKIND_ORACLE || nKind == DBKIND_MSSQL || nKind == DBKIND_DB2;
 }
 
-// Whether sql holds the words FOR UPDATE (any case, any blanks between) outside quotes.
+// Whether sql locks rows for update: FOR UPDATE, or FOR with at most two words before UPDATE
+// (FOR NO KEY UPDATE), in any case and spacing, outside quotes and comments.
 bool HasForUpdate(const CString& sql)
 {
     auto isWordChar = [](char c)
     { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; };
-    CString previous;
+    int nWordsSinceFor = -1; // words after the last FOR, -1 without one
     char quote = 0;
     const int n = sql.GetLength();
     for (int i = 0; i < n;)
@@ -108,17 +109,30 @@ bool HasForUpdate(const CString& sql)
             ++i;
             continue;
         }
+        // Comments count as blanks.
+        if (c == '-' && i + 1 < n && sql[i + 1] == '-')
+        {
+            while (i < n && sql[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && sql[i + 1] == '*')
+        {
+            const int close = sql.Find("*/", i + 2);
+            i = close < 0 ? n : close + 2;
+            continue;
+        }
         if (c == '\'' || c == '"' || c == '`')
         {
             quote = c;
-            previous.Empty();
+            nWordsSinceFor = -1;
             ++i;
             continue;
         }
         if (!isWordChar(c))
         {
             if (!std::isspace(static_cast<unsigned char>(c)))
-                previous.Empty();
+                nWordsSinceFor = -1;
             ++i;
             continue;
         }
@@ -127,9 +141,12 @@ bool HasForUpdate(const CString& sql)
             ++end;
         CString word = sql.Mid(i, end - i);
         word.MakeUpper();
-        if (previous == "FOR" && word == "UPDATE")
+        if (word == "UPDATE" && nWordsSinceFor >= 0)
             return true;
-        previous = word;
+        if (word == "FOR")
+            nWordsSinceFor = 0;
+        else if (nWordsSinceFor >= 0)
+            nWordsSinceFor = nWordsSinceFor < 2 ? nWordsSinceFor + 1 : -1;
         i = end;
     }
     return false;
@@ -272,12 +289,18 @@ void CMyGridView::WaitForRunEnd(BOOL bCancel)
     if (m_pBrowseThread == pThread)
         EndRun();
     ReapThread();
+    if (bCancel)
+        TidyAfterCancel();
+}
+
+void CMyGridView::TidyAfterCancel()
+{
     // A broken Oracle call leaves the session broken until it is reset, once the call returned.
-    if (bCancel && m_nFetchKind == DBKIND_ORACLE)
+    if (m_nFetchKind == DBKIND_ORACLE)
         if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
             pOracle->ResetAfterBreak();
     // The SQL Server request is taken back so that it does not break off the next statement.
-    if (bCancel && m_nFetchKind == DBKIND_MSSQL)
+    if (m_nFetchKind == DBKIND_MSSQL)
         if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
             pMSSQL->ClearCancelRequest();
 }
@@ -301,6 +324,9 @@ bool CMyGridView::HasServerCancel() const
 void CMyGridView::DisconnectAfterStop()
 {
     m_bDisconnectAfterRun = FALSE;
+    // The stopped result's statement goes before its connection: closing the connection frees
+    // the statement's handle.
+    ReleaseCursors(TRUE);
     if (m_pConnection)
         m_pConnection->disconnect();
     WriteStopLine(StopTextsOf(DBKIND_INGRES).nStopped);
@@ -341,6 +367,17 @@ void CMyGridView::CancelSql()
         m_bStop.store(true);
         if (nKind == DBKIND_INGRES)
             m_bDisconnectAfterRun = TRUE;
+        return;
+    }
+    if (m_nStepDepth > 0)
+    {
+        // Asked inside a step the browse thread waits for: waiting for that thread here would
+        // never end. The cancel goes out once, the rows stop at the next check, and the run's end
+        // finishes the stop (ReapThread).
+        m_bStop.store(true);
+        SendServerCancel();
+        m_bTidyAfterRun = TRUE;
+        m_nStopLineAfterRun = texts.nStopped;
         return;
     }
     WaitForRunEnd(TRUE);

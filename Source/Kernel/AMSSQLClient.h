@@ -29,6 +29,8 @@ struct AMSSQLClient
     static constexpr int kExit = 0;
     static constexpr int kContinue = 1;
     static constexpr int kCancel = 2;
+    static constexpr int kTimeout = 3; // an error handler's answer to a timeout: cancel, keep the session
+    static constexpr int kTimeoutError = 20003;
     static constexpr int kSetUser = 2;
     static constexpr int kSetPassword = 3;
     static constexpr int kSetApplication = 5;

@@ -360,6 +360,10 @@ int AMSSQLConnection::ErrorHandler(void* pProcess, int severity, int dberr, int 
             r.nErrorNumber = dberr;
         }
     }
+    // A wait broken off by a stop is reported as a timeout: cancelling the query keeps the
+    // session (a plain cancel would close it).
+    if (dberr == AMSSQLClient::kTimeoutError)
+        return AMSSQLClient::kTimeout;
     // Never INT_EXIT: FreeTDS ends the whole program on it. Cancelling fails the call instead,
     // also for a session that is gone or was never opened.
     return AMSSQLClient::kCancel;
@@ -400,7 +404,7 @@ void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* 
         pObject->MakeUpper();
     auto* pThread = new CUIThreadShowHelper;
     pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
-                           pParent);
+                     pParent);
     m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
     if (!m_pDescribeThread)
         delete pThread;

@@ -208,6 +208,12 @@ STANDIN_EXPORT RETCODE dbsqlexec(DBPROCESS* dbproc)
         process->SetWaiting(false);
         if (decision == INT_CANCEL)
         {
+            // As FreeTDS: a wait broken off is reported as a timeout. The error handler's
+            // INT_TIMEOUT cancels the query and keeps the session; any other answer kills it.
+            const int answer = S().RaiseError(dbproc, 6, SYBETIME);
+            Record("timeout", std::to_string(answer));
+            if (answer != INT_TIMEOUT)
+                process->SetDead();
             process->Start(std::vector<DbLibResult>());
             return FAIL;
         }

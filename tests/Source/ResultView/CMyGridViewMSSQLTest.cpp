@@ -214,6 +214,8 @@ TEST_F(CMyGridViewMSSQLTest, StopBreaksOffAWaitingStatementOnTheRunsOwnThread)
     EXPECT_EQ(boxes[0], "Are you sure, you want to stop the running MSSQLServer  query ?");
     EXPECT_EQ(standIn.Calls("interrupt"), std::vector<CString>{"interrupt 2"})
         << "the interrupt handler cancelled on the waiting thread";
+    EXPECT_EQ(standIn.Calls("timeout"), std::vector<CString>{"timeout 3"})
+        << "the reported timeout is answered so that the session stays";
     for (const CString& call : standIn.Calls("dbcancel"))
         EXPECT_EQ(call, "dbcancel") << "no dbcancel while the run's thread waited";
     EXPECT_NE(Output().find("MSSQL Server query has been stopped."), std::string::npos) << Output();

@@ -98,6 +98,11 @@ TEST(CMyGridViewCountStatementTest, DerivedTableWhereTheKindHasOneElseTheRowsFro
         // The count's second session would wait for ever on the row locks of the view's own.
         {"FOR UPDATE", DBKIND_POSTGRESQL, "select a from t for\n  Update", "", FALSE},
         {"FOR UPDATE in the row-by-row kinds", DBKIND_INGRES, "SELECT a FROM t FOR UPDATE OF a", "", FALSE},
+        {"FOR NO KEY UPDATE", DBKIND_POSTGRESQL, "SELECT a FROM t FOR NO KEY UPDATE", "", FALSE},
+        {"FOR UPDATE after a comment with an apostrophe", DBKIND_POSTGRESQL,
+         "SELECT a FROM t -- don't wait\nFOR /* rows */ UPDATE", "", FALSE},
+        {"FOR UPDATE in a comment is text", DBKIND_POSTGRESQL, "SELECT a FROM t /* for update */",
+         "SELECT COUNT(*) FROM (\nSELECT a FROM t /* for update */\n) tarvik_count", TRUE},
         {"FOR UPDATE quoted is text", DBKIND_MYSQL, "SELECT 'for update', \"FOR\" update FROM t",
          "SELECT COUNT(*) FROM (\nSELECT 'for update', \"FOR\" update FROM t\n) tarvik_count", TRUE},
         {"words that only hold for and update", DBKIND_ORACLE,
@@ -206,6 +211,25 @@ TEST_F(CMyGridViewStopPostgreSQLTest, EditorCancelBreaksOffAStatementWaitingOnTh
     after.DoUpdate(pEditor, FALSE);
     EXPECT_EQ(after.m_bEnabled, FALSE);
 
+    Run("SELECT name FROM item WHERE id = 7");
+    EXPECT_EQ(Text(1, 1), "n0") << "the window runs the next statement";
+}
+
+TEST_F(CMyGridViewStopPostgreSQLTest, AStopDispatchedInsideTheRowLoopsCancelCheckDoesNotWaitForTheLoop)
+{
+    // The row loop asks this thread for a cancel once per row, and that question pumps the
+    // messages: a Stop click dispatched there used to wait for the browse thread, which waited for
+    // the question to return.
+    m_app.SetPendingSql("SELECT name FROM item");
+    m_pView->Execute(TRUE, nullptr);
+    CUIThreadBrowse* pThread = m_pView->GetBrowseThread();
+    ASSERT_NE(pThread, nullptr);
+    const HANDLE hThread = pThread->m_hThread;
+    m_pView->PostMessage(WM_COMMAND, 32908); // Stop
+    // A wait that serves only the steps the run sends here: the posted Stop is dispatched by the
+    // row loop's cancel check.
+    ASSERT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return m_pView->GetBrowseThread() == nullptr; }, 60000));
     Run("SELECT name FROM item WHERE id = 7");
     EXPECT_EQ(Text(1, 1), "n0") << "the window runs the next statement";
 }
