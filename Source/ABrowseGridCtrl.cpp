@@ -24,13 +24,6 @@ constexpr UINT kAskDeleteOne = 1083;
 constexpr UINT kAskDeleteMany = 1084;
 constexpr UINT kRecordsDeleted = 1085;
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 void ShowOutput(const CString& text)
 {
     auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
@@ -266,7 +259,7 @@ void ABrowseGridCtrl::OnDeleteRecords()
     const std::vector<AGridCellId> cells = GetSelectedCells();
     if (cells.empty())
         return;
-    if (AUtil().AskQuestion(LoadText(cells.size() == 1 ? kAskDeleteOne : kAskDeleteMany)) != IDYES)
+    if (AUtil().AskQuestion(AfxLoadText(cells.size() == 1 ? kAskDeleteOne : kAskDeleteMany)) != IDYES)
         return;
     std::vector<int> rows;
     for (const AGridCellId& cell : cells)
@@ -309,7 +302,7 @@ void ABrowseGridCtrl::OnDeleteRecords()
     if (GetSafeHwnd())
         Invalidate();
     CString message;
-    message.Format(LoadText(kRecordsDeleted), nDeleted);
+    message.Format(AfxLoadText(kRecordsDeleted), nDeleted);
     ShowOutput(message);
 }
 

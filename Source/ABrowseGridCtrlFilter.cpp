@@ -40,13 +40,6 @@ constexpr COLORREF kPlainColour = RGB(0, 0, 0);
 // Rows tested between two looks at the progress window (asking for a cancel pumps the queue).
 constexpr int kRowsPerProgressStep = 32;
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 // The progress window of the filter loop, made modal: the grid's top-level window is disabled
 // while it lives, so that the messages the loop lets run bring no command to the grid; the
 // progress window alone takes input, and its Cancel button or Escape asks whether to stop.
@@ -67,9 +60,9 @@ public:
         AUtil().SetCursor(IDC_APPSTARTING);
         if (m_message.Create(kProgressIcon))
         {
-            m_message.SetCaption(LoadText(kProgressCaption));
-            m_message.SetCancelQuestion(LoadText(kProgressQuestion));
-            m_message.SetMessage(LoadText(kProgressText));
+            m_message.SetCaption(AfxLoadText(kProgressCaption));
+            m_message.SetCancelQuestion(AfxLoadText(kProgressQuestion));
+            m_message.SetMessage(AfxLoadText(kProgressText));
             m_message.ShowWindow(SW_SHOW);
             m_message.SetFocus();
         }
@@ -156,7 +149,7 @@ void ABrowseGridCtrl::ColourRowNumbers(BOOL bFiltered)
 
 BOOL ABrowseGridCtrl::HasActiveFilter()
 {
-    const CString strNone = LoadText(kFilterNone);
+    const CString strNone = AfxLoadText(kFilterNone);
     for (int nCol = 1; nCol < GetColumnCount(); ++nCol)
         if (GetItemText(1, nCol) != strNone)
             return TRUE;
@@ -181,7 +174,7 @@ void ABrowseGridCtrl::OnInPlaceListDropDown(InPlaceList* pList, int nRow, int nC
     std::unordered_set<std::string> listed;
     for (UINT nId : {kFilterNone, kFilterEmpty, kFilterUserDefined})
     {
-        const CString text = LoadText(nId);
+        const CString text = AfxLoadText(nId);
         pList->AddString(text);
         listed.insert(text.GetString());
     }
@@ -215,7 +208,7 @@ void ABrowseGridCtrl::OnInPlaceListSelChange(InPlaceList* pList, int nRow, int n
         else
             pList->GetWindowText(text);
         EndEditCell(1, nCol, text);
-        if (text == LoadText(kFilterUserDefined))
+        if (text == AfxLoadText(kFilterUserDefined))
         {
             // The dialog opens once the list has finished with this notification.
             m_nFilterColumn = nCol;
@@ -223,7 +216,7 @@ void ABrowseGridCtrl::OnInPlaceListSelChange(InPlaceList* pList, int nRow, int n
                 m_nFilterTimer = SetTimer(kFilterTimerId, 1, nullptr);
             return;
         }
-        if (text != LoadText(kFilterNone))
+        if (text != AfxLoadText(kFilterNone))
         {
             SetItemFgColour(1, nCol, kFilteredColour);
             ColourRowNumbers(TRUE);
@@ -276,7 +269,7 @@ void ABrowseGridCtrl::ApplyAutoFilter()
 
         const BOOL bColour = HasActiveFilter();
         CTarvikApp* pApp = TarvikGetApp();
-        const CString strReading = LoadText(kProgressText);
+        const CString strReading = AfxLoadText(kProgressText);
         for (int nRow = 2; nRow < GetRowCount(); ++nRow)
         {
             if ((nRow - 2) % kRowsPerProgressStep == 0)

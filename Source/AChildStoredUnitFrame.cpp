@@ -21,12 +21,6 @@ constexpr UINT kUtilitiesFolderString = 1203; // "Utilities"
 constexpr UINT kFormatterItemString = 1204;   // "PL/SQL Formater"
 constexpr DWORD kBarFlags = OBF_DRAG_ITEMS | OBF_ANIMATE_FOLDERS;
 
-CString loadString(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 } // namespace
 
 int AChildStoredUnitFrame::EditorColumnWidth(int nWidth)
@@ -62,9 +56,9 @@ BOOL AChildStoredUnitFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pCont
 
     m_wndOutBar.SetFolderAnimationDelay(20);
     m_wndOutBar.SetAnimationInterval(200);
-    m_wndOutBar.AddFolderWindow(loadString(kContentFolderString), &m_wndTree, 0);
-    m_wndOutBar.AddFolder(loadString(kUtilitiesFolderString), 1);
-    m_wndOutBar.InsertItem(1, 0, loadString(kFormatterItemString), 0, 0);
+    m_wndOutBar.AddFolderWindow(AfxLoadText(kContentFolderString), &m_wndTree, 0);
+    m_wndOutBar.AddFolder(AfxLoadText(kUtilitiesFolderString), 1);
+    m_wndOutBar.InsertItem(1, 0, AfxLoadText(kFormatterItemString), 0, 0);
     m_wndOutBar.SelectFolder(0);
 
     ApplyColumnRule();
@@ -74,7 +68,8 @@ BOOL AChildStoredUnitFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pCont
 
 void AChildStoredUnitFrame::CreateFrameToolBar()
 {
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM, AFX_IDW_TOOLBAR) ||
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM,
+                             AFX_IDW_TOOLBAR) ||
         !m_wndToolBar.LoadToolBar(kToolBarResource))
     {
         TRACE("Failed to create toolbar\n");

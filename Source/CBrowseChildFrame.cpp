@@ -18,12 +18,6 @@ namespace
 {
 constexpr UINT kReadyText = 57345;
 
-CString loadString(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 } // namespace
 
 CBrowseChildFrame::~CBrowseChildFrame() = default;
@@ -56,8 +50,8 @@ BOOL CBrowseChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
         TRACE("Failed to create status bar\n");
         return -1;
     }
-    const CString ready = loadString(kReadyText);
-    const CString seconds = loadString(kSecondsText);
+    const CString ready = AfxLoadText(kReadyText);
+    const CString seconds = AfxLoadText(kSecondsText);
     for (int i = 0; i < 2; ++i)
         bar.SetBkColor(i, kPaneBackground, kPaneBackground);
     bar.SetText(0, ready, ready);

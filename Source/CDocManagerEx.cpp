@@ -55,13 +55,6 @@ constexpr UINT kProjectFilter = 8670;   // "TarvikSQL Project (*.all)"
 constexpr UINT kSupportedFilter = 8653; // "Supported Documents (...)"
 constexpr UINT kAllFilesFilter = 8654;  // "All files (*.*)"
 
-CString Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 CMainFrame* MainFrame()
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -101,10 +94,10 @@ BOOL CDocManagerEx::IsProjectMode() const
 CString CDocManagerEx::BuildTitle(BOOL bOpenFileDialog) const
 {
     if (bOpenFileDialog && IsMergeMode())
-        return Text(1012);
+        return AfxLoadText(1012);
     if (m_bSaveProject || IsOpenProjectMode())
-        return Text(bOpenFileDialog ? 994 : 995);
-    return Text(bOpenFileDialog ? 288 : 289);
+        return AfxLoadText(bOpenFileDialog ? 994 : 995);
+    return AfxLoadText(bOpenFileDialog ? 288 : 289);
 }
 
 std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefaultExtension) const
@@ -112,7 +105,7 @@ std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefault
     std::vector<Filter> filters;
     if (IsProjectMode())
     {
-        filters.push_back({Text(kProjectFilter), "*.all"});
+        filters.push_back({AfxLoadText(kProjectFilter), "*.all"});
         return filters;
     }
     // The document templates, the first one giving the default extension.
@@ -140,7 +133,7 @@ std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefault
     {
         if (pStore == nullptr || pStore->GetSettings().*type.pSourceType != "1")
             continue;
-        sourceTypes.push_back({Text(type.nNameID), type.pszPatterns});
+        sourceTypes.push_back({AfxLoadText(type.nNameID), type.pszPatterns});
         if (type.pSourceType != &APreferenceSettings::m_sASP)
             collected += ";";
         collected += type.pszCollected;
@@ -166,11 +159,11 @@ std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefault
             collected += ";" + converted;
         }
     }
-    filters.push_back({Text(kSupportedFilter), collected});
-    filters.push_back({Text(kProjectFilter), "*.all"});
+    filters.push_back({AfxLoadText(kSupportedFilter), collected});
+    filters.push_back({AfxLoadText(kProjectFilter), "*.all"});
     filters.insert(filters.end(), sourceTypes.begin(), sourceTypes.end());
     filters.insert(filters.end(), syntaxes.begin(), syntaxes.end());
-    filters.push_back({Text(kAllFilesFilter), "*.*"});
+    filters.push_back({AfxLoadText(kAllFilesFilter), "*.*"});
     return filters;
 }
 

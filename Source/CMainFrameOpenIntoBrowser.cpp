@@ -30,32 +30,11 @@ CSampleView* activeBrowseEditor(CMainFrame* pMain)
     return pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
 }
 
-// The selected text of the editor, or its whole text when nothing is selected.
-CString selectionOrWholeText(CSampleView* pSource)
-{
-    CCrystalTextBuffer* pBuffer = pSource->LocateTextBuffer();
-    if (!pBuffer)
-        return CString();
-    CPoint ptStart;
-    CPoint ptEnd;
-    pSource->GetSelection(ptStart, ptEnd);
-    if (ptStart == ptEnd)
-    {
-        const int nLast = pBuffer->GetLineCount() - 1;
-        ptStart = CPoint(0, 0);
-        ptEnd = CPoint(pBuffer->GetLineLength(nLast), nLast);
-    }
-    CString text;
-    if (ptStart != ptEnd)
-        pBuffer->GetTextRange(ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, text, "\n");
-    return text;
-}
-
 // Opens the browse window on the connection; with pSource its text goes into the new editor.
 void openBrowseWindow(CMainFrame* pMain, AConnection* pConnection, CSampleView* pSource)
 {
     CTarvikApp* pApp = TarvikGetApp();
-    const CString text = pSource ? selectionOrWholeText(pSource) : CString();
+    const CString text = pSource ? pSource->GetSelectionOrAllText() : CString();
     pApp->SetPendingConnection(pConnection);
     if (!pApp->OpenBrowseTemplate())
         return;

@@ -27,17 +27,10 @@ constexpr int kLanguageOfKind[12] = {0, 2, 4, 6, 5, 7, 8, 27, 28, 29, 30, 31};
 constexpr UINT kConnectItems[] = {32787, 32826, 32898, 32892, 32983, 33007, 33008, 33009, 0, 33015, 33016};
 constexpr UINT kOpenerItems[] = {32913, 32914, 32916, 32915, 32984, 32951, 33012, 33011, 0, 33013, 33014};
 
-CString loadString(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
 void showMessage(UINT nId)
 {
     if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->ShowMessage(loadString(nId));
+        pApp->ShowMessage(AfxLoadText(nId));
 }
 
 // One opener: the active node, or the first root of the kind, must be connected and of that kind.

@@ -72,13 +72,6 @@ CTarvikApp* tarvikApp()
     return dynamic_cast<CTarvikApp*>(AfxGetApp());
 }
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 unsigned long long NowMs()
 {
     using namespace std::chrono;
@@ -288,7 +281,7 @@ void CMyGridView::ReportRunDone(UINT nProcessedText)
     RunOnViewThread(
         [this, nProcessedText]
         {
-            WriteOutput(LoadText(nProcessedText));
+            WriteOutput(AfxLoadText(nProcessedText));
             SetStatusText();
         });
 }
@@ -619,7 +612,7 @@ void CMyGridView::ReportRunDonePending(UINT nProcessedText)
         {
             if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
                 pMain->SetCompileErrorsPending(TRUE);
-            WriteOutput(LoadText(nProcessedText));
+            WriteOutput(AfxLoadText(nProcessedText));
             SetStatusText();
         });
 }
@@ -953,7 +946,7 @@ BOOL CMyGridView::FetchInterbaseRow()
 void CMyGridView::RefuseWideResult(int nColumns)
 {
     CString text;
-    text.Format(LoadText(kResultTooWide), nColumns, kMaxColumns - 1);
+    text.Format(AfxLoadText(kResultTooWide), nColumns, kMaxColumns - 1);
     RunOnViewThread(
         [this, &text]
         {
@@ -1089,7 +1082,7 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
                 [this]
                 {
                     if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-                        pMain->ShowOutputText(LoadText(kFetchCanceled));
+                        pMain->ShowOutputText(AfxLoadText(kFetchCanceled));
                 });
             break;
         }
@@ -1204,9 +1197,9 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
         AMessage progress(this);
         if (progress.Create(kJumpToEndIcon))
         {
-            progress.SetCaption(LoadText(kJumpToEndCaption));
-            progress.SetCancelQuestion(LoadText(kJumpToEndQuestion));
-            progress.SetMessage(LoadText(kJumpToEndText));
+            progress.SetCaption(AfxLoadText(kJumpToEndCaption));
+            progress.SetCancelQuestion(AfxLoadText(kJumpToEndQuestion));
+            progress.SetMessage(AfxLoadText(kJumpToEndText));
         }
         while (FetchRows(FALSE, pFrame, kEndBlockRows))
             ;
@@ -1233,7 +1226,7 @@ void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
 {
     if (bError)
         m_bStatusError = TRUE;
-    const CString text = pszText ? CString(pszText) : LoadText(57345);
+    const CString text = pszText ? CString(pszText) : AfxLoadText(57345);
     CWnd* pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
     if (auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame))
     {

@@ -38,17 +38,10 @@ constexpr UINT kRecordNotInserted = 1088;
 constexpr UINT kNotOneTable = 61241;
 constexpr int kMaxWhereCells = 100;
 
-CString Text(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 CString Format2(UINT nId, const CString& a, const CString& b)
 {
     CString text;
-    text.Format(Text(nId), a.GetString(), b.GetString());
+    text.Format(AfxLoadText(nId), a.GetString(), b.GetString());
     return text;
 }
 
@@ -100,7 +93,7 @@ BOOL CMyGridView::GetEditTable(CString& table, std::vector<CString>& keys, BOOL 
         if ((!table.IsEmpty() && name.CompareNoCase(table) != 0) || repeated)
         {
             if (bReport)
-                WriteOutput(Text(kNotOneTable));
+                WriteOutput(AfxLoadText(kNotOneTable));
             keys.clear();
             return FALSE;
         }
@@ -302,28 +295,27 @@ BOOL CMyGridView::ReadBack(const CString& sql, const std::vector<CString>& binds
 {
     CString statement(sql);
     CString buffer(' ', 4096);
+    auto readFirst = [this, &buffer, &value](ACursor& cursor)
+    {
+        cursor.describeSelect(m_pConnection, &buffer);
+        const BOOL ok = cursor.execute(0) == 0 && cursor.fetch() == 0;
+        cursor.close();
+        if (ok)
+            value = buffer;
+        return ok;
+    };
     if (m_nServerKind == DBKIND_ORACLE)
     {
         AOracleCursor cursor(m_pConnection, &statement, FALSE);
         std::vector<CString> values(binds);
         for (CString& bound : values)
             cursor.bindPlaceHolder(m_pConnection, &bound);
-        cursor.describeSelect(m_pConnection, &buffer);
-        const BOOL ok = cursor.execute(0) == 0 && cursor.fetch() == 0;
-        cursor.close();
-        if (ok)
-            value = buffer;
-        return ok;
+        return readFirst(cursor);
     }
     if (m_nServerKind == DBKIND_MSSQL)
     {
         AMSSQLCursor cursor(m_pConnection, &statement, 0);
-        cursor.describeSelect(m_pConnection, &buffer);
-        const BOOL ok = cursor.execute(0) == 0 && cursor.fetch() == 0;
-        cursor.close();
-        if (ok)
-            value = buffer;
-        return ok;
+        return readFirst(cursor);
     }
     return FALSE;
 }
@@ -468,7 +460,7 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     {
         // A result without a row identity takes no records: said, so the dialog's user knows.
         CString message;
-        message.Format(Text(kRecordNotInserted), table.GetString());
+        message.Format(AfxLoadText(kRecordNotInserted), table.GetString());
         WriteOutput(message);
         return FALSE;
     }
@@ -499,7 +491,7 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
         values += literal;
     }
     CString message;
-    message.Format(Text(kRecordInserted), table.GetString());
+    message.Format(AfxLoadText(kRecordInserted), table.GetString());
     EditRun run;
     BOOL ok = FALSE;
     if (valid && !names.IsEmpty())
@@ -522,7 +514,7 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     }
     if (!ok)
     {
-        message.Format(Text(kRecordNotInserted), table.GetString());
+        message.Format(AfxLoadText(kRecordNotInserted), table.GetString());
         WriteOutput(message);
         if (!run.strError.IsEmpty())
             WriteOutput(run.strError);
@@ -568,12 +560,12 @@ void CMyGridView::OnGenerateWhere()
     std::vector<AGridCellId> cells = m_pGrid->GetSelectedCells();
     if (cells.size() > static_cast<size_t>(kMaxWhereCells))
     {
-        AfxMessageBox(Text(kTooManyCells), MB_ICONINFORMATION);
+        AfxMessageBox(AfxLoadText(kTooManyCells), MB_ICONINFORMATION);
         return;
     }
     if (cells.empty())
     {
-        AfxMessageBox(Text(kNoCells), MB_ICONINFORMATION);
+        AfxMessageBox(AfxLoadText(kNoCells), MB_ICONINFORMATION);
         return;
     }
     std::vector<AGridEditSql::WhereCell> where;

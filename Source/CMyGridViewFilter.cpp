@@ -22,12 +22,6 @@ enum : UINT
 constexpr UINT kMarkFormat = DT_CENTER | DT_WORDBREAK;     // 17
 constexpr UINT kFilterFormat = DT_VCENTER | DT_SINGLELINE; // 36
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
 } // namespace
 
 void CMyGridView::OnAutoFilter()
@@ -41,7 +35,7 @@ void CMyGridView::OnAutoFilter()
     if (bOn)
     {
         const int nColumns = m_pGrid->GetColumnCount();
-        const CString strMark = LoadText(kFilterRowMark);
+        const CString strMark = AfxLoadText(kFilterRowMark);
         // A result without rows has no row 1 to insert before: the filter row is appended.
         m_pGrid->InsertRow(strMark, m_pGrid->GetRowCount() > 1 ? 1 : -1);
         AGridItem item;
@@ -52,7 +46,7 @@ void CMyGridView::OnAutoFilter()
         item.nFormat = kMarkFormat;
         item.bNumeric = TRUE;
         m_pGrid->SetItem(&item);
-        const CString strNone = LoadText(kFilterNone);
+        const CString strNone = AfxLoadText(kFilterNone);
         for (int nCol = 1; nCol < nColumns; ++nCol)
         {
             AGridItem filter;
@@ -80,7 +74,7 @@ void CMyGridView::OnResetAutoFilter()
 {
     if (!m_pGrid || !m_pGrid->GetAutoFilter() || m_pGrid->IsFiltering() || m_pBrowseThread)
         return;
-    const CString strNone = LoadText(kFilterNone);
+    const CString strNone = AfxLoadText(kFilterNone);
     for (int nCol = 1; nCol < m_pGrid->GetColumnCount(); ++nCol)
     {
         m_pGrid->SetItemText(1, nCol, strNone);

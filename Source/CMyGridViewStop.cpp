@@ -75,13 +75,6 @@ StopTexts StopTextsOf(int nKind)
     }
 }
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 // The kinds whose count runs as SELECT COUNT(*) over the statement as a derived table.
 bool CountsOnServer(int nKind)
 {
@@ -339,7 +332,7 @@ void CMyGridView::WriteStopLine(UINT nText)
     {
         // Kept while the output bar is hidden: the view's timer shows it.
         pMain->SetCompileErrorsPending(TRUE);
-        pMain->WriteOutputText(LoadText(nText));
+        pMain->WriteOutputText(AfxLoadText(nText));
     }
 }
 
@@ -489,9 +482,9 @@ void CMyGridView::OnCountRecords()
     auto progress = std::make_unique<AMessage>(this);
     if (progress->Create(kCountIcon))
     {
-        progress->SetCaption(LoadText(kCountCaption));
-        progress->SetCancelQuestion(LoadText(kCountQuestion));
-        progress->SetMessage(LoadText(kCountText));
+        progress->SetCaption(AfxLoadText(kCountCaption));
+        progress->SetCancelQuestion(AfxLoadText(kCountQuestion));
+        progress->SetMessage(AfxLoadText(kCountText));
     }
     auto endProgress = [&progress, &util]
     {

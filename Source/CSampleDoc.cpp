@@ -33,13 +33,6 @@ const char CSampleDoc::kTriggerSkeleton[] =
 
 namespace
 {
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 // The message of a stored-code kind whose new window shows the node's source; 0 for the others.
 UINT sourceMessageOf(int nElementType)
 {
@@ -210,7 +203,7 @@ BOOL CSampleDoc::StartWithSource(ATreeElement* pElement, UINT nMessageId, int nL
     {
         // The form element stays set: no window is made for it.
         CString text;
-        text.Format(loadString(nMessageId), static_cast<LPCTSTR>(pElement->GetSchema()),
+        text.Format(AfxLoadText(nMessageId), static_cast<LPCTSTR>(pElement->GetSchema()),
                     static_cast<LPCTSTR>(pElement->GetName()));
         AUtil().ShowInformation(text);
         return FALSE;
@@ -271,7 +264,7 @@ BOOL CSampleDoc::OnNewDocument()
         const CString sql = pApp->GetPendingSql(FALSE);
         if (!sql.IsEmpty())
             return StartWithText(sql, nStyle);
-        pApp->SetNextDocumentName(loadString(8668));
+        pApp->SetNextDocumentName(AfxLoadText(8668));
     }
     m_xTextBuffer.FreeAll();
     m_xTextBuffer.InitNew(nStyle, TRUE);
@@ -332,7 +325,7 @@ void CSampleDoc::SetTitle(LPCTSTR lpszTitle)
         {
             const bool bStoredUnit = nType != 123 && nType != 126;
             const CString name = bStoredUnit && !handOver.IsEmpty() ? handOver : pElement->GetName();
-            title.Format(loadString(nTitle), static_cast<LPCTSTR>(schema), static_cast<LPCTSTR>(name),
+            title.Format(AfxLoadText(nTitle), static_cast<LPCTSTR>(schema), static_cast<LPCTSTR>(name),
                          static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1));
         }
         else if (nType == 3)
@@ -341,24 +334,24 @@ void CSampleDoc::SetTitle(LPCTSTR lpszTitle)
             title = pFile ? pFile->GetFilePath() : CString();
         }
         else if (nType == 120)
-            title.Format(loadString(498), static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1));
+            title.Format(AfxLoadText(498), static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1));
         else if (nType == 128 || nType == 135 || nType == 303)
         {
             const UINT nId = nType == 128 ? 499 : nType == 135 ? 500 : 501;
-            title.Format(loadString(nId), static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1),
+            title.Format(AfxLoadText(nId), static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1),
                          static_cast<LPCTSTR>(schema), static_cast<LPCTSTR>(objectName));
         }
         else if (nType == 502 || nType == 509 || nType == 402 || nType == 407)
         {
             const UINT nId = nType == 502 || nType == 509 ? 915 : 916;
-            title.Format(loadString(nId), static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1),
+            title.Format(AfxLoadText(nId), static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1),
                          static_cast<LPCTSTR>(objectName));
         }
         else if (AConnection* pConnection = pElement->GetConnection())
             title.Format("%s Database %s - %s", static_cast<LPCTSTR>(*pConnection->GetEngineName()),
                          static_cast<LPCTSTR>(info3), static_cast<LPCTSTR>(info1));
         else
-            title = loadString(8668);
+            title = AfxLoadText(8668);
     }
     CDocument::SetTitle(title);
 }

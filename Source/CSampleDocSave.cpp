@@ -20,17 +20,10 @@
 
 namespace
 {
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 // The name the save prompt starts with for a document that has none.
 CString untitledName()
 {
-    CString name = loadString(AFX_IDS_UNTITLED);
+    CString name = AfxLoadText(AFX_IDS_UNTITLED);
     return name.IsEmpty() ? CString("Untitled") : name;
 }
 
@@ -64,7 +57,7 @@ BOOL CSampleDoc::SaveModified()
     // would lose the changes (or, as the close then refuses, keep a window that cannot close).
     CString text;
     const CString name = GetPathName().IsEmpty() ? GetTitle() : GetPathName();
-    text.Format(loadString(kAskToSave), static_cast<LPCTSTR>(name));
+    text.Format(AfxLoadText(kAskToSave), static_cast<LPCTSTR>(name));
     switch (AUtil().AskQuestion(text, TRUE))
     {
     case IDNO:
@@ -93,7 +86,7 @@ BOOL CSampleDoc::CanCloseFrame(CFrameWnd* pFrame)
     auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
     if (pChild && pChild->GetCloseLockMessage() != 0)
     {
-        AUtil().ShowInformation(loadString(pChild->GetCloseLockMessage()));
+        AUtil().ShowInformation(AfxLoadText(pChild->GetCloseLockMessage()));
         if (pApp)
             pApp->SetSaveAnswer("CANCEL");
         return FALSE;
@@ -127,7 +120,7 @@ BOOL CSampleDoc::WriteBuffer(const CString& path)
         return TRUE;
     AUtil util;
     CString text;
-    text.Format(loadString(kSaveFailed), static_cast<LPCTSTR>(path),
+    text.Format(AfxLoadText(kSaveFailed), static_cast<LPCTSTR>(path),
                 static_cast<LPCTSTR>(util.GetSystemErrorText(::GetLastError())));
     util.ShowError(text);
     return FALSE;
@@ -222,7 +215,7 @@ void CSampleDoc::OnToggleReadOnly()
         return;
     }
     m_xTextBuffer.SetReadOnly(TRUE);
-    AfxMessageBox(loadString(kNowReadOnly), MB_OK);
+    AfxMessageBox(AfxLoadText(kNowReadOnly), MB_OK);
 }
 
 void CSampleDoc::OnUpdateToggleReadOnly(CCmdUI* pCmdUI)

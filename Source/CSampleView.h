@@ -434,8 +434,6 @@ protected:
     void RestartAutoSave();
     // The character conversion of the selected lines (or all lines) with the command's texts.
     void ConvertLines(UINT nCommandId);
-    // The selection, or the whole text when nothing is selected.
-    CString GetSelectionOrAllText();
     // Command availability (CSampleViewRun.cpp).
     afx_msg void OnUpdateStartSql(CCmdUI* pCmdUI);
     afx_msg void OnUpdateCommit(CCmdUI* pCmdUI);
@@ -531,6 +529,11 @@ protected:
 
     // ---- Result columns and result state, set by the per-server result helpers (ADB2Util,
     // ANORQUtil); the result grid of the SQL editor reads them. CSampleViewResults.cpp. ----
+public:
+    // The selection, or the whole text when nothing is selected: its positions and its text.
+    void GetSelectionOrAll(CPoint& ptStart, CPoint& ptEnd);
+    CString GetSelectionOrAllText();
+
 public:
     // Column n from 1 (0 is the row-number column): name, receive buffer, display category
     // (1 text, 2 number, 3 date, 99 as described). The buffer stays where it is while the view

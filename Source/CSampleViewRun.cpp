@@ -25,19 +25,12 @@ constexpr UINT kConnectionBusy = 968;
 constexpr UINT kPartialRows = 1360;
 constexpr UINT kRunTimerPeriod = 10;
 
-CString loadString(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
 void writeOutput(UINT nId)
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
     {
-        const CString text = loadString(nId);
+        const CString text = AfxLoadText(nId);
         pMain->ShowOutput(&text);
     }
 }
@@ -72,6 +65,16 @@ CMyGridView* CSampleView::GetResultView() const
     return pos ? dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)) : nullptr;
 }
 
+void CSampleView::GetSelectionOrAll(CPoint& ptStart, CPoint& ptEnd)
+{
+    GetSelection(ptStart, ptEnd);
+    if (ptStart != ptEnd)
+        return;
+    const int nLast = GetLineCount() - 1;
+    ptStart = CPoint(0, 0);
+    ptEnd = CPoint(GetLineLength(nLast), nLast);
+}
+
 CString CSampleView::GetSelectionOrAllText()
 {
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
@@ -79,13 +82,7 @@ CString CSampleView::GetSelectionOrAllText()
         return CString();
     CPoint ptStart;
     CPoint ptEnd;
-    GetSelection(ptStart, ptEnd);
-    if (ptStart == ptEnd)
-    {
-        const int nLast = pBuffer->GetLineCount() - 1;
-        ptStart = CPoint(0, 0);
-        ptEnd = CPoint(pBuffer->GetLineLength(nLast), nLast);
-    }
+    GetSelectionOrAll(ptStart, ptEnd);
     CString text;
     if (ptStart != ptEnd)
         pBuffer->GetTextRange(ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, text, "\n");
@@ -234,7 +231,7 @@ void CSampleView::ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView
         nRows = bFilterRow ? 2 : 1;
     CString text;
     if (nRows == -1)
-        text = loadString(kPartialRows);
+        text = AfxLoadText(kPartialRows);
     else
         text.Format("# %i", bFilterRow ? nRows - 2 : nRows - 1);
     pLabel->SetFontBold(TRUE).SetSunken(TRUE).SetBorder(TRUE);

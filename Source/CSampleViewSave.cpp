@@ -31,13 +31,6 @@ CMainFrame* mainFrame()
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
 // One flush at a time in the whole program.
 std::atomic<bool> g_bFlushing{false};
 } // namespace
@@ -152,7 +145,7 @@ BOOL CSampleView::PollSaveRequest()
     if (IsSaveCancel())
     {
         if (CMainFrame* pMain = mainFrame())
-            pMain->ShowOutputText(LoadText(kSaveCanceled));
+            pMain->ShowOutputText(AfxLoadText(kSaveCanceled));
     }
     else if (pApp)
     {

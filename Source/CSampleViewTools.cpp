@@ -82,25 +82,11 @@ void CSampleView::DeleteAll()
 
 // ---- Comment and uncomment ---------------------------------------------------------------------
 
-namespace
-{
-// The selection, or the whole text when it is empty.
-void selectionOrAll(CCrystalTextView* pView, CPoint& ptStart, CPoint& ptEnd)
-{
-    pView->GetSelection(ptStart, ptEnd);
-    if (ptStart != ptEnd)
-        return;
-    const int nLast = pView->GetLineCount() - 1;
-    ptStart = CPoint(0, 0);
-    ptEnd = CPoint(pView->GetLineLength(nLast), nLast);
-}
-} // namespace
-
 void CSampleView::OnComment()
 {
     CPoint ptStart;
     CPoint ptEnd;
-    selectionOrAll(this, ptStart, ptEnd);
+    GetSelectionOrAll(ptStart, ptEnd);
     CString text;
     if (ptStart != ptEnd)
         GetTextRange(ptStart, ptEnd, text);
@@ -111,7 +97,7 @@ void CSampleView::OnUncomment()
 {
     CPoint ptStart;
     CPoint ptEnd;
-    selectionOrAll(this, ptStart, ptEnd);
+    GetSelectionOrAll(ptStart, ptEnd);
     CString text;
     if (ptStart != ptEnd)
         GetTextRange(ptStart, ptEnd, text);

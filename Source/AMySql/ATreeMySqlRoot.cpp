@@ -27,13 +27,6 @@ constexpr UINT IDS_LABEL = 727;         // "MySQL Server : %s%s - %s %s"
 constexpr int kPasswordParameter = 3;
 constexpr int kParameters = 6;
 
-CString Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 } // namespace
 
 ATreeMySqlRoot::ATreeMySqlRoot(const CString* pHost, const CString* pPort, const CString* pUser,
@@ -128,7 +121,7 @@ BOOL ATreeMySqlRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
         util.SetCursor(IDC_ARROW);
         pConnection->display_error();
         ReleaseOwnedConnection(m_nConnected);
-        InsertUnconnected(pTree, pParent, Text(IDS_NO_CONNECTION));
+        InsertUnconnected(pTree, pParent, AfxLoadText(IDS_NO_CONNECTION));
         return FALSE;
     }
     const CString label = IsClone() && !GetName().IsEmpty() ? GetName() : BuildLabel();
@@ -150,17 +143,18 @@ void ATreeMySqlRoot::InsertUnconnected(AWorkTree* pTree, ATreeElement* pParent, 
 
 CString ATreeMySqlRoot::BuildLabel()
 {
-    const CString user = m_strUser.IsEmpty() ? Text(IDS_DEFAULT_USER) : m_strUser;
+    const CString user = m_strUser.IsEmpty() ? AfxLoadText(IDS_DEFAULT_USER) : m_strUser;
     CString database, port;
     if (!m_strDatabase.IsEmpty())
-        database.Format("%s %s", Text(IDS_AT).GetString(), m_strDatabase.GetString());
+        database.Format("%s %s", AfxLoadText(IDS_AT).GetString(), m_strDatabase.GetString());
     if (m_strPort.IsEmpty())
         port.Format(":%i", 3306);
     else
         port.Format(":%s", m_strPort.GetString());
     const CString host = m_strHost.IsEmpty() ? CString("localhost") : m_strHost;
     CString label;
-    label.Format(Text(IDS_LABEL), host.GetString(), port.GetString(), user.GetString(), database.GetString());
+    label.Format(AfxLoadText(IDS_LABEL), host.GetString(), port.GetString(), user.GetString(),
+                 database.GetString());
     return NumberedRootLabel(label);
 }
 

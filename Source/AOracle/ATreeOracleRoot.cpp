@@ -21,12 +21,6 @@ constexpr UINT IDS_LABEL = 498;   // "Oracle Database : %s - %s"
 constexpr int kPasswordParameter = 2;
 constexpr int kParameters = 5;
 
-CString Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 ATreeOracleRoot::ATreeOracleRoot(const CString* pUser, const CString* pPassword,
@@ -119,9 +113,10 @@ CString ATreeOracleRoot::BuildLabel()
 {
     CString user = m_strUser;
     user.MakeUpper();
-    const CString connectString = m_strConnectString.IsEmpty() ? Text(IDS_DEFAULT) : m_strConnectString;
+    const CString connectString =
+        m_strConnectString.IsEmpty() ? AfxLoadText(IDS_DEFAULT) : m_strConnectString;
     CString label;
-    label.Format(Text(IDS_LABEL), connectString.GetString(), user.GetString());
+    label.Format(AfxLoadText(IDS_LABEL), connectString.GetString(), user.GetString());
     return NumberedRootLabel(label);
 }
 

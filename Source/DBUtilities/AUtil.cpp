@@ -32,13 +32,6 @@ constexpr UINT kErrorTitle = 5001;
 constexpr UINT kQuestionTitle = 5004;
 constexpr UINT kInformationTitle = 5005;
 
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 // Every box shows the arrow, over a main window that draws again, and belongs to that window.
 HWND prepareBox()
 {
@@ -52,18 +45,18 @@ HWND prepareBox()
 
 void AUtil::ShowErrorById(UINT nID)
 {
-    ShowError(loadString(nID));
+    ShowError(AfxLoadText(nID));
 }
 
 void AUtil::ShowError(LPCTSTR lpszText)
 {
     const HWND owner = prepareBox();
-    ::MessageBox(owner, lpszText, loadString(kErrorTitle), MB_ICONERROR);
+    ::MessageBox(owner, lpszText, AfxLoadText(kErrorTitle), MB_ICONERROR);
 }
 
 void AUtil::ShowInformationById(UINT nID, BOOL bUseHint)
 {
-    ShowInformation(loadString(nID), nID, bUseHint);
+    ShowInformation(AfxLoadText(nID), nID, bUseHint);
 }
 
 void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
@@ -79,12 +72,12 @@ void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
         }
         return;
     }
-    ::MessageBox(owner, lpszText, loadString(kInformationTitle), MB_ICONINFORMATION);
+    ::MessageBox(owner, lpszText, AfxLoadText(kInformationTitle), MB_ICONINFORMATION);
 }
 
 int AUtil::AskQuestionById(UINT nID, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
 {
-    return AskQuestion(loadString(nID), bWithCancel, bExtended, nExtraStyle);
+    return AskQuestion(AfxLoadText(nID), bWithCancel, bExtended, nExtraStyle);
 }
 
 int AUtil::AskQuestion(LPCTSTR lpszText, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
@@ -92,8 +85,8 @@ int AUtil::AskQuestion(LPCTSTR lpszText, BOOL bWithCancel, BOOL bExtended, UINT 
     const HWND owner = prepareBox();
     const UINT style = MB_ICONQUESTION | (bWithCancel ? MB_YESNOCANCEL : MB_YESNO);
     if (!bExtended)
-        return ::MessageBox(owner, lpszText, loadString(kQuestionTitle), style);
-    return XMessageBox(owner, lpszText, loadString(kQuestionTitle), style | nExtraStyle, nullptr);
+        return ::MessageBox(owner, lpszText, AfxLoadText(kQuestionTitle), style);
+    return XMessageBox(owner, lpszText, AfxLoadText(kQuestionTitle), style | nExtraStyle, nullptr);
 }
 
 AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCES_QUERY query)

@@ -16,12 +16,6 @@ namespace
 {
 constexpr int kProjectFile = 3;
 
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 void AConfirmList::SetSource(BOOL bUseSelection, CStringArray* pStrings)
@@ -97,7 +91,7 @@ BOOL AConfirmList::RemoveSelected(CListBox& list)
         return FALSE;
     std::vector<int> lines(static_cast<size_t>(count));
     list.GetSelItems(count, lines.data());
-    const CString question = loadString(count == 1 ? kRemoveOneQuestion : kRemoveManyQuestion);
+    const CString question = AfxLoadText(count == 1 ? kRemoveOneQuestion : kRemoveManyQuestion);
     if (AUtil().AskQuestion(question, FALSE, FALSE, 0) != IDYES)
         return FALSE;
 

@@ -25,13 +25,6 @@ namespace
 const char* const kDialogsKey = "Software\\Tarvik\\Dialogs";
 const char* const kDialogsSection = "Software\\Tarvik\\Dialogs";
 
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 CTarvikApp* tarvikApp()
 {
     return dynamic_cast<CTarvikApp*>(AfxGetApp());
@@ -75,7 +68,7 @@ DWORD findHelpId(const DWORD* table, int nControlId, BOOL* pFound = nullptr)
 void showHelpIdBox(DWORD nHelpId)
 {
     CString text;
-    text.Format(loadString(ADialog::kShowHelpIdString), static_cast<int>(nHelpId));
+    text.Format(AfxLoadText(ADialog::kShowHelpIdString), static_cast<int>(nHelpId));
     AUtil().ShowInformation(text);
 }
 } // namespace
@@ -83,14 +76,14 @@ void showHelpIdBox(DWORD nHelpId)
 IMPLEMENT_DYNAMIC(ADialog, ResizableDialog)
 
 BEGIN_MESSAGE_MAP(ADialog, ResizableDialog)
-    ON_WM_HELPINFO()
-    ON_WM_SYSCOMMAND()
-    ON_WM_ACTIVATE()
-    ON_WM_PAINT()
-    ON_WM_CONTEXTMENU()
-    ON_COMMAND(ADialog::kRememberCommand, OnRememberPlacement)
-    ON_UPDATE_COMMAND_UI(ADialog::kRememberCommand, OnUpdateRememberPlacement)
-    ON_COMMAND(ADialog::kPinCommand, OnPin)
+ON_WM_HELPINFO()
+ON_WM_SYSCOMMAND()
+ON_WM_ACTIVATE()
+ON_WM_PAINT()
+ON_WM_CONTEXTMENU()
+ON_COMMAND(ADialog::kRememberCommand, OnRememberPlacement)
+ON_UPDATE_COMMAND_UI(ADialog::kRememberCommand, OnUpdateRememberPlacement)
+ON_COMMAND(ADialog::kPinCommand, OnPin)
 END_MESSAGE_MAP()
 
 ADialog::ADialog()
@@ -293,7 +286,8 @@ BOOL ADialog::PreTranslateMessage(MSG* pMsg)
     if (showHelpIds())
         showHelpIdBox(static_cast<DWORD>(m_nHelpContextId));
     if (htmlHelp())
-        ::HtmlHelp(::GetDesktopWindow(), helpFile(), HH_HELP_CONTEXT, static_cast<DWORD_PTR>(m_nHelpContextId));
+        ::HtmlHelp(::GetDesktopWindow(), helpFile(), HH_HELP_CONTEXT,
+                   static_cast<DWORD_PTR>(m_nHelpContextId));
     else
         WinHelp(static_cast<DWORD_PTR>(m_nHelpContextId), HELP_CONTEXT);
     return TRUE;
@@ -311,7 +305,7 @@ BOOL ADialog::OnHelpInfo(HELPINFO* pHelpInfo)
         if (found)
             showHelpIdBox(helpId);
         else
-            AUtil().ShowInformation(loadString(kNoHelpIdString));
+            AUtil().ShowInformation(AfxLoadText(kNoHelpIdString));
     }
     if (!htmlHelp())
         return ::WinHelp(reinterpret_cast<HWND>(pHelpInfo->hItemHandle), helpFile(), HELP_WM_HELP,

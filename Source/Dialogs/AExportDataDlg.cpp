@@ -37,13 +37,6 @@ const UINT kFormats[] = {AExportDataDlg::kAsciiId, AExportDataDlg::kTabId,  AExp
                          AExportDataDlg::kOtherId, AExportDataDlg::kHtmlId, AExportDataDlg::kInsertId,
                          AExportDataDlg::kExcelId};
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 CTarvikApp* tarvikApp()
 {
     return dynamic_cast<CTarvikApp*>(AfxGetApp());
@@ -244,7 +237,7 @@ void AExportDataDlg::OnOK()
         if (::access(zipFile, F_OK) == 0)
         {
             CString question;
-            question.Format(LoadText(kZipExists), zipFile.GetString());
+            question.Format(AfxLoadText(kZipExists), zipFile.GetString());
             const int answer = util.AskQuestion(question, TRUE);
             if (answer == IDCANCEL)
                 return;
@@ -263,9 +256,9 @@ void AExportDataDlg::OnOK()
     AMessage progress(this);
     if (progress.Create(kProgressIcon))
     {
-        progress.SetCaption(LoadText(kProgressCaption));
-        progress.SetCancelQuestion(LoadText(kCancelQuestion));
-        progress.SetMessage(LoadText(kProgressMessage));
+        progress.SetCaption(AfxLoadText(kProgressCaption));
+        progress.SetCancelQuestion(AfxLoadText(kCancelQuestion));
+        progress.SetMessage(AfxLoadText(kProgressMessage));
     }
     std::unique_ptr<AExport> pWriter(CreateWriter());
     if (!pWriter)
@@ -282,7 +275,7 @@ void AExportDataDlg::OnOK()
     }
     pWriter->SetConnection(m_pConnection);
     pWriter->SetStatement(m_pView->GetLastSql());
-    const BOOL bOk = pWriter->Export(&progress, LoadText(kProgressMessage), fileName);
+    const BOOL bOk = pWriter->Export(&progress, AfxLoadText(kProgressMessage), fileName);
     m_nExported = pWriter->GetExportedCount();
     pWriter.reset();
     util.SetCursor(IDC_ARROW);
@@ -291,7 +284,7 @@ void AExportDataDlg::OnOK()
     if (!bOk)
         return; // the writer has said why
     CString line;
-    line.Format(LoadText(kExported), m_nExported);
+    line.Format(AfxLoadText(kExported), m_nExported);
     if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
         pMain->ShowOutput(&line);
     ADialog::OnOK();

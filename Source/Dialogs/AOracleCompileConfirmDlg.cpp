@@ -34,28 +34,22 @@ constexpr int kAllSchemas = 122;
 constexpr UINT kAllSchemasText = 1501; // Compile objects in all schemas
 
 // The five switches in the order of m_switches.
-constexpr UINT kSwitchIds[5] = {AOracleCompileConfirmDlg::kSystemObjectsId, AOracleCompileConfirmDlg::kOnlyInvalidId,
-                                AOracleCompileConfirmDlg::kDependentSystemId,
-                                AOracleCompileConfirmDlg::kOnlyInvalidDependentId,
-                                AOracleCompileConfirmDlg::kDebugInfoId};
+constexpr UINT kSwitchIds[5] = {
+    AOracleCompileConfirmDlg::kSystemObjectsId, AOracleCompileConfirmDlg::kOnlyInvalidId,
+    AOracleCompileConfirmDlg::kDependentSystemId, AOracleCompileConfirmDlg::kOnlyInvalidDependentId,
+    AOracleCompileConfirmDlg::kDebugInfoId};
 
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(AOracleCompileConfirmDlg, ADialog)
 
 BEGIN_MESSAGE_MAP(AOracleCompileConfirmDlg, ADialog)
-    ON_BN_CLICKED(AOracleCompileConfirmDlg::kRemoveId, OnRemove)
-    ON_BN_CLICKED(AOracleCompileConfirmDlg::kDependentId, OnDependent)
-    ON_BN_CLICKED(AOracleCompileConfirmDlg::kNotDependentId, OnNotDependent)
-    ON_CONTROL_RANGE(BN_CLICKED, 279, 281, OnSwitchClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, 1394, 1395, OnSwitchClicked)
-    ON_COMMAND(AOracleCompileConfirmDlg::kCompileActiveSource, OnCompileActiveSource)
+ON_BN_CLICKED(AOracleCompileConfirmDlg::kRemoveId, OnRemove)
+ON_BN_CLICKED(AOracleCompileConfirmDlg::kDependentId, OnDependent)
+ON_BN_CLICKED(AOracleCompileConfirmDlg::kNotDependentId, OnNotDependent)
+ON_CONTROL_RANGE(BN_CLICKED, 279, 281, OnSwitchClicked)
+ON_CONTROL_RANGE(BN_CLICKED, 1394, 1395, OnSwitchClicked)
+ON_COMMAND(AOracleCompileConfirmDlg::kCompileActiveSource, OnCompileActiveSource)
 END_MESSAGE_MAP()
 
 AOracleCompileConfirmDlg::AOracleCompileConfirmDlg(CWnd* pParent) : ADialog(IDD, pParent) {}
@@ -85,19 +79,19 @@ BOOL AOracleCompileConfirmDlg::FolderLine(ATreeElement* pNode, CString& line) co
     {
         if (folder.nElementType == type)
         {
-            line.Format("%s: %s", loadString(folder.nStringId).GetString(), pNode->GetSchema().GetString());
+            line.Format("%s: %s", AfxLoadText(folder.nStringId).GetString(), pNode->GetSchema().GetString());
             return TRUE;
         }
     }
     if (type == kDatabaseRoot)
     {
-        line.Format("%s: %s-%s", loadString(kDatabaseText).GetString(), pNode->GetConnectionInfo3().GetString(),
-                    pNode->GetConnectionInfo1().GetString());
+        line.Format("%s: %s-%s", AfxLoadText(kDatabaseText).GetString(),
+                    pNode->GetConnectionInfo3().GetString(), pNode->GetConnectionInfo1().GetString());
         return TRUE;
     }
     if (type == kAllSchemas)
     {
-        line = loadString(kAllSchemasText);
+        line = AfxLoadText(kAllSchemasText);
         return TRUE;
     }
     return FALSE;

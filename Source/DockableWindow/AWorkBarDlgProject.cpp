@@ -40,13 +40,6 @@ AWORKBAR_WRITE_FUNCTION g_writeFunction = nullptr;
 
 constexpr UINT kNewProjectCommand = 8720;
 
-CString LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 CMainFrame* MainFrameOf(AWorkBarDlg* pWorkBar)
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -72,9 +65,9 @@ CString CurrentVersion()
 void ShowAppMessage(UINT nID)
 {
     if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->ShowMessageBox(LoadText(nID), MB_OK);
+        pApp->ShowMessageBox(AfxLoadText(nID), MB_OK);
     else
-        AfxMessageBox(LoadText(nID), MB_OK);
+        AfxMessageBox(AfxLoadText(nID), MB_OK);
 }
 
 ssize_t WriteSome(int fd, const void* pData, size_t nBytes)
@@ -261,7 +254,7 @@ int AWorkBarDlg::SaveProject()
     if (!m_nProjectFile || m_strProjectName.IsEmpty() || (pFrame && pFrame->IsSaveProjectAsMode()))
     {
         CDocManagerEx* pDocManager = pApp ? pApp->GetDocManagerEx() : nullptr;
-        CString strName = LoadText(996);
+        CString strName = AfxLoadText(996);
         if (pDocManager == nullptr ||
             !pDocManager->DoPromptFileNameForProject(strName, 995, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                                                      FALSE, nullptr) ||
@@ -316,7 +309,7 @@ int AWorkBarDlg::SaveProject()
     if (!bFits)
     {
         CString strMessage;
-        strMessage.Format(LoadText(61201), strTooLong.GetString(), nTooLongWidth);
+        strMessage.Format(AfxLoadText(61201), strTooLong.GetString(), nTooLongWidth);
         util.ShowError(strMessage);
         return 0;
     }
@@ -328,8 +321,8 @@ int AWorkBarDlg::SaveProject()
         return 0;
     }
     CString strLine;
-    strLine.Format(LoadText(5181), strPath.GetString(),
-                   LoadText(m_projectElement.IsPrivate() == 1 ? 5221 : 5222).GetString());
+    strLine.Format(AfxLoadText(5181), strPath.GetString(),
+                   AfxLoadText(m_projectElement.IsPrivate() == 1 ? 5221 : 5222).GetString());
     if (pFrame)
         pFrame->ShowOutput(&strLine);
     SetProjectSaved(TRUE);
@@ -347,7 +340,7 @@ void AWorkBarDlg::NewProject()
     if (CMainFrame* pFrame = MainFrameOf(this))
         pFrame->ClearOutput();
     if (hRoot)
-        GetWorkTree()->SetItemText(hRoot, LoadText(381));
+        GetWorkTree()->SetItemText(hRoot, AfxLoadText(381));
     ResetProject();
     m_projectElement.SetPrivate(0);
     m_projectElement.SetPassword(CString());
@@ -364,13 +357,13 @@ int AWorkBarDlg::CheckProjectVersion(const CString& strPath, const CString& strS
         return 1;
     AUtil util;
     CString strQuestion;
-    strQuestion.Format(LoadText(1926), strCurrentVersion.GetString());
+    strQuestion.Format(AfxLoadText(1926), strCurrentVersion.GetString());
     if (util.AskQuestion(strQuestion, FALSE) != IDYES)
         return 0;
     if (!ConvertProjectFile(strPath))
         return 0;
     if (CMainFrame* pFrame = MainFrameOf(this))
-        pFrame->ShowOutputText(LoadText(1928));
+        pFrame->ShowOutputText(AfxLoadText(1928));
     return 1;
 }
 
@@ -437,7 +430,7 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
     if (!IsProjectSaved())
     {
         CString strQuestion;
-        strQuestion.Format(LoadText(1512), m_strProjectName.GetString());
+        strQuestion.Format(AfxLoadText(1512), m_strProjectName.GetString());
         const int nAnswer = util.AskQuestion(strQuestion, TRUE);
         if (nAnswer == IDCANCEL)
             return 0;
@@ -576,7 +569,7 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
         !reader.PutOrGetAllElementsIntoProjectFile(1, nLevel, pTree, hRoot, file, nullptr, nCreate, strSkip))
     {
         CString strLine;
-        strLine.Format(LoadText(5182), strPath.GetString());
+        strLine.Format(AfxLoadText(5182), strPath.GetString());
         finish(TRUE);
         if (pFrame)
             pFrame->ShowOutputText(strLine);

@@ -42,12 +42,6 @@ constexpr UINT kDeleteSpacingCaption = 1703;
 constexpr UINT kDeleteSpacingMessage = 1704;
 constexpr UINT kDeleteSpacingQuestion = 1705;
 
-CString LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 // ---- Going to a line ----------------------------------------------------------------------------
@@ -203,9 +197,9 @@ void CCrystalTextView::DeleteTrailingBlanks()
     CWaitCursor wait;
     AMessage message(this);
     message.Create(kDeleteSpacingIcon);
-    message.SetCaption(LoadText(kDeleteSpacingCaption));
-    message.SetCancelQuestion(LoadText(kDeleteSpacingQuestion));
-    message.SetMessage(LoadText(kDeleteSpacingMessage));
+    message.SetCaption(AfxLoadText(kDeleteSpacingCaption));
+    message.SetCancelQuestion(AfxLoadText(kDeleteSpacingQuestion));
+    message.SetMessage(AfxLoadText(kDeleteSpacingMessage));
     for (int nLine = nFirst; nLine <= nLast && nLine < pBuffer->GetLineCount(); ++nLine)
     {
         if (bOwnProgress)

@@ -24,13 +24,6 @@ constexpr UINT kWorkbookAlreadyOpen = 1517; // "Please close the opened EXCEL sh
 constexpr UINT kWorkbookNotOpen = 1518;     // "EXCEL sheet not open ..."
 constexpr UINT kOverwriteWorkbook = 1524;   // "File %s already exists.\n Would you like to override ..."
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 // Messages go to the script output pane of the main window, when there is one.
 void WriteScriptOutput(const CString& text)
 {
@@ -200,7 +193,7 @@ void AExcel::RunOpen()
     if (m_bStarted)
     {
         if (m_bWorkbookOpen)
-            WriteScriptOutput(LoadText(kWorkbookAlreadyOpen));
+            WriteScriptOutput(AfxLoadText(kWorkbookAlreadyOpen));
         else if (m_pWorkbook && file == m_strCreatedFile)
         {
             m_strWorkbookFile = file;
@@ -232,7 +225,7 @@ void AExcel::RunClose()
             bOk = TRUE;
         }
         else
-            WriteScriptOutput(LoadText(kWorkbookNotOpen));
+            WriteScriptOutput(AfxLoadText(kWorkbookNotOpen));
     }
     SetResult(bOk);
 }
@@ -245,14 +238,14 @@ void AExcel::RunCreate()
     if (m_bStarted)
     {
         if (m_bWorkbookOpen)
-            WriteScriptOutput(LoadText(kWorkbookAlreadyOpen));
+            WriteScriptOutput(AfxLoadText(kWorkbookAlreadyOpen));
         else
         {
             bool go = true;
             if (overwrite == "TRUE" && ::access(file, F_OK) == 0)
             {
                 CString question;
-                question.Format(LoadText(kOverwriteWorkbook), file.GetString());
+                question.Format(AfxLoadText(kOverwriteWorkbook), file.GetString());
                 // Yes lets the save replace the file; it stays as it is until then.
                 go = ::MessageBox(nullptr, question, "TarvikSQL Question", MB_YESNO | MB_ICONQUESTION) ==
                      IDYES;
@@ -297,7 +290,7 @@ void AExcel::RunPutCell()
                 TRACE("AExcel: cell %s refused: %s\n", cell.GetString(), lxw_strerror(error));
         }
         else
-            WriteScriptOutput(LoadText(kWorkbookNotOpen));
+            WriteScriptOutput(AfxLoadText(kWorkbookNotOpen));
     }
     SetResult(bOk);
 }
@@ -321,7 +314,7 @@ void AExcel::RunSave()
                       lxw_strerror(error));
         }
         else
-            WriteScriptOutput(LoadText(kWorkbookNotOpen));
+            WriteScriptOutput(AfxLoadText(kWorkbookNotOpen));
     }
     SetResult(bOk);
 }

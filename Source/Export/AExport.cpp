@@ -33,13 +33,6 @@ constexpr UINT kZipFailed = 1658;         // "Could not create ZIP file."
 constexpr UINT kNoClone = 1965;           // "Error during export. Can not clone connection or cursor."
 constexpr UINT kCursorModeHint = 1967;    // "The export result fetch is not complete in memory. ..."
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    AfxLoadString(nId, text);
-    return text;
-}
-
 CTarvikApp* tarvikApp()
 {
     return dynamic_cast<CTarvikApp*>(AfxGetApp());
@@ -234,7 +227,7 @@ BOOL AExport::Open(CString fileName)
     if (::access(fileName, F_OK) == 0)
     {
         CString question;
-        question.Format(LoadText(kOverwriteQuestion), fileName.GetString());
+        question.Format(AfxLoadText(kOverwriteQuestion), fileName.GetString());
         if (AUtil().AskQuestion(question) != IDYES)
             return FALSE;
     }
@@ -260,7 +253,7 @@ BOOL AExport::Open(CString fileName)
     }
     std::setvbuf(m_pFile, nullptr, _IOFBF, kFileBufferSize);
     if (m_bCursorMode)
-        AUtil().ShowInformation(LoadText(kCursorModeHint), kCursorModeHint, TRUE);
+        AUtil().ShowInformation(AfxLoadText(kCursorModeHint), kCursorModeHint, TRUE);
     return TRUE;
 }
 
@@ -335,7 +328,7 @@ BOOL AExport::PutInPlace()
         return TRUE;
     // The export file stays, as a plain file, when it cannot be packed.
     ::rename(m_strWorkFile, m_strFileName);
-    Fail(LoadText(kZipFailed));
+    Fail(AfxLoadText(kZipFailed));
     return FALSE;
 }
 

@@ -99,12 +99,6 @@ int LeadingNumber(const CString& text)
     return static_cast<int>(value);
 }
 
-CString LoadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(FindFilesDlg, ADialog)
@@ -493,7 +487,7 @@ void FindFilesDlg::OnSearch()
     if (m_searching)
     {
         if (pFrame != nullptr)
-            pFrame->WriteFindOutput(LoadText(kCanceledString));
+            pFrame->WriteFindOutput(AfxLoadText(kCanceledString));
         m_finder.StopSearch();
         return;
     }

@@ -63,12 +63,6 @@ constexpr UINT kSaveStatisticString = 1603;
 constexpr UINT kLoadStatisticString = 1604;
 constexpr UINT kNewStatisticString = 1605;
 
-CString loadString(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
 } // namespace
 
 CGfxOutBarCtrl::CGfxOutBarCtrl()
@@ -1476,8 +1470,8 @@ void CGfxOutBarCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     m_nLastRightClickIndex = nIndex;
     AMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_GFX_SMALLICON, loadString(kSmallIconsString));
-    menu.AppendMenu(MF_STRING, ID_GFX_LARGEICON, loadString(kLargeIconsString));
+    menu.AppendMenu(MF_STRING, ID_GFX_SMALLICON, AfxLoadText(kSmallIconsString));
+    menu.AppendMenu(MF_STRING, ID_GFX_LARGEICON, AfxLoadText(kLargeIconsString));
     if (m_bStatisticsCommands)
     {
         menu.AppendMenu(MF_SEPARATOR);

@@ -35,17 +35,10 @@ constexpr UINT kIdNotLoaded = 5213;
 constexpr UINT kIdReadOnly = 1735;
 constexpr UINT kIdNoTranscoder = 708;
 
-CString LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
 void ShowNotLoaded(const CString& strPath)
 {
     CString text;
-    text.Format(LoadText(kIdNotLoaded), strPath.GetString());
+    text.Format(AfxLoadText(kIdNotLoaded), strPath.GetString());
     AUtil().ShowError(text);
 }
 
@@ -156,7 +149,7 @@ BOOL ATreeFilterClass::GetFilterPath(const CString& strName, CString& strPath)
 
 void ATreeFilterClass::SelectFilter(const CString& strName, BOOL bApply)
 {
-    if (strName == LoadText(kIdNone))
+    if (strName == AfxLoadText(kIdNone))
     {
         RemoveAllElements();
         return;
@@ -301,7 +294,7 @@ BOOL ATreeFilterClass::SaveFilter()
         util.SetCursor(IDC_ARROW);
         return FALSE;
     }
-    const CString none = LoadText(kIdNone);
+    const CString none = AfxLoadText(kIdNone);
     if (GetFilterName().IsEmpty())
         SetFilterName(none);
     if (GetDescription().IsEmpty())
@@ -354,7 +347,8 @@ BOOL ATreeFilterClass::UpdateDocument()
         CObList* pRestrictions = pEntry->GetRestrictions();
         for (POSITION at = pRestrictions->GetHeadPosition(); at;)
         {
-            CString pattern = static_cast<ATreeFilterElementRestrictionClass*>(pRestrictions->GetNext(at))->GetRestriction();
+            CString pattern = static_cast<ATreeFilterElementRestrictionClass*>(pRestrictions->GetNext(at))
+                                  ->GetRestriction();
             pattern.Trim();
             if (pattern.IsEmpty())
                 continue;
@@ -374,15 +368,16 @@ BOOL ATreeFilterClass::WriteDocument(const CString& strPath)
     CAtomicFile file;
     if (XmlFileIsMarkedReadOnly(strPath) || !file.Open(strPath, CFile::modeWrite | CFile::modeCreate))
     {
-        AfxMessageBox(LoadText(kIdReadOnly), MB_OK, 10);
+        AfxMessageBox(AfxLoadText(kIdReadOnly), MB_OK, 10);
         return FALSE;
     }
     APreferenceFileTarget target(&file);
     const XmlWriteResult result =
-        XmlWriteDocument(static_cast<DOMDocument*>(m_pDocument), target, file, XmlDocumentEncoding(static_cast<DOMDocument*>(m_pDocument)));
+        XmlWriteDocument(static_cast<DOMDocument*>(m_pDocument), target, file,
+                         XmlDocumentEncoding(static_cast<DOMDocument*>(m_pDocument)));
     if (result == XmlWriteResult::kNoTranscoder)
-        AfxMessageBox(LoadText(kIdNoTranscoder), MB_OK, 10);
+        AfxMessageBox(AfxLoadText(kIdNoTranscoder), MB_OK, 10);
     else if (result == XmlWriteResult::kWriteFailed)
-        AfxMessageBox(LoadText(kIdReadOnly), MB_OK, 10);
+        AfxMessageBox(AfxLoadText(kIdReadOnly), MB_OK, 10);
     return result == XmlWriteResult::kWritten;
 }

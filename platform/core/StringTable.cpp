@@ -24,3 +24,10 @@ BOOL AfxLoadString(UINT nID, CString& rString)
     rString.Empty();
     return FALSE;
 }
+
+CString AfxLoadText(UINT nID)
+{
+    CString text;
+    AfxLoadString(nID, text);
+    return text;
+}

@@ -17,3 +17,6 @@ AFX_STRING_LOADER AfxSetStringLoader(AFX_STRING_LOADER pfnLoader);
 // Loads string resource nID into rString. Returns FALSE and leaves rString empty when no loader is
 // installed or the table has no such string.
 BOOL AfxLoadString(UINT nID, CString& rString);
+
+// The text of string resource nID; empty when there is none (the value form of AfxLoadString).
+CString AfxLoadText(UINT nID);

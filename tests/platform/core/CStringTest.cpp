@@ -420,6 +420,8 @@ TEST(CStringTest, LoadStringGoesThroughTheStringTableLoader)
     EXPECT_EQ(s, "Verbindung ora1");
     s.Format(999u, 1);
     EXPECT_EQ(s, "");
+    EXPECT_EQ(AfxLoadText(100), "Verbindung %s");
+    EXPECT_EQ(AfxLoadText(999), "");
 }
 
 TEST(CStringTest, InvalidUtf8NeverBreaksAnOperation)
