@@ -2,7 +2,7 @@
 // Application shell: AStatusBar, progress, messages and the record indicator of the main window.
 #include "AStatusBar.h"
 
-#include "Dialogs/Controls/Extended StatusBar/XPaneText.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XPaneText.h"
 
 #include "core/AfxRes.h"
 #include "ui/CClientDC.h"

@@ -5,7 +5,7 @@
 // worker threads.
 #pragma once
 
-#include "Dialogs/Controls/Extended StatusBar/XStatusBar.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XStatusBar.h"
 
 #include "core/CString.h"
 

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: XPaneInfo, the look of one status-bar pane.
-#include "Dialogs/Controls/Extended StatusBar/XPaneInfo.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XPaneInfo.h"
 
-#include "Dialogs/Controls/Extended StatusBar/XStatusBar.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XStatusBar.h"
 
 #include "ui/CGdiObject.h"
 #include "ui/CProgressCtrl.h"

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: XPaneText, a text shown in a status-bar pane for a scope.
-#include "Dialogs/Controls/Extended StatusBar/XPaneText.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XPaneText.h"
 
-#include "Dialogs/Controls/Extended StatusBar/XStatusBar.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XStatusBar.h"
 
 #include "core/Diagnostics.h"
 

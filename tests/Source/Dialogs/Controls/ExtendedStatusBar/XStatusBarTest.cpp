@@ -4,8 +4,8 @@
 // mouse messages passed to the owner, and a bar that cannot be made.
 #include "Source/StatusBarTestSupport.h"
 
-#include "Dialogs/Controls/Extended StatusBar/XPaneText.h"
-#include "Dialogs/Controls/Extended StatusBar/XStatusBar.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XPaneText.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XStatusBar.h"
 
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"

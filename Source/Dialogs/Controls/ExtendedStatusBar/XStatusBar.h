@@ -5,7 +5,7 @@
 // The program's status bar derives from it; the browse window uses it with a progress pane.
 #pragma once
 
-#include "Dialogs/Controls/Extended StatusBar/XPaneInfo.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XPaneInfo.h"
 
 #include "ui/CStatusBar.h"
 

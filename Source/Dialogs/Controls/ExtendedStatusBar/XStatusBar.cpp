@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: XStatusBar, the self-painting status bar with pane records.
-#include "Dialogs/Controls/Extended StatusBar/XStatusBar.h"
+#include "Dialogs/Controls/ExtendedStatusBar/XStatusBar.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CBitmap.h"
