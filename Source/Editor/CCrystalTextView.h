@@ -359,6 +359,11 @@ public:
     const CString& GetLastSearchText() const { return m_strLastFindWhat; }
     DWORD GetLastSearchFlags() const { return m_dwLastSearchFlags; }
     BOOL IsLastSearchRegExp() const { return m_bLastSearchRegExp; }
+    // Whether the last search ended because its regular expression was too complex to match.
+    BOOL IsLastSearchTooComplex() const { return m_bLastSearchTooComplex; }
+    // What to show after a search that found nothing: "expression too complex" (string 61280)
+    // when the last search ended so, else the string nNotFoundId formatted with pszText.
+    CString GetSearchFailureMessage(UINT nNotFoundId, LPCTSTR pszText) const;
     BOOL IsRepeatedSearch() const { return m_bMultipleSearch; }
 
     // ---- Clipboard and dragging ----
@@ -607,8 +612,9 @@ protected:
     CString m_strLastFindWhat;        //
     BOOL m_bMultipleSearch = FALSE;   // a repeat found its text
     BOOL m_bLastSearchRegExp = FALSE; // the last FindText was by regular expression
+    BOOL m_bLastSearchTooComplex = FALSE; // the last FindText gave up on its regular expression
     int m_nLastFindWhatLen = 0;       // length of the last regular-expression match
-    std::string m_strSearchLine;      // reused: the examined part of a line (upper-cased, terminated)
+    std::string m_strSearchLine;      // reused: the examined part of a line (terminated, for Regexp)
     // ---- Line commands, bookmarks, printing, profiler ----
     int m_nGoToLine = -1;             // the go-to dialog's answer
     BOOL m_bBookmarkExist = FALSE;    // a plain bookmark was set (enables next, previous, clear)
@@ -650,3 +656,7 @@ private:
 // counts only between non-word characters (letters, digits, "_" and the bytes of multi-byte
 // characters are word characters) or the line's ends; the offset is always from the line start.
 int FindInLine(std::string_view strLine, std::string_view strWhat, BOOL bWholeWord);
+// FindInLine ignoring the case of ASCII letters: strUpper is the searched text with its ASCII
+// letters upper-cased, compared with the line's bytes upper-cased where its first byte occurs in
+// either case. The same offset as FindInLine on the upper-cased line, without folding the line.
+int FindInLineIgnoringCase(std::string_view strLine, std::string_view strUpper, BOOL bWholeWord);

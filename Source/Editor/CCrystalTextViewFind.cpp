@@ -6,8 +6,10 @@
 // find and replace dialogs, the object-form and script views search a view through FindText.
 //
 // Case-insensitive plain searches compare ASCII letters upper-cased; other bytes compare as they
-// are. A regular expression is always matched case-sensitively and sees the line from the
-// current index on, so "^" matches where the search starts on a line.
+// are. The search text is upper-cased once; a line is scanned for the two cases of its first byte
+// and compared only where one occurs, never folded as a whole. A regular expression is always
+// matched case-sensitively and sees the line from the current index on, so "^" matches where the
+// search starts on a line; a match the engine gives up ends the search ("expression too complex").
 #include "Editor/CCrystalTextView.h"
 
 #include "DBUtilities/AUtil.h"
@@ -15,14 +17,19 @@
 #include "RegularExpression/Regexp.h"
 
 #include "core/CCmdUI.h"
+#include "core/StringTable.h"
 #include "ui/CWinApp.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace
 {
 constexpr LPCTSTR kFindSection = "CrystalEdit\\Find";
-constexpr UINT kCannotFindString = 8606; // "Cannot find string '%s'"
+constexpr UINT kCannotFindString = 8606;      // "Cannot find string '%s'"
+constexpr UINT kExpressionTooComplex = 61280; // "expression too complex"
+constexpr int kGivenUp = -2;                  // FindInLineRemainder: the regular expression gave up
 
 // Letters, digits and "_"; every byte of a multi-byte character counts too, so a whole-word
 // search never stops inside a word of another script (the word rules of the caret moves).
@@ -32,13 +39,33 @@ bool IsWordByte(char c)
     return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '_';
 }
 
+char UpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 void UpperAscii(std::string& text)
 {
     for (char& c : text)
-    {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+        c = UpperAscii(c);
+}
+
+// Whether the occurrence of n bytes at nPos stands between non-word characters or the line's ends.
+bool IsWholeWord(std::string_view strLine, size_t nPos, size_t n)
+{
+    const size_t nEnd = nPos + n;
+    return (nPos == 0 || !IsWordByte(strLine[nPos - 1])) &&
+           (nEnd >= strLine.size() || !IsWordByte(strLine[nEnd]));
+}
+
+// The first place at or after nFrom (up to nLast) holding c, or npos.
+size_t FindByte(std::string_view strLine, char c, size_t nFrom, size_t nLast)
+{
+    if (nFrom > nLast)
+        return std::string_view::npos;
+    const void* pFound = std::memchr(strLine.data() + nFrom, c, nLast - nFrom + 1);
+    return pFound ? static_cast<size_t>(static_cast<const char*>(pFound) - strLine.data())
+                  : std::string_view::npos;
 }
 
 bool IsBefore(const CPoint& a, const CPoint& b)
@@ -59,12 +86,37 @@ int FindInLine(std::string_view strLine, std::string_view strWhat, BOOL bWholeWo
             return -1;
         if (!bWholeWord)
             return static_cast<int>(nPos);
-        const size_t nEnd = nPos + strWhat.size();
-        const bool bStartsWord = nPos == 0 || !IsWordByte(strLine[nPos - 1]);
-        const bool bEndsWord = nEnd >= strLine.size() || !IsWordByte(strLine[nEnd]);
-        if (bStartsWord && bEndsWord)
+        if (IsWholeWord(strLine, nPos, strWhat.size()))
             return static_cast<int>(nPos);
         ++nPos;
+    }
+}
+
+int FindInLineIgnoringCase(std::string_view strLine, std::string_view strUpper, BOOL bWholeWord)
+{
+    if (strUpper.empty() || strUpper.size() > strLine.size())
+        return -1;
+    // The places of the first byte's two cases, each stream advanced past the place just tried.
+    const char cUpper = strUpper[0];
+    const char cLower = cUpper >= 'A' && cUpper <= 'Z' ? static_cast<char>(cUpper - 'A' + 'a') : cUpper;
+    const size_t nLast = strLine.size() - strUpper.size();
+    constexpr size_t npos = std::string_view::npos;
+    size_t nUpper = FindByte(strLine, cUpper, 0, nLast);
+    size_t nLower = cLower == cUpper ? npos : FindByte(strLine, cLower, 0, nLast);
+    for (;;)
+    {
+        const size_t nPos = std::min(nUpper, nLower);
+        if (nPos == npos)
+            return -1;
+        size_t i = 1;
+        while (i < strUpper.size() && UpperAscii(strLine[nPos + i]) == strUpper[i])
+            ++i;
+        if (i == strUpper.size() && (!bWholeWord || IsWholeWord(strLine, nPos, strUpper.size())))
+            return static_cast<int>(nPos);
+        if (nPos == nUpper)
+            nUpper = FindByte(strLine, cUpper, nPos + 1, nLast);
+        else
+            nLower = FindByte(strLine, cLower, nPos + 1, nLast);
     }
 }
 
@@ -96,20 +148,16 @@ int CCrystalTextView::FindInLineRemainder(int nLine, int nIndex, const CString& 
         // The matcher wants a terminated subject: the remainder is copied once.
         m_strSearchLine.assign(pszRest, nRest);
         if (!pRegexp->Match(m_strSearchLine.c_str()))
-            return -1;
+            return pRegexp->GetError().IsEmpty() ? -1 : kGivenUp;
         *pnLength = pRegexp->GroupLength(0);
         return pRegexp->GroupStart(0);
     }
-    std::string_view strLine(pszRest, nRest);
-    if (!(dwFlags & FIND_MATCH_CASE))
-    {
-        m_strSearchLine.assign(pszRest, nRest);
-        UpperAscii(m_strSearchLine);
-        strLine = m_strSearchLine;
-    }
+    const std::string_view strLine(pszRest, nRest);
+    const std::string_view strSought(strWhat.GetString(), static_cast<size_t>(strWhat.GetLength()));
     *pnLength = strWhat.GetLength();
-    return FindInLine(strLine, std::string_view(strWhat.GetString(), static_cast<size_t>(strWhat.GetLength())),
-                      (dwFlags & FIND_WHOLE_WORD) != 0);
+    if (!(dwFlags & FIND_MATCH_CASE))
+        return FindInLineIgnoringCase(strLine, strSought, (dwFlags & FIND_WHOLE_WORD) != 0);
+    return FindInLine(strLine, strSought, (dwFlags & FIND_WHOLE_WORD) != 0);
 }
 
 BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos, const CPoint& ptBlockBegin,
@@ -117,6 +165,7 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
                                        CPoint* pptFoundPos, BOOL bRegExp, int* pnMatchLength)
 {
     m_bLastSearchRegExp = bRegExp;
+    m_bLastSearchTooComplex = FALSE;
     if (!pszText || !*pszText)
         return FALSE;
     CPoint ptCurrent = IsBefore(ptStartPos, ptBlockBegin) ? ptBlockBegin : ptStartPos;
@@ -163,6 +212,11 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
             }
             const int nOffset =
                 FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp.get(), &nMatchLength);
+            if (nOffset == kGivenUp)
+            {
+                m_bLastSearchTooComplex = TRUE;
+                return FALSE;
+            }
             if (nOffset >= 0)
             {
                 ptFound = CPoint(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
@@ -181,6 +235,11 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
             {
                 const int nOffset =
                     FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp.get(), &nMatchLength);
+                if (nOffset == kGivenUp)
+                {
+                    m_bLastSearchTooComplex = TRUE;
+                    return FALSE;
+                }
                 if (nOffset >= 0)
                 {
                     const CPoint pt(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
@@ -294,9 +353,16 @@ void CCrystalTextView::OnEditRepeat()
         m_bMultipleSearch = TRUE;
         return;
     }
+    AUtil().ShowInformation(GetSearchFailureMessage(kCannotFindString, m_strLastFindWhat));
+}
+
+CString CCrystalTextView::GetSearchFailureMessage(UINT nNotFoundId, LPCTSTR pszText) const
+{
+    if (m_bLastSearchTooComplex)
+        return AfxLoadText(kExpressionTooComplex);
     CString strMessage;
-    strMessage.Format(kCannotFindString, m_strLastFindWhat);
-    AUtil().ShowInformation(strMessage);
+    strMessage.Format(nNotFoundId, pszText);
+    return strMessage;
 }
 
 void CCrystalTextView::OnUpdateEditRepeat(CCmdUI* pCmdUI)

@@ -209,9 +209,9 @@ BOOL CEditReplaceDlg::FindAndHighlight()
     }
     if (!bFound)
     {
-        CString message;
-        message.Format(bRegExp ? kCannotFindExpression : kCannotFindString, text);
-        AfxMessageBox(message, MB_OK);
+        AfxMessageBox(
+            m_view->GetSearchFailureMessage(bRegExp ? kCannotFindExpression : kCannotFindString, text),
+            MB_OK);
         m_startPos = m_scope == 0 ? m_blockBegin : CPoint(0, 0);
         return FALSE;
     }

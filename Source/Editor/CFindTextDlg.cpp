@@ -287,9 +287,8 @@ void CFindTextDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    CString message;
-    message.Format(bRegExp ? kCannotFindExpression : kCannotFindString, text);
-    AUtil().ShowInformation(message);
+    AUtil().ShowInformation(
+        m_view->GetSearchFailureMessage(bRegExp ? kCannotFindExpression : kCannotFindString, text));
     m_startPos = CPoint(0, 0);
 }
 

@@ -1,15 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: the regular-expression engine — a two-pass compiler (the first pass counts the
-// program's size, the second writes it; both run the same parser) and a recursive backtracking
-// matcher with ordered alternation. The node layout is described in Regexp.h.
+// program's size, the second writes it; both run the same parser), and two matchers that find the
+// same match: a recursive backtracker with ordered alternation for ordinary patterns and lines,
+// and, where it would take too long or recurse too deep, an automaton that runs every path at once
+// in time linear in the subject. The node layout is in Regexp.h.
 #include "RegularExpression/Regexp.h"
 
+#include "RegularExpression/RegexpTestHooks.h"
+
 #include "core/Diagnostics.h"
-#include "core/Threads.h"
 #include "core/Utf8.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,13 +49,17 @@ constexpr int kMaxProgram = 32766;
 constexpr int kGroups = 10;
 constexpr int kHeader = 3;
 
-// A match that takes more node steps than this, or that would leave less than kStackReserve bytes
-// of the thread's stack (the matcher recurses per group and alternative on its path), is given up
-// as no match: a pathological pattern must not hang the editor, nor a long line exhaust a stack.
-// Where the stack's size is unknown the matcher takes kStackFallback bytes at most.
-constexpr long kMaxSteps = 20000000;
-constexpr ULONG_PTR kStackReserve = 256 * 1024;
-constexpr ULONG_PTR kStackFallback = 1024 * 1024;
+// The work one match may take, in automaton steps (a state reached or a thread moved on). The
+// work grows with the states times the subject's length, so only a huge line with a large pattern
+// comes near it; such a match is given up with the error "expression too complex" rather than
+// hold the editor.
+constexpr long kMaxSteps = 100000000;
+std::atomic<long> g_stepBudget{kMaxSteps};
+
+// The backtracker may take this many steps per instruction and subject byte before the automaton
+// takes over: enough for ordinary patterns, little against what the automaton then costs.
+constexpr long kBacktrackFactor = 8;
+std::atomic<long> g_backtrackFactor{kBacktrackFactor};
 
 enum AtomFlag
 {
@@ -101,6 +112,8 @@ const char* ErrorText(int code)
         return "trailing \\";
     case 24:
         return "NULL regexp";
+    case 25:
+        return "expression too complex";
     default:
         return "Unknown error";
     }
@@ -125,11 +138,16 @@ bool IsWordByte(unsigned char c)
 // it equal only to itself.
 int Utf8Length(const unsigned char* p)
 {
-    return AfxUtf8CharLength(reinterpret_cast<LPCSTR>(p), 4, 0);
+    return *p < 0x80 ? 1 : AfxUtf8CharLength(reinterpret_cast<LPCSTR>(p), 4, 0);
 }
 
 unsigned int CodePointAt(const unsigned char* p, int* len)
 {
+    if (*p < 0x80)
+    {
+        *len = 1;
+        return *p;
+    }
     const DWORD cp = AfxUtf8Decode(reinterpret_cast<LPCSTR>(p), 4, 0, len);
     return cp == AFX_UTF8_REPLACEMENT && *len == 1 ? 0xDC00u + p[0] : cp;
 }
@@ -138,13 +156,6 @@ unsigned int CodePoint(const unsigned char* p)
 {
     int len = 0;
     return CodePointAt(p, &len);
-}
-
-// Start of the character that ends at p (p > start, start on a character boundary).
-const unsigned char* PreviousCharacter(const unsigned char* start, const unsigned char* p)
-{
-    const int at = static_cast<int>(p - start);
-    return start + AfxUtf8PrevChar(reinterpret_cast<LPCSTR>(start), at, at);
 }
 
 // A literal of n bytes matched at s byte for byte. Its last byte can be a lead byte that stands
@@ -622,82 +633,641 @@ const unsigned char* Operand(const unsigned char* code, int p)
     return code + p + kHeader;
 }
 
-} // namespace
-
-struct Regexp::Program
+bool IsGroupNode(unsigned char op)
 {
-    CString error;
-    std::vector<unsigned char> code;
-    const char* startp[kGroups] = {};
-    const char* endp[kGroups] = {};
-    unsigned char firstChar = 0; // the first byte every match starts with (0 = any)
-    bool anchored = false;       // matches only at the subject's start
-    int required = 0;            // offset of a literal every match holds (0 = none)
-    bool compiled = false;
+    return (op > OPEN && op < OPEN + kGroups) || (op > CLOSE && op < CLOSE + kGroups);
+}
+
+// Bytes of the node at p with its operand; STAR and PLUS include their operand node.
+int NodeSize(const unsigned char* code, int p)
+{
+    switch (code[p])
+    {
+    case EXACTLY:
+    case ANYOF:
+    case ANYBUT:
+        return kHeader + static_cast<int>(std::strlen(reinterpret_cast<const char*>(Operand(code, p)))) + 1;
+    case STAR:
+    case PLUS:
+        return kHeader + NodeSize(code, p + kHeader);
+    default:
+        return kHeader;
+    }
+}
+
+// ---- The automaton ------------------------------------------------------------------------------
+// The node program is translated once into instructions of a Pike machine. A match runs every path
+// through the program at once: a thread is one path, all threads advance over the subject one byte
+// at a time, and a thread that reaches a state which another thread already holds at the same
+// position is dropped. The threads stay in the order in which a backtracking matcher would try
+// their paths (alternatives in order, repetitions longest first, earlier start positions first),
+// and the first thread to reach the end wins over all threads behind it; so the match, groups
+// included, is the one backtracking finds, but the work is bounded by states x subject length.
+//
+// A thread that takes a character of several bytes (or a literal) waits in states of its own until
+// the subject position has caught up with it, so that all threads stay in step.
+
+enum class Op : unsigned char
+{
+    Fail,
+    Literal, // the operand's bytes (width of them)
+    Any,
+    AnyOf,
+    AnyBut,
+    Bol,
+    Eol,
+    WordStart,
+    WordEnd,
+    Split, // next first, then other
+    Jump,
+    Save, // the position into group slot other
+    Match,
 };
 
-namespace
+struct Instruction
 {
+    Op op = Op::Fail;
+    int next = 0;    // the successor; for Split the path tried first (0 is the Fail instruction)
+    int other = 0;   // Split: the path tried second; Save: the group slot
+    int operand = 0; // Literal, AnyOf, AnyBut: offset of the operand in the node program
+    int width = 0;   // Literal: its length in bytes
+    int wait = 0;    // instructions that take text: the state of "one more byte to pass" (two: +1 ...)
+};
 
-// One search over one subject: the recursive matcher and its budget.
-class Matcher
+// The first place at or after from where the literal of n bytes (n > 0) occurs in the text, or
+// StartPositions::kNone: its first byte looked for with memchr, the rest compared there.
+size_t FindLiteral(const unsigned char* text, size_t length, size_t from, const unsigned char* literal,
+                   size_t n)
+{
+    for (size_t at = from; at < length && length - at >= n; ++at)
+    {
+        const void* first = std::memchr(text + at, literal[0], length - at - n + 1);
+        if (!first)
+            break;
+        at = static_cast<size_t>(static_cast<const unsigned char*>(first) - text);
+        if (std::memcmp(text + at + 1, literal + 1, n - 1) == 0)
+            return at;
+    }
+    return static_cast<size_t>(-1);
+}
+
+// The positions at which a match may start, in increasing order: the subject's start only for an
+// anchored program, the places of the literal every match starts with, or every character.
+class StartPositions
 {
 public:
-    Matcher(const Regexp::Program& program, const unsigned char* subject)
-        : m_code(program.code.data()), m_bol(subject)
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    StartPositions(const unsigned char* text, size_t length, bool anchored, const unsigned char* prefix)
+        : m_text(text), m_length(length), m_anchored(anchored), m_prefix(prefix),
+          m_prefixLength(prefix ? std::strlen(reinterpret_cast<const char*>(prefix)) : 0)
     {
     }
 
-    // Runs the program at pos; on success the group positions are in starts/ends and end is
-    // where END was reached.
-    bool Try(const unsigned char* pos, const unsigned char** starts, const unsigned char** ends,
-             const unsigned char** end)
+    // The first start position at or after pos (which never decreases between calls), or kNone.
+    size_t From(size_t pos)
     {
-        for (int i = 0; i < kGroups; ++i)
-            starts[i] = ends[i] = nullptr;
-        m_starts = starts;
-        m_ends = ends;
+        if (m_anchored)
+            return pos == 0 ? 0 : kNone;
+        if (m_prefix)
+        {
+            if (m_at == kUnknown || m_at < pos)
+            {
+                m_at = FindLiteral(m_text, m_length, pos, m_prefix, m_prefixLength);
+            }
+            return m_at;
+        }
+        // Character boundaries, stepping from the subject's start; its terminator is one too.
+        if (m_at == kUnknown)
+            m_at = 0;
+        while (m_at < pos)
+            m_at += static_cast<size_t>(Utf8Length(m_text + m_at));
+        return m_at <= m_length ? m_at : kNone;
+    }
+
+private:
+    static constexpr size_t kUnknown = static_cast<size_t>(-2);
+    const unsigned char* m_text;
+    size_t m_length;
+    bool m_anchored;
+    const unsigned char* m_prefix; // zero-terminated
+    size_t m_prefixLength;
+    size_t m_at = kUnknown; // the last answer
+};
+
+class Automaton
+{
+public:
+    // Translates the node program (which must stay in place while the automaton is used).
+    void Build(const unsigned char* code, size_t size);
+
+    // Runs over the subject of length bytes (zero-terminated). 1: matched, with two offsets per
+    // group in groups (start and end; -1 where unset); 0: no match; -1: given up after the step
+    // budget.
+    int Run(const unsigned char* text, size_t length, StartPositions& starts, int* groups);
+
+    // The number of instructions (a measure of the work per subject byte).
+    long Instructions() const { return static_cast<long>(m_code.size()); }
+    // The number of groups the program uses, group 0 included.
+    int Groups() const { return m_slots / 2; }
+
+private:
+    struct Thread
+    {
+        int pc;   // its instruction
+        int wait; // bytes the instruction took that are still to pass (0: at pc)
+    };
+    struct List
+    {
+        std::vector<Thread> threads; // in priority order
+        std::vector<int> groups;     // m_slots per thread
+        int count = 0;
+    };
+    struct Frame
+    {
+        int pc;    // an instruction to follow, or -1 when
+        int slot;  // this group slot gets back
+        int value; // this value
+    };
+
+    std::vector<Instruction> m_code;
+    const unsigned char* m_program = nullptr;
+    int m_entry = 0;
+    int m_states = 0; // instructions and waiting states
+    int m_slots = 2;  // group slots a thread carries: two per group up to the highest
+
+    // Working state of one run, kept between runs.
+    std::vector<uint32_t> m_mark; // per state: the stamp of the position it was last reached at
+    uint32_t m_stamp = 0;
+    List m_lists[2];
+    std::vector<int> m_work; // the groups of the thread being added
+    std::vector<Frame> m_stack;
+    const unsigned char* m_text = nullptr;
+    size_t m_length = 0;
+    long m_steps = 0;
+
+    void Consumer(Instruction& in, int p) const;
+    void ResolveJumps();
+    uint32_t NextStamp();
+    bool Reached(int state, uint32_t stamp);
+    void AddThread(List& list, int pc, size_t pos, uint32_t stamp);
+    void AddWaiting(List& list, int pc, int wait, const int* groups, uint32_t stamp);
+    int Take(const Instruction& in, size_t pos) const;
+};
+
+// An instruction that takes the text the single-character (or literal) node at p accepts.
+void Automaton::Consumer(Instruction& in, int p) const
+{
+    switch (m_program[p])
+    {
+    case ANY:
+        in.op = Op::Any;
+        break;
+    case ANYOF:
+    case ANYBUT:
+        in.op = m_program[p] == ANYOF ? Op::AnyOf : Op::AnyBut;
+        in.operand = p + kHeader;
+        break;
+    case EXACTLY:
+        in.op = Op::Literal;
+        in.operand = p + kHeader;
+        in.width = static_cast<int>(std::strlen(reinterpret_cast<const char*>(Operand(m_program, p))));
+        break;
+    default:
+        TRACE("Regexp: %s\n", ErrorText(5));
+        in.op = Op::Fail;
+        break;
+    }
+}
+
+void Automaton::Build(const unsigned char* code, size_t size)
+{
+    m_program = code;
+    m_code.assign(1, Instruction{}); // 0: Fail, for a chain that ends without END
+    std::vector<int> index(size + 1, 0);
+    std::vector<int> nodes;
+    int highestGroup = 0;
+    for (size_t p = 1; p + kHeader <= size; p += static_cast<size_t>(NodeSize(code, static_cast<int>(p))))
+    {
+        nodes.push_back(static_cast<int>(p));
+        index[p] = static_cast<int>(m_code.size());
+        m_code.emplace_back();
+        if (code[p] == STAR || code[p] == PLUS)
+            m_code.emplace_back(); // the repeated character, or the loop back to it
+    }
+    const auto successor = [&](int p)
+    {
+        const int n = NextNode(code, p);
+        return n > 0 && static_cast<size_t>(n) < size ? index[static_cast<size_t>(n)] : 0;
+    };
+    for (const int p : nodes)
+    {
+        const int at = index[static_cast<size_t>(p)];
+        Instruction& in = m_code[static_cast<size_t>(at)];
+        const unsigned char op = code[p];
+        switch (op)
+        {
+        case END:
+            in.op = Op::Match;
+            break;
+        case BOL:
+        case EOL:
+        case WORDSTART:
+        case WORDEND:
+            in.op = op == BOL ? Op::Bol : op == EOL ? Op::Eol : op == WORDSTART ? Op::WordStart : Op::WordEnd;
+            in.next = successor(p);
+            break;
+        case ANY:
+        case ANYOF:
+        case ANYBUT:
+        case EXACTLY:
+            Consumer(in, p);
+            in.next = successor(p);
+            break;
+        case BRANCH:
+        {
+            // Alternatives in order: this one's operand first, then the BRANCH after it. A BRANCH
+            // whose successor is no BRANCH is the last (or only) alternative.
+            const int n = NextNode(code, p);
+            in.next = index[static_cast<size_t>(p + kHeader)];
+            if (code[n] == BRANCH)
+            {
+                in.op = Op::Split;
+                in.other = index[static_cast<size_t>(n)];
+            }
+            else
+            {
+                in.op = Op::Jump;
+            }
+            break;
+        }
+        case NOTHING:
+        case BACK:
+            in.op = Op::Jump;
+            in.next = successor(p);
+            break;
+        case STAR:
+        {
+            // Greedy: one more character first, then the rest of the program.
+            in.op = Op::Split;
+            in.next = at + 1;
+            in.other = successor(p);
+            Instruction& body = m_code[static_cast<size_t>(at + 1)];
+            Consumer(body, p + kHeader);
+            body.next = at;
+            break;
+        }
+        case PLUS:
+        {
+            Consumer(in, p + kHeader);
+            in.next = at + 1;
+            Instruction& loop = m_code[static_cast<size_t>(at + 1)];
+            loop.op = Op::Split;
+            loop.next = at;
+            loop.other = successor(p);
+            break;
+        }
+        default:
+            if (IsGroupNode(op))
+            {
+                const int group = op > CLOSE ? op - CLOSE : op - OPEN;
+                highestGroup = std::max(highestGroup, group);
+                in.op = Op::Save;
+                in.other = op > CLOSE ? 2 * group + 1 : 2 * group;
+                in.next = successor(p);
+            }
+            else
+            {
+                TRACE("Regexp: %s\n", ErrorText(3));
+            }
+            break;
+        }
+    }
+    m_entry = index[1];
+    m_slots = 2 * (highestGroup + 1);
+    ResolveJumps();
+
+    // The waiting states: a literal of n bytes waits n - 1 times, a character up to 3 times.
+    m_states = static_cast<int>(m_code.size());
+    for (Instruction& in : m_code)
+    {
+        const int waits = in.op == Op::Literal                                            ? in.width - 1
+                          : in.op == Op::Any || in.op == Op::AnyOf || in.op == Op::AnyBut ? 3
+                                                                                          : 0;
+        if (waits > 0)
+        {
+            in.wait = m_states;
+            m_states += waits;
+        }
+    }
+}
+
+// Points every reference to a Jump at the instruction the Jumps lead to.
+void Automaton::ResolveJumps()
+{
+    const auto target = [this](int pc)
+    {
+        for (size_t hops = 0; m_code[static_cast<size_t>(pc)].op == Op::Jump && hops < m_code.size(); ++hops)
+            pc = m_code[static_cast<size_t>(pc)].next;
+        return pc;
+    };
+    for (Instruction& in : m_code)
+    {
+        in.next = target(in.next);
+        if (in.op == Op::Split)
+            in.other = target(in.other);
+    }
+    m_entry = target(m_entry);
+}
+
+uint32_t Automaton::NextStamp()
+{
+    if (++m_stamp == 0)
+    {
+        std::fill(m_mark.begin(), m_mark.end(), 0);
+        m_stamp = 1;
+    }
+    return m_stamp;
+}
+
+// TRUE the first time the state is reached at the position of the stamp.
+bool Automaton::Reached(int state, uint32_t stamp)
+{
+    uint32_t& mark = m_mark[static_cast<size_t>(state)];
+    if (mark == stamp)
+        return false;
+    mark = stamp;
+    return true;
+}
+
+// Follows the instructions that take no text from pc at pos, depth first in the order of their
+// paths, and adds a thread with the groups of m_work to the list for every instruction reached
+// that takes text or ends the match. m_work is the same afterwards.
+void Automaton::AddThread(List& list, int pc0, size_t pos, uint32_t stamp)
+{
+    const int at = static_cast<int>(pos);
+    m_stack.clear();
+    m_stack.push_back({pc0, 0, 0});
+    while (!m_stack.empty())
+    {
+        const Frame frame = m_stack.back();
+        m_stack.pop_back();
+        if (frame.pc < 0)
+        {
+            m_work[static_cast<size_t>(frame.slot)] = frame.value;
+            continue;
+        }
+        for (int pc = frame.pc; Reached(pc, stamp);)
+        {
+            ++m_steps;
+            const Instruction& in = m_code[static_cast<size_t>(pc)];
+            bool follow = true;
+            switch (in.op)
+            {
+            case Op::Fail:
+                follow = false;
+                break;
+            case Op::Jump:
+                break;
+            case Op::Split:
+                m_stack.push_back({in.other, 0, 0});
+                break;
+            case Op::Save:
+                m_stack.push_back({-1, in.other, m_work[static_cast<size_t>(in.other)]});
+                m_work[static_cast<size_t>(in.other)] = at;
+                break;
+            case Op::Bol:
+                follow = pos == 0;
+                break;
+            case Op::Eol:
+                follow = pos == m_length;
+                break;
+            case Op::WordStart:
+                follow =
+                    pos < m_length && IsWordByte(m_text[pos]) && (pos == 0 || !IsWordByte(m_text[pos - 1]));
+                break;
+            case Op::WordEnd:
+                follow = pos >= m_length || !IsWordByte(m_text[pos]);
+                break;
+            default:
+            {
+                Thread& thread = list.threads[static_cast<size_t>(list.count)];
+                thread.pc = pc;
+                thread.wait = 0;
+                std::copy_n(m_work.begin(), m_slots, list.groups.begin() + list.count * m_slots);
+                ++list.count;
+                follow = false;
+                break;
+            }
+            }
+            if (!follow)
+                break;
+            pc = in.next;
+        }
+    }
+}
+
+void Automaton::AddWaiting(List& list, int pc, int wait, const int* groups, uint32_t stamp)
+{
+    if (!Reached(m_code[static_cast<size_t>(pc)].wait + wait - 1, stamp))
+        return;
+    Thread& thread = list.threads[static_cast<size_t>(list.count)];
+    thread.pc = pc;
+    thread.wait = wait;
+    std::copy_n(groups, m_slots, list.groups.begin() + list.count * m_slots);
+    ++list.count;
+}
+
+// The bytes the instruction takes at pos, 0 when it does not match there.
+int Automaton::Take(const Instruction& in, size_t pos) const
+{
+    const unsigned char* s = m_text + pos;
+    int len = 0;
+    switch (in.op)
+    {
+    case Op::Literal:
+    {
+        const size_t n = static_cast<size_t>(in.width);
+        const unsigned char* literal = m_program + in.operand;
+        if (m_length - pos < n || *s != *literal || std::memcmp(s, literal, n) != 0 ||
+            EndsInsideCharacter(literal, n, s))
+            return 0;
+        return in.width;
+    }
+    case Op::Any:
+        return pos < m_length ? Utf8Length(s) : 0;
+    case Op::AnyOf:
+    case Op::AnyBut:
+        if (pos >= m_length || InSet(m_program + in.operand, CodePointAt(s, &len)) != (in.op == Op::AnyOf))
+            return 0;
+        return len;
+    default:
+        return 0;
+    }
+}
+
+int Automaton::Run(const unsigned char* text, size_t length, StartPositions& starts, int* groups)
+{
+    if (m_mark.size() != static_cast<size_t>(m_states))
+    {
+        m_mark.assign(static_cast<size_t>(m_states), 0);
+        m_stamp = 0;
+        for (List& list : m_lists)
+        {
+            list.threads.resize(static_cast<size_t>(m_states));
+            list.groups.resize(static_cast<size_t>(m_states) * static_cast<size_t>(m_slots));
+        }
+        m_work.resize(static_cast<size_t>(m_slots));
+    }
+    m_text = text;
+    m_length = length;
+    m_steps = 0;
+    const long budget = g_stepBudget.load(std::memory_order_relaxed);
+    List* current = &m_lists[0];
+    List* next = &m_lists[1];
+    current->count = 0;
+    bool matched = false;
+    size_t pos = 0;
+    uint32_t stamp = NextStamp();
+    for (;;)
+    {
+        if (!matched)
+        {
+            if (current->count == 0)
+            {
+                // No thread alive: on to the next start position.
+                const size_t start = starts.From(pos);
+                if (start == StartPositions::kNone)
+                    break;
+                if (start != pos)
+                {
+                    pos = start;
+                    stamp = NextStamp();
+                }
+            }
+            if (starts.From(pos) == pos)
+            {
+                // A new start comes after every thread of an earlier one.
+                std::fill(m_work.begin(), m_work.end(), -1);
+                m_work[0] = static_cast<int>(pos);
+                AddThread(*current, m_entry, pos, stamp);
+            }
+        }
+        if (current->count == 0)
+        {
+            if (matched || pos >= length)
+                break;
+            ++pos;
+            stamp = NextStamp();
+            continue;
+        }
+        if (m_steps > budget)
+            return -1;
+
+        const uint32_t nextStamp = NextStamp();
+        next->count = 0;
+        for (int k = 0; k < current->count; ++k)
+        {
+            const Thread thread = current->threads[static_cast<size_t>(k)];
+            const int* threadGroups =
+                current->groups.data() + static_cast<size_t>(k) * static_cast<size_t>(m_slots);
+            const Instruction& in = m_code[static_cast<size_t>(thread.pc)];
+            ++m_steps;
+            int width = thread.wait;
+            if (width == 0)
+            {
+                if (in.op == Op::Match)
+                {
+                    // Every thread behind this one has a lower priority: they end here.
+                    std::copy_n(threadGroups, m_slots, groups);
+                    groups[1] = static_cast<int>(pos);
+                    matched = true;
+                    break;
+                }
+                width = Take(in, pos);
+                if (width == 0)
+                    continue;
+            }
+            if (width > 1)
+            {
+                AddWaiting(*next, thread.pc, width - 1, threadGroups, nextStamp);
+                continue;
+            }
+            std::copy_n(threadGroups, m_slots, m_work.begin());
+            AddThread(*next, in.next, pos + 1, nextStamp);
+        }
+        std::swap(current, next);
+        stamp = nextStamp;
+        if (pos >= length)
+            break;
+        ++pos;
+    }
+    return matched ? 1 : 0;
+}
+
+// ---- The backtracker ----------------------------------------------------------------------------
+// The quick way for ordinary patterns and lines: the node program run recursively, alternatives in
+// order, a repetition of one character counted in one scan and tried longest first. It gives up
+// undecided when it has taken more steps than its limit (a pattern whose alternatives overlap
+// backtracks exponentially; a repetition rescanned from every start position is quadratic) or
+// would recurse deeper than kMaxDepth (each repetition of a group on its path adds a level); the
+// automaton, which finds the same match in linear time, then decides.
+class Backtracker
+{
+public:
+    // groups: the number of groups the program uses, group 0 included.
+    Backtracker(const unsigned char* code, int groups, const unsigned char* subject, long limit)
+        : m_code(code), m_groups(groups), m_bol(subject), m_limit(limit)
+    {
+    }
+
+    // Runs the program at pos; on success groups holds the offsets of the groups (start and end,
+    // -1 where unset), group 0 from pos to where END was reached.
+    bool Try(const unsigned char* pos, int* groups)
+    {
+        for (int i = 0; i < m_groups; ++i)
+            m_starts[i] = m_ends[i] = nullptr;
         m_input = pos;
-        if (!m_stackFloor)
-            SetStackFloor();
         if (!Run(1))
             return false;
-        *end = m_input;
+        m_starts[0] = pos;
+        m_ends[0] = m_input;
+        for (int i = 0; i < m_groups; ++i)
+        {
+            groups[2 * i] = m_starts[i] ? static_cast<int>(m_starts[i] - m_bol) : -1;
+            groups[2 * i + 1] = m_ends[i] ? static_cast<int>(m_ends[i] - m_bol) : -1;
+        }
         return true;
     }
 
-    bool m_abandoned = false;
+    bool Undecided() const { return m_undecided; }
 
 private:
+    static constexpr int kMaxDepth = 400;
+
     const unsigned char* m_code;
+    int m_groups;
     const unsigned char* m_bol;
     const unsigned char* m_input = nullptr;
-    const unsigned char** m_starts = nullptr;
-    const unsigned char** m_ends = nullptr;
+    const unsigned char* m_starts[kGroups] = {};
+    const unsigned char* m_ends[kGroups] = {};
     long m_steps = 0;
-    ULONG_PTR m_stackFloor = 0; // the lowest stack address the matcher may reach
+    long m_limit;
+    int m_depth = 0;
+    bool m_undecided = false;
 
-    void SetStackFloor()
+    struct Level
     {
-        ULONG_PTR low = 0, high = 0;
-        GetCurrentThreadStackLimits(&low, &high);
-        const ULONG_PTR here = reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0));
-        if (low != 0 && here > low + kStackReserve)
-            m_stackFloor = low + kStackReserve;
-        else
-            m_stackFloor = here > kStackFallback ? here - kStackFallback : 0;
-    }
+        explicit Level(int& depth) : m_depth(depth) { ++m_depth; }
+        ~Level() { --m_depth; }
+        int& m_depth;
+    };
 
     bool Budget()
     {
-        const ULONG_PTR here = reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0));
-        if (++m_steps > kMaxSteps || here < m_stackFloor)
-        {
-            if (!m_abandoned)
-                TRACE("Regexp: match given up after %ld steps\n", m_steps);
-            m_abandoned = true;
-        }
-        return !m_abandoned;
+        if (++m_steps > m_limit || m_depth > kMaxDepth)
+            m_undecided = true;
+        return !m_undecided;
     }
 
     // The end of the run of characters the single-character node p accepts from m_input, and
@@ -739,6 +1309,7 @@ private:
             TRACE("Regexp: %s\n", ErrorText(5));
             break;
         }
+        m_steps += *count;
         return s;
     }
 
@@ -758,19 +1329,28 @@ private:
                 m_input = pos;
                 if (Run(next))
                     return true;
-                if (m_abandoned)
+                if (m_undecided)
                     return false;
             }
             if (count == 0)
                 break;
             --count;
-            pos = literalLength ? pos - literalLength : PreviousCharacter(save, pos);
+            if (literalLength)
+            {
+                pos -= literalLength;
+            }
+            else
+            {
+                const int at = static_cast<int>(pos - save);
+                pos = save + AfxUtf8PrevChar(reinterpret_cast<LPCSTR>(save), at, at);
+            }
         }
         return false;
     }
 
     bool Run(int p)
     {
+        const Level level(m_depth);
         int scan = p;
         while (scan != 0)
         {
@@ -838,7 +1418,7 @@ private:
                     const unsigned char* save = m_input;
                     if (Run(scan + kHeader))
                         return true;
-                    if (m_abandoned)
+                    if (m_undecided)
                         return false;
                     m_input = save;
                     scan = NextNode(m_code, scan);
@@ -881,6 +1461,81 @@ private:
 
 } // namespace
 
+struct Regexp::Program
+{
+    CString error;
+    std::vector<unsigned char> code;
+    const char* startp[kGroups] = {};
+    const char* endp[kGroups] = {};
+    int prefix = 0;        // offset of the literal every match starts with (0 = none)
+    bool anchored = false; // matches only at the subject's start
+    int required = 0;      // offset of a literal every match holds (0 = none)
+    bool compiled = false;
+    Automaton automaton;
+};
+
+namespace
+{
+
+// The hints, for a program of one top-level branch only. Before the first node that takes text
+// may stand anchors and group marks (a group of one alternative is entered): a BOL there anchors
+// the program, an EXACTLY is the literal every match starts with. The longest EXACTLY on the main
+// chain (the later on equal length) is a literal every match holds.
+void SetHints(Regexp::Program& program)
+{
+    const unsigned char* c = program.code.data();
+    const int first = 1;
+    if (c[NextNode(c, first)] != END)
+        return;
+    for (int scan = first + kHeader, steps = 0; scan != 0 && steps < kMaxProgram; ++steps)
+    {
+        const unsigned char op = c[scan];
+        if (op == BOL)
+        {
+            program.anchored = true;
+            break;
+        }
+        if (op == EXACTLY)
+        {
+            if (!IsContinuation(*Operand(c, scan)))
+                program.prefix = scan + kHeader;
+            break;
+        }
+        if (op == BRANCH && c[NextNode(c, scan)] != BRANCH)
+            scan += kHeader;
+        else if (op == WORDSTART || op == WORDEND || op == NOTHING || IsGroupNode(op))
+            scan = NextNode(c, scan);
+        else
+            break;
+    }
+    size_t longest = 0;
+    for (int scan = first + kHeader; scan != 0; scan = NextNode(c, scan))
+    {
+        if (c[scan] != EXACTLY)
+            continue;
+        const size_t n = std::strlen(reinterpret_cast<const char*>(Operand(c, scan)));
+        if (n >= longest)
+        {
+            longest = n;
+            program.required = scan + kHeader;
+        }
+    }
+    if (program.required == program.prefix)
+        program.required = 0; // the start positions look for it already
+}
+
+} // namespace
+
+void SetRegexpStepBudget(long nSteps)
+{
+    g_stepBudget.store(nSteps > 0 ? nSteps : kMaxSteps, std::memory_order_relaxed);
+}
+
+void SetRegexpBacktrackFactor(long nFactor)
+{
+    g_backtrackFactor.store(nFactor >= 0 ? nFactor : kBacktrackFactor, std::memory_order_relaxed);
+}
+
 Regexp::Regexp(const char* pattern, BOOL ignoreCase)
 {
     m_program = new (std::nothrow) Program;
@@ -919,33 +1574,8 @@ Regexp::Regexp(const char* pattern, BOOL ignoreCase)
         m_program->error = ErrorText(writer.m_error);
         return;
     }
-
-    // Hints, for a pattern of one top-level branch only.
-    const unsigned char* c = code.data();
-    const int first = 1;
-    if (c[NextNode(c, first)] == END)
-    {
-        int scan = first + kHeader;
-        if (c[scan] == EXACTLY && !IsContinuation(*Operand(c, scan)))
-            m_program->firstChar = *Operand(c, scan);
-        else if (c[scan] == BOL)
-            m_program->anchored = true;
-        if (flags & SPSTART)
-        {
-            size_t longest = 0;
-            for (; scan != 0; scan = NextNode(c, scan))
-            {
-                if (c[scan] != EXACTLY)
-                    continue;
-                const size_t n = std::strlen(reinterpret_cast<const char*>(Operand(c, scan)));
-                if (n >= longest)
-                {
-                    longest = n;
-                    m_program->required = scan + kHeader;
-                }
-            }
-        }
-    }
+    SetHints(*m_program);
+    m_program->automaton.Build(code.data(), code.size());
     m_program->compiled = true;
 }
 
@@ -992,53 +1622,57 @@ BOOL Regexp::Match(const char* subject)
         return FALSE;
     }
     m_subject = subject;
-    const Program& program = *m_program;
-    if (program.required &&
-        !std::strstr(subject, reinterpret_cast<const char*>(program.code.data() + program.required)))
-        return FALSE;
-
+    Program& program = *m_program;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(subject);
-    const unsigned char* starts[kGroups];
-    const unsigned char* ends[kGroups];
-    const unsigned char* end = nullptr;
-    Matcher matcher(program, text);
-    auto found = [&](const unsigned char* at)
+    const size_t length = std::strlen(subject);
+    if (program.required)
     {
-        if (!matcher.Try(at, starts, ends, &end))
-            return false;
-        starts[0] = at;
-        ends[0] = end;
-        for (int i = 0; i < kGroups; ++i)
-        {
-            m_program->startp[i] = reinterpret_cast<const char*>(starts[i]);
-            m_program->endp[i] = reinterpret_cast<const char*>(ends[i]);
-        }
-        return true;
-    };
-
-    if (program.anchored)
-        return found(text);
-    if (program.firstChar)
-    {
-        for (const unsigned char* s = text;
-             (s = reinterpret_cast<const unsigned char*>(
-                  std::strchr(reinterpret_cast<const char*>(s), program.firstChar))) != nullptr;
-             ++s)
-        {
-            if (found(s))
-                return TRUE;
-            if (matcher.m_abandoned)
-                return FALSE;
-        }
-        return FALSE;
-    }
-    for (const unsigned char* s = text;; s += Utf8Length(s))
-    {
-        if (found(s))
-            return TRUE;
-        if (matcher.m_abandoned || *s == '\0')
+        const unsigned char* literal = program.code.data() + program.required;
+        if (FindLiteral(text, length, 0, literal, std::strlen(reinterpret_cast<const char*>(literal))) ==
+            StartPositions::kNone)
             return FALSE;
     }
+
+    const unsigned char* prefix = program.prefix ? program.code.data() + program.prefix : nullptr;
+    int groups[2 * kGroups];
+    std::fill(std::begin(groups), std::end(groups), -1);
+    int result = 0;
+    // The backtracker first, within a limit of the automaton's work; the automaton when it stays
+    // undecided.
+    const long limit = g_backtrackFactor.load(std::memory_order_relaxed) * program.automaton.Instructions() *
+                       static_cast<long>(length + 1);
+    Backtracker backtracker(program.code.data(), program.automaton.Groups(), text, limit);
+    StartPositions starts(text, length, program.anchored, prefix);
+    for (size_t at = starts.From(0); at != StartPositions::kNone; at = starts.From(at + 1))
+    {
+        if (backtracker.Try(text + at, groups))
+        {
+            result = 1;
+            break;
+        }
+        if (backtracker.Undecided())
+            break;
+    }
+    if (backtracker.Undecided())
+    {
+        std::fill(std::begin(groups), std::end(groups), -1);
+        StartPositions again(text, length, program.anchored, prefix);
+        result = program.automaton.Run(text, length, again, groups);
+    }
+    if (result < 0)
+    {
+        TRACE("Regexp: match given up after %ld steps\n", g_stepBudget.load(std::memory_order_relaxed));
+        program.error = ErrorText(25);
+        return FALSE;
+    }
+    if (result == 0)
+        return FALSE;
+    for (int i = 0; i < kGroups; ++i)
+    {
+        program.startp[i] = groups[2 * i] >= 0 ? subject + groups[2 * i] : nullptr;
+        program.endp[i] = groups[2 * i + 1] >= 0 ? subject + groups[2 * i + 1] : nullptr;
+    }
+    return TRUE;
 }
 
 int Regexp::GroupStart(int n)

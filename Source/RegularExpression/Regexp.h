@@ -52,10 +52,11 @@ public:
     CString GetError() const;
     void ClearError();
 
-    // Clears the errors and searches the zero-terminated subject for the leftmost match. The
-    // group positions then point into the subject: the caller keeps it alive and unchanged while
-    // it reads them. A pathological pattern that would take too many steps or nest too deep on a
-    // long subject ends as no match (traced).
+    // Clears the errors and searches the zero-terminated subject for the leftmost match (the one
+    // a backtracking matcher with ordered alternation finds). The group positions then point into
+    // the subject: the caller keeps it alive and unchanged while it reads them. The work grows
+    // linearly with the subject; a match that would take more than a fixed budget of steps (a
+    // huge line with a large pattern) ends as no match with the error "expression too complex".
     BOOL Match(const char* subject);
 
     // Byte offset of group n's start in the last subject, and its length in bytes; n outside

@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fuzz target of the regular-expression engine: the input up to its first zero byte is a pattern
 // (compiled with and without case folding), the rest a subject. A match must lie inside the
-// subject and begin and end on character boundaries.
+// subject and begin and end on character boundaries, and the automaton alone must find the match
+// and the groups that the backtracker (with the automaton behind it) finds.
 #include "RegularExpression/Regexp.h"
+#include "RegularExpression/RegexpTestHooks.h"
 
 #include "core/Utf8.h"
 
@@ -38,10 +40,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             continue;
         }
-        if (!re.Match(subject.c_str()))
+        const BOOL found = re.Match(subject.c_str());
+        const bool givenUp = !re.GetError().IsEmpty();
+        int groups[20];
+        for (int g = 0; g < 10; ++g)
+        {
+            groups[2 * g] = re.GroupStart(g);
+            groups[2 * g + 1] = re.GroupLength(g);
+        }
+        SetRegexpBacktrackFactor(0);
+        const BOOL foundByAutomaton = re.Match(subject.c_str());
+        SetRegexpBacktrackFactor(-1);
+        if (!givenUp && re.GetError().IsEmpty())
+        {
+            if (foundByAutomaton != found)
+                std::abort();
+            for (int g = 0; found && g < 10; ++g)
+            {
+                if (re.GroupStart(g) != groups[2 * g] || re.GroupLength(g) != groups[2 * g + 1])
+                    std::abort();
+            }
+        }
+        if (!found)
             continue;
-        const int start = re.GroupStart(0);
-        const int length = re.GroupLength(0);
+        const int start = groups[0];
+        const int length = groups[1];
         const int end = start + length;
         if (start < 0 || length < 0 || end > static_cast<int>(subject.size()))
             std::abort();

@@ -15,8 +15,11 @@
 // once without a block buffer (what the view does for the parse states) and once with one (what
 // drawing does). Goal: each at most twice the plain reading.
 // Last, "find all": every occurrence of a word found from the top with FindText, each search
-// starting behind the last match (plain, whole word, regular expression), against a loop of
-// std::string_view::find over the same lines. Goal: plain at most 2 times the loop.
+// starting behind the last match (plain, ignoring case, whole word, regular expression), against
+// a loop of std::string_view::find over the same lines. Goals: plain at most 2 times the loop,
+// ignoring case at most 1.5 times, the regular expression (which holds a literal) at most 5
+// times. Then the regular expressions that make a backtracking matcher take exponential time,
+// searched in a line of 30 "a" that holds no match. Goal: each under 10 ms.
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Editor/Parsers/ASqlLineParser.h"
@@ -334,11 +337,13 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
         const char* text;
         DWORD dwFlags;
         BOOL bRegExp;
+        double goal; // at most this many times the loop (0: none)
     } const kinds[] = {
-        {"plain", kWord, CCrystalTextView::FIND_MATCH_CASE, FALSE},
-        {"plain, ignoring case", kWord, 0, FALSE},
-        {"whole word", kWord, CCrystalTextView::FIND_MATCH_CASE | CCrystalTextView::FIND_WHOLE_WORD, FALSE},
-        {"regular expression", "\\<led[g]er\\>", 0, TRUE},
+        {"plain", kWord, CCrystalTextView::FIND_MATCH_CASE, FALSE, 2},
+        {"plain, ignoring case", kWord, 0, FALSE, 1.5},
+        {"whole word", kWord, CCrystalTextView::FIND_MATCH_CASE | CCrystalTextView::FIND_WHOLE_WORD, FALSE,
+         0},
+        {"regular expression", "\\<led[g]er\\>", 0, TRUE, 5},
     };
     for (const Kind& kind : kinds)
     {
@@ -353,12 +358,54 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
             ptFrom = CPoint(ptFound.x + (kind.bRegExp ? std::max(1, nLength) : static_cast<int>(word.size())), ptFound.y);
         }
         const double ms = MillisecondsSince(start);
-        std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop%s\n", kind.name, nCount, ms,
-                    ms / loopMs, kind.dwFlags == CCrystalTextView::FIND_MATCH_CASE ? " (goal: at most 2)" : "");
+        std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop", kind.name, nCount,
+                    ms, ms / loopMs);
+        if (kind.goal > 0)
+            std::printf(" (goal: at most %g)", kind.goal);
+        std::printf("\n");
         if (kind.dwFlags == CCrystalTextView::FIND_MATCH_CASE && nCount != nLoopCount)
         {
             std::printf("the plain search found %lld matches, the loop %lld\n", nCount, nLoopCount);
             return 1;
+        }
+    }
+    return 0;
+}
+
+// The patterns over which a backtracking matcher takes 2^n steps on n "a", searched by FindText
+// in a line of 30 "a" (no match), as the regular expression and as the pattern's case-folded form
+// (which holds no literal that would reject the line at once).
+int MeasureCatastrophicPatterns()
+{
+    CCrystalTextBuffer buffer;
+    if (!buffer.InitNew())
+        return 1;
+    int nEndLine = 0;
+    int nEndChar = 0;
+    buffer.InsertTextNoUndo(nullptr, 0, 0, std::string(30, 'a').c_str(), nEndLine, nEndChar);
+    BenchTextView view(&buffer);
+    struct Pattern
+    {
+        const char* text;
+        const char* folded;
+    } const patterns[] = {
+        {"(a+)+b", "([Aa]+)+[Bb]"},
+        {"(a|a)*c", "([Aa]|[Aa])*[Cc]"},
+        {"(a|aa)+b", "([Aa]|[Aa][Aa])+[Bb]"},
+    };
+    for (const Pattern& pattern : patterns)
+    {
+        for (const char* text : {pattern.text, pattern.folded})
+        {
+            CPoint ptFound;
+            const auto start = std::chrono::steady_clock::now();
+            const BOOL bFound = view.FindText(text, CPoint(0, 0), 0, FALSE, &ptFound, TRUE);
+            const double ms = MillisecondsSince(start);
+            std::printf("FindText of \"%s\" in 30 \"a\": %s, %.3f ms (goal: under 10)\n", text,
+                        bFound                          ? "found"
+                        : view.IsLastSearchTooComplex() ? "given up"
+                                                        : "not found",
+                        ms);
         }
     }
     return 0;
@@ -430,7 +477,9 @@ int MeasureView(double plainReadMs)
         if (view.GetCursorPos().y != 1000 + kPages * (nPage - 1))
             std::printf("page down moved the caret to line %d\n", view.GetCursorPos().y);
     }
-    const int nFindResult = MeasureFindAll(view, buffer);
+    int nFindResult = MeasureFindAll(view, buffer);
+    if (nFindResult == 0)
+        nFindResult = MeasureCatastrophicPatterns();
     view.DestroyWindow();
     owner.DestroyWindow();
     if (nFindResult != 0)

@@ -2,6 +2,7 @@
 // Tests of the text view's search: FindInLine, FindText and FindTextInRange (plain, case,
 // whole word, regular expressions, up and down, wrapping, ranges), the selection of a found text,
 // F3 and Shift+F3 with their box when nothing is found, and the stored find settings.
+#include "RegularExpression/RegexpTestHooks.h"
 #include "Source/Editor/TextViewWindowTest.h"
 
 #include "ui/CWinApp.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
 
 namespace
 {
@@ -50,6 +53,71 @@ TEST(FindInLineTest, NulBytesAreOrdinaryCharacters)
     const std::string line("a\0b b", 5);
     EXPECT_EQ(FindInLine(line, "b", TRUE), 2);
     EXPECT_EQ(FindInLine(line, std::string_view("\0b", 2), FALSE), 1);
+}
+
+// What a search ignoring case found before it stopped folding the lines: FindInLine on the line
+// upper-cased as a whole.
+int FindInUpperCasedLine(std::string_view strLine, std::string_view strUpper, BOOL bWholeWord)
+{
+    std::string upper(strLine);
+    for (char& c : upper)
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return FindInLine(upper, strUpper, bWholeWord);
+}
+
+TEST(FindInLineTest, IgnoringCaseFindsWhatTheUpperCasedLineGives)
+{
+    struct Case
+    {
+        const char* line;
+        const char* upper; // the searched text upper-cased
+        BOOL bWholeWord;
+        int nExpected;
+    } const cases[] = {
+        {"Select x FROM", "FROM", FALSE, 9},
+        {"the Ledger, ledger", "LEDGER", FALSE, 4},
+        {"xledger Ledger", "LEDGER", TRUE, 8},
+        {"lLlL", "LL", FALSE, 0},
+        {"a_1 A_1", "A_1", TRUE, 0},
+        {"x_1 A_1", "_1", FALSE, 1},
+        {"{[}]", "[}", FALSE, 1},
+        {"ab", "ABC", FALSE, -1},
+        {"ab", "", FALSE, -1},
+        {"", "A", FALSE, -1},
+        // Only ASCII letters fold: the bytes of "é" and "É" differ.
+        {"caf\xC3\xA9 CAF\xC3\x89", "CAF\xC3\x89", FALSE, 6},
+        {"caf\xC3\xA9 caf", "CAF", TRUE, 6},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string id =
+            std::string("\"") + c.line + "\" / \"" + c.upper + '"' + (c.bWholeWord ? " whole word" : "");
+        EXPECT_EQ(FindInLineIgnoringCase(c.line, c.upper, c.bWholeWord), c.nExpected) << id;
+        EXPECT_EQ(FindInUpperCasedLine(c.line, c.upper, c.bWholeWord), c.nExpected)
+            << id << " (upper-cased line)";
+    }
+
+    // Random lines over letters of both cases, word and other bytes, and a zero byte.
+    std::mt19937 random(20260318);
+    const char alphabet[] = {'a', 'A', 'b', 'B', '_', ' ', '1', '\0', '\xC3', '[', '{'};
+    const auto text = [&](size_t nMax)
+    {
+        std::string s(random() % (nMax + 1), ' ');
+        for (char& c : s)
+            c = alphabet[random() % sizeof(alphabet)];
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i)
+    {
+        const std::string line = text(12);
+        std::string upper = text(3);
+        for (char& c : upper)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        const BOOL bWholeWord = i % 2;
+        ASSERT_EQ(FindInLineIgnoringCase(line, upper, bWholeWord),
+                  FindInUpperCasedLine(line, upper, bWholeWord))
+            << '"' << line << "\" / \"" << upper << '"' << (bWholeWord ? " whole word" : "");
+    }
 }
 
 class FindTest : public TextViewWindowTest
@@ -233,6 +301,36 @@ TEST_F(FindTest, RepeatOfAMissingTextShowsItsBox)
     }
     EXPECT_EQ(m_view.GetCursorPos(), CPoint(2, 1));
     EXPECT_FALSE(m_view.IsSelection());
+}
+
+TEST_F(FindTest, AnExpressionTooComplexToMatchEndsTheSearchWithItsBox)
+{
+    // With a small step budget the first line is too much for "(a|a)*[c]"; the second line would
+    // match, but the search ends where the engine gave up.
+    Show({std::string(2000, 'a').c_str(), "c"});
+    SetRegexpStepBudget(1000);
+    CPoint ptFound(-5, -5);
+    EXPECT_FALSE(m_view.FindText("(a|a)*[c]", CPoint(0, 0), 0, TRUE, &ptFound, TRUE));
+    EXPECT_TRUE(m_view.IsLastSearchTooComplex());
+    EXPECT_EQ(ptFound, CPoint(-5, -5));
+
+    // F3 repeats it and shows why nothing was found.
+    m_view.SetLastSearch("(a|a)*[c]", FALSE, FALSE, FALSE);
+    Place(CPoint(0, 0));
+    AfxClearMessageBoxRecords();
+    Key("F3");
+    SetRegexpStepBudget(0);
+    const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "expression too complex");
+    EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Information");
+
+    // Within the budget the same search goes on to the second line; a plain search never gives up.
+    ASSERT_TRUE(m_view.FindText("(a|a)*[c]", CPoint(0, 0), 0, TRUE, &ptFound, TRUE));
+    EXPECT_EQ(ptFound, CPoint(0, 1));
+    EXPECT_FALSE(m_view.IsLastSearchTooComplex());
+    EXPECT_FALSE(m_view.FindText("zzz", CPoint(0, 0), 0, TRUE, &ptFound));
+    EXPECT_FALSE(m_view.IsLastSearchTooComplex());
 }
 
 TEST_F(FindTest, SettingsOutliveTheViewAndAResetEndsTheLastSearch)

@@ -7,6 +7,7 @@
 #include "Editor/CEditReplaceDlg.h"
 
 #include "Registry/ARegistryKey.h"
+#include "RegularExpression/RegexpTestHooks.h"
 #include "Source/Editor/TextViewWindowTest.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -258,6 +259,21 @@ TEST_F(ReplaceDialogTest, ReplaceFindsFirstThenReplacesTheHighlightedHitAndMoves
         }));
     EXPECT_EQ(BoxTexts(), std::vector<CString>{"Cannot find string 'two'"});
     EXPECT_EQ(Text(), "1 two 2|two");
+}
+
+TEST_F(ReplaceDialogTest, AnExpressionTooComplexToMatchShowsItsBoxAndReplacesNothing)
+{
+    Show({std::string(2000, 'a').c_str(), "c"});
+    SetRegexpStepBudget(1000);
+    Replace(
+        [&](CEditReplaceDlg& dlg)
+        {
+            Texts(dlg, "(a|a)*[c]", "d", TRUE);
+            Press(dlg, CEditReplaceDlg::kReplaceAllId);
+        });
+    SetRegexpStepBudget(0);
+    EXPECT_EQ(BoxTexts(), std::vector<CString>{"expression too complex"});
+    EXPECT_EQ(Text(), CString(std::string(2000, 'a').c_str()) + "|c");
 }
 
 TEST_F(ReplaceDialogTest, ReadOnlyTextShowsItsMessageOnceAndStaysAsItWas)

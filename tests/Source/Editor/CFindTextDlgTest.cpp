@@ -6,6 +6,7 @@
 #include "Editor/CFindTextDlg.h"
 
 #include "Registry/ARegistryKey.h"
+#include "RegularExpression/RegexpTestHooks.h"
 #include "Source/Editor/TextViewWindowTest.h"
 
 #include "ui/CComboBox.h"
@@ -178,6 +179,25 @@ TEST_F(FindDialogTest, AMissIsReportedAndTheDialogStaysOpenSearchingAgainFromThe
     EXPECT_EQ(boxes[2].strText, "Cannot find string 'zzz'");
     EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Information");
     EXPECT_TRUE(boxes[0].nType & MB_ICONINFORMATION);
+}
+
+TEST_F(FindDialogTest, AnExpressionTooComplexToMatchIsReportedAndTheDialogStaysOpen)
+{
+    Show({std::string(2000, 'a').c_str(), "c"});
+    SetRegexpStepBudget(1000);
+    const BOOL bClosed = Find(
+        [&](CFindTextDlg& dlg)
+        {
+            SetOptions(dlg, FALSE, FALSE, TRUE, FALSE);
+            Search(dlg, "(a|a)*[c]");
+        });
+    SetRegexpStepBudget(0);
+    EXPECT_FALSE(bClosed);
+    const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "expression too complex");
+    EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Information");
+    EXPECT_FALSE(m_view.IsSelection());
 }
 
 TEST_F(FindDialogTest, HistoryKeepsTheLast25TextsNewestFirstAndMovesARepeatedOneToTheFront)

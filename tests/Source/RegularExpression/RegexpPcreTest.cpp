@@ -3,94 +3,17 @@
 // patterns from the engine's grammar, translated to PCRE2's syntax (word anchors as lookarounds,
 // escapes and bracket members quoted), must find the same leftmost match.
 #include "RegularExpression/Regexp.h"
+#include "Source/RegularExpression/RegexpPatternGenerator.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 namespace
 {
-
-class PatternGenerator
-{
-public:
-    explicit PatternGenerator(unsigned seed) : m_random(seed) {}
-
-    std::string Pattern()
-    {
-        m_groups = 0;
-        return Choice(0);
-    }
-
-    std::string Subject()
-    {
-        static const char alphabet[] = "abc. _";
-        std::string s;
-        const int length = Pick(9);
-        for (int i = 0; i < length; ++i)
-            s += alphabet[Pick(6)];
-        return s;
-    }
-
-private:
-    std::mt19937 m_random;
-    int m_groups = 0;
-
-    int Pick(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
-
-    std::string Choice(int depth)
-    {
-        std::string s = Branch(depth);
-        for (int n = Pick(3) == 0 ? 1 + Pick(2) : 0; n > 0; --n)
-            s += "|" + Branch(depth);
-        return s;
-    }
-
-    std::string Branch(int depth)
-    {
-        std::string s;
-        for (int n = Pick(5); n > 0; --n)
-            s += Piece(depth);
-        return s;
-    }
-
-    std::string Piece(int depth)
-    {
-        static const char* const ops[] = {"", "", "", "*", "+", "?"};
-        return Atom(depth) + ops[Pick(6)];
-    }
-
-    std::string Atom(int depth)
-    {
-        static const char* const brackets[] = {"[ab]", "[^a]", "[a-c]", "[]a]", "[-b]", "[^]c]", "[a.]"};
-        switch (Pick(12))
-        {
-        case 0:
-            return ".";
-        case 1:
-            return brackets[Pick(7)];
-        case 2:
-            if (depth < 3 && m_groups < 9)
-            {
-                ++m_groups;
-                return "(" + Choice(depth + 1) + ")";
-            }
-            return "a";
-        case 3:
-            return Pick(2) ? "^" : "$";
-        case 4:
-            return Pick(2) ? "\\<" : "\\>";
-        case 5:
-            return Pick(2) ? "\\." : "\\a";
-        default:
-            return std::string(1, "abc"[Pick(3)]);
-        }
-    }
-};
 
 // The same pattern in PCRE2's syntax.
 std::string ToPcre(const std::string& pattern)
@@ -145,7 +68,7 @@ std::string ToPcre(const std::string& pattern)
 
 TEST(RegexpPcreTest, RandomPatternsFindThePcreMatch)
 {
-    PatternGenerator generator(20261217);
+    RegexpPatternGenerator generator(20261217, RegexpPatternGenerator::Syntax::Full);
     int compared = 0;
     for (int p = 0; p < 4000; ++p)
     {

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the regular-expression engine: its operators, anchors and bracket expressions, the
 // leftmost match with ordered alternation, groups, every compile error, case folding, UTF-8
-// subjects and the budget that gives up a pathological match.
+// subjects, catastrophic patterns and long lines, and the budget that gives up a match.
 #include "RegularExpression/Regexp.h"
+#include "RegularExpression/RegexpTestHooks.h"
 
 #include "core/CWinThread.h"
 #include "core/KernelObjects.h"
@@ -93,6 +94,13 @@ TEST(RegexpTest, OperatorsAnchorsAndLiteralsMatchLeftmost)
         {"xy*z", "xyyyyz", 0, 6},
         {"x[yz]*z", "xyzyz", 0, 5},
         {"x[^z]*z", "xyyyz", 0, 5},
+        // A literal every match starts with, or holds, chooses where to try.
+        {"\\<led[g]er\\>", "pledger ledgers ledger", 16, 6},
+        {"(abc)+d", "ababcabcd", 2, 7},
+        {"(ab)ab", "aabab", 1, 4},
+        {"\\>ab", "ab", -1, 0},
+        {"[0-9]+px", "12p 3px", 4, 3},
+        {"aab", "aaab", 1, 3},
     };
     ExpectMatches(cases, std::size(cases));
 }
@@ -254,28 +262,85 @@ TEST(RegexpTest, IgnoreCaseFoldsLettersOutsideBrackets)
     }
 }
 
-TEST(RegexpTest, APathologicalMatchIsGivenUpInsteadOfHangingOrOverflowing)
+TEST(RegexpTest, CatastrophicPatternsAreDecidedWithoutGivingUp)
 {
-    // Exponential backtracking: without a budget this runs for hours.
-    Regexp exponential("(a|a)*(b|c)", FALSE);
-    ASSERT_TRUE(exponential.IsCompiled());
-    EXPECT_FALSE(exponential.Match(std::string(60, 'a').c_str()));
+    // Patterns whose alternatives overlap took a backtracking matcher 2^n steps on n "a" before it
+    // gave up, and a search with them found nothing where it should have found something. They are
+    // decided now, case-folded too (which leaves no literal to skip the subject with).
+    const struct
+    {
+        const char* pattern;
+        std::string subject;
+        int start; // -1: no match
+        int length;
+    } cases[] = {
+        {"(a+)+b", std::string(30, 'a'), -1, 0},
+        {"(a|a)*c", std::string(30, 'a'), -1, 0},
+        {"(a|aa)+b", std::string(30, 'a'), -1, 0},
+        {"(a|a)*(b|c)", std::string(60, 'a'), -1, 0},
+        {"(a+)+b", std::string(30, 'a') + "b", 0, 31},
+        {"(a|aa)+b", "x" + std::string(40, 'a') + "b", 1, 41},
+        {"(a|a)*[c]", std::string(40, 'a') + "c", 0, 41},
+        {"(.+.+)*[x]", std::string(50, 'y'), -1, 0},
+    };
+    for (BOOL ignoreCase : {FALSE, TRUE})
+    {
+        for (const auto& c : cases)
+        {
+            const std::string id = std::string("«") + c.pattern + "» on " + std::to_string(c.subject.size()) +
+                                   " bytes" + (ignoreCase ? ", ignoring case" : "");
+            Regexp re(c.pattern, ignoreCase);
+            ASSERT_TRUE(re.IsCompiled()) << id;
+            const BOOL found = re.Match(c.subject.c_str());
+            EXPECT_STREQ(re.GetError().GetString(), "") << id;
+            EXPECT_EQ(found != FALSE, c.start >= 0) << id;
+            if (found && c.start >= 0)
+            {
+                EXPECT_EQ(re.GroupStart(0), c.start) << id;
+                EXPECT_EQ(re.GroupLength(0), c.length) << id;
+            }
+        }
+    }
+}
 
-    // One recursion per repetition of a group: a long line would exhaust the stack.
+TEST(RegexpTest, AGroupRepeatedAlongALongLineIsMatched)
+{
+    // Each repetition of a group took a level of recursion: on a long line the match was given up
+    // and the line reported as holding no match.
     Regexp deep("(ab)*$", FALSE);
     std::string pairs;
     for (int i = 0; i < 200000; ++i)
         pairs += "ab";
-    EXPECT_FALSE(deep.Match(pairs.c_str()));
+    ASSERT_TRUE(deep.Match(pairs.c_str()));
+    EXPECT_EQ(deep.GroupStart(0), 0);
+    EXPECT_EQ(deep.GroupLength(0), 400000);
+    EXPECT_EQ(deep.GroupStart(1), 399998); // the last repetition
+    EXPECT_EQ(deep.GroupLength(1), 2);
 
     // A short line with the same pattern still matches, and the object stays usable.
     EXPECT_TRUE(deep.Match("xabab"));
     EXPECT_EQ(deep.GroupStart(0), 1);
 }
 
+TEST(RegexpTest, AMatchBeyondTheStepBudgetEndsWithItsError)
+{
+    Regexp re("(a|a)*[c]", FALSE);
+    const std::string subject(1000, 'a');
+    SetRegexpStepBudget(1000);
+    EXPECT_FALSE(re.Match(subject.c_str()));
+    EXPECT_STREQ(re.GetError().GetString(), "expression too complex");
+    EXPECT_TRUE(re.Match("aac")) << "a short subject is still matched";
+    EXPECT_STREQ(re.GetError().GetString(), "");
+    SetRegexpStepBudget(0);
+
+    EXPECT_FALSE(re.Match(subject.c_str()));
+    EXPECT_STREQ(re.GetError().GetString(), "");
+}
+
 namespace
 {
-BOOL g_deepFound = TRUE;
+BOOL g_deepFound = FALSE;
+int g_deepLength = 0;
 
 UINT MatchLongRepetition(LPVOID)
 {
@@ -284,11 +349,12 @@ UINT MatchLongRepetition(LPVOID)
         pairs += "ab";
     Regexp deep("(ab)*$", FALSE);
     g_deepFound = deep.Match(pairs.c_str());
+    g_deepLength = deep.GroupLength(0);
     return 0;
 }
 } // namespace
 
-TEST(RegexpTest, ALongRepetitionOnASmallThreadStackEndsWithoutOverflow)
+TEST(RegexpTest, ALongRepetitionOnASmallThreadStackIsMatchedWithoutOverflow)
 {
     // Started suspended: a thread that ended before m_bAutoDelete was cleared would delete itself.
     CWinThread* thread =
@@ -298,5 +364,6 @@ TEST(RegexpTest, ALongRepetitionOnASmallThreadStackEndsWithoutOverflow)
     thread->ResumeThread();
     ASSERT_EQ(WaitForSingleObject(*thread, INFINITE), WAIT_OBJECT_0);
     delete thread;
-    EXPECT_FALSE(g_deepFound);
+    EXPECT_TRUE(g_deepFound);
+    EXPECT_EQ(g_deepLength, 100000);
 }
