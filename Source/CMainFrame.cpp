@@ -807,5 +807,6 @@ void CMainFrame::OnHelpIndex()
     // The index request alone would ignore the context and always show the contents, so a
     // context of an active form or list view asks for its own page.
     if (CWinApp* pApp = AfxGetApp())
-        pApp->WinHelp(static_cast<DWORD_PTR>(m_nHelpContext), m_nHelpContext != 0 ? HELP_CONTEXT : HELP_INDEX);
+        pApp->WinHelp(static_cast<DWORD_PTR>(m_nHelpContext),
+                      m_nHelpContext != 0 ? HELP_CONTEXT : HELP_INDEX);
 }

@@ -47,7 +47,8 @@ bool openWithDesktop(const CString& program, const CString& url)
         return false;
     // The opener runs detached (it may wait for the browser it starts), with the URL as its
     // one argument: no shell ever sees the text.
-    return QProcess::startDetached(QString::fromUtf8(program.GetString()), {QString::fromUtf8(url.GetString())});
+    return QProcess::startDetached(QString::fromUtf8(program.GetString()),
+                                   {QString::fromUtf8(url.GetString())});
 }
 } // namespace
 

@@ -211,7 +211,8 @@ TEST_F(ShellTest, TheDesktopOpenerGetsTheAddressAsItsOneArgumentWithoutAShell)
     const std::string opener = tarvik::test::MakeTempFolder("opener");
     const std::string fifo = opener + "/arguments";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    ASSERT_TRUE(tarvik::test::WriteFile(opener + "/open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + fifo + "'\n"));
+    ASSERT_TRUE(
+        tarvik::test::WriteFile(opener + "/open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + fifo + "'\n"));
     ASSERT_EQ(::chmod((opener + "/open").c_str(), 0700), 0);
     AfxSetShellHook({});
     AfxSetDesktopOpener((opener + "/open").c_str());
@@ -228,13 +229,14 @@ TEST_F(ShellTest, TheDesktopOpenerGetsTheAddressAsItsOneArgumentWithoutAShell)
         const char* expectInUrl;
     };
     const Case cases[] = {
-        {"help", [&] { return WinHelp(nullptr, chm.c_str(), HELP_CONTEXT, 7) != FALSE; }, "a;b&c%20$(touch%20x)"},
+        {"help", [&] { return WinHelp(nullptr, chm.c_str(), HELP_CONTEXT, 7) != FALSE; },
+         "a;b&c%20$(touch%20x)"},
         {"html help", [&] { return HtmlHelp(nullptr, chm.c_str(), HH_DISPLAY_TOC, 0) != nullptr; }, "'q'"},
         {"a link",
          [&]
          {
-             return reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)) >
-                    32;
+             return reinterpret_cast<INT_PTR>(
+                        ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)) > 32;
          },
          "q=a;b&c=$(id)'x'"},
     };
@@ -250,8 +252,9 @@ TEST_F(ShellTest, TheDesktopOpenerGetsTheAddressAsItsOneArgumentWithoutAShell)
     // An opener that cannot be started is a failure.
     AfxSetDesktopOpener((opener + "/none").c_str());
     EXPECT_FALSE(WinHelp(nullptr, chm.c_str(), HELP_CONTEXT, 7));
-    EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)),
-              SE_ERR_NOASSOC);
+    EXPECT_EQ(
+        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)),
+        SE_ERR_NOASSOC);
 }
 
 TEST_F(ShellTest, AFramesHelpCommandShowsTheHelpOfTheMenuCommandOrOfTheFrame)
