@@ -28,6 +28,7 @@
 namespace
 {
 constexpr UINT kDefaultTemplate = 5100;
+constexpr int kFormHelpContext = 5100; // the main frame's help context while a form is active
 constexpr UINT kObjectTypeText = 843;  // "Object"
 constexpr UINT kNotAlterable = 862;    // "/* This object is not alterable */"
 constexpr UINT kDefaultServer = 463;   // "(default)"
@@ -143,6 +144,7 @@ AFormView::~AFormView()
 {
     delete m_viewTag.GetContainer();
     m_viewTag.SetContainer(nullptr);
+    ViewBase::SetMainHelpContext(0);
     delete m_pController;
 }
 
@@ -532,6 +534,9 @@ void AFormView::OnUpdate(CView*, LPARAM, CObject*)
 
 void AFormView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
+    // Every object form shares one help context in the main frame (its own F1 uses the form's
+    // help id); it stays while the frame's "Show DDL" tab is shown.
+    ViewBase::SetMainHelpContext(kFormHelpContext);
     if (bActivate && pActivateView == this && pDeactiveView != this && m_bPlacementRemembered)
     {
         if (CFrameWnd* pFrame = GetParentFrame())

@@ -114,7 +114,7 @@ ON_COMMAND(32828, OnCopyText)
 ON_COMMAND(32831, OnAddFilesToProject)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 ON_COMMAND(32829, OnPreferences)
-// Help: 57670 the help finder, 57667 the index (context 0, command 3).
+// Help: 57670 the help finder, 57667 the index at the frame's help context.
 ON_COMMAND(57670, OnHelpFinder)
 ON_COMMAND(57667, OnHelpIndex)
 ON_COMMAND(CMainFrame::kIdProfiler, OnProfiler)
@@ -800,4 +800,13 @@ void CMainFrame::OnRememberActiveView()
 CView* CMainFrame::GetScriptView() const
 {
     return dynamic_cast<CView*>(CWnd::FromHandlePermanent(m_hScriptView));
+}
+
+void CMainFrame::OnHelpIndex()
+{
+    // The index request alone would ignore the context and always show the contents, so a
+    // context of an active form or list view asks for its own page.
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(static_cast<DWORD_PTR>(m_nHelpContext),
+                      m_nHelpContext != 0 ? HELP_CONTEXT : HELP_INDEX);
 }

@@ -455,6 +455,15 @@ public:
     static BOOL IsSyntaxCommand(UINT nID);
     afx_msg void OnUpdateSyntaxCommand(CCmdUI* pCmdUI);
 
+    // ---- Help ----
+    // The help context of what the user works in: 5100 while an object form is active, a list
+    // view's help id while that view is, 0 after either is destroyed.
+    void SetHelpContext(int nContext) { m_nHelpContext = nContext; }
+    int GetHelpContext() const { return m_nHelpContext; }
+    // 57667 "List of all TarvikSQL help topics.": the page of the help context when it has one,
+    // the contents without a context.
+    afx_msg void OnHelpIndex();
+
     // ---- Status bar ----
     // Shows the text in the message pane and keeps it as the text shown when idle.
     void SetStatusText(const char* pszText);
@@ -672,6 +681,8 @@ private:
     BYTE m_bAdaptorSkipKey = 0;
     volatile BYTE m_bAdaptorScriptRunning = 0; // set and cleared across threads
     CString m_strRunningScriptName;
+
+    int m_nHelpContext = 0; // see SetHelpContext
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     BOOL m_bFullScreen = FALSE;
