@@ -192,7 +192,7 @@ BOOL CSampleDoc::StartWithText(const CString& text, int nLineEndStyle)
     m_xTextBuffer.FreeAll();
     m_xTextBuffer.InitNew(nLineEndStyle, FALSE);
     CString copy = text;
-    return m_xTextBuffer.SetText(copy);
+    return m_xTextBuffer.SetText(copy, TRUE);
 }
 
 BOOL CSampleDoc::StartWithSource(ATreeElement* pElement, UINT nMessageId, int nLineEndStyle)

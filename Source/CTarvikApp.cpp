@@ -10,10 +10,12 @@
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ATraceFile.h"
 #include "Registry/TraceLog.h"
+#include "Thread/AUIThreadWordCompletion.h"
 
 #include "core/Registry.h"
 #include "core/SettingsFolder.h"
@@ -203,6 +205,8 @@ BOOL CTarvikApp::InitInstance()
 
     CreateDocumentTemplates();
     TraceLog("CTarvikApp::CTarvikApp -> All Document templates has been initialized");
+    // Texts the editors are given with the word-completion flag wait for the next harvest.
+    CCrystalTextBuffer::SetWordCompletionFeed(&AUIThreadWordCompletion::FeedText);
 
     if (!CreateMainFrame())
         return FALSE;
@@ -286,6 +290,7 @@ void CTarvikApp::UseCompiledHelp()
 int CTarvikApp::ExitInstance()
 {
     EndScripting();
+    CCrystalTextBuffer::SetWordCompletionFeed(nullptr);
     return CWinApp::ExitInstance();
 }
 
