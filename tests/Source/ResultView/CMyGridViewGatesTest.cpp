@@ -58,7 +58,9 @@ protected:
         m_pApp->SetPendingSql(pszSql);
         m_pView->Execute(TRUE, nullptr);
         if (CUIThreadBrowse* pThread = m_pView->GetBrowseThread())
+        {
             ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
+        }
         AfxPumpTestEvents(1);
         ASSERT_EQ(m_pView->GetBrowseThread(), nullptr);
     }
