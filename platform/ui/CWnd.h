@@ -90,8 +90,10 @@ public:
     BOOL operator!=(const CWnd& wnd) const { return m_hWnd != wnd.m_hWnd; }
 
     // ---- Handles ----
-    // The permanent CWnd of a window, or a temporary CWnd that lives until the application's
-    // idle time (or DeleteTempMap). nullptr for NULL or a handle that is not a window.
+    // The permanent CWnd of a window, or a temporary object that lives until the application's
+    // idle time (or DeleteTempMap): for a standard control one of its MFC class (a "Button" is a
+    // CButton, a "SysListView32" a CListCtrl ...), else a CWnd. So GetDlgItem, GetFocus ... hand
+    // out a control as its real class. nullptr for NULL or a handle that is not a window.
     static CWnd* PASCAL FromHandle(HWND hWnd);
     // The permanent CWnd of a window; nullptr when it has none.
     static CWnd* PASCAL FromHandlePermanent(HWND hWnd);

@@ -9,7 +9,9 @@
 #include "core/Diagnostics.h"
 #include "ui/dialog/DialogState_p.h"
 #include "ui/UiTestHooks.h"
+#include "ui/controls/ControlClasses_p.h"
 #include "ui/window/UiThread_p.h"
+#include "ui/window/WindowClassRegistry_p.h"
 #include "ui/window/WindowWidget_p.h"
 
 #include <algorithm>
@@ -115,10 +117,11 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (w->pWnd)
         return w->pWnd;
-    CWnd*& temp = tempMap()[hWnd][typeid(CWnd)];
-    if (!temp)
-        temp = new CWnd(hWnd);
-    return temp;
+    // A standard control is seen as an object of its own class, so that code which casts the
+    // result to CButton, CEdit ... (GetDlgItem's callers above all) holds an object of that class.
+    if (const auto* control = tarvik::ui::FindControlObjectClass(w->wndClass ? w->wndClass->name.GetString() : nullptr))
+        return fromHandleTemporary(hWnd, control->type, control->make);
+    return fromHandleTemporary(hWnd, typeid(CWnd), [] { return new CWnd; });
 }
 
 CWnd* PASCAL CWnd::fromHandleTemporary(HWND hWnd, const std::type_info& type, CWnd* (*make)())

@@ -3,12 +3,29 @@
 // dispatch through message maps and command routing, mouse messages, timers and scroll bars.
 #include "WindowTestSupport.h"
 
+#include "ui/CButton.h"
+#include "ui/CComboBoxEx.h"
+#include "ui/CDateTimeCtrl.h"
 #include "ui/CEdit.h"
+#include "ui/CHeaderCtrl.h"
+#include "ui/CListBox.h"
+#include "ui/CListCtrl.h"
 #include "ui/CMenu.h"
+#include "ui/CMonthCalCtrl.h"
+#include "ui/CProgressCtrl.h"
+#include "ui/CRichEditCtrl.h"
+#include "ui/CScrollBar.h"
+#include "ui/CSliderCtrl.h"
+#include "ui/CSpinButtonCtrl.h"
+#include "ui/CStatic.h"
+#include "ui/CTabCtrl.h"
+#include "ui/CToolTipCtrl.h"
+#include "ui/CTreeCtrl.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace
 {
@@ -742,7 +759,7 @@ TEST_F(CWndTest, FromHandleAsGivesAnObjectOfTheAskedClass)
     EXPECT_NE(dynamic_cast<CEdit*>(static_cast<CWnd*>(pEdit)), nullptr) << "a real CEdit";
     EXPECT_EQ(pEdit->m_hWnd, hEdit);
     EXPECT_EQ(CWnd::FromHandleAs<CEdit>(hEdit), pEdit) << "one temporary per window and class";
-    EXPECT_NE(CWnd::FromHandle(hEdit), static_cast<CWnd*>(pEdit));
+    EXPECT_EQ(CWnd::FromHandle(hEdit), static_cast<CWnd*>(pEdit)) << "FromHandle sees the same CEdit";
     CString text;
     pEdit->GetWindowText(text);
     EXPECT_EQ(text, "text");
@@ -760,6 +777,68 @@ TEST_F(CWndTest, FromHandleAsGivesAnObjectOfTheAskedClass)
     EXPECT_EQ(pEdit->m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandleAs<CEdit>(hEdit), &owner);
     CWnd::DeleteTempMap();
+    owner.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// GetDlgItem handed out a plain CWnd, which the dialogs cast to CButton, CEdit ... (undefined
+// behaviour the sanitizer reported on every login).
+TEST_F(CWndTest, GetDlgItemHandsOutAStandardControlAsAnObjectOfItsClass)
+{
+    struct Case
+    {
+        LPCTSTR lpszClass;
+        const std::type_info& type;
+    };
+    const Case cases[] = {
+        {"Button", typeid(CButton)},
+        {"edit", typeid(CEdit)}, // class names ignore case
+        {"Static", typeid(CStatic)},
+        {"ScrollBar", typeid(CScrollBar)},
+        {"ListBox", typeid(CListBox)},
+        {"ComboBox", typeid(CComboBox)},
+        {"ComboBoxEx32", typeid(CComboBoxEx)},
+        {"msctls_updown32", typeid(CSpinButtonCtrl)},
+        {"msctls_progress32", typeid(CProgressCtrl)},
+        {"msctls_trackbar32", typeid(CSliderCtrl)},
+        {"SysTreeView32", typeid(CTreeCtrl)},
+        {"SysTabControl32", typeid(CTabCtrl)},
+        {"SysDateTimePick32", typeid(CDateTimeCtrl)},
+        {"SysMonthCal32", typeid(CMonthCalCtrl)},
+        {"RichEdit20A", typeid(CRichEditCtrl)},
+        {"SysHeader32", typeid(CHeaderCtrl)},
+        {"SysListView32", typeid(CListCtrl)},
+        {"AfxWnd", typeid(CWnd)}, // not a control: a plain CWnd
+    };
+    CRecorderWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
+                                nullptr, nullptr));
+    int nID = 100;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lpszClass);
+        HWND hWnd = ::CreateWindowEx(0, c.lpszClass, "", WS_CHILD, 0, 0, 80, 20, parent.m_hWnd,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(++nID)), nullptr, nullptr);
+        ASSERT_NE(hWnd, nullptr);
+        CWnd* pItem = parent.GetDlgItem(nID);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(typeid(*pItem), c.type);
+        EXPECT_EQ(pItem->m_hWnd, hWnd);
+        EXPECT_EQ(parent.GetDlgItem(nID), pItem) << "one temporary per window";
+    }
+    // A tool tip is a popup, not a dialog item: FromHandle sees it as its class as well.
+    HWND hTip = ::CreateWindowEx(0, "tooltips_class32", nullptr, WS_POPUP, 0, 0, 0, 0, parent.m_hWnd, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(hTip, nullptr);
+    CWnd* pTip = CWnd::FromHandle(hTip);
+    ASSERT_NE(pTip, nullptr);
+    EXPECT_EQ(typeid(*pTip), typeid(CToolTipCtrl));
+    // The object that subclasses a control is what the getter gives from then on.
+    CButton owner;
+    ASSERT_TRUE(owner.SubclassDlgItem(101, &parent));
+    EXPECT_EQ(parent.GetDlgItem(101), static_cast<CWnd*>(&owner));
+    CWnd::DeleteTempMap();
+    ::DestroyWindow(hTip);
     owner.DestroyWindow();
     parent.DestroyWindow();
 }
