@@ -12,6 +12,7 @@
 #include "CBrowseChildFrame.h"
 #include "CMainFrame.h"
 #include "CMyGridView.h"
+#include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/AExportDataDlg.h"
@@ -104,9 +105,8 @@ protected:
         if (app && app->GetMainFrame() && app->GetMainFrame()->GetSafeHwnd())
         {
             // The editor's text is the test's: nothing to save.
-            for (CDocument* pDoc : {window.pEditor ? window.pEditor->GetDocument() : nullptr})
-                if (pDoc)
-                    pDoc->SetModifiedFlag(FALSE);
+            if (CSampleDoc* pDoc = window.pEditor ? window.pEditor->GetDocument() : nullptr)
+                pDoc->SetModifiedFlag(FALSE);
             app->GetMainFrame()->DestroyWindow();
         }
         app.reset();

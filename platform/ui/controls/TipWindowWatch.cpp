@@ -34,7 +34,7 @@ public:
         : m_hTip(hTip), m_hArea(hArea), m_tip(tip), m_area(area)
     {
         qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, [this] { hideTip(); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     }
     ~TipWindowWatch() override
     {
@@ -84,13 +84,12 @@ protected:
                 hideTip();
             break;
         case QEvent::Hide:
-            if (object == m_tip || object == m_area)
-                object == m_tip ? stop() : hideTip();
-            else if (isOtherWindow(object))
+            if (object == m_tip)
+                stop();
+            else if (object == m_area)
                 hideTip();
             break;
         case QEvent::Move:
-        case QEvent::WindowDeactivate:
             if (isOtherWindow(object))
                 hideTip();
             break;
@@ -113,6 +112,13 @@ private:
         auto* widget = qobject_cast<QWidget*>(object);
         return widget && widget->isWindow() && m_tip && widget != m_tip->window() &&
                widget != m_tip->outerFrame;
+    }
+    // The keyboard went elsewhere; a tip that a platform activates on showing it (as the
+    // offscreen one does) takes no focus of its own, so that move does not count.
+    void focusChanged(QWidget* now)
+    {
+        if (now && m_tip && now->window() != m_tip->window())
+            hideTip();
     }
     void hideTip()
     {

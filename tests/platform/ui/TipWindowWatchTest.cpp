@@ -53,20 +53,20 @@ TEST_F(TipWindowWatchTest, TipGoesAsAToolTipGoes)
     struct Case
     {
         const char* id;
-        std::function<void(TipWindowWatchTest&)> act;
+        std::function<void()> act;
     };
     const Case cases[] = {
-        {"mouse leaves the area", [](TipWindowWatchTest& t) { AfxTestMouse(&t.owner, WM_MOUSEMOVE, 250, 160); }},
-        {"click on the area", [](TipWindowWatchTest& t) { AfxTestClick(&t.area, 5, 5); }},
-        {"click elsewhere", [](TipWindowWatchTest& t) { AfxTestClick(&t.other, 5, 5); }},
-        {"key", [](TipWindowWatchTest& t) { AfxTestKeyPress(&t.area, "A"); }},
-        {"wheel", [](TipWindowWatchTest& t) { AfxTestWheel(&t.area, 5, 5, 120); }},
-        {"focus moves", [](TipWindowWatchTest& t) { t.other.SetFocus(); }},
+        {"mouse leaves the area", [this] { AfxTestMouse(&owner, WM_MOUSEMOVE, 250, 160); }},
+        {"click on the area", [this] { AfxTestClick(&area, 5, 5); }},
+        {"click elsewhere", [this] { AfxTestClick(&other, 5, 5); }},
+        {"key", [this] { AfxTestKeyPress(&area, "A"); }},
+        {"wheel", [this] { AfxTestWheel(&area, 5, 5, 120); }},
+        {"focus moves", [this] { other.SetFocus(); }},
         {"window moves",
-         [](TipWindowWatchTest& t)
+         [this]
          {
-             t.owner.MoveWindow(40, 30, 300, 200);
-             AfxPumpTestEventsUntil([&] { return !t.tip.IsWindowVisible(); }, 5000);
+             owner.MoveWindow(40, 30, 300, 200);
+             AfxPumpTestEventsUntil([this] { return !tip.IsWindowVisible(); }, 5000);
          }},
     };
     for (const Case& c : cases)
@@ -74,7 +74,7 @@ TEST_F(TipWindowWatchTest, TipGoesAsAToolTipGoes)
         area.SetFocus();
         AfxPumpTestEvents(1);
         ShowWatchedTip();
-        c.act(*this);
+        c.act();
         AfxPumpTestEvents(1);
         EXPECT_TRUE(HiddenAsAWindow()) << c.id;
     }
