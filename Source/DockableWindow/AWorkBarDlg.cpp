@@ -113,7 +113,7 @@ BOOL AWorkBarDlg::OnInitDialog()
 int AWorkBarDlg::GetFirstRunWidth()
 {
     // Characters of a root label of usual length: the server kind, the database and the user.
-    constexpr int kLabelCharacters = 48;
+    constexpr int kLabelCharacters = 52;
     constexpr int kImageWidth = 20;
     constexpr int kImageGap = 6;
     AWorkTree* pTree = GetWorkTree();

@@ -122,13 +122,15 @@ TEST_F(CMainFrameTest, CommandsWithoutHandlerAreDisabledAndTheFrameCommandsEnabl
     CMainFrame* pFrame = app.GetMainFrame();
     for (UINT nID : {32776u, 32786u, 32946u, 32949u, 32950u, 32842u, UINT(ID_VIEW_TOOLBAR)})
         EXPECT_EQ(Update(pFrame, nID).m_bEnabled, TRUE) << nID;
-    for (UINT nID : {32787u, 32845u, 32881u, 8808u})
+    for (UINT nID : {32845u, 32881u, 8808u})
         EXPECT_EQ(Update(pFrame, nID).m_bEnabled, FALSE) << nID;
     EXPECT_EQ(Update(pFrame, CMainFrame::kIdFullScreen).m_nCheck, 0);
     EXPECT_EQ(Update(pFrame, ID_VIEW_TOOLBAR).m_nCheck, 1);
     EXPECT_TRUE(pFrame->IsCommandEnabled(CMainFrame::kIdConnectionFolder));
     EXPECT_TRUE(pFrame->IsCommandEnabled(CMainFrame::kIdOpenSqlEditor));
-    EXPECT_FALSE(pFrame->IsCommandEnabled(32787));
+    // The project node is selected from the start, so the connect commands work at once.
+    EXPECT_EQ(Update(pFrame, 32787).m_bEnabled, TRUE);
+    EXPECT_TRUE(pFrame->IsCommandEnabled(32787));
 
     // The bar commands toggle their bars.
     pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdShowOutputBar);

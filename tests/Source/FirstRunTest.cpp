@@ -15,6 +15,7 @@
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -267,7 +268,11 @@ TEST_F(FirstRunTest, ReadmeFirstRunConnectsQueriesAndExportsTheDemoDatabase)
             line += (line.empty() ? "" : "|") + std::string(grid.GetItemText(row, col).GetString());
         rows.push_back(line);
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"ORDER_NO|CUSTOMER|ORDER_DATE|TOTAL",
+                                              "1001|Harbour Books|2026-03-02|75.75",
+                                              "1002|Lindgren & Daughters|2026-03-05|56.00",
+                                              "1003|Harbour Books|2026-04-11|62.40",
+                                              "1004|Moreau Atelier|2026-04-20|42.50"}));
 
     // ---- Export to CSV from the grid's menu ----
     const std::string file = scratch + "/orders.csv";
@@ -306,5 +311,10 @@ TEST_F(FirstRunTest, ReadmeFirstRunConnectsQueriesAndExportsTheDemoDatabase)
     Main()->GetWindowRect(&mainRect);
     EXPECT_NEAR(exportRect.CenterPoint().x, mainRect.CenterPoint().x, 1);
     EXPECT_NEAR(exportRect.CenterPoint().y, mainRect.CenterPoint().y, 1);
-    EXPECT_EQ(tarvik::test::ReadFile(file), "");
+    // One line a record, ended as the editor's lines are.
+    const std::string end = window.pEditor->LocateTextBuffer()->GetLineEnding();
+    EXPECT_EQ(tarvik::test::ReadFile(file), "1001,Harbour Books,2026-03-02,75.75" + end +
+                                                "1002,Lindgren & Daughters,2026-03-05,56.00" + end +
+                                                "1003,Harbour Books,2026-04-11,62.40" + end +
+                                                "1004,Moreau Atelier,2026-04-20,42.50" + end);
 }

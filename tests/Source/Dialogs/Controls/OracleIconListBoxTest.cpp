@@ -213,10 +213,13 @@ TEST_F(OracleIconListBoxTest, ClosedBoxTipGoesOnLeaveClickKeyFocusAndWindowMove)
     ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(10, 250, 100, 270), &parent, 9));
     CRect rc;
     box.GetWindowRect(&rc);
+    // The mouse over the box, and the box's parent told so (NM_SETCURSOR) as the box tells it.
     const auto hover = [&]
     {
         ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
         AfxTestMouse(&box, WM_MOUSEMOVE, rc.Width() / 2, rc.Height() / 2);
+        NMHDR hdr = {box.GetSafeHwnd(), 8799, NM_SETCURSOR};
+        parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
         AfxPumpTestEvents(1);
     };
     EXPECT_FALSE(box.GetToolTip().IsWindowVisible()) << "no tip before the mouse comes";
