@@ -220,7 +220,6 @@ TEST_F(OracleIconListBoxTest, ClosedBoxTipGoesOnLeaveClickKeyFocusAndWindowMove)
         AfxTestMouse(&box, WM_MOUSEMOVE, rc.Width() / 2, rc.Height() / 2);
         NMHDR hdr = {box.GetSafeHwnd(), 8799, NM_SETCURSOR};
         parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
-        AfxPumpTestEvents(1);
     };
     EXPECT_FALSE(box.GetToolTip().IsWindowVisible()) << "no tip before the mouse comes";
     struct Case
@@ -244,13 +243,15 @@ TEST_F(OracleIconListBoxTest, ClosedBoxTipGoesOnLeaveClickKeyFocusAndWindowMove)
     for (const Case& c : cases)
     {
         box.SetFocus();
+        AfxPumpTestEvents(1);
         hover();
         ASSERT_TRUE(box.GetToolTip().IsShowing()) << c.id;
         ASSERT_TRUE(box.GetToolTip().IsWindowVisible()) << c.id;
+        // Looked at before any later event: a repaint of the box would hide the tip by itself.
         c.act();
-        AfxPumpTestEvents(1);
         EXPECT_FALSE(box.GetToolTip().IsWindowVisible()) << c.id;
         EXPECT_FALSE(box.GetToolTip().IsShowing()) << c.id;
+        AfxPumpTestEvents(1);
     }
 }
 
