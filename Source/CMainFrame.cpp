@@ -15,6 +15,7 @@
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
 #include "core/Diagnostics.h"
+#include "ui/CFont.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CView.h"
 #include "ui/CToolBarCtrl.h"
@@ -299,8 +300,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     SetStatusText(strIdle);
     CreateWindowTabs();
     if (m_pPreferenceStore)
-        MakeEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
-                       m_pPreferenceStore->GetSettings().m_sEditorFontType);
+        ChooseEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
+                         m_pPreferenceStore->GetSettings().m_sEditorFontType);
     BuildEditorContextMenu();
     return 0;
 }
@@ -405,6 +406,17 @@ void CMainFrame::DockBars()
     // Floating docking bars take the size the user gives their frame.
     m_pFloatingFrameClass = RUNTIME_CLASS(ADockingMiniFrame);
     DockControlBar(&m_wndWorkBar, AFX_IDW_DOCKBAR_LEFT);
+    // A first run opens the work bar wide enough for a connection root's label; a width the user
+    // set is kept.
+    if (!m_wndWorkBar.IsVertSizeStored(kWorkBarProfile))
+    {
+        CRect rectInside(0, 0, 1000, 1000);
+        m_wndWorkBar.CalcInsideRect(rectInside, FALSE);
+        const int nWidth = m_wndWorkBarDlg.GetFirstRunWidth();
+        if (nWidth > 0)
+            m_wndWorkBar.SetVertSize(
+                CSize(nWidth + 1000 - rectInside.Width(), m_wndWorkBar.GetVertSize().cy));
+    }
     // The output bar opens the bottom row; the debugger bars join it, in this order. A bar docked
     // at a rectangle goes after the bars that start left of it, so each one is docked just right
     // of the bar before it, in that bar's row.
@@ -456,6 +468,19 @@ void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CSt
     const size_t nCopy = std::min(nMax, size_t(strFace.GetLength()));
     std::memcpy(lf.lfFaceName, static_cast<LPCTSTR>(strFace), nCopy);
     lf.lfFaceName[nCopy] = '\0';
+}
+
+BOOL CMainFrame::ChooseEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)
+{
+    MakeEditorFont(lf, strHeight, strFace);
+    if (lf.lfHeight != 0 && CFont::IsFaceInstalled(lf.lfFaceName))
+        return FALSE;
+    // A font the system cannot draw as stored would become some few-pixel stand-in.
+    CFont::GetSystemFixedFont(&lf);
+    lf.lfWeight = 400;
+    lf.lfCharSet = 0;
+    lf.lfPitchAndFamily = FIXED_PITCH;
+    return TRUE;
 }
 
 void CMainFrame::OnSetFocus(CWnd* pOldWnd)

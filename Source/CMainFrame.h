@@ -473,10 +473,15 @@ public:
     // there was none or its window has gone since.
     CView* GetScriptView() const;
 
-    // The editor font as the Editor preferences of FontsAndColors give it.
+    // The editor font as the Editor preferences of FontsAndColors give it (ChooseEditorFont).
     const LOGFONT& GetEditorFont() const { return m_editorFont; }
     // Fills lf from a height and a face name; the name is cut to fit the face-name field.
     static void MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
+    // The font the SQL editors use: MakeEditorFont's, unless the stored height is missing (0) or
+    // the face is missing or not installed (CFont::IsFaceInstalled); then the desktop's
+    // fixed-pitch font at its default size (CFont::GetSystemFixedFont) with the editor's weight,
+    // character set and pitch. TRUE when it fell back so.
+    static BOOL ChooseEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -11,6 +11,7 @@
 #include "ui/CWnd.h"
 #include "ui/app/QtApplication_p.h"
 #include "ui/WindowFunctions.h"
+#include "ui/window/WindowSystemHooks_p.h"
 #include "ui/window/WindowWidget_p.h"
 
 #include <QAbstractEventDispatcher>
@@ -153,6 +154,7 @@ bool UiThread::Ensure()
     if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
         QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, g_dispatcher, aboutToBlock);
     WindowWidget::InstallApplicationHooks();
+    TakeDesktopColorsFromPalette();
     g_uiThreadId.store(me, std::memory_order_release);
     return true;
 }
