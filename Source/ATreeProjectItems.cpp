@@ -5,6 +5,7 @@
 #include "AMenu/AMenu.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -48,7 +49,6 @@ BOOL ExpandsOnDoubleClick()
 
 CString LastComponent(const CString& strName)
 {
-    const int nSeparator = std::max(strName.ReverseFind('\\'), strName.ReverseFind('/'));
-    return nSeparator >= 0 ? strName.Mid(nSeparator + 1) : strName;
+    return AUtil::FileNameOf(strName);
 }
 } // namespace ProjectItems

@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 
 #include "CHookManagerDlg.h"
+#include "Thread/AWorkerThreads.h"
 #include "Dialogs/ASQLHistorie.h"
 #include "FindInFiles/FindFilesDlg.h"
 #include "CTarvikApp.h"
@@ -30,6 +31,7 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_DESTROY()
 ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
 ON_MESSAGE(1025, OnScriptError)
@@ -444,6 +446,13 @@ void CMainFrame::OnClose()
         SaveBarStates();
     EndFullScreen();
     CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDestroy()
+{
+    // The program's workers end before the windows they call go.
+    AWorkerThreads::StopAll();
+    CMDIFrameWnd::OnDestroy();
 }
 
 void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)

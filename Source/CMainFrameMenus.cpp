@@ -60,10 +60,7 @@ const std::set<UINT>& FlagCommands()
 // The file name without folder and extension.
 CString BareFileName(CString strPath)
 {
-    strPath.Replace('\\', '/');
-    const int nSlash = strPath.ReverseFind('/');
-    if (nSlash >= 0)
-        strPath = strPath.Mid(nSlash + 1);
+    strPath = AUtil::FileNameOf(strPath);
     const int nDot = strPath.ReverseFind('.');
     if (nDot > 0)
         strPath = strPath.Left(nDot);

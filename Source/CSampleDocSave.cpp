@@ -30,9 +30,7 @@ CString untitledName()
 // The file-name part of a path.
 CString fileNameOf(const CString& path)
 {
-    CString name = path;
-    AUtil().SplitPath(path, nullptr, &name, nullptr);
-    return name;
+    return AUtil::FileNameOf(path);
 }
 
 // The question and message ids of this file.

@@ -9,6 +9,7 @@
 #include "AProgramVersion.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
+#include "Thread/AWorkerThreads.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
@@ -285,6 +286,10 @@ void CTarvikApp::UseCompiledHelp()
 
 int CTarvikApp::ExitInstance()
 {
+    // Every worker ends while the window layer still serves its calls: the listed ones are asked
+    // to stop and waited for, the save workers get their moment and are cut off from the editors.
+    AWorkerThreads::StopAll();
+    AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
     EndScripting();
     return CWinApp::ExitInstance();
 }
@@ -393,10 +398,7 @@ int CTarvikApp::ShowMessageBox(CString strText, UINT nType)
 
 void CTarvikApp::GetFileNameOfPath(CString strPath, CString& strName)
 {
-    int nAt = strPath.ReverseFind('\\');
-    if (nAt < 1)
-        nAt = strPath.ReverseFind(':');
-    strName = nAt >= 1 ? strPath.Mid(nAt + 1) : strPath;
+    strName = AUtil::FileNameOf(strPath);
 }
 
 CStringArray& CTarvikApp::GetSqlHistory()

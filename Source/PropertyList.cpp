@@ -2,6 +2,7 @@
 // Application shell: PropertyList, the two-column property editor (see PropertyList.h).
 #include "PropertyList.h"
 
+#include "DBUtilities/AUtil.h"
 #include "core/Diagnostics.h"
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
@@ -363,9 +364,9 @@ void PropertyList::chooseFile(PropertyItem* pItem)
     if (!value.IsEmpty())
     {
         // The folder of the current value: its text before the last separator.
-        const int nSlash = std::max(value.ReverseFind('\\'), value.ReverseFind('/'));
-        if (nSlash > 0)
-            initialDir = value.Left(nSlash);
+        const int nStart = AUtil::FileNameStart(value);
+        if (nStart > 1)
+            initialDir = value.Left(nStart - 1);
     }
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     "Gif Files (*.gif)|*.gif||", this);

@@ -122,9 +122,7 @@ void ATreeIngresRoot::BuildLabel(CString* pLabel)
     CString user = m_strUser;
     user.MakeUpper();
     CString database = m_strConnectString.IsEmpty() ? CString("(default)") : m_strConnectString;
-    const int nBackslash = database.ReverseFind('\\');
-    if (nBackslash >= 0)
-        database = database.Mid(nBackslash + 1);
+    database = AUtil::FileNameOf(database);
     database.MakeUpper();
     CString format, text;
     format.LoadString(kLabelFormat);

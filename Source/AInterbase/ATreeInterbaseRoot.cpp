@@ -120,10 +120,8 @@ CString ATreeInterbaseRoot::GetRootLabel()
     CString user = m_strUser;
     user.MakeUpper();
     CString database = m_strDatabase.IsEmpty() ? CString("(default)") : m_strDatabase;
-    // Only the file name: after the last separator ("\\" in Windows paths, "/" here).
-    const int nSeparator = std::max(database.ReverseFind('\\'), database.ReverseFind('/'));
-    if (nSeparator >= 0)
-        database = database.Mid(nSeparator + 1);
+    // Only the file name.
+    database = AUtil::FileNameOf(database);
     database.MakeUpper();
     CString format, label;
     format.LoadString(519);

@@ -15,11 +15,6 @@
 
 namespace
 {
-bool isSeparator(char ch)
-{
-    return ch == '/' || ch == '\\' || ch == ':';
-}
-
 // True for a symbolic link, which a recursive delete must remove as it stands instead of entering.
 bool isSymbolicLink(const CString& path)
 {
@@ -28,29 +23,32 @@ bool isSymbolicLink(const CString& path)
 }
 } // namespace
 
+int AUtil::FileNameStart(const CString& path)
+{
+    for (int i = path.GetLength() - 1; i >= 0; --i)
+    {
+        if (path[i] == '/' || path[i] == '\\')
+            return i + 1;
+    }
+    return 0;
+}
+
+CString AUtil::FileNameOf(const CString& path)
+{
+    return path.Mid(FileNameStart(path));
+}
+
 void AUtil::SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension)
 {
-    int nDot = -1;
-    for (int i = path.GetLength() - 1; i > 0; --i)
-    {
-        const char ch = path[i];
-        if (ch == '.' && nDot < 0)
-        {
-            nDot = i;
-            if (pExtension)
-                *pExtension = path.Mid(i + 1);
-        }
-        else if (isSeparator(ch))
-        {
-            if (pFolder)
-                *pFolder = path.Left(ch == ':' ? i + 1 : i);
-            if (pName)
-                *pName = (pExtension && nDot >= 0) ? path.Mid(i + 1, nDot - i - 1) : path.Mid(i + 1);
-            return;
-        }
-    }
+    const int nStart = FileNameStart(path);
+    const int nDot = path.ReverseFind('.');
+    const bool bExtension = nDot >= nStart && nDot > 0;
+    if (bExtension && pExtension)
+        *pExtension = path.Mid(nDot + 1);
+    if (nStart > 0 && pFolder)
+        *pFolder = path.Left(nStart - 1);
     if (pName)
-        *pName = (pExtension && nDot >= 0) ? path.Left(nDot) : path;
+        *pName = (pExtension && bExtension) ? path.Mid(nStart, nDot - nStart) : path.Mid(nStart);
 }
 
 CString AUtil::MakeAbsolutePath(const CString& path)

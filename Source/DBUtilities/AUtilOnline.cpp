@@ -372,8 +372,7 @@ BOOL AUtil::DownloadViewletList(CStringArray& list)
 BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
 {
     const CString name = lpszFileName ? lpszFileName : "";
-    const int cut = std::max(name.ReverseFind('/'), name.ReverseFind('\\'));
-    const CString baseName = name.Mid(cut + 1);
+    const CString baseName = FileNameOf(name);
     const CString folder = downloadFolder();
     if (baseName.IsEmpty() || folder.IsEmpty() || !lpszFolder)
         return FALSE;

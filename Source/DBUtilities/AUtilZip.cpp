@@ -78,8 +78,8 @@ BOOL AUtil::AddFileToZip(LPCTSTR lpszZipArchive, LPCTSTR lpszSrcFile, BOOL bAddT
         TRACE("WARNING: zip source file '%s' cannot be found, operation aborted\n", lpszSrcFile);
         return FALSE;
     }
-    const char* pszSlash = std::strrchr(lpszSrcFile, '/');
-    const char* pszEntryName = pszSlash != nullptr ? pszSlash + 1 : lpszSrcFile;
+    const CString entryName = FileNameOf(lpszSrcFile);
+    const char* pszEntryName = entryName.GetString();
 
     zipFile zip = zipOpen64(lpszZipArchive, bAddToExisting ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE);
     if (zip == nullptr)

@@ -135,7 +135,7 @@ void AExportDataDlg::OnBrowseFile()
 
 CString AExportDataDlg::AppendDefaultExtension(const CString& fileName) const
 {
-    if (fileName.ReverseFind('.') > fileName.ReverseFind('/'))
+    if (fileName.ReverseFind('.') >= AUtil::FileNameStart(fileName))
         return fileName;
     switch (CheckedFormat())
     {

@@ -46,8 +46,7 @@ CString FolderOf(const CString& path)
 
 CString BaseNameOf(const CString& path)
 {
-    const int slash = path.ReverseFind('/');
-    return slash < 0 ? path : path.Mid(slash + 1);
+    return AUtil::FileNameOf(path);
 }
 
 // Copies a file byte for byte; false on any fault.

@@ -402,10 +402,7 @@ void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* 
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
-    auto* pThread = new CUIThreadShowHelper;
-    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
-                     pParent);
-    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
-    if (!m_pDescribeThread)
-        delete pThread;
+    // The worker deletes itself when it ends; the pointer is only remembered, never used.
+    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+                                                   pObject ? *pObject : CString(), x, y, pParent);
 }

@@ -250,13 +250,9 @@ void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* 
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
-    auto* pThread = new CUIThreadShowHelper;
-    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
-                           pParent);
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
-    if (!m_pDescribeThread)
-        delete pThread;
+    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+                                                   pObject ? *pObject : CString(), x, y, pParent);
 }
 
 int AMySqlConnection::RunQuietly(const CString& statement)

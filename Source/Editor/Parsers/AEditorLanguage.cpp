@@ -2,6 +2,7 @@
 // Language support: AEditorLanguage, the language table and the parse dispatch.
 #include "Editor/Parsers/AEditorLanguage.h"
 
+#include "DBUtilities/AUtil.h"
 #include "Editor/Parsers/ALispLineParser.h"
 #include "Editor/Parsers/AMarkupLineParser.h"
 #include "Editor/Parsers/AProgramLineParser.h"
@@ -84,9 +85,8 @@ const AEditorLanguage* AEditorLanguage::Find(int nType)
 AEditorLanguage::FileKind AEditorLanguage::TypeForFileName(const CString& strPath, int& nType)
 {
     // The extension: after the last dot of the last path part.
-    const int nSlash = strPath.ReverseFind('/');
     const int nDot = strPath.ReverseFind('.');
-    if (nDot < 0 || nDot < nSlash)
+    if (nDot < 0 || nDot < AUtil::FileNameStart(strPath))
         return kNoMatch;
     CString extension = strPath.Mid(nDot + 1);
     extension.MakeUpper();

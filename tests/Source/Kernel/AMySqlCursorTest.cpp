@@ -212,6 +212,61 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsTheKeyColumnsOfATableWithAPrimaryKey)
     EXPECT_TRUE(services.Messages().empty());
 }
 
+// Results of a table with a composite key, and of several tables, ran as typed and could not be
+// edited: every key column of every table goes in, the last table's first.
+TEST_F(AMySqlCursorTest, RowIdentityAddsEveryKeyColumnOfEveryTable)
+{
+    Exec("CREATE TABLE orders (id int PRIMARY KEY, customer varchar(10))");
+    Exec("CREATE TABLE orderlines (item varchar(10), line int, order_id int, PRIMARY KEY (order_id, line))");
+    Exec("INSERT INTO orders VALUES (7, 'c')");
+    Exec("INSERT INTO orderlines VALUES ('pen', 1, 7), ('ink', 2, 7)");
+    const struct
+    {
+        const char* in;
+        const char* out;
+        int keys;
+    } cases[] = {
+        {"SELECT * FROM orderlines l ORDER BY line",
+         "SELECT l.`line` AS \"orderlines?line\", l.`order_id` AS \"orderlines?order_id\", l.* FROM orderlines l "
+         "ORDER BY line",
+         2},
+        {"SELECT * FROM orderlines ORDER BY line",
+         "SELECT orderlines.`line` AS \"orderlines?line\", orderlines.`order_id` AS \"orderlines?order_id\", "
+         "orderlines.* FROM orderlines ORDER BY line",
+         2},
+        {"SELECT * FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY l.line",
+         "SELECT l.`line` AS \"orderlines?line\", l.`order_id` AS \"orderlines?order_id\", o.`id` AS "
+         "\"orders?id\", o.*,l.* FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY l.line",
+         3},
+    };
+    AMySqlCursor cursor;
+    for (const auto& c : cases)
+    {
+        CString in(c.in), out;
+        int count = -1;
+        EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 1) << c.in;
+        EXPECT_EQ(count, c.keys) << c.in;
+        EXPECT_EQ(out, c.out) << c.in;
+        // The rewritten statement runs, the keys first in the table's column order.
+        AMySqlCursor run(connection.get(), &out, TRUE);
+        CString first(' ', 64), second(' ', 64);
+        run.describeSelect(connection.get(), &first);
+        run.describeSelect(connection.get(), &second);
+        ASSERT_EQ(run.execute(0), 0) << c.in;
+        ASSERT_EQ(run.fetch(), 0) << c.in;
+        EXPECT_EQ(first, "1") << c.in;
+        EXPECT_EQ(second, "7") << c.in;
+        run.close();
+    }
+    // One table without a key leaves the whole result as it was: not updateable.
+    CString in("SELECT * FROM orders o, emp e"), out;
+    int count = -1;
+    EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 0);
+    EXPECT_EQ(out, in);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
 TEST_F(AMySqlCursorTest, RowIdentityLeavesStatementsWithoutKeyOrFromUnchanged)
 {
     AMySqlCursor cursor;

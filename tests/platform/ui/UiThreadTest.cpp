@@ -6,10 +6,15 @@
 
 #include "core/CWinThread.h"
 #include "core/KernelObjects.h"
+#include "support/TestSupport.h"
+#include "ui/window/UiThread_p.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <pthread.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -225,4 +230,43 @@ TEST_F(UiThreadTest, ModalLoopStartedByAWorkerRunsOnTheUserInterfaceThread)
     AfxSetModalLoopHook(nullptr);
     EXPECT_EQ(job.result, 11);
     EXPECT_EQ(job.hookThread, GetCurrentThreadId());
+}
+
+// A worker that waited for a carried call while the program ended kept the process from ever
+// exiting: the exit handlers destroyed the condition variable it waited on.
+TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
+{
+    EXPECT_EXIT(
+        {
+            std::atomic<int> worker{0};
+            std::atomic<bool> answered{false};
+            std::thread([&] {
+                worker = tarvik::test::CurrentThreadId();
+                ::tarvik::ui::CallOnUiThread([] {});
+                answered = true;
+            }).detach();
+            while (worker == 0)
+                std::this_thread::yield();
+            tarvik::test::WaitUntilThreadBlocks(worker);
+            std::exit(answered ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A carried call to a user-interface thread that has ended returns at once, unrun, instead of
+// waiting for a thread that will never serve it.
+TEST_F(UiThreadTest, ACarriedCallToAnEndedUserInterfaceThreadFailsAtOnce)
+{
+    EXPECT_EXIT(
+        {
+            const pthread_t uiThread = pthread_self();
+            std::thread([uiThread] {
+                pthread_join(uiThread, nullptr);
+                bool ran = false;
+                const bool carried = ::tarvik::ui::UiThread::RunOnUiThread([&] { ran = true; });
+                std::_Exit(!carried && !ran ? 0 : 1);
+            }).detach();
+            pthread_exit(nullptr);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -154,6 +154,20 @@ TEST_F(ASyntaxClassTest, AMissingOrBrokenFileIsReported)
     EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);
 }
 
+// A definition file nested 200,000 levels deep ran the stack out while the XML library freed its
+// tree.
+TEST_F(ASyntaxClassTest, AFileNestedDeeperThanTheLimitIsReportedAndLeftAsItIs)
+{
+    const std::string text = tarvik::test::NestedXml("Syntax", "a", 200000);
+    Write("SYNTAX.XML", text);
+    ASyntaxClass deep;
+    EXPECT_FALSE(deep.IsLoaded());
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_NE(std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find("could not load the syntax file"),
+              std::string::npos);
+    EXPECT_EQ(Read("SYNTAX.XML"), text);
+}
+
 TEST_F(ASyntaxClassTest, KeywordFilesFollowTheValueRules)
 {
     Write("SYNTAX.XML", syntaxFile(entry("*.sql", "sql.xml", "SQL", "1")));
