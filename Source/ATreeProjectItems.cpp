@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Object-tree framework: the helpers of the project-tree nodes.
 #include "ATreeProjectItems.h"
+#include "core/FileNames.h"
 
 #include "AMenu/AMenu.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -49,6 +49,6 @@ BOOL ExpandsOnDoubleClick()
 
 CString LastComponent(const CString& strName)
 {
-    return AUtil::FileNameOf(strName);
+    return AfxFileNameOf(strName);
 }
 } // namespace ProjectItems

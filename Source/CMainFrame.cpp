@@ -31,7 +31,6 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
-ON_WM_DESTROY()
 ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
 ON_MESSAGE(1025, OnScriptError)
@@ -445,14 +444,9 @@ void CMainFrame::OnClose()
     if (m_wndWorkBar.GetSafeHwnd())
         SaveBarStates();
     EndFullScreen();
-    CMDIFrameWnd::OnClose();
-}
-
-void CMainFrame::OnDestroy()
-{
     // The program's workers end before the windows they call go.
     AWorkerThreads::StopAll();
-    CMDIFrameWnd::OnDestroy();
+    CMDIFrameWnd::OnClose();
 }
 
 void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)

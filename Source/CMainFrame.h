@@ -479,8 +479,6 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
-    // Stops the program's listed workers (AWorkerThreads) and waits for them.
-    afx_msg void OnDestroy();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnShowOutputBar();
     afx_msg void OnShowWorkBar();

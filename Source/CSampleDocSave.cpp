@@ -4,6 +4,7 @@
 // temporary file renamed over the old one; a failed write is reported and the text stays
 // modified.
 #include "CSampleDoc.h"
+#include "core/FileNames.h"
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
@@ -30,7 +31,7 @@ CString untitledName()
 // The file-name part of a path.
 CString fileNameOf(const CString& path)
 {
-    return AUtil::FileNameOf(path);
+    return AfxFileNameOf(path);
 }
 
 // The question and message ids of this file.

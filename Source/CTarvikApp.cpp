@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: CTarvikApp's construction, start-up steps, command line and end.
 #include "CTarvikApp.h"
+#include "core/FileNames.h"
 
 #include "DBUtilities/AOracleUtil.h"
 
@@ -398,7 +399,7 @@ int CTarvikApp::ShowMessageBox(CString strText, UINT nType)
 
 void CTarvikApp::GetFileNameOfPath(CString strPath, CString& strName)
 {
-    strName = AUtil::FileNameOf(strPath);
+    strName = AfxFileNameOf(strPath);
 }
 
 CStringArray& CTarvikApp::GetSqlHistory()

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: PropertyList, the two-column property editor (see PropertyList.h).
 #include "PropertyList.h"
+#include "core/FileNames.h"
 
-#include "DBUtilities/AUtil.h"
 #include "core/Diagnostics.h"
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
@@ -364,7 +364,7 @@ void PropertyList::chooseFile(PropertyItem* pItem)
     if (!value.IsEmpty())
     {
         // The folder of the current value: its text before the last separator.
-        const int nStart = AUtil::FileNameStart(value);
+        const int nStart = AfxFileNameStart(value);
         if (nStart > 1)
             initialDir = value.Left(nStart - 1);
     }

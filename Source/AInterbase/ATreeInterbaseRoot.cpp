@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseRoot — login or reconnect on insert, label, disconnect, clone.
 #include "AInterbase/ATreeInterbaseRoot.h"
+#include "core/FileNames.h"
 
 #include "AClassRegistrar.h"
 #include "AInterbase/AInterLoginDlg.h"
@@ -121,7 +122,7 @@ CString ATreeInterbaseRoot::GetRootLabel()
     user.MakeUpper();
     CString database = m_strDatabase.IsEmpty() ? CString("(default)") : m_strDatabase;
     // Only the file name.
-    database = AUtil::FileNameOf(database);
+    database = AfxFileNameOf(database);
     database.MakeUpper();
     CString format, label;
     format.LoadString(519);

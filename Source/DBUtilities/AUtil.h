@@ -430,16 +430,9 @@ public:
     ASyntaxClass* LoadSyntaxDefinition(const CString& strFileName);
 
     // ---- Files and folders ----
-    // Where the file name of a path begins: after its last '/' or '\\' (the only separators
-    // here; a drive colon is an ordinary character), 0 when it has none. A path ending in a
-    // separator has an empty file name. Every helper that takes a path apart uses this one.
-    static int FileNameStart(const CString& path);
-    // The file name of a path (see FileNameStart): what titles, recent-file lists and labels show.
-    static CString FileNameOf(const CString& path);
-    // Splits the path at its last separator (FileNameStart) and at the last dot after it. The
-    // folder is the text before the separator. Null out-parameters are skipped, and one the path
-    // gives no value for keeps its content. The name keeps its extension unless pExtension is
-    // given.
+    // Splits the path at its last '/', '\\' or ':' (the first character is never taken as one)
+    // and at the last dot after it. Null out-parameters are skipped, and one the path gives no
+    // value for keeps its content. The name keeps its extension unless pExtension is given.
     void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
     // The trimmed path; a relative one is put below the application's file folder (for now the
     // executable's folder). Empty for an empty path or an empty base.

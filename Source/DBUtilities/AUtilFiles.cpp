@@ -6,6 +6,7 @@
 #include "CTarvikApp.h"
 
 #include "core/CFileFind.h"
+#include "core/FileNames.h"
 #include "core/Modules.h"
 #include "core/StringFormat.h"
 #include "core/WinError.h"
@@ -23,24 +24,10 @@ bool isSymbolicLink(const CString& path)
 }
 } // namespace
 
-int AUtil::FileNameStart(const CString& path)
-{
-    for (int i = path.GetLength() - 1; i >= 0; --i)
-    {
-        if (path[i] == '/' || path[i] == '\\')
-            return i + 1;
-    }
-    return 0;
-}
-
-CString AUtil::FileNameOf(const CString& path)
-{
-    return path.Mid(FileNameStart(path));
-}
-
 void AUtil::SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension)
 {
-    const int nStart = FileNameStart(path);
+    // Only "/" and "\\" separate (AfxFileNameStart); the folder is the text before the separator.
+    const int nStart = AfxFileNameStart(path);
     const int nDot = path.ReverseFind('.');
     const bool bExtension = nDot >= nStart && nDot > 0;
     if (bExtension && pExtension)

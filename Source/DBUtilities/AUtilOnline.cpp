@@ -3,6 +3,7 @@
 // with the remembered forum credentials, and the tutorial (viewlet) downloads over HTTP or HTTPS
 // through libcurl, with certificates verified. User-interface thread.
 #include "DBUtilities/AUtil.h"
+#include "core/FileNames.h"
 
 #include "DBUtilities/AUtilTestHooks.h"
 
@@ -372,7 +373,7 @@ BOOL AUtil::DownloadViewletList(CStringArray& list)
 BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
 {
     const CString name = lpszFileName ? lpszFileName : "";
-    const CString baseName = FileNameOf(name);
+    const CString baseName = AfxFileNameOf(name);
     const CString folder = downloadFolder();
     if (baseName.IsEmpty() || folder.IsEmpty() || !lpszFolder)
         return FALSE;

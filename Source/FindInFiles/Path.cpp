@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: Path, a found file's parts and information (see Path.h).
 #include "FindInFiles/Path.h"
+#include "core/FileNames.h"
 
-#include "DBUtilities/AUtil.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +20,7 @@ Path::Path(const CString& path) : m_text(path)
         text.erase(0, 1);
     if (text.empty())
         return;
-    const size_t start = static_cast<size_t>(AUtil::FileNameStart(CString(text.c_str())));
+    const size_t start = static_cast<size_t>(AfxFileNameStart(CString(text.c_str())));
     const std::string folder = text.substr(0, start);
     const std::string file = text.substr(start);
     const size_t dot = file.rfind('.');

@@ -74,17 +74,4 @@ std::string ReadFile(const std::string& path)
     s << in.rdbuf();
     return s.str();
 }
-
-std::string NestedXml(const char* pszRoot, const char* pszName, int nDepth)
-{
-    const std::string open = std::string("<") + pszName + ">", close = std::string("</") + pszName + ">";
-    std::string text = std::string("<") + pszRoot + ">";
-    text.reserve(text.size() * 2 + static_cast<size_t>(nDepth) * (open.size() + close.size()) + 1);
-    for (int i = 0; i < nDepth; ++i)
-        text += open;
-    text += "x";
-    for (int i = 0; i < nDepth; ++i)
-        text += close;
-    return text + "</" + pszRoot + ">";
-}
 } // namespace tarvik::test

@@ -24,7 +24,4 @@ void WaitUntilThreadBlocks(int threadId);
 bool WriteFile(const std::string& path, const std::string& bytes);
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
-// An XML document of elements named pszName nested nDepth deep inside the root element
-// pszRoot, "x" in the innermost one.
-std::string NestedXml(const char* pszRoot, const char* pszName, int nDepth);
 } // namespace tarvik::test

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Language support: AEditorLanguage, the language table and the parse dispatch.
 #include "Editor/Parsers/AEditorLanguage.h"
+#include "core/FileNames.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Editor/Parsers/ALispLineParser.h"
 #include "Editor/Parsers/AMarkupLineParser.h"
 #include "Editor/Parsers/AProgramLineParser.h"
@@ -86,7 +86,7 @@ AEditorLanguage::FileKind AEditorLanguage::TypeForFileName(const CString& strPat
 {
     // The extension: after the last dot of the last path part.
     const int nDot = strPath.ReverseFind('.');
-    if (nDot < 0 || nDot < AUtil::FileNameStart(strPath))
+    if (nDot < 0 || nDot < AfxFileNameStart(strPath))
         return kNoMatch;
     CString extension = strPath.Mid(nDot + 1);
     extension.MakeUpper();

@@ -11,9 +11,7 @@
 // twice over (a toolkit event for its event loop, AfxWakeThreadForService for a platform wait),
 // and blocks until f has run there; on the user-interface thread it simply calls f. When the
 // user-interface thread has shut down (or never started), f is not run and the call returns a
-// value-initialised result, so a worker never hangs on a window that cannot exist any more. The
-// service also ends when the user-interface thread ends and when the process runs its exit
-// handlers: calls waiting then return unrun, later ones fail at once.
+// value-initialised result, so a worker never hangs on a window that cannot exist any more.
 //
 // Pumping. Input arrives as toolkit events; each becomes a MSG posted to the queue, and the
 // queue is drained at once unless a GetMessage/PeekMessage of the program is collecting

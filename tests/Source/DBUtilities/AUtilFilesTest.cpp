@@ -2,6 +2,7 @@
 // Tests of AUtil's file and folder helpers: path splitting, absolute paths, the executable's
 // folder and deleting files and folder trees.
 #include "DBUtilities/AUtil.h"
+#include "core/FileNames.h"
 
 #include "ATreeProjectItems.h"
 #include "CTarvikApp.h"
@@ -79,7 +80,7 @@ TEST(AUtilFilesTest, FileNameHelpersSplitAtSlashAndBackslashOnly)
     };
     for (const auto& c : cases)
     {
-        EXPECT_STREQ(c.name, AUtil::FileNameOf(c.path)) << c.path;
+        EXPECT_STREQ(c.name, AfxFileNameOf(c.path)) << c.path;
         CString name = "old";
         CTarvikApp::GetFileNameOfPath(c.path, name);
         EXPECT_STREQ(c.name, name) << c.path;

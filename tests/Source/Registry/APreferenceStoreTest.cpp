@@ -4,6 +4,7 @@
 #include "Registry/APreferenceStore.h"
 #include "Registry/XmlFileParser.h"
 
+#include "support/NestedXml.h"
 #include "support/TestSupport.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"

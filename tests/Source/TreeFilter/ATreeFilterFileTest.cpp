@@ -7,6 +7,7 @@
 #include "TreeFilter/ATreeFilterElementClass.h"
 #include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
+#include "support/NestedXml.h"
 #include "support/TestSupport.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"

@@ -8,6 +8,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Registry/ARegistry.h"
 
+#include "support/NestedXml.h"
 #include "support/TestSupport.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
