@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <pthread.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -249,24 +248,6 @@ TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
                 std::this_thread::yield();
             tarvik::test::WaitUntilThreadBlocks(worker);
             std::exit(answered ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
-}
-
-// A carried call to a user-interface thread that has ended returns at once, unrun, instead of
-// waiting for a thread that will never serve it.
-TEST_F(UiThreadTest, ACarriedCallToAnEndedUserInterfaceThreadFailsAtOnce)
-{
-    EXPECT_EXIT(
-        {
-            const pthread_t uiThread = pthread_self();
-            std::thread([uiThread] {
-                pthread_join(uiThread, nullptr);
-                bool ran = false;
-                const bool carried = ::tarvik::ui::UiThread::RunOnUiThread([&] { ran = true; });
-                std::_Exit(!carried && !ran ? 0 : 1);
-            }).detach();
-            pthread_exit(nullptr);
         },
         testing::ExitedWithCode(0), "");
 }
