@@ -86,8 +86,8 @@ CTarvikApp::~CTarvikApp()
 {
     DeleteDocumentTemplates();
     m_viewContainerList.RemoveAll();
-    // Save workers get a moment to finish; one still running is cut off from its editor.
-    AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
+    // Save workers still running are stopped and waited for; the sweep deletes them all.
+    AOracleUtil::ShutDownThreads();
     m_executeThreadList.RemoveAll();
     auto deleteAll = [](CObList* pList)
     {
@@ -287,10 +287,10 @@ void CTarvikApp::UseCompiledHelp()
 
 int CTarvikApp::ExitInstance()
 {
-    // Every worker ends while the window layer still serves its calls: the listed ones are asked
-    // to stop and waited for, the save workers get their moment and are cut off from the editors.
+    // Every worker ends while the window layer still serves its calls: each is asked to stop and
+    // waited for (the main frame did so as its windows went; this covers workers started since).
     AWorkerThreads::StopAll();
-    AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
+    AOracleUtil::ShutDownThreads();
     EndScripting();
     return CWinApp::ExitInstance();
 }

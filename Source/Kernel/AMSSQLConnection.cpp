@@ -6,6 +6,7 @@
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMSSQLClient.h"
 #include "Kernel/AMSSQLCursor.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include <map>
@@ -86,6 +87,8 @@ AMSSQLConnection::AMSSQLConnection(LPCTSTR pszLibraryPath)
 
 AMSSQLConnection::~AMSSQLConnection()
 {
+    // A describe helper started on this connection ends before the connection goes.
+    AWorkerThreads::StopAll(this);
     if (m_bConnected)
         disconnect();
 }

@@ -6,6 +6,7 @@
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlCursor.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include "core/Modules.h"
@@ -39,6 +40,8 @@ AMySqlConnection::AMySqlConnection(CString* pLibraryPath)
 
 AMySqlConnection::~AMySqlConnection()
 {
+    // A describe helper started on this connection ends before the connection goes.
+    AWorkerThreads::StopAll(this);
     if (m_bConnected && disconnect() != 0)
         display_error();
     CloseHandle();

@@ -11,6 +11,7 @@
 #include "Kernel/AOracleCursor.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include <cstdlib>
@@ -64,6 +65,8 @@ AOracleConnection::AOracleConnection(int nOciMode, CString* pLibraryPath)
 
 AOracleConnection::~AOracleConnection()
 {
+    // A describe helper started on this connection ends before the connection goes.
+    AWorkerThreads::StopAll(this);
     if (m_bLibraryUsable && m_bEntryPoints && m_bConnected && disconnect() != 0)
         display_error();
     FreeSessionHandles();

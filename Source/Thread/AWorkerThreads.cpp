@@ -7,6 +7,7 @@
 #include "core/KernelObjects.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -14,9 +15,17 @@ namespace
 struct Worker
 {
     HANDLE hThread;               // a duplicate of the worker's handle, closed when forgotten
+    DWORD nThreadId;
     const void* pOwner;
     std::function<void()> fnStop; // may be empty
 };
+
+// Guards the list: an owner may go on any thread (a connection deleted by a worker).
+std::mutex& workersLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 std::vector<Worker>& workers()
 {
@@ -47,34 +56,40 @@ void forgetEnded()
 BOOL AWorkerThreads::Start(CWinThread* pThread, const void* pOwner, std::function<void()> fnStop)
 {
     SOFT_ASSERT(pThread != nullptr, return FALSE);
-    forgetEnded();
     // Made suspended, so the handle is duplicated before a quick worker can delete itself.
     if (!pThread->CreateThread(CREATE_SUSPENDED))
         return FALSE;
     HANDLE hThread = nullptr;
     VERIFY(DuplicateHandle(GetCurrentProcess(), pThread->m_hThread, GetCurrentProcess(), &hThread, 0, FALSE,
                            DUPLICATE_SAME_ACCESS));
-    workers().push_back({hThread, pOwner, std::move(fnStop)});
+    {
+        std::lock_guard<std::mutex> guard(workersLock());
+        forgetEnded();
+        workers().push_back({hThread, pThread->m_nThreadID, pOwner, std::move(fnStop)});
+    }
     pThread->ResumeThread();
     return TRUE;
 }
 
 void AWorkerThreads::StopAll(const void* pOwner)
 {
-    forgetEnded();
     // Taken out of the list first: a stop request or a carried call served while waiting may
-    // start or stop workers in turn.
+    // start or stop workers in turn. A worker never waits for itself (its owner may go on it).
     std::vector<Worker> stopping;
-    auto& list = workers();
-    for (auto it = list.begin(); it != list.end();)
     {
-        if (pOwner == nullptr || it->pOwner == pOwner)
+        std::lock_guard<std::mutex> guard(workersLock());
+        forgetEnded();
+        auto& list = workers();
+        for (auto it = list.begin(); it != list.end();)
         {
-            stopping.push_back(std::move(*it));
-            it = list.erase(it);
+            if ((pOwner == nullptr || it->pOwner == pOwner) && it->nThreadId != GetCurrentThreadId())
+            {
+                stopping.push_back(std::move(*it));
+                it = list.erase(it);
+            }
+            else
+                ++it;
         }
-        else
-            ++it;
     }
     for (const Worker& worker : stopping)
     {
@@ -90,6 +105,7 @@ void AWorkerThreads::StopAll(const void* pOwner)
 
 int AWorkerThreads::GetRunningCount()
 {
+    std::lock_guard<std::mutex> guard(workersLock());
     forgetEnded();
     return static_cast<int>(workers().size());
 }

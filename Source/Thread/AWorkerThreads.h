@@ -6,7 +6,8 @@
 // objects while they go. The main frame does this before its windows go, the application again
 // before the window layer ends. Workers that a window or object owns and joins itself (the browse
 // thread, the collector, the examiner, word completion, the debugger, the savers' list) are not
-// listed here. User-interface thread only; the waits serve carried calls of the workers.
+// listed here. The list is guarded, so an owner may stop its workers on any thread (a connection
+// deleted by a worker); the waits of the user-interface thread serve the workers' carried calls.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,8 @@ public:
     // object left to the caller, when the thread cannot be made.
     static BOOL Start(CWinThread* pThread, const void* pOwner, std::function<void()> fnStop);
     // Asks the workers of pOwner (all workers for null) to stop, then waits for each of their
-    // threads. Workers that have ended are forgotten on the way.
+    // threads; the stop requests run on the calling thread, and a worker calling this is never
+    // waited for by itself. Workers that have ended are forgotten on the way.
     static void StopAll(const void* pOwner = nullptr);
     // The number of listed workers whose thread still runs.
     static int GetRunningCount();

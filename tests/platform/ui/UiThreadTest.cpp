@@ -251,3 +251,47 @@ TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
         },
         testing::ExitedWithCode(0), "");
 }
+
+// A call carried to a user-interface thread that had ended waited for ever: nothing served it.
+// The user-interface thread here is a thread of its own that ends, so the case runs in a fresh
+// copy of the test program (a death test run in the "threadsafe" style starts one), and the
+// copy reports by its exit code: 0 all as expected, 2 no user-interface thread, 3 the waiting
+// call ran or claimed to, 4 a later call ran or claimed to.
+TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            using ::tarvik::ui::UiThread;
+            std::atomic<int> waiter{0};
+            std::atomic<bool> ran{false};
+            bool bWaitingCall = true;
+            std::thread worker;
+            std::thread ui(
+                [&]
+                {
+                    if (!UiThread::Ensure())
+                        std::_Exit(2);
+                    worker = std::thread(
+                        [&]
+                        {
+                            waiter = tarvik::test::CurrentThreadId();
+                            bWaitingCall = UiThread::RunOnUiThread([&] { ran = true; });
+                        });
+                    while (waiter == 0)
+                        std::this_thread::yield();
+                    // The call waits; the user-interface thread ends without serving it.
+                    tarvik::test::WaitUntilThreadBlocks(waiter);
+                });
+            ui.join();
+            worker.join();
+            if (bWaitingCall || ran)
+                std::_Exit(3);
+            if (UiThread::RunOnUiThread([&] { ran = true; }) || ran)
+                std::_Exit(4);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
