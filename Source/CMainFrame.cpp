@@ -3,6 +3,8 @@
 #include "CMainFrame.h"
 
 #include "CHookManagerDlg.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "Thread/AWorkerThreads.h"
 #include "Dialogs/ASQLHistorie.h"
 #include "FindInFiles/FindFilesDlg.h"
 #include "CTarvikApp.h"
@@ -31,6 +33,7 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_DESTROY()
 ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
 ON_MESSAGE(1025, OnScriptError)
@@ -456,6 +459,15 @@ void CMainFrame::OnClose()
         SaveBarStates();
     EndFullScreen();
     CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDestroy()
+{
+    // The program's workers (template reader, describe helpers, save workers) end before the
+    // windows they call go; their calls are served while they are waited for.
+    AWorkerThreads::StopAll();
+    AOracleUtil::ShutDownThreads();
+    CMDIFrameWnd::OnDestroy();
 }
 
 void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)

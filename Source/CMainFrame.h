@@ -493,6 +493,8 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    // Stops the program's workers and waits for them while the windows they call still exist.
+    afx_msg void OnDestroy();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnShowOutputBar();
     afx_msg void OnShowWorkBar();

@@ -468,7 +468,7 @@ public:
     // is pWindow's first sibling or its parent; null when pWindow has no window or none matches.
     const CString* GetDocumentNameOfWindow(CCmdTarget* pWindow) const;
 
-    // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
+    // The file-name part of a path: after its last '/' or '\\' (AfxFileNameOf).
     static void GetFileNameOfPath(CString strPath, CString& strName);
 
 protected:

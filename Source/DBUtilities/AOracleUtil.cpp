@@ -757,23 +757,33 @@ void AOracleUtil::ForgetEditor(CSampleView* pView)
             pThread->ForgetEditor(pView);
 }
 
-BOOL AOracleUtil::ShutDownThreads(unsigned nMilliseconds)
+BOOL AOracleUtil::ShutDownThreads()
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr)
         return FALSE;
-    std::vector<AExecuteThread*> threads;
+    // Asked under the list's lock, so no sweep deletes a worker meanwhile; its thread is then
+    // waited for through a handle of our own, outside the lock (a worker sweeps at its end).
+    std::vector<HANDLE> running;
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
         CObList* pList = pApp->GetExecuteThreadList();
         for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-            if (auto* pThread = static_cast<AExecuteThread*>(pList->GetNext(pos)))
-                threads.push_back(pThread);
+        {
+            auto* pThread = static_cast<AExecuteThread*>(pList->GetNext(pos));
+            if (pThread == nullptr || pThread->HasEnded() || pThread->m_nThreadID == GetCurrentThreadId())
+                continue;
+            pThread->RequestStop();
+            HANDLE hThread = nullptr;
+            if (DuplicateHandle(GetCurrentProcess(), pThread->m_hThread, GetCurrentProcess(), &hThread, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS))
+                running.push_back(hThread);
+        }
     }
-    // Waited for outside the lock: a worker sweeps the list at its end.
-    for (AExecuteThread* pThread : threads)
-        if (pThread->m_hThread)
-            WaitForSingleObject(pThread->m_hThread, nMilliseconds);
-    ForgetEditor(nullptr);
+    for (HANDLE hThread : running)
+    {
+        WaitForSingleObject(hThread, INFINITE);
+        CloseHandle(hThread);
+    }
     return DeleteFinishedThreads();
 }

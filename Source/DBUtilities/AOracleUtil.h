@@ -31,9 +31,6 @@ class CSampleView;
 class CUIThreadOracleExecute;
 class CView;
 
-// How long the program's end waits for each running save worker.
-constexpr unsigned kThreadShutDownMilliseconds = 5000;
-
 class AOracleUtil
 {
 public:
@@ -166,9 +163,10 @@ public:
     static BOOL DeleteFinishedThreads();
     // Cuts every worker saving from the editor off from it (the editor is going away).
     static void ForgetEditor(CSampleView* pView);
-    // At the program's end: waits up to nMilliseconds for each running worker, cuts the ones
-    // still running off from their editors, then sweeps. TRUE when workers are left.
-    static BOOL ShutDownThreads(unsigned nMilliseconds);
+    // At the program's end, before the windows go: asks every running worker to stop (its
+    // statement is cancelled on the server), waits for each thread, then sweeps. The waits serve
+    // the workers' carried calls. TRUE when workers are left (only one that called this).
+    static BOOL ShutDownThreads();
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
     // ---- Object lists, extraction and access checks (AOracleUtilExtract.cpp) ----

@@ -430,8 +430,8 @@ public:
     ASyntaxClass* LoadSyntaxDefinition(const CString& strFileName);
 
     // ---- Files and folders ----
-    // Splits the path at its last '/', '\\' or ':' (the first character is never taken as one)
-    // and at the last dot after it. Null out-parameters are skipped, and one the path gives no
+    // Splits the path at its last '/' or '\\' (AfxFileNameStart; a colon is no separator) and at
+    // the last dot after it; the folder is the text before the separator. Null out-parameters are skipped, and one the path gives no
     // value for keeps its content. The name keeps its extension unless pExtension is given.
     void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
     // The trimmed path; a relative one is put below the application's file folder (for now the

@@ -13,7 +13,11 @@
 #include "Registry/APreferenceStore.h"
 #include "DockableWindow/TemplateTreeTestSupport.h"
 #include "support/TestSupport.h"
+#include "Thread/AWorkerThreads.h"
+#include "Thread/CUIThreadReadTemplatesTestHooks.h"
 
+#include "core/CEvent.h"
+#include "core/KernelObjects.h"
 #include "core/Registry.h"
 #include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -310,4 +315,29 @@ TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
     EXPECT_STREQ(text, "PRINT 1\r\n");
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(m_pTree->GetInfoDialog(), nullptr) << "OK closes it";
+}
+
+// A reader still loading when the program ended was never stopped nor waited for: it called the
+// tree while the process ran its exit handlers, and the process never exited.
+TEST_F(ATemplateTreeCtrlTest, TheTreesEndStopsItsReaderAndWaitsForIt)
+{
+    CEvent inserted(FALSE, TRUE), go(FALSE, TRUE);
+    std::atomic<int> nInserts{0};
+    SetReadTemplatesInsertHookForTest(
+        [&](int)
+        {
+            if (nInserts++ == 0)
+            {
+                inserted.SetEvent();
+                ::WaitForSingleObject(go, INFINITE);
+            }
+        });
+    m_pTree->LoadTemplates(FALSE, 1, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(inserted, INFINITE), WAIT_OBJECT_0);
+    ASSERT_EQ(AWorkerThreads::GetRunningCount(), 1);
+    go.SetEvent();
+    m_pTree->DestroyWindow();
+    EXPECT_EQ(AWorkerThreads::GetRunningCount(), 0);
+    EXPECT_EQ(nInserts, 1) << "the reader went on after the tree's end";
+    SetReadTemplatesInsertHookForTest({});
 }
