@@ -401,8 +401,9 @@ BOOL ATabFrm::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         UINT nMenuId = 0;
         if (GetTabPopupMenu(nTab, m_wndTabs.GetCurSel(), &nMenuId))
             TrackTabPopupMenu(nMenuId, nullptr);
+        // Swallowed: no context menu of the strip follows a click on a tab.
         if (pResult != nullptr)
-            *pResult = 0;
+            *pResult = 1;
         return TRUE;
     }
     if (pHdr->code == TTN_NEEDTEXTA && pHdr->idFrom != static_cast<UINT_PTR>(-1))

@@ -59,6 +59,14 @@ BOOL AWorkBarTemplate::PreTranslateMessage(MSG* pMsg)
 
 void AWorkBarTemplate::OnContextMenu(CWnd*, CPoint) {}
 
+BOOL AWorkBarTemplate::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pHdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHdr != nullptr && pHdr->idFrom == kIdTemplateTree && pHdr->code == TVN_BEGINDRAG)
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    return CTabPageSSL::OnNotify(wParam, lParam, pResult);
+}
+
 void AWorkBarTemplate::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;

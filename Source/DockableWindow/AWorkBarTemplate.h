@@ -41,6 +41,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The tree's drag start is the page's own (its message map); every other notification goes
+    // to the tab control, as the page base passes them.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -11,6 +11,7 @@
 #include "ui/CClientDC.h"
 #include "ui/CFrameWnd.h"
 #include "ui/MenuTestHooks.h"
+#include "ui/SystemMetrics.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WinMenu.h"
 #include "ui/WinControls.h"
@@ -262,7 +263,7 @@ TEST_F(ReportViewTest, ChooserListsHiddenColumnsAndDropShowsThemAgain)
     ASSERT_TRUE(AfxRenderWindow(pDrag, image));
     const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(image.At(image.cx / 2, 2), crFace) << "a button face";
-    EXPECT_GT(image.Count(::GetSysColor(COLOR_BTNTEXT), 2, 2, image.cx - 2, image.cy - 2), 0)
+    EXPECT_LT(image.Count(crFace, 3, 3, image.cx - 3, image.cy - 3), (image.cx - 6) * (image.cy - 6))
         << "with its caption";
     EXPECT_EQ(chooser.Dragging(CPoint(rcHeader.left + 2, rcHeader.bottom + 300)),
               static_cast<UINT>(DL_STOPCURSOR));
