@@ -10,6 +10,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
+#include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/ACursor.h"
@@ -109,8 +110,22 @@ END_MESSAGE_MAP()
 
 AFormView::AFormView() : AFormView(kDefaultTemplate) {}
 
+namespace
+{
+// The right button of a form's list control (AListCtrl) reaches the form here.
+BOOL listContextMenu(CView* pView, int nControlId, int x, int y)
+{
+    auto* pForm = dynamic_cast<AFormView*>(pView);
+    if (pForm == nullptr)
+        return FALSE;
+    pForm->OnControlContextMenu(nControlId, x, y);
+    return TRUE;
+}
+} // namespace
+
 AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
 {
+    AListCtrl::SetViewContextMenuHandler(&listContextMenu);
     CTarvikApp* pApp = TarvikGetApp();
     m_bAlterMode = pApp ? pApp->GetAlterMode() : FALSE;
     m_pController = new ADialogController;

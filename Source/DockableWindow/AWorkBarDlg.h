@@ -17,7 +17,7 @@
 #pragma once
 
 #include "AMenu/AMenu.h"
-#include "AToolBar.h"
+#include "ADockToolBar.h"
 #include "ATreeProject.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarFTP.h"
@@ -132,9 +132,9 @@ public:
     // Empties the clipboard and puts the text on it as CF_TEXT (nothing for an empty text).
     // TRUE when the clipboard has the text (or is empty for an empty one).
     BOOL SetClipboardText(LPCTSTR lpszText);
-    // The toolbar the bar may show; its command states follow the idle updates once it has a
-    // window.
-    AToolBar* GetDockToolBar() { return &m_wndDockToolBar; }
+    // The docking toolbar the bar may show; once it has a window its buttons follow the main
+    // window's command state at the idle updates.
+    ADockToolBar* GetDockToolBar() { return &m_wndDockToolBar; }
 
     // ---- Element list ----
     // The first record (in registration order), null when none is registered.
@@ -381,7 +381,7 @@ private:
     int m_nContextMenuPending = 0;
     // 1 while no progress display of the project reader or writer runs.
     int m_nProgressDone = 0;
-    AToolBar m_wndDockToolBar;
+    ADockToolBar m_wndDockToolBar;
     AWorkBarProject m_projectPage;
     AWorkBarTemplate m_templatePage;
     AWorkBarFTP m_ftpPage;

@@ -472,5 +472,10 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH 
                             HICON hIcon = nullptr);
 // Registers a window class; FALSE when the name is taken by a different class.
 BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
+// Registers the class lpszClassName of the program's own windows that paint themselves: the
+// default window procedure, nClassStyle, the arrow cursor and the background hbrBackground (a brush,
+// or a COLOR_ index plus one). TRUE when it is registered now or was before with the default
+// procedure; FALSE when the name is taken by a different class.
+BOOL AfxRegisterNamedWndClass(LPCTSTR lpszClassName, UINT nClassStyle, HBRUSH hbrBackground);
 
 #include "ui/WindowMessageMacros.h"

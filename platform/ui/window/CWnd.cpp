@@ -7,6 +7,8 @@
 #include "core/CException.h"
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
 #include "ui/dialog/DialogState_p.h"
 #include "ui/UiTestHooks.h"
 #include "ui/controls/ControlClasses_p.h"
@@ -686,6 +688,18 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
     if (::GetClassInfo(nullptr, lpWndClass->lpszClassName, &existing))
         return existing.lpfnWndProc == (lpWndClass->lpfnWndProc ? lpWndClass->lpfnWndProc : DefWindowProc);
     return ::RegisterClass(lpWndClass) != 0;
+}
+
+BOOL AfxRegisterNamedWndClass(LPCTSTR lpszClassName, UINT nClassStyle, HBRUSH hbrBackground)
+{
+    WNDCLASS wc = {};
+    wc.style = nClassStyle;
+    wc.lpfnWndProc = ::DefWindowProc;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = hbrBackground;
+    wc.lpszClassName = lpszClassName;
+    return AfxRegisterClass(&wc);
 }
 
 // ---- Message map and default handlers --------------------------------------------------------------

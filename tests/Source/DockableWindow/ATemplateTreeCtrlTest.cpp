@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the script template tree: the listing of a folder tree with the key suffixes, the key
 // binding's registry data and label, the conflict question answered Yes and No, removing a
-// binding by path, the grayed Delete key definition, a second run refused while one runs, and
-// the tree following an editor of another kind under TemplateAutoSwitch.
+// binding by path, the grayed Delete key definition, a second run refused while one runs, the
+// tree following an editor of another kind under TemplateAutoSwitch, and a dragged template's
+// picture.
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
 #include "CMainFrame.h"
@@ -20,6 +21,7 @@
 #include "core/KernelObjects.h"
 #include "core/Registry.h"
 #include "ui/CDocument.h"
+#include "ui/CImageList.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CPropertySheet.h"
 #include "ui/MenuTestHooks.h"
@@ -297,6 +299,54 @@ TEST_F(ATemplateTreeCtrlTest, PaintsItsItemsOnTheWindowColour)
     const int nBackground = image.Count(::GetSysColor(COLOR_WINDOW), 0, 0, image.cx, image.cy);
     EXPECT_GT(nBackground, image.cx * image.cy / 2) << "the window colour fills the free area";
     EXPECT_LT(nBackground, image.cx * image.cy) << "the items are drawn on it";
+}
+
+TEST_F(ATemplateTreeCtrlTest, ADraggedTemplateShowsItsPictureUnderThePointerUntilTheButtonGoesUp)
+{
+    Load(1);
+    m_pFrame->ShowWorkBar(TRUE);
+    AWorkBarTemplate* pPage = m_app.GetWorkBarDlg()->GetTemplatePage();
+    pPage->ShowWindow(SW_SHOW);
+    m_pTree->MoveWindow(0, 0, 240, 200);
+    const HTREEITEM hItem = m_pTree->GetRootItem();
+    ASSERT_NE(hItem, nullptr);
+    CRect rcLabel;
+    ASSERT_TRUE(m_pTree->GetItemRect(hItem, &rcLabel, TRUE));
+
+    NMTREEVIEW nm = {};
+    nm.hdr.hwndFrom = m_pTree->GetSafeHwnd();
+    nm.hdr.idFrom = AWorkBarTemplate::kIdTemplateTree;
+    nm.hdr.code = TVN_BEGINDRAG;
+    nm.itemNew.hItem = hItem;
+    nm.ptDrag = rcLabel.CenterPoint();
+    pPage->SendMessage(WM_NOTIFY, AWorkBarTemplate::kIdTemplateTree, reinterpret_cast<LPARAM>(&nm));
+    ASSERT_TRUE(pPage->IsDragging());
+    CPoint ptPos, ptHot;
+    CImageList* pImage = CImageList::GetDragImage(&ptPos, &ptHot);
+    ASSERT_NE(pImage, nullptr) << "the item's picture is dragged";
+    CPoint ptScreen = rcLabel.CenterPoint();
+    m_pTree->ClientToScreen(&ptScreen);
+    EXPECT_EQ(ptPos, ptScreen);
+    int cx = 0;
+    int cy = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(pImage->GetSafeHandle(), &cx, &cy));
+    EXPECT_EQ(ptHot,
+              CPoint(rcLabel.CenterPoint().x - (rcLabel.right - cx), rcLabel.CenterPoint().y - rcLabel.top))
+        << "the picture lies where the item lay";
+
+    // It follows the pointer; the button going up ends the drag with nothing dropped.
+    CPoint ptMove(rcLabel.left + 30, rcLabel.bottom + 40);
+    m_pTree->ClientToScreen(&ptMove);
+    pPage->ScreenToClient(&ptMove);
+    ASSERT_TRUE(AfxTestMouse(pPage, WM_MOUSEMOVE, ptMove.x, ptMove.y, MK_LBUTTON));
+    ASSERT_NE(CImageList::GetDragImage(&ptPos, nullptr), nullptr);
+    pPage->ClientToScreen(&ptMove);
+    EXPECT_EQ(ptPos, ptMove);
+    pPage->ScreenToClient(&ptMove);
+    ASSERT_TRUE(AfxTestMouse(pPage, WM_LBUTTONUP, ptMove.x, ptMove.y));
+    EXPECT_FALSE(pPage->IsDragging());
+    EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
