@@ -54,10 +54,15 @@ struct NucleusSession
     int32_t answerSeconds;
     const volatile int* answerCancel;
     int32_t waitEnd; // why the last wait for an answer ended early (SAND_WAIT_*), 0 when it did not
-    // Logouts from other threads waiting for this session (read and written atomically): while
-    // one waits, every wait for an answer ends at once. wakeFd (an eventfd, valid when hasWake)
-    // wakes a wait in progress.
+    // The session's time-out, kept from the login (seconds, 0: none): how long a logout from
+    // another thread lets the call holding the session wait for its answers.
+    int32_t sessionSeconds;
+    // Logouts from other threads waiting for this session (read and written atomically), and the
+    // tick count by which the answers of the call they wait for must have come (0: no limit; set
+    // when the first of them begins). wakeFd (an eventfd, valid when hasWake) wakes a wait in
+    // progress so that it takes the new bound.
     int32_t interrupts;
+    uint64_t logoutDeadline;
     int32_t wakeFd;
     int32_t hasWake;
 };

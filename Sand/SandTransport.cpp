@@ -130,17 +130,27 @@ int AwaitAnswer(const NucleusSession* s, ULONGLONG deadline)
             {
             }
         }
+        // A logout waiting for the session lets this call finish within the session's time-out.
+        ULONGLONG limit = deadline;
+        int reason = SAND_WAIT_TIMED_OUT;
         if (__atomic_load_n(&s->interrupts, __ATOMIC_SEQ_CST) > 0)
-            return SAND_WAIT_INTERRUPTED;
+        {
+            const ULONGLONG bound = __atomic_load_n(&s->logoutDeadline, __ATOMIC_SEQ_CST);
+            if (bound != 0 && (limit == 0 || bound < limit))
+            {
+                limit = bound;
+                reason = SAND_WAIT_INTERRUPTED;
+            }
+        }
         if (CancelRaised(s->answerCancel))
             return SAND_WAIT_CANCELLED;
         int slice = -1;
-        if (deadline)
+        if (limit)
         {
             const ULONGLONG now = GetTickCount64();
-            if (now >= deadline)
-                return SAND_WAIT_TIMED_OUT;
-            slice = static_cast<int>(std::min<ULONGLONG>(deadline - now, INT_MAX));
+            if (now >= limit)
+                return reason;
+            slice = static_cast<int>(std::min<ULONGLONG>(limit - now, INT_MAX));
         }
         if (s->answerCancel)
             slice = slice < 0 ? kCancelSliceMs : std::min(slice, kCancelSliceMs);
@@ -501,6 +511,7 @@ int openConnection(ENGAPICA* context, NucleusSession* session, int timeoutSecond
 void boundAnswers(NucleusSession* session, int timeoutSeconds, const volatile int* cancel)
 {
     session->answerSeconds = timeoutSeconds == 0 ? kDefaultTimeout : std::max(timeoutSeconds, 0);
+    session->sessionSeconds = session->answerSeconds;
     session->answerCancel = cancel;
     session->waitEnd = 0;
 }
@@ -542,6 +553,15 @@ void closeWake(NucleusSession* session)
 
 void beginInterrupt(NucleusSession* session)
 {
+    // The bound is in place before a wait can see the count; later logouts keep the first's.
+    if (__atomic_load_n(&session->interrupts, __ATOMIC_SEQ_CST) == 0)
+    {
+        const ULONGLONG bound =
+            session->sessionSeconds > 0
+                ? GetTickCount64() + 1000ULL * static_cast<ULONGLONG>(session->sessionSeconds)
+                : 0;
+        __atomic_store_n(&session->logoutDeadline, bound, __ATOMIC_SEQ_CST);
+    }
     __atomic_add_fetch(&session->interrupts, 1, __ATOMIC_SEQ_CST);
     if (session->hasWake)
     {

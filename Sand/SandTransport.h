@@ -55,11 +55,12 @@ enum
 {
     SAND_WAIT_TIMED_OUT = 1,   // the time-out of boundAnswers passed
     SAND_WAIT_CANCELLED = 2,   // the cancel flag of boundAnswers reads 1
-    SAND_WAIT_INTERRUPTED = 3, // a logout from another thread waits for the session
+    SAND_WAIT_INTERRUPTED = 3, // a logout from another thread waited the session's time-out
 };
 // Bounds each later wait for an answer on the session: timeoutSeconds as login takes it (0 is
 // 120 seconds, negative no limit) and the caller's cancel flag (may be null; another thread may
-// set it to 1). They stay until clearAnswerBounds; the flag must outlive them.
+// set it to 1). They stay until clearAnswerBounds; the flag must outlive them. The time-out is
+// also kept as the session's time-out, which bounds a logout's wait (beginInterrupt).
 void boundAnswers(NucleusSession* session, int timeoutSeconds, const volatile int* cancel);
 void clearAnswerBounds(NucleusSession* session);
 // After a failure code of openConnection or a request: -10101 with "Connection timed out" or
@@ -70,9 +71,12 @@ int explainEndedWait(ENGAPICA* context, const NucleusSession* session, int code)
 // 0, or -10001 when the platform gives no event.
 int openWake(NucleusSession* session);
 void closeWake(NucleusSession* session);
-// Called by a logout of another thread before it waits for the session: a wait for an answer in
-// progress, and every one that starts until endInterrupt, ends at once with the link closed, so
-// the call holding the session returns -10106. Thread-safe; the record must stay alive meanwhile.
+// Called by a logout of another thread before it waits for the session. The call holding the
+// session goes on and gets its full answers; but from then until endInterrupt, each wait for an
+// answer ends at the latest the session's time-out after the first such logout began (never,
+// without a time-out), with the link closed, so that the call returns -10106 and the logout does
+// not wait for an answer that never comes. Callers serialise begin and end among themselves; the
+// waits may run meanwhile. The record must stay alive.
 void beginInterrupt(NucleusSession* session);
 void endInterrupt(NucleusSession* session);
 

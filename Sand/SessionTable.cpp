@@ -104,17 +104,20 @@ int Lock(int handle, NucleusSession** out, bool interrupt)
     MutexLock(&g_tableLock);
     auto* session = g_sessions ? static_cast<NucleusSession*>(ListFind(g_sessions, handle)) : nullptr;
     if (session)
+    {
         ++session->users;
+        // The table's lock serialises the logouts' marks on the record.
+        if (interrupt)
+            beginInterrupt(session);
+    }
     MutexUnlock(&g_tableLock);
     if (!session)
         return 0;
     // The record stays alive while this call counts among its users.
-    if (interrupt)
-        beginInterrupt(session);
     MutexLock(&session->lock);
+    MutexLock(&g_tableLock);
     if (interrupt)
         endInterrupt(session);
-    MutexLock(&g_tableLock);
     const bool gone = session->closed != 0;
     MutexUnlock(&g_tableLock);
     if (gone)
@@ -144,6 +147,15 @@ void UnlockSession(NucleusSession* session)
         return;
     MutexUnlock(&session->lock);
     DropUser(session);
+}
+
+int LogoutsWaiting(int handle)
+{
+    MutexLock(&g_tableLock);
+    auto* session = g_sessions ? static_cast<NucleusSession*>(ListFind(g_sessions, handle)) : nullptr;
+    const int logouts = session ? __atomic_load_n(&session->interrupts, __ATOMIC_SEQ_CST) : 0;
+    MutexUnlock(&g_tableLock);
+    return logouts;
 }
 
 int SessionCount()

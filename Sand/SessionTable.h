@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Sand library: the process-wide table of logged-in sessions. Handles run from 100 upwards and
 // are not reused while the table exists. Login makes and frees sessions here; the request
-// executor locks the session of every call. A call that waits for a session another thread is
-// logging out wakes to find it gone, and the record is freed only once nobody holds or awaits it.
+// executor locks the session of every call. A logout waits for the call holding the session to
+// end; a call that waits for a session another thread is logging out wakes to find it gone, and
+// the record is freed only once nobody holds or awaits it.
 #pragma once
 
 #include "NucleusSession.h"
@@ -17,11 +18,15 @@ int NewSession(NucleusSession** session);
 void FreeSession(NucleusSession* session);
 // 1 and the session, found and locked; 0 for an unknown handle or a session freed meanwhile.
 int LockSession(int handle, NucleusSession** session);
-// As LockSession, for a logout: a call that holds the session meanwhile and waits for an answer
-// the server never sends stops waiting, closes the link and returns -10106, so the logout does not
-// wait for ever.
+// As LockSession, for a logout: a call that holds the session meanwhile ends first, with its
+// full answers. Should an answer not come within the session's time-out, counted from the start
+// of this wait, that call stops waiting, closes the link and returns -10106, so the logout does
+// not wait for ever.
 int LockSessionForLogout(int handle, NucleusSession** session);
 void UnlockSession(NucleusSession* session);
 // Sessions in the table (for tests).
 int SessionCount();
+// Logouts from other threads waiting for the session of that handle, 0 for an unknown handle
+// (for tests).
+int LogoutsWaiting(int handle);
 } // namespace sand

@@ -10,6 +10,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
+#include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/ACursor.h"
@@ -28,6 +29,7 @@
 namespace
 {
 constexpr UINT kDefaultTemplate = 5100;
+constexpr int kFormHelpContext = 5100; // the main frame's help context while a form is active
 constexpr UINT kObjectTypeText = 843;  // "Object"
 constexpr UINT kNotAlterable = 862;    // "/* This object is not alterable */"
 constexpr UINT kDefaultServer = 463;   // "(default)"
@@ -108,8 +110,22 @@ END_MESSAGE_MAP()
 
 AFormView::AFormView() : AFormView(kDefaultTemplate) {}
 
+namespace
+{
+// The right button of a form's list control (AListCtrl) reaches the form here.
+BOOL listContextMenu(CView* pView, int nControlId, int x, int y)
+{
+    auto* pForm = dynamic_cast<AFormView*>(pView);
+    if (pForm == nullptr)
+        return FALSE;
+    pForm->OnControlContextMenu(nControlId, x, y);
+    return TRUE;
+}
+} // namespace
+
 AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
 {
+    AListCtrl::SetViewContextMenuHandler(&listContextMenu);
     CTarvikApp* pApp = TarvikGetApp();
     m_bAlterMode = pApp ? pApp->GetAlterMode() : FALSE;
     m_pController = new ADialogController;
@@ -143,6 +159,7 @@ AFormView::~AFormView()
 {
     delete m_viewTag.GetContainer();
     m_viewTag.SetContainer(nullptr);
+    ViewBase::SetMainHelpContext(0);
     delete m_pController;
 }
 
@@ -532,6 +549,9 @@ void AFormView::OnUpdate(CView*, LPARAM, CObject*)
 
 void AFormView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
+    // Every object form shares one help context in the main frame (its own F1 uses the form's
+    // help id); it stays while the frame's "Show DDL" tab is shown.
+    ViewBase::SetMainHelpContext(kFormHelpContext);
     if (bActivate && pActivateView == this && pDeactiveView != this && m_bPlacementRemembered)
     {
         if (CFrameWnd* pFrame = GetParentFrame())

@@ -42,6 +42,7 @@ public:
     static constexpr int kColumnBufferSize = 4096;
 
     explicit AFormView(UINT nIDTemplate);
+    // Also clears the main frame's help context.
     ~AFormView() override;
 
     // ---- The form's virtual operations, in slot order ----
@@ -124,6 +125,8 @@ public:
     // ---- MFC overrides ----
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // The main frame's help context becomes 5100; a form becoming active gets back the frame
+    // size remembered at the initial update; then the base.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -19,6 +19,7 @@ AListView::~AListView()
 {
     delete m_viewTag.GetContainer();
     m_viewTag.SetContainer(nullptr);
+    ViewBase::SetMainHelpContext(0);
 }
 
 BOOL AListView::PreTranslateMessage(MSG* pMsg)
@@ -38,6 +39,7 @@ void AListView::OnInitialUpdate()
 
 void AListView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
+    ViewBase::SetMainHelpContext(m_nHelpId);
     CListView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 

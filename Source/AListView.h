@@ -12,11 +12,13 @@ class AListView : public CListView
 {
     DECLARE_DYNCREATE(AListView)
 public:
+    // Also clears the main frame's help context.
     ~AListView() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The base's update, then a new ViewContainer for this view.
     void OnInitialUpdate() override;
+    // The main frame's help context becomes the view's help id, then the base.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     AViewTag& GetViewTag() { return m_viewTag; }

@@ -64,7 +64,7 @@ void AShowDDLView::AppendText(CString text)
     if (!pBuffer)
         return;
     text.Replace("  ", " ");
-    pBuffer->SetText(text);
+    pBuffer->SetText(text, TRUE);
     if (CSampleDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(FALSE);
 }

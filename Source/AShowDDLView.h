@@ -18,7 +18,7 @@ public:
     ~AShowDDLView() override;
 
     // Halves every pair of blanks (one pass from the left), appends the text as lines split at
-    // CR LF (or LF) and marks the document unmodified.
+    // CR LF (or LF), its words fed to word completion, and marks the document unmodified.
     void AppendText(CString text);
     // The form of the frame's first tab; null when there is none.
     AFormView* GetForm() const;

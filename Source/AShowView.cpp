@@ -53,7 +53,7 @@ void AShowView::AddText(CString text)
     text.Replace("  ", " ");
     text.Replace(CString("\b\b"), CString(' ', nIndent));
     text.Replace(CString("\n\x0e"), CString("\n"));
-    pBuffer->SetText(text);
+    pBuffer->SetText(text, TRUE);
     if (CSampleDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(FALSE);
 }

@@ -15,7 +15,7 @@ public:
 
     // Halves pairs of blanks, turns each pair of backspaces (8) into as many blanks as the text's
     // first blank lies from its start, drops character 14 after a line feed, and appends the
-    // result as lines; the document stays unmodified.
+    // result as lines, its words fed to word completion; the document stays unmodified.
     void AddText(CString text);
 
     void OnInitialUpdate() override;

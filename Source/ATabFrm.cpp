@@ -7,6 +7,7 @@
 #include "TabView/CViewManager.h"
 
 #include "core/AfxRes.h"
+#include "core/CCmdUI.h"
 #include "ui/CCreateContext.h"
 #include "ui/CDocument.h"
 #include "ui/CMenu.h"
@@ -17,12 +18,20 @@
 #include "ui/WinToolTip.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(ATabFrm, AChildFrm)
 
 BEGIN_MESSAGE_MAP(ATabFrm, AChildFrm)
 ON_WM_SIZE()
+ON_WM_CONTEXTMENU()
+ON_COMMAND(ATabFrm::kIdTabButtons, OnTabButtons)
+ON_COMMAND(ATabFrm::kIdTabDown, OnTabDown)
+ON_COMMAND(ATabFrm::kIdTabFlat, OnTabFlat)
+ON_UPDATE_COMMAND_UI(ATabFrm::kIdTabButtons, OnUpdateTabStripCommand)
+ON_UPDATE_COMMAND_UI(ATabFrm::kIdTabDown, OnUpdateTabStripCommand)
+ON_UPDATE_COMMAND_UI(ATabFrm::kIdTabFlat, OnUpdateTabStripCommand)
 END_MESSAGE_MAP()
 
 namespace
@@ -255,13 +264,18 @@ void ATabFrm::RecalcTabLayout()
     m_bInTabLayout = TRUE;
     CRect rcClient;
     GetClientRect(&rcClient);
+    // Tabs along the bottom: the strip spans the client area. Tabs moved to the top (the strip's
+    // menu) start below the toolbar band, which would hide them.
+    CRect rcStrip = rcClient;
+    if (!(m_wndTabs.GetStyle() & TCS_BOTTOM))
+        rcStrip.top = std::min(rcStrip.top + kToolBarBand, rcStrip.bottom);
     CRect rcView = rcClient;
     rcView.top += kToolBarBand;
     m_wndTabs.AdjustRect(FALSE, &rcView);
     rcView.right -= m_nRightMargin;
     rcView.bottom -= m_nBottomMargin;
-    m_wndTabs.SetWindowPos(nullptr, 0, 0, rcClient.Width(), rcClient.Height(),
-                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_wndTabs.SetWindowPos(nullptr, rcStrip.left, rcStrip.top, rcStrip.Width(), rcStrip.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
     pView->SetWindowPos(nullptr, rcView.left, rcView.top, rcView.Width(), rcView.Height(),
                         SWP_NOZORDER | SWP_NOACTIVATE);
     m_bInTabLayout = FALSE;
@@ -283,6 +297,72 @@ void ATabFrm::ActivateFrame(int nCmdShow)
 {
     AChildFrm::ActivateFrame(nCmdShow);
     RecalcTabLayout();
+}
+
+// ---- The strip's menu --------------------------------------------------------------------------------
+
+void ATabFrm::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    if (pWnd == nullptr || m_wndTabs.GetSafeHwnd() == nullptr ||
+        pWnd->GetSafeHwnd() != m_wndTabs.GetSafeHwnd())
+    {
+        AChildFrm::OnContextMenu(pWnd, point);
+        return;
+    }
+    TrackTabPopupMenu(kTabStripMenu, this);
+}
+
+void ATabFrm::restyleTabStrip(DWORD dwRemove, DWORD dwAdd)
+{
+    if (m_wndTabs.GetSafeHwnd() == nullptr)
+        return;
+    m_wndTabs.ModifyStyle(dwRemove, dwAdd);
+    const DWORD dwStyle = m_wndTabs.GetStyle();
+    if (m_pContext != nullptr)
+    {
+        if (dwStyle & TCS_BUTTONS)
+            m_pContext->nTabStyle = 0;
+        else if (m_pContext->nTabStyle == 0)
+            m_pContext->nTabStyle = 1;
+        m_pContext->nTabPosition = (dwStyle & TCS_BOTTOM) ? 1 : 0;
+    }
+    m_wndTabs.Invalidate();
+    RecalcTabLayout();
+}
+
+void ATabFrm::OnTabButtons()
+{
+    // Flat buttons are buttons: leaving the buttons leaves them too.
+    if (m_wndTabs.GetStyle() & TCS_BUTTONS)
+        restyleTabStrip(TCS_BUTTONS | TCS_FLATBUTTONS, 0);
+    else
+        restyleTabStrip(0, TCS_BUTTONS);
+}
+
+void ATabFrm::OnTabDown()
+{
+    if (m_wndTabs.GetStyle() & TCS_BOTTOM)
+        restyleTabStrip(TCS_BOTTOM, 0);
+    else
+        restyleTabStrip(0, TCS_BOTTOM);
+}
+
+void ATabFrm::OnTabFlat()
+{
+    if (m_wndTabs.GetStyle() & TCS_FLATBUTTONS)
+        restyleTabStrip(TCS_FLATBUTTONS, 0);
+    else
+        restyleTabStrip(0, TCS_BUTTONS | TCS_FLATBUTTONS);
+}
+
+void ATabFrm::OnUpdateTabStripCommand(CCmdUI* pCmdUI)
+{
+    const DWORD dwStyle = m_wndTabs.GetSafeHwnd() != nullptr ? m_wndTabs.GetStyle() : 0;
+    pCmdUI->Enable(m_wndTabs.GetSafeHwnd() != nullptr);
+    const DWORD dwFlag = pCmdUI->m_nID == kIdTabButtons ? TCS_BUTTONS
+                         : pCmdUI->m_nID == kIdTabDown  ? TCS_BOTTOM
+                                                        : TCS_FLATBUTTONS;
+    pCmdUI->SetCheck((dwStyle & dwFlag) != 0 ? 1 : 0);
 }
 
 // ---- Notifications ----------------------------------------------------------------------------------
@@ -321,8 +401,9 @@ BOOL ATabFrm::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         UINT nMenuId = 0;
         if (GetTabPopupMenu(nTab, m_wndTabs.GetCurSel(), &nMenuId))
             TrackTabPopupMenu(nMenuId, nullptr);
+        // Swallowed: no context menu of the strip follows a click on a tab.
         if (pResult != nullptr)
-            *pResult = 0;
+            *pResult = 1;
         return TRUE;
     }
     if (pHdr->code == TTN_NEEDTEXTA && pHdr->idFrom != static_cast<UINT_PTR>(-1))

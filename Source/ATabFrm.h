@@ -5,7 +5,8 @@
 // a tab strip (control 1000) over its client area with the tabs along the bottom, shows one view in
 // the area above the tabs, makes a tab's view the first time the tab is chosen and from then on only
 // hides and shows the views. Each switch tells the main window's window-tab bar which view the
-// frame now shows.
+// frame now shows. A right click on the strip beside the tabs offers the strip's menu (menu 5396):
+// button or ordinary tabs, tabs at the bottom or the top, flat buttons.
 #pragma once
 
 #include "AChildFrm.h"
@@ -47,6 +48,12 @@ public:
     static constexpr int kToolBarBand = 30;
     // The text buffer of a strip item and of a tool-tip notification.
     static constexpr int kTabTextSize = 80;
+    // The strip's own menu, shown for a right click on the strip off its tabs, and its commands:
+    // tabs drawn as buttons or as tabs, tabs at the bottom or at the top, flat buttons.
+    static constexpr UINT kTabStripMenu = 5396;
+    static constexpr UINT kIdTabButtons = 32967;
+    static constexpr UINT kIdTabDown = 32968;
+    static constexpr UINT kIdTabFlat = 32969;
 
     ~ATabFrm() override;
 
@@ -106,10 +113,21 @@ protected:
     void RecalcTabLayout();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // A right click on the strip that hit no tab comes back as the strip's context menu.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The strip menu's commands: each toggles its look of the strip and writes the context's tab
+    // style and position to match.
+    afx_msg void OnTabButtons();
+    afx_msg void OnTabDown();
+    afx_msg void OnTabFlat();
+    afx_msg void OnUpdateTabStripCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
     const ATabGroup* CurrentGroup() const;
+    // Changes the strip's style, keeps the context's tab style (0 buttons, else tabs) and tab
+    // position (1 bottom, 0 top) in step with it and lays the frame out again.
+    void restyleTabStrip(DWORD dwRemove, DWORD dwAdd);
 
     CTabCtrl m_wndTabs;
     int m_nRightMargin = 0;

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Object-tree framework: the helpers of the project-tree nodes.
 #include "ATreeProjectItems.h"
+#include "core/FileNames.h"
 
 #include "AMenu/AMenu.h"
 #include "CMainFrame.h"
@@ -48,7 +49,6 @@ BOOL ExpandsOnDoubleClick()
 
 CString LastComponent(const CString& strName)
 {
-    const int nSeparator = std::max(strName.ReverseFind('\\'), strName.ReverseFind('/'));
-    return nSeparator >= 0 ? strName.Mid(nSeparator + 1) : strName;
+    return AfxFileNameOf(strName);
 }
 } // namespace ProjectItems

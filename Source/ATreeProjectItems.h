@@ -16,8 +16,8 @@ namespace ProjectItems
 // TRUE when ExpandOnDoubleClick is "1" and no project file is being read: a double-click then
 // expands the node instead of opening it.
 BOOL ExpandsOnDoubleClick();
-// The part of the name after its last separator (backslash, or the slash of this platform's
-// paths); the whole name when it has none.
+// The part of the name after its last separator (AUtil::FileNameOf); the whole name when it has
+// none.
 CString LastComponent(const CString& strName);
 AWorkBarDlg* WorkBar();
 // The work bar's context menu, which the node's base entries were just added to, with a separator

@@ -77,6 +77,14 @@ void EndFullScreen()
         pFrame->EndFullScreen();
 }
 
+void SetMainHelpContext(int nContext)
+{
+    // The main window's pointer is cleared when its window goes, so a view that outlives the
+    // frame finds none.
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        pFrame->SetHelpContext(nContext);
+}
+
 void AttachContainer(CWnd* pView, AViewTag& tag)
 {
     delete tag.GetContainer();

@@ -84,6 +84,9 @@ BOOL StartPanning(CWnd* pWnd, UINT nFlags);
 void ToggleFullScreen(CWnd* pWnd);
 // Ends the main frame's full-screen mode.
 void EndFullScreen();
+// Gives the main frame's help command the context (CMainFrame::SetHelpContext); nothing once
+// the main frame has gone.
+void SetMainHelpContext(int nContext);
 // A new container for pView in tag (the old one, if any, is replaced).
 void AttachContainer(CWnd* pView, AViewTag& tag);
 } // namespace ViewBase

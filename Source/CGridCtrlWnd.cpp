@@ -96,17 +96,8 @@ END_MESSAGE_MAP()
 
 BOOL CGridCtrl::RegisterWindowClass()
 {
-    WNDCLASS wc = {};
-    HINSTANCE hInst = AfxGetInstanceHandle();
-    if (::GetClassInfo(hInst, kGridClassName, &wc))
-        return TRUE;
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ::DefWindowProc;
-    wc.hInstance = hInst;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-    wc.lpszClassName = kGridClassName;
-    if (AfxRegisterClass(&wc))
+    if (AfxRegisterNamedWndClass(kGridClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                 reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1))))
         return TRUE;
     TRACE("CGridCtrl: the window class %s cannot be registered\n", kGridClassName);
     return FALSE;

@@ -3,6 +3,8 @@
 #include "CMainFrame.h"
 
 #include "CHookManagerDlg.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "Thread/AWorkerThreads.h"
 #include "Dialogs/ASQLHistorie.h"
 #include "FindInFiles/FindFilesDlg.h"
 #include "CTarvikApp.h"
@@ -15,6 +17,7 @@
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
 #include "core/Diagnostics.h"
+#include "ui/CFont.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CView.h"
 #include "ui/CToolBarCtrl.h"
@@ -30,6 +33,7 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_DESTROY()
 ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
 ON_MESSAGE(1025, OnScriptError)
@@ -114,7 +118,7 @@ ON_COMMAND(32828, OnCopyText)
 ON_COMMAND(32831, OnAddFilesToProject)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 ON_COMMAND(32829, OnPreferences)
-// Help: 57670 the help finder, 57667 the index (context 0, command 3).
+// Help: 57670 the help finder, 57667 the index at the frame's help context.
 ON_COMMAND(57670, OnHelpFinder)
 ON_COMMAND(57667, OnHelpIndex)
 ON_COMMAND(CMainFrame::kIdProfiler, OnProfiler)
@@ -299,8 +303,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     SetStatusText(strIdle);
     CreateWindowTabs();
     if (m_pPreferenceStore)
-        MakeEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
-                       m_pPreferenceStore->GetSettings().m_sEditorFontType);
+        ChooseEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
+                         m_pPreferenceStore->GetSettings().m_sEditorFontType);
     BuildEditorContextMenu();
     return 0;
 }
@@ -405,6 +409,17 @@ void CMainFrame::DockBars()
     // Floating docking bars take the size the user gives their frame.
     m_pFloatingFrameClass = RUNTIME_CLASS(ADockingMiniFrame);
     DockControlBar(&m_wndWorkBar, AFX_IDW_DOCKBAR_LEFT);
+    // A first run opens the work bar wide enough for a connection root's label; a width the user
+    // set is kept.
+    if (!m_wndWorkBar.IsVertSizeStored(kWorkBarProfile))
+    {
+        CRect rectInside(0, 0, 1000, 1000);
+        m_wndWorkBar.CalcInsideRect(rectInside, FALSE);
+        const int nWidth = m_wndWorkBarDlg.GetFirstRunWidth();
+        if (nWidth > 0)
+            m_wndWorkBar.SetVertSize(
+                CSize(nWidth + 1000 - rectInside.Width(), m_wndWorkBar.GetVertSize().cy));
+    }
     // The output bar opens the bottom row; the debugger bars join it, in this order. A bar docked
     // at a rectangle goes after the bars that start left of it, so each one is docked just right
     // of the bar before it, in that bar's row.
@@ -446,6 +461,15 @@ void CMainFrame::OnClose()
     CMDIFrameWnd::OnClose();
 }
 
+void CMainFrame::OnDestroy()
+{
+    // The program's workers (template reader, describe helpers, save workers) end before the
+    // windows they call go; their calls are served while they are waited for.
+    AWorkerThreads::StopAll();
+    AOracleUtil::ShutDownThreads();
+    CMDIFrameWnd::OnDestroy();
+}
+
 void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)
 {
     lf = LOGFONT{};
@@ -456,6 +480,19 @@ void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CSt
     const size_t nCopy = std::min(nMax, size_t(strFace.GetLength()));
     std::memcpy(lf.lfFaceName, static_cast<LPCTSTR>(strFace), nCopy);
     lf.lfFaceName[nCopy] = '\0';
+}
+
+BOOL CMainFrame::ChooseEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)
+{
+    MakeEditorFont(lf, strHeight, strFace);
+    if (lf.lfHeight != 0 && CFont::IsFaceInstalled(lf.lfFaceName))
+        return FALSE;
+    // A font the system cannot draw as stored would become some few-pixel stand-in.
+    CFont::GetSystemFixedFont(&lf);
+    lf.lfWeight = 400;
+    lf.lfCharSet = 0;
+    lf.lfPitchAndFamily = FIXED_PITCH;
+    return TRUE;
 }
 
 void CMainFrame::OnSetFocus(CWnd* pOldWnd)
@@ -800,4 +837,13 @@ void CMainFrame::OnRememberActiveView()
 CView* CMainFrame::GetScriptView() const
 {
     return dynamic_cast<CView*>(CWnd::FromHandlePermanent(m_hScriptView));
+}
+
+void CMainFrame::OnHelpIndex()
+{
+    // The index request alone would ignore the context and always show the contents, so a
+    // context of an active form or list view asks for its own page.
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(static_cast<DWORD_PTR>(m_nHelpContext),
+                      m_nHelpContext != 0 ? HELP_CONTEXT : HELP_INDEX);
 }

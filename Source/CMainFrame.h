@@ -455,6 +455,15 @@ public:
     static BOOL IsSyntaxCommand(UINT nID);
     afx_msg void OnUpdateSyntaxCommand(CCmdUI* pCmdUI);
 
+    // ---- Help ----
+    // The help context of what the user works in: 5100 while an object form is active, a list
+    // view's help id while that view is, 0 after either is destroyed.
+    void SetHelpContext(int nContext) { m_nHelpContext = nContext; }
+    int GetHelpContext() const { return m_nHelpContext; }
+    // 57667 "List of all TarvikSQL help topics.": the page of the help context when it has one,
+    // the contents without a context.
+    afx_msg void OnHelpIndex();
+
     // ---- Status bar ----
     // Shows the text in the message pane and keeps it as the text shown when idle.
     void SetStatusText(const char* pszText);
@@ -464,10 +473,15 @@ public:
     // there was none or its window has gone since.
     CView* GetScriptView() const;
 
-    // The editor font as the Editor preferences of FontsAndColors give it.
+    // The editor font as the Editor preferences of FontsAndColors give it (ChooseEditorFont).
     const LOGFONT& GetEditorFont() const { return m_editorFont; }
     // Fills lf from a height and a face name; the name is cut to fit the face-name field.
     static void MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
+    // The font the SQL editors use: MakeEditorFont's, unless the stored height is missing (0) or
+    // the face is missing or not installed (CFont::IsFaceInstalled); then the desktop's
+    // fixed-pitch font at its default size (CFont::GetSystemFixedFont) with the editor's weight,
+    // character set and pitch. TRUE when it fell back so.
+    static BOOL ChooseEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -479,6 +493,8 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    // Stops the program's workers and waits for them while the windows they call still exist.
+    afx_msg void OnDestroy();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnShowOutputBar();
     afx_msg void OnShowWorkBar();
@@ -672,6 +688,8 @@ private:
     BYTE m_bAdaptorSkipKey = 0;
     volatile BYTE m_bAdaptorScriptRunning = 0; // set and cleared across threads
     CString m_strRunningScriptName;
+
+    int m_nHelpContext = 0; // see SetHelpContext
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     BOOL m_bFullScreen = FALSE;

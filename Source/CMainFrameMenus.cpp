@@ -3,6 +3,7 @@
 // submenu, the editor context menu the SQL editor views pop up — and the command-enable flags
 // behind the object and connect commands.
 #include "CMainFrame.h"
+#include "core/FileNames.h"
 
 #include "DBUtilities/AUtil.h"
 
@@ -60,10 +61,7 @@ const std::set<UINT>& FlagCommands()
 // The file name without folder and extension.
 CString BareFileName(CString strPath)
 {
-    strPath.Replace('\\', '/');
-    const int nSlash = strPath.ReverseFind('/');
-    if (nSlash >= 0)
-        strPath = strPath.Mid(nSlash + 1);
+    strPath = AfxFileNameOf(strPath);
     const int nDot = strPath.ReverseFind('.');
     if (nDot > 0)
         strPath = strPath.Left(nDot);

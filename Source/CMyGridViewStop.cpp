@@ -16,20 +16,13 @@
 #include "Kernel/AAnalyticCursor.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/AIngresConnection.h"
-#include "Kernel/AIngresCursor.h"
 #include "Kernel/AInterbaseConnection.h"
-#include "Kernel/AInterbaseCursor.h"
 #include "Kernel/AMSSQLConnection.h"
-#include "Kernel/AMSSQLCursor.h"
 #include "Kernel/AMySqlConnection.h"
-#include "Kernel/AMySqlCursor.h"
 #include "Kernel/AOracleConnection.h"
-#include "Kernel/AOracleCursor.h"
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
-#include "Kernel/APostgreSQLCursor.h"
 #include "Kernel/AVelocisConnection.h"
-#include "Kernel/AVelocisCursor.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
@@ -145,36 +138,13 @@ bool HasForUpdate(const CString& sql)
     return false;
 }
 
-// A cursor of the connection's kind for the count statement, errors not shown; null for a kind
-// without one.
+// A cursor of the connection's kind for the count statement, errors not shown. Both SAND kinds
+// count through the Analytic cursor.
 ACursor* NewCountCursor(AConnection* pConnection, CString* pStatement)
 {
-    switch (pConnection->GetKind())
-    {
-    case DBKIND_ORACLE:
-        return new AOracleCursor(pConnection, pStatement, FALSE);
-    case DBKIND_MYSQL:
-        return new AMySqlCursor(pConnection, pStatement, FALSE);
-    case DBKIND_VELOCIS:
-        return new AVelocisCursor(pConnection, pStatement, FALSE);
-    case DBKIND_INTERBASE:
-        return new AInterbaseCursor(pConnection, pStatement, FALSE);
-    case DBKIND_POSTGRESQL:
-        return new APostgreSQLCursor(pConnection, pStatement, FALSE);
-    case DBKIND_MSSQL:
-        return new AMSSQLCursor(pConnection, pStatement, FALSE);
-    case DBKIND_DB2:
-        return ADB2Util().NewCursor(pConnection, pStatement, FALSE);
-    case DBKIND_INGRES:
-        return new AIngresCursor(pConnection, pStatement, FALSE);
-    case DBKIND_ANALYTIC:
-    case DBKIND_ARCHIVER:
+    if (pConnection->GetKind() == DBKIND_ARCHIVER)
         return new AAnalyticCursor(pConnection, pStatement, FALSE);
-    case DBKIND_NORQ:
-        return ANORQUtil().NewCursor(pConnection, pStatement, FALSE);
-    default:
-        return nullptr;
-    }
+    return AUtil().CreateCursor(pConnection, pStatement, FALSE);
 }
 
 // Closes and frees the count's cursor and second connection.
@@ -560,10 +530,20 @@ void CMyGridView::OnCountRecords()
         }
         ++count;
     }
+    // A SAND fetch that failed ends the rows as the end of them does: the count so far would be
+    // a wrong answer.
+    const auto* pSand = dynamic_cast<const AAnalyticCursor*>(pCursor);
+    const BOOL bFetchFailed = !bCancelled && pSand && pSand->HasFetchFailed();
+    const CString fetchError = bFetchFailed ? *pCursor->GetErrorText() : CString();
     EndCount(pCursor, pClone);
     endProgress();
     if (bCancelled)
         return;
+    if (bFetchFailed)
+    {
+        util.ShowInformation(fetchError);
+        return;
+    }
     // COUNT(*) always gives a row: without one the fetch failed, and 0 would be a wrong answer.
     if (!bCounted)
     {

@@ -4,6 +4,7 @@
 
 #include "CReportCtrl.h"
 
+#include "core/Utf8.h"
 #include "ui/CDC.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WinDragList.h"
@@ -71,29 +72,50 @@ BOOL CReportColumnListBox::BeginDrag(CPoint pt)
         m_iColumn = -1;
         return FALSE;
     }
+    // The picture: the column as a header item, as wide as the list and one item high, made where
+    // the list's first item lies.
+    CRect rcItem;
+    GetClientRect(&rcItem);
+    rcItem.bottom = rcItem.top + GetItemHeight(0);
+    ClientToScreen(&rcItem);
+    REPORTCOLUMNDEF def;
+    m_pReportCtrl->GetColumn(m_iColumn, &def);
+    char szCaption[80] = {};
+    AfxUtf8CopyOut(def.strText, def.strText.GetLength(), szCaption, sizeof szCaption);
+    HDITEM item = {};
+    item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;
+    item.cxy = rcItem.Width();
+    item.pszText = szCaption;
+    item.fmt = HDF_STRING;
+    m_pDragWnd = std::make_unique<CFHDragWnd>();
+    if (!m_pDragWnd->Create(rcItem, m_pReportCtrl->GetHeaderCtrl(), item))
+        m_pDragWnd.reset();
+    GetWindowRect(&m_rectList);
+    m_rectHeader.SetRectEmpty();
+    if (m_pReportCtrl->GetHeaderCtrl()->GetSafeHwnd() != nullptr)
+        m_pReportCtrl->GetHeaderCtrl()->GetWindowRect(&m_rectHeader);
     m_iDivider = -1;
     return TRUE;
 }
 
 UINT CReportColumnListBox::Dragging(CPoint pt)
 {
-    CRect rcList;
-    GetWindowRect(&rcList);
-    if (rcList.PtInRect(pt))
+    if (m_pDragWnd)
+        m_pDragWnd->CentreOn(pt);
+    if (m_rectList.PtInRect(pt))
         return DL_MOVECURSOR;
     CHeaderCtrl* pHeader = m_pReportCtrl ? m_pReportCtrl->GetHeaderCtrl() : nullptr;
     if (pHeader == nullptr || pHeader->GetSafeHwnd() == nullptr)
         return DL_STOPCURSOR;
     m_iDivider = pHeader->SetHotDivider(pt);
-    CRect rcHeader;
-    pHeader->GetWindowRect(&rcHeader);
-    return rcHeader.PtInRect(pt) ? DL_MOVECURSOR : DL_STOPCURSOR;
+    return m_rectHeader.PtInRect(pt) ? DL_MOVECURSOR : DL_STOPCURSOR;
 }
 
 void CReportColumnListBox::CancelDrag(CPoint /*pt*/)
 {
     if (m_pReportCtrl != nullptr && m_pReportCtrl->GetHeaderCtrl()->GetSafeHwnd() != nullptr)
         m_pReportCtrl->GetHeaderCtrl()->SetHotDivider(-1);
+    m_pDragWnd.reset();
     m_iColumn = -1;
 }
 
@@ -104,6 +126,7 @@ void CReportColumnListBox::Dropped(int /*nSrcIndex*/, CPoint pt)
     CHeaderCtrl* pHeader = m_pReportCtrl->GetHeaderCtrl();
     if (pHeader->GetSafeHwnd() != nullptr)
         pHeader->SetHotDivider(-1);
+    m_pDragWnd.reset();
     if (m_iColumn >= 0)
     {
         // Shown where the divider was marked; into an empty header always at the front.

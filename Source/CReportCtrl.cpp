@@ -5,6 +5,7 @@
 #include "CReportCtrl.h"
 
 #include "CReportColumnListBox.h"
+#include "CReportView.h"
 
 #include "core/CMemoryException.h"
 #include "core/Diagnostics.h"
@@ -25,6 +26,8 @@ namespace
 const char kClassName[] = "MFCReportCtrl";
 constexpr int kMaxCaption = 79;
 constexpr int kMaxText = 255;
+// Cell 0 of a row whose detail rows are shown (a collapsed one shows 3).
+constexpr int kExpandedImage = 4;
 
 // The text cut to at most kMaxText bytes, never inside a UTF-8 sequence.
 CString CutText(LPCTSTR pszText)
@@ -73,18 +76,9 @@ END_MESSAGE_MAP()
 
 CReportCtrl::CReportCtrl()
 {
-    WNDCLASS wc = {};
-    if (!::GetClassInfo(AfxGetInstanceHandle(), kClassName, &wc))
-    {
-        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-        wc.lpszClassName = kClassName;
-        if (!AfxRegisterClass(&wc))
-            TRACE("CReportCtrl: the window class %s cannot be registered\n", kClassName);
-    }
+    if (!AfxRegisterNamedWndClass(kClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                  reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1))))
+        TRACE("CReportCtrl: the window class %s cannot be registered\n", kClassName);
     m_font.CreateStockObject(DEFAULT_GUI_FONT);
     m_strNoItems.LoadString(5105);
     m_strSortBy.LoadString(5104);
@@ -1125,9 +1119,30 @@ BOOL CReportCtrl::SortItems(int iColumn, BOOL bAscending)
         if (m_arrayItems[static_cast<size_t>(i)].nState & RIS_BOLD)
             DeleteItem(i);
     }
+    reexpandRows();
     if (m_hWnd)
         Invalidate();
     return TRUE;
+}
+
+void CReportCtrl::reexpandRows()
+{
+    if (m_pReportView == nullptr)
+        return;
+    // Walked by display row, the row the view is given: the detail rows it inserts lie directly
+    // below, so the walk goes on after them and also looks at the row that follows the block (an
+    // expanded row there keeps its details too).
+    for (int iRow = 0; iRow < m_iRowCount; ++iRow)
+    {
+        REPORTITEM item;
+        item.iItem = GetItemFromRowPrivate(iRow);
+        item.iSubItem = 0;
+        if (item.iItem < 0 || !GetItem(&item) || !(item.mask & RIF_IMAGE) || item.iImage != kExpandedImage)
+            continue;
+        const int nInserted = m_pReportView->ExpandItem(iRow);
+        if (nInserted > 0)
+            iRow += nInserted;
+    }
 }
 
 int CReportCtrl::CompareItems(int iColumn, int iItem1, int iItem2)

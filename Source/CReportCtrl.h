@@ -503,5 +503,8 @@ private:
     int widthAt(int iPosition);
     int headerItemOfColumn(int iColumn);
     int scrollPos(int nBar) const;
+    // After a sort: the owning view inserts the detail rows again under every row whose cell 0
+    // shows the expanded image.
+    void reexpandRows();
     HWND m_hPaintDCSeen = nullptr;
 };

@@ -24,17 +24,8 @@ END_MESSAGE_MAP()
 
 CReportTipCtrl::CReportTipCtrl()
 {
-    WNDCLASS wc = {};
-    if (!::GetClassInfo(AfxGetInstanceHandle(), kClassName, &wc))
-    {
-        wc.style = CS_SAVEBITS;
-        wc.lpfnWndProc = ::DefWindowProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1));
-        wc.lpszClassName = kClassName;
-        AfxRegisterClass(&wc);
-    }
+    AfxRegisterNamedWndClass(kClassName, CS_SAVEBITS,
+                             reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)));
 }
 
 CReportTipCtrl::~CReportTipCtrl() = default;

@@ -13,9 +13,6 @@
 #include "Kernel/AConnection.h"
 #include "Registry/APreferenceStore.h"
 
-#include <cstdlib>
-#include <cstring>
-
 IMPLEMENT_DYNCREATE(CSampleDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CSampleDoc, CDocument)
@@ -144,8 +141,7 @@ CSampleDoc::CSampleDoc()
     if (APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr)
     {
         const APreferenceSettings& settings = pStore->GetSettings();
-        m_lf.lfHeight = std::atoi(settings.m_sEditorFontHeight);
-        std::strncpy(m_lf.lfFaceName, settings.m_sEditorFontType, LF_FACESIZE - 1);
+        CMainFrame::ChooseEditorFont(m_lf, settings.m_sEditorFontHeight, settings.m_sEditorFontType);
     }
     if (pApp)
         pApp->SetLastEditorDocument(this);
@@ -192,7 +188,7 @@ BOOL CSampleDoc::StartWithText(const CString& text, int nLineEndStyle)
     m_xTextBuffer.FreeAll();
     m_xTextBuffer.InitNew(nLineEndStyle, FALSE);
     CString copy = text;
-    return m_xTextBuffer.SetText(copy);
+    return m_xTextBuffer.SetText(copy, TRUE);
 }
 
 BOOL CSampleDoc::StartWithSource(ATreeElement* pElement, UINT nMessageId, int nLineEndStyle)

@@ -103,7 +103,7 @@ protected:
     CSampleDoc();
 
     // Empties the buffer and starts it with the line-end style, then sets the text (without an
-    // empty first line); the result of setting the text.
+    // empty first line) and feeds it to word completion; the result of setting the text.
     BOOL StartWithText(const CString& text, int nLineEndStyle);
     // The document's own text for a form element of a stored-code kind; FALSE after message
     // nMessageId when the node has no source.

@@ -4,6 +4,7 @@
 // temporary file renamed over the old one; a failed write is reported and the text stays
 // modified.
 #include "CSampleDoc.h"
+#include "core/FileNames.h"
 
 #include "AChildFrm.h"
 #include "CMainFrame.h"
@@ -30,9 +31,7 @@ CString untitledName()
 // The file-name part of a path.
 CString fileNameOf(const CString& path)
 {
-    CString name = path;
-    AUtil().SplitPath(path, nullptr, &name, nullptr);
-    return name;
+    return AfxFileNameOf(path);
 }
 
 // The question and message ids of this file.

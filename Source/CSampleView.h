@@ -198,10 +198,20 @@ public:
     // The result view whose debugger thread serves this editor: the document's second view,
     // else the application's debug result view.
     CMyGridView* GetDebugSessionView() const;
-    // Command 32911 in an Oracle editor: with the compile-with-debug switch on, starts a debug
-    // run of the statement (TRUE); in debugger run mode during a session it runs on (code 4).
-    // FALSE when the statement is to run the normal way.
+    // TRUE in debugger run mode while the session that serves this editor exists. The run mode
+    // stays after its session ended; it then no longer turns F9 and Alt+F9 into debugger commands.
+    BOOL IsInDebugSession() const;
+    // Command 32911 in an Oracle editor, the debugger's part (TRUE: done, FALSE: the statement is
+    // to run the normal way): nothing while this debugged editor's session steps by itself; in a
+    // session it runs on (code 4); message 711 while the debugger runs for this editor without
+    // one; with the compile-with-debug switch on and a session maker installed, starts a debug
+    // run of the statement: the debugger-running flag set, the Profiler command disabled and the
+    // window's container marked as debugged.
     BOOL RunUnderDebugger(const CString& statement);
+    // Command 32927 (Alt+F9), the debugger's part; TRUE when it took the command: nothing while
+    // a session steps by itself, "Funktion not implemented yet. Sorry." in a session of this
+    // editor, message 711 in an Oracle editor while the debugger runs.
+    BOOL DebuggerTakesRunCurrentLine();
     // Timer 1074: opens the source window of the debug target and marks its line there.
     void OpenDebugTarget();
     // Timer 1076: the value tip for the word under the last mouse position; the tip text shown,
@@ -256,12 +266,14 @@ public:
     // Timer 1086 (10 ms) runs while a statement is handed over; it renews the updateable label.
     static constexpr UINT_PTR kRunTimer = 1086;
     // Command 32911 (F9): the selection, or the whole text when nothing is selected, goes to
-    // RunStatement. Nothing while a cell of the result grid is being edited.
+    // RunStatement, or in an Oracle editor first to RunUnderDebugger. Nothing while a cell of the
+    // result grid is being edited.
     afx_msg void OnStartSql();
     // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
     // offline PL/SQL checker.
     afx_msg void OnCheckOffline();
-    // Command 32927 (Alt+F9): the caret line is selected and run.
+    // Command 32927 (Alt+F9): unless the debugger takes it (DebuggerTakesRunCurrentLine), the
+    // caret line is selected and run.
     afx_msg void OnRunCurrentLine();
     // Command 1200 "Open into browser": sends 1199 to the main frame with the application's
     // browse-from-editor flag set, so a browse window opens with this editor's selection or text.

@@ -18,6 +18,7 @@
 #include "Kernel/AOracleConnection.h"
 #include "Profiler/AOracleBreakpoints.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "ViewContainer.h"
 
 #include "ui/MessageBox.h"
 
@@ -26,6 +27,8 @@
 
 namespace
 {
+constexpr UINT kDebuggerAlreadyRunning = 711; // "The Debugger is already running."
+
 CMainFrame* mainFrame()
 {
     CTarvikApp* pApp = TarvikGetApp();
@@ -107,6 +110,15 @@ void CSampleView::OnAutoStepOver()
     SendStepCommand(3, TRUE, FALSE);
 }
 
+BOOL CSampleView::IsInDebugSession() const
+{
+    if (!m_bDebugRunMode)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+    CMyGridView* pSessionView = GetDebugSessionView();
+    return pSessionView && pSessionView->GetDebuggerThread();
+}
+
 BOOL CSampleView::RunUnderDebugger(const CString& statement)
 {
     if (m_nDatabaseKind != DBKIND_ORACLE)
@@ -115,24 +127,22 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     // While the session steps by itself, F9 in its editor does nothing.
     if (m_bDebuggedEditor && AOracleUtil().IsAutoStepping())
         return TRUE;
-    if (m_bDebugRunMode)
+    if (IsInDebugSession())
     {
         // A session of this editor runs: F9 runs on to the next breakpoint.
-        BOOL bSession = FALSE;
-        {
-            std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
-            CMyGridView* pSessionView = GetDebugSessionView();
-            bSession = pSessionView && pSessionView->GetDebuggerThread();
-        }
-        if (bSession)
-        {
-            SetRunning(TRUE);
-            ForwardToDebugger(GetDebugSessionView(),
-                              [](CUIThreadOracleDebugger* pThread) { pThread->SetCommand(4); });
-            return TRUE;
-        }
+        SetRunning(TRUE);
+        ForwardToDebugger(GetDebugSessionView(),
+                          [](CUIThreadOracleDebugger* pThread) { pThread->SetCommand(4); });
+        if (GetSafeHwnd())
+            SetFocus();
+        return TRUE;
     }
     CMainFrame* pMain = mainFrame();
+    if (pMain && pMain->IsDebuggerRunning() && m_bDebuggedEditor)
+    {
+        AUtil().ShowErrorById(kDebuggerAlreadyRunning);
+        return TRUE;
+    }
     // Without a debugging session to make, the statement runs the normal way.
     if (pResult == nullptr || pMain == nullptr || !pMain->GetCompileDebug() ||
         !AOracleDebugger::IsAvailable())
@@ -155,7 +165,11 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
     if (pFrame)
         pFrame->SetCloseLockMessage(356);
+    // The watch bar lists the variables of the debugged windows.
+    if (ViewContainer* pContainer = GetViewTag().GetContainer())
+        pContainer->SetDebugged(TRUE);
     pMain->SetDebuggerRunning(TRUE);
+    pMain->SetProfilerEnabled(FALSE);
     if (CTarvikApp* pApp = TarvikGetApp())
         pApp->SetDebugGridView(pResult);
     AUtil util;
@@ -165,9 +179,31 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
         pMain->SetDebuggerRunning(FALSE);
         if (pFrame)
             pFrame->SetCloseLockMessage(0);
+        if (ViewContainer* pContainer = GetViewTag().GetContainer())
+            pContainer->SetDebugged(FALSE);
     }
     util.SetCursor(IDC_ARROW);
+    if (GetSafeHwnd())
+        SetFocus();
     return TRUE;
+}
+
+BOOL CSampleView::DebuggerTakesRunCurrentLine()
+{
+    if (AOracleUtil().IsAutoStepping())
+        return TRUE;
+    if (IsInDebugSession())
+    {
+        if (CTarvikApp* pApp = TarvikGetApp())
+            pApp->ShowMessage("Funktion not implemented yet. Sorry.");
+        return TRUE;
+    }
+    if (m_nDatabaseKind == DBKIND_ORACLE && debuggerRunning())
+    {
+        AUtil().ShowErrorById(kDebuggerAlreadyRunning);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CSampleView::OnRunToCursor()

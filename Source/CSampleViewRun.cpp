@@ -111,6 +111,8 @@ void CSampleView::OnStartSql()
 
 void CSampleView::OnRunCurrentLine()
 {
+    if (DebuggerTakesRunCurrentLine())
+        return;
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
     if (!pBuffer)
         return;

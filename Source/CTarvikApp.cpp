@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: CTarvikApp's construction, start-up steps, command line and end.
 #include "CTarvikApp.h"
+#include "core/FileNames.h"
 
 #include "DBUtilities/AOracleUtil.h"
 
@@ -9,11 +10,14 @@
 #include "AProgramVersion.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
+#include "Thread/AWorkerThreads.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ATraceFile.h"
 #include "Registry/TraceLog.h"
+#include "Thread/AUIThreadWordCompletion.h"
 
 #include "core/Registry.h"
 #include "core/SettingsFolder.h"
@@ -84,8 +88,8 @@ CTarvikApp::~CTarvikApp()
 {
     DeleteDocumentTemplates();
     m_viewContainerList.RemoveAll();
-    // Save workers get a moment to finish; one still running is cut off from its editor.
-    AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
+    // Save workers still running are stopped and waited for; the sweep deletes them all.
+    AOracleUtil::ShutDownThreads();
     m_executeThreadList.RemoveAll();
     auto deleteAll = [](CObList* pList)
     {
@@ -203,6 +207,8 @@ BOOL CTarvikApp::InitInstance()
 
     CreateDocumentTemplates();
     TraceLog("CTarvikApp::CTarvikApp -> All Document templates has been initialized");
+    // Texts the editors are given with the word-completion flag wait for the next harvest.
+    CCrystalTextBuffer::SetWordCompletionFeed(&AUIThreadWordCompletion::FeedText);
 
     if (!CreateMainFrame())
         return FALSE;
@@ -285,7 +291,12 @@ void CTarvikApp::UseCompiledHelp()
 
 int CTarvikApp::ExitInstance()
 {
+    // Every worker ends while the window layer still serves its calls: each is asked to stop and
+    // waited for (the main frame did so as its windows went; this covers workers started since).
+    AWorkerThreads::StopAll();
+    AOracleUtil::ShutDownThreads();
     EndScripting();
+    CCrystalTextBuffer::SetWordCompletionFeed(nullptr);
     return CWinApp::ExitInstance();
 }
 
@@ -393,10 +404,7 @@ int CTarvikApp::ShowMessageBox(CString strText, UINT nType)
 
 void CTarvikApp::GetFileNameOfPath(CString strPath, CString& strName)
 {
-    int nAt = strPath.ReverseFind('\\');
-    if (nAt < 1)
-        nAt = strPath.ReverseFind(':');
-    strName = nAt >= 1 ? strPath.Mid(nAt + 1) : strPath;
+    strName = AfxFileNameOf(strPath);
 }
 
 CStringArray& CTarvikApp::GetSqlHistory()

@@ -415,8 +415,9 @@ public:
     // FALSE without a connection; TRUE for a connection that is not Oracle (nothing listed);
     // otherwise ListOracleCompileErrors. tag, connection and pData go with every output line.
     BOOL ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData);
-    // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound, never pasted into the text)
-    // and writes one output line per line of error text. TRUE when the unit has no error rows;
+    // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound, never pasted into the text;
+    // AOracleUtil::ReadCompileErrors) in TYPE and SEQUENCE order and writes one output line per
+    // line of error text. TRUE when the unit has no error rows;
     // FALSE when it has some or the query failed (the cursor shows the server's error).
     BOOL ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
                                  void* pData);
@@ -467,7 +468,7 @@ public:
     // is pWindow's first sibling or its parent; null when pWindow has no window or none matches.
     const CString* GetDocumentNameOfWindow(CCmdTarget* pWindow) const;
 
-    // The file-name part of a path: after the last '\\' (or else ':') at position 1 or later.
+    // The file-name part of a path: after its last '/' or '\\' (AfxFileNameOf).
     static void GetFileNameOfPath(CString strPath, CString& strName);
 
 protected:

@@ -5,18 +5,10 @@
 #include "CTarvikApp.h"
 
 #include "CMainFrame.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/ACursor.h"
-
-#include <memory>
-
-namespace
-{
-constexpr int kErrorColumns = 7; // OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT
-constexpr int kSequence = 3, kLine = 4, kPosition = 5, kText = 6;
-constexpr int kBufferSize = 4096;
-} // namespace
 
 BOOL CTarvikApp::ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData)
 {
@@ -30,45 +22,25 @@ BOOL CTarvikApp::ListCompileErrors(CString owner, CString name, int nTag, AConne
 BOOL CTarvikApp::ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
                                          void* pData)
 {
-    AUtil util;
-    CString sql = "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
-                  "WHERE OWNER = :1 AND NAME = :2";
-    std::unique_ptr<ACursor> cursor(util.CreateCursor(pConnection, &sql, 0));
-    if (!cursor)
-        return FALSE;
-    cursor->bindPlaceHolder(pConnection, &owner);
-    cursor->bindPlaceHolder(pConnection, &name);
-    CString buffers[kErrorColumns];
-    for (CString& buffer : buffers)
-    {
-        buffer = CString(' ', kBufferSize);
-        cursor->describeSelect(pConnection, &buffer);
-    }
-    if (cursor->execute(0) != 0)
-    {
-        cursor->display_error();
-        cursor->close();
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    BOOL bResult = TRUE;
     CMainFrame* pMain = GetMainFrame();
-    CStringArray lines;
-    while (cursor->fetch() == 0)
-    {
-        bResult = FALSE;
-        lines.RemoveAll();
-        SplitCompileErrorText(buffers[kText], buffers[kSequence], buffers[kLine], buffers[kPosition], lines);
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+    const int nRows = AOracleUtil::ReadCompileErrors(
+        pConnection, owner, name,
+        [&](const CString* pColumns)
         {
-            if (pMain)
-                pMain->ShowOutput(&lines[i], &buffers[kLine], &buffers[kPosition], &owner, &name, nTag, pConnection,
-                                  pData);
-        }
-    }
-    cursor->close();
-    util.SetCursor(IDC_ARROW);
-    return bResult;
+            CString line = pColumns[AOracleUtil::kErrorLine],
+                    position = pColumns[AOracleUtil::kErrorPosition];
+            CStringArray lines;
+            SplitCompileErrorText(pColumns[AOracleUtil::kErrorText], pColumns[AOracleUtil::kErrorSequence],
+                                  line, position, lines);
+            for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+            {
+                if (pMain)
+                    pMain->ShowOutput(&lines[i], &line, &position, &owner, &name, nTag, pConnection, pData);
+            }
+        },
+        [](ACursor& cursor) { cursor.display_error(); });
+    AUtil().SetCursor(IDC_ARROW);
+    return nRows == 0;
 }
 
 void CTarvikApp::SplitCompileErrorText(CString text, CString sequence, CString line, CString position,

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: PropertyList, the two-column property editor (see PropertyList.h).
 #include "PropertyList.h"
+#include "core/FileNames.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CBrush.h"
@@ -363,9 +364,9 @@ void PropertyList::chooseFile(PropertyItem* pItem)
     if (!value.IsEmpty())
     {
         // The folder of the current value: its text before the last separator.
-        const int nSlash = std::max(value.ReverseFind('\\'), value.ReverseFind('/'));
-        if (nSlash > 0)
-            initialDir = value.Left(nSlash);
+        const int nStart = AfxFileNameStart(value);
+        if (nStart > 1)
+            initialDir = value.Left(nStart - 1);
     }
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     "Gif Files (*.gif)|*.gif||", this);

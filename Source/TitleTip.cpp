@@ -23,17 +23,8 @@ END_MESSAGE_MAP()
 
 CTitleTip::CTitleTip()
 {
-    WNDCLASS wc = {};
-    HINSTANCE hInst = AfxGetInstanceHandle();
-    if (::GetClassInfo(hInst, kTitleTipClassName, &wc))
-        return;
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = ::DefWindowProc;
-    wc.hInstance = hInst;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1));
-    wc.lpszClassName = kTitleTipClassName;
-    AfxRegisterClass(&wc);
+    AfxRegisterNamedWndClass(kTitleTipClassName, CS_SAVEBITS,
+                             reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)));
 }
 
 CTitleTip::~CTitleTip()

@@ -35,6 +35,10 @@ public:
     BOOL IsSplitPane() const { return m_bSplitPane; }
     void SetOutputWindow(BOOL bOutput) { m_bOutputWindow = bOutput; }
     BOOL IsOutputWindow() const { return m_bOutputWindow; }
+    // The window's editor started a debugging session of its text (the watch bar lists the
+    // variables of such windows).
+    void SetDebugged(BOOL bDebugged) { m_bDebugged = bDebugged; }
+    BOOL IsDebugged() const { return m_bDebugged; }
     void SetIcon(HICON hIcon) { m_hIcon = hIcon; }
     HICON GetIcon() const { return m_hIcon; }
 
@@ -61,4 +65,5 @@ private:
     BOOL m_bSplitPane = FALSE;    // one of the two panes of a split browse window
     HICON m_hIcon = nullptr;      // the server kind's icon on the window tab
     BOOL m_bOutputWindow = FALSE; // the read-only editor that collects a connection's output
+    BOOL m_bDebugged = FALSE;     // its editor started a debugging session
 };

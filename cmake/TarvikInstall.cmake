@@ -6,6 +6,8 @@
 #                                       each library's is $ORIGIN so they find one another)
 #   <prefix>/share/tarvik/              preference.xml, syntax/ and the Resources folder the program
 #                                       reads at run time
+#   <prefix>/share/tarvik/help/         the HTML manual the help commands open, made at build time
+#                                       from README.md and docs/ (scripts/make-help)
 #   <prefix>/share/applications/        the desktop entry
 #
 # The program finds share/tarvik from its own path (<folder of the program>/../share/tarvik), so
@@ -15,10 +17,19 @@
 set(TARVIK_INSTALL_LIBDIR lib/tarvik)
 set(TARVIK_INSTALL_DATADIR share/tarvik)
 
-# What share/tarvik holds, copied into the build tree whenever a file of it changes. The copy is
-# made afresh, so a file removed from the sources does not linger in the build.
+# The manual is made by Debian's python3 with python3-markdown (scripts/install-deps), not by
+# whichever python3 comes first on the PATH.
+find_program(TARVIK_HELP_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT TARVIK_HELP_PYTHON)
+  find_program(TARVIK_HELP_PYTHON NAMES python3 REQUIRED)
+endif()
+
+# What share/tarvik holds, copied into the build tree whenever a file of it changes, and the
+# manual made from README.md and docs/. The folder is made afresh, so a file removed from the
+# sources does not linger in the build.
 file(GLOB_RECURSE TARVIK_SHARE_FILES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/share/* ${PROJECT_SOURCE_DIR}/Source/Resources/*)
+file(GLOB_RECURSE TARVIK_HELP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*)
 set(TARVIK_BUILD_DATADIR ${CMAKE_BINARY_DIR}/${TARVIK_INSTALL_DATADIR})
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/share/tarvik.stamp
@@ -27,9 +38,12 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -f ${TARVIK_BUILD_DATADIR}/tarvik.desktop
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/Source/Resources
           ${TARVIK_BUILD_DATADIR}/Resources
+  COMMAND ${TARVIK_HELP_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/make-help
+          --source ${PROJECT_SOURCE_DIR} --output ${TARVIK_BUILD_DATADIR}/help
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/share/tarvik.stamp
-  DEPENDS ${TARVIK_SHARE_FILES}
-  COMMENT "Copying share/ and Source/Resources to ${TARVIK_BUILD_DATADIR}"
+  DEPENDS ${TARVIK_SHARE_FILES} ${TARVIK_HELP_SOURCES} ${PROJECT_SOURCE_DIR}/README.md
+          ${PROJECT_SOURCE_DIR}/scripts/make-help
+  COMMENT "Copying share/ and Source/Resources to ${TARVIK_BUILD_DATADIR} and making the manual"
   VERBATIM)
 add_custom_target(tarvik_share ALL DEPENDS ${CMAKE_BINARY_DIR}/share/tarvik.stamp)
 # Everything that links the program's code (the program and the tests) finds the folder in place.
@@ -46,4 +60,5 @@ install(TARGETS ${_tarvik_shared_libraries} LIBRARY DESTINATION ${TARVIK_INSTALL
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/ DESTINATION ${TARVIK_INSTALL_DATADIR}
   PATTERN tarvik.desktop EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Source/Resources DESTINATION ${TARVIK_INSTALL_DATADIR})
+install(DIRECTORY ${TARVIK_BUILD_DATADIR}/help DESTINATION ${TARVIK_INSTALL_DATADIR})
 install(FILES ${PROJECT_SOURCE_DIR}/share/tarvik.desktop DESTINATION share/applications)

@@ -24,10 +24,23 @@ function(tarvik_target_defaults target)
   target_link_libraries(${target} PRIVATE tarvik_warnings)
 endfunction()
 
-# Sanitizer and fuzzing builds (scripts/test --sanitize, scripts/test --fuzz SECONDS). Each uses a
+# Sanitizer and fuzzing builds (scripts/test --sanitize, --tsan, --fuzz SECONDS). Each uses a
 # build folder of its own; the ordinary build never carries these flags.
 option(TARVIK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TARVIK_TSAN "Build everything with ThreadSanitizer (clang only)" OFF)
 option(TARVIK_FUZZ "Build the libFuzzer targets under tests/fuzz (clang only)" OFF)
+if(TARVIK_TSAN)
+  if(TARVIK_SANITIZE OR TARVIK_FUZZ)
+    message(FATAL_ERROR "TARVIK_TSAN cannot be combined with TARVIK_SANITIZE or TARVIK_FUZZ")
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TARVIK_TSAN needs clang (configure with CC=clang CXX=clang++)")
+  endif()
+  # -O1 as for the other sanitizer builds; the suppressions of system libraries are applied at
+  # run time (testing/sanitizers/tsan.supp through TSAN_OPTIONS).
+  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 if(TARVIK_SANITIZE OR TARVIK_FUZZ)
   # -O1 (after the build type's own level, so it wins) keeps the instrumented build quick to
   # compile and its stacks readable.

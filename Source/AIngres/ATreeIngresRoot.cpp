@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Ingres support: ATreeIngresRoot — login or reconnect on insert, label, disconnect, clone.
 #include "AIngres/ATreeIngresRoot.h"
+#include "core/FileNames.h"
 
 #include "AClassRegistrar.h"
 #include "AIngres/AIngresLoginDlg.h"
@@ -122,9 +123,7 @@ void ATreeIngresRoot::BuildLabel(CString* pLabel)
     CString user = m_strUser;
     user.MakeUpper();
     CString database = m_strConnectString.IsEmpty() ? CString("(default)") : m_strConnectString;
-    const int nBackslash = database.ReverseFind('\\');
-    if (nBackslash >= 0)
-        database = database.Mid(nBackslash + 1);
+    database = AfxFileNameOf(database);
     database.MakeUpper();
     CString format, text;
     format.LoadString(kLabelFormat);

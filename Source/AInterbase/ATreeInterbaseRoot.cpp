@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseRoot — login or reconnect on insert, label, disconnect, clone.
 #include "AInterbase/ATreeInterbaseRoot.h"
+#include "core/FileNames.h"
 
 #include "AClassRegistrar.h"
 #include "AInterbase/AInterLoginDlg.h"
@@ -120,10 +121,8 @@ CString ATreeInterbaseRoot::GetRootLabel()
     CString user = m_strUser;
     user.MakeUpper();
     CString database = m_strDatabase.IsEmpty() ? CString("(default)") : m_strDatabase;
-    // Only the file name: after the last separator ("\\" in Windows paths, "/" here).
-    const int nSeparator = std::max(database.ReverseFind('\\'), database.ReverseFind('/'));
-    if (nSeparator >= 0)
-        database = database.Mid(nSeparator + 1);
+    // Only the file name.
+    database = AfxFileNameOf(database);
     database.MakeUpper();
     CString format, label;
     format.LoadString(519);

@@ -151,7 +151,11 @@ void AMSSQLLoginDlg::ApplyProfile(int nIndex)
     const CString user = Field(pStore->GetMSSQLUser(nIndex));
     SetMode(Field(pStore->GetMSSQLAuthentification(nIndex)) == kSqlServer);
     SetDlgItemText(kIdUser, user);
-    SetDlgItemText(kIdServer, Field(pStore->GetMSSQLServer(nIndex)));
+    // The server as the list shows it: trimmed and in lower case ("(default)" shows an empty one).
+    CString server = Field(pStore->GetMSSQLServer(nIndex));
+    server.Trim();
+    server.MakeLower();
+    SetDlgItemText(kIdServer, server);
     GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? kIdUser : kIdPassword));
     UpdateOk();
 }

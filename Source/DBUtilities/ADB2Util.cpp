@@ -146,10 +146,11 @@ ACursor* ADB2Util::NewCursor(AConnection* pConnection, CString* pStatement, int 
     return new ADB2Cursor(pConnection, pStatement, bShowErrors);
 }
 
-int ADB2Util::CountSelectColumns(CView*, AConnection* pConnection, ACursor* pCursor, const CString* pText)
+int ADB2Util::CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
+                                  const CString* pText)
 {
     return AGridCursorSupport::CountSelectColumns(
-        pConnection, pCursor, pText,
+        pResultView, pConnection, pCursor, pText,
         [](AConnection* pOn, CString* pStatement)
         { return std::unique_ptr<ACursor>(new ADB2Cursor(pOn, pStatement, 1)); });
 }

@@ -38,7 +38,8 @@ public:
     ACursor* OpenGridCursor(CView* pResultView, AConnection* pConnection, CString* pStatement,
                             CString* pEntered, int* pColumnCount, int* pAddedCount);
     // Result columns of a SELECT (leading blanks and case do not matter), 0 for another statement
-    // or after an error (shown when no cursor was given). *pText is not changed.
+    // or after an error (shown when no cursor was given). *pText is not changed. A stop of the
+    // result view's run breaks the statement off while it runs here.
     int CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
                            const CString* pText);
     // The error the server reports for the statement, empty when it accepts it. The statement is

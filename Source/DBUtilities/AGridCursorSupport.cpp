@@ -13,6 +13,7 @@
 #include "ui/CView.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -23,6 +24,19 @@ CMainFrame* MainFrame()
 {
     CTarvikApp* pApp = TarvikGetApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+// Runs a step of the cursor that sends its statement (by default its execute): a stop of the
+// result view's run breaks the statement off through the cursor meanwhile.
+int RunStoppable(CView* pResultView, ACursor* pCursor, const std::function<int()>& step = {})
+{
+    auto* pGridView = dynamic_cast<CMyGridView*>(pResultView);
+    if (pGridView)
+        pGridView->SetCancelCursor(pCursor);
+    const int nResult = step ? step() : pCursor->execute(0);
+    if (pGridView)
+        pGridView->SetCancelCursor(nullptr);
+    return nResult;
 }
 } // namespace
 
@@ -35,8 +49,8 @@ CSampleView* AGridCursorSupport::EditorOf(CView* pView)
     return position ? dynamic_cast<CSampleView*>(pDocument->GetNextView(position)) : nullptr;
 }
 
-int AGridCursorSupport::CountSelectColumns(AConnection* pConnection, ACursor* pCursor, const CString* pText,
-                                           const CursorFactory& makeCursor)
+int AGridCursorSupport::CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
+                                           const CString* pText, const CursorFactory& makeCursor)
 {
     if (pText == nullptr || pText->IsEmpty())
         return 0;
@@ -47,12 +61,17 @@ int AGridCursorSupport::CountSelectColumns(AConnection* pConnection, ACursor* pC
         return 0;
     if (pCursor)
     {
-        pCursor->execute(0);
-        return pCursor->countFields(pConnection);
+        // The statement may go out at either step.
+        return RunStoppable(pResultView, pCursor,
+                            [pCursor, pConnection]
+                            {
+                                pCursor->execute(0);
+                                return pCursor->countFields(pConnection);
+                            });
     }
     CString copy(*pText);
     std::unique_ptr<ACursor> cursor = makeCursor(pConnection, &copy);
-    if (cursor->execute(0) != 0)
+    if (RunStoppable(pResultView, cursor.get()) != 0)
     {
         cursor->display_error();
         return 0;
@@ -102,13 +121,7 @@ ACursor* AGridCursorSupport::BindAndExecute(CView* pResultView, AConnection* pCo
     }
 
     CMainFrame* pFrame = MainFrame();
-    // A stop of the run breaks the statement off through this cursor while it runs.
-    auto* pGridView = dynamic_cast<CMyGridView*>(pResultView);
-    if (pGridView)
-        pGridView->SetCancelCursor(pCursor);
-    const int nExecuted = pCursor->execute(0);
-    if (pGridView)
-        pGridView->SetCancelCursor(nullptr);
+    const int nExecuted = RunStoppable(pResultView, pCursor);
     if (nExecuted != 0)
     {
         CString* pText = pCursor->GetErrorText();

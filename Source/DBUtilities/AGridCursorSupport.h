@@ -24,9 +24,10 @@ public:
     static CSampleView* EditorOf(CView* pView);
     // Result columns of a SELECT: 0 for an empty text or another statement. With a cursor it is
     // executed and counted; otherwise a temporary cursor (showing errors) is made on a copy of
-    // the text. The caller's text is never changed.
-    static int CountSelectColumns(AConnection* pConnection, ACursor* pCursor, const CString* pText,
-                                  const CursorFactory& makeCursor);
+    // the text. The caller's text is never changed. While the statement runs, a stop of the
+    // result view's run (when pResultView is one) breaks it off.
+    static int CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
+                                  const CString* pText, const CursorFactory& makeCursor);
     // Binds the first nColumns + *pAddedCount columns to the editor's buffers (names, categories
     // 99, buffers of 4000 blanks), sets the editor's updateable state and executes. Success: the
     // text nDoneText to the output bar, the cursor returned. Failure: the error text to the

@@ -44,10 +44,11 @@ void ANORQUtil::CancelQuery(ACursor* pCursor)
         pNorq->cancelQuery();
 }
 
-int ANORQUtil::CountSelectColumns(CView*, AConnection* pConnection, ACursor* pCursor, const CString* pText)
+int ANORQUtil::CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
+                                  const CString* pText)
 {
     return AGridCursorSupport::CountSelectColumns(
-        pConnection, pCursor, pText,
+        pResultView, pConnection, pCursor, pText,
         [](AConnection* pOn, CString* pStatement)
         { return std::unique_ptr<ACursor>(new ANORQCursor(pOn, pStatement, 1)); });
 }

@@ -14,6 +14,7 @@
 #include "Thread/CUIThreadOracleExecute.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace
@@ -260,21 +261,52 @@ BOOL AOracleUtil::RecompileWithDebug(AOracleConnection* pConnection, ATreeElemen
     return TRUE;
 }
 
-BOOL AOracleUtil::ShowCompileErrors(AOracleConnection* pConnection, const CString& owner, const CString& name,
-                                    int nKind, BOOL bShowBar)
+int AOracleUtil::ReadCompileErrors(AConnection* pConnection, const CString& owner, const CString& name,
+                                   const std::function<void(const CString* pColumns)>& onRow,
+                                   const std::function<void(ACursor& cursor)>& onFailure)
 {
-    CString statement("SELECT OWNER, \t\tNAME, \t\tTYPE, \t\tSEQUENCE, \t\tLINE, \t\tPOSITION, \t\tTEXT FROM "
-                      "SYS.ALL_ERRORS WHERE owner = :1 AND name = :2 ORDER BY TYPE, SEQUENCE");
+    CString statement("SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
+                      "WHERE OWNER = :1 AND NAME = :2 ORDER BY TYPE, SEQUENCE");
+    std::unique_ptr<ACursor> cursor(AUtil().CreateCursor(pConnection, &statement, 0));
+    if (!cursor)
+        return -1;
     CString boundOwner = owner, boundName = name;
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.bindPlaceHolder(pConnection, &boundOwner);
-    cursor.bindPlaceHolder(pConnection, &boundName);
-    CString columns[7];
+    cursor->bindPlaceHolder(pConnection, &boundOwner);
+    cursor->bindPlaceHolder(pConnection, &boundName);
+    CString columns[kErrorColumns];
     for (CString& column : columns)
     {
         column = CString(' ', kBufferSize);
-        cursor.describeSelect(pConnection, &column);
+        cursor->describeSelect(pConnection, &column);
     }
+    if (cursor->execute(0) != 0)
+    {
+        onFailure(*cursor);
+        cursor->close();
+        return -1;
+    }
+    int nRows = 0;
+    while (cursor->fetch() == 0)
+    {
+        ++nRows;
+        CString values[kErrorColumns];
+        for (int i = 0; i < kErrorColumns; ++i)
+        {
+            values[i] = columns[i];
+            if (i == kErrorText)
+                values[i].TrimRight();
+            else
+                values[i].Trim();
+        }
+        onRow(values);
+    }
+    cursor->close();
+    return nRows;
+}
+
+BOOL AOracleUtil::ShowCompileErrors(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                    int nKind, BOOL bShowBar)
+{
     CMainFrame* pFrame = MainFrame();
     auto write = [&](const CString& text, const CString* pLine, const CString* pPosition)
     {
@@ -290,28 +322,19 @@ BOOL AOracleUtil::ShowCompileErrors(AOracleConnection* pConnection, const CStrin
                                 nullptr);
         }
     };
-    if (cursor.execute(0) != 0)
-    {
-        const CString error = *cursor.GetErrorText();
-        write(error, nullptr, nullptr);
-        cursor.close();
-        return FALSE;
-    }
-    BOOL bResult = TRUE;
-    while (cursor.fetch() == 0)
-    {
-        bResult = FALSE;
-        CString line = columns[4], position = columns[5], text = columns[6];
-        line.Trim();
-        position.Trim();
-        text.TrimRight();
-        CStringArray lines;
-        SplitErrorText(text, owner, name, line, position, lines);
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-            write(lines[i], &line, &position);
-    }
-    cursor.close();
-    return bResult;
+    const int nRows = ReadCompileErrors(
+        pConnection, owner, name,
+        [&](const CString* pColumns)
+        {
+            const CString& line = pColumns[kErrorLine];
+            const CString& position = pColumns[kErrorPosition];
+            CStringArray lines;
+            SplitErrorText(pColumns[kErrorText], owner, name, line, position, lines);
+            for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+                write(lines[i], &line, &position);
+        },
+        [&](ACursor& cursor) { write(*cursor.GetErrorText(), nullptr, nullptr); });
+    return nRows == 0;
 }
 
 void AOracleUtil::SplitErrorText(const CString& text, const CString& owner, const CString& name,
@@ -734,23 +757,33 @@ void AOracleUtil::ForgetEditor(CSampleView* pView)
             pThread->ForgetEditor(pView);
 }
 
-BOOL AOracleUtil::ShutDownThreads(unsigned nMilliseconds)
+BOOL AOracleUtil::ShutDownThreads()
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr)
         return FALSE;
-    std::vector<AExecuteThread*> threads;
+    // Asked under the list's lock, so no sweep deletes a worker meanwhile; its thread is then
+    // waited for through a handle of our own, outside the lock (a worker sweeps at its end).
+    std::vector<HANDLE> running;
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
         CObList* pList = pApp->GetExecuteThreadList();
         for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
-            if (auto* pThread = static_cast<AExecuteThread*>(pList->GetNext(pos)))
-                threads.push_back(pThread);
+        {
+            auto* pThread = static_cast<AExecuteThread*>(pList->GetNext(pos));
+            if (pThread == nullptr || pThread->HasEnded() || pThread->m_nThreadID == GetCurrentThreadId())
+                continue;
+            pThread->RequestStop();
+            HANDLE hThread = nullptr;
+            if (DuplicateHandle(GetCurrentProcess(), pThread->m_hThread, GetCurrentProcess(), &hThread, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS))
+                running.push_back(hThread);
+        }
     }
-    // Waited for outside the lock: a worker sweeps the list at its end.
-    for (AExecuteThread* pThread : threads)
-        if (pThread->m_hThread)
-            WaitForSingleObject(pThread->m_hThread, nMilliseconds);
-    ForgetEditor(nullptr);
+    for (HANDLE hThread : running)
+    {
+        WaitForSingleObject(hThread, INFINITE);
+        CloseHandle(hThread);
+    }
     return DeleteFinishedThreads();
 }

@@ -15,8 +15,11 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <functional>
+
 class AChildFrm;
 class AConnection;
+class ACursor;
 class AOracleBreakpoints;
 class AOracleConnection;
 class AOracleWatchList;
@@ -27,9 +30,6 @@ class ATreeOracleTrigger;
 class CSampleView;
 class CUIThreadOracleExecute;
 class CView;
-
-// How long the program's end waits for each running save worker.
-constexpr unsigned kThreadShutDownMilliseconds = 5000;
 
 class AOracleUtil
 {
@@ -84,6 +84,27 @@ public:
     // information (not views) and returns TRUE; FALSE otherwise, also for a kind outside them.
     BOOL RecompileWithDebug(AOracleConnection* pConnection, ATreeElement* pElement, const CString& owner,
                             const CString& name, int nKind);
+    // The columns of a row of ReadCompileErrors.
+    enum : int
+    {
+        kErrorOwner,
+        kErrorName,
+        kErrorType,
+        kErrorSequence,
+        kErrorLine,
+        kErrorPosition,
+        kErrorText,
+        kErrorColumns
+    };
+    // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound) ordered by TYPE and
+    // SEQUENCE, through a cursor of the connection that shows no errors: onRow gets each row's
+    // kErrorColumns values, trimmed. When the query fails, onFailure gets the cursor before it is
+    // closed and the result is -1 (also, with nothing called, when no cursor could be made);
+    // otherwise the number of rows. The program's compile-error lister and ShowCompileErrors
+    // both read through it.
+    static int ReadCompileErrors(AConnection* pConnection, const CString& owner, const CString& name,
+                                 const std::function<void(const CString* pColumns)>& onRow,
+                                 const std::function<void(ACursor& cursor)>& onFailure);
     // Lists the object's rows of SYS.ALL_ERRORS in sequence order in the output bar (bShowBar
     // opens it), each line with line, position, owner, name, kind and connection. TRUE when there
     // are none; FALSE when there are or the query failed.
@@ -142,9 +163,10 @@ public:
     static BOOL DeleteFinishedThreads();
     // Cuts every worker saving from the editor off from it (the editor is going away).
     static void ForgetEditor(CSampleView* pView);
-    // At the program's end: waits up to nMilliseconds for each running worker, cuts the ones
-    // still running off from their editors, then sweeps. TRUE when workers are left.
-    static BOOL ShutDownThreads(unsigned nMilliseconds);
+    // At the program's end, before the windows go: asks every running worker to stop (its
+    // statement is cancelled on the server), waits for each thread, then sweeps. The waits serve
+    // the workers' carried calls. TRUE when workers are left (only one that called this).
+    static BOOL ShutDownThreads();
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
     // ---- Object lists, extraction and access checks (AOracleUtilExtract.cpp) ----

@@ -206,11 +206,11 @@ public:
     BOOL DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName);
 
     // ---- Cursors (AUtilCursors.cpp) ------------------------------------------------------------
-    // A new cursor of the connection's kind for the statement (constructed, so opened, with the
-    // show-errors flag; not executed); the caller owns it and deletes it. Kinds whose cursor
-    // class this build has: MySQL, InterBase, PostgreSQL, DB2 and NORQ (through their driver
-    // libraries) and Oracle. Any other kind, and a null connection, shows string 1606 "Invalid
-    // DB type." as an error box and gives null.
+    // A new cursor of the connection's kind (1 to 11) for the statement, constructed with the
+    // show-errors flag (so opened; the SAND kinds' cursors send their statement then, the others
+    // wait for execute); the caller owns it and deletes it. DB2 and NORQ cursors come from their
+    // driver libraries, SQL Server's without its single-row switch. Any other kind, and a null
+    // connection, shows string 1606 "Invalid DB type." as an error box and gives null.
     ACursor* CreateCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
     // Runs one statement that returns no rows on an Oracle or DB2 connection (no box shown).
     // FALSE when it failed, with the server's text in *pError when pError is given. Any other
@@ -430,8 +430,8 @@ public:
     ASyntaxClass* LoadSyntaxDefinition(const CString& strFileName);
 
     // ---- Files and folders ----
-    // Splits the path at its last '/', '\\' or ':' (the first character is never taken as one)
-    // and at the last dot after it. Null out-parameters are skipped, and one the path gives no
+    // Splits the path at its last '/' or '\\' (AfxFileNameStart; a colon is no separator) and at
+    // the last dot after it; the folder is the text before the separator. Null out-parameters are skipped, and one the path gives no
     // value for keeps its content. The name keeps its extension unless pExtension is given.
     void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
     // The trimmed path; a relative one is put below the application's file folder (for now the

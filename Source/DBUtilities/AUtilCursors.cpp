@@ -6,12 +6,15 @@
 
 #include "DBUtilities/ADB2Util.h"
 #include "DBUtilities/ANORQUtil.h"
+#include "Kernel/AArchiverCursor.h"
 #include "Kernel/AConnection.h"
 #include "Kernel/AIngresCursor.h"
 #include "Kernel/AInterbaseCursor.h"
+#include "Kernel/AMSSQLCursor.h"
 #include "Kernel/AMySqlCursor.h"
 #include "Kernel/AOracleCursor.h"
 #include "Kernel/APostgreSQLCursor.h"
+#include "Kernel/AVelocisCursor.h"
 
 #include <memory>
 
@@ -45,18 +48,25 @@ ACursor* AUtil::CreateCursor(AConnection* pConnection, CString* pStatement, int 
         return new AOracleCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_MYSQL:
         return new AMySqlCursor(pConnection, pStatement, bShowErrors);
+    case DBKIND_VELOCIS:
+        return new AVelocisCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_INTERBASE:
         return new AInterbaseCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_POSTGRESQL:
         return new APostgreSQLCursor(pConnection, pStatement, bShowErrors);
+    case DBKIND_MSSQL:
+        return new AMSSQLCursor(pConnection, pStatement, bShowErrors, 0);
     case DBKIND_DB2:
         return ADB2Util().NewCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_INGRES:
         return new AIngresCursor(pConnection, pStatement, bShowErrors);
+    case DBKIND_ANALYTIC:
+        return new AAnalyticCursor(pConnection, pStatement, bShowErrors);
+    case DBKIND_ARCHIVER:
+        return new AArchiverCursor(pConnection, pStatement, bShowErrors);
     case DBKIND_NORQ:
         return ANORQUtil().NewCursor(pConnection, pStatement, bShowErrors);
     default:
-        // Velocis, SQL Server and the SAND kinds join here with their connection classes.
         ShowErrorById(kInvalidDatabaseType);
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "CTarvikApp.h"
 
 #include "core/CFileFind.h"
+#include "core/FileNames.h"
 #include "core/Modules.h"
 #include "core/StringFormat.h"
 #include "core/WinError.h"
@@ -15,11 +16,6 @@
 
 namespace
 {
-bool isSeparator(char ch)
-{
-    return ch == '/' || ch == '\\' || ch == ':';
-}
-
 // True for a symbolic link, which a recursive delete must remove as it stands instead of entering.
 bool isSymbolicLink(const CString& path)
 {
@@ -30,27 +26,16 @@ bool isSymbolicLink(const CString& path)
 
 void AUtil::SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension)
 {
-    int nDot = -1;
-    for (int i = path.GetLength() - 1; i > 0; --i)
-    {
-        const char ch = path[i];
-        if (ch == '.' && nDot < 0)
-        {
-            nDot = i;
-            if (pExtension)
-                *pExtension = path.Mid(i + 1);
-        }
-        else if (isSeparator(ch))
-        {
-            if (pFolder)
-                *pFolder = path.Left(ch == ':' ? i + 1 : i);
-            if (pName)
-                *pName = (pExtension && nDot >= 0) ? path.Mid(i + 1, nDot - i - 1) : path.Mid(i + 1);
-            return;
-        }
-    }
+    // Only "/" and "\\" separate (AfxFileNameStart); the folder is the text before the separator.
+    const int nStart = AfxFileNameStart(path);
+    const int nDot = path.ReverseFind('.');
+    const bool bExtension = nDot >= nStart && nDot > 0;
+    if (bExtension && pExtension)
+        *pExtension = path.Mid(nDot + 1);
+    if (nStart > 0 && pFolder)
+        *pFolder = path.Left(nStart - 1);
     if (pName)
-        *pName = (pExtension && nDot >= 0) ? path.Left(nDot) : path;
+        *pName = (pExtension && bExtension) ? path.Mid(nStart, nDot - nStart) : path.Mid(nStart);
 }
 
 CString AUtil::MakeAbsolutePath(const CString& path)

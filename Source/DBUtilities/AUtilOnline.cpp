@@ -3,6 +3,7 @@
 // with the remembered forum credentials, and the tutorial (viewlet) downloads over HTTP or HTTPS
 // through libcurl, with certificates verified. User-interface thread.
 #include "DBUtilities/AUtil.h"
+#include "core/FileNames.h"
 
 #include "DBUtilities/AUtilTestHooks.h"
 
@@ -372,8 +373,7 @@ BOOL AUtil::DownloadViewletList(CStringArray& list)
 BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
 {
     const CString name = lpszFileName ? lpszFileName : "";
-    const int cut = std::max(name.ReverseFind('/'), name.ReverseFind('\\'));
-    const CString baseName = name.Mid(cut + 1);
+    const CString baseName = AfxFileNameOf(name);
     const CString folder = downloadFolder();
     if (baseName.IsEmpty() || folder.IsEmpty() || !lpszFolder)
         return FALSE;

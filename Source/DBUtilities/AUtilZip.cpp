@@ -2,6 +2,8 @@
 // Core services: AUtil zip packing of a finished export file, through zlib's minizip writer.
 // Used by the result-set export when the user asks for a zipped file.
 #include "DBUtilities/AUtil.h"
+
+#include "core/FileNames.h"
 #include "core/Diagnostics.h"
 
 #include <cstdio>
@@ -78,8 +80,8 @@ BOOL AUtil::AddFileToZip(LPCTSTR lpszZipArchive, LPCTSTR lpszSrcFile, BOOL bAddT
         TRACE("WARNING: zip source file '%s' cannot be found, operation aborted\n", lpszSrcFile);
         return FALSE;
     }
-    const char* pszSlash = std::strrchr(lpszSrcFile, '/');
-    const char* pszEntryName = pszSlash != nullptr ? pszSlash + 1 : lpszSrcFile;
+    const CString entryName = AfxFileNameOf(lpszSrcFile);
+    const char* pszEntryName = entryName.GetString();
 
     zipFile zip = zipOpen64(lpszZipArchive, bAddToExisting ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE);
     if (zip == nullptr)

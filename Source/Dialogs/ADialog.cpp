@@ -124,6 +124,10 @@ BOOL ADialog::OnInitDialog()
 {
     if (m_bTitleIcons)
         UpdateTitleIcon();
+    // A dialog opens centred on its owner, as the logins do, instead of at the template's corner;
+    // a placement the user had it remember wins.
+    if (!(GetStyle() & WS_CHILD))
+        CenterWindow();
     m_bRemembered = IsPlacementRemembered();
     if (m_bRemembered)
         RestoreWindowPlacement();

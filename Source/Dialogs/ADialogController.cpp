@@ -260,6 +260,8 @@ void ADialogController::SetUpListControls()
             continue;
         pList->SetExtendedStyle(pList->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_TRACKSELECT);
         pList->EnableToolTips(TRUE);
+        // The right button goes to the form (its OnControlContextMenu), told the list's id.
+        pList->SetContextTarget(m_pForm, pBinding->controlId);
         if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetWorkBarDlg())
             pList->SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
         for (int c = 0; c < pBinding->columnCount; ++c)

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tool dialogs: AExportDataDlg, the export dialog (see AExportDataDlg.h).
 #include "Dialogs/AExportDataDlg.h"
+#include "core/FileNames.h"
 
 #include "CMainFrame.h"
 #include "CMyGridView.h"
@@ -135,7 +136,7 @@ void AExportDataDlg::OnBrowseFile()
 
 CString AExportDataDlg::AppendDefaultExtension(const CString& fileName) const
 {
-    if (fileName.ReverseFind('.') > fileName.ReverseFind('/'))
+    if (fileName.ReverseFind('.') >= AfxFileNameStart(fileName))
         return fileName;
     switch (CheckedFormat())
     {

@@ -3,10 +3,16 @@
 #include "Dialogs/AProjectPropertiesDlg.h"
 
 #include "ATreeProject.h"
+#include "DBUtilities/AUtil.h"
 
 #include "ui/WinControls.h"
 
 IMPLEMENT_DYNAMIC(AProjectPropertiesDlg, CDialog)
+
+namespace
+{
+constexpr UINT kNotConfirmedMessage = 1921; // "The password is not confirmed correctly."
+} // namespace
 
 AProjectPropertiesDlg::AProjectPropertiesDlg(ATreeProject* pProject)
     : CDialog(IDD, nullptr), m_pProject(pProject)
@@ -36,11 +42,21 @@ void AProjectPropertiesDlg::OnOK()
 {
     if (m_pProject)
     {
-        m_pProject->SetPrivate(GetCheckedRadioButton(kPublicId, kPrivateId) == kPrivateId ? 1 : 0);
         CString strPassword;
         const BOOL bUsePassword = IsDlgButtonChecked(kUsePasswordId) == BST_CHECKED;
         if (bUsePassword)
+        {
+            // A typing error in a password nobody can read back would lock the owner out.
+            CString strConfirmation;
             GetDlgItemText(kPasswordId, strPassword);
+            GetDlgItemText(kConfirmationId, strConfirmation);
+            if (strPassword != strConfirmation)
+            {
+                AUtil().ShowInformationById(kNotConfirmedMessage);
+                return;
+            }
+        }
+        m_pProject->SetPrivate(GetCheckedRadioButton(kPublicId, kPrivateId) == kPrivateId ? 1 : 0);
         if (!(bUsePassword && strPassword.IsEmpty() && m_pProject->GetPassword().IsEmpty() &&
               m_pProject->HasPassword()))
             m_pProject->SetPassword(strPassword);

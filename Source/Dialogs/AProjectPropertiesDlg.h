@@ -33,7 +33,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // Stores the type and the password in the project node and hides the dialog.
+    // Stores the type and the password in the project node and hides the dialog. A password
+    // that its confirmation does not repeat is refused (message 1921): the dialog stays open and
+    // the node unchanged.
     void OnOK() override;
     void OnCancel() override;
     void PostNcDestroy() override;

@@ -4,6 +4,7 @@
 // and Colors tabs. The Editor, Templates and FTP Manager tabs are in APropertyPageEditor.cpp.
 #include "Dialogs/APropertyPage.h"
 
+#include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CColorBtn.h"
@@ -17,6 +18,8 @@
 
 #include "core/Diagnostics.h"
 #include "ui/CButton.h"
+#include "ui/CClientDC.h"
+#include "ui/CFont.h"
 #include "ui/CComboBox.h"
 #include "ui/CEdit.h"
 #include "ui/CPropertySheet.h"
@@ -244,6 +247,26 @@ int APropertyPage::SelectByPrefix(CComboBox& list, const CString& value, LPCTSTR
     return nIndex;
 }
 
+BOOL APropertyPage::GetEditorFallBack(CString& strFace, CString& strHeight)
+{
+    LOGFONT lf;
+    if (!CMainFrame::ChooseEditorFont(lf, strHeight, strFace))
+        return FALSE;
+    // The stored heights are cell heights (ascent and descent) in pixels.
+    CFont font;
+    CClientDC dc(this);
+    TEXTMETRIC metrics{};
+    if (font.CreateFontIndirect(&lf))
+    {
+        CFont* pOld = dc.SelectObject(&font);
+        dc.GetTextMetrics(&metrics);
+        dc.SelectObject(pOld);
+    }
+    strFace = lf.lfFaceName;
+    strHeight.Format("%d", int(metrics.tmHeight > 0 ? metrics.tmHeight : -lf.lfHeight));
+    return TRUE;
+}
+
 CString APropertyPage::SelectedText(CComboBox& list)
 {
     CString text;
@@ -354,12 +377,30 @@ void APropertyPage::InitFontsAndColors()
 
     if (m_pOutputFont->GetSafeHwnd())
         SelectByPrefix(*m_pOutputFont, m_settings.m_sOutputWindowFontType, "Courier");
+    // The editor's entries show the font the editors draw with.
+    CString strEditorFace = m_settings.m_sEditorFontType;
+    CString strEditorHeight = m_settings.m_sEditorFontHeight;
+    const BOOL bFallBack = GetEditorFallBack(strEditorFace, strEditorHeight);
     if (m_pEditorFont->GetSafeHwnd())
-        SelectByPrefix(*m_pEditorFont, m_settings.m_sEditorFontType, "Courier");
+        SelectByPrefix(*m_pEditorFont, strEditorFace, "Courier");
     if (auto* pHeights = static_cast<CComboBox*>(GetDlgItem(1123)))
         SelectByPrefix(*pHeights, m_settings.m_sOutputWindowFontHeight, "12");
     if (auto* pHeights = static_cast<CComboBox*>(GetDlgItem(1127)))
-        SelectByPrefix(*pHeights, m_settings.m_sEditorFontHeight, "12");
+    {
+        // The height of the desktop's font need not be one of the list's.
+        if (bFallBack && pHeights->FindStringExact(-1, strEditorHeight) < 0)
+        {
+            int nAt = 0;
+            for (CString text; nAt < pHeights->GetCount(); ++nAt)
+            {
+                pHeights->GetLBText(nAt, text);
+                if (std::atoi(text) > std::atoi(strEditorHeight))
+                    break;
+            }
+            pHeights->InsertString(nAt, strEditorHeight);
+        }
+        SelectByPrefix(*pHeights, strEditorHeight, "12");
+    }
     for (const ColourKey& colour : kColourKeys)
         if (auto it = m_colourButtons.find(colour.nID); it != m_colourButtons.end())
             it->second->m_crCurrent = COLORREF(std::atol(m_settings.*colour.pKey));

@@ -121,6 +121,10 @@ private:
     // Selects the first entry of a font or height list that begins with the value (case ignored),
     // else the first beginning with pszFallBack; returns the index or -1.
     static int SelectByPrefix(CComboBox& list, const CString& value, LPCTSTR pszFallBack);
+    // The editor font the SQL editors draw with when the stored one cannot be used
+    // (CMainFrame::ChooseEditorFont): its face and its cell height as a height entry; FALSE,
+    // leaving both alone, while the stored font is used as it stands.
+    BOOL GetEditorFallBack(CString& strFace, CString& strHeight);
     static CString SelectedText(CComboBox& list);
     // "Show count of depending childs" follows "Always check depending childs".
     void FollowCheckChild();

@@ -78,6 +78,16 @@ void ADockingBar::LoadState(LPCTSTR lpszProfileName)
     read("sizeFloatCX", "sizeFloatCY", m_sizeFloat);
 }
 
+BOOL ADockingBar::IsVertSizeStored(LPCTSTR lpszProfileName) const
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return FALSE;
+    const CString strSection = StateSection(lpszProfileName);
+    return int(pApp->GetProfileInt(strSection, "sizeVertCX", 0)) > 0 &&
+           int(pApp->GetProfileInt(strSection, "sizeVertCY", 0)) > 0;
+}
+
 void ADockingBar::SaveState(LPCTSTR lpszProfileName) const
 {
     CWinApp* pApp = AfxGetApp();

@@ -34,6 +34,9 @@ public:
     // Reads and writes the sizes in the application's profile (see the layout above).
     void LoadState(LPCTSTR lpszProfileName);
     void SaveState(LPCTSTR lpszProfileName) const;
+    // TRUE when the profile holds a usable size for the bar docked at the left or right (a width
+    // the user set); FALSE on a first run.
+    BOOL IsVertSizeStored(LPCTSTR lpszProfileName) const;
 
     CSize GetHorzSize() const { return m_sizeHorz; }
     CSize GetVertSize() const { return m_sizeVert; }

@@ -9,6 +9,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAdaptorScriptInfoDlg.h"
 #include "Registry/APreferenceStore.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadReadTemplates.h"
 #include "TrayBalloon/TBalloon.h"
 
@@ -27,6 +28,7 @@ IMPLEMENT_DYNAMIC(ATemplateTreeCtrl, ATreeCtrl)
 BEGIN_MESSAGE_MAP(ATemplateTreeCtrl, ATreeCtrl)
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
+ON_WM_DESTROY()
 ON_WM_CHILDACTIVATE()
 ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClkTree)
 ON_COMMAND(ATemplateTreeCtrl::kRefreshCommand, OnRefresh)
@@ -93,6 +95,15 @@ ATemplateTreeCtrl::~ATemplateTreeCtrl()
     CloseRunningNotice();
 }
 
+void ATemplateTreeCtrl::OnDestroy()
+{
+    // A reader still listing a folder sees its next change refused and ends; it is waited for
+    // while the window still answers it.
+    m_bLoading = FALSE;
+    AWorkerThreads::StopAll(this);
+    ATreeCtrl::OnDestroy();
+}
+
 // ---- Painting -----------------------------------------------------------------------------------
 
 BOOL ATemplateTreeCtrl::OnEraseBkgnd(CDC*)
@@ -148,7 +159,9 @@ void ATemplateTreeCtrl::LoadTemplates(BOOL bUsePreference, int nKind, CWnd* pSho
     m_bLoading = TRUE;
     auto* pReader = new CUIThreadReadTemplates;
     pReader->Prepare(this, m_nServerKind, pShow);
-    if (!pReader->CreateThread())
+    // Listed with the program's workers: the tree's end (or the program's) stops and waits for it.
+    // Asked to stop, it sees its next change refused; the tree lists no reader beyond its window.
+    if (!AWorkerThreads::Start(pReader, this, [this] { ++m_nLoad; }))
     {
         delete pReader;
         m_bLoading = FALSE;

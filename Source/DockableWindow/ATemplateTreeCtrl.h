@@ -132,6 +132,8 @@ protected:
     // inserts items.
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
+    // Stops the template readers of this tree and waits for them.
+    afx_msg void OnDestroy();
     // The work bar dialog lays its pages out again after a child activation.
     afx_msg void OnChildActivate();
     afx_msg void OnDblClkTree(NMHDR* pNMHDR, LRESULT* pResult);

@@ -12,7 +12,9 @@
 #include "CMainFrame.h"
 
 #include "core/Diagnostics.h"
+#include "ui/CClientDC.h"
 #include "ui/CDC.h"
+#include "ui/CFont.h"
 #include "ui/DialogDataExchange.h"
 #include "ui/MessageBox.h"
 #include "ui/WinGdi.h"
@@ -20,6 +22,7 @@
 #include "ui/WinClipboard.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(AWorkBarDlg, ResizableDialog)
@@ -103,7 +106,32 @@ BOOL AWorkBarDlg::OnInitDialog()
     ATemplateTreeCtrl* pTemplates = m_templatePage.GetTemplateTree();
     pTemplates->LoadTemplates(TRUE, -1, pTemplates);
     ShowProjectPage();
+    SelectProjectNode();
     return TRUE;
+}
+
+int AWorkBarDlg::GetFirstRunWidth()
+{
+    // Characters of a root label of usual length: the server kind, the database and the user.
+    constexpr int kLabelCharacters = 52;
+    constexpr int kImageWidth = 20;
+    constexpr int kImageGap = 6;
+    AWorkTree* pTree = GetWorkTree();
+    if (!m_hWnd || !pTree->GetSafeHwnd())
+        return 0;
+    CClientDC dc(pTree);
+    CFont* pOld = dc.SelectObject(pTree->GetFont());
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(pOld);
+    // What the dialog's layout leaves around the tree's client area at the dialog's present size.
+    CRect rectDialog, rectTree;
+    GetClientRect(&rectDialog);
+    pTree->GetClientRect(&rectTree);
+    const int nAround = std::max(0, rectDialog.Width() - rectTree.Width());
+    const int nScrollBar = (pTree->GetStyle() & WS_VSCROLL) ? 0 : ::GetSystemMetrics(SM_CXVSCROLL);
+    return nAround + nScrollBar + int(pTree->GetIndent()) + kImageWidth + kImageGap +
+           kLabelCharacters * int(metrics.tmAveCharWidth);
 }
 
 void AWorkBarDlg::ShowProjectPage()
@@ -497,6 +525,16 @@ ATreeElement* AWorkBarDlg::GetActiveElement()
             GetWorkTree()->SelectItem(m_pActiveElement->GetTreeItem());
     }
     return m_pActiveElement;
+}
+
+void AWorkBarDlg::SelectProjectNode()
+{
+    const HTREEITEM hProject = m_projectElement.GetTreeItem();
+    if (hProject == nullptr || !GetWorkTree()->GetSafeHwnd())
+        return;
+    GetWorkTree()->SelectItem(hProject);
+    SetActiveElement(hProject);
+    m_projectElement.OnSetFocus();
 }
 
 void AWorkBarDlg::SetActiveElement(HTREEITEM hItem)

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "AMenu/AMenu.h"
-#include "AToolBar.h"
+#include "ADockToolBar.h"
 #include "ATreeProject.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarFTP.h"
@@ -110,6 +110,11 @@ public:
     AWorkBarProject* GetProjectPage() { return &m_projectPage; }
     AWorkBarTemplate* GetTemplatePage() { return &m_templatePage; }
     AWorkBarFTP* GetFTPPage() { return &m_ftpPage; }
+    // The width the dialog needs to show a connection root's label of usual length (the demo
+    // root's, "Interbase Database : TARVIK-DEMO.FDB - SYSDBA") whole in the work tree: the label in
+    // the tree's font after the root's indent and image, with the room the tab control, the tree's
+    // border and a vertical scroll bar take. The work bar's width on a first run.
+    int GetFirstRunWidth();
     // Make tab 0 (Project) or tab 2 (FTP Server) the current page.
     void ShowProjectPage();
     void ShowFTPPage();
@@ -127,9 +132,9 @@ public:
     // Empties the clipboard and puts the text on it as CF_TEXT (nothing for an empty text).
     // TRUE when the clipboard has the text (or is empty for an empty one).
     BOOL SetClipboardText(LPCTSTR lpszText);
-    // The toolbar the bar may show; its command states follow the idle updates once it has a
-    // window.
-    AToolBar* GetDockToolBar() { return &m_wndDockToolBar; }
+    // The docking toolbar the bar may show; once it has a window its buttons follow the main
+    // window's command state at the idle updates.
+    ADockToolBar* GetDockToolBar() { return &m_wndDockToolBar; }
 
     // ---- Element list ----
     // The first record (in registration order), null when none is registered.
@@ -207,6 +212,7 @@ public:
     // asks), logged in and inserted under the project or folder holding the selection, then
     // registered, selected and made active. Null when there is no active node, no root class
     // or the login was cancelled or failed (the tree, list and active node are then unchanged).
+    // The work tree gets the keyboard focus with the new root.
     ATreeElement* InsertNewOracleRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                       const CString* pConnectString = nullptr,
                                       const CString* pConnectAs = nullptr, const CString* pDllPath = nullptr);
@@ -247,6 +253,10 @@ public:
     ATreeElement* GetActiveElement();
     // The active node as remembered, without that step.
     ATreeElement* PeekActiveElement() const { return m_pActiveElement; }
+    // Selects the project node and makes it the active node, which sets the main frame's command
+    // states (the connect commands on) also when it was selected already. At start and after a
+    // project was made or opened, so the connect commands work without a click.
+    void SelectProjectNode();
     // Makes the node registered for the item the active node without selecting it; nothing
     // changes when no record has the item.
     void SetActiveElement(HTREEITEM hItem);
@@ -371,7 +381,7 @@ private:
     int m_nContextMenuPending = 0;
     // 1 while no progress display of the project reader or writer runs.
     int m_nProgressDone = 0;
-    AToolBar m_wndDockToolBar;
+    ADockToolBar m_wndDockToolBar;
     AWorkBarProject m_projectPage;
     AWorkBarTemplate m_templatePage;
     AWorkBarFTP m_ftpPage;

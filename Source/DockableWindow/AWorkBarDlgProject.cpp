@@ -345,6 +345,7 @@ void AWorkBarDlg::NewProject()
     m_projectElement.SetPrivate(0);
     m_projectElement.SetPassword(CString());
     AUtil().UpdateMainTitle();
+    SelectProjectNode();
 }
 
 // ---- Reader ----
@@ -588,8 +589,7 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
         m_nProjectFile = 1;
         SetProjectSaved(TRUE);
     }
-    pTree->SelectItem(hRoot);
-    SetActiveElement(hRoot);
+    SelectProjectNode();
     finish(FALSE);
     util.UpdateMainTitle();
     util.AddRecentProject(strPath);

@@ -145,6 +145,8 @@ ATreeElement* AWorkBarDlg::InsertNewRoot(RootKind eKind, const CString* const* p
             AddElement(pRoot, pRoot->GetTreeItem());
             GetWorkTree()->SelectItem(pRoot->GetTreeItem());
             SetActiveElement(pRoot->GetTreeItem());
+            // The keyboard goes on with the new root (Ctrl+M opens an editor on it).
+            GetWorkTree()->SetFocus();
             pResult = pRoot;
         }
         else if (pRoot)

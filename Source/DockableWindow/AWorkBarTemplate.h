@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Work bar: AWorkBarTemplate, the Adaptor templates page (dialog 30039) of the work bar's tab
 // control. It carries the script template tree (control 1891), swallows context menus (the tree
-// shows its own), lets a template item be dragged with cursor 149 (the drag ends without effect)
-// and keeps the main frame's keyboard shortcuts (accelerator table 99) working while it has the
-// focus. UI thread only.
+// shows its own), lets a template item be dragged with cursor 149 and the item's picture under
+// the pointer (the drag ends without effect) and keeps the main frame's keyboard shortcuts
+// (accelerator table 99) working while it has the focus. UI thread only.
 #pragma once
 
 #include "DockableWindow/ATemplateTreeCtrl.h"
@@ -12,6 +12,7 @@
 #include <memory>
 
 class AFileDropTarget;
+class CImageList;
 
 class AWorkBarTemplate : public CTabPageSSL
 {
@@ -40,14 +41,22 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The tree's drag start is the page's own (its message map); every other notification goes
+    // to the tab control, as the page base passes them.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Ends a running drag: the picture goes, the capture is released, nothing is dropped.
+    void endDrag();
+
     ATemplateTreeCtrl m_wndTemplateTree;
+    std::unique_ptr<CImageList> m_pDragImage; // the dragged item's picture while a drag runs
     HCURSOR m_hDragCursor = nullptr;
     HTREEITEM m_hDragItem = nullptr;
     BOOL m_bDragging = FALSE;

@@ -232,12 +232,19 @@ public:
     static const LoadProgress* SetLoadProgress(const LoadProgress* pProgress);
 
     // ---- Whole-text setters (append to the lines present) ----
-    // With bConvert the text is first converted in place to the buffer's line end (nothing for
-    // mode -1). A text without CR LF goes to SetTextLF; otherwise it is split at CR LF, the piece
-    // after the last CR LF is added only when not empty, and lone CR and LF stay inside the lines.
-    // The buffer becomes initialised, writable, unmodified, without line numbers, with an empty
-    // history; views get UPDATE_RESET. Returns TRUE.
-    BOOL SetText(CString& text, BOOL bConvert = FALSE);
+    // With bFeedWordCompletion the text also goes to the installed word-completion feed (below),
+    // which offers its words for completion. With bConvert the text is first converted in place
+    // to the buffer's line end (nothing for mode -1). A text without CR LF goes to SetTextLF;
+    // otherwise it is split at CR LF, the piece after the last CR LF is added only when not
+    // empty, and lone CR and LF stay inside the lines. The buffer becomes initialised, writable,
+    // unmodified, without line numbers, with an empty history; views get UPDATE_RESET. Returns
+    // TRUE.
+    BOOL SetText(CString& text, BOOL bFeedWordCompletion = FALSE, BOOL bConvert = FALSE);
+    // The receiver of the texts set with the word-completion flag; it must not hold on to the
+    // reference. Installs pfnFeed for every buffer (null: none; the texts then go nowhere) and
+    // returns the one installed before. The program installs word completion's at its start.
+    using WordCompletionFeed = void (*)(const CString& text);
+    static WordCompletionFeed SetWordCompletionFeed(WordCompletionFeed pfnFeed);
     // Trims trailing white space from the text (in place) and splits it at LF; an empty text gives
     // one empty line. As SetText afterwards, except that the line-number flag stays.
     BOOL SetTextLF(CString& text);

@@ -20,6 +20,7 @@
 #include "core/WinFile.h"
 #include "core/WinStyles.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -34,6 +35,7 @@ constexpr size_t kWriteChunk = 1 << 20;      // bytes a save collects before eac
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 const CCrystalTextBuffer::LoadProgress* g_pLoadProgress = nullptr;
+std::atomic<CCrystalTextBuffer::WordCompletionFeed> g_pfnWordFeed{nullptr};
 
 // Index = line-end mode.
 const char* const kLineEnds[] = {"\r\n", "\n", "\r"};
@@ -534,10 +536,18 @@ BOOL CCrystalTextBuffer::WriteLines(CFile& file, int nCrlfMode, BOOL bAnsi) cons
 
 // ---- Whole-text setters ---------------------------------------------------------------------------
 
-BOOL CCrystalTextBuffer::SetText(CString& text, BOOL bConvert)
+CCrystalTextBuffer::WordCompletionFeed CCrystalTextBuffer::SetWordCompletionFeed(WordCompletionFeed pfnFeed)
+{
+    return g_pfnWordFeed.exchange(pfnFeed);
+}
+
+BOOL CCrystalTextBuffer::SetText(CString& text, BOOL bFeedWordCompletion, BOOL bConvert)
 {
     if (bConvert && m_nCRLFMode >= 0)
         AUtil().ConvertLineEnds(m_nCRLFMode + 1, text);
+    if (bFeedWordCompletion)
+        if (const WordCompletionFeed pfnFeed = g_pfnWordFeed.load())
+            pfnFeed(text);
     if (text.Find("\r\n") < 0)
         return SetTextLF(text);
 

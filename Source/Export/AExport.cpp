@@ -2,6 +2,7 @@
 // Result grid and export: AExport (see AExport.h): the export loop, the row walk of grid and
 // cursor mode, the work file beside the target, zip packing and putting the result in place.
 #include "Export/AExport.h"
+#include "core/FileNames.h"
 
 #include "CGridCtrl.h"
 #include "CMyGridView.h"
@@ -46,8 +47,7 @@ CString FolderOf(const CString& path)
 
 CString BaseNameOf(const CString& path)
 {
-    const int slash = path.ReverseFind('/');
-    return slash < 0 ? path : path.Mid(slash + 1);
+    return AfxFileNameOf(path);
 }
 
 // Copies a file byte for byte; false on any fault.

@@ -1,6 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: Path, a found file's parts and information (see Path.h).
 #include "FindInFiles/Path.h"
+#include "core/FileNames.h"
+
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,9 +20,9 @@ Path::Path(const CString& path) : m_text(path)
         text.erase(0, 1);
     if (text.empty())
         return;
-    const size_t slash = text.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : text.substr(0, slash + 1);
-    const std::string file = slash == std::string::npos ? text : text.substr(slash + 1);
+    const size_t start = static_cast<size_t>(AfxFileNameStart(CString(text.c_str())));
+    const std::string folder = text.substr(0, start);
+    const std::string file = text.substr(start);
     const size_t dot = file.rfind('.');
     m_folder = folder.c_str();
     if (dot == std::string::npos)

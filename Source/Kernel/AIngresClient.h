@@ -6,7 +6,8 @@
 // The stand-in client library of the tests (testing/iiapi) exports its functions with exactly
 // these declarations. Plain C++ without platform types, so the stand-in can include it.
 //
-// Every call but IIapi_getErrorInfo and IIapi_convertData is asynchronous: the caller fills the
+// Every call but IIapi_initialize, IIapi_releaseEnv, IIapi_terminate, IIapi_getErrorInfo and
+// IIapi_convertData is asynchronous: the caller fills the
 // call's parameter block (whose first member is the generic part, IIAPI_GENPARM), calls, then
 // waits with IIapi_wait until the generic part's completed flag is set. Afterwards a non-null
 // error handle in the generic part means failure; IIapi_getErrorInfo reads its records one by one.
@@ -216,6 +217,17 @@ struct IIAPI_WAITPARM
     IIAPI_STATUS wt_status; // anything above a warning: the wait itself failed
 };
 
+struct IIAPI_RELENVPARM
+{
+    II_PTR re_envHandle;
+    IIAPI_STATUS re_status;
+};
+
+struct IIAPI_TERMPARM
+{
+    IIAPI_STATUS tm_status;
+};
+
 // ---- The entry points, in the order they are resolved ------------------------------------------
 extern "C"
 {
@@ -232,6 +244,8 @@ extern "C"
     typedef void (*IIapi_getErrorInfo_t)(IIAPI_GETEINFOPARM*);
     typedef void (*IIapi_convertData_t)(IIAPI_CONVERTPARM*);
     typedef void (*IIapi_wait_t)(IIAPI_WAITPARM*);
+    typedef void (*IIapi_releaseEnv_t)(IIAPI_RELENVPARM*);
+    typedef void (*IIapi_terminate_t)(IIAPI_TERMPARM*);
 }
 
 // The resolved entry points of one loaded client library.
@@ -250,6 +264,8 @@ struct AIngresClient
     IIapi_getErrorInfo_t getErrorInfo = nullptr;
     IIapi_convertData_t convertData = nullptr;
     IIapi_wait_t wait = nullptr;
+    IIapi_releaseEnv_t releaseEnv = nullptr;
+    IIapi_terminate_t terminate = nullptr;
 
     // Waits (time-out -1) until the block's completed flag is set. False when the wait call
     // itself failed: the operation's outcome is then unknown and is taken as a failure.

@@ -5,6 +5,7 @@
 
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AIngresClient.h"
+#include "Kernel/AIngresEnvironment.h"
 
 #include "core/WinStyles.h"
 
@@ -54,7 +55,9 @@ int AIngresConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "IIapi_abort", c.abort) &&
         ResolveEntry(hModule, "IIapi_getErrorInfo", c.getErrorInfo) &&
         ResolveEntry(hModule, "IIapi_convertData", c.convertData) &&
-        ResolveEntry(hModule, "IIapi_wait", c.wait);
+        ResolveEntry(hModule, "IIapi_wait", c.wait) &&
+        ResolveEntry(hModule, "IIapi_releaseEnv", c.releaseEnv) &&
+        ResolveEntry(hModule, "IIapi_terminate", c.terminate);
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
@@ -65,11 +68,9 @@ int AIngresConnection::connect(CString* pTarget, CString* pUser, CString* pPassw
     if (!m_bLibraryUsable || !m_bEntryPoints || !m_pClient)
         return 1;
     SetTransactionHandle(nullptr);
-    IIAPI_INITPARM init{-1, IIAPI_VERSION_2, IIAPI_ST_SUCCESS, nullptr};
-    m_pClient->initialize(&init);
-    if (init.in_status != IIAPI_ST_SUCCESS)
+    m_hEnvironment = AIngresEnvironment::Acquire(*m_pClient);
+    if (!m_hEnvironment)
         return 1;
-    m_hEnvironment = init.in_envHandle;
 
     CString target = Text(pTarget), user = Text(pUser), password = Text(pPassword);
     IIAPI_CONNPARM parm{};
@@ -83,6 +84,7 @@ int AIngresConnection::connect(CString* pTarget, CString* pUser, CString* pPassw
     {
         // Refused at once.
         m_hError = parm.co_genParm.gp_errorHandle;
+        LeaveEnvironment();
         return 1;
     }
     const bool bWaited = m_pClient->WaitForCompletion(parm.co_genParm);
@@ -90,6 +92,7 @@ int AIngresConnection::connect(CString* pTarget, CString* pUser, CString* pPassw
     {
         // Kept for the caller, who shows it (or, while a project loads, does not).
         m_hError = parm.co_genParm.gp_errorHandle;
+        LeaveEnvironment();
         return 1;
     }
     m_hConnection = parm.co_connHandle;
@@ -114,6 +117,7 @@ int AIngresConnection::disconnect()
     m_pClient->abort(&parm);
     const bool bWaited = m_pClient->WaitForCompletion(parm.ab_genParm);
     m_hConnection = nullptr;
+    LeaveEnvironment();
     if (!bWaited || parm.ab_genParm.gp_errorHandle)
     {
         m_hError = parm.ab_genParm.gp_errorHandle;
@@ -125,6 +129,14 @@ int AIngresConnection::disconnect()
     m_hError = nullptr;
     m_bConnected = 0;
     return 0;
+}
+
+void AIngresConnection::LeaveEnvironment()
+{
+    if (!m_hEnvironment)
+        return;
+    m_hEnvironment = nullptr;
+    AIngresEnvironment::Release(*m_pClient);
 }
 
 void AIngresConnection::display_error()

@@ -20,11 +20,12 @@ public:
     // empty path takes the setting IngresLibraryPath, else "libiiapi.so".
     explicit AIngresConnection(LPCTSTR pszLibraryPath = nullptr);
     // Disconnects a connected session (its error shown when that fails). The client library
-    // stays loaded: its environment is never released.
+    // stays loaded; its environment is shared by the connections (AIngresEnvironment).
     ~AIngresConnection() override;
 
     // 0 connected, 1 not: already connected (nothing is called), client missing, initialisation
     // refused, or the server refused (its error handle is kept for display_error, nothing shown).
+    // A connected session counts among the users of the library's environment until disconnect.
     int connect(CString* pTarget, CString* pUser, CString* pPassword);
     // Rolls back, aborts the session: 0 done, 1 not connected or failed (error shown).
     int disconnect() override;
@@ -70,6 +71,8 @@ public:
 
 private:
     int EndTransaction(bool bCommit);
+    // This connection no longer uses the environment (the last one releases it).
+    void LeaveEnvironment();
 
     int m_bConnected = 0;
     void* m_hError = nullptr; // error handle of the last failed connection-level call
@@ -79,8 +82,8 @@ private:
     std::atomic<int> m_nBusy{BUSY_FREE};
     void* m_hConnection = nullptr;
     void* m_hTransaction = nullptr;
-    int m_bTransactionChanged = 0; // data changed in the open transaction
-    void* m_hEnvironment = nullptr;
+    int m_bTransactionChanged = 0;  // data changed in the open transaction
+    void* m_hEnvironment = nullptr; // while connected: the shared environment
     HMODULE m_hLibrary = nullptr;
     std::unique_ptr<AIngresClient> m_pClient;
 };

@@ -6,6 +6,7 @@
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMSSQLClient.h"
 #include "Kernel/AMSSQLCursor.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include <map>
@@ -86,6 +87,8 @@ AMSSQLConnection::AMSSQLConnection(LPCTSTR pszLibraryPath)
 
 AMSSQLConnection::~AMSSQLConnection()
 {
+    // A describe helper started on this connection ends before the connection goes.
+    AWorkerThreads::StopAll(this);
     if (m_bConnected)
         disconnect();
 }
@@ -402,10 +405,7 @@ void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* 
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
-    auto* pThread = new CUIThreadShowHelper;
-    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
-                     pParent);
-    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
-    if (!m_pDescribeThread)
-        delete pThread;
+    // The worker deletes itself when it ends; the pointer is only remembered, never used.
+    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+                                                   pObject ? *pObject : CString(), x, y, pParent);
 }

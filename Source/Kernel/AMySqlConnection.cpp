@@ -6,6 +6,7 @@
 #include "Kernel/AConnectionServices.h"
 #include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlCursor.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include "core/Modules.h"
@@ -39,6 +40,8 @@ AMySqlConnection::AMySqlConnection(CString* pLibraryPath)
 
 AMySqlConnection::~AMySqlConnection()
 {
+    // A describe helper started on this connection ends before the connection goes.
+    AWorkerThreads::StopAll(this);
     if (m_bConnected && disconnect() != 0)
         display_error();
     CloseHandle();
@@ -250,13 +253,9 @@ void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* 
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
-    auto* pThread = new CUIThreadShowHelper;
-    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
-                           pParent);
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
-    if (!m_pDescribeThread)
-        delete pThread;
+    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+                                                   pObject ? *pObject : CString(), x, y, pParent);
 }
 
 int AMySqlConnection::RunQuietly(const CString& statement)

@@ -11,6 +11,7 @@
 
 #include "core/WinStyles.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace
@@ -50,6 +51,78 @@ CString QuoteTableName(const CString& table)
         start = dot + 1;
     }
     return result;
+}
+
+// A table name as written without the quotes of its parts ("`shop`.`orders`" gives shop.orders):
+// the name the identity columns' aliases carry, which the result view splits at "?" again.
+CString UnquotedTableName(const CString& table)
+{
+    CString name;
+    bool quoted = false;
+    for (int i = 0; i < table.GetLength(); ++i)
+    {
+        const char c = table[i];
+        if (c != '`')
+            name += c;
+        else if (quoted && i + 1 < table.GetLength() && table[i + 1] == '`')
+            name += table[i++];
+        else
+            quoted = !quoted;
+    }
+    return name;
+}
+
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// TRUE when the FROM clause joins tables with JOIN (any kind, STRAIGHT_JOIN too): the FROM list
+// the row identity reads ends before the joined tables. Quoted texts and names are skipped.
+bool JoinsWithJoin(const CString& statement)
+{
+    CString upper(statement);
+    upper.MakeUpper();
+    const int from = upper.Find("FROM");
+    if (from < 0)
+        return false;
+    const int n = upper.GetLength();
+    for (int i = from + 4; i < n;)
+    {
+        const char c = upper[i];
+        if (c == '`' || c == '\'' || c == '"')
+        {
+            // To the closing quote; a doubled one (or one after a backslash in a text) stays inside.
+            int j = i + 1;
+            while (j < n)
+            {
+                if (upper[j] == '\\' && c != '`')
+                    j += 2;
+                else if (upper[j] == c && j + 1 < n && upper[j + 1] == c)
+                    j += 2;
+                else if (upper[j] == c)
+                    break;
+                else
+                    ++j;
+            }
+            i = j + 1;
+            continue;
+        }
+        if (!IsWordChar(c))
+        {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < n && IsWordChar(upper[end]))
+            ++end;
+        const CString word = upper.Mid(i, end - i);
+        if (word == "JOIN" || word == "STRAIGHT_JOIN")
+            return true;
+        i = end;
+    }
+    return false;
 }
 } // namespace
 
@@ -279,7 +352,7 @@ CString AMySqlCursor::KeyList(const CString& table, const CString& qualifier, in
         {
             if (key != "PRI")
                 continue;
-            CString alias = table + "." + field;
+            CString alias = UnquotedTableName(table) + "." + field;
             alias.Replace('.', '?');
             if (!list.IsEmpty())
                 list += ", ";
@@ -296,37 +369,52 @@ int AMySqlCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CStrin
     const CString in = pIn ? *pIn : CString();
     if (pOut)
         *pOut = in;
+    // The FROM list is read without a closing ";" (it would end the last table's name or alias);
+    // a FROM clause with a JOIN goes on past that list, so its keys cannot all be found.
+    CString listed(in);
+    listed.TrimRight();
+    if (!listed.IsEmpty() && listed[listed.GetLength() - 1] == ';')
+        listed = listed.Left(listed.GetLength() - 1);
     CStringArray tables;
     CStringArray aliases;
-    if (!AUtil().GetTablesFromSelectStatement(tables, aliases, in))
+    if (!AUtil().GetTablesFromSelectStatement(tables, aliases, listed) || JoinsWithJoin(listed))
         return 0;
 
     m_pConnection = static_cast<AMySqlConnection*>(pConnection);
+    // The key lists go after "SELECT " where the statement begins (after blanks and line breaks),
+    // each in front of the last; the "*" of the select list becomes the tables' columns. The star
+    // is looked for before the keys go in: a key named like valid_from holds a "FROM" of its own.
+    int nStart = 0;
+    while (nStart < in.GetLength() && std::isspace(static_cast<unsigned char>(in[nStart])))
+        ++nStart;
     CString rewritten(in);
+    CString upper(in);
+    upper.MakeUpper();
+    const int from = upper.Find("FROM");
     CString stars;
+    for (int i = 0; i < tables.GetSize(); ++i)
+    {
+        if (!stars.IsEmpty())
+            stars += ",";
+        stars += (aliases[i].IsEmpty() ? tables[i] : aliases[i]) + ".*";
+    }
+    for (int i = nStart + 2; i < from; ++i)
+    {
+        if (rewritten[i] == '*' && std::isspace(static_cast<unsigned char>(rewritten[i - 1])))
+        {
+            rewritten = rewritten.Left(i) + stars + rewritten.Mid(i + 1);
+            break;
+        }
+    }
     int nKeys = 0;
     bool everyTableKeyed = true;
     for (int i = 0; i < tables.GetSize(); ++i)
     {
         const CString qualifier = aliases[i].IsEmpty() ? tables[i] : aliases[i];
-        if (!stars.IsEmpty())
-            stars += ",";
-        stars += qualifier + ".*";
         const int before = nKeys;
         const CString keys = KeyList(tables[i], qualifier, nKeys);
         everyTableKeyed = everyTableKeyed && nKeys > before;
-        rewritten.Insert(7, keys + ", ");
-    }
-    CString upper(rewritten);
-    upper.MakeUpper();
-    const int from = upper.Find("FROM");
-    for (int i = 2; i < from; ++i)
-    {
-        if (rewritten[i] == '*' && rewritten[i - 1] == ' ')
-        {
-            rewritten = rewritten.Left(i) + stars + rewritten.Mid(i + 1);
-            break;
-        }
+        rewritten.Insert(nStart + 7, keys + ", ");
     }
 
     // A table without a key cannot be updated row by row; the statement stays as it is. The

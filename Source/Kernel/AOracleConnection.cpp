@@ -11,6 +11,7 @@
 #include "Kernel/AOracleCursor.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include <cstdlib>
@@ -64,6 +65,8 @@ AOracleConnection::AOracleConnection(int nOciMode, CString* pLibraryPath)
 
 AOracleConnection::~AOracleConnection()
 {
+    // A describe helper started on this connection ends before the connection goes.
+    AWorkerThreads::StopAll(this);
     if (m_bLibraryUsable && m_bEntryPoints && m_bConnected && disconnect() != 0)
         display_error();
     FreeSessionHandles();
@@ -423,13 +426,9 @@ void AOracleConnection::ShowObjectDescription(AConnection* pConnection, CString*
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
-    auto* pThread = new CUIThreadShowHelper;
-    pThread->Prepare(pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y,
-                           pParent);
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = pThread->CreateThread() ? pThread : nullptr;
-    if (!m_pDescribeThread)
-        delete pThread;
+    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+                                                   pObject ? *pObject : CString(), x, y, pParent);
 }
 
 void AOracleConnection::EnableDbmsOutput()

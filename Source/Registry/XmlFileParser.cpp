@@ -90,6 +90,8 @@ void AXmlDomParser::startDocument()
     m_nLongestEntity = 0;
     m_entities.clear();
     m_bValuesHidden = false;
+    m_nDepth = 0;
+    m_bTooDeep = false;
     XercesDOMParser::startDocument();
 }
 
@@ -160,7 +162,24 @@ void AXmlDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
                                  const XMLSize_t attrCount, const bool isEmpty, const bool isRoot)
 {
     m_bInContent = true;
+    // The element is refused before its node is made, so no tree deeper than the limit exists.
+    if (m_nDepth >= XmlMaxElementDepth)
+    {
+        m_bTooDeep = true;
+        getScanner()->emitError(XMLErrs::InvalidDocumentStructure);
+        // The error handler ends the parse; a parse that would go on gets no deeper.
+        throw SAXException("elements nested too deep");
+    }
+    if (!isEmpty)
+        ++m_nDepth;
     XercesDOMParser::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
+}
+
+void AXmlDomParser::endElement(const XMLElementDecl& elemDecl, const unsigned int urlId, const bool isRoot,
+                               const XMLCh* const elemPrefix)
+{
+    --m_nDepth;
+    XercesDOMParser::endElement(elemDecl, urlId, isRoot, elemPrefix);
 }
 
 XmlParseResult XmlParseFile(XercesDOMParser& given, AXMLErrorHandler& handler, const CString& path)
@@ -207,6 +226,13 @@ XmlParseResult XmlParseFile(XercesDOMParser& given, AXMLErrorHandler& handler, c
     parser.setXMLEntityResolver(nullptr);
     parser.setSecurityManager(nullptr);
     parser.setErrorHandler(nullptr);
+    if (parser.IsTooDeep())
+    {
+        if (result.document)
+            result.document->release();
+        result.document = nullptr;
+        result.outcome = XmlParseResult::kNotWellFormed;
+    }
     if (result.document && !result.document->getDocumentElement())
     {
         result.document->release();

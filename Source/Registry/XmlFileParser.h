@@ -5,8 +5,11 @@
 // its document type (DTD), by bare file name from the file's own folder; every other external
 // entity reads as empty, so a file never makes the parser read the store's key or anything else
 // beside it, another folder or the network. Entity expansion is limited in count and in the
-// total size of the text it makes. Internal to the program's XML stores; the caller owns
-// parser, handler and the document it gets.
+// total size of the text it makes, and elements may nest XmlMaxElementDepth deep at most: the
+// parse stops at the first element below that, before the library builds (and later frees, by
+// recursion) a tree deep enough to exhaust the stack. Every reader of the program's XML files
+// (preference store, tree filters, syntax definitions) parses through XmlParseFile. Internal to
+// the program's XML stores; the caller owns parser, handler and the document it gets.
 #pragma once
 
 #include "core/CString.h"
@@ -19,6 +22,10 @@
 #include <xercesc/util/SecurityManager.hpp>
 
 class AXMLErrorHandler;
+
+// How deep elements may nest in any of the program's XML files (none of their formats needs more
+// than ten levels).
+constexpr int XmlMaxElementDepth = 256;
 
 // The DOM parser of the program's XML files: the library's parser with the limits above. Use
 // one through XmlParseFile.
@@ -49,6 +56,11 @@ public:
     void startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId,
                       const XMLCh* const elemPrefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList,
                       const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) override;
+    void endElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId, const bool isRoot,
+                    const XMLCh* const elemPrefix) override;
+
+    // TRUE when the last parse stopped at an element nested deeper than XmlMaxElementDepth.
+    bool IsTooDeep() const { return m_bTooDeep; }
 
 private:
     void restoreEntityValues();
@@ -60,6 +72,8 @@ private:
     xercesc::SecurityManager m_security; // the expansion count that keeps count x longest small
     std::vector<std::pair<xercesc::DTDEntityDecl*, std::u16string>> m_entities; // general, internal
     bool m_bValuesHidden = false; // entity values stand in for markers (in an ATTLIST)
+    int m_nDepth = 0;             // elements open at this point of the parse
+    bool m_bTooDeep = false;      // the parse met an element deeper than XmlMaxElementDepth
 };
 
 // How a parse ended.
@@ -68,7 +82,8 @@ struct XmlParseResult
     enum Outcome
     {
         kParsed,        // document holds the file
-        kNotWellFormed, // a parse error (not well formed, invalid against its type, no root)
+        kNotWellFormed, // a parse error (not well formed, invalid against its type, no root,
+                        // nested deeper than XmlMaxElementDepth)
         kLibraryError   // the XML library raised an exception of its own; see message
     };
     Outcome outcome = kParsed;

@@ -20,6 +20,10 @@ public:
     virtual void ReleaseHeldCursor() {}
     // Forgets the editor (all editors for null): nothing is written to it from then on.
     virtual void ForgetEditor(CSampleView*) {}
+    // Asks the run to end early, as at the program's end: the statement is cancelled on the
+    // server and the run ends as a cancelled save does. Any thread; the thread still has to be
+    // waited for.
+    virtual void RequestStop() {}
     // TRUE when the worker's thread has ended (or never started).
     BOOL HasEnded();
 

@@ -23,6 +23,17 @@ namespace
 std::mutex g_hookLock;
 std::function<void()> g_passHook;
 
+std::mutex g_fedLock;
+CString g_strFed; // texts fed since the last pass took them, joined by line feeds
+
+CString takeFedText()
+{
+    std::lock_guard<std::mutex> lock(g_fedLock);
+    CString text = g_strFed;
+    g_strFed.Empty();
+    return text;
+}
+
 void runPassHook()
 {
     std::function<void()> hook;
@@ -39,6 +50,22 @@ void SetWordCompletionPassHookForTest(std::function<void()> hook)
 {
     std::lock_guard<std::mutex> lock(g_hookLock);
     g_passHook = std::move(hook);
+}
+
+void AUIThreadWordCompletion::FeedText(const CString& text)
+{
+    std::lock_guard<std::mutex> lock(g_fedLock);
+    if (text.IsEmpty() || g_strFed.GetLength() + text.GetLength() + 1 > kMaxFedText)
+        return;
+    if (!g_strFed.IsEmpty())
+        g_strFed += '\n';
+    g_strFed += text;
+}
+
+CString AUIThreadWordCompletion::PeekFedText()
+{
+    std::lock_guard<std::mutex> lock(g_fedLock);
+    return g_strFed;
 }
 
 AUIThreadWordCompletion::AUIThreadWordCompletion()
@@ -121,6 +148,10 @@ int AUIThreadWordCompletion::FillTable()
             inserts.ExecuteBound(keyword);
     }
     HarvestWords(m_strText, &inserts);
+    // The texts fed since the last pass; taken only now that the table is this pass's.
+    const CString fed = takeFedText();
+    if (!fed.IsEmpty())
+        HarvestWords(fed, &inserts);
     HarvestWords(CString(), nullptr); // the statement goes with this pass
     inserts.ExecDML("COMMIT TRANSACTION");
     inserts.close();

@@ -7,6 +7,10 @@
 // the thread's end, then deletes it (automatic deletion is off). The database file, below the
 // local databases' folder, is shared by every editor and kept between runs; it is made readable
 // by its owner only.
+//
+// Texts fed to word completion (a text buffer's SetText with the word-completion flag, through
+// FeedText) wait, up to kMaxFedText bytes, until the next pass of any editor enters their words
+// with its own.
 #pragma once
 
 #include "core/CString.h"
@@ -48,6 +52,14 @@ public:
     // <local databases>/SQLEngine/wc, made (with its folder) when missing, readable and writable
     // by its owner only. Empty when it cannot be made.
     static CString PrepareDatabaseFile();
+
+    // Bytes of fed text kept for the next pass; a text that does not fit any more is dropped.
+    static constexpr int kMaxFedText = 4 << 20;
+    // Keeps a copy of the text for the next pass (the text buffers' word-completion feed). Any
+    // thread.
+    static void FeedText(const CString& text);
+    // The fed texts not yet entered, joined by line feeds; empty when none wait. For tests.
+    static CString PeekFedText();
 
 private:
     CSampleView* m_pView = nullptr;

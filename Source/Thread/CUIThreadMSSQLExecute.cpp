@@ -8,6 +8,8 @@
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
 
+#include <utility>
+
 namespace
 {
 constexpr UINT IDS_UNIT_SAVED = 765;      // "Stored Unit has been saved."
@@ -52,14 +54,25 @@ void CUIThreadMSSQLExecute::ForgetEditor(CSampleView* pView)
     m_pFrame = nullptr;
 }
 
+void CUIThreadMSSQLExecute::RequestStop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pClone)
+        m_pClone->CancelRunningStatement();
+}
+
 void CUIThreadMSSQLExecute::ReleaseConnection()
 {
-    if (m_pClone == nullptr)
+    AMSSQLConnection* pClone = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::swap(pClone, m_pClone);
+    }
+    if (pClone == nullptr)
         return;
-    if (m_pClone->isConnected())
-        m_pClone->disconnect();
-    delete m_pClone;
-    m_pClone = nullptr;
+    if (pClone->isConnected())
+        pClone->disconnect();
+    delete pClone;
 }
 
 int CUIThreadMSSQLExecute::Run()

@@ -36,6 +36,8 @@ public:
 
     BOOL IsRunning() const override { return m_bRunning.load(); }
     void ForgetEditor(CSampleView* pView) override;
+    // Breaks the statement off through the clone's cancel request (the save is then not saved).
+    void RequestStop() override;
     // The cursor the worker still holds; null once freed.
     AMSSQLCursor* GetCursor();
     AMSSQLConnection* GetClone() const { return m_pClone; }
@@ -43,7 +45,7 @@ public:
 private:
     void ReleaseConnection();
 
-    std::mutex m_mutex; // guards the editor and the cursor
+    std::mutex m_mutex; // guards the editor, the cursor and the clone's release
     CString m_strStatement;
     int m_nValue = 0;
     CSampleView* m_pView = nullptr;

@@ -49,6 +49,8 @@ public:
     // the worker holds its cursor). The worker then frees its cursor and clone when the statement
     // returns, releases the editor and sets its done flag.
     void CancelStatement();
+    // At the program's end: the editor's cancel.
+    void RequestStop() override { CancelStatement(); }
     // Disconnects and deletes the cloned connection and forgets it.
     void ReleaseConnection();
     // Forgets the editor and its frame when pView is this worker's editor: nothing is written to

@@ -2,6 +2,8 @@
 // SQL editor workers: the describe worker (see CUIThreadShowHelper.h).
 #include "Thread/CUIThreadShowHelper.h"
 
+#include "Thread/AWorkerThreads.h"
+
 #include "Editor/CCrystalEditView.h"
 #include "Kernel/AConnection.h"
 
@@ -68,7 +70,9 @@ BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
 {
     auto* pView = dynamic_cast<CCrystalTextView*>(m_pEditor);
     const auto keyPressed = [&]() -> bool
-    { return !pView || (m_hEditor && !::IsWindow(m_hEditor)) || pView->IsKeyPressed() != 0; };
+    {
+        return *m_pStopRequest || !pView || (m_hEditor && !::IsWindow(m_hEditor)) || pView->IsKeyPressed() != 0;
+    };
     const ULONGLONG nStart = ::GetTickCount64() / 1000;
     while (::GetTickCount64() / 1000 - nStart < static_cast<ULONGLONG>(nSeconds))
     {
@@ -77,6 +81,18 @@ BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
         ::Sleep(kIdleStepMs);
     }
     return keyPressed() ? FALSE : TRUE;
+}
+
+CUIThreadShowHelper* CUIThreadShowHelper::Start(AConnection* pConnection, const CString& schema,
+                                                const CString& object, int x, int y, CWnd* pEditor)
+{
+    auto* pThread = new CUIThreadShowHelper;
+    pThread->Prepare(pConnection, schema, object, x, y, pEditor);
+    std::shared_ptr<std::atomic<bool>> pStop = pThread->m_pStopRequest;
+    if (AWorkerThreads::Start(pThread, pConnection, [pStop] { *pStop = true; }))
+        return pThread;
+    delete pThread;
+    return nullptr;
 }
 
 int CUIThreadShowHelper::Run()

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class AConnection;
 class CWnd;
@@ -44,13 +45,20 @@ public:
     // Made with new; deletes itself when its run ends.
     CUIThreadShowHelper();
 
+    // Makes, prepares (Prepare) and starts a worker, listed with the program's workers
+    // (AWorkerThreads) so the program's end stops it and waits for it. The running worker, or
+    // null when its thread could not be made (nothing is left then).
+    static CUIThreadShowHelper* Start(AConnection* pConnection, const CString& schema, const CString& object,
+                                      int x, int y, CWnd* pEditor);
+
     // Keeps copies of the names and the position for the run; neither the connection nor the
     // editor is owned. Called on the editor's thread, before CreateThread.
     void Prepare(AConnection* pConnection, const CString& schema, const CString& object, int x, int y,
                  CWnd* pEditor);
 
     // TRUE when the editor's key-pressed flag stayed clear until the whole-second count of the
-    // clock advanced by nSeconds; FALSE as soon as a key was pressed (or the editor is gone).
+    // clock advanced by nSeconds; FALSE as soon as a key was pressed (or the editor is gone, or
+    // the worker was asked to stop).
     BOOL WaitForKeyboardIdle(int nSeconds);
 
     // The describe dialog of the connection's kind once the keyboard is idle and no dialog of
@@ -70,6 +78,9 @@ private:
 
     std::atomic<int> m_nDone{0};
     std::atomic<int> m_nRunning{0};
+    // Set when the program asks the worker to stop; shared with the stop request, which may
+    // outlive the worker.
+    std::shared_ptr<std::atomic<bool>> m_pStopRequest = std::make_shared<std::atomic<bool>>(false);
     AConnection* m_pConnection = nullptr;
     CString m_strSchema;
     CString m_strObject;

@@ -626,6 +626,16 @@ typedef struct tagHELPINFO
 #define SC_DEFAULT 0xF160
 #define SC_CONTEXTHELP 0xF180
 
+// The edge being dragged (WM_SIZING; the low four bits of SC_SIZE from a sizing border).
+#define WMSZ_LEFT 1
+#define WMSZ_RIGHT 2
+#define WMSZ_TOP 3
+#define WMSZ_TOPLEFT 4
+#define WMSZ_TOPRIGHT 5
+#define WMSZ_BOTTOM 6
+#define WMSZ_BOTTOMLEFT 7
+#define WMSZ_BOTTOMRIGHT 8
+
 // ---- Hit-test codes (WM_NCHITTEST) ----------------------------------------------------------------
 #define HTERROR (-2)
 #define HTTRANSPARENT (-1)

@@ -39,6 +39,15 @@ public:
     // family bits: fixed pitch or FF_MODERN -> Liberation Mono, FF_ROMAN -> Liberation Serif,
     // else Liberation Sans.
     static CString MapFaceName(LPCTSTR lpszFaceName, BYTE nPitchAndFamily = DEFAULT_PITCH);
+    // TRUE when text in the face is drawn with that face's own family or, for a Windows face name
+    // of the list above, with its installed stand-in; FALSE for an empty name and for a face that
+    // would only be replaced by a family chosen by pitch.
+    static BOOL IsFaceInstalled(LPCTSTR lpszFaceName);
+    // The desktop's fixed-pitch font: the family its settings name for fixed-pitch text, else
+    // fontconfig's "monospace", at the desktop's default point size. Fills the whole record: face
+    // = the installed family's name, lfHeight = minus the character height in pixels (points at
+    // 96 dpi), FW_NORMAL, DEFAULT_CHARSET, FIXED_PITCH | FF_MODERN, the rest 0.
+    static void GetSystemFixedFont(LOGFONT* pLogFont);
 };
 
 HFONT CreateFontIndirect(const LOGFONT* lplf);

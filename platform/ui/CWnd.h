@@ -90,8 +90,10 @@ public:
     BOOL operator!=(const CWnd& wnd) const { return m_hWnd != wnd.m_hWnd; }
 
     // ---- Handles ----
-    // The permanent CWnd of a window, or a temporary CWnd that lives until the application's
-    // idle time (or DeleteTempMap). nullptr for NULL or a handle that is not a window.
+    // The permanent CWnd of a window, or a temporary object that lives until the application's
+    // idle time (or DeleteTempMap): for a standard control one of its MFC class (a "Button" is a
+    // CButton, a "SysListView32" a CListCtrl ...), else a CWnd. So GetDlgItem, GetFocus ... hand
+    // out a control as its real class. nullptr for NULL or a handle that is not a window.
     static CWnd* PASCAL FromHandle(HWND hWnd);
     // The permanent CWnd of a window; nullptr when it has none.
     static CWnd* PASCAL FromHandlePermanent(HWND hWnd);
@@ -470,5 +472,10 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH 
                             HICON hIcon = nullptr);
 // Registers a window class; FALSE when the name is taken by a different class.
 BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
+// Registers the class lpszClassName of the program's own windows that paint themselves: the
+// default window procedure, nClassStyle, the arrow cursor and the background hbrBackground (a brush,
+// or a COLOR_ index plus one). TRUE when it is registered now or was before with the default
+// procedure; FALSE when the name is taken by a different class.
+BOOL AfxRegisterNamedWndClass(LPCTSTR lpszClassName, UINT nClassStyle, HBRUSH hbrBackground);
 
 #include "ui/WindowMessageMacros.h"

@@ -2,11 +2,13 @@
 // Platform ui: WinHelp and HtmlHelp, showing the program's help at a topic or context id
 // (CWinApp::WinHelp, the help commands of views and forms). No Qt.
 //
-// Help layout: the help file the program names ("<folder>/tarvik.chm" or ".hlp") stands for a
-// folder of HTML pages beside it with the same base name ("<folder>/tarvik/"): the page of
-// context id N is "N.html", the contents page "index.html". A context without a page of its
-// own opens the contents page; without that folder the help file itself is handed to the
-// desktop. Pages open with the desktop's URL handler.
+// Help layout: the help file the program names ("<folder>/tarvik.chm" or ".hlp") stands for the
+// HTML manual in its folder: "<folder>/index.html" is the contents page, and "<folder>/contexts"
+// says which page the help of a context id opens, one range a line: "<first id> <last id> <page>"
+// (lines starting with "#" are comments; the first range holding the id wins; a page is a file
+// name in that folder). A context that no range names, or whose page is missing, opens the
+// contents page; without an index.html the help file itself is handed to the desktop. Pages open
+// with the desktop's opener (see ui/ShellApi.h).
 #pragma once
 
 #include "core/WinTypes.h"

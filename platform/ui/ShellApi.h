@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: ShellExecute, opening a file, folder or URL with the desktop's handler for it
 // (links from the forum and about boxes, exported files, folders). Nothing is ever run through
-// a command shell: the request goes to the desktop's URL handler. No Qt.
+// a command shell: the URL goes to the desktop's opener, xdg-open, as its one argument. No Qt.
 #pragma once
 
 #include "core/WinTypes.h"

@@ -55,6 +55,13 @@ BOOL AfxPumpTestEventsUntil(const std::function<bool()>& done, DWORD dwTimeoutMs
 // leaves the loop running lets it run as usual. An empty function removes the hook.
 void AfxSetModalLoopHook(std::function<void(CWnd*)> hook);
 
+// ---- Window system requests ---------------------------------------------------------------------------
+// Called in place of the window system when a top-level window asks to be sized with the mouse (a
+// left press on a sizing border or on a size grip that answers a sizing hit-test code: WM_SYSCOMMAND
+// SC_SIZE with an edge). Receives the window and the WMSZ_ edge that follows the mouse. An empty
+// function removes the hook.
+void AfxSetSystemResizeHook(std::function<void(HWND hWnd, UINT nEdge)> hook);
+
 // ---- Synthetic input ----------------------------------------------------------------------------------
 // Presses and releases a key on the window as the keyboard would (on a standard control the
 // key goes to its inner widget, where the keyboard's keys arrive). lpszKey names it the way

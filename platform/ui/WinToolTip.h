@@ -106,3 +106,13 @@ typedef struct tagNMTTDISPINFO
     UINT uFlags;
     LPARAM lParam;
 } NMTTDISPINFO, *LPNMTTDISPINFO, TOOLTIPTEXT, *LPTOOLTIPTEXT, TOOLTIPTEXTA, NMTTDISPINFOA;
+
+// ---- Tip windows a program draws itself -------------------------------------------------------------
+// Makes the shown popup hWndTip go as the platform's tool tips go: it is hidden (ShowWindow SW_HIDE,
+// so it hears WM_SHOWWINDOW FALSE) as soon as the mouse leaves the window rectangle of hWndArea (the
+// window whose hover showed it), a mouse button, the wheel or a key is pressed anywhere in the
+// program, the keyboard focus moves to a window, or another top-level window moves.
+// The watch ends when the tip is hidden by anyone or destroyed, or hWndArea goes; a second call for
+// the same tip replaces the first. FALSE, watching nothing, when either window does not exist or the
+// tip is not shown. User-interface thread.
+BOOL AfxTrackTipWindow(HWND hWndTip, HWND hWndArea);

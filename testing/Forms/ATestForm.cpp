@@ -282,6 +282,11 @@ int ATestForm::FillCustomControl(BOOL, AControlBinding* pBinding)
     return 1;
 }
 
+void ATestForm::OnControlContextMenu(int nControlId, int x, int y)
+{
+    m_contextMenuCalls.push_back({nControlId, x, y});
+}
+
 void ATestForm::OnInitialUpdate()
 {
     m_schemaCombo.SubclassDlgItem(IDC_SCHEMA, this);

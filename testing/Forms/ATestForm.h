@@ -81,10 +81,19 @@ public:
     int BeforeApplyAlter() override { return m_nBeforeApply; }
     // Custom list: one row per fill, the binding's value in its first cell.
     int FillCustomControl(BOOL bRow, AControlBinding* pBinding) override;
+    // Records the call (a right click in the bound list control).
+    void OnControlContextMenu(int nControlId, int x, int y) override;
     void OnInitialUpdate() override;
 
     int m_nBeforeApply = -1; // what both apply hooks return
     int m_nReloads = 0;      // ReloadObject calls
+    struct ContextMenuCall
+    {
+        int nControlId;
+        int x; // screen coordinates
+        int y;
+    };
+    std::vector<ContextMenuCall> m_contextMenuCalls;
 
     OracleIconListBox m_schemaCombo;
     OracleIconListBox m_tablespaceCombo;

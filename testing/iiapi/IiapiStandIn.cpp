@@ -767,6 +767,23 @@ IIAPI_STANDIN_EXPORT void IIapi_wait(IIAPI_WAITPARM* parm)
     parm->wt_status = IIAPI_ST_SUCCESS;
 }
 
+IIAPI_STANDIN_EXPORT void IIapi_releaseEnv(IIAPI_RELENVPARM* parm)
+{
+    StandIn& s = State();
+    std::lock_guard<std::mutex> guard(s.lock);
+    const bool known = parm->re_envHandle == &s.environment;
+    s.Log(known ? "IIapi_releaseEnv" : "IIapi_releaseEnv unknown handle");
+    parm->re_status = known ? IIAPI_ST_SUCCESS : IIAPI_ST_INVALID_HANDLE;
+}
+
+IIAPI_STANDIN_EXPORT void IIapi_terminate(IIAPI_TERMPARM* parm)
+{
+    StandIn& s = State();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.Log("IIapi_terminate");
+    parm->tm_status = IIAPI_ST_SUCCESS;
+}
+
 // ---- Test control -------------------------------------------------------------------------------
 
 IIAPI_STANDIN_EXPORT int iiapistandin_load_script(const char* text)

@@ -118,6 +118,7 @@ struct SimResponse
     // Faults
     bool closeInstead = false;  // close the connection instead of answering
     bool silent = false;        // never answer; the link stays open until the client closes it
+    bool held = false;          // answered only once the test releases it (NucleusSimServer::release)
     int headerStatus = 0;       // status word of the header (1: exclusive mode)
     int64_t payloadLength = -1; // announce this payload length instead of the real one
     int extraBytes = 0;         // bytes of junk added to the payload (and counted)

@@ -72,7 +72,11 @@ bool NucleusSimServer::start()
 
 void NucleusSimServer::stop()
 {
-    m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_changed.notify_all();
+    }
     if (m_thread.joinable())
         m_thread.join();
     if (m_listener >= 0)
@@ -110,6 +114,29 @@ void NucleusSimServer::checkPassword(SimRequest* request, SimResponse* answer, b
         expected[i] = i < length ? m_login->password[i] : static_cast<char>(i == length ? 0 : i);
     if (request->passwordBlock != expected)
         answer->retcode = -96;
+}
+
+void NucleusSimServer::release()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_releases;
+    m_changed.notify_all();
+}
+
+void NucleusSimServer::failNextFetch(const SimResponse& answer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fetchFault = answer;
+}
+
+bool NucleusSimServer::awaitRelease()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_releases > 0 || m_stop; });
+    if (m_releases == 0)
+        return false;
+    --m_releases;
+    return true;
 }
 
 void NucleusSimServer::setTable(const SimTable& table)
@@ -321,7 +348,14 @@ void NucleusSimServer::serve(int fd, int number)
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!decoded)
                 ++m_malformed;
-            if (!m_script.empty())
+            const bool fetch =
+                request.command == kFetch || request.command == kMoveFetch || request.command == kBlockFetch;
+            if (fetch && m_fetchFault)
+            {
+                answer = *m_fetchFault;
+                m_fetchFault.reset();
+            }
+            else if (!m_script.empty())
             {
                 answer = m_script.front();
                 m_script.pop_front();
@@ -340,6 +374,8 @@ void NucleusSimServer::serve(int fd, int number)
             holdSilent(fd);
             return;
         }
+        if (answer.held && !awaitRelease())
+            return;
         if (!writeAll(fd, encoder.encodeAnswer(request, answer)) || !writeAll(fd, answer.after))
             return;
         if (answer.closeAfterMs >= 0)

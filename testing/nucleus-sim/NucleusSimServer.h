@@ -2,7 +2,8 @@
 // Simulated Nucleus server (tests only): listens on an ephemeral loopback port in a thread of
 // the test (a thread per connection), answers hellos and requests from a script (or, without one, from a
 // result table as a small engine would), logs what it received and injects faults. The Sand library's tests
-// connect to it as to a real server. Every wait of the server is bounded.
+// connect to it as to a real server. Every wait of the server is bounded, but for a held answer,
+// which waits for the test's release or the server's stop.
 #pragma once
 
 #include "NucleusSimScript.h"
@@ -37,6 +38,11 @@ public:
     void setTable(const SimTable& table);
     // Checks the password of every later LOGIN and GETRCPT.
     void setLogin(const SimLogin& login);
+    // Lets one held answer go (SimResponse::held), now or when the next one is reached.
+    void release();
+    // The next FETCH, MOVEFETCH or BLOCKFETCH, on any connection, gets this answer in place of
+    // the script's or the engine's.
+    void failNextFetch(const SimResponse& answer);
 
     // ---- Log -----------------------------------------------------------------------------------
     std::vector<std::array<uint8_t, 20>> hellos() const;
@@ -60,6 +66,8 @@ private:
     bool readExact(int fd, uint8_t* into, size_t length, bool waitForever);
     // Keeps a link open without answering until the client closes it or the server stops.
     void holdSilent(int fd);
+    // Waits for a release() (false when the server stops first).
+    bool awaitRelease();
     bool writeAll(int fd, const std::vector<uint8_t>& bytes);
 
     mutable std::mutex m_mutex;
@@ -68,10 +76,12 @@ private:
     std::deque<SimResponse> m_script;
     SimTable m_table;
     std::optional<SimLogin> m_login;
+    std::optional<SimResponse> m_fetchFault;
     std::vector<std::array<uint8_t, 20>> m_hellos;
     std::vector<SimRequest> m_requests;
     int m_connections = 0;
     int m_malformed = 0;
+    int m_releases = 0; // release() calls not yet used by a held answer
     bool m_clientClosed = false;
 
     std::atomic<bool> m_stop{false};

@@ -140,6 +140,13 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
         m_servers.push_back(rest);
         return true;
     }
+    if (word == "hold")
+    {
+        if (rest.empty())
+            return reason = "hold needs a pattern", false;
+        m_holds.push_back(rest);
+        return true;
+    }
     if (word == "statement")
     {
         if (rest.empty())
@@ -235,6 +242,14 @@ bool OciScript::ServerKnown(const std::string& server) const
         return true;
     for (const std::string& known : m_servers)
         if (Lower(known) == Lower(server))
+            return true;
+    return false;
+}
+
+bool OciScript::Holds(const std::string& statement) const
+{
+    for (const std::string& pattern : m_holds)
+        if (Matches(pattern, statement))
             return true;
     return false;
 }

@@ -11,6 +11,10 @@
 //                           "expired" 28001.
 //   server NAME             a connect string the attach accepts (none listed: every one);
 //                           another gives 12154. The empty text (default database) always works.
+//   hold PATTERN            an execution of a statement (query or not) that PATTERN matches, as
+//                           for "statement", waits until OCIBreak breaks its service context off,
+//                           then fails with 1013 as a broken call does; "held" is recorded when
+//                           the wait begins.
 //   statement PATTERN       starts the answer to a statement that is not a query: the lines up to
 //                           the next "statement" belong to it. PATTERN is compared with the
 //                           statement trimmed, runs of blanks as one blank, without regard to
@@ -70,6 +74,8 @@ public:
     // 0 when the login is accepted, else the Oracle error number.
     int Login(const std::string& user, const std::string& password) const;
     bool ServerKnown(const std::string& server) const;
+    // Whether an execution of the statement is held until a break.
+    bool Holds(const std::string& statement) const;
 
     // The statement as patterns see it: trimmed, runs of blanks (line ends too) as one blank.
     static std::string Normalize(const std::string& text);
@@ -80,5 +86,6 @@ private:
 
     std::vector<OciAccount> m_accounts;
     std::vector<std::string> m_servers;
+    std::vector<std::string> m_holds; // patterns
     std::vector<OciAnswer> m_answers;
 };

@@ -10,7 +10,8 @@
 // user (upper case, SYS for SYSDBA, PUBLIC for SYSOPER), 24333 for a statement that is not a
 // query executed with iteration count 0, 1403 at the end of the rows and 1002 after it, 1406
 // for a value cut to its define, 1405 for a NULL without indicator, LONG values in pieces of at
-// most 4,000 bytes, and 1013 on a service context broken by OCIBreak until OCIReset.
+// most 4,000 bytes, and 1013 on a service context broken by OCIBreak until OCIReset. A
+// statement the script holds waits in OCIStmtExecute until OCIBreak breaks it off.
 // Never linked into a deliverable.
 #include "Kernel/AOracleClient.h"
 #include "OciDatabase.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -126,6 +128,7 @@ struct StmtHandle : Handle
 struct StandIn
 {
     std::recursive_mutex lock;
+    std::condition_variable_any broken; // signalled by every OCIBreak
     OciScript script;
     OciDatabase db;
     std::map<const void*, std::unique_ptr<Handle>> handles;
@@ -637,6 +640,7 @@ OCI_STANDIN_EXPORT sword OCIBreak(void* hndlp, OCIError* errhp)
     if (!svc)
         return OCI_INVALID_HANDLE;
     svc->bBroken = true;
+    S().broken.notify_all();
     return OCI_SUCCESS;
 }
 
@@ -741,17 +745,25 @@ OCI_STANDIN_EXPORT sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIEr
 OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters, ub4 rowoff,
                                         const OCISnapshot*, OCISnapshot*, ub4 mode)
 {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
+    std::unique_lock<std::recursive_mutex> guard(S().lock);
     ErrorHandle* error = ClearedError(errhp);
     StmtHandle* stmt = Find<StmtHandle>(stmtp, OCI_HTYPE_STMT);
     Record("OCIStmtExecute iters=" + std::to_string(iters) + " mode=" + std::to_string(mode) + " " +
            (stmt ? stmt->text : std::string("?")));
-    if (!stmt || !error || !Find<SvcHandle>(svchp, OCI_HTYPE_SVCCTX))
+    SvcHandle* svc = Find<SvcHandle>(svchp, OCI_HTYPE_SVCCTX);
+    if (!stmt || !error || !svc)
         return OCI_INVALID_HANDLE;
     const bool bDescribe = (mode & OCI_DESCRIBE_ONLY) != 0;
     if (!bDescribe)
         for (const auto& bind : stmt->binds)
             Record("bind " + std::to_string(bind.first) + " " + BindText(bind.second));
+    if (!bDescribe && !svc->bBroken && S().script.Holds(stmt->text))
+    {
+        // As a statement the server works on: the call returns once a break reaches it. The wait
+        // lets the other calls (OCIBreak among them) in.
+        Record("held");
+        S().broken.wait(guard, [svc] { return svc->bBroken; });
+    }
     if (Broken(svchp, error))
         return OCI_ERROR;
     SessionHandle* session = SessionOf(svchp);

@@ -2,6 +2,17 @@
 # Shared by the scripts that start and stop the test servers: free loopback ports, the folder of
 # env files, and failing loudly. Sourced, never run.
 
+# The start time of process $1 (clock ticks since boot, field 22 of its stat line); fails when
+# the process does not exist. With the number it tells a process from a later one that reuses
+# the number.
+process_start() {
+    local stat rest fields
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    rest=${stat##*) }
+    read -r -a fields <<<"$rest"
+    echo "${fields[19]}"
+}
+
 # The ctest process that runs the calling script, as "<pid>-<start time>": the nearest ancestor
 # named ctest. The start time tells a later process that reuses the number from this one.
 ctest_run_id() {
@@ -19,6 +30,49 @@ ctest_run_id() {
         pid=${fields[1]}
     done
     return 1
+}
+
+# The process whose run a server belongs to, as "<pid>-<start time>": $TARVIK_TEST_SERVERS_OWNER
+# (a pid; with-test-servers sets its own), else the ctest process of the run, else the process
+# that called the start script. When it ends, in whatever way, the server's watchdog stops the
+# server.
+run_owner() {
+    local pid=${TARVIK_TEST_SERVERS_OWNER:-} start
+    if [ -z "$pid" ]; then
+        ctest_run_id && return 0
+        pid=$PPID
+    fi
+    start=$(process_start "$pid") || die "the owning process $pid does not run"
+    echo "$pid-$start"
+}
+
+# True while the process named by "<pid>-<start time>" runs.
+owner_alive() {
+    local start
+    start=$(process_start "${1%%-*}") || return 1
+    [ "$start" = "${1#*-}" ]
+}
+
+# Replaces the calling (sub)shell by a command with no file descriptor open but 0, 1 and 2, so a
+# server never holds the pipes, logs or sockets that the test run (or whatever started it)
+# handed down. Call it in a subshell of its own: "cmd &", "( ... )" or a pipeline element.
+exec_without_inherited_fds() {
+    local fd
+    for fd in /proc/$BASHPID/fd/*; do
+        fd=${fd##*/}
+        [ "$fd" -gt 2 ] && eval "exec $fd>&-" 2>/dev/null
+    done
+    exec "$@"
+}
+
+# Starts the watchdog of a server ($1: postgresql, mariadb or firebird) whose own folder is $2
+# and whose env file lies in folder $3: a process of its own session, with no inherited file
+# descriptor, that stops the server (stop-$1 on the folder's copy of the env file) once the run's
+# owner (run_owner) has ended, and ends by itself once the server's folder is gone.
+start_watchdog() {
+    local owner
+    owner=$(run_owner)
+    exec_without_inherited_fds setsid "$here/watchdog" "$owner" "$1" "$2" "$3" </dev/null >/dev/null 2>&1 &
 }
 
 # The folder that holds one <server>.env file per running test server (KEY=VALUE lines): the

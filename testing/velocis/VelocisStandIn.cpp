@@ -47,7 +47,13 @@ State& Standin()
 
 void* Manager()
 {
+    // The SQLite driver loads unixODBC's installer library for its settings at each connect and
+    // unloads it at the disconnect, which strands the library's cache of the ini files (reported
+    // as leaks from an unknown module). Held here for the life of the process, as the manager
+    // is, the cache stays the library's own.
+    static void* installer = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_LOCAL);
     static void* handle = dlopen("libodbc.so.2", RTLD_NOW | RTLD_LOCAL);
+    (void)installer;
     return handle;
 }
 

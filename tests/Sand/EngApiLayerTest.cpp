@@ -299,10 +299,60 @@ TEST_F(EngApiLayerTest, LogoutFromAnotherThreadLeavesWaitingCallsSafe)
     context.Receipt = 0;
 }
 
-TEST_F(EngApiLayerTest, LogoutEndsARequestTheServerNeverAnswers)
+TEST_F(EngApiLayerTest, LogoutWaitsForTheFullAnswerOfACallInProgress)
+{
+    // A logout from another thread severed the link under a running call (-10106 "Link severed")
+    // and never sent LOGOUT.
+    server.setTable(Integers(3));
+    loginOk();
+    SimResponse held;
+    held.command = NUCLEUS_API_COMMAND;
+    held.queryId = 1;
+    held.columns = 1;
+    held.rows = 3;
+    held.held = true;
+    server.push(held);
+    const int receipt = context.Receipt;
+    ENGAPICA running{};
+    int result = -1;
+    std::thread caller(
+        [&]
+        {
+            running.Receipt = receipt;
+            char text[] = "select n from t";
+            result = DLL_EngApiCommand(&running, text);
+        });
+    ASSERT_TRUE(server.waitRequests(2, 60000)); // LOGIN, then the COMMAND whose answer is held
+    int logoutResult = -1;
+    std::thread logout([&] { logoutResult = DLL_EngApiLogout(&context); });
+    // The answer goes out once the logout waits for the call (or, as it did, has ended it).
+    while (sand::LogoutsWaiting(receipt) == 0 && sand::SessionCount() > 0)
+        std::this_thread::yield();
+    server.release();
+    caller.join();
+    logout.join();
+    EXPECT_GE(result, 100) << running.szError;
+    EXPECT_EQ(running.nRows, 3);
+    EXPECT_EQ(logoutResult, 0) << context.szError;
+    EXPECT_TRUE(server.waitClientClosed(60000));
+    EXPECT_EQ(commands(), (std::vector<int>{NUCLEUS_API_LOGIN, NUCLEUS_API_COMMAND, NUCLEUS_API_DESCRIBECOLUMNS,
+                                            NUCLEUS_API_QEND, NUCLEUS_API_LOGOUT}))
+        << "the call's query ended, one LOGOUT, nothing after it";
+    EXPECT_EQ(sand::SessionCount(), 0);
+    ENGAPICA later{};
+    later.Receipt = receipt;
+    char text[] = "select n from t";
+    EXPECT_EQ(DLL_EngApiCommand(&later, text), -10000);
+    EXPECT_STREQ(later.szError, "Invalid receipt");
+    context.Receipt = 0;
+}
+
+TEST_F(EngApiLayerTest, LogoutEndsACallWhoseAnswerNeverComesAtTheSessionsTimeOut)
 {
     // A request the server never answered held the session, and a logout waited on it for ever.
-    loginOk();
+    NETINFO n = netinfo();
+    context = {};
+    ASSERT_EQ(DLL_EngApiLogin(&context, &n, 1, nullptr), 0) << context.szError; // a time-out of 1 second
     SimResponse never;
     never.command = NUCLEUS_API_COMMAND;
     never.silent = true;
@@ -324,5 +374,7 @@ TEST_F(EngApiLayerTest, LogoutEndsARequestTheServerNeverAnswers)
     EXPECT_STREQ(waiting.szState, "08S01");
     EXPECT_EQ(sand::SessionCount(), 0);
     EXPECT_TRUE(server.waitClientClosed(60000));
+    EXPECT_EQ(commands(), (std::vector<int>{NUCLEUS_API_LOGIN, NUCLEUS_API_COMMAND}))
+        << "nothing goes out on the closed link";
     context.Receipt = 0;
 }

@@ -2,7 +2,8 @@
 // Tests of the stored-unit editors' frame: the editor and the outline bar in the flat splitter,
 // the bar's folders, the column rule either side of 170 pixels (also while the frame is still
 // being made), the frame's toolbar and its absence, Paste ending at the frame, a failing editor
-// view, and "Jump to element" putting the editor's caret on an outline element.
+// view, and "Jump to element" putting the editor's caret on an outline element and its line at
+// the editor's top.
 #include "AChildStoredUnitFrame.h"
 
 #include "CMainFrame.h"
@@ -69,18 +70,35 @@ protected:
         StartedProgramTest::TearDown();
     }
     // Makes a frame of pFrame's class with a view of pViewClass; the frame when it was made.
-    AChildStoredUnitFrame* make(AChildStoredUnitFrame* pFrame, CRuntimeClass* pViewClass = RUNTIME_CLASS(CUnitTestView))
+    AChildStoredUnitFrame* make(AChildStoredUnitFrame* pFrame,
+                                CRuntimeClass* pViewClass = RUNTIME_CLASS(CUnitTestView))
     {
         CCreateContext context;
         context.m_pNewViewClass = pViewClass;
-        if (!pFrame->Create(nullptr, "unit", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
-                            m_pMain, &context))
+        if (!pFrame->Create(nullptr, "unit", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                            CRect(0, 0, 600, 400), m_pMain, &context))
             return nullptr;
         return pFrame;
     }
     AChildStoredUnitFrame* make()
     {
-        return make(static_cast<AChildStoredUnitFrame*>(RUNTIME_CLASS(AChildStoredUnitFrame)->CreateObject()));
+        return make(
+            static_cast<AChildStoredUnitFrame*>(RUNTIME_CLASS(AChildStoredUnitFrame)->CreateObject()));
+    }
+    // The editor of a new frame, activated as the user's window; null when the frame was not made.
+    CUnitTestView* makeActiveEditor(AChildStoredUnitFrame*& pFrame)
+    {
+        pFrame = make();
+        if (pFrame == nullptr)
+            return nullptr;
+        m_pMain->MDIActivate(pFrame);
+        auto* pView = dynamic_cast<CUnitTestView*>(pFrame->GetSplitter().GetPane(0, 0));
+        if (pView != nullptr)
+        {
+            pView->AttachToBuffer(&pView->m_buffer);
+            pFrame->SetActiveView(pView);
+        }
+        return pView;
     }
     // Gives the frame a client area nWidth pixels wide.
     static void setClientWidth(CWnd& frame, int nWidth)
@@ -231,12 +249,9 @@ TEST_F(AChildStoredUnitFrameTest, PasteReachingTheFrameEndsThere)
 
 TEST_F(AChildStoredUnitFrameTest, JumpToElementPutsTheCaretOnTheElement)
 {
-    AChildStoredUnitFrame* pFrame = make();
-    ASSERT_NE(pFrame, nullptr);
-    m_pMain->MDIActivate(pFrame);
-    auto* pView = dynamic_cast<CUnitTestView*>(pFrame->GetSplitter().GetPane(0, 0));
+    AChildStoredUnitFrame* pFrame = nullptr;
+    CUnitTestView* pView = makeActiveEditor(pFrame);
     ASSERT_NE(pView, nullptr);
-    pFrame->SetActiveView(pView);
     CString text = "PACKAGE BODY p IS\n  PROCEDURE a IS x NUMBER; BEGIN NULL; END;\n  gone NUMBER;\nEND;";
     ASSERT_TRUE(pView->m_buffer.SetText(text));
 
@@ -253,9 +268,9 @@ TEST_F(AChildStoredUnitFrameTest, JumpToElementPutsTheCaretOnTheElement)
         int kind;
         CPoint caret;
     } cases[] = {
-        {"a", AOracleStoredUnitTreeCtrl::kProcedure, CPoint(12, 1)},        // the name after the column
-        {"x", AOracleStoredUnitTreeCtrl::kVariable, CPoint(17, 1)},         // the name just before the column
-        {"renamed", AOracleStoredUnitTreeCtrl::kVariable, CPoint(0, 2)},   // no longer in its line
+        {"a", AOracleStoredUnitTreeCtrl::kProcedure, CPoint(12, 1)},     // the name after the column
+        {"x", AOracleStoredUnitTreeCtrl::kVariable, CPoint(17, 1)},      // the name just before the column
+        {"renamed", AOracleStoredUnitTreeCtrl::kVariable, CPoint(0, 2)}, // no longer in its line
     };
     for (const auto& c : cases)
     {
@@ -268,6 +283,45 @@ TEST_F(AChildStoredUnitFrameTest, JumpToElementPutsTheCaretOnTheElement)
 
     // A group folder has no line: the caret stays.
     pView->SetCursorPos(CPoint(3, 3));
-    tree.GoToElement(tree.GetParentItem(tree.FindNearestItem("x", AOracleStoredUnitTreeCtrl::kVariable, 0, FALSE)));
+    tree.GoToElement(
+        tree.GetParentItem(tree.FindNearestItem("x", AOracleStoredUnitTreeCtrl::kVariable, 0, FALSE)));
     EXPECT_EQ(pView->GetCursorPos(), CPoint(3, 3));
+}
+
+TEST_F(AChildStoredUnitFrameTest, JumpToElementScrollsTheElementsLineToTheTop)
+{
+    // The caret went to an element far down the unit while the editor kept showing its first
+    // lines.
+    AChildStoredUnitFrame* pFrame = nullptr;
+    CUnitTestView* pView = makeActiveEditor(pFrame);
+    ASSERT_NE(pView, nullptr);
+    CString text = "PACKAGE BODY p IS\n";
+    for (int i = 1; i < 300; ++i)
+    {
+        CString line;
+        line.Format("  v%d NUMBER;\n", i);
+        text += line;
+    }
+    text += "END;";
+    ASSERT_TRUE(pView->m_buffer.SetText(text));
+    ASSERT_LT(pView->GetVisibleLines(), 100);
+
+    AOracleStoredUnitTreeCtrl& tree = pFrame->GetOutlineTree();
+    tree.AddItem(251, 3, "v250", AOracleStoredUnitTreeCtrl::kVariable);
+    tree.AddItem(6, 3, "v5", AOracleStoredUnitTreeCtrl::kVariable);
+    tree.BuildTree(nullptr, nullptr);
+    const struct
+    {
+        const char* name;
+        int line;
+    } cases[] = {{"v250", 250}, {"v5", 5}}; // down, then back up
+    for (const auto& c : cases)
+    {
+        HTREEITEM hItem = tree.FindNearestItem(c.name, AOracleStoredUnitTreeCtrl::kVariable, 0, FALSE);
+        ASSERT_NE(hItem, nullptr) << c.name;
+        tree.GoToElement(hItem);
+        EXPECT_EQ(pView->GetCursorPos(), CPoint(2, c.line)) << c.name;
+        EXPECT_EQ(pView->GetTopLine(), c.line) << c.name;
+        EXPECT_FALSE(pView->IsSelection()) << c.name;
+    }
 }

@@ -1,10 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the docking bar's toolbar: its buttons follow the main window's command state, and an
-// update aimed at any other frame (the mini frame its bar floats in) leaves them as they are.
+// update aimed at any other frame (the mini frame its bar floats in) leaves them as they are; the
+// work bar's toolbar is one.
 #include "ADockToolBar.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CMiniFrameWnd.h"
 
@@ -58,4 +60,23 @@ TEST_F(ADockToolBarTest, ButtonsFollowTheMainWindowOnly)
     EXPECT_FALSE(IsEnabled());
     m_bar.OnUpdateCmdUI(m_pMain, TRUE);
     EXPECT_TRUE(IsEnabled()) << "the main window's handler enables it";
+}
+
+TEST_F(ADockToolBarTest, TheWorkBarsToolBarIsTheDockingToolBar)
+{
+    // Symptom: the work bar held a plain toolbar, which an update aimed at the mini frame of a
+    // floating bar disabled.
+    AWorkBarDlg* pWorkBar = m_app.GetWorkBarDlg();
+    ASSERT_NE(pWorkBar, nullptr);
+    ADockToolBar* pBar = pWorkBar->GetDockToolBar();
+    ASSERT_TRUE(pBar->CreateEx(m_pMini));
+    const UINT ids[] = {CMainFrame::kIdShowOutputBar};
+    ASSERT_TRUE(pBar->SetButtons(ids, 1));
+    pBar->OnUpdateCmdUI(m_pMini, TRUE);
+    EXPECT_TRUE(pBar->GetToolBarCtrl().IsButtonEnabled(CMainFrame::kIdShowOutputBar));
+
+    // The work bar's idle update reaches it with the main window.
+    pBar->GetToolBarCtrl().EnableButton(CMainFrame::kIdShowOutputBar, FALSE);
+    pWorkBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(pBar->GetToolBarCtrl().IsButtonEnabled(CMainFrame::kIdShowOutputBar));
 }

@@ -12,6 +12,8 @@
 #include "Source/CStateCmdUI.h"
 
 #include "ui/CComboBox.h"
+#include "ui/HtmlHelp.h"
+#include "ui/ShellTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +349,23 @@ TEST_F(AFormViewTest, ShowDDLOfAnExistingObjectShowsTheAlterStatements)
     m_pFrame->GetTabView(1)->SendMessage(WM_COMMAND, 32851);
     ASSERT_FALSE(executedTexts().empty());
     EXPECT_EQ(executedTexts()[0], "ALTER TABLE HR.EMP PCTFREE 20 LOGGING") << "saved through the form of tab 0";
+}
+
+TEST_F(AFormViewTest, TheMainFramesHelpContextIsTheFormsUntilTheFormCloses)
+{
+    ATestForm* pForm = openForm(FALSE);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(m_pMain->GetHelpContext(), 5100) << "the form became active";
+    ASSERT_TRUE(m_pFrame->SelectTab(1));
+    EXPECT_EQ(m_pMain->GetHelpContext(), 5100) << "the Show DDL tab keeps it";
+    AfxClearShellRequests();
+    m_pMain->SendMessage(WM_COMMAND, 57667);
+    const auto requests = AfxGetShellRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].nCommand, UINT(HH_HELP_CONTEXT));
+    EXPECT_EQ(requests[0].dwData, 5100u);
+
+    m_pFrame->DestroyWindow();
+    m_pFrame = nullptr;
+    EXPECT_EQ(m_pMain->GetHelpContext(), 0);
 }

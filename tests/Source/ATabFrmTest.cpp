@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the tabbed frame's strip: its style and tabs with their tips, the view placed above the
 // tabs below the toolbar band, views made once on first choice with the window tabs following, the
-// right click on the strip, and a frame without a context.
+// right click on the strip and the strip's own menu, and a frame without a context.
 #include "ATabChildFrm.h"
 
 #include "CMainFrame.h"
@@ -12,6 +12,8 @@
 #include "ui/CCreateContext.h"
 #include "ui/CDocument.h"
 #include "ui/CView.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/WinMenu.h"
 #include "ui/WinToolTip.h"
 
 #include "Source/MainFrameTestSupport.h"
@@ -313,10 +315,104 @@ TEST_F(ATabFrmTest, ARightClickAsksForTheMenuOfTheTabUnderTheCursorOnly)
     EXPECT_EQ(pFrame->menuAsks[0], std::make_pair(1, 0));
     EXPECT_EQ(pFrame->GetCurrentTab(), 0) << "a right click does not select";
 
-    // Above the tabs no tab is hit: the click is passed on and no menu is asked for.
+    // Above the tabs no tab is hit: the click is passed on, no tab's menu is asked for, and the
+    // strip's own menu comes up instead.
+    std::vector<std::vector<UINT>> shown;
+    AfxSetTrackPopupMenuHook(
+        [&shown](HMENU hMenu, UINT, int, int, HWND)
+        {
+            std::vector<UINT> ids;
+            for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                ids.push_back(::GetMenuItemID(hMenu, i));
+            shown.push_back(ids);
+            return 0u;
+        });
     ASSERT_TRUE(AfxTestMouse(&strip, WM_RBUTTONDOWN, 40, 5, MK_RBUTTON));
     ASSERT_TRUE(AfxTestMouse(&strip, WM_RBUTTONUP, 40, 5));
     EXPECT_EQ(pFrame->menuAsks.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              (std::vector<UINT>{ATabFrm::kIdTabButtons, ATabFrm::kIdTabDown, ATabFrm::kIdTabFlat}));
+
+    // A right click on a tab shows no strip menu: the tab's own (none here) swallowed it.
+    ASSERT_TRUE(AfxTestMouse(&strip, WM_RBUTTONDOWN, pt.x, pt.y, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&strip, WM_RBUTTONUP, pt.x, pt.y));
+    EXPECT_EQ(shown.size(), 1u);
+    AfxSetTrackPopupMenuHook({});
+    pFrame->MDIDestroy();
+}
+
+TEST_F(ATabFrmTest, TheStripMenuSwitchesButtonsSidesAndFlatButtonsAndRewritesTheContext)
+{
+    auto* pFrame = new CStripTestFrame("Index", 1);
+    open(pFrame);
+    pFrame->MoveWindow(0, 0, 520, 380);
+    CTabCtrl& strip = pFrame->GetTabStrip();
+    ATabContext* pContext = nullptr;
+    pFrame->GetTabContext(&pContext);
+    ASSERT_NE(pContext, nullptr);
+
+    // Chooses nCommand in the strip's menu after a right click beside the tabs; checked gets the
+    // check marks the menu showed (Buttons, Down, Flat).
+    std::vector<bool> checked;
+    auto choose = [&](UINT nCommand)
+    {
+        AfxSetTrackPopupMenuHook(
+            [&checked, nCommand](HMENU hMenu, UINT, int, int, HWND)
+            {
+                checked.clear();
+                for (UINT id : {ATabFrm::kIdTabButtons, ATabFrm::kIdTabDown, ATabFrm::kIdTabFlat})
+                    checked.push_back((::GetMenuState(hMenu, id, MF_BYCOMMAND) & MF_CHECKED) != 0);
+                return nCommand;
+            });
+        CRect rcTab;
+        strip.GetItemRect(0, &rcTab);
+        CRect rcStrip;
+        strip.GetClientRect(&rcStrip);
+        // Right of the last tab, on the tab row.
+        const CPoint pt(rcStrip.right - 5, rcTab.CenterPoint().y);
+        ASSERT_TRUE(AfxTestMouse(&strip, WM_RBUTTONDOWN, pt.x, pt.y, MK_RBUTTON));
+        ASSERT_TRUE(AfxTestMouse(&strip, WM_RBUTTONUP, pt.x, pt.y));
+        AfxSetTrackPopupMenuHook({});
+    };
+    const DWORD kLook = TCS_BUTTONS | TCS_FLATBUTTONS | TCS_BOTTOM;
+
+    choose(ATabFrm::kIdTabButtons);
+    EXPECT_EQ(checked, (std::vector<bool>{false, true, false})) << "ordinary tabs along the bottom";
+    EXPECT_EQ(strip.GetStyle() & kLook, static_cast<DWORD>(TCS_BUTTONS | TCS_BOTTOM));
+    EXPECT_EQ(pContext->nTabStyle, 0);
+    EXPECT_EQ(pContext->nTabPosition, 1);
+
+    choose(ATabFrm::kIdTabFlat);
+    EXPECT_EQ(checked, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(strip.GetStyle() & kLook, static_cast<DWORD>(TCS_BUTTONS | TCS_FLATBUTTONS | TCS_BOTTOM));
+
+    // To the top: the tabs leave the toolbar band free and the view moves below them.
+    choose(ATabFrm::kIdTabDown);
+    EXPECT_EQ(checked, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(strip.GetStyle() & kLook, static_cast<DWORD>(TCS_BUTTONS | TCS_FLATBUTTONS));
+    EXPECT_EQ(pContext->nTabPosition, 0);
+    CRect rcTab;
+    ASSERT_TRUE(strip.GetItemRect(0, &rcTab));
+    strip.ClientToScreen(&rcTab);
+    pFrame->ScreenToClient(&rcTab);
+    EXPECT_GE(rcTab.top, ATabFrm::kToolBarBand) << "below the toolbar band";
+    CView* pView = pFrame->GetActiveView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_GE(windowRectIn(pView, pFrame).top, rcTab.bottom) << "the view below the tabs";
+    CRect rcClient;
+    pFrame->GetClientRect(&rcClient);
+    EXPECT_GT(windowRectIn(pView, pFrame).bottom, rcClient.bottom - 10) << "and down to the bottom";
+
+    // Leaving the buttons leaves the flat buttons too; back to the bottom.
+    choose(ATabFrm::kIdTabButtons);
+    EXPECT_EQ(strip.GetStyle() & kLook, 0u);
+    EXPECT_EQ(pContext->nTabStyle, 1);
+    choose(ATabFrm::kIdTabDown);
+    EXPECT_EQ(checked, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(strip.GetStyle() & kLook, static_cast<DWORD>(TCS_BOTTOM));
+    EXPECT_EQ(pContext->nTabPosition, 1);
+    EXPECT_EQ(windowRectIn(&strip, pFrame), rcClient) << "the strip spans the client area again";
     pFrame->MDIDestroy();
 }
 

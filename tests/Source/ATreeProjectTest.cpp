@@ -13,6 +13,7 @@
 #include "TreeFilter/ATreeFilterClass.h"
 #include "TreeNodeTestSupport.h"
 
+#include "ui/MessageBoxTestHooks.h"
 #include "ui/WinControls.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,41 @@ TEST_F(TreeNodeTest, ProjectPropertiesShowOneDialogThatStoresTypeAndPassword)
     // It goes with its window (with the main window at the end).
     pDialog->DestroyWindow();
     EXPECT_EQ(pProject->GetPropertiesDialog(), nullptr);
+}
+
+TEST_F(TreeNodeTest, ProjectPasswordThatItsConfirmationDoesNotRepeatIsRefused)
+{
+    // A typing error in the password was stored as it was typed, locking the owner out of the
+    // private project.
+    ATreeProject* pProject = m_pWorkBar->GetProjectElement();
+    pProject->OnProperties();
+    AProjectPropertiesDlg* pDialog = pProject->GetPropertiesDialog();
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
+                              AProjectPropertiesDlg::kPrivateId);
+    pDialog->CheckDlgButton(AProjectPropertiesDlg::kUsePasswordId, BST_CHECKED);
+    AfxClearMessageBoxRecords();
+    for (const char* pszConfirmation : {"s3cert", "", "s3cret "})
+    {
+        pDialog->SetDlgItemText(AProjectPropertiesDlg::kPasswordId, "s3cret");
+        pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, pszConfirmation);
+        pDialog->SendMessage(WM_COMMAND, IDOK);
+        const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
+        ASSERT_EQ(boxes.size(), 1u) << pszConfirmation;
+        EXPECT_EQ(boxes[0].strText, "The password is not confirmed correctly.");
+        EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Information");
+        EXPECT_TRUE(pDialog->IsWindowVisible()) << "the dialog stays open";
+        EXPECT_EQ(pProject->IsPrivate(), 0) << "the node keeps its type";
+        EXPECT_FALSE(pProject->HasPassword());
+        AfxClearMessageBoxRecords();
+    }
+    pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, "s3cret");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+    EXPECT_EQ(pProject->IsPrivate(), 1);
+    EXPECT_TRUE(pProject->CheckPassword("s3cret"));
+    EXPECT_FALSE(pDialog->IsWindowVisible());
+    pDialog->DestroyWindow();
 }
 
 TEST_F(TreeNodeTest, ProjectPasswordIsCheckedAgainstItsHashAndKeptThroughTheDialog)

@@ -18,6 +18,7 @@
 #include "ui/CDocument.h"
 #include "ui/CFrameWnd.h"
 #include "ui/CResourceManager.h"
+#include "ui/ShellTestHooks.h"
 #include "ui/WindowFunctions.h"
 
 #include "Source/MainFrameTestSupport.h"
@@ -299,5 +300,41 @@ TEST_F(AViewProgramTest, KeyBoundToAScriptNeverReachesTheView)
         scroll.DestroyWindow();
         list.DestroyWindow();
     }
+    pFrame->DestroyWindow();
+}
+
+TEST_F(AViewProgramTest, AListViewGivesTheMainFramesHelpItsContextUntilItGoes)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    AfxClearShellRequests();
+    {
+        CTestListView list;
+        ASSERT_TRUE(list.Create(nullptr, "list", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 1314));
+        list.SetHelpId(1300);
+        list.OnActivateView(TRUE, &list, nullptr);
+        EXPECT_EQ(pFrame->GetHelpContext(), 1300);
+        pFrame->SendMessage(WM_COMMAND, 57667);
+        list.DestroyWindow();
+    }
+    EXPECT_EQ(pFrame->GetHelpContext(), 0) << "cleared when the view went";
+    pFrame->SendMessage(WM_COMMAND, 57667);
+
+    // The installation's manual (the build tree's) maps the SQL history's context to the page on
+    // results; without a context the contents open.
+    const auto requests = AfxGetShellRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    const auto endsWith = [](const CString& url, const std::string& tail)
+    {
+        const std::string text(url.GetString());
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_EQ(requests[0].dwData, 1300u);
+    EXPECT_EQ(requests[0].nCommand, UINT(HH_HELP_CONTEXT));
+    EXPECT_TRUE(endsWith(requests[0].strUrl, "/share/tarvik/help/work-with-results.html"))
+        << requests[0].strUrl;
+    EXPECT_EQ(requests[1].nCommand, UINT(HH_DISPLAY_TOPIC));
+    EXPECT_TRUE(endsWith(requests[1].strUrl, "/share/tarvik/help/index.html")) << requests[1].strUrl;
     pFrame->DestroyWindow();
 }

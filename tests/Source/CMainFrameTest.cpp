@@ -14,6 +14,7 @@
 #include "core/CCmdUI.h"
 #include "core/TestHooks.h"
 #include "ui/CDockBar.h"
+#include "ui/CFont.h"
 #include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CMDIChildWnd.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -86,7 +88,9 @@ TEST_F(CMainFrameTest, FirstStartShowsBarsMenuAndCaption)
 
     EXPECT_TRUE(pFrame->IsWorkBarVisible());
     EXPECT_EQ(DockSide(pFrame->GetWorkBar()), UINT(AFX_IDW_DOCKBAR_LEFT));
-    EXPECT_EQ(pFrame->GetWorkBar()->GetVertSize(), CSize(140, 100));
+    // A first run opens the work bar wider than its made size, for a connection root's label.
+    EXPECT_GT(pFrame->GetWorkBar()->GetVertSize().cx, 140);
+    EXPECT_EQ(pFrame->GetWorkBar()->GetVertSize().cy, 100);
     for (CControlBar* pBar :
          {(CControlBar*)pFrame->GetOutputBar(), (CControlBar*)pFrame->GetWatchList(),
           (CControlBar*)pFrame->GetBreakpointList(), (CControlBar*)pFrame->GetCallStack()})
@@ -118,13 +122,15 @@ TEST_F(CMainFrameTest, CommandsWithoutHandlerAreDisabledAndTheFrameCommandsEnabl
     CMainFrame* pFrame = app.GetMainFrame();
     for (UINT nID : {32776u, 32786u, 32946u, 32949u, 32950u, 32842u, UINT(ID_VIEW_TOOLBAR)})
         EXPECT_EQ(Update(pFrame, nID).m_bEnabled, TRUE) << nID;
-    for (UINT nID : {32787u, 32845u, 32881u, 8808u})
+    for (UINT nID : {32845u, 32881u, 8808u})
         EXPECT_EQ(Update(pFrame, nID).m_bEnabled, FALSE) << nID;
     EXPECT_EQ(Update(pFrame, CMainFrame::kIdFullScreen).m_nCheck, 0);
     EXPECT_EQ(Update(pFrame, ID_VIEW_TOOLBAR).m_nCheck, 1);
     EXPECT_TRUE(pFrame->IsCommandEnabled(CMainFrame::kIdConnectionFolder));
     EXPECT_TRUE(pFrame->IsCommandEnabled(CMainFrame::kIdOpenSqlEditor));
-    EXPECT_FALSE(pFrame->IsCommandEnabled(32787));
+    // The project node is selected from the start, so the connect commands work at once.
+    EXPECT_EQ(Update(pFrame, 32787).m_bEnabled, TRUE);
+    EXPECT_TRUE(pFrame->IsCommandEnabled(32787));
 
     // The bar commands toggle their bars.
     pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdShowOutputBar);
@@ -294,6 +300,46 @@ TEST_F(CMainFrameTest, EditorFontTakesTheEditorPreferencesAndCutsALongFaceName)
         EXPECT_EQ(lf.lfPitchAndFamily, FIXED_PITCH) << c.id;
         EXPECT_EQ(lf.lfCharSet, 0) << c.id;
     }
+}
+
+// The SQL editor drew its text about 7 pixels high: a stored font the system cannot draw as it
+// stands gives way to the desktop's fixed-pitch font at its size.
+TEST_F(CMainFrameTest, EditorFontFallsBackToTheDesktopsFixedFont)
+{
+    LOGFONT fixed;
+    CFont::GetSystemFixedFont(&fixed);
+    struct Case
+    {
+        const char* id;
+        const char* height;
+        const char* face;
+        BOOL bFallBack;
+    };
+    const Case cases[] = {
+        {"installed face", "14", "Liberation Mono", FALSE},
+        {"Windows face with a stand-in", "-13", "Courier New", FALSE},
+        {"face the system lacks", "14", "No Such Mono", TRUE},
+        {"no face", "14", "", TRUE},
+        {"no height", "", "Liberation Mono", TRUE},
+        {"nothing stored", "", "", TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        LOGFONT lf;
+        std::memset(&lf, 0x7f, sizeof(lf));
+        EXPECT_EQ(CMainFrame::ChooseEditorFont(lf, c.height, c.face), c.bFallBack) << c.id;
+        EXPECT_STREQ(lf.lfFaceName, c.bFallBack ? fixed.lfFaceName : c.face) << c.id;
+        EXPECT_EQ(lf.lfHeight, c.bFallBack ? fixed.lfHeight : std::atoi(c.height)) << c.id;
+        EXPECT_EQ(lf.lfWeight, 400) << c.id;
+        EXPECT_EQ(lf.lfPitchAndFamily, FIXED_PITCH) << c.id;
+        EXPECT_EQ(lf.lfCharSet, 0) << c.id;
+    }
+    // The editors of the delivered preferences draw with it.
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_STREQ(app.GetMainFrame()->GetEditorFont().lfFaceName, fixed.lfFaceName);
+    EXPECT_EQ(app.GetMainFrame()->GetEditorFont().lfHeight, fixed.lfHeight);
+    app.GetMainFrame()->DestroyWindow();
 }
 
 TEST_F(CMainFrameTest, PreferenceFileChangedOutsideIsAskedAboutOncePerChange)

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the report view and the column chooser: the fitting commands' widths with the column
-// limits, the context menu only for fewer than two selected rows, and a hidden column listed in
-// the chooser and shown again when dropped on the header.
+// limits, the context menu only for fewer than two selected rows, the expanded rows expanded again
+// after a sort, and a hidden column listed in the chooser, dragged as a picture of its header item
+// and shown again when dropped on the header.
 #include "CReportColumnListBox.h"
 #include "CReportView.h"
 #include "ReportCtrlTestSupport.h"
@@ -10,11 +11,15 @@
 #include "ui/CClientDC.h"
 #include "ui/CFrameWnd.h"
 #include "ui/MenuTestHooks.h"
+#include "ui/SystemMetrics.h"
+#include "ui/UiTestHooks.h"
 #include "ui/WinMenu.h"
 #include "ui/WinControls.h"
 #include "ui/WindowFunctions.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -22,6 +27,33 @@ class CTestReportView : public CReportView
 {
 public:
     void PostNcDestroy() override {} // owned by the test
+
+    // With nDetails 0 or more, expanding a row inserts that many bold detail rows directly below
+    // it ("<row text>.<n>", image 5), as the lock monitor does; -1 keeps the base.
+    int nDetails = -1;
+    std::vector<std::string> expanded; // the texts of the rows expanded, in call order
+    int ExpandItem(int iRow) override
+    {
+        CReportCtrl& report = GetReportCtrl();
+        char szText[32] = {};
+        report.GetItemText(report.GetItemFromRow(iRow), 0, szText, sizeof szText);
+        expanded.emplace_back(szText);
+        if (nDetails < 0)
+            return CReportView::ExpandItem(iRow);
+        for (int n = 0; n < nDetails; ++n)
+        {
+            std::string strDetail = std::string(szText) + "." + std::to_string(n);
+            REPORTITEM item;
+            item.mask = RIF_TEXT | RIF_IMAGE | RIF_STATE;
+            item.iItem = iRow + 1 + n; // a new item is shown in the row of its index
+            item.iSubItem = 0;
+            item.pszText = strDetail.data();
+            item.iImage = 5;
+            item.nState = RIS_BOLD;
+            report.InsertItem(&item);
+        }
+        return nDetails;
+    }
 };
 
 class ReportViewTest : public ProgramResourcesTest
@@ -133,6 +165,60 @@ TEST_F(ReportViewTest, ContextMenuOnlyForFewerThanTwoSelectedRows)
     EXPECT_TRUE(m_view.ShowContextMenu(&m_view, CPoint(10, 10)));
 }
 
+TEST_F(ReportViewTest, SortingExpandsTheExpandedRowsAgainEachUnderItsRow)
+{
+    // Symptom: a sort dropped the detail rows and never showed them again.
+    CReportCtrl& report = m_view.GetReportCtrl();
+    report.DeleteAllItems();
+    // Expanded rows (image 4) next to each other after the sort, and a collapsed one (image 3).
+    const struct
+    {
+        const char* text;
+        int image;
+    } rows[] = {{"b", 4}, {"d", 3}, {"a", 4}, {"c", 4}};
+    for (const auto& row : rows)
+    {
+        REPORTITEM item;
+        item.mask = RIF_TEXT | RIF_IMAGE;
+        item.iItem = report.GetItemCount();
+        item.iSubItem = 0;
+        item.pszText = const_cast<char*>(row.text);
+        item.iImage = row.image;
+        ASSERT_GE(report.InsertItem(&item), 0);
+    }
+    m_view.nDetails = 2;
+    auto shown = [&report]()
+    {
+        std::vector<std::string> texts;
+        for (int r = 0; r < report.GetItemCount(); ++r)
+        {
+            char szText[32] = {};
+            report.GetItemText(report.GetItemFromRow(r), 0, szText, sizeof szText);
+            texts.emplace_back(szText);
+        }
+        return texts;
+    };
+
+    ASSERT_TRUE(report.SortItems(0, TRUE));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"a", "a.0", "a.1", "b", "b.0", "b.1", "c", "c.0", "c.1", "d"}));
+    EXPECT_EQ(m_view.expanded, (std::vector<std::string>{"a", "b", "c"})) << "each expanded row once";
+
+    // Sorting again drops the details first: none doubles.
+    m_view.expanded.clear();
+    ASSERT_TRUE(report.SortItems(0, FALSE));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"d", "c", "c.0", "c.1", "b", "b.0", "b.1", "a", "a.0", "a.1"}));
+    EXPECT_EQ(m_view.expanded, (std::vector<std::string>{"c", "b", "a"}));
+
+    // A view that inserts nothing (the base answers -1) still gets every expanded row.
+    m_view.nDetails = -1;
+    m_view.expanded.clear();
+    ASSERT_TRUE(report.SortItems(0, TRUE));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(m_view.expanded, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(ReportViewTest, ChooserListsHiddenColumnsAndDropShowsThemAgain)
 {
     CReportCtrl& report = m_view.GetReportCtrl();
@@ -150,18 +236,52 @@ TEST_F(ReportViewTest, ChooserListsHiddenColumnsAndDropShowsThemAgain)
     chooser.GetItemRect(0, &rcItem);
     CPoint ptItem = rcItem.CenterPoint();
     chooser.ClientToScreen(&ptItem);
+    EXPECT_EQ(chooser.GetDragWnd(), nullptr);
     ASSERT_TRUE(chooser.BeginDrag(ptItem));
+
+    // The dragged column shows as a header item as wide as the list and one item high.
+    CFHDragWnd* pDrag = chooser.GetDragWnd();
+    ASSERT_NE(pDrag, nullptr) << "dragging a column shows its picture";
+    char szClass[32] = {};
+    ::GetClassName(pDrag->GetSafeHwnd(), szClass, sizeof szClass);
+    EXPECT_STREQ(szClass, "MFCFHDragWnd");
+    EXPECT_STREQ(pDrag->GetCaption(), "A rather long caption");
+    CRect rcList, rcDrag;
+    chooser.GetClientRect(&rcList);
+    pDrag->GetWindowRect(&rcDrag);
+    EXPECT_EQ(rcDrag.Size(), CSize(rcList.Width(), chooser.GetItemHeight(0)));
+    EXPECT_TRUE(pDrag->GetExStyle() & WS_EX_TOPMOST);
+
     CRect rcHeader;
     report.GetHeaderCtrl()->GetWindowRect(&rcHeader);
     const CPoint ptHeader(rcHeader.left + 2, rcHeader.CenterPoint().y);
     EXPECT_EQ(chooser.Dragging(ptHeader), static_cast<UINT>(DL_MOVECURSOR));
+    EXPECT_TRUE(pDrag->IsWindowVisible());
+    pDrag->GetWindowRect(&rcDrag);
+    EXPECT_EQ(rcDrag.CenterPoint(), ptHeader) << "centred on the pointer";
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(pDrag, image));
+    const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(image.At(image.cx / 2, 2), crFace) << "a button face";
+    EXPECT_LT(image.Count(crFace, 3, 3, image.cx - 3, image.cy - 3), (image.cx - 6) * (image.cy - 6))
+        << "with its caption";
     EXPECT_EQ(chooser.Dragging(CPoint(rcHeader.left + 2, rcHeader.bottom + 300)),
               static_cast<UINT>(DL_STOPCURSOR));
     chooser.Dragging(ptHeader);
     chooser.Dropped(0, ptHeader);
+    EXPECT_EQ(chooser.GetDragWnd(), nullptr) << "the picture goes with the drop";
     EXPECT_TRUE(report.IsColumnShown(1));
     EXPECT_EQ(report.GetColumnFromPosition(0), 1) << "shown at the divider left of the first column";
     EXPECT_EQ(chooser.GetCount(), 0);
+
+    // A cancelled drag takes its picture along as well.
+    report.HideColumn(2);
+    ASSERT_EQ(chooser.GetCount(), 1);
+    ASSERT_TRUE(chooser.BeginDrag(ptItem));
+    ASSERT_NE(chooser.GetDragWnd(), nullptr);
+    chooser.CancelDrag(ptItem);
+    EXPECT_EQ(chooser.GetDragWnd(), nullptr);
+    EXPECT_EQ(chooser.GetDraggedColumn(), -1);
     report.SetColumnListBox(nullptr);
 }
 

@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CSampleDoc, the editor document, in the started program: what a new window starts
-// with and how it is titled for each kind of node, the language of an opened file, Save, Save As,
-// read-only, line numbers and the close prompts.
+// with (its words fed to word completion) and how it is titled for each kind of node, the
+// language of an opened file, Save, Save As, read-only, line numbers and the close prompts.
 #include "SqlEditorTestSupport.h"
 
 #include "AChildFrm.h"
 #include "Registry/APreferenceStore.h"
+#include "Thread/AUIThreadWordCompletion.h"
 #include "ViewContainer.h"
 #include "support/TestSupport.h"
 
@@ -90,6 +91,12 @@ TEST_F(CSampleDocTest, NodesOfEachKindStartTheirWindowsWithTheirTextTitleAndLang
         EXPECT_EQ(pView->GetSourceType(), c.nLanguage) << c.pszId;
         EXPECT_STREQ(pView->GetDocument()->GetTitle(), c.pszTitle) << c.pszId;
         EXPECT_EQ(Text(pView), c.pszText) << c.pszId;
+        if (*c.pszText)
+        {
+            CString fed = AUIThreadWordCompletion::PeekFedText();
+            fed.Remove('\r');
+            EXPECT_NE(fed.Find(c.pszText), -1) << c.pszId << ": the words go to word completion";
+        }
         EXPECT_EQ(m_app.GetFormElement(), nullptr) << c.pszId << ": the form element is used up";
         EXPECT_FALSE(pView->GetDocument()->HasFileName()) << c.pszId;
         pView->GetParentFrame()->DestroyWindow();

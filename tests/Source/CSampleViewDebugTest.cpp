@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SQL editor's PL/SQL debugger commands in the started program, against the
 // scripted debugging session and the stand-in OCI: F9 starting a debug run on the debugger
-// thread, the steps moving the execution mark, automatic stepping and the key that ends it, run
+// thread, F9 and Alt+F9 while the debugger runs (711, not implemented, after the session's end),
+// the steps moving the execution mark, automatic stepping and the key that ends it, run
 // to the cursor (accepted, refused, on a breakpoint line), F8 with and without a session, a step
 // into another unit, DBMS_OUTPUT after the run, commands after the run, the value tip, and windows
 // that go while the session runs. The editor and result view of the first fixture have no
@@ -23,6 +24,7 @@
 #include "OracleLoginTest.h"
 #include "Profiler/AOracleBreakpoints.h"
 #include "Thread/CUIThreadOracleDebugger.h"
+#include "ViewContainer.h"
 #include "AOracle/CLoginDlg.h"
 #include "ResultView/BrowseWindowTestSupport.h"
 
@@ -30,6 +32,7 @@
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,6 +199,56 @@ TEST_F(CSampleViewDebugTest, F9StartsADebugRunAndTheStepsMoveTheExecutionMark)
     EXPECT_TRUE(Flags(5) & CSampleView::kExecutionMark);
     EXPECT_EQ(view->GetCurrentDebugLine(), 5);
     EXPECT_EQ(Commands(), (std::vector<int>{3, 1}));
+}
+
+TEST_F(CSampleViewDebugTest, F9AndAltF9WhileTheDebuggerRunsForThisEditorWithoutItsSession)
+{
+    // The debugger runs for this editor but no session serves it: 711, nothing started.
+    view->SetDebugRunMode(TRUE);
+    Main()->SetDebuggerRunning(TRUE);
+    AfxClearMessageBoxRecords();
+    view->OnStartSql();
+    view->OnRunCurrentLine();
+    const std::vector<AFX_MESSAGEBOX_RECORD> records = AfxGetMessageBoxRecords();
+    ASSERT_EQ(records.size(), 2u);
+    for (const AFX_MESSAGEBOX_RECORD& record : records)
+    {
+        EXPECT_EQ(record.strText, "The Debugger is already running.");
+        EXPECT_EQ(record.strTitle, "TarvikSQL Error");
+    }
+    EXPECT_EQ(grid->GetDebuggerThread(), nullptr);
+    EXPECT_FALSE(view->IsRunning());
+    EXPECT_FALSE(view->IsSelection()) << "Alt+F9 selected no line";
+
+    // Alt+F9 refuses in any Oracle editor while the debugger runs; F9 only in the debugged one.
+    view->SetDebugRunMode(FALSE);
+    view->SetDebuggedEditor(FALSE);
+    Main()->SetCompileDebug(FALSE);
+    AfxClearMessageBoxRecords();
+    view->OnRunCurrentLine();
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_EQ(AfxGetMessageBoxRecords()[0].strText, "The Debugger is already running.");
+}
+
+TEST_F(CSampleViewDebugTest, AltF9InASessionIsNotImplementedAndDuringAutomaticSteppingDoesNothing)
+{
+    script.stops = {At("P", 2), At("P", 3), At("P", 5)};
+    StartRun();
+    Caret(3);
+    AfxClearMessageBoxRecords();
+    view->OnRunCurrentLine();
+    std::vector<AFX_MESSAGEBOX_RECORD> records = AfxGetMessageBoxRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].strText, "Funktion not implemented yet. Sorry.");
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_FALSE(view->IsSelection());
+
+    view->OnAutoStepOver();
+    ASSERT_TRUE(Session::WaitForStops(script, 2));
+    AfxClearMessageBoxRecords();
+    view->OnRunCurrentLine();
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty()) << "nothing while the session steps by itself";
+    EXPECT_EQ(Commands(), (std::vector<int>{3}));
 }
 
 TEST_F(CSampleViewDebugTest, NothingDuringAutomaticSteppingAndAKeyEndsIt)
@@ -540,6 +593,10 @@ TEST_F(CSampleViewDebugWindowTest, TheKeysDriveTheSessionThroughTheCommandRoute)
         << "the debugger thread instead of the browse thread";
     EXPECT_TRUE(Flags(window, 2) & CSampleView::kExecutionMark);
     EXPECT_EQ(window.pFrame->GetCloseLockMessage(), 356u);
+    EXPECT_TRUE(Main()->IsDebuggerRunning());
+    EXPECT_FALSE(Main()->IsCommandEnabled(32909)) << "no profiler during a debug run";
+    ASSERT_NE(window.pEditor->GetViewTag().GetContainer(), nullptr);
+    EXPECT_TRUE(window.pEditor->GetViewTag().GetContainer()->IsDebugged());
     EXPECT_EQ(::GetCursor(), AfxLoadStandardCursor(IDC_APPSTARTING)) << "arrow with hourglass while it runs";
 
     ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F10"));
@@ -616,4 +673,35 @@ TEST_F(CSampleViewDebugWindowTest, ClosingTheWindowDuringTheSessionEndsItFirst)
     EXPECT_EQ(Commands(), (std::vector<int>{2}));
     EXPECT_EQ(m_pApp->GetDebugGridView(), nullptr);
     EXPECT_FALSE(Main()->IsDebuggerRunning());
+}
+
+TEST_F(CSampleViewDebugWindowTest, AfterItsSessionEndedTheEditorRunsLinesAgain)
+{
+    // The run mode stays with the editor after its session ended; Alt+F9 kept answering "Funktion
+    // not implemented yet" there for the rest of the window's life.
+    BrowseWindow window = OpenWindow();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    script.stops = {Line(2)};
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(Session::WaitForStops(script, 1));
+    HANDLE hThread = DebuggerThread(window);
+    ASSERT_NE(hThread, nullptr);
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F10")); // past the last stop: the run ends
+    EXPECT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(hThread);
+    // As the end of the session leaves the program.
+    Main()->SetDebuggerRunning(FALSE);
+    window.pFrame->SetCloseLockMessage(0);
+    Main()->SetCompileDebug(FALSE);
+    ASSERT_TRUE(window.pEditor->IsDebugRunMode());
+
+    window.pEditor->ReplaceAllText("SELECT 1 FROM dual\r\nSELECT 2 FROM dual");
+    boxes.clear();
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "Alt+F9"));
+    Finish(window);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+    const std::vector<CString> statements = standIn.Statements();
+    EXPECT_NE(std::find(statements.begin(), statements.end(), CString("SELECT 2 FROM dual")),
+              statements.end());
+    EXPECT_EQ(Commands(), (std::vector<int>{3}));
 }

@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
+        AOracleUtil::ShutDownThreads();
         if (view && view->GetSafeHwnd())
         {
             view->GetDocument()->SetModifiedFlag(FALSE);

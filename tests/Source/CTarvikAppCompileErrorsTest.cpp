@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the compile-error lister: the split of an error text into output lines, the query with
-// owner and name bound, the output lines with their details, and the kinds that list nothing.
+// owner and name bound in sequence order, the output lines with their details, and the kinds
+// that list nothing.
 #include "CTarvikApp.h"
 
 #include "FormTestSupport.h"
@@ -51,8 +52,10 @@ TEST_F(CTarvikAppCompileErrorsTest, ErrorRowsBecomeOutputLinesWithOwnerAndNameBo
     EXPECT_FALSE(m_app->ListCompileErrors("O'HR", "P", 77, &connection(), &data));
     const std::vector<AFakeConnection::Statement> executed = connection().Executed();
     ASSERT_EQ(executed.size(), 1u);
-    EXPECT_EQ(executed[0].text, "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
-                                "WHERE OWNER = :1 AND NAME = :2");
+    // The rows came in the server's order, so a unit's errors could be listed out of sequence.
+    EXPECT_EQ(executed[0].text,
+              "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
+              "WHERE OWNER = :1 AND NAME = :2 ORDER BY TYPE, SEQUENCE");
     ASSERT_EQ(executed[0].binds.size(), 2u);
     EXPECT_EQ(executed[0].binds[0], "O'HR") << "matched as it stands";
     EXPECT_EQ(executed[0].binds[1], "P");

@@ -2,11 +2,8 @@
 // ProgramScreenshotRun — the started program of the login and connection-root screenshot tools.
 #include "ProgramScreenshotRun.h"
 
-#include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DockableWindow/ADockingBar.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AProgramConnectionServices.h"
 #include "ScreenshotSupport.h"
 
@@ -42,8 +39,6 @@ ProgramScreenshotRun::~ProgramScreenshotRun()
 void ProgramScreenshotRun::Connect(UINT nCommand, const std::function<void(CWnd*)>& onDialog)
 {
     AfxSetModalLoopHook(onDialog);
-    if (AWorkBarDlg* pWorkBar = m_pFrame->GetWorkBarDlg())
-        pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
     m_pFrame->SendMessage(WM_COMMAND, nCommand);
     AfxSetModalLoopHook({});
 }
@@ -56,7 +51,6 @@ bool ProgramScreenshotRun::SaveDialog(CWnd* pDialog, const std::string& path)
 
 bool ProgramScreenshotRun::SaveMainWindow(const std::string& path)
 {
-    m_pFrame->GetWorkBar()->SetVertSize(CSize(330, 560));
     m_pFrame->RecalcLayout();
     m_pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
     AfxPumpTestEvents(300);

@@ -30,12 +30,13 @@ public:
     CTarvikApp& App() { return *m_pApp; }
     CMainFrame* Frame() { return m_pFrame; }
 
-    // Sends the connect command with the project node selected (as after a click on it, so the
-    // command is enabled); every modal dialog it opens goes to onDialog inside its modal loop.
+    // Sends the connect command as the menu does right after the start; every modal dialog it
+    // opens goes to onDialog inside its modal loop.
     void Connect(UINT nCommand, const std::function<void(CWnd*)>& onDialog);
     // Renders the dialog, after the pending events, into the PNG file; false when it failed.
     static bool SaveDialog(CWnd* pDialog, const std::string& path);
-    // Renders the main window with the work bar 330 x 560 into the PNG file; false when it failed.
+    // Renders the main window, its work bar as wide as it opens, into the PNG file; false when it
+    // failed.
     bool SaveMainWindow(const std::string& path);
 
 private:

@@ -369,13 +369,13 @@ void AOracleStoredUnitTreeCtrl::GoToElement(HTREEITEM hItem)
     CCrystalTextBuffer* pBuffer = pEditor != nullptr ? pEditor->LocateTextBuffer() : nullptr;
     if (pBuffer != nullptr && pBuffer->GetLineCount() > 0)
     {
-        // The line is limited to the text; a column outside its line becomes the line's start.
-        const int nLine = std::clamp(pRecord->GetLine() - 1, 0, pBuffer->GetLineCount() - 1);
+        // The line is limited to the text; the editor takes a column outside its line as the
+        // line's start. The element's line becomes the editor's top line.
+        int nLine = std::clamp(pRecord->GetLine() - 1, 0, pBuffer->GetLineCount() - 1);
         const CString line(pBuffer->GetLineText(nLine), pBuffer->GetLineLength(nLine));
         int nColumn = ChooseCaretColumn(line, pRecord->GetName(), pRecord->GetColumn() - 1);
-        if (nColumn < 0 || nColumn > line.GetLength())
-            nColumn = 0;
-        pEditor->SetCursorPos(CPoint(nColumn, nLine));
+        pEditor->GoToPosition(nLine, nColumn);
+        pEditor->ScrollToLine(nLine, TRUE);
     }
     pView->SetFocus();
 }

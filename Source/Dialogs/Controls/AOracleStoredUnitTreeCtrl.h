@@ -55,8 +55,9 @@ public:
     void SaveCollapsedState();
     void RestoreCollapsedState();
     // Puts the caret of the active editor on the element of hItem (its line, and the occurrence of
-    // its name nearest to its column) and gives that view the focus. Nothing without an active
-    // view; an active view that is no editor only gets the focus.
+    // its name nearest to its column), scrolls that line to the editor's top and gives that view
+    // the focus. Nothing without an active view; an active view that is no editor only gets the
+    // focus.
     void GoToElement(HTREEITEM hItem);
     // The caret column for an element named strName recorded at zero-based column nColumn of
     // strLine: the occurrence starting at or before nColumn when it is nearer than the first one

@@ -15,6 +15,7 @@ IMPLEMENT_DYNAMIC(CToolTip2, CWnd)
 
 BEGIN_MESSAGE_MAP(CToolTip2, CWnd)
     ON_WM_PAINT()
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CToolTip2::CToolTip2() = default;
@@ -76,6 +77,13 @@ void CToolTip2::Hide()
     if (m_hWnd)
         ShowWindow(SW_HIDE);
     m_bShowing = FALSE;
+}
+
+void CToolTip2::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CWnd::OnShowWindow(bShow, nStatus);
+    if (!bShow)
+        m_bShowing = FALSE;
 }
 
 void CToolTip2::OnPaint()

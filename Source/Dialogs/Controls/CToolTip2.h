@@ -3,7 +3,8 @@
 // owner window, in the system's tool-tip colours (or highlighted: white on blue). The icon combo
 // boxes own one for the full text of cut-off items, the SQL editor a highlighted one for word
 // completion. Created hidden; a Show is ignored while the tip is shown, so the owner hides it
-// before showing it elsewhere. No Qt; user-interface thread only.
+// before showing it elsewhere. A tip hidden from outside (the platform's tip watch) counts as
+// hidden at once. No Qt; user-interface thread only.
 #pragma once
 
 #include "ui/CFont.h"
@@ -34,6 +35,8 @@ public:
 
 protected:
     afx_msg void OnPaint();
+    // Hidden by anyone: the next Show places the tip again.
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/CClientDC.h"
 #include "ui/CEdit.h"
 #include "ui/CMenuCmdUI.h"
+#include "ui/CommCtrl.h"
 #include "ui/MessageBox.h"
 #include "ui/WinMenu.h"
 #include "ui/WindowFunctions.h"
@@ -246,7 +247,10 @@ void OracleIconListBox::OnSetCursorNotify(NMHDR* /*pNMHDR*/, LRESULT* pResult)
         else
         {
             m_toolTip.SetText(text);
-            m_toolTip.Show(CPoint(box.Width() - 5, 2));
+            // The tip of the closed box goes as a tool tip goes: on leave, click, key, focus
+            // change and window move; otherwise nothing would take it away again.
+            if (m_toolTip.Show(CPoint(box.Width() - 5, 2)))
+                ::AfxTrackTipWindow(m_toolTip.GetSafeHwnd(), m_hWnd);
         }
     }
     *pResult = 0;

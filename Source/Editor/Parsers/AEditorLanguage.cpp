@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Language support: AEditorLanguage, the language table and the parse dispatch.
 #include "Editor/Parsers/AEditorLanguage.h"
+#include "core/FileNames.h"
 
 #include "Editor/Parsers/ALispLineParser.h"
 #include "Editor/Parsers/AMarkupLineParser.h"
@@ -84,9 +85,8 @@ const AEditorLanguage* AEditorLanguage::Find(int nType)
 AEditorLanguage::FileKind AEditorLanguage::TypeForFileName(const CString& strPath, int& nType)
 {
     // The extension: after the last dot of the last path part.
-    const int nSlash = strPath.ReverseFind('/');
     const int nDot = strPath.ReverseFind('.');
-    if (nDot < 0 || nDot < nSlash)
+    if (nDot < 0 || nDot < AfxFileNameStart(strPath))
         return kNoMatch;
     CString extension = strPath.Mid(nDot + 1);
     extension.MakeUpper();

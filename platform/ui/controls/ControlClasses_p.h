@@ -2,12 +2,17 @@
 // Platform ui, private: the list of the standard control classes that every process has
 // registered from the start ("Button", "Edit", "msctls_updown32" ...). Each control's own file
 // defines the function that gives its class record; WindowClassRegistry registers the list when
-// its table is made. Adding a class: declare its function here and add one line to the list.
+// its table is made, and CWnd::FromHandle makes a window of such a class an object of its MFC
+// class (FindControlObjectClass). Adding a class: declare its function here, add one line to the
+// list and one to the object classes in ControlClasses.cpp.
 #pragma once
 
 #include "ui/WinUser.h"
 
+#include <typeinfo>
 #include <vector>
+
+class CWnd;
 
 namespace tarvik::ui
 {
@@ -43,4 +48,15 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(),
     };
 }
+
+// The MFC class of a standard control class ("Button" is a CButton, "SysListView32" a CListCtrl).
+struct ControlObjectClass
+{
+    LPCTSTR lpszClassName;       // the window class
+    const std::type_info& type;  // the MFC class
+    CWnd* (*make)();             // a new object of that class, attached to no window
+};
+// The MFC class of the window class lpszClassName (ASCII case ignored); nullptr for a class that
+// is not a standard control (frames, dialogs, the program's own classes).
+const ControlObjectClass* FindControlObjectClass(LPCTSTR lpszClassName);
 } // namespace tarvik::ui

@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -131,6 +132,18 @@ TEXTMETRIC measure(const QFont& font, const QFontMetrics& fm, const LOGFONT& lf)
     tm.tmPitchAndFamily = family | TMPF_TRUETYPE | TMPF_VECTOR | (info.fixedPitch() ? 0 : TMPF_FIXED_PITCH);
     tm.tmCharSet = lf.lfCharSet;
     return tm;
+}
+
+// Puts the name into the record's face name, cut to 31 bytes without splitting a UTF-8 sequence.
+void putFaceName(LOGFONT& lf, const QString& name)
+{
+    const QByteArray face = name.toUtf8();
+    int n = std::min<int>(static_cast<int>(face.size()), LF_FACESIZE - 1);
+    if (n < face.size())
+        while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80)
+            --n;
+    std::memcpy(lf.lfFaceName, face.constData(), static_cast<size_t>(n));
+    lf.lfFaceName[n] = 0;
 }
 
 LOGFONT pointFontToPixels(LOGFONT lf, CDC* pDC)
@@ -280,6 +293,44 @@ CString CFont::MapFaceName(LPCTSTR lpszFaceName, BYTE nPitchAndFamily)
     return CString(FontData::mapFamily(lpszFaceName, nPitchAndFamily).toUtf8().toStdString());
 }
 
+BOOL CFont::IsFaceInstalled(LPCTSTR lpszFaceName)
+{
+    const QString name = QString::fromUtf8(lpszFaceName ? lpszFaceName : "").trimmed();
+    if (name.isEmpty())
+        return FALSE;
+    EnsureApplication();
+    for (const FaceMapping& m : kFaceMappings)
+    {
+        if (name.compare(QLatin1String(m.face), Qt::CaseInsensitive) == 0)
+            return QFontDatabase::hasFamily(QLatin1String(m.family)) ? TRUE : FALSE;
+    }
+    return QFontDatabase::hasFamily(name) ? TRUE : FALSE;
+}
+
+void CFont::GetSystemFixedFont(LOGFONT* pLogFont)
+{
+    if (!pLogFont)
+        return;
+    EnsureApplication();
+    // A desktop theme names its fixed-pitch font; without one Qt hands out the general font.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(fixed).fixedPitch())
+    {
+        fixed = QFont(QStringLiteral("monospace"));
+        fixed.setStyleHint(QFont::TypeWriter);
+        fixed.setPointSizeF(QGuiApplication::font().pointSizeF());
+    }
+    double points = fixed.pointSizeF();
+    if (points <= 0)
+        points = QGuiApplication::font().pointSizeF() > 0 ? QGuiApplication::font().pointSizeF() : 10.0;
+    std::memset(pLogFont, 0, sizeof *pLogFont);
+    pLogFont->lfHeight = -std::max(1, roundToInt(points * 96.0 / 72.0));
+    pLogFont->lfWeight = FW_NORMAL;
+    pLogFont->lfCharSet = DEFAULT_CHARSET;
+    pLogFont->lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    putFaceName(*pLogFont, QFontInfo(fixed).family());
+}
+
 int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LPARAM lParam, DWORD /*dwFlags*/)
 {
     if (!lpProc)
@@ -315,13 +366,7 @@ int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LP
         std::memset(&lf, 0, sizeof lf);
         lf.lfCharSet = lpLogfont ? lpLogfont->lfCharSet : ANSI_CHARSET;
         lf.lfWeight = FW_NORMAL;
-        // Cut the name to the record's 31 bytes without splitting a UTF-8 sequence.
-        const QByteArray face = name.toUtf8();
-        int n = std::min<int>(static_cast<int>(face.size()), LF_FACESIZE - 1);
-        if (n < face.size())
-            while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80)
-                --n;
-        std::memcpy(lf.lfFaceName, face.constData(), static_cast<size_t>(n));
+        putFaceName(lf, name);
         const bool fixed = QFontDatabase::isFixedPitch(family);
         const bool outline = QFontDatabase::isSmoothlyScalable(family);
         lf.lfPitchAndFamily = fixed ? FIXED_PITCH : VARIABLE_PITCH;

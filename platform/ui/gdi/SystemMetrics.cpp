@@ -7,7 +7,9 @@
 #include "ui/app/QtApplication_p.h"
 #include "ui/window/WindowSystemHooks_p.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 
 #include <algorithm>
@@ -91,6 +93,24 @@ LOGFONT uiFont()
     return lf;
 }
 } // namespace
+
+void tarvik::ui::TakeDesktopColorsFromPalette()
+{
+    const QPalette palette = EnsureApplication()->palette();
+    const struct
+    {
+        int nIndex;
+        QPalette::ColorRole role;
+    } kTaken[] = {{COLOR_BACKGROUND, QPalette::Mid}, {COLOR_APPWORKSPACE, QPalette::Dark}};
+    SystemColors& s = systemColors();
+    for (const auto& taken : kTaken)
+    {
+        const QColor c = palette.color(QPalette::Active, taken.role);
+        COLORREF expected = kDefaultColors[taken.nIndex];
+        // A colour the program set (SetSysColors) stays.
+        s.colors[taken.nIndex].compare_exchange_strong(expected, RGB(c.red(), c.green(), c.blue()));
+    }
+}
 
 COLORREF GetSysColor(int nIndex)
 {

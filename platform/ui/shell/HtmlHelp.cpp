@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: WinHelp and HtmlHelp — finding the page of a help context in the help folder
-// and handing it to the desktop (see HtmlHelp.h).
+// and handing it to the desktop's opener (see HtmlHelp.h).
 #include "ui/HtmlHelp.h"
 
 #include "core/CString.h"
@@ -8,7 +8,9 @@
 #include "ui/window/UiThread_p.h"
 #include "ui/WindowFunctions.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 // HELP_WM_HELP: dwData points to a help table of DWORD pairs (control id, context id) ending with
@@ -20,19 +22,48 @@
 
 namespace
 {
-// The page to show: "N.html" for a context, a named page, or the contents page, in the help
-// folder beside the help file; the help file itself when there is no such folder.
+// A page name from a topic or the contexts file stays inside the manual's folder.
+bool isInsideFolder(const QString& page)
+{
+    return !page.isEmpty() && !page.contains("..") && !page.startsWith('/');
+}
+
+// The page that the manual's "contexts" file gives the context id; empty when no range holds it.
+QString pageOfContext(LPCTSTR lpszHelpFile, ULONG_PTR context)
+{
+    QFile file(QFileInfo(QString::fromUtf8(lpszHelpFile)).absolutePath() + "/contexts");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    static const QRegularExpression blanks("\\s+");
+    while (!file.atEnd())
+    {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList fields = line.split(blanks);
+        if (fields.size() != 3)
+            continue;
+        bool firstOk = false;
+        bool lastOk = false;
+        const qulonglong first = fields[0].toULongLong(&firstOk);
+        const qulonglong last = fields[1].toULongLong(&lastOk);
+        if (firstOk && lastOk && first <= context && context <= last)
+            return fields[2];
+    }
+    return QString();
+}
+
+// The page to show: the named page, or the contents page, of the manual beside the help file;
+// the help file itself when there is no manual.
 QUrl helpPage(const QString& helpFile, const QString& page)
 {
     const QFileInfo file(helpFile);
-    const QString folder = file.absolutePath() + '/' + file.completeBaseName();
-    if (QFileInfo(folder).isDir())
-    {
-        if (!page.isEmpty() && QFileInfo(folder + '/' + page).isFile())
-            return QUrl::fromLocalFile(folder + '/' + page);
-        return QUrl::fromLocalFile(folder + "/index.html");
-    }
-    return QUrl::fromLocalFile(file.absoluteFilePath());
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder + "/index.html").isFile())
+        return QUrl::fromLocalFile(file.absoluteFilePath());
+    if (isInsideFolder(page) && QFileInfo(folder + '/' + page).isFile())
+        return QUrl::fromLocalFile(folder + '/' + page);
+    return QUrl::fromLocalFile(folder + "/index.html");
 }
 
 bool showHelp(LPCTSTR lpszSource, LPCTSTR lpszFile, UINT uCommand, ULONG_PTR dwData, const QString& page)
@@ -59,7 +90,7 @@ BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, ULONG_PTR dwData)
         return TRUE;
     case HELP_CONTEXT:
     case HELP_CONTEXTPOPUP:
-        return showHelp("WinHelp", lpszHelp, uCommand, dwData, QString::number(dwData) + ".html");
+        return showHelp("WinHelp", lpszHelp, uCommand, dwData, pageOfContext(lpszHelp, dwData));
     case HELP_WM_HELP:
     {
         // The control's context id from the dialog's table of (control id, context id) pairs.
@@ -76,7 +107,7 @@ BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, ULONG_PTR dwData)
                 }
             }
         }
-        return showHelp("WinHelp", lpszHelp, uCommand, context, QString::number(context) + ".html");
+        return showHelp("WinHelp", lpszHelp, uCommand, context, pageOfContext(lpszHelp, context));
     }
     case HELP_CONTENTS:
     case HELP_FINDER:
@@ -98,7 +129,7 @@ HWND HtmlHelp(HWND hwndCaller, LPCTSTR pszFile, UINT uCommand, DWORD_PTR dwData)
     switch (uCommand)
     {
     case HH_HELP_CONTEXT:
-        page = QString::number(dwData) + ".html";
+        page = pageOfContext(pszFile, dwData);
         break;
     case HH_DISPLAY_TOPIC:
         if (dwData)
@@ -111,9 +142,6 @@ HWND HtmlHelp(HWND hwndCaller, LPCTSTR pszFile, UINT uCommand, DWORD_PTR dwData)
     default:
         return nullptr;
     }
-    // A topic stays inside the help folder.
-    if (page.contains("..") || page.startsWith('/'))
-        page.clear();
     const ULONG_PTR data = uCommand == HH_HELP_CONTEXT ? dwData : 0;
     if (!showHelp("HtmlHelp", pszFile, uCommand, data, page))
         return nullptr;

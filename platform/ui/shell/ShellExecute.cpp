@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: ShellExecute over the desktop's URL handler, and the record of shell requests
-// for tests (see ShellApi.h, ShellTestHooks.h).
+// Platform ui: ShellExecute and the help pages over the desktop's opener (xdg-open, run with the
+// URL as its one argument, never through a shell), and the record of shell requests for tests
+// (see ShellApi.h, ShellTestHooks.h).
 #include "ui/ShellApi.h"
 
 #include "core/CString.h"
@@ -8,9 +9,9 @@
 #include "ui/shell/ShellExecute_p.h"
 #include "ui/window/UiThread_p.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
 #include <mutex>
@@ -20,6 +21,7 @@ namespace
 std::mutex g_lock;
 AFX_SHELL_HOOK g_hook;
 std::vector<AFX_SHELL_REQUEST> g_requests;
+CString g_opener; // a test's stand-in for xdg-open; empty for xdg-open itself
 
 // "scheme:" of two or more letters: a URL (a one-letter scheme would be a drive).
 bool hasScheme(const QString& text)
@@ -34,6 +36,19 @@ bool hasScheme(const QString& text)
             return false;
     }
     return text.at(0).isLetter();
+}
+
+// Starts program (xdg-open or a test's stand-in) detached with url as its only argument, without
+// a shell. FALSE when it could not be started or the URL is empty or starts with "-".
+bool openWithDesktop(const CString& program, const CString& url)
+{
+    // A URL that looked like an option would be read as one.
+    if (url.IsEmpty() || url[0] == '-')
+        return false;
+    // The opener runs detached (it may wait for the browser it starts), with the URL as its
+    // one argument: no shell ever sees the text.
+    return QProcess::startDetached(QString::fromUtf8(program.GetString()),
+                                   {QString::fromUtf8(url.GetString())});
 }
 } // namespace
 
@@ -57,21 +72,31 @@ void AfxClearShellRequests()
     g_requests.clear();
 }
 
+CString AfxSetDesktopOpener(LPCTSTR lpszProgram)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    CString previous = g_opener;
+    g_opener = lpszProgram ? lpszProgram : "";
+    return previous;
+}
+
 namespace tarvik::ui
 {
 bool OpenShellRequest(const AFX_SHELL_REQUEST& request)
 {
     AFX_SHELL_HOOK hook;
+    CString opener;
     {
         std::lock_guard<std::mutex> guard(g_lock);
         g_requests.push_back(request);
         hook = g_hook;
+        opener = g_opener;
     }
     if (hook)
         return hook(request) != FALSE;
-    if (IsHeadlessPlatform())
+    if (opener.IsEmpty() && IsHeadlessPlatform())
         return true; // no one could see it: recorded only
-    return QDesktopServices::openUrl(QUrl(QString::fromUtf8(request.strUrl.GetString())));
+    return openWithDesktop(opener.IsEmpty() ? CString("xdg-open") : opener, request.strUrl);
 }
 } // namespace tarvik::ui
 

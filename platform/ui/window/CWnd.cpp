@@ -7,9 +7,13 @@
 #include "core/CException.h"
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
 #include "ui/dialog/DialogState_p.h"
 #include "ui/UiTestHooks.h"
+#include "ui/controls/ControlClasses_p.h"
 #include "ui/window/UiThread_p.h"
+#include "ui/window/WindowClassRegistry_p.h"
 #include "ui/window/WindowWidget_p.h"
 
 #include <algorithm>
@@ -115,10 +119,11 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (w->pWnd)
         return w->pWnd;
-    CWnd*& temp = tempMap()[hWnd][typeid(CWnd)];
-    if (!temp)
-        temp = new CWnd(hWnd);
-    return temp;
+    // A standard control is seen as an object of its own class, so that code which casts the
+    // result to CButton, CEdit ... (GetDlgItem's callers above all) holds an object of that class.
+    if (const auto* control = tarvik::ui::FindControlObjectClass(w->wndClass ? w->wndClass->name.GetString() : nullptr))
+        return fromHandleTemporary(hWnd, control->type, control->make);
+    return fromHandleTemporary(hWnd, typeid(CWnd), [] { return new CWnd; });
 }
 
 CWnd* PASCAL CWnd::fromHandleTemporary(HWND hWnd, const std::type_info& type, CWnd* (*make)())
@@ -683,6 +688,18 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
     if (::GetClassInfo(nullptr, lpWndClass->lpszClassName, &existing))
         return existing.lpfnWndProc == (lpWndClass->lpfnWndProc ? lpWndClass->lpfnWndProc : DefWindowProc);
     return ::RegisterClass(lpWndClass) != 0;
+}
+
+BOOL AfxRegisterNamedWndClass(LPCTSTR lpszClassName, UINT nClassStyle, HBRUSH hbrBackground)
+{
+    WNDCLASS wc = {};
+    wc.style = nClassStyle;
+    wc.lpfnWndProc = ::DefWindowProc;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = hbrBackground;
+    wc.lpszClassName = lpszClassName;
+    return AfxRegisterClass(&wc);
 }
 
 // ---- Message map and default handlers --------------------------------------------------------------

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: DefWindowProc, what a window does with the messages its procedure leaves: text and
 // font, painting and erasing with the class brush, the frame, hit testing and cursors, moving
-// WM_CONTEXTMENU, WM_MOUSEWHEEL and WM_SETCURSOR up to the parent, the system commands, and
-// WM_SIZE/WM_MOVE from WM_WINDOWPOSCHANGED.
+// WM_CONTEXTMENU, WM_MOUSEWHEEL and WM_SETCURSOR up to the parent, the system commands (a press on
+// a sizing border or grip hands the sizing to the window system), and WM_SIZE/WM_MOVE from
+// WM_WINDOWPOSCHANGED.
 #include "ui/WindowFunctions.h"
 #include "core/Utf8.h"
 
@@ -11,6 +12,7 @@
 #include "ui/CResourceManager.h"
 #include "ui/resource/IconData_p.h"
 #include "ui/SystemMetrics.h"
+#include "ui/UiTestHooks.h"
 #include "ui/window/UiThread_p.h"
 #include "ui/window/WindowWidget_p.h"
 #include "ui/window/WindowSystemHooks_p.h"
@@ -19,9 +21,11 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using tarvik::ui::WindowWidget;
 
@@ -71,6 +75,9 @@ void BroadcastSysColorChange()
 
 namespace
 {
+// Stands in for the window system's sizing in tests (AfxSetSystemResizeHook).
+std::function<void(HWND, UINT)> g_systemResizeHook;
+
 // The brush a class names: a brush handle, or a system colour index plus one.
 HBRUSH classBrush(const WindowWidget* w)
 {
@@ -234,11 +241,40 @@ void openMenuBar(WindowWidget* w, UINT ch)
     }
 }
 
+// SC_SIZE with the edge nEdge (WMSZ_): the window system sizes the top-level window while the
+// button is held. A child window, a maximized one or a request without an edge (the keyboard's
+// Size) is left as it is.
+void startSystemResize(WindowWidget* w, UINT nEdge)
+{
+    if (w->IsChildWindow() || nEdge < WMSZ_LEFT || nEdge > WMSZ_BOTTOMRIGHT || IsZoomed(w->hwnd))
+        return;
+    if (g_systemResizeHook)
+    {
+        g_systemResizeHook(w->hwnd, nEdge);
+        return;
+    }
+    static const Qt::Edges edges[] = {
+        Qt::LeftEdge,
+        Qt::RightEdge,
+        Qt::TopEdge,
+        Qt::TopEdge | Qt::LeftEdge,
+        Qt::TopEdge | Qt::RightEdge,
+        Qt::BottomEdge,
+        Qt::BottomEdge | Qt::LeftEdge,
+        Qt::BottomEdge | Qt::RightEdge,
+    };
+    if (QWindow* window = w->window()->windowHandle())
+        window->startSystemResize(edges[nEdge - WMSZ_LEFT]);
+}
+
 LRESULT sysCommand(WindowWidget* w, WPARAM wParam, LPARAM lParam)
 {
     const HWND hWnd = w->hwnd;
     switch (wParam & 0xFFF0)
     {
+    case SC_SIZE:
+        startSystemResize(w, static_cast<UINT>(wParam & 0x000F));
+        break;
     case SC_CLOSE:
         if (!(w->wndClass->style & CS_NOCLOSE))
             w->Send(WM_CLOSE, 0, 0);
@@ -370,6 +406,11 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return eraseBackground(w, reinterpret_cast<HDC>(wParam));
     case WM_NCHITTEST:
         return hitTest(w, lParam);
+    case WM_NCLBUTTONDOWN:
+        // A press on a sizing border or grip sizes the window from that edge.
+        if (wParam >= HTSIZEFIRST && wParam <= HTSIZELAST)
+            return w->Send(WM_SYSCOMMAND, SC_SIZE + (wParam - HTSIZEFIRST + WMSZ_LEFT), lParam);
+        return 0;
     case WM_SETCURSOR:
         return setCursor(w, wParam, lParam);
     case WM_MOUSEACTIVATE:
@@ -418,4 +459,9 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     default:
         return 0;
     }
+}
+
+void AfxSetSystemResizeHook(std::function<void(HWND hWnd, UINT nEdge)> hook)
+{
+    g_systemResizeHook = std::move(hook);
 }

@@ -11,6 +11,7 @@
 #include "ui/CWnd.h"
 #include "ui/app/QtApplication_p.h"
 #include "ui/WindowFunctions.h"
+#include "ui/window/WindowSystemHooks_p.h"
 #include "ui/window/WindowWidget_p.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -47,9 +49,19 @@ public:
     bool event(QEvent* e) override;
 };
 
-std::mutex g_lock; // guards the carried calls, the shut-down flag and posting to the dispatcher
-std::condition_variable g_callDone;
-std::deque<std::shared_ptr<CarriedCall>> g_calls;
+// What the carried calls share. Made once and never destroyed: a worker may still wait on it while
+// the process runs its exit handlers, and destroying a condition variable with a waiter blocks.
+struct CarryState
+{
+    std::mutex lock; // guards the carried calls, the shut-down flag and posting to the dispatcher
+    std::condition_variable callDone;
+    std::deque<std::shared_ptr<CarriedCall>> calls;
+};
+CarryState& carry()
+{
+    static CarryState* state = new CarryState;
+    return *state;
+}
 std::atomic<DWORD> g_uiThreadId{0};
 std::atomic<bool> g_shutDown{false};
 std::atomic<bool> g_carryPosted{false};
@@ -69,7 +81,7 @@ int g_runLevel = 0;
 // Posts a toolkit event to the dispatcher unless flag says one is on its way; no-op after shut-down.
 void postOnce(std::atomic<bool>& flag, QEvent::Type type)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(carry().lock);
     if (g_shutDown || !g_dispatcher || flag.exchange(true))
         return;
     QCoreApplication::postEvent(g_dispatcher, new QEvent(type));
@@ -79,6 +91,32 @@ bool serveHook()
 {
     return UiThread::ServeCarriedCalls();
 }
+
+// Ends the service of carried calls: pending ones return unrun to their callers, later ones fail
+// at once. Any thread.
+void endCarriedCalls()
+{
+    {
+        std::lock_guard<std::mutex> guard(carry().lock);
+        g_shutDown = true;
+        for (const std::shared_ptr<CarriedCall>& call : carry().calls)
+            call->done = true;
+        carry().calls.clear();
+    }
+    carry().callDone.notify_all();
+}
+
+// Lives on the user-interface thread: when that thread ends, nothing serves its calls any more.
+struct UiThreadEnd
+{
+    bool armed = false;
+    ~UiThreadEnd()
+    {
+        if (armed)
+            endCarriedCalls();
+    }
+};
+thread_local UiThreadEnd t_uiThreadEnd;
 
 void runIdleStep()
 {
@@ -153,6 +191,11 @@ bool UiThread::Ensure()
     if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
         QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, g_dispatcher, aboutToBlock);
     WindowWidget::InstallApplicationHooks();
+    TakeDesktopColorsFromPalette();
+    // The thread ending, or the process running its exit handlers, ends the service too: a worker
+    // that waits for a carried call gets its answer instead of waiting for ever.
+    t_uiThreadEnd.armed = true;
+    std::atexit(endCarriedCalls);
     g_uiThreadId.store(me, std::memory_order_release);
     return true;
 }
@@ -161,14 +204,7 @@ void UiThread::Shutdown()
 {
     if (!IsUiThread())
         return;
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        g_shutDown = true;
-        for (const std::shared_ptr<CarriedCall>& call : g_calls)
-            call->done = true;
-        g_calls.clear();
-    }
-    g_callDone.notify_all();
+    endCarriedCalls();
     if (g_queue)
         g_queue->SetNotifier(nullptr);
     AfxSetWaitServiceHook(nullptr);
@@ -193,17 +229,17 @@ bool UiThread::RunOnUiThread(const std::function<void()>& fn)
     auto call = std::make_shared<CarriedCall>();
     call->fn = fn;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
+        std::lock_guard<std::mutex> guard(carry().lock);
         if (g_shutDown)
             return false;
-        g_calls.push_back(call);
+        carry().calls.push_back(call);
         if (!g_carryPosted.exchange(true))
             QCoreApplication::postEvent(g_dispatcher, new QEvent(kCarryEvent));
     }
     AfxWakeThreadForService(uiThread);
     {
-        std::unique_lock<std::mutex> guard(g_lock);
-        g_callDone.wait(guard, [&] { return call->done; });
+        std::unique_lock<std::mutex> guard(carry().lock);
+        carry().callDone.wait(guard, [&] { return call->done; });
     }
     if (call->error)
         std::rethrow_exception(call->error);
@@ -217,11 +253,11 @@ bool UiThread::ServeCarriedCalls()
     {
         std::shared_ptr<CarriedCall> call;
         {
-            std::lock_guard<std::mutex> guard(g_lock);
-            if (g_calls.empty())
+            std::lock_guard<std::mutex> guard(carry().lock);
+            if (carry().calls.empty())
                 break;
-            call = g_calls.front();
-            g_calls.pop_front();
+            call = carry().calls.front();
+            carry().calls.pop_front();
         }
         {
             DispatchScope scope;
@@ -237,10 +273,10 @@ bool UiThread::ServeCarriedCalls()
             }
         }
         {
-            std::lock_guard<std::mutex> guard(g_lock);
+            std::lock_guard<std::mutex> guard(carry().lock);
             call->done = true;
         }
-        g_callDone.notify_all();
+        carry().callDone.notify_all();
         ranAny = true;
     }
     return ranAny;

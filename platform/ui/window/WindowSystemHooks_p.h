@@ -17,6 +17,11 @@ KeyMenuHandler GetKeyMenuHandler();
 
 // Sends WM_SYSCOLORCHANGE to every top-level window (SetSysColors). Any thread.
 void BroadcastSysColorChange();
+// Gives the desktop colour (COLOR_BACKGROUND) and the application workspace (COLOR_APPWORKSPACE)
+// the toolkit palette's mid and dark shades, where the program has not set them itself, so that
+// MDI client areas read as on the desktop the program runs on. When the user-interface thread
+// starts.
+void TakeDesktopColorsFromPalette();
 
 // Context-help mode (WM_SYSCOMMAND SC_CONTEXTHELP): the next left click inside hWndTop (the
 // window itself or one of its descendants) is not delivered; the window clicked gets WM_HELP

@@ -357,6 +357,23 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
         }
         if (target->MouseActivate(message))
             return;
+        if (message == WM_LBUTTONDOWN && !capture && IsHandle(hTarget))
+        {
+            // A press the window answers with a sizing code (a size grip it draws in its client
+            // area) is a press on its frame, as on Windows.
+            LRESULT hit = 0;
+            {
+                UiThread::DispatchScope scope;
+                hit = target->Send(WM_NCHITTEST, 0, screen);
+            }
+            if (hit >= HTSIZEFIRST && hit <= HTSIZELAST && IsHandle(hTarget))
+            {
+                MSG msg = {hTarget, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit),
+                           screen,  GetTickCount(),   POINT{globalPos.x(), globalPos.y()}};
+                UiThread::Deliver(msg);
+                return;
+            }
+        }
     }
     if (IsHandle(hTarget))
     {

@@ -35,8 +35,8 @@ protected:
     void CheckServer() override { ASSERT_TRUE(db.IsValid()) << db.Error(); }
     void PrepareServer() override
     {
-        sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name());
-        sources.AddPostgreSQL(NorqSource(), db.Host(), db.Port(), db.Name());
+        sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name(), m_bHoldingSources);
+        sources.AddPostgreSQL(NorqSource(), db.Host(), db.Port(), db.Name(), m_bHoldingSources);
         HKEY key = nullptr;
         ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\IBM\\DB2", 0, nullptr, 0, KEY_ALL_ACCESS,
                                  nullptr, &key, nullptr),
@@ -102,6 +102,9 @@ protected:
 
     tarvik::test::PostgreSQLTestDatabase db;
     tarvik::test::OdbcTestSources sources;
+    // Set by a fixture's constructor: both sources go through the holding driver, which keeps a
+    // statement marked "/*hold*/" until it is cancelled.
+    bool m_bHoldingSources = false;
     CWnd m_editorParent;
     CSampleView* m_pEditor = nullptr;
 };

@@ -62,7 +62,8 @@ TEST_F(AMSSQLLoginDlgTest, ProfilesFillTheFieldsAndTheModes)
             EXPECT_EQ(Entries(dlg), (std::vector<std::string>{"sales:sa - SQL Server",
                                                               "(default):(default) - Windows NT"}));
             EXPECT_EQ(Text(&dlg, AMSSQLLoginDlg::kIdUser), "sa");
-            EXPECT_EQ(Text(&dlg, AMSSQLLoginDlg::kIdServer), " Sales ");
+            // The server field takes the server as the list line shows it.
+            EXPECT_EQ(Text(&dlg, AMSSQLLoginDlg::kIdServer), "sales");
             EXPECT_EQ(Text(&dlg, AMSSQLLoginDlg::kIdLibrary), DbLibStandInLink::LibraryPath());
             EXPECT_FALSE(Enabled(&dlg, AMSSQLLoginDlg::kIdLibrary));
             EXPECT_FALSE(Enabled(&dlg, AMSSQLLoginDlg::kIdSelectLibrary));

@@ -19,7 +19,7 @@ class AUtilCursorsTest : public FormTest
 TEST_F(AUtilCursorsTest, KindsWithoutACursorClassShowInvalidDBType)
 {
     AUtilSetCursorFactoryForTest(nullptr);
-    for (int nKind : std::initializer_list<int>{0, 12, DBKIND_VELOCIS, DBKIND_MSSQL, DBKIND_ANALYTIC, DBKIND_ARCHIVER})
+    for (int nKind : std::initializer_list<int>{0, 12, DBKIND_NONE})
     {
         m_messages.clear();
         AFakeConnection other(nKind, "Other");
@@ -36,7 +36,8 @@ TEST_F(AUtilCursorsTest, KindsWithoutACursorClassShowInvalidDBType)
 
 TEST_F(AUtilCursorsTest, ExecuteSqlReportsTheServersTextAndClosesTheCursor)
 {
-    connection().AddResult("DROP TABLE missing", AFakeResult::Error(AFakeResult::FAIL_EXECUTE, "ORA-00942: no table"));
+    connection().AddResult("DROP TABLE missing",
+                           AFakeResult::Error(AFakeResult::FAIL_EXECUTE, "ORA-00942: no table"));
     CString bad = "DROP TABLE missing";
     CString error = "untouched";
     EXPECT_FALSE(AUtil().ExecuteSql(&connection(), &bad, &error));

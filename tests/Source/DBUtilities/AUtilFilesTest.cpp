@@ -2,6 +2,10 @@
 // Tests of AUtil's file and folder helpers: path splitting, absolute paths, the executable's
 // folder and deleting files and folder trees.
 #include "DBUtilities/AUtil.h"
+#include "core/FileNames.h"
+
+#include "ATreeProjectItems.h"
+#include "CTarvikApp.h"
 
 #include "core/WinError.h"
 #include "support/TestSupport.h"
@@ -41,9 +45,12 @@ TEST(AUtilFilesTest, SplitPathTakesTheLastSeparatorAndTheLastDot)
         {"drive and dots", "C:\\dir\\file.tar.gz", "C:\\dir", "file.tar", "gz"},
         {"slashes", "/home/u/a.sql", "/home/u", "a", "sql"},
         {"bare word keeps old folder and extension", "word", "old", "word", "old"},
-        {"leading separator is not seen", "\\name", "old", "\\name", "old"},
-        {"drive colon stays with the folder", "C:file.txt", "C:", "file", "txt"},
+        {"separator at the start", "/name.sql", "", "name", "sql"},
+        {"backslash at the start", "\\name", "", "name", "old"},
+        {"a colon is no separator", "C:file.txt", "old", "C:file", "txt"},
         {"dot before the separator is ignored", "/a.b/file", "/a.b", "file", "old"},
+        {"ending in a separator: empty name", "/home/u/", "/home/u", "", "old"},
+        {"mixed separators: the last counts", "/home/u\\a.sql", "/home/u", "a", "sql"},
     };
     for (const SplitCase& c : cases)
     {
@@ -53,6 +60,31 @@ TEST(AUtilFilesTest, SplitPathTakesTheLastSeparatorAndTheLastDot)
         EXPECT_STREQ(c.folder, folder) << c.id;
         EXPECT_STREQ(c.name, name) << c.id;
         EXPECT_STREQ(c.extension, extension) << c.id;
+    }
+}
+
+// Titles, recent-file lists and project labels showed the whole path: only '\\' was taken as a
+// separator.
+TEST(AUtilFilesTest, FileNameHelpersSplitAtSlashAndBackslashOnly)
+{
+    const struct
+    {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"/home/u/report.sql", "report.sql"}, {"C:\\dir\\report.sql", "report.sql"},
+        {"dir/sub\\x.sql", "x.sql"},          {"report.sql", "report.sql"},
+        {"/home/u/", ""},                       {"dir\\", ""},
+        {"/", ""},                              {"host:report.sql", "host:report.sql"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_STREQ(c.name, AfxFileNameOf(c.path)) << c.path;
+        CString name = "old";
+        CTarvikApp::GetFileNameOfPath(c.path, name);
+        EXPECT_STREQ(c.name, name) << c.path;
+        EXPECT_STREQ(c.name, ProjectItems::LastComponent(c.path)) << c.path;
     }
 }
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the dialog controller on the test form: the check, combo and icon-combo rules, lookup
-// placeholders with quotes in the values, list pairs and list moves, bound list rows and the
-// limit messages.
+// placeholders with quotes in the values, list pairs and list moves, bound list rows (whose right
+// button reaches the form) and the limit messages.
 #include "Dialogs/ADialogController.h"
 
 #include "FormTestSupport.h"
@@ -260,4 +260,24 @@ TEST_F(ADialogControllerTest, ListRowsFollowTheirColumnKinds)
     EXPECT_EQ(list.GetItemCount(), 2);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "Invalid columntype DCI_COLUMN_UNKNOWN");
+}
+
+TEST_F(ADialogControllerTest, ARightClickInABoundListControlReachesTheForm)
+{
+    // Symptom: the right button in a form's list control was swallowed; the form never heard of it.
+    scriptObjectRows({{"HR", "EMP", "USERS", "", "Y", "1", "20", "BASIC", "P", "P1"}});
+    ATestForm* pForm = openForm(TRUE);
+    ASSERT_NE(pForm, nullptr);
+    AListCtrl& list = pForm->m_partitionList;
+    ASSERT_EQ(list.GetItemCount(), 1);
+    CRect rect;
+    ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_BOUNDS, rect));
+    ASSERT_TRUE(AfxTestMouse(&list, WM_RBUTTONDOWN, rect.left + 5, rect.top + 3, MK_RBUTTON));
+    AfxTestMouse(&list, WM_RBUTTONUP, rect.left + 5, rect.top + 3);
+    ASSERT_EQ(pForm->m_contextMenuCalls.size(), 1u);
+    CRect window;
+    list.GetWindowRect(&window);
+    EXPECT_EQ(pForm->m_contextMenuCalls[0].nControlId, static_cast<int>(ATestForm::IDC_PARTITIONS));
+    EXPECT_EQ(pForm->m_contextMenuCalls[0].x, window.left + rect.left + 5) << "screen coordinates";
+    EXPECT_EQ(pForm->m_contextMenuCalls[0].y, window.top + rect.top + 3);
 }

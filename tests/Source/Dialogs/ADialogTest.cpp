@@ -194,6 +194,29 @@ TEST_F(ADialogTest, OnlyExactTrueAndSixNumbersChangeThePlacement)
     }
 }
 
+// A dialog without a place of its own (the export dialog) opened at the screen's top-left corner.
+TEST_F(ADialogTest, DialogWithoutStoredPlaceOpensCentredOnItsOwner)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150, 700,
+                               500, nullptr, nullptr));
+    CRect shown;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            pWnd->GetWindowRect(&shown);
+            static_cast<CDialog*>(pWnd)->EndDialog(IDCANCEL);
+        });
+    CHelpDialog dialog;
+    dialog.m_pParentWnd = &owner;
+    dialog.DoModal();
+    AfxSetModalLoopHook({});
+    const CPoint centre = windowRect(owner).CenterPoint();
+    EXPECT_NEAR(shown.CenterPoint().x, centre.x, 1) << shown.left;
+    EXPECT_NEAR(shown.CenterPoint().y, centre.y, 1) << shown.top;
+    owner.DestroyWindow();
+}
+
 TEST_F(ADialogTest, TrueWithoutValuesOpensAtTheTemplatePlaceAndStoresWhenClosed)
 {
     writeValue("DialogParameter_9102", "TRUE");

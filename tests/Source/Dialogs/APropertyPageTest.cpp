@@ -17,6 +17,8 @@
 #include "support/TestSupport.h"
 
 #include "ui/CComboBox.h"
+#include "ui/CDC.h"
+#include "ui/CFont.h"
 #include "ui/CPropertySheet.h"
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -35,6 +37,20 @@
 
 namespace
 {
+// The cell height (ascent and descent) of a font in pixels: the editor's stored height.
+int CellHeight(const LOGFONT& lf)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    CFont* pOld = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(pOld);
+    return int(metrics.tmHeight);
+}
+
 // Counts the times preference.xml is written (each save renames a new file over it).
 class SaveCounter
 {
@@ -333,31 +349,42 @@ TEST_F(APropertyPageTest, ShowCountFollowsAlwaysCheckChilds)
     EXPECT_EQ(std::string(InFile().m_sShowCount.GetString()), "0");
 }
 
-TEST_F(APropertyPageTest, FontListsFallBackToCourierAndTwelve)
+// The output window's lists fall back to Courier and 12. The editor does not draw a face the
+// system lacks (nor a missing one) but the desktop's fixed-pitch font, and its lists show that
+// font and its height, which OK stores.
+TEST_F(APropertyPageTest, FontListsFallBackToCourierAndTwelveAndTheEditorToTheFontItDraws)
 {
     Start({{"FontType", "No Such Font"}, {"FontHeight", "1"}});
-    // The second FontType and FontHeight are the editor's.
-    Stored().m_sEditorFontType = "No Such Font";
-    Stored().m_sEditorFontHeight = "7";
-    Run(
-        [&](CPropertySheet& sheet)
-        {
-            APropertyPage* pPage = Show(sheet, 1);
-            EXPECT_EQ(ComboText(pPage, 1126).rfind("Courier", 0), 0u) << ComboText(pPage, 1126);
-            EXPECT_EQ(ComboText(pPage, 1122).rfind("Courier", 0), 0u) << ComboText(pPage, 1122);
-            EXPECT_EQ(ComboText(pPage, 1127), "12");
-            EXPECT_EQ(ComboText(pPage, 1123), "10");
-            sheet.PressButton(PSBTN_OK);
-        });
-    const APreferenceSettings file = InFile();
-    EXPECT_EQ(std::string(file.m_sEditorFontType.GetString()).rfind("Courier", 0), 0u);
-    EXPECT_EQ(std::string(file.m_sEditorFontHeight.GetString()), "12");
-    EXPECT_EQ(std::string(file.m_sOutputWindowFontHeight.GetString()), "10");
+    LOGFONT fixed;
+    CFont::GetSystemFixedFont(&fixed);
+    const std::string fixedHeight = std::to_string(CellHeight(fixed));
+    for (const char* storedFace : {"No Such Font", ""})
+    {
+        // The second FontType and FontHeight are the editor's.
+        Stored().m_sEditorFontType = storedFace;
+        Stored().m_sEditorFontHeight = "7";
+        Run(
+            [&](CPropertySheet& sheet)
+            {
+                APropertyPage* pPage = Show(sheet, 1);
+                EXPECT_EQ(ComboText(pPage, 1126), fixed.lfFaceName) << storedFace;
+                EXPECT_EQ(ComboText(pPage, 1127), fixedHeight) << storedFace;
+                EXPECT_EQ(ComboText(pPage, 1122).rfind("Courier", 0), 0u) << ComboText(pPage, 1122);
+                EXPECT_EQ(ComboText(pPage, 1123), "10");
+                sheet.PressButton(PSBTN_OK);
+            });
+        const APreferenceSettings file = InFile();
+        EXPECT_EQ(file.m_sEditorFontType, CString(fixed.lfFaceName)) << storedFace;
+        EXPECT_EQ(std::string(file.m_sEditorFontHeight.GetString()), fixedHeight) << storedFace;
+        EXPECT_EQ(std::string(file.m_sOutputWindowFontHeight.GetString()), "10");
+    }
 }
 
 TEST_F(APropertyPageTest, StoredWindowsFaceNamesAreChoices)
 {
     Start();
+    Stored().m_sEditorFontType = "Courier New";
+    Stored().m_sEditorFontHeight = "10";
     Run(
         [&](CPropertySheet& sheet)
         {

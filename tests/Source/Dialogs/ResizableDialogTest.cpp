@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the resizable dialog base: every kind of anchor pair, the minimum size taken at the
-// end of the initialisation, the size types that move nothing, the size grip, and a stored
-// placement that lies on no screen.
+// end of the initialisation, the size types that move nothing, the size grip (a press on it sizes
+// the dialog), and a stored placement that lies on no screen.
 #include "Dialogs/ResizableDialog.h"
 
 #include "Registry/ARegistryKey.h"
@@ -9,6 +9,7 @@
 #include "Source/ProgramResourcesTest.h"
 
 #include "ui/CResourceScript.h"
+#include "ui/UiTestHooks.h"
 #include "ui/WinControls.h"
 #include "ui/WinMonitor.h"
 #include "ui/WindowFunctions.h"
@@ -178,10 +179,13 @@ TEST_F(ResizableDialogTest, MaxShowAndMaxHideMoveNothing)
     EXPECT_EQ(childRect(dialog, stretched), anchorCases()[1].after);
 }
 
-TEST_F(ResizableDialogTest, GripAnswersAsTheLowerRightCornerWhileVisible)
+TEST_F(ResizableDialogTest, APressOnTheVisibleGripSizesTheDialogFromItsLowerRightCorner)
 {
+    std::vector<std::pair<HWND, UINT>> resizes;
+    AfxSetSystemResizeHook([&resizes](HWND hWnd, UINT nEdge) { resizes.emplace_back(hWnd, nEdge); });
     CAnchorDialog dialog;
     ASSERT_TRUE(dialog.Create(9101));
+    dialog.ShowWindow(SW_SHOW);
     CRect client;
     dialog.GetClientRect(&client);
     CPoint corner(client.right - 2, client.bottom - 2);
@@ -192,8 +196,18 @@ TEST_F(ResizableDialogTest, GripAnswersAsTheLowerRightCornerWhileVisible)
     EXPECT_TRUE(dialog.IsGripVisible());
     EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
     EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTCLIENT);
+    // Symptom: the grip showed the sizing cursor, but a press on it sized nothing.
+    ASSERT_TRUE(AfxTestMouse(&dialog, WM_LBUTTONDOWN, client.right - 2, client.bottom - 2, MK_LBUTTON));
+    ASSERT_TRUE(
+        AfxTestMouse(&dialog, WM_LBUTTONDOWN, client.CenterPoint().x, client.CenterPoint().y, MK_LBUTTON));
+    ASSERT_EQ(resizes.size(), 1u) << "only the press on the grip";
+    EXPECT_EQ(resizes[0], std::make_pair(dialog.GetSafeHwnd(), static_cast<UINT>(WMSZ_BOTTOMRIGHT)));
+
     dialog.SetGripVisible(FALSE);
     EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTCLIENT);
+    ASSERT_TRUE(AfxTestMouse(&dialog, WM_LBUTTONDOWN, client.right - 2, client.bottom - 2, MK_LBUTTON));
+    EXPECT_EQ(resizes.size(), 1u) << "a hidden grip sizes nothing";
+    AfxSetSystemResizeHook({});
 }
 
 TEST_F(ResizableDialogTest, PlacementOnNoScreenIsMovedOntoTheNearestScreen)

@@ -73,7 +73,7 @@ TEST_F(ADockingBarTest, DockedBarsShareTheirRowAndKeepTheirDepth)
     // A lone bar takes the whole height at the left and, shown, the whole width at the bottom.
     ADockingBar* pWork = pFrame->GetWorkBar();
     EXPECT_EQ(RectInFrame(pWork, pFrame).Height(), rectView.Height());
-    EXPECT_EQ(RectInFrame(pWork, pFrame).Width(), 140);
+    EXPECT_EQ(RectInFrame(pWork, pFrame).Width(), pWork->GetVertSize().cx);
     AOutputBar* pOutput = pFrame->GetOutputBar();
     pFrame->ShowOutputBar(TRUE);
     EXPECT_EQ(RectInFrame(pOutput, pFrame).Width(), rectClient.Width());
@@ -118,14 +118,14 @@ TEST_F(ADockingBarTest, DraggingTheInnerEdgeSetsTheDepthWithinLimits)
         const char* id;
         bool bWorkBar; // else the output bar at the bottom
         CSize move;
-        int nExpected; // -1: as far as the view's room allows
+        int nExpected; // -1: as far as the view's room allows; -2: the depth it opened with + 40
     };
     const Case cases[] = {
         {"bottom bar dragged up grows", false, CSize(0, -60), 160},
         {"bottom bar dragged down shrinks", false, CSize(0, 40), 60},
         {"bottom bar stops at its least depth", false, CSize(0, 400), 32},
         {"bottom bar stops where the view has no room", false, CSize(0, -3000), -1},
-        {"left bar dragged right grows", true, CSize(40, 0), 180},
+        {"left bar dragged right grows", true, CSize(40, 0), -2},
         {"left bar stops where the view has no room", true, CSize(3000, 0), -1},
     };
     for (const Case& c : cases)
@@ -144,8 +144,9 @@ TEST_F(ADockingBarTest, DraggingTheInnerEdgeSetsTheDepthWithinLimits)
         const CPoint ptEdge = c.bWorkBar ? CPoint(rectBar.Width() - 2, 200) : CPoint(300, 2);
         ASSERT_EQ(pBar->HitTest(ptEdge), ADockingBar::hitInner) << c.id;
 
+        const int nOpened = c.bWorkBar ? pBar->GetVertSize().cx : pBar->GetHorzSize().cy;
         Drag(pBar, ptEdge, c.move);
-        const int nExpected = c.nExpected >= 0 ? c.nExpected : nRoom;
+        const int nExpected = c.nExpected >= 0 ? c.nExpected : c.nExpected == -2 ? nOpened + 40 : nRoom;
         const CRect rectAfter = RectInFrame(pBar, pFrame);
         EXPECT_EQ(c.bWorkBar ? pBar->GetVertSize().cx : pBar->GetHorzSize().cy, nExpected) << c.id;
         EXPECT_EQ(c.bWorkBar ? rectAfter.Width() : rectAfter.Height(), nExpected) << c.id;

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the script template tree: the listing of a folder tree with the key suffixes, the key
 // binding's registry data and label, the conflict question answered Yes and No, removing a
-// binding by path, the grayed Delete key definition, a second run refused while one runs, and
-// the tree following an editor of another kind under TemplateAutoSwitch.
+// binding by path, the grayed Delete key definition, a second run refused while one runs, the
+// tree following an editor of another kind under TemplateAutoSwitch, and a dragged template's
+// picture.
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
 #include "CMainFrame.h"
@@ -13,9 +14,14 @@
 #include "Registry/APreferenceStore.h"
 #include "DockableWindow/TemplateTreeTestSupport.h"
 #include "support/TestSupport.h"
+#include "Thread/AWorkerThreads.h"
+#include "Thread/CUIThreadReadTemplatesTestHooks.h"
 
+#include "core/CEvent.h"
+#include "core/KernelObjects.h"
 #include "core/Registry.h"
 #include "ui/CDocument.h"
+#include "ui/CImageList.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CPropertySheet.h"
 #include "ui/MenuTestHooks.h"
@@ -27,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,6 +301,54 @@ TEST_F(ATemplateTreeCtrlTest, PaintsItsItemsOnTheWindowColour)
     EXPECT_LT(nBackground, image.cx * image.cy) << "the items are drawn on it";
 }
 
+TEST_F(ATemplateTreeCtrlTest, ADraggedTemplateShowsItsPictureUnderThePointerUntilTheButtonGoesUp)
+{
+    Load(1);
+    m_pFrame->ShowWorkBar(TRUE);
+    AWorkBarTemplate* pPage = m_app.GetWorkBarDlg()->GetTemplatePage();
+    pPage->ShowWindow(SW_SHOW);
+    m_pTree->MoveWindow(0, 0, 240, 200);
+    const HTREEITEM hItem = m_pTree->GetRootItem();
+    ASSERT_NE(hItem, nullptr);
+    CRect rcLabel;
+    ASSERT_TRUE(m_pTree->GetItemRect(hItem, &rcLabel, TRUE));
+
+    NMTREEVIEW nm = {};
+    nm.hdr.hwndFrom = m_pTree->GetSafeHwnd();
+    nm.hdr.idFrom = AWorkBarTemplate::kIdTemplateTree;
+    nm.hdr.code = TVN_BEGINDRAG;
+    nm.itemNew.hItem = hItem;
+    nm.ptDrag = rcLabel.CenterPoint();
+    pPage->SendMessage(WM_NOTIFY, AWorkBarTemplate::kIdTemplateTree, reinterpret_cast<LPARAM>(&nm));
+    ASSERT_TRUE(pPage->IsDragging());
+    CPoint ptPos, ptHot;
+    CImageList* pImage = CImageList::GetDragImage(&ptPos, &ptHot);
+    ASSERT_NE(pImage, nullptr) << "the item's picture is dragged";
+    CPoint ptScreen = rcLabel.CenterPoint();
+    m_pTree->ClientToScreen(&ptScreen);
+    EXPECT_EQ(ptPos, ptScreen);
+    int cx = 0;
+    int cy = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(pImage->GetSafeHandle(), &cx, &cy));
+    EXPECT_EQ(ptHot,
+              CPoint(rcLabel.CenterPoint().x - (rcLabel.right - cx), rcLabel.CenterPoint().y - rcLabel.top))
+        << "the picture lies where the item lay";
+
+    // It follows the pointer; the button going up ends the drag with nothing dropped.
+    CPoint ptMove(rcLabel.left + 30, rcLabel.bottom + 40);
+    m_pTree->ClientToScreen(&ptMove);
+    pPage->ScreenToClient(&ptMove);
+    ASSERT_TRUE(AfxTestMouse(pPage, WM_MOUSEMOVE, ptMove.x, ptMove.y, MK_LBUTTON));
+    ASSERT_NE(CImageList::GetDragImage(&ptPos, nullptr), nullptr);
+    pPage->ClientToScreen(&ptMove);
+    EXPECT_EQ(ptPos, ptMove);
+    pPage->ScreenToClient(&ptMove);
+    ASSERT_TRUE(AfxTestMouse(pPage, WM_LBUTTONUP, ptMove.x, ptMove.y));
+    EXPECT_FALSE(pPage->IsDragging());
+    EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
 TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
 {
     Load(1);
@@ -310,4 +365,29 @@ TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
     EXPECT_STREQ(text, "PRINT 1\r\n");
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(m_pTree->GetInfoDialog(), nullptr) << "OK closes it";
+}
+
+// A reader still loading when the program ended was never stopped nor waited for: it called the
+// tree while the process ran its exit handlers, and the process never exited.
+TEST_F(ATemplateTreeCtrlTest, TheTreesEndStopsItsReaderAndWaitsForIt)
+{
+    CEvent inserted(FALSE, TRUE), go(FALSE, TRUE);
+    std::atomic<int> nInserts{0};
+    SetReadTemplatesInsertHookForTest(
+        [&](int)
+        {
+            if (nInserts++ == 0)
+            {
+                inserted.SetEvent();
+                ::WaitForSingleObject(go, INFINITE);
+            }
+        });
+    m_pTree->LoadTemplates(FALSE, 1, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(inserted, INFINITE), WAIT_OBJECT_0);
+    ASSERT_EQ(AWorkerThreads::GetRunningCount(), 1);
+    go.SetEvent();
+    m_pTree->DestroyWindow();
+    EXPECT_EQ(AWorkerThreads::GetRunningCount(), 0);
+    EXPECT_EQ(nInserts, 1) << "the reader went on after the tree's end";
+    SetReadTemplatesInsertHookForTest({});
 }

@@ -740,3 +740,37 @@ TEST_F(ProjectFileTest, ProjectCommandsSaveOpenAndEmptyTheProject)
     EXPECT_EQ(Shape(), std::vector<std::string>{"by command"});
     EXPECT_EQ(Bar()->GetProjectName(), Path("second.all").c_str());
 }
+
+// Nothing was selected in the work bar after the start, so every connect command stayed grey
+// until the user clicked the project: the project node is selected at the start and after a
+// project was made or opened, with the commands it allows.
+TEST_F(ProjectFileTest, ProjectNodeIsSelectedAtStartAndAfterNewAndOpen)
+{
+    CMainFrame* pFrame = m_pApp->GetMainFrame();
+    const auto projectSelected = [&](const char* when)
+    {
+        EXPECT_EQ(Tree()->GetSelectedItem(), Project()->GetTreeItem()) << when;
+        EXPECT_EQ(Bar()->PeekActiveElement(), Project()) << when;
+        EXPECT_TRUE(pFrame->IsCommandEnabled(32898)) << when << ": Connect to Interbase";
+        EXPECT_TRUE(pFrame->IsCommandEnabled(32983)) << when << ": Connect to PostgreSQL";
+    };
+    projectSelected("start");
+
+    ATreeElement* pFolder = Add(new ATreeFolder, "kept");
+    ASSERT_EQ(SaveTo(Path("start.all")), 1);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    pFrame->SetConnectInterbaseEnabled(FALSE);
+    pFrame->SetConnectPostgreSQLEnabled(FALSE);
+    pFrame->SendMessage(WM_COMMAND, 8720);
+    projectSelected("new");
+
+    pFolder = Add(new ATreeFolder, "dropped");
+    Bar()->SetProjectSaved(TRUE);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    pFrame->SetConnectInterbaseEnabled(FALSE);
+    pFrame->SetConnectPostgreSQLEnabled(FALSE);
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {CString(Path("start.all").c_str())});
+    pFrame->SendMessage(WM_COMMAND, 8723);
+    EXPECT_EQ(Shape(), std::vector<std::string>{"kept"});
+    projectSelected("open");
+}

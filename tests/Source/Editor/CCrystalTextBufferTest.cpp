@@ -40,9 +40,41 @@ TEST(CCrystalTextBufferTest, SetTextConvertsToTheBufferLineEndWhenAsked)
     CCrystalTextBuffer buffer;
     buffer.SetLineEndMode(0);
     CString text("a\rb\nc");
-    buffer.SetText(text, TRUE);
+    buffer.SetText(text, FALSE, TRUE);
     EXPECT_EQ(text, CString("a\r\nb\r\nc"));
     EXPECT_EQ(Lines(buffer), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+namespace
+{
+std::vector<std::string> g_fed;
+void RecordFed(const CString& text)
+{
+    g_fed.emplace_back(text);
+}
+} // namespace
+
+TEST(CCrystalTextBufferTest, SetTextFeedsWordCompletionOnlyWithTheFlag)
+{
+    g_fed.clear();
+    const CCrystalTextBuffer::WordCompletionFeed previous =
+        CCrystalTextBuffer::SetWordCompletionFeed(&RecordFed);
+    CCrystalTextBuffer buffer;
+    CString plain("SELECT a\r\nFROM t");
+    buffer.SetText(plain);
+    EXPECT_TRUE(g_fed.empty()) << "without the flag nothing is fed";
+    buffer.FreeAll();
+    buffer.SetLineEndMode(0);
+    CString fed("SELECT b\nFROM u");
+    EXPECT_TRUE(buffer.SetText(fed, TRUE, TRUE));
+    EXPECT_EQ(g_fed, (std::vector<std::string>{"SELECT b\r\nFROM u"})) << "the text as set, converted";
+    EXPECT_EQ(Lines(buffer), (std::vector<std::string>{"SELECT b", "FROM u"}));
+    // Without a feed the flag only sets the text.
+    CCrystalTextBuffer::SetWordCompletionFeed(nullptr);
+    buffer.FreeAll();
+    EXPECT_TRUE(buffer.SetText(fed, TRUE));
+    EXPECT_EQ(g_fed.size(), 1u);
+    EXPECT_EQ(CCrystalTextBuffer::SetWordCompletionFeed(previous), nullptr);
 }
 
 TEST(CCrystalTextBufferTest, LineEndingFollowsTheMode)

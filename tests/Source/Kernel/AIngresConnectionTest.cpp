@@ -1,18 +1,40 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AIngresConnection against the stand-in OpenAPI library: the connect's calls and its
 // refusals (with and without their error record shown), a second connect, the library path, a
-// failing wait, commit and rollback, disconnect, the busy message and clone.
+// failing wait, commit and rollback, disconnect, the busy message, clone, and the release of the
+// client environment.
 #include "AIngresTestFixture.h"
 
 #include "Registry/ARegistry.h"
 
 #include "core/WinStyles.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
 class AIngresConnectionTest : public AIngresTest
 {
 };
+
+// The stand-in whose record a process ending in a test writes to its error output.
+IiapiStandInLink* g_pRecordAtExit = nullptr;
+
+void WriteRecordAtExit()
+{
+    for (const CString& line : g_pRecordAtExit->Record())
+        std::fprintf(stderr, "%s\n", line.GetString());
+}
+
+// A connection on the stand-in, connected and never closed or freed.
+void ConnectAndLeaveOpen()
+{
+    CString target("DEMODB"), user("ANN"), password("pw");
+    auto* pLeftOpen = new AIngresConnection(IiapiStandInLink::LibraryPath());
+    if (pLeftOpen->connect(&target, &user, &password) != 0)
+        std::_Exit(2);
+}
 
 const char kBusy[] =
     "The Ingres connection is busy. Please stop the running process or open a new connection.";
@@ -140,7 +162,8 @@ TEST_F(AIngresConnectionTest, CommitAndRollbackEndTheTransactionAndDisconnectRol
     ASSERT_EQ(Run(connection.get(), "INSERT INTO t VALUES(2)"), 0);
     standIn.ClearRecord();
     EXPECT_EQ(connection->disconnect(), 0);
-    EXPECT_EQ(CallNames(), (std::vector<CString>{"IIapi_rollback", "IIapi_abort"}));
+    EXPECT_EQ(CallNames(),
+              (std::vector<CString>{"IIapi_rollback", "IIapi_abort", "IIapi_releaseEnv", "IIapi_terminate"}));
     EXPECT_FALSE(connection->isConnected());
     EXPECT_EQ(standIn.Query("SELECT a FROM t"), std::vector<CString>{"1"});
     EXPECT_EQ(connection->disconnect(), 1);
@@ -183,4 +206,41 @@ TEST_F(AIngresConnectionTest, CloneConnectsWithTheSourcesLoginAndReportsItsFailu
     ASSERT_NE(failed, nullptr);
     EXPECT_FALSE(static_cast<AIngresConnection*>(failed.get())->isConnected());
     EXPECT_EQ(Boxes(), std::vector<CString>{"Ingres error 42 - server gone"});
+}
+
+TEST_F(AIngresConnectionTest, TheClientEnvironmentIsReleasedWhenTheLastConnectionCloses)
+{
+    // The environment that IIapi_initialize gives was never released.
+    auto first = Connected();
+    auto second = Loaded();
+    CString target("DEMODB"), user("ANN"), password("pw");
+    ASSERT_EQ(second->connect(&target, &user, &password), 0);
+    EXPECT_TRUE(standIn.Calls("IIapi_initialize").empty()) << "the connections share one environment";
+    EXPECT_EQ(first->disconnect(), 0);
+    EXPECT_TRUE(standIn.Calls("IIapi_releaseEnv").empty()) << "still in use";
+    standIn.ClearRecord();
+    EXPECT_EQ(second->disconnect(), 0);
+    EXPECT_EQ(CallNames(), (std::vector<CString>{"IIapi_abort", "IIapi_releaseEnv", "IIapi_terminate"}));
+
+    // A connect the server refuses gives back what it took.
+    Script("fail connect | 786443 Login failure");
+    standIn.ClearRecord();
+    EXPECT_EQ(first->connect(&target, &user, &password), 1);
+    EXPECT_EQ(CallNames(),
+              (std::vector<CString>{"IIapi_initialize", "IIapi_connect", "IIapi_releaseEnv", "IIapi_terminate"}));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AIngresConnectionTest, TheEnvironmentOfAConnectionLeftOpenIsReleasedAtExit)
+{
+    // A process of its own for the one test, so that nothing of another test ends with it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            g_pRecordAtExit = &standIn;
+            std::atexit(WriteRecordAtExit); // runs after the release, which registers later
+            ConnectAndLeaveOpen();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "IIapi_connect[^\n]*\nIIapi_releaseEnv\nIIapi_terminate\n");
 }

@@ -5,6 +5,7 @@
 
 #include "core/WinStyles.h"
 
+#include <string>
 #include <thread>
 
 namespace
@@ -209,6 +210,76 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsTheKeyColumnsOfATableWithAPrimaryKey)
     CString aliased("SELECT * FROM orders o WHERE id > 0");
     EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &aliased, &count), 1);
     EXPECT_EQ(out, "SELECT o.`id` AS \"orders?id\", o.* FROM orders o WHERE id > 0");
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+// Results of a table with a composite key, and of several tables, ran as typed and could not be
+// edited: every key column of every table goes in, the last table's first, however the statement
+// is written (leading line breaks, a closing ";", quoted names, a key named like valid_from).
+TEST_F(AMySqlCursorTest, RowIdentityAddsEveryKeyColumnOfEveryTable)
+{
+    Exec("CREATE TABLE orders (id int PRIMARY KEY, customer varchar(10))");
+    Exec("CREATE TABLE orderlines (item varchar(10), line int, order_id int, PRIMARY KEY (order_id, line))");
+    Exec("CREATE TABLE prices (item varchar(10), valid_from date, amount int, PRIMARY KEY (item, valid_from))");
+    Exec("INSERT INTO orders VALUES (7, 'c')");
+    Exec("INSERT INTO orderlines VALUES ('pen', 1, 7), ('ink', 2, 7)");
+    Exec("INSERT INTO prices VALUES ('pen', '2026-01-01', 3)");
+    const char* const lineKeys = "l.`line` AS \"orderlines?line\", l.`order_id` AS \"orderlines?order_id\", ";
+    const struct
+    {
+        const char* in;
+        std::string out;
+        int keys;
+        const char* first;  // the first two values of the first row the rewritten statement reads
+        const char* second;
+    } cases[] = {
+        {"SELECT * FROM orderlines l ORDER BY line",
+         std::string("SELECT ") + lineKeys + "l.* FROM orderlines l ORDER BY line", 2, "1", "7"},
+        {"SELECT * FROM orderlines ORDER BY line",
+         "SELECT orderlines.`line` AS \"orderlines?line\", orderlines.`order_id` AS \"orderlines?order_id\", "
+         "orderlines.* FROM orderlines ORDER BY line",
+         2, "1", "7"},
+        {"SELECT * FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY l.line",
+         std::string("SELECT ") + lineKeys +
+             "o.`id` AS \"orders?id\", o.*,l.* FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY l.line",
+         3, "1", "7"},
+        {"\n  select *\nfrom `orderlines` l;",
+         std::string("\n  select ") + lineKeys + "l.*\nfrom `orderlines` l;", 2, "1", "7"},
+        {"SELECT * FROM prices p",
+         "SELECT p.`item` AS \"prices?item\", p.`valid_from` AS \"prices?valid_from\", p.* FROM prices p", 2,
+         "pen", "2026-01-01"},
+    };
+    AMySqlCursor cursor;
+    for (const auto& c : cases)
+    {
+        CString in(c.in), out;
+        int count = -1;
+        EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 1) << c.in;
+        EXPECT_EQ(count, c.keys) << c.in;
+        EXPECT_EQ(std::string(out.GetString()), c.out) << c.in;
+        // The rewritten statement runs, the keys first in the table's column order.
+        AMySqlCursor run(connection.get(), &out, TRUE);
+        CString first(' ', 64), second(' ', 64);
+        run.describeSelect(connection.get(), &first);
+        run.describeSelect(connection.get(), &second);
+        ASSERT_EQ(run.execute(0), 0) << c.in;
+        ASSERT_EQ(run.fetch(), 0) << c.in;
+        EXPECT_EQ(first, c.first) << c.in;
+        EXPECT_EQ(second, c.second) << c.in;
+        run.close();
+    }
+    // Where the keys of a table cannot be found the whole result stays as it was: not updateable.
+    // A JOIN takes tables the FROM list does not name; emp has no key.
+    for (const char* statement : {"SELECT * FROM orders o, emp e",
+                                  "SELECT * FROM orders o JOIN orderlines l ON o.id = l.order_id",
+                                  "SELECT * FROM orders o STRAIGHT_JOIN orderlines l ON o.id = l.order_id"})
+    {
+        CString in(statement), out;
+        int count = -1;
+        EXPECT_EQ(cursor.AddRowIdentity(connection.get(), &out, &in, &count), 0) << statement;
+        EXPECT_EQ(out, in) << statement;
+        EXPECT_LE(count, 0) << statement;
+    }
     EXPECT_TRUE(services.Messages().empty());
 }
 

@@ -2,7 +2,9 @@
 // Tests of APreferenceStore: locating, loading and saving preference.xml, the general
 // preferences and the saved connection profiles.
 #include "Registry/APreferenceStore.h"
+#include "Registry/XmlFileParser.h"
 
+#include "support/NestedXml.h"
 #include "support/TestSupport.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -540,21 +542,25 @@ TEST_F(APreferenceStoreTest, ValuesXmlCannotHoldAreSavedSoThatTheFileLoadsAgain)
     EXPECT_TRUE(Boxes().empty());
 }
 
-// A file nested 200,000 levels deep loaded, and then every save overflowed the stack.
-TEST_F(APreferenceStoreTest, DeeplyNestedFileIsSavedAndLoadsAgain)
+// A file nested 200,000 levels deep ran the stack out while the XML library freed its tree.
+TEST_F(APreferenceStoreTest, FileNestedDeeperThanTheLimitIsRefusedAsDamagedAndLeftAsItIs)
 {
-    const int depth = 200000;
-    std::string text = "<P>";
-    for (int i = 0; i < depth; ++i)
-        text += "<a>";
-    text += "x";
-    for (int i = 0; i < depth; ++i)
-        text += "</a>";
-    text += "</P>";
+    for (const int depth : {200000, XmlMaxElementDepth})
+    {
+        SCOPED_TRACE(depth);
+        AfxClearMessageBoxRecords();
+        const std::string text = tarvik::test::NestedXml("P", "a", depth);
+        EXPECT_FALSE(Open(text)->IsLoaded());
+        const std::vector<Message> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "The preference file is not well formed. Could not load preference file.");
+        EXPECT_EQ(ReadFile(prefPath()), text);
+    }
+    // One level less (the root counts too) is as deep as a file may go; it loads and saves.
+    const std::string text = tarvik::test::NestedXml("P", "a", XmlMaxElementDepth - 1);
     auto store = Open(text);
     ASSERT_TRUE(store->IsLoaded());
     EXPECT_TRUE(store->Save());
-    EXPECT_EQ(ReadFile(prefPath()), text);
     EXPECT_TRUE(Reopen()->IsLoaded());
 }
 

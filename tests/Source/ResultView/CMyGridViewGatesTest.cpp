@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view for DB2 and NORQ in a browse window's document (the SQL editor first,
 // the result view second), through Db2Gate and NorqGate over unixODBC and the PostgreSQL driver:
-// the rows arrive through the editor's column buffers, the statement runs once, and an error
-// reaches the output bar. Part of the DB2 and NORQ tests (one process per case).
+// the rows arrive through the editor's column buffers, the statement runs once, an error reaches
+// the output bar, and Stop breaks off a statement the driver holds. Part of the DB2 and NORQ
+// tests (one process per case).
 #include "ADB2/Db2NorqTest.h"
 
 #include "CGridCtrl.h"
@@ -10,6 +11,11 @@
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -52,7 +58,9 @@ protected:
         m_pApp->SetPendingSql(pszSql);
         m_pView->Execute(TRUE, nullptr);
         if (CUIThreadBrowse* pThread = m_pView->GetBrowseThread())
+        {
             ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
+        }
         AfxPumpTestEvents(1);
         ASSERT_EQ(m_pView->GetBrowseThread(), nullptr);
     }
@@ -60,6 +68,13 @@ protected:
 
     std::unique_ptr<AConnection> m_connection;
     CGateGridView* m_pView = nullptr;
+};
+
+// Both sources through the holding driver.
+class CMyGridViewGatesStopTest : public CMyGridViewGatesTest
+{
+protected:
+    CMyGridViewGatesStopTest() { m_bHoldingSources = true; }
 };
 } // namespace
 
@@ -111,4 +126,57 @@ TEST_F(CMyGridViewGatesTest, NorqStatementWithoutResultRunsOnceAndAnErrorIsRepor
     EXPECT_TRUE(Editor()->IsResultFailed());
     EXPECT_FALSE(Output().empty());
     EXPECT_EQ(Output().find("NORQ statement processed"), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewGatesStopTest, StopAsksAndBreaksOffAStatementTheServerHoldsForEachKind)
+{
+    Sql("CREATE TABLE item (id INTEGER, name VARCHAR(20));"
+        "INSERT INTO item SELECT i, 'n' || i FROM generate_series(1, 10) AS i");
+    struct Case
+    {
+        int nKind;
+        const char* pszQuestion;
+        const char* pszStopped;
+    };
+    const Case cases[] = {
+        {DBKIND_DB2, "Are you sure, you want to stop the running DB2 query ?",
+         "DB2 query has been stopped. You are no longer able to scroll in the query."},
+        {DBKIND_NORQ, "Are you sure, you want to stop the running NORQ query ?",
+         "NORQ query has been stopped. You are no longer able to scroll in the query."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nKind);
+        if (m_pView)
+        {
+            m_pView->DestroyWindow();
+            delete m_pView;
+            m_pView = nullptr;
+        }
+        if (c.nKind == DBKIND_DB2)
+            Open(Db2(), c.nKind);
+        else
+            Open(Norq(), c.nKind);
+        Main()->ClearOutput();
+        const int nHeldBefore = tarvik::test::OdbcTestSources::HeldStatements();
+        m_pApp->SetPendingSql("SELECT /*hold*/ id, name FROM item ORDER BY id");
+        m_pView->Execute(TRUE, nullptr);
+        ASSERT_NE(m_pView->GetBrowseThread(), nullptr);
+        ASSERT_TRUE(AfxPumpTestEventsUntil(
+            [nHeldBefore] { return tarvik::test::OdbcTestSources::HeldStatements() > nHeldBefore; }, 60000));
+        std::vector<std::string> boxes;
+        AfxSetMessageBoxHook(
+            [&boxes](LPCTSTR lpszText, LPCTSTR, UINT)
+            {
+                boxes.emplace_back(lpszText);
+                return IDYES;
+            });
+        m_pView->SendMessage(WM_COMMAND, 32908);
+        AfxSetMessageBoxHook({});
+        EXPECT_EQ(m_pView->GetBrowseThread(), nullptr) << "the stop returns once the run has ended";
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0], c.pszQuestion);
+        AfxPumpTestEvents(1);
+        EXPECT_NE(Output().find(c.pszStopped), std::string::npos) << Output();
+    }
 }

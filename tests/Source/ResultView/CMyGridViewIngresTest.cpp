@@ -96,10 +96,9 @@ TEST_F(CMyGridViewIngresTest, CommitKeepsAndRollbackTakesBackWithTheirLines)
     pEditor->SendMessage(WM_COMMAND, CSampleView::kRollbackCommand);
     EXPECT_NE(Output().find("Ingres transaction rollbacked ..."), std::string::npos) << Output();
     EXPECT_FALSE(standIn.Calls("IIapi_rollback").empty());
-    const char* pszName = standIn.Query("SELECT name FROM item WHERE id = 1").empty()
-                              ? ""
-                              : standIn.Query("SELECT name FROM item WHERE id = 1")[0].GetString();
-    EXPECT_STREQ(pszName, "kept");
+    const auto names = standIn.Query("SELECT name FROM item WHERE id = 1");
+    ASSERT_FALSE(names.empty());
+    EXPECT_STREQ(names[0].GetString(), "kept");
 }
 
 TEST_F(CMyGridViewIngresTest, StopAsksReturnsAtOnceAndDisconnectsOnlyOnceTheRunHasEnded)

@@ -1,12 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the stand-in OCI library: the session's date format before
-// the statement, typed columns in blocks, a statement without result, and a failing statement
-// (status pane, output bar and the editor's caret on the error).
+// the statement, typed columns in blocks, a statement without result, a failing statement
+// (status pane, output bar and the editor's caret on the error), and Stop of a held statement.
 #include "ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/AOracleConnection.h"
 #include "OciStandInLink.h"
+
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include <algorithm>
 #include <memory>
@@ -252,4 +255,37 @@ TEST_F(CMyGridViewOracleTest, AnInsertedRecordGetsTheRowidItReturnsAndIsEditedBy
     m_pView->GetBrowseGridCtrl()->EndEditCell(4, 2, "renamed");
     EXPECT_EQ(Text(4, 2), "renamed") << Output();
     EXPECT_EQ(standIn.Query("SELECT name FROM item WHERE id = 251"), std::vector<CString>{"renamed"});
+}
+
+TEST_F(CMyGridViewOracleTest, StopBreaksOffAStatementTheServerHoldsAndTheSessionRunsTheNext)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nhold SELECT id FROM item WHERE id > 0\n", &error))
+        << error;
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&boxes](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(lpszText);
+            return IDYES;
+        });
+    m_app.SetPendingSql("SELECT id FROM item WHERE id > 0");
+    m_pView->Execute(TRUE, nullptr);
+    ASSERT_NE(m_pView->GetBrowseThread(), nullptr);
+    ASSERT_TRUE(AfxPumpTestEventsUntil(
+        [this]
+        {
+            const std::vector<CString> record = standIn.Record();
+            return std::find(record.begin(), record.end(), CString("held")) != record.end();
+        },
+        60000));
+    m_pView->SendMessage(WM_COMMAND, 32908);
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(m_pView->GetBrowseThread(), nullptr) << "the stop returns once the run has ended";
+    EXPECT_TRUE(boxes.empty()) << "Oracle is stopped without a question";
+    EXPECT_GE(standIn.BreakCount(), 1);
+    EXPECT_EQ(standIn.ResetCount(), 1) << "the broken session is reset once the call returned";
+
+    Run("SELECT name FROM item WHERE id = 7");
+    EXPECT_EQ(Text(1, 1), "n7") << "the window runs the next statement";
 }

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view for both SAND kinds, through the Sand library against the simulated
-// Nucleus server: the statement sent once, typed columns in blocks, each kind's text, and a
-// failing statement (output bar and status pane).
+// Nucleus server: the statement sent once, typed columns in blocks, each kind's text, a failing
+// statement (output bar and status pane), and the record count row by row.
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/ASandSimulatedServer.h"
@@ -12,7 +12,10 @@
 #include "Sand/QueryValues.h"
 #include "Sand/Sqlda.h"
 
+#include "ui/MessageBoxTestHooks.h"
+
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -150,4 +153,38 @@ TEST_F(CMyGridViewSandTest, CommitAndRollbackWriteEachKindsLines)
         EXPECT_NE(Output().find(kind.pszCommitted), std::string::npos) << Output();
         EXPECT_NE(Output().find(kind.pszRolledBack), std::string::npos) << Output();
     }
+}
+
+TEST_F(CMyGridViewSandTest, ARowByRowCountWhoseFetchFailsShowsTheServersMessage)
+{
+    // A fetch error ended the count's rows early, and the short count showed as the answer.
+    SimTable table;
+    table.columns = {Column("ID", NUCLEUS_TYPE_INTEGER, 4)};
+    for (int i = 1; i <= 120; ++i)
+        table.rows.push_back({SimValue::Int(i)});
+    sim.server.setTable(table);
+    Open<AAnalyticConnection>(DBKIND_ANALYTIC);
+    Run("SELECT id FROM item");
+    ASSERT_TRUE(m_pView->HasMoreRows());
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&boxes](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(lpszText);
+            return IDOK;
+        });
+    m_pView->OnCountRecords();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Record Count = 120"});
+
+    SimResponse broken;
+    broken.retcode = -300;
+    broken.errorText = "fetch trouble";
+    sim.server.failNextFetch(broken);
+    boxes.clear();
+    m_pView->OnCountRecords();
+    AfxSetMessageBoxHook({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("fetch trouble"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("Record Count"), std::string::npos) << boxes[0];
+    m_pView->ReleaseCursors(FALSE);
 }

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the window tabs of the started program: one tab per MDI child window that follows the
-// children as they come, change their titles and go, a tab that activates its window, and the
-// file-tabs command that switches the bar and the frame's window-tabs flag.
+// children as they come, change their titles and go, a tab that activates its window, the tab of
+// a window whose views lie in a splitter, and the file-tabs command that switches the bar and the
+// frame's window-tabs flag.
 #include "Source/CStateCmdUI.h"
 #include "Source/MainFrameTestSupport.h"
 
@@ -11,6 +12,7 @@
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"
+#include "ui/CDocument.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CMenu.h"
 #include "ui/CMultiDocTemplate.h"
@@ -250,5 +252,37 @@ TEST_F(CViewManagerTest, RightClicksOfferTheFileCommandsOnATabAndTheWindowComman
     EXPECT_EQ(barMenu.front(), 295u);
     for (UINT nId : {299u, 313u, 300u, 297u, 298u, 301u})
         EXPECT_NE(std::find(barMenu.begin(), barMenu.end(), nId), barMenu.end()) << nId;
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CViewManagerTest, AStoredUnitWindowsTabStandsOnItsSplitterAndServesItsEditor)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CViewManager* pBar = pFrame->GetViewManager();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CMDIChildWnd* pUnit = pFrame->MDIGetActive();
+    ASSERT_TRUE(app.OpenFunctionTemplate());
+    ASSERT_EQ(pBar->GetViewCount(), 2);
+    // The window's first pane is the splitter that holds the editor and the outline bar.
+    CWnd* pTabWindow = pBar->GetView(0);
+    EXPECT_EQ(pTabWindow, pUnit->GetDlgItem(AFX_IDW_PANE_FIRST));
+    CView* pEditor = pUnit->GetActiveView();
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(pEditor->GetParent(), pTabWindow);
+
+    AUtil().FindViewContainer(pEditor)->SetTitle("SCOTT.P");
+    pFrame->MDIActivate(pUnit);
+    pBar->OnUpdateCmdUI(pFrame, FALSE);
+    CWindowTabCtrl& tabs = pBar->GetTabCtrl();
+    EXPECT_STREQ(TabText(tabs, 0), "SCOTT.P");
+    EXPECT_STREQ(tabs.GetTabTitle(0), "SCOTT.P");
+    EXPECT_STREQ(pBar->GetTabToolTip(0), pEditor->GetDocument()->GetTitle());
+    EXPECT_EQ(tabs.GetCurSel(), 0) << "the active editor's tab is selected";
+    // The close command of a double click reaches the window through the splitter.
+    pTabWindow->SendMessage(WM_COMMAND, CWindowTabCtrl::kIdClose);
+    EXPECT_EQ(pBar->GetViewCount(), 1);
+    EXPECT_NE(pFrame->MDIGetActive(), pUnit);
     pFrame->DestroyWindow();
 }

@@ -3,7 +3,8 @@
 // keywords longer than three characters and the words of the text; two passes leave each word
 // once; an empty text inserts only keywords; the table outlives its workers; a keyword with a
 // quote harms nothing; the file is its owner's alone; no view, no pass; a pass that finds the table
-// held by another writer gives up once, not once per word.
+// held by another writer gives up once, not once per word; fed texts wait for a pass that has
+// the table.
 #include "AConnectionServicesRecorder.h"
 #include "Source/Thread/WordTableTestSupport.h"
 #include "support/TestSupport.h"
@@ -56,6 +57,17 @@ protected:
         worker.WaitUntilDone();
         EXPECT_EQ(worker.IsDone(), 1);
         EXPECT_EQ(worker.IsBusy(), 0);
+    }
+    // One pass while another editor's pass holds the table for writing.
+    void PassWhileTheTableIsHeld(const CString& text)
+    {
+        CString name("wc"), none;
+        ASQLEngineConnection connection;
+        connection.connect(&name, 0);
+        ASQLEngineCursor other(&connection, &none, 0);
+        ASSERT_EQ(other.ExecDML("BEGIN IMMEDIATE TRANSACTION"), 0);
+        Pass(text);
+        other.ExecDML("ROLLBACK");
     }
     std::multiset<std::string> Rows()
     {
@@ -113,18 +125,36 @@ TEST_F(AUIThreadWordCompletionTest, WithoutAViewThePassEndsAtOnce)
 TEST_F(AUIThreadWordCompletionTest, APassWhileAnotherWritesGivesUpAndTheNextOneCatchesUp)
 {
     Pass(""); // the table exists
-    {
-        // Another editor's pass holds the table for writing.
-        CString name("wc"), none;
-        ASQLEngineConnection connection;
-        connection.connect(&name, 0);
-        ASQLEngineCursor other(&connection, &none, 0);
-        ASSERT_EQ(other.ExecDML("BEGIN IMMEDIATE TRANSACTION"), 0);
-        Pass("update salaries set amount = 1");
-        EXPECT_EQ(Rows().count("salaries"), 0u);
-        other.ExecDML("ROLLBACK");
-    }
+    PassWhileTheTableIsHeld("update salaries set amount = 1");
+    EXPECT_EQ(Rows().count("salaries"), 0u);
     Pass("update salaries set amount = 1");
     EXPECT_EQ(Rows().count("salaries"), 1u);
     EXPECT_TRUE(services.OutputLines().empty());
+}
+
+TEST_F(AUIThreadWordCompletionTest, FedTextsWaitForTheNextPassThatHasTheTable)
+{
+    Pass(""); // the table exists
+    AUIThreadWordCompletion::FeedText("select hiredate from payroll\r\nconnect scott/tiger@orcl");
+    AUIThreadWordCompletion::FeedText("");
+    EXPECT_EQ(AUIThreadWordCompletion::PeekFedText(),
+              "select hiredate from payroll\r\nconnect scott/tiger@orcl");
+    // While another writer holds the table the pass gives up and the fed text waits.
+    PassWhileTheTableIsHeld("");
+    EXPECT_EQ(Rows().count("payroll"), 0u);
+    EXPECT_FALSE(AUIThreadWordCompletion::PeekFedText().IsEmpty());
+    Pass("");
+    const std::multiset<std::string> rows = Rows();
+    EXPECT_EQ(rows.count("hiredate"), 1u);
+    EXPECT_EQ(rows.count("payroll"), 1u);
+    EXPECT_EQ(rows.count("tiger"), 0u) << "a line with a login is left out";
+    EXPECT_TRUE(AUIThreadWordCompletion::PeekFedText().IsEmpty()) << "entered once";
+
+    // What does not fit any more is dropped; the rest waits.
+    AUIThreadWordCompletion::FeedText(CString(' ', AUIThreadWordCompletion::kMaxFedText - 10));
+    AUIThreadWordCompletion::FeedText("dropped words here");
+    EXPECT_EQ(AUIThreadWordCompletion::PeekFedText().GetLength(), AUIThreadWordCompletion::kMaxFedText - 10);
+    Pass("");
+    EXPECT_EQ(Rows().count("dropped"), 0u);
+    EXPECT_TRUE(AUIThreadWordCompletion::PeekFedText().IsEmpty());
 }

@@ -69,3 +69,19 @@ TEST_F(AMSSQLTest, SaveWorkerEndsTheEditorsRunAndSetsItsFlags)
     EXPECT_EQ(frame.GetCloseLockMessage(), 0u);
     EXPECT_EQ(services.OutputLines().back(), AConnectionServices::LoadText(1383));
 }
+
+// At the program's end a save is asked to stop: a statement the server has not answered yet is
+// broken off, the save is not saved and the clone is closed, so the worker can be waited for.
+TEST_F(AMSSQLTest, SaveWorkerAskedToStopBreaksItsStatementOff)
+{
+    Script("batch create procedure slow as select 1\nwait\n");
+    auto connection = Connected();
+    CUIThreadMSSQLExecute worker;
+    worker.SetParameters(connection.get(), "create procedure slow as select 1", 0, nullptr, nullptr);
+    worker.RequestStop();
+    worker.Run();
+    ASSERT_FALSE(services.OutputLines().empty());
+    EXPECT_EQ(services.OutputLines().back(), AConnectionServices::LoadText(1383));
+    EXPECT_EQ(worker.GetClone(), nullptr);
+    EXPECT_EQ(standIn.Calls("dbclose").size(), 1u);
+}

@@ -12,6 +12,10 @@
 #include "OracleConnectedTest.h"
 #include "Thread/CUIThreadOracleExecute.h"
 
+#include "core/CEvent.h"
+#include "core/KernelObjects.h"
+
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -40,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds);
+        AOracleUtil::ShutDownThreads();
         OracleConnectedTest::TearDown();
     }
     CUIThreadOracleExecute* Save(ATreeElement* pElement = nullptr)
@@ -160,7 +164,7 @@ TEST_F(CUIThreadOracleExecuteTest, ASweepLeavesARunningWorkerAndACutOffWorkerLea
     EXPECT_TRUE(view.IsRunning());
     EXPECT_EQ(frame.GetCloseLockMessage(), 757u);
     EXPECT_NE(Output().find("Stored Unit has been saved."), std::string::npos);
-    EXPECT_FALSE(AOracleUtil::ShutDownThreads(kThreadShutDownMilliseconds));
+    EXPECT_FALSE(AOracleUtil::ShutDownThreads());
     EXPECT_TRUE(Listed().empty());
 }
 
@@ -188,4 +192,42 @@ TEST_F(CUIThreadOracleExecuteTest, CancelledSaveFreesItsCursorAndCloneAndEndsThe
     EXPECT_FALSE(view.IsRunning());
     EXPECT_EQ(frame.GetCloseLockMessage(), 0u);
     EXPECT_FALSE(AOracleUtil::DeleteFinishedThreads());
+}
+
+// A save still running at the program's end was waited for five seconds and then left running,
+// writing to windows that were going: it is asked to stop and waited for, then swept.
+TEST_F(CUIThreadOracleExecuteTest, TheProgramsEndStopsARunningSaveAndWaitsForIt)
+{
+    // A save that runs until it is asked to stop.
+    class HeldSave : public AExecuteThread
+    {
+    public:
+        CEvent started{FALSE, TRUE};
+        CEvent stop{FALSE, TRUE};
+        std::atomic<bool> running{true};
+        BOOL IsRunning() const override { return running.load(); }
+        void RequestStop() override { stop.SetEvent(); }
+        int Run() override
+        {
+            started.SetEvent();
+            ::WaitForSingleObject(stop, INFINITE);
+            running = false;
+            return 0;
+        }
+    };
+    auto* pSave = new HeldSave;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_pApp->GetExecuteThreadListLock());
+        m_pApp->GetExecuteThreadList()->AddHead(pSave);
+    }
+    ASSERT_TRUE(pSave->CreateThread(0, 0, nullptr));
+    ASSERT_EQ(::WaitForSingleObject(pSave->started, INFINITE), WAIT_OBJECT_0);
+    EXPECT_FALSE(AOracleUtil::ShutDownThreads()) << "no worker is left";
+    if (!m_pApp->GetExecuteThreadList()->IsEmpty())
+    {
+        // Left running: it is ended here so that the test can finish.
+        pSave->stop.SetEvent();
+        ::WaitForSingleObject(pSave->m_hThread, INFINITE);
+        AOracleUtil::DeleteFinishedThreads();
+    }
 }

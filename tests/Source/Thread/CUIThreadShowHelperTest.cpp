@@ -7,6 +7,7 @@
 #include "Source/Editor/TextViewWindowTest.h"
 
 #include "Kernel/AConnection.h"
+#include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 
 #include "core/KernelObjects.h"
@@ -224,4 +225,18 @@ TEST_F(CUIThreadShowHelperTest, NothingFoundCancelAndOtherKindsInsertNothing)
     Install(DBKIND_POSTGRESQL);
     Finish(Start(&postgres));
     EXPECT_EQ(m_record.nMade, 2) << "no describe list for PostgreSQL";
+}
+
+// A helper still waiting for an idle keyboard when its connection or the program went was
+// neither stopped nor waited for: asked to stop, it ends without a dialog and is waited for.
+TEST_F(CUIThreadShowHelperTest, AStoppedHelperEndsWithoutADialogAndIsWaitedFor)
+{
+    AfxResetTestClock(); // the two idle seconds would pass only in real time
+    KindConnection connection(DBKIND_ORACLE);
+    Install(DBKIND_ORACLE);
+    ASSERT_NE(CUIThreadShowHelper::Start(&connection, "SCOTT", "EMP", 40, 60, &m_view), nullptr);
+    AWorkerThreads::StopAll(&connection);
+    EXPECT_EQ(AWorkerThreads::GetRunningCount(), 0);
+    EXPECT_EQ(m_record.nMade, 0);
+    EXPECT_EQ(Line(), "select e.");
 }

@@ -7,6 +7,7 @@
 #include "TreeFilter/ATreeFilterElementClass.h"
 #include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
+#include "support/NestedXml.h"
 #include "support/TestSupport.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -195,6 +196,22 @@ TEST_F(ATreeFilterFileTest, MissingFileOrDtdOrBadNameGivesTheMessageWithThePath)
         ASSERT_EQ(boxes.size(), 1u) << name;
         EXPECT_EQ(boxes[0], message + m_folder + "/" + name + ".XML\nis not well formed.");
     }
+}
+
+// A filter file nested 200,000 levels deep ran the stack out while the XML library freed its tree.
+TEST_F(ATreeFilterFileTest, AFileNestedDeeperThanTheLimitGivesTheMessageAndStaysAsItIs)
+{
+    const std::string path = m_folder + "/Deep.XML";
+    const std::string text = tarvik::test::NestedXml("Filter", "a", 200000);
+    ASSERT_TRUE(tarvik::test::WriteFile(path, text));
+    ATreeFilterClass filter(TRUE);
+    filter.SelectFilter("Deep", TRUE);
+    EXPECT_FALSE(filter.IsFilterActive());
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "TarvikSQL could not load the filter file.\n\nPerhaps the file\n" + path +
+                            "\nis not well formed.");
+    EXPECT_EQ(tarvik::test::ReadFile(path), text);
 }
 
 // A filter file whose Name leads outside the filter folder was written there by the save.

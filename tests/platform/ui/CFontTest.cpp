@@ -224,3 +224,37 @@ TEST(CFontTest, EnumFontFamiliesListsTheMappedWindowsFaceNames)
     EnumFontFamiliesEx(nullptr, &lf, CollectFont, reinterpret_cast<LPARAM>(&one), 0);
     EXPECT_EQ(one.names, std::vector<std::string>{"Courier New"});
 }
+
+TEST(CFontTest, InstalledFacesAreTheFamiliesAndTheMappedWindowsFaces)
+{
+    struct Case
+    {
+        const char* face;
+        BOOL installed;
+    };
+    const Case cases[] = {
+        {"Liberation Mono", TRUE}, {"courier new", TRUE}, {"Arial", TRUE},
+        {"No Such Font", FALSE},   {"", FALSE},           {"   ", FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFont::IsFaceInstalled(c.face), c.installed) << "'" << c.face << "'";
+    EXPECT_EQ(CFont::IsFaceInstalled(nullptr), FALSE);
+}
+
+// The editor's stand-in when its stored font cannot be drawn: the desktop's fixed-pitch family,
+// not a few-pixel fallback.
+TEST(CFontTest, SystemFixedFontIsAnInstalledFixedPitchFamilyAtTheDesktopSize)
+{
+    LOGFONT lf;
+    std::memset(&lf, 0x7f, sizeof lf);
+    CFont::GetSystemFixedFont(&lf);
+    EXPECT_TRUE(CFont::IsFaceInstalled(lf.lfFaceName)) << lf.lfFaceName;
+    EXPECT_EQ(lf.lfPitchAndFamily, FIXED_PITCH | FF_MODERN);
+    EXPECT_EQ(lf.lfWeight, FW_NORMAL);
+    EXPECT_EQ(lf.lfItalic, 0);
+    // A desktop's default size lies between 7 and 18 points (9 to 24 pixels at 96 dpi).
+    EXPECT_LE(lf.lfHeight, -9);
+    EXPECT_GE(lf.lfHeight, -24);
+    const TEXTMETRIC tm = metricsOf(lf);
+    EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << "the bit set means variable pitch";
+}

@@ -1,14 +1,33 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CWnd and the window functions: creation and destruction order, handles, geometry,
-// dispatch through message maps and command routing, mouse messages, timers and scroll bars.
+// dispatch through message maps and command routing, mouse messages (a press on a size grip sizes
+// the window), timers and scroll bars.
 #include "WindowTestSupport.h"
 
+#include "ui/CButton.h"
+#include "ui/CComboBoxEx.h"
+#include "ui/CDateTimeCtrl.h"
 #include "ui/CEdit.h"
+#include "ui/CHeaderCtrl.h"
+#include "ui/CListBox.h"
+#include "ui/CListCtrl.h"
 #include "ui/CMenu.h"
+#include "ui/CMonthCalCtrl.h"
+#include "ui/CProgressCtrl.h"
+#include "ui/CRichEditCtrl.h"
+#include "ui/CScrollBar.h"
+#include "ui/CSliderCtrl.h"
+#include "ui/CSpinButtonCtrl.h"
+#include "ui/CStatic.h"
+#include "ui/CTabCtrl.h"
+#include "ui/CToolTipCtrl.h"
+#include "ui/CTreeCtrl.h"
 #include "ui/CPaintDC.h"
+#include "ui/CResourceManager.h"
 #include "ui/SystemMetrics.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace
 {
@@ -172,6 +191,30 @@ TEST_F(CWndTest, UnknownClassesAreRefused)
     CWnd orphan;
     EXPECT_FALSE(orphan.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), nullptr, 5))
         << "a child needs a parent";
+}
+
+TEST_F(CWndTest, ANamedClassIsRegisteredOnceAndATakenNameIsRefused)
+{
+    const HBRUSH hBrush = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1));
+    ASSERT_TRUE(AfxRegisterNamedWndClass("TarvikNamedClassTest", CS_SAVEBITS, hBrush));
+    EXPECT_TRUE(AfxRegisterNamedWndClass("TarvikNamedClassTest", CS_SAVEBITS, hBrush))
+        << "again: already there";
+    WNDCLASS wc = {};
+    ASSERT_TRUE(::GetClassInfo(nullptr, "TarvikNamedClassTest", &wc));
+    EXPECT_EQ(wc.style, static_cast<UINT>(CS_SAVEBITS));
+    EXPECT_EQ(wc.hbrBackground, hBrush);
+    EXPECT_EQ(wc.hCursor, ::LoadCursor(nullptr, IDC_ARROW));
+    CWnd wnd;
+    EXPECT_TRUE(wnd.CreateEx(0, "TarvikNamedClassTest", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr));
+
+    // A name that a class with a procedure of its own holds is not taken over.
+    WNDCLASS other = {};
+    other.lpfnWndProc = [](HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) -> LRESULT
+    { return ::DefWindowProc(hWnd, nMsg, wParam, lParam); };
+    other.lpszClassName = "TarvikNamedClassTaken";
+    WNDCLASS taken = {};
+    ASSERT_TRUE(::RegisterClass(&other) || ::GetClassInfo(nullptr, "TarvikNamedClassTaken", &taken));
+    EXPECT_FALSE(AfxRegisterNamedWndClass("TarvikNamedClassTaken", 0, hBrush));
 }
 
 TEST_F(CWndTest, ChildGeometryIsRelativeToTheParentsClientArea)
@@ -585,6 +628,65 @@ TEST_F(CWndTest, ModalLoopHookActsAndEndsTheLoop)
     EXPECT_FALSE(wnd.m_nFlags & WF_MODALLOOP);
 }
 
+TEST_F(CWndTest, ALeftPressOnASizeGripHandsTheSizingToTheWindowSystem)
+{
+    // A window that draws a 16-pixel size grip in the lower right corner of its client area.
+    class CGripWnd : public CRecorderWnd
+    {
+    public:
+        UINT gripCode = HTBOTTOMRIGHT;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_NCHITTEST)
+            {
+                CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+                ScreenToClient(&pt);
+                CRect rect;
+                GetClientRect(&rect);
+                if (rect.PtInRect(pt) && pt.x >= rect.right - 16 && pt.y >= rect.bottom - 16)
+                    return gripCode;
+            }
+            return CRecorderWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    std::vector<std::pair<HWND, UINT>> resizes;
+    AfxSetSystemResizeHook([&resizes](HWND hWnd, UINT nEdge) { resizes.emplace_back(hWnd, nEdge); });
+    CGripWnd top;
+    ASSERT_TRUE(top.CreateTop(200, 150, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CGripWnd child;
+    ASSERT_TRUE(child.CreateChild(&top, CRect(10, 10, 90, 70), 4));
+    CRect rect;
+    top.GetClientRect(&rect);
+    top.Watch({WM_LBUTTONDOWN, WM_NCLBUTTONDOWN, WM_RBUTTONDOWN});
+
+    ASSERT_TRUE(AfxTestMouse(&top, WM_LBUTTONDOWN, rect.right - 4, rect.bottom - 4, MK_LBUTTON));
+    ASSERT_EQ(resizes.size(), 1u);
+    EXPECT_EQ(resizes[0], std::make_pair(top.m_hWnd, static_cast<UINT>(WMSZ_BOTTOMRIGHT)));
+    ASSERT_EQ(top.Messages(), (std::vector<UINT>{WM_NCLBUTTONDOWN}));
+    EXPECT_EQ(top.received[0].wParam, static_cast<WPARAM>(HTBOTTOMRIGHT));
+
+    // Beside the grip, with the right button, or on a child's grip: an ordinary press.
+    ASSERT_TRUE(AfxTestMouse(&top, WM_LBUTTONDOWN, rect.right - 40, rect.bottom - 4, MK_LBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&top, WM_RBUTTONDOWN, rect.right - 4, rect.bottom - 4, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&top, WM_LBUTTONDOWN, 85, 65, MK_LBUTTON));
+    EXPECT_EQ(resizes.size(), 1u) << "a child window is not sized by the window system";
+    EXPECT_EQ(top.Count(WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(top.Count(WM_RBUTTONDOWN), 1);
+
+    // Another sizing code sizes from its own edge; a maximized window stays as it is.
+    top.gripCode = HTLEFT;
+    ASSERT_TRUE(AfxTestMouse(&top, WM_LBUTTONDOWN, rect.right - 4, rect.bottom - 4, MK_LBUTTON));
+    ASSERT_EQ(resizes.size(), 2u);
+    EXPECT_EQ(resizes[1].second, static_cast<UINT>(WMSZ_LEFT));
+    top.ShowWindow(SW_MAXIMIZE);
+    top.GetClientRect(&rect);
+    ASSERT_TRUE(AfxTestMouse(&top, WM_LBUTTONDOWN, rect.right - 4, rect.bottom - 4, MK_LBUTTON));
+    EXPECT_EQ(resizes.size(), 2u);
+    AfxSetSystemResizeHook({});
+}
+
 TEST_F(CWndTest, ChangingSystemColoursTellsTheTopLevelWindows)
 {
     CRecorderWnd wnd;
@@ -742,7 +844,7 @@ TEST_F(CWndTest, FromHandleAsGivesAnObjectOfTheAskedClass)
     EXPECT_NE(dynamic_cast<CEdit*>(static_cast<CWnd*>(pEdit)), nullptr) << "a real CEdit";
     EXPECT_EQ(pEdit->m_hWnd, hEdit);
     EXPECT_EQ(CWnd::FromHandleAs<CEdit>(hEdit), pEdit) << "one temporary per window and class";
-    EXPECT_NE(CWnd::FromHandle(hEdit), static_cast<CWnd*>(pEdit));
+    EXPECT_EQ(CWnd::FromHandle(hEdit), static_cast<CWnd*>(pEdit)) << "FromHandle sees the same CEdit";
     CString text;
     pEdit->GetWindowText(text);
     EXPECT_EQ(text, "text");
@@ -760,6 +862,68 @@ TEST_F(CWndTest, FromHandleAsGivesAnObjectOfTheAskedClass)
     EXPECT_EQ(pEdit->m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandleAs<CEdit>(hEdit), &owner);
     CWnd::DeleteTempMap();
+    owner.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// GetDlgItem handed out a plain CWnd, which the dialogs cast to CButton, CEdit ... (undefined
+// behaviour the sanitizer reported on every login).
+TEST_F(CWndTest, GetDlgItemHandsOutAStandardControlAsAnObjectOfItsClass)
+{
+    struct Case
+    {
+        LPCTSTR lpszClass;
+        const std::type_info& type;
+    };
+    const Case cases[] = {
+        {"Button", typeid(CButton)},
+        {"edit", typeid(CEdit)}, // class names ignore case
+        {"Static", typeid(CStatic)},
+        {"ScrollBar", typeid(CScrollBar)},
+        {"ListBox", typeid(CListBox)},
+        {"ComboBox", typeid(CComboBox)},
+        {"ComboBoxEx32", typeid(CComboBoxEx)},
+        {"msctls_updown32", typeid(CSpinButtonCtrl)},
+        {"msctls_progress32", typeid(CProgressCtrl)},
+        {"msctls_trackbar32", typeid(CSliderCtrl)},
+        {"SysTreeView32", typeid(CTreeCtrl)},
+        {"SysTabControl32", typeid(CTabCtrl)},
+        {"SysDateTimePick32", typeid(CDateTimeCtrl)},
+        {"SysMonthCal32", typeid(CMonthCalCtrl)},
+        {"RichEdit20A", typeid(CRichEditCtrl)},
+        {"SysHeader32", typeid(CHeaderCtrl)},
+        {"SysListView32", typeid(CListCtrl)},
+        {"AfxWnd", typeid(CWnd)}, // not a control: a plain CWnd
+    };
+    CRecorderWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
+                                nullptr, nullptr));
+    int nID = 100;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lpszClass);
+        HWND hWnd = ::CreateWindowEx(0, c.lpszClass, "", WS_CHILD, 0, 0, 80, 20, parent.m_hWnd,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(++nID)), nullptr, nullptr);
+        ASSERT_NE(hWnd, nullptr);
+        CWnd* pItem = parent.GetDlgItem(nID);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(typeid(*pItem), c.type);
+        EXPECT_EQ(pItem->m_hWnd, hWnd);
+        EXPECT_EQ(parent.GetDlgItem(nID), pItem) << "one temporary per window";
+    }
+    // A tool tip is a popup, not a dialog item: FromHandle sees it as its class as well.
+    HWND hTip = ::CreateWindowEx(0, "tooltips_class32", nullptr, WS_POPUP, 0, 0, 0, 0, parent.m_hWnd, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(hTip, nullptr);
+    CWnd* pTip = CWnd::FromHandle(hTip);
+    ASSERT_NE(pTip, nullptr);
+    EXPECT_EQ(typeid(*pTip), typeid(CToolTipCtrl));
+    // The object that subclasses a control is what the getter gives from then on.
+    CButton owner;
+    ASSERT_TRUE(owner.SubclassDlgItem(101, &parent));
+    EXPECT_EQ(parent.GetDlgItem(101), static_cast<CWnd*>(&owner));
+    CWnd::DeleteTempMap();
+    ::DestroyWindow(hTip);
     owner.DestroyWindow();
     parent.DestroyWindow();
 }

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of ShellExecute and help: what the desktop is asked to open for URLs, files, missing
-// files and other operations, and which help page a context id leads to.
+// files and other operations, which help page a context id leads to, and the desktop's opener
+// getting the address as one argument.
 #include "WindowTestSupport.h"
 
 #include "support/TestSupport.h"
@@ -13,10 +14,16 @@
 #include "ui/UiTestHooks.h"
 #include "ui/WinControls.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 class ShellTest : public UiTest
 {
@@ -30,6 +37,7 @@ protected:
     void TearDown() override
     {
         AfxSetShellHook({});
+        AfxSetDesktopOpener(nullptr);
         UiTest::TearDown();
     }
 };
@@ -95,14 +103,23 @@ TEST_F(ShellTest, ShellExecuteFailsWhenTheDesktopCannotOpenIt)
     EXPECT_EQ(result, SE_ERR_NOASSOC);
 }
 
-TEST_F(ShellTest, HelpOpensThePageOfTheContextIdOrTheContents)
+TEST_F(ShellTest, HelpOpensThePageTheContextsFileGivesOrTheContents)
 {
     const std::string folder = tarvik::test::MakeTempFolder("help");
-    std::filesystem::create_directories(folder + "/tarvik");
-    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/tarvik/index.html", "contents"));
-    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/tarvik/1368.html", "page"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/index.html", "contents"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/results.html", "page"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/connect.html", "page"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/contexts", "# first last page\n"
+                                                              "1300 1399 results.html\n"
+                                                              "1368 1368 connect.html\n"
+                                                              "not a range\n"
+                                                              "40 40\n"
+                                                              "50  50\tmissing.html\n"
+                                                              "60 60 ../../etc/passwd\n"
+                                                              "70 70 /etc/passwd\n"
+                                                              "  80   89   connect.html  \n"));
     const std::string chm = folder + "/tarvik.chm";
-    const std::string pages = "file://" + folder + "/tarvik/";
+    const std::string pages = "file://" + folder + "/";
     struct Case
     {
         const char* id;
@@ -112,13 +129,21 @@ TEST_F(ShellTest, HelpOpensThePageOfTheContextIdOrTheContents)
         std::string expectUrl;
     };
     const char* topicEscape = "../../etc/passwd";
+    const char* topic = "connect.html";
     const Case cases[] = {
-        {"html help at a context with a page", true, HH_HELP_CONTEXT, 1368, pages + "1368.html"},
-        {"html help at a context without one", true, HH_HELP_CONTEXT, 77, pages + "index.html"},
+        {"the first range holding the id wins", true, HH_HELP_CONTEXT, 1368, pages + "results.html"},
+        {"the range's last id", true, HH_HELP_CONTEXT, 1399, pages + "results.html"},
+        {"a context no range holds", true, HH_HELP_CONTEXT, 77, pages + "index.html"},
+        {"a range with blanks around", true, HH_HELP_CONTEXT, 85, pages + "connect.html"},
+        {"a line without a page", true, HH_HELP_CONTEXT, 40, pages + "index.html"},
+        {"a page that is missing", true, HH_HELP_CONTEXT, 50, pages + "index.html"},
+        {"a page outside the folder", true, HH_HELP_CONTEXT, 60, pages + "index.html"},
+        {"an absolute page", true, HH_HELP_CONTEXT, 70, pages + "index.html"},
         {"html help contents", true, HH_DISPLAY_TOC, 0, pages + "index.html"},
+        {"a named topic", true, HH_DISPLAY_TOPIC, reinterpret_cast<DWORD_PTR>(topic), pages + "connect.html"},
         {"a topic never leaves the help folder", true, HH_DISPLAY_TOPIC,
          reinterpret_cast<DWORD_PTR>(topicEscape), pages + "index.html"},
-        {"win help at a context", false, HELP_CONTEXT, 1368, pages + "1368.html"},
+        {"win help at a context", false, HELP_CONTEXT, 1300, pages + "results.html"},
         {"win help contents", false, HELP_CONTENTS, 0, pages + "index.html"},
     };
     for (const Case& c : cases)
@@ -133,10 +158,11 @@ TEST_F(ShellTest, HelpOpensThePageOfTheContextIdOrTheContents)
         EXPECT_EQ(std::string(requests[0].strUrl), c.expectUrl) << c.id;
         EXPECT_EQ(requests[0].nCommand, c.command) << c.id;
     }
-    // Without a help folder the help file itself goes to the desktop; without a file nothing does.
+    // Without a manual the help file itself goes to the desktop; without a file nothing does.
+    const std::string other = tarvik::test::MakeTempFolder("nomanual");
     AfxClearShellRequests();
-    EXPECT_TRUE(WinHelp(nullptr, (folder + "/other.hlp").c_str(), HELP_CONTEXT, 5));
-    EXPECT_EQ(std::string(AfxGetShellRequests().at(0).strUrl), "file://" + folder + "/other.hlp");
+    EXPECT_TRUE(WinHelp(nullptr, (other + "/other.hlp").c_str(), HELP_CONTEXT, 5));
+    EXPECT_EQ(std::string(AfxGetShellRequests().at(0).strUrl), "file://" + other + "/other.hlp");
     EXPECT_FALSE(WinHelp(nullptr, "", HELP_CONTEXT, 5));
     EXPECT_EQ(HtmlHelp(nullptr, nullptr, HH_HELP_CONTEXT, 5), nullptr);
 }
@@ -144,8 +170,9 @@ TEST_F(ShellTest, HelpOpensThePageOfTheContextIdOrTheContents)
 TEST_F(ShellTest, TheApplicationShowsItsHelpFileAtAContext)
 {
     const std::string folder = tarvik::test::MakeTempFolder("apphelp");
-    std::filesystem::create_directories(folder + "/tarvik");
-    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/tarvik/10.html", "page"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/index.html", "contents"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/ten.html", "page"));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/contexts", "10 10 ten.html\n"));
     CWinApp app("HelpTest");
     free(const_cast<char*>(app.m_pszHelpFilePath));
     app.m_pszHelpFilePath = strdup((folder + "/tarvik.chm").c_str());
@@ -155,8 +182,79 @@ TEST_F(ShellTest, TheApplicationShowsItsHelpFileAtAContext)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].strSource, "HtmlHelp");
     EXPECT_EQ(requests[0].dwData, 10u);
-    EXPECT_EQ(std::string(requests[0].strUrl), "file://" + folder + "/tarvik/10.html");
+    EXPECT_EQ(std::string(requests[0].strUrl), "file://" + folder + "/ten.html");
     EXPECT_EQ(requests[1].strSource, "WinHelp");
+}
+
+namespace
+{
+// The arguments the stand-in opener wrote into the pipe, each ended by a NUL; waits for it.
+std::vector<std::string> readArguments(const std::string& fifo)
+{
+    const int fd = ::open(fifo.c_str(), O_RDONLY); // returns once the opener opened it to write
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<size_t>(n));
+    if (fd >= 0)
+        ::close(fd);
+    std::vector<std::string> arguments;
+    for (size_t from = 0, end; (end = bytes.find('\0', from)) != std::string::npos; from = end + 1)
+        arguments.push_back(bytes.substr(from, end - from));
+    return arguments;
+}
+} // namespace
+
+TEST_F(ShellTest, TheDesktopOpenerGetsTheAddressAsItsOneArgumentWithoutAShell)
+{
+    // A stand-in for xdg-open that writes its arguments into a pipe the test reads.
+    const std::string opener = tarvik::test::MakeTempFolder("opener");
+    const std::string fifo = opener + "/arguments";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(
+        tarvik::test::WriteFile(opener + "/open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + fifo + "'\n"));
+    ASSERT_EQ(::chmod((opener + "/open").c_str(), 0700), 0);
+    AfxSetShellHook({});
+    AfxSetDesktopOpener((opener + "/open").c_str());
+
+    // A manual whose folder name a shell would split, expand and run.
+    const std::string manual = tarvik::test::MakeTempFolder("help a;b&c $(touch x) 'q' \"d\" `id` |*");
+    ASSERT_TRUE(tarvik::test::WriteFile(manual + "/index.html", "contents"));
+    const std::string chm = manual + "/tarvik.chm";
+    const std::string link = "https://example.org/forum?q=a;b&c=$(id)'x'";
+    struct Case
+    {
+        const char* id;
+        std::function<bool()> open;
+        const char* expectInUrl;
+    };
+    const Case cases[] = {
+        {"help", [&] { return WinHelp(nullptr, chm.c_str(), HELP_CONTEXT, 7) != FALSE; },
+         "a;b&c%20$(touch%20x)"},
+        {"html help", [&] { return HtmlHelp(nullptr, chm.c_str(), HH_DISPLAY_TOC, 0) != nullptr; }, "'q'"},
+        {"a link",
+         [&]
+         {
+             return reinterpret_cast<INT_PTR>(
+                        ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)) > 32;
+         },
+         "q=a;b&c=$(id)'x'"},
+    };
+    for (const Case& c : cases)
+    {
+        AfxClearShellRequests();
+        ASSERT_TRUE(c.open()) << c.id;
+        const std::string url(AfxGetShellRequests().at(0).strUrl.GetString());
+        EXPECT_NE(url.find(c.expectInUrl), std::string::npos) << c.id << ": " << url;
+        EXPECT_EQ(readArguments(fifo), std::vector<std::string>{url}) << c.id;
+    }
+
+    // An opener that cannot be started is a failure.
+    AfxSetDesktopOpener((opener + "/none").c_str());
+    EXPECT_FALSE(WinHelp(nullptr, chm.c_str(), HELP_CONTEXT, 7));
+    EXPECT_EQ(
+        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)),
+        SE_ERR_NOASSOC);
 }
 
 TEST_F(ShellTest, AFramesHelpCommandShowsTheHelpOfTheMenuCommandOrOfTheFrame)

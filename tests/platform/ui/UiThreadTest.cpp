@@ -6,10 +6,14 @@
 
 #include "core/CWinThread.h"
 #include "core/KernelObjects.h"
+#include "support/TestSupport.h"
+#include "ui/window/UiThread_p.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -225,4 +229,69 @@ TEST_F(UiThreadTest, ModalLoopStartedByAWorkerRunsOnTheUserInterfaceThread)
     AfxSetModalLoopHook(nullptr);
     EXPECT_EQ(job.result, 11);
     EXPECT_EQ(job.hookThread, GetCurrentThreadId());
+}
+
+// A worker that waited for a carried call while the program ended kept the process from ever
+// exiting: the exit handlers destroyed the condition variable it waited on.
+TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
+{
+    EXPECT_EXIT(
+        {
+            std::atomic<int> worker{0};
+            std::atomic<bool> answered{false};
+            std::thread([&] {
+                worker = tarvik::test::CurrentThreadId();
+                ::tarvik::ui::CallOnUiThread([] {});
+                answered = true;
+            }).detach();
+            while (worker == 0)
+                std::this_thread::yield();
+            tarvik::test::WaitUntilThreadBlocks(worker);
+            std::exit(answered ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A call carried to a user-interface thread that had ended waited for ever: nothing served it.
+// The user-interface thread here is a thread of its own that ends, so the case runs in a fresh
+// copy of the test program (a death test run in the "threadsafe" style starts one), and the
+// copy reports by its exit code: 0 all as expected, 2 no user-interface thread, 3 the waiting
+// call ran or claimed to, 4 a later call ran or claimed to.
+TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            using ::tarvik::ui::UiThread;
+            std::atomic<int> waiter{0};
+            std::atomic<bool> ran{false};
+            bool bWaitingCall = true;
+            std::thread worker;
+            std::thread ui(
+                [&]
+                {
+                    if (!UiThread::Ensure())
+                        std::_Exit(2);
+                    worker = std::thread(
+                        [&]
+                        {
+                            waiter = tarvik::test::CurrentThreadId();
+                            bWaitingCall = UiThread::RunOnUiThread([&] { ran = true; });
+                        });
+                    while (waiter == 0)
+                        std::this_thread::yield();
+                    // The call waits; the user-interface thread ends without serving it.
+                    tarvik::test::WaitUntilThreadBlocks(waiter);
+                });
+            ui.join();
+            worker.join();
+            if (bWaitingCall || ran)
+                std::_Exit(3);
+            if (UiThread::RunOnUiThread([&] { ran = true; }) || ran)
+                std::_Exit(4);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }

@@ -300,6 +300,16 @@ void AListCtrl::SetContextTarget(CWnd* pOwner, int nContextId)
     m_nContextId = nContextId;
 }
 
+namespace
+{
+AListCtrl::ViewContextMenuHandler g_pViewContextMenu = nullptr;
+} // namespace
+
+void AListCtrl::SetViewContextMenuHandler(ViewContextMenuHandler pHandler)
+{
+    g_pViewContextMenu = pHandler;
+}
+
 // ---- Geometry ------------------------------------------------------------------------------------------
 
 BOOL AListCtrl::getCellRect(int nItem, int nSubItem, CRect& rect) const
@@ -418,8 +428,14 @@ void AListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     GetWindowRect(&rectWindow);
     const int x = rectWindow.left + point.x;
     const int y = rectWindow.top + point.y;
-    // Forms reach their context menus through the form base, which hooks in here when it exists.
-    if (m_pContextTarget->IsKindOf(RUNTIME_CLASS(CDialog)))
+    if (m_pContextTarget->IsKindOf(RUNTIME_CLASS(CView)))
+    {
+        // A form, told through the form base's handler.
+        auto* pView = static_cast<CView*>(m_pContextTarget);
+        if (g_pViewContextMenu != nullptr && g_pViewContextMenu(pView, m_nContextId, x, y))
+            return;
+    }
+    else if (m_pContextTarget->IsKindOf(RUNTIME_CLASS(CDialog)))
     {
         if (ADialog* pDialog = dynamic_cast<ADialog*>(m_pContextTarget))
         {

@@ -3,8 +3,8 @@
 // view that draws every cell itself from a record of its own (AListCellData): text with an
 // optional small image, a value choice with a drop-down list (XComboList), or a progress bar with
 // its percentage. It gives each cell its own tool tip, writes a fixed text while it has no rows,
-// hands the right mouse button to the dialog that owns it and turns a double click into command
-// 1157 for its parent. Its header is the flat CXHeaderCtrl. User-interface thread only.
+// hands the right mouse button to the dialog or form that owns it and turns a double click into
+// command 1157 for its parent. Its header is the flat CXHeaderCtrl. User-interface thread only.
 //
 // The cell records of a row are the row's item data, so users of the control never use the
 // list's own item data. Columns are inserted before any row: a row has records for the columns
@@ -25,6 +25,7 @@
 
 #include <vector>
 
+class CView;
 class XComboList;
 
 // Sent to the parent (the owner when there is none) when an entry of a drop-down was taken with
@@ -65,9 +66,14 @@ public:
     // Gives the column the width left of the window: window width minus the earlier columns,
     // minus the column's index, minus 1; 100 when the earlier columns are wider than the window.
     BOOL StretchColumn(int nColumn);
-    // The window that gets the right mouse button (a dialog; forms with the form base) and the id
-    // it is told; null swallows the button.
+    // The window that gets the right mouse button (a dialog, or a form) and the id it is told;
+    // null swallows the button.
     void SetContextTarget(CWnd* pOwner, int nContextId);
+    // How a view target hears of the right button: the form base installs the call of its
+    // OnControlContextMenu here (this folder knows no form). The handler answers FALSE for a view
+    // that is no form, which then lets the list handle the button.
+    using ViewContextMenuHandler = BOOL (*)(CView* pView, int nContextId, int x, int y);
+    static void SetViewContextMenuHandler(ViewContextMenuHandler pHandler);
 
     // The record of a cell; null for an out-of-range cell or a row without records.
     const AListCellData* GetCellData(int nItem, int nSubItem) const;

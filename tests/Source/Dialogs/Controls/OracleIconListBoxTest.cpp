@@ -10,6 +10,7 @@
 #include "ProgramResourcesTest.h"
 
 #include "core/AfxRes.h"
+#include "ui/CEdit.h"
 #include "ui/CListBox.h"
 #include "ui/MenuTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -198,6 +200,59 @@ TEST_F(OracleIconListBoxTest, ClosedBoxShowsATipOnlyForACutOffSelection)
     ::SetCursorPos(rc.left + 2, rc.CenterPoint().y);
     parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
     EXPECT_FALSE(box.GetToolTip().IsShowing());
+}
+
+// The tip of a cut-off selection (the SQL editor's connection box) stayed on screen for good once
+// the mouse had passed over the box: it goes now as a tool tip goes, and comes back on the next
+// hover.
+TEST_F(OracleIconListBoxTest, ClosedBoxTipGoesOnLeaveClickKeyFocusAndWindowMove)
+{
+    MakeList({"SYSDBA@/home/user/.config/tarvik/demo/tarvik-demo.fdb"}, 100);
+    box.SetCurSel(0);
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(10, 250, 100, 270), &parent, 9));
+    CRect rc;
+    box.GetWindowRect(&rc);
+    // The mouse over the box, and the box's parent told so (NM_SETCURSOR) as the box tells it.
+    const auto hover = [&]
+    {
+        ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
+        AfxTestMouse(&box, WM_MOUSEMOVE, rc.Width() / 2, rc.Height() / 2);
+        NMHDR hdr = {box.GetSafeHwnd(), 8799, NM_SETCURSOR};
+        parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
+    };
+    EXPECT_FALSE(box.GetToolTip().IsWindowVisible()) << "no tip before the mouse comes";
+    struct Case
+    {
+        const char* id;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"leave", [&] { AfxTestMouse(&parent, WM_MOUSEMOVE, 300, 200); }},
+        {"click", [&] { AfxTestClick(&parent, 300, 200); }},
+        {"key", [&] { AfxTestKeyPress(&box, "Down"); }},
+        {"focus", [&] { other.SetFocus(); }},
+        {"window move",
+         [&]
+         {
+             parent.MoveWindow(30, 20, 400, 300);
+             AfxPumpTestEventsUntil([&] { return !box.GetToolTip().IsWindowVisible(); }, 5000);
+             box.GetWindowRect(&rc);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        box.SetFocus();
+        AfxPumpTestEvents(1);
+        hover();
+        ASSERT_TRUE(box.GetToolTip().IsShowing()) << c.id;
+        ASSERT_TRUE(box.GetToolTip().IsWindowVisible()) << c.id;
+        // Looked at before any later event: a repaint of the box would hide the tip by itself.
+        c.act();
+        EXPECT_FALSE(box.GetToolTip().IsWindowVisible()) << c.id;
+        EXPECT_FALSE(box.GetToolTip().IsShowing()) << c.id;
+        AfxPumpTestEvents(1);
+    }
 }
 
 TEST_F(OracleIconListBoxTest, DroppedListShowsTheTipOfTheItemUnderTheCursorWhenCutOff)

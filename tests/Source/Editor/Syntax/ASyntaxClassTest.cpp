@@ -8,6 +8,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Registry/ARegistry.h"
 
+#include "support/NestedXml.h"
 #include "support/TestSupport.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -152,6 +153,20 @@ TEST_F(ASyntaxClassTest, AMissingOrBrokenFileIsReported)
     ASyntaxClass broken;
     EXPECT_FALSE(broken.IsLoaded());
     EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+}
+
+// A definition file nested 200,000 levels deep ran the stack out while the XML library freed its
+// tree.
+TEST_F(ASyntaxClassTest, AFileNestedDeeperThanTheLimitIsReportedAndLeftAsItIs)
+{
+    const std::string text = tarvik::test::NestedXml("Syntax", "a", 200000);
+    Write("SYNTAX.XML", text);
+    ASyntaxClass deep;
+    EXPECT_FALSE(deep.IsLoaded());
+    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+    EXPECT_NE(std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find("could not load the syntax file"),
+              std::string::npos);
+    EXPECT_EQ(Read("SYNTAX.XML"), text);
 }
 
 TEST_F(ASyntaxClassTest, KeywordFilesFollowTheValueRules)

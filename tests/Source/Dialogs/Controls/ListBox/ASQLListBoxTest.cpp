@@ -64,6 +64,10 @@ protected:
     void TearDown() override
     {
         m_history.RemoveAll();
+        // The pasted text is not to be saved: unmodified, the document closes with its last view
+        // (modified, it asked whether to save and stayed behind without a view).
+        if (m_pDoc)
+            m_pDoc->SetModifiedFlag(FALSE);
         if (m_parent.GetSafeHwnd())
             m_parent.DestroyWindow(); // the view and its document go with it
         if (m_app)

@@ -1,0 +1,14 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Platform core: where the file name of a path the program shows or splits begins. The program's
+// paths may come in either form a user types or a stored file holds: "/" separates, and so does
+// "\\" (paths written on another system); nothing else does (a drive colon is an ordinary
+// character). Every helper of the program that takes a file name from a path uses these.
+#pragma once
+
+#include "core/CString.h"
+
+// The index where the file name begins: after the last '/' or '\\', 0 when there is none. A path
+// ending in a separator has an empty file name (the index is its length).
+int AfxFileNameStart(const CString& path);
+// The file name: the path from AfxFileNameStart on.
+CString AfxFileNameOf(const CString& path);

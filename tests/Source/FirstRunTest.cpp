@@ -1,0 +1,320 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// The README's first run, end to end, on the real program (offscreen): scripts/run makes the
+// settings folder (the delivered preference.xml and the demo Firebird database; building and
+// starting are left out), then, with nothing clicked before, Database > Connect > Connect to
+// Interbase, OK on the demo profile, Ctrl+M, a SELECT of the view ORDER_TOTAL with F9, the rows
+// in the grid, Export to CSV from the grid's menu and the file it writes. Every command goes
+// through the menus' and the program's own update handlers, so an entry a user would find grey
+// fails the test.
+#include "ABrowseGridCtrl.h"
+#include "AInterbase/AInterLoginDlg.h"
+#include "AWorkTree.h"
+#include "CBrowseChildFrame.h"
+#include "CMainFrame.h"
+#include "CMyGridView.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
+#include "CTarvikApp.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "Dialogs/AExportDataDlg.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AProgramConnectionServices.h"
+#include "Registry/APreferenceStore.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "ProgramResourcesTest.h"
+#include "TestServerEnv.h"
+#include "support/TestSupport.h"
+
+#include "core/KernelObjects.h"
+#include "ui/CMenu.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WinMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr UINT kConnectInterbase = 32898;
+constexpr UINT kExportData = 8810;
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The way from a menu to the popup that holds nID: the popups, outermost first, and the index of
+// each inside its parent.
+bool FindMenuPath(HMENU hMenu, UINT nID, std::vector<std::pair<HMENU, UINT>>& path)
+{
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; ++i)
+    {
+        if (::GetMenuItemID(hMenu, i) == nID)
+            return true;
+        if (HMENU hSub = ::GetSubMenu(hMenu, i))
+        {
+            path.emplace_back(hSub, UINT(i));
+            if (FindMenuPath(hSub, nID, path))
+                return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+class FirstRunTest : public ProgramResourcesTest
+{
+protected:
+    FirstRunTest() : env("firebird") {}
+
+    void SetUp() override
+    {
+        ProgramResourcesTest::SetUp();
+        ASSERT_TRUE(env.IsValid()) << env.Error();
+        setenv("FIREBIRD_LOCK", env.Get("FIREBIRD_LOCK").c_str(), 1);
+        setenv("FIREBIRD_TMP", env.Get("FIREBIRD_TMP").c_str(), 1);
+        home = tarvik::test::SettingsFolder();
+        scratch = std::filesystem::path(home).parent_path().string();
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR lpszText, LPCTSTR, UINT)
+            {
+                boxes.emplace_back(lpszText);
+                return IDOK;
+            });
+    }
+    void TearDown() override
+    {
+        AfxSetModalLoopHook({});
+        AfxSetTrackPopupMenuHook({});
+        if (app && app->GetMainFrame() && app->GetMainFrame()->GetSafeHwnd())
+        {
+            // The editor's text is the test's: nothing to save.
+            if (CSampleDoc* pDoc = window.pEditor ? window.pEditor->GetDocument() : nullptr)
+                pDoc->SetModifiedFlag(FALSE);
+            app->GetMainFrame()->DestroyWindow();
+        }
+        app.reset();
+        AfxSetMessageBoxHook({});
+        UnregisterClass("TarvikSQLClass", nullptr);
+        ProgramResourcesTest::TearDown();
+    }
+
+    // scripts/run of this checkout in a scratch copy whose build step does nothing and whose
+    // program only returns, under a umask that leaves files readable by others.
+    void RunScript()
+    {
+        namespace fs = std::filesystem;
+        const fs::path root = fs::path(scratch) / "checkout";
+        fs::create_directories(root / "scripts");
+        fs::create_directories(root / "build" / "bin");
+        fs::copy_file(fs::path(TARVIK_SOURCE_DIR) / "scripts" / "run", root / "scripts" / "run");
+        fs::create_directory_symlink(fs::path(TARVIK_SOURCE_DIR) / "share", root / "share");
+        for (const fs::path& stub : {root / "scripts" / "build", root / "build" / "bin" / "tarvik"})
+        {
+            std::ofstream(stub) << "#!/bin/sh\nexit 0\n";
+            fs::permissions(stub, fs::perms::owner_all);
+        }
+        // isql-fb of the test run's Firebird.
+        const fs::path tools = fs::path(scratch) / "tools";
+        fs::create_directories(tools);
+        fs::create_symlink(env.Get("TARVIK_FB_ISQL"), tools / "isql-fb");
+        const std::string command = "PATH=" + Quoted(tools.string()) + ":\"$PATH\" TARVIK_HOME=" + Quoted(home) +
+                                    " TARVIK_BUILD_DIR=" + Quoted((root / "build").string()) + " " +
+                                    Quoted((root / "scripts" / "run").string()) + " >" +
+                                    Quoted(scratch + "/run.log") + " 2>&1";
+        const mode_t old = ::umask(022);
+        const int nStatus = std::system(command.c_str());
+        ::umask(old);
+        ASSERT_EQ(nStatus, 0) << tarvik::test::ReadFile(scratch + "/run.log");
+    }
+
+    void StartProgram()
+    {
+        app = std::make_unique<CTarvikApp>();
+        ASSERT_TRUE(app->InitInstance());
+        // As the program's start does: server messages become message boxes.
+        AProgramConnectionServices::Install();
+    }
+    CMainFrame* Main() { return app->GetMainFrame(); }
+    AWorkBarDlg* WorkBar() { return Main()->GetWorkBarDlg(); }
+
+    // A menu entry of the main menu as the user meets it: each popup on the way opened (its
+    // update handlers run), then the entry's state. TRUE when the entry is there and not grey.
+    ::testing::AssertionResult MenuEntryEnabled(UINT nID)
+    {
+        CMenu* pMenu = Main()->GetMenu();
+        std::vector<std::pair<HMENU, UINT>> path;
+        if (!pMenu || !FindMenuPath(pMenu->GetSafeHmenu(), nID, path) || path.empty())
+            return ::testing::AssertionFailure() << nID << " is not in the main menu";
+        for (const auto& [hPopup, nIndex] : path)
+            Main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), nIndex);
+        const UINT nState = ::GetMenuState(path.back().first, nID, MF_BYCOMMAND);
+        if (nState & (MF_GRAYED | MF_DISABLED))
+            return ::testing::AssertionFailure() << nID << " is grey";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Waits for the window's run, serving what the browse thread carries to this thread.
+    void Finish()
+    {
+        if (CUIThreadBrowse* pThread = window.pResult->GetBrowseThread())
+            ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
+        AfxPumpTestEvents(1);
+        ASSERT_EQ(window.pResult->GetBrowseThread(), nullptr);
+    }
+
+    tarvik::test::TestServerEnv env;
+    std::string home;
+    std::string scratch;
+    std::unique_ptr<CTarvikApp> app;
+    std::vector<std::string> boxes;
+    struct
+    {
+        CBrowseChildFrame* pFrame = nullptr;
+        CSampleView* pEditor = nullptr;
+        CMyGridView* pResult = nullptr;
+    } window;
+};
+} // namespace
+
+TEST_F(FirstRunTest, ReadmeFirstRunConnectsQueriesAndExportsTheDemoDatabase)
+{
+    // ---- ./scripts/run: the settings folder ----
+    ASSERT_NO_FATAL_FAILURE(RunScript());
+    const std::string preferences = home + "/preference.xml";
+    struct stat info = {};
+    ASSERT_EQ(::stat(preferences.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the settings file is private from the start";
+    ASSERT_TRUE(std::filesystem::exists(home + "/demo/tarvik-demo.fdb"));
+
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    AWorkTree* pTree = WorkBar()->GetWorkTree();
+
+    // ---- Database > Connect > Connect to Interbase, nothing clicked before ----
+    ASSERT_TRUE(MenuEntryEnabled(kConnectInterbase));
+    CString profile;
+    CRect loginRect;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd);
+            if (!pLogin)
+                return;
+            pLogin->GetProfileList().GetWindowText(profile);
+            pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        });
+    Main()->SendMessage(WM_COMMAND, kConnectInterbase);
+    AfxSetModalLoopHook({});
+    EXPECT_EQ(profile, CString("(default) - " + home + "/demo/tarvik-demo.fdb - SYSDBA"));
+
+    // The root under the project, selected, and the keyboard with the work tree.
+    ATreeElement* pRoot = WorkBar()->PeekActiveElement();
+    ASSERT_NE(pRoot, nullptr);
+    ASSERT_NE(pRoot, WorkBar()->GetProjectElement()) << (boxes.empty() ? "" : boxes[0]);
+    const HTREEITEM hRoot = pRoot->GetTreeItem();
+    EXPECT_EQ(pTree->GetItemText(hRoot), "Interbase Database : TARVIK-DEMO.FDB - SYSDBA");
+    EXPECT_EQ(pTree->GetSelectedItem(), hRoot);
+    EXPECT_EQ(CWnd::GetFocus(), pTree);
+    // The work bar shows the label whole.
+    Main()->RecalcLayout();
+    CRect label, client;
+    ASSERT_TRUE(pTree->GetItemRect(hRoot, &label, TRUE));
+    pTree->GetClientRect(&client);
+    EXPECT_LE(label.right, client.right) << "the root's label is cut";
+
+    // ---- Ctrl+M where the keyboard is ----
+    CMDIChildWnd* pBefore = Main()->MDIGetActive();
+    ASSERT_TRUE(AfxTestKeyPress(CWnd::GetFocus(), "Ctrl+M"));
+    AfxPumpTestEvents(1);
+    window.pFrame = dynamic_cast<CBrowseChildFrame*>(Main()->MDIGetActive());
+    ASSERT_TRUE(window.pFrame && window.pFrame != pBefore) << "Ctrl+M opened no SQL editor";
+    window.pEditor = dynamic_cast<CSampleView*>(window.pFrame->GetEditorView());
+    ASSERT_NE(window.pEditor, nullptr);
+    window.pResult = window.pEditor->GetResultView();
+    ASSERT_NE(window.pResult, nullptr);
+    // No tip stands over the new window.
+    if (AConnectionSwitcher* pBox = window.pFrame->GetConnectionCombo())
+        EXPECT_FALSE(pBox->GetToolTip().IsWindowVisible());
+
+    // ---- A SELECT of the view, F9 ----
+    window.pEditor->SetFocus();
+    ASSERT_TRUE(AfxTestTypeText(window.pEditor, "SELECT * FROM ORDER_TOTAL ORDER BY ORDER_NO"));
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_NO_FATAL_FAILURE(Finish());
+    CGridCtrl& grid = *window.pResult->GetGridCtrl();
+    ASSERT_EQ(grid.GetRowCount(), 5) << (boxes.empty() ? "" : boxes[0]);
+    std::vector<std::string> rows;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+    {
+        std::string line;
+        for (int col = grid.GetFixedColumnCount(); col < grid.GetColumnCount(); ++col)
+            line += (line.empty() ? "" : "|") + std::string(grid.GetItemText(row, col).GetString());
+        rows.push_back(line);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"ORDER_NO|CUSTOMER|ORDER_DATE|TOTAL",
+                                              "1001|Harbour Books|2026-03-02|75.75",
+                                              "1002|Lindgren & Daughters|2026-03-05|56.00",
+                                              "1003|Harbour Books|2026-04-11|62.40",
+                                              "1004|Moreau Atelier|2026-04-20|42.50"}));
+
+    // ---- Export to CSV from the grid's menu ----
+    const std::string file = scratch + "/orders.csv";
+    UINT nOffered = 0;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND)
+        {
+            nOffered = ::GetMenuState(hMenu, kExportData, MF_BYCOMMAND);
+            return kExportData;
+        });
+    CRect exportRect;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            auto* pDialog = dynamic_cast<AExportDataDlg*>(pWnd);
+            if (!pDialog)
+                return;
+            pDialog->GetWindowRect(&exportRect);
+            pDialog->SelectFormat(AExportDataDlg::kAsciiId);
+            pDialog->SetDlgItemText(AExportDataDlg::kFileId, file.c_str());
+            pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            if (pDialog->ContinueModal())
+                pDialog->EndDialog(IDCANCEL);
+        });
+    CRect cell;
+    grid.GetCellRect(2, grid.GetFixedColumnCount(), &cell);
+    ASSERT_TRUE(AfxTestClick(&grid, cell.CenterPoint().x, cell.CenterPoint().y));
+    ASSERT_TRUE(AfxTestMouse(&grid, WM_RBUTTONDOWN, cell.CenterPoint().x, cell.CenterPoint().y, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&grid, WM_RBUTTONUP, cell.CenterPoint().x, cell.CenterPoint().y));
+    AfxPumpTestEvents(1);
+    AfxSetModalLoopHook({});
+    AfxSetTrackPopupMenuHook({});
+    EXPECT_FALSE(nOffered & (MF_GRAYED | MF_DISABLED)) << "Export data to ... is grey";
+    // The dialog stood centred on the main window.
+    CRect mainRect;
+    Main()->GetWindowRect(&mainRect);
+    EXPECT_NEAR(exportRect.CenterPoint().x, mainRect.CenterPoint().x, 1);
+    EXPECT_NEAR(exportRect.CenterPoint().y, mainRect.CenterPoint().y, 1);
+    // One line a record, ended as the editor's lines are.
+    const std::string end = window.pEditor->LocateTextBuffer()->GetLineEnding();
+    EXPECT_EQ(tarvik::test::ReadFile(file), "1001,Harbour Books,2026-03-02,75.75" + end +
+                                                "1002,Lindgren & Daughters,2026-03-05,56.00" + end +
+                                                "1003,Harbour Books,2026-04-11,62.40" + end +
+                                                "1004,Moreau Atelier,2026-04-20,42.50" + end);
+}
