@@ -49,11 +49,11 @@ constexpr int kMaxProgram = 32766;
 constexpr int kGroups = 10;
 constexpr int kHeader = 3;
 
-// The work one match may take, in automaton steps (a state reached or a thread moved on). The
-// work grows with the states times the subject's length, so only a huge line with a large pattern
-// comes near it; such a match is given up with the error "expression too complex" rather than
-// hold the editor.
-constexpr long kMaxSteps = 100000000;
+// The work one match may take, in automaton steps (a state reached or a thread moved on), and
+// the backtracker as many of its own before it: well under a second. The work grows with the
+// states times the subject's length, so only a huge line with a large pattern comes near it; such
+// a match is given up with the error "expression too complex" rather than hold the editor.
+constexpr long kMaxSteps = 20000000;
 std::atomic<long> g_stepBudget{kMaxSteps};
 
 // The backtracker may take this many steps per instruction and subject byte before the automaton
@@ -1637,10 +1637,11 @@ BOOL Regexp::Match(const char* subject)
     int groups[2 * kGroups];
     std::fill(std::begin(groups), std::end(groups), -1);
     int result = 0;
-    // The backtracker first, within a limit of the automaton's work; the automaton when it stays
-    // undecided.
-    const long limit = g_backtrackFactor.load(std::memory_order_relaxed) * program.automaton.Instructions() *
-                       static_cast<long>(length + 1);
+    // The backtracker first, within a limit of the automaton's work and the step budget; the
+    // automaton when it stays undecided.
+    const long budget = g_stepBudget.load(std::memory_order_relaxed);
+    const long limit = std::min(budget, g_backtrackFactor.load(std::memory_order_relaxed) *
+                                            program.automaton.Instructions() * static_cast<long>(length + 1));
     Backtracker backtracker(program.code.data(), program.automaton.Groups(), text, limit);
     StartPositions starts(text, length, program.anchored, prefix);
     for (size_t at = starts.From(0); at != StartPositions::kNone; at = starts.From(at + 1))
@@ -1661,7 +1662,7 @@ BOOL Regexp::Match(const char* subject)
     }
     if (result < 0)
     {
-        TRACE("Regexp: match given up after %ld steps\n", g_stepBudget.load(std::memory_order_relaxed));
+        TRACE("Regexp: match given up after %ld steps\n", budget);
         program.error = ErrorText(25);
         return FALSE;
     }

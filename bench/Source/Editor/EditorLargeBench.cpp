@@ -375,7 +375,7 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
 // The patterns over which a backtracking matcher takes 2^n steps on n "a", searched by FindText
 // in a line of 30 "a" (no match), as the regular expression and as the pattern's case-folded form
 // (which holds no literal that would reject the line at once).
-int MeasureCatastrophicPatterns()
+int MeasureCatastrophicPatterns(CWnd& owner)
 {
     CCrystalTextBuffer buffer;
     if (!buffer.InitNew())
@@ -384,6 +384,17 @@ int MeasureCatastrophicPatterns()
     int nEndChar = 0;
     buffer.InsertTextNoUndo(nullptr, 0, 0, std::string(30, 'a').c_str(), nEndLine, nEndChar);
     BenchTextView view(&buffer);
+    if (!view.Create(nullptr, "", WS_CHILD, CRect(0, 0, 400, 100), &owner, 2))
+        return 1;
+    view.AttachToBuffer();
+    CPoint ptLineEnd;
+    int nLength = 0;
+    if (!view.FindText("a+$", CPoint(0, 0), 0, FALSE, &ptLineEnd, TRUE, &nLength) || nLength != 30)
+    {
+        std::printf("the line of 30 \"a\" is not searched\n");
+        view.DestroyWindow();
+        return 1;
+    }
     struct Pattern
     {
         const char* text;
@@ -408,6 +419,7 @@ int MeasureCatastrophicPatterns()
                         ms);
         }
     }
+    view.DestroyWindow();
     return 0;
 }
 
@@ -479,7 +491,7 @@ int MeasureView(double plainReadMs)
     }
     int nFindResult = MeasureFindAll(view, buffer);
     if (nFindResult == 0)
-        nFindResult = MeasureCatastrophicPatterns();
+        nFindResult = MeasureCatastrophicPatterns(owner);
     view.DestroyWindow();
     owner.DestroyWindow();
     if (nFindResult != 0)

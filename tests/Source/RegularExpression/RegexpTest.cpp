@@ -335,6 +335,14 @@ TEST(RegexpTest, AMatchBeyondTheStepBudgetEndsWithItsError)
 
     EXPECT_FALSE(re.Match(subject.c_str()));
     EXPECT_STREQ(re.GetError().GetString(), "");
+
+    // The backtracker stops at the budget too, however many steps per byte it may take (it would
+    // take 2^40 here); the automaton then decides.
+    SetRegexpBacktrackFactor(1000000000);
+    Regexp nested("(a+)+[b]", FALSE);
+    EXPECT_FALSE(nested.Match(std::string(40, 'a').c_str()));
+    EXPECT_STREQ(nested.GetError().GetString(), "");
+    SetRegexpBacktrackFactor(-1);
 }
 
 namespace
