@@ -657,6 +657,6 @@ private:
 // characters are word characters) or the line's ends; the offset is always from the line start.
 int FindInLine(std::string_view strLine, std::string_view strWhat, BOOL bWholeWord);
 // FindInLine ignoring the case of ASCII letters: strUpper is the searched text with its ASCII
-// letters upper-cased, compared with the line's bytes upper-cased where its first byte occurs in
-// either case. The same offset as FindInLine on the upper-cased line, without folding the line.
+// letters upper-cased, compared with the line's bytes upper-cased where its first two bytes occur
+// in either case. The same offset as FindInLine on the upper-cased line, without folding the line.
 int FindInLineIgnoringCase(std::string_view strLine, std::string_view strUpper, BOOL bWholeWord);

@@ -6,8 +6,9 @@
 // find and replace dialogs, the object-form and script views search a view through FindText.
 //
 // Case-insensitive plain searches compare ASCII letters upper-cased; other bytes compare as they
-// are. The search text is upper-cased once; a line is scanned for the two cases of its first byte
-// and compared only where one occurs, never folded as a whole. A regular expression is always
+// are. The search text is upper-cased once; a line is scanned eight bytes at a time for the
+// places where the text's first two bytes occur in either case and compared only there, never
+// folded as a whole. A regular expression is always
 // matched case-sensitively and sees the line from the current index on, so "^" matches where the
 // search starts on a line; a match the engine gives up ends the search ("expression too complex").
 #include "Editor/CCrystalTextView.h"
@@ -21,6 +22,8 @@
 #include "ui/CWinApp.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -58,14 +61,44 @@ bool IsWholeWord(std::string_view strLine, size_t nPos, size_t n)
            (nEnd >= strLine.size() || !IsWordByte(strLine[nEnd]));
 }
 
-// The first place at or after nFrom (up to nLast) holding c, or npos.
-size_t FindByte(std::string_view strLine, char c, size_t nFrom, size_t nLast)
+// The bytes of a word that are zero, each marked by its high bit; a byte after a zero byte may be
+// marked too (a place to look at, never a place missed).
+constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+uint64_t ZeroBytes(uint64_t w)
 {
-    if (nFrom > nLast)
-        return std::string_view::npos;
-    const void* pFound = std::memchr(strLine.data() + nFrom, c, nLast - nFrom + 1);
-    return pFound ? static_cast<size_t>(static_cast<const char*>(pFound) - strLine.data())
-                  : std::string_view::npos;
+    return (w - kEveryByte) & ~w & kHighBits;
+}
+
+uint64_t LoadWord(const char* p)
+{
+    uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The byte's two cases compare alike after OR-ing 0x20 where it is an ASCII letter.
+unsigned char CaseBit(char cUpper)
+{
+    return cUpper >= 'A' && cUpper <= 'Z' ? 0x20 : 0;
+}
+
+// Index in the word of the marked byte that comes first in memory.
+int FirstMarkedByte(uint64_t marks)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(marks) / 8;
+    else
+        return std::countl_zero(marks) / 8;
+}
+
+// Clears the mark of that byte.
+uint64_t WithoutByte(uint64_t marks, int nByte)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return marks & ~(uint64_t{0x80} << (8 * nByte));
+    else
+        return marks & ~(uint64_t{0x80} << (8 * (7 - nByte)));
 }
 
 bool IsBefore(const CPoint& a, const CPoint& b)
@@ -96,28 +129,49 @@ int FindInLineIgnoringCase(std::string_view strLine, std::string_view strUpper, 
 {
     if (strUpper.empty() || strUpper.size() > strLine.size())
         return -1;
-    // The places of the first byte's two cases, each stream advanced past the place just tried.
-    const char cUpper = strUpper[0];
-    const char cLower = cUpper >= 'A' && cUpper <= 'Z' ? static_cast<char>(cUpper - 'A' + 'a') : cUpper;
-    const size_t nLast = strLine.size() - strUpper.size();
-    constexpr size_t npos = std::string_view::npos;
-    size_t nUpper = FindByte(strLine, cUpper, 0, nLast);
-    size_t nLower = cLower == cUpper ? npos : FindByte(strLine, cLower, 0, nLast);
-    for (;;)
+    const size_t nLast = strLine.size() - strUpper.size(); // the last place a match can start
+    const auto matchesAt = [&](size_t nPos)
     {
-        const size_t nPos = std::min(nUpper, nLower);
-        if (nPos == npos)
-            return -1;
-        size_t i = 1;
-        while (i < strUpper.size() && UpperAscii(strLine[nPos + i]) == strUpper[i])
-            ++i;
-        if (i == strUpper.size() && (!bWholeWord || IsWholeWord(strLine, nPos, strUpper.size())))
-            return static_cast<int>(nPos);
-        if (nPos == nUpper)
-            nUpper = FindByte(strLine, cUpper, nPos + 1, nLast);
-        else
-            nLower = FindByte(strLine, cLower, nPos + 1, nLast);
+        for (size_t i = 0; i < strUpper.size(); ++i)
+        {
+            if (UpperAscii(strLine[nPos + i]) != strUpper[i])
+                return false;
+        }
+        return !bWholeWord || IsWholeWord(strLine, nPos, strUpper.size());
+    };
+    // Eight places at a time: those where the first two bytes of the text occur in either case
+    // (after OR-ing their case bit) are compared in full.
+    const unsigned char nBit0 = CaseBit(strUpper[0]);
+    const uint64_t nCase0 = nBit0 * kEveryByte;
+    const uint64_t nWant0 = static_cast<unsigned char>(strUpper[0] | nBit0) * kEveryByte;
+    const bool bTwo = strUpper.size() >= 2;
+    const unsigned char nBit1 = bTwo ? CaseBit(strUpper[1]) : 0;
+    const uint64_t nCase1 = nBit1 * kEveryByte;
+    const uint64_t nWant1 = bTwo ? static_cast<unsigned char>(strUpper[1] | nBit1) * kEveryByte : 0;
+    const char* pLine = strLine.data();
+    size_t nBase = 0;
+    for (; nBase <= nLast && nBase + sizeof(uint64_t) + 1 <= strLine.size(); nBase += sizeof(uint64_t))
+    {
+        uint64_t marks = ZeroBytes((LoadWord(pLine + nBase) | nCase0) ^ nWant0);
+        if (marks && bTwo)
+            marks &= ZeroBytes((LoadWord(pLine + nBase + 1) | nCase1) ^ nWant1);
+        while (marks)
+        {
+            const int nByte = FirstMarkedByte(marks);
+            const size_t nPos = nBase + static_cast<size_t>(nByte);
+            if (nPos > nLast)
+                return -1;
+            if (matchesAt(nPos))
+                return static_cast<int>(nPos);
+            marks = WithoutByte(marks, nByte);
+        }
     }
+    for (size_t nPos = nBase; nPos <= nLast; ++nPos)
+    {
+        if (matchesAt(nPos))
+            return static_cast<int>(nPos);
+    }
+    return -1;
 }
 
 // ---- Searching ----------------------------------------------------------------------------------

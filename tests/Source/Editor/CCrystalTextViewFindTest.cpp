@@ -109,7 +109,7 @@ TEST(FindInLineTest, IgnoringCaseFindsWhatTheUpperCasedLineGives)
     };
     for (int i = 0; i < 20000; ++i)
     {
-        const std::string line = text(12);
+        const std::string line = text(40); // several words of eight bytes and a rest
         std::string upper = text(3);
         for (char& c : upper)
             c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
