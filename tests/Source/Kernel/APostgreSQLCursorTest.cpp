@@ -166,15 +166,15 @@ TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstBlockForTheFirstFetch
     const std::string n = Name(cursor);
     EXPECT_EQ(Sent(),
               (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
-                       "FETCH FORWARD 100 in " + n, "CLOSE " + n, "COMMIT"}))
+                       "FETCH FORWARD 101 in " + n, "CLOSE " + n, "COMMIT"}))
         << "the columns came with the first block: no round trip of their own";
 }
 
 TEST_F(APostgreSQLCursorTest, BlocksAfterCountFieldsGrowAsWithoutIt)
 {
-    // A count of the fields fetches the first block; the rows still come once each, in order, and
-    // the blocks go on from there. Counts at and around the first block's border.
-    for (const int total : {0, 1, 100, 101, 350})
+    // A count of the fields fetches the first block and the row after it; the rows still come once
+    // each, in order, and the blocks go on from there. Counts at and around the first block's border.
+    for (const int total : {0, 1, 100, 101, 102, 350})
     {
         CString statement;
         statement.Format("SELECT g FROM generate_series(1, %i) g", total);
@@ -192,9 +192,9 @@ TEST_F(APostgreSQLCursorTest, BlocksAfterCountFieldsGrowAsWithoutIt)
         for (const std::string& line : Sent())
             if (line.rfind("FETCH", 0) == 0)
                 fetches.push_back(line.substr(0, line.find(" in ")));
-        const Strings expected = total < 100    ? Strings{"FETCH FORWARD 100"}
-                                 : total < 300 ? Strings{"FETCH FORWARD 100", "FETCH FORWARD 200"}
-                                               : Strings{"FETCH FORWARD 100", "FETCH FORWARD 200", "FETCH FORWARD 400"};
+        const Strings expected = total < 101   ? Strings{"FETCH FORWARD 101"}
+                                 : total < 301 ? Strings{"FETCH FORWARD 101", "FETCH FORWARD 200"}
+                                               : Strings{"FETCH FORWARD 101", "FETCH FORWARD 200", "FETCH FORWARD 400"};
         EXPECT_EQ(fetches, expected) << total;
     }
 }
@@ -294,7 +294,7 @@ TEST_F(APostgreSQLCursorTest, CountFieldsBeforeExecuteDeclaresTheCursorOnce)
     cursor.closeCursor(1);
     const std::string n = Name(cursor);
     EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id FROM emp ORDER BY id",
-                               "FETCH FORWARD 100 in " + n, "CLOSE " + n, "COMMIT"}));
+                               "FETCH FORWARD 101 in " + n, "CLOSE " + n, "COMMIT"}));
     EXPECT_TRUE(services.Messages().empty());
 }
 
