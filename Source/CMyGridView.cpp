@@ -771,7 +771,7 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
         return ReportRunFailed(error);
     }
     ReportRunDone(kPostgreSQLProcessed);
-    // The executed cursor tells its columns (a SELECT fetches its first row for that).
+    // The executed cursor tells its columns (a SELECT fetches its first block of rows for that).
     const int nColumns = m_pPostgreSQLCursor->countFields(pConnection);
     // The statement has run; the run still holds the connection while its columns are bound.
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection))

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid and export: the Excel automation object (see AExcel.h): start and end, the
 // argument list, operations 1 to 5 over libxlsxwriter, and the hand-over from another thread.
+// libxlsxwriter (and the OpenSSL it brings) is loaded with the first workbook, not at start.
 #include "Excel/AExcel.h"
 
 #include "CMainFrame.h"
@@ -8,6 +9,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "core/Diagnostics.h"
+#include "core/Modules.h"
 #include "core/StringTable.h"
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
@@ -23,6 +25,51 @@ namespace
 constexpr UINT kWorkbookAlreadyOpen = 1517; // "Please close the opened EXCEL sheet ..."
 constexpr UINT kWorkbookNotOpen = 1518;     // "EXCEL sheet not open ..."
 constexpr UINT kOverwriteWorkbook = 1524;   // "File %s already exists.\n Would you like to override ..."
+
+// The entry points of libxlsxwriter that the workbook operations use, resolved by name when the
+// first workbook is made. Null when the library or an entry point is missing (traced once).
+struct XlsxWriter
+{
+    decltype(&::workbook_new_opt) newWorkbook = nullptr;
+    decltype(&::workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&::workbook_close) close = nullptr;
+    decltype(&::lxw_workbook_free) freeWorkbook = nullptr;
+    decltype(&::worksheet_write_string) writeString = nullptr;
+    decltype(&::lxw_name_to_row) nameToRow = nullptr;
+    decltype(&::lxw_name_to_col) nameToCol = nullptr;
+    decltype(&::lxw_strerror) errorText = nullptr;
+};
+
+template <class F> bool Resolve(HMODULE hModule, F& function, const char* pszName)
+{
+    function = reinterpret_cast<F>(::GetProcAddress(hModule, pszName));
+    return function != nullptr;
+}
+
+const XlsxWriter* LoadXlsxWriter()
+{
+    static const XlsxWriter* writer = []() -> const XlsxWriter*
+    {
+        // Kept loaded for the rest of the run, as a linked library would be.
+        HMODULE hModule = ::LoadLibrary(TARVIK_XLSXWRITER_LIBRARY);
+        static XlsxWriter entries;
+        const bool ok = hModule != nullptr && Resolve(hModule, entries.newWorkbook, "workbook_new_opt") &&
+                        Resolve(hModule, entries.addWorksheet, "workbook_add_worksheet") &&
+                        Resolve(hModule, entries.close, "workbook_close") &&
+                        Resolve(hModule, entries.freeWorkbook, "lxw_workbook_free") &&
+                        Resolve(hModule, entries.writeString, "worksheet_write_string") &&
+                        Resolve(hModule, entries.nameToRow, "lxw_name_to_row") &&
+                        Resolve(hModule, entries.nameToCol, "lxw_name_to_col") &&
+                        Resolve(hModule, entries.errorText, "lxw_strerror");
+        if (!ok)
+        {
+            TRACE("AExcel: %s cannot be used: %s\n", TARVIK_XLSXWRITER_LIBRARY, AfxGetLastModuleError().GetString());
+            return nullptr;
+        }
+        return &entries;
+    }();
+    return writer;
+}
 
 // Messages go to the script output pane of the main window, when there is one.
 void WriteScriptOutput(const CString& text)
@@ -84,8 +131,9 @@ void AExcel::SetResult(BOOL bOk)
 
 void AExcel::DropWorkbook()
 {
+    // A workbook exists only when the library was loaded.
     if (m_pWorkbook)
-        lxw_workbook_free(m_pWorkbook);
+        LoadXlsxWriter()->freeWorkbook(m_pWorkbook);
     m_pWorkbook = nullptr;
     m_pWorksheet = nullptr;
     m_strCreatedFile.Empty();
@@ -255,8 +303,9 @@ void AExcel::RunCreate()
                 DropWorkbook();
                 lxw_workbook_options options = {};
                 options.constant_memory = LXW_TRUE;
-                m_pWorkbook = workbook_new_opt(file, &options);
-                m_pWorksheet = m_pWorkbook ? workbook_add_worksheet(m_pWorkbook, nullptr) : nullptr;
+                const XlsxWriter* pWriter = LoadXlsxWriter();
+                m_pWorkbook = pWriter ? pWriter->newWorkbook(file, &options) : nullptr;
+                m_pWorksheet = m_pWorkbook ? pWriter->addWorksheet(m_pWorkbook, nullptr) : nullptr;
                 if (m_pWorksheet)
                 {
                     m_strCreatedFile = file;
@@ -282,12 +331,13 @@ void AExcel::RunPutCell()
     {
         if (m_bWorkbookOpen && m_pWorksheet && !m_bSaved)
         {
-            const lxw_row_t row = lxw_name_to_row(cell.GetString());
-            const lxw_col_t col = lxw_name_to_col(cell.GetString());
-            const lxw_error error = worksheet_write_string(m_pWorksheet, row, col, value, nullptr);
+            const XlsxWriter* pWriter = LoadXlsxWriter();
+            const lxw_row_t row = pWriter->nameToRow(cell.GetString());
+            const lxw_col_t col = pWriter->nameToCol(cell.GetString());
+            const lxw_error error = pWriter->writeString(m_pWorksheet, row, col, value, nullptr);
             bOk = error == LXW_NO_ERROR;
             if (!bOk)
-                TRACE("AExcel: cell %s refused: %s\n", cell.GetString(), lxw_strerror(error));
+                TRACE("AExcel: cell %s refused: %s\n", cell.GetString(), pWriter->errorText(error));
         }
         else
             WriteScriptOutput(AfxLoadText(kWorkbookNotOpen));
@@ -303,7 +353,8 @@ void AExcel::RunSave()
         if (m_bWorkbookOpen && m_pWorkbook && !m_bSaved)
         {
             // Closing writes the file and frees the workbook, whatever the result.
-            const lxw_error error = workbook_close(m_pWorkbook);
+            const XlsxWriter* pWriter = LoadXlsxWriter();
+            const lxw_error error = pWriter->close(m_pWorkbook);
             m_pWorkbook = nullptr;
             m_pWorksheet = nullptr;
             m_strCreatedFile.Empty();
@@ -311,7 +362,7 @@ void AExcel::RunSave()
             bOk = error == LXW_NO_ERROR;
             if (!bOk)
                 TRACE("AExcel: workbook '%s' could not be written: %s\n", m_strWorkbookFile.GetString(),
-                      lxw_strerror(error));
+                      pWriter->errorText(error));
         }
         else
             WriteScriptOutput(AfxLoadText(kWorkbookNotOpen));

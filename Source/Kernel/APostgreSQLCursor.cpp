@@ -252,8 +252,11 @@ int APostgreSQLCursor::countFields(AConnection*)
     // Rows already fetched stay for fetch: their result tells the columns.
     if (m_pResult && ResultStatus() == PGRES_TUPLES_OK)
         return m_pConnection->GetClient()->nfields(m_pResult);
+    // The columns come with the first block of rows and the row after it (which tells a reader of
+    // the block whether more follow): the first rows then cost no round trip of their own.
+    const int asked = m_nBlockRows + 1;
     CString command;
-    command.Format("FETCH FORWARD 1 in %s", m_strCursorName);
+    command.Format("FETCH FORWARD %i in %s", asked, m_strCursorName);
     Send(command);
     if (ResultStatus() != PGRES_TUPLES_OK)
     {
@@ -261,9 +264,11 @@ int APostgreSQLCursor::countFields(AConnection*)
         ReleaseResult();
         return 0;
     }
-    // The fetched row stays held: the next fetch hands it out. No row at all ends the rows.
+    // The fetched rows stay held: the next fetches hand them out. A block shorter than asked for
+    // holds the last rows.
     m_nHeldRow = 0;
-    m_bLastBlock = m_pConnection->GetClient()->ntuples(m_pResult) < 1 ? 1 : 0;
+    m_bLastBlock = m_pConnection->GetClient()->ntuples(m_pResult) < asked ? 1 : 0;
+    m_nBlockRows = std::min(m_nBlockRows * 2, kMaxBlockRows);
     return m_pConnection->GetClient()->nfields(m_pResult);
 }
 

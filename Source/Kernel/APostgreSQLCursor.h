@@ -29,8 +29,9 @@ public:
     // Values are part of the statement text; binds nothing and returns 1.
     int bindPlaceHolder(AConnection* pConnection, CString* pValue) override;
     int describeSelect(AConnection* pConnection, CString* pBuffer) override;
-    // Fetches the first row ("FETCH FORWARD 1 in ...") and returns the column count; the next
-    // fetch then reads that row. Declares the server cursor first when execute has not.
+    // Fetches the first block of rows and the row after it ("FETCH FORWARD 101 in ...") and
+    // returns the column count; the next fetches then hand out those rows. Declares the server
+    // cursor first when execute has not.
     int countFields(AConnection* pConnection) override;
     // Name and type object id of a column (from 0) of the held result.
     void getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize) override;

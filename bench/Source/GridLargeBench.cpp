@@ -9,7 +9,9 @@
 // runs the statement again), against COPY (SELECT ...) TO STDOUT WITH (FORMAT csv) written to a
 // file through libpq in the same run (goals: at most 2x from the grid, 3x in cursor mode). Needs
 // the kit's PostgreSQL server:
-//   testing/servers/with-test-servers postgresql build/bin/bench_grid_large
+//   testing/servers/with-test-servers postgresql build/bin/bench_grid_large [--first-rows]
+// First of all it times the first block of rows on screen against psql's first 100 rows through a
+// cursor (MeasureFirstRows); --first-rows stops after that.
 #include "CGridCtrl.h"
 #include "CMyGridView.h"
 #include "CTarvikApp.h"
@@ -28,12 +30,14 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -153,6 +157,62 @@ long long FileSize(const std::string& path)
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     return in ? static_cast<long long>(in.tellg()) : -1;
 }
+
+// ---- First rows ---------------------------------------------------------------------------------
+// The time from Execute to the first block in the grid (the browse thread has put the first 100
+// rows in and sized the grid) against psql's time to its first 100 rows of the same statement
+// through a cursor ("BEGIN; DECLARE c CURSOR FOR ...; FETCH 100 FROM c"), five runs of each in
+// turn in this run; prints the medians and their ratio (goal: at most 1.2x psql). True when met.
+const int kFirstRowsRuns = 5;
+const double kFirstRowsGoal = 1.2;
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool MeasureFirstRows(CTarvikApp& app, CWnd* pParent, APostgreSQLConnection* pSource)
+{
+    const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" + g_server.user +
+                             "' -d '" + g_server.database + "' -c 'BEGIN; DECLARE c CURSOR FOR " + kSelect +
+                             "; FETCH 100 FROM c' > /dev/null";
+    std::vector<double> ours, theirs;
+    bool ok = true;
+    for (int run = 0; run < kFirstRowsRuns && ok; ++run)
+    {
+        auto start = std::chrono::steady_clock::now();
+        ok = std::system(psql.c_str()) == 0;
+        theirs.push_back(Seconds(start));
+
+        auto* pView = new CBenchGridView;
+        pView->Create(nullptr, "first rows", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), pParent, 2);
+        pView->OpenOwnConnection(pSource, DBKIND_POSTGRESQL);
+        start = std::chrono::steady_clock::now();
+        app.SetPendingSql(kSelect);
+        pView->Execute(TRUE, nullptr);
+        if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
+            ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+        ours.push_back(Seconds(start));
+        ok = ok && pView->GetGridCtrl()->GetRowCount() == 101;
+        AfxPumpTestEvents(1);
+        pView->DestroyWindow();
+        delete pView;
+    }
+    if (!ok)
+    {
+        std::printf("first rows: a run failed\n");
+        return false;
+    }
+    const double ratio = MedianOf(ours) / MedianOf(theirs);
+    std::printf("first block of %d rows on screen: result view %.3f s, psql's first 100 rows through a cursor "
+                "%.3f s (medians of %d); ratio %.2fx  (goal <= %.1fx: %s)\n",
+                kRows, MedianOf(ours), MedianOf(theirs), kFirstRowsRuns, ratio, kFirstRowsGoal,
+                ratio <= kFirstRowsGoal ? "met" : "NOT MET");
+    std::fflush(stdout);
+    return ratio <= kFirstRowsGoal;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,6 +267,15 @@ int main(int argc, char** argv)
             port(g_server.port.c_str()), database(g_server.database.c_str());
         if (source.connect(&user, &password, &host, &port, &database) == 0)
         {
+            const bool firstRowsMet = MeasureFirstRows(app, &parent, &source);
+            if (argc > 1 && std::string(argv[1]) == "--first-rows")
+            {
+                pView->DestroyWindow();
+                delete pView;
+                parent.DestroyWindow();
+                DropData();
+                return firstRowsMet ? 0 : 1;
+            }
             pView->OpenOwnConnection(&source, DBKIND_POSTGRESQL);
             const long before = ResidentKb();
             start = std::chrono::steady_clock::now();
@@ -239,7 +308,7 @@ int main(int argc, char** argv)
                         (after - before) / 1024.0, cells, textBytes / 1048576.0,
                         cells > 0 ? static_cast<double>(textBytes) / cells : 0.0, perCell,
                         perCell <= 64 ? "met" : "NOT MET");
-            exitCode = ratio <= 2.0 && perCell <= 64 ? 0 : 1;
+            exitCode = ratio <= 2.0 && perCell <= 64 && firstRowsMet ? 0 : 1;
             if (pGrid->GetRowCount() - 1 != kRows)
             {
                 std::printf("wrong row count\n");

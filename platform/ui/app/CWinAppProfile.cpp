@@ -46,43 +46,37 @@ void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
     SetRegistryKey(key.GetString());
 }
 
+namespace
+{
+// HKEY_CURRENT_USER\Software\<registry key>\<profile>[\<section>] made in one call: keys that are
+// missing are all created with one write of the registry store (MFC's level-by-level creation
+// writes it once for each level on a first start).
+HKEY CreateProfileKey(LPCTSTR lpszRegistryKey, const CString& profile, LPCTSTR lpszSection)
+{
+    CString path = "Software";
+    if (lpszRegistryKey && *lpszRegistryKey)
+        path += CString("\\") + lpszRegistryKey;
+    path += "\\" + profile;
+    if (lpszSection)
+        path += CString("\\") + lpszSection;
+    HKEY hKey = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
+                       nullptr, &hKey, nullptr) != ERROR_SUCCESS)
+        return nullptr;
+    return hKey;
+}
+} // namespace
+
 HKEY CWinApp::GetAppRegistryKey()
 {
-    HKEY hSoftware = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                       KEY_WRITE | KEY_READ, nullptr, &hSoftware, nullptr) != ERROR_SUCCESS)
-        return nullptr;
-    KeyHolder software(hSoftware);
-    HKEY hParent = hSoftware;
-    HKEY hCompany = nullptr;
-    if (m_pszRegistryKey && *m_pszRegistryKey)
-    {
-        if (RegCreateKeyEx(hSoftware, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_WRITE | KEY_READ, nullptr, &hCompany, nullptr) != ERROR_SUCCESS)
-            return nullptr;
-        hParent = hCompany;
-    }
-    KeyHolder company(hCompany);
-    HKEY hApp = nullptr;
-    const CString profile = GetProfileNameOrDefault();
-    if (RegCreateKeyEx(hParent, profile, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
-                       &hApp, nullptr) != ERROR_SUCCESS)
-        return nullptr;
-    return hApp;
+    return CreateProfileKey(m_pszRegistryKey, GetProfileNameOrDefault(), nullptr);
 }
 
 HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
 {
     if (!lpszSection || !*lpszSection)
         return nullptr;
-    KeyHolder app(GetAppRegistryKey());
-    if (!app.get())
-        return nullptr;
-    HKEY hSection = nullptr;
-    if (RegCreateKeyEx(app.get(), lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                       nullptr, &hSection, nullptr) != ERROR_SUCCESS)
-        return nullptr;
-    return hSection;
+    return CreateProfileKey(m_pszRegistryKey, GetProfileNameOrDefault(), lpszSection);
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)

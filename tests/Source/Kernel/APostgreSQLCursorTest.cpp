@@ -137,7 +137,7 @@ TEST_F(APostgreSQLCursorTest, FewerBuffersThanColumnsFillOnlyTheRegisteredOnes)
     EXPECT_EQ(id, "2");
 }
 
-TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstRowForTheFirstFetch)
+TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstBlockForTheFirstFetches)
 {
     CString statement("SELECT id, name FROM emp ORDER BY id");
     APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
@@ -166,7 +166,37 @@ TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstRowForTheFirstFetch)
     const std::string n = Name(cursor);
     EXPECT_EQ(Sent(),
               (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
-                       "FETCH FORWARD 1 in " + n, "FETCH FORWARD 100 in " + n, "CLOSE " + n, "COMMIT"}));
+                       "FETCH FORWARD 101 in " + n, "CLOSE " + n, "COMMIT"}))
+        << "the columns came with the first block: no round trip of their own";
+}
+
+TEST_F(APostgreSQLCursorTest, BlocksAfterCountFieldsGrowAsWithoutIt)
+{
+    // A count of the fields fetches the first block and the row after it; the rows still come once
+    // each, in order, and the blocks go on from there. Counts at and around the first block's border.
+    for (const int total : {0, 1, 100, 101, 102, 350})
+    {
+        CString statement;
+        statement.Format("SELECT g FROM generate_series(1, %i) g", total);
+        APostgreSQLCursor cursor(connection.get(), &statement, TRUE);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.countFields(connection.get()), 1) << total;
+        CString id(' ', 16);
+        cursor.describeSelect(connection.get(), &id);
+        int rows = 0;
+        while (cursor.fetch() == 0)
+            ASSERT_EQ(atoi(id), ++rows) << total;
+        EXPECT_EQ(rows, total);
+        cursor.closeCursor(1);
+        Strings fetches;
+        for (const std::string& line : Sent())
+            if (line.rfind("FETCH", 0) == 0)
+                fetches.push_back(line.substr(0, line.find(" in ")));
+        const Strings expected = total < 101   ? Strings{"FETCH FORWARD 101"}
+                                 : total < 301 ? Strings{"FETCH FORWARD 101", "FETCH FORWARD 200"}
+                                               : Strings{"FETCH FORWARD 101", "FETCH FORWARD 200", "FETCH FORWARD 400"};
+        EXPECT_EQ(fetches, expected) << total;
+    }
 }
 
 TEST_F(APostgreSQLCursorTest, BlocksGrowWhileRowsKeepComingAndEveryRowArrivesOnceInOrder)
@@ -264,7 +294,7 @@ TEST_F(APostgreSQLCursorTest, CountFieldsBeforeExecuteDeclaresTheCursorOnce)
     cursor.closeCursor(1);
     const std::string n = Name(cursor);
     EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id FROM emp ORDER BY id",
-                               "FETCH FORWARD 1 in " + n, "CLOSE " + n, "COMMIT"}));
+                               "FETCH FORWARD 101 in " + n, "CLOSE " + n, "COMMIT"}));
     EXPECT_TRUE(services.Messages().empty());
 }
 

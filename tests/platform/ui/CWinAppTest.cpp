@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "core/Registry.h"
+#include "core/SettingsFolder.h"
 #include "core/Threads.h"
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
@@ -12,6 +13,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace
 {
@@ -212,6 +216,46 @@ TEST_F(CWinAppTest, ProfileValuesRoundTripThroughTheRegistryStore)
     EXPECT_STREQ(app.GetProfileString("Recent File List", "File1", "gone"), "gone");
     EXPECT_TRUE(app.WriteProfileString("Settings", nullptr, nullptr));
     EXPECT_EQ(app.GetProfileInt("Settings", "TransferType", -1), static_cast<UINT>(-1));
+}
+
+TEST_F(CWinAppTest, FirstProfileReadCreatesTheMissingKeysWithOneStoreWrite)
+{
+    // A first start read its profile through four new keys, each saved (and synced) on its own.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Creations are watched too: the queue merges an event into an equal one before it, and each
+    // save creates its temporary file between two renames.
+    ASSERT_GE(inotify_add_watch(watch, AfxGetSettingsFolder().GetString(), IN_MOVED_TO | IN_CREATE), 0);
+    // The saves of the user's store so far: each is a new file renamed over the old one.
+    auto saves = [watch]
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 &&
+                    std::string(event->name) == "HKEY_CURRENT_USER.reg")
+                    ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return count;
+    };
+    CTestApp app;
+    app.SetRegistryKey("Company Never Seen Before");
+    EXPECT_EQ(app.GetProfileInt("First Section", "Missing", 7), 7u);
+    EXPECT_EQ(saves(), 1);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Company Never Seen Before\\TarvikTestApp\\First Section",
+                           0, KEY_READ, &key),
+              ERROR_SUCCESS)
+        << "the keys are there as MFC leaves them";
+    RegCloseKey(key);
+    EXPECT_EQ(app.GetProfileInt("First Section", "Missing", 8), 8u);
+    EXPECT_EQ(app.GetProfileInt("Second Section", "Missing", 9), 9u);
+    EXPECT_EQ(saves(), 1) << "keys in place cost no write; a new section one";
+    close(watch);
 }
 
 TEST_F(CWinAppTest, CommandLineAndNamesComeFromAfxWinInit)
