@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 
 #include "DBUtilities/AUtil.h"
+#include "core/FileNames.h"
 #include "core/WinFile.h"
 #include "ui/MessageBox.h"
 
@@ -21,13 +22,12 @@ LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 
 CString CMainFrame::MakeBackupName(const CString& strPath)
 {
-    CString strFolder;
     CString strName;
     CString strExtension;
-    AUtil().SplitPath(strPath, &strFolder, &strName, &strExtension);
-    // A name without a folder keeps its backup beside it, not in the root folder.
-    if (!strFolder.IsEmpty())
-        strFolder += "/";
+    AUtil().SplitPath(strPath, nullptr, &strName, &strExtension);
+    // The backup stays in the file's own folder, separator included: a name without a folder
+    // keeps its backup beside it, and a file of the root folder keeps it there.
+    const CString strFolder = strPath.Left(AfxFileNameStart(strPath));
     CString strBackup;
     if (strExtension.IsEmpty())
         strBackup.Format("%s%s.bak", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strName));

@@ -388,6 +388,8 @@ TEST_F(ATemplateTreeCtrlTest, TheTreesEndStopsItsReaderAndWaitsForIt)
     go.SetEvent();
     m_pTree->DestroyWindow();
     EXPECT_EQ(AWorkerThreads::GetRunningCount(), 0);
-    EXPECT_EQ(nInserts, 1) << "the reader went on after the tree's end";
+    // The reader's next insert may still reach the window before the window goes (it was let go
+    // first); none of the folder's other entries may follow.
+    EXPECT_LE(nInserts, 2) << "the reader went on after the tree's end";
     SetReadTemplatesInsertHookForTest({});
 }
