@@ -294,7 +294,7 @@ TEST_F(OracleIconListBoxTest, EditPartMenuOffersTheEditCommands)
             return ID_AEDIT_DELETE;
         });
     box.SendMessage(WM_PARENTNOTIFY, MAKEWPARAM(WM_RBUTTONDOWN, 0), MAKELPARAM(5, 5));
-    AfxPumpTestEvents(5);
+    AfxPumpTestEventsUntil([&] { return !offered.empty(); }, 30000);
     const std::vector<UINT> expected = {ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_AEDIT_DELETE,
                                         0, ID_EDIT_SELECT_ALL};
     EXPECT_EQ(offered, expected);
@@ -305,9 +305,14 @@ TEST_F(OracleIconListBoxTest, EditPartMenuOffersTheEditCommands)
     box.GetEditCtrl()->SetWindowText("again");
     ASSERT_TRUE(AfxTestMouse(box.GetEditCtrl(), WM_RBUTTONDOWN, 3, 3, MK_RBUTTON));
     ASSERT_TRUE(AfxTestMouse(box.GetEditCtrl(), WM_RBUTTONUP, 3, 3));
-    AfxPumpTestEvents(5);
     int start = -1, end = -1;
-    box.GetEditCtrl()->GetSel(start, end);
+    AfxPumpTestEventsUntil(
+        [&]
+        {
+            box.GetEditCtrl()->GetSel(start, end);
+            return start == 0 && end == 5;
+        },
+        30000);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 5);
 }
