@@ -5,7 +5,7 @@
 // Layout (20 bytes). The grid holds up to millions of fetched cells, nearly all of them plain
 // text with the same attributes as the rest of their column, so a cell keeps in place only
 //   bytes 0..3    the state bits (low 8 bits: every GVIS_* bit) and the DrawText format
-//                 (high 24 bits: every DT_* flag)
+//                 (high 24 bits: every DT_* flag); bits beyond these widths are not kept
 //   bytes 4..15   the text (AGridCellText: up to 11 bytes in place)
 //   bytes 16..19  the number of its attribute record in the shared table, 0 for none
 // The attributes (numeric flag, image, colours, item data, editor kind, value list, own font) live
