@@ -1,25 +1,31 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Result grid: AGridCell, one cell of CGridCtrl, and its state bits. A cell is a heap object owned
-// by its row (AGridRow), made by CGridCtrl::CreateCell and deleted only by the grid.
+// Result grid: AGridCell, one cell of CGridCtrl, and its state bits. The grid keeps its cells in
+// place in their rows (AGridRow); CGridCtrl::CreateCell makes a cell of its own for a caller.
 //
-// Layout. The grid holds up to millions of fetched cells, nearly all of them plain text, so a
-// cell keeps only what every cell needs in place: the state bits, the DrawText format and the
-// text (CString keeps short texts without a heap block). Everything else (numeric flag, image,
-// colours, font, item data, editor kind, value list) lives in a side record that is made the
-// first time one of these fields is given a value other than its default, and stays until the
-// cell goes. A cell without its own font uses the grid font description; fonts that cells have
-// of their own are shared between cells with the same description (CGridCtrl keeps the pool).
-// A result view gives every cell black text: that colour alone shares one read-only side record
-// instead of making one per cell. Cells come from a pool of large blocks (no allocator header
-// per cell); a freed cell's place is reused by the next cell made.
-// User-interface thread only, like the grid.
+// Layout (20 bytes). The grid holds up to millions of fetched cells, nearly all of them plain
+// text with the same attributes as the rest of their column, so a cell keeps in place only
+//   bytes 0..3    the state bits (low 8 bits: every GVIS_* bit) and the DrawText format
+//                 (high 24 bits: every DT_* flag); bits beyond these widths are not kept
+//   bytes 4..15   the text (AGridCellText: up to 11 bytes in place)
+//   bytes 16..19  the number of its attribute record in the shared table, 0 for none
+// The attributes (numeric flag, image, colours, item data, editor kind, value list, own font) live
+// in one table shared by every grid of the process. A record there is made the first time a cell
+// is given a combination that no other cell has, shared by every cell with the same combination
+// (a result view's black text is one record for all its cells) and freed when its last cell
+// lets go of it. A cell whose attributes are all at their defaults has no record. A cell without
+// its own font uses the grid font description; fonts that cells have of their own are shared
+// between cells with the same description (CGridCtrl keeps the pool).
+// A cell is used on one thread at a time (the grid's rule); the shared table takes its own lock,
+// so cells of different grids may change on different threads.
 #pragma once
+
+#include "AGridCellText.h"
 
 #include "core/CString.h"
 #include "core/CStringArray.h"
 #include "ui/WinGdi.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // ---- Cell state bits (also the wanted-state bits of CGridCtrl::GetNextItem) ----
@@ -42,18 +48,19 @@
 class AGridCell
 {
 public:
-    AGridCell();
+    AGridCell() = default;
     ~AGridCell();
     AGridCell(const AGridCell&) = delete;
-    static void* operator new(std::size_t nSize);
-    static void operator delete(void* p, std::size_t nSize) noexcept;
     AGridCell& operator=(const AGridCell&) = delete;
+    // Moving hands over the text and the attribute record; the moved-from cell is left empty.
+    AGridCell(AGridCell&& other) noexcept;
+    AGridCell& operator=(AGridCell&& other) noexcept;
 
-    UINT state = 0;   // GVIS_* bits
-    UINT nFormat = 0; // DrawText flags of the text (also read by in-place editing)
-    CString szText;
+    UINT state : 8 = 0;    // GVIS_* bits
+    UINT nFormat : 24 = 0; // DrawText flags of the text (also read by in-place editing)
+    AGridCellText szText;
 
-    // ---- Fields of the side record: each reads its default while the cell has none ----
+    // ---- Attributes of the shared table: each reads its default while the cell has no record ----
     BOOL GetNumeric() const;
     void SetNumeric(BOOL bNumeric);
     int GetImage() const; // -1: no image
@@ -66,7 +73,8 @@ public:
     void SetData(LPARAM lParam);
     int GetEditorKind() const; // GVET_EDIT by default
     void SetEditorKind(int nKind);
-    // The choices of a drop-down list cell; an empty array while the cell has none.
+    // The choices of a drop-down list cell; an empty array while the cell has none. Valid until
+    // the cell's attributes change or the cell goes.
     const CStringArray& GetValueList() const;
     void SetValueList(const CStringArray& values);
     // The cell's own font, shared with other cells (the grid's font pool owns the description);
@@ -74,14 +82,19 @@ public:
     const std::shared_ptr<const LOGFONT>& GetOwnFont() const;
     void SetOwnFont(std::shared_ptr<const LOGFONT> pFont);
 
-    // TRUE once one of the side fields has been given a value of its own.
-    BOOL HasSideRecord() const { return m_pSide != nullptr; }
+    // TRUE while one of the attributes has a value other than its default (the cell then refers
+    // to a record of the shared table).
+    BOOL HasSideRecord() const { return m_nAttributes != 0; }
 
-    struct Side; // the side record's fields (see the source)
+    struct Attributes; // a record of the shared table (see the source)
 
 private:
-    Side& MakeSide();
-    BOOL OwnsSide() const;
+    const Attributes& Record() const;
+    // Refers the cell to the record with the attributes it has once change(record) ran on a copy
+    // of its own; nField and nValue name the change for the table's memory of recent changes.
+    template <typename F> void Change(int nField, std::uint64_t nValue, F change);
 
-    Side* m_pSide = nullptr; // owned unless it is the shared black-text record
+    std::uint32_t m_nAttributes = 0; // record number in the shared table; 0: every default
 };
+
+static_assert(sizeof(AGridCell) == 20, "a cell takes 20 bytes in its row");

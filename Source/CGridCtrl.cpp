@@ -61,36 +61,43 @@ AGridCell* CGridCtrl::GetCell(int nRow, int nCol) const
 {
     if (!IsValid(nRow, nCol))
         return nullptr;
-    const AGridRow* pRow = m_RowData[nRow];
-    if (pRow == nullptr)
-        return nullptr;
+    const AGridRow& row = m_RowData[nRow];
     const int nStorage = GetStorageColumn(nCol);
-    if (nStorage < 0 || nStorage >= pRow->GetSize())
+    if (nStorage < 0 || nStorage >= row.GetSize())
         return nullptr;
-    return pRow->GetAt(nStorage);
+    return row.GetAt(nStorage);
 }
 
 BOOL CGridCtrl::SetCell(int nRow, int nCol, AGridCell* pCell)
 {
     if (!IsValid(nRow, nCol))
         return FALSE;
-    AGridRow* pRow = m_RowData[nRow];
-    if (pRow == nullptr)
+    AGridCell* pStored = GetCell(nRow, nCol);
+    if (pStored == nullptr || pCell == nullptr)
         return FALSE;
-    const int nStorage = GetStorageColumn(nCol);
-    if (nStorage < 0 || nStorage >= pRow->GetSize())
-        return FALSE;
-    pRow->SetAt(nStorage, pCell);
+    *pStored = std::move(*pCell);
     return TRUE;
 }
 
 AGridCell* CGridCtrl::CreateCell(int nRow, int nCol)
 {
     auto* pCell = new AGridCell;
+    InitCell(pCell, nRow, nCol);
+    return pCell;
+}
+
+void CGridCtrl::InitCell(AGridCell* pCell, int nRow, int nCol)
+{
     if (nRow > 0 && nCol >= 0 && nCol < m_nCols)
         pCell->nFormat = GetItemFormat(nRow - 1, nCol);
     // The cell's font starts as the grid font description (no font of its own).
-    return pCell;
+}
+
+void CGridCtrl::InitRow(int nRow, int nFirstCell)
+{
+    AGridRow& row = m_RowData[nRow];
+    for (int c = nFirstCell; c < row.GetSize(); ++c)
+        InitCell(row.GetAt(c), nRow, c);
 }
 
 void CGridCtrl::EmptyCell(AGridCell* pCell, int nRow, int nCol)
@@ -102,9 +109,7 @@ void CGridCtrl::EmptyCell(AGridCell* pCell, int nRow, int nCol)
 
 void CGridCtrl::EmptyStoredCell(int nRow, int nStorage)
 {
-    AGridCell* pCell = m_RowData[nRow]->GetAt(nStorage);
-    if (pCell == nullptr)
-        return;
+    AGridCell* pCell = m_RowData[nRow].GetAt(nStorage);
     // EmptyCell goes by display column: find the one that shows this storage position.
     int nDisplay = nStorage;
     if (GetStorageColumn(nDisplay) != nStorage)
@@ -153,20 +158,11 @@ BOOL CGridCtrl::SetRowCount(int nRows)
     if (nRows < nOldRows)
     {
         for (int row = nRows; row < nOldRows; ++row)
-        {
-            AGridRow* pRow = m_RowData[row];
-            if (pRow == nullptr)
-                continue;
-            for (int c = 0; c < pRow->GetSize(); ++c)
+            for (int c = 0; c < m_RowData[row].GetSize(); ++c)
                 EmptyStoredCell(row, c);
-            for (int c = 0; c < pRow->GetSize(); ++c)
-                delete pRow->GetAt(c);
-            delete pRow;
-            m_RowData[row] = nullptr;
-        }
     }
     m_nRows = nRows;
-    m_RowData.resize(nRows, nullptr);
+    m_RowData.resize(nRows);
     m_arRowHeights.resize(nRows, 0);
     RowHeightsChanged(std::min(nRows, nOldRows));
     if (nRows > nOldRows)
@@ -174,11 +170,8 @@ BOOL CGridCtrl::SetRowCount(int nRows)
         for (int row = nOldRows; row < nRows; ++row)
         {
             m_arRowHeights[row] = m_nDefaultRowHeight;
-            auto* pRow = new AGridRow;
-            pRow->SetSize(m_nCols);
-            m_RowData[row] = pRow;
-            for (int c = 0; c < m_nCols; ++c)
-                pRow->SetAt(c, CreateCell(row, c));
+            m_RowData[row].SetSize(m_nCols);
+            InitRow(row, 0);
         }
     }
     else
@@ -203,31 +196,19 @@ BOOL CGridCtrl::SetColumnCount(int nCols)
     if (nCols < nOldCols)
     {
         for (int row = 0; row < m_nRows; ++row)
-        {
-            AGridRow* pRow = m_RowData[row];
-            if (pRow == nullptr)
-                continue;
-            for (int c = nCols; c < std::min<int>(nOldCols, pRow->GetSize()); ++c)
-            {
+            for (int c = nCols; c < std::min<int>(nOldCols, m_RowData[row].GetSize()); ++c)
                 EmptyStoredCell(row, c);
-                delete pRow->GetAt(c);
-                pRow->SetAt(c, nullptr);
-            }
-        }
     }
     m_nCols = nCols;
     m_arColWidths.resize(nCols, 0);
     for (int row = 0; row < m_nRows; ++row)
-        if (AGridRow* pRow = m_RowData[row])
-            pRow->SetSize(nCols);
+        m_RowData[row].SetSize(nCols);
     if (nCols > nOldCols)
     {
         for (int c = nOldCols; c < nCols; ++c)
             m_arColWidths[c] = m_nDefaultColumnWidth;
         for (int row = 0; row < m_nRows; ++row)
-            if (AGridRow* pRow = m_RowData[row])
-                for (int c = nOldCols; c < nCols; ++c)
-                    pRow->SetAt(c, CreateCell(row, c));
+            InitRow(row, nOldCols);
     }
     else
         ForgetSelectionOutside();
@@ -270,23 +251,20 @@ int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
     if (m_nCols < 1)
         SetColumnCount(1);
 
-    auto* pRow = new AGridRow;
     if (nRow < 0)
     {
         nRow = m_nRows;
         m_arRowHeights.push_back(0);
-        m_RowData.push_back(pRow);
+        m_RowData.emplace_back(m_nCols);
     }
     else
     {
         m_arRowHeights.insert(m_arRowHeights.begin() + nRow, 0);
-        m_RowData.insert(m_RowData.begin() + nRow, pRow);
+        m_RowData.insert(m_RowData.begin() + nRow, AGridRow(m_nCols));
     }
     RowHeightsChanged(nRow);
     ++m_nRows;
-    pRow->SetSize(m_nCols);
-    for (int c = 0; c < m_nCols; ++c)
-        pRow->SetAt(c, CreateCell(nRow, c));
+    InitRow(nRow, 0);
 
     SetItemText(nRow, 0, strHeading);
     m_arRowHeights[nRow] = static_cast<UINT>(std::max<LONG>(0, GetTextExtent(strHeading, TRUE).cy));
@@ -301,15 +279,9 @@ BOOL CGridCtrl::DeleteRow(int nRow)
 {
     if (nRow < 0 || nRow >= m_nRows)
         return FALSE;
-    AGridRow* pRow = m_RowData[nRow];
-    if (pRow == nullptr)
-        return FALSE;
     ResetSelectedRange();
-    for (int c = 0; c < pRow->GetSize(); ++c)
+    for (int c = 0; c < m_RowData[nRow].GetSize(); ++c)
         EmptyStoredCell(nRow, c);
-    for (int c = 0; c < pRow->GetSize(); ++c)
-        delete pRow->GetAt(c);
-    delete pRow;
     m_RowData.erase(m_RowData.begin() + nRow);
     m_arRowHeights.erase(m_arRowHeights.begin() + nRow);
     RowHeightsChanged(nRow);
@@ -331,16 +303,8 @@ BOOL CGridCtrl::DeleteAllItems()
     m_arRowHeights.clear();
     RowHeightsChanged(0);
     for (int row = 0; row < static_cast<int>(m_RowData.size()); ++row)
-    {
-        AGridRow* pRow = m_RowData[row];
-        if (pRow == nullptr)
-            continue;
-        for (int c = 0; c < pRow->GetSize(); ++c)
+        for (int c = 0; c < m_RowData[row].GetSize(); ++c)
             EmptyStoredCell(row, c);
-        for (int c = 0; c < pRow->GetSize(); ++c)
-            delete pRow->GetAt(c);
-        delete pRow;
-    }
     m_RowData.clear();
     m_SelectedCellMap.clear();
     m_PrevSelectedCellMap.clear();
@@ -415,7 +379,7 @@ BOOL CGridCtrl::GetItem(AGridItem* pItem)
 CString CGridCtrl::GetItemText(int nRow, int nCol)
 {
     const AGridCell* pCell = GetCell(nRow, nCol);
-    return pCell ? pCell->szText : CString();
+    return pCell ? CString(pCell->szText.View()) : CString();
 }
 
 BOOL CGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR str)

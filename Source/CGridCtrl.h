@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: CGridCtrl, the general grid control of the result view, the browse grid and the
 // forms that edit column lists. This header holds its content model: the cell store (rows of
-// AGridCell pointers), the row and column counts with their fixed (header) parts, row heights and
+// cells in place, see AGridRow and AGridCell), the row and column counts with their fixed (header) parts, row heights and
 // column widths, the column order that maps display columns onto storage positions, the masked
 // item accessors, sizing to content, the text and numeric sorts, moving columns and the row
 // filter of the auto filter. The model works without a window (the browse thread and the tests
@@ -156,9 +156,13 @@ public:
     // ---- Cell store ----
     // The cell at the storage position of the display column; NULL outside the grid.
     AGridCell* GetCell(int nRow, int nCol) const;
-    // Stores the pointer at the storage position; the old cell is not deleted. FALSE outside.
+    // Moves the contents of *pCell (text, state, format, attributes) into the cell at the storage
+    // position, whose own contents go; *pCell is left empty and stays the caller's. FALSE
+    // outside or without a cell. A cell pointer stays valid while its row lives and the column
+    // count does not change (sorting, inserting and deleting other rows keep it).
     BOOL SetCell(int nRow, int nCol, AGridCell* pCell);
-    // A new cell: default fields, the format of the cell above (row > 0), the grid font.
+    // A new cell of the caller's (delete it): default fields, the format of the cell above
+    // (row > 0), the grid font. The grid's own rows make their cells in place the same way.
     virtual AGridCell* CreateCell(int nRow, int nCol);
     // Clears the cell's state (leaving the selection) and its text, just before it is deleted.
     virtual void EmptyCell(AGridCell* pCell, int nRow, int nCol);
@@ -534,6 +538,10 @@ protected:
     std::shared_ptr<const LOGFONT> ShareFont(const LOGFONT& lf);
     // Empties a cell of a row that is going, found by storage position.
     void EmptyStoredCell(int nRow, int nStorage);
+    // Gives a new cell its first fields (the format of the cell above, row > 0).
+    void InitCell(AGridCell* pCell, int nRow, int nCol);
+    // InitCell for the cells of a row from storage position nFirstCell on.
+    void InitRow(int nRow, int nFirstCell);
     // Drops selected-cell entries that lie outside the grid.
     void ForgetSelectionOutside();
 
@@ -555,7 +563,7 @@ protected:
     int m_nFixedRows = 0;
     int m_nCols = 0;
     int m_nFixedCols = 0;
-    std::vector<AGridRow*> m_RowData; // index = row
+    std::vector<AGridRow> m_RowData;  // index = row
     std::vector<UINT> m_arRowHeights; // index = row
     std::vector<UINT> m_arColWidths;  // index = display column
     int m_nDefaultRowHeight = 10;

@@ -1130,11 +1130,11 @@ void CMyGridView::PutRows(RowBlock& block)
             AGridCell* pCell = m_pGrid->GetCell(nRow, static_cast<int>(c));
             if (pCell == nullptr)
                 continue;
-            CString& value = pRow[source[c]];
+            const CString& value = pRow[source[c]];
             if (type[c] == kNumber && !value.IsEmpty() && (value[0] == ',' || value[0] == '.'))
                 pCell->szText = "0" + value;
             else
-                pCell->szText = std::move(value);
+                pCell->szText = value;
             pCell->nFormat = CellFormat(type[c]);
             pCell->SetFgColour(RGB(0, 0, 0));
             // A cut value must not be written back by an edit.

@@ -4,7 +4,7 @@
 // CMyGridView and read to the end (Jump to end), against what a user would run instead:
 // "psql -At -c '<the same SELECT>' > /dev/null" on the same server. Prints both times and their
 // ratio (goal: at most 2x psql), and the resident memory per grid cell beyond its text bytes
-// (goal: at most 64 bytes) beside the raw text size. Then the export of the rows to CSV, from the
+// (goal: at most 24 bytes; the line fails above it) beside the raw text size. Then the export of the rows to CSV, from the
 // grid after Jump to end and in cursor mode (a fresh run with rows still pending, so the export
 // runs the statement again), against COPY (SELECT ...) TO STDOUT WITH (FORMAT csv) written to a
 // file through libpq in the same run (goals: at most 2x from the grid, 3x in cursor mode). Needs
@@ -44,6 +44,7 @@ namespace
 const int kRows = 1000000;
 const int kColumns = 10;
 const char kSelect[] = "SELECT i1, i2, i3, n1, n2, d1, d2, t1, t2, t3 FROM grid_bench ORDER BY i1";
+const double kBytesPerCellGoal = 24; // resident bytes a cell beyond its text
 
 struct Server
 {
@@ -304,11 +305,12 @@ int main(int argc, char** argv)
                         "(goal <= 2.0x: %s)\n",
                         firstSeconds, viewSeconds, psqlSeconds, ratio, ratio <= 2.0 ? "met" : "NOT MET");
             std::printf("memory: %.1f MB resident for %lld cells, raw text %.1f MB (%.1f bytes a cell); "
-                        "%.1f bytes a cell beyond its text  (goal <= 64: %s)\n",
+                        "%.1f bytes a cell beyond its text, %.2fx the goal  (goal <= %.0f: %s)\n",
                         (after - before) / 1024.0, cells, textBytes / 1048576.0,
                         cells > 0 ? static_cast<double>(textBytes) / cells : 0.0, perCell,
-                        perCell <= 64 ? "met" : "NOT MET");
-            exitCode = ratio <= 2.0 && perCell <= 64 && firstRowsMet ? 0 : 1;
+                        perCell / kBytesPerCellGoal, kBytesPerCellGoal,
+                        perCell <= kBytesPerCellGoal ? "met" : "NOT MET");
+            exitCode = ratio <= 2.0 && perCell <= kBytesPerCellGoal && firstRowsMet ? 0 : 1;
             if (pGrid->GetRowCount() - 1 != kRows)
             {
                 std::printf("wrong row count\n");

@@ -551,3 +551,47 @@ TEST_F(GridCtrlTest, MemoryPerCellOfShortTexts)
         EXPECT_GT(perCell, sizeof(AGridCell) * 1.0);
     }
 }
+
+TEST_F(GridCtrlTest, ACellPointerOutlivesSortsAndOtherRowsComingAndGoing)
+{
+    // Cells live in place in their rows: moving rows around must not move a row's cells.
+    TestGrid grid(6, 3, 1, 1);
+    const char* texts[] = {"", "d", "b", "e", "a", "c"};
+    for (int r = 1; r < 6; ++r)
+        grid.SetItemText(r, 1, texts[r]);
+    AGridCell* pCell = grid.GetCell(3, 1); // "e"
+    grid.SetItemBkColour(3, 1, RGB(1, 2, 3));
+    ASSERT_TRUE(grid.SortTextItems(1, TRUE));
+    EXPECT_EQ(grid.GetCell(5, 1), pCell);
+    EXPECT_EQ(grid.InsertRow("new", 1), 1);
+    EXPECT_TRUE(grid.DeleteRow(2));
+    grid.SetRowCount(20);
+    EXPECT_EQ(grid.GetCell(5, 1), pCell);
+    EXPECT_EQ(pCell->szText, "e");
+    EXPECT_EQ(pCell->GetBkColour(), RGB(1, 2, 3));
+    // Growing or shrinking the columns keeps every cell's contents.
+    grid.SetColumnCount(5);
+    grid.SetColumnCount(2);
+    EXPECT_EQ(grid.GetItemText(5, 1), "e");
+    EXPECT_EQ(grid.GetItemBkColour(5, 1), RGB(1, 2, 3));
+}
+
+TEST_F(GridCtrlTest, SetCellMovesACellsContentsIn)
+{
+    TestGrid grid(3, 3, 1, 0);
+    AGridCell* pCell = grid.CreateCell(2, 1);
+    pCell->szText = "a text longer than a cell keeps in place";
+    pCell->nFormat = DT_RIGHT;
+    pCell->SetData(42);
+    AGridCell* pStored = grid.GetCell(2, 1);
+    EXPECT_TRUE(grid.SetCell(2, 1, pCell));
+    EXPECT_EQ(grid.GetCell(2, 1), pStored);
+    EXPECT_EQ(grid.GetItemText(2, 1), "a text longer than a cell keeps in place");
+    EXPECT_EQ(grid.GetItemFormat(2, 1), static_cast<UINT>(DT_RIGHT));
+    EXPECT_EQ(grid.GetItemData(2, 1), 42);
+    EXPECT_TRUE(pCell->szText.IsEmpty());
+    EXPECT_FALSE(pCell->HasSideRecord());
+    EXPECT_FALSE(grid.SetCell(2, 1, nullptr));
+    EXPECT_FALSE(grid.SetCell(3, 1, pCell));
+    delete pCell;
+}
