@@ -65,6 +65,7 @@ TEST_F(CMyGridViewEditMySqlTest, CompositeKeysAndEveryTablesKeysMakeTheResultUpd
         const char* sql;
         int nIdentity; // key columns in front
         int nColumns;  // columns shown
+        int nRows = 2; // rows fetched
     } cases[] = {
         {"SELECT * FROM orderlines l", 2, 3},
         {"SELECT * FROM orderlines", 2, 3},
@@ -76,15 +77,15 @@ TEST_F(CMyGridViewEditMySqlTest, CompositeKeysAndEveryTablesKeysMakeTheResultUpd
         {"SELECT * FROM orders o, orderlines l WHERE o.id = l.order_id", 3, 5},
         // The parse of the FROM list ends at the join: the joined table's keys are not found.
         {"SELECT * FROM orders o JOIN orderlines l ON o.id = l.order_id", 0, 5},
-        {"SELECT * FROM notes", 0, 1},
-        {"SELECT * FROM orders o, notes", 0, 3},
+        {"SELECT * FROM notes", 0, 1, 1},
+        {"SELECT * FROM orders o, notes", 0, 3, 1},
     };
     for (const auto& c : cases)
     {
         RunText(window, c.sql);
         EXPECT_EQ(window.pResult->GetIdentityColumnCount(), c.nIdentity) << c.sql << "\n" << Output();
         EXPECT_EQ(window.Grid().GetColumnCount(), c.nColumns + 1) << c.sql;
-        EXPECT_EQ(window.Grid().GetRowCount(), c.nColumns == 1 ? 2 : 3) << c.sql;
+        EXPECT_EQ(window.Grid().GetRowCount(), c.nRows + 1) << c.sql;
         EXPECT_EQ(window.UpdateableLabel(), c.nIdentity > 0 ? "updateable" : "not updateable") << c.sql;
     }
 
