@@ -25,8 +25,9 @@ CString CMainFrame::MakeBackupName(const CString& strPath)
     CString strName;
     CString strExtension;
     AUtil().SplitPath(strPath, &strFolder, &strName, &strExtension);
-    // A name without a folder keeps its backup beside it, not in the root folder.
-    if (!strFolder.IsEmpty())
+    // A name without a folder keeps its backup beside it, not in the root folder; a file in the
+    // root folder (whose folder part comes back empty) keeps it there.
+    if (!strFolder.IsEmpty() || strPath.Left(1) == "/")
         strFolder += "/";
     CString strBackup;
     if (strExtension.IsEmpty())
