@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 class GradientProgressCtrlTest : public UiTest
@@ -20,28 +22,31 @@ protected:
     {
         UiTest::SetUp();
         ASSERT_TRUE(parent.CreateTop(300, 120, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), &parent, 1332));
+        // Made once the desktop's colours are known: the bar takes its background from them.
+        m_bar.emplace();
+        ASSERT_TRUE(bar().Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), &parent, 1332));
         CRect client;
-        bar.GetClientRect(&client);
+        bar().GetClientRect(&client);
         ASSERT_EQ(client.Width(), 200);
     }
     AFX_RENDERED_WINDOW Render()
     {
-        bar.Invalidate();
+        bar().Invalidate();
         AFX_RENDERED_WINDOW image;
-        EXPECT_TRUE(AfxRenderWindow(&bar, image));
+        EXPECT_TRUE(AfxRenderWindow(&bar(), image));
         return image;
     }
+    GradientProgressCtrl& bar() { return *m_bar; }
     CRecorderWnd parent;
-    GradientProgressCtrl bar;
+    std::optional<GradientProgressCtrl> m_bar;
 };
 } // namespace
 
 TEST_F(GradientProgressCtrlTest, HalfWayFillsBandsToTheMiddleAndTheBackgroundBeyond)
 {
-    bar.SetRange(0, 100);
-    bar.SetPos(50);
-    EXPECT_EQ(bar.GetPos(), 50) << "the position is mirrored to the bar";
+    bar().SetRange(0, 100);
+    bar().SetPos(50);
+    EXPECT_EQ(bar().GetPos(), 50) << "the position is mirrored to the bar";
     const AFX_RENDERED_WINDOW image = Render();
     // Red to cyan in 255 bands of 200/255 pixels: band 0 is narrower than a pixel, so x = 0
     // shows band 1.
@@ -58,18 +63,18 @@ TEST_F(GradientProgressCtrlTest, HalfWayFillsBandsToTheMiddleAndTheBackgroundBey
 
 TEST_F(GradientProgressCtrlTest, AtEitherEndTheBarShowsEmpty)
 {
-    bar.SetRange(0, 100);
+    bar().SetRange(0, 100);
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     for (int nPos : {0, 100})
     {
-        bar.SetPos(nPos);
+        bar().SetPos(nPos);
         const AFX_RENDERED_WINDOW image = Render();
         EXPECT_EQ(image.Count(face, 0, 0, 200, 20), 200 * 20) << "position " << nPos;
     }
     // A new range puts the position at its lower end.
-    bar.SetPos(30);
-    bar.SetRange(10, 40);
-    EXPECT_EQ(bar.GetCurrentPosition(), 10);
+    bar().SetPos(30);
+    bar().SetRange(10, 40);
+    EXPECT_EQ(bar().GetCurrentPosition(), 10);
     EXPECT_EQ(Render().Count(face, 0, 0, 200, 20), 200 * 20);
 }
 
@@ -84,20 +89,20 @@ TEST_F(GradientProgressCtrlTest, OwnColoursAndThePercentage)
         EXPECT_EQ(GradientProgressCtrl::FormatPercent(c.nPos, c.nUpper), c.text)
             << c.nPos << " of " << c.nUpper;
 
-    // Black to blue, percentage on: the white text stands over the blue end of the bar.
-    bar.SetStartColor(RGB(0, 0, 0));
-    bar.SetEndColor(RGB(0, 0, 255));
-    bar.ShowPercent(TRUE);
-    bar.SetRange(0, 100);
-    bar.SetPos(99);
+    // Black to blue, percentage on: the white text stands over the blue end of the bar().
+    bar().SetStartColor(RGB(0, 0, 0));
+    bar().SetEndColor(RGB(0, 0, 255));
+    bar().ShowPercent(TRUE);
+    bar().SetRange(0, 100);
+    bar().SetPos(99);
     const AFX_RENDERED_WINDOW image = Render();
     EXPECT_EQ(image.At(0, 5), RGB(0, 0, 1)) << "band 1 (band 0 is narrower than a pixel)";
     EXPECT_GT(image.Count(RGB(255, 255, 255), 80, 0, 120, 20), 5) << "the percentage in white";
 
     // One colour at both ends: the done part in it, the rest in the background.
-    bar.ShowPercent(FALSE);
-    bar.SetEndColor(RGB(0, 0, 0));
-    bar.SetPos(25);
+    bar().ShowPercent(FALSE);
+    bar().SetEndColor(RGB(0, 0, 0));
+    bar().SetPos(25);
     const AFX_RENDERED_WINDOW plain = Render();
     EXPECT_EQ(plain.Count(RGB(0, 0, 0), 0, 0, 50, 20), 50 * 20);
     EXPECT_EQ(plain.At(60, 5), ::GetSysColor(COLOR_BACKGROUND));
