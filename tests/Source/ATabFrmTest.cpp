@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -457,8 +458,11 @@ TEST_F(ATabFrmTest, ATabWhoseViewCannotBeMadeLeavesTheOldViewShownAndIsTriedAgai
 TEST_F(ATabFrmTest, BlockedTabActionsRefuseTheFramesCreation)
 {
     auto* pFrame = new CAwkwardFrame(TRUE);
+    // No view was made for the document, so nothing else takes it.
+    auto pDocument = std::make_unique<CStripTestDocument>();
     CCreateContext context;
-    context.m_pCurrentDoc = new CStripTestDocument;
+    context.m_pCurrentDoc = pDocument.get();
     EXPECT_FALSE(pFrame->Create(nullptr, "blocked", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                 CRect(0, 0, 300, 200), pMain, &context));
+    EXPECT_EQ(pDocument->GetFirstViewPosition(), nullptr);
 }

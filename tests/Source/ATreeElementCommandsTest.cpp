@@ -115,6 +115,8 @@ TEST_F(TreeNodeTest, HelpShowsTheIdUnderShowHelpThenThePopupTopic)
             boxes.push_back(std::string(lpszTitle) + ": " + lpszText);
             return IDOK;
         });
+    // The started program already holds its own help path: it is freed before the test's goes in.
+    free(const_cast<char*>(m_app->m_pszHelpFilePath));
     m_app->m_pszHelpFilePath = strdup("/nonexistent/tarvik.hlp"); // freed by the application
     AfxClearShellRequests();
     m_pWorkBar->SetContextMenuPoint(CPoint(40, 60));

@@ -353,6 +353,9 @@ TEST_F(ASQLHistorieTest, ExecuteWithBothOptionsReplacesTheEditorTextAndRunsIt)
     m_pDlg->SendMessage(WM_COMMAND, ASQLHistorie::kExecuteCommand);
     EXPECT_EQ(pView->runs.size(), 1u);
     m_app->SetActiveEditor(nullptr);
+    // The text is not to be saved: unmodified, the document closes with its view when the
+    // parent goes (modified, it would stay behind without a view).
+    pDoc->SetModifiedFlag(FALSE);
 }
 
 TEST_F(ASQLHistorieTest, CloseAndEnterOnlyHideTheWindow)

@@ -6,6 +6,7 @@
 #include "core/CArray.h"
 #include "core/CDWordArray.h"
 #include "core/CStringArray.h"
+#include "support/SanitizerBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,7 @@ using namespace collections_test;
 
 namespace
 {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+using tarvik::test::kAddressSanitizer;
 
 CStringArray& Fill(CStringArray& a, std::initializer_list<const char*> items)
 {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 class AListBoxTest : public UiTest
@@ -115,6 +117,7 @@ TEST_F(AListBoxTest, ItemDataLivesInTheRecords)
     EXPECT_EQ(list.GetItemData(-1), static_cast<DWORD>(-1));
     EXPECT_EQ(list.SetItemData(5, 1), LB_ERR);
     // A line that lost its record gets one again from SetItemData.
+    std::unique_ptr<AListBoxItemData> dropped(list.GetItemRecord(0)); // the test took it away
     list.CListBox::SetItemDataPtr(0, nullptr);
     EXPECT_EQ(list.GetItemData(0), static_cast<DWORD>(-1));
     EXPECT_EQ(list.SetItemData(0, 5), 0);
