@@ -294,7 +294,8 @@ TEST_F(OracleIconListBoxTest, EditPartMenuOffersTheEditCommands)
             return ID_AEDIT_DELETE;
         });
     box.SendMessage(WM_PARENTNOTIFY, MAKEWPARAM(WM_RBUTTONDOWN, 0), MAKELPARAM(5, 5));
-    AfxPumpTestEventsUntil([&] { return !offered.empty(); }, 30000);
+    // The chosen command comes back through the box's queue.
+    AfxPumpTestEventsUntil([&] { return EditText().IsEmpty(); }, 30000);
     const std::vector<UINT> expected = {ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_AEDIT_DELETE,
                                         0, ID_EDIT_SELECT_ALL};
     EXPECT_EQ(offered, expected);
