@@ -3,8 +3,8 @@
 
 find_program(TARVIK_CCACHE ccache)
 if(TARVIK_CCACHE)
-  # Precompiled headers need these sloppiness settings, or ccache never hits.
-  set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${TARVIK_CCACHE})
+  # cmake/ccache-launch sets what precompiled headers need of ccache.
+  set(_launcher env TARVIK_CCACHE=${TARVIK_CCACHE} ${CMAKE_CURRENT_LIST_DIR}/ccache-launch)
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
