@@ -8,7 +8,7 @@
 #include "ADB2Client.h"
 #include "ADriverExport.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/CStringArray.h"
 

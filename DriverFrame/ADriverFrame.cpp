@@ -2,7 +2,7 @@
 // Driver libraries: error boxes and the per-thread values of one library (see ADriverFrame.h).
 #include "ADriverFrame.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include "core/WinStyles.h"
 

@@ -2,7 +2,7 @@
 // Driver libraries: the receive-buffer table of the driver cursors (see AResultBufferTable.h).
 #include "AResultBufferTable.h"
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 
 #include "ADriverExport.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/CStringArray.h"
 

@@ -9,7 +9,7 @@
 #include "AResultBufferTable.h"
 #include "AResultColumns.h"
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 class ANORQConnection;
 class CStringArray;

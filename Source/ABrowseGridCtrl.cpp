@@ -8,7 +8,7 @@
 #include "CMyGridView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/StringTable.h"
 #include "ui/COleDataObject.h"

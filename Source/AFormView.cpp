@@ -12,8 +12,8 @@
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
-#include "Kernel/ACursor.h"
+#include "Connection/AConnection.h"
+#include "Connection/ACursor.h"
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"

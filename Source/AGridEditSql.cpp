@@ -3,7 +3,7 @@
 #include "AGridEditSql.h"
 
 #include "QuoteIdentifier.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <cctype>
 

@@ -13,7 +13,7 @@
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "AWorkTree.h"
 
 #include "ui/CMDIChildWnd.h"

@@ -10,13 +10,11 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AMSSQLCursor.h"
-#include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "Kernel/AOracleCursor.h"
-#include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 
 #include "core/CCmdUI.h"
@@ -202,32 +200,14 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
     case DBKIND_POSTGRESQL:
     {
         auto* pConnection = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
-        const APostgreSQLClient* client = pConnection ? pConnection->GetClient() : nullptr;
-        if (!client || !pConnection->GetHandle())
+        if (!pConnection || !pConnection->GetClient() || !pConnection->GetHandle())
             return FALSE;
         if (pConnection->GetBusy() == BUSY_EXECUTING)
         {
             pConnection->CheckBusy();
             return FALSE;
         }
-        pg_result* result = pConnection->Exec(statement);
-        const int status = result ? static_cast<int>(client->resultStatus(result)) : PGRES_FATAL_ERROR;
-        BOOL ok = FALSE;
-        if (status == PGRES_TUPLES_OK)
-        {
-            run.nRows = client->ntuples(result);
-            if (run.nRows > 0)
-                for (int i = 0; i < client->nfields(result); ++i)
-                    run.returned.push_back(CString(client->getvalue(result, 0, i)));
-            ok = TRUE;
-        }
-        else if (status == PGRES_COMMAND_OK)
-            ok = TRUE;
-        else
-            run.strError = client->errorMessage(pConnection->GetHandle());
-        if (result)
-            client->clear(result);
-        return ok && run.nRows != 0;
+        return pConnection->RunDataStatement(statement, run.nRows, run.returned, run.strError) && run.nRows != 0;
     }
     case DBKIND_MYSQL:
     {
@@ -239,7 +219,7 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
         if (rc != 0)
             run.strError = *cursor.GetErrorText();
         else
-            run.nRows = static_cast<int>(pConnection->GetClient()->affected_rows(pConnection->GetHandle()));
+            run.nRows = static_cast<int>(pConnection->GetAffectedRows());
         cursor.close();
         return rc == 0 && run.nRows != 0;
     }
@@ -445,9 +425,9 @@ void CMyGridView::SetInsertedKey(const std::vector<CString>& keys, const std::ve
             empty.push_back(k);
     }
     auto* pConnection = dynamic_cast<AMySqlConnection*>(m_pConnection);
-    if (empty.size() != 1 || !pConnection || !pConnection->GetClient() || !pConnection->GetHandle())
+    if (empty.size() != 1 || !pConnection)
         return;
-    const unsigned long long id = pConnection->GetClient()->insert_id(pConnection->GetHandle());
+    const unsigned long long id = pConnection->GetInsertId();
     if (id != 0)
         identity[empty[0]].Format("%llu", id);
 }

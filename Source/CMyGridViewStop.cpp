@@ -14,13 +14,12 @@
 #include "Dialogs/AMessage.h"
 #include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AAnalyticCursor.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AIngresConnection.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AOracleConnection.h"
-#include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/AVelocisConnection.h"
 #include "Thread/CUIThreadBrowse.h"
@@ -361,7 +360,7 @@ AConnection* CMyGridView::CloneConnection(AConnection* pSource, int nKind)
     // The connection class has reported a failed login itself.
     bool connected = pClone != nullptr;
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
-        connected = pPostgreSQL->GetTransactionStatus() != PQTRANS_UNKNOWN;
+        connected = pPostgreSQL->HasSession() != FALSE;
     else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
         connected = pMySql->isConnected() != FALSE;
     else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))

@@ -10,7 +10,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/Parsers/AEditorLanguage.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
 
 IMPLEMENT_DYNCREATE(CSampleDoc, CDocument)

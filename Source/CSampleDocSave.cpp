@@ -12,7 +12,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "ViewContainer.h"
 
 #include "core/CCmdUI.h"

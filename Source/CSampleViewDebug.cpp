@@ -14,7 +14,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AOracleConnection.h"
 #include "Profiler/AOracleBreakpoints.h"
 #include "Thread/CUIThreadOracleDebugger.h"

@@ -11,7 +11,7 @@
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/Utf8.h"

@@ -14,7 +14,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Editor/CCrystalTextBuffer.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AInterbaseCursor.h"
 
 #include "ui/CMDIChildWnd.h"

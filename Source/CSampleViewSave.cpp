@@ -13,7 +13,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Thread/CUIThreadOracleExecute.h"
 
 #include <atomic>

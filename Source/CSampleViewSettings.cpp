@@ -12,7 +12,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/Parsers/AEditorLanguage.h"
 #include "Editor/Syntax/ASyntaxClass.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "ui/CComboBox.h"
 

@@ -9,7 +9,7 @@
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/ADB2Util.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AVelocisCursor.h"
 
 namespace

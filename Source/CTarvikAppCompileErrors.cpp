@@ -7,8 +7,8 @@
 #include "CMainFrame.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AConnection.h"
-#include "Kernel/ACursor.h"
+#include "Connection/AConnection.h"
+#include "Connection/ACursor.h"
 
 BOOL CTarvikApp::ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData)
 {

@@ -2,7 +2,7 @@
 // Application shell: identifier character classes and identifier quoting (see QuoteIdentifier.h).
 #include "QuoteIdentifier.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 namespace
 {

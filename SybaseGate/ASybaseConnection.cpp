@@ -8,7 +8,7 @@
 #include "ASybaseClient.h"
 #include "ASybaseCursor.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include <map>
 #include <mutex>

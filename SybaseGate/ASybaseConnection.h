@@ -6,7 +6,7 @@
 
 #include "ADriverExport.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/CString.h"
 #include "core/CStringArray.h"

@@ -6,7 +6,7 @@
 #include "ASybaseClient.h"
 #include "ASybaseConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 namespace
 {

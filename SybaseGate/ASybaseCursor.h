@@ -6,7 +6,7 @@
 #include "ADriverExport.h"
 #include "AResultBufferTable.h"
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include "core/CString.h"
 #include "core/CStringArray.h"

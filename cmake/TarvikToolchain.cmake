@@ -19,6 +19,17 @@ add_library(tarvik_warnings INTERFACE)
 target_compile_options(tarvik_warnings INTERFACE
   -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
+# tarvik_export_include_root(target folder): the target's users include its headers as
+# "<folder>/Header.h" and see nothing else of the tree. The build folder holds one include root per
+# library with a single link named after the folder, so a library's include path is that folder
+# alone, not the whole source tree.
+function(tarvik_export_include_root target folder)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # tarvik_add_library(name kind SOURCES ...) keeps every library on the same settings.
 function(tarvik_target_defaults target)
   target_link_libraries(${target} PRIVATE tarvik_warnings)

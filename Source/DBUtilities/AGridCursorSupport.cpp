@@ -7,7 +7,7 @@
 #include "CMyGridView.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include "ui/CDocument.h"
 #include "ui/CView.h"

@@ -7,7 +7,7 @@
 #include "DDLGenerator/AMySqlIndexDDL.h"
 #include "DDLGenerator/AMySqlTableDDL.h"
 #include "DDLGenerator/AMySqlUserDDL.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 

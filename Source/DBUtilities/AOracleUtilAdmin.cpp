@@ -11,7 +11,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "Registry/APreferenceStore.h"

@@ -12,7 +12,7 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "Thread/CUIThreadOracleDebugger.h"

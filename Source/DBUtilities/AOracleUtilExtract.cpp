@@ -26,7 +26,7 @@
 #include "DDLGenerator/AOracleTypeDDL.h"
 #include "DDLGenerator/AOracleUserDDL.h"
 #include "DDLGenerator/AOracleViewDDL.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 

@@ -16,7 +16,7 @@
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 

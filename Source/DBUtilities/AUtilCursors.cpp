@@ -7,7 +7,7 @@
 #include "DBUtilities/ADB2Util.h"
 #include "DBUtilities/ANORQUtil.h"
 #include "Kernel/AArchiverCursor.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AIngresCursor.h"
 #include "Kernel/AInterbaseCursor.h"
 #include "Kernel/AMSSQLCursor.h"

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's keyless value scrambling for project files (header, machine line,
-// short stored parameters). It keeps texts from being read at a glance and lets the reader tell
-// its own values from plain ones; it protects nothing (secrets go through ScrambleText).
+// Core services: AUtil's stored texts (ScrambleText hands them to ASecretBox) and keyless value
+// scrambling for project files (header, machine line, short stored parameters). The latter keeps
+// texts from being read at a glance and lets the reader tell its own values from plain ones; it
+// protects nothing (secrets go through ScrambleText).
 //
 // Form: "TSV1:" followed by base64 (URL alphabet '-' '_', no padding) of the masked payload
 //     [1 byte: version length n] [n bytes: version] [text] [3 bytes: check]
@@ -11,6 +12,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "AProgramVersion.h"
+#include "Registry/ASecretBox.h"
 
 #include <cstdint>
 #include <string>
@@ -92,6 +94,16 @@ bool Decode(const char* text, size_t length, std::string& bytes)
     return length % 4 != 1 && (buffer & ((1u << bits) - 1)) == 0;
 }
 } // namespace
+
+CString AUtil::ScrambleText(const CString& text)
+{
+    return ASecretBox::Seal(text);
+}
+
+CString AUtil::UnscrambleText(const CString& stored)
+{
+    return ASecretBox::Open(stored);
+}
 
 CString AUtil::ScrambleValue(const CString& text)
 {

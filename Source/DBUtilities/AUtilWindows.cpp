@@ -18,7 +18,7 @@
 #include "CTarvikApp.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/TraceLog.h"
 #include "TabView/CViewManager.h"
 #include "ViewContainer.h"

@@ -13,8 +13,8 @@
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
-#include "Kernel/ACursor.h"
+#include "Connection/AConnection.h"
+#include "Connection/ACursor.h"
 
 #include "ui/CEdit.h"
 #include "ui/CommCtrl.h"

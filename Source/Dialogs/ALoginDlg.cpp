@@ -7,7 +7,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "FolderDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/TraceLog.h"
 #include "Registry/ARegistry.h"
 

@@ -11,7 +11,7 @@
 
 #include "Dialogs/ADialog.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <initializer_list>
 #include <memory>

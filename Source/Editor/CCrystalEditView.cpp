@@ -10,7 +10,7 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalEditViewDropTarget.h"
 #include "Editor/CCrystalTextBuffer.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "QuoteIdentifier.h"
 
 #include "core/Utf8.h"

@@ -11,8 +11,8 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
 #include "Editor/CCrystalTextBuffer.h"
-#include "Kernel/AConnection.h"
-#include "Kernel/ACursor.h"
+#include "Connection/AConnection.h"
+#include "Connection/ACursor.h"
 #include "Kernel/AMySqlCursor.h"
 
 #include "core/Diagnostics.h"

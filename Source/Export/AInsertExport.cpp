@@ -4,7 +4,7 @@
 
 #include "CMyGridView.h"
 #include "CTarvikApp.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "QuoteIdentifier.h"
 #include "Registry/APreferenceStore.h"
 

@@ -5,7 +5,7 @@
 #include "Dialogs/Controls/AOracleStoredUnitTreeCtrl.h"
 #include "Grammars/AOracleOutlineRun.h"
 #include "Grammars/GrammarRuntime.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "OracleOutlineParser.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "Grammars/AWordScanRun.h"
 #include "Grammars/GrammarRuntime.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/ASQLEngineCursor.h"
 #include "WordCountParser.h"
 #include "WordHarvestParser.h"

@@ -4,7 +4,7 @@
 #include "Kernel/AAnalyticConnection.h"
 
 #include "Kernel/AAnalyticCursor.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include "Sand/SandApi.h"
 

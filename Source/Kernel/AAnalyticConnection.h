@@ -7,7 +7,7 @@
 // worker at a time (the library serialises calls of one session).
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "Sand/EngApi.h"
 

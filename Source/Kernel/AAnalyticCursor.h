@@ -6,7 +6,7 @@
 // the caller's buffers; close ends the server's query. AArchiverCursor derives from it.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include "Sand/EngApi.h"
 

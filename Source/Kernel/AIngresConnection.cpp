@@ -3,7 +3,7 @@
 // by name, opens the session and ends its transaction.
 #include "Kernel/AIngresConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AIngresClient.h"
 #include "Kernel/AIngresEnvironment.h"
 

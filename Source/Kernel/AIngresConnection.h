@@ -6,7 +6,7 @@
 // the Ingres root node, AIngresCursor and AIngresUtil. Calls block the calling thread.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <atomic>
 #include <memory>

@@ -4,7 +4,7 @@
 // buffers sized from the description, and writes each value as text into the caller's buffer.
 #include "Kernel/AIngresCursor.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AIngresClient.h"
 #include "Kernel/AIngresConnection.h"
 

@@ -6,7 +6,7 @@
 // unless the statement changed data (INSERT, UPDATE, DELETE), which waits for Commit or Rollback.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // entry points by name, attaches in UTF-8, and keeps the transaction its cursors share.
 #include "Kernel/AInterbaseConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AInterbaseClient.h"
 
 #include "core/Modules.h"

@@ -5,7 +5,7 @@
 // tree, result grid, SQL editor and AInterbaseUtil.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <atomic>
 #include <memory>

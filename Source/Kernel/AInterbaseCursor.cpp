@@ -4,9 +4,9 @@
 // as text into the caller's buffers.
 #include "Kernel/AInterbaseCursor.h"
 
-#include "AInterbase/BlockAlloc.h"
+#include "Kernel/BlockAlloc.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AInterbaseClient.h"
 #include "Kernel/AInterbaseConnection.h"
 

@@ -4,7 +4,7 @@
 // and result columns; values are turned into text type by type. DDL is committed after it runs.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <string>
 #include <vector>

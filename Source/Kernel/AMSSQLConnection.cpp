@@ -3,11 +3,9 @@
 // last message in its own record, opens and closes the session.
 #include "Kernel/AMSSQLConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AMSSQLClient.h"
 #include "Kernel/AMSSQLCursor.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadShowHelper.h"
 
 #include <map>
 #include <mutex>
@@ -88,7 +86,7 @@ AMSSQLConnection::AMSSQLConnection(LPCTSTR pszLibraryPath)
 AMSSQLConnection::~AMSSQLConnection()
 {
     // A describe helper started on this connection ends before the connection goes.
-    AWorkerThreads::StopAll(this);
+    AConnectionServices::StopWorkers(this);
     if (m_bConnected)
         disconnect();
 }
@@ -406,6 +404,6 @@ void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* 
     if (pObject)
         pObject->MakeUpper();
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+    m_pDescribeThread = AConnectionServices::ShowObjectDescription(pConnection, pSchema ? *pSchema : CString(),
                                                    pObject ? *pObject : CString(), x, y, pParent);
 }

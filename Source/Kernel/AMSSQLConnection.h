@@ -6,7 +6,7 @@
 // connection's and the cursor's error operations format it, show it and clear it.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <atomic>
 #include <memory>

@@ -4,11 +4,11 @@
 // session's message record.
 #include "Kernel/AMSSQLCursor.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AMSSQLClient.h"
 #include "Kernel/AMSSQLConnection.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Kernel/ASelectTables.h"
 
 #include "core/WinStyles.h"
 
@@ -296,7 +296,7 @@ int AMSSQLCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CStrin
     if (upper.Find("SELECT") != 0 || upper.Find(" INTO ") >= 0)
         return 0;
     CStringArray tables, aliases;
-    if (!AUtil().GetTablesFromSelect(tables, aliases, in))
+    if (!ASelectTables::Read(tables, aliases, in))
         return 0;
     if (pTableCount)
         *pTableCount = static_cast<int>(tables.GetSize());

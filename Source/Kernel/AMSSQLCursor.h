@@ -4,7 +4,7 @@
 // rows of its COMPUTE clauses arrive as compute rows, whose values GetObjectArray holds.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include "core/CStringArray.h"
 

@@ -3,11 +3,9 @@
 // name, opens the session in UTF-8 and runs the database-level statements through its cursor.
 #include "Kernel/AMySqlConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlCursor.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadShowHelper.h"
 
 #include "core/Modules.h"
 #include "core/Registry.h"
@@ -41,7 +39,7 @@ AMySqlConnection::AMySqlConnection(CString* pLibraryPath)
 AMySqlConnection::~AMySqlConnection()
 {
     // A describe helper started on this connection ends before the connection goes.
-    AWorkerThreads::StopAll(this);
+    AConnectionServices::StopWorkers(this);
     if (m_bConnected && disconnect() != 0)
         display_error();
     CloseHandle();
@@ -175,6 +173,11 @@ unsigned long long AMySqlConnection::GetInsertId()
     return m_pClient && m_pMySql ? m_pClient->insert_id(m_pMySql) : 0;
 }
 
+unsigned long long AMySqlConnection::GetAffectedRows()
+{
+    return m_pClient && m_pMySql ? m_pClient->affected_rows(m_pMySql) : 0;
+}
+
 unsigned int AMySqlConnection::GetErrorNumber()
 {
     return m_pClient && m_pMySql ? m_pClient->err_no(m_pMySql) : 0;
@@ -254,7 +257,7 @@ void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* 
     if (pObject)
         pObject->MakeUpper();
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+    m_pDescribeThread = AConnectionServices::ShowObjectDescription(pConnection, pSchema ? *pSchema : CString(),
                                                    pObject ? *pObject : CString(), x, y, pParent);
 }
 

@@ -5,14 +5,13 @@
 // tree, forms, SQL editor, result grid and AMySqlUtil.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/CStringArray.h"
 
 #include <memory>
 
 struct st_mysql;
-class CWinThread;
 struct AMySqlClient;
 
 class AMySqlConnection : public AConnection
@@ -79,6 +78,8 @@ public:
     st_mysql* GetHandle() const { return m_pMySql; }
     // mysql_insert_id: the AUTO_INCREMENT value of the session's last INSERT; 0 without a session.
     unsigned long long GetInsertId();
+    // mysql_affected_rows of the session's last statement; 0 without a session.
+    unsigned long long GetAffectedRows();
     // mysql_errno of the handle; 0 without one.
     unsigned int GetErrorNumber();
     // Selects the current database with the client's call; the client's result (0 done).
@@ -105,7 +106,7 @@ private:
     CString m_strLoginUser;
     CString m_strPassword;
     CString m_strPort;
-    CWinThread* m_pDescribeThread = nullptr; // the describe worker last started; not owned
+    void* m_pDescribeThread = nullptr; // the describe worker last started; not owned
     unsigned long m_nThreadId = 0;           // the server's id of the session, 0 when not known
     CString m_strCurrentDatabase;
     CStringArray m_dataTypes;

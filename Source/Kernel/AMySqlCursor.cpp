@@ -3,9 +3,9 @@
 // values into the caller's buffers, and finds a result's row identity from the catalogue.
 #include "Kernel/AMySqlCursor.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Kernel/ASelectTables.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlClient.h"
 #include "Kernel/AMySqlConnection.h"
 
@@ -377,7 +377,7 @@ int AMySqlCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CStrin
         listed = listed.Left(listed.GetLength() - 1);
     CStringArray tables;
     CStringArray aliases;
-    if (!AUtil().GetTablesFromSelectStatement(tables, aliases, listed) || JoinsWithJoin(listed))
+    if (!ASelectTables::ReadSelect(tables, aliases, listed) || JoinsWithJoin(listed))
         return 0;
 
     m_pConnection = static_cast<AMySqlConnection*>(pConnection);

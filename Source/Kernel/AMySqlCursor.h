@@ -4,7 +4,7 @@
 // fetch hands out its rows as text. Used wherever MySQL statements run.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include "core/CStringArray.h"
 

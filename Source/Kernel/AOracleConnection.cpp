@@ -4,15 +4,9 @@
 // DBMS_OUTPUT, PLSQL_DEBUG, the DBMS_DEBUG target session) through AOracleCursor.
 #include "Kernel/AOracleConnection.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AOracleUtil.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleClient.h"
 #include "Kernel/AOracleCursor.h"
-#include "Registry/APreferenceSettings.h"
-#include "Registry/APreferenceStore.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadShowHelper.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +17,12 @@ const char kWrongLibrary[] = "Could not load function in library.\nPerhaps this 
 const UINT IDS_ORACLE_ACCOUNT_LOCKED = 866;
 const UINT IDS_ORACLE_PASSWORD_WRONG = 867;
 const char kEightBlanks[] = "        ";
+const UINT IDS_ORACLE_USER_CHANGED = 1422;
+const char kUserChanged[] = "Oracle has changed the user from %s to %s\n\nWhen you connect with the role "
+                            "SYSDBA or SYSOPER,\nOracle change "
+                            "the requested username into the DBA User SYS.\n\nIf you want to connect as the "
+                            "request user, changes the role "
+                            "to normal and try it again.";
 const int kErrorBufferSize = 512;
 
 CString TextOr(UINT id, LPCTSTR fallback)
@@ -66,7 +66,7 @@ AOracleConnection::AOracleConnection(int nOciMode, CString* pLibraryPath)
 AOracleConnection::~AOracleConnection()
 {
     // A describe helper started on this connection ends before the connection goes.
-    AWorkerThreads::StopAll(this);
+    AConnectionServices::StopWorkers(this);
     if (m_bLibraryUsable && m_bEntryPoints && m_bConnected && disconnect() != 0)
         display_error();
     FreeSessionHandles();
@@ -89,11 +89,7 @@ CString AOracleConnection::DefaultLibraryPath()
 
 int AOracleConnection::OciModeSetting()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
-    if (pStore == nullptr)
-        return 1;
-    return std::atoi(pStore->GetSettings().m_sOCI8);
+    return AConnectionServices::GetOciMode();
 }
 
 int AOracleConnection::InitOracleLibrary()
@@ -284,8 +280,40 @@ int AOracleConnection::connect(CString* pUser, CString* pPassword, CString* pCon
     m_strConnectString = connectString.IsEmpty() ? CString(kEightBlanks) : connectString;
     m_bConnected = TRUE;
     AConnectionServices::Trace("AOracleConnection::connect OCI8 -> Connection successfully established");
-    AOracleUtil().CheckConnectedUser(this, user);
+    CheckConnectedUser(user);
     return 0;
+}
+
+void AOracleConnection::CheckConnectedUser(const CString& requestedUser)
+{
+    CString statement("SELECT user FROM dual");
+    CString user(' ', 4096);
+    AOracleCursor cursor(this, &statement, FALSE);
+    cursor.describeSelect(this, &user);
+    if (cursor.execute(0) != 0)
+    {
+        cursor.close();
+        return;
+    }
+    const int fetched = cursor.fetch();
+    cursor.close();
+    if (fetched != 0)
+        return;
+    user.Trim();
+    if (user == requestedUser || user == "PUBLIC")
+        return;
+    // Oracle spells an unquoted name in capitals: a login as "app" runs as "APP", which is no
+    // change worth a hint, but the schema folders need the server's spelling.
+    if (user.CompareNoCase(requestedUser) != 0)
+    {
+        CString format = AConnectionServices::LoadText(IDS_ORACLE_USER_CHANGED);
+        if (format.IsEmpty())
+            format = kUserChanged;
+        CString text;
+        text.Format(format, requestedUser.GetString(), user.GetString());
+        AConnectionServices::ShowHint(text, IDS_ORACLE_USER_CHANGED);
+    }
+    SetSchema(user);
 }
 
 int AOracleConnection::disconnect()
@@ -427,7 +455,7 @@ void AOracleConnection::ShowObjectDescription(AConnection* pConnection, CString*
     if (pObject)
         pObject->MakeUpper();
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = CUIThreadShowHelper::Start(pConnection, pSchema ? *pSchema : CString(),
+    m_pDescribeThread = AConnectionServices::ShowObjectDescription(pConnection, pSchema ? *pSchema : CString(),
                                                    pObject ? *pObject : CString(), x, y, pParent);
 }
 
@@ -503,8 +531,7 @@ int AOracleConnection::StartDebugSession()
         return 0;
     }
     cursor.close();
-    if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->SetDebugging(1);
+    AConnectionServices::SetDebugging(1);
     m_bDebugging = 1;
     m_strDebugSessionId = id;
     return 1;
@@ -514,8 +541,7 @@ int AOracleConnection::StopDebugSession()
 {
     if (!m_bDebugging)
         return 1;
-    if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->SetDebugging(0);
+    AConnectionServices::SetDebugging(0);
     CString debugOff("BEGIN   DBMS_DEBUG.DEBUG_OFF; END;");
     AOracleCursor cursor(this, &debugOff, TRUE);
     cursor.execute(0);

@@ -6,7 +6,7 @@
 // AOracleCursor reaches the client through it.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/CStringArray.h"
 
@@ -19,7 +19,6 @@ struct OCIError;
 struct OCISvcCtx;
 struct OCIServer;
 struct OCISession;
-class CWinThread;
 
 class AOracleConnection : public AConnection
 {
@@ -115,6 +114,11 @@ public:
     void ResetAfterBreak();
 
 private:
+    // Reads the session's user ("SELECT user FROM dual"). When it is not the requested user as
+    // written and not "PUBLIC", it takes the server's spelling as its current
+    // schema; when it differs in more than letter case (a SYSDBA or SYSOPER logon that became
+    // SYS), hint 1422 tells the user. Nothing when the statement fails.
+    void CheckConnectedUser(const CString& requestedUser);
     void InitializeOCI8();
     void FreeSessionHandles();
     int disconnectOCI8();
@@ -134,7 +138,7 @@ private:
     CString m_strLoginUser;          // login data of the open session (for clone)
     CString m_strPassword;
     CString m_strConnectString;      // 8 blanks when none was given
-    CWinThread* m_pDescribeThread = nullptr; // the describe worker last started; not owned
+    void* m_pDescribeThread = nullptr; // the describe worker last started; not owned
     std::atomic<int> m_nBusy{BUSY_FREE};
     int m_bOutputEnabled = 0;        // DBMS_OUTPUT enabled in this session
     int m_nOciMode = 0;              // the preference OCI8 read at connect; 1 selects OCI 8

@@ -4,8 +4,8 @@
 // cursor and reaches the caller's buffer through ACursor::StoreValue.
 #include "Kernel/AOracleCursor.h"
 
-#include "DBUtilities/AUtil.h"
-#include "Kernel/AConnectionServices.h"
+#include "Kernel/ASelectTables.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleClient.h"
 #include "Kernel/AOracleConnection.h"
 
@@ -528,7 +528,7 @@ int AOracleCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, CStri
     if (upper.Left(6) != "SELECT")
         return 0;
     CStringArray tables, aliases;
-    if (!AUtil().GetTablesFromSelect(tables, aliases, statement))
+    if (!ASelectTables::Read(tables, aliases, statement))
         return 0;
     if (pTableCount)
         *pTableCount = static_cast<int>(tables.GetSize());

@@ -7,7 +7,7 @@
 // always as a local object, by one thread (cancelQuery excepted).
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 // name, opens the session and runs commit and rollback through its own cursor class.
 #include "Kernel/APostgreSQLConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLCursor.h"
 
@@ -224,6 +224,42 @@ int APostgreSQLConnection::GetTransactionStatus() const
     if (!m_pClient || !m_pConn)
         return PQTRANS_UNKNOWN;
     return static_cast<int>(m_pClient->transactionStatus(m_pConn));
+}
+
+BOOL APostgreSQLConnection::HasSession() const
+{
+    return GetTransactionStatus() != PQTRANS_UNKNOWN;
+}
+
+BOOL APostgreSQLConnection::IsInTransaction() const
+{
+    const int nStatus = GetTransactionStatus();
+    return nStatus == PQTRANS_INTRANS || nStatus == PQTRANS_INERROR;
+}
+
+BOOL APostgreSQLConnection::RunDataStatement(const CString& statement, int& nRows, std::vector<CString>& returned,
+                                             CString& strError)
+{
+    if (!m_pClient || !m_pConn)
+        return FALSE;
+    pg_result* result = Exec(statement);
+    const int status = result ? static_cast<int>(m_pClient->resultStatus(result)) : PGRES_FATAL_ERROR;
+    BOOL ok = FALSE;
+    if (status == PGRES_TUPLES_OK)
+    {
+        nRows = m_pClient->ntuples(result);
+        if (nRows > 0)
+            for (int i = 0; i < m_pClient->nfields(result); ++i)
+                returned.push_back(CString(m_pClient->getvalue(result, 0, i)));
+        ok = TRUE;
+    }
+    else if (status == PGRES_COMMAND_OK)
+        ok = TRUE;
+    else
+        strError = m_pClient->errorMessage(m_pConn);
+    if (result)
+        m_pClient->clear(result);
+    return ok;
 }
 
 int APostgreSQLConnection::Commit()

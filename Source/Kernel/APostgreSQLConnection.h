@@ -5,10 +5,11 @@
 // Used by the PostgreSQL login dialog, object tree, SQL editor and result grid.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -60,6 +61,15 @@ public:
     // The libpq transaction state of the session (PQTRANS_IDLE, PQTRANS_INTRANS ...), or
     // PQTRANS_UNKNOWN without a session.
     int GetTransactionStatus() const;
+    // Whether libpq knows the session's transaction state: a session is open and answers.
+    BOOL HasSession() const;
+    // Whether a transaction is open on the session, also one a failed statement left to roll back.
+    BOOL IsInTransaction() const;
+    // Runs one data-changing statement (an UPDATE, INSERT or DELETE, with or without RETURNING) on
+    // the session: the rows it touched go to nRows, the first returned row's values (when it
+    // returns rows) to returned, the server's message of a failure to strError. TRUE when the
+    // server accepted it; FALSE without a session or entry points.
+    BOOL RunDataStatement(const CString& statement, int& nRows, std::vector<CString>& returned, CString& strError);
 
     // Sends one command on the session; null without a session. Every command of the connection
     // and its cursors goes through here, which keeps the transaction bookkeeping below.

@@ -4,9 +4,9 @@
 // without BEGIN and COMMIT, so a SELECT never commits the user's work.
 #include "Kernel/APostgreSQLCursor.h"
 
-#include "DBUtilities/AUtil.h"
+#include "Kernel/ASelectTables.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 
@@ -388,7 +388,7 @@ int APostgreSQLCursor::AddRowIdentity(AConnection* pConnection, CString* pOut, C
 
     CStringArray tables;
     CStringArray aliases;
-    if (!AUtil().GetTablesFromSelectStatement(tables, aliases, in))
+    if (!ASelectTables::ReadSelect(tables, aliases, in))
         return 0;
     if (pTableCount)
         *pTableCount = static_cast<int>(tables.GetSize());

@@ -5,7 +5,7 @@
 // statements are sent as they stand at execute. Values arrive as the server's text.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <vector>
 

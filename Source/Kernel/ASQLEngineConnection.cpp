@@ -2,7 +2,7 @@
 // Connection layer: the local SQLite engine's connection, which only names the database file.
 #include "Kernel/ASQLEngineConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 ASQLEngineConnection::ASQLEngineConnection() = default;
 

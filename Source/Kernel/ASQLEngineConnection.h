@@ -4,7 +4,7 @@
 // connection interface. It holds only the database name; each cursor opens the file itself.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 class ASQLEngineConnection : public AConnection
 {

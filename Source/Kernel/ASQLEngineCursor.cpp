@@ -2,7 +2,7 @@
 // Connection layer: the local SQLite engine's cursor over the SQLite wrapper kit.
 #include "Kernel/ASQLEngineCursor.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/CppSQLiteException.h"
 

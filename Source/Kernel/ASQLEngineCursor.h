@@ -5,7 +5,7 @@
 // only as an output-bar line "%i:%s", and only with the show-errors flag.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 #include "Kernel/CppSQLiteDB.h"
 
 #include <memory>

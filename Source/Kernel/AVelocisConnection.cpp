@@ -3,7 +3,7 @@
 // opens and ends the session and shows the client's error records.
 #include "Kernel/AVelocisConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AVelocisClient.h"
 
 #include "core/WinStyles.h"

@@ -6,7 +6,7 @@
 // errors are shown by ShowError. Used by AVelocisCursor.
 #pragma once
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <memory>
 

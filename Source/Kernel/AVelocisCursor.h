@@ -4,7 +4,7 @@
 // caller registered with describeSelect.
 #pragma once
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <memory>
 #include <vector>

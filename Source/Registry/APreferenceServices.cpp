@@ -1,13 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: the preference store's messages, texts, stored passwords and trace, handed to
-// the application helper AUtil (boxes titled 5001 and 5005, the stored password form) and to
-// TraceLog. Texts the string table lacks come from the store's own list.
+// Core services: the preference store's messages, texts, stored passwords and trace: boxes
+// through the program's handlers (the connection layer's boxes before it installs them), stored
+// passwords through ASecretBox, trace lines through TraceLog. Texts the string table lacks come
+// from the store's own list.
 #include "Registry/APreferenceServices.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "Connection/AConnectionServices.h"
+#include "Registry/ASecretBox.h"
 #include "Registry/TraceLog.h"
+
+#include <mutex>
 
 namespace
 {
@@ -32,21 +34,45 @@ const KnownText kTexts[] = {
     {5040, "The preference file is not well formed. Could not load preference file."},
 };
 
+std::mutex g_handlersLock;
+APreferenceServices::Handlers g_handlers;
+
+APreferenceServices::Handlers Current()
+{
+    std::lock_guard<std::mutex> lock(g_handlersLock);
+    return g_handlers;
+}
 } // namespace
+
+APreferenceServices::Handlers APreferenceServices::Install(const Handlers& handlers)
+{
+    std::lock_guard<std::mutex> lock(g_handlersLock);
+    Handlers previous = g_handlers;
+    g_handlers = handlers;
+    return previous;
+}
 
 void APreferenceServices::ShowError(const CString& text)
 {
-    AUtil().ShowError(text);
+    const Handlers h = Current();
+    if (h.showError)
+        h.showError(text);
+    else
+        AConnectionServices::ShowError(text);
 }
 
 void APreferenceServices::ShowErrorById(UINT nID)
 {
-    AUtil().ShowError(LoadText(nID));
+    ShowError(LoadText(nID));
 }
 
 void APreferenceServices::ShowInformationById(UINT nID)
 {
-    AUtil().ShowInformation(LoadText(nID));
+    const Handlers h = Current();
+    if (h.showInformation)
+        h.showInformation(LoadText(nID));
+    else
+        AConnectionServices::ShowInformation(LoadText(nID));
 }
 
 CString APreferenceServices::LoadText(UINT nID)
@@ -62,12 +88,12 @@ CString APreferenceServices::LoadText(UINT nID)
 
 CString APreferenceServices::ScrambleText(const CString& text)
 {
-    return AUtil().ScrambleText(text);
+    return ASecretBox::Seal(text);
 }
 
 CString APreferenceServices::UnscrambleText(const CString& stored)
 {
-    return AUtil().UnscrambleText(stored);
+    return ASecretBox::Open(stored);
 }
 
 void APreferenceServices::Trace(const CString& text)
@@ -77,8 +103,7 @@ void APreferenceServices::Trace(const CString& text)
 
 void APreferenceServices::ApplyOutputFont()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    if (pFrame && pFrame->GetOutputBar()->GetSafeHwnd())
-        pFrame->GetOutputBar()->UpdateFont();
+    const Handlers h = Current();
+    if (h.applyOutputFont)
+        h.applyOutputFont();
 }

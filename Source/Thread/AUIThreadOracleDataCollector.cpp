@@ -2,7 +2,7 @@
 // SQL editor workers: AUIThreadOracleDataCollector, the Oracle monitor's sampler (see the header).
 #include "Thread/AUIThreadOracleDataCollector.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AOracleCursor.h"
 
 #include "core/COleDateTime.h"

@@ -4,7 +4,7 @@
 
 #include "Editor/Parsers/ADynamicLineParser.h"
 #include "Grammars/WordScanners.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"
 #include "Thread/AUIThreadWordCompletionTestHooks.h"

@@ -10,7 +10,7 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AOracleConnection.h"

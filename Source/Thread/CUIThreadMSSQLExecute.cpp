@@ -4,7 +4,7 @@
 
 #include "AChildFrm.h"
 #include "CSampleView.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
 

@@ -8,7 +8,7 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 

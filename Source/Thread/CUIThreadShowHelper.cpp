@@ -5,7 +5,7 @@
 #include "Thread/AWorkerThreads.h"
 
 #include "Editor/CCrystalEditView.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/KernelObjects.h"
 #include "core/WinTime.h"

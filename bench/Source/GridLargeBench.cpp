@@ -16,8 +16,8 @@
 #include "CMyGridView.h"
 #include "CTarvikApp.h"
 #include "Export/ADelimitedCSVExport.h"
-#include "Kernel/AConnection.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnection.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Thread/CUIThreadBrowse.h"
 

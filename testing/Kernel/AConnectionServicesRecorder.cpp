@@ -3,7 +3,7 @@
 // AConnectionServicesRecorder.
 #include "AConnectionServicesRecorder.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include "core/SettingsFolder.h"
 
@@ -16,7 +16,8 @@ AConnectionServices::Handlers g_previous;
 AConnectionServicesRecorder::AConnectionServicesRecorder()
 {
     g_pActive = this;
-    AConnectionServices::Handlers handlers;
+    // What the recorder does not record (the program's workers, settings and hints) stays.
+    AConnectionServices::Handlers handlers = AConnectionServices::Installed();
     handlers.showMessage = &ShowMessage;
     handlers.isTraceActive = &IsTraceActive;
     handlers.traceLog = &TraceLog;

@@ -2,7 +2,7 @@
 // Test stand-in for the connection layer: the scripted, recording connection.
 #include "AFakeConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include <deque>
 #include <mutex>

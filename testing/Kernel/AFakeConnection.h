@@ -15,7 +15,7 @@
 
 #include "AFakeResult.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "AFakeConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 AFakeCursor::AFakeCursor(AConnection* pConnection, CString* pStatement, int bShowErrors)
 {

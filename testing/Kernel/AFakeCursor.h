@@ -7,7 +7,7 @@
 
 #include "AFakeResult.h"
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <vector>
 

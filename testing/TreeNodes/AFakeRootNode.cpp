@@ -6,7 +6,7 @@
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 IMPLEMENT_DYNCREATE(AFakeRootNode, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(AFakeRootNode);

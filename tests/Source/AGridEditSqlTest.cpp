@@ -4,7 +4,7 @@
 // from selected cells.
 #include "AGridEditSql.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include <gtest/gtest.h>
 

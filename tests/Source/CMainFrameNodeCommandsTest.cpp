@@ -9,7 +9,7 @@
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "ViewContainer.h"

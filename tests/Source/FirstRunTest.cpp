@@ -19,7 +19,7 @@
 #include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AProgramConnectionServices.h"
+#include "AProgramConnectionServices.h"
 #include "Registry/APreferenceStore.h"
 #include "Thread/CUIThreadBrowse.h"
 

@@ -4,7 +4,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Kernel/AProgramConnectionServices.h"
+#include "AProgramConnectionServices.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"

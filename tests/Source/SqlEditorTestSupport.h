@@ -9,7 +9,7 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "WorkBarTestSupport.h"
 
 #include "ui/CMultiDocTemplate.h"

@@ -12,7 +12,7 @@
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AProgramConnectionServices.h"
+#include "AProgramConnectionServices.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "TabView/CViewManager.h"
 #include "WorkBarTestSupport.h"
 

@@ -12,7 +12,6 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
-#include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "ViewContainer.h"
@@ -73,9 +72,7 @@ BOOL AConnectionSwitcher::HasOpenTransaction(AConnection* pConnection)
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection))
     {
         // A transaction a result cursor opened for itself holds none of the user's work.
-        const int nStatus = pPostgreSQL->GetTransactionStatus();
-        return (nStatus == PQTRANS_INTRANS || nStatus == PQTRANS_INERROR) &&
-               pPostgreSQL->GetTransactionOwner() == nullptr;
+        return pPostgreSQL->IsInTransaction() && pPostgreSQL->GetTransactionOwner() == nullptr;
     }
     if (dynamic_cast<AMySqlConnection*>(pConnection))
     {

@@ -7,7 +7,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
 
 #include "ui/CResourceManager.h"

@@ -10,7 +10,7 @@
 #include "CSampleDoc.h"
 #include "CTarvikApp.h"
 #include "Dialogs/ADialogController.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 

@@ -4,7 +4,7 @@
 // row) on the stand-in OCI library of testing/oci, whose SQLite database holds the rows. Prints
 // the wall-time ratio against the goal: the cursor at most 1.5 times the plain loop.
 //   build/bin/bench_oci_fetch
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleClient.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"

@@ -6,7 +6,7 @@
 // wall-time ratios against the goal: the cursor at most 1.5 times each. Needs the kit's
 // PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_pg_fetch
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 

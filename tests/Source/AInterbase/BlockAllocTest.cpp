@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the memory-block tracker of the InterBase client buffers.
-#include "AInterbase/BlockAlloc.h"
+#include "Kernel/BlockAlloc.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DBUtilities/AUtil.h"
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <memory>
 #include <string>

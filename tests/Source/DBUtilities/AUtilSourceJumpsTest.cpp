@@ -8,7 +8,7 @@
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "ViewContainer.h"

@@ -8,7 +8,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "WorkBarTestSupport.h"
 
 #include "ui/CListBox.h"

@@ -10,7 +10,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "WorkBarTestSupport.h"
 #include "support/TestSupport.h"

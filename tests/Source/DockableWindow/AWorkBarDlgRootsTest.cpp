@@ -9,7 +9,7 @@
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "CMainFrame.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "TreeNodeTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AElementEntry.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "WorkBarTestSupport.h"
 
 #include "ui/CBitmap.h"

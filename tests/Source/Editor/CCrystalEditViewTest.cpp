@@ -291,7 +291,7 @@ TEST_F(EditViewTest, AutomaticIndentationWithATabSizeOfZeroIndentsByOneColumn)
 }
 } // namespace
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Export/ADelimitedCSVExport.h"
 #include "Export/AExport.h"
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "support/TestSupport.h"
 #include "ui/CMultiDocTemplate.h"

@@ -3,7 +3,7 @@
 // that subclasses inherit.
 #include "AConnectionServicesRecorder.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
 #include "core/WinStyles.h"
 

@@ -4,7 +4,7 @@
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"
 
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 #include <gtest/gtest.h>
 

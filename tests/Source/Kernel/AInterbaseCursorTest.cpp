@@ -3,7 +3,7 @@
 // text, NUMERIC scaling, NULL and blobs, parameters, DDL commit, the end of the rows and errors.
 #include "AInterbaseTestFixture.h"
 
-#include "AInterbase/BlockAlloc.h"
+#include "Kernel/BlockAlloc.h"
 
 #include <climits>
 #include <thread>

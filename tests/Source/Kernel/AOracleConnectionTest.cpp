@@ -4,7 +4,7 @@
 // commit, clone and the busy refusal.
 #include "AOracleTestFixture.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include "ui/CWnd.h"
 #include "ui/UiTestHooks.h"

@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the program's handlers for the connection layer: a connection's error reaches the
 // user as the program's message box, and the data folder follows the XMLPath setting.
-#include "Kernel/AProgramConnectionServices.h"
+#include "AProgramConnectionServices.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Registry/ARegistry.h"
 
 #include "support/TestSupport.h"

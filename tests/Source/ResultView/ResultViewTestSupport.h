@@ -14,7 +14,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
-#include "Kernel/AProgramConnectionServices.h"
+#include "AProgramConnectionServices.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"

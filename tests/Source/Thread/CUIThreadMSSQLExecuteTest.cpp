@@ -6,7 +6,7 @@
 
 #include "AChildFrm.h"
 #include "CSampleView.h"
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 #include "Thread/CUIThreadMSSQLExecute.h"
 
 TEST_F(AMSSQLTest, SaveWorkerWritesSavedAndNotSavedLines)

@@ -6,7 +6,7 @@
 // kinds show or insert nothing.
 #include "Source/Editor/TextViewWindowTest.h"
 
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 #include "Thread/AWorkerThreads.h"
 #include "Thread/CUIThreadShowHelper.h"
 

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// InterBase support: the memory-block tracker's list of live blocks.
-#include "AInterbase/BlockAlloc.h"
+// Connection layer: the memory-block tracker's list of live blocks.
+#include "Kernel/BlockAlloc.h"
 
 #include "core/Diagnostics.h"
 

@@ -1,11 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer: what the connection and cursor classes ask of the program above them (message
-// boxes, the trace log, the output bar, the data folder), behind one table of handlers that the
-// program installs at start-up. Shared with the driver libraries, so it includes no window header.
+// boxes, hints, the trace log, the output bar, the data folder, the settings they read, the
+// workers they start and stop, the debugging mark), behind one table of handlers that the program
+// installs at start-up. Shared with the driver libraries, so it includes no window header.
 #pragma once
 
 #include "core/CString.h"
 #include "core/WinTypes.h"
+
+class AConnection;
+class CWnd;
 
 // String resources of the connection layer. The texts below are what LoadText gives when the
 // string table does not have them (the driver libraries and tests run without the program's
@@ -40,6 +44,21 @@ public:
         void (*writeOutputText)(LPCTSTR text) = nullptr;
         // The program's data folder without a trailing '/'. Default: the settings folder.
         CString (*getXMLPath)() = nullptr;
+        // An information box the user may turn off, known by its hint id. Default: an
+        // information box.
+        void (*showHint)(LPCTSTR text, UINT nHintId) = nullptr;
+        // The Oracle call interface setting ("OCI8" of the preferences). Default: 1.
+        int (*getOciMode)() = nullptr;
+        // Marks whether a debug session runs (the program's debugger commands read it).
+        // Default: nothing.
+        void (*setDebugging)(int bDebugging) = nullptr;
+        // Starts the worker that shows an object's description beside the editor at x, y and
+        // returns it (it deletes itself when done; callers only remember it). Default: nothing
+        // starts, null.
+        void* (*showObjectDescription)(AConnection* pConnection, const CString& schema, const CString& object,
+                                       int x, int y, CWnd* pParent) = nullptr;
+        // Asks the workers started for pOwner to stop and waits for them. Default: nothing.
+        void (*stopWorkers)(const void* pOwner) = nullptr;
     };
 
     // Installs the handlers and returns the ones installed before. Called once at start-up by the
@@ -59,6 +78,12 @@ public:
     static void Trace(LPCTSTR text);
     static void WriteOutputText(LPCTSTR text);
     static CString GetXMLPath();
+    static void ShowHint(LPCTSTR text, UINT nHintId);
+    static int GetOciMode();
+    static void SetDebugging(int bDebugging);
+    static void* ShowObjectDescription(AConnection* pConnection, const CString& schema, const CString& object,
+                                       int x, int y, CWnd* pParent);
+    static void StopWorkers(const void* pOwner);
 
     // The text of a string resource of the connection layer: the string table's when it has the
     // id, else the built-in English text; empty for an id that neither knows.

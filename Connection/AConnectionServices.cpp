@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Connection layer: the handler table through which connections and cursors reach message
-// boxes, the trace log, the output bar and the data folder, with headless defaults.
-#include "Kernel/AConnectionServices.h"
+// Connection layer: the handler table through which connections and cursors reach the program
+// above them, with headless defaults.
+#include "Connection/AConnectionServices.h"
 
 #include "core/SettingsFolder.h"
 #include "core/StringTable.h"
@@ -104,6 +104,42 @@ CString AConnectionServices::GetXMLPath()
 {
     const Handlers h = Current();
     return h.getXMLPath ? h.getXMLPath() : AfxGetSettingsFolder();
+}
+
+void AConnectionServices::ShowHint(LPCTSTR text, UINT nHintId)
+{
+    const Handlers h = Current();
+    if (h.showHint)
+        h.showHint(text ? text : "", nHintId);
+    else
+        ShowInformation(text);
+}
+
+int AConnectionServices::GetOciMode()
+{
+    const Handlers h = Current();
+    return h.getOciMode ? h.getOciMode() : 1;
+}
+
+void AConnectionServices::SetDebugging(int bDebugging)
+{
+    const Handlers h = Current();
+    if (h.setDebugging)
+        h.setDebugging(bDebugging);
+}
+
+void* AConnectionServices::ShowObjectDescription(AConnection* pConnection, const CString& schema,
+                                                 const CString& object, int x, int y, CWnd* pParent)
+{
+    const Handlers h = Current();
+    return h.showObjectDescription ? h.showObjectDescription(pConnection, schema, object, x, y, pParent) : nullptr;
+}
+
+void AConnectionServices::StopWorkers(const void* pOwner)
+{
+    const Handlers h = Current();
+    if (h.stopWorkers)
+        h.stopWorkers(pOwner);
 }
 
 CString AConnectionServices::LoadText(UINT nID)

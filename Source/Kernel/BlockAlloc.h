@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// InterBase support: the checked memory-block tracker through which the InterBase connection
+// Connection layer: the checked memory-block tracker through which the InterBase connection
 // and cursor allocate their client buffers (descriptor areas and value buffers). Every block is
 // filled with 0xCC when it is made and again before it is freed, so that a read of stale or
 // unwritten client memory shows; the tracker lists the live blocks. Thread-safe.

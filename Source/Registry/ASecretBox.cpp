@@ -1,13 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's stored-text scrambling, libsodium's secret box under a random key of
-// the user kept in the settings folder.
+// Core services: the stored form of secrets, libsodium's secret box under a random key of the
+// user kept in the settings folder.
 //
 // Key file: <settings folder>/secret.key, exactly crypto_secretbox_KEYBYTES (32) random bytes,
 // mode 0600. It is made once, by writing a temporary file and linking it into place, so two
 // processes starting together agree on one key.
 // Stored form: "TSX1:" followed by base64 (standard alphabet, with padding) of the 24-byte nonce
 // and the secret box (16-byte authenticator, then the encrypted text).
-#include "DBUtilities/AUtil.h"
+#include "Registry/ASecretBox.h"
 
 #include "core/SettingsFolder.h"
 
@@ -84,7 +84,7 @@ bool userKey(unsigned char* key, bool create)
 }
 } // namespace
 
-CString AUtil::ScrambleText(const CString& text)
+CString ASecretBox::Seal(const CString& text)
 {
     unsigned char key[crypto_secretbox_KEYBYTES];
     if (!userKey(key, true))
@@ -103,7 +103,7 @@ CString AUtil::ScrambleText(const CString& text)
     return CString(kPrefix + encoded);
 }
 
-CString AUtil::UnscrambleText(const CString& stored)
+CString ASecretBox::Open(const CString& stored)
 {
     const std::string& form = stored.str();
     if (form.compare(0, kPrefixLength, kPrefix) != 0)

@@ -2,9 +2,9 @@
 // Connection layer: the base of every connection class, with client-library loading and its
 // message. Built into the shared connection-interface library used by the program and the
 // driver libraries.
-#include "Kernel/AConnection.h"
+#include "Connection/AConnection.h"
 
-#include "Kernel/AConnectionServices.h"
+#include "Connection/AConnectionServices.h"
 
 #include "core/Modules.h"
 #include "core/Registry.h"

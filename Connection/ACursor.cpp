@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer: the base of every cursor class, and the one place where fetched values are
 // written into the caller's receive buffers. Part of the shared connection-interface library.
-#include "Kernel/ACursor.h"
+#include "Connection/ACursor.h"
 
 ACursor::ACursor() = default;
 
