@@ -1,13 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: the preference store's messages, texts, stored passwords and trace: boxes
-// through the program's handlers (the connection layer's boxes before it installs them), stored
-// passwords through ASecretBox, trace lines through TraceLog. Texts the string table lacks come
-// from the store's own list.
+// through the program's handlers (the platform's message box owned by the main window before it
+// installs them), stored passwords through ASecretBox, trace lines through TraceLog. Texts the
+// string table lacks come from the store's own list.
 #include "Registry/APreferenceServices.h"
 
-#include "Connection/AConnectionServices.h"
 #include "Registry/ASecretBox.h"
 #include "Registry/TraceLog.h"
+
+#include "ui/CWinApp.h"
+#include "ui/CWnd.h"
+#include "ui/MessageBox.h"
 
 #include <mutex>
 
@@ -42,6 +45,12 @@ APreferenceServices::Handlers Current()
     std::lock_guard<std::mutex> lock(g_handlersLock);
     return g_handlers;
 }
+
+void showBox(const CString& text, UINT nTitleId, UINT nType)
+{
+    CWnd* main = AfxGetMainWnd();
+    ::MessageBox(main ? main->GetSafeHwnd() : nullptr, text, APreferenceServices::LoadText(nTitleId), nType);
+}
 } // namespace
 
 APreferenceServices::Handlers APreferenceServices::Install(const Handlers& handlers)
@@ -58,7 +67,7 @@ void APreferenceServices::ShowError(const CString& text)
     if (h.showError)
         h.showError(text);
     else
-        AConnectionServices::ShowError(text);
+        showBox(text, 5001, MB_ICONERROR);
 }
 
 void APreferenceServices::ShowErrorById(UINT nID)
@@ -72,7 +81,7 @@ void APreferenceServices::ShowInformationById(UINT nID)
     if (h.showInformation)
         h.showInformation(LoadText(nID));
     else
-        AConnectionServices::ShowInformation(LoadText(nID));
+        showBox(LoadText(nID), 5005, MB_ICONINFORMATION);
 }
 
 CString APreferenceServices::LoadText(UINT nID)

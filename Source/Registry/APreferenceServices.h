@@ -2,8 +2,8 @@
 // Core services: what the preference store needs of the rest of the program in one place: the
 // message boxes by string id, the string texts, the stored-password form and the trace. Used by
 // APreferenceStore only; tests read the boxes through the platform's message-box records. The
-// boxes and the output font are the program's: it installs them (AProgramPreferenceServices) and
-// until then boxes go through the connection layer's and the font is left alone.
+// boxes and the output font are the program's: it installs them (AProgramPreferenceServices); until
+// then boxes are the platform's, owned by the main window, and the font is left alone.
 #pragma once
 
 #include "core/CString.h"

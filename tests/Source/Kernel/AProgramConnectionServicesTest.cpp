@@ -4,6 +4,7 @@
 #include "AProgramConnectionServices.h"
 
 #include "Connection/AConnectionServices.h"
+#include "AConnectionServicesRecorder.h"
 #include "Registry/ARegistry.h"
 
 #include "support/TestSupport.h"
@@ -47,4 +48,23 @@ TEST_F(AProgramConnectionServicesTest, DataFolderFollowsXMLPathElseTheSettingsFo
     ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);
     ASSERT_TRUE(registry.WriteString("XMLPath", (folder + "/").c_str()));
     EXPECT_EQ(AConnectionServices::GetXMLPath().str(), folder);
+}
+
+// A connection may be made before the program starts its application object, and the recorder of
+// the tests replaces only the boxes and trace: the program's workers, settings and hints are
+// there from the moment the program is loaded, and stay under the recorder.
+TEST(AProgramConnectionServicesLoadTest, WorkersSettingsAndHintsAreThereOnceTheProgramIsLoaded)
+{
+    const AConnectionServices::Handlers loaded = AConnectionServices::Installed();
+    EXPECT_NE(loaded.stopWorkers, nullptr);
+    EXPECT_NE(loaded.showObjectDescription, nullptr);
+    EXPECT_NE(loaded.getOciMode, nullptr);
+    EXPECT_NE(loaded.setDebugging, nullptr);
+    EXPECT_NE(loaded.showHint, nullptr);
+    // Without an application object the OCI8 preference is the shipped 1.
+    EXPECT_EQ(AConnectionServices::GetOciMode(), 1);
+    {
+        AConnectionServicesRecorder recorder;
+        EXPECT_EQ(AConnectionServices::Installed().stopWorkers, loaded.stopWorkers);
+    }
 }
