@@ -901,7 +901,6 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
     if (code > 0 && code != 100)
         m_pInterbaseCursor->display_error();
     m_nColumnType[0] = kText;
-    auto fail = [this](const CString& error) { return ReportRunFailed(error); };
     if (m_pInterbaseCursor->execute(0) != 0)
     {
         const CString error = *m_pInterbaseCursor->GetErrorText();

@@ -503,6 +503,15 @@ private:
     int widthAt(int iPosition);
     int headerItemOfColumn(int iColumn);
     int scrollPos(int nBar) const;
+    // DrawReport's steps: the extra row above the rows, the rows from the first one scrolled to
+    // (rectRow moves down over them; the bottom of the last is returned), the grid lines after
+    // them, and the "no items" text of an empty report.
+    void DrawExtraRow(CDC* pDC, const CRect& rectClip, COLORREF crBase);
+    int DrawRows(CDC* pDC, CRect& rectRow, const CRect& rectClip, COLORREF crBase);
+    void DrawGridLines(CDC* pDC, const CRect& rectRow, const CRect& rectClip, int yLast);
+    void DrawNoItemsText(CDC* pDC, const CRect& rectRow);
+    bool IsGridShown() const;
+    bool IsFocusShown() const;
     // After a sort: the owning view inserts the detail rows again under every row whose cell 0
     // shows the expanded image.
     void reexpandRows();

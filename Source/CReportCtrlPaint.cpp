@@ -916,7 +916,6 @@ void CReportCtrl::DrawReport(CDC* pDC)
     if (pDC->GetClipBox(&rectClip) == ERROR || rectClip.IsRectEmpty())
         return;
     const int h = scrollPos(SB_HORZ);
-    const int v = scrollPos(SB_VERT);
     const COLORREF crBase = (m_dwStyle & WS_DISABLED) ? m_crBkDisabled : m_crBackground;
     DrawBackground(pDC, rectClip, crBase);
 
@@ -929,94 +928,116 @@ void CReportCtrl::DrawReport(CDC* pDC)
                   m_rectReport.top);
     if (m_bHeaderOrderDirty)
         UpdateHeaderOrder();
-    const bool bGrid = (m_dwStyle & (RCS_HGRIDLINES | RCS_VGRIDLINES)) != 0;
-    const bool bFocusVisible = m_bFocus && m_hEditWnd == nullptr;
-    char szText[kTextBuffer] = {};
-
     if (m_dwStyle & RCS_EXTRAROW)
-    {
-        CRect client;
-        GetClientRect(&client);
-        const int d = GetSystemMetrics(SM_CYDLGFRAME);
-        CRect strip(client.left, m_rectExtra.bottom - 2 * d, client.right, m_rectExtra.bottom);
-        pDC->FillSolidRect(&strip, m_crBkDisabled);
-        pDC->Draw3dRect(&strip, m_cr3DHighlight, m_cr3DDkShadow);
-        REPORTITEM item;
-        item.mask = RIF_TEXT;
-        item.iItem = -1;
-        item.pszText = szText;
-        item.cchTextMax = kTextBuffer;
-        GetItem(&item);
-        CRect rectExtra(m_rectExtra.left - h, m_rectExtra.top, m_rectExtra.left - h + m_iVirtualWidth,
-                        m_rectExtra.bottom - 2 * d);
-        DrawRow(pDC, rectExtra, rectClip, -1, &item, FALSE);
-        if (bFocusVisible && m_iFocusRow == -1 && m_iFocusColumn == -1)
-        {
-            CRect rectFocus(m_rectExtra.left, m_rectExtra.top, m_rectExtra.right, m_rectExtra.bottom - 2 * d);
-            if (bGrid)
-                rectFocus.DeflateRect(1, 0);
-            pDC->SetBkColor(crBase);
-            pDC->SetTextColor(m_crText);
-            pDC->DrawFocusRect(&rectFocus);
-        }
-    }
-
-    int yLast = m_rectReport.top;
+        DrawExtraRow(pDC, rectClip, crBase);
     if (m_iRowCount > 0)
     {
-        for (int r = v; r < m_iRowCount && rectRow.top < rectClip.bottom; ++r)
-        {
-            REPORTITEM item;
-            item.mask = RIF_TEXT;
-            item.iItem = GetItemFromRowPrivate(r);
-            item.pszText = szText;
-            item.cchTextMax = kTextBuffer;
-            szText[0] = '\0';
-            if (!GetItem(&item))
-                break;
-            rectRow.bottom = rectRow.top + m_iRowHeight + item.nPreview;
-            if (rectRow.bottom >= rectClip.top)
-            {
-                DrawRow(pDC, rectRow, rectClip, r, &item, r & 1);
-                if ((item.mask & RIF_PREVIEW) && item.nPreview > 0)
-                {
-                    NMREPORTPREVIEW nm = {};
-                    nm.hdr.code = RCN_DRAWPREVIEW;
-                    nm.iItem = item.iItem;
-                    nm.nState = item.nState;
-                    nm.hDC = pDC->GetSafeHdc();
-                    nm.rect = CRect(rectRow.left, rectRow.top + m_iRowHeight, rectRow.right, rectRow.bottom);
-                    nm.lParam = item.lParam;
-                    SendNotification(&nm.hdr);
-                }
-                if (m_dwStyle & RCS_HGRIDLINES)
-                {
-                    pDC->MoveTo(rectRow.left, rectRow.bottom - 1);
-                    pDC->LineTo(rectRow.right, rectRow.bottom - 1);
-                }
-                if (bFocusVisible && r == m_iFocusRow &&
-                    (!(m_dwStyle & RCS_CELLFOCUS) || m_iFocusColumn == -1))
-                {
-                    CRect rectFocus = rectRow;
-                    if (bGrid)
-                    {
-                        rectFocus.DeflateRect(1, 0);
-                        rectFocus.bottom -= 1;
-                    }
-                    pDC->SetBkColor(crBase);
-                    pDC->SetTextColor(m_crText);
-                    pDC->DrawFocusRect(&rectFocus);
-                }
-            }
-            rectRow.top = rectRow.bottom;
-        }
-        yLast = rectRow.top;
+        const int yLast = DrawRows(pDC, rectRow, rectClip, crBase);
+        DrawGridLines(pDC, rectRow, rectClip, yLast);
     }
+    else
+        DrawNoItemsText(pDC, rectRow);
+    pDC->SelectObject(pOldFont);
+    pDC->SelectObject(pOldPen);
+    pen.DeleteObject();
+}
 
-    // Grid lines after the rows.
+bool CReportCtrl::IsGridShown() const
+{
+    return (m_dwStyle & (RCS_HGRIDLINES | RCS_VGRIDLINES)) != 0;
+}
+
+bool CReportCtrl::IsFocusShown() const
+{
+    return m_bFocus && m_hEditWnd == nullptr;
+}
+
+void CReportCtrl::DrawExtraRow(CDC* pDC, const CRect& rectClip, COLORREF crBase)
+{
+    const int h = scrollPos(SB_HORZ);
+    char szText[kTextBuffer] = {};
+    CRect client;
+    GetClientRect(&client);
+    const int d = GetSystemMetrics(SM_CYDLGFRAME);
+    CRect strip(client.left, m_rectExtra.bottom - 2 * d, client.right, m_rectExtra.bottom);
+    pDC->FillSolidRect(&strip, m_crBkDisabled);
+    pDC->Draw3dRect(&strip, m_cr3DHighlight, m_cr3DDkShadow);
+    REPORTITEM item;
+    item.mask = RIF_TEXT;
+    item.iItem = -1;
+    item.pszText = szText;
+    item.cchTextMax = kTextBuffer;
+    GetItem(&item);
+    CRect rectExtra(m_rectExtra.left - h, m_rectExtra.top, m_rectExtra.left - h + m_iVirtualWidth,
+                    m_rectExtra.bottom - 2 * d);
+    DrawRow(pDC, rectExtra, rectClip, -1, &item, FALSE);
+    if (IsFocusShown() && m_iFocusRow == -1 && m_iFocusColumn == -1)
+    {
+        CRect rectFocus(m_rectExtra.left, m_rectExtra.top, m_rectExtra.right, m_rectExtra.bottom - 2 * d);
+        if (IsGridShown())
+            rectFocus.DeflateRect(1, 0);
+        pDC->SetBkColor(crBase);
+        pDC->SetTextColor(m_crText);
+        pDC->DrawFocusRect(&rectFocus);
+    }
+}
+
+int CReportCtrl::DrawRows(CDC* pDC, CRect& rectRow, const CRect& rectClip, COLORREF crBase)
+{
+    char szText[kTextBuffer] = {};
+    for (int r = scrollPos(SB_VERT); r < m_iRowCount && rectRow.top < rectClip.bottom; ++r)
+    {
+        REPORTITEM item;
+        item.mask = RIF_TEXT;
+        item.iItem = GetItemFromRowPrivate(r);
+        item.pszText = szText;
+        item.cchTextMax = kTextBuffer;
+        szText[0] = '\0';
+        if (!GetItem(&item))
+            break;
+        rectRow.bottom = rectRow.top + m_iRowHeight + item.nPreview;
+        if (rectRow.bottom >= rectClip.top)
+        {
+            DrawRow(pDC, rectRow, rectClip, r, &item, r & 1);
+            if ((item.mask & RIF_PREVIEW) && item.nPreview > 0)
+            {
+                NMREPORTPREVIEW nm = {};
+                nm.hdr.code = RCN_DRAWPREVIEW;
+                nm.iItem = item.iItem;
+                nm.nState = item.nState;
+                nm.hDC = pDC->GetSafeHdc();
+                nm.rect = CRect(rectRow.left, rectRow.top + m_iRowHeight, rectRow.right, rectRow.bottom);
+                nm.lParam = item.lParam;
+                SendNotification(&nm.hdr);
+            }
+            if (m_dwStyle & RCS_HGRIDLINES)
+            {
+                pDC->MoveTo(rectRow.left, rectRow.bottom - 1);
+                pDC->LineTo(rectRow.right, rectRow.bottom - 1);
+            }
+            if (IsFocusShown() && r == m_iFocusRow && (!(m_dwStyle & RCS_CELLFOCUS) || m_iFocusColumn == -1))
+            {
+                CRect rectFocus = rectRow;
+                if (IsGridShown())
+                {
+                    rectFocus.DeflateRect(1, 0);
+                    rectFocus.bottom -= 1;
+                }
+                pDC->SetBkColor(crBase);
+                pDC->SetTextColor(m_crText);
+                pDC->DrawFocusRect(&rectFocus);
+            }
+        }
+        rectRow.top = rectRow.bottom;
+    }
+    return rectRow.top;
+}
+
+void CReportCtrl::DrawGridLines(CDC* pDC, const CRect& rectRow, const CRect& rectClip, int yLast)
+{
     const int y0 = m_rectReport.top;
     int y1 = std::min(m_rectReport.bottom, yLast);
-    if ((m_dwStyle & RCS_HGRIDLINES) && (m_dwStyle & RCS_GRIDTOBOTTOM) && m_iRowCount > 0)
+    if ((m_dwStyle & RCS_HGRIDLINES) && (m_dwStyle & RCS_GRIDTOBOTTOM))
     {
         for (int y = yLast + m_iRowHeight; y - 1 < rectClip.bottom; y += m_iRowHeight)
         {
@@ -1025,7 +1046,7 @@ void CReportCtrl::DrawReport(CDC* pDC)
             y1 = y;
         }
     }
-    if (bGrid && m_iRowCount > 0)
+    if (IsGridShown())
     {
         const int yBorder = (m_dwStyle & RCS_GRIDTOBOTTOM) ? m_rectReport.bottom : y1;
         pDC->MoveTo(rectRow.left, y0);
@@ -1035,7 +1056,7 @@ void CReportCtrl::DrawReport(CDC* pDC)
         if (m_dwStyle & RCS_GRIDTOBOTTOM)
             y1 = std::max(y1, m_rectReport.bottom);
     }
-    if ((m_dwStyle & RCS_VGRIDLINES) && m_iRowCount > 0)
+    if (m_dwStyle & RCS_VGRIDLINES)
     {
         int x = rectRow.left;
         for (int p = 0; p < GetShownColumnCount() && x < rectClip.right; ++p)
@@ -1045,24 +1066,20 @@ void CReportCtrl::DrawReport(CDC* pDC)
             pDC->LineTo(x - 1, y1);
         }
     }
+}
 
-    if (m_iRowCount == 0)
+void CReportCtrl::DrawNoItemsText(CDC* pDC, const CRect& rectRow)
+{
+    CRect client;
+    GetClientRect(&client);
+    CRect rectText(client.left, m_rectReport.top + 2, client.right, m_rectReport.top + m_iRowHeight + 2);
+    if (m_iVirtualWidth < client.Width())
     {
-        CRect client;
-        GetClientRect(&client);
-        CRect rectText(client.left, m_rectReport.top + 2, client.right, m_rectReport.top + m_iRowHeight + 2);
-        if (m_iVirtualWidth < client.Width())
-        {
-            rectText.left = rectRow.left;
-            rectText.right = rectRow.right;
-        }
-        pDC->SetTextColor(m_crText);
-        pDC->DrawText(m_strNoItems, &rectText,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+        rectText.left = rectRow.left;
+        rectText.right = rectRow.right;
     }
-    pDC->SelectObject(pOldFont);
-    pDC->SelectObject(pOldPen);
-    pen.DeleteObject();
+    pDC->SetTextColor(m_crText);
+    pDC->DrawText(m_strNoItems, &rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 void CReportCtrl::DrawRow(CDC* pDC, CRect rectRow, CRect rectClip, int iRow, REPORTITEM* pItem, BOOL bOdd)

@@ -20,6 +20,7 @@
 #include "ADockToolBar.h"
 #include "ATreeProject.h"
 #include "AWorkTree.h"
+#include "DockableWindow/AWorkBar.h"
 #include "DockableWindow/AWorkBarFTP.h"
 #include "DockableWindow/AWorkBarProject.h"
 #include "DockableWindow/AWorkBarTab.h"
@@ -362,6 +363,21 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // OpenProject's steps. Asks to save an unsaved project first; FALSE when cancelled.
+    BOOL AskToSaveBeforeOpening();
+    // Reads the file and its header (signature, project text, stored version), converting an old
+    // file on the way: 0 read, else the message to show (5017, 5018), or -1 to stop silently.
+    int ReadProjectHeader(const CString& strPath, AWorkBar::Stream& file, CString& strProjectText,
+                          CString& strStoredVersion);
+    // The project node's type and password from the header's project text.
+    void TakeProjectText(const CString& strProjectText);
+    // Reads the machine record; a private project saved elsewhere asks for its password (three
+    // tries). FALSE to stop, with nRefusal the message to show after (1923 when the project has
+    // no password) or 0.
+    BOOL UnlockPrivateProject(AWorkBar::Stream& file, const CString& strStoredVersion, UINT& nRefusal);
+    // After the nodes were read: clones relinked, broken items gone, the selection and the
+    // project's name and saved state.
+    void FinishOpenedProject(const CString& strPath, HTREEITEM hRoot, HTREEITEM hPrevious, BOOL bMerge);
     ATreeElement* InsertNewRoot(RootKind eKind, const CString* const* ppValues);
     BOOL IsErrorItem(HTREEITEM hItem);
 

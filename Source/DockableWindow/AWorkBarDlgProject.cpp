@@ -421,6 +421,106 @@ int AWorkBarDlg::ConvertProjectFile(const CString& strPath)
     return 1;
 }
 
+BOOL AWorkBarDlg::AskToSaveBeforeOpening()
+{
+    if (IsProjectSaved())
+        return TRUE;
+    CString strQuestion;
+    strQuestion.Format(AfxLoadText(1512), m_strProjectName.GetString());
+    const int nAnswer = AUtil().AskQuestion(strQuestion, TRUE);
+    if (nAnswer == IDCANCEL)
+        return FALSE;
+    if (nAnswer == IDYES)
+        SaveProject();
+    return TRUE;
+}
+
+int AWorkBarDlg::ReadProjectHeader(const CString& strPath, AWorkBar::Stream& file, CString& strProjectText,
+                                   CString& strStoredVersion)
+{
+    AUtil util;
+    const CString strCurrentVersion = CurrentVersion();
+    for (int nPass = 0;; ++nPass)
+    {
+        file = AWorkBar::Stream();
+        if (!ReadWholeFile(strPath, file.data))
+            return 5017;
+        std::string header;
+        file.Read(AWorkBar::kHeaderWidth, header);
+        CString strHeader(header);
+        strHeader.Trim();
+        const std::string signature(AWorkBar::kSignature, AWorkBar::kSignatureLength);
+        if (strHeader.str().compare(0, AWorkBar::kSignatureLength, signature) != 0)
+            return 5018;
+        const CString strRest = strHeader.Mid(AWorkBar::kSignatureLength);
+        const BOOL bRead =
+            !strRest.IsEmpty() && util.UnscrambleValue(strRest, strProjectText, strStoredVersion);
+        if (bRead && strStoredVersion == strCurrentVersion)
+            return 0;
+        // Before 1.40 the file began with the signature, with no header of its own.
+        const BOOL bOldFormat = !bRead && file.data.compare(0, AWorkBar::kSignatureLength, signature) == 0;
+        if (!bRead && !bOldFormat)
+            return 5018;
+        if (nPass > 0 || !CheckProjectVersion(strPath, bRead ? strStoredVersion : CString(),
+                                              strCurrentVersion, bOldFormat))
+            return -1;
+        if (bRead)
+            return 0; // another version of the current layout
+        // Converted: read the new file from its start.
+    }
+}
+
+void AWorkBarDlg::TakeProjectText(const CString& strProjectText)
+{
+    // The project text: the type digit, "_", the password's hash.
+    const int nType = strProjectText.IsEmpty() ? 0 : strProjectText[0] - '0';
+    const CString strPassword = strProjectText.GetLength() > 2 ? strProjectText.Mid(2) : CString();
+    m_projectElement.SetPrivate(nType);
+    if (strPassword.Left(7) == "$argon2")
+        m_projectElement.SetPasswordHash(strPassword);
+    else
+        m_projectElement.SetPassword(strPassword);
+}
+
+BOOL AWorkBarDlg::UnlockPrivateProject(AWorkBar::Stream& file, const CString& strStoredVersion, UINT& nRefusal)
+{
+    AUtil util;
+    AWorkTree* pTree = GetWorkTree();
+    std::string machine;
+    file.Read(AWorkBar::kMachineWidth, machine);
+    CString strMachine(machine);
+    strMachine.Trim();
+    CString strExpected = util.ScrambleValue(GetMachineText(), strStoredVersion);
+    strExpected.Trim();
+    if (strMachine == strExpected || m_projectElement.IsPrivate() != 1)
+        return TRUE;
+    if (!m_projectElement.HasPassword())
+    {
+        nRefusal = 1923;
+        return FALSE;
+    }
+    util.SetCursor(IDC_ARROW);
+    pTree->SetRedraw(TRUE);
+    for (int nTry = 1;; ++nTry)
+    {
+        AProjectPasswordDlg dialog(nullptr);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        if (m_projectElement.CheckPassword(dialog.GetPassword()))
+            break;
+        util.SetCursor(IDC_WAIT);
+        util.ShowInformationById(1924, FALSE);
+        if (nTry == 3)
+        {
+            util.ShowInformationById(1925, FALSE);
+            return FALSE;
+        }
+    }
+    util.SetCursor(IDC_WAIT);
+    pTree->SetRedraw(FALSE);
+    return TRUE;
+}
+
 int AWorkBarDlg::OpenProject(const CString& strPath)
 {
     AUtil util;
@@ -428,16 +528,8 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
     AWorkTree* pTree = GetWorkTree();
     SOFT_ASSERT(pTree->GetSafeHwnd(), return 0);
 
-    if (!IsProjectSaved())
-    {
-        CString strQuestion;
-        strQuestion.Format(AfxLoadText(1512), m_strProjectName.GetString());
-        const int nAnswer = util.AskQuestion(strQuestion, TRUE);
-        if (nAnswer == IDCANCEL)
-            return 0;
-        if (nAnswer == IDYES)
-            SaveProject();
-    }
+    if (!AskToSaveBeforeOpening())
+        return 0;
     const BOOL bMerge = pFrame && pFrame->IsMergeProjectMode();
     if (!bMerge)
     {
@@ -467,92 +559,24 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
         return 0;
     };
 
-    const CString strCurrentVersion = CurrentVersion();
     AWorkBar::Stream file;
     CString strProjectText, strStoredVersion;
-    for (int nPass = 0;; ++nPass)
+    const int nHeader = ReadProjectHeader(strPath, file, strProjectText, strStoredVersion);
+    if (nHeader != 0)
     {
-        file = AWorkBar::Stream();
-        if (!ReadWholeFile(strPath, file.data))
-        {
-            finish(FALSE);
-            ShowAppMessage(5017);
-            return 0;
-        }
-        std::string header;
-        file.Read(AWorkBar::kHeaderWidth, header);
-        CString strHeader(header);
-        strHeader.Trim();
-        const std::string signature(AWorkBar::kSignature, AWorkBar::kSignatureLength);
-        if (strHeader.str().compare(0, AWorkBar::kSignatureLength, signature) != 0)
-        {
-            finish(FALSE);
-            ShowAppMessage(5018);
-            return 0;
-        }
-        const CString strRest = strHeader.Mid(AWorkBar::kSignatureLength);
-        const BOOL bRead =
-            !strRest.IsEmpty() && util.UnscrambleValue(strRest, strProjectText, strStoredVersion);
-        if (bRead && strStoredVersion == strCurrentVersion)
-            break;
-        // Before 1.40 the file began with the signature, with no header of its own.
-        const BOOL bOldFormat = !bRead && file.data.compare(0, AWorkBar::kSignatureLength, signature) == 0;
-        if (!bRead && !bOldFormat)
-        {
-            finish(FALSE);
-            ShowAppMessage(5018);
-            return 0;
-        }
-        if (nPass > 0 || !CheckProjectVersion(strPath, bRead ? strStoredVersion : CString(),
-                                              strCurrentVersion, bOldFormat))
-            return finish(FALSE);
-        if (bRead)
-            break; // another version of the current layout
-        // Converted: read the new file from its start.
+        finish(FALSE);
+        if (nHeader > 0)
+            ShowAppMessage(nHeader);
+        return 0;
     }
-
-    // The project text: the type digit, "_", the password's hash.
-    const int nType = strProjectText.IsEmpty() ? 0 : strProjectText[0] - '0';
-    const CString strPassword = strProjectText.GetLength() > 2 ? strProjectText.Mid(2) : CString();
-    m_projectElement.SetPrivate(nType);
-    if (strPassword.Left(7) == "$argon2")
-        m_projectElement.SetPasswordHash(strPassword);
-    else
-        m_projectElement.SetPassword(strPassword);
-
-    std::string machine;
-    file.Read(AWorkBar::kMachineWidth, machine);
-    CString strMachine(machine);
-    strMachine.Trim();
-    CString strExpected = util.ScrambleValue(GetMachineText(), strStoredVersion);
-    strExpected.Trim();
-    if (strMachine != strExpected && m_projectElement.IsPrivate() == 1)
+    TakeProjectText(strProjectText);
+    UINT nRefusal = 0;
+    if (!UnlockPrivateProject(file, strStoredVersion, nRefusal))
     {
-        if (!m_projectElement.HasPassword())
-        {
-            finish(TRUE);
-            util.ShowInformationById(1923, FALSE);
-            return 0;
-        }
-        util.SetCursor(IDC_ARROW);
-        pTree->SetRedraw(TRUE);
-        for (int nTry = 1;; ++nTry)
-        {
-            AProjectPasswordDlg dialog(nullptr);
-            if (dialog.DoModal() != IDOK)
-                return finish(TRUE);
-            if (m_projectElement.CheckPassword(dialog.GetPassword()))
-                break;
-            util.SetCursor(IDC_WAIT);
-            util.ShowInformationById(1924, FALSE);
-            if (nTry == 3)
-            {
-                util.ShowInformationById(1925, FALSE);
-                return finish(TRUE);
-            }
-        }
-        util.SetCursor(IDC_WAIT);
-        pTree->SetRedraw(FALSE);
+        finish(TRUE);
+        if (nRefusal != 0)
+            util.ShowInformationById(nRefusal, FALSE);
+        return 0;
     }
 
     const HTREEITEM hRoot = m_projectElement.GetTreeItem();
@@ -576,11 +600,22 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
             pFrame->ShowOutputText(strLine);
         return 0;
     }
+    FinishOpenedProject(strPath, hRoot, hPrevious, bMerge);
+    finish(FALSE);
+    util.UpdateMainTitle();
+    util.AddRecentProject(strPath);
+    for (ATreeElement* pClone : reader.GetClones())
+        if (FindElement(pClone))
+            RelinkClone(pClone, TRUE);
+    return 1;
+}
 
+void AWorkBarDlg::FinishOpenedProject(const CString& strPath, HTREEITEM hRoot, HTREEITEM hPrevious, BOOL bMerge)
+{
     RelinkClones(hRoot);
     DeleteErrorItems(hRoot);
     if (hPrevious && GetElement(hPrevious))
-        pTree->SelectItem(hPrevious);
+        GetWorkTree()->SelectItem(hPrevious);
     if (bMerge)
         SetProjectSaved(FALSE);
     else
@@ -590,11 +625,4 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
         SetProjectSaved(TRUE);
     }
     SelectProjectNode();
-    finish(FALSE);
-    util.UpdateMainTitle();
-    util.AddRecentProject(strPath);
-    for (ATreeElement* pClone : reader.GetClones())
-        if (FindElement(pClone))
-            RelinkClone(pClone, TRUE);
-    return 1;
 }
