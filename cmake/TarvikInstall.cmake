@@ -2,8 +2,11 @@
 # The installation layout, used by `cmake --install` and mirrored in the build tree:
 #
 #   <prefix>/bin/tarvik                 the program
-#   <prefix>/lib/tarvik/lib*.so         its shared libraries (the program's RUNPATH is $ORIGIN/../lib/tarvik,
-#                                       each library's is $ORIGIN so they find one another)
+#   <prefix>/lib/tarvik/lib*.so         its shared libraries: tarvikcore and tarvikui (the platform layer),
+#                                       tarvikconnection, tarvikbasic (the script engine), tarvikprogram (the
+#                                       program's own code), sand, db2gate, norqgate, sybasegate (the program's
+#                                       RUNPATH is $ORIGIN/../lib/tarvik, each library's is $ORIGIN so they find
+#                                       one another)
 #   <prefix>/share/tarvik/              preference.xml, syntax/ and the Resources folder the program
 #                                       reads at run time
 #   <prefix>/share/tarvik/help/         the HTML manual the help commands open, made at build time
@@ -51,7 +54,8 @@ add_dependencies(tarvik_program tarvik_share)
 
 # The program and its shared libraries.
 set_target_properties(tarvik PROPERTIES INSTALL_RPATH "$ORIGIN/../${TARVIK_INSTALL_LIBDIR}")
-set(_tarvik_shared_libraries platform_core connection_interface sand db2gate norqgate sybasegate)
+set(_tarvik_shared_libraries platform_core platform_ui connection_interface basic_engine tarvik_program sand
+    db2gate norqgate sybasegate)
 set_target_properties(${_tarvik_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS tarvik RUNTIME DESTINATION bin)
 install(TARGETS ${_tarvik_shared_libraries} LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})

@@ -1,8 +1,10 @@
 # TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 # tarvik_write_link_list(<file> DELIVERABLES <targets...>) writes, for the layering check, one
 # "links: <deliverable> <target>" line for every target a deliverable links (the closure over
-# LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES) and one "testing-target: <target>" line for every
-# target defined below testing/.
+# LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES), one "kind: <target> <type>" line for every
+# deliverable and every target of the project one links (EXECUTABLE, SHARED_LIBRARY,
+# STATIC_LIBRARY, ...) and one "testing-target: <target>" line for every target defined below
+# testing/.
 include_guard(GLOBAL)
 
 function(_tarvik_targets_below dir out)
@@ -48,6 +50,7 @@ endfunction()
 function(tarvik_write_link_list file)
   cmake_parse_arguments(L "" "" "DELIVERABLES" ${ARGN})
   set(lines)
+  set(kinds)
   foreach(deliverable ${L_DELIVERABLES})
     if(NOT TARGET ${deliverable})
       continue()
@@ -55,6 +58,14 @@ function(tarvik_write_link_list file)
     _tarvik_link_closure(${deliverable} linked)
     foreach(lib ${linked})
       string(APPEND lines "links: ${deliverable} ${lib}\n")
+    endforeach()
+    foreach(target ${deliverable} ${linked})
+      get_target_property(imported ${target} IMPORTED)
+      if(NOT imported AND NOT target IN_LIST kinds)
+        list(APPEND kinds ${target})
+        get_target_property(type ${target} TYPE)
+        string(APPEND lines "kind: ${target} ${type}\n")
+      endif()
     endforeach()
   endforeach()
   if(EXISTS ${PROJECT_SOURCE_DIR}/testing AND TARGET tarvik_test_servers)

@@ -35,6 +35,15 @@ function(tarvik_target_defaults target)
   target_link_libraries(${target} PRIVATE tarvik_warnings)
 endfunction()
 
+# tarvik_shared_library(target): a library of the program built as a shared object, so that the
+# program and every test program load one copy of its code and of its static objects (message
+# maps, runtime classes, registries) instead of linking their own. Symbols keep the default
+# visibility. No <target>_EXPORTS define: nothing reads it, and the compile commands then stay
+# those of the objects the library is made of, whichever way it is linked.
+function(tarvik_shared_library target)
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
 # Sanitizer and fuzzing builds (scripts/test --sanitize, --tsan, --fuzz SECONDS). Each uses a
 # build folder of its own; the ordinary build never carries these flags.
 option(TARVIK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

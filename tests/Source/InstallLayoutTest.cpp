@@ -150,7 +150,8 @@ protected:
 TEST_F(InstallLayoutTest, InstallsTheProgramItsLibrariesAndItsData)
 {
     for (const char* file :
-         {"bin/tarvik", "lib/tarvik/libtarvikcore.so", "lib/tarvik/libtarvikconnection.so",
+         {"bin/tarvik", "lib/tarvik/libtarvikcore.so", "lib/tarvik/libtarvikui.so",
+          "lib/tarvik/libtarvikconnection.so", "lib/tarvik/libtarvikbasic.so", "lib/tarvik/libtarvikprogram.so",
           "lib/tarvik/libsand.so", "lib/tarvik/libdb2gate.so", "lib/tarvik/libnorqgate.so",
           "lib/tarvik/libsybasegate.so", "share/tarvik/preference.xml", "share/tarvik/syntax/SYNTAX.XML",
           "share/tarvik/syntax/definition.dtd", "share/applications/tarvik.desktop"})
