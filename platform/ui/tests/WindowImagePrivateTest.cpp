@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // White-box tests of when a window keeps its backing image (WindowWidget_p.h): a window that its
-// children cover, a hidden window and a large window painted by its paint messages alone keep
-// none, and each still shows its whole picture, and what a DC drew, once it is seen again.
+// children cover, a hidden window, and a large or mostly covered window painted by its paint
+// messages alone keep none, and each still shows its whole picture, and what a DC drew, once it
+// is seen again.
 #include "ui/window/WindowWidget_p.h"
 
 #include "WindowTestSupport.h"
@@ -68,20 +69,26 @@ int countIn(const AFX_RENDERED_WINDOW& image, COLORREF c, const CRect& r)
 
 class WindowImageTest : public UiTest
 {
+protected:
+    // A red parent of 200x100 with a blue child at childRect, rendered; true once the parent's
+    // image has gone (and the child, that nothing covers, kept its own).
+    bool parentLetsItsImageGo(CFillWnd& parent, CFillWnd& child, const CRect& childRect)
+    {
+        AFX_RENDERED_WINDOW image;
+        if (!parent.CreatePopup(200, 100) || !child.CreateChildAt(&parent, childRect) ||
+            !AfxRenderWindow(&parent, image))
+            return false;
+        EXPECT_EQ(countIn(image, kBlue, childRect), childRect.Width() * childRect.Height());
+        return AfxPumpTestEventsUntil([&] { return !hasImage(parent); }, 30000) && hasImage(child);
+    }
 };
 
 TEST_F(WindowImageTest, CoveredWindowKeepsNoImageAndIsPaintedAnewWhenUncovered)
 {
     CFillWnd parent(kRed);
-    ASSERT_TRUE(parent.CreatePopup(200, 100));
     CFillWnd child(kBlue);
-    ASSERT_TRUE(child.CreateChildAt(&parent, CRect(0, 0, 200, 100)));
-    AFX_RENDERED_WINDOW image;
-    ASSERT_TRUE(AfxRenderWindow(&parent, image));
-    EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 200, 100)), 200 * 100);
-    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !hasImage(parent); }, 30000))
+    ASSERT_TRUE(parentLetsItsImageGo(parent, child, CRect(0, 0, 200, 100)))
         << "the child covers all of the parent";
-    EXPECT_TRUE(hasImage(child));
 
     // A DC on the covered window draws nothing and makes no image.
     {
@@ -93,6 +100,7 @@ TEST_F(WindowImageTest, CoveredWindowKeepsNoImageAndIsPaintedAnewWhenUncovered)
     // Uncovered, the parent paints all of itself again; the green never was on screen.
     const int paints = parent.paints;
     child.MoveWindow(0, 0, 100, 100);
+    AFX_RENDERED_WINDOW image;
     ASSERT_TRUE(AfxRenderWindow(&parent, image));
     EXPECT_GT(parent.paints, paints);
     EXPECT_EQ(parent.lastPaint, CRect(0, 0, 200, 100));
@@ -163,4 +171,19 @@ TEST_F(WindowImageTest, ScrolledLargeWindowMovesItsWholePicture)
     wnd.ValidateRect(nullptr);
     ASSERT_TRUE(AfxRenderWindow(&wnd, image));
     EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500);
+}
+
+TEST_F(WindowImageTest, MostlyCoveredWindowPaintsTheStripItsChildLeavesOpen)
+{
+    CFillWnd parent(kRed);
+    CFillWnd child(kBlue);
+    ASSERT_TRUE(parentLetsItsImageGo(parent, child, CRect(0, 0, 180, 100)))
+        << "nine tenths behind the child, the parent keeps no image";
+
+    // The child shrinks: the parent paints what shows of it now.
+    child.MoveWindow(0, 0, 50, 100);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 50, 100)), 50 * 100);
+    EXPECT_EQ(countIn(image, kRed, CRect(50, 0, 200, 100)), 150 * 100);
 }

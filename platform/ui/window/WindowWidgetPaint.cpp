@@ -34,6 +34,50 @@ void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
     p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
 }
+qint64 pixelsOf(const QRect& r)
+{
+    return qint64(r.width()) * r.height();
+}
+
+// The rectangles of w's visible opaque children (windows that paint all of their rectangle,
+// toolkit widgets that fill it) within w; *sum adds up their pixels.
+std::vector<QRect> opaqueChildRects(const QWidget* w, qint64* sum)
+{
+    std::vector<QRect> result;
+    const QRect area = w->rect();
+    for (QObject* object : w->children())
+    {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || child->isHidden())
+            continue;
+        if (!child->testAttribute(Qt::WA_OpaquePaintEvent) && !child->autoFillBackground())
+            continue;
+        const QRect r = child->geometry() & area;
+        if (r.isEmpty())
+            continue;
+        result.push_back(r);
+        *sum += pixelsOf(r);
+    }
+    return result;
+}
+
+// True when opaque children cover at least three quarters of w: the toolkit asks w to paint only
+// the strips they leave open.
+bool mostlyCovered(const QWidget* w)
+{
+    qint64 sum = 0;
+    const std::vector<QRect> opaque = opaqueChildRects(w, &sum);
+    const qint64 total = pixelsOf(w->rect());
+    if (sum * 4 < total * 3)
+        return false;
+    QRegion open(w->rect());
+    for (const QRect& r : opaque)
+        open -= r;
+    qint64 left = 0;
+    for (const QRect& r : open)
+        left += pixelsOf(r);
+    return left * 4 <= total;
+}
 } // namespace
 
 QImage& WindowWidget::Backing()
@@ -110,24 +154,10 @@ void WindowWidget::restorePicture()
 bool WindowWidget::CoveredByChildren() const
 {
     const QRect area = rect();
-    // Opaque children: windows that paint all of their rectangle, toolkit widgets that fill it.
-    std::vector<QRect> opaque;
     qint64 sum = 0;
-    for (QObject* object : QObject::children())
-    {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow() || child->isHidden())
-            continue;
-        if (!child->testAttribute(Qt::WA_OpaquePaintEvent) && !child->autoFillBackground())
-            continue;
-        const QRect r = child->geometry() & area;
-        if (r.isEmpty())
-            continue;
-        opaque.push_back(r);
-        sum += qint64(r.width()) * r.height();
-    }
+    const std::vector<QRect> opaque = opaqueChildRects(this, &sum);
     // Children that together are smaller than the window cannot cover it: most windows end here.
-    if (opaque.empty() || sum < qint64(area.width()) * area.height())
+    if (opaque.empty() || sum < pixelsOf(area))
         return false;
     QRegion open(area);
     for (const QRect& r : opaque)
@@ -326,8 +356,9 @@ void WindowWidget::paintEvent(QPaintEvent* e)
 
 bool WindowWidget::canDiscardImage() const
 {
+    // A large image, or one whose window is mostly behind its children, is not worth keeping.
     return m_paintOnly && !m_keepImage && !m_seeThrough && dcCount == 0 && invalid.isEmpty() && !frameDirty &&
-           backing.sizeInBytes() >= kDiscardedImageBytes && Caret::Owner() != hwnd;
+           Caret::Owner() != hwnd && (backing.sizeInBytes() >= kDiscardedImageBytes || mostlyCovered(this));
 }
 
 void WindowWidget::DrawFrame()

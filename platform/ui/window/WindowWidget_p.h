@@ -25,8 +25,9 @@
 // part of it shows again (or a DC opens on it while it is hidden), it gets a new image and the
 // whole window is invalid, so WM_NCPAINT and WM_PAINT draw it anew. A window whose pixels another
 // window reads (a see-through control over it, PixelsBeneath) always keeps its image.
-// A large window whose picture comes from its paint messages alone (no DC opened outside them,
-// no scrolled pixels) lets its image go once the toolkit has shown it: the toolkit keeps what is
+// A window whose picture comes from its paint messages alone (no DC opened outside them, no
+// scrolled pixels) and that is large, or mostly behind its opaque children (a bar, a dialog that
+// holds a tree), lets its image go once the toolkit has shown it: the toolkit keeps what is
 // on screen, and when it asks for a part again the window gets WM_NCPAINT/WM_PAINT for that part,
 // as a window on Windows does for what becomes visible. The first DC opened outside the paint
 // messages has the window paint itself anew (when its image had gone) and keep its image from
@@ -284,15 +285,15 @@ private:
     QSize m_lastClientSize{-1, -1};
     bool m_geometryKnown = false;
     QPointer<QWidget> m_menuBar;
-    bool m_seeThrough = false; // see SetSeeThrough
-    bool m_imageReleased = false; // the image was let go: the next one is painted anew
-    bool m_keepImage = false;     // another window reads the pixels (PixelsBeneath)
+    bool m_seeThrough = false;       // see SetSeeThrough
+    bool m_imageReleased = false;    // the image was let go: the next one is painted anew
+    bool m_keepImage = false;        // another window reads the pixels (PixelsBeneath)
     bool m_coverCheckQueued = false; // ReleaseImageIfCovered is queued
-    bool m_paintOnly = true;      // only the paint messages have drawn (see the file comment)
-    bool m_imageDiscarded = false; // the image went after a paint: the toolkit's asks are painted
-    bool m_inPaintEvent = false;   // paintEvent runs the paint messages
-    int m_paintMessages = 0;       // PaintPending is sending WM_NCPAINT/WM_PAINT
-    QRegion m_shownInPaint;        // what Show was asked for during paintEvent (widget coordinates)
+    bool m_paintOnly = true;         // only the paint messages have drawn (see the file comment)
+    bool m_imageDiscarded = false;   // the image went after a paint: the toolkit's asks are painted
+    bool m_inPaintEvent = false;     // paintEvent runs the paint messages
+    int m_paintMessages = 0;         // PaintPending is sending WM_NCPAINT/WM_PAINT
+    QRegion m_shownInPaint;          // what Show was asked for during paintEvent (widget coordinates)
     // The image can go after this paint (see the file comment).
     bool canDiscardImage() const;
     // A window whose image went gets one again, painted anew while it is visible.
