@@ -252,7 +252,10 @@ void ControlHost::FillFromParent(HDC hDC, const RECT& rc)
         return;
     const QPoint origin = m_window->mapToGlobal(m_window->ClientOrigin() + QPoint(rc.left, rc.top)) -
                           parent->mapToGlobal(QPoint(0, 0));
-    QImage part = parent->Backing().copy(QRect(origin, QSize(cx, cy))).convertToFormat(QImage::Format_RGB32);
+    const QImage& beneath = parent->PixelsBeneath();
+    if (beneath.isNull())
+        return;
+    QImage part = beneath.copy(QRect(origin, QSize(cx, cy))).convertToFormat(QImage::Format_RGB32);
     const HBITMAP hBitmap = ::CreateBitmap(cx, cy, 1, 32, part.constBits());
     CDC memory;
     if (hBitmap && memory.CreateCompatibleDC(dc))

@@ -27,7 +27,7 @@ HDC WindowDC::Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip
         return nullptr;
     auto* dc = new WindowDC;
     CDCPrivate* p = dc->CreatePrivate();
-    QImage& image = w->Backing();
+    QImage& image = w->ImageForDC();
     // What the DC may draw on: the whole window, or the client area (clipped), in widget
     // coordinates from origin.
     QRegion area = QRegion(image.rect());

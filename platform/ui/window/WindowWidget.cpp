@@ -394,6 +394,9 @@ void WindowWidget::SetMenuBarWidget(QWidget* bar)
     if (bar)
     {
         bar->setParent(this);
+        // The bar paints all of its strip; saying so lets a frame that its children fill keep
+        // no image (see CoveredByChildren).
+        bar->setAutoFillBackground(true);
         bar->setGeometry(0, 0, width(), nonClientTop);
         bar->show();
     }
@@ -517,11 +520,14 @@ void WindowWidget::resizeEvent(QResizeEvent*)
         m_menuBar->setGeometry(0, 0, width(), nonClientTop);
     LayoutScrollBars();
     SyncGeometry();
+    queueCoverCheck();
+    queueParentCoverCheck();
 }
 
 void WindowWidget::moveEvent(QMoveEvent*)
 {
     SyncGeometry();
+    queueParentCoverCheck();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e)

@@ -10,6 +10,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <vector>
 
 namespace tarvik::ui
 {
@@ -31,10 +34,62 @@ void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
     p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
 }
+qint64 pixelsOf(const QRect& r)
+{
+    return qint64(r.width()) * r.height();
+}
+
+// The rectangles of w's visible opaque children (windows that paint all of their rectangle,
+// toolkit widgets that fill it) within w; *sum adds up their pixels.
+std::vector<QRect> opaqueChildRects(const QWidget* w, qint64* sum)
+{
+    std::vector<QRect> result;
+    const QRect area = w->rect();
+    for (QObject* object : w->children())
+    {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || child->isHidden())
+            continue;
+        if (!child->testAttribute(Qt::WA_OpaquePaintEvent) && !child->autoFillBackground())
+            continue;
+        const QRect r = child->geometry() & area;
+        if (r.isEmpty())
+            continue;
+        result.push_back(r);
+        *sum += pixelsOf(r);
+    }
+    return result;
+}
+
+// True when opaque children cover at least three quarters of w: the toolkit asks w to paint only
+// the strips they leave open.
+bool mostlyCovered(const QWidget* w)
+{
+    qint64 sum = 0;
+    const std::vector<QRect> opaque = opaqueChildRects(w, &sum);
+    const qint64 total = pixelsOf(w->rect());
+    if (sum * 4 < total * 3)
+        return false;
+    QRegion open(w->rect());
+    for (const QRect& r : opaque)
+        open -= r;
+    qint64 left = 0;
+    for (const QRect& r : open)
+        left += pixelsOf(r);
+    return left * 4 <= total;
+}
 } // namespace
 
 QImage& WindowWidget::Backing()
 {
+    if (!m_keepImage && CoveredByChildren())
+    {
+        // Nothing of the window shows: no image (a DC that draws into the old one keeps it).
+        if (dcCount == 0)
+            backing = QImage();
+        m_imageReleased = m_imageReleased || backing.isNull();
+        return backing;
+    }
     // While a DC draws into the image it must stay where it is; it follows the size afterwards.
     const QImage::Format format = m_seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     const bool sameFormat = backing.format() == format;
@@ -49,7 +104,120 @@ QImage& WindowWidget::Backing()
         }
         backing = image;
     }
+    if (m_imageReleased || m_imageDiscarded)
+    {
+        // What the let-go image held is drawn anew, frame and client area.
+        m_imageReleased = false;
+        m_imageDiscarded = false;
+        frameDirty = true;
+        Invalidate(QRect(QPoint(), ClientSize()), true);
+        Show(rect());
+    }
     return backing;
+}
+
+QImage& WindowWidget::PixelsBeneath()
+{
+    m_keepImage = true;
+    m_paintOnly = false;
+    restorePicture();
+    if (backing.size() != size())
+    {
+        Backing();
+        PaintPending();
+    }
+    return backing;
+}
+
+QImage& WindowWidget::ImageForDC()
+{
+    if (m_paintMessages == 0 && m_paintOnly)
+    {
+        // Drawing outside the paint messages stays until the next paint shows it, and after.
+        m_paintOnly = false;
+        restorePicture();
+    }
+    return Backing();
+}
+
+void WindowWidget::restorePicture()
+{
+    if (!backing.isNull() || !(m_imageDiscarded || m_imageReleased))
+        return;
+    m_imageDiscarded = false;
+    m_imageReleased = true;
+    Backing();
+    if (isVisible())
+        PaintPending();
+}
+
+bool WindowWidget::CoveredByChildren() const
+{
+    const QRect area = rect();
+    qint64 sum = 0;
+    const std::vector<QRect> opaque = opaqueChildRects(this, &sum);
+    // Children that together are smaller than the window cannot cover it: most windows end here.
+    if (opaque.empty() || sum < pixelsOf(area))
+        return false;
+    QRegion open(area);
+    for (const QRect& r : opaque)
+    {
+        open -= r;
+        if (open.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void WindowWidget::ReleaseImageIfCovered()
+{
+    if (!backing.isNull() && dcCount == 0 && !m_keepImage && !destroying && CoveredByChildren())
+    {
+        backing = QImage();
+        m_imageReleased = true;
+    }
+}
+
+void WindowWidget::ReleaseImage()
+{
+    if (!backing.isNull() && dcCount == 0 && !m_keepImage)
+    {
+        backing = QImage();
+        m_imageReleased = true;
+    }
+}
+
+void WindowWidget::queueCoverCheck()
+{
+    if (m_coverCheckQueued || destroying)
+        return;
+    m_coverCheckQueued = true;
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           m_coverCheckQueued = false;
+                           ReleaseImageIfCovered();
+                       });
+}
+
+void WindowWidget::queueParentCoverCheck()
+{
+    if (WindowWidget* parent = IsChildWindow() ? ParentWindow() : nullptr)
+        parent->queueCoverCheck();
+}
+
+void WindowWidget::showEvent(QShowEvent* e)
+{
+    queueParentCoverCheck();
+    QWidget::showEvent(e);
+}
+
+void WindowWidget::hideEvent(QHideEvent* e)
+{
+    // A hidden window is drawn anew when it shows again, as on Windows.
+    ReleaseImage();
+    queueParentCoverCheck();
+    QWidget::hideEvent(e);
 }
 
 void WindowWidget::SetSeeThrough(bool bSeeThrough)
@@ -66,7 +234,12 @@ void WindowWidget::SetSeeThrough(bool bSeeThrough)
 
 void WindowWidget::Show(const QRect& widgetRect)
 {
-    if (redraw && isVisible() && !destroying)
+    if (!redraw || !isVisible() || destroying)
+        return;
+    // What the window's own paint draws is shown by that paint (see paintEvent).
+    if (m_inPaintEvent)
+        m_shownInPaint += widgetRect;
+    else
         update(widgetRect);
 }
 
@@ -87,11 +260,23 @@ void WindowWidget::Validate(const QRegion& clientRegion)
 
 void WindowWidget::PaintPending()
 {
-    if (destroying || !created)
+    if (destroying || !created || (!frameDirty && (invalid.isEmpty() || !redraw)))
         return;
     const HWND self = hwnd;
     Backing();
     UiThread::DispatchScope scope;
+    // DCs opened while the paint messages run draw what the messages draw (see ImageForDC).
+    struct PaintMessages
+    {
+        WindowWidget* w;
+        HWND h;
+        ~PaintMessages()
+        {
+            if (IsHandle(h))
+                --w->m_paintMessages;
+        }
+    } counting{this, self};
+    ++m_paintMessages;
     if (frameDirty)
     {
         frameDirty = false;
@@ -122,18 +307,65 @@ void WindowWidget::paintEvent(QPaintEvent* e)
 {
     if (destroying)
         return;
+    const QRegion asked = e->region();
+    if (backing.isNull() && m_imageDiscarded)
+    {
+        // The image went after the last paint: what the toolkit asks for is painted anew, as
+        // Windows asks a window to paint what becomes visible.
+        m_imageDiscarded = false;
+        const QRect client = ClientRectInWidget();
+        const QRegion inClient = (asked & client).translated(-client.topLeft());
+        if (!inClient.isEmpty())
+        {
+            invalid += inClient;
+            eraseNeeded = true;
+        }
+        if (!(asked - client).isEmpty())
+            frameDirty = true;
+    }
+    // An image that was let go is made anew first, and with it what the window owes.
+    Backing();
+    const HWND self = hwnd;
+    m_inPaintEvent = true;
+    m_shownInPaint = QRegion();
     PaintPending();
-    if (destroying)
+    if (!IsHandle(self) || destroying)
         return;
+    m_inPaintEvent = false;
     QPainter p(this);
-    p.setClipRegion(e->region());
+    p.setClipRegion(asked);
     p.drawImage(e->rect(), Backing(), e->rect());
     Caret::PaintOverlay(this, p);
+    p.end();
+    // What the paint drew beyond the asked area is shown by one more paint, from the image.
+    QRegion rest = m_shownInPaint - asked;
+    m_shownInPaint = QRegion();
+    // What a handler invalidated while it painted is asked for again, as before.
+    if (!invalid.isEmpty() && redraw)
+        rest += invalid.boundingRect().translated(ClientOrigin());
+    if (frameDirty)
+        rest += rect();
+    if (!rest.isEmpty())
+        update(rest);
+    else if (canDiscardImage())
+    {
+        backing = QImage();
+        m_imageDiscarded = true;
+    }
+}
+
+bool WindowWidget::canDiscardImage() const
+{
+    // A large image, or one whose window is mostly behind its children, is not worth keeping.
+    return m_paintOnly && !m_keepImage && !m_seeThrough && dcCount == 0 && invalid.isEmpty() && !frameDirty &&
+           Caret::Owner() != hwnd && (backing.sizeInBytes() >= kDiscardedImageBytes || mostlyCovered(this));
 }
 
 void WindowWidget::DrawFrame()
 {
     QImage& image = Backing();
+    if (image.isNull())
+        return;
     QPainter p(&image);
     QRect r = rect();
     if (IsChildWindow())
@@ -187,8 +419,11 @@ QRegion WindowWidget::ScrollPixels(int dx, int dy, const QRect& scroll, const QR
         return QRegion();
     const QRect target = source.translated(dx, dy) & limit;
     const QPoint origin = ClientOrigin();
+    // The moved pixels are the window's from now on: it keeps its image.
+    m_paintOnly = false;
+    restorePicture();
     QImage& image = Backing();
-    if (!target.isEmpty())
+    if (!target.isEmpty() && !image.isNull())
     {
         const QImage piece = image.copy(source.translated(origin));
         QPainter p(&image);

@@ -19,6 +19,19 @@
 // gets WM_NCPAINT (when its frame changed) and WM_PAINT (when the update region is not empty),
 // whose handlers draw through DCs into the backing image, and then the image is shown. A DC
 // opened outside a paint message draws into the same image and the next paint shows it.
+// A window keeps no image while nothing of it can be seen: while opaque child widgets cover all
+// of it (a frame filled by its bars and client window), and from the time it is hidden. Its DCs
+// then draw nothing, as a window's DC on Windows draws nothing where its children clip it; once
+// part of it shows again (or a DC opens on it while it is hidden), it gets a new image and the
+// whole window is invalid, so WM_NCPAINT and WM_PAINT draw it anew. A window whose pixels another
+// window reads (a see-through control over it, PixelsBeneath) always keeps its image.
+// A window whose picture comes from its paint messages alone (no DC opened outside them, no
+// scrolled pixels) and that is large, or mostly behind its opaque children (a bar, a dialog that
+// holds a tree), lets its image go once the toolkit has shown it: the toolkit keeps what is
+// on screen, and when it asks for a part again the window gets WM_NCPAINT/WM_PAINT for that part,
+// as a window on Windows does for what becomes visible. The first DC opened outside the paint
+// messages has the window paint itself anew (when its image had gone) and keep its image from
+// then on, so what the DC draws stays as before.
 // A see-through window (a group box) keeps an image with an alpha channel: what it leaves
 // unpainted shows the windows beneath it, whatever their stacking, as a window on Windows
 // that paints only part of its rectangle does.
@@ -156,8 +169,26 @@ public:
     void Validate(const QRegion& clientRegion);
     // Sends WM_NCPAINT / WM_PAINT for what is pending (UpdateWindow).
     void PaintPending();
-    // Makes sure the backing image has the widget's size.
+    // Makes sure the backing image has the widget's size; a null image while the window keeps
+    // none (see the file comment). A window that gets an image anew is wholly invalid.
     QImage& Backing();
+    // The backing image for reading its pixels (what lies beneath a see-through control): the
+    // window keeps its image from now on, and what it owes is painted first.
+    QImage& PixelsBeneath();
+    // True when visible opaque child widgets (windows that are not see-through, toolkit widgets
+    // that fill their background) cover the whole widget.
+    bool CoveredByChildren() const;
+    // Lets the image go when the window is covered (see the file comment); called after the
+    // window's or a child's size, place or visibility changed, once the toolkit is idle.
+    void ReleaseImageIfCovered();
+    // Lets the image go at once (the window was hidden): the next image is painted anew.
+    void ReleaseImage();
+    // The image a window DC draws into (WindowDC::Open). Outside the paint messages it makes the
+    // window keep its image from now on, painted anew first when it had gone.
+    QImage& ImageForDC();
+    // Images smaller than this stay between paints: painting a small window anew costs more
+    // than its image.
+    static constexpr qsizetype kDiscardedImageBytes = 1024 * 1024;
     // Makes the window see-through (or opaque again): its backing image starts transparent, the
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.
@@ -226,6 +257,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
@@ -252,6 +285,22 @@ private:
     QSize m_lastClientSize{-1, -1};
     bool m_geometryKnown = false;
     QPointer<QWidget> m_menuBar;
-    bool m_seeThrough = false; // see SetSeeThrough
+    bool m_seeThrough = false;       // see SetSeeThrough
+    bool m_imageReleased = false;    // the image was let go: the next one is painted anew
+    bool m_keepImage = false;        // another window reads the pixels (PixelsBeneath)
+    bool m_coverCheckQueued = false; // ReleaseImageIfCovered is queued
+    bool m_paintOnly = true;         // only the paint messages have drawn (see the file comment)
+    bool m_imageDiscarded = false;   // the image went after a paint: the toolkit's asks are painted
+    bool m_inPaintEvent = false;     // paintEvent runs the paint messages
+    int m_paintMessages = 0;         // PaintPending is sending WM_NCPAINT/WM_PAINT
+    QRegion m_shownInPaint;          // what Show was asked for during paintEvent (widget coordinates)
+    // The image can go after this paint (see the file comment).
+    bool canDiscardImage() const;
+    // A window whose image went gets one again, painted anew while it is visible.
+    void restorePicture();
+    // Queues ReleaseImageIfCovered for this window (coalesced until it runs).
+    void queueCoverCheck();
+    // Queues it for the parent window (this child's place, size or visibility changed).
+    void queueParentCoverCheck();
 };
 } // namespace tarvik::ui

@@ -1,0 +1,189 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// White-box tests of when a window keeps its backing image (WindowWidget_p.h): a window that its
+// children cover, a hidden window, and a large or mostly covered window painted by its paint
+// messages alone keep none, and each still shows its whole picture, and what a DC drew, once it
+// is seen again.
+#include "ui/window/WindowWidget_p.h"
+
+#include "WindowTestSupport.h"
+#include "ui/CBrush.h"
+#include "ui/CClientDC.h"
+#include "ui/CPaintDC.h"
+
+namespace
+{
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kGreen = RGB(0, 255, 0);
+
+// A window whose paint fills what it is asked to paint with its colour.
+class CFillWnd : public CRecorderWnd
+{
+public:
+    explicit CFillWnd(COLORREF color) : m_color(color) {}
+    int paints = 0;
+    CRect lastPaint;
+
+    BOOL CreatePopup(int cx, int cy)
+    {
+        return CreateEx(0, AfxRegisterWndClass(0), "Picture", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, nullptr,
+                        nullptr);
+    }
+    BOOL CreateChildAt(CWnd* pParent, const CRect& rect)
+    {
+        return CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, rect, pParent, 1);
+    }
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++paints;
+        lastPaint = dc.m_ps.rcPaint;
+        dc.FillSolidRect(&dc.m_ps.rcPaint, m_color);
+    }
+    afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    COLORREF m_color;
+};
+BEGIN_MESSAGE_MAP(CFillWnd, CWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+tarvik::ui::WindowWidget* widgetOf(const CWnd& wnd)
+{
+    return tarvik::ui::WindowWidget::FromHandle(wnd.m_hWnd);
+}
+
+bool hasImage(const CWnd& wnd)
+{
+    return !widgetOf(wnd)->backing.isNull();
+}
+
+int countIn(const AFX_RENDERED_WINDOW& image, COLORREF c, const CRect& r)
+{
+    return image.Count(c, r.left, r.top, r.right, r.bottom);
+}
+} // namespace
+
+class WindowImageTest : public UiTest
+{
+protected:
+    // A red parent of 200x100 with a blue child at childRect, rendered; true once the parent's
+    // image has gone (and the child, that nothing covers, kept its own).
+    bool parentLetsItsImageGo(CFillWnd& parent, CFillWnd& child, const CRect& childRect)
+    {
+        AFX_RENDERED_WINDOW image;
+        if (!parent.CreatePopup(200, 100) || !child.CreateChildAt(&parent, childRect) ||
+            !AfxRenderWindow(&parent, image))
+            return false;
+        EXPECT_EQ(countIn(image, kBlue, childRect), childRect.Width() * childRect.Height());
+        return AfxPumpTestEventsUntil([&] { return !hasImage(parent); }, 30000) && hasImage(child);
+    }
+};
+
+TEST_F(WindowImageTest, CoveredWindowKeepsNoImageAndIsPaintedAnewWhenUncovered)
+{
+    CFillWnd parent(kRed);
+    CFillWnd child(kBlue);
+    ASSERT_TRUE(parentLetsItsImageGo(parent, child, CRect(0, 0, 200, 100)))
+        << "the child covers all of the parent";
+
+    // A DC on the covered window draws nothing and makes no image.
+    {
+        CClientDC dc(&parent);
+        dc.FillSolidRect(0, 0, 200, 100, kGreen);
+    }
+    EXPECT_FALSE(hasImage(parent));
+
+    // Uncovered, the parent paints all of itself again; the green never was on screen.
+    const int paints = parent.paints;
+    child.MoveWindow(0, 0, 100, 100);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    EXPECT_GT(parent.paints, paints);
+    EXPECT_EQ(parent.lastPaint, CRect(0, 0, 200, 100));
+    EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 100, 100)), 100 * 100);
+    EXPECT_EQ(countIn(image, kRed, CRect(100, 0, 200, 100)), 100 * 100);
+    EXPECT_TRUE(hasImage(parent));
+}
+
+TEST_F(WindowImageTest, HiddenWindowLetsItsImageGoAndIsPaintedAnewWhenShown)
+{
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(wnd.CreatePopup(200, 100));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    ASSERT_TRUE(hasImage(wnd)) << "a small window keeps its image while it shows";
+    wnd.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(hasImage(wnd));
+    const int paints = wnd.paints;
+    wnd.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_GT(wnd.paints, paints);
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 200, 100)), 200 * 100);
+}
+
+TEST_F(WindowImageTest, LargeWindowPaintedByMessagesKeepsNoImageUntilADcDrawsOnIt)
+{
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(wnd.CreatePopup(700, 500));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500);
+    EXPECT_FALSE(hasImage(wnd)) << "shown, the image went";
+
+    // Asked again, the window paints again: what it invalidates, and what the toolkit asks for.
+    const CRect part(10, 10, 60, 40);
+    wnd.InvalidateRect(&part);
+    wnd.UpdateWindow();
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500);
+    EXPECT_FALSE(hasImage(wnd));
+
+    // A DC outside the paint messages draws over the whole picture, which stays from then on.
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(100, 100, 50, 50, kBlue);
+    }
+    EXPECT_TRUE(hasImage(wnd));
+    const int paints = wnd.paints;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kBlue, CRect(100, 100, 150, 150)), 50 * 50);
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500 - 50 * 50);
+    EXPECT_EQ(wnd.paints, paints) << "nothing was asked of the window again";
+    EXPECT_TRUE(hasImage(wnd));
+}
+
+TEST_F(WindowImageTest, ScrolledLargeWindowMovesItsWholePicture)
+{
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(wnd.CreatePopup(700, 500));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    ASSERT_FALSE(hasImage(wnd));
+    // The scrolled pixels are the picture the window painted (not the white of a new image);
+    // the uncovered strip, validated here, keeps what was there.
+    wnd.ScrollWindow(0, 20);
+    EXPECT_TRUE(hasImage(wnd));
+    wnd.ValidateRect(nullptr);
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500);
+}
+
+TEST_F(WindowImageTest, MostlyCoveredWindowPaintsTheStripItsChildLeavesOpen)
+{
+    CFillWnd parent(kRed);
+    CFillWnd child(kBlue);
+    ASSERT_TRUE(parentLetsItsImageGo(parent, child, CRect(0, 0, 180, 100)))
+        << "nine tenths behind the child, the parent keeps no image";
+
+    // The child shrinks: the parent paints what shows of it now.
+    child.MoveWindow(0, 0, 50, 100);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 50, 100)), 50 * 100);
+    EXPECT_EQ(countIn(image, kRed, CRect(50, 0, 200, 100)), 150 * 100);
+}
