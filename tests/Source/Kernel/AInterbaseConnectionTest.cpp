@@ -35,7 +35,6 @@ protected:
 TEST_F(AInterbaseExitTest, TheProgramShutsTheEmbeddedEngineDownBeforeTheClientsOwnEnd)
 {
     // A process of its own for each case: a client that was shut down serves no attachment after.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const bool bClose : {false, true})
     {
         EXPECT_EXIT(
