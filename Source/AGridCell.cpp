@@ -187,7 +187,7 @@ private:
     std::uint32_t m_nNext = 1;     // numbers below were handed out once; 0 stands for the defaults
     std::uint32_t m_nFreeHead = 0; // first free number, 0: none
     std::atomic<std::uint64_t> m_nGeneration{0};
-    const Attributes m_default;
+    const Attributes m_default{};
 };
 
 AttributeTable& Table()

@@ -56,9 +56,10 @@ if(TARVIK_TSAN)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TARVIK_TSAN needs clang (configure with CC=clang CXX=clang++)")
   endif()
-  # -O1 as for the other sanitizer builds; the suppressions of system libraries are applied at
-  # run time (testing/sanitizers/tsan.supp through TSAN_OPTIONS).
-  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+  # -O1 as for the other sanitizer builds, -g1 for file and line in the reports' stacks; the
+  # suppressions of system libraries are applied at run time (testing/sanitizers/tsan.supp
+  # through TSAN_OPTIONS).
+  add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
 if(TARVIK_SANITIZE OR TARVIK_FUZZ)

@@ -30,4 +30,7 @@ struct AInterbaseClient
     decltype(&::isc_decode_sql_time) decode_sql_time = nullptr;
     // Optional (null when the library lacks it): breaks off the request running on an attachment.
     decltype(&::fb_cancel_operation) cancel_operation = nullptr;
+    // Optional: ends the client's work in the process (attachments and the embedded engine's
+    // threads); the library serves no attachment after it.
+    decltype(&::fb_shutdown) shutdown = nullptr;
 };

@@ -9,7 +9,11 @@
 #include "core/Modules.h"
 #include "core/Registry.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
 #include <type_traits>
+#include <vector>
 
 static_assert(std::is_same_v<ISC_STATUS, long>, "the status vector is kept as long");
 static_assert(std::is_same_v<FB_API_HANDLE, unsigned int>, "handles are kept as unsigned int");
@@ -33,6 +37,51 @@ void AddItem(std::string& block, char code, const CString& text, int nMax)
     block += code;
     block += static_cast<char>(n);
     block.append(static_cast<LPCTSTR>(text), static_cast<size_t>(n));
+}
+
+// How long the end of the process waits for a client to close its attachments and stop the
+// embedded engine's threads (milliseconds). The client's own end waits ten seconds, which a loaded
+// machine can exceed; the engine's threads then ran on while the process was taken down.
+const unsigned int kShutdownWaitMs = 60000;
+
+// The shutdown entries of the client libraries that have attached in this process.
+struct ClientShutdowns
+{
+    std::mutex lock;
+    std::vector<decltype(&::fb_shutdown)> entries;
+};
+
+ClientShutdowns& AllShutdowns()
+{
+    static ClientShutdowns shutdowns;
+    return shutdowns;
+}
+
+// At the end of the process: every client that attached is shut down, so that no thread of the
+// embedded engine still runs while the process is taken down. Not done when the last connection
+// closes: a client that was shut down serves no later attachment. Registered after the first
+// attachment, so that it runs before anything the client set up for itself is taken down (and the
+// table, made before it, still exists); the client libraries stay loaded until then.
+void ShutDownAtExit()
+{
+    ClientShutdowns& all = AllShutdowns();
+    std::lock_guard<std::mutex> guard(all.lock);
+    for (const auto shutdown : all.entries)
+        shutdown(kShutdownWaitMs, fb_shutrsn_app_stopped);
+    all.entries.clear();
+}
+
+// Counts the client in for the shutdown at the end of the process (once per library).
+void ShutDownAtExit(decltype(&::fb_shutdown) shutdown)
+{
+    if (!shutdown)
+        return;
+    ClientShutdowns& all = AllShutdowns();
+    std::lock_guard<std::mutex> guard(all.lock);
+    static const bool bRegistered = std::atexit(ShutDownAtExit) == 0;
+    (void)bRegistered;
+    if (std::find(all.entries.begin(), all.entries.end(), shutdown) == all.entries.end())
+        all.entries.push_back(shutdown);
 }
 } // namespace
 
@@ -58,7 +107,8 @@ AInterbaseConnection::~AInterbaseConnection()
     }
     if (m_bConnected && disconnect() == 0)
         ShowError(1);
-    // The client library (with the embedded engine's threads) stays loaded for the program's life.
+    // The client library stays loaded for the program's life; the end of the process shuts down
+    // the embedded engine's threads.
 }
 
 int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
@@ -86,7 +136,10 @@ int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
                      ResolveEntry(hModule, "isc_decode_sql_date", c.decode_sql_date) &&
                      ResolveEntry(hModule, "isc_decode_sql_time", c.decode_sql_time);
     if (all)
+    {
         ResolveEntry(hModule, "fb_cancel_operation", c.cancel_operation);
+        ResolveEntry(hModule, "fb_shutdown", c.shutdown);
+    }
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
@@ -157,6 +210,9 @@ int AInterbaseConnection::Attach(const CString& user, const CString& password, c
         Trace("Now connect to database");
     m_nLastStatus = static_cast<int>(m_pClient->attach_database(m_status, 0, db, &m_hDatabase,
                                                                 static_cast<short>(dpb.size()), dpb.data()));
+    // An attachment, even a refused one, may have started the embedded engine. Registered after
+    // the client's first attachment has set up its own end, so that the shutdown runs before it.
+    ShutDownAtExit(m_pClient->shutdown);
     if (m_nLastStatus != 0)
     {
         m_bShowErrors = bShowErrors;

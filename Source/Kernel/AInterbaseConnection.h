@@ -19,7 +19,9 @@ public:
     // Loads the client (a missing library or entry point is shown here, and connect then fails).
     // A null or empty path takes the registry value InterbaseLibraryPath or "libfbclient.so.2".
     explicit AInterbaseConnection(LPCTSTR pszLibraryPath = nullptr);
-    // Commits open work and detaches; the client library stays loaded.
+    // Commits open work and detaches; the client library stays loaded. The end of the process
+    // shuts down every client that attached (fb_shutdown, where the library has it), so that no
+    // thread of the embedded engine outlives the program's own end.
     ~AInterbaseConnection() override;
 
     // 1 connected, 0 not (and 0 at once when already connected). The role form starts the

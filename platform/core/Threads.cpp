@@ -1,21 +1,51 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform core: threads over pthreads (see Threads.h). Every thread starts detached in
-// threadMain, publishes its id, waits at a start gate while it is suspended, runs its entry and
-// then marks its kernel object ended; nobody joins it.
+// Platform core: threads over pthreads (see Threads.h). Every thread starts in threadMain,
+// publishes its id, waits at a start gate while it is suspended, runs its entry, puts itself on
+// the list of ended threads and then marks its kernel object ended. The system thread still runs
+// its own end after that (thread-local destructors, freeing its storage); the next thread start
+// and the end of the process join the ended threads, so none is still ending while the process is
+// taken down.
 #include "core/Threads.h"
 
 #include "core/KernelObjects_p.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <limits.h>
+#include <mutex>
 #include <pthread.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tarvik::kernel
 {
 namespace
 {
 thread_local bool t_platformThread = false;
+
+// The system threads whose entry has ended and that nobody has joined yet.
+struct EndedThreads
+{
+    std::mutex lock;
+    std::vector<pthread_t> ids;
+};
+
+EndedThreads& endedThreads()
+{
+    static EndedThreads* ended = new EndedThreads; // also for threads that end during the exit
+    return *ended;
+}
+
+void joinEndedThreads()
+{
+    std::vector<pthread_t> ids;
+    {
+        std::lock_guard<std::mutex> guard(endedThreads().lock);
+        ids.swap(endedThreads().ids);
+    }
+    for (const pthread_t id : ids)
+        pthread_join(id, nullptr);
+}
 
 void* threadMain(void* carrier)
 {
@@ -39,6 +69,12 @@ void* threadMain(void* carrier)
     catch (const ThreadExitRequest& request)
     {
         exitCode = request.exitCode;
+    }
+    {
+        // Listed before the kernel object is marked ended: whoever waited for it and then ends the
+        // process finds it to join.
+        std::lock_guard<std::mutex> guard(endedThreads().lock);
+        endedThreads().ids.push_back(pthread_self());
     }
     threadEnded(*state, true, exitCode);
     return nullptr;
@@ -81,9 +117,12 @@ HANDLE createThread(DWORD (*entry)(void*), void* param, SIZE_T stackSize, bool s
     thread->param = param;
     thread->suspendCount = suspended ? 1 : 0;
 
+    static const bool bJoinAtExit = std::atexit(joinEndedThreads) == 0;
+    (void)bJoinAtExit;
+    joinEndedThreads();
+
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     if (stackSize > 0)
         pthread_attr_setstacksize(&attributes, stackSizeFor(stackSize));
     auto* carrier = new std::shared_ptr<Thread>(thread);

@@ -530,9 +530,9 @@ TEST_F(GridCtrlTest, MemoryPerCellOfShortTexts)
 {
     // Reports what 100,000 rows of 10 short texts cost; the budget itself is watched by the
     // benchmark of the result grid.
-    // AddressSanitizer's allocator keeps no mallinfo figures.
-    if (tarvik::test::kAddressSanitizer)
-        GTEST_SKIP() << "the allocator's figures are not kept under AddressSanitizer";
+    // A sanitizer's allocator keeps no mallinfo figures.
+    if (tarvik::test::kSanitizerAllocator)
+        GTEST_SKIP() << "the allocator's figures are not kept under a sanitizer";
     constexpr int kRows = 100000;
     constexpr int kCols = 10;
     // Cells come from large pool blocks, which the allocator may map on their own (hblkhd).

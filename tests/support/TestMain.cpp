@@ -88,6 +88,10 @@ private:
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Test programs run threads (the user interface's, workers, Qt's own): a death test's child
+    // starts the program afresh instead of going on from a fork of a threaded process, which
+    // ThreadSanitizer refuses and which may deadlock on a lock a vanished thread held.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsFolder);
     AfxSetAssertHook(failOnAssert);

@@ -233,8 +233,8 @@ TEST_F(AIngresConnectionTest, TheClientEnvironmentIsReleasedWhenTheLastConnectio
 
 TEST_F(AIngresConnectionTest, TheEnvironmentOfAConnectionLeftOpenIsReleasedAtExit)
 {
-    // A process of its own for the one test, so that nothing of another test ends with it.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A process of its own for the one test (death tests start the program afresh), so that
+    // nothing of another test ends with it.
     EXPECT_EXIT(
         {
             g_pRecordAtExit = &standIn;

@@ -5,7 +5,60 @@
 
 #include "core/WinStyles.h"
 
+#include <dlfcn.h>
+#include <ibase.h>
+
+#include <string>
+
 using AInterbaseConnectionTest = AInterbaseTest;
+
+namespace
+{
+// Writes each finished shutdown of the client with its reason.
+int WriteShutdown(const int reason, const int mask, void*)
+{
+    if (mask == fb_shut_finish)
+        std::fprintf(stderr, "client shut down, reason %d\n", reason);
+    return 0;
+}
+
+// The client's own end at exit shuts it down once more, bounded to ten seconds; a loaded machine
+// can take longer, and the engine's threads then ran on while the process was taken down (the leak
+// checker's stop of all threads at exit now and then crashed on them).
+class AInterbaseExitTest : public AInterbaseTest
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(CreateDatabase()); }
+};
+} // namespace
+
+TEST_F(AInterbaseExitTest, TheProgramShutsTheEmbeddedEngineDownBeforeTheClientsOwnEnd)
+{
+    // A process of its own for each case: a client that was shut down serves no attachment after.
+    for (const bool bClose : {false, true})
+    {
+        EXPECT_EXIT(
+            {
+                // Registered first, so it runs last: the end of the process without the leak
+                // check (the connection left open is never freed).
+                std::atexit([] { std::_Exit(0); });
+                auto* pConnection = new AInterbaseConnection();
+                void* hClient = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
+                const auto watch =
+                    hClient ? reinterpret_cast<decltype(&::fb_shutdown_callback)>(dlsym(hClient, "fb_shutdown_callback"))
+                            : nullptr;
+                ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+                if (!watch || watch(status, WriteShutdown, fb_shut_finish, nullptr) != 0 || Connect(*pConnection) != 1)
+                    std::_Exit(2);
+                if (bClose)
+                    delete pConnection;
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0),
+            "client shut down, reason " + std::to_string(fb_shutrsn_app_stopped) + "\n")
+            << (bClose ? "closed" : "left open");
+    }
+}
 
 TEST(AInterbaseConnectionLibraryTest, MissingClientIsReportedAndConnectFails)
 {

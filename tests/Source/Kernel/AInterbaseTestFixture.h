@@ -25,6 +25,15 @@ protected:
 
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(CreateDatabase());
+        connection = std::make_unique<AInterbaseConnection>();
+        ASSERT_EQ(Connect(*connection), 1) << connection->GetErrorText().GetString();
+        services.Clear();
+    }
+
+    // The test's own database file, made with isql.
+    void CreateDatabase()
+    {
         ASSERT_TRUE(env.IsValid()) << env.Error();
         // The embedded engine finds its lock and temporary folders through these.
         setenv("FIREBIRD_LOCK", env.Get("FIREBIRD_LOCK").c_str(), 1);
@@ -36,9 +45,6 @@ protected:
         const std::string command = "printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + path +
                                     "' | " + env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        connection = std::make_unique<AInterbaseConnection>();
-        ASSERT_EQ(Connect(*connection), 1) << connection->GetErrorText().GetString();
-        services.Clear();
     }
 
     void TearDown() override

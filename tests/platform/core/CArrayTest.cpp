@@ -18,7 +18,7 @@ using namespace collections_test;
 
 namespace
 {
-using tarvik::test::kAddressSanitizer;
+using tarvik::test::kSanitizerAllocator;
 
 CStringArray& Fill(CStringArray& a, std::initializer_list<const char*> items)
 {
@@ -214,10 +214,10 @@ TEST(CArrayTest, BadIndexAssertsAndTouchesNothing)
 
 TEST(CArrayTest, SizeBeyondMemoryThrowsMemoryExceptionAndKeepsTheArray)
 {
-    // 2^43 elements reach the allocator, which refuses them; under AddressSanitizer its allocator
+    // 2^43 elements reach the allocator, which refuses them; under a sanitizer its allocator
     // ends the process instead, so there only the size beyond what an allocator may be asked is tried.
     std::vector<INT_PTR> sizes = {INT_PTR(1) << 61};
-    if (!kAddressSanitizer)
+    if (!kSanitizerAllocator)
         sizes.push_back(INT_PTR(1) << 43);
     for (INT_PTR size : sizes)
     {

@@ -235,10 +235,12 @@ TEST(SocketsTest, ErrorsMapFromErrnoAndFromSetLastError)
         EXPECT_EQ(AfxErrnoToWSAError(k.err), k.wsa) << "errno " << k.err;
 }
 
-TEST(SocketsTest, ClosingASocketEndsARecvBlockedInAnotherThread)
+TEST(SocketsTest, ShuttingASocketDownEndsARecvBlockedInAnotherThread)
 {
-    // Symptom: cancelling a request by closing its socket left the reading thread blocked for good.
-    // Should the close not end the recv, the test hangs until ctest's time-out ends it.
+    // Symptom: cancelling a request through its socket left the reading thread blocked for good.
+    // The canceller shuts the socket down; it is closed once the reader has returned (closing a
+    // descriptor another thread still reads lets a new descriptor take its number under the reader).
+    // Should the shutdown not end the recv, the test hangs until ctest's time-out ends it.
     Connection c;
     ASSERT_NE(c.client, INVALID_SOCKET);
     std::atomic<bool> returned{false};
@@ -252,9 +254,8 @@ TEST(SocketsTest, ClosingASocketEndsARecvBlockedInAnotherThread)
     while (readerId == 0)
         std::this_thread::yield();
     tarvik::test::WaitUntilThreadBlocks(readerId); // in the recv
-    EXPECT_EQ(closesocket(c.client), 0);
+    EXPECT_EQ(shutdown(c.client, SD_BOTH), 0);
     reader.join();
-    c.client = INVALID_SOCKET;
     EXPECT_TRUE(returned);
 }
 

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -230,4 +234,63 @@ TEST(ThreadsTest, StackLimitsEncloseTheCallersFrameOnEveryThread)
     EXPECT_GT(g_high, g_frame);
     EXPECT_GE(g_high - g_low, requested);
     EXPECT_LT(g_high - g_low, 2u * requested);
+}
+
+namespace
+{
+// A thread-local object whose destructor, part of its thread's own end, waits until the process
+// has begun to end.
+std::mutex g_endLock;
+std::condition_variable g_endChanged;
+bool g_exitBegun = false;
+bool g_threadEnded = false;
+
+struct EndOfThreadWatch
+{
+    ~EndOfThreadWatch()
+    {
+        std::unique_lock<std::mutex> lock(g_endLock);
+        g_endChanged.wait(lock, [] { return g_exitBegun; });
+        g_threadEnded = true;
+    }
+};
+thread_local EndOfThreadWatch t_endWatch;
+} // namespace
+
+// A thread's kernel object was marked ended before the system thread had run its own end, and
+// nobody joined it: the process was taken down while such threads still ran (the leak checker's
+// stop of all threads at exit now and then crashed on one).
+TEST(ThreadsTest, TheEndOfTheProcessWaitsForEndedThreadsToFinishTheirOwnEnd)
+{
+    EXPECT_EXIT(
+        {
+            // Registered first, so it runs last.
+            std::atexit(
+                []
+                {
+                    std::lock_guard<std::mutex> lock(g_endLock);
+                    std::fprintf(stderr, "thread %s\n", g_threadEnded ? "ended" : "still ending");
+                    std::_Exit(g_threadEnded ? 0 : 1);
+                });
+            HANDLE thread = CreateThread(
+                nullptr, 0,
+                [](LPVOID) -> DWORD
+                {
+                    (void)&t_endWatch;
+                    return 0;
+                },
+                nullptr, 0, nullptr);
+            // Runs first: lets the thread's end go on.
+            std::atexit(
+                []
+                {
+                    std::lock_guard<std::mutex> lock(g_endLock);
+                    g_exitBegun = true;
+                    g_endChanged.notify_all();
+                });
+            WaitForSingleObject(thread, INFINITE);
+            CloseHandle(thread);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "thread ended");
 }

@@ -259,8 +259,6 @@ TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
 // call ran or claimed to, 4 a later call ran or claimed to.
 TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
 {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             using ::tarvik::ui::UiThread;
@@ -293,5 +291,4 @@ TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
 }
