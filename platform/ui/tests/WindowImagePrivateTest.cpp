@@ -9,6 +9,7 @@
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
 #include "ui/CPaintDC.h"
+#include "ui/CStatic.h"
 
 namespace
 {
@@ -49,6 +50,18 @@ private:
 BEGIN_MESSAGE_MAP(CFillWnd, CWnd)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+// A red window whose static controls are see-through (a hollow brush from WM_CTLCOLORSTATIC).
+class CHollowParentWnd : public CFillWnd
+{
+public:
+    CHollowParentWnd() : CFillWnd(kRed) {}
+    afx_msg HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CHollowParentWnd, CFillWnd)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 tarvik::ui::WindowWidget* widgetOf(const CWnd& wnd)
@@ -186,4 +199,19 @@ TEST_F(WindowImageTest, MostlyCoveredWindowPaintsTheStripItsChildLeavesOpen)
     ASSERT_TRUE(AfxRenderWindow(&parent, image));
     EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 50, 100)), 50 * 100);
     EXPECT_EQ(countIn(image, kRed, CRect(50, 0, 200, 100)), 150 * 100);
+}
+
+TEST_F(WindowImageTest, SeeThroughControlOverAllOfItsParentShowsTheParentsPicture)
+{
+    // The control covers the parent, yet shows what lies beneath it: the parent keeps its image.
+    CHollowParentWnd parent;
+    ASSERT_TRUE(parent.CreatePopup(200, 100));
+    CStatic label;
+    ASSERT_TRUE(label.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(0, 0, 200, 100), &parent, 2));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    ASSERT_TRUE(AfxRenderWindow(&label, image));
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 200, 100)), 200 * 100);
+    AfxPumpTestEvents(0);
+    EXPECT_TRUE(hasImage(parent));
 }
