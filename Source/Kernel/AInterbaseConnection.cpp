@@ -64,11 +64,14 @@ ClientShutdowns& AllShutdowns()
 // table, made before it, still exists); the client libraries stay loaded until then.
 void ShutDownAtExit()
 {
-    ClientShutdowns& all = AllShutdowns();
-    std::lock_guard<std::mutex> guard(all.lock);
-    for (const auto shutdown : all.entries)
+    std::vector<decltype(&::fb_shutdown)> entries;
+    {
+        ClientShutdowns& all = AllShutdowns();
+        std::lock_guard<std::mutex> guard(all.lock);
+        entries.swap(all.entries);
+    }
+    for (const auto shutdown : entries)
         shutdown(kShutdownWaitMs, fb_shutrsn_app_stopped);
-    all.entries.clear();
 }
 
 // Counts the client in for the shutdown at the end of the process (once per library).

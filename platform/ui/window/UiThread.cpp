@@ -26,6 +26,15 @@
 #include <exception>
 #include <mutex>
 
+// The sanitizer build's calls that tell it of a hand-over between threads it cannot see.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARVIK_TELL_THREAD_SANITIZER 1
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+#endif
+
 namespace tarvik::ui
 {
 namespace
@@ -78,13 +87,34 @@ bool g_idlePosted = false;
 LONG g_idleCount = 0;
 int g_runLevel = 0;
 
+// Events reach the dispatcher through Qt's queue, whose locks ThreadSanitizer does not see (Qt is
+// not built with it): the sanitizer build is told of each hand-over, so the event and what its
+// poster did before count as seen by the thread that receives it.
+
+void postToDispatcher(QEvent* e)
+{
+#ifdef TARVIK_TELL_THREAD_SANITIZER
+    __tsan_release(e);
+#endif
+    QCoreApplication::postEvent(g_dispatcher, e);
+}
+
+void receivedFromQueue(QEvent* e)
+{
+#ifdef TARVIK_TELL_THREAD_SANITIZER
+    __tsan_acquire(e);
+#else
+    (void)e;
+#endif
+}
+
 // Posts a toolkit event to the dispatcher unless flag says one is on its way; no-op after shut-down.
 void postOnce(std::atomic<bool>& flag, QEvent::Type type)
 {
     std::lock_guard<std::mutex> guard(carry().lock);
     if (g_shutDown || !g_dispatcher || flag.exchange(true))
         return;
-    QCoreApplication::postEvent(g_dispatcher, new QEvent(type));
+    postToDispatcher(new QEvent(type));
 }
 
 bool serveHook()
@@ -134,12 +164,13 @@ void aboutToBlock()
         QThread::currentThread()->loopLevel() == g_idleLevel)
     {
         g_idlePosted = true;
-        QCoreApplication::postEvent(g_dispatcher, new QEvent(kIdleEvent));
+        postToDispatcher(new QEvent(kIdleEvent));
     }
 }
 
 bool UiDispatcher::event(QEvent* e)
 {
+    receivedFromQueue(e);
     if (e->type() == kCarryEvent)
     {
         g_carryPosted = false;
@@ -234,7 +265,7 @@ bool UiThread::RunOnUiThread(const std::function<void()>& fn)
             return false;
         carry().calls.push_back(call);
         if (!g_carryPosted.exchange(true))
-            QCoreApplication::postEvent(g_dispatcher, new QEvent(kCarryEvent));
+            postToDispatcher(new QEvent(kCarryEvent));
     }
     AfxWakeThreadForService(uiThread);
     {

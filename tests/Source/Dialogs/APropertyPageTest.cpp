@@ -272,11 +272,12 @@ TEST_F(APropertyPageTest, DateFormatOfBlanksBecomesNoneAndATrailingBlankStays)
                                         {"DD.MM.YYYY ", "DD.MM.YYYY "}})
     {
         SCOPED_TRACE(std::string("'") + typed + "'");
+        const char* const text = typed; // a lambda may not capture a structured binding (clang 14)
         Start();
         Run(
             [&](CPropertySheet& sheet)
             {
-                sheet.GetActivePage()->SetDlgItemText(1500, typed);
+                sheet.GetActivePage()->SetDlgItemText(1500, text);
                 sheet.PressButton(PSBTN_OK);
             });
         EXPECT_EQ(std::string(InFile().m_sOracleDateFormat.GetString()), stored);
