@@ -3,22 +3,20 @@
 // above them, with headless defaults.
 #include "Connection/AConnectionServices.h"
 
+#include "core/CHandlerTable.h"
 #include "core/SettingsFolder.h"
 #include "core/StringTable.h"
 #include "core/WinStyles.h"
 
 #include <cstdio>
-#include <mutex>
 
 namespace
 {
-std::mutex g_handlersLock;
-AConnectionServices::Handlers g_handlers;
+CHandlerTable<AConnectionServices::Handlers> g_handlers;
 
 AConnectionServices::Handlers Current()
 {
-    std::lock_guard<std::mutex> lock(g_handlersLock);
-    return g_handlers;
+    return g_handlers.Get();
 }
 
 struct BuiltInText
@@ -48,10 +46,7 @@ const BuiltInText kBuiltInTexts[] = {
 
 AConnectionServices::Handlers AConnectionServices::Install(const Handlers& handlers)
 {
-    std::lock_guard<std::mutex> lock(g_handlersLock);
-    Handlers previous = g_handlers;
-    g_handlers = handlers;
-    return previous;
+    return g_handlers.Install(handlers);
 }
 
 AConnectionServices::Handlers AConnectionServices::Installed()

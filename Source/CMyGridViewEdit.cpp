@@ -200,7 +200,7 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
     case DBKIND_POSTGRESQL:
     {
         auto* pConnection = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
-        if (!pConnection || !pConnection->GetClient() || !pConnection->GetHandle())
+        if (!pConnection)
             return FALSE;
         if (pConnection->GetBusy() == BUSY_EXECUTING)
         {

@@ -6,7 +6,6 @@
 #include "AInstallation.h"
 #include "CTarvikApp.h"
 #include "AProgramConnectionServices.h"
-#include "AProgramPreferenceServices.h"
 
 #include "core/PlatformCore.h"
 #include "ui/CResourceManager.h"
@@ -37,7 +36,6 @@ int TarvikRunProgram(int argc, char** argv)
         }
     }
     AProgramConnectionServices::Install();
-    AProgramPreferenceServices::Install();
     RegisterResources();
     // Made here rather than as a static object, so that the settings folder and the resources
     // are in place before its constructor reads the start-up settings.

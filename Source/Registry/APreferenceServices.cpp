@@ -8,11 +8,11 @@
 #include "Registry/ASecretBox.h"
 #include "Registry/TraceLog.h"
 
+#include "core/CHandlerTable.h"
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
 #include "ui/MessageBox.h"
 
-#include <mutex>
 
 namespace
 {
@@ -37,13 +37,11 @@ const KnownText kTexts[] = {
     {5040, "The preference file is not well formed. Could not load preference file."},
 };
 
-std::mutex g_handlersLock;
-APreferenceServices::Handlers g_handlers;
+CHandlerTable<APreferenceServices::Handlers> g_handlers;
 
 APreferenceServices::Handlers Current()
 {
-    std::lock_guard<std::mutex> lock(g_handlersLock);
-    return g_handlers;
+    return g_handlers.Get();
 }
 
 void showBox(const CString& text, UINT nTitleId, UINT nType)
@@ -55,10 +53,7 @@ void showBox(const CString& text, UINT nTitleId, UINT nType)
 
 APreferenceServices::Handlers APreferenceServices::Install(const Handlers& handlers)
 {
-    std::lock_guard<std::mutex> lock(g_handlersLock);
-    Handlers previous = g_handlers;
-    g_handlers = handlers;
-    return previous;
+    return g_handlers.Install(handlers);
 }
 
 void APreferenceServices::ShowError(const CString& text)

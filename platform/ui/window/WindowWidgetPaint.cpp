@@ -61,22 +61,30 @@ std::vector<QRect> opaqueChildRects(const QWidget* w, qint64* sum)
     return result;
 }
 
-// True when opaque children cover at least three quarters of w: the toolkit asks w to paint only
-// the strips they leave open.
-bool mostlyCovered(const QWidget* w)
+// The pixels of w that its visible opaque children leave open; -1 when together the children are
+// smaller than nCovered pixels, so they cannot cover that much (most windows end here).
+qint64 openPixels(const QWidget* w, qint64 nCovered)
 {
     qint64 sum = 0;
     const std::vector<QRect> opaque = opaqueChildRects(w, &sum);
-    const qint64 total = pixelsOf(w->rect());
-    if (sum * 4 < total * 3)
-        return false;
+    if (opaque.empty() || sum < nCovered)
+        return -1;
     QRegion open(w->rect());
     for (const QRect& r : opaque)
         open -= r;
     qint64 left = 0;
     for (const QRect& r : open)
         left += pixelsOf(r);
-    return left * 4 <= total;
+    return left;
+}
+
+// True when opaque children cover at least three quarters of w: the toolkit asks w to paint only
+// the strips they leave open.
+bool mostlyCovered(const QWidget* w)
+{
+    const qint64 total = pixelsOf(w->rect());
+    const qint64 left = openPixels(w, (total * 3 + 3) / 4);
+    return left >= 0 && left * 4 <= total;
 }
 } // namespace
 
@@ -153,29 +161,13 @@ void WindowWidget::restorePicture()
 
 bool WindowWidget::CoveredByChildren() const
 {
-    const QRect area = rect();
-    qint64 sum = 0;
-    const std::vector<QRect> opaque = opaqueChildRects(this, &sum);
-    // Children that together are smaller than the window cannot cover it: most windows end here.
-    if (opaque.empty() || sum < pixelsOf(area))
-        return false;
-    QRegion open(area);
-    for (const QRect& r : opaque)
-    {
-        open -= r;
-        if (open.isEmpty())
-            return true;
-    }
-    return false;
+    return openPixels(this, pixelsOf(rect())) == 0;
 }
 
 void WindowWidget::ReleaseImageIfCovered()
 {
-    if (!backing.isNull() && dcCount == 0 && !m_keepImage && !destroying && CoveredByChildren())
-    {
-        backing = QImage();
-        m_imageReleased = true;
-    }
+    if (!destroying && !backing.isNull() && CoveredByChildren())
+        ReleaseImage();
 }
 
 void WindowWidget::ReleaseImage()
