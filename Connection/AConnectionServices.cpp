@@ -127,7 +127,8 @@ void* AConnectionServices::ShowObjectDescription(AConnection* pConnection, const
                                                  const CString& object, int x, int y, CWnd* pParent)
 {
     const Handlers h = Current();
-    return h.showObjectDescription ? h.showObjectDescription(pConnection, schema, object, x, y, pParent) : nullptr;
+    return h.showObjectDescription ? h.showObjectDescription(pConnection, schema, object, x, y, pParent)
+                                   : nullptr;
 }
 
 void AConnectionServices::StopWorkers(const void* pOwner)

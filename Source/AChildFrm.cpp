@@ -326,8 +326,8 @@ BOOL AChildFrm::CreateForumToolBar(CControlBar* pBeside)
         rect.top += 2;
         rect.bottom += 200;
         m_pDateCombo = new AForumDateSelector;
-        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
-                                  kDateComboId))
+        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
+                                  &bar, kDateComboId))
         {
             TRACE("Failed to create combo-box for date selection\n");
             delete m_pDateCombo;
@@ -405,8 +405,8 @@ BOOL AChildFrm::CreateEditThreadToolBar(CControlBar* pBeside)
         rect.top += 2;
         rect.bottom += 200;
         m_pSmileyCombo = new ASmilyIconListBox;
-        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect, &bar,
-                                    kSmileyComboId))
+        if (!m_pSmileyCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
+                                    &bar, kSmileyComboId))
         {
             TRACE("Failed to create iconlist for smilies\n");
             delete m_pSmileyCombo;

@@ -47,7 +47,8 @@ BOOL AFileDlg::OnInitDialog()
         int nID;
         LPCTSTR lpszText;
     } kTexts[] = {
-        {IDOK, "&Open"}, {IDCANCEL, "&Cancel"}, {stc3, "Filename:"}, {stc2, "Filetype:"}, {stc4, "&Search in:"},
+        {IDOK, "&Open"},     {IDCANCEL, "&Cancel"}, {stc3, "Filename:"},
+        {stc2, "Filetype:"}, {stc4, "&Search in:"},
     };
     for (const auto& text : kTexts)
         SetControlText(text.nID, text.lpszText); // FALSE for a control the dialog lacks: skipped

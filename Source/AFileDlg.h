@@ -22,9 +22,9 @@ public:
     AFileDlg& operator=(const AFileDlg&) = delete;
 
     // The caller asks for many files (OFN_ALLOWMULTISELECT); the dialog adds OFN_EXPLORER and,
-    // in its open form, OFN_FILEMUSTEXIST (a save form must accept new names) and collects the choice in its 204800-byte buffer. IDOK with the choice
-    // (GetStartPosition/GetNextPathName walk it), IDCANCEL on Cancel and when the folder and the
-    // names do not fit the buffer (CommDlgExtendedError: FNERR_BUFFERTOOSMALL).
+    // in its open form, OFN_FILEMUSTEXIST (a save form must accept new names) and collects the choice in its
+    // 204800-byte buffer. IDOK with the choice (GetStartPosition/GetNextPathName walk it), IDCANCEL on Cancel
+    // and when the folder and the names do not fit the buffer (CommDlgExtendedError: FNERR_BUFFERTOOSMALL).
     INT_PTR DoModal() override;
 
     // Puts a name into the dialog's buffer, where the dialog starts with it (cut to the buffer).

@@ -12,7 +12,10 @@ class AFolderPropertyPage : public CPropertyPage
     DECLARE_DYNCREATE(AFolderPropertyPage)
 public:
     // The default template of the pages.
-    enum { IDD = 249 };
+    enum
+    {
+        IDD = 249
+    };
 
     // Page of template IDD with no server kind (-1).
     AFolderPropertyPage();

@@ -188,7 +188,8 @@ BOOL AFormView::LoadData(CString*, CString*)
         // The receive table has 1024 places; more columns are a fault of the deriving form.
         pCursor->close();
         CString text;
-        text.Format("The form's query returns %d columns; at most %d can be loaded.", nColumns, kMaxLoadColumns);
+        text.Format("The form's query returns %d columns; at most %d can be loaded.", nColumns,
+                    kMaxLoadColumns);
         util.ShowError(text);
         return FALSE;
     }
@@ -406,8 +407,9 @@ void AFormView::UpdateTitle()
     const CString server = m_strServer.IsEmpty() ? loadText(kDefaultServer) : m_strServer;
     const CString user = m_strUser.IsEmpty() ? loadText(kDefaultUser) : m_strUser;
     CString title;
-    title.Format(loadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema), static_cast<LPCTSTR>(m_strObjectName),
-                 static_cast<LPCTSTR>(server), static_cast<LPCTSTR>(user));
+    title.Format(loadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema),
+                 static_cast<LPCTSTR>(m_strObjectName), static_cast<LPCTSTR>(server),
+                 static_cast<LPCTSTR>(user));
     if (CDocument* pDoc = GetDocument())
         pDoc->SetTitle(title);
 }
@@ -560,8 +562,8 @@ void AFormView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
             pFrame->GetWindowRect(&rect);
             if (CWnd* pParent = pFrame->GetParent())
                 pParent->ScreenToClient(&rect);
-            pFrame->SetWindowPos(nullptr, rect.left, rect.top, m_rememberedFrameSize.cx, m_rememberedFrameSize.cy,
-                                 SWP_NOZORDER | SWP_NOACTIVATE);
+            pFrame->SetWindowPos(nullptr, rect.left, rect.top, m_rememberedFrameSize.cx,
+                                 m_rememberedFrameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
             pFrame->RecalcLayout();
         }
     }

@@ -23,9 +23,9 @@ struct AGridCell::Attributes
 
     bool operator==(const Attributes& other) const
     {
-        if (bNumeric != other.bNumeric || nImage != other.nImage || crBk != other.crBk || crFg != other.crFg ||
-            lParam != other.lParam || nEditorKind != other.nEditorKind || pFont != other.pFont ||
-            values.GetSize() != other.values.GetSize())
+        if (bNumeric != other.bNumeric || nImage != other.nImage || crBk != other.crBk ||
+            crFg != other.crFg || lParam != other.lParam || nEditorKind != other.nEditorKind ||
+            pFont != other.pFont || values.GetSize() != other.values.GetSize())
             return false;
         for (INT_PTR i = 0; i < values.GetSize(); ++i)
             if (values.GetAt(i) != other.values.GetAt(i))
@@ -215,7 +215,8 @@ AGridCell::~AGridCell()
 }
 
 AGridCell::AGridCell(AGridCell&& other) noexcept
-    : state(other.state), nFormat(other.nFormat), szText(std::move(other.szText)), m_nAttributes(other.m_nAttributes)
+    : state(other.state), nFormat(other.nFormat), szText(std::move(other.szText)),
+      m_nAttributes(other.m_nAttributes)
 {
     other.state = 0;
     other.nFormat = 0;
@@ -300,7 +301,8 @@ BOOL AGridCell::GetNumeric() const
 void AGridCell::SetNumeric(BOOL bNumeric)
 {
     if (bNumeric != GetNumeric())
-        Change(kNumeric, static_cast<std::uint64_t>(bNumeric), [bNumeric](Attributes& a) { a.bNumeric = bNumeric; });
+        Change(kNumeric, static_cast<std::uint64_t>(bNumeric),
+               [bNumeric](Attributes& a) { a.bNumeric = bNumeric; });
 }
 
 int AGridCell::GetImage() const
@@ -355,7 +357,8 @@ int AGridCell::GetEditorKind() const
 void AGridCell::SetEditorKind(int nKind)
 {
     if (nKind != GetEditorKind())
-        Change(kEditorKind, static_cast<std::uint32_t>(nKind), [nKind](Attributes& a) { a.nEditorKind = nKind; });
+        Change(kEditorKind, static_cast<std::uint32_t>(nKind),
+               [nKind](Attributes& a) { a.nEditorKind = nKind; });
 }
 
 const CStringArray& AGridCell::GetValueList() const

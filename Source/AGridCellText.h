@@ -53,7 +53,10 @@ public:
     BOOL IsEmpty() const { return m_bytes[kTagByte] == 0; }
     operator CString() const { return CString(View()); }
 
-    bool operator==(LPCTSTR psz) const { return View() == (psz ? std::string_view(psz) : std::string_view()); }
+    bool operator==(LPCTSTR psz) const
+    {
+        return View() == (psz ? std::string_view(psz) : std::string_view());
+    }
     bool operator==(const CString& s) const { return View() == std::string_view(s.str()); }
 
     // TRUE while the text is on the heap (longer than kInPlace bytes).

@@ -39,7 +39,10 @@ public:
     void SetTitle(const CString& strTitle) { m_strTitle = strTitle; }
     void SetTitle(const char* pszTitle) { m_strTitle = pszTitle ? pszTitle : ""; }
     void SetDescription(const CString& strDescription) { m_strDescription = strDescription; }
-    void SetDescription(const char* pszDescription) { m_strDescription = pszDescription ? pszDescription : ""; }
+    void SetDescription(const char* pszDescription)
+    {
+        m_strDescription = pszDescription ? pszDescription : "";
+    }
     const CString& GetStatement() const { return m_strStatement; }
     const CString& GetTitle() const { return m_strTitle; }
     const CString& GetDescription() const { return m_strDescription; }
@@ -103,7 +106,7 @@ private:
     CStringArray m_columns;
     int m_nColumnCount = 0; // valid entries of m_columns
     CStringArray m_values;
-    int m_nValueCount = 0; // valid entries of m_values
+    int m_nValueCount = 0;         // valid entries of m_values
     APaneData* m_pOwner = nullptr; // the record whose sub-item this is; null at the top
     int m_nSettings[kSettingCount] = {};
     CStringArray m_objectNames;

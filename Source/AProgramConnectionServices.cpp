@@ -82,8 +82,8 @@ void setDebugging(int bDebugging)
         pApp->SetDebugging(bDebugging);
 }
 
-void* showObjectDescription(AConnection* pConnection, const CString& schema, const CString& object, int x, int y,
-                            CWnd* pParent)
+void* showObjectDescription(AConnection* pConnection, const CString& schema, const CString& object, int x,
+                            int y, CWnd* pParent)
 {
     return CUIThreadShowHelper::Start(pConnection, schema, object, x, y, pParent);
 }
@@ -106,7 +106,8 @@ void addProgramParts(AConnectionServices::Handlers& handlers)
 // Connections are made before the program starts its application object (and by tests without
 // one), so those parts are in place as soon as the program is loaded; the boxes, trace and output
 // lines follow with Install.
-const bool g_programPartsInstalled = [] {
+const bool g_programPartsInstalled = []
+{
     AConnectionServices::Handlers handlers = AConnectionServices::Installed();
     addProgramParts(handlers);
     AConnectionServices::Install(handlers);

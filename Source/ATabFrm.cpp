@@ -162,7 +162,8 @@ void ATabFrm::BuildTabs()
     m_tabTips.SetSize(pGroup->nTabCount);
     for (int i = 0; i < pGroup->nTabCount; ++i)
     {
-        const char* pszLabel = pGroup->ppLabels != nullptr && pGroup->ppLabels[i] != nullptr ? pGroup->ppLabels[i] : "";
+        const char* pszLabel =
+            pGroup->ppLabels != nullptr && pGroup->ppLabels[i] != nullptr ? pGroup->ppLabels[i] : "";
         CString strTip = m_strGroupTitle;
         if (!m_strGroupTitle.IsEmpty())
             strTip += " : ";

@@ -137,6 +137,6 @@ private:
     ATabContext* m_pContext = nullptr; // not owned: the derived frame's
     CStringArray m_tabTips;            // one per tab
     CString m_strGroupTitle;
-    CString m_strLongTip;              // hands over a tip too long for the notification's buffer
+    CString m_strLongTip; // hands over a tip too long for the notification's buffer
     BOOL m_bInTabLayout = FALSE;
 };

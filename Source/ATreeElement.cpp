@@ -530,7 +530,8 @@ void ATreeElement::InsertDummyElement(const CString* pText)
     strLoading.LoadString(359);
     CString strText;
     strText.Format("%s %s", static_cast<LPCTSTR>(strLoading), pText ? static_cast<LPCTSTR>(*pText) : "");
-    m_hDummyItem = m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
+    m_hDummyItem =
+        m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
 }
 
 void ATreeElement::DeleteDummyElement()

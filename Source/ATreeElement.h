@@ -32,19 +32,19 @@ public:
     // Bits of the multi-select mask: the commands a node allows while several nodes are selected.
     enum : int
     {
-        kMultiDrop = 1,                // 32845
-        kMultiMarkColumnUnused = 2,    // 32937
-        kMultiRemoveFromProject = 4,   // 32925; every clone has it
-        kMultiCompile = 8,             // 32856
-        kMultiEnable = 16,             // 32938
-        kMultiDisable = 32,            // 32939
-        kMultiDropUnusedColumns = 64,  // 32941
-        kMultiSetOnline = 128,         // 8757
-        kMultiSetOffline = 256,        // 8758
-        kMultiDisconnect = 512,        // 32852
-        kMultiExtract = 1024,          // 32846
-        kMultiEdit = 2048,             // 32853
-        kMultiTruncate = 4096,         // 8870
+        kMultiDrop = 1,               // 32845
+        kMultiMarkColumnUnused = 2,   // 32937
+        kMultiRemoveFromProject = 4,  // 32925; every clone has it
+        kMultiCompile = 8,            // 32856
+        kMultiEnable = 16,            // 32938
+        kMultiDisable = 32,           // 32939
+        kMultiDropUnusedColumns = 64, // 32941
+        kMultiSetOnline = 128,        // 8757
+        kMultiSetOffline = 256,       // 8758
+        kMultiDisconnect = 512,       // 32852
+        kMultiExtract = 1024,         // 32846
+        kMultiEdit = 2048,            // 32853
+        kMultiTruncate = 4096,        // 8870
     };
     // Images of the work tree's image list that the base uses.
     static constexpr int kPlaceholderImage = 44;
@@ -200,7 +200,10 @@ public:
     // or the text its folder prepared for a new object); empty when none.
     void SetSourceText(const CString& strSource) { m_strSourceText = strSource; }
     const CString& GetSourceText() const { return m_strSourceText; }
-    void SetProjectIndicator(const CString* pIndicator) { m_strProjectIndicator = pIndicator ? *pIndicator : CString(); }
+    void SetProjectIndicator(const CString* pIndicator)
+    {
+        m_strProjectIndicator = pIndicator ? *pIndicator : CString();
+    }
     const CString& GetProjectIndicator() const { return m_strProjectIndicator; }
     // The registry name of the node's class (the project file writes it).
     void SetClassName(LPCTSTR lpszName) { m_strClassName = lpszName ? lpszName : ""; }
@@ -281,7 +284,8 @@ protected:
     // The end of a connection root's insert: its item under pParent with strLabel, the icon and
     // the image, then its placeholder child; the arrow cursor is back either way. FALSE when the
     // tree refused the item.
-    BOOL CreateRootItem(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage, ATreeElement* pParent);
+    BOOL CreateRootItem(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
+                        ATreeElement* pParent);
 
 private:
     BOOL Refused(const char* pszReason);
@@ -323,6 +327,6 @@ private:
     BOOL m_bRootElement = FALSE;
     CString m_strTableName;
     CString m_strSourceText;
-    std::vector<bool> m_secretParameters; // by position, beside m_storedParameters
+    std::vector<bool> m_secretParameters;                  // by position, beside m_storedParameters
     std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
 };

@@ -155,7 +155,8 @@ void ATreeElement::ShowHelp()
         AUtil().ShowInformation(strText);
     }
     if (pApp->IsHtmlHelp())
-        ::HtmlHelp(::GetDesktopWindow(), pApp->m_pszHelpFilePath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(nContextId));
+        ::HtmlHelp(::GetDesktopWindow(), pApp->m_pszHelpFilePath, HH_HELP_CONTEXT,
+                   static_cast<DWORD_PTR>(nContextId));
     else
         pApp->WinHelp(static_cast<DWORD_PTR>(nContextId), HELP_CONTEXTPOPUP);
 }

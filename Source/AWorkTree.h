@@ -258,10 +258,10 @@ private:
     HTREEITEM m_hAnchor = nullptr; // the item a Shift selection extends from
     int m_nSelecting = 0;          // > 0 while SelectItem runs (it may open the item's parents)
     BOOL m_bDragging = FALSE;
-    CPoint m_ptLastDrag;           // client point of the last mouse move of an item drag
+    CPoint m_ptLastDrag;                                // client point of the last mouse move of an item drag
     std::unique_ptr<AWorkTreeDropTarget> m_pDropTarget; // text drops; null until registered
-    BOOL m_bOleDragOver = FALSE;   // a drag of another program is over the tree
-    std::unique_ptr<CImageList> m_pDragImage; // only while an item drag runs
+    BOOL m_bOleDragOver = FALSE;                        // a drag of another program is over the tree
+    std::unique_ptr<CImageList> m_pDragImage;           // only while an item drag runs
     HTREEITEM m_hDragItem = nullptr;
     HTREEITEM m_hDropTarget = nullptr;
     UINT_PTR m_nAutoScrollTimer = 0;

@@ -221,7 +221,8 @@ void AWorkTree::AutoScrollTick(CPoint ptCursor)
     {
         const int nPos = GetScrollPos(SB_VERT);
         const int nLimit = GetScrollLimit(SB_VERT);
-        const ScrollStep step = VerticalScrollStep(ptCursor.y, rect.top, rect.bottom, nPos == 0, nPos >= nLimit);
+        const ScrollStep step =
+            VerticalScrollStep(ptCursor.y, rect.top, rect.bottom, nPos == 0, nPos >= nLimit);
         if (step.nSteps > 0 && (step.nCode == SB_LINEUP || step.nCode == SB_PAGEUP || step.nCode == SB_TOP))
         {
             const HTREEITEM hFirst = GetFirstVisibleItem();
@@ -312,7 +313,8 @@ void AWorkTree::OnDestroy()
 void AWorkTree::DropText(COleDataObject* pDataObject, CPoint point)
 {
     AWorkBarDlg* pWorkBar = WorkBar();
-    ATreeElement* pActive = pWorkBar && pWorkBar->PeekActiveElement() ? pWorkBar->GetActiveElement() : nullptr;
+    ATreeElement* pActive =
+        pWorkBar && pWorkBar->PeekActiveElement() ? pWorkBar->GetActiveElement() : nullptr;
     const int nType = pActive ? pActive->GetElementType() : 0;
     if (nType == ATreeProject::kElementType || nType == ATreeFolder::kElementType)
         SaveDroppedText(pDataObject, point);

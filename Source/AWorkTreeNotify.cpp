@@ -189,7 +189,8 @@ void AWorkTree::BuildMultiSelectionMenu(AWorkBarDlg* pWorkBar)
                 bGrayed = TRUE;
         if (entry.bWithIcon)
         {
-            pMenu->AppendCommand(entry.nCommand, entry.nStringId, entry.bConnection ? TRUE : FALSE, FALSE, bGrayed);
+            pMenu->AppendCommand(entry.nCommand, entry.nStringId, entry.bConnection ? TRUE : FALSE, FALSE,
+                                 bGrayed);
             continue;
         }
         CString strCaption;

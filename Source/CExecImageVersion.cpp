@@ -43,7 +43,8 @@ std::string buildBlock()
     CString product, file;
     AProgramVersion::GetVersionStrings(product, file);
     std::string block;
-    const auto add = [&block](const char* name, const CString& value) {
+    const auto add = [&block](const char* name, const CString& value)
+    {
         block += std::string(kStringTable) + name;
         block += '\0';
         block += value.GetString();

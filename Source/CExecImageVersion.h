@@ -29,7 +29,7 @@ private:
 
     CString m_strFileName;
     DWORD m_dwSize = 0;
-    DWORD m_dwHandle = 0;    // written by the size query, unused afterwards
+    DWORD m_dwHandle = 0;     // written by the size query, unused afterwards
     char* m_pBlock = nullptr; // the version block, owned; null when the file has none
     LPCTSTR m_pValue = nullptr;
     UINT m_nValueLen = 0;

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: CGridCtrl, the general grid control of the result view, the browse grid and the
 // forms that edit column lists. This header holds its content model: the cell store (rows of
-// cells in place, see AGridRow and AGridCell), the row and column counts with their fixed (header) parts, row heights and
-// column widths, the column order that maps display columns onto storage positions, the masked
+// cells in place, see AGridRow and AGridCell), the row and column counts with their fixed (header) parts, row
+// heights and column widths, the column order that maps display columns onto storage positions, the masked
 // item accessors, sizing to content, the text and numeric sorts, moving columns and the row
 // filter of the auto filter. The model works without a window (the browse thread and the tests
 // use it so); window code only ever adds painting and input on top.

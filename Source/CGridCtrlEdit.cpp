@@ -38,7 +38,8 @@ void CGridCtrl::EditCell(int nRow, int nCol, UINT nChar)
     switch (item.nEditorKind)
     {
     case GVET_LIST:
-        CreateInPlaceList(&rect, CBS_DROPDOWNLIST, IDC_INPLACE_CONTROL, nRow, nCol, item.valueList, item.szText, nChar);
+        CreateInPlaceList(&rect, CBS_DROPDOWNLIST, IDC_INPLACE_CONTROL, nRow, nCol, item.valueList,
+                          item.szText, nChar);
         break;
     case GVET_CHECKBOX:
         CreateInPlaceCheckBox(&rect, dwStyle, IDC_INPLACE_CONTROL, nRow, nCol, item.szText, nChar);
@@ -52,8 +53,7 @@ void CGridCtrl::EditCell(int nRow, int nCol, UINT nChar)
 namespace
 {
 // An editor that got no window sends nothing and is dropped; one with a window owns itself.
-template <class Editor>
-void KeepOrDrop(Editor* pEditor)
+template <class Editor> void KeepOrDrop(Editor* pEditor)
 {
     if (pEditor->GetSafeHwnd() == nullptr)
         delete pEditor;
@@ -72,8 +72,8 @@ void CGridCtrl::CreateInPlaceList(CRect* pRect, DWORD dwStyle, UINT nID, int nRo
     KeepOrDrop(new InPlaceList(this, *pRect, dwStyle, nID, nRow, nCol, Items, szText, nChar));
 }
 
-void CGridCtrl::CreateInPlaceCheckBox(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol, LPCTSTR szText,
-                                      UINT nChar)
+void CGridCtrl::CreateInPlaceCheckBox(CRect* pRect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                      LPCTSTR szText, UINT nChar)
 {
     KeepOrDrop(new InPlaceCheckBox(this, *pRect, dwStyle, nID, nRow, nCol, szText, nChar));
 }

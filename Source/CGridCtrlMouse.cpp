@@ -248,7 +248,8 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     if (m_MouseMode != MOUSE_OVER_COL_DIVIDE && m_MouseMode != MOUSE_OVER_ROW_DIVIDE)
     {
         SetFocusCell(-1, -1);
-        SetFocusCell(std::max(m_LeftClickDownCell.row, m_nFixedRows), std::max(m_LeftClickDownCell.col, m_nFixedCols));
+        SetFocusCell(std::max(m_LeftClickDownCell.row, m_nFixedRows),
+                     std::max(m_LeftClickDownCell.col, m_nFixedCols));
     }
 
     if (m_bAllowDragAndDrop && bHadFocus)

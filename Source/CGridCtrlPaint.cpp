@@ -108,8 +108,9 @@ void CGridCtrl::OnDraw(CDC* pDC)
     // Draws the cells of rows [firstRow, lastRow] and columns [firstCol, lastCol], the first one
     // at (left, top); with bClip only those that reach into the clip box.
     CRect rect;
-    auto drawBlock = [&](int firstRow, int lastRow, int top, int firstCol, int lastCol, int left, bool bFixed,
-                         bool bClip) {
+    auto drawBlock =
+        [&](int firstRow, int lastRow, int top, int firstCol, int lastCol, int left, bool bFixed, bool bClip)
+    {
         rect.bottom = top - 1;
         for (int row = firstRow; row <= lastRow; ++row)
         {
@@ -142,8 +143,8 @@ void CGridCtrl::OnDraw(CDC* pDC)
     // The fixed rows of the visible columns.
     drawBlock(0, m_nFixedRows - 1, 0, minVisibleCol, maxVisibleCol, nFixedColWidth, true, true);
     // The scrolling cells.
-    drawBlock(minVisibleRow, maxVisibleRow, nFixedRowHeight, minVisibleCol, maxVisibleCol, nFixedColWidth, false,
-              true);
+    drawBlock(minVisibleRow, maxVisibleRow, nFixedRowHeight, minVisibleCol, maxVisibleCol, nFixedColWidth,
+              false, true);
 
     // Grid lines between the scrolling cells (fixed cells draw their own frames).
     CPen pen;

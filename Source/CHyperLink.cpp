@@ -58,15 +58,15 @@ HINSTANCE OpenLink(LPCTSTR lpszUrl, int nShowCmd)
 }
 
 BEGIN_MESSAGE_MAP(CHyperLink, CStatic)
-    ON_WM_CTLCOLOR_REFLECT()
-    ON_WM_MOUSEMOVE()
-    ON_WM_NCHITTEST()
-    ON_WM_SETCURSOR()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_KEYDOWN()
+ON_WM_CTLCOLOR_REFLECT()
+ON_WM_MOUSEMOVE()
+ON_WM_NCHITTEST()
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CHyperLink::CHyperLink() = default;
@@ -206,8 +206,8 @@ void CHyperLink::PositionWindow()
         rc.left = rc.right - extent.cx;
     else
         rc.right = rc.left + extent.cx;
-    SetWindowPos(nullptr, rcWnd.left + rc.left, rcWnd.top + rc.top, rc.Width() + cxFrame, rc.Height() + cyFrame,
-                 SWP_NOZORDER);
+    SetWindowPos(nullptr, rcWnd.left + rc.left, rcWnd.top + rc.top, rc.Width() + cxFrame,
+                 rc.Height() + cyFrame, SWP_NOZORDER);
     Invalidate();
 }
 
@@ -337,7 +337,8 @@ CString CHyperLink::GetErrorText(int nCode)
     case 29:
         return "The DDE transaction failed.";
     case 30:
-        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being "
+               "processed.";
     case 31:
         return "There is no application associated\nwith the given filename extension.";
     case 32:

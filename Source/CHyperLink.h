@@ -23,10 +23,10 @@ public:
     // Style bits (ModifyLinkStyle).
     enum : DWORD
     {
-        StyleUnderline = 0x01,  // underline the text
-        StyleUseHover = 0x02,   // the hover colour while the mouse is over the control
-        StyleAutoSize = 0x04,   // the window takes the size of its text
-        StyleDownClick = 0x08,  // open on button down, else on button up
+        StyleUnderline = 0x01, // underline the text
+        StyleUseHover = 0x02,  // the hover colour while the mouse is over the control
+        StyleAutoSize = 0x04,  // the window takes the size of its text
+        StyleDownClick = 0x08, // open on button down, else on button up
         StyleGetFocusOnClick = 0x10,
         StyleNoHandCursor = 0x20,
         StyleNoActiveColor = 0x40,

@@ -207,7 +207,8 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
             pConnection->CheckBusy();
             return FALSE;
         }
-        return pConnection->RunDataStatement(statement, run.nRows, run.returned, run.strError) && run.nRows != 0;
+        return pConnection->RunDataStatement(statement, run.nRows, run.returned, run.strError) &&
+               run.nRows != 0;
     }
     case DBKIND_MYSQL:
     {

@@ -57,7 +57,8 @@ BOOL CReportCellString::GetSubItem(int n, int* piImage, int* piCheck, int* piTex
     }
     if (pszText != nullptr && pnTextMax != nullptr && *pnTextMax > 0)
     {
-        const int nCopy = WholeSequences(pCell->strText.GetString(), pCell->strText.GetLength(), *pnTextMax - 1);
+        const int nCopy =
+            WholeSequences(pCell->strText.GetString(), pCell->strText.GetLength(), *pnTextMax - 1);
         std::memcpy(pszText, pCell->strText.GetString(), static_cast<size_t>(nCopy));
         pszText[nCopy] = '\0';
     }

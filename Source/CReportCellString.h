@@ -34,7 +34,8 @@ public:
     // colour nor text (nothing is stored then). *pnTextMax becomes -1 for a cell without text;
     // otherwise, with a buffer, at most *pnTextMax - 1 bytes of the text are copied and ended
     // with 0 (never a partial UTF-8 sequence). Null pointers are skipped.
-    BOOL GetSubItem(int n, int* piImage, int* piCheck, int* piTextColor, LPTSTR pszText, int* pnTextMax) const;
+    BOOL GetSubItem(int n, int* piImage, int* piCheck, int* piTextColor, LPTSTR pszText,
+                    int* pnTextMax) const;
     // The cell itself; null when there is no cell n.
     const Cell* GetCell(int n) const;
 

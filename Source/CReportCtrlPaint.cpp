@@ -1079,7 +1079,8 @@ void CReportCtrl::DrawNoItemsText(CDC* pDC, const CRect& rectRow)
         rectText.right = rectRow.right;
     }
     pDC->SetTextColor(m_crText);
-    pDC->DrawText(m_strNoItems, &rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    pDC->DrawText(m_strNoItems, &rectText,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 void CReportCtrl::DrawRow(CDC* pDC, CRect rectRow, CRect rectClip, int iRow, REPORTITEM* pItem, BOOL bOdd)

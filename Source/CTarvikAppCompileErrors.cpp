@@ -10,7 +10,8 @@
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 
-BOOL CTarvikApp::ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection, void* pData)
+BOOL CTarvikApp::ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
+                                   void* pData)
 {
     if (!pConnection)
         return FALSE;

@@ -51,8 +51,9 @@ void CTarvikApp::ProfileStep(CString strFirst, CString strSecond, CString strThi
         return;
     }
     // Ticks are compared by unsigned subtraction, so a wrap of the tick count costs nothing.
-    const long nElapsed = bMilliseconds ? static_cast<long>(nNowMs - m_nProfileStartMs)
-                                        : static_cast<long>(static_cast<DWORD>(dwNowTicks - m_dwProfileStartTicks));
+    const long nElapsed = bMilliseconds
+                              ? static_cast<long>(nNowMs - m_nProfileStartMs)
+                              : static_cast<long>(static_cast<DWORD>(dwNowTicks - m_dwProfileStartTicks));
     CString strLocation;
     strLocation.Format("%s.%s,%s", (LPCTSTR)strFirst, (LPCTSTR)strSecond, (LPCTSTR)strThird);
     CString strElapsed;

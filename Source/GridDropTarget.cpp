@@ -14,7 +14,8 @@ CGridDropTarget::~CGridDropTarget()
 
 BOOL CGridDropTarget::Register(CGridCtrl* pGridCtrl)
 {
-    if (m_bRegistered || pGridCtrl == nullptr || dynamic_cast<CGridCtrl*>(static_cast<CWnd*>(pGridCtrl)) == nullptr)
+    if (m_bRegistered || pGridCtrl == nullptr ||
+        dynamic_cast<CGridCtrl*>(static_cast<CWnd*>(pGridCtrl)) == nullptr)
         return FALSE;
     m_pGridCtrl = pGridCtrl;
     m_bRegistered = COleDropTarget::Register(pGridCtrl);
@@ -32,7 +33,8 @@ bool CGridDropTarget::IsGridWindow(CWnd* pWnd) const
     return m_pGridCtrl != nullptr && pWnd != nullptr && pWnd->GetSafeHwnd() == m_pGridCtrl->GetSafeHwnd();
 }
 
-DROPEFFECT CGridDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+DROPEFFECT CGridDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                        CPoint point)
 {
     TRACE("CGridDropTarget: drag enter\n");
     if (!IsGridWindow(pWnd))
@@ -40,7 +42,8 @@ DROPEFFECT CGridDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject,
     return m_pGridCtrl->OnDragEnter(pDataObject, dwKeyState, point);
 }
 
-DROPEFFECT CGridDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+DROPEFFECT CGridDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                       CPoint point)
 {
     if (!IsGridWindow(pWnd))
         return DROPEFFECT_NONE;

@@ -12,8 +12,8 @@
 class InPlaceCheckBox : public CButton
 {
 public:
-    InPlaceCheckBox(CWnd* pParent, CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn, CString sInitText,
-                    UINT nFirstChar);
+    InPlaceCheckBox(CWnd* pParent, CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
+                    CString sInitText, UINT nFirstChar);
     ~InPlaceCheckBox() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;

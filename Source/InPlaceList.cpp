@@ -89,7 +89,8 @@ InPlaceList::InPlaceList(CWnd* pParent, CRect& rect, DWORD dwStyle, UINT nID, in
     CRect dropRect = rect;
     dropRect.bottom += m_nNumLines * nHeight + ::GetSystemMetrics(SM_CYHSCROLL);
 
-    const DWORD dwComboStyle = WS_BORDER | WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_SORT | dwStyle;
+    const DWORD dwComboStyle =
+        WS_BORDER | WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_SORT | dwStyle;
     if (!Create(dwComboStyle, dropRect, pParent, nID))
         return;
 
@@ -126,7 +127,8 @@ InPlaceList::InPlaceList(CWnd* pParent, CRect& rect, DWORD dwStyle, UINT nID, in
 
     if ((dwStyle & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
         SetFocus();
-    else if (CWnd* pEditChild = GetDlgItem(1001); pEditChild != nullptr && m_edit.SubclassWindow(pEditChild->GetSafeHwnd()))
+    else if (CWnd* pEditChild = GetDlgItem(1001);
+             pEditChild != nullptr && m_edit.SubclassWindow(pEditChild->GetSafeHwnd()))
     {
         m_edit.SetFocus();
         switch (nFirstChar)
@@ -160,9 +162,8 @@ void InPlaceList::EndWithKey(UINT nKey)
 
 void InPlaceList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == VK_TAB ||
-        (IsNavigationKey(nChar) && nChar != VK_HOME && nChar != VK_END &&
-         (m_bExitOnArrows || GetKeyState(VK_CONTROL) < 0)))
+    if (nChar == VK_TAB || (IsNavigationKey(nChar) && nChar != VK_HOME && nChar != VK_END &&
+                            (m_bExitOnArrows || GetKeyState(VK_CONTROL) < 0)))
     {
         EndWithKey(nChar);
         return;

@@ -147,7 +147,7 @@ ACursor* ADB2Util::NewCursor(AConnection* pConnection, CString* pStatement, int 
 }
 
 int ADB2Util::CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
-                                  const CString* pText)
+                                 const CString* pText)
 {
     return AGridCursorSupport::CountSelectColumns(
         pResultView, pConnection, pCursor, pText,

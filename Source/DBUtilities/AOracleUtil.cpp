@@ -737,8 +737,8 @@ BOOL AOracleUtil::ShutDownThreads()
                 continue;
             pThread->RequestStop();
             HANDLE hThread = nullptr;
-            if (DuplicateHandle(GetCurrentProcess(), pThread->m_hThread, GetCurrentProcess(), &hThread, 0, FALSE,
-                                DUPLICATE_SAME_ACCESS))
+            if (DuplicateHandle(GetCurrentProcess(), pThread->m_hThread, GetCurrentProcess(), &hThread, 0,
+                                FALSE, DUPLICATE_SAME_ACCESS))
                 running.push_back(hThread);
         }
     }

@@ -287,12 +287,13 @@ public:
     // Shows the Oracle stored unit at line and column (texts, from 1): activates the window that
     // shows it, else opens one by kind (105, 114, 115, 118, 130, 132, 133, 166) and binds it to
     // the unit (both type-body kinds as 166). FALSE, opening nothing, for any other kind.
-    BOOL OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line, const CString& column,
-                          const CString& kind, AConnection* pConnection);
+    BOOL OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line,
+                          const CString& column, const CString& kind, AConnection* pConnection);
     // The output bar's jump from a compile-error line: OpenStoredUnitAt with the line's details;
     // the extra data pointer of the line is handed on for callers that passed one and not used.
     BOOL OpenStoredUnitAtPosition(const CString& owner, const CString& name, const CString& line,
-                                  const CString& column, const CString& kind, AConnection* pConnection, void* pData);
+                                  const CString& column, const CString& kind, AConnection* pConnection,
+                                  void* pData);
     // Marks the word at a server's error position (in characters, a line break counting one)
     // of the view's selection, or of its whole text when nothing is selected.
     void ShowCaretPosition(CCrystalTextView* pView, int nPosition);
@@ -431,8 +432,9 @@ public:
 
     // ---- Files and folders ----
     // Splits the path at its last '/' or '\\' (AfxFileNameStart; a colon is no separator) and at
-    // the last dot after it; the folder is the text before the separator. Null out-parameters are skipped, and one the path gives no
-    // value for keeps its content. The name keeps its extension unless pExtension is given.
+    // the last dot after it; the folder is the text before the separator. Null out-parameters are skipped,
+    // and one the path gives no value for keeps its content. The name keeps its extension unless pExtension
+    // is given.
     void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
     // The trimmed path; a relative one is put below the application's file folder (for now the
     // executable's folder). Empty for an empty path or an empty base.

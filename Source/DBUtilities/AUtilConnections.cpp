@@ -97,9 +97,17 @@ struct ServerKindRow
     int nImage;
 };
 const ServerKindRow kServerKindRows[] = {
-    {"Oracle", 23},      {"MySql", 47},           {"Birdstep(Velocis)", 102},    {"Interbase", 91},
-    {"PostgreSQL", 132}, {"MSSQLServer", 145},    {"DB2", 182},                  {"Ingres", 183},
-    {"Sand Analytic Server", 226}, {"Sand Searchable Archiver", 229}, {"NORQ Server", 263},
+    {"Oracle", 23},
+    {"MySql", 47},
+    {"Birdstep(Velocis)", 102},
+    {"Interbase", 91},
+    {"PostgreSQL", 132},
+    {"MSSQLServer", 145},
+    {"DB2", 182},
+    {"Ingres", 183},
+    {"Sand Analytic Server", 226},
+    {"Sand Searchable Archiver", 229},
+    {"NORQ Server", 263},
 };
 constexpr int kNoneImage = 79;
 
@@ -125,25 +133,27 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
     pCombo->ResetContent();
     pCombo->SetWindowText("");
     auto* pIconBox = dynamic_cast<IconListBox*>(pCombo);
-    ForEachOpenRoot([&](ATreeElement* pRoot) {
-        AConnection* pConnection = pRoot->GetConnection();
-        CString user = *pConnection->GetUserText();
-        CString server = *pConnection->GetServerText();
-        user.Trim();
-        server.Trim();
-        CString text;
-        text.Format("%s@%s", static_cast<LPCTSTR>(user), static_cast<LPCTSTR>(server));
-        int nIndex;
-        if (pIconBox)
+    ForEachOpenRoot(
+        [&](ATreeElement* pRoot)
         {
-            pIconBox->AddItem(pRoot->GetImage(), text);
-            nIndex = pIconBox->GetCount() - 1;
-        }
-        else
-            nIndex = pCombo->AddString(text);
-        if (nIndex >= 0)
-            pCombo->SetItemDataPtr(nIndex, pConnection);
-    });
+            AConnection* pConnection = pRoot->GetConnection();
+            CString user = *pConnection->GetUserText();
+            CString server = *pConnection->GetServerText();
+            user.Trim();
+            server.Trim();
+            CString text;
+            text.Format("%s@%s", static_cast<LPCTSTR>(user), static_cast<LPCTSTR>(server));
+            int nIndex;
+            if (pIconBox)
+            {
+                pIconBox->AddItem(pRoot->GetImage(), text);
+                nIndex = pIconBox->GetCount() - 1;
+            }
+            else
+                nIndex = pCombo->AddString(text);
+            if (nIndex >= 0)
+                pCombo->SetItemDataPtr(nIndex, pConnection);
+        });
 
     if (lpszSelect != nullptr)
     {
@@ -184,14 +194,16 @@ void AUtil::FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszC
     if (pSwitcher == nullptr)
         return;
     pSwitcher->ResetContent();
-    ForEachOpenRoot([&](ATreeElement* pRoot) {
-        AConnection* pConnection = pRoot->GetConnection();
-        CString text;
-        text.Format("%s@%s", static_cast<LPCTSTR>(*pConnection->GetUserText()),
-                    static_cast<LPCTSTR>(*pConnection->GetServerText()));
-        text.Trim();
-        pSwitcher->AddEntry(pRoot->GetImage(), text, pConnection);
-    });
+    ForEachOpenRoot(
+        [&](ATreeElement* pRoot)
+        {
+            AConnection* pConnection = pRoot->GetConnection();
+            CString text;
+            text.Format("%s@%s", static_cast<LPCTSTR>(*pConnection->GetUserText()),
+                        static_cast<LPCTSTR>(*pConnection->GetServerText()));
+            text.Trim();
+            pSwitcher->AddEntry(pRoot->GetImage(), text, pConnection);
+        });
     int nSelect = -1;
     const CString current(lpszCurrent ? lpszCurrent : "");
     if (!current.IsEmpty())
@@ -218,20 +230,22 @@ void AUtil::GetConnectionList(CObList& list)
 {
     list.RemoveAll();
     AWorkBarDlg* pWorkBar = WorkBar();
-    ForEachOpenRoot([&](ATreeElement* pRoot) {
-        CString label = pWorkBar->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
-        const int nColon = label.Find(':');
-        if (nColon > 0)
-            label = label.Mid(nColon + 1);
-        CString name;
-        name.Format("%s:%s", static_cast<LPCTSTR>(*pRoot->GetConnection()->GetEngineName()),
-                    static_cast<LPCTSTR>(label));
-        name.Trim();
-        auto* pRecord = new ANameValue;
-        pRecord->SetName(name);
-        pRecord->SetValue(reinterpret_cast<std::uintptr_t>(pRoot->GetConnection()));
-        list.AddTail(pRecord);
-    });
+    ForEachOpenRoot(
+        [&](ATreeElement* pRoot)
+        {
+            CString label = pWorkBar->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
+            const int nColon = label.Find(':');
+            if (nColon > 0)
+                label = label.Mid(nColon + 1);
+            CString name;
+            name.Format("%s:%s", static_cast<LPCTSTR>(*pRoot->GetConnection()->GetEngineName()),
+                        static_cast<LPCTSTR>(label));
+            name.Trim();
+            auto* pRecord = new ANameValue;
+            pRecord->SetName(name);
+            pRecord->SetValue(reinterpret_cast<std::uintptr_t>(pRoot->GetConnection()));
+            list.AddTail(pRecord);
+        });
 }
 
 int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
@@ -260,11 +274,13 @@ int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
 int AUtil::CountOpenServerKinds()
 {
     std::set<int> types;
-    ForEachOpenRoot([&](ATreeElement* pRoot) {
-        const int nType = pRoot->GetElementType();
-        if (nType != 1100 && nType != 1200)
-            types.insert(nType);
-    });
+    ForEachOpenRoot(
+        [&](ATreeElement* pRoot)
+        {
+            const int nType = pRoot->GetElementType();
+            if (nType != 1100 && nType != 1200)
+                types.insert(nType);
+        });
     return int(types.size());
 }
 
@@ -339,4 +355,3 @@ void AUtil::DeleteListObjects(CObList* pList)
         delete pList->GetNext(pos);
     pList->RemoveAll();
 }
-

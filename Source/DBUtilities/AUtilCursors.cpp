@@ -92,7 +92,8 @@ BOOL AUtil::ExecuteSql(AConnection* pConnection, CString* pStatement, CString* p
         // Only the Oracle and DB2 helpers run statements this way; any other kind is refused
         // rather than reported as done.
         if (pError)
-            pError->Format("Statements cannot be executed this way on a connection of database kind %d.", nKind);
+            pError->Format("Statements cannot be executed this way on a connection of database kind %d.",
+                           nKind);
         return FALSE;
     }
     if (cursor->execute(0) != 0)

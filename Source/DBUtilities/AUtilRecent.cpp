@@ -32,7 +32,8 @@ struct RecentList
     UINT nFirstCommand;
 };
 const RecentList kRecentFiles = {"Software\\Tarvik\\Recent Files", "Recent Files", "File%i", 18, 8706};
-const RecentList kRecentProjects = {"Software\\Tarvik\\Recent Projects", "Recent Projects", "Project%i", 19, 8759};
+const RecentList kRecentProjects = {"Software\\Tarvik\\Recent Projects", "Recent Projects", "Project%i", 19,
+                                    8759};
 constexpr int kMaxEntries = 10;
 constexpr UINT kCommandBeyondTen = 999;
 

@@ -156,13 +156,14 @@ void AUtil::ShowCaretPosition(CCrystalTextView* pView, int nPosition)
 }
 
 BOOL AUtil::OpenStoredUnitAtPosition(const CString& owner, const CString& name, const CString& line,
-                                     const CString& column, const CString& kind, AConnection* pConnection, void*)
+                                     const CString& column, const CString& kind, AConnection* pConnection,
+                                     void*)
 {
     return OpenStoredUnitAt(owner, name, line, column, kind, pConnection);
 }
 
-BOOL AUtil::OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line, const CString& column,
-                             const CString& kind, AConnection* pConnection)
+BOOL AUtil::OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line,
+                             const CString& column, const CString& kind, AConnection* pConnection)
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr)

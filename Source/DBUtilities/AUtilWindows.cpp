@@ -74,40 +74,42 @@ int WindowKind(CWnd* pWnd)
 CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, const CString& part)
 {
     CWnd* pResult = nullptr;
-    FindContainer([&](ViewContainer* pContainer) {
-        if (pContainer->GetSchema() != schema || pContainer->GetObjectName() != object)
-            return false;
-        switch (pContainer->GetElementType())
+    FindContainer(
+        [&](ViewContainer* pContainer)
         {
-        case 114: // package
-        case 132: // type
-            if (part != "1")
+            if (pContainer->GetSchema() != schema || pContainer->GetObjectName() != object)
                 return false;
-            break;
-        case 115: // package body
-        case 166: // type body
-            if (part != "2")
-                return false;
-            break;
-        case 130: // trigger: the source is on the second tab of a tabbed frame
-        {
-            CWnd* pWindow = pContainer->GetWindow();
-            CFrameWnd* pFrame = pWindow ? pWindow->GetParentFrame() : nullptr;
-            auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
-            if (pChild && pChild->IsTabChildFrame())
+            switch (pContainer->GetElementType())
             {
-                auto* pTabFrame = dynamic_cast<ATabFrm*>(pChild);
-                pResult = pTabFrame ? pTabFrame->GetTabView(1) : nullptr;
-                return true;
+            case 114: // package
+            case 132: // type
+                if (part != "1")
+                    return false;
+                break;
+            case 115: // package body
+            case 166: // type body
+                if (part != "2")
+                    return false;
+                break;
+            case 130: // trigger: the source is on the second tab of a tabbed frame
+            {
+                CWnd* pWindow = pContainer->GetWindow();
+                CFrameWnd* pFrame = pWindow ? pWindow->GetParentFrame() : nullptr;
+                auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
+                if (pChild && pChild->IsTabChildFrame())
+                {
+                    auto* pTabFrame = dynamic_cast<ATabFrm*>(pChild);
+                    pResult = pTabFrame ? pTabFrame->GetTabView(1) : nullptr;
+                    return true;
+                }
+                break;
             }
-            break;
-        }
-        default:
-            break;
-        }
-        pResult = pContainer->GetWindow();
-        return true;
-    });
+            default:
+                break;
+            }
+            pResult = pContainer->GetWindow();
+            return true;
+        });
     return pResult;
 }
 
@@ -155,9 +157,8 @@ ViewContainer* AUtil::FindViewContainer(CWnd* pWindow)
 {
     if (pWindow == nullptr)
         return nullptr;
-    return FindContainer([&](ViewContainer* pContainer) {
-        return pContainer->GetWindow() == pWindow || pContainer->GetFrame() == pWindow;
-    });
+    return FindContainer([&](ViewContainer* pContainer)
+                         { return pContainer->GetWindow() == pWindow || pContainer->GetFrame() == pWindow; });
 }
 
 CString AUtil::GetWindowTitle(CWnd* pWindow)
@@ -198,20 +199,22 @@ BOOL AUtil::CheckWindowsClosable()
     }
     CWnd* pScriptFrame = pApp ? static_cast<CWnd*>(pApp->GetScriptEditWnd()) : nullptr;
     UINT nLock = 0;
-    FindContainer([&](ViewContainer* pContainer) {
-        CWnd* pView = pContainer->GetWindow();
-        const int nKind = WindowKind(pView);
-        if (nKind < 1 || nKind > 5 || pView->GetSafeHwnd() == nullptr)
-            return false;
-        CWnd* pFrame = pView->GetParentFrame();
-        if (pFrame == nullptr || pFrame == pScriptFrame)
-            return false;
-        auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
-        if (pChild == nullptr || pChild->GetCloseLockMessage() == 0)
-            return false;
-        nLock = pChild->GetCloseLockMessage();
-        return true;
-    });
+    FindContainer(
+        [&](ViewContainer* pContainer)
+        {
+            CWnd* pView = pContainer->GetWindow();
+            const int nKind = WindowKind(pView);
+            if (nKind < 1 || nKind > 5 || pView->GetSafeHwnd() == nullptr)
+                return false;
+            CWnd* pFrame = pView->GetParentFrame();
+            if (pFrame == nullptr || pFrame == pScriptFrame)
+                return false;
+            auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
+            if (pChild == nullptr || pChild->GetCloseLockMessage() == 0)
+                return false;
+            nLock = pChild->GetCloseLockMessage();
+            return true;
+        });
     if (nLock == 0)
         return TRUE;
     // The information box: title 5005, MB_ICONINFORMATION.

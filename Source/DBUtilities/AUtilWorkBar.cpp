@@ -54,8 +54,7 @@ BOOL AUtil::IsRootNodeType(int nElementType)
 namespace
 {
 // The first entry of the catalogue of object kinds that matches; the walk stops at an empty entry.
-template <typename Match>
-AAllElements* findCatalogueEntry(Match matches)
+template <typename Match> AAllElements* findCatalogueEntry(Match matches)
 {
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr)

@@ -68,7 +68,8 @@ CString AAdaptorKeyManager::FindScript(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD 
 {
     for (const Binding& binding : Table())
     {
-        if (binding.wKey == wKey && !binding.bAlt == !bAlt && !binding.bCtrl == !bCtrl && !binding.bShift == !bShift)
+        if (binding.wKey == wKey && !binding.bAlt == !bAlt && !binding.bCtrl == !bCtrl &&
+            !binding.bShift == !bShift)
             return binding.strScriptPath;
     }
     return CString();

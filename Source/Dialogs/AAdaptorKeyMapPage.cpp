@@ -35,7 +35,8 @@ BOOL IsKeyHeld(int vk)
 }
 } // namespace
 
-AAdaptorKeyMapPage::AAdaptorKeyMapPage(AAdaptorKeyManager* pManager) : CPropertyPage(kTemplate), m_pManager(pManager)
+AAdaptorKeyMapPage::AAdaptorKeyMapPage(AAdaptorKeyManager* pManager)
+    : CPropertyPage(kTemplate), m_pManager(pManager)
 {
 }
 
@@ -52,7 +53,8 @@ void AAdaptorKeyMapPage::SetKey(WORD wKey, BOOL bCtrl, BOOL bAlt, BOOL bShift)
 BOOL AAdaptorKeyMapPage::PreTranslateMessage(MSG* pMsg)
 {
     CWnd* pField = GetDlgItem(kKeyField);
-    if (!pField || pMsg->hwnd != pField->GetSafeHwnd() || pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+    if (!pField || pMsg->hwnd != pField->GetSafeHwnd() || pMsg->message < WM_KEYFIRST ||
+        pMsg->message > WM_KEYLAST)
         return CPropertyPage::PreTranslateMessage(pMsg);
     if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN)
     {

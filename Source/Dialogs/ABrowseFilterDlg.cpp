@@ -132,25 +132,62 @@ BOOL ABrowseFilterDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         switch (nId)
         {
-        case kNewFilterId: OnNewFilter(); return TRUE;
-        case kModifyFilterId: OnModifyFilter(); return TRUE;
-        case kDeleteFilterId: OnDeleteFilter(); return TRUE;
-        case kShowAllId: UpdateKindChoice(); return TRUE;
-        case kAddId: OnAdd(); return TRUE;
-        case kAddAllId: OnAddAll(); return TRUE;
-        case kRemoveId: OnRemove(); return TRUE;
-        case kRemoveAllId: OnRemoveAll(); return TRUE;
-        case kHideNodeId: OnHideNode(); return TRUE;
-        case kSortedId: OnSortedByName(); return TRUE;
-        case kAscendingId: OnAscending(); return TRUE;
-        case kDescendingId: OnDescending(); return TRUE;
-        case kBothValidId: OnBothValid(); return TRUE;
-        case kOnlyValidId: OnOnlyValid(); return TRUE;
-        case kOnlyInvalidId: OnOnlyInvalid(); return TRUE;
-        case kNewRestrictionId: OnNewRestriction(); return TRUE;
-        case kModifyRestrictionId: OnModifyRestriction(); return TRUE;
-        case kDeleteRestrictionsId: OnDeleteRestrictions(); return TRUE;
-        default: break;
+        case kNewFilterId:
+            OnNewFilter();
+            return TRUE;
+        case kModifyFilterId:
+            OnModifyFilter();
+            return TRUE;
+        case kDeleteFilterId:
+            OnDeleteFilter();
+            return TRUE;
+        case kShowAllId:
+            UpdateKindChoice();
+            return TRUE;
+        case kAddId:
+            OnAdd();
+            return TRUE;
+        case kAddAllId:
+            OnAddAll();
+            return TRUE;
+        case kRemoveId:
+            OnRemove();
+            return TRUE;
+        case kRemoveAllId:
+            OnRemoveAll();
+            return TRUE;
+        case kHideNodeId:
+            OnHideNode();
+            return TRUE;
+        case kSortedId:
+            OnSortedByName();
+            return TRUE;
+        case kAscendingId:
+            OnAscending();
+            return TRUE;
+        case kDescendingId:
+            OnDescending();
+            return TRUE;
+        case kBothValidId:
+            OnBothValid();
+            return TRUE;
+        case kOnlyValidId:
+            OnOnlyValid();
+            return TRUE;
+        case kOnlyInvalidId:
+            OnOnlyInvalid();
+            return TRUE;
+        case kNewRestrictionId:
+            OnNewRestriction();
+            return TRUE;
+        case kModifyRestrictionId:
+            OnModifyRestriction();
+            return TRUE;
+        case kDeleteRestrictionsId:
+            OnDeleteRestrictions();
+            return TRUE;
+        default:
+            break;
         }
     }
     return ADialog::OnCommand(wParam, lParam);
@@ -159,7 +196,8 @@ BOOL ABrowseFilterDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL ABrowseFilterDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    if (pHeader && pHeader->idFrom == kInFilterId && (pHeader->code == NM_CLICK || pHeader->code == LVN_ITEMCHANGED))
+    if (pHeader && pHeader->idFrom == kInFilterId &&
+        (pHeader->code == NM_CLICK || pHeader->code == LVN_ITEMCHANGED))
     {
         OnElementClick();
         *pResult = 0;
@@ -212,9 +250,9 @@ void ABrowseFilterDlg::UpdateFilterButtons()
     const BOOL bSelected = m_wndFilters.GetSelCount() > 0;
     EnableControl(kNewFilterId, TRUE);
     for (int nId : {static_cast<int>(kModifyFilterId), static_cast<int>(kDeleteFilterId),
-                    static_cast<int>(kDescriptionId), static_cast<int>(kAvailableId), static_cast<int>(kInFilterId),
-                    static_cast<int>(kAddId), static_cast<int>(kAddAllId), static_cast<int>(kRemoveId),
-                    static_cast<int>(kRemoveAllId), static_cast<int>(IDOK)})
+                    static_cast<int>(kDescriptionId), static_cast<int>(kAvailableId),
+                    static_cast<int>(kInFilterId), static_cast<int>(kAddId), static_cast<int>(kAddAllId),
+                    static_cast<int>(kRemoveId), static_cast<int>(kRemoveAllId), static_cast<int>(IDOK)})
         EnableControl(nId, bSelected);
     UpdateKindChoice();
 }
@@ -235,7 +273,8 @@ void ABrowseFilterDlg::OnKindChange()
 
 void ABrowseFilterDlg::AppendKindRow(CListCtrl& list, AAllElements* pEntry)
 {
-    const int nRow = list.InsertItem(LVIF_TEXT | LVIF_IMAGE, list.GetItemCount(), "", 0, 0, pEntry->GetKindId(), 0);
+    const int nRow =
+        list.InsertItem(LVIF_TEXT | LVIF_IMAGE, list.GetItemCount(), "", 0, 0, pEntry->GetKindId(), 0);
     list.SetItemText(nRow, 1, pEntry->GetLabel());
 }
 
@@ -374,7 +413,9 @@ void ABrowseFilterDlg::ShowElementSettings()
     CheckDlgButton(kDescendingId, pElement->GetSortAscending() ? BST_UNCHECKED : BST_CHECKED);
     const int nValid = pElement->GetValidInvalid();
     CheckRadioButton(kBothValidId, kOnlyInvalidId,
-                     nValid == 3 ? kBothValidId : nValid == 1 ? kOnlyInvalidId : kOnlyValidId);
+                     nValid == 3   ? kBothValidId
+                     : nValid == 1 ? kOnlyInvalidId
+                                   : kOnlyValidId);
     m_wndRestrictions.ResetContent();
     CObList* pRestrictions = pElement->GetRestrictions();
     for (POSITION pos = pRestrictions->GetHeadPosition(); pos;)
@@ -397,10 +438,10 @@ void ABrowseFilterDlg::OnHideNode()
     OnSortedByName();
     CWaitCursor wait;
     const BOOL bHide = IsChecked(kHideNodeId);
-    for (int nId : {static_cast<int>(kSortedId), static_cast<int>(kBothValidId), static_cast<int>(kOnlyValidId),
-                    static_cast<int>(kOnlyInvalidId), static_cast<int>(kRestrictionsId),
-                    static_cast<int>(kNewRestrictionId), static_cast<int>(kModifyRestrictionId),
-                    static_cast<int>(kDeleteRestrictionsId)})
+    for (int nId : {static_cast<int>(kSortedId), static_cast<int>(kBothValidId),
+                    static_cast<int>(kOnlyValidId), static_cast<int>(kOnlyInvalidId),
+                    static_cast<int>(kRestrictionsId), static_cast<int>(kNewRestrictionId),
+                    static_cast<int>(kModifyRestrictionId), static_cast<int>(kDeleteRestrictionsId)})
         EnableControl(nId, !bHide);
     for (ATreeFilterElementClass* pElement : SelectedElements())
         pElement->SetHideNode(bHide);
@@ -554,7 +595,8 @@ void ABrowseFilterDlg::OnModifyFilter()
         return;
     }
     CString strQuestion;
-    strQuestion.Format("Are you sure, you want to change the filtername into\n%s ?", dlg.GetName().GetString());
+    strQuestion.Format("Are you sure, you want to change the filtername into\n%s ?",
+                       dlg.GetName().GetString());
     if (AUtil().AskQuestion(strQuestion) != IDYES)
         return;
     CString strPath;

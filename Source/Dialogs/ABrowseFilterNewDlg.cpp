@@ -86,8 +86,8 @@ void ABrowseFilterNewDlg::OnOK()
     const CString strTyped = m_strName;
     m_strName.TrimRight();
     CString strPath = ATreeFilterClass::GetFilterFolder() + "/" + m_strName + ".xml";
-    const bool bPlainName = m_strName.FindOneOf("/\\") < 0 && m_strName != "." && m_strName != ".." &&
-                            !m_strName.IsEmpty();
+    const bool bPlainName =
+        m_strName.FindOneOf("/\\") < 0 && m_strName != "." && m_strName != ".." && !m_strName.IsEmpty();
     if (bPlainName)
     {
         std::error_code error;

@@ -31,7 +31,8 @@ public:
     // the tab-indented Name and Description (as XML character data) and no entries.
     static CString BuildFilterText(const CString& strName, const CString& strDescription);
     // Writes the skeleton to the file (replacing it); FALSE when it cannot be written.
-    static BOOL WriteFilterFile(const CString& strPath, const CString& strName, const CString& strDescription);
+    static BOOL WriteFilterFile(const CString& strPath, const CString& strName,
+                                const CString& strDescription);
 
 protected:
     BOOL OnInitDialog() override;

@@ -9,8 +9,8 @@
 IMPLEMENT_DYNAMIC(AConfirmDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(AConfirmDlg, CDialog)
-    ON_BN_CLICKED(AConfirmDlg::kRemoveId, OnRemove)
-    ON_COMMAND(AConfirmDlg::kCompileActiveSource, OnCompileActiveSource)
+ON_BN_CLICKED(AConfirmDlg::kRemoveId, OnRemove)
+ON_COMMAND(AConfirmDlg::kCompileActiveSource, OnCompileActiveSource)
 END_MESSAGE_MAP()
 
 AConfirmDlg::AConfirmDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

@@ -81,7 +81,7 @@ public:
     CString lookupSQL;               // SELECT of the choices (":n" = selected text of dependent n)
     int dependentControls[MAXDEPENDENTCONTROLS] = {};
     int dependentCount = 0;
-    CString initialValue;            // create mode: a text or "$_INIT_WITH_SCHEMA_$" ...
+    CString initialValue; // create mode: a text or "$_INIT_WITH_SCHEMA_$" ...
     BOOL enabledOnCreate = 1;
     BOOL enabledOnAlter = 1;
     BOOL hasButtonObject = 0;        // pair buttons: buttonObject is set
@@ -92,10 +92,10 @@ public:
     AControlBindingColumn* columns[MAXCONTROLLERCOLUMNITEM] = {}; // owned once added
     CString checkedValue;
     CString uncheckedValue;
-    BOOL compareChecked = 0;         // 1: compare with checkedValue, 0: with uncheckedValue
+    BOOL compareChecked = 0; // 1: compare with checkedValue, 0: with uncheckedValue
     int columnCount = 0;
-    int nextRow = 0;                 // row AddListRow inserts next
-    CWnd* buttonObject = nullptr;    // pair buttons: the button whose icon the controller sets
+    int nextRow = 0;              // row AddListRow inserts next
+    CWnd* buttonObject = nullptr; // pair buttons: the button whose icon the controller sets
     int rangeMin = 0;
     int rangeMax = 0;
     int rangeStep = 0;

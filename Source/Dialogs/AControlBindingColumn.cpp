@@ -42,7 +42,8 @@ void AControlBindingColumn::CopyFrom(const AControlBindingColumn& source)
     valueList.Append(source.valueList);
 }
 
-void AControlBindingColumn::FitToWidth(ADialogController* pController, AControlBinding* pBinding, int nMinimum)
+void AControlBindingColumn::FitToWidth(ADialogController* pController, AControlBinding* pBinding,
+                                       int nMinimum)
 {
     width = nMinimum;
     if (!pController || !pBinding || !pController->GetForm())

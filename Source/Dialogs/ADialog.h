@@ -29,14 +29,14 @@ class ADialog : public ResizableDialog
 public:
     enum : UINT
     {
-        kRememberCommand = 1144,   // "Save Dialogparameter"
+        kRememberCommand = 1144, // "Save Dialogparameter"
         kRememberString = 1124,
-        kPinCommand = 30990,       // pin or unpin the dialog (dialogs with title icons)
+        kPinCommand = 30990, // pin or unpin the dialog (dialogs with title icons)
         kPinString = 30990,
         kPinnedIcon = 5197,
         kUnpinnedIcon = 5198,
-        kShowHelpIdString = 1368,  // "HelpID : %i"
-        kNoHelpIdString = 1369,    // "No HelpID found !!!!!!"
+        kShowHelpIdString = 1368, // "HelpID : %i"
+        kNoHelpIdString = 1369,   // "No HelpID found !!!!!!"
     };
 
     ADialog();

@@ -530,9 +530,9 @@ CString ADialogController::BuildLookupText(const AControlBinding* pBinding)
     return ReplacePlaceholders(pBinding->lookupSQL, values.data(), pBinding->dependentCount, bBackslashes);
 }
 
-BOOL ADialogController::runLookup(const AControlBinding* pBinding, int bShowErrors, int nMinColumns, int nMaxColumns,
-                                  UINT nMessage, BOOL bFirstRowOnly, int* pColumns, CStringArray& first,
-                                  CStringArray& second)
+BOOL ADialogController::runLookup(const AControlBinding* pBinding, int bShowErrors, int nMinColumns,
+                                  int nMaxColumns, UINT nMessage, BOOL bFirstRowOnly, int* pColumns,
+                                  CStringArray& first, CStringArray& second)
 {
     ACursor* pCursor = m_pDetailCursor;
     if (!pCursor)
@@ -650,11 +650,13 @@ void ADialogController::fillCheck(AControlBinding* pBinding, BOOL bAlter)
     CString value = pBinding->value;
     value.Trim(' ');
     BOOL bChecked;
-    if (pBinding->kind == DCI_CHECK_ONE && pBinding->checkedValue.IsEmpty() && pBinding->uncheckedValue.IsEmpty())
+    if (pBinding->kind == DCI_CHECK_ONE && pBinding->checkedValue.IsEmpty() &&
+        pBinding->uncheckedValue.IsEmpty())
         bChecked = value == "1";
     else
     {
-        const CString& compare = pBinding->compareChecked == 1 ? pBinding->checkedValue : pBinding->uncheckedValue;
+        const CString& compare =
+            pBinding->compareChecked == 1 ? pBinding->checkedValue : pBinding->uncheckedValue;
         const BOOL bCompare = pBinding->compareChecked == 1;
         bChecked = value == compare ? bCompare : !bCompare;
     }
@@ -811,7 +813,8 @@ void ADialogController::AddListRow(int, AControlBinding* pBinding)
         case DCI_COLUMN_CHOICE:
         {
             const int nValues = static_cast<int>(pColumn->valueList.GetSize());
-            pList->SetChoiceCell(nRow, c, TRUE, &pColumn->valueList, nValues < kMaxChoiceRows ? nValues : kMaxChoiceRows, 0);
+            pList->SetChoiceCell(nRow, c, TRUE, &pColumn->valueList,
+                                 nValues < kMaxChoiceRows ? nValues : kMaxChoiceRows, 0);
             break;
         }
         case DCI_COLUMN_PROGRESS:

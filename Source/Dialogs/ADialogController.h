@@ -26,12 +26,12 @@ public:
     // The ids of one list pair; -1 until set.
     struct ListPair
     {
-        int sourceId = -1;     // DCI_PAIR_SOURCE list
-        int targetId = -1;     // DCI_PAIR_TARGET list
+        int sourceId = -1;       // DCI_PAIR_SOURCE list
+        int targetId = -1;       // DCI_PAIR_TARGET list
         int backSelectedId = -1; // DCI_PAIR_BACK_SELECTED button
-        int selectedId = -1;   // DCI_PAIR_SELECTED button
-        int backAllId = -1;    // DCI_PAIR_BACK_ALL button
-        int allId = -1;        // DCI_PAIR_ALL button
+        int selectedId = -1;     // DCI_PAIR_SELECTED button
+        int backAllId = -1;      // DCI_PAIR_BACK_ALL button
+        int allId = -1;          // DCI_PAIR_ALL button
     };
 
     ADialogController();
@@ -117,7 +117,8 @@ private:
     // message, FALSE); rows receives the first nColumns texts of each row (the first row only
     // with bFirstRowOnly). FALSE when the lookup could not be run.
     BOOL runLookup(const AControlBinding* pBinding, int bShowErrors, int nMinColumns, int nMaxColumns,
-                   UINT nMessage, BOOL bFirstRowOnly, int* pColumns, CStringArray& first, CStringArray& second);
+                   UINT nMessage, BOOL bFirstRowOnly, int* pColumns, CStringArray& first,
+                   CStringArray& second);
     void fillIconCombo(AControlBinding* pBinding, BOOL bAlter);
     void fillEdit(AControlBinding* pBinding, BOOL bAlter);
     void fillCheck(AControlBinding* pBinding, BOOL bAlter);
@@ -127,8 +128,8 @@ private:
     ListPair* currentPair();
     void disableIfNotAllowed(const AControlBinding* pBinding, BOOL bAlter);
 
-    AControlBinding* m_bindings[MAXCONTROLLERITEMS] = {};  // owned copies, in AddBinding order
-    ListPair* m_pairs[MAXCONTROLLERLISTPAIRS + 1] = {};    // owned; the last place holds an open pair
+    AControlBinding* m_bindings[MAXCONTROLLERITEMS] = {}; // owned copies, in AddBinding order
+    ListPair* m_pairs[MAXCONTROLLERLISTPAIRS + 1] = {};   // owned; the last place holds an open pair
     CString m_strSql;
     ACursor* m_pMasterCursor = nullptr; // owned
     ACursor* m_pDetailCursor = nullptr; // owned

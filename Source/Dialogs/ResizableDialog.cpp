@@ -30,19 +30,19 @@ const CSize AnchorNone(-1, -1);
 namespace
 {
 const char* const kDialogsKey = "Software\\Tarvik\\Dialogs";
-constexpr LONG kGroupBoxType = 7;     // BS_GROUPBOX
-constexpr LONG kCenterImage = 0x200;  // SS_CENTERIMAGE
+constexpr LONG kGroupBoxType = 7;    // BS_GROUPBOX
+constexpr LONG kCenterImage = 0x200; // SS_CENTERIMAGE
 constexpr UINT kArrangeFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 } // namespace
 
 IMPLEMENT_DYNAMIC(ResizableDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(ResizableDialog, CDialog)
-    ON_WM_GETMINMAXINFO()
-    ON_WM_SIZE()
-    ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_NCHITTEST()
+ON_WM_GETMINMAXINFO()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 ResizableDialog::ResizableDialog()
@@ -321,7 +321,8 @@ void ResizableDialog::LoadPlacement()
     if (!GetWindowPlacement(&wp))
         return;
     int left = 0, top = 0, right = 0, bottom = 0, showCmd = 0, flags = 0;
-    if (std::sscanf(data.GetString(), "%d,%d,%d,%d,%d,%d", &left, &top, &right, &bottom, &showCmd, &flags) != 6)
+    if (std::sscanf(data.GetString(), "%d,%d,%d,%d,%d,%d", &left, &top, &right, &bottom, &showCmd, &flags) !=
+        6)
         return;
     wp.rcNormalPosition = RECT{left, top, right, bottom};
     wp.showCmd = static_cast<UINT>(showCmd);

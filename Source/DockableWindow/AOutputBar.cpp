@@ -60,8 +60,8 @@ BOOL AOutputBar::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, 
     if (!m_wndHost.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 440, 240, m_hWnd,
                             nullptr))
         return FALSE;
-    const DWORD dwPaneStyle = WS_CHILD | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
-                              ES_NOHIDESEL | ES_WANTRETURN;
+    const DWORD dwPaneStyle = WS_CHILD | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
+                              ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     const CRect rectPane(0, 0, 440, 220);
     struct PaneSpec
     {
@@ -109,13 +109,15 @@ void AOutputBar::UpdateFont()
         return;
     const APreferenceSettings& settings = pStore->GetSettings();
     CFont font;
-    if (!font.CreatePointFont(std::atoi(settings.m_sOutputWindowFontHeight) * 10, settings.m_sOutputWindowFontType))
+    if (!font.CreatePointFont(std::atoi(settings.m_sOutputWindowFontHeight) * 10,
+                              settings.m_sOutputWindowFontType))
         return;
     if (m_font.GetSafeHandle())
         m_font.DeleteObject();
     m_font.Attach(font.Detach());
-    for (AOutputPaneEdit* pPane : {static_cast<AOutputPaneEdit*>(&m_wndOutput), static_cast<AOutputPaneEdit*>(&m_wndFind),
-                                   static_cast<AOutputPaneEdit*>(&m_wndAdaptor), static_cast<AOutputPaneEdit*>(&m_wndFTP)})
+    for (AOutputPaneEdit* pPane :
+         {static_cast<AOutputPaneEdit*>(&m_wndOutput), static_cast<AOutputPaneEdit*>(&m_wndFind),
+          static_cast<AOutputPaneEdit*>(&m_wndAdaptor), static_cast<AOutputPaneEdit*>(&m_wndFTP)})
     {
         if (pPane->GetSafeHwnd())
             pPane->SetFont(&m_font, TRUE);
@@ -173,8 +175,9 @@ CString AOutputBar::FormatLine(const CString& strMessage, BOOL bShowTime, const 
 {
     CString strLine;
     if (bShowTime && !strMessage.IsEmpty())
-        strLine.Format("%i-%02i-%02i %02i:%02i:%02i - %s", int(stUtc.wYear), int(stUtc.wMonth), int(stUtc.wDay),
-                       int(stUtc.wHour), int(stUtc.wMinute), int(stUtc.wSecond), static_cast<LPCTSTR>(strMessage));
+        strLine.Format("%i-%02i-%02i %02i:%02i:%02i - %s", int(stUtc.wYear), int(stUtc.wMonth),
+                       int(stUtc.wDay), int(stUtc.wHour), int(stUtc.wMinute), int(stUtc.wSecond),
+                       static_cast<LPCTSTR>(strMessage));
     else
         strLine = strMessage;
     strLine.Replace('\n', ' ');
@@ -214,43 +217,45 @@ int AOutputBar::AppendLine(AOutputPaneEdit& pane, CString strLine, BOOL bScrollB
 }
 
 void AOutputBar::AddOutputLine(const CString* pMessage, const CString* pLine, const CString* pColumn,
-                               const CString* pOwner, const CString* pObjectName, int nObjectKind, void* pObject,
-                               void* pData)
+                               const CString* pOwner, const CString* pObjectName, int nObjectKind,
+                               void* pObject, void* pData)
 {
     if (pMessage == nullptr)
         return;
-    RunOnBarThread([&] {
-        APreferenceStore* pStore = PreferenceStore();
-        const BOOL bShowTime = pStore && pStore->GetSettings().m_sShowTimeInOutput == "1";
-        SYSTEMTIME st{};
-        if (bShowTime)
-            ::GetSystemTime(&st);
-        const int n = AppendLine(m_wndOutput, FormatLine(*pMessage, bShowTime, st), TRUE);
-        if (n <= 0)
-            return;
-        if (pLine)
-            m_arrLine.SetAtGrow(n, *pLine);
-        if (pColumn)
-            m_arrColumn.SetAtGrow(n, *pColumn);
-        if (pOwner)
-            m_arrOwner.SetAtGrow(n, *pOwner);
-        if (pObjectName)
-            m_arrObjectName.SetAtGrow(n, *pObjectName);
-        if (nObjectKind != 0)
+    RunOnBarThread(
+        [&]
         {
-            CString strKind;
-            strKind.Format("%i", nObjectKind);
-            m_arrObjectKind.SetAtGrow(n, strKind);
-        }
-        if (n < kDetailSlots && (pObject || pData))
-        {
-            References& refs = m_references[n];
-            if (pObject)
-                refs.pObject = pObject;
-            if (pData)
-                refs.pData = pData;
-        }
-    });
+            APreferenceStore* pStore = PreferenceStore();
+            const BOOL bShowTime = pStore && pStore->GetSettings().m_sShowTimeInOutput == "1";
+            SYSTEMTIME st{};
+            if (bShowTime)
+                ::GetSystemTime(&st);
+            const int n = AppendLine(m_wndOutput, FormatLine(*pMessage, bShowTime, st), TRUE);
+            if (n <= 0)
+                return;
+            if (pLine)
+                m_arrLine.SetAtGrow(n, *pLine);
+            if (pColumn)
+                m_arrColumn.SetAtGrow(n, *pColumn);
+            if (pOwner)
+                m_arrOwner.SetAtGrow(n, *pOwner);
+            if (pObjectName)
+                m_arrObjectName.SetAtGrow(n, *pObjectName);
+            if (nObjectKind != 0)
+            {
+                CString strKind;
+                strKind.Format("%i", nObjectKind);
+                m_arrObjectKind.SetAtGrow(n, strKind);
+            }
+            if (n < kDetailSlots && (pObject || pData))
+            {
+                References& refs = m_references[n];
+                if (pObject)
+                    refs.pObject = pObject;
+                if (pData)
+                    refs.pData = pData;
+            }
+        });
 }
 
 void AOutputBar::AddFindResult(const CString* pText, const CString* pLine, const CString* pColumn,
@@ -258,17 +263,19 @@ void AOutputBar::AddFindResult(const CString* pText, const CString* pLine, const
 {
     if (pText == nullptr)
         return;
-    RunOnBarThread([&] {
-        const int n = AppendLine(m_wndFind, *pText, FALSE);
-        if (n < 1)
-            return;
-        if (pLine)
-            m_arrFindLine.SetAtGrow(n, *pLine);
-        if (pColumn)
-            m_arrFindColumn.SetAtGrow(n, *pColumn);
-        if (pFile)
-            m_arrFindFile.SetAtGrow(n, *pFile);
-    });
+    RunOnBarThread(
+        [&]
+        {
+            const int n = AppendLine(m_wndFind, *pText, FALSE);
+            if (n < 1)
+                return;
+            if (pLine)
+                m_arrFindLine.SetAtGrow(n, *pLine);
+            if (pColumn)
+                m_arrFindColumn.SetAtGrow(n, *pColumn);
+            if (pFile)
+                m_arrFindFile.SetAtGrow(n, *pFile);
+        });
 }
 
 void AOutputBar::AddAdaptorOutput(const CString* pText)
@@ -300,31 +307,35 @@ void AOutputBar::EmptyPane(AOutputPaneEdit& pane)
 
 void AOutputBar::ClearOutput()
 {
-    RunOnBarThread([&] {
-        EmptyPane(m_wndOutput);
-        m_arrLine.RemoveAll();
-        m_arrColumn.RemoveAll();
-        m_arrOwner.RemoveAll();
-        m_arrObjectName.RemoveAll();
-        m_arrObjectKind.RemoveAll();
-        m_references.clear();
-        CTarvikApp* pApp = TarvikGetApp();
-        if (AStatusBar* pStatus = pApp ? pApp->GetStatusBar() : nullptr)
+    RunOnBarThread(
+        [&]
         {
-            if (pStatus->GetSafeHwnd())
-                pStatus->ClearMessage();
-        }
-    });
+            EmptyPane(m_wndOutput);
+            m_arrLine.RemoveAll();
+            m_arrColumn.RemoveAll();
+            m_arrOwner.RemoveAll();
+            m_arrObjectName.RemoveAll();
+            m_arrObjectKind.RemoveAll();
+            m_references.clear();
+            CTarvikApp* pApp = TarvikGetApp();
+            if (AStatusBar* pStatus = pApp ? pApp->GetStatusBar() : nullptr)
+            {
+                if (pStatus->GetSafeHwnd())
+                    pStatus->ClearMessage();
+            }
+        });
 }
 
 void AOutputBar::ClearFindResults()
 {
-    RunOnBarThread([&] {
-        EmptyPane(m_wndFind);
-        m_arrFindLine.RemoveAll();
-        m_arrFindColumn.RemoveAll();
-        m_arrFindFile.RemoveAll();
-    });
+    RunOnBarThread(
+        [&]
+        {
+            EmptyPane(m_wndFind);
+            m_arrFindLine.RemoveAll();
+            m_arrFindColumn.RemoveAll();
+            m_arrFindFile.RemoveAll();
+        });
 }
 
 void AOutputBar::ClearAdaptorOutput()

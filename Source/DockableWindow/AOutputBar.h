@@ -66,9 +66,10 @@ public:
     // One Output line (time stamp per the preference ShowTimeInOutput, UTC). Line, column, owner
     // and object name are optional, the kind 0 for none; object and data are kept as references
     // only: the double click uses the object only while it is an open connection of the work bar.
-    void AddOutputLine(const CString* pMessage, const CString* pLine = nullptr, const CString* pColumn = nullptr,
-                       const CString* pOwner = nullptr, const CString* pObjectName = nullptr, int nObjectKind = 0,
-                       void* pObject = nullptr, void* pData = nullptr);
+    void AddOutputLine(const CString* pMessage, const CString* pLine = nullptr,
+                       const CString* pColumn = nullptr, const CString* pOwner = nullptr,
+                       const CString* pObjectName = nullptr, int nObjectKind = 0, void* pObject = nullptr,
+                       void* pData = nullptr);
     // One find line; line, column and file may be null.
     void AddFindResult(const CString* pText, const CString* pLine = nullptr, const CString* pColumn = nullptr,
                        const CString* pFile = nullptr);

@@ -482,7 +482,8 @@ void AWorkBarDlg::TakeProjectText(const CString& strProjectText)
         m_projectElement.SetPassword(strPassword);
 }
 
-BOOL AWorkBarDlg::UnlockPrivateProject(AWorkBar::Stream& file, const CString& strStoredVersion, UINT& nRefusal)
+BOOL AWorkBarDlg::UnlockPrivateProject(AWorkBar::Stream& file, const CString& strStoredVersion,
+                                       UINT& nRefusal)
 {
     AUtil util;
     AWorkTree* pTree = GetWorkTree();
@@ -610,7 +611,8 @@ int AWorkBarDlg::OpenProject(const CString& strPath)
     return 1;
 }
 
-void AWorkBarDlg::FinishOpenedProject(const CString& strPath, HTREEITEM hRoot, HTREEITEM hPrevious, BOOL bMerge)
+void AWorkBarDlg::FinishOpenedProject(const CString& strPath, HTREEITEM hRoot, HTREEITEM hPrevious,
+                                      BOOL bMerge)
 {
     RelinkClones(hRoot);
     DeleteErrorItems(hRoot);

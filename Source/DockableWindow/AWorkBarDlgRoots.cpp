@@ -52,17 +52,11 @@ template <class TRoot> ATreeElement* MakeRootOf(AWorkBarDlg::RootKind eKind, con
 }
 
 // The roots of the kinds whose login has been built; the others have none yet.
-AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {MakeRootOf<ATreeOracleRoot>,
-                                                                     MakeRootOf<ATreeMySqlRoot>,
-                                                                     nullptr,
-                                                                     MakeRootOf<ATreeInterbaseRoot>,
-                                                                     MakeRootOf<ATreePostgreSQLRoot>,
-                                                                     MakeRootOf<ATreeMSSQLRoot>,
-                                                                     MakeRootOf<ATreeDB2Root>,
-                                                                     MakeRootOf<ATreeIngresRoot>,
-                                                                     MakeRootOf<ATreeAnalyticRoot>,
-                                                                     MakeRootOf<ATreeArchiverRoot>,
-                                                                     MakeRootOf<ATreeNORQRoot>};
+AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
+    MakeRootOf<ATreeOracleRoot>,    MakeRootOf<ATreeMySqlRoot>,      nullptr,
+    MakeRootOf<ATreeInterbaseRoot>, MakeRootOf<ATreePostgreSQLRoot>, MakeRootOf<ATreeMSSQLRoot>,
+    MakeRootOf<ATreeDB2Root>,       MakeRootOf<ATreeIngresRoot>,     MakeRootOf<ATreeAnalyticRoot>,
+    MakeRootOf<ATreeArchiverRoot>,  MakeRootOf<ATreeNORQRoot>};
 
 // The source root remembered by the pass of RelinkClones; null outside a run of it.
 ATreeElement* g_pLastSourceRoot = nullptr;

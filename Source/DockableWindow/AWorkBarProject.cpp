@@ -104,8 +104,11 @@ BOOL AWorkBarProject::OnInitDialog()
     {
         CButton* pButton;
         UINT nIcon;
-    } icons[] = {{&m_wndMoveOut, 5320}, {&m_wndMoveIn, 5321},     {&m_wndMoveUp, 5322},
-                 {&m_wndMoveDown, 5318}, {&m_wndFilterBrowser, 5319}};
+    } icons[] = {{&m_wndMoveOut, 5320},
+                 {&m_wndMoveIn, 5321},
+                 {&m_wndMoveUp, 5322},
+                 {&m_wndMoveDown, 5318},
+                 {&m_wndFilterBrowser, 5319}};
     for (const auto& icon : icons)
     {
         if (HICON hIcon = AfxLoadIcon(icon.nIcon); hIcon && icon.pButton->GetSafeHwnd())

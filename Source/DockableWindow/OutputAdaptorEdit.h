@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Work bar: OutputAdaptorEdit, the output bar's "Adaptor Output" (script output) pane (behaviour in AOutputPaneEdit).
+// Work bar: OutputAdaptorEdit, the output bar's "Adaptor Output" (script output) pane (behaviour in
+// AOutputPaneEdit).
 #pragma once
 
 #include "DockableWindow/AOutputPaneEdit.h"

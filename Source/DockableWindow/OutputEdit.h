@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Work bar: OutputEdit, the output bar's Output (messages of the whole program) pane (behaviour in AOutputPaneEdit).
+// Work bar: OutputEdit, the output bar's Output (messages of the whole program) pane (behaviour in
+// AOutputPaneEdit).
 #pragma once
 
 #include "DockableWindow/AOutputPaneEdit.h"

@@ -312,7 +312,8 @@ void CCrystalTextView::AdjustCachesForLineCount(int nLine)
                 bMaxLost = true;
         }
     }
-    const auto at = [this](int i) { return m_aLineWidths.begin() + std::min<ptrdiff_t>(i, m_aLineWidths.size()); };
+    const auto at = [this](int i)
+    { return m_aLineWidths.begin() + std::min<ptrdiff_t>(i, m_aLineWidths.size()); };
     if (nDelta > 0)
         m_aLineWidths.insert(at(nLine + 1), static_cast<size_t>(nDelta), -1);
     else if (nDelta < 0)

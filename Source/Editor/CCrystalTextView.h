@@ -49,21 +49,21 @@ public:
     // Colour indexes of GetColor; the language parsers use 2 and 6 to 13.
     enum
     {
-        COLORINDEX_WHITESPACE = 0,   // right of the text and below the last line
-        COLORINDEX_BKGND = 1,        // text background
-        COLORINDEX_NORMALTEXT = 2,   //
-        COLORINDEX_SELMARGIN = 3,    // the selection margin
-        COLORINDEX_SELBKGND = 4,     // selection background
-        COLORINDEX_SELTEXT = 5,      // selected text
-        COLORINDEX_KEYWORD = 6,      //
-        COLORINDEX_FUNCNAME = 7,     // an identifier followed by "("
-        COLORINDEX_COMMENT = 8,      //
-        COLORINDEX_NUMBER = 9,       //
-        COLORINDEX_OPERATOR = 10,    //
-        COLORINDEX_STRING = 11,      //
+        COLORINDEX_WHITESPACE = 0, // right of the text and below the last line
+        COLORINDEX_BKGND = 1,      // text background
+        COLORINDEX_NORMALTEXT = 2, //
+        COLORINDEX_SELMARGIN = 3,  // the selection margin
+        COLORINDEX_SELBKGND = 4,   // selection background
+        COLORINDEX_SELTEXT = 5,    // selected text
+        COLORINDEX_KEYWORD = 6,    //
+        COLORINDEX_FUNCNAME = 7,   // an identifier followed by "("
+        COLORINDEX_COMMENT = 8,    //
+        COLORINDEX_NUMBER = 9,     //
+        COLORINDEX_OPERATOR = 10,  //
+        COLORINDEX_STRING = 11,    //
         COLORINDEX_PREPROCESSOR = 12,
-        COLORINDEX_KEYWORD2 = 13,    // second keyword class
-        COLORINDEX_SPARE = 14,       // no parser uses it
+        COLORINDEX_KEYWORD2 = 13, // second keyword class
+        COLORINDEX_SPARE = 14,    // no parser uses it
     };
     // Line flag bits the view draws (the numbered bookmarks are 0x1 to 0x200).
     static constexpr DWORD LF_EXECUTION = 0x00010000UL;
@@ -329,8 +329,8 @@ public:
     // the case and whole-word flags do not apply to it). On success ptFoundPos is the match's
     // start and, for a regular expression, *pnMatchLength its length (bytes); both stay as they
     // were otherwise. Shows nothing.
-    BOOL FindText(LPCTSTR pszText, const CPoint& ptStartPos, DWORD dwFlags, BOOL bWrapSearch, CPoint* pptFoundPos,
-                  BOOL bRegExp = FALSE, int* pnMatchLength = nullptr);
+    BOOL FindText(LPCTSTR pszText, const CPoint& ptStartPos, DWORD dwFlags, BOOL bWrapSearch,
+                  CPoint* pptFoundPos, BOOL bRegExp = FALSE, int* pnMatchLength = nullptr);
     // Searches line by line between ptBlockBegin and ptBlockEnd (a match must start before the
     // end), from ptStartPos or the block begin when that comes later; with bWrapSearch once more
     // from the block begin (upwards: from the last line). Upwards searches only the whole text,
@@ -342,8 +342,8 @@ public:
                          const CPoint& ptBlockEnd, DWORD dwFlags, BOOL bWrapSearch, CPoint* pptFoundPos,
                          BOOL bRegExp = FALSE, int* pnMatchLength = nullptr)
     {
-        return FindTextInRange(pszText, ptStartPos, ptBlockBegin, ptBlockEnd, dwFlags, bWrapSearch, pptFoundPos,
-                               bRegExp, pnMatchLength);
+        return FindTextInRange(pszText, ptStartPos, ptBlockBegin, ptBlockEnd, dwFlags, bWrapSearch,
+                               pptFoundPos, bRegExp, pnMatchLength);
     }
     // Selects nLength bytes from ptStartPos, the caret and the anchor behind them, and scrolls
     // the caret into view; the ideal column stays. Returns TRUE.
@@ -424,7 +424,8 @@ protected:
     void DrawLinePart(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, int nColorIndex, LPCTSTR pszChars,
                       int nOffset, int nCount, CPoint ptTextPos);
     // Expands and draws a run in the current colours; the origin moves past it.
-    void DrawTextRun(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, LPCTSTR pszChars, int nOffset, int nCount);
+    void DrawTextRun(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, LPCTSTR pszChars, int nOffset,
+                     int nCount);
     void MeasureFont();
     // TRUE when the selection is drawn now (focus or inactive selection shown).
     BOOL IsSelectionDrawn() const { return m_bFocused || m_bShowInactiveSelection; }
@@ -569,8 +570,8 @@ protected:
     BOOL m_bPreparingToDrag = FALSE; // pressed inside the selection; a move starts a text drag
     BOOL m_bDraggingText = FALSE;    // a drag of the selection runs
     UINT_PTR m_nDragSelTimer = 0;
-    int m_nColumnModeByShift = 0;    // a Shift+click switched column selection on
-    CPoint m_ptDraggedTextBegin;     // the range the last drag offered
+    int m_nColumnModeByShift = 0; // a Shift+click switched column selection on
+    CPoint m_ptDraggedTextBegin;  // the range the last drag offered
     CPoint m_ptDraggedTextEnd;
 
     // ---- Layout and metrics (-1 until measured) ----
@@ -598,7 +599,7 @@ protected:
     LOGFONT m_lfBaseFont{};
     LOGFONT m_lfMarginFont{};
     CFont m_marginFont;
-    CFont* m_apFonts[4] = {}; // normal, bold, italic, bold italic (2 * italic + bold)
+    CFont* m_apFonts[4] = {};          // normal, bold, italic, bold italic (2 * italic + bold)
     CBitmap* m_pCacheBitmap = nullptr; // one line of the client width
     CImageList* m_pIcons = nullptr;
     int m_nWidestLineNumberWidth = 0;
@@ -607,24 +608,24 @@ protected:
     std::vector<ColorBlock> m_aBlocks; // reused across lines
 
     // ---- Last search ----
-    BOOL m_bLastSearch = FALSE;       // F3 may repeat it (a reset clears it, the text stays)
-    DWORD m_dwLastSearchFlags = 0;    // FIND_MATCH_CASE, FIND_WHOLE_WORD, FIND_DIRECTION_UP
-    CString m_strLastFindWhat;        //
-    BOOL m_bMultipleSearch = FALSE;   // a repeat found its text
-    BOOL m_bLastSearchRegExp = FALSE; // the last FindText was by regular expression
+    BOOL m_bLastSearch = FALSE;           // F3 may repeat it (a reset clears it, the text stays)
+    DWORD m_dwLastSearchFlags = 0;        // FIND_MATCH_CASE, FIND_WHOLE_WORD, FIND_DIRECTION_UP
+    CString m_strLastFindWhat;            //
+    BOOL m_bMultipleSearch = FALSE;       // a repeat found its text
+    BOOL m_bLastSearchRegExp = FALSE;     // the last FindText was by regular expression
     BOOL m_bLastSearchTooComplex = FALSE; // the last FindText gave up on its regular expression
-    int m_nLastFindWhatLen = 0;       // length of the last regular-expression match
-    std::string m_strSearchLine;      // reused: the examined part of a line (terminated, for Regexp)
+    int m_nLastFindWhatLen = 0;           // length of the last regular-expression match
+    std::string m_strSearchLine;          // reused: the examined part of a line (terminated, for Regexp)
     // ---- Line commands, bookmarks, printing, profiler ----
-    int m_nGoToLine = -1;             // the go-to dialog's answer
-    BOOL m_bBookmarkExist = FALSE;    // a plain bookmark was set (enables next, previous, clear)
-    int m_nPrintPages = 0;            // pages of the print job laid out; 0 outside a job
-    std::vector<int> m_aPageStarts;   // the first line of each page
-    CFont* m_pPrintFont = nullptr;    // owned, during a print job
+    int m_nGoToLine = -1;           // the go-to dialog's answer
+    BOOL m_bBookmarkExist = FALSE;  // a plain bookmark was set (enables next, previous, clear)
+    int m_nPrintPages = 0;          // pages of the print job laid out; 0 outside a job
+    std::vector<int> m_aPageStarts; // the first line of each page
+    CFont* m_pPrintFont = nullptr;  // owned, during a print job
     int m_nPrintLineHeight = 0;
     BOOL m_bPrintHeader = FALSE;
     BOOL m_bPrintFooter = TRUE;
-    CRect m_rcPrintPage;              // the page and the text area in the printer's units
+    CRect m_rcPrintPage; // the page and the text area in the printer's units
     CRect m_rcPrintArea;
     BOOL m_bShowProfile = FALSE;
     CStringList* m_pProfileLines = nullptr; // owned; the records of this view's unit
@@ -639,8 +640,8 @@ protected:
 private:
     // Searches the remainder of one line from nIndex; the offset of the match in the remainder
     // (its length in *pnLength) or -1.
-    int FindInLineRemainder(int nLine, int nIndex, const CString& strWhat, DWORD dwFlags, class Regexp* pRegexp,
-                            int* pnLength);
+    int FindInLineRemainder(int nLine, int nIndex, const CString& strWhat, DWORD dwFlags,
+                            class Regexp* pRegexp, int* pnLength);
     void DeleteFontVariants();
     void DeleteCacheBitmap();
     void ResetCaches();

@@ -250,7 +250,8 @@ DWORD CCrystalTextView::GetParseState(int nLineIndex)
     for (int i = m_nParseValidTo; i <= nLineIndex; ++i)
     {
         int nItems = 0;
-        DWORD dwState = ParseLine(i == 0 ? 0 : m_aParseStates[static_cast<size_t>(i - 1)], i, nullptr, nItems);
+        DWORD dwState =
+            ParseLine(i == 0 ? 0 : m_aParseStates[static_cast<size_t>(i - 1)], i, nullptr, nItems);
         ASSERT(dwState != kUnknownParseState);
         if (dwState == kUnknownParseState)
             dwState = 0;
@@ -299,7 +300,8 @@ COLORREF CCrystalTextView::GetColor(int nColorIndex)
     }
 }
 
-void CCrystalTextView::GetLineColors(int nLineIndex, COLORREF& crBkgnd, COLORREF& crText, BOOL& bDrawWhitespace)
+void CCrystalTextView::GetLineColors(int nLineIndex, COLORREF& crBkgnd, COLORREF& crText,
+                                     BOOL& bDrawWhitespace)
 {
     const DWORD dwFlags = GetLineFlags(nLineIndex);
     if (dwFlags & (LF_EXECUTION | LF_HIGHLIGHT))

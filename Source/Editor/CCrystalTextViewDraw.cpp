@@ -35,10 +35,17 @@ int MarginImage(DWORD dwFlags)
         {0x00010000, 0},               // current execution line
         {0x00020000, 1},               // breakpoint
         {0x00040000, 2},               // marked line
-        {0x00000002, 3},  {0x00000004, 4},  {0x00000008, 5}, {0x00000010, 6}, {0x00000020, 7},
-        {0x00000040, 8},  {0x00000080, 9},  {0x00000100, 10}, {0x00000200, 11}, // bookmarks 1 to 9
-        {0x00000001, 12},                                                     // bookmark 0
-        {0x00080000, 13},                                                     // plain bookmark
+        {0x00000002, 3},
+        {0x00000004, 4},
+        {0x00000008, 5},
+        {0x00000010, 6},
+        {0x00000020, 7},
+        {0x00000040, 8},
+        {0x00000080, 9},
+        {0x00000100, 10},
+        {0x00000200, 11}, // bookmarks 1 to 9
+        {0x00000001, 12}, // bookmark 0
+        {0x00080000, 13}, // plain bookmark
         {0x00100000, 14},
         {0x00200000, 15},
     };
@@ -249,8 +256,10 @@ void CCrystalTextView::DrawLine(CDC* pDC, const CRect& rect, int nLineIndex)
     const int nLength = GetLineLength(nLineIndex);
     const BOOL bColumnMode = CMainFrame::IsColumnSelectionMode();
     const auto inSelection = [this](const CPoint& pt)
-    { return !(pt.y < m_ptDrawSelStart.y || (pt.y == m_ptDrawSelStart.y && pt.x < m_ptDrawSelStart.x)) &&
-             (pt.y < m_ptDrawSelEnd.y || (pt.y == m_ptDrawSelEnd.y && pt.x < m_ptDrawSelEnd.x)); };
+    {
+        return !(pt.y < m_ptDrawSelStart.y || (pt.y == m_ptDrawSelStart.y && pt.x < m_ptDrawSelStart.x)) &&
+               (pt.y < m_ptDrawSelEnd.y || (pt.y == m_ptDrawSelEnd.y && pt.x < m_ptDrawSelEnd.x));
+    };
 
     if (nLength == 0)
     {
@@ -290,7 +299,8 @@ void CCrystalTextView::DrawLine(CDC* pDC, const CRect& rect, int nLineIndex)
         CFont* pPrevious = pDC->SelectObject(GetFontVariant(IsItalic(nColorIndex), IsBold(nColorIndex)));
         if (pOldFont == nullptr)
             pOldFont = pPrevious;
-        DrawLinePart(pDC, ptOrigin, rect, nColorIndex, pszChars, nStart, nEnd - nStart, CPoint(nStart, nLineIndex));
+        DrawLinePart(pDC, ptOrigin, rect, nColorIndex, pszChars, nStart, nEnd - nStart,
+                     CPoint(nStart, nLineIndex));
     };
     if (nBlocks == 0)
         drawRun(COLORINDEX_NORMALTEXT, 0, nLength);
@@ -302,9 +312,10 @@ void CCrystalTextView::DrawLine(CDC* pDC, const CRect& rect, int nLineIndex)
         for (int i = 0; i < nBlocks; ++i)
         {
             const int nStart = std::max(0, std::min(nLength, m_aBlocks[static_cast<size_t>(i)].m_nCharPos));
-            const int nEnd = i + 1 < nBlocks
-                                 ? std::max(nStart, std::min(nLength, m_aBlocks[static_cast<size_t>(i + 1)].m_nCharPos))
-                                 : nLength;
+            const int nEnd =
+                i + 1 < nBlocks
+                    ? std::max(nStart, std::min(nLength, m_aBlocks[static_cast<size_t>(i + 1)].m_nCharPos))
+                    : nLength;
             drawRun(m_aBlocks[static_cast<size_t>(i)].m_nColorIndex, nStart, nEnd);
         }
     }
@@ -381,8 +392,8 @@ void CCrystalTextView::DrawLinePart(CDC* pDC, CPoint& ptOrigin, const CRect& rcC
         DrawTextRun(pDC, ptOrigin, rcClip, pszChars, nOffset + nSelEnd, nCount - nSelEnd);
 }
 
-void CCrystalTextView::DrawTextRun(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, LPCTSTR pszChars, int nOffset,
-                                   int nCount)
+void CCrystalTextView::DrawTextRun(CDC* pDC, CPoint& ptOrigin, const CRect& rcClip, LPCTSTR pszChars,
+                                   int nOffset, int nCount)
 {
     if (nCount <= 0)
         return;

@@ -39,7 +39,8 @@ constexpr int kGivenUp = -2;                  // FindInLineRemainder: the regula
 bool IsWordByte(char c)
 {
     const auto b = static_cast<unsigned char>(c);
-    return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '_';
+    return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
+           b == '_';
 }
 
 char UpperAscii(char c)
@@ -183,8 +184,8 @@ BOOL CCrystalTextView::FindText(LPCTSTR pszText, const CPoint& ptStartPos, DWORD
     if (nLastLine < 0)
         return FALSE;
     m_bLastSearchRegExp = bRegExp;
-    return FindTextInRange(pszText, ptStartPos, CPoint(0, 0), CPoint(GetLineLength(nLastLine), nLastLine), dwFlags,
-                           bWrapSearch, pptFoundPos, bRegExp, pnMatchLength);
+    return FindTextInRange(pszText, ptStartPos, CPoint(0, 0), CPoint(GetLineLength(nLastLine), nLastLine),
+                           dwFlags, bWrapSearch, pptFoundPos, bRegExp, pnMatchLength);
 }
 
 int CCrystalTextView::FindInLineRemainder(int nLine, int nIndex, const CString& strWhat, DWORD dwFlags,
@@ -252,7 +253,8 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
     if (dwFlags & FIND_DIRECTION_UP)
     {
         // Only the whole text is searched upwards.
-        if (ptBlockBegin != CPoint(0, 0) || ptBlockEnd != CPoint(GetLineLength(nLineCount - 1), nLineCount - 1))
+        if (ptBlockBegin != CPoint(0, 0) ||
+            ptBlockEnd != CPoint(GetLineLength(nLineCount - 1), nLineCount - 1))
             return FALSE;
         for (;;)
         {
@@ -287,8 +289,8 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
         {
             while (ptCurrent.y <= nEndLine)
             {
-                const int nOffset =
-                    FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp.get(), &nMatchLength);
+                const int nOffset = FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags,
+                                                        pRegexp.get(), &nMatchLength);
                 if (nOffset == kGivenUp)
                 {
                     m_bLastSearchTooComplex = TRUE;
@@ -338,7 +340,8 @@ BOOL CCrystalTextView::HighlightText(const CPoint& ptStartPos, int nLength)
 
 // ---- Settings and the repeated search -----------------------------------------------------------
 
-void CCrystalTextView::GetFindSettings(BOOL& bMatchCase, BOOL& bWholeWord, BOOL& bDirectionUp, CString& strText)
+void CCrystalTextView::GetFindSettings(BOOL& bMatchCase, BOOL& bWholeWord, BOOL& bDirectionUp,
+                                       CString& strText)
 {
     if (m_bLastSearch)
     {
@@ -359,8 +362,8 @@ void CCrystalTextView::SetLastSearch(LPCTSTR pszText, BOOL bMatchCase, BOOL bWho
 {
     m_bLastSearch = TRUE;
     m_strLastFindWhat = pszText ? pszText : "";
-    m_dwLastSearchFlags =
-        (bMatchCase ? FIND_MATCH_CASE : 0) | (bWholeWord ? FIND_WHOLE_WORD : 0) | (bDirectionUp ? FIND_DIRECTION_UP : 0);
+    m_dwLastSearchFlags = (bMatchCase ? FIND_MATCH_CASE : 0) | (bWholeWord ? FIND_WHOLE_WORD : 0) |
+                          (bDirectionUp ? FIND_DIRECTION_UP : 0);
     if (CWinApp* pApp = AfxGetApp())
     {
         pApp->WriteProfileInt(kFindSection, "MatchCase", bMatchCase ? 1 : 0);
@@ -399,7 +402,8 @@ void CCrystalTextView::OnEditRepeat()
         return;
     CPoint ptFound;
     int nLength = 0;
-    if (FindText(m_strLastFindWhat, m_ptCursorPos, m_dwLastSearchFlags, TRUE, &ptFound, m_bLastSearchRegExp, &nLength))
+    if (FindText(m_strLastFindWhat, m_ptCursorPos, m_dwLastSearchFlags, TRUE, &ptFound, m_bLastSearchRegExp,
+                 &nLength))
     {
         if (!m_bLastSearchRegExp)
             nLength = m_strLastFindWhat.GetLength();

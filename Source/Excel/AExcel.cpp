@@ -63,7 +63,8 @@ const XlsxWriter* LoadXlsxWriter()
                         Resolve(hModule, entries.errorText, "lxw_strerror");
         if (!ok)
         {
-            TRACE("AExcel: %s cannot be used: %s\n", TARVIK_XLSXWRITER_LIBRARY, AfxGetLastModuleError().GetString());
+            TRACE("AExcel: %s cannot be used: %s\n", TARVIK_XLSXWRITER_LIBRARY,
+                  AfxGetLastModuleError().GetString());
             return nullptr;
         }
         return &entries;

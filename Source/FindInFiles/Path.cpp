@@ -3,7 +3,6 @@
 #include "FindInFiles/Path.h"
 #include "core/FileNames.h"
 
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

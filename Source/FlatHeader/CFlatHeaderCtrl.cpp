@@ -30,7 +30,8 @@ int CFlatHeaderCtrl::InsertItem(int nPos, HDITEM* phdi)
     const int nIndex = CHeaderCtrl::InsertItem(nPos, phdi);
     if (nIndex < 0)
         return nIndex;
-    m_items.insert(m_items.begin() + std::min<size_t>(static_cast<size_t>(nIndex), m_items.size()), HDITEMEX());
+    m_items.insert(m_items.begin() + std::min<size_t>(static_cast<size_t>(nIndex), m_items.size()),
+                   HDITEMEX());
     if (m_iSortItem >= nIndex)
         ++m_iSortItem;
     return nIndex;

@@ -12,7 +12,7 @@
 #include <vector>
 
 // Extended item flags (bits 16-23 of a report column's format are handed over as these).
-#define HDF_EX_AUTOWIDTH 0x0001  // the item may be fitted to its contents
+#define HDF_EX_AUTOWIDTH 0x0001   // the item may be fitted to its contents
 #define HDF_EX_INCLUDESORT 0x0002 // room for the sort mark is counted in the item's width
 #define HDF_EX_FIXEDWIDTH 0x0004  // the user cannot drag the item's divider
 #define HDF_EX_TOOLTIP 0x0008     // the item shows its tip text when the mouse rests on it
@@ -24,19 +24,19 @@
 #define HDI_EX_TOOLTIP 0x0008
 
 // Numbered properties of SetProperty.
-#define FH_PROPERTY_SPACING 1       // gap in pixels between image, text and sort mark
-#define FH_PROPERTY_ARROW 2         // size in pixels of the sort mark
-#define FH_PROPERTY_STATICBORDER 3  // draw a static border
+#define FH_PROPERTY_SPACING 1        // gap in pixels between image, text and sort mark
+#define FH_PROPERTY_ARROW 2          // size in pixels of the sort mark
+#define FH_PROPERTY_STATICBORDER 3   // draw a static border
 #define FH_PROPERTY_DONTDROPCURSOR 4 // cursor resource shown where a drag cannot drop
-#define FH_PROPERTY_DROPTARGET 5    // window (HWND) a column may be dragged onto; 0 none
+#define FH_PROPERTY_DROPTARGET 5     // window (HWND) a column may be dragged onto; 0 none
 
 struct HDITEMEX
 {
-    UINT nMask = 0;       // HDI_EX_ bits: which of the fields below are read or written
-    UINT nStyle = 0;      // HDF_EX_ flags
-    int iMinWidth = 0;    // the item is never narrower
-    int iMaxWidth = -1;   // the item is never wider; -1 no limit
-    CString strToolTip;   // tip text; empty: none
+    UINT nMask = 0;     // HDI_EX_ bits: which of the fields below are read or written
+    UINT nStyle = 0;    // HDF_EX_ flags
+    int iMinWidth = 0;  // the item is never narrower
+    int iMaxWidth = -1; // the item is never wider; -1 no limit
+    CString strToolTip; // tip text; empty: none
 };
 
 class CFlatHeaderCtrl : public CHeaderCtrl

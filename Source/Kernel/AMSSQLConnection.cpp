@@ -404,6 +404,6 @@ void AMSSQLConnection::ShowObjectDescription(AConnection* pConnection, CString* 
     if (pObject)
         pObject->MakeUpper();
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = AConnectionServices::ShowObjectDescription(pConnection, pSchema ? *pSchema : CString(),
-                                                   pObject ? *pObject : CString(), x, y, pParent);
+    m_pDescribeThread = AConnectionServices::ShowObjectDescription(
+        pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y, pParent);
 }

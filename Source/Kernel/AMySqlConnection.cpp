@@ -257,8 +257,8 @@ void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* 
     if (pObject)
         pObject->MakeUpper();
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = AConnectionServices::ShowObjectDescription(pConnection, pSchema ? *pSchema : CString(),
-                                                   pObject ? *pObject : CString(), x, y, pParent);
+    m_pDescribeThread = AConnectionServices::ShowObjectDescription(
+        pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y, pParent);
 }
 
 int AMySqlConnection::RunQuietly(const CString& statement)

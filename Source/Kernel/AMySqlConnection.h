@@ -107,7 +107,7 @@ private:
     CString m_strPassword;
     CString m_strPort;
     void* m_pDescribeThread = nullptr; // the describe worker last started; not owned
-    unsigned long m_nThreadId = 0;           // the server's id of the session, 0 when not known
+    unsigned long m_nThreadId = 0;     // the server's id of the session, 0 when not known
     CString m_strCurrentDatabase;
     CStringArray m_dataTypes;
 };

@@ -66,11 +66,11 @@ constexpr ub4 OCI_ATTR_PARSE_ERROR_OFFSET = 129;
 
 // ---- Modes ------------------------------------------------------------------------------------
 constexpr ub4 OCI_DEFAULT = 0;
-constexpr ub4 OCI_THREADED = 1;        // initialise: handles used from more than one thread
-constexpr ub4 OCI_DYNAMIC_FETCH = 2;   // define: the values come in pieces
+constexpr ub4 OCI_THREADED = 1;         // initialise: handles used from more than one thread
+constexpr ub4 OCI_DYNAMIC_FETCH = 2;    // define: the values come in pieces
 constexpr ub4 OCI_DESCRIBE_ONLY = 0x10; // execute: describe the select list only
-constexpr ub4 OCI_NTV_SYNTAX = 1;      // prepare: the server's native syntax
-constexpr ub4 OCI_CRED_RDBMS = 1;      // session: database user and password
+constexpr ub4 OCI_NTV_SYNTAX = 1;       // prepare: the server's native syntax
+constexpr ub4 OCI_CRED_RDBMS = 1;       // session: database user and password
 constexpr ub4 OCI_SYSDBA = 2;
 constexpr ub4 OCI_SYSOPER = 4;
 constexpr ub2 OCI_FETCH_NEXT = 2;
@@ -84,8 +84,8 @@ constexpr ub1 OCI_LAST_PIECE = 3;
 // ---- External data types ----------------------------------------------------------------------
 constexpr ub2 SQLT_CHR = 1;
 constexpr ub2 SQLT_NUM = 2;
-constexpr ub2 SQLT_STR = 5;  // zero-terminated text
-constexpr ub2 SQLT_LNG = 8;  // LONG
+constexpr ub2 SQLT_STR = 5; // zero-terminated text
+constexpr ub2 SQLT_LNG = 8; // LONG
 constexpr ub2 SQLT_DAT = 12;
 constexpr ub2 SQLT_BLOB = 113;
 
@@ -102,13 +102,14 @@ constexpr sb4 ORA_ZERO_ITERATION_COUNT = 24333;
 // ---- The entry points, in the order they are resolved ------------------------------------------
 extern "C"
 {
-    typedef sword (*OCIServerAttach_t)(OCIServer* srvhp, OCIError* errhp, const OraText* dblink, sb4 dblink_len,
-                                       ub4 mode);
+    typedef sword (*OCIServerAttach_t)(OCIServer* srvhp, OCIError* errhp, const OraText* dblink,
+                                       sb4 dblink_len, ub4 mode);
     typedef sword (*OCIAttrSet_t)(void* trgthndlp, ub4 trghndltyp, void* attributep, ub4 size, ub4 attrtype,
                                   OCIError* errhp);
     typedef sword (*OCIHandleAlloc_t)(const void* parenth, void** hndlpp, ub4 type, size_t xtramem_sz,
                                       void** usrmempp);
-    typedef sword (*OCISessionBegin_t)(OCISvcCtx* svchp, OCIError* errhp, OCISession* usrhp, ub4 credt, ub4 mode);
+    typedef sword (*OCISessionBegin_t)(OCISvcCtx* svchp, OCIError* errhp, OCISession* usrhp, ub4 credt,
+                                       ub4 mode);
     typedef sword (*OCILogoff_t)(OCISvcCtx* svchp, OCIError* errhp);
     typedef sword (*OCIHandleFree_t)(void* hndlp, ub4 type);
     typedef sword (*OCIErrorGet_t)(void* hndlp, ub4 recordno, OraText* sqlstate, sb4* errcodep, OraText* bufp,
@@ -118,26 +119,27 @@ extern "C"
     typedef sword (*OCIEnvInit_t)(OCIEnv** envp, ub4 mode, size_t xtramem_sz, void** usrmempp);
     typedef sword (*OCIBreak_t)(void* hndlp, OCIError* errhp);
     typedef sword (*OCIReset_t)(void* hndlp, OCIError* errhp);
-    typedef sword (*OCIBindByPos_t)(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, ub4 position, void* valuep,
-                                    sb4 value_sz, ub2 dty, void* indp, ub2* alenp, ub2* rcodep, ub4 maxarr_len,
-                                    ub4* curelep, ub4 mode);
-    typedef sword (*OCIStmtExecute_t)(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters, ub4 rowoff,
-                                      const OCISnapshot* snap_in, OCISnapshot* snap_out, ub4 mode);
+    typedef sword (*OCIBindByPos_t)(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, ub4 position,
+                                    void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* alenp, ub2* rcodep,
+                                    ub4 maxarr_len, ub4* curelep, ub4 mode);
+    typedef sword (*OCIStmtExecute_t)(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters,
+                                      ub4 rowoff, const OCISnapshot* snap_in, OCISnapshot* snap_out,
+                                      ub4 mode);
     typedef sword (*OCIAttrGet_t)(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* sizep,
                                   ub4 attrtype, OCIError* errhp);
     typedef sword (*OCIParamGet_t)(const void* hndlp, ub4 htype, OCIError* errhp, void** parmdpp, ub4 pos);
     typedef sword (*OCIDescriptorAlloc_t)(const void* parenth, void** descpp, ub4 type, size_t xtramem_sz,
                                           void** usrmempp);
     typedef sword (*OCIDefineByPos_t)(OCIStmt* stmtp, OCIDefine** defnp, OCIError* errhp, ub4 position,
-                                      void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* rlenp, ub2* rcodep,
-                                      ub4 mode);
+                                      void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* rlenp,
+                                      ub2* rcodep, ub4 mode);
     typedef sword (*OCIStmtPrepare_t)(OCIStmt* stmtp, OCIError* errhp, const OraText* stmt, ub4 stmt_len,
                                       ub4 language, ub4 mode);
     typedef sword (*OCIStmtFetch_t)(OCIStmt* stmtp, OCIError* errhp, ub4 nrows, ub2 orientation, ub4 mode);
     typedef sword (*OCIStmtGetPieceInfo_t)(OCIStmt* stmtp, OCIError* errhp, void** hndlpp, ub4* typep,
                                            ub1* in_outp, ub4* iterp, ub4* idxp, ub1* piecep);
-    typedef sword (*OCIStmtSetPieceInfo_t)(void* hndlp, ub4 type, OCIError* errhp, const void* bufp, ub4* alenp,
-                                           ub1 piece, const void* indp, ub2* rcodep);
+    typedef sword (*OCIStmtSetPieceInfo_t)(void* hndlp, ub4 type, OCIError* errhp, const void* bufp,
+                                           ub4* alenp, ub1 piece, const void* indp, ub2* rcodep);
 }
 
 // The resolved entry points of one loaded client library, in the order AOracleConnection looks

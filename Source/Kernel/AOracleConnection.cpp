@@ -13,7 +13,8 @@
 
 namespace
 {
-const char kWrongLibrary[] = "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
+const char kWrongLibrary[] =
+    "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
 const UINT IDS_ORACLE_ACCOUNT_LOCKED = 866;
 const UINT IDS_ORACLE_PASSWORD_WRONG = 867;
 const char kEightBlanks[] = "        ";
@@ -112,26 +113,25 @@ int AOracleConnection::PrepareDynamicFunctions(HMODULE hModule)
     auto client = std::make_unique<AOracleClient>();
     AOracleClient& c = *client;
     // Resolved in a fixed order; the first one missing ends the search.
-    const bool all = ResolveEntry(hModule, "OCIServerAttach", c.ServerAttach) &&
-                     ResolveEntry(hModule, "OCIAttrSet", c.AttrSet) &&
-                     ResolveEntry(hModule, "OCIHandleAlloc", c.HandleAlloc) &&
-                     ResolveEntry(hModule, "OCISessionBegin", c.SessionBegin) &&
-                     ResolveEntry(hModule, "OCILogoff", c.Logoff) &&
-                     ResolveEntry(hModule, "OCIHandleFree", c.HandleFree) &&
-                     ResolveEntry(hModule, "OCIErrorGet", c.ErrorGet) &&
-                     ResolveEntry(hModule, "OCIInitialize", c.Initialize) &&
-                     ResolveEntry(hModule, "OCIEnvInit", c.EnvInit) &&
-                     ResolveEntry(hModule, "OCIBreak", c.Break) && ResolveEntry(hModule, "OCIReset", c.Reset) &&
-                     ResolveEntry(hModule, "OCIBindByPos", c.BindByPos) &&
-                     ResolveEntry(hModule, "OCIStmtExecute", c.StmtExecute) &&
-                     ResolveEntry(hModule, "OCIAttrGet", c.AttrGet) &&
-                     ResolveEntry(hModule, "OCIParamGet", c.ParamGet) &&
-                     ResolveEntry(hModule, "OCIDescriptorAlloc", c.DescriptorAlloc) &&
-                     ResolveEntry(hModule, "OCIDefineByPos", c.DefineByPos) &&
-                     ResolveEntry(hModule, "OCIStmtPrepare", c.StmtPrepare) &&
-                     ResolveEntry(hModule, "OCIStmtFetch", c.StmtFetch) &&
-                     ResolveEntry(hModule, "OCIStmtGetPieceInfo", c.StmtGetPieceInfo) &&
-                     ResolveEntry(hModule, "OCIStmtSetPieceInfo", c.StmtSetPieceInfo);
+    const bool all =
+        ResolveEntry(hModule, "OCIServerAttach", c.ServerAttach) &&
+        ResolveEntry(hModule, "OCIAttrSet", c.AttrSet) &&
+        ResolveEntry(hModule, "OCIHandleAlloc", c.HandleAlloc) &&
+        ResolveEntry(hModule, "OCISessionBegin", c.SessionBegin) &&
+        ResolveEntry(hModule, "OCILogoff", c.Logoff) &&
+        ResolveEntry(hModule, "OCIHandleFree", c.HandleFree) &&
+        ResolveEntry(hModule, "OCIErrorGet", c.ErrorGet) &&
+        ResolveEntry(hModule, "OCIInitialize", c.Initialize) &&
+        ResolveEntry(hModule, "OCIEnvInit", c.EnvInit) && ResolveEntry(hModule, "OCIBreak", c.Break) &&
+        ResolveEntry(hModule, "OCIReset", c.Reset) && ResolveEntry(hModule, "OCIBindByPos", c.BindByPos) &&
+        ResolveEntry(hModule, "OCIStmtExecute", c.StmtExecute) &&
+        ResolveEntry(hModule, "OCIAttrGet", c.AttrGet) && ResolveEntry(hModule, "OCIParamGet", c.ParamGet) &&
+        ResolveEntry(hModule, "OCIDescriptorAlloc", c.DescriptorAlloc) &&
+        ResolveEntry(hModule, "OCIDefineByPos", c.DefineByPos) &&
+        ResolveEntry(hModule, "OCIStmtPrepare", c.StmtPrepare) &&
+        ResolveEntry(hModule, "OCIStmtFetch", c.StmtFetch) &&
+        ResolveEntry(hModule, "OCIStmtGetPieceInfo", c.StmtGetPieceInfo) &&
+        ResolveEntry(hModule, "OCIStmtSetPieceInfo", c.StmtSetPieceInfo);
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 
@@ -223,7 +223,8 @@ void AOracleConnection::InitializeOCI8()
     m_bEnvironmentReady = 1;
 }
 
-int AOracleConnection::connect(CString* pUser, CString* pPassword, CString* pConnectString, CString* pConnectMode)
+int AOracleConnection::connect(CString* pUser, CString* pPassword, CString* pConnectString,
+                               CString* pConnectMode)
 {
     if (!m_bLibraryUsable || !m_bEntryPoints)
         return 1;
@@ -247,8 +248,9 @@ int AOracleConnection::connect(CString* pUser, CString* pPassword, CString* pCon
     m_strDebugSessionId.Empty();
     m_strConnectMode = pConnectMode ? *pConnectMode : CString("Normal");
 
-    sword status = c.ServerAttach(m_pServer, m_pError, reinterpret_cast<const OraText*>(connectString.GetString()),
-                                  static_cast<sb4>(std::strlen(connectString)), OCI_DEFAULT);
+    sword status =
+        c.ServerAttach(m_pServer, m_pError, reinterpret_cast<const OraText*>(connectString.GetString()),
+                       static_cast<sb4>(std::strlen(connectString)), OCI_DEFAULT);
     if (status != OCI_SUCCESS)
     {
         AConnectionServices::Trace("AOracleConnection::connect OCI8 -> Server could not be attached ");
@@ -270,7 +272,8 @@ int AOracleConnection::connect(CString* pUser, CString* pPassword, CString* pCon
     if (status != OCI_SUCCESS)
     {
         CString trace;
-        trace.Format("AOracleConnection::connect OCI8 -> Error while connecting to Oracle ErrorCode : %i", status);
+        trace.Format("AOracleConnection::connect OCI8 -> Error while connecting to Oracle ErrorCode : %i",
+                     status);
         AConnectionServices::Trace(trace);
         return status;
     }
@@ -334,7 +337,8 @@ int AOracleConnection::disconnectOCI8()
     if (status != OCI_SUCCESS)
     {
         display_error();
-        AConnectionServices::Trace("AOracleConnection::disconnect with OCI 8 -> Error while disconnecting from Oracle");
+        AConnectionServices::Trace(
+            "AOracleConnection::disconnect with OCI 8 -> Error while disconnecting from Oracle");
     }
     else
     {
@@ -447,16 +451,16 @@ int AOracleConnection::Rollback()
     return RunTransactionEnd("rollback");
 }
 
-void AOracleConnection::ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x,
-                                              int y, CWnd* pParent)
+void AOracleConnection::ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject,
+                                              int x, int y, CWnd* pParent)
 {
     if (pSchema)
         pSchema->MakeUpper();
     if (pObject)
         pObject->MakeUpper();
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
-    m_pDescribeThread = AConnectionServices::ShowObjectDescription(pConnection, pSchema ? *pSchema : CString(),
-                                                   pObject ? *pObject : CString(), x, y, pParent);
+    m_pDescribeThread = AConnectionServices::ShowObjectDescription(
+        pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y, pParent);
 }
 
 void AOracleConnection::EnableDbmsOutput()
@@ -469,9 +473,10 @@ void AOracleConnection::EnableDbmsOutput()
 
 void AOracleConnection::ShowDbmsOutput()
 {
-    CString statement("DECLARE    cVar VARCHAR2(2000) := '';    nStatus FLOAT := 1; BEGIN    "
-                      "sys.dbms_output.get_line(cVar, nStatus);    :1 := cVar;    :2 := nStatus; EXCEPTION    "
-                      "WHEN OTHERS THEN    :1 := 'Ende';    :2 := 99; END;");
+    CString statement(
+        "DECLARE    cVar VARCHAR2(2000) := '';    nStatus FLOAT := 1; BEGIN    "
+        "sys.dbms_output.get_line(cVar, nStatus);    :1 := cVar;    :2 := nStatus; EXCEPTION    "
+        "WHEN OTHERS THEN    :1 := 'Ende';    :2 := 99; END;");
     while (true)
     {
         CString line(' ', 4096);
@@ -500,8 +505,9 @@ int AOracleConnection::SetPlsqlDebug(BOOL bDebug)
     if (wanted == m_bPlsqlDebug)
         return 0;
     m_bPlsqlDebug = wanted;
-    return RunQuietly(this, wanted ? "ALTER SESSION SET PLSQL_DEBUG = true" : "ALTER SESSION SET PLSQL_DEBUG = false",
-                      TRUE);
+    return RunQuietly(
+        this, wanted ? "ALTER SESSION SET PLSQL_DEBUG = true" : "ALTER SESSION SET PLSQL_DEBUG = false",
+        TRUE);
 }
 
 int AOracleConnection::StartDebugSession()

@@ -127,22 +127,22 @@ private:
     int RunTransactionEnd(LPCTSTR statement);
 
     BOOL m_bConnected = FALSE;
-    int m_bDebugging = 0;            // the session is a DBMS_DEBUG target
-    CString m_strDebugSessionId;     // what DBMS_DEBUG.INITIALIZE returned
-    int m_bPlsqlDebug = 0;           // PLSQL_DEBUG as last set by SetPlsqlDebug
+    int m_bDebugging = 0;        // the session is a DBMS_DEBUG target
+    CString m_strDebugSessionId; // what DBMS_DEBUG.INITIALIZE returned
+    int m_bPlsqlDebug = 0;       // PLSQL_DEBUG as last set by SetPlsqlDebug
     OCIEnv* m_pEnv = nullptr;
     OCISvcCtx* m_pSvcCtx = nullptr;
-    CString m_strConnectMode;        // "Normal", "SYSOPER" or "SYSDBA"
+    CString m_strConnectMode;                 // "Normal", "SYSOPER" or "SYSDBA"
     std::unique_ptr<AOracleClient> m_pClient; // set once all 21 entry points were found
-    CString m_strSchema;             // set by the session-user check; empty after initialising
-    CString m_strLoginUser;          // login data of the open session (for clone)
+    CString m_strSchema;                      // set by the session-user check; empty after initialising
+    CString m_strLoginUser;                   // login data of the open session (for clone)
     CString m_strPassword;
-    CString m_strConnectString;      // 8 blanks when none was given
+    CString m_strConnectString;        // 8 blanks when none was given
     void* m_pDescribeThread = nullptr; // the describe worker last started; not owned
     std::atomic<int> m_nBusy{BUSY_FREE};
-    int m_bOutputEnabled = 0;        // DBMS_OUTPUT enabled in this session
-    int m_nOciMode = 0;              // the preference OCI8 read at connect; 1 selects OCI 8
-    int m_bEnvironmentReady = 0;     // environment, error, server and service handles exist
+    int m_bOutputEnabled = 0;    // DBMS_OUTPUT enabled in this session
+    int m_nOciMode = 0;          // the preference OCI8 read at connect; 1 selects OCI 8
+    int m_bEnvironmentReady = 0; // environment, error, server and service handles exist
     HMODULE m_hLibrary = nullptr;
     OCISession* m_pSession = nullptr;
     OCIServer* m_pServer = nullptr;

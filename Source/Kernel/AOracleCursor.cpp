@@ -105,8 +105,10 @@ int AOracleCursor::open(AConnection* pConnection, CString* pStatement)
         m_nStatus = 0;
         return OCI_INVALID_HANDLE;
     }
-    pClient->HandleAlloc(pOracle->GetEnvironment(), reinterpret_cast<void**>(&m_pStmt), OCI_HTYPE_STMT, 0, nullptr);
-    pClient->HandleAlloc(pOracle->GetEnvironment(), reinterpret_cast<void**>(&m_pError), OCI_HTYPE_ERROR, 0, nullptr);
+    pClient->HandleAlloc(pOracle->GetEnvironment(), reinterpret_cast<void**>(&m_pStmt), OCI_HTYPE_STMT, 0,
+                         nullptr);
+    pClient->HandleAlloc(pOracle->GetEnvironment(), reinterpret_cast<void**>(&m_pError), OCI_HTYPE_ERROR, 0,
+                         nullptr);
     const sword status =
         pClient->StmtPrepare(m_pStmt, m_pError, reinterpret_cast<const OraText*>(m_strStatement.GetString()),
                              static_cast<ub4>(m_strStatement.GetLength()), OCI_NTV_SYNTAX, OCI_DEFAULT);
@@ -155,8 +157,8 @@ int AOracleCursor::bindPlaceHolder(AConnection*, CString* pValue)
     bind->area = std::make_unique<char[]>(static_cast<size_t>(bind->nSize) + 1);
     std::memcpy(bind->area.get(), pValue->GetString(), static_cast<size_t>(bind->nSize) + 1);
     const sword status = pClient->BindByPos(m_pStmt, &bind->pBind, m_pError, static_cast<ub4>(m_nPlaceholder),
-                                            bind->area.get(), bind->nSize + 1, SQLT_STR, nullptr, nullptr, nullptr,
-                                            0, nullptr, OCI_DEFAULT);
+                                            bind->area.get(), bind->nSize + 1, SQLT_STR, nullptr, nullptr,
+                                            nullptr, 0, nullptr, OCI_DEFAULT);
     if (status != OCI_SUCCESS)
     {
         display_error();
@@ -193,9 +195,9 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     void* pValue = nullptr;
     if (column->bBlob)
     {
-        if (!m_pLobLocator &&
-            pClient->DescriptorAlloc(m_pConnection->GetEnvironment(), reinterpret_cast<void**>(&m_pLobLocator),
-                                     OCI_DTYPE_LOB, 0, nullptr) != OCI_SUCCESS)
+        if (!m_pLobLocator && pClient->DescriptorAlloc(m_pConnection->GetEnvironment(),
+                                                       reinterpret_cast<void**>(&m_pLobLocator),
+                                                       OCI_DTYPE_LOB, 0, nullptr) != OCI_SUCCESS)
         {
             display_error();
             return 1;
@@ -209,9 +211,9 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
         // The statement runs now (once per Instantiate); its values then come in pieces.
         RunStatement(0);
         column->bPieces = true;
-        status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn), pValue,
-                                      kLongDefineSize, type, &column->nIndicator, &column->nLength, nullptr,
-                                      OCI_DYNAMIC_FETCH);
+        status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
+                                      pValue, kLongDefineSize, type, &column->nIndicator, &column->nLength,
+                                      nullptr, OCI_DYNAMIC_FETCH);
     }
     else
     {
@@ -223,8 +225,9 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
         }
         else
             size = static_cast<sb4>(sizeof(m_pLobLocator));
-        status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn), pValue, size,
-                                      type, &column->nIndicator, &column->nLength, nullptr, OCI_DEFAULT);
+        status =
+            pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn), pValue,
+                                 size, type, &column->nIndicator, &column->nLength, nullptr, OCI_DEFAULT);
     }
     if (status != OCI_SUCCESS)
     {
@@ -242,15 +245,16 @@ int AOracleCursor::countFields(AConnection*)
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return 0;
-    const sword status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 1, 0, nullptr,
-                                              nullptr, OCI_DESCRIBE_ONLY);
+    const sword status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 1, 0,
+                                              nullptr, nullptr, OCI_DESCRIBE_ONLY);
     if (!IsSuccess(status))
     {
         ErrorRoutine();
         return 0;
     }
     ub4 count = 0;
-    if (pClient->AttrGet(m_pStmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_PARAM_COUNT, m_pError) != OCI_SUCCESS)
+    if (pClient->AttrGet(m_pStmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_PARAM_COUNT, m_pError) !=
+        OCI_SUCCESS)
     {
         ErrorRoutine();
         return 0;
@@ -313,8 +317,8 @@ int AOracleCursor::ExecuteOnce(unsigned nIterations, int bDescribeOnly)
         bind->area[n] = 0;
     }
     const sword status =
-        pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, nIterations, 0, nullptr, nullptr,
-                             bDescribeOnly ? OCI_DESCRIBE_ONLY : OCI_DEFAULT);
+        pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, nIterations, 0, nullptr,
+                             nullptr, bDescribeOnly ? OCI_DESCRIBE_ONLY : OCI_DEFAULT);
     for (const auto& bind : m_binds)
         StoreValue(bind->pValue, bind->nSize, bind->area.get(),
                    strnlen(bind->area.get(), static_cast<size_t>(bind->nSize) + 1));
@@ -390,8 +394,8 @@ int AOracleCursor::ReadPieces(int status)
             return OCI_ERROR;
         }
         length = kPieceSize;
-        if (c.StmtSetPieceInfo(pHandle, OCI_HTYPE_DEFINE, m_pError, area.data(), &length, piece, nullptr, nullptr) !=
-            OCI_SUCCESS)
+        if (c.StmtSetPieceInfo(pHandle, OCI_HTYPE_DEFINE, m_pError, area.data(), &length, piece, nullptr,
+                               nullptr) != OCI_SUCCESS)
         {
             display_error();
             return OCI_ERROR;
@@ -509,8 +513,8 @@ CString* AOracleCursor::GetErrorText()
     if (pClient && m_pStmt)
     {
         ub2 offset = 0;
-        if (pClient->AttrGet(m_pStmt, OCI_HTYPE_STMT, &offset, nullptr, OCI_ATTR_PARSE_ERROR_OFFSET, m_pError) ==
-            OCI_SUCCESS)
+        if (pClient->AttrGet(m_pStmt, OCI_HTYPE_STMT, &offset, nullptr, OCI_ATTR_PARSE_ERROR_OFFSET,
+                             m_pError) == OCI_SUCCESS)
             m_nErrorPosition = offset;
     }
     return &m_strErrorText;

@@ -79,14 +79,14 @@ private:
     struct Column
     {
         CString* pBuffer = nullptr;
-        int nSize = 0;                  // the caller's buffer length at describeSelect
-        std::unique_ptr<char[]> area;   // the defined value area (3999 bytes), absent for BLOB/LONG
+        int nSize = 0;                // the caller's buffer length at describeSelect
+        std::unique_ptr<char[]> area; // the defined value area (3999 bytes), absent for BLOB/LONG
         short nIndicator = 0;
-        unsigned short nLength = 0;     // returned length
+        unsigned short nLength = 0; // returned length
         OCIDefine* pDefine = nullptr;
         bool bBlob = false;
-        bool bPieces = false;           // defined for dynamic fetch (long columns)
-        bool bTruncated = false;        // a LONG value was cut to the buffer
+        bool bPieces = false;    // defined for dynamic fetch (long columns)
+        bool bTruncated = false; // a LONG value was cut to the buffer
     };
     // A bound placeholder: the caller's string and the area the client reads and writes.
     struct Bind

@@ -237,8 +237,8 @@ BOOL APostgreSQLConnection::IsInTransaction() const
     return nStatus == PQTRANS_INTRANS || nStatus == PQTRANS_INERROR;
 }
 
-BOOL APostgreSQLConnection::RunDataStatement(const CString& statement, int& nRows, std::vector<CString>& returned,
-                                             CString& strError)
+BOOL APostgreSQLConnection::RunDataStatement(const CString& statement, int& nRows,
+                                             std::vector<CString>& returned, CString& strError)
 {
     if (!m_pClient || !m_pConn)
         return FALSE;

@@ -69,7 +69,8 @@ public:
     // the session: the rows it touched go to nRows, the first returned row's values (when it
     // returns rows) to returned, the server's message of a failure to strError. TRUE when the
     // server accepted it; FALSE without a session or entry points.
-    BOOL RunDataStatement(const CString& statement, int& nRows, std::vector<CString>& returned, CString& strError);
+    BOOL RunDataStatement(const CString& statement, int& nRows, std::vector<CString>& returned,
+                          CString& strError);
 
     // Sends one command on the session; null without a session. Every command of the connection
     // and its cursors goes through here, which keeps the transaction bookkeeping below.

@@ -38,7 +38,7 @@ struct Client
 {
     SQLRETURN (*AllocEnv)(SQLHANDLE* env) = nullptr;
     SQLRETURN (*AllocConnect)(SQLHANDLE env, SQLHANDLE* dbc) = nullptr;
-    SQLRETURN (*Connect)
+    SQLRETURN(*Connect)
     (SQLHANDLE dbc, SQLCHAR* dsn, SQLSMALLINT dsnLength, SQLCHAR* user, SQLSMALLINT userLength,
      SQLCHAR* password, SQLSMALLINT passwordLength) = nullptr;
     SQLRETURN (*Disconnect)(SQLHANDLE dbc) = nullptr;
@@ -47,19 +47,19 @@ struct Client
     SQLRETURN (*AllocStmt)(SQLHANDLE dbc, SQLHANDLE* stmt) = nullptr;
     SQLRETURN (*ExecDirect)(SQLHANDLE stmt, SQLCHAR* text, SQLINTEGER length) = nullptr;
     SQLRETURN (*NumResultCols)(SQLHANDLE stmt, SQLSMALLINT* count) = nullptr;
-    SQLRETURN (*DescribeCol)
+    SQLRETURN(*DescribeCol)
     (SQLHANDLE stmt, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT nameMax, SQLSMALLINT* nameLength,
      SQLSMALLINT* sqlType, SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable) = nullptr;
     // The display size of a column sizes its receive buffer.
-    SQLRETURN (*ColAttributes)
+    SQLRETURN(*ColAttributes)
     (SQLHANDLE stmt, SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER text, SQLSMALLINT textMax,
      SQLSMALLINT* textLength, SQLLEN* number) = nullptr;
-    SQLRETURN (*BindCol)
+    SQLRETURN(*BindCol)
     (SQLHANDLE stmt, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN bufferSize,
      SQLLEN* indicator) = nullptr;
     SQLRETURN (*Fetch)(SQLHANDLE stmt) = nullptr;
     SQLRETURN (*FreeStmt)(SQLHANDLE stmt, SQLUSMALLINT option) = nullptr;
-    SQLRETURN (*Error)
+    SQLRETURN(*Error)
     (SQLHANDLE env, SQLHANDLE dbc, SQLHANDLE stmt, SQLCHAR* state, SQLINTEGER* nativeCode, SQLCHAR* message,
      SQLSMALLINT messageMax, SQLSMALLINT* messageLength) = nullptr;
 };

@@ -13,7 +13,6 @@
 #include "ui/CWnd.h"
 #include "ui/MessageBox.h"
 
-
 namespace
 {
 // The store's texts, used when the string table has none of its own for the id.

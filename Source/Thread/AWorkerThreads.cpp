@@ -14,7 +14,7 @@ namespace
 {
 struct Worker
 {
-    HANDLE hThread;               // a duplicate of the worker's handle, closed when forgotten
+    HANDLE hThread; // a duplicate of the worker's handle, closed when forgotten
     DWORD nThreadId;
     const void* pOwner;
     std::function<void()> fnStop; // may be empty

@@ -69,9 +69,9 @@ void CUIThreadShowHelper::Prepare(AConnection* pConnection, const CString& schem
 BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
 {
     auto* pView = dynamic_cast<CCrystalTextView*>(m_pEditor);
-    const auto keyPressed = [&]() -> bool
-    {
-        return *m_pStopRequest || !pView || (m_hEditor && !::IsWindow(m_hEditor)) || pView->IsKeyPressed() != 0;
+    const auto keyPressed = [&]() -> bool {
+        return *m_pStopRequest || !pView || (m_hEditor && !::IsWindow(m_hEditor)) ||
+               pView->IsKeyPressed() != 0;
     };
     const ULONGLONG nStart = ::GetTickCount64() / 1000;
     while (::GetTickCount64() / 1000 - nStart < static_cast<ULONGLONG>(nSeconds))

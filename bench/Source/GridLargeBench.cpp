@@ -4,8 +4,8 @@
 // CMyGridView and read to the end (Jump to end), against what a user would run instead:
 // "psql -At -c '<the same SELECT>' > /dev/null" on the same server. Prints both times and their
 // ratio (goal: at most 2x psql), and the resident memory per grid cell beyond its text bytes
-// (goal: at most 24 bytes; the line fails above it) beside the raw text size. Then the export of the rows to CSV, from the
-// grid after Jump to end and in cursor mode (a fresh run with rows still pending, so the export
+// (goal: at most 24 bytes; the line fails above it) beside the raw text size. Then the export of the rows to
+// CSV, from the grid after Jump to end and in cursor mode (a fresh run with rows still pending, so the export
 // runs the statement again), against COPY (SELECT ...) TO STDOUT WITH (FORMAT csv) written to a
 // file through libpq in the same run (goals: at most 2x from the grid, 3x in cursor mode). Needs
 // the kit's PostgreSQL server:
@@ -176,8 +176,9 @@ double MedianOf(std::vector<double> values)
 
 bool MeasureFirstRows(CTarvikApp& app, CWnd* pParent, APostgreSQLConnection* pSource)
 {
-    const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" + g_server.user +
-                             "' -d '" + g_server.database + "' -c 'BEGIN; DECLARE c CURSOR FOR " + kSelect +
+    const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" +
+                             g_server.user + "' -d '" + g_server.database +
+                             "' -c 'BEGIN; DECLARE c CURSOR FOR " + kSelect +
                              "; FETCH 100 FROM c' > /dev/null";
     std::vector<double> ours, theirs;
     bool ok = true;
@@ -207,10 +208,11 @@ bool MeasureFirstRows(CTarvikApp& app, CWnd* pParent, APostgreSQLConnection* pSo
         return false;
     }
     const double ratio = MedianOf(ours) / MedianOf(theirs);
-    std::printf("first block of %d rows on screen: result view %.3f s, psql's first 100 rows through a cursor "
-                "%.3f s (medians of %d); ratio %.2fx  (goal <= %.1fx: %s)\n",
-                kRows, MedianOf(ours), MedianOf(theirs), kFirstRowsRuns, ratio, kFirstRowsGoal,
-                ratio <= kFirstRowsGoal ? "met" : "NOT MET");
+    std::printf(
+        "first block of %d rows on screen: result view %.3f s, psql's first 100 rows through a cursor "
+        "%.3f s (medians of %d); ratio %.2fx  (goal <= %.1fx: %s)\n",
+        kRows, MedianOf(ours), MedianOf(theirs), kFirstRowsRuns, ratio, kFirstRowsGoal,
+        ratio <= kFirstRowsGoal ? "met" : "NOT MET");
     std::fflush(stdout);
     return ratio <= kFirstRowsGoal;
 }

@@ -55,7 +55,8 @@ using Clock = std::chrono::steady_clock;
 
 int ElapsedMs(Clock::time_point since)
 {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
 std::string Folder(const std::string& path)
@@ -129,9 +130,11 @@ std::string FindOrInstallPeer(const std::string& executable, const std::string& 
     std::string path = FindInPath(executable);
     if (!path.empty())
         return path;
-    std::printf("bench_startup: %s is missing; installing the package %s\n", executable.c_str(), package.c_str());
+    std::printf("bench_startup: %s is missing; installing the package %s\n", executable.c_str(),
+                package.c_str());
     std::fflush(stdout);
-    std::vector<std::string> install = {"apt-get", "install", "-y", "-qq", "--no-install-recommends", package};
+    std::vector<std::string> install = {"apt-get", "install", "-y", "-qq", "--no-install-recommends",
+                                        package};
     if (::geteuid() != 0)
         install.insert(install.begin(), {"sudo", "-n"});
     ::setenv("DEBIAN_FRONTEND", "noninteractive", 1);
@@ -350,7 +353,7 @@ bool MeasureOnce(Display& display, Program& program, const std::string& share)
         return false;
     const std::string home = folder;
     const std::string settings = home + "/tarvik";
-    bool ok = program.package.empty()         ? PrepareTarvikSettings(share, settings)
+    bool ok = program.package.empty()           ? PrepareTarvikSettings(share, settings)
               : program.package == "flamerobin" ? PrepareFlameRobinSettings(home)
                                                 : true;
     if (ok)
@@ -442,7 +445,10 @@ bool Report(const char* what, const char* unit, const std::vector<Program>& prog
     }
     met = met && peers == static_cast<int>(programs.size()) - 1 && !(programs[0].*figures).empty();
     if (bGoal)
-        std::printf("  (goal <= %.1fx both: %s)", kGoal, peers == 0 ? "no peer ran" : met ? "met" : "NOT MET");
+        std::printf("  (goal <= %.1fx both: %s)", kGoal,
+                    peers == 0 ? "no peer ran"
+                    : met      ? "met"
+                               : "NOT MET");
     std::printf("\n");
     return met;
 }
@@ -478,8 +484,9 @@ int main(int argc, char** argv)
         if (programs[i].path.empty())
         {
             programs[i].skipped = true;
-            std::printf("bench_startup: %s (package %s) is not installed and could not be installed: skipped\n",
-                        programs[i].name.c_str(), programs[i].package.c_str());
+            std::printf(
+                "bench_startup: %s (package %s) is not installed and could not be installed: skipped\n",
+                programs[i].name.c_str(), programs[i].package.c_str());
         }
     }
     Display display;
@@ -496,8 +503,10 @@ int main(int argc, char** argv)
             if (!program.skipped && !MeasureOnce(display, program, share))
                 failed = true;
     }
-    const bool timeMet = Report("start to the first visible top-level window", "s", programs, &Program::firstSeconds, true);
+    const bool timeMet =
+        Report("start to the first visible top-level window", "s", programs, &Program::firstSeconds, true);
     Report("start to the main window, for comparison", "s", programs, &Program::seconds, false);
-    const bool memoryMet = Report("resident memory 3 s after the first window", "MB", programs, &Program::megabytes, true);
+    const bool memoryMet =
+        Report("resident memory 3 s after the first window", "MB", programs, &Program::megabytes, true);
     return failed || !timeMet || !memoryMet ? 1 : 0;
 }

@@ -23,8 +23,8 @@ public:
         if (!GetMedians("Cursor_Fetch", "Plain_Fetch", cursor, plain))
             return false;
         const double ratio = cursor / plain;
-        std::printf("\n%d rows x %d columns: %s %.0f ms, %s %.0f ms, ratio %.2fx  (goal <= %.1fx: %s)\n", m_nRows,
-                    m_nColumns, m_pszCursor, cursor, m_pszPlain, plain, ratio, m_goal,
+        std::printf("\n%d rows x %d columns: %s %.0f ms, %s %.0f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
+                    m_nRows, m_nColumns, m_pszCursor, cursor, m_pszPlain, plain, ratio, m_goal,
                     ratio <= m_goal ? "met" : "NOT MET");
         return ratio <= m_goal;
     }

@@ -37,8 +37,9 @@ std::vector<BenchTextRun> makeRuns()
     std::vector<BenchTextRun> runs;
     runs.reserve(kRuns);
     for (int i = 0; i < kRuns; ++i)
-        runs.push_back({(i / 3) % 4, kTextColors[i % 4], kBackColors[(i / 7) % 4], (i % kColumns) * kColumnWidth,
-                        ((i / kColumns) * kRowHeight) % kHeight, std::string(samples[i % 8]) + std::to_string(i % 97)});
+        runs.push_back({(i / 3) % 4, kTextColors[i % 4], kBackColors[(i / 7) % 4],
+                        (i % kColumns) * kColumnWidth, ((i / kColumns) * kRowHeight) % kHeight,
+                        std::string(samples[i % 8]) + std::to_string(i % 97)});
     return runs;
 }
 

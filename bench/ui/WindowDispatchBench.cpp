@@ -134,4 +134,3 @@ BENCHMARK(BM_WindowOverQtRatio)->MinTime(2.0);
 } // namespace
 
 BENCHMARK_MAIN();
-

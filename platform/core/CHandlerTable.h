@@ -7,8 +7,7 @@
 
 #include <mutex>
 
-template <class HANDLERS>
-class CHandlerTable
+template <class HANDLERS> class CHandlerTable
 {
 public:
     constexpr CHandlerTable() = default;

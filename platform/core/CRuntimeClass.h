@@ -13,10 +13,10 @@ struct CRuntimeClass
 {
     LPCSTR m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema;                    // 0xFFFF for classes that are not serializable
-    CObject* (*m_pfnCreateObject)();   // nullptr unless DYNCREATE or SERIAL
+    UINT m_wSchema;                  // 0xFFFF for classes that are not serializable
+    CObject* (*m_pfnCreateObject)(); // nullptr unless DYNCREATE or SERIAL
     CRuntimeClass* (*m_pfnGetBaseClass)();
-    CRuntimeClass* m_pNextClass;       // link in the process-wide list
+    CRuntimeClass* m_pNextClass; // link in the process-wide list
 
     // Creates an object of this class; nullptr when the class is not dynamically creatable.
     CObject* CreateObject();

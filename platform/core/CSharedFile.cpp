@@ -6,7 +6,9 @@
 
 IMPLEMENT_DYNAMIC(CSharedFile, CMemFile)
 
-CSharedFile::CSharedFile(UINT nAllocFlags, UINT nGrowBytes) : CMemFile(nGrowBytes), m_nAllocFlags(nAllocFlags) {}
+CSharedFile::CSharedFile(UINT nAllocFlags, UINT nGrowBytes) : CMemFile(nGrowBytes), m_nAllocFlags(nAllocFlags)
+{
+}
 
 CSharedFile::~CSharedFile()
 {

@@ -18,8 +18,7 @@ AFX_ASSERT_HOOK AfxSetAssertHook(AFX_ASSERT_HOOK hook);
 // set, dropped otherwise. Takes printf-style formats with CString arguments.
 void AfxTraceText(LPCSTR lpszText);
 bool AfxTraceEnabled();
-template <typename... Args>
-inline void AfxTrace(LPCSTR lpszFormat, const Args&... args)
+template <typename... Args> inline void AfxTrace(LPCSTR lpszFormat, const Args&... args)
 {
     if (AfxTraceEnabled())
         AfxTraceText(AfxFormatString(lpszFormat, args...).c_str());
@@ -36,15 +35,15 @@ inline void AfxTrace(LPCSTR lpszFormat, const Args&... args)
 #define TRACE3(sz, p1, p2, p3) AfxTrace(sz, p1, p2, p3)
 
 // Soft assert: when cond is false, reports file and line and runs action (return, break ...).
-#define SOFT_ASSERT(cond, action)                                  \
-    if (cond)                                                      \
-    {                                                              \
-    }                                                              \
-    else                                                           \
-    {                                                              \
-        AfxAssertFailedLine(__FILE__, __LINE__, #cond);            \
-        action;                                                    \
-    }                                                              \
-    do                                                             \
-    {                                                              \
+#define SOFT_ASSERT(cond, action)                                                                            \
+    if (cond)                                                                                                \
+    {                                                                                                        \
+    }                                                                                                        \
+    else                                                                                                     \
+    {                                                                                                        \
+        AfxAssertFailedLine(__FILE__, __LINE__, #cond);                                                      \
+        action;                                                                                              \
+    }                                                                                                        \
+    do                                                                                                       \
+    {                                                                                                        \
     } while (0)

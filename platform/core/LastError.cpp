@@ -32,7 +32,8 @@ const ErrorText kErrorTexts[] = {
     {ERROR_WRITE_FAULT, "The system cannot write to the specified device."},
     {ERROR_READ_FAULT, "The system cannot read from the specified device."},
     {ERROR_GEN_FAILURE, "A device attached to the system is not functioning."},
-    {ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process."},
+    {ERROR_SHARING_VIOLATION,
+     "The process cannot access the file because it is being used by another process."},
     {ERROR_LOCK_VIOLATION,
      "The process cannot access the file because another process has locked a portion of the file."},
     {ERROR_HANDLE_EOF, "Reached the end of the file."},
@@ -56,7 +57,8 @@ const ErrorText kErrorTexts[] = {
     {ERROR_NO_MORE_ITEMS, "No more data is available."},
     {ERROR_DIRECTORY, "The directory name is invalid."},
     {ERROR_NOT_OWNER, "Attempt to release mutex not owned by caller."},
-    {ERROR_OPERATION_ABORTED, "The I/O operation has been aborted because of either a thread exit or an application request."},
+    {ERROR_OPERATION_ABORTED,
+     "The I/O operation has been aborted because of either a thread exit or an application request."},
     {ERROR_IO_PENDING, "Overlapped I/O operation is in progress."},
     {ERROR_NOACCESS, "Invalid access to memory location."},
     {ERROR_BADDB, "The configuration registry database is corrupt."},
@@ -64,10 +66,11 @@ const ErrorText kErrorTexts[] = {
     {ERROR_CANTOPEN, "The configuration registry key could not be opened."},
     {ERROR_CANTREAD, "The configuration registry key could not be read."},
     {ERROR_CANTWRITE, "The configuration registry key could not be written."},
-    {ERROR_REGISTRY_CORRUPT,
-     "One of the files containing the system's Registry data had to be recovered by use of a log or alternate copy. The recovery was successful."},
+    {ERROR_REGISTRY_CORRUPT, "One of the files containing the system's Registry data had to be recovered by "
+                             "use of a log or alternate copy. The recovery was successful."},
     {ERROR_REGISTRY_IO_FAILED,
-     "An I/O operation initiated by the registry failed unrecoverably. The registry could not read in, or write out, or flush, one of the files that contain the system's image of the registry."},
+     "An I/O operation initiated by the registry failed unrecoverably. The registry could not read in, or "
+     "write out, or flush, one of the files that contain the system's image of the registry."},
     {ERROR_KEY_DELETED, "Illegal operation attempted on a registry key that has been marked for deletion."},
     {ERROR_INVALID_DLL, "One of the library files needed to run this application is damaged."},
     {ERROR_TIMEOUT, "This operation returned because the timeout period expired."},
@@ -151,7 +154,8 @@ DWORD AfxSetLastErrorFromErrno()
     return code;
 }
 
-DWORD FormatMessage(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD, LPTSTR lpBuffer, DWORD nSize, void*)
+DWORD FormatMessage(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD, LPTSTR lpBuffer, DWORD nSize,
+                    void*)
 {
     const char* text = nullptr;
     if (dwFlags & FORMAT_MESSAGE_FROM_STRING)

@@ -287,11 +287,10 @@ public:
             else if (line[0] == '[')
             {
                 if (!Section(line))
-                    return Fail(lineNo, m_tooDeep ? "the key lies more than " +
-                                                        std::to_string(RegistryStore::kMaxKeyDepth) +
-                                                        " levels deep"
-                                                  : "the key line does not name a key of " +
-                                                        std::string(m_rootName));
+                    return Fail(lineNo,
+                                m_tooDeep ? "the key lies more than " +
+                                                std::to_string(RegistryStore::kMaxKeyDepth) + " levels deep"
+                                          : "the key line does not name a key of " + std::string(m_rootName));
             }
             else if (line[0] == '"' || line[0] == '@')
             {

@@ -58,18 +58,14 @@ struct AfxFormatArg
     AfxFormatArg(std::string_view v) : kind(Text), s(v.data()), n(v.size()) {}
     AfxFormatArg(const CString& v);
     AfxFormatArg(std::nullptr_t) : kind(Pointer), p(nullptr) {}
-    template <typename T>
-    AfxFormatArg(T* v) : kind(Pointer), p(v)
-    {
-    }
+    template <typename T> AfxFormatArg(T* v) : kind(Pointer), p(v) {}
 };
 
 // Appends the formatted text to out. Unknown conversions are copied as they stand; missing
 // arguments format as empty (never read past the array).
 void AfxFormatAppend(std::string& out, const char* format, const AfxFormatArg* args, size_t count);
 
-template <typename... Args>
-inline std::string AfxFormatString(const char* format, const Args&... args)
+template <typename... Args> inline std::string AfxFormatString(const char* format, const Args&... args)
 {
     std::string out;
     if constexpr (sizeof...(Args) == 0)

@@ -432,4 +432,3 @@ DWORD GetFullPathName(LPCTSTR lpFileName, DWORD nBufferLength, LPTSTR lpBuffer, 
         *lpFilePart = folderForm ? nullptr : lpBuffer + full.rfind('/') + 1;
     return n;
 }
-

@@ -68,4 +68,3 @@ DWORD GetFullPathName(LPCTSTR lpFileName, DWORD nBufferLength, LPTSTR lpBuffer, 
 
 // GetModuleFileName (the module's own path) is declared in core/Modules.h.
 #include "core/Modules.h"
-

@@ -75,11 +75,11 @@ typedef const wchar_t* LPCWSTR;
 // pointer types so that overloads on them stay apart, as on Windows.
 typedef void* HANDLE;
 typedef HANDLE* LPHANDLE;
-#define TARVIK_DECLARE_HANDLE(name) \
-    struct name##__                 \
-    {                               \
-        int unused;                 \
-    };                              \
+#define TARVIK_DECLARE_HANDLE(name)                                                                          \
+    struct name##__                                                                                          \
+    {                                                                                                        \
+        int unused;                                                                                          \
+    };                                                                                                       \
     typedef struct name##__* name
 TARVIK_DECLARE_HANDLE(HWND);
 TARVIK_DECLARE_HANDLE(HINSTANCE);
@@ -149,8 +149,10 @@ typedef void (*FARPROC)(); // GCC exempts this type from -Wcast-function-type
 #define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
 #define LOBYTE(w) ((BYTE)(((DWORD_PTR)(w)) & 0xff))
 #define HIBYTE(w) ((BYTE)((((DWORD_PTR)(w)) >> 8) & 0xff))
-#define MAKEWORD(a, b) ((WORD)(((BYTE)(((DWORD_PTR)(a)) & 0xff)) | ((WORD)((BYTE)(((DWORD_PTR)(b)) & 0xff))) << 8))
-#define MAKELONG(a, b) ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+#define MAKEWORD(a, b)                                                                                       \
+    ((WORD)(((BYTE)(((DWORD_PTR)(a)) & 0xff)) | ((WORD)((BYTE)(((DWORD_PTR)(b)) & 0xff))) << 8))
+#define MAKELONG(a, b)                                                                                       \
+    ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
@@ -168,15 +170,13 @@ typedef void (*FARPROC)(); // GCC exempts this type from -Wcast-function-type
 #define IS_INTRESOURCE(p) ((((ULONG_PTR)(p)) >> 16) == 0)
 
 #ifndef min
-template <typename A, typename B>
-constexpr auto min(A a, B b) -> decltype(a < b ? a : b)
+template <typename A, typename B> constexpr auto min(A a, B b) -> decltype(a < b ? a : b)
 {
     return b < a ? b : a;
 }
 #endif
 #ifndef max
-template <typename A, typename B>
-constexpr auto max(A a, B b) -> decltype(a < b ? a : b)
+template <typename A, typename B> constexpr auto max(A a, B b) -> decltype(a < b ? a : b)
 {
     return a < b ? b : a;
 }

@@ -59,7 +59,8 @@ HFONT CreateFontIndirect(const LOGFONT* lplf);
 #define TRUETYPE_FONTTYPE 0x0004
 
 // Called once for each enumerated font; a zero answer ends the enumeration.
-typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* lpelfe, const TEXTMETRIC* lpntme, DWORD FontType, LPARAM lParam);
+typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* lpelfe, const TEXTMETRIC* lpntme, DWORD FontType,
+                                    LPARAM lParam);
 
 // Lists the installed font families, one call per family in collation order, with a LOGFONT whose
 // face name is the family name (cut to 31 bytes on a character boundary) and whose pitch bits say

@@ -117,9 +117,9 @@ public:
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
-    CPtrList m_listControlBars;                 // CControlBar* of the frame, dock bars included
-    CRuntimeClass* m_pFloatingFrameClass;       // class of the floating frames (CMiniDockFrameWnd)
-    DWORD m_dwDockStyle = 0;                    // sides enabled by EnableDocking
+    CPtrList m_listControlBars;           // CControlBar* of the frame, dock bars included
+    CRuntimeClass* m_pFloatingFrameClass; // class of the floating frames (CMiniDockFrameWnd)
+    DWORD m_dwDockStyle = 0;              // sides enabled by EnableDocking
     enum IdleFlags
     {
         idleMenu = 1,

@@ -56,8 +56,8 @@ protected:
         LPARAM lParam = 0;
     };
     std::vector<Band> m_bands;
-    std::vector<CRect> m_rects;    // band rectangles of the last layout, client coordinates
-    std::vector<int> m_rowHeights; // rows of the last layout
+    std::vector<CRect> m_rects;     // band rectangles of the last layout, client coordinates
+    std::vector<int> m_rowHeights;  // rows of the last layout
     mutable CReBarCtrl m_reBarCtrl; // GetReBarCtrl's alias of this window
     DWORD m_dwCtrlStyle = 0;
 

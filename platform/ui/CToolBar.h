@@ -110,11 +110,11 @@ protected:
     HIMAGELIST m_hImageList = nullptr;
     HIMAGELIST m_hHotImageList = nullptr;
     HIMAGELIST m_hDisabledImageList = nullptr;
-    CImageList m_imageWell;        // the images of LoadBitmap/LoadToolBar
-    int m_nHot = -1;               // button under the mouse
-    int m_nPressed = -1;           // button held down by the mouse
-    bool m_bPressedInside = false; // the mouse is still on the held button
-    bool m_bFlyby = false;         // the status bar shows a button's prompt
+    CImageList m_imageWell;             // the images of LoadBitmap/LoadToolBar
+    int m_nHot = -1;                    // button under the mouse
+    int m_nPressed = -1;                // button held down by the mouse
+    bool m_bPressedInside = false;      // the mouse is still on the held button
+    bool m_bFlyby = false;              // the status bar shows a button's prompt
     mutable CToolBarCtrl m_toolBarCtrl; // GetToolBarCtrl's alias of this window
 
     // The size of button nIndex in the current layout.

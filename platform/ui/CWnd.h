@@ -107,7 +107,8 @@ public:
             return nullptr;
         if (T* typed = dynamic_cast<T*>(FromHandlePermanent(hWnd)))
             return typed;
-        return static_cast<T*>(fromHandleTemporary(hWnd, typeid(T), [] { return static_cast<CWnd*>(new T); }));
+        return static_cast<T*>(
+            fromHandleTemporary(hWnd, typeid(T), [] { return static_cast<CWnd*>(new T); }));
     }
     static void PASCAL DeleteTempMap();
     // Makes this object the window's permanent CWnd; FALSE when the window has one already.

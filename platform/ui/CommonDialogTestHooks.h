@@ -21,13 +21,13 @@
 #include <vector>
 
 // Dialog kinds.
-#define AFX_DLG_OPEN 1   // CFileDialog / GetOpenFileName
-#define AFX_DLG_SAVE 2   // CFileDialog / GetSaveFileName
-#define AFX_DLG_FOLDER 3 // SHBrowseForFolder
-#define AFX_DLG_COLOR 4  // CColorDialog / ChooseColor
-#define AFX_DLG_FONT 5   // CFontDialog / ChooseFont
-#define AFX_DLG_PRINT 6  // CPrintDialog / PrintDlg (DoModal; GetDefaults asks nobody)
-#define AFX_DLG_PAGESETUP 7 // CPageSetupDialog
+#define AFX_DLG_OPEN 1         // CFileDialog / GetOpenFileName
+#define AFX_DLG_SAVE 2         // CFileDialog / GetSaveFileName
+#define AFX_DLG_FOLDER 3       // SHBrowseForFolder
+#define AFX_DLG_COLOR 4        // CColorDialog / ChooseColor
+#define AFX_DLG_FONT 5         // CFontDialog / ChooseFont
+#define AFX_DLG_PRINT 6        // CPrintDialog / PrintDlg (DoModal; GetDefaults asks nobody)
+#define AFX_DLG_PAGESETUP 7    // CPageSetupDialog
 #define AFX_DLG_PRINTPREVIEW 8 // AfxPrintPreview (the view's print preview)
 
 // What a dialog was asked, as it would show it.

@@ -130,11 +130,11 @@
                                 (pThis_->*pmf_)((int)call_.wParam, (LPMEASUREITEMSTRUCT)call_.lParam);       \
                                 call_.lResult = TRUE; return TRUE;))
 #define ON_WM_COMPAREITEM()                                                                                  \
-    AFX_MSG_ENTRY(WM_COMPAREITEM, 0, 0, 0,                                                                   \
-                  AFX_MSG_THUNK(int(int, LPCOMPAREITEMSTRUCT), OnCompareItem,                                \
-                                call_.lResult = (pThis_->*pmf_)((int)call_.wParam,                           \
-                                                                (LPCOMPAREITEMSTRUCT)call_.lParam);          \
-                                return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_COMPAREITEM, 0, 0, 0,                                                                             \
+        AFX_MSG_THUNK(int(int, LPCOMPAREITEMSTRUCT), OnCompareItem,                                          \
+                      call_.lResult = (pThis_->*pmf_)((int)call_.wParam, (LPCOMPAREITEMSTRUCT)call_.lParam); \
+                      return TRUE;))
 #define ON_WM_DELETEITEM()                                                                                   \
     AFX_MSG_ENTRY(WM_DELETEITEM, 0, 0, 0,                                                                    \
                   AFX_MSG_THUNK(void(int, LPDELETEITEMSTRUCT), OnDeleteItem,                                 \
@@ -306,14 +306,15 @@
 #define ON_WM_INITMENUPOPUP()                                                                                \
     AFX_MSG_ENTRY(WM_INITMENUPOPUP, 0, 0, 0,                                                                 \
                   AFX_MSG_THUNK(void(CMenu*, UINT, BOOL), OnInitMenuPopup,                                   \
-                                (pThis_->*pmf_)(CMenu::FromHandle((HMENU)call_.wParam), LOWORD(call_.lParam), \
-                                                (BOOL)HIWORD(call_.lParam));                                 \
+                                (pThis_->*pmf_)(CMenu::FromHandle((HMENU)call_.wParam),                      \
+                                                LOWORD(call_.lParam), (BOOL)HIWORD(call_.lParam));           \
                                 return TRUE;))
 // void fn(CMenu* pMenu)
 #define ON_WM_INITMENU()                                                                                     \
-    AFX_MSG_ENTRY(WM_INITMENU, 0, 0, 0,                                                                      \
-                  AFX_MSG_THUNK(void(CMenu*), OnInitMenu,                                                    \
-                                (pThis_->*pmf_)(CMenu::FromHandle((HMENU)call_.wParam)); return TRUE;))
+    AFX_MSG_ENTRY(                                                                                           \
+        WM_INITMENU, 0, 0, 0,                                                                                \
+        AFX_MSG_THUNK(void(CMenu*), OnInitMenu, (pThis_->*pmf_)(CMenu::FromHandle((HMENU)call_.wParam));     \
+                      return TRUE;))
 
 // ---- Commands, menus and the shell
 // ---------------------------------------------------------------------------

@@ -80,7 +80,8 @@ CString ATestForm::BuildExtraSQL(const Values& values, int nIndex)
     if (!values.comment.IsEmpty())
         extras.push_back("COMMENT ON TABLE " + qualified(values) + " IS " + literal(values.comment));
     for (const CString& column : values.indexedColumns)
-        extras.push_back("CREATE INDEX " + values.name + "_" + column + " ON " + qualified(values) + " (" + column + ")");
+        extras.push_back("CREATE INDEX " + values.name + "_" + column + " ON " + qualified(values) + " (" +
+                         column + ")");
     if (nIndex < 1 || static_cast<size_t>(nIndex) > extras.size())
         return NOMORESTATEMENTS;
     return extras[static_cast<size_t>(nIndex - 1)];
@@ -138,7 +139,8 @@ void ATestForm::InitializeController(CString*, CString*)
     CString none;
     pController->SetForm(this);
     if (GetConnection())
-        pController->SetCursors(util.CreateCursor(GetConnection(), &sql, 0), util.CreateCursor(GetConnection(), &none, 0));
+        pController->SetCursors(util.CreateCursor(GetConnection(), &sql, 0),
+                                util.CreateCursor(GetConnection(), &none, 0));
     pController->SetSQL(&sql);
 
     AControlBinding binding;

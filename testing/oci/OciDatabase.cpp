@@ -31,7 +31,8 @@ const char* const kDictionary[] = {
     " text VARCHAR2(4000))",
     "CREATE TABLE sys.all_views(owner VARCHAR2(30), view_name VARCHAR2(30), text_length NUMBER, text LONG)",
     "CREATE TABLE sys.all_indexes(owner VARCHAR2(30), index_name VARCHAR2(30), table_owner VARCHAR2(30),"
-    " table_name VARCHAR2(30), uniqueness VARCHAR2(9), tablespace_name VARCHAR2(30), index_type VARCHAR2(27))",
+    " table_name VARCHAR2(30), uniqueness VARCHAR2(9), tablespace_name VARCHAR2(30), index_type "
+    "VARCHAR2(27))",
     "CREATE TABLE sys.all_ind_columns(index_owner VARCHAR2(30), index_name VARCHAR2(30),"
     " table_owner VARCHAR2(30), table_name VARCHAR2(30), column_name VARCHAR2(4000), column_position NUMBER,"
     " descend VARCHAR2(4))",
@@ -43,8 +44,10 @@ const char* const kDictionary[] = {
     "CREATE TABLE sys.all_triggers(owner VARCHAR2(30), trigger_name VARCHAR2(30), trigger_type VARCHAR2(16),"
     " triggering_event VARCHAR2(227), table_owner VARCHAR2(30), table_name VARCHAR2(30), status VARCHAR2(8),"
     " trigger_body LONG)",
-    "CREATE TABLE sys.all_sequences(sequence_owner VARCHAR2(30), sequence_name VARCHAR2(30), min_value NUMBER,"
-    " max_value NUMBER, increment_by NUMBER, cycle_flag VARCHAR2(1), order_flag VARCHAR2(1), cache_size NUMBER,"
+    "CREATE TABLE sys.all_sequences(sequence_owner VARCHAR2(30), sequence_name VARCHAR2(30), min_value "
+    "NUMBER,"
+    " max_value NUMBER, increment_by NUMBER, cycle_flag VARCHAR2(1), order_flag VARCHAR2(1), cache_size "
+    "NUMBER,"
     " last_number NUMBER)",
     "CREATE TABLE sys.all_synonyms(owner VARCHAR2(30), synonym_name VARCHAR2(30), table_owner VARCHAR2(30),"
     " table_name VARCHAR2(30), db_link VARCHAR2(128))",
@@ -53,7 +56,8 @@ const char* const kDictionary[] = {
     "CREATE TABLE sys.all_arguments(owner VARCHAR2(30), object_name VARCHAR2(30), package_name VARCHAR2(30),"
     " argument_name VARCHAR2(30), position NUMBER, data_type VARCHAR2(30), in_out VARCHAR2(9))",
     "CREATE TABLE sys.dba_users(username VARCHAR2(30), user_id NUMBER, account_status VARCHAR2(32),"
-    " default_tablespace VARCHAR2(30), temporary_tablespace VARCHAR2(30), profile VARCHAR2(30), created DATE)",
+    " default_tablespace VARCHAR2(30), temporary_tablespace VARCHAR2(30), profile VARCHAR2(30), created "
+    "DATE)",
     "CREATE TABLE sys.dba_tablespaces(tablespace_name VARCHAR2(30), block_size NUMBER, initial_extent NUMBER,"
     " next_extent NUMBER, min_extents NUMBER, max_extents NUMBER, pct_increase NUMBER, status VARCHAR2(9),"
     " contents VARCHAR2(9), logging VARCHAR2(9), extent_management VARCHAR2(10))",
@@ -69,7 +73,8 @@ const char* const kDictionary[] = {
     "CREATE TABLE sys.dba_sys_privs(grantee VARCHAR2(30), privilege VARCHAR2(40), admin_option VARCHAR2(3))",
     "CREATE TABLE sys.dba_rollback_segs(segment_name VARCHAR2(30), owner VARCHAR2(6),"
     " tablespace_name VARCHAR2(30), segment_id NUMBER, status VARCHAR2(16))",
-    "CREATE TABLE sys.user_tablespaces(tablespace_name VARCHAR2(30), status VARCHAR2(9), contents VARCHAR2(9))",
+    "CREATE TABLE sys.user_tablespaces(tablespace_name VARCHAR2(30), status VARCHAR2(9), contents "
+    "VARCHAR2(9))",
     "CREATE TABLE sys.v_$session(sid NUMBER, \"serial#\" NUMBER, username VARCHAR2(30), status VARCHAR2(8),"
     " osuser VARCHAR2(30), machine VARCHAR2(64), program VARCHAR2(48), schemaname VARCHAR2(30))",
     "CREATE TABLE sys.v_$parameter(num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512),"
@@ -259,7 +264,8 @@ bool OciDatabase::Query(const std::string& sql, std::string& rows, std::string& 
 bool OciDatabase::IsQuery(const std::string& statement)
 {
     size_t i = 0;
-    while (i < statement.size() && (std::isspace(static_cast<unsigned char>(statement[i])) || statement[i] == '('))
+    while (i < statement.size() &&
+           (std::isspace(static_cast<unsigned char>(statement[i])) || statement[i] == '('))
         ++i;
     const std::string word = Upper(statement.substr(i, 6));
     return word == "SELECT" || word.substr(0, 4) == "WITH";
@@ -313,7 +319,8 @@ std::string OciDatabase::Translate(const std::string& statement, int& placeholde
             const std::string word = statement.substr(i, j - i);
             const std::string upper = Upper(word);
             const size_t next = SkipBlanks(statement, j);
-            const bool bQualified = (i > 0 && statement[i - 1] == '.') || (next < n && statement[next] == '.');
+            const bool bQualified =
+                (i > 0 && statement[i - 1] == '.') || (next < n && statement[next] == '.');
             if (upper == "USER" && !bQualified && !(next < n && statement[next] == '('))
                 out += "ora_user()";
             else if (upper == "SYSDATE" && !bQualified)
@@ -365,7 +372,8 @@ void OciDatabase::OracleError(const std::string& sqliteText, int& code, std::str
         code = 942, text = "table or view does not exist";
     else if (sqliteText.find("no such column") != std::string::npos)
         code = 904, text = "invalid identifier (" + sqliteText + ")";
-    else if (sqliteText.find("syntax error") != std::string::npos || sqliteText.find("incomplete") != std::string::npos)
+    else if (sqliteText.find("syntax error") != std::string::npos ||
+             sqliteText.find("incomplete") != std::string::npos)
         code = 900, text = "invalid SQL statement (" + sqliteText + ")";
     else
         code = 20000, text = sqliteText;

@@ -109,9 +109,15 @@ struct StmtHandle : Handle
     bool bQuery = false;
     sqlite3_stmt* query = nullptr; // compiled at the first execute or describe
     int placeholders = 0;
-    enum State { Idle, Active, PieceWise, Done } state = Idle;
-    void* svc = nullptr;                 // the service context of the last execute
-    std::map<ub4, BindHandle*> binds;    // by position
+    enum State
+    {
+        Idle,
+        Active,
+        PieceWise,
+        Done
+    } state = Idle;
+    void* svc = nullptr;                  // the service context of the last execute
+    std::map<ub4, BindHandle*> binds;     // by position
     std::map<ub4, DefineHandle*> defines; // by position
     std::map<ub4, ParamHandle*> params;
     std::vector<Piece> pieces;
@@ -378,10 +384,11 @@ sword ExecuteScripted(StmtHandle* stmt, ErrorHandle* error)
     for (const auto& row : answer->errorRows)
     {
         sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(S().db.Handle(),
-                           "INSERT INTO sys.all_errors(owner, name, type, sequence, line, position, text) VALUES"
-                           "(?1, ?2, ?3, (SELECT COUNT(*) + 1 FROM sys.all_errors), ?4, ?5, ?6)",
-                           -1, &insert, nullptr);
+        sqlite3_prepare_v2(
+            S().db.Handle(),
+            "INSERT INTO sys.all_errors(owner, name, type, sequence, line, position, text) VALUES"
+            "(?1, ?2, ?3, (SELECT COUNT(*) + 1 FROM sys.all_errors), ?4, ?5, ?6)",
+            -1, &insert, nullptr);
         for (int i = 0; i < 6; ++i)
             sqlite3_bind_text(insert, i + 1, row[static_cast<size_t>(i)].c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(insert);
@@ -424,8 +431,8 @@ sword ExecuteScripted(StmtHandle* stmt, ErrorHandle* error)
 
 // ---- The OCI entry points -----------------------------------------------------------------
 
-OCI_STANDIN_EXPORT sword OCIInitialize(ub4 mode, void*, void* (*)(void*, size_t), void* (*)(void*, void*, size_t),
-                                       void (*)(void*, void*))
+OCI_STANDIN_EXPORT sword OCIInitialize(ub4 mode, void*, void* (*)(void*, size_t),
+                                       void* (*)(void*, void*, size_t), void (*)(void*, void*))
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIInitialize mode=" + std::to_string(mode));
@@ -452,12 +459,23 @@ OCI_STANDIN_EXPORT sword OCIHandleAlloc(const void* parenth, void** hndlpp, ub4 
         return OCI_INVALID_HANDLE;
     switch (type)
     {
-    case OCI_HTYPE_ERROR: *hndlpp = Add<ErrorHandle>(type, parenth); break;
-    case OCI_HTYPE_SVCCTX: *hndlpp = Add<SvcHandle>(type, parenth); break;
-    case OCI_HTYPE_STMT: *hndlpp = Add<StmtHandle>(type, parenth); break;
-    case OCI_HTYPE_SERVER: *hndlpp = Add<ServerHandle>(type, parenth); break;
-    case OCI_HTYPE_SESSION: *hndlpp = Add<SessionHandle>(type, parenth); break;
-    default: return OCI_INVALID_HANDLE;
+    case OCI_HTYPE_ERROR:
+        *hndlpp = Add<ErrorHandle>(type, parenth);
+        break;
+    case OCI_HTYPE_SVCCTX:
+        *hndlpp = Add<SvcHandle>(type, parenth);
+        break;
+    case OCI_HTYPE_STMT:
+        *hndlpp = Add<StmtHandle>(type, parenth);
+        break;
+    case OCI_HTYPE_SERVER:
+        *hndlpp = Add<ServerHandle>(type, parenth);
+        break;
+    case OCI_HTYPE_SESSION:
+        *hndlpp = Add<SessionHandle>(type, parenth);
+        break;
+    default:
+        return OCI_INVALID_HANDLE;
     }
     return OCI_SUCCESS;
 }
@@ -491,8 +509,8 @@ OCI_STANDIN_EXPORT sword OCIHandleFree(void* hndlp, ub4 type)
     return OCI_SUCCESS;
 }
 
-OCI_STANDIN_EXPORT sword OCIErrorGet(void* hndlp, ub4 recordno, OraText* sqlstate, sb4* errcodep, OraText* bufp,
-                                     ub4 bufsiz, ub4 type)
+OCI_STANDIN_EXPORT sword OCIErrorGet(void* hndlp, ub4 recordno, OraText* sqlstate, sb4* errcodep,
+                                     OraText* bufp, ub4 bufsiz, ub4 type)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIErrorGet");
@@ -518,13 +536,13 @@ OCI_STANDIN_EXPORT sword OCIErrorGet(void* hndlp, ub4 recordno, OraText* sqlstat
     return OCI_SUCCESS;
 }
 
-OCI_STANDIN_EXPORT sword OCIServerAttach(OCIServer* srvhp, OCIError* errhp, const OraText* dblink, sb4 dblink_len,
-                                         ub4 mode)
+OCI_STANDIN_EXPORT sword OCIServerAttach(OCIServer* srvhp, OCIError* errhp, const OraText* dblink,
+                                         sb4 dblink_len, ub4 mode)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
-    const std::string name = dblink && dblink_len > 0
-                                 ? std::string(reinterpret_cast<const char*>(dblink), static_cast<size_t>(dblink_len))
-                                 : std::string();
+    const std::string name = dblink && dblink_len > 0 ? std::string(reinterpret_cast<const char*>(dblink),
+                                                                    static_cast<size_t>(dblink_len))
+                                                      : std::string();
     Record("OCIServerAttach " + name + (mode ? " mode=" + std::to_string(mode) : std::string()));
     ErrorHandle* error = ClearedError(errhp);
     ServerHandle* server = Find<ServerHandle>(srvhp, OCI_HTYPE_SERVER);
@@ -564,7 +582,8 @@ OCI_STANDIN_EXPORT sword OCIAttrSet(void* trgthndlp, ub4 trghndltyp, void* attri
         SessionHandle* session = Find<SessionHandle>(trgthndlp, OCI_HTYPE_SESSION);
         if (!session)
             return OCI_INVALID_HANDLE;
-        const std::string text = attributep ? std::string(static_cast<const char*>(attributep), size) : std::string();
+        const std::string text =
+            attributep ? std::string(static_cast<const char*>(attributep), size) : std::string();
         if (attrtype == OCI_ATTR_USERNAME)
             session->user = text;
         else if (attrtype == OCI_ATTR_PASSWORD)
@@ -577,14 +596,15 @@ OCI_STANDIN_EXPORT sword OCIAttrSet(void* trgthndlp, ub4 trghndltyp, void* attri
     return OCI_ERROR;
 }
 
-OCI_STANDIN_EXPORT sword OCISessionBegin(OCISvcCtx* svchp, OCIError* errhp, OCISession* usrhp, ub4 credt, ub4 mode)
+OCI_STANDIN_EXPORT sword OCISessionBegin(OCISvcCtx* svchp, OCIError* errhp, OCISession* usrhp, ub4 credt,
+                                         ub4 mode)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     ErrorHandle* error = ClearedError(errhp);
     SvcHandle* svc = Find<SvcHandle>(svchp, OCI_HTYPE_SVCCTX);
     SessionHandle* session = Find<SessionHandle>(usrhp, OCI_HTYPE_SESSION);
-    Record("OCISessionBegin " + (session ? session->user : std::string("?")) + " cred=" + std::to_string(credt) +
-           " mode=" + std::to_string(mode));
+    Record("OCISessionBegin " + (session ? session->user : std::string("?")) +
+           " cred=" + std::to_string(credt) + " mode=" + std::to_string(mode));
     if (!svc || !session || !error)
         return OCI_INVALID_HANDLE;
     ServerHandle* server = Find<ServerHandle>(svc->server, OCI_HTYPE_SERVER);
@@ -597,9 +617,9 @@ OCI_STANDIN_EXPORT sword OCISessionBegin(OCISvcCtx* svchp, OCIError* errhp, OCIS
     if (refused != 0)
     {
         SetError(error, refused,
-                 refused == ORA_INVALID_LOGON      ? "invalid username/password; logon denied"
-                 : refused == ORA_ACCOUNT_LOCKED   ? "the account is locked"
-                                                   : "the password has expired");
+                 refused == ORA_INVALID_LOGON    ? "invalid username/password; logon denied"
+                 : refused == ORA_ACCOUNT_LOCKED ? "the account is locked"
+                                                 : "the password has expired");
         return OCI_ERROR;
     }
     session->bBegun = true;
@@ -661,7 +681,8 @@ OCI_STANDIN_EXPORT sword OCIStmtPrepare(OCIStmt* stmtp, OCIError* errhp, const O
                                         ub4 language, ub4 mode)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
-    const std::string text = stmt ? std::string(reinterpret_cast<const char*>(stmt), stmt_len) : std::string();
+    const std::string text =
+        stmt ? std::string(reinterpret_cast<const char*>(stmt), stmt_len) : std::string();
     Record("OCIStmtPrepare " + text);
     ErrorHandle* error = ClearedError(errhp);
     StmtHandle* statement = Find<StmtHandle>(stmtp, OCI_HTYPE_STMT);
@@ -688,8 +709,9 @@ OCI_STANDIN_EXPORT sword OCIStmtPrepare(OCIStmt* stmtp, OCIError* errhp, const O
     return OCI_SUCCESS;
 }
 
-OCI_STANDIN_EXPORT sword OCIBindByPos(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, ub4 position, void* valuep,
-                                      sb4 value_sz, ub2 dty, void* indp, ub2*, ub2*, ub4, ub4*, ub4)
+OCI_STANDIN_EXPORT sword OCIBindByPos(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, ub4 position,
+                                      void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2*, ub2*, ub4, ub4*,
+                                      ub4)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIBindByPos " + std::to_string(position) + " size=" + std::to_string(value_sz) +
@@ -715,7 +737,8 @@ OCI_STANDIN_EXPORT sword OCIBindByPos(OCIStmt* stmtp, OCIBind** bindp, OCIError*
 }
 
 OCI_STANDIN_EXPORT sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIError* errhp, ub4 position,
-                                        void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* rlenp, ub2*, ub4 mode)
+                                        void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* rlenp, ub2*,
+                                        ub4 mode)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIDefineByPos " + std::to_string(position) + " size=" + std::to_string(value_sz) +
@@ -742,8 +765,8 @@ OCI_STANDIN_EXPORT sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIEr
     return OCI_SUCCESS;
 }
 
-OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters, ub4 rowoff,
-                                        const OCISnapshot*, OCISnapshot*, ub4 mode)
+OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters,
+                                        ub4 rowoff, const OCISnapshot*, OCISnapshot*, ub4 mode)
 {
     std::unique_lock<std::recursive_mutex> guard(S().lock);
     ErrorHandle* error = ClearedError(errhp);
@@ -776,7 +799,8 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
         if (bDescribe)
             return OCI_SUCCESS;
         if (iters == 0)
-            return SetError(error, ORA_ZERO_ITERATION_COUNT, "iteration count is zero for statement"), OCI_ERROR;
+            return SetError(error, ORA_ZERO_ITERATION_COUNT, "iteration count is zero for statement"),
+                   OCI_ERROR;
         Record("statement " + stmt->text);
         return ExecuteScripted(stmt, error);
     }
@@ -821,7 +845,8 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
 OCI_STANDIN_EXPORT sword OCIStmtFetch(OCIStmt* stmtp, OCIError* errhp, ub4 nrows, ub2 orientation, ub4 mode)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
-    Record("OCIStmtFetch " + std::to_string(nrows) + " " + std::to_string(orientation) + " " + std::to_string(mode));
+    Record("OCIStmtFetch " + std::to_string(nrows) + " " + std::to_string(orientation) + " " +
+           std::to_string(mode));
     ErrorHandle* error = ClearedError(errhp);
     StmtHandle* stmt = Find<StmtHandle>(stmtp, OCI_HTYPE_STMT);
     if (!stmt || !error)
@@ -897,8 +922,8 @@ OCI_STANDIN_EXPORT sword OCIStmtGetPieceInfo(OCIStmt* stmtp, OCIError* errhp, vo
     return OCI_SUCCESS;
 }
 
-OCI_STANDIN_EXPORT sword OCIStmtSetPieceInfo(void* hndlp, ub4 type, OCIError* errhp, const void* bufp, ub4* alenp,
-                                             ub1 piece, const void*, ub2*)
+OCI_STANDIN_EXPORT sword OCIStmtSetPieceInfo(void* hndlp, ub4 type, OCIError* errhp, const void* bufp,
+                                             ub4* alenp, ub1 piece, const void*, ub2*)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     Record("OCIStmtSetPieceInfo " + std::to_string(alenp ? *alenp : 0) + " piece=" + std::to_string(piece));

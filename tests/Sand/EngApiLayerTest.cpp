@@ -335,8 +335,9 @@ TEST_F(EngApiLayerTest, LogoutWaitsForTheFullAnswerOfACallInProgress)
     EXPECT_EQ(running.nRows, 3);
     EXPECT_EQ(logoutResult, 0) << context.szError;
     EXPECT_TRUE(server.waitClientClosed(60000));
-    EXPECT_EQ(commands(), (std::vector<int>{NUCLEUS_API_LOGIN, NUCLEUS_API_COMMAND, NUCLEUS_API_DESCRIBECOLUMNS,
-                                            NUCLEUS_API_QEND, NUCLEUS_API_LOGOUT}))
+    EXPECT_EQ(commands(),
+              (std::vector<int>{NUCLEUS_API_LOGIN, NUCLEUS_API_COMMAND, NUCLEUS_API_DESCRIBECOLUMNS,
+                                NUCLEUS_API_QEND, NUCLEUS_API_LOGOUT}))
         << "the call's query ended, one LOGOUT, nothing after it";
     EXPECT_EQ(sand::SessionCount(), 0);
     ENGAPICA later{};

@@ -88,7 +88,8 @@ TEST_F(AChildFrmTest, BesideToolBarWithoutMainToolBarDocksInTheDefaultPlace)
     EXPECT_FALSE(m_pFrame->HasMainToolBar());
     ASSERT_TRUE(m_pFrame->CreateContextHelpToolBar(nullptr));
     EXPECT_TRUE(m_pFrame->IsToolBarCreated(AChildFrm::kContextHelpBar));
-    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kContextHelpBar)), static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kContextHelpBar)),
+              static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
 }
 
 TEST_F(AChildFrmTest, BesideToolBarTakesTheSideOfItsNeighbour)
@@ -97,13 +98,15 @@ TEST_F(AChildFrmTest, BesideToolBarTakesTheSideOfItsNeighbour)
     ASSERT_TRUE(m_pFrame->CreateToolBar(FALSE));
     EXPECT_TRUE(m_pFrame->HasMainToolBar());
     ASSERT_TRUE(m_pFrame->CreatePlusMinusToolBar(nullptr));
-    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kPlusMinusBar)), static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kPlusMinusBar)),
+              static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
 
     AToolBar* pMerge = m_pFrame->GetToolBar(AChildFrm::kMergeBar);
     ASSERT_TRUE(m_pFrame->CreateMergeToolBar());
     m_pFrame->DockControlBar(pMerge, AFX_IDW_DOCKBAR_BOTTOM);
     ASSERT_TRUE(m_pFrame->CreateEncryptToolBar(pMerge));
-    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kEncryptBar)), static_cast<UINT>(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kEncryptBar)),
+              static_cast<UINT>(AFX_IDW_DOCKBAR_BOTTOM));
 }
 
 TEST_F(AChildFrmTest, BrowseEditAndIntervalToolBarsCarryTheirControls)
@@ -155,8 +158,8 @@ TEST_F(AChildFrmTest, NormalChildFrameBehavesAsTheBase)
 {
     start("1");
     auto* pNormal = static_cast<AChildFrm*>(RUNTIME_CLASS(ANormalChildFrm)->CreateObject());
-    ASSERT_TRUE(pNormal->Create(nullptr, "normal", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(40, 40, 400, 300),
-                                m_pMain));
+    ASSERT_TRUE(pNormal->Create(nullptr, "normal", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(40, 40, 400, 300), m_pMain));
     EXPECT_TRUE(pNormal->IsKindOf(RUNTIME_CLASS(AChildFrm)));
     pNormal->ActivateFrame();
     EXPECT_TRUE(pNormal->IsZoomed());
@@ -180,7 +183,8 @@ TEST_F(AChildFrmTest, ForumToolBarsCarryTheirControls)
     EXPECT_EQ(pDates->GetCount(), 0) << "filled by the forum";
 
     ASSERT_TRUE(m_pFrame->CreateForumInfoToolBar(pForum));
-    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kForumInfoBar)), static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_EQ(dockSide(*m_pFrame->GetToolBar(AChildFrm::kForumInfoBar)),
+              static_cast<UINT>(AFX_IDW_DOCKBAR_TOP));
     EXPECT_EQ(m_pFrame->GetForumLabel(0), nullptr);
     EXPECT_EQ(m_pFrame->GetForumLabel(6), nullptr);
     CRect previous(0, 0, 0, 0);
@@ -232,12 +236,16 @@ TEST_F(AChildFrmTest, EveryToolBarShowsOneImagePerButton)
     const Case cases[] = {
         {"alternate main", [](AChildFrm& f) { return f.CreateToolBar(TRUE); }, AChildFrm::kMainBar, 1},
         {"edit", [](AChildFrm& f) { return f.CreateEditToolBar(); }, AChildFrm::kEditBar, 3},
-        {"context help", [](AChildFrm& f) { return f.CreateContextHelpToolBar(); }, AChildFrm::kContextHelpBar, 1},
+        {"context help", [](AChildFrm& f) { return f.CreateContextHelpToolBar(); },
+         AChildFrm::kContextHelpBar, 1},
         {"plus/minus", [](AChildFrm& f) { return f.CreatePlusMinusToolBar(); }, AChildFrm::kPlusMinusBar, 2},
-        {"browse edit", [](AChildFrm& f) { return f.CreateBrowseEditToolBar(); }, AChildFrm::kBrowseEditBar, 15},
+        {"browse edit", [](AChildFrm& f) { return f.CreateBrowseEditToolBar(); }, AChildFrm::kBrowseEditBar,
+         15},
         {"forum", [](AChildFrm& f) { return f.CreateForumToolBar(); }, AChildFrm::kForumBar, 5},
-        {"forum information", [](AChildFrm& f) { return f.CreateForumInfoToolBar(); }, AChildFrm::kForumInfoBar, 5},
-        {"edit thread", [](AChildFrm& f) { return f.CreateEditThreadToolBar(); }, AChildFrm::kEditThreadBar, 6},
+        {"forum information", [](AChildFrm& f) { return f.CreateForumInfoToolBar(); },
+         AChildFrm::kForumInfoBar, 5},
+        {"edit thread", [](AChildFrm& f) { return f.CreateEditThreadToolBar(); }, AChildFrm::kEditThreadBar,
+         6},
         {"interval", [](AChildFrm& f) { return f.CreateIntervalToolBar(); }, AChildFrm::kIntervalBar, 4},
         {"encrypt", [](AChildFrm& f) { return f.CreateEncryptToolBar(); }, AChildFrm::kEncryptBar, 2},
         {"FTP", [](AChildFrm& f) { return f.CreateFtpToolBar(); }, AChildFrm::kFtpBar, 14},

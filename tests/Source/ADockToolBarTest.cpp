@@ -27,7 +27,8 @@ protected:
         ASSERT_NE(m_pMain, nullptr);
         // The frame deletes itself with its window, which goes with the main window it belongs to.
         m_pMini = new CMiniFrameWnd;
-        ASSERT_TRUE(m_pMini->CreateEx(0, nullptr, "floating", WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 80), m_pMain));
+        ASSERT_TRUE(
+            m_pMini->CreateEx(0, nullptr, "floating", WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 80), m_pMain));
         ASSERT_TRUE(m_bar.CreateEx(m_pMini));
         // A command the main frame handles.
         const UINT ids[] = {CMainFrame::kIdShowOutputBar};

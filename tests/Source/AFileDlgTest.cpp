@@ -128,12 +128,11 @@ TEST_F(AFileDlgTest, ButtonsAndLabelsGetTheProgramsTexts)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     const std::vector<AFX_COMMONDIALOG_RECORD> records = AfxGetCommonDialogRecords();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].request.controlTexts,
-              (std::vector<std::pair<int, CString>>{{IDOK, "&Open"},
-                                                    {IDCANCEL, "&Cancel"},
-                                                    {stc3, "Filename:"},
-                                                    {stc2, "Filetype:"},
-                                                    {stc4, "&Search in:"}}));
+    EXPECT_EQ(records[0].request.controlTexts, (std::vector<std::pair<int, CString>>{{IDOK, "&Open"},
+                                                                                     {IDCANCEL, "&Cancel"},
+                                                                                     {stc3, "Filename:"},
+                                                                                     {stc2, "Filetype:"},
+                                                                                     {stc4, "&Search in:"}}));
     // The dialog's own buffer starts empty: the initial name does not reach the dialog.
     EXPECT_EQ(records[0].request.strFileName, "");
 }

@@ -96,7 +96,8 @@ TEST_F(AFormViewTest, CreateModeFillsTheInitialValuesOfTheNode)
     EXPECT_EQ(windowText(pForm->GetDlgItem(ATestForm::IDC_PCTFREE)), "10");
     EXPECT_EQ(comboSelection(pForm->GetDlgItem(ATestForm::IDC_COMPRESSION)), "NONE");
     EXPECT_TRUE(pForm->GetDlgItem(ATestForm::IDC_SCHEMA)->IsWindowEnabled());
-    EXPECT_EQ(listItems(pForm->GetDlgItem(ATestForm::IDC_ROLES)), (std::vector<std::string>{"CONNECT", "DBA"}));
+    EXPECT_EQ(listItems(pForm->GetDlgItem(ATestForm::IDC_ROLES)),
+              (std::vector<std::string>{"CONNECT", "DBA"}));
     // The tablespace lookup ran with the schema's selection in its placeholder.
     bool bLookup = false;
     for (const std::string& text : executedTexts())
@@ -134,7 +135,8 @@ TEST_F(AFormViewTest, AlterModeLoadsNoOneOrSeveralRows)
         ATestForm* pForm = openForm(TRUE);
         ASSERT_NE(pForm, nullptr) << c.id;
         EXPECT_TRUE(pForm->IsExistingObject()) << c.id;
-        EXPECT_EQ(windowText(pForm->GetDlgItem(ATestForm::IDC_NAME)), c.name) << c.id << ": from the first row only";
+        EXPECT_EQ(windowText(pForm->GetDlgItem(ATestForm::IDC_NAME)), c.name)
+            << c.id << ": from the first row only";
         std::vector<std::string> partitions;
         for (int i = 0; i < pForm->m_partitionList.GetItemCount(); ++i)
             partitions.emplace_back(static_cast<LPCTSTR>(pForm->m_partitionList.GetItemText(i, 0)));
@@ -209,12 +211,22 @@ TEST_F(AFormViewTest, ApplyResultsByWhichStatementsFail)
     const Case cases[] = {
         {"create ok", FALSE, {}, 1, {"Object has been created."}, 4, 1},
         {"create fails", FALSE, {"CREATE TABLE*"}, 2, {"boom", "Object has not been created."}, 1, 0},
-        {"extras 1 and 3 fail", FALSE, {"COMMENT ON*", "CREATE INDEX EMP_ID*"}, 3,
-         {"boom", "boom", "Object has  been created - but some errors has been occured."}, 4, 1},
+        {"extras 1 and 3 fail",
+         FALSE,
+         {"COMMENT ON*", "CREATE INDEX EMP_ID*"},
+         3,
+         {"boom", "boom", "Object has  been created - but some errors has been occured."},
+         4,
+         1},
         {"alter ok", TRUE, {}, 4, {"Object has been altered."}, 4, 1},
         {"alter fails", TRUE, {"ALTER TABLE*"}, 5, {"boom", "Object has not been altered."}, 1, 0},
-        {"alter extra fails", TRUE, {"CREATE INDEX EMP_EMP*"}, 6,
-         {"boom", "Object has  been altered - but some errors has been occured."}, 4, 1},
+        {"alter extra fails",
+         TRUE,
+         {"CREATE INDEX EMP_EMP*"},
+         6,
+         {"boom", "Object has  been altered - but some errors has been occured."},
+         4,
+         1},
     };
     for (const Case& c : cases)
     {
@@ -267,7 +279,8 @@ TEST_F(AFormViewTest, ANonAlterableObjectCannotBeSaved)
     EXPECT_EQ(pForm->GetAlterSQL(FALSE), "/* This object is not alterable */");
     ASSERT_TRUE(m_pFrame->SelectTab(1));
     EXPECT_FALSE(saveEnabled(m_pFrame->GetTabView(1)));
-    EXPECT_EQ(bufferLines(m_pFrame->GetTabView(1)), (std::vector<std::string>{"/* This object is not alterable */"}));
+    EXPECT_EQ(bufferLines(m_pFrame->GetTabView(1)),
+              (std::vector<std::string>{"/* This object is not alterable */"}));
 }
 
 TEST_F(AFormViewTest, TitleShowsDefaultsForAnEmptyServerAndUser)
@@ -302,8 +315,8 @@ TEST_F(AFormViewTest, ShowDDLShowsTheStatementsOfTheFormsCurrentContents)
     pForm->GetDialogController()->MoveAllItems(ATestForm::IDC_INDEXED, ATestForm::IDC_AVAILABLE);
     ASSERT_TRUE(m_pFrame->SelectTab(1));
     CView* pShow = m_pFrame->GetTabView(1);
-    EXPECT_EQ(bufferLines(pShow), (std::vector<std::string>{"CREATE TABLE HR.DEPT (ID NUMBER)", "\t\tPCTFREE 10",
-                                                           "\t\tLOGGING"}))
+    EXPECT_EQ(bufferLines(pShow),
+              (std::vector<std::string>{"CREATE TABLE HR.DEPT (ID NUMBER)", "\t\tPCTFREE 10", "\t\tLOGGING"}))
         << "no extra statement: no \"/\" line";
 
     ASSERT_TRUE(m_pFrame->SelectTab(0));
@@ -348,7 +361,8 @@ TEST_F(AFormViewTest, ShowDDLOfAnExistingObjectShowsTheAlterStatements)
     connection().ClearRecord();
     m_pFrame->GetTabView(1)->SendMessage(WM_COMMAND, 32851);
     ASSERT_FALSE(executedTexts().empty());
-    EXPECT_EQ(executedTexts()[0], "ALTER TABLE HR.EMP PCTFREE 20 LOGGING") << "saved through the form of tab 0";
+    EXPECT_EQ(executedTexts()[0], "ALTER TABLE HR.EMP PCTFREE 20 LOGGING")
+        << "saved through the form of tab 0";
 }
 
 TEST_F(AFormViewTest, TheMainFramesHelpContextIsTheFormsUntilTheFormCloses)

@@ -146,8 +146,8 @@ TEST_F(ATabChildFrmTest, TabViewsAreMadeOnFirstSelectionAndSaveGoesToTabZero)
     pFrame->InitializeTabs("three", 1, 0);
     CCreateContext context;
     context.m_pCurrentDoc = pDoc;
-    ASSERT_TRUE(pFrame->Create(nullptr, "tabs", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300),
-                               pMain, &context));
+    ASSERT_TRUE(pFrame->Create(nullptr, "tabs", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 400, 300), pMain, &context));
     EXPECT_EQ(pFrame->GetTabCount(), 3);
     ASSERT_NE(pFrame->GetTabView(0), nullptr) << "tab 0 is shown at once";
     EXPECT_EQ(pFrame->GetTabView(1), nullptr);

@@ -427,8 +427,8 @@ TEST_F(ATabFrmTest, AFrameWithoutContextIsAnOrdinaryOneViewFrame)
     CCreateContext context;
     context.m_pCurrentDoc = new CStripTestDocument;
     context.m_pNewViewClass = RUNTIME_CLASS(CStripTestView);
-    ASSERT_TRUE(pFrame->Create(nullptr, "plain", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
-                               pMain, &context));
+    ASSERT_TRUE(pFrame->Create(nullptr, "plain", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 300, 200), pMain, &context));
     EXPECT_EQ(pFrame->GetTabStrip().GetSafeHwnd(), nullptr);
     EXPECT_EQ(pFrame->GetTabCount(), 0);
     EXPECT_NE(pFrame->GetDlgItem(AFX_IDW_PANE_FIRST), nullptr);

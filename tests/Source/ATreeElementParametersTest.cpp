@@ -33,9 +33,11 @@ TEST(ATreeElementParameters, ReadingFormsFollowTheStoredText)
         BOOL bBool;
         int nInt;
     } cases[] = {
-        {"TRUE", TRUE, 0},   {"true", FALSE, 0},   {"True", FALSE, 0},   {"1", FALSE, 1},
-        {"12abc", FALSE, 12}, {"abc", FALSE, 0},   {"  -42 x", FALSE, -42}, {"+7", FALSE, 7},
-        {"", FALSE, 0},      {"99999999999", FALSE, 2147483647},
+        {"TRUE", TRUE, 0},       {"true", FALSE, 0},
+        {"True", FALSE, 0},      {"1", FALSE, 1},
+        {"12abc", FALSE, 12},    {"abc", FALSE, 0},
+        {"  -42 x", FALSE, -42}, {"+7", FALSE, 7},
+        {"", FALSE, 0},          {"99999999999", FALSE, 2147483647},
     };
     for (const Case& c : cases)
     {

@@ -172,7 +172,8 @@ TEST_F(TreeNodeTest, EscapeAnsweredYesStopsTheReadAndLeavesTheCancelPlaceholder)
     EXPECT_STREQ(Text(pFolder->GetDummyItem()),
                  "Error loading tree element  - Expand has been canceled by user !!!");
     const std::vector<CString> events = connection.Events();
-    EXPECT_NE(std::find(events.begin(), events.end(), CString("close")), events.end()) << "the cursor was closed";
+    EXPECT_NE(std::find(events.begin(), events.end(), CString("close")), events.end())
+        << "the cursor was closed";
 
     // A refresh reads again; the cancel placeholder goes with the old children.
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
@@ -422,7 +423,8 @@ TEST_F(TreeNodeTest, SortChildrenMovesWholeItemsInByteOrder)
     auto order = [&]()
     {
         std::vector<std::string> names;
-        for (HTREEITEM h = m_pTree->GetChildItem(pFolder->GetTreeItem()); h; h = m_pTree->GetNextSiblingItem(h))
+        for (HTREEITEM h = m_pTree->GetChildItem(pFolder->GetTreeItem()); h;
+             h = m_pTree->GetNextSiblingItem(h))
         {
             names.emplace_back(Text(h));
             EXPECT_STREQ(m_pWorkBar->GetElement(h)->GetName(), Text(h)) << "node and item stay together";
@@ -433,7 +435,8 @@ TEST_F(TreeNodeTest, SortChildrenMovesWholeItemsInByteOrder)
     ATreeFilterElementClass* pEntry = AddEntry(kFolderKind);
     pEntry->SetSortedByName(TRUE);
     EXPECT_TRUE(pFolder->SortChildren(pFolder, TRUE));
-    EXPECT_EQ(order(), (std::vector<std::string>{"Alpha", "Bravo", "charlie", "delta"})) << "upper case first";
+    EXPECT_EQ(order(), (std::vector<std::string>{"Alpha", "Bravo", "charlie", "delta"}))
+        << "upper case first";
 
     // Everything of an item moves with it.
     int nImage = 0, nSelected = 0;

@@ -83,8 +83,8 @@ protected:
         UiTest::SetUp();
         m_pFrame = new CCommandRecordingFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "frame"));
-        ASSERT_TRUE(
-            m_view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 90), m_pFrame, AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(m_view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 90), m_pFrame,
+                                  AFX_IDW_PANE_FIRST));
         m_pFrame->ShowWindow(SW_SHOW);
     }
     void TearDown() override
@@ -194,7 +194,8 @@ TEST_F(AViewTest, MiddleButtonPansOnlyWithoutShiftOrCtrl)
     };
     // Panning needs something to scroll.
     CCountingView view;
-    ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 80, 60), m_pFrame, 1300));
+    ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 80, 60),
+                            m_pFrame, 1300));
     CTestScrollView scroll;
     ASSERT_TRUE(scroll.Create(nullptr, "scroll", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 60), m_pFrame, 1301));
     scroll.SetScrollSizes(MM_TEXT, CSize(1000, 1000));
@@ -283,9 +284,11 @@ TEST_F(AViewProgramTest, KeyBoundToAScriptNeverReachesTheView)
         CTestScrollView scroll;
         CTestListView list;
         ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 1311));
-        ASSERT_TRUE(scroll.Create(nullptr, "scroll", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 1312));
+        ASSERT_TRUE(
+            scroll.Create(nullptr, "scroll", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 1312));
         ASSERT_TRUE(list.Create(nullptr, "list", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 1313));
-        for (CWnd* pView : {static_cast<CWnd*>(&view), static_cast<CWnd*>(&scroll), static_cast<CWnd*>(&list)})
+        for (CWnd* pView :
+             {static_cast<CWnd*>(&view), static_cast<CWnd*>(&scroll), static_cast<CWnd*>(&list)})
         {
             MSG msg{};
             msg.hwnd = pView->GetSafeHwnd();

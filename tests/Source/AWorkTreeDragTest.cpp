@@ -111,8 +111,14 @@ protected:
         ASSERT_TRUE(AfxTestMouse(pTree, WM_MOUSEMOVE, pt.x + 12, pt.y + 12, MK_LBUTTON | nKeys));
         ASSERT_TRUE(pTree->IsDragging());
     }
-    void MoveTo(CPoint pt, UINT nKeys = 0) { ASSERT_TRUE(AfxTestMouse(pTree, WM_MOUSEMOVE, pt.x, pt.y, MK_LBUTTON | nKeys)); }
-    void Release(CPoint pt, UINT nKeys = 0) { ASSERT_TRUE(AfxTestMouse(pTree, WM_LBUTTONUP, pt.x, pt.y, nKeys)); }
+    void MoveTo(CPoint pt, UINT nKeys = 0)
+    {
+        ASSERT_TRUE(AfxTestMouse(pTree, WM_MOUSEMOVE, pt.x, pt.y, MK_LBUTTON | nKeys));
+    }
+    void Release(CPoint pt, UINT nKeys = 0)
+    {
+        ASSERT_TRUE(AfxTestMouse(pTree, WM_LBUTTONUP, pt.x, pt.y, nKeys));
+    }
     // A whole drag of the node onto the target, as a user makes it.
     void DragOnto(ATreeElement* pNode, ATreeElement* pTarget, UINT nKeys = 0)
     {
@@ -322,7 +328,8 @@ TEST_F(AWorkTreeDragTest, TextDroppedOnAFolderIsWrittenUnchangedAndAdded)
     AfxQueueCommonDialogOk(AFX_DLG_SAVE, {CString(file.string().c_str())});
     auto pText = source();
     const CPoint ptFolder = Centre(pFolder);
-    EXPECT_EQ(AfxTestDragIn(*pText, DROPEFFECT_COPY | DROPEFFECT_MOVE, {{pTree, ptFolder.x, ptFolder.y, MK_LBUTTON}}),
+    EXPECT_EQ(AfxTestDragIn(*pText, DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                            {{pTree, ptFolder.x, ptFolder.y, MK_LBUTTON}}),
               DROPEFFECT_NONE)
         << "the source keeps its text";
     EXPECT_EQ(ReadBytes(file), text);
@@ -334,10 +341,12 @@ TEST_F(AWorkTreeDragTest, TextDroppedOnAFolderIsWrittenUnchangedAndAdded)
 
     // On a database node: information 1477 and nothing else.
     std::vector<std::string> texts;
-    AfxSetMessageBoxHook([&](LPCTSTR lpszText, LPCTSTR, UINT) {
-        texts.emplace_back(lpszText);
-        return IDOK;
-    });
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            texts.emplace_back(lpszText);
+            return IDOK;
+        });
     auto pAgain = source();
     const CPoint ptRoot = Centre(pRoot);
     AfxTestDragIn(*pAgain, DROPEFFECT_COPY, {{pTree, ptRoot.x, ptRoot.y, MK_LBUTTON}});
@@ -365,10 +374,12 @@ TEST_F(AWorkTreeDragTest, EscapeBetweenDroppedPathsAsks884AndAnUnreadableEntryBe
 
     std::vector<std::string> questions;
     int nAnswer = IDYES;
-    AfxSetMessageBoxHook([&](LPCTSTR lpszText, LPCTSTR, UINT) {
-        questions.emplace_back(lpszText);
-        return nAnswer;
-    });
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            questions.emplace_back(lpszText);
+            return nAnswer;
+        });
     const std::vector<CString> paths = {CString((temp.path / "one.sql").string().c_str()),
                                         CString((temp.path / "two.sql").string().c_str())};
     // Yes: the drop stops before the first path.
@@ -388,8 +399,8 @@ TEST_F(AWorkTreeDragTest, EscapeBetweenDroppedPathsAsks884AndAnUnreadableEntryBe
     const CString strDir((temp.path / "dir").string().c_str());
     pTree->AddDroppedPaths({strDir});
     ASSERT_EQ(Children(pProject).size(), 3u);
-    ATreeElement* pDir = pWorkBar->GetElement(pTree->GetNextSiblingItem(
-        pTree->GetNextSiblingItem(pTree->GetChildItem(pProject->GetTreeItem()))));
+    ATreeElement* pDir = pWorkBar->GetElement(
+        pTree->GetNextSiblingItem(pTree->GetNextSiblingItem(pTree->GetChildItem(pProject->GetTreeItem()))));
     ASSERT_NE(pDir, nullptr);
     ASSERT_EQ(Children(pDir).size(), 1u);
     ATreeElement* pGone = pWorkBar->GetElement(pTree->GetChildItem(pDir->GetTreeItem()));

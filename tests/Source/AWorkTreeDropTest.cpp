@@ -218,8 +218,8 @@ TEST(AWorkTreeScrollTest, StepsAndCodesAboveAndBelowTheTree)
     };
     // Tree from 100 to 400 (screen), scrolled somewhere in the middle.
     const Case cases[] = {
-        {200, 0, 0},  {140, 1, SB_LINEUP},   {100, 1, SB_LINEUP},   {95, 2, SB_LINEUP},
-        {80, 4, SB_PAGEUP}, {60, 6, SB_TOP}, {360, 1, SB_LINEDOWN}, {405, 2, SB_LINEDOWN},
+        {200, 0, 0},           {140, 1, SB_LINEUP}, {100, 1, SB_LINEUP},   {95, 2, SB_LINEUP},
+        {80, 4, SB_PAGEUP},    {60, 6, SB_TOP},     {360, 1, SB_LINEDOWN}, {405, 2, SB_LINEDOWN},
         {420, 4, SB_PAGEDOWN}, {460, 8, SB_BOTTOM},
     };
     for (const Case& c : cases)
@@ -248,10 +248,12 @@ TEST_F(AWorkTreeDropTest, DroppedFolderSkipsLinkLoopsAndAsksBeforeDatabaseNodes)
     pTree->SelectItem(pRoot->GetTreeItem());
     pWorkBar->SetActiveElement(pRoot->GetTreeItem());
     std::vector<std::string> questions;
-    AfxSetMessageBoxHook([&](LPCTSTR lpszText, LPCTSTR, UINT) {
-        questions.emplace_back(lpszText);
-        return IDNO;
-    });
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            questions.emplace_back(lpszText);
+            return IDNO;
+        });
     pTree->AddDroppedPaths({CString(dir.string().c_str())});
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].find("You can only add file to the main project"), std::string::npos);

@@ -56,8 +56,8 @@ TEST_F(CChildFrameTest, DynamicSplitterOfAtMostTwoByTwoViewsOverTheDocument)
     context.m_pNewViewClass = RUNTIME_CLASS(CSplitTestView);
     context.m_pCurrentDoc = pDocument;
     auto* pFrame = static_cast<CChildFrame*>(RUNTIME_CLASS(CChildFrame)->CreateObject());
-    ASSERT_TRUE(pFrame->Create(nullptr, "editor", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400),
-                               m_pMain, &context));
+    ASSERT_TRUE(pFrame->Create(nullptr, "editor", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 500, 400), m_pMain, &context));
     CSplitterWnd& splitter = pFrame->GetSplitter();
     EXPECT_TRUE(splitter.IsDynamic());
     EXPECT_EQ(splitter.GetDlgCtrlID(), static_cast<int>(AFX_IDW_PANE_FIRST));

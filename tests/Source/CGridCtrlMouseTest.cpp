@@ -254,7 +254,8 @@ TEST_F(GridMouseTest, AHeaderDragMovesTheColumnAndALockedColumnRefuses)
     Make(4, 5);
     Label();
     m_grid.EnableDragAndDrop(TRUE);
-    const auto drag = [&](int xFrom, int xTo) {
+    const auto drag = [&](int xFrom, int xTo)
+    {
         Mouse(WM_MOUSEMOVE, xFrom, 20 / 2);
         Mouse(WM_LBUTTONDOWN, xFrom, 10, MK_LBUTTON);
         Mouse(WM_MOUSEMOVE, xFrom + 1, 10, MK_LBUTTON);
@@ -302,10 +303,10 @@ TEST_F(GridMouseTest, WheelNotchesScrollTheDesktopsLinesOrAPage)
         short delta;
         int top; // top row after turning from the top
     } cases[] = {
-        {3, -120, 4},   // three lines
-        {3, -60, 2},    // 60 x 3 / 120 = one line
-        {3, -240, 7},   // two notches
-        {1, -120, 2},   // one line a notch
+        {3, -120, 4},                      // three lines
+        {3, -60, 2},                       // 60 x 3 / 120 = one line
+        {3, -240, 7},                      // two notches
+        {1, -120, 2},                      // one line a notch
         {static_cast<UINT>(-1), -120, 10}, // a page: the nine rows shown below the header
     };
     for (const auto& c : cases)
@@ -354,7 +355,8 @@ TEST_F(GridMouseTest, TheTitleTipShowsOnlyTextThatDoesNotFit)
     const CRect longCell = Cell(2, 2);
     Mouse(WM_MOUSEMOVE, longCell.left + 10, longCell.top + 5);
     EXPECT_TRUE(pTip->IsShowing());
-    EXPECT_EQ(std::string(pTip->GetText().GetString()), "a text that is far wider than one cell of sixty pixels");
+    EXPECT_EQ(std::string(pTip->GetText().GetString()),
+              "a text that is far wider than one cell of sixty pixels");
     pTip->Hide();
     EXPECT_FALSE(pTip->IsShowing());
 }
@@ -469,8 +471,8 @@ TEST_F(GridMouseTest, TheWheelLocksTheFrameAgainstClosingWhileItScrolls)
     auto* pMain = new CMDIFrameWnd; // frames delete themselves with their windows
     ASSERT_TRUE(pMain->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
     auto* pFrame = new OpenChildFrm;
-    ASSERT_TRUE(pFrame->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300),
-                               pMain));
+    ASSERT_TRUE(pFrame->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 500, 300), pMain));
     TestGrid grid;
     ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), pFrame, kId, WS_CHILD | WS_VISIBLE | WS_VSCROLL));
     grid.SetRowCount(100);

@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         ProgramResourcesTest::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "links", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 200, nullptr,
-                                    nullptr));
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "links", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 200,
+                                    nullptr, nullptr));
         AfxClearShellRequests();
         AfxClearMessageBeeps();
         AfxClearMessageBoxRecords();
@@ -40,11 +40,12 @@ protected:
     // A static of the dialog kind, then attached to the link as a dialog does.
     void Attach(CHyperLink& link, LPCTSTR lpszText, UINT nID = 900)
     {
-        const HWND hStatic = ::CreateWindowEx(0, "Static", lpszText, WS_CHILD | WS_VISIBLE, 10, 10, 290, 20,
-                                              parent.GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)),
-                                              nullptr, nullptr);
+        const HWND hStatic = ::CreateWindowEx(
+            0, "Static", lpszText, WS_CHILD | WS_VISIBLE, 10, 10, 290, 20, parent.GetSafeHwnd(),
+            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), nullptr, nullptr);
         ASSERT_NE(hStatic, nullptr);
-        ::SendMessage(hStatic, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+        ::SendMessage(hStatic, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
+                      FALSE);
         ASSERT_TRUE(link.SubclassWindow(hStatic));
     }
     CWnd parent;
@@ -107,8 +108,10 @@ TEST_F(CHyperLinkTest, AFailedOpenBeepsShowsTheErrorAndStaysUnvisited)
     EXPECT_EQ(AfxGetMessageBeeps()[0], static_cast<UINT>(MB_ICONWARNING));
     const auto boxes = AfxGetMessageBoxRecords();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText,
-              CString("Can't open link:\n\nThere is no application associated\nwith the given filename extension."));
+    EXPECT_EQ(
+        boxes[0].strText,
+        CString(
+            "Can't open link:\n\nThere is no application associated\nwith the given filename extension."));
     EXPECT_EQ(boxes[0].nType & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
 }
 
@@ -120,9 +123,11 @@ TEST_F(CHyperLinkTest, OnlyWebMailAndFileLinksAreHandedToTheDesktop)
         const char* url;
         bool handedOn;
     } cases[] = {
-        {"http://example.org/", true},      {"HTTPS://example.org/a?b=c", true}, {"mailto:a@example.org", true},
-        {"file:///tmp/readme.html", true},  {"javascript:alert(1)", false},      {"sh:rm -rf ~", false},
-        {"smb://server/share", false},      {"x-terminal:ls", false},            {"ftp://example.org/", false},
+        {"http://example.org/", true},  {"HTTPS://example.org/a?b=c", true},
+        {"mailto:a@example.org", true}, {"file:///tmp/readme.html", true},
+        {"javascript:alert(1)", false}, {"sh:rm -rf ~", false},
+        {"smb://server/share", false},  {"x-terminal:ls", false},
+        {"ftp://example.org/", false},
     };
     AfxSetShellHook([](const AFX_SHELL_REQUEST&) { return TRUE; });
     for (const Case& c : cases)

@@ -179,12 +179,14 @@ TEST_F(ReportCtrlPaintTest, RowsShowPaletteColoursCheckBoxesAndImages)
     const CRect check = Cell(2, 1);
     EXPECT_GT(image.Count(m_ctrl.m_crBackground, check.left, check.top, check.left + 30, check.bottom), 10);
     EXPECT_GT(image.Count(kPaletteBack, check.left, check.top, check.right, check.bottom), 100);
-    EXPECT_EQ(image.Count(m_ctrl.m_crBackground, 150, row0.top, 200, row0.bottom), 0) << "a row without a box";
+    EXPECT_EQ(image.Count(m_ctrl.m_crBackground, 150, row0.top, 200, row0.bottom), 0)
+        << "a row without a box";
 
     // The image at the cell's left edge after the spacing.
     const CRect cellImage = Cell(3, 0);
     EXPECT_EQ(image.At(cellImage.left + m_ctrl.m_iSpacing + 8, cellImage.CenterPoint().y), kImageColour);
-    EXPECT_GT(image.Count(kImageColour, cellImage.left, cellImage.top, cellImage.right, cellImage.bottom), 100);
+    EXPECT_GT(image.Count(kImageColour, cellImage.left, cellImage.top, cellImage.right, cellImage.bottom),
+              100);
 }
 
 TEST_F(ReportCtrlPaintTest, GridLinesFollowRowsAndColumnsAndReachTheBottomWhenAsked)
@@ -200,7 +202,8 @@ TEST_F(ReportCtrlPaintTest, GridLinesFollowRowsAndColumnsAndReachTheBottomWhenAs
     EXPECT_EQ(image.At(50, row1.bottom - 1), m_ctrl.m_crGrid);
     EXPECT_EQ(image.At(99, row0.CenterPoint().y), m_ctrl.m_crGrid);
     EXPECT_EQ(image.At(219, row1.CenterPoint().y), m_ctrl.m_crGrid);
-    EXPECT_EQ(image.At(50, row1.bottom + m_ctrl.GetRowHeight() - 1), m_ctrl.m_crBackground) << "no rows, no lines";
+    EXPECT_EQ(image.At(50, row1.bottom + m_ctrl.GetRowHeight() - 1), m_ctrl.m_crBackground)
+        << "no rows, no lines";
     EXPECT_EQ(image.At(99, row1.bottom + 5), m_ctrl.m_crBackground);
 
     ASSERT_TRUE(m_ctrl.ModifyStyle(0, RCS_GRIDTOBOTTOM));

@@ -24,9 +24,12 @@ TEST_F(ReportCtrlTest, CreationTakesTheStyleAndPropertiesRefuseValuesOutsideThei
         BOOL result;
     };
     const Case cases[] = {
-        {"spacing", RCP_SPACING, 4, TRUE},       {"check size", RCP_CHECKSIZE, MAKELONG(9, 7), TRUE},
-        {"grid dotted", RCP_GRIDSTYLE, 0, TRUE}, {"grid style 3 refused", RCP_GRIDSTYLE, 3, FALSE},
-        {"notify mask", RCP_NOTIFYMASK, 0x80, TRUE}, {"no property 9", 9, 1, FALSE},
+        {"spacing", RCP_SPACING, 4, TRUE},
+        {"check size", RCP_CHECKSIZE, MAKELONG(9, 7), TRUE},
+        {"grid dotted", RCP_GRIDSTYLE, 0, TRUE},
+        {"grid style 3 refused", RCP_GRIDSTYLE, 3, FALSE},
+        {"notify mask", RCP_NOTIFYMASK, 0x80, TRUE},
+        {"no property 9", 9, 1, FALSE},
         {"no property 0", 0, 1, FALSE},
     };
     for (const Case& c : cases)

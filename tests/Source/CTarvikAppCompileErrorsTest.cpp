@@ -44,10 +44,11 @@ TEST(CTarvikAppCompileErrorsSplitTest, OneLinePerPieceOfText)
 
 TEST_F(CTarvikAppCompileErrorsTest, ErrorRowsBecomeOutputLinesWithOwnerAndNameBound)
 {
-    connection().AddResult("SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS*",
-                           AFakeResult::Rows({"OWNER", "NAME", "TYPE", "SEQUENCE", "LINE", "POSITION", "TEXT"},
-                                             {{"O'HR", "P", "PROCEDURE", "1", "4", "7", "PLS-00201: one\nand two"},
-                                              {"O'HR", "P", "PROCEDURE", "2", "9", "1", "PL/SQL: ignored"}}));
+    connection().AddResult(
+        "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS*",
+        AFakeResult::Rows({"OWNER", "NAME", "TYPE", "SEQUENCE", "LINE", "POSITION", "TEXT"},
+                          {{"O'HR", "P", "PROCEDURE", "1", "4", "7", "PLS-00201: one\nand two"},
+                           {"O'HR", "P", "PROCEDURE", "2", "9", "1", "PL/SQL: ignored"}}));
     int data = 0;
     EXPECT_FALSE(m_app->ListCompileErrors("O'HR", "P", 77, &connection(), &data));
     const std::vector<AFakeConnection::Statement> executed = connection().Executed();
@@ -59,8 +60,9 @@ TEST_F(CTarvikAppCompileErrorsTest, ErrorRowsBecomeOutputLinesWithOwnerAndNameBo
     ASSERT_EQ(executed[0].binds.size(), 2u);
     EXPECT_EQ(executed[0].binds[0], "O'HR") << "matched as it stands";
     EXPECT_EQ(executed[0].binds[1], "P");
-    EXPECT_EQ(outputLines(), (std::vector<std::string>{"1 - Line 4 Pos 7 : PLS-00201: one", "1 - Line 4 Pos 7 : and two",
-                                                       "2 - Line 9 Pos 1 : PL/SQL: ignored"}));
+    EXPECT_EQ(outputLines(),
+              (std::vector<std::string>{"1 - Line 4 Pos 7 : PLS-00201: one", "1 - Line 4 Pos 7 : and two",
+                                        "2 - Line 9 Pos 1 : PL/SQL: ignored"}));
     // The second line (index 1) keeps its details in slot 3.
     const AOutputBar::OutputDetails details = m_pMain->GetOutputBar()->GetOutputDetails(3);
     EXPECT_EQ(details.strLine, "4");

@@ -74,7 +74,8 @@ TEST_F(CTarvikAppProfileTest, RepeatedStepsSumUpInEitherClockMode)
         m_pApp->ResetProfile();
         // Intervals 10, 20 and 30 at one position and 5 at another, on the clock of the mode;
         // the other clock moves by other amounts, which must not show.
-        for (const auto& [nInterval, key] : {std::pair<int, const char*>{10, "12"}, {5, "14"}, {20, "12"}, {30, "12"}})
+        for (const auto& [nInterval, key] :
+             {std::pair<int, const char*>{10, "12"}, {5, "14"}, {20, "12"}, {30, "12"}})
         {
             if (bMilliseconds)
                 Advance(nInterval, nInterval * 7 + 1);
@@ -82,10 +83,11 @@ TEST_F(CTarvikAppProfileTest, RepeatedStepsSumUpInEitherClockMode)
                 Advance(nInterval * 7 + 1, nInterval);
             m_pApp->ProfileStep("SCOTT", "PKG_ORDERS", "2", key);
         }
-        EXPECT_EQ(Lines(), (std::vector<std::string>{
-                               "                      SCOTT.PKG_ORDERS,2-        14-         5-         5-         1",
-                               "                      SCOTT.PKG_ORDERS,2-        12-        60-        20-         3",
-                           }));
+        EXPECT_EQ(Lines(),
+                  (std::vector<std::string>{
+                      "                      SCOTT.PKG_ORDERS,2-        14-         5-         5-         1",
+                      "                      SCOTT.PKG_ORDERS,2-        12-        60-        20-         3",
+                  }));
         EXPECT_EQ(m_pApp->GetProfileFresh(), 1);
     }
 }
@@ -100,8 +102,9 @@ TEST_F(CTarvikAppProfileTest, StepWithoutFirstOrSecondTextOnlyRestartsTheInterva
     m_pApp->ProfileStep("SCOTT", "", "1", "3");
     Advance(4, 4);
     m_pApp->ProfileStep("SCOTT", "PKG", "1", "3");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "                             SCOTT.PKG,1-         3-         4-         4-         1"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "                             SCOTT.PKG,1-         3-         4-         4-         1"}));
 }
 
 // The numbers of a line that a long location widened were read at the fixed columns, which
@@ -122,8 +125,9 @@ TEST_F(CTarvikAppProfileTest, WidenedLinesAreMatchedByTheirFirst51CharactersAndS
             m_pApp->ProfileStep(strOwner, strUnit, "2", key);
         };
         step(15, "120");
-        EXPECT_EQ(Lines(), (std::vector<std::string>{"APPLICATION_OWNER_SCHEMA.ORDER_PROCESSING_BODY,2-       120-"
-                                                     "        15-        15-         1"}));
+        EXPECT_EQ(Lines(),
+                  (std::vector<std::string>{"APPLICATION_OWNER_SCHEMA.ORDER_PROCESSING_BODY,2-       120-"
+                                            "        15-        15-         1"}));
         // Another key with the same first 51 characters counts as the same position.
         step(25, "121");
         EXPECT_EQ(Lines(), (std::vector<std::string>{"APPLICATION_OWNER_SCHEMA.ORDER_PROCESSING_BODY,2-  -"
@@ -141,8 +145,9 @@ TEST_F(CTarvikAppProfileTest, AfterAResetInTickModeTheFirstIntervalRunsFromTheRe
     m_pApp->ResetProfile();
     Advance(3, 3);
     m_pApp->ProfileStep("SCOTT", "EMP_TRG", "3", "1");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "                         SCOTT.EMP_TRG,3-         1-         3-         3-         1"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "                         SCOTT.EMP_TRG,3-         1-         3-         3-         1"}));
     // A second reset empties the lines and marks the profile fresh again.
     Advance(50, 50);
     m_pApp->ResetProfile();
@@ -150,8 +155,9 @@ TEST_F(CTarvikAppProfileTest, AfterAResetInTickModeTheFirstIntervalRunsFromTheRe
     EXPECT_EQ(m_pApp->GetProfileFresh(), 1);
     Advance(8, 8);
     m_pApp->ProfileStep("SCOTT", "EMP_TRG", "3", "1");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "                         SCOTT.EMP_TRG,3-         1-         8-         8-         1"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "                         SCOTT.EMP_TRG,3-         1-         8-         8-         1"}));
 }
 
 TEST_F(CTarvikAppProfileTest, WithoutAResetTheFirstIntervalRunsFromTheStartOfTheProgram)
@@ -159,7 +165,8 @@ TEST_F(CTarvikAppProfileTest, WithoutAResetTheFirstIntervalRunsFromTheStartOfThe
     SetMilliseconds(false);
     Advance(40, 40);
     m_pApp->ProfileStep("SCOTT", "EMP_TRG", "3", "1");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "                         SCOTT.EMP_TRG,3-         1-        40-        40-         1"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "                         SCOTT.EMP_TRG,3-         1-        40-        40-         1"}));
 }
 } // namespace

@@ -138,7 +138,8 @@ TEST_F(CTarvikAppTest, WithoutTheTemplateSettingTheInstallationsFolderIsUsedAndA
     {
         CTarvikApp app;
         EXPECT_EQ(app.GetTemplatePath(), AInstallation::Folder("templates"));
-        EXPECT_NE(app.GetTemplatePath().Find("/share/tarvik/templates"), -1) << app.GetTemplatePath().GetString();
+        EXPECT_NE(app.GetTemplatePath().Find("/share/tarvik/templates"), -1)
+            << app.GetTemplatePath().GetString();
     }
     const std::string own = tarvik::test::MakeTempFolder("templates");
     ARegistry::SetProductVersionQuery(&AProgramVersion::GetProductVersion);
@@ -399,7 +400,8 @@ TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows
     CView* pView = util.GetActiveView();
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->GetParentFrame(), static_cast<CFrameWnd*>(pFrame->MDIGetActive()));
-    EXPECT_NE(pView->GetDocument()->GetDocTemplate(), app.GetTemplateMember(2)) << "the NORQ window came last";
+    EXPECT_NE(pView->GetDocument()->GetDocTemplate(), app.GetTemplateMember(2))
+        << "the NORQ window came last";
     int nProcedures = 0;
     for (POSITION pos = app.GetTemplateMember(2)->GetFirstDocPosition(); pos;)
     {
@@ -427,8 +429,9 @@ TEST_F(CTarvikAppTest, DamagedSettingsFileIsNamedOnceWithItsLine)
     {
         SCOPED_TRACE(root);
         const std::string file = m_folder + "/" + root + ".reg";
-        const std::string damaged = std::string("REGEDIT4\n[") + root +
-                                    "\\Software\\Tarvik]\nnot a registry line\n; end of TarvikSQL registry store\n";
+        const std::string damaged =
+            std::string("REGEDIT4\n[") + root +
+            "\\Software\\Tarvik]\nnot a registry line\n; end of TarvikSQL registry store\n";
         ASSERT_TRUE(tarvik::test::WriteFile(file, damaged));
         WritePreferences();
         AfxClearMessageBoxRecords();

@@ -33,8 +33,9 @@ public:
     bool CreateAll()
     {
         if (!CreateToolBar(FALSE) || !CreateContextHelpToolBar(nullptr) || !CreateEditToolBar() ||
-            !CreatePlusMinusToolBar(GetToolBar(kEditBar)) || !CreateEncryptToolBar(GetToolBar(kPlusMinusBar)) ||
-            !CreateMergeToolBar() || !CreateFtpToolBar() || !CreateBrowseEditToolBar(nullptr))
+            !CreatePlusMinusToolBar(GetToolBar(kEditBar)) ||
+            !CreateEncryptToolBar(GetToolBar(kPlusMinusBar)) || !CreateMergeToolBar() ||
+            !CreateFtpToolBar() || !CreateBrowseEditToolBar(nullptr))
             return false;
         DockControlBar(GetToolBar(kBrowseEditBar), AFX_IDW_DOCKBAR_TOP);
         if (!CreateForumToolBar(nullptr))
@@ -55,7 +56,8 @@ public:
         m_storedUnitBar.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&m_storedUnitBar, AFX_IDW_DOCKBAR_BOTTOM);
 
-        static const char* const kForumTexts[] = {"Welcome", "guest", "Registered", "1234 members", "Online: 7"};
+        static const char* const kForumTexts[] = {"Welcome", "guest", "Registered", "1234 members",
+                                                  "Online: 7"};
         for (int n = 1; n <= 5; ++n)
             GetForumLabel(n)->SetText(kForumTexts[n - 1]);
         GetHeadlineEdit()->SetWindowText("Slow query on orders");
@@ -90,8 +92,8 @@ int main(int argc, char** argv)
             pMain->ShowWindow(SW_RESTORE);
             pMain->MoveWindow(0, 0, 1280, 800);
             auto* pFrame = new CToolBarsFrame;
-            if (pFrame->Create(nullptr, "Toolbars of the document windows", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                               CRect(0, 0, 1180, 420), pMain) &&
+            if (pFrame->Create(nullptr, "Toolbars of the document windows",
+                               WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 1180, 420), pMain) &&
                 pFrame->CreateAll())
             {
                 pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);

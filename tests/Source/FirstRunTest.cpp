@@ -135,10 +135,10 @@ protected:
         const fs::path tools = fs::path(scratch) / "tools";
         fs::create_directories(tools);
         fs::create_symlink(env.Get("TARVIK_FB_ISQL"), tools / "isql-fb");
-        const std::string command = "PATH=" + Quoted(tools.string()) + ":\"$PATH\" TARVIK_HOME=" + Quoted(home) +
-                                    " TARVIK_BUILD_DIR=" + Quoted((root / "build").string()) + " " +
-                                    Quoted((root / "scripts" / "run").string()) + " >" +
-                                    Quoted(scratch + "/run.log") + " 2>&1";
+        const std::string command =
+            "PATH=" + Quoted(tools.string()) + ":\"$PATH\" TARVIK_HOME=" + Quoted(home) +
+            " TARVIK_BUILD_DIR=" + Quoted((root / "build").string()) + " " +
+            Quoted((root / "scripts" / "run").string()) + " >" + Quoted(scratch + "/run.log") + " 2>&1";
         const mode_t old = ::umask(022);
         const int nStatus = std::system(command.c_str());
         ::umask(old);
@@ -268,11 +268,10 @@ TEST_F(FirstRunTest, ReadmeFirstRunConnectsQueriesAndExportsTheDemoDatabase)
             line += (line.empty() ? "" : "|") + std::string(grid.GetItemText(row, col).GetString());
         rows.push_back(line);
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"ORDER_NO|CUSTOMER|ORDER_DATE|TOTAL",
-                                              "1001|Harbour Books|2026-03-02|75.75",
-                                              "1002|Lindgren & Daughters|2026-03-05|56.00",
-                                              "1003|Harbour Books|2026-04-11|62.40",
-                                              "1004|Moreau Atelier|2026-04-20|42.50"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "ORDER_NO|CUSTOMER|ORDER_DATE|TOTAL", "1001|Harbour Books|2026-03-02|75.75",
+                        "1002|Lindgren & Daughters|2026-03-05|56.00", "1003|Harbour Books|2026-04-11|62.40",
+                        "1004|Moreau Atelier|2026-04-20|42.50"}));
 
     // ---- Export to CSV from the grid's menu ----
     const std::string file = scratch + "/orders.csv";

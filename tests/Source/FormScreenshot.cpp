@@ -38,17 +38,21 @@ void script(AFakeConnection& connection)
     connection.AddResult(ATestForm::kUserLookup, AFakeResult::Rows({"U"}, {{"HR"}, {"SCOTT"}, {"SYS"}}));
     connection.AddResult("SELECT tablespace_name FROM all_tablespaces*",
                          AFakeResult::Rows({"T"}, {{"DATA"}, {"USERS"}}));
-    connection.AddResult(ATestForm::kRoleLookup, AFakeResult::Rows({"R"}, {{"CONNECT"}, {"DBA"}, {"RESOURCE"}}));
-    connection.AddResult(ATestForm::kColumnLookup,
-                         AFakeResult::Rows({"C"}, {{"EMAIL"}, {"FIRST_NAME"}, {"HIRE_DATE"}, {"LAST_NAME"}, {"SALARY"}}));
+    connection.AddResult(ATestForm::kRoleLookup,
+                         AFakeResult::Rows({"R"}, {{"CONNECT"}, {"DBA"}, {"RESOURCE"}}));
+    connection.AddResult(
+        ATestForm::kColumnLookup,
+        AFakeResult::Rows({"C"}, {{"EMAIL"}, {"FIRST_NAME"}, {"HIRE_DATE"}, {"LAST_NAME"}, {"SALARY"}}));
     connection.AddResult(ATestForm::kIndexedLookup, AFakeResult::Rows({"C"}, {{"EMAIL"}, {"LAST_NAME"}}));
     std::vector<std::vector<CString>> rows;
     for (const char* partition : {"P2025", "P2026", "P2027"})
-        rows.push_back({"HR", "EMPLOYEES", "USERS", "Staff of the company", "Y", "1", "20", "BASIC", "P", partition});
-    connection.AddResult("SELECT owner, table_name*",
-                         AFakeResult::Rows({"OWNER", "TABLE_NAME", "TABLESPACE_NAME", "COMMENTS", "LOGGING", "ENABLED",
-                                            "PCT_FREE", "COMPRESSION", "ROW_KIND", "PARTITION_NAME"},
-                                           rows));
+        rows.push_back(
+            {"HR", "EMPLOYEES", "USERS", "Staff of the company", "Y", "1", "20", "BASIC", "P", partition});
+    connection.AddResult(
+        "SELECT owner, table_name*",
+        AFakeResult::Rows({"OWNER", "TABLE_NAME", "TABLESPACE_NAME", "COMMENTS", "LOGGING", "ENABLED",
+                           "PCT_FREE", "COMPRESSION", "ROW_KIND", "PARTITION_NAME"},
+                          rows));
 }
 } // namespace
 

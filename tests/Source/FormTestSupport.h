@@ -86,21 +86,25 @@ protected:
     // Lookups every form load runs.
     void scriptLookups()
     {
-        connection().AddResult(ATestForm::kUserLookup, AFakeResult::Rows({"USERNAME"}, {{"HR"}, {"SCOTT"}, {"SYS"}}));
+        connection().AddResult(ATestForm::kUserLookup,
+                               AFakeResult::Rows({"USERNAME"}, {{"HR"}, {"SCOTT"}, {"SYS"}}));
         connection().AddResult("SELECT tablespace_name FROM all_tablespaces*",
                                AFakeResult::Rows({"TABLESPACE_NAME"}, {{"USERS"}, {"DATA"}}));
         connection().AddResult(ATestForm::kRoleLookup, AFakeResult::Rows({"ROLE"}, {{"CONNECT"}, {"DBA"}}));
-        connection().AddResult(ATestForm::kColumnLookup,
-                               AFakeResult::Rows({"COLUMN_NAME"}, {{"EMPLOYEES"}, {"ID"}, {"NAME"}, {"SALARY"}}));
-        connection().AddResult(ATestForm::kIndexedLookup, AFakeResult::Rows({"COLUMN_NAME"}, {{"EMP"}, {"ID"}}));
+        connection().AddResult(
+            ATestForm::kColumnLookup,
+            AFakeResult::Rows({"COLUMN_NAME"}, {{"EMPLOYEES"}, {"ID"}, {"NAME"}, {"SALARY"}}));
+        connection().AddResult(ATestForm::kIndexedLookup,
+                               AFakeResult::Rows({"COLUMN_NAME"}, {{"EMP"}, {"ID"}}));
     }
     // The catalogue SELECT answers with these rows (ten columns).
     void scriptObjectRows(std::vector<std::vector<CString>> rows)
     {
-        connection().AddResult("SELECT owner, table_name*",
-                               AFakeResult::Rows({"OWNER", "TABLE_NAME", "TABLESPACE_NAME", "COMMENTS", "LOGGING",
-                                                  "ENABLED", "PCT_FREE", "COMPRESSION", "ROW_KIND", "PARTITION_NAME"},
-                                                 std::move(rows)));
+        connection().AddResult(
+            "SELECT owner, table_name*",
+            AFakeResult::Rows({"OWNER", "TABLE_NAME", "TABLESPACE_NAME", "COMMENTS", "LOGGING", "ENABLED",
+                               "PCT_FREE", "COMPRESSION", "ROW_KIND", "PARTITION_NAME"},
+                              std::move(rows)));
     }
 
     // Opens the test form's frame for the node in the mode; the form of tab 0.
@@ -112,8 +116,8 @@ protected:
         m_pFrame = new ATestFormFrame;
         CCreateContext context;
         context.m_pCurrentDoc = pDoc;
-        if (!m_pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 560),
-                              m_pMain, &context))
+        if (!m_pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 700, 560), m_pMain, &context))
             return nullptr;
         // As the document template does: the new document starts after its frame and views
         // exist (it uses up the form element the views took).

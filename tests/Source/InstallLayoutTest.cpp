@@ -151,10 +151,11 @@ TEST_F(InstallLayoutTest, InstallsTheProgramItsLibrariesAndItsData)
 {
     for (const char* file :
          {"bin/tarvik", "lib/tarvik/libtarvikcore.so", "lib/tarvik/libtarvikui.so",
-          "lib/tarvik/libtarvikconnection.so", "lib/tarvik/libtarvikbasic.so", "lib/tarvik/libtarvikprogram.so",
-          "lib/tarvik/libsand.so", "lib/tarvik/libdb2gate.so", "lib/tarvik/libnorqgate.so",
-          "lib/tarvik/libsybasegate.so", "share/tarvik/preference.xml", "share/tarvik/syntax/SYNTAX.XML",
-          "share/tarvik/syntax/definition.dtd", "share/applications/tarvik.desktop"})
+          "lib/tarvik/libtarvikconnection.so", "lib/tarvik/libtarvikbasic.so",
+          "lib/tarvik/libtarvikprogram.so", "lib/tarvik/libsand.so", "lib/tarvik/libdb2gate.so",
+          "lib/tarvik/libnorqgate.so", "lib/tarvik/libsybasegate.so", "share/tarvik/preference.xml",
+          "share/tarvik/syntax/SYNTAX.XML", "share/tarvik/syntax/definition.dtd",
+          "share/applications/tarvik.desktop"})
         EXPECT_TRUE(fs::is_regular_file(m_prefix / file)) << file;
     EXPECT_TRUE(fs::is_directory(m_prefix / "share/tarvik/Resources/strings"));
     EXPECT_FALSE(fs::exists(m_prefix / "share/tarvik/tarvik.desktop"));

@@ -54,8 +54,9 @@ int main(int argc, char** argv)
         UINT format;
     };
     const Column columns[] = {
-        {"SID", 70, HDF_STRING | HDF_RIGHT}, {"User", 110, HDF_STRING}, {"Status", 110, HDF_STRING | RCF_IMAGE},
-        {"Program", 170, HDF_STRING},        {"Traced", 70, HDF_STRING | RCF_CHECK},
+        {"SID", 70, HDF_STRING | HDF_RIGHT},     {"User", 110, HDF_STRING},
+        {"Status", 110, HDF_STRING | RCF_IMAGE}, {"Program", 170, HDF_STRING},
+        {"Traced", 70, HDF_STRING | RCF_CHECK},
     };
     for (int i = 0; i < 5; ++i)
     {
@@ -76,9 +77,12 @@ int main(int argc, char** argv)
         int colour;
     };
     const Row rows[] = {
-        {"142", "SCOTT", "ACTIVE", "tarvik@workstation", 1, 2}, {"17", "SYS", "INACTIVE", "sqlplus@db01", 0, -1},
-        {"88", "HR", "BLOCKING", "java@app02", 1, 1},            {"203", "SCOTT", "INACTIVE", "tarvik@laptop", 0, -1},
-        {"61", "APPUSER", "ACTIVE", "httpd@web01", 0, 2},        {"9", "DBSNMP", "INACTIVE", "emagent@db01", 0, -1},
+        {"142", "SCOTT", "ACTIVE", "tarvik@workstation", 1, 2},
+        {"17", "SYS", "INACTIVE", "sqlplus@db01", 0, -1},
+        {"88", "HR", "BLOCKING", "java@app02", 1, 1},
+        {"203", "SCOTT", "INACTIVE", "tarvik@laptop", 0, -1},
+        {"61", "APPUSER", "ACTIVE", "httpd@web01", 0, 2},
+        {"9", "DBSNMP", "INACTIVE", "emagent@db01", 0, -1},
     };
     for (int i = 0; i < 6; ++i)
     {

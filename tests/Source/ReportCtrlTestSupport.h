@@ -18,8 +18,13 @@ class TestReportCtrl : public CReportCtrl
 {
 public:
     using CReportCtrl::GetCachedRow;
-    using CReportCtrl::SendNotification;
     using CReportCtrl::m_bFocus;
+    using CReportCtrl::m_crBackground;
+    using CReportCtrl::m_crBkDisabled;
+    using CReportCtrl::m_crBkSelected;
+    using CReportCtrl::m_crBkSelectedNoFocus;
+    using CReportCtrl::m_crGrid;
+    using CReportCtrl::m_crText;
     using CReportCtrl::m_dwStyle;
     using CReportCtrl::m_iFocusColumn;
     using CReportCtrl::m_iFocusRow;
@@ -28,12 +33,7 @@ public:
     using CReportCtrl::m_iVirtualWidth;
     using CReportCtrl::m_listSelection;
     using CReportCtrl::m_sizeCheck;
-    using CReportCtrl::m_crBkSelected;
-    using CReportCtrl::m_crBkSelectedNoFocus;
-    using CReportCtrl::m_crBackground;
-    using CReportCtrl::m_crGrid;
-    using CReportCtrl::m_crBkDisabled;
-    using CReportCtrl::m_crText;
+    using CReportCtrl::SendNotification;
 };
 
 // One notification as the owner received it.
@@ -47,7 +47,7 @@ struct ReportNotice
     UINT nKeyFlags = 0;
     UINT nHitFlags = 0;
     POINT point = {};
-    int iColumn = 0;      // NMREPORTHEADER
+    int iColumn = 0; // NMREPORTHEADER
     HWND hwndFrom = nullptr;
     UINT_PTR idFrom = 0;
 };
@@ -60,7 +60,8 @@ public:
     std::function<void(REPORTITEM&)> getItem = [](REPORTITEM& item)
     {
         if (item.iSubItem >= 0 && item.pszText)
-            std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "r%dc%d", item.iItem, item.iSubItem);
+            std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "r%dc%d", item.iItem,
+                          item.iSubItem);
         else
             item.mask &= ~RIF_TEXT;
     };
@@ -83,8 +84,8 @@ public:
     }
     BOOL CreateTop(int cx, int cy)
     {
-        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Owner", WS_OVERLAPPEDWINDOW, 10, 10, cx, cy, nullptr,
-                        nullptr);
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Owner", WS_OVERLAPPEDWINDOW, 10, 10, cx, cy,
+                        nullptr, nullptr);
     }
 
 protected:

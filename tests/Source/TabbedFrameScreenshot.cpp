@@ -33,7 +33,8 @@ protected:
         GetClientRect(&rect);
         pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
         pDC->SetBkMode(TRANSPARENT);
-        CFont* pOld = pDC->SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+        CFont* pOld =
+            pDC->SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
         int y = 12;
         for (const char* const* p = Lines(); *p != nullptr; ++p, y += 22)
             pDC->TextOut(14, y, *p);
@@ -46,9 +47,9 @@ class CIndexDataView : public CPageView
     DECLARE_DYNCREATE(CIndexDataView)
     const char* const* Lines() const override
     {
-        static const char* const lines[] = {"Name:          ORDERS_CUSTOMER_IX", "Schema:       SALES",
-                                            "Table:          ORDERS", "Columns:     CUSTOMER_ID, ORDER_DATE",
-                                            "Unique:        no", nullptr};
+        static const char* const lines[] = {
+            "Name:          ORDERS_CUSTOMER_IX",    "Schema:       SALES", "Table:          ORDERS",
+            "Columns:     CUSTOMER_ID, ORDER_DATE", "Unique:        no",   nullptr};
         return lines;
     }
 };
@@ -70,7 +71,8 @@ class CDdlView : public CPageView
     DECLARE_DYNCREATE(CDdlView)
     const char* const* Lines() const override
     {
-        static const char* const lines[] = {"CREATE INDEX SALES.ORDERS_CUSTOMER_IX", "  ON SALES.ORDERS (CUSTOMER_ID, ORDER_DATE)",
+        static const char* const lines[] = {"CREATE INDEX SALES.ORDERS_CUSTOMER_IX",
+                                            "  ON SALES.ORDERS (CUSTOMER_ID, ORDER_DATE)",
                                             "  TABLESPACE USERS", nullptr};
         return lines;
     }
@@ -116,8 +118,9 @@ int main(int argc, char** argv)
             auto* pFrame = new CIndexFrame;
             CCreateContext context;
             context.m_pCurrentDoc = new CDocument; // goes with its last view
-            if (pFrame->Create(nullptr, "Index - ORDERS_CUSTOMER_IX", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                               CRect(0, 0, 520, 340), pMain, &context))
+            if (pFrame->Create(nullptr, "Index - ORDERS_CUSTOMER_IX",
+                               WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 520, 340), pMain,
+                               &context))
             {
                 pFrame->ActivateFrame(SW_SHOWNORMAL);
                 pFrame->MoveWindow(0, 0, 520, 340);

@@ -72,7 +72,8 @@ TEST_F(WorkBarTest, DocumentNameOfAWindowIsFoundThroughItsFrameAndItsTabFollowsR
     const CString* pName = app.GetDocumentNameOfWindow(pView);
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(*pName, "SCOTT.PROC1");
-    EXPECT_EQ(app.GetDocumentNameOfWindow(app.GetMainFrame()), nullptr) << "no open window holds the main frame";
+    EXPECT_EQ(app.GetDocumentNameOfWindow(app.GetMainFrame()), nullptr)
+        << "no open window holds the main frame";
 
     pContainer->SetTitle("SCOTT.PROC1 (altered)");
     CViewManager* pTabs = app.GetMainFrame()->GetViewManager();

@@ -19,7 +19,6 @@ void WorkBarTest::SetUp()
     ATestNode::Events().clear();
 }
 
-
 void WorkBarTest::Start(CTarvikApp& app)
 {
     ASSERT_TRUE(app.InitInstance());

@@ -119,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RegistryStore::ParseError error;
     if (!RegistryStore::Parse(saved, "HKEY_CURRENT_USER", root, error))
     {
-        std::fprintf(stderr, "saved store does not load again: line %d: %s\n", error.line, error.reason.c_str());
+        std::fprintf(stderr, "saved store does not load again: line %d: %s\n", error.line,
+                     error.reason.c_str());
         std::abort();
     }
     if (RegistryStore::Serialise(root, "HKEY_CURRENT_USER") != saved)
@@ -128,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
     DWORD subkeysAfter = 0;
-    if (RegQueryInfoKey(HKEY_CURRENT_USER, nullptr, nullptr, nullptr, &subkeysAfter, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
+    if (RegQueryInfoKey(HKEY_CURRENT_USER, nullptr, nullptr, nullptr, &subkeysAfter, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS ||
         subkeysAfter != subkeys)
         std::abort();
     return 0;

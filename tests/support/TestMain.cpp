@@ -17,7 +17,8 @@ namespace
 {
 void failOnAssert(LPCSTR file, int line, LPCSTR expression)
 {
-    ADD_FAILURE_AT(file ? file : "?", line) << "platform assertion failed: " << (expression ? expression : "");
+    ADD_FAILURE_AT(file ? file : "?", line)
+        << "platform assertion failed: " << (expression ? expression : "");
 }
 
 class FreshSettingsFolder : public testing::EmptyTestEventListener
@@ -81,7 +82,7 @@ private:
 
     std::string m_root;
     std::optional<std::string> m_runtime; // XDG_RUNTIME_DIR before the test case
-    bool m_bOwnRuntime = false;            // the test case made the runtime folder (not inherited)
+    bool m_bOwnRuntime = false;           // the test case made the runtime folder (not inherited)
 };
 } // namespace
 

@@ -19,8 +19,8 @@ const IntervalEntry kIntervals[] = {
 } // namespace
 
 BEGIN_MESSAGE_MAP(AIntervalSwitcher, OracleIconListBox)
-    ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChange)
-    ON_CONTROL_REFLECT(CBN_DROPDOWN, OnDropDown)
+ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChange)
+ON_CONTROL_REFLECT(CBN_DROPDOWN, OnDropDown)
 END_MESSAGE_MAP()
 
 AIntervalSwitcher::AIntervalSwitcher() = default;

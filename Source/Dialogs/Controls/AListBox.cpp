@@ -51,7 +51,7 @@ void drawDisabledIcon(CDC* pDC, HICON hIcon, int x, int y, int cx, int cy)
 } // namespace
 
 BEGIN_MESSAGE_MAP(AListBox, CListBox)
-    ON_WM_DESTROY()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 AListBox::AListBox() = default;
@@ -224,8 +224,9 @@ void AListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
 
     if (m_pImageList)
-        DrawImageBackground(nIndex, pDC, rcItem, CRect(rcImage.left, rcItem.top, rcImage.right, rcItem.bottom),
-                            bDisabled, bSelected, bSelected && !bDisabled ? crHighlight : crWindow);
+        DrawImageBackground(nIndex, pDC, rcItem,
+                            CRect(rcImage.left, rcItem.top, rcImage.right, rcItem.bottom), bDisabled,
+                            bSelected, bSelected && !bDisabled ? crHighlight : crWindow);
 
     COLORREF crFore = crText;
     COLORREF crBack = crWindow;
@@ -261,8 +262,8 @@ void AListBox::DrawImageBackground(int /*nIndex*/, CDC* pDC, const CRect& /*rcIt
     pDC->FillSolidRect(&rcArea, crBack);
 }
 
-void AListBox::DrawItemImage(int /*nIndex*/, CDC* pDC, const CRect& /*rcItem*/, const CRect& rcArea, int nImage,
-                             BOOL bDisabled, BOOL /*bSelected*/)
+void AListBox::DrawItemImage(int /*nIndex*/, CDC* pDC, const CRect& /*rcItem*/, const CRect& rcArea,
+                             int nImage, BOOL bDisabled, BOOL /*bSelected*/)
 {
     if (!m_pImageList || nImage < 0 || nImage >= m_pImageList->GetImageCount())
         return;

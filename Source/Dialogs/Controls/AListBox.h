@@ -14,11 +14,11 @@ class CImageList;
 // One record per line, created by the control, freed when the line goes away.
 struct AListBoxItemData
 {
-    DWORD dwData = 0;     // the caller's value (SetItemData/GetItemData)
-    DWORD dwData2 = 0;    // a second caller value; nothing reads or writes it
-    int nImage = -1;      // index in the image list, -1 for no icon
-    UINT nFormat = 0;     // extra DrawText flags of the line
-    DWORD dwState = 0;    // bit 0: the line is drawn disabled
+    DWORD dwData = 0;  // the caller's value (SetItemData/GetItemData)
+    DWORD dwData2 = 0; // a second caller value; nothing reads or writes it
+    int nImage = -1;   // index in the image list, -1 for no icon
+    UINT nFormat = 0;  // extra DrawText flags of the line
+    DWORD dwState = 0; // bit 0: the line is drawn disabled
 };
 
 class AListBox : public CListBox
@@ -57,10 +57,10 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
     // Drawing steps, in the order DrawItem calls them.
-    virtual void DrawTextBackground(int nIndex, CDC* pDC, const CRect& rcItem, const CRect& rcArea, BOOL bDisabled,
-                                    BOOL bSelected, COLORREF crBack);
-    virtual void DrawImageBackground(int nIndex, CDC* pDC, const CRect& rcItem, const CRect& rcArea, BOOL bDisabled,
-                                     BOOL bSelected, COLORREF crBack);
+    virtual void DrawTextBackground(int nIndex, CDC* pDC, const CRect& rcItem, const CRect& rcArea,
+                                    BOOL bDisabled, BOOL bSelected, COLORREF crBack);
+    virtual void DrawImageBackground(int nIndex, CDC* pDC, const CRect& rcItem, const CRect& rcArea,
+                                     BOOL bDisabled, BOOL bSelected, COLORREF crBack);
     virtual void DrawItemImage(int nIndex, CDC* pDC, const CRect& rcItem, const CRect& rcArea, int nImage,
                                BOOL bDisabled, BOOL bSelected);
 

@@ -22,7 +22,8 @@ AProjectTreeCtrl::~AProjectTreeCtrl()
     m_dataList.RemoveAll();
 }
 
-void AProjectTreeCtrl::CopyBranch(CTreeCtrl* pSource, HTREEITEM hSource, HTREEITEM hTarget, const ElementLookup& lookup)
+void AProjectTreeCtrl::CopyBranch(CTreeCtrl* pSource, HTREEITEM hSource, HTREEITEM hTarget,
+                                  const ElementLookup& lookup)
 {
     for (; hSource != nullptr; hSource = pSource->GetNextSiblingItem(hSource))
     {

@@ -9,10 +9,10 @@
 IMPLEMENT_DYNCREATE(APropertyListEdit, AEdit)
 
 BEGIN_MESSAGE_MAP(APropertyListEdit, AEdit)
-    ON_WM_CREATE()
-    ON_WM_KEYDOWN()
-    ON_WM_CHAR()
-    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+ON_WM_CREATE()
+ON_WM_KEYDOWN()
+ON_WM_CHAR()
+ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
 END_MESSAGE_MAP()
 
 APropertyListEdit::APropertyListEdit() = default;

@@ -18,12 +18,12 @@
 #include <vector>
 
 BEGIN_MESSAGE_MAP(ASpinCtrl, CSpinButtonCtrl)
-    ON_NOTIFY_REFLECT_EX(UDN_DELTAPOS, OnDeltaPos)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_DESTROY()
+ON_NOTIFY_REFLECT_EX(UDN_DELTAPOS, OnDeltaPos)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 ASpinCtrl::ASpinCtrl() = default;
@@ -183,7 +183,8 @@ BOOL ASpinCtrl::OnDeltaPos(NMHDR* pNMHDR, LRESULT* pResult)
         m_nPos = GetPos32();
     const int nPosition = m_nPos;
     pNM->iDelta *= m_nStep;
-    const long long next = std::clamp<long long>(static_cast<long long>(pNM->iPos) + pNM->iDelta, m_nLower, m_nUpper);
+    const long long next =
+        std::clamp<long long>(static_cast<long long>(pNM->iPos) + pNM->iDelta, m_nLower, m_nUpper);
     const int nNew = static_cast<int>(next);
     if (nNew == nPosition)
     {

@@ -58,7 +58,7 @@ protected:
     void DrawPressed(CDC* pDC, const CRect& rc);
 
     HWND m_hBuddy = nullptr;
-    BOOL m_bOwnerDrawn = TRUE;     // off with UDS_WRAP: then a plain up-down control
+    BOOL m_bOwnerDrawn = TRUE; // off with UDS_WRAP: then a plain up-down control
     BOOL m_bBuddyIsEdit = FALSE;
     BOOL m_bRangeInverted = FALSE; // the range was given with the lower value not below the upper
     BOOL m_bPressed = FALSE;       // draw an arrow pressed at the next paint

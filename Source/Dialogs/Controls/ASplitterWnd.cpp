@@ -11,8 +11,9 @@ ASplitterWnd::~ASplitterWnd() = default;
 
 int ASplitterWnd::GetRowIdeal(int nRow) const
 {
-    return nRow >= 0 && nRow < static_cast<int>(m_rowInfo.size()) ? m_rowInfo[static_cast<size_t>(nRow)].nIdealSize
-                                                                    : 0;
+    return nRow >= 0 && nRow < static_cast<int>(m_rowInfo.size())
+               ? m_rowInfo[static_cast<size_t>(nRow)].nIdealSize
+               : 0;
 }
 
 int ASplitterWnd::GetColumnIdeal(int nColumn) const

@@ -31,7 +31,8 @@ HTREEITEM ATreeCtrl::ItemFromPoint(CTreeCtrl* pTree, CPoint point)
     pTree->GetClientRect(&client);
     if (!client.PtInRect(point))
         return nullptr;
-    for (HTREEITEM hItem = pTree->GetFirstVisibleItem(); hItem != nullptr; hItem = pTree->GetNextVisibleItem(hItem))
+    for (HTREEITEM hItem = pTree->GetFirstVisibleItem(); hItem != nullptr;
+         hItem = pTree->GetNextVisibleItem(hItem))
     {
         CRect rect;
         if (pTree->GetItemRect(hItem, &rect, FALSE) && rect.PtInRect(point))

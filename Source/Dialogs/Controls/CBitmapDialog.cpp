@@ -13,8 +13,8 @@
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(CBitmapDialog, CDialog)
-    ON_WM_ERASEBKGND()
-    ON_WM_CTLCOLOR()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CBitmapDialog::CBitmapDialog(UINT nIDTemplate, CWnd* pParentWnd, LPCTSTR lpszResourceName, UINT nIDResource,
@@ -49,8 +49,7 @@ void CBitmapDialog::FreeBitmap()
 namespace
 {
 // A new bitmap loaded from the resource id or name; null (nothing left behind) when it is missing.
-template <typename Resource>
-CBitmap* newResourceBitmap(Resource resource)
+template <typename Resource> CBitmap* newResourceBitmap(Resource resource)
 {
     auto* pBitmap = new CBitmap;
     if (!pBitmap->LoadBitmap(resource))

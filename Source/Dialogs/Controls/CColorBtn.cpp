@@ -7,7 +7,7 @@
 #include "ui/WinGdi.h"
 
 BEGIN_MESSAGE_MAP(CColorBtn, CButton)
-    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
 END_MESSAGE_MAP()
 
 CColorBtn::CColorBtn() : m_crCurrent(0xFFFFFF), m_dlg(IDD_COLORBTN, nullptr)

@@ -29,11 +29,11 @@ COLORREF CColorBtnDlg::s_crColors[20] = {0x000000, 0x000080, 0x008000, 0x008080,
 BYTE CColorBtnDlg::s_byUsed[20] = {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2};
 
 BEGIN_MESSAGE_MAP(CColorBtnDlg, CDialog)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_DRAWITEM()
-    ON_COMMAND_RANGE(kFirstColor, kLastColor, OnColor)
-    ON_BN_CLICKED(kOther, OnOther)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_DRAWITEM()
+ON_COMMAND_RANGE(kFirstColor, kLastColor, OnColor)
+ON_BN_CLICKED(kOther, OnOther)
 END_MESSAGE_MAP()
 
 CColorBtnDlg::CColorBtnDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}

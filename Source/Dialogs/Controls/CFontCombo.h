@@ -46,10 +46,10 @@ public:
     void MeasureItem(LPMEASUREITEMSTRUCT) override {}
     void DeleteItem(LPDELETEITEMSTRUCT) override {}
 
-    BOOL m_bFixedPitchOnly;  // FALSE at construction
-    CTipWnd m_wndTip;        // the preview window
-    CString m_strLastText;   // the edit text when the control last received the focus
-    CImageList m_imageList;  // bitmap IDB_FONTTYPE, 15 pixels an image
+    BOOL m_bFixedPitchOnly;     // FALSE at construction
+    CTipWnd m_wndTip;           // the preview window
+    CString m_strLastText;      // the edit text when the control last received the focus
+    CImageList m_imageList;     // bitmap IDB_FONTTYPE, 15 pixels an image
     CMapStringToPtr m_mapFonts; // face name -> CFontInfo*, owns the records
 
 protected:
@@ -59,7 +59,8 @@ protected:
     void FreeFonts();
     // A typed text that is no entry (and no selection) goes back to m_strLastText.
     void ValidateText();
-    static int CALLBACK EnumFontProc(const LOGFONT* lplf, const TEXTMETRIC* lptm, DWORD dwType, LPARAM lParam);
+    static int CALLBACK EnumFontProc(const LOGFONT* lplf, const TEXTMETRIC* lptm, DWORD dwType,
+                                     LPARAM lParam);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -41,12 +41,12 @@ void line(CDC* pDC, HPEN hPen, int x1, int y1, int x2, int y2)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLBSpinButtonCtrl, CSpinButtonCtrl)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_DESTROY()
-    ON_NOTIFY_REFLECT_EX(UDN_DELTAPOS, OnDeltaPos)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_DESTROY()
+ON_NOTIFY_REFLECT_EX(UDN_DELTAPOS, OnDeltaPos)
 END_MESSAGE_MAP()
 
 CLBSpinButtonCtrl::CLBSpinButtonCtrl() = default;

@@ -44,16 +44,16 @@ protected:
 
     HWND m_hBuddy = nullptr;
     BOOL m_bFlat = TRUE;
-    BOOL m_bEditBuddy = FALSE;  // the buddy is an "Edit" registered in the table
-    BOOL m_bReversed = TRUE;    // cleared once a range with lower < upper is seen
+    BOOL m_bEditBuddy = FALSE; // the buddy is an "Edit" registered in the table
+    BOOL m_bReversed = TRUE;   // cleared once a range with lower < upper is seen
     BOOL m_bArrowPressed = FALSE;
     BOOL m_bVertical = TRUE;
-    CRect m_rcPressed;          // the arrow drawn pressed; emptied by a button press
-    CRect m_rcClient;           // the client rectangle at the last Init
-    int m_nPos = 0;             // within [m_nLower, m_nUpper]
+    CRect m_rcPressed; // the arrow drawn pressed; emptied by a button press
+    CRect m_rcClient;  // the client rectangle at the last Init
+    int m_nPos = 0;    // within [m_nLower, m_nUpper]
     int m_nLower = 0;
     int m_nUpper = 0;
-    int m_nBuddySide = 0;       // 0 none, 1 UDS_ALIGNRIGHT, 2 UDS_ALIGNLEFT
+    int m_nBuddySide = 0; // 0 none, 1 UDS_ALIGNRIGHT, 2 UDS_ALIGNLEFT
     int m_nLimitState = 0;
     HPEN m_hPen3DLight = nullptr;
     HPEN m_hPen3DDkShadow = nullptr;

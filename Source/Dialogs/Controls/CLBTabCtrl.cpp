@@ -14,15 +14,15 @@
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CLBTabCtrl, CTabCtrl)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
-    ON_WM_HSCROLL()
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_NOTIFY_REFLECT_EX(TCN_SELCHANGING, OnSelChanging)
-    ON_NOTIFY_REFLECT_EX(TCN_SELCHANGE, OnSelChange)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+ON_WM_HSCROLL()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_NOTIFY_REFLECT_EX(TCN_SELCHANGING, OnSelChanging)
+ON_NOTIFY_REFLECT_EX(TCN_SELCHANGE, OnSelChange)
 END_MESSAGE_MAP()
 
 CLBTabCtrl::CLBTabCtrl() = default;
@@ -53,7 +53,8 @@ void CLBTabCtrl::PreSubclassWindow()
     }
 
     // The control's own scroll arrows become the flat spin, a little inside the row.
-    for (HWND hChild = ::GetWindow(GetSafeHwnd(), GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    for (HWND hChild = ::GetWindow(GetSafeHwnd(), GW_CHILD); hChild;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         char className[16] = {};
         ::GetClassName(hChild, className, 16);
@@ -234,7 +235,8 @@ void CLBTabCtrl::OnPaint()
     dc.FillSolidRect(&update, ::GetSysColor(COLOR_BTNFACE));
     dc.SetTextColor(RGB(0, 0, 0));
 
-    auto drawTab = [&](int nTab, CRect r, UINT nFlags) {
+    auto drawTab = [&](int nTab, CRect r, UINT nFlags)
+    {
         DRAWITEMSTRUCT dis = {};
         dis.CtlType = ODT_TAB;
         dis.CtlID = GetDlgCtrlID();
@@ -308,7 +310,8 @@ void CLBTabCtrl::OnPaint()
             DrawFocus(&dc);
     }
 
-    paint.BitBlt(update.left, update.top, update.Width(), update.Height(), &dc, update.left, update.top, SRCCOPY);
+    paint.BitBlt(update.left, update.top, update.Width(), update.Height(), &dc, update.left, update.top,
+                 SRCCOPY);
     dc.SelectObject(pOldPen);
     dc.SelectObject(pOldBitmap);
 }
@@ -428,7 +431,8 @@ BOOL CLBTabCtrl::OnSelChange(NMHDR*, LRESULT*)
     }
     CRect client;
     GetClientRect(&client);
-    CRect row(client.left, client.top, m_rcSpin.IsRectEmpty() ? client.right : m_rcSpin.left, m_rcPage.top + 2);
+    CRect row(client.left, client.top, m_rcSpin.IsRectEmpty() ? client.right : m_rcSpin.left,
+              m_rcPage.top + 2);
     InvalidateRect(&row, FALSE);
     UpdateWindow();
     return FALSE; // the parent sees it too

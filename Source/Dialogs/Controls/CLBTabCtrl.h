@@ -54,12 +54,12 @@ protected:
     BOOL m_bTracking = FALSE;  // a TME_LEAVE request is active
     int m_nCurSel = -1;
     short m_nHotTab = -1;
-    CRect m_rcPage;            // the client area below the tab row
-    CRect m_rcSpin;            // the moved up-down, client coordinates
+    CRect m_rcPage; // the client area below the tab row
+    CRect m_rcSpin; // the moved up-down, client coordinates
     HPEN m_hPenDkShadow = nullptr;
     HPEN m_hPenHighlight = nullptr;
     HPEN m_hPenShadow = nullptr;
-    HFONT m_hFont = nullptr;   // the menu font
+    HFONT m_hFont = nullptr; // the menu font
     BOOL m_bHotTracking = TRUE;
     BOOL m_bFocused = FALSE;
 };

@@ -12,7 +12,7 @@
 IMPLEMENT_DYNAMIC(CLBTabDemoPropSheet, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(CLBTabDemoPropSheet, CPropertySheet)
-    ON_COMMAND(ID_HELP, OnHelp)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 CLBTabDemoPropSheet::CLBTabDemoPropSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)

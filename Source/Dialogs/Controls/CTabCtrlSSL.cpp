@@ -20,12 +20,12 @@ constexpr DWORD kFrameStyles = 0x840080; // WS_BORDER | WS_THICKFRAME | DS_MODAL
 IMPLEMENT_DYNAMIC(CTabCtrlSSL, CTabCtrl)
 
 BEGIN_MESSAGE_MAP(CTabCtrlSSL, CTabCtrl)
-    ON_NOTIFY_REFLECT_EX(TCN_SELCHANGING, OnSelChanging)
-    ON_NOTIFY_REFLECT_EX(TCN_SELCHANGE, OnSelChange)
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_SIZE()
-    ON_WM_DESTROY()
+ON_NOTIFY_REFLECT_EX(TCN_SELCHANGING, OnSelChanging)
+ON_NOTIFY_REFLECT_EX(TCN_SELCHANGE, OnSelChange)
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_SIZE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CTabCtrlSSL::CTabCtrlSSL() = default;
@@ -55,7 +55,8 @@ int CTabCtrlSSL::AddPage(LPCTSTR lpszTitle, int nPageId, CTabPageSSL* pPage)
 int CTabCtrlSSL::AddPage(LPCTSTR lpszTitle, int nPageId, LPCTSTR lpszTemplateName)
 {
     CResourceScript::Dialog dialogTemplate;
-    if (!AfxFindDialogResource(lpszTemplateName, dialogTemplate) || !IsChildTemplateStyle(dialogTemplate.dwStyle))
+    if (!AfxFindDialogResource(lpszTemplateName, dialogTemplate) ||
+        !IsChildTemplateStyle(dialogTemplate.dwStyle))
         return -1;
     auto* page = new CTabPageSSL;
     if (!page->Create(lpszTemplateName, this))

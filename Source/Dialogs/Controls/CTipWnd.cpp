@@ -11,8 +11,8 @@
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CTipWnd, CWnd)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BOOL CTipWnd::Create()

@@ -14,8 +14,8 @@
 IMPLEMENT_DYNAMIC(CToolTip2, CWnd)
 
 BEGIN_MESSAGE_MAP(CToolTip2, CWnd)
-    ON_WM_PAINT()
-    ON_WM_SHOWWINDOW()
+ON_WM_PAINT()
+ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CToolTip2::CToolTip2() = default;
@@ -33,8 +33,8 @@ BOOL CToolTip2::Create(CWnd* pParentWnd)
         m_font.CreateFont(15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
     // A popup owned by the parent: it floats over the owner without being clipped by it.
-    return CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pParentWnd,
-                    0);
+    return CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0),
+                    pParentWnd, 0);
 }
 
 void CToolTip2::SetText(LPCTSTR lpszText)

@@ -10,9 +10,9 @@
 #include "ui/WindowFunctions.h"
 
 BEGIN_MESSAGE_MAP(ToolTipRessourceButton, ToolTipButton)
-    ON_WM_MOUSEMOVE()
-    ON_MESSAGE(WM_MOUSEHOVER, OnMouseHover)
-    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSEHOVER, OnMouseHover)
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 END_MESSAGE_MAP()
 
 ToolTipRessourceButton::ToolTipRessourceButton() = default;
@@ -21,8 +21,8 @@ ToolTipRessourceButton::~ToolTipRessourceButton() = default;
 
 BOOL ToolTipRessourceButton::LoadStateBitmap(UINT nBitmapId)
 {
-    auto hBitmap = static_cast<HBITMAP>(
-        ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(nBitmapId), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+    auto hBitmap = static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(nBitmapId),
+                                                    IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
     if (!hBitmap)
         return FALSE;
     m_bitmap.DeleteObject();

@@ -48,7 +48,8 @@ public:
     }
 
     // The entry of a language table whose nType is nType; null for none.
-    template <class Language, size_t N> static const Language* FindByType(const Language (&table)[N], int nType)
+    template <class Language, size_t N>
+    static const Language* FindByType(const Language (&table)[N], int nType)
     {
         for (const Language& language : table)
         {
@@ -156,7 +157,10 @@ public:
     }
     // The identifier classes of the other languages' scans: a letter, digit or "_" (a letter or
     // "_" to start), and every byte from 0x80 up.
-    static bool IsIdentChar(unsigned char ch) { return IsLetter(ch) || IsDigit(ch) || ch == '_' || ch >= 0x80; }
+    static bool IsIdentChar(unsigned char ch)
+    {
+        return IsLetter(ch) || IsDigit(ch) || ch == '_' || ch >= 0x80;
+    }
     static bool IsIdentStartChar(unsigned char ch) { return IsLetter(ch) || ch == '_' || ch >= 0x80; }
     // The cookie a line without bytes or without a trailing backslash hands on.
     static DWORD EndOfLine(DWORD dwCookie, LPCTSTR pszChars, int nLength)

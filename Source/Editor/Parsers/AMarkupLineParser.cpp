@@ -58,7 +58,7 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
 {
     const Kind k = language.eKind;
     // html and asp carry the script block over a short line, php its own; sgml only the comment.
-    const DWORD dwShortMask = k == kSgml ? P::kBlockComment
+    const DWORD dwShortMask = k == kSgml  ? P::kBlockComment
                               : k == kPhp ? (P::kBlockComment | P::kPhpScript)
                                           : (P::kBlockComment | P::kScript);
     if (nLength <= 1 || !pszChars)
@@ -70,13 +70,9 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
 
     const auto isRunChar = [&](int p) { return P::IsIdentChar(c[p]) || c[p] == '.'; };
     const auto escaped = [&](int p)
-    {
-        return (p == 1 && c[0] == '\\') || (p >= 2 && c[p - 1] == '\\' && c[p - 2] != '\\');
-    };
+    { return (p == 1 && c[0] == '\\') || (p >= 2 && c[p - 1] == '\\' && c[p - 2] != '\\'); };
     const auto startsComment = [&](int p)
-    {
-        return p + 3 < n && c[p] == '<' && c[p + 1] == '!' && c[p + 2] == '-' && c[p + 3] == '-';
-    };
+    { return p + 3 < n && c[p] == '<' && c[p + 1] == '!' && c[p + 2] == '-' && c[p + 3] == '-'; };
     const auto contains = [&](WordSet eSet, int nStart, int nEnd)
     { return GetWords(eSet).Contains(pszChars + nStart, nEnd - nStart); };
     const auto nextNonBlank = [&](int p) -> int
@@ -288,10 +284,12 @@ DWORD AMarkupLineParser::ParseLine(const Language& language, DWORD dwCookie, LPC
             bDecIndex = true;
         }
         // Transitions; the first that applies is taken and ends an open run.
-        const bool bOpensScript = dwScriptBit && c[i] == '<' && i + 1 < n && (c[i + 1] == '?' || c[i + 1] == '%');
+        const bool bOpensScript =
+            dwScriptBit && c[i] == '<' && i + 1 < n && (c[i + 1] == '?' || c[i + 1] == '%');
         if (bOpensScript)
         {
-            P::AddBlock(pBuf, nActualItems, i, k == kHtml ? V::COLORINDEX_FUNCNAME : V::COLORINDEX_NORMALTEXT);
+            P::AddBlock(pBuf, nActualItems, i,
+                        k == kHtml ? V::COLORINDEX_FUNCNAME : V::COLORINDEX_NORMALTEXT);
             dwCookie |= dwScriptBit;
             nRunStart = -1;
         }

@@ -129,7 +129,8 @@ DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR 
             }
             continue;
         }
-        if (dialect.eLineComment == kSlashSlash && i > 0 && c[i] == '/' && c[i - 1] == '/' && nClosedAt != i - 1)
+        if (dialect.eLineComment == kSlashSlash && i > 0 && c[i] == '/' && c[i - 1] == '/' &&
+            nClosedAt != i - 1)
         {
             P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
             dwCookie |= P::kLineComment;

@@ -30,11 +30,11 @@ using namespace xercesc;
 
 namespace
 {
-const UINT kNoneText = 309;       // "<none>": an empty value in the files
-const UINT kNotLoaded = 5220;     // the syntax file could not be parsed
-const UINT kNotSaved = 1849;      // the file could not be opened for writing
-const UINT kNoTranscoder = 708;   // the output encoding is not available
-const UINT kMessageHelpId = 10;   // help context of the application's plain message boxes
+const UINT kNoneText = 309;     // "<none>": an empty value in the files
+const UINT kNotLoaded = 5220;   // the syntax file could not be parsed
+const UINT kNotSaved = 1849;    // the file could not be opened for writing
+const UINT kNoTranscoder = 708; // the output encoding is not available
+const UINT kMessageHelpId = 10; // help context of the application's plain message boxes
 
 CString loadText(UINT nID)
 {
@@ -47,8 +47,8 @@ CString loadText(UINT nID)
 CString elementValue(DOMNode* pElement)
 {
     DOMNode* pFirst = pElement->getFirstChild();
-    if (!pFirst || (pFirst->getNodeType() != DOMNode::TEXT_NODE &&
-                    pFirst->getNodeType() != DOMNode::CDATA_SECTION_NODE))
+    if (!pFirst ||
+        (pFirst->getNodeType() != DOMNode::TEXT_NODE && pFirst->getNodeType() != DOMNode::CDATA_SECTION_NODE))
         return CString();
     CString value = XmlToText(pFirst->getNodeValue());
     if ((!value.IsEmpty() && value[0] == '\n') || value == loadText(kNoneText))
@@ -56,7 +56,8 @@ CString elementValue(DOMNode* pElement)
     return value;
 }
 
-DOMElement* appendTextElement(DOMDocument* pDocument, DOMNode* pParent, const char* pszName, const CString& value)
+DOMElement* appendTextElement(DOMDocument* pDocument, DOMNode* pParent, const char* pszName,
+                              const CString& value)
 {
     DOMElement* pElement = pDocument->createElement(XmlText(pszName).get());
     pElement->appendChild(pDocument->createTextNode(XmlText(value).get()));
@@ -199,8 +200,8 @@ bool ASyntaxClass::WriteElementText(const char* pszName, const char* pszStop, CS
     if (value.IsEmpty())
         value = loadText(kNoneText);
     DOMNode* pFirst = pElement->getFirstChild();
-    if (pFirst && (pFirst->getNodeType() == DOMNode::TEXT_NODE ||
-                   pFirst->getNodeType() == DOMNode::CDATA_SECTION_NODE))
+    if (pFirst &&
+        (pFirst->getNodeType() == DOMNode::TEXT_NODE || pFirst->getNodeType() == DOMNode::CDATA_SECTION_NODE))
         pFirst->setNodeValue(XmlText(value).get());
     else
         pElement->insertBefore(m_pDocument->createTextNode(XmlText(value).get()), pFirst);
@@ -302,7 +303,8 @@ void ASyntaxClass::ReplaceEntries(DOMNode* pList, const char* pszEntry, const ch
         for (int column = 0; column < 4; ++column)
         {
             const CStringArray& list = *pLists[column];
-            appendTextElement(m_pDocument, pEntry, pszChildren[column], i < list.GetSize() ? list[i] : CString());
+            appendTextElement(m_pDocument, pEntry, pszChildren[column],
+                              i < list.GetSize() ? list[i] : CString());
         }
         pList->appendChild(pEntry);
     }
@@ -382,8 +384,8 @@ bool ASyntaxClass::ReadKeywordEntries()
 
 bool ASyntaxClass::ReadSettings()
 {
-    CString* settings[] = {&m_strCaseSensitive, &m_strLineComment, &m_strBlockCommentOn, &m_strBlockCommentOff,
-                           &m_strExtendedSyntax};
+    CString* settings[] = {&m_strCaseSensitive, &m_strLineComment, &m_strBlockCommentOn,
+                           &m_strBlockCommentOff, &m_strExtendedSyntax};
     for (int i = 0; i < 5; ++i)
     {
         const char* stop = kSettingNames[(i + 1) % 5];
@@ -395,8 +397,8 @@ bool ASyntaxClass::ReadSettings()
 
 bool ASyntaxClass::WriteSettings()
 {
-    CString* settings[] = {&m_strCaseSensitive, &m_strLineComment, &m_strBlockCommentOn, &m_strBlockCommentOff,
-                           &m_strExtendedSyntax};
+    CString* settings[] = {&m_strCaseSensitive, &m_strLineComment, &m_strBlockCommentOn,
+                           &m_strBlockCommentOff, &m_strExtendedSyntax};
     for (int i = 0; i < 5; ++i)
     {
         const char* stop = kSettingNames[i == 4 ? 4 : i + 1];
@@ -418,7 +420,8 @@ bool ASyntaxClass::UpdateKeywordDocument(const CString& strPath)
     {
         if (DOMNode* pList = FindElement("KeywordEntries", "LineComment"))
         {
-            const CStringArray* lists[] = {&m_aKeywordEnables, &m_aKeywords, &m_aAdaptors, &m_aAdaptorDisables};
+            const CStringArray* lists[] = {&m_aKeywordEnables, &m_aKeywords, &m_aAdaptors,
+                                           &m_aAdaptorDisables};
             ReplaceEntries(pList, "KeywordEntry", kKeywordChildren, lists);
         }
         Restart();

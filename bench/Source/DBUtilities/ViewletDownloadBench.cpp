@@ -79,8 +79,8 @@ bool printRatio(const RatioReporter& reporter)
     if (!reporter.GetMedians("Viewlet_Download", "Plain_Download", ours, plain))
         return false;
     const double ratio = ours / plain;
-    std::printf("\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n", ours,
-                plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    std::printf("\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
+                ours, plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal;
 }
 } // namespace

@@ -159,10 +159,11 @@ bool printRatio(const RatioReporter& reporter)
     const double ratio = ours / plain;
     const double ourBytes = g_bytesPerCell.count("AListCtrl") ? g_bytesPerCell.at("AListCtrl") : 0;
     const double plainBytes = g_bytesPerCell.count("CListCtrl") ? g_bytesPerCell.at("CListCtrl") : 0;
-    std::printf("\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
-                "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
-                kRows, kColumns, ours, plain, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET", ourBytes, plainBytes,
-                sizeof(AListCellData));
+    std::printf(
+        "\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
+        "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
+        kRows, kColumns, ours, plain, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET", ourBytes, plainBytes,
+        sizeof(AListCellData));
     return ratio < kGoal;
 }
 

@@ -74,8 +74,8 @@ bool Run(PGconn* conn, const std::string& sql)
 
 PGconn* Connect(const std::string& database)
 {
-    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr, database.c_str(),
-                                g_server.user.c_str(), nullptr);
+    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr,
+                                database.c_str(), g_server.user.c_str(), nullptr);
     if (PQstatus(conn) != CONNECTION_OK)
     {
         std::fprintf(stderr, "bench_controller_fill: %s", PQerrorMessage(conn));
@@ -98,15 +98,16 @@ bool CreateData()
     PGconn* conn = Connect(g_server.database);
     if (!conn)
         return false;
-    const bool ok = Run(conn, "CREATE TABLE all_users (username text)") &&
-                    Run(conn, "INSERT INTO all_users VALUES ('HR'), ('SCOTT')") &&
-                    Run(conn, "CREATE TABLE all_tablespaces (owner text, tablespace_name text)") &&
-                    Run(conn, "INSERT INTO all_tablespaces SELECT 'HR', 'TABLESPACE_' || lpad(i::text, 6, '0') "
-                              "FROM generate_series(1, " + std::to_string(kRows) + ") AS i") &&
-                    Run(conn, "CREATE TABLE dba_roles (role text)") &&
-                    Run(conn, "CREATE TABLE all_tab_columns (column_name text)") &&
-                    Run(conn, "CREATE TABLE all_ind_columns (column_name text)") &&
-                    Run(conn, "ANALYZE all_tablespaces");
+    const bool ok =
+        Run(conn, "CREATE TABLE all_users (username text)") &&
+        Run(conn, "INSERT INTO all_users VALUES ('HR'), ('SCOTT')") &&
+        Run(conn, "CREATE TABLE all_tablespaces (owner text, tablespace_name text)") &&
+        Run(conn, "INSERT INTO all_tablespaces SELECT 'HR', 'TABLESPACE_' || lpad(i::text, 6, '0') "
+                  "FROM generate_series(1, " +
+                      std::to_string(kRows) + ") AS i") &&
+        Run(conn, "CREATE TABLE dba_roles (role text)") &&
+        Run(conn, "CREATE TABLE all_tab_columns (column_name text)") &&
+        Run(conn, "CREATE TABLE all_ind_columns (column_name text)") && Run(conn, "ANALYZE all_tablespaces");
     PQfinish(conn);
     return ok;
 }
@@ -228,8 +229,8 @@ int main(int argc, char** argv)
     int nResult = 1;
     {
         APostgreSQLConnection connection;
-        CString user(g_server.user.c_str()), password, host(g_server.host.c_str()), port(g_server.port.c_str()),
-            database(g_server.database.c_str());
+        CString user(g_server.user.c_str()), password, host(g_server.host.c_str()),
+            port(g_server.port.c_str()), database(g_server.database.c_str());
         CTarvikApp app;
         FormNode node;
         node.SetSchema("HR");
@@ -253,9 +254,10 @@ int main(int argc, char** argv)
                 if (reporter.GetMedians("Cursor_Fetch", "Plain_Fetch", fill, plain))
                 {
                     const double ratio = fill / plain;
-                    std::printf("\n%d lookup rows: icon combo fill %.0f ms, plain cursor loop %.0f ms, ratio %.2fx "
-                                "(goal < 1.5x: %s)\n",
-                                kRows, fill, plain, ratio, ratio < 1.5 ? "met" : "NOT MET");
+                    std::printf(
+                        "\n%d lookup rows: icon combo fill %.0f ms, plain cursor loop %.0f ms, ratio %.2fx "
+                        "(goal < 1.5x: %s)\n",
+                        kRows, fill, plain, ratio, ratio < 1.5 ? "met" : "NOT MET");
                     nResult = ratio < 1.5 ? 0 : 1;
                 }
             }

@@ -60,7 +60,8 @@ void BM_AppendLinesOneByOne(benchmark::State& state)
             host.bar.AddOutputLine(&line);
         // Reading the pane puts in whatever it still keeps back: the time counts all of it.
         benchmark::DoNotOptimize(host.bar.GetOutputPane().GetLineCount());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
@@ -78,7 +79,8 @@ void BM_SetTextAtOnce(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         host.bar.GetOutputPane().SetWindowText(text);
         benchmark::DoNotOptimize(host.bar.GetOutputPane().GetLineCount());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }

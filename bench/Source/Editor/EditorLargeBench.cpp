@@ -215,7 +215,8 @@ void ColourAllLines(benchmark::State& state, bool bBlocks)
                     blocks.resize(static_cast<size_t>(3 * nLength + 3));
                 pBuf = blocks.data();
             }
-            dwCookie = ASqlLineParser::ParseLine(oracle, dwCookie, pBuffer->GetLineText(i), nLength, pBuf, nItems);
+            dwCookie =
+                ASqlLineParser::ParseLine(oracle, dwCookie, pBuffer->GetLineText(i), nLength, pBuf, nItems);
             nBlocks += nItems;
         }
         benchmark::DoNotOptimize(dwCookie);
@@ -324,7 +325,8 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
     for (int i = 0; i < nLines; ++i)
     {
         const std::string_view line(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
-        for (size_t nPos = line.find(word); nPos != std::string_view::npos; nPos = line.find(word, nPos + word.size()))
+        for (size_t nPos = line.find(word); nPos != std::string_view::npos;
+             nPos = line.find(word, nPos + word.size()))
             ++nLoopCount;
     }
     const double loopMs = MillisecondsSince(start);
@@ -355,7 +357,8 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
         while (view.FindText(kind.text, ptFrom, kind.dwFlags, FALSE, &ptFound, kind.bRegExp, &nLength))
         {
             ++nCount;
-            ptFrom = CPoint(ptFound.x + (kind.bRegExp ? std::max(1, nLength) : static_cast<int>(word.size())), ptFound.y);
+            ptFrom = CPoint(ptFound.x + (kind.bRegExp ? std::max(1, nLength) : static_cast<int>(word.size())),
+                            ptFound.y);
         }
         const double ms = MillisecondsSince(start);
         std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop", kind.name, nCount,
@@ -431,7 +434,8 @@ int MeasureView(double plainReadMs)
         return 1;
     buffer.SetShowLineNumbers(TRUE);
     CWnd owner;
-    if (!owner.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_OVERLAPPEDWINDOW, 0, 0, 840, 640, nullptr, nullptr))
+    if (!owner.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_OVERLAPPEDWINDOW, 0, 0, 840, 640, nullptr,
+                        nullptr))
         return 1;
     BenchTextView view(&buffer);
     if (!view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &owner, 1))
@@ -499,16 +503,18 @@ int MeasureView(double plainReadMs)
 
     std::printf("text view, %d lines of %d per page (each paint rendered through the window):\n",
                 buffer.GetLineCount(), nPage);
-    std::printf("first paint after attaching: %.1f ms, CPU %.1f ms (goal: under 50)\n", firstPaint, firstPaintCpu);
+    std::printf("first paint after attaching: %.1f ms, CPU %.1f ms (goal: under 50)\n", firstPaint,
+                firstPaintCpu);
     std::printf("paint of the last page after the jump to the end: %.1f ms, CPU %.1f ms", jump, jumpCpu);
     if (plainReadMs > 0)
         std::printf(", %.2f x the plain reading (goal: at most 1)", jump / plainReadMs);
-    std::printf("\naverage paint of %d consecutive pages: %.2f ms, CPU %.2f ms (goal: under 5)\n", kPages, page,
-                pageCpu);
+    std::printf("\naverage paint of %d consecutive pages: %.2f ms, CPU %.2f ms (goal: under 5)\n", kPages,
+                page, pageCpu);
     for (int nSmooth = 0; nSmooth < 2; ++nSmooth)
-        std::printf("average of %d Page Down keys, smooth scrolling %s: %.2f ms, CPU %.2f ms, %.2f x the page paint "
-                    "(goal: at most 2)\n",
-                    kPages, nSmooth ? "on" : "off", keyPage[nSmooth], keyPageCpu[nSmooth], keyPage[nSmooth] / page);
+        std::printf(
+            "average of %d Page Down keys, smooth scrolling %s: %.2f ms, CPU %.2f ms, %.2f x the page paint "
+            "(goal: at most 2)\n",
+            kPages, nSmooth ? "on" : "off", keyPage[nSmooth], keyPageCpu[nSmooth], keyPage[nSmooth] / page);
     return 0;
 }
 
@@ -574,11 +580,13 @@ int main(int argc, char** argv)
     for (const char* name : {"ColourWithoutBlocks", "ColourWithBlocks"})
     {
         if (reporter.times.count(name) && reporter.times.count("PlainReadAndSplit"))
-            std::printf("time ratio %s (sqloracle, every line) / plain read and split: %.2f (goal: at most 2; "
-                        "CPU time: %.2f)\n",
-                        name, reporter.times[name] / reporter.times["PlainReadAndSplit"],
-                        reporter.cpuTimes[name] / reporter.cpuTimes["PlainReadAndSplit"]);
+            std::printf(
+                "time ratio %s (sqloracle, every line) / plain read and split: %.2f (goal: at most 2; "
+                "CPU time: %.2f)\n",
+                name, reporter.times[name] / reporter.times["PlainReadAndSplit"],
+                reporter.cpuTimes[name] / reporter.cpuTimes["PlainReadAndSplit"]);
     }
-    const double plainReadMs = reporter.times.count("PlainReadAndSplit") ? reporter.times["PlainReadAndSplit"] : 0;
+    const double plainReadMs =
+        reporter.times.count("PlainReadAndSplit") ? reporter.times["PlainReadAndSplit"] : 0;
     return MeasureView(plainReadMs);
 }

@@ -108,17 +108,17 @@ void Plain_Fetch(benchmark::State& state)
         g_standIn->ClearRecord();
         OCIStmt* stmt = nullptr;
         c.HandleAlloc(env, reinterpret_cast<void**>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
-        c.StmtPrepare(stmt, error, reinterpret_cast<const OraText*>(kSelect), sizeof kSelect - 1, OCI_NTV_SYNTAX,
-                      OCI_DEFAULT);
+        c.StmtPrepare(stmt, error, reinterpret_cast<const OraText*>(kSelect), sizeof kSelect - 1,
+                      OCI_NTV_SYNTAX, OCI_DEFAULT);
         std::vector<std::vector<char>> areas(kColumns, std::vector<char>(3999));
         std::vector<sb2> indicators(kColumns);
         std::vector<ub2> lengths(kColumns);
         for (int i = 0; i < kColumns; ++i)
         {
             OCIDefine* define = nullptr;
-            c.DefineByPos(stmt, &define, error, static_cast<ub4>(i + 1), areas[static_cast<size_t>(i)].data(), 3999,
-                          SQLT_STR, &indicators[static_cast<size_t>(i)], &lengths[static_cast<size_t>(i)], nullptr,
-                          OCI_DEFAULT);
+            c.DefineByPos(stmt, &define, error, static_cast<ub4>(i + 1), areas[static_cast<size_t>(i)].data(),
+                          3999, SQLT_STR, &indicators[static_cast<size_t>(i)],
+                          &lengths[static_cast<size_t>(i)], nullptr, OCI_DEFAULT);
         }
         if (c.StmtExecute(svc, stmt, error, 0, 0, nullptr, nullptr, OCI_DEFAULT) != OCI_SUCCESS)
         {

@@ -20,8 +20,8 @@
 #include <QWheelEvent>
 
 using tarvik::ui::CallOnUiThread;
-using tarvik::ui::UiThread;
 using tarvik::ui::KeyMap;
+using tarvik::ui::UiThread;
 using tarvik::ui::WindowWidget;
 
 namespace
@@ -352,7 +352,8 @@ BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags)
                 target = w;
             const QPoint local = target->mapFrom(w, widgetPos);
             QWheelEvent event(QPointF(local), QPointF(w->mapToGlobal(widgetPos)), QPoint(), QPoint(0, zDelta),
-                              KeyMap::ButtonsOfKeyFlags(nFlags), KeyMap::ModifiersOfKeyFlags(nFlags), Qt::NoScrollPhase, false);
+                              KeyMap::ButtonsOfKeyFlags(nFlags), KeyMap::ModifiersOfKeyFlags(nFlags),
+                              Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(target, &event);
             return TRUE;
         });

@@ -13,11 +13,11 @@
 // One cell of text as a result grid paints it.
 struct BenchTextRun
 {
-    int variant;         // font: bit 0 bold, bit 1 italic
+    int variant; // font: bit 0 bold, bit 1 italic
     COLORREF textColor;
-    COLORREF backColor;  // drawn opaque behind the text
+    COLORREF backColor; // drawn opaque behind the text
     int x, y;
-    std::string text;    // UTF-8
+    std::string text; // UTF-8
 };
 
 class QtTextPaintReference

@@ -394,7 +394,8 @@ CImageList* CListCtrl::GetImageList(int nImageList) const
 
 CEdit* CListCtrl::EditLabel(int nItem)
 {
-    return CWnd::FromHandleAs<CEdit>(reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
+    return CWnd::FromHandleAs<CEdit>(
+        reinterpret_cast<HWND>(send(this, LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
 }
 
 CEdit* CListCtrl::GetEditControl() const

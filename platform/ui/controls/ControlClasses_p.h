@@ -41,10 +41,10 @@ WNDCLASS ComboBoxExControlClass();
 inline std::vector<WNDCLASS> StandardControlClasses()
 {
     return {
-        EditControlClass(),     ButtonControlClass(),   StaticControlClass(),        ScrollBarControlClass(),
-        UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(),      TreeViewControlClass(),
-        TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(),      MonthCalControlClass(),
-        RichEditControlClass(), ListBoxControlClass(),  ComboListBoxControlClass(),  ComboBoxControlClass(),
+        EditControlClass(),     ButtonControlClass(),   StaticControlClass(),       ScrollBarControlClass(),
+        UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(),     TreeViewControlClass(),
+        TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(),     MonthCalControlClass(),
+        RichEditControlClass(), ListBoxControlClass(),  ComboListBoxControlClass(), ComboBoxControlClass(),
         HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(),
     };
 }
@@ -52,9 +52,9 @@ inline std::vector<WNDCLASS> StandardControlClasses()
 // The MFC class of a standard control class ("Button" is a CButton, "SysListView32" a CListCtrl).
 struct ControlObjectClass
 {
-    LPCTSTR lpszClassName;       // the window class
-    const std::type_info& type;  // the MFC class
-    CWnd* (*make)();             // a new object of that class, attached to no window
+    LPCTSTR lpszClassName;      // the window class
+    const std::type_info& type; // the MFC class
+    CWnd* (*make)();            // a new object of that class, attached to no window
 };
 // The MFC class of the window class lpszClassName (ASCII case ignored); nullptr for a class that
 // is not a standard control (frames, dialogs, the program's own classes).

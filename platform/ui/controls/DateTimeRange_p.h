@@ -31,7 +31,8 @@ inline WPARAM RangeToSystemTimes(const CTime* pMin, const CTime* pMax, SYSTEMTIM
 }
 
 // An end that is not set reads as a null date.
-inline void RangeFromSystemTimes(DWORD flags, const SYSTEMTIME range[2], COleDateTime* pMin, COleDateTime* pMax)
+inline void RangeFromSystemTimes(DWORD flags, const SYSTEMTIME range[2], COleDateTime* pMin,
+                                 COleDateTime* pMax)
 {
     if (pMin)
     {

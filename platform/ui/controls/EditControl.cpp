@@ -76,7 +76,8 @@ EditControl::EditControl(WindowWidget* window, const CREATESTRUCT& cs) : Control
         SetInner(m_text);
         QObject::connect(m_text, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
         QObject::connect(m_text->document(), &QTextDocument::contentsChange, this,
-                         [this](int position, int removed, int added) { contentsChange(position, removed, added); });
+                         [this](int position, int removed, int added)
+                         { contentsChange(position, removed, added); });
     }
     else
     {
@@ -187,7 +188,9 @@ void EditControl::contentsChange(int position, int removed, int added)
     for (int i = 0; i < inserted.size(); ++i)
     {
         const QChar ch = inserted[i];
-        bytes += (ch == QLatin1Char('\n') || ch == QChar(QChar::ParagraphSeparator)) ? 2 : Utf8BytesAt(inserted, i);
+        bytes += (ch == QLatin1Char('\n') || ch == QChar(QChar::ParagraphSeparator))
+                     ? 2
+                     : Utf8BytesAt(inserted, i);
     }
     m_totalBytes += bytes;
     m_countedCharacters = characters;

@@ -79,7 +79,7 @@ private:
     // Keeps the byte count of a multi-line text over an insertion; anything else recounts later.
     void contentsChange(int position, int removed, int added);
 
-    mutable int m_totalBytes = -1;      // -1: to be counted
+    mutable int m_totalBytes = -1;       // -1: to be counted
     mutable int m_countedCharacters = 0; // the document's character count m_totalBytes belongs to
 
     QLineEdit* m_line = nullptr;

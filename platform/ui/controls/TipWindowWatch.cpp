@@ -34,7 +34,8 @@ public:
         : m_hTip(hTip), m_hArea(hArea), m_tip(tip), m_area(area)
     {
         qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { focusChanged(now); });
     }
     ~TipWindowWatch() override
     {

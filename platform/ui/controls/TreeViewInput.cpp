@@ -376,9 +376,9 @@ HWND TreeViewControl::EditLabel(HTREEITEM hItem)
     rc.right = std::max<LONG>(rc.right + 40, std::min<LONG>(rc.left + 120, client.right));
     // The edit box exists (hidden) while the parent is asked, so that it can limit or subclass it
     // (TVM_GETEDITCONTROL), as on Windows.
-    const HWND hEdit = ::CreateWindowEx(0, WC_EDIT, text, WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rc.left - 1, rc.top,
-                                        rc.right - rc.left + 2, rc.bottom - rc.top, hWnd,
-                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
+    const HWND hEdit = ::CreateWindowEx(
+        0, WC_EDIT, text, WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rc.left - 1, rc.top, rc.right - rc.left + 2,
+        rc.bottom - rc.top, hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
     if (!hEdit)
         return nullptr;
     m_edit = hEdit;

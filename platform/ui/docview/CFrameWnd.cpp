@@ -60,9 +60,7 @@ CWnd* findPane(CWnd* pParent, UINT nID)
 }
 } // namespace
 
-CFrameWnd::CFrameWnd() : m_pFloatingFrameClass(RUNTIME_CLASS(CMiniDockFrameWnd))
-{
-}
+CFrameWnd::CFrameWnd() : m_pFloatingFrameClass(RUNTIME_CLASS(CMiniDockFrameWnd)) {}
 
 CFrameWnd::~CFrameWnd() = default;
 
@@ -101,8 +99,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     // The window owns the menu from here on (it goes with the window).
     if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                  createExtent(rect.left, rect.right), createExtent(rect.top, rect.bottom), GetSafeHwnd(pParentWnd),
-                  hMenu, pContext))
+                  createExtent(rect.left, rect.right), createExtent(rect.top, rect.bottom),
+                  GetSafeHwnd(pParentWnd), hMenu, pContext))
     {
         // PostNcDestroy has deleted the object when the window was started; the menu is ours.
         if (hMenu && ::IsMenu(hMenu))
@@ -520,10 +518,10 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 {
-    const int vk = pCmdUI->m_nID == ID_INDICATOR_CAPS   ? VK_CAPITAL
-                   : pCmdUI->m_nID == ID_INDICATOR_NUM  ? VK_NUMLOCK
-                   : pCmdUI->m_nID == ID_INDICATOR_OVR  ? VK_INSERT
-                                                        : VK_SCROLL;
+    const int vk = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                   : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                   : pCmdUI->m_nID == ID_INDICATOR_OVR ? VK_INSERT
+                                                       : VK_SCROLL;
     pCmdUI->Enable((::GetKeyState(vk) & 1) != 0);
 }
 

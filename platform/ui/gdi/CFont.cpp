@@ -58,7 +58,8 @@ const FaceMapping kFaceMappings[] = {
 };
 
 // The Windows face names that the font enumeration lists beside the installed families.
-const char* const kListedWindowsFaces[] = {"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman"};
+const char* const kListedWindowsFaces[] = {"Arial", "Courier New", "MS Sans Serif", "Tahoma",
+                                           "Times New Roman"};
 
 // The character frequencies TrueType uses for the average width of Latin text (a to z, then
 // space, in thousandths); Windows reports tmAveCharWidth from this same weighting.
@@ -331,7 +332,8 @@ void CFont::GetSystemFixedFont(LOGFONT* pLogFont)
     putFaceName(*pLogFont, QFontInfo(fixed).family());
 }
 
-int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LPARAM lParam, DWORD /*dwFlags*/)
+int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LPARAM lParam,
+                       DWORD /*dwFlags*/)
 {
     if (!lpProc)
         return 0;
@@ -353,7 +355,8 @@ int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LP
     for (const char* face : kListedWindowsFaces)
     {
         const QString name = QLatin1String(face);
-        if (!names.contains(name, Qt::CaseInsensitive) && QFontDatabase::hasFamily(FontData::mapFamily(face, 0)))
+        if (!names.contains(name, Qt::CaseInsensitive) &&
+            QFontDatabase::hasFamily(FontData::mapFamily(face, 0)))
             names.append(name);
     }
     int answer = 1;
@@ -372,7 +375,8 @@ int EnumFontFamiliesEx(HDC /*hdc*/, LPLOGFONT lpLogfont, FONTENUMPROC lpProc, LP
         lf.lfPitchAndFamily = fixed ? FIXED_PITCH : VARIABLE_PITCH;
         TEXTMETRIC tm;
         std::memset(&tm, 0, sizeof tm);
-        tm.tmPitchAndFamily = static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | (outline ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
+        tm.tmPitchAndFamily =
+            static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | (outline ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
         tm.tmCharSet = lf.lfCharSet;
         tm.tmWeight = FW_NORMAL;
         answer = lpProc(&lf, &tm, outline ? TRUETYPE_FONTTYPE : RASTER_FONTTYPE, lParam);

@@ -47,12 +47,12 @@ private:
 
 struct DragState
 {
-    CImageList list;       // the copy of the dragged image
+    CImageList list; // the copy of the dragged image
     POINT hotSpot = {0, 0};
-    HWND lock = nullptr;   // the window the positions are relative to; null: the screen
+    HWND lock = nullptr; // the window the positions are relative to; null: the screen
     POINT position = {0, 0};
-    bool entered = false;  // between DragEnter and DragLeave
-    bool shown = false;    // DragShowNolock's state
+    bool entered = false; // between DragEnter and DragLeave
+    bool shown = false;   // DragShowNolock's state
     std::unique_ptr<DragImageWidget> window;
 };
 
@@ -71,7 +71,8 @@ void place(DragState& state)
     RECT rect;
     if (state.lock && ::GetWindowRect(state.lock, &rect))
         origin = POINT{rect.left, rect.top};
-    state.window->move(origin.x + state.position.x - state.hotSpot.x, origin.y + state.position.y - state.hotSpot.y);
+    state.window->move(origin.x + state.position.x - state.hotSpot.x,
+                       origin.y + state.position.y - state.hotSpot.y);
     const bool visible = state.entered && state.shown;
     if (visible && !state.window->isVisible())
         state.window->show();

@@ -290,8 +290,9 @@ QScreen* screenOf(HMONITOR hMonitor)
         return nullptr;
     const QList<QScreen*> screens = QGuiApplication::screens();
     const auto index = reinterpret_cast<quintptr>(hMonitor);
-    return index >= 1 && index <= static_cast<quintptr>(screens.size()) ? screens.at(static_cast<int>(index - 1))
-                                                                          : nullptr;
+    return index >= 1 && index <= static_cast<quintptr>(screens.size())
+               ? screens.at(static_cast<int>(index - 1))
+               : nullptr;
 }
 
 RECT toRect(const QRect& r)

@@ -24,8 +24,8 @@ bool IsWordChar(char c)
 // same names.
 bool IsBuiltInHeader(const std::string& file)
 {
-    static const char* const s_windowsHeaders[] = {"afxres.h", "windows.h", "winres.h", "winuser.h",
-                                                   "commctrl.h", "winresrc.h"};
+    static const char* const s_windowsHeaders[] = {"afxres.h",  "windows.h",  "winres.h",
+                                                   "winuser.h", "commctrl.h", "winresrc.h"};
     std::string lower = file;
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

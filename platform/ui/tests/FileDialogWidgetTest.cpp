@@ -68,7 +68,7 @@ TEST_F(FileDialogWidgetTest, DialogIsSetUpFromTheRecord)
 TEST_F(FileDialogWidgetTest, ControlTextsRenameButtonsAndLabels)
 {
     FileDialogSetup setup = Setup(true, OFN_ALLOWMULTISELECT);
-    setup.controlTexts = {{IDOK, "&Open"},       {IDCANCEL, "&Cancel"}, {0x0442, "Filename:"},
+    setup.controlTexts = {{IDOK, "&Open"},       {IDCANCEL, "&Cancel"},   {0x0442, "Filename:"},
                           {0x0441, "Filetype:"}, {0x0443, "&Search in:"}, {4711, "ignored"}};
     FileDialogWidget dialog(nullptr, setup);
     EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "&Open");

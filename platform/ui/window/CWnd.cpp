@@ -121,7 +121,8 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd)
         return w->pWnd;
     // A standard control is seen as an object of its own class, so that code which casts the
     // result to CButton, CEdit ... (GetDlgItem's callers above all) holds an object of that class.
-    if (const auto* control = tarvik::ui::FindControlObjectClass(w->wndClass ? w->wndClass->name.GetString() : nullptr))
+    if (const auto* control =
+            tarvik::ui::FindControlObjectClass(w->wndClass ? w->wndClass->name.GetString() : nullptr))
         return fromHandleTemporary(hWnd, control->type, control->make);
     return fromHandleTemporary(hWnd, typeid(CWnd), [] { return new CWnd; });
 }

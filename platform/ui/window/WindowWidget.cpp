@@ -87,10 +87,10 @@ Qt::WindowFlags topLevelFlags(DWORD style, DWORD exStyle)
 // can have, so no value (CW_USEDEFAULT included) overflows the rectangle's right or bottom edge.
 QRect boundedRect(long long x, long long y, long long cx, long long cy)
 {
-    const auto position = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    };
-    const auto extent = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 0, QWIDGETSIZE_MAX)); };
+    const auto position = [](long long v)
+    { return static_cast<int>(std::clamp<long long>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); };
+    const auto extent = [](long long v)
+    { return static_cast<int>(std::clamp<long long>(v, 0, QWIDGETSIZE_MAX)); };
     return QRect(position(x), position(y), extent(cx), extent(cy));
 }
 

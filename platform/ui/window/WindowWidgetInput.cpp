@@ -124,7 +124,8 @@ void applyTrackingLimits(WindowWidget* w)
     else
         w->setMinimumSize(0, 0);
     if (mmi.ptMaxTrackSize.x > 0 && mmi.ptMaxTrackSize.y > 0)
-        w->setMaximumSize(std::max<int>(mmi.ptMaxTrackSize.x - dx, 1), std::max<int>(mmi.ptMaxTrackSize.y - dy, 1));
+        w->setMaximumSize(std::max<int>(mmi.ptMaxTrackSize.x - dx, 1),
+                          std::max<int>(mmi.ptMaxTrackSize.y - dy, 1));
 }
 } // namespace
 
@@ -379,7 +380,11 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
     {
         // The message's position (GetMessagePos) is where the button went down, not where the
         // cursor is when the message is taken.
-        MSG msg = {hTarget, message, MouseKeyFlags(buttons, modifiers), MAKELPARAM(c.x(), c.y()), GetTickCount(),
+        MSG msg = {hTarget,
+                   message,
+                   MouseKeyFlags(buttons, modifiers),
+                   MAKELPARAM(c.x(), c.y()),
+                   GetTickCount(),
                    POINT{globalPos.x(), globalPos.y()}};
         UiThread::Deliver(msg);
     }
@@ -502,7 +507,8 @@ void WindowWidget::timerEvent(QTimerEvent* e)
         const QPoint at = m_lastMove;
         StopHover();
         if (MouseInside())
-            Post(WM_MOUSEHOVER, MouseKeyFlags(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
+            Post(WM_MOUSEHOVER,
+                 MouseKeyFlags(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
                  MAKELPARAM(std::max(at.x(), 0), std::max(at.y(), 0)));
         return;
     }

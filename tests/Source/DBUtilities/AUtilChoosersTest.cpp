@@ -114,7 +114,8 @@ TEST_F(AUtilChoosersTest, FilterListHoldsNoneAndTheFilterFilesOfTheFilterFolder)
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "filters", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_SORT | WS_CHILD | WS_VSCROLL, CRect(0, 0, 200, 150), &parent, 100));
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_SORT | WS_CHILD | WS_VSCROLL, CRect(0, 0, 200, 150),
+                             &parent, 100));
     combo.AddString("left over");
     const auto items = [&combo]
     {

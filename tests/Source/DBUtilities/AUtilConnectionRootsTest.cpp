@@ -36,7 +36,8 @@ namespace
 class TestConnection : public AFakeConnection
 {
 public:
-    TestConnection(int nKind, const char* pszEngine, const char* pszUser, const char* pszServer, int nRootKind)
+    TestConnection(int nKind, const char* pszEngine, const char* pszUser, const char* pszServer,
+                   int nRootKind)
         : AFakeConnection(nKind, pszEngine)
     {
         m_strUser = pszUser;
@@ -67,8 +68,8 @@ protected:
     {
         const int nKind = CTarvikApp::GetDatabaseTypeOfElement(nType);
         m_connections.push_back(std::make_unique<TestConnection>(
-            nKind, pszEngine ? pszEngine : static_cast<LPCTSTR>(AAllElements::GetDatabaseDisplayName(nKind)), pszUser,
-            pszServer, nType));
+            nKind, pszEngine ? pszEngine : static_cast<LPCTSTR>(AAllElements::GetDatabaseDisplayName(nKind)),
+            pszUser, pszServer, nType));
         return AddNode(*m_pWorkBar, pszLabel, nullptr, m_connections.back().get(), nType);
     }
     AConnection* connection(size_t i) { return m_connections[i].get(); }
@@ -141,8 +142,8 @@ TEST_F(AUtilConnectionRootsTest, BrowseEditToolBarListsTheOpenConnections)
     addRoot(120, "Oracle: scott@orcl");
     addRoot(300, "MySql: root@localhost", "root", "localhost");
     auto* pFrame = new TestChildFrame;
-    ASSERT_TRUE(pFrame->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300),
-                               m_app.GetMainFrame()));
+    ASSERT_TRUE(pFrame->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 400, 300), m_app.GetMainFrame()));
     ASSERT_TRUE(pFrame->CreateBrowseEditToolBar(nullptr));
     CComboBox* pCombo = pFrame->GetConnectionCombo();
     ASSERT_NE(pCombo, nullptr);
@@ -207,16 +208,17 @@ TEST_F(AUtilConnectionRootsTest, ConnectionOfKindKeepsTheCurrentKindOrSelectsARo
         int nResult;
         ATestNode* pSelected; // the node made current; null when the selection stays
     } const cases[] = {
-        {140, -1, 1, nullptr},      // an Oracle column: its own kind at once
-        {601, 5, 5, nullptr},       // the wanted kind is the node's
-        {140, 5, 5, pPostgres},     // another kind wanted: the first root of it
-        {0, -1, 1, pOracle},        // no kind: the first root
-        {0, 2, -1, nullptr},        // no MySQL root
+        {140, -1, 1, nullptr},  // an Oracle column: its own kind at once
+        {601, 5, 5, nullptr},   // the wanted kind is the node's
+        {140, 5, 5, pPostgres}, // another kind wanted: the first root of it
+        {0, -1, 1, pOracle},    // no kind: the first root
+        {0, 2, -1, nullptr},    // no MySQL root
     };
     for (const Case& c : cases)
     {
         m_pWorkBar->GetWorkTree()->SelectItem(nullptr);
-        EXPECT_EQ(util.SelectConnectionOfKind(c.nElementType, c.nWanted), c.nResult) << c.nElementType << "/" << c.nWanted;
+        EXPECT_EQ(util.SelectConnectionOfKind(c.nElementType, c.nWanted), c.nResult)
+            << c.nElementType << "/" << c.nWanted;
         if (c.pSelected)
         {
             EXPECT_EQ(m_pWorkBar->GetWorkTree()->GetSelectedItem(), c.pSelected->GetTreeItem());
@@ -243,7 +245,8 @@ TEST_F(AUtilConnectionRootsTest, ServerKindListWithAndWithoutTheNoneRow)
     for (BOOL bWithNone : {FALSE, TRUE})
     {
         OracleIconListBox list;
-        ASSERT_TRUE(list.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), m_app.GetMainFrame(), 1001));
+        ASSERT_TRUE(
+            list.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 200, 200), m_app.GetMainFrame(), 1001));
         AUtil().FillServerKindList(&list, bWithNone);
         ASSERT_EQ(list.GetCount(), bWithNone ? 12 : 11);
         EXPECT_EQ(list.ReadItemText(0), bWithNone ? "<none>" : "Oracle");
@@ -258,17 +261,19 @@ TEST_F(AUtilConnectionRootsTest, ChoosingAConnectionWithoutAndWithTheChooser)
 {
     int nChooserRuns = 0;
     int nChooserLine = -1; // the line the chooser picks; -1 cancels
-    AfxSetModalLoopHook([&](CWnd* pDialog) {
-        ++nChooserRuns;
-        auto* pList = static_cast<CListBox*>(pDialog->GetDlgItem(1087));
-        if (nChooserLine >= 0 && pList)
+    AfxSetModalLoopHook(
+        [&](CWnd* pDialog)
         {
-            pList->SetCurSel(nChooserLine);
-            pDialog->SendMessage(WM_COMMAND, IDOK, 0);
-        }
-        else
-            pDialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    });
+            ++nChooserRuns;
+            auto* pList = static_cast<CListBox*>(pDialog->GetDlgItem(1087));
+            if (nChooserLine >= 0 && pList)
+            {
+                pList->SetCurSel(nChooserLine);
+                pDialog->SendMessage(WM_COMMAND, IDOK, 0);
+            }
+            else
+                pDialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
     AUtil util;
     setStartupDatabase("Oracle");
 

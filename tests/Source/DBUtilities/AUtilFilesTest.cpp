@@ -72,10 +72,14 @@ TEST(AUtilFilesTest, FileNameHelpersSplitAtSlashAndBackslashOnly)
         const char* path;
         const char* name;
     } cases[] = {
-        {"/home/u/report.sql", "report.sql"}, {"C:\\dir\\report.sql", "report.sql"},
-        {"dir/sub\\x.sql", "x.sql"},          {"report.sql", "report.sql"},
-        {"/home/u/", ""},                       {"dir\\", ""},
-        {"/", ""},                              {"host:report.sql", "host:report.sql"},
+        {"/home/u/report.sql", "report.sql"},
+        {"C:\\dir\\report.sql", "report.sql"},
+        {"dir/sub\\x.sql", "x.sql"},
+        {"report.sql", "report.sql"},
+        {"/home/u/", ""},
+        {"dir\\", ""},
+        {"/", ""},
+        {"host:report.sql", "host:report.sql"},
         {"", ""},
     };
     for (const auto& c : cases)

@@ -43,10 +43,12 @@ protected:
     {
         WorkBarTest::SetUp();
         Start(m_app);
-        AfxSetMessageBoxHook([this](LPCTSTR text, LPCTSTR title, UINT type) {
-            m_boxes.push_back(std::string(title) + "|" + text + "|" + std::to_string(type & MB_ICONMASK));
-            return IDOK;
-        });
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR text, LPCTSTR title, UINT type)
+            {
+                m_boxes.push_back(std::string(title) + "|" + text + "|" + std::to_string(type & MB_ICONMASK));
+                return IDOK;
+            });
     }
     void TearDown() override
     {
@@ -91,13 +93,14 @@ TEST_F(AUtilWindowsTest, PackageSpecificationAndBodyAreFoundByTheirPart)
         const char* pszPart;
         CWnd* pWindow;
     } const cases[] = {
-        {"PKG", "1", &spec}, {"PKG", "2", &body}, {"PKG", "3", nullptr},
-        {"PROC", "", &other}, // any other type at once, whatever the part
-        {"TRG", "3", &trigger}, // a trigger outside a tabbed frame: its own window
-        {"pkg", "1", nullptr},  // names compare exactly
+        {"PKG", "1", &spec},    {"PKG", "2", &body},
+        {"PKG", "3", nullptr},  {"PROC", "", &other}, // any other type at once, whatever the part
+        {"TRG", "3", &trigger},                       // a trigger outside a tabbed frame: its own window
+        {"pkg", "1", nullptr},                        // names compare exactly
     };
     for (const Case& c : cases)
-        EXPECT_EQ(util.FindObjectWindow("SCOTT", c.pszObject, c.pszPart), c.pWindow) << c.pszObject << c.pszPart;
+        EXPECT_EQ(util.FindObjectWindow("SCOTT", c.pszObject, c.pszPart), c.pWindow)
+            << c.pszObject << c.pszPart;
     EXPECT_EQ(util.FindObjectWindow("HR", "PKG", "1"), nullptr);
 
     CWnd newer;
@@ -154,7 +157,8 @@ TEST_F(AUtilWindowsTest, LeavingIsRefusedByARunningScriptOrACloseLock)
     m_app.GetMainFrame()->SetAdaptorScriptRunning(TRUE);
     EXPECT_FALSE(util.CheckWindowsClosable());
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_NE(m_boxes[0].find("You can not leave TarvikSQL while an adaptor script is running"), std::string::npos)
+    EXPECT_NE(m_boxes[0].find("You can not leave TarvikSQL while an adaptor script is running"),
+              std::string::npos)
         << m_boxes[0];
     m_app.GetMainFrame()->SetAdaptorScriptRunning(FALSE);
 
@@ -210,8 +214,8 @@ TEST_F(AUtilWindowsTest, TriggerInATabbedFrameGivesTheViewOfItsSecondTab)
     pFrame->InitializeTabs("trigger", 1, 0);
     CCreateContext context;
     context.m_pCurrentDoc = pDoc;
-    ASSERT_TRUE(pFrame->Create(nullptr, "trigger", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300),
-                               m_app.GetMainFrame(), &context));
+    ASSERT_TRUE(pFrame->Create(nullptr, "trigger", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 400, 300), m_app.GetMainFrame(), &context));
     CView* pFirst = pFrame->GetTabView(0);
     ASSERT_NE(pFirst, nullptr);
     bind(pFirst, 130, "SCOTT", "TRG");

@@ -40,14 +40,17 @@ protected:
         Start(app);
         folder = tarvik::test::MakeTempFolder("filters");
         ASSERT_TRUE(tarvik::test::WriteFile(
-            folder + "/filter.dtd", tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/filters/filter.dtd")));
+            folder + "/filter.dtd",
+            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/filters/filter.dtd")));
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);
         ASSERT_TRUE(registry.WriteString("Filter", folder.c_str()));
-        AfxSetMessageBoxHook([this](LPCTSTR lpszText, LPCTSTR, UINT nType) {
-            boxes.emplace_back(lpszText);
-            return (nType & MB_TYPEMASK) == MB_YESNO ? answer : IDOK;
-        });
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR lpszText, LPCTSTR, UINT nType)
+            {
+                boxes.emplace_back(lpszText);
+                return (nType & MB_TYPEMASK) == MB_YESNO ? answer : IDOK;
+            });
     }
     void TearDown() override
     {
@@ -104,8 +107,8 @@ protected:
     static void Press(CWnd& dlg, int nId) { dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
     void NewFile(const char* pszName, const char* pszDescription)
     {
-        ASSERT_TRUE(ABrowseFilterNewDlg::WriteFilterFile(CString((folder + "/" + pszName + ".xml").c_str()), pszName,
-                                                         pszDescription));
+        ASSERT_TRUE(ABrowseFilterNewDlg::WriteFilterFile(CString((folder + "/" + pszName + ".xml").c_str()),
+                                                         pszName, pszDescription));
     }
 
     CTarvikApp app;
@@ -113,18 +116,21 @@ protected:
     std::vector<std::string> boxes;
     int answer = IDYES;
     CString restriction;
-    std::function<void(ABrowseFilterNewDlg&)> onNew = [](ABrowseFilterNewDlg& dlg) { dlg.EndDialog(IDCANCEL); };
+    std::function<void(ABrowseFilterNewDlg&)> onNew = [](ABrowseFilterNewDlg& dlg)
+    { dlg.EndDialog(IDCANCEL); };
 };
 } // namespace
 
 TEST_F(ABrowseFilterDlgTest, WithoutFilterFilesOnlyNewAndCancelCanBeUsed)
 {
-    Run([](ABrowseFilterDlg& dlg) {
-        EXPECT_TRUE(Enabled(dlg, ABrowseFilterDlg::kNewFilterId));
-        EXPECT_TRUE(Enabled(dlg, IDCANCEL));
-        for (int nId : {1901, 1902, 1909, 1670, 1394, 1895, 1896, 1897, 1898, IDOK})
-            EXPECT_FALSE(Enabled(dlg, nId)) << nId;
-    });
+    Run(
+        [](ABrowseFilterDlg& dlg)
+        {
+            EXPECT_TRUE(Enabled(dlg, ABrowseFilterDlg::kNewFilterId));
+            EXPECT_TRUE(Enabled(dlg, IDCANCEL));
+            for (int nId : {1901, 1902, 1909, 1670, 1394, 1895, 1896, 1897, 1898, IDOK})
+                EXPECT_FALSE(Enabled(dlg, nId)) << nId;
+        });
 }
 
 TEST_F(ABrowseFilterDlgTest, NamesAreListedWithoutTheirLastExtension)
@@ -132,72 +138,77 @@ TEST_F(ABrowseFilterDlgTest, NamesAreListedWithoutTheirLastExtension)
     NewFile("Oracle Tables", "d");
     ASSERT_TRUE(std::filesystem::copy_file(folder + "/Oracle Tables.xml", folder + "/a.b.XML"));
     ASSERT_TRUE(tarvik::test::WriteFile(folder + "/notes.txt", "x"));
-    Run([](ABrowseFilterDlg& dlg) {
-        EXPECT_EQ(Texts(Box(dlg, ABrowseFilterDlg::kFilterListId)), (std::vector<std::string>{"a.b", "Oracle Tables"}))
-            << "sorted without regard to case";
-    });
+    Run(
+        [](ABrowseFilterDlg& dlg)
+        {
+            EXPECT_EQ(Texts(Box(dlg, ABrowseFilterDlg::kFilterListId)),
+                      (std::vector<std::string>{"a.b", "Oracle Tables"}))
+                << "sorted without regard to case";
+        });
 }
 
 TEST_F(ABrowseFilterDlgTest, KindsMovedIntoAFilterAreSavedWithTheirSettingsAndRestrictions)
 {
     NewFile("F", "About F");
     std::vector<std::string> moved;
-    const INT_PTR nResult = Run([&](ABrowseFilterDlg& dlg) {
-        ASSERT_TRUE(dlg.SelectFilterName("F"));
-        dlg.OnFilterSelChange();
-        EXPECT_TRUE(Enabled(dlg, IDOK));
-        EXPECT_EQ(dlg.GetFilter().GetDescription(), "About F");
-        CListCtrl& available = List(dlg, ABrowseFilterDlg::kAvailableId);
-        CListCtrl& inFilter = List(dlg, ABrowseFilterDlg::kInFilterId);
-        const int nAll = available.GetItemCount();
-        ASSERT_GT(nAll, 5) << "the whole catalogue with Show all objects";
+    const INT_PTR nResult = Run(
+        [&](ABrowseFilterDlg& dlg)
+        {
+            ASSERT_TRUE(dlg.SelectFilterName("F"));
+            dlg.OnFilterSelChange();
+            EXPECT_TRUE(Enabled(dlg, IDOK));
+            EXPECT_EQ(dlg.GetFilter().GetDescription(), "About F");
+            CListCtrl& available = List(dlg, ABrowseFilterDlg::kAvailableId);
+            CListCtrl& inFilter = List(dlg, ABrowseFilterDlg::kInFilterId);
+            const int nAll = available.GetItemCount();
+            ASSERT_GT(nAll, 5) << "the whole catalogue with Show all objects";
 
-        // Three kinds, selected out of order, leave the available list.
-        for (int nRow : {4, 1, 2})
-            available.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
-        for (int nRow : {1, 2, 4})
-            moved.emplace_back(available.GetItemText(nRow, 1));
-        Press(dlg, ABrowseFilterDlg::kAddId);
-        EXPECT_EQ(Labels(inFilter), moved);
-        EXPECT_EQ(available.GetItemCount(), nAll - 3);
-        for (const std::string& label : Labels(available))
-            for (const std::string& gone : moved)
-                EXPECT_NE(label, gone);
+            // Three kinds, selected out of order, leave the available list.
+            for (int nRow : {4, 1, 2})
+                available.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+            for (int nRow : {1, 2, 4})
+                moved.emplace_back(available.GetItemText(nRow, 1));
+            Press(dlg, ABrowseFilterDlg::kAddId);
+            EXPECT_EQ(Labels(inFilter), moved);
+            EXPECT_EQ(available.GetItemCount(), nAll - 3);
+            for (const std::string& label : Labels(available))
+                for (const std::string& gone : moved)
+                    EXPECT_NE(label, gone);
 
-        // A new kind: hidden, both valid and invalid, ascending; hiding disables the rest.
-        inFilter.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        dlg.OnElementClick();
-        EXPECT_EQ(dlg.IsDlgButtonChecked(ABrowseFilterDlg::kHideNodeId), BST_CHECKED);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(ABrowseFilterDlg::kBothValidId), BST_CHECKED);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(ABrowseFilterDlg::kAscendingId), BST_CHECKED);
-        EXPECT_FALSE(Enabled(dlg, ABrowseFilterDlg::kSortedId));
-        EXPECT_FALSE(Enabled(dlg, ABrowseFilterDlg::kNewRestrictionId));
+            // A new kind: hidden, both valid and invalid, ascending; hiding disables the rest.
+            inFilter.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            dlg.OnElementClick();
+            EXPECT_EQ(dlg.IsDlgButtonChecked(ABrowseFilterDlg::kHideNodeId), BST_CHECKED);
+            EXPECT_EQ(dlg.IsDlgButtonChecked(ABrowseFilterDlg::kBothValidId), BST_CHECKED);
+            EXPECT_EQ(dlg.IsDlgButtonChecked(ABrowseFilterDlg::kAscendingId), BST_CHECKED);
+            EXPECT_FALSE(Enabled(dlg, ABrowseFilterDlg::kSortedId));
+            EXPECT_FALSE(Enabled(dlg, ABrowseFilterDlg::kNewRestrictionId));
 
-        dlg.CheckDlgButton(ABrowseFilterDlg::kHideNodeId, BST_UNCHECKED);
-        Press(dlg, ABrowseFilterDlg::kHideNodeId);
-        dlg.CheckDlgButton(ABrowseFilterDlg::kSortedId, BST_CHECKED);
-        Press(dlg, ABrowseFilterDlg::kSortedId);
-        dlg.CheckRadioButton(ABrowseFilterDlg::kAscendingId, ABrowseFilterDlg::kDescendingId,
-                             ABrowseFilterDlg::kDescendingId);
-        Press(dlg, ABrowseFilterDlg::kDescendingId);
-        dlg.CheckRadioButton(ABrowseFilterDlg::kBothValidId, ABrowseFilterDlg::kOnlyInvalidId,
-                             ABrowseFilterDlg::kOnlyValidId);
-        Press(dlg, ABrowseFilterDlg::kOnlyValidId);
+            dlg.CheckDlgButton(ABrowseFilterDlg::kHideNodeId, BST_UNCHECKED);
+            Press(dlg, ABrowseFilterDlg::kHideNodeId);
+            dlg.CheckDlgButton(ABrowseFilterDlg::kSortedId, BST_CHECKED);
+            Press(dlg, ABrowseFilterDlg::kSortedId);
+            dlg.CheckRadioButton(ABrowseFilterDlg::kAscendingId, ABrowseFilterDlg::kDescendingId,
+                                 ABrowseFilterDlg::kDescendingId);
+            Press(dlg, ABrowseFilterDlg::kDescendingId);
+            dlg.CheckRadioButton(ABrowseFilterDlg::kBothValidId, ABrowseFilterDlg::kOnlyInvalidId,
+                                 ABrowseFilterDlg::kOnlyValidId);
+            Press(dlg, ABrowseFilterDlg::kOnlyValidId);
 
-        // Restrictions keep their order; the second one is modified in place.
-        restriction = "Z%";
-        Press(dlg, ABrowseFilterDlg::kNewRestrictionId);
-        restriction = "A%";
-        Press(dlg, ABrowseFilterDlg::kNewRestrictionId);
-        CListBox& restrictions = Box(dlg, ABrowseFilterDlg::kRestrictionsId);
-        EXPECT_EQ(Texts(restrictions), (std::vector<std::string>{"Z%", "A%"}));
-        restrictions.SetCaretIndex(1);
-        restriction = "B%";
-        Press(dlg, ABrowseFilterDlg::kModifyRestrictionId);
-        EXPECT_EQ(Texts(restrictions), (std::vector<std::string>{"Z%", "B%"}));
+            // Restrictions keep their order; the second one is modified in place.
+            restriction = "Z%";
+            Press(dlg, ABrowseFilterDlg::kNewRestrictionId);
+            restriction = "A%";
+            Press(dlg, ABrowseFilterDlg::kNewRestrictionId);
+            CListBox& restrictions = Box(dlg, ABrowseFilterDlg::kRestrictionsId);
+            EXPECT_EQ(Texts(restrictions), (std::vector<std::string>{"Z%", "A%"}));
+            restrictions.SetCaretIndex(1);
+            restriction = "B%";
+            Press(dlg, ABrowseFilterDlg::kModifyRestrictionId);
+            EXPECT_EQ(Texts(restrictions), (std::vector<std::string>{"Z%", "B%"}));
 
-        dlg.SendMessage(WM_COMMAND, IDOK, 0);
-    });
+            dlg.SendMessage(WM_COMMAND, IDOK, 0);
+        });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 
@@ -212,8 +223,9 @@ TEST_F(ABrowseFilterDlgTest, KindsMovedIntoAFilterAreSavedWithTheirSettingsAndRe
     EXPECT_EQ(pFirst->GetValidInvalid(), 2);
     std::vector<std::string> patterns;
     for (POSITION pos = pFirst->GetRestrictions()->GetHeadPosition(); pos;)
-        patterns.emplace_back(static_cast<ATreeFilterElementRestrictionClass*>(pFirst->GetRestrictions()->GetNext(pos))
-                                  ->GetRestriction());
+        patterns.emplace_back(
+            static_cast<ATreeFilterElementRestrictionClass*>(pFirst->GetRestrictions()->GetNext(pos))
+                ->GetRestriction());
     EXPECT_EQ(patterns, (std::vector<std::string>{"Z%", "B%"}));
     auto* pLast = static_cast<ATreeFilterElementClass*>(filter.GetElements()->GetTail());
     EXPECT_TRUE(pLast->GetHideNode());
@@ -223,17 +235,20 @@ TEST_F(ABrowseFilterDlgTest, KindsMovedIntoAFilterAreSavedWithTheirSettingsAndRe
 TEST_F(ABrowseFilterDlgTest, TheNewFilterDialogWritesALoadableFileAndRefusesBadNames)
 {
     // Trailing blanks stay in the Name, not in the file name; & and < are escaped.
-    onNew = [](ABrowseFilterNewDlg& dlg) {
+    onNew = [](ABrowseFilterNewDlg& dlg)
+    {
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kNameId, "Test  ");
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kDescriptionId, "a & <b>");
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
     };
-    Run([](ABrowseFilterDlg& dlg) {
-        Press(dlg, ABrowseFilterDlg::kNewFilterId);
-        EXPECT_EQ(Texts(Box(dlg, ABrowseFilterDlg::kFilterListId)), (std::vector<std::string>{"Test"}));
-        EXPECT_TRUE(dlg.GetFilter().IsFilterActive()) << "the new file was loaded";
-        EXPECT_EQ(dlg.GetFilter().GetDescription(), "a & <b>");
-    });
+    Run(
+        [](ABrowseFilterDlg& dlg)
+        {
+            Press(dlg, ABrowseFilterDlg::kNewFilterId);
+            EXPECT_EQ(Texts(Box(dlg, ABrowseFilterDlg::kFilterListId)), (std::vector<std::string>{"Test"}));
+            EXPECT_TRUE(dlg.GetFilter().IsFilterActive()) << "the new file was loaded";
+            EXPECT_EQ(dlg.GetFilter().GetDescription(), "a & <b>");
+        });
     const std::string text = tarvik::test::ReadFile(folder + "/Test.xml");
     EXPECT_NE(text.find("\t<Name>Test  </Name>\n"), std::string::npos) << text;
     EXPECT_NE(text.find("<Description>a &amp; &lt;b&gt;</Description>"), std::string::npos);
@@ -241,7 +256,8 @@ TEST_F(ABrowseFilterDlgTest, TheNewFilterDialogWritesALoadableFileAndRefusesBadN
     // No to the overwrite question: the file stays and the dialog stays open.
     answer = IDNO;
     bool bStillOpen = false;
-    onNew = [&](ABrowseFilterNewDlg& dlg) {
+    onNew = [&](ABrowseFilterNewDlg& dlg)
+    {
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kNameId, "Test");
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kDescriptionId, "other");
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
@@ -262,7 +278,8 @@ TEST_F(ABrowseFilterDlgTest, TheNewFilterDialogWritesALoadableFileAndRefusesBadN
 
     // An empty description is refused with 1913.
     boxes.clear();
-    onNew = [](ABrowseFilterNewDlg& dlg) {
+    onNew = [](ABrowseFilterNewDlg& dlg)
+    {
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kNameId, "X");
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
         dlg.EndDialog(IDCANCEL);
@@ -275,20 +292,24 @@ TEST_F(ABrowseFilterDlgTest, RenameKeepsTheOldFileAndDeleteRemovesTheSelectedOne
 {
     NewFile("A", "first");
     NewFile("C", "third");
-    onNew = [](ABrowseFilterNewDlg& dlg) {
+    onNew = [](ABrowseFilterNewDlg& dlg)
+    {
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kNameId, "B");
         dlg.SetDlgItemText(ABrowseFilterNewDlg::kDescriptionId, "renamed");
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
     };
-    Run([](ABrowseFilterDlg& dlg) {
-        ASSERT_TRUE(dlg.SelectFilterName("A"));
-        dlg.OnFilterSelChange();
-        CListCtrl& available = List(dlg, ABrowseFilterDlg::kAvailableId);
-        available.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        Press(dlg, ABrowseFilterDlg::kAddId);
-        Press(dlg, ABrowseFilterDlg::kModifyFilterId);
-        EXPECT_EQ(Texts(Box(dlg, ABrowseFilterDlg::kFilterListId)), (std::vector<std::string>{"A", "B", "C"}));
-    });
+    Run(
+        [](ABrowseFilterDlg& dlg)
+        {
+            ASSERT_TRUE(dlg.SelectFilterName("A"));
+            dlg.OnFilterSelChange();
+            CListCtrl& available = List(dlg, ABrowseFilterDlg::kAvailableId);
+            available.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            Press(dlg, ABrowseFilterDlg::kAddId);
+            Press(dlg, ABrowseFilterDlg::kModifyFilterId);
+            EXPECT_EQ(Texts(Box(dlg, ABrowseFilterDlg::kFilterListId)),
+                      (std::vector<std::string>{"A", "B", "C"}));
+        });
     ATreeFilterClass b(TRUE);
     b.SelectFilter("B", TRUE);
     ASSERT_TRUE(b.IsFilterActive());
@@ -299,13 +320,15 @@ TEST_F(ABrowseFilterDlgTest, RenameKeepsTheOldFileAndDeleteRemovesTheSelectedOne
     ASSERT_TRUE(a.IsFilterActive());
     EXPECT_EQ(a.GetElements()->GetCount(), 0) << "the old file stays as it was";
 
-    Run([](ABrowseFilterDlg& dlg) {
-        CListBox& names = Box(dlg, ABrowseFilterDlg::kFilterListId);
-        names.SetSel(0, TRUE);
-        names.SetSel(2, TRUE);
-        Press(dlg, ABrowseFilterDlg::kDeleteFilterId);
-        EXPECT_EQ(Texts(names), (std::vector<std::string>{"B"}));
-    });
+    Run(
+        [](ABrowseFilterDlg& dlg)
+        {
+            CListBox& names = Box(dlg, ABrowseFilterDlg::kFilterListId);
+            names.SetSel(0, TRUE);
+            names.SetSel(2, TRUE);
+            Press(dlg, ABrowseFilterDlg::kDeleteFilterId);
+            EXPECT_EQ(Texts(names), (std::vector<std::string>{"B"}));
+        });
     EXPECT_FALSE(std::filesystem::exists(folder + "/A.xml"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/C.xml"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/B.XML") || std::filesystem::exists(folder + "/B.xml"));

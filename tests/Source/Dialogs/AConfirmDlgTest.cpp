@@ -35,8 +35,8 @@ protected:
         WorkBarTest::TearDown();
     }
     // A top-level node with its schema and object name, selected in the tree.
-    static ATestNode* addSelected(AWorkBarDlg& workBar, const char* label, const char* schema, const char* name,
-                                  int type = 0)
+    static ATestNode* addSelected(AWorkBarDlg& workBar, const char* label, const char* schema,
+                                  const char* name, int type = 0)
     {
         ATestNode* node = AddNode(workBar, label, nullptr, nullptr, type);
         node->SetSchema(schema);
@@ -110,13 +110,18 @@ TEST_F(ConfirmDlgTest, ListsSelectedNodesAndTakesOutExactlyTheRemovedOnes)
     AConfirmDlg dialog;
     dialog.SetOperationText("Drop object");
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    std::vector<std::string> expected = {"Drop object: /work/scripts/load.sql", "Drop object: BONUS",
-                                         "Drop object: HR.DEPT",  "Drop object: HR.EMP",
-                                         "Drop object: SCOTT",    "Drop object: zeta"};
+    std::vector<std::string> expected = {"Drop object: /work/scripts/load.sql",
+                                         "Drop object: BONUS",
+                                         "Drop object: HR.DEPT",
+                                         "Drop object: HR.EMP",
+                                         "Drop object: SCOTT",
+                                         "Drop object: zeta"};
     EXPECT_EQ(shown, expected);
     ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(questions[0], "Are you sure you want to remove the requested operations from the confirmation dialog ?");
-    EXPECT_EQ(questions[1], "Are you sure you want to remove the requested operation from the confirmation dialog ?");
+    EXPECT_EQ(questions[0],
+              "Are you sure you want to remove the requested operations from the confirmation dialog ?");
+    EXPECT_EQ(questions[1],
+              "Are you sure you want to remove the requested operation from the confirmation dialog ?");
 
     std::set<ATreeElement*> left;
     for (int i = 0; i < dialog.GetCount(); ++i)
@@ -256,9 +261,10 @@ TEST_F(ConfirmDlgTest, CompileDialogListsFoldersAndSwitchesItsOptions)
     dialog.SetOperationText("Compile object");
     dialog.SetCompileDependent(TRUE);
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(seen.lines, (std::vector<std::string>{"Compile all objects in database: ORCL-SCOTT",
-                                                    "Compile all procedures: HR", "Compile all views: HR",
-                                                    "Compile object: HR.PAY", "Compile objects in all schemas"}));
+    EXPECT_EQ(seen.lines,
+              (std::vector<std::string>{"Compile all objects in database: ORCL-SCOTT",
+                                        "Compile all procedures: HR", "Compile all views: HR",
+                                        "Compile object: HR.PAY", "Compile objects in all schemas"}));
     EXPECT_TRUE(seen.radiosAreRadios);
     EXPECT_TRUE(seen.dependentChecked);
     EXPECT_FALSE(seen.notDependentChecked);

@@ -111,7 +111,8 @@ TEST_F(ADialogControllerTest, IconComboLookupColumnRules)
     ADialogController* pController = pForm->GetDialogController();
     AControlBinding* pBinding = bindingOf(pForm, ATestForm::IDC_TABLESPACE);
     connection().AddResult("SELECT three*", AFakeResult::Rows({"A", "B", "C"}, {{"IM1", "X", "Y"}}));
-    connection().AddResult("SELECT two*", AFakeResult::Rows({"A", "B"}, {{"IM12", "USERS"}, {"IM7", "DATA"}}));
+    connection().AddResult("SELECT two*",
+                           AFakeResult::Rows({"A", "B"}, {{"IM12", "USERS"}, {"IM7", "DATA"}}));
     const struct
     {
         const char* id;
@@ -122,7 +123,8 @@ TEST_F(ADialogControllerTest, IconComboLookupColumnRules)
     } cases[] = {
         {"three columns with variable icons", "SELECT three", TRUE,
          "Only 2 select fields are allowed for select combox with variable icons.", 1},
-        {"two columns without", "SELECT two", FALSE, "Only 1 select is allowed for select listbox in the dialog controller.", 1},
+        {"two columns without", "SELECT two", FALSE,
+         "Only 1 select is allowed for select listbox in the dialog controller.", 1},
         {"two columns with", "SELECT two", TRUE, "", 3},
     };
     for (const auto& c : cases)
@@ -162,13 +164,15 @@ TEST_F(ADialogControllerTest, LookupPlaceholdersTakeSelectedTextsAsLiterals)
     // end the statement; a value is never searched again; a missing control keeps its placeholder.
     std::vector<CString> texts;
     for (int i = 1; i <= 10; ++i)
-        texts.push_back(i == 1 ? CString("x'; DROP TABLE t; --") : (i == 2 ? CString(":3") : CString("v") + CString(std::to_string(i).c_str())));
+        texts.push_back(i == 1
+                            ? CString("x'; DROP TABLE t; --")
+                            : (i == 2 ? CString(":3") : CString("v") + CString(std::to_string(i).c_str())));
     std::vector<const CString*> values;
     for (const CString& text : texts)
         values.push_back(&text);
     values[4] = nullptr;
-    EXPECT_EQ(ADialogController::ReplacePlaceholders("a = ':10' AND b = :1 AND c = ':2' AND d = :5 AND e = :11",
-                                                     values.data(), 10, FALSE),
+    EXPECT_EQ(ADialogController::ReplacePlaceholders(
+                  "a = ':10' AND b = :1 AND c = ':2' AND d = :5 AND e = :11", values.data(), 10, FALSE),
               "a = 'v10' AND b = 'x''; DROP TABLE t; --' AND c = ':3' AND d = :5 AND e = :11");
     const CString backslash = "a\\'b";
     const CString* one[] = {&backslash};

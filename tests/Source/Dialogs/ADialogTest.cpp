@@ -143,7 +143,8 @@ TEST_F(ADialogTest, SaveDialogparameterStoresThePlacementAndTheNextOpeningComesB
         dialog.GetWindowPlacement(&wp);
         CString expected;
         expected.Format("%d,%d,%d,%d,%d,%d", static_cast<int>(wp.rcNormalPosition.left),
-                        static_cast<int>(wp.rcNormalPosition.top), static_cast<int>(wp.rcNormalPosition.right),
+                        static_cast<int>(wp.rcNormalPosition.top),
+                        static_cast<int>(wp.rcNormalPosition.right),
                         static_cast<int>(wp.rcNormalPosition.bottom), static_cast<int>(wp.showCmd),
                         static_cast<int>(wp.flags));
         dialog.DestroyWindow();
@@ -198,8 +199,8 @@ TEST_F(ADialogTest, OnlyExactTrueAndSixNumbersChangeThePlacement)
 TEST_F(ADialogTest, DialogWithoutStoredPlaceOpensCentredOnItsOwner)
 {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150, 700,
-                               500, nullptr, nullptr));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150,
+                               700, 500, nullptr, nullptr));
     CRect shown;
     AfxSetModalLoopHook(
         [&](CWnd* pWnd)

@@ -110,8 +110,8 @@ TEST_F(DialogTemplatesTest, EveryControlOfEveryTemplateComesAsAnObjectOfItsClass
     const std::vector<CResourceScript::Dialog> dialogs = programTemplates();
     ASSERT_GT(dialogs.size(), 50u);
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
-                               nullptr));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600,
+                               nullptr, nullptr));
     size_t nControls = 0;
     for (const CResourceScript::Dialog& tmpl : dialogs)
     {

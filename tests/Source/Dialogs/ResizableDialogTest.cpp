@@ -55,10 +55,13 @@ const std::vector<AnchorCase>& anchorCases()
          CRect(10, 420, 590, 440)},
         {"top-right to bottom-right", CRect(340, 10, 390, 290), AnchorTopRight, AnchorBottomRight,
          CRect(540, 10, 590, 440)},
-        {"middle-center", CRect(190, 140, 210, 160), AnchorMiddleCenter, AnchorNone, CRect(290, 215, 310, 235)},
-        {"bottom-center", CRect(180, 270, 220, 290), AnchorBottomCenter, AnchorNone, CRect(280, 420, 320, 440)},
+        {"middle-center", CRect(190, 140, 210, 160), AnchorMiddleCenter, AnchorNone,
+         CRect(290, 215, 310, 235)},
+        {"bottom-center", CRect(180, 270, 220, 290), AnchorBottomCenter, AnchorNone,
+         CRect(280, 420, 320, 440)},
         {"middle-right", CRect(350, 140, 390, 160), AnchorMiddleRight, AnchorNone, CRect(550, 215, 590, 235)},
-        {"top-left to top-right", CRect(10, 10, 390, 30), AnchorTopLeft, AnchorTopRight, CRect(10, 10, 590, 30)},
+        {"top-left to top-right", CRect(10, 10, 390, 30), AnchorTopLeft, AnchorTopRight,
+         CRect(10, 10, 590, 30)},
     };
     return cases;
 }
@@ -69,8 +72,8 @@ void setClientSize(CWnd& wnd, int cx, int cy)
     CRect window, client;
     wnd.GetWindowRect(&window);
     wnd.GetClientRect(&client);
-    wnd.SetWindowPos(nullptr, 0, 0, cx + window.Width() - client.Width(), cy + window.Height() - client.Height(),
-                     SWP_NOMOVE | SWP_NOZORDER);
+    wnd.SetWindowPos(nullptr, 0, 0, cx + window.Width() - client.Width(),
+                     cy + window.Height() - client.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 CRect childRect(CWnd& dialog, CWnd& child)

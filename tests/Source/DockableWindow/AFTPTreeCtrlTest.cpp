@@ -17,7 +17,8 @@ protected:
     {
         UiTest::SetUp();
         ASSERT_TRUE(parent.CreateTop(300, 300));
-        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 280, 280), &parent, 1892));
+        ASSERT_TRUE(
+            tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 280, 280), &parent, 1892));
         root = tree.InsertItem("/");
         pub = tree.InsertItem("pub", root);
         pubDocs = tree.InsertItem("docs", pub);

@@ -106,8 +106,8 @@ protected:
     void SetUp() override
     {
         WorkBarTest::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200,
-                                    nullptr, nullptr));
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 100, 100, 300,
+                                    200, nullptr, nullptr));
         ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), "tree", WS_CHILD | WS_VISIBLE, 10, 10, 200, 150,
                                    parent.GetSafeHwnd(), nullptr));
         ASSERT_EQ(::RegisterDragDrop(child.GetSafeHwnd(), &target), S_OK);
@@ -175,6 +175,7 @@ TEST_F(AFileDropTargetTest, TheTemplatePageRegistersOneForItsTree)
     AWorkBarTemplate* pPage = app.GetWorkBarDlg()->GetTemplatePage();
     ASSERT_NE(pPage->GetFileDropTarget(), nullptr);
     AFileDropTarget another;
-    EXPECT_EQ(::RegisterDragDrop(pPage->GetTemplateTree()->GetSafeHwnd(), &another), DRAGDROP_E_ALREADYREGISTERED);
+    EXPECT_EQ(::RegisterDragDrop(pPage->GetTemplateTree()->GetSafeHwnd(), &another),
+              DRAGDROP_E_ALREADYREGISTERED);
     app.GetMainFrame()->DestroyWindow();
 }

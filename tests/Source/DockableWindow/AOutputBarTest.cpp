@@ -247,7 +247,8 @@ TEST_F(AOutputBarTest, DoubleClickOnAHitOpensTheFile)
 {
     const std::string path = tarvik::test::MakeTempFolder("find") + "/hit.sql";
     ASSERT_TRUE(tarvik::test::WriteFile(path, "SELECT 1\nFROM dual\nWHERE x = 1\n"));
-    const CString header("Find 'x'"), hit((path + " (Pos 3, 7) :WHERE x = 1").c_str()), line("3"), column("7");
+    const CString header("Find 'x'"), hit((path + " (Pos 3, 7) :WHERE x = 1").c_str()), line("3"),
+        column("7");
     const CString file(path.c_str());
     m_pBar->ShowFindPane();
     m_pBar->AddFindResult(&header);

@@ -49,7 +49,8 @@ TEST_F(TreeNodeTest, AFilterChosenInTheChooserHidesRestrictsAndSortsExpandedChil
 
     const std::string folder = tarvik::test::MakeTempFolder("filters");
     ASSERT_TRUE(tarvik::test::WriteFile(
-        folder + "/filter.dtd", tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/filters/filter.dtd")));
+        folder + "/filter.dtd",
+        tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/filters/filter.dtd")));
     ASSERT_TRUE(tarvik::test::WriteFile(
         folder + "/Family.XML",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE FilterDefinition SYSTEM \"filter.dtd\">\n"

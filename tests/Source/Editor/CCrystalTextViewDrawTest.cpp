@@ -50,8 +50,7 @@ public:
     }
 };
 
-template <class View>
-class TextViewRenderTest : public ProgramResourcesTest
+template <class View> class TextViewRenderTest : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
@@ -157,7 +156,8 @@ TEST_F(TextViewDrawTest, TheTextIsDrawnInTheNormalColours)
     EXPECT_EQ(Count(image, m_view.GetColor(CCrystalTextView::COLORINDEX_WHITESPACE), rcBelow), Area(rcBelow));
     const CRect rcMargin(0, 0, m_view.GetMarginWidth(), m_view.GetLineHeight() * 2);
     EXPECT_EQ(m_view.GetMarginWidth(), 20);
-    EXPECT_EQ(Count(image, m_view.GetColor(CCrystalTextView::COLORINDEX_SELMARGIN), rcMargin), Area(rcMargin));
+    EXPECT_EQ(Count(image, m_view.GetColor(CCrystalTextView::COLORINDEX_SELMARGIN), rcMargin),
+              Area(rcMargin));
 }
 
 TEST_F(TextViewDrawTest, ALineSelectionColoursItsCharactersAndTheLineEnd)
@@ -226,10 +226,11 @@ TEST_F(TextViewDrawTest, TheMarginShowsTheIconOfEachFlagCombination)
         DWORD dwFlags;
         int nImage;
     } cases[] = {
-        {0x10000, 0},         {0x20000, 1},           {0x10000 | 0x20000, 15}, {0x40000, 2},
-        {0x2, 3},             {0x4, 4},               {0x8 | 0x80000, 5},      {0x200, 11},
-        {0x1, 12},            {0x80000, 13},          {0x100000, 14},          {0x200000, 15},
-        {0x1 | 0x20000, 1},   {0x40000 | 0x2, 2},     {0, -1},
+        {0x10000, 0},       {0x20000, 1},       {0x10000 | 0x20000, 15},
+        {0x40000, 2},       {0x2, 3},           {0x4, 4},
+        {0x8 | 0x80000, 5}, {0x200, 11},        {0x1, 12},
+        {0x80000, 13},      {0x100000, 14},     {0x200000, 15},
+        {0x1 | 0x20000, 1}, {0x40000 | 0x2, 2}, {0, -1},
     };
     std::vector<const char*> lines(std::size(cases), "x");
     Show(lines);
@@ -322,12 +323,14 @@ TEST_F(TextViewDrawTest, MarkedLinesAreWhiteOnGreenAcrossTheBand)
     for (int nLine = 0; nLine < 4; ++nLine)
     {
         const bool bMarked = nLine == 1 || nLine == 2;
-        const CRect rcBand(Cell(0, nLine).left, Cell(0, nLine).top, Cell(30, nLine).right, Cell(0, nLine).bottom);
+        const CRect rcBand(Cell(0, nLine).left, Cell(0, nLine).top, Cell(30, nLine).right,
+                           Cell(0, nLine).bottom);
         if (bMarked)
         {
             EXPECT_GT(Count(image, green, rcBand), Area(rcBand) * 3 / 4) << nLine;
             EXPECT_TRUE(Glyph(image, Cell(0, nLine), RGB(255, 255, 255), green)) << nLine;
-            EXPECT_EQ(Count(image, green, Cell(25, nLine)), Area(Cell(25, nLine))) << "right of the text" << nLine;
+            EXPECT_EQ(Count(image, green, Cell(25, nLine)), Area(Cell(25, nLine)))
+                << "right of the text" << nLine;
         }
         else
             EXPECT_EQ(Count(image, green, rcBand), 0) << nLine;
@@ -371,9 +374,9 @@ TEST_F(TextViewColourTest, TheParsersBlocksAppearInTheirColours)
         int nLast;
         COLORREF colour;
     } runs[] = {
-        {0, 0, 5, kKeyword}, {0, 7, 10, kString},  {0, 12, 13, kNumber},  {0, 15, 21, kComment},
-        {1, 0, 6, kComment}, {2, 0, 7, kComment},  {2, 9, 12, kKeyword},  {2, 14, 14, 0},
-        {3, 0, 0, 0},
+        {0, 0, 5, kKeyword},   {0, 7, 10, kString}, {0, 12, 13, kNumber},
+        {0, 15, 21, kComment}, {1, 0, 6, kComment}, {2, 0, 7, kComment},
+        {2, 9, 12, kKeyword},  {2, 14, 14, 0},      {3, 0, 0, 0},
     };
     for (const auto& run : runs)
     {

@@ -125,7 +125,9 @@ class FindTest : public TextViewWindowTest
 protected:
     void ShowSample()
     {
-        Show({"select a from dual", "SELECT b FROM t where a = b", "abb b", "end", "gr\xC3\xB6\xC3\x9F" "e"});
+        Show({"select a from dual", "SELECT b FROM t where a = b", "abb b", "end",
+              "gr\xC3\xB6\xC3\x9F"
+              "e"});
     }
     void Command(UINT nID) { m_view.SendMessage(WM_COMMAND, nID, 0); }
 };
@@ -177,7 +179,8 @@ TEST_F(FindTest, FindTextCases)
     {
         CPoint ptFound(-5, -5);
         int nLength = -5;
-        const BOOL bFound = m_view.FindText(c.what, c.ptStart, c.dwFlags, c.bWrap, &ptFound, c.bRegExp, &nLength);
+        const BOOL bFound =
+            m_view.FindText(c.what, c.ptStart, c.dwFlags, c.bWrap, &ptFound, c.bRegExp, &nLength);
         if (c.ptExpected.y < 0)
         {
             EXPECT_FALSE(bFound) << c.id;
@@ -203,11 +206,14 @@ TEST_F(FindTest, RangeEndsTheSearch)
     ShowSample();
     CPoint ptFound;
     // A match at the range end does not count; one starting before it does.
-    EXPECT_FALSE(m_view.FindTextInRange("b", CPoint(0, 0), CPoint(0, 0), CPoint(7, 1), kCase, FALSE, &ptFound));
-    ASSERT_TRUE(m_view.FindTextInRange("b", CPoint(0, 0), CPoint(0, 0), CPoint(8, 1), kCase, FALSE, &ptFound));
+    EXPECT_FALSE(
+        m_view.FindTextInRange("b", CPoint(0, 0), CPoint(0, 0), CPoint(7, 1), kCase, FALSE, &ptFound));
+    ASSERT_TRUE(
+        m_view.FindTextInRange("b", CPoint(0, 0), CPoint(0, 0), CPoint(8, 1), kCase, FALSE, &ptFound));
     EXPECT_EQ(ptFound, CPoint(7, 1));
     // A start before the range begin starts there; wrapping goes back to the range begin.
-    ASSERT_TRUE(m_view.FindTextInRange("a", CPoint(0, 0), CPoint(0, 2), CPoint(3, 3), kCase, FALSE, &ptFound));
+    ASSERT_TRUE(
+        m_view.FindTextInRange("a", CPoint(0, 0), CPoint(0, 2), CPoint(3, 3), kCase, FALSE, &ptFound));
     EXPECT_EQ(ptFound, CPoint(0, 2));
     ASSERT_TRUE(m_view.FindTextInRange("a", CPoint(1, 2), CPoint(0, 2), CPoint(3, 3), kCase, TRUE, &ptFound));
     EXPECT_EQ(ptFound, CPoint(0, 2));

@@ -77,7 +77,8 @@ TEST_F(TextViewMouseTest, ADragSelectsCharactersAndCtrlSelectsWholeWords)
 
 TEST_F(TextViewMouseTest, DoubleClickSelectsAWordAndABlankGapSelectsNothing)
 {
-    Show({"SELECT col_1 FROM t\xC3\xA4" "ble   x"});
+    Show({"SELECT col_1 FROM t\xC3\xA4"
+          "ble   x"});
     const CPoint pt = CellCentre(CPoint(9, 0));
     Click(pt);
     ASSERT_TRUE(AfxTestMouse(&m_view, WM_LBUTTONDBLCLK, pt.x, pt.y, MK_LBUTTON));
@@ -89,7 +90,9 @@ TEST_F(TextViewMouseTest, DoubleClickSelectsAWordAndABlankGapSelectsNothing)
     Click(ptWord);
     ASSERT_TRUE(AfxTestMouse(&m_view, WM_LBUTTONDBLCLK, ptWord.x, ptWord.y, MK_LBUTTON));
     Release(ptWord);
-    EXPECT_EQ(Selected(), "t\xC3\xA4" "ble") << "a word with a letter of two bytes";
+    EXPECT_EQ(Selected(), "t\xC3\xA4"
+                          "ble")
+        << "a word with a letter of two bytes";
 
     const CPoint ptGap = CellCentre(CPoint(25, 0)); // the middle blank of three
     Click(ptGap);

@@ -60,13 +60,19 @@ TEST(CCrystalTextViewTest, ColumnsFollowTabsAndUtf8Characters)
         std::string line;
         int nTabSize;
         int nWidth;
-        std::vector<int> offsets;                    // CalculateActualOffset of each index 0..length
+        std::vector<int> offsets;                      // CalculateActualOffset of each index 0..length
         std::vector<std::pair<int, int>> columnToChar; // column -> character index
     } cases[] = {
         {"a tab b", "a\tb", 4, 5, {0, 1, 4, 5}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {9, 3}}},
         {"leading tab at 8", "\tx", 8, 9, {0, 8, 9}, {{3, 0}, {4, 0}, {5, 1}, {8, 1}, {9, 2}}},
         {"two-byte e acute is one column", "\xC3\xA9\tb", 4, 5, {0, 1, 1, 4, 5}, {{1, 2}, {3, 3}, {5, 4}}},
-        {"three-byte euro", "\xE2\x82\xAC" "ab", 4, 3, {0, 1, 1, 1, 2, 3}, {{1, 3}, {2, 4}, {3, 5}}},
+        {"three-byte euro",
+         "\xE2\x82\xAC"
+         "ab",
+         4,
+         3,
+         {0, 1, 1, 1, 2, 3},
+         {{1, 3}, {2, 4}, {3, 5}}},
         {"nul is a character", std::string("ab\0\tc", 5), 4, 5, {0, 1, 2, 3, 4, 5}, {{3, 3}, {5, 5}}},
         {"tab size one", "a\tb", 1, 3, {0, 1, 2, 3}, {{1, 1}, {2, 2}, {3, 3}}},
     };
@@ -80,7 +86,8 @@ TEST(CCrystalTextViewTest, ColumnsFollowTabsAndUtf8Characters)
         view.SetTabSize(c.nTabSize);
         EXPECT_EQ(view.GetLineDisplayLength(0), c.nWidth) << c.id;
         for (size_t i = 0; i < c.offsets.size(); ++i)
-            EXPECT_EQ(view.CalculateActualOffset(0, static_cast<int>(i)), c.offsets[i]) << c.id << " index " << i;
+            EXPECT_EQ(view.CalculateActualOffset(0, static_cast<int>(i)), c.offsets[i])
+                << c.id << " index " << i;
         EXPECT_EQ(view.CalculateActualOffset(0, -1), 0) << c.id;
         EXPECT_EQ(view.CalculateActualOffset(0, static_cast<int>(c.line.size()) + 1), 0) << c.id;
         for (const auto& [nColumn, nChar] : c.columnToChar)
@@ -108,7 +115,8 @@ TEST(CCrystalTextViewTest, ExpandTabsShowsTabsAndBlanksWithViewTabs)
     view.ExpandTabs(view.GetLineText(0), 0, 3, text);
     EXPECT_EQ(text, CString("a\xC2\xBB  b"));
     view.ExpandTabs(view.GetLineText(1), 0, 3, text);
-    EXPECT_EQ(text, CString("a\xE2\x80\xA2" "b"));
+    EXPECT_EQ(text, CString("a\xE2\x80\xA2"
+                            "b"));
 }
 
 // A tab size of 0 divided by zero in the width cache and the column mappings.

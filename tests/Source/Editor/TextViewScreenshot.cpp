@@ -49,9 +49,9 @@ int main(int argc, char** argv)
                             "   with the next step */", "SELECT name", "  FROM customers", " WHERE id = 42;",
                             "", "SELECT 1 FROM dual;"});
         buffer.SetShowLineNumbers(TRUE);
-        buffer.SetLineFlag(2, 0x00020000, TRUE, FALSE); // breakpoint
-        buffer.SetLineFlag(3, 0x00010000, TRUE, FALSE); // execution line
-        buffer.SetLineFlag(6, 0x00000004, TRUE, FALSE); // bookmark 2
+        buffer.SetLineFlag(2, 0x00020000, TRUE, FALSE);  // breakpoint
+        buffer.SetLineFlag(3, 0x00010000, TRUE, FALSE);  // execution line
+        buffer.SetLineFlag(6, 0x00000004, TRUE, FALSE);  // bookmark 2
         buffer.SetLineFlag(10, 0x00080000, TRUE, FALSE); // plain bookmark
         CWnd owner;
         if (CreateScreenshotOwner(owner, "Text view", 520, 260))

@@ -20,10 +20,10 @@ public:
     void PostNcDestroy() override {} // owned by the test
 
     using CCrystalTextView::DrawLine;
-    using CCrystalTextView::PreCreateWindow;
     using CCrystalTextView::m_aLineWidths;
     using CCrystalTextView::m_aParseStates;
     using CCrystalTextView::m_nParseValidTo;
+    using CCrystalTextView::PreCreateWindow;
 
     // TRUE when the parse state of the line is cached.
     bool HasParseState(int nLine) const
@@ -117,7 +117,8 @@ public:
                 const int n = i - nStart;
                 for (const char* pszKeyword : {"SELECT", "FROM", "WHERE"})
                 {
-                    if (static_cast<int>(std::strlen(pszKeyword)) == n && std::strncmp(s + nStart, pszKeyword, n) == 0)
+                    if (static_cast<int>(std::strlen(pszKeyword)) == n &&
+                        std::strncmp(s + nStart, pszKeyword, n) == 0)
                     {
                         add(nStart, COLORINDEX_KEYWORD);
                         add(i, COLORINDEX_NORMALTEXT);

@@ -15,7 +15,8 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(m_parent.CreateTop(500, 200));
         m_parent.ShowWindow(SW_SHOW);
-        ASSERT_TRUE(m_header.Create(HDS_BUTTONS | HDS_FULLDRAG | WS_VISIBLE, CRect(0, 0, 480, 24), &m_parent, 5));
+        ASSERT_TRUE(
+            m_header.Create(HDS_BUTTONS | HDS_FULLDRAG | WS_VISIBLE, CRect(0, 0, 480, 24), &m_parent, 5));
         for (int i = 0; i < 3; ++i)
         {
             HDITEM hdi = {};
@@ -124,8 +125,10 @@ TEST_F(CFlatHeaderCtrlTest, OneItemCarriesTheSortMark)
 
 TEST_F(CFlatHeaderCtrlTest, PropertiesAreStoredByNumber)
 {
-    EXPECT_TRUE(m_header.SetProperty(FH_PROPERTY_DROPTARGET, reinterpret_cast<DWORD_PTR>(m_parent.GetSafeHwnd())));
-    EXPECT_EQ(m_header.GetProperty(FH_PROPERTY_DROPTARGET), reinterpret_cast<DWORD_PTR>(m_parent.GetSafeHwnd()));
+    EXPECT_TRUE(
+        m_header.SetProperty(FH_PROPERTY_DROPTARGET, reinterpret_cast<DWORD_PTR>(m_parent.GetSafeHwnd())));
+    EXPECT_EQ(m_header.GetProperty(FH_PROPERTY_DROPTARGET),
+              reinterpret_cast<DWORD_PTR>(m_parent.GetSafeHwnd()));
     EXPECT_TRUE(m_header.SetProperty(FH_PROPERTY_SPACING, 7));
     EXPECT_EQ(m_header.GetProperty(FH_PROPERTY_SPACING), 7u);
     EXPECT_FALSE(m_header.SetProperty(99, 1));

@@ -226,8 +226,8 @@ TEST_F(AIngresConnectionTest, TheClientEnvironmentIsReleasedWhenTheLastConnectio
     Script("fail connect | 786443 Login failure");
     standIn.ClearRecord();
     EXPECT_EQ(first->connect(&target, &user, &password), 1);
-    EXPECT_EQ(CallNames(),
-              (std::vector<CString>{"IIapi_initialize", "IIapi_connect", "IIapi_releaseEnv", "IIapi_terminate"}));
+    EXPECT_EQ(CallNames(), (std::vector<CString>{"IIapi_initialize", "IIapi_connect", "IIapi_releaseEnv",
+                                                 "IIapi_terminate"}));
     EXPECT_TRUE(Boxes().empty());
 }
 

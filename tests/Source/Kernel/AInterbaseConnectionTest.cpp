@@ -44,11 +44,12 @@ TEST_F(AInterbaseExitTest, TheProgramShutsTheEmbeddedEngineDownBeforeTheClientsO
                 std::atexit([] { std::_Exit(0); });
                 auto* pConnection = new AInterbaseConnection();
                 void* hClient = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
-                const auto watch =
-                    hClient ? reinterpret_cast<decltype(&::fb_shutdown_callback)>(dlsym(hClient, "fb_shutdown_callback"))
-                            : nullptr;
+                const auto watch = hClient ? reinterpret_cast<decltype(&::fb_shutdown_callback)>(
+                                                 dlsym(hClient, "fb_shutdown_callback"))
+                                           : nullptr;
                 ISC_STATUS status[ISC_STATUS_LENGTH] = {};
-                if (!watch || watch(status, WriteShutdown, fb_shut_finish, nullptr) != 0 || Connect(*pConnection) != 1)
+                if (!watch || watch(status, WriteShutdown, fb_shut_finish, nullptr) != 0 ||
+                    Connect(*pConnection) != 1)
                     std::_Exit(2);
                 if (bClose)
                     delete pConnection;

@@ -42,8 +42,8 @@ protected:
         path = env.Get("TARVIK_FB_FOLDER") + "/" + std::to_string(getpid()) + "_" + info->test_suite_name() +
                "_" + info->name() + ".fdb";
         std::remove(path.c_str());
-        const std::string command = "printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + path +
-                                    "' | " + env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
+        const std::string command = "printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + path + "' | " +
+                                    env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 

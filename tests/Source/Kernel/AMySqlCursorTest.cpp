@@ -220,7 +220,8 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsEveryKeyColumnOfEveryTable)
 {
     Exec("CREATE TABLE orders (id int PRIMARY KEY, customer varchar(10))");
     Exec("CREATE TABLE orderlines (item varchar(10), line int, order_id int, PRIMARY KEY (order_id, line))");
-    Exec("CREATE TABLE prices (item varchar(10), valid_from date, amount int, PRIMARY KEY (item, valid_from))");
+    Exec("CREATE TABLE prices (item varchar(10), valid_from date, amount int, PRIMARY KEY (item, "
+         "valid_from))");
     Exec("INSERT INTO orders VALUES (7, 'c')");
     Exec("INSERT INTO orderlines VALUES ('pen', 1, 7), ('ink', 2, 7)");
     Exec("INSERT INTO prices VALUES ('pen', '2026-01-01', 3)");
@@ -230,7 +231,7 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsEveryKeyColumnOfEveryTable)
         const char* in;
         std::string out;
         int keys;
-        const char* first;  // the first two values of the first row the rewritten statement reads
+        const char* first; // the first two values of the first row the rewritten statement reads
         const char* second;
     } cases[] = {
         {"SELECT * FROM orderlines l ORDER BY line",
@@ -241,7 +242,8 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsEveryKeyColumnOfEveryTable)
          2, "1", "7"},
         {"SELECT * FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY l.line",
          std::string("SELECT ") + lineKeys +
-             "o.`id` AS \"orders?id\", o.*,l.* FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY l.line",
+             "o.`id` AS \"orders?id\", o.*,l.* FROM orders o, orderlines l WHERE o.id = l.order_id ORDER BY "
+             "l.line",
          3, "1", "7"},
         {"\n  select *\nfrom `orderlines` l;",
          std::string("\n  select ") + lineKeys + "l.*\nfrom `orderlines` l;", 2, "1", "7"},
@@ -270,9 +272,9 @@ TEST_F(AMySqlCursorTest, RowIdentityAddsEveryKeyColumnOfEveryTable)
     }
     // Where the keys of a table cannot be found the whole result stays as it was: not updateable.
     // A JOIN takes tables the FROM list does not name; emp has no key.
-    for (const char* statement : {"SELECT * FROM orders o, emp e",
-                                  "SELECT * FROM orders o JOIN orderlines l ON o.id = l.order_id",
-                                  "SELECT * FROM orders o STRAIGHT_JOIN orderlines l ON o.id = l.order_id"})
+    for (const char* statement :
+         {"SELECT * FROM orders o, emp e", "SELECT * FROM orders o JOIN orderlines l ON o.id = l.order_id",
+          "SELECT * FROM orders o STRAIGHT_JOIN orderlines l ON o.id = l.order_id"})
     {
         CString in(statement), out;
         int count = -1;

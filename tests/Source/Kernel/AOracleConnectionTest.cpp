@@ -49,7 +49,8 @@ protected:
     static constexpr int kHintText = 1513;
 };
 
-const char kWrongLibrary[] = "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
+const char kWrongLibrary[] =
+    "Could not load function in library.\nPerhaps this is the wrong DLL for ORACLE access.";
 } // namespace
 
 TEST_F(AOracleConnectionTest, MissingLibraryShowsThePathThenTheWrongLibraryMessageAndConnectCallsNothing)
@@ -204,11 +205,14 @@ TEST_F(AOracleConnectionTest, RefusedLogonsShowTheAccountAndPasswordTextsOrTheSe
     } cases[] = {
         {"locky", "tiger", "ORCL", -1,
          "Your account has been locked. Please contact your database systemadminstrator."},
-        {"old", "tiger", "ORCL", -1, "Your account has been locked. Please contact your database systemadminstrator."},
+        {"old", "tiger", "ORCL", -1,
+         "Your account has been locked. Please contact your database systemadminstrator."},
         {"scott", "lion", "ORCL", -1,
-         "Your password is not correct or has been expired. Please contact your database systemadminstrator."},
+         "Your password is not correct or has been expired. Please contact your database "
+         "systemadminstrator."},
         {"nobody", "tiger", "ORCL", -1,
-         "Your password is not correct or has been expired. Please contact your database systemadminstrator."},
+         "Your password is not correct or has been expired. Please contact your database "
+         "systemadminstrator."},
         {"scott", "tiger", "NOWHERE", 1,
          "Error - ORA-12154: TNS:could not resolve the connect identifier specified\n"},
     };
@@ -322,7 +326,8 @@ TEST_F(AOracleConnectionTest, DbmsOutputIsEnabledOncePerConnect)
 
 TEST_F(AOracleConnectionTest, FailedEnableIsTriedAgain)
 {
-    Script("statement BEGIN sys.dbms_output.enable; END;\nonce\nerror 6550 PLS-00201: identifier must be declared");
+    Script("statement BEGIN sys.dbms_output.enable; END;\nonce\nerror 6550 PLS-00201: identifier must be "
+           "declared");
     auto connection = Connected();
     connection->EnableDbmsOutput();
     connection->EnableDbmsOutput();
@@ -377,8 +382,8 @@ TEST_F(AOracleConnectionTest, DebugSessionKeepsTheTrimmedIdUntilItStops)
     EXPECT_EQ(connection->IsDebugging(), 0);
     EXPECT_EQ(connection->GetDebugSessionId(), "");
     EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"BEGIN    :1 := DBMS_DEBUG.INITIALIZE(NULL); END;",
-                                                           "BEGIN   DBMS_DEBUG.DEBUG_ON; END;",
-                                                           "BEGIN   DBMS_DEBUG.DEBUG_OFF; END;"}));
+                                                          "BEGIN   DBMS_DEBUG.DEBUG_ON; END;",
+                                                          "BEGIN   DBMS_DEBUG.DEBUG_OFF; END;"}));
 }
 
 TEST_F(AOracleConnectionTest, CommitAndRollbackReportTheirFailure)

@@ -34,7 +34,8 @@ protected:
     std::unique_ptr<AOracleConnection> connection;
 };
 
-const char kBusy[] = "The Oracle connection is busy. Please stop the running process or open a new connection.";
+const char kBusy[] =
+    "The Oracle connection is busy. Please stop the running process or open a new connection.";
 } // namespace
 
 TEST_F(AOracleCursorTest, QueryWithoutOrderByShowsItsRowsInReverseOrderOfInsertion)
@@ -120,8 +121,9 @@ TEST_F(AOracleCursorTest, ValueLongerThanTheDefineIsCutTracedAndTheFetchSucceeds
     EXPECT_EQ(cursor.get_error_code(), 0);
     EXPECT_EQ(value.GetLength(), 3998);
     const std::vector<CString> trace = services.TraceLines();
-    EXPECT_NE(std::find(trace.begin(), trace.end(), "AOracleCursor::fetchOCI8 -> Value of column 1 truncated"),
-              trace.end());
+    EXPECT_NE(
+        std::find(trace.begin(), trace.end(), "AOracleCursor::fetchOCI8 -> Value of column 1 truncated"),
+        trace.end());
 }
 
 TEST_F(AOracleCursorTest, ShortReceiveBufferIsNeverWrittenPastItsLength)
@@ -350,8 +352,9 @@ TEST_F(AOracleCursorTest, KillSessionSendsOnlyDigits)
     AOracleCursor tool;
     CString sid("12");
     EXPECT_EQ(tool.KillSession(connection.get(), &sid), 1);
-    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"SELECT serial# FROM   sys.v_$session WHERE  sid = :1",
-                                                           "ALTER SYSTEM KILL SESSION '12,345'"}));
+    EXPECT_EQ(standIn.Statements(),
+              (std::vector<CString>{"SELECT serial# FROM   sys.v_$session WHERE  sid = :1",
+                                    "ALTER SYSTEM KILL SESSION '12,345'"}));
 
     // A sid that is no number is refused before anything is sent; an unknown one kills nothing.
     for (const char* bad : {"12' OR '1'='1", "", "12,1"})

@@ -164,9 +164,8 @@ TEST_F(APostgreSQLCursorTest, CountFieldsPrefetchesTheFirstBlockForTheFirstFetch
     EXPECT_EQ(id, "2");
     cursor.closeCursor(1);
     const std::string n = Name(cursor);
-    EXPECT_EQ(Sent(),
-              (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
-                       "FETCH FORWARD 101 in " + n, "CLOSE " + n, "COMMIT"}))
+    EXPECT_EQ(Sent(), (Strings{"BEGIN", "DECLARE " + n + " CURSOR FOR SELECT id, name FROM emp ORDER BY id",
+                               "FETCH FORWARD 101 in " + n, "CLOSE " + n, "COMMIT"}))
         << "the columns came with the first block: no round trip of their own";
 }
 
@@ -192,9 +191,10 @@ TEST_F(APostgreSQLCursorTest, BlocksAfterCountFieldsGrowAsWithoutIt)
         for (const std::string& line : Sent())
             if (line.rfind("FETCH", 0) == 0)
                 fetches.push_back(line.substr(0, line.find(" in ")));
-        const Strings expected = total < 101   ? Strings{"FETCH FORWARD 101"}
-                                 : total < 301 ? Strings{"FETCH FORWARD 101", "FETCH FORWARD 200"}
-                                               : Strings{"FETCH FORWARD 101", "FETCH FORWARD 200", "FETCH FORWARD 400"};
+        const Strings expected = total < 101 ? Strings{"FETCH FORWARD 101"}
+                                 : total < 301
+                                     ? Strings{"FETCH FORWARD 101", "FETCH FORWARD 200"}
+                                     : Strings{"FETCH FORWARD 101", "FETCH FORWARD 200", "FETCH FORWARD 400"};
         EXPECT_EQ(fetches, expected) << total;
     }
 }

@@ -84,7 +84,8 @@ TEST_F(ANodeNameFilterTest, IncludeModeVisitsOnlyNamedNodesWhoseAncestorsAreName
     filter.SetNodeName("Connections");
     filter.SetExcludeMode(FALSE);
     EXPECT_FALSE(filter.IsExcludeMode());
-    EXPECT_EQ(Walk(document, filter), (std::vector<std::string>{"Connections", "Connections", "Connections"}));
+    EXPECT_EQ(Walk(document, filter),
+              (std::vector<std::string>{"Connections", "Connections", "Connections"}));
     // The document element here is not named so, and nothing below it is reached.
     EXPECT_TRUE(Walk(kDocument, filter).empty());
 }

@@ -201,7 +201,8 @@ TEST_F(APreferenceStoreTest, LoadAndSaveWithoutChangeReproducesTheFile)
     {
         SCOPED_TRACE(name);
         const std::string before = std::string(name) == "default"       ? shippedFile()
-                                   : std::string(name) == "empty lists" ? defaultFile() : dataFile(name);
+                                   : std::string(name) == "empty lists" ? defaultFile()
+                                                                        : dataFile(name);
         auto store = Open(before);
         ASSERT_TRUE(store->IsLoaded());
         store->SaveSettings();

@@ -107,7 +107,8 @@ TEST_F(ARegistryTest, IniLinesApplyByExactPrefixAndTheFirstOneWins)
         {"continued long line", longPiece + "Username=tail\n", "Username", TRUE, "tail"},
         {"empty file", "", "Username", FALSE, "default"},
         // A byte-order mark saved by an editor hid the first line.
-        {"byte-order mark before the first line", "\xEF\xBB\xBFXMLPath_1.41=/data\n", "XMLPath", TRUE, "/data"},
+        {"byte-order mark before the first line", "\xEF\xBB\xBFXMLPath_1.41=/data\n", "XMLPath", TRUE,
+         "/data"},
         {"byte-order mark inside the file", "Other=1\n\xEF\xBB\xBFUsername=abc\n", "Username", FALSE,
          "default"},
     };

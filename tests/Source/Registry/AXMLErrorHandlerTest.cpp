@@ -59,7 +59,8 @@ TEST_F(AXMLErrorHandlerTest, FirstErrorEndsTheParseWithItsPosition)
     // Each document has a second, later fault that must not be the one reported. The column is
     // where the scanner stood, just after the faulty name.
     const Case cases[] = {
-        {"validity error", "<!DOCTYPE r [<!ELEMENT r (e*)><!ELEMENT e EMPTY>]>\n<r>\n  <x/>\n  <y/>\n</r>", 3, 5},
+        {"validity error", "<!DOCTYPE r [<!ELEMENT r (e*)><!ELEMENT e EMPTY>]>\n<r>\n  <x/>\n  <y/>\n</r>", 3,
+         5},
         {"fatal error", "<r>\n<e></f>\n<g></h>\n</r>", 2, 6},
     };
     for (const Case& c : cases)

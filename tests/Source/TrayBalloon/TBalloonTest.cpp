@@ -174,7 +174,7 @@ TEST_F(TBalloonTest, ItsOwnTimerRaisesIt)
     ASSERT_TRUE(balloon->Show());
     const HWND hWnd = balloon->GetSafeHwnd();
     EXPECT_FALSE(IsWindowVisible(hWnd)); // shown by the first tick, flat
-    EXPECT_TRUE(
-        AfxPumpTestEventsUntil([&] { return IsWindowVisible(hWnd) && rectOf(hWnd).Height() == 50; }, INFINITE));
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return IsWindowVisible(hWnd) && rectOf(hWnd).Height() == 50; },
+                                       INFINITE));
     delete balloon;
 }

@@ -27,8 +27,8 @@ const char kHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 std::string Entry(const char* id, const char* hide, const char* sorted, const char* asc, const char* desc,
                   const char* validity, const std::string& restrictions)
 {
-    return std::string("<ElementID><ID>") + id + "</ID><HideNode>" + hide + "</HideNode><SortedByName>" + sorted +
-           "</SortedByName><SortAscending>" + asc + "</SortAscending><SortDescending>" + desc +
+    return std::string("<ElementID><ID>") + id + "</ID><HideNode>" + hide + "</HideNode><SortedByName>" +
+           sorted + "</SortedByName><SortAscending>" + asc + "</SortAscending><SortDescending>" + desc +
            "</SortDescending><ValidInvalid>" + validity + "</ValidInvalid><NameRestriction>" + restrictions +
            "</NameRestriction></ElementID>";
 }
@@ -40,8 +40,9 @@ protected:
     {
         AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR);
         m_folder = tarvik::test::MakeTempFolder("filters");
-        ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/filter.dtd",
-                                            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/filters/filter.dtd")));
+        ASSERT_TRUE(tarvik::test::WriteFile(
+            m_folder + "/filter.dtd",
+            tarvik::test::ReadFile(TARVIK_PROGRAM_RESOURCE_DIR "/../../share/filters/filter.dtd")));
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);
         ASSERT_TRUE(registry.WriteString("Filter", m_folder.c_str()));
@@ -50,10 +51,11 @@ protected:
 
     void Write(const std::string& name, const std::string& nameText, const std::string& entries)
     {
-        ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/" + name + ".XML",
-                                            std::string(kHead) + "<FilterDefinition>\n\t<Name>" + nameText +
-                                                "</Name>\n\t<Description>About it</Description>\n\t<Elements>" +
-                                                entries + "</Elements>\n</FilterDefinition>\n"));
+        ASSERT_TRUE(
+            tarvik::test::WriteFile(m_folder + "/" + name + ".XML",
+                                    std::string(kHead) + "<FilterDefinition>\n\t<Name>" + nameText +
+                                        "</Name>\n\t<Description>About it</Description>\n\t<Elements>" +
+                                        entries + "</Elements>\n</FilterDefinition>\n"));
     }
 
     std::vector<std::string> Boxes()
@@ -70,7 +72,8 @@ protected:
 
 ATreeFilterElementClass* At(ATreeFilterClass& filter, int index)
 {
-    return static_cast<ATreeFilterElementClass*>(filter.GetElements()->GetAt(filter.GetElements()->FindIndex(index)));
+    return static_cast<ATreeFilterElementClass*>(
+        filter.GetElements()->GetAt(filter.GetElements()->FindIndex(index)));
 }
 
 std::vector<std::string> Patterns(ATreeFilterElementClass* entry)
@@ -78,7 +81,9 @@ std::vector<std::string> Patterns(ATreeFilterElementClass* entry)
     std::vector<std::string> patterns;
     for (POSITION pos = entry->GetRestrictions()->GetHeadPosition(); pos;)
         patterns.push_back(
-            static_cast<ATreeFilterElementRestrictionClass*>(entry->GetRestrictions()->GetNext(pos))->GetRestriction().GetString());
+            static_cast<ATreeFilterElementRestrictionClass*>(entry->GetRestrictions()->GetNext(pos))
+                ->GetRestriction()
+                .GetString());
     return patterns;
 }
 } // namespace
@@ -86,9 +91,11 @@ std::vector<std::string> Patterns(ATreeFilterElementClass* entry)
 TEST_F(ATreeFilterFileTest, ReadsTheEntriesAsTheFormatSays)
 {
     Write("Mixed", "Mixed",
-          Entry("18", "1", "yes", "1", "1", "7", "<Restriction>  EMP% </Restriction><Restriction> </Restriction>"
-                                                 "<Restriction>LOST%</Restriction>") +
-              Entry("19", "0", "1", "0", "0", "1", "<Restriction/>") + Entry("20", "TRUE", "0", "1", "0", "2", "<Restriction>A%||%X</Restriction>"));
+          Entry("18", "1", "yes", "1", "1", "7",
+                "<Restriction>  EMP% </Restriction><Restriction> </Restriction>"
+                "<Restriction>LOST%</Restriction>") +
+              Entry("19", "0", "1", "0", "0", "1", "<Restriction/>") +
+              Entry("20", "TRUE", "0", "1", "0", "2", "<Restriction>A%||%X</Restriction>"));
     ATreeFilterClass filter(TRUE);
     filter.SelectFilter("Mixed", TRUE);
     ASSERT_TRUE(filter.IsFilterActive()) << ::testing::PrintToString(Boxes());
@@ -147,10 +154,13 @@ TEST_F(ATreeFilterFileTest, SavingWritesTheEntriesBackExactly)
     EXPECT_NE(text.find("<!DOCTYPE FilterDefinition SYSTEM \"filter.dtd\">"), std::string::npos);
     const size_t root = text.find("<FilterDefinition>");
     ASSERT_NE(root, std::string::npos);
-    EXPECT_EQ(text.substr(root), std::string("<FilterDefinition>\n\t<Name>Keep</Name>\n\t<Description>&lt;none></Description>\n\t<Elements>") +
-                                     Entry("18", "1", "1", "1", "0", "3", "<Restriction>EMP%</Restriction>") +
-                                     Entry("20", "0", "0", "0", "0", "3", "<Restriction></Restriction>") +
-                                     "</Elements>\n</FilterDefinition>");
+    EXPECT_EQ(
+        text.substr(root),
+        std::string(
+            "<FilterDefinition>\n\t<Name>Keep</Name>\n\t<Description>&lt;none></Description>\n\t<Elements>") +
+            Entry("18", "1", "1", "1", "0", "3", "<Restriction>EMP%</Restriction>") +
+            Entry("20", "0", "0", "0", "0", "3", "<Restriction></Restriction>") +
+            "</Elements>\n</FilterDefinition>");
 
     ATreeFilterClass again(TRUE);
     again.SelectFilter("Keep", TRUE);
@@ -241,17 +251,18 @@ TEST_F(ATreeFilterFileTest, AWriteProtectedFileGivesTheMessageAndStaysUnchanged)
     filter.GetElements()->AddTail(new ATreeFilterElementClass(TRUE));
     EXPECT_FALSE(filter.SaveFilter());
     EXPECT_EQ(tarvik::test::ReadFile(path), before);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Filter could not be save. Perhaps it is marked as read-only."});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{"Filter could not be save. Perhaps it is marked as read-only."});
     ::chmod(path.c_str(), 0644);
 }
 
 TEST_F(ATreeFilterFileTest, AFailedLoadDiscardsWhatItRead)
 {
     // Without a document type nothing validates it: the reader finds the entry incomplete.
-    ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/Half.XML",
-                                        "<FilterDefinition><Name>Half</Name><Description/><Elements>" +
-                                            Entry("18", "1", "0", "1", "0", "3", "<Restriction/>") +
-                                            "<ElementID><ID>19</ID></ElementID></Elements></FilterDefinition>"));
+    ASSERT_TRUE(tarvik::test::WriteFile(
+        m_folder + "/Half.XML", "<FilterDefinition><Name>Half</Name><Description/><Elements>" +
+                                    Entry("18", "1", "0", "1", "0", "3", "<Restriction/>") +
+                                    "<ElementID><ID>19</ID></ElementID></Elements></FilterDefinition>"));
     ATreeFilterClass filter(TRUE);
     filter.SelectFilter("Half", TRUE);
     EXPECT_FALSE(filter.IsFilterActive());

@@ -11,8 +11,14 @@ struct Handlers
 {
     int (*answer)() = nullptr;
 };
-int one() { return 1; }
-int two() { return 2; }
+int one()
+{
+    return 1;
+}
+int two()
+{
+    return 2;
+}
 
 constinit CHandlerTable<Handlers> g_table;
 } // namespace

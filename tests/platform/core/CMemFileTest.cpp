@@ -72,7 +72,8 @@ TEST(CSharedFileTest, DetachHandsOverABlockOfTheFilesLength)
     char text[32] = {};
     EXPECT_EQ(reader.Read(text, sizeof text), 15u);
     EXPECT_STREQ(text, "tab\tseparated\r\n");
-    EXPECT_EQ(fileErrorOf([&] { reader.Write("more", 4); }), CFileException::diskFull) << "growth not allowed";
+    EXPECT_EQ(fileErrorOf([&] { reader.Write("more", 4); }), CFileException::diskFull)
+        << "growth not allowed";
     hMem = reader.Detach();
     EXPECT_EQ(GlobalFree(hMem), nullptr);
 }

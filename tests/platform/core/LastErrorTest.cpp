@@ -12,10 +12,12 @@ TEST(LastErrorTest, EachThreadKeepsItsOwnLastError)
 {
     SetLastError(ERROR_FILE_NOT_FOUND);
     DWORD seenByOther = 99;
-    std::thread other([&] {
-        SetLastError(ERROR_ACCESS_DENIED);
-        seenByOther = GetLastError();
-    });
+    std::thread other(
+        [&]
+        {
+            SetLastError(ERROR_ACCESS_DENIED);
+            seenByOther = GetLastError();
+        });
     other.join();
     EXPECT_EQ(seenByOther, static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
@@ -24,23 +26,26 @@ TEST(LastErrorTest, EachThreadKeepsItsOwnLastError)
 TEST(LastErrorTest, FormatMessageGivesSystemTextWithWindowsLineEnd)
 {
     char buffer[256];
-    const DWORD n = FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_MOD_NOT_FOUND, 0, buffer, sizeof buffer,
-                                  nullptr);
+    const DWORD n = FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_MOD_NOT_FOUND, 0, buffer,
+                                  sizeof buffer, nullptr);
     EXPECT_STREQ(buffer, "The specified module could not be found.\r\n");
     EXPECT_EQ(n, std::strlen(buffer));
 
     char tiny[4];
-    EXPECT_EQ(FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_MOD_NOT_FOUND, 0, tiny, sizeof tiny, nullptr), 0u);
+    EXPECT_EQ(FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_MOD_NOT_FOUND, 0, tiny, sizeof tiny,
+                            nullptr),
+              0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
 
     LPTSTR allocated = nullptr;
-    ASSERT_GT(FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, ERROR_ACCESS_DENIED, 0,
-                            reinterpret_cast<LPTSTR>(&allocated), 0, nullptr),
+    ASSERT_GT(FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr,
+                            ERROR_ACCESS_DENIED, 0, reinterpret_cast<LPTSTR>(&allocated), 0, nullptr),
               0u);
     EXPECT_STREQ(allocated, "Access is denied.\r\n");
     LocalFree(allocated);
 
-    EXPECT_EQ(FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 987654, 0, buffer, sizeof buffer, nullptr), 0u);
+    EXPECT_EQ(FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 987654, 0, buffer, sizeof buffer, nullptr),
+              0u);
 }
 
 TEST(LastErrorTest, ErrnoMapsToWin32Codes)
@@ -49,8 +54,11 @@ TEST(LastErrorTest, ErrnoMapsToWin32Codes)
     {
         int err;
         DWORD code;
-    } cases[] = {{ENOENT, ERROR_FILE_NOT_FOUND}, {EACCES, ERROR_ACCESS_DENIED}, {EEXIST, ERROR_ALREADY_EXISTS},
-                 {ENOSPC, ERROR_DISK_FULL},      {ENOTEMPTY, ERROR_DIR_NOT_EMPTY}};
+    } cases[] = {{ENOENT, ERROR_FILE_NOT_FOUND},
+                 {EACCES, ERROR_ACCESS_DENIED},
+                 {EEXIST, ERROR_ALREADY_EXISTS},
+                 {ENOSPC, ERROR_DISK_FULL},
+                 {ENOTEMPTY, ERROR_DIR_NOT_EMPTY}};
     for (const auto& c : cases)
         EXPECT_EQ(AfxErrnoToWin32(c.err), c.code) << "errno " << c.err;
 }

@@ -181,8 +181,8 @@ TEST(RegistryStoreTest, KeysNestedBeyondTheDepthLimitMakeTheFileDamaged)
     // The deepest allowed key loads, and saving it writes one short section per level.
     Key root;
     RegistryStore::ParseError error;
-    ASSERT_TRUE(RegistryStore::Parse(fileWithDepth(RegistryStore::kMaxKeyDepth), "HKEY_CURRENT_USER", root,
-                                     error))
+    ASSERT_TRUE(
+        RegistryStore::Parse(fileWithDepth(RegistryStore::kMaxKeyDepth), "HKEY_CURRENT_USER", root, error))
         << error.line << ": " << error.reason;
     const Key copy = root;
     const std::string saved = RegistryStore::Serialise(copy, "HKEY_CURRENT_USER");

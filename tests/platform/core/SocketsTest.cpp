@@ -245,12 +245,14 @@ TEST(SocketsTest, ShuttingASocketDownEndsARecvBlockedInAnotherThread)
     ASSERT_NE(c.client, INVALID_SOCKET);
     std::atomic<bool> returned{false};
     std::atomic<int> readerId{0};
-    std::thread reader([&] {
-        readerId = tarvik::test::CurrentThreadId();
-        char byte;
-        recv(c.client, &byte, 1, 0);
-        returned = true;
-    });
+    std::thread reader(
+        [&]
+        {
+            readerId = tarvik::test::CurrentThreadId();
+            char byte;
+            recv(c.client, &byte, 1, 0);
+            returned = true;
+        });
     while (readerId == 0)
         std::this_thread::yield();
     tarvik::test::WaitUntilThreadBlocks(readerId); // in the recv

@@ -116,7 +116,8 @@ TEST_F(CommonDialogTest, ControlTextsSetInOnInitDialogReachTheDialog)
         BOOL OnInitDialog() override
         {
             ++nInits;
-            bKnown = SetControlText(IDOK, "&Take") && SetControlText(stc4, "In:") && SetControlText(IDOK, "&Use");
+            bKnown =
+                SetControlText(IDOK, "&Take") && SetControlText(stc4, "In:") && SetControlText(IDOK, "&Use");
             bUnknown = SetControlText(1234, "nothing");
             return CFileDialog::OnInitDialog();
         }

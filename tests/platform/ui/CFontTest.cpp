@@ -217,7 +217,8 @@ TEST(CFontTest, EnumFontFamiliesListsTheMappedWindowsFaceNames)
         ASSERT_NE(it, all.names.end()) << face;
         EXPECT_EQ(std::count(all.names.begin(), all.names.end(), face), 1) << face;
         const size_t i = static_cast<size_t>(it - all.names.begin());
-        EXPECT_EQ(all.pitch[i] & 0x3, std::string(face) == "Courier New" ? FIXED_PITCH : VARIABLE_PITCH) << face;
+        EXPECT_EQ(all.pitch[i] & 0x3, std::string(face) == "Courier New" ? FIXED_PITCH : VARIABLE_PITCH)
+            << face;
     }
     std::strcpy(lf.lfFaceName, "courier new");
     Listed one;

@@ -198,7 +198,8 @@ TEST_F(DragImageTest, TheDragImageFollowsEnterMoveShowAndLeave)
 TEST_F(DragImageTest, PositionsAreRelativeToTheLockWindow)
 {
     CWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "lock", WS_POPUP, 40, 30, 100, 100, nullptr, nullptr));
+    ASSERT_TRUE(
+        wnd.CreateEx(0, AfxRegisterWndClass(0), "lock", WS_POPUP, 40, 30, 100, 100, nullptr, nullptr));
     CRect rect;
     wnd.GetWindowRect(&rect);
     ASSERT_TRUE(list.BeginDrag(0, CPoint(0, 0)));

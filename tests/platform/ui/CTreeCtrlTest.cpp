@@ -588,7 +588,8 @@ TEST_F(CTreeCtrlTest, CustomDrawNewFontDrawsTheLabelInTheParentsFont)
         auto* cd = reinterpret_cast<NMTVCUSTOMDRAW*>(hdr);
         if (cd->nmcd.dwDrawStage == CDDS_PREPAINT)
             return CDRF_NOTIFYITEMDRAW;
-        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && reinterpret_cast<HTREEITEM>(cd->nmcd.dwItemSpec) == b)
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
+            reinterpret_cast<HTREEITEM>(cd->nmcd.dwItemSpec) == b)
         {
             CDC::FromHandle(cd->nmcd.hdc)->SelectObject(&wide);
             cd->clrTextBk = RGB(255, 255, 0);

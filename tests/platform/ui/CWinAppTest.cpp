@@ -247,8 +247,9 @@ TEST_F(CWinAppTest, FirstProfileReadCreatesTheMissingKeysWithOneStoreWrite)
     EXPECT_EQ(app.GetProfileInt("First Section", "Missing", 7), 7u);
     EXPECT_EQ(saves(), 1);
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Company Never Seen Before\\TarvikTestApp\\First Section",
-                           0, KEY_READ, &key),
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER,
+                           "Software\\Company Never Seen Before\\TarvikTestApp\\First Section", 0, KEY_READ,
+                           &key),
               ERROR_SUCCESS)
         << "the keys are there as MFC leaves them";
     RegCloseKey(key);

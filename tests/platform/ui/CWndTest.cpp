@@ -834,8 +834,8 @@ TEST_F(CWndTest, FromHandleAsGivesAnObjectOfTheAskedClass)
     CRecorderWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
                                 nullptr, nullptr));
-    HWND hEdit = ::CreateWindowEx(0, "Edit", "text", WS_CHILD, 0, 0, 80, 20, parent.m_hWnd, nullptr, nullptr,
-                                  nullptr);
+    HWND hEdit =
+        ::CreateWindowEx(0, "Edit", "text", WS_CHILD, 0, 0, 80, 20, parent.m_hWnd, nullptr, nullptr, nullptr);
     ASSERT_NE(hEdit, nullptr);
     EXPECT_EQ(CWnd::FromHandleAs<CEdit>(nullptr), nullptr);
 

@@ -280,7 +280,8 @@ TEST_F(ShellTest, AFramesHelpCommandShowsTheHelpOfTheMenuCommandOrOfTheFrame)
 TEST_F(ShellTest, HelpForAControlTakesItsContextIdFromTheTable)
 {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                nullptr));
     CWnd edit;
     ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 30), &parent, 501));
     CWnd other;
@@ -312,14 +313,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CHelpParent, CWnd)
-    ON_WM_HELPINFO()
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 } // namespace
 
 TEST_F(ShellTest, ContextHelpModeTurnsTheNextClickIntoHelpForTheControl)
 {
     CHelpParent parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                nullptr));
     CWnd edit;
     ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 30), &parent, 501));
     ASSERT_TRUE(AfxTestClick(&edit, 5, 5));

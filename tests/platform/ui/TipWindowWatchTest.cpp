@@ -15,11 +15,12 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
-                                   10, 300, 200, nullptr, nullptr));
-        ASSERT_TRUE(area.Create(AfxRegisterWndClass(0), "area", WS_CHILD | WS_VISIBLE, CRect(20, 20, 120, 50), &owner, 1));
-        ASSERT_TRUE(other.Create(AfxRegisterWndClass(0), "other", WS_CHILD | WS_VISIBLE, CRect(20, 100, 120, 130),
-                                 &owner, 2));
+        ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Owner",
+                                   WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, nullptr, nullptr));
+        ASSERT_TRUE(area.Create(AfxRegisterWndClass(0), "area", WS_CHILD | WS_VISIBLE, CRect(20, 20, 120, 50),
+                                &owner, 1));
+        ASSERT_TRUE(other.Create(AfxRegisterWndClass(0), "other", WS_CHILD | WS_VISIBLE,
+                                 CRect(20, 100, 120, 130), &owner, 2));
         ASSERT_TRUE(tip.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, CRect(0, 0, 0, 0), &owner, 0));
         area.SetFocus();
         AfxPumpTestEvents(1);
@@ -95,7 +96,8 @@ TEST_F(TipWindowWatchTest, WatchEndsWithTheTip)
     // Hidden by its owner: a later click on a tip shown again without a watch leaves it alone.
     ShowWatchedTip();
     tip.ShowWindow(SW_HIDE);
-    tip.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    tip.SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
     AfxTestClick(&area, 5, 5);
     AfxPumpTestEvents(1);
     EXPECT_TRUE(tip.IsWindowVisible());

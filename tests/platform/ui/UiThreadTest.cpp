@@ -239,11 +239,14 @@ TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
         {
             std::atomic<int> worker{0};
             std::atomic<bool> answered{false};
-            std::thread([&] {
-                worker = tarvik::test::CurrentThreadId();
-                ::tarvik::ui::CallOnUiThread([] {});
-                answered = true;
-            }).detach();
+            std::thread(
+                [&]
+                {
+                    worker = tarvik::test::CurrentThreadId();
+                    ::tarvik::ui::CallOnUiThread([] {});
+                    answered = true;
+                })
+                .detach();
             while (worker == 0)
                 std::this_thread::yield();
             tarvik::test::WaitUntilThreadBlocks(worker);

@@ -33,14 +33,16 @@ protected:
         c.DefineByPos = standIn.Entry<OCIDefineByPos_t>("OCIDefineByPos");
         c.StmtExecute = standIn.Entry<OCIStmtExecute_t>("OCIStmtExecute");
         c.StmtFetch = standIn.Entry<OCIStmtFetch_t>("OCIStmtFetch");
-        ASSERT_TRUE(c.EnvInit && c.HandleAlloc && c.HandleFree && c.ServerAttach && c.AttrSet && c.SessionBegin &&
-                    c.ErrorGet && c.StmtPrepare && c.BindByPos && c.DefineByPos && c.StmtExecute && c.StmtFetch);
+        ASSERT_TRUE(c.EnvInit && c.HandleAlloc && c.HandleFree && c.ServerAttach && c.AttrSet &&
+                    c.SessionBegin && c.ErrorGet && c.StmtPrepare && c.BindByPos && c.DefineByPos &&
+                    c.StmtExecute && c.StmtFetch);
         c.EnvInit(&env, OCI_DEFAULT, 0, nullptr);
         c.HandleAlloc(env, reinterpret_cast<void**>(&error), OCI_HTYPE_ERROR, 0, nullptr);
         c.HandleAlloc(env, reinterpret_cast<void**>(&server), OCI_HTYPE_SERVER, 0, nullptr);
         c.HandleAlloc(env, reinterpret_cast<void**>(&svc), OCI_HTYPE_SVCCTX, 0, nullptr);
         c.HandleAlloc(env, reinterpret_cast<void**>(&session), OCI_HTYPE_SESSION, 0, nullptr);
-        ASSERT_EQ(c.ServerAttach(server, error, reinterpret_cast<const OraText*>(""), 0, OCI_DEFAULT), OCI_SUCCESS);
+        ASSERT_EQ(c.ServerAttach(server, error, reinterpret_cast<const OraText*>(""), 0, OCI_DEFAULT),
+                  OCI_SUCCESS);
         c.AttrSet(svc, OCI_HTYPE_SVCCTX, server, 0, OCI_ATTR_SERVER, error);
         char user[] = "Scott";
         c.AttrSet(session, OCI_HTYPE_SESSION, user, 5, OCI_ATTR_USERNAME, error);
@@ -54,20 +56,21 @@ protected:
     {
         OCIStmt* stmt = nullptr;
         c.HandleAlloc(env, reinterpret_cast<void**>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
-        c.StmtPrepare(stmt, error, reinterpret_cast<const OraText*>(query), static_cast<ub4>(std::strlen(query)),
-                      OCI_NTV_SYNTAX, OCI_DEFAULT);
+        c.StmtPrepare(stmt, error, reinterpret_cast<const OraText*>(query),
+                      static_cast<ub4>(std::strlen(query)), OCI_NTV_SYNTAX, OCI_DEFAULT);
         for (size_t i = 0; i < values.size(); ++i)
         {
             OCIBind* bind = nullptr;
             c.BindByPos(stmt, &bind, error, static_cast<ub4>(i + 1), values[i].data(),
-                        static_cast<sb4>(values[i].size() + 1), SQLT_STR, nullptr, nullptr, nullptr, 0, nullptr,
-                        OCI_DEFAULT);
+                        static_cast<sb4>(values[i].size() + 1), SQLT_STR, nullptr, nullptr, nullptr, 0,
+                        nullptr, OCI_DEFAULT);
         }
         char area[100] = {};
         sb2 indicator = 0;
         ub2 length = 0;
         OCIDefine* define = nullptr;
-        c.DefineByPos(stmt, &define, error, 1, area, sizeof area, SQLT_STR, &indicator, &length, nullptr, OCI_DEFAULT);
+        c.DefineByPos(stmt, &define, error, 1, area, sizeof area, SQLT_STR, &indicator, &length, nullptr,
+                      OCI_DEFAULT);
         std::vector<std::string> rows;
         if (c.StmtExecute(svc, stmt, error, 0, 0, nullptr, nullptr, OCI_DEFAULT) != OCI_SUCCESS)
             rows.push_back("error " + std::to_string(ErrorCode()));
@@ -122,7 +125,9 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
         {"SELECT sid FROM v_$session WHERE sid > :lo AND sid < :hi", {"1", "3"}, {"2"}},
         {"SELECT sid FROM v_$session WHERE ROWNUM < 2", {}, {"3"}},
         {"SELECT NVL(username, 'none') FROM v_$session WHERE sid = 3", {}, {"none"}},
-        {"SELECT DECODE(sid, 1, 'one', 2, 'two', 'many') FROM v_$session ORDER BY sid", {}, {"one", "two", "many"}},
+        {"SELECT DECODE(sid, 1, 'one', 2, 'two', 'many') FROM v_$session ORDER BY sid",
+         {},
+         {"one", "two", "many"}},
         {"SELECT user FROM dual", {}, {"SCOTT"}},
         {"SELECT 'a:1' || ':x' FROM dual", {}, {"a:1:x"}},
         {"SELECT * FROM no_such_view", {}, {"error 942"}},
@@ -155,8 +160,9 @@ TEST_F(OciStandInTest, EndOfRowsThenFetchOutOfSequence)
 
 TEST_F(OciStandInTest, StatementThatIsNoQueryNeedsAnIterationCountAndTakesItsScriptedAnswer)
 {
-    ASSERT_TRUE(standIn.LoadScript("statement BEGIN :1 := 'v'; END;\nonce\nout 1 first\n"
-                                   "statement BEGIN :1 := 'v'; END;\nerror 6502 PL/SQL: numeric or value error"));
+    ASSERT_TRUE(
+        standIn.LoadScript("statement BEGIN :1 := 'v'; END;\nonce\nout 1 first\n"
+                           "statement BEGIN :1 := 'v'; END;\nerror 6502 PL/SQL: numeric or value error"));
     OCIStmt* stmt = nullptr;
     const char block[] = "BEGIN :1 := 'v'; END;";
     c.HandleAlloc(env, reinterpret_cast<void**>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
@@ -164,7 +170,8 @@ TEST_F(OciStandInTest, StatementThatIsNoQueryNeedsAnIterationCountAndTakesItsScr
                   OCI_DEFAULT);
     char out[4] = "...";
     OCIBind* bind = nullptr;
-    c.BindByPos(stmt, &bind, error, 1, out, sizeof out, SQLT_STR, nullptr, nullptr, nullptr, 0, nullptr, OCI_DEFAULT);
+    c.BindByPos(stmt, &bind, error, 1, out, sizeof out, SQLT_STR, nullptr, nullptr, nullptr, 0, nullptr,
+                OCI_DEFAULT);
     EXPECT_EQ(c.StmtExecute(svc, stmt, error, 0, 0, nullptr, nullptr, OCI_DEFAULT), OCI_ERROR);
     EXPECT_EQ(ErrorCode(), 24333);
     EXPECT_EQ(c.StmtExecute(svc, stmt, error, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS);

@@ -11,7 +11,7 @@
 IMPLEMENT_DYNAMIC(CMacCheckBox, CMacButton)
 
 BEGIN_MESSAGE_MAP(CMacCheckBox, CMacButton)
-    ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClicked)
+ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClicked)
 END_MESSAGE_MAP()
 
 namespace

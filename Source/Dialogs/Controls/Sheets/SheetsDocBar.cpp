@@ -111,10 +111,10 @@ BOOL SheetsDocBar::Attach(CWnd* pHost, COLORREF crBackground)
     ASSERT(::GetDlgItem(pHost->GetSafeHwnd(), kBarId) == nullptr);
     m_brush.DeleteObject();
     m_brush.CreateSolidBrush(crBackground);
-    LPCTSTR lpszClass =
-        AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), static_cast<HBRUSH>(m_brush.GetSafeHandle()));
-    if (!CreateEx(0, lpszClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, GetBarRect(pHost),
-                  pHost, kBarId))
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
+                                            static_cast<HBRUSH>(m_brush.GetSafeHandle()));
+    if (!CreateEx(0, lpszClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                  GetBarRect(pHost), pHost, kBarId))
         return FALSE;
     m_hHost = pHost->GetSafeHwnd();
     m_pfnHostProc = reinterpret_cast<WNDPROC>(
@@ -219,7 +219,8 @@ void SheetsDocBar::DrawTab(CDC* pDC, const TabPlace& place, const CString& strLa
     const CRect& rc = place.rcLabel;
     // The lower edge lies on the strip's last pixel row so that it shows.
     const int nBottom = rc.bottom - 1;
-    const POINT points[4] = {{rc.left - kTabSlant, 0}, {rc.right + kTabSlant, 0}, {rc.right, nBottom}, {rc.left, nBottom}};
+    const POINT points[4] = {
+        {rc.left - kTabSlant, 0}, {rc.right + kTabSlant, 0}, {rc.right, nBottom}, {rc.left, nBottom}};
     CBrush* pOldBrush = pDC->SelectObject(pFill);
     CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);

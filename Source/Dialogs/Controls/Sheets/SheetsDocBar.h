@@ -83,15 +83,15 @@ private:
     TabPlace PlaceTab(CDC* pDC, CWnd* pPane, int x);
     void DrawTab(CDC* pDC, const TabPlace& place, const CString& strLabel, CBrush* pFill);
 
-    HWND m_hHost = nullptr;              // the host while its procedure is replaced
-    WNDPROC m_pfnHostProc = nullptr;     // the host's own procedure
-    int m_nScrollOffset = 0;             // 0 or negative
-    int m_nTotalWidth = 0;               // of all tabs, recomputed at every paint
+    HWND m_hHost = nullptr;          // the host while its procedure is replaced
+    WNDPROC m_pfnHostProc = nullptr; // the host's own procedure
+    int m_nScrollOffset = 0;         // 0 or negative
+    int m_nTotalWidth = 0;           // of all tabs, recomputed at every paint
     CFont m_font;
     CScrollBar m_scrollBar;
-    CBrush m_brush;                      // the background
-    CRect m_rcTabArea;                   // client area right of the scroll bar
-    CPtrList m_panes;                    // CWnd pointers, not owned
-    CStringArray m_labels;               // one per pane, same order
-    POSITION m_posCurrent = nullptr;     // of the enumeration
+    CBrush m_brush;                  // the background
+    CRect m_rcTabArea;               // client area right of the scroll bar
+    CPtrList m_panes;                // CWnd pointers, not owned
+    CStringArray m_labels;           // one per pane, same order
+    POSITION m_posCurrent = nullptr; // of the enumeration
 };

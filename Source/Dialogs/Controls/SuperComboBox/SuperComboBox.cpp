@@ -130,7 +130,8 @@ BOOL SuperComboBox::OnSelChange()
     CString strSelected;
     if (nSelected >= 0)
         GetLBText(nSelected, strSelected);
-    if (!m_strSpecialEntry.IsEmpty() && nSelected >= 0 && strSelected == m_strSpecialEntry && !OnSpecialEntry())
+    if (!m_strSpecialEntry.IsEmpty() && nSelected >= 0 && strSelected == m_strSpecialEntry &&
+        !OnSpecialEntry())
     {
         if (m_strPreviousText.IsEmpty() || m_strPreviousText == m_strSpecialEntry)
             SetCurSel(1);

@@ -30,8 +30,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg); }
 };
 
-template <class Edit>
-class EditFixture : public ProgramResourcesTest
+template <class Edit> class EditFixture : public ProgramResourcesTest
 {
 protected:
     void SetUp() override
@@ -40,7 +39,8 @@ protected:
         ACCEL entries[] = {{FVIRTKEY, VK_DELETE, ID_AEDIT_DELETE}, {FVIRTKEY, VK_BACK, 32799}};
         host.m_hAccel = CreateAcceleratorTable(entries, 2);
         ASSERT_TRUE(host.CreateTop(300, 120, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(5, 5, 250, 30), &host, 100));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(5, 5, 250, 30),
+                                &host, 100));
         edit.SetWindowText("abcdef");
         edit.SetFocus();
         host.Watch({WM_COMMAND});
@@ -157,8 +157,8 @@ TEST_F(AEditTest, ContextMenuOffersTheEditCommandsAndDeleteEmptiesTheField)
         });
     edit.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit.GetSafeHwnd()), MAKELPARAM(20, 20));
     AfxPumpTestEvents(5);
-    const std::vector<UINT> expected = {ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_AEDIT_DELETE,
-                                        0, ID_EDIT_SELECT_ALL};
+    const std::vector<UINT> expected = {ID_EDIT_UNDO,    0, ID_EDIT_CUT,       ID_EDIT_COPY, ID_EDIT_PASTE,
+                                        ID_AEDIT_DELETE, 0, ID_EDIT_SELECT_ALL};
     EXPECT_EQ(offered, expected);
     EXPECT_EQ(Text(), CString(""));
 }
@@ -166,7 +166,8 @@ TEST_F(AEditTest, ContextMenuOffersTheEditCommandsAndDeleteEmptiesTheField)
 TEST_F(APropertyListEditTest, EscapeRestoresTheOpenedValueAndMovesTheFocus)
 {
     CWnd target;
-    ASSERT_TRUE(target.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 40, 100, 60), &host, 102));
+    ASSERT_TRUE(
+        target.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 40, 100, 60), &host, 102));
     edit.SetOriginal(&target, "opened value");
     edit.SetWindowText("typed over");
     edit.SetFocus();

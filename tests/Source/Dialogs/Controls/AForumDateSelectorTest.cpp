@@ -37,14 +37,16 @@ protected:
     }
     void Make(AForumDateSelector& selector)
     {
-        ASSERT_TRUE(selector.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 150, 250), &parent, 32988));
+        ASSERT_TRUE(
+            selector.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 150, 250), &parent, 32988));
         selector.Fill();
     }
     // Chooses the entry as the user does: the box tells its parent, which reflects it.
     void Choose(AForumDateSelector& selector, int nIndex)
     {
         selector.SetCurSel(nIndex);
-        parent.SendMessage(WM_COMMAND, MAKEWPARAM(32988, CBN_SELCHANGE), reinterpret_cast<LPARAM>(selector.GetSafeHwnd()));
+        parent.SendMessage(WM_COMMAND, MAKEWPARAM(32988, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(selector.GetSafeHwnd()));
     }
     static CString Stored(LPCTSTR pszName)
     {

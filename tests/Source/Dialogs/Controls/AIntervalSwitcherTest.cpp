@@ -48,7 +48,8 @@ protected:
     {
         ProgramResourcesTest::SetUp();
         ASSERT_TRUE(parent.CreateTop(300, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        ASSERT_TRUE(switcher.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 150, 250), &parent, 8799));
+        ASSERT_TRUE(
+            switcher.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 150, 250), &parent, 8799));
         AUtil util;
         util.FillIntervalSwitcher(&switcher);
     }
@@ -56,7 +57,8 @@ protected:
     void Choose(int nPosition)
     {
         switcher.SetCurSel(nPosition);
-        parent.SendMessage(WM_COMMAND, MAKEWPARAM(8799, CBN_SELCHANGE), reinterpret_cast<LPARAM>(switcher.GetSafeHwnd()));
+        parent.SendMessage(WM_COMMAND, MAKEWPARAM(8799, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(switcher.GetSafeHwnd()));
     }
     CRecorderWnd parent;
     AIntervalSwitcher switcher;
@@ -88,8 +90,8 @@ TEST_F(AIntervalSwitcherTest, EachChoiceSetsTheFrameTimerAndTheViewSeconds)
         UINT id;
         UINT period;
         int seconds;
-    } cases[] = {{0, 1423, 15000, 15},    {1, 1424, 30000, 30},     {2, 1425, 60000, 60},
-                 {3, 1426, 120000, 120},  {4, 1427, 300000, 300},   {5, 1428, 600000, 600},
+    } cases[] = {{0, 1423, 15000, 15},     {1, 1424, 30000, 30},    {2, 1425, 60000, 60},
+                 {3, 1426, 120000, 120},   {4, 1427, 300000, 300},  {5, 1428, 600000, 600},
                  {6, 1429, 1800000, 1800}, {7, 1430, 3600000, 3600}};
     parent.Watch({WM_COMMAND});
     for (const Case& c : cases)
@@ -134,9 +136,11 @@ TEST_F(AIntervalSwitcherTest, MonitorFrameRefreshIntervalAndTheImmediateRefresh)
     // With a window the refresh timer 1077 runs with the period.
     // (A frame with a window deletes itself when the window goes.)
     auto* pShown = new RecordingMonitorFrame;
-    ASSERT_TRUE(pShown->CWnd::CreateEx(0, AfxRegisterWndClass(0), "monitor", WS_CHILD, CRect(0, 0, 50, 50), &parent, 1));
+    ASSERT_TRUE(pShown->CWnd::CreateEx(0, AfxRegisterWndClass(0), "monitor", WS_CHILD, CRect(0, 0, 50, 50),
+                                       &parent, 1));
     pShown->SetRefreshInterval(1428);
-    EXPECT_EQ(pShown->GetRefreshTimerId(), static_cast<UINT_PTR>(AOracleDatabaseMonitorChildFrame::kRefreshTimer));
+    EXPECT_EQ(pShown->GetRefreshTimerId(),
+              static_cast<UINT_PTR>(AOracleDatabaseMonitorChildFrame::kRefreshTimer));
     EXPECT_EQ(pShown->GetRefreshPeriod(), 600000u);
     pShown->DestroyWindow();
     // Out-of-table positions count as the first entry.

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 260, nullptr,
-                                    nullptr));
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 260,
+                                    nullptr, nullptr));
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY,
                                 CRect(10, 10, 210, 230), &parent, 100));
     }
@@ -86,7 +86,8 @@ TEST_F(AListBoxTest, LineHeightsFollowTheWrappedTextAndTheIcons)
     CRect client;
     list.GetClientRect(&client);
     const CString shortText("one line");
-    const CString longText("a line long enough to wrap over several lines in a list box this narrow, and more");
+    const CString longText(
+        "a line long enough to wrap over several lines in a list box this narrow, and more");
     list.AddString(shortText);
     list.AddString(longText);
     EXPECT_EQ(list.GetItemHeight(0), TextHeight(shortText, client.Width()) + 4);
@@ -168,7 +169,8 @@ TEST_F(AListBoxTest, SelectedLineIsWhiteOnTheSelectionColourWithItsIcon)
     // The other line: window colour, text colour, the icon at 3, 2 in the icon column.
     EXPECT_EQ(image.At(second.left + 1, second.top + 1), ::GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(image.At(second.left + 3, second.top + 2), RGB(0, 160, 0));
-    EXPECT_EQ(CountNear(image, highlight, CRect(second.left, second.top + 1, second.right, second.bottom - 1)), 0);
+    EXPECT_EQ(
+        CountNear(image, highlight, CRect(second.left, second.top + 1, second.right, second.bottom - 1)), 0);
 }
 
 TEST_F(AListBoxTest, DisabledListDrawsGreyTextGreyedIconsAndNoFocus)

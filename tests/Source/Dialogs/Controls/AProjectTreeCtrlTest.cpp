@@ -56,10 +56,12 @@ protected:
     }
     void copy()
     {
-        m_copy.CopyBranch(&m_source, m_source.GetRootItem(), nullptr, [this](HTREEITEM h) -> ATreeElement* {
-            auto it = m_nodes.find(h);
-            return it != m_nodes.end() ? it->second : nullptr;
-        });
+        m_copy.CopyBranch(&m_source, m_source.GetRootItem(), nullptr,
+                          [this](HTREEITEM h) -> ATreeElement*
+                          {
+                              auto it = m_nodes.find(h);
+                              return it != m_nodes.end() ? it->second : nullptr;
+                          });
     }
 
     CFrameWnd* m_pFrame = nullptr;

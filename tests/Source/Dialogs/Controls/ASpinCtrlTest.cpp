@@ -47,8 +47,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(form.CreateEx(0, AfxRegisterWndClass(0), "form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
-                                  nullptr, nullptr));
+        ASSERT_TRUE(form.CreateEx(0, AfxRegisterWndClass(0), "form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  300, 200, nullptr, nullptr));
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 110, 34), &form, 100));
     }
     void MakeSpin(ASpinCtrl& spin, DWORD dwStyle, int lower, int upper, int pos, UINT nID = 101)

@@ -49,8 +49,8 @@ protected:
         pFrame->m_nRows = nRows;
         pFrame->m_nCols = nCols;
         CCreateContext context;
-        if (!pFrame->Create(nullptr, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1200, 700), nullptr,
-                            nullptr, 0, &context))
+        if (!pFrame->Create(nullptr, "Split", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1200, 700),
+                            nullptr, nullptr, 0, &context))
             return nullptr;
         // The frame's window rectangle, border included, 1200 x 700.
         pFrame->SetWindowPos(nullptr, 0, 0, 1200, 700, SWP_NOMOVE | SWP_NOZORDER);

@@ -87,7 +87,8 @@ TEST_F(CBitmapDialogTest, StaticsShowTheBitmapThroughButATrackbarKeepsItsBackgro
 
     EXPECT_EQ(image.At(text.right - 2, text.top + 1), kRed) << "static text";
     EXPECT_EQ(image.At(check.right - 2, check.top + 1), kRed) << "check box";
-    EXPECT_GT(image.Count(kRed, text.left, text.top, text.right, text.bottom), text.Width() * text.Height() / 2);
+    EXPECT_GT(image.Count(kRed, text.left, text.top, text.right, text.bottom),
+              text.Width() * text.Height() / 2);
     EXPECT_EQ(image.Count(kRed, track.left, track.top, track.right, track.bottom), 0) << "trackbar";
 
     // Drawn once: beyond the bitmap the dialog keeps its face colour.

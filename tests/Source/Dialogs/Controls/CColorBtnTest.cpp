@@ -26,10 +26,12 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
         CColorBtnDlg::ResetColors();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "colours", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
-                                    nullptr, nullptr));
-        ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 80, 32), &parent, 901));
-        ASSERT_TRUE(second.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 40, 80, 62), &parent, 902));
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "colours", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
+                                    200, nullptr, nullptr));
+        ASSERT_TRUE(
+            button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 80, 32), &parent, 901));
+        ASSERT_TRUE(
+            second.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 40, 80, 62), &parent, 902));
     }
     void TearDown() override
     {
@@ -41,7 +43,8 @@ protected:
     // Clicks the button with the pop-up answered by a press of control nID.
     void Choose(CColorBtn& btn, UINT nID)
     {
-        AfxSetModalLoopHook([nID](CWnd* pDlg) { pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); });
+        AfxSetModalLoopHook([nID](CWnd* pDlg)
+                            { pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); });
         Click(btn);
         AfxSetModalLoopHook({});
     }
@@ -51,7 +54,10 @@ protected:
         parent.SendMessage(WM_COMMAND, MAKEWPARAM(btn.GetDlgCtrlID(), BN_CLICKED),
                            reinterpret_cast<LPARAM>(btn.GetSafeHwnd()));
     }
-    std::vector<int> Ranks() const { return std::vector<int>(CColorBtnDlg::s_byUsed, CColorBtnDlg::s_byUsed + 20); }
+    std::vector<int> Ranks() const
+    {
+        return std::vector<int>(CColorBtnDlg::s_byUsed, CColorBtnDlg::s_byUsed + 20);
+    }
 
     CWnd parent;
     CColorBtn button, second;
@@ -63,11 +69,13 @@ TEST_F(CColorBtnTest, ChoosingAnEntryRanksItFirstAndMovesTheOthersDown)
     EXPECT_EQ(button.m_crCurrent, RGB(255, 255, 255));
     Choose(button, 5101 + 10); // entry 10 has rank 20
     EXPECT_EQ(button.m_crCurrent, static_cast<COLORREF>(0xF0FBFF));
-    EXPECT_EQ(Ranks(), (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 1, 19, 17, 15, 13, 11, 9, 7, 5, 3}));
+    EXPECT_EQ(Ranks(),
+              (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 1, 19, 17, 15, 13, 11, 9, 7, 5, 3}));
 
     Choose(button, 5101 + 19); // rank 3: only ranks 1 and 2 move down
     EXPECT_EQ(button.m_crCurrent, static_cast<COLORREF>(0xFFFFFF));
-    EXPECT_EQ(Ranks(), (std::vector<int>{3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 2, 19, 17, 15, 13, 11, 9, 7, 5, 1}));
+    EXPECT_EQ(Ranks(),
+              (std::vector<int>{3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 2, 19, 17, 15, 13, 11, 9, 7, 5, 1}));
 }
 
 TEST_F(CColorBtnTest, OtherPicksAnExistingEntryOrReplacesTheLeastRecentInEveryButton)
@@ -106,11 +114,13 @@ TEST_F(CColorBtnTest, CancelledPopUpOrColourDialogKeepsTheColour)
     // A cancelled colour dialog leaves the pop-up open; a click outside then ends it.
     AfxQueueCommonDialogCancel(AFX_DLG_COLOR);
     bool stillOpen = false;
-    AfxSetModalLoopHook([&stillOpen](CWnd* pDlg) {
-        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(5121, BN_CLICKED), 0);
-        stillOpen = pDlg->GetSafeHwnd() != nullptr && pDlg->IsWindowVisible();
-        pDlg->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(-50, -50));
-    });
+    AfxSetModalLoopHook(
+        [&stillOpen](CWnd* pDlg)
+        {
+            pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(5121, BN_CLICKED), 0);
+            stillOpen = pDlg->GetSafeHwnd() != nullptr && pDlg->IsWindowVisible();
+            pDlg->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(-50, -50));
+        });
     Click(button);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(button.m_crCurrent, RGB(1, 2, 3));
@@ -121,10 +131,12 @@ TEST_F(CColorBtnTest, PopUpOpensUnderTheButtonOrAboveItNearTheScreenEnd)
 {
     CRect rcButton, rcPopup;
     button.GetWindowRect(&rcButton);
-    AfxSetModalLoopHook([&rcPopup](CWnd* pDlg) {
-        pDlg->GetWindowRect(&rcPopup);
-        pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    });
+    AfxSetModalLoopHook(
+        [&rcPopup](CWnd* pDlg)
+        {
+            pDlg->GetWindowRect(&rcPopup);
+            pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
     Click(button);
     EXPECT_EQ(rcPopup.TopLeft(), CPoint(rcButton.left, rcButton.bottom));
 
@@ -149,4 +161,3 @@ TEST_F(CColorBtnTest, DisabledButtonShowsNoSwatch)
     ASSERT_TRUE(AfxRenderWindow(&button, image));
     EXPECT_EQ(image.Count(RGB(255, 0, 0), 0, 0, 70, 22), 0);
 }
-

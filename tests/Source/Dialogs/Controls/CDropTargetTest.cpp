@@ -53,7 +53,8 @@ TEST_F(CDropTargetTest, DropWithAndWithoutCtrlSetsTheWindowText)
         COleDataSource data;
         data.CacheGlobalData(CF_TARVIK_DRAGTEXT, TextBlock("12"));
         AfxQueueTestDrag({{&source, 5, 5}, {&target, 10, 10, MK_LBUTTON | MK_CONTROL}});
-        EXPECT_EQ(data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE), static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+        EXPECT_EQ(data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE),
+                  static_cast<DROPEFFECT>(DROPEFFECT_COPY));
     }
     CString text;
     target.GetWindowText(text);
@@ -64,7 +65,8 @@ TEST_F(CDropTargetTest, DropWithAndWithoutCtrlSetsTheWindowText)
         COleDataSource data;
         data.CacheGlobalData(CF_TARVIK_DRAGTEXT, TextBlock("moved"));
         AfxQueueTestDrag({{&target, 10, 10, MK_LBUTTON | MK_CONTROL}, {&target, 12, 12, MK_LBUTTON}});
-        EXPECT_EQ(data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+        EXPECT_EQ(data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE),
+                  static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
     }
     target.GetWindowText(text);
     EXPECT_EQ(text, CString("moved"));

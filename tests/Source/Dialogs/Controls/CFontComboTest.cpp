@@ -34,8 +34,8 @@ protected:
     {
         combo = std::make_unique<CFontCombo>();
         combo->SetFixedPitchOnly(bFixedPitchOnly);
-        ASSERT_TRUE(combo->Create(CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP |
-                                      WS_CHILD | WS_VISIBLE,
+        ASSERT_TRUE(combo->Create(CBS_DROPDOWN | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL |
+                                      WS_TABSTOP | WS_CHILD | WS_VISIBLE,
                                   CRect(10, 10, 250, 200), &parent, kId));
     }
     std::vector<std::string> Entries() const
@@ -64,7 +64,8 @@ protected:
     // The parent reflects the combo's notification to it, as the combo's own window does.
     void Notify(UINT nCode)
     {
-        parent.SendMessage(WM_COMMAND, MAKEWPARAM(kId, nCode), reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+        parent.SendMessage(WM_COMMAND, MAKEWPARAM(kId, nCode),
+                           reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
     }
     std::string Text() const
     {
@@ -85,7 +86,8 @@ TEST_F(CFontComboTest, ListsTheInstalledScalableFontsInCollationOrder)
     ASSERT_TRUE(Listed("Liberation Mono"));
     const std::vector<std::string> entries = Entries();
     for (size_t i = 1; i < entries.size(); ++i)
-        EXPECT_LE(CString(entries[i - 1].c_str()).Collate(entries[i].c_str()), 0) << entries[i - 1] << " / " << entries[i];
+        EXPECT_LE(CString(entries[i - 1].c_str()).Collate(entries[i].c_str()), 0)
+            << entries[i - 1] << " / " << entries[i];
     for (int i = 0; i < combo->GetCount(); ++i)
         EXPECT_EQ(combo->GetItemData(i), 0u);
     void* p = nullptr;
@@ -110,7 +112,8 @@ TEST_F(CFontComboTest, SevenChoicesLeaveTheSixNewestOnTopNewestFirst)
         GTEST_SKIP() << "fewer than seven fonts installed";
     for (int i = 0; i < 7; ++i)
         combo->AddToRecent(sorted[static_cast<size_t>(i)].c_str());
-    EXPECT_EQ(Recent(), (std::vector<std::string>{sorted[6], sorted[5], sorted[4], sorted[3], sorted[2], sorted[1]}));
+    EXPECT_EQ(Recent(),
+              (std::vector<std::string>{sorted[6], sorted[5], sorted[4], sorted[3], sorted[2], sorted[1]}));
     EXPECT_EQ(combo->GetCount(), static_cast<int>(sorted.size()) + 6);
     void* p = nullptr;
     ASSERT_TRUE(combo->m_mapFonts.Lookup(sorted[0].c_str(), p));
@@ -118,7 +121,8 @@ TEST_F(CFontComboTest, SevenChoicesLeaveTheSixNewestOnTopNewestFirst)
 
     // Choosing a recent name again moves it to the top and selects it; the part does not grow.
     combo->AddToRecent(sorted[3].c_str());
-    EXPECT_EQ(Recent(), (std::vector<std::string>{sorted[3], sorted[6], sorted[5], sorted[4], sorted[2], sorted[1]}));
+    EXPECT_EQ(Recent(),
+              (std::vector<std::string>{sorted[3], sorted[6], sorted[5], sorted[4], sorted[2], sorted[1]}));
     EXPECT_EQ(combo->GetCurSel(), 0);
 
     // A name that is not listed is ignored.

@@ -45,10 +45,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "sheet", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
-                                    420, 260, nullptr, nullptr));
-        hTab = ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 290,
-                                150, parent.GetSafeHwnd(),
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "sheet", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
+                                    50, 420, 260, nullptr, nullptr));
+        hTab = ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10,
+                                290, 150, parent.GetSafeHwnd(),
                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTab)), nullptr, nullptr);
         ASSERT_NE(hTab, nullptr);
         const char* names[] = {"General", "Columns", "Indexes", "Triggers", "Privileges", "Storage"};
@@ -62,8 +62,8 @@ protected:
         // The control's scroll arrows at the right end of the tab row.
         RECT first = {};
         ::SendMessage(hTab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-        hUpDown = ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 290 - 36, first.top,
-                                   34, first.bottom - first.top, hTab,
+        hUpDown = ::CreateWindowEx(0, "msctls_updown32", "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 290 - 36,
+                                   first.top, 34, first.bottom - first.top, hTab,
                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kUpDown)), nullptr, nullptr);
         ASSERT_NE(hUpDown, nullptr);
         ::SendMessage(hUpDown, UDM_SETRANGE32, 0, 5);
@@ -116,13 +116,15 @@ TEST_F(CLBTabCtrlTest, ATabCutByTheArrowsEndsBeforeThemInAZigzagWithoutText)
     const COLORREF highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-    EXPECT_EQ(image.At(spin.left - 6, r.top), highlight) << "the top edge runs on to 4 pixels before the arrows";
+    EXPECT_EQ(image.At(spin.left - 6, r.top), highlight)
+        << "the top edge runs on to 4 pixels before the arrows";
     EXPECT_EQ(image.At(spin.left - 2, r.top), face) << "and stops there";
     EXPECT_EQ(image.At(spin.right + 1, r.top), face) << "a tab that begins under the arrows is not drawn";
     EXPECT_GT(image.Count(shadow, spin.left - 5, r.top + 1, spin.left, r.bottom - 1), 2) << "the zigzag";
     EXPECT_EQ(image.Count(RGB(0, 0, 0), spin.left - 5, r.top, spin.left, r.bottom), 0)
         << "the text is clipped 5 pixels before the arrows";
-    EXPECT_GT(image.Count(RGB(0, 0, 0), r.left + 2, r.top, spin.left - 5, r.bottom), 0) << "left-aligned text";
+    EXPECT_GT(image.Count(RGB(0, 0, 0), r.left + 2, r.top, spin.left - 5, r.bottom), 0)
+        << "left-aligned text";
 
     // An uncut tab ends in a straight shadow edge.
     const CRect other = Item(1);

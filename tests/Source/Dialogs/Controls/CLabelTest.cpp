@@ -21,10 +21,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "labels", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                                    nullptr));
-        ASSERT_TRUE(label.Create("https://tarviksql.example.org/", WS_CHILD | WS_VISIBLE, CRect(10, 10, 250, 40),
-                                 &parent, 900));
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "labels", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                    nullptr, nullptr));
+        ASSERT_TRUE(label.Create("https://tarviksql.example.org/", WS_CHILD | WS_VISIBLE,
+                                 CRect(10, 10, 250, 40), &parent, 900));
         AfxClearShellRequests();
     }
     CWnd parent;
@@ -58,7 +58,8 @@ TEST_F(CLabelTest, SettersChainAndKeepTheirValues)
 
     label.SetFontName("An extraordinarily long font face name");
     EXPECT_EQ(std::strlen(label.GetLogFont().lfFaceName), 31u);
-    EXPECT_EQ(std::string(label.GetLogFont().lfFaceName), std::string("An extraordinarily long font face name", 31));
+    EXPECT_EQ(std::string(label.GetLogFont().lfFaceName),
+              std::string("An extraordinarily long font face name", 31));
 
     label.SetSunken(TRUE).SetBorder(TRUE);
     EXPECT_TRUE(label.GetExStyle() & WS_EX_STATICEDGE);

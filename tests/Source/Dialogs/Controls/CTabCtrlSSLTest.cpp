@@ -98,7 +98,8 @@ protected:
         AfxAddResourceScript(kTemplates, "pages.rc");
         ASSERT_TRUE(holder.Create(9209));
         holder.ShowWindow(SW_SHOW);
-        ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE | TCS_OWNERDRAWFIXED, CRect(5, 5, 400, 240), &holder, 700));
+        ASSERT_TRUE(
+            tabs.Create(WS_CHILD | WS_VISIBLE | TCS_OWNERDRAWFIXED, CRect(5, 5, 400, 240), &holder, 700));
     }
     void TearDown() override
     {
@@ -231,7 +232,8 @@ TEST_F(CTabCtrlSSLTest, TemplatesThatAreNoChildPagesAreRefused)
     {
         UINT id;
         const char* why;
-    } refused[] = {{9202, "caption"}, {9203, "popup"}, {9204, "visible"}, {9205, "modal frame"}, {9299, "missing"}};
+    } refused[] = {
+        {9202, "caption"}, {9203, "popup"}, {9204, "visible"}, {9205, "modal frame"}, {9299, "missing"}};
     for (const auto& c : refused)
         EXPECT_EQ(tabs.AddPage("Bad", 1, c.id), -1) << c.why;
     EXPECT_EQ(tabs.GetPageCount(), 0);

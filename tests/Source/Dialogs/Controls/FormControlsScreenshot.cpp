@@ -56,7 +56,8 @@ bool WriteButtonBitmap(const std::string& folder)
     if (!bitmap.CreateBitmap(96, 24, 1, 32, nullptr))
         return false;
     CBitmap* old = memory.SelectObject(&bitmap);
-    const COLORREF faces[4] = {RGB(230, 230, 230), RGB(190, 200, 220), RGB(255, 240, 200), RGB(230, 230, 230)};
+    const COLORREF faces[4] = {RGB(230, 230, 230), RGB(190, 200, 220), RGB(255, 240, 200),
+                               RGB(230, 230, 230)};
     const COLORREF marks[4] = {RGB(0, 110, 0), RGB(0, 80, 0), RGB(0, 150, 0), RGB(160, 160, 160)};
     for (int i = 0; i < 4; ++i)
     {
@@ -75,13 +76,15 @@ bool WriteButtonBitmap(const std::string& folder)
     }
     memory.SelectObject(old);
     return AfxSaveBitmapToFile(static_cast<HBITMAP>(bitmap.GetSafeHandle()),
-                               (folder + "/bitmaps/" + std::to_string(kButtonBitmap) + ".png").c_str()) != FALSE;
+                               (folder + "/bitmaps/" + std::to_string(kButtonBitmap) + ".png").c_str()) !=
+           FALSE;
 }
 
 HWND MakeStatic(CWnd& parent, LPCTSTR text, int x, int y, int cx, int cy, UINT nID = 0xFFFF)
 {
-    const HWND h = ::CreateWindowEx(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, cx, cy, parent.GetSafeHwnd(),
-                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), nullptr, nullptr);
+    const HWND h =
+        ::CreateWindowEx(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, cx, cy, parent.GetSafeHwnd(),
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), nullptr, nullptr);
     ::SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return h;
 }
@@ -131,15 +134,16 @@ int main(int argc, char** argv)
     ScreenshotSession session(true);
     const std::string home = session.GetHome();
     int nResult = 1;
-    if (session.IsReady() && WriteButtonBitmap(home + "/res") && AfxAddResourceFolder((home + "/res").c_str()))
+    if (session.IsReady() && WriteButtonBitmap(home + "/res") &&
+        AfxAddResourceFolder((home + "/res").c_str()))
     {
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         CTarvikApp app;
         CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
         ControlsWindow wnd;
-        if (pFrame &&
-            wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_BTNFACE)), "Form controls",
-                         WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 640, 400, nullptr, nullptr))
+        if (pFrame && wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_BTNFACE)),
+                                   "Form controls", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20, 640, 400,
+                                   nullptr, nullptr))
         {
             const DWORD child = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
             // Left column: edit, combo, icon combo, interval switcher.
@@ -161,7 +165,8 @@ int main(int argc, char** argv)
             {
                 int image;
                 const char* text;
-            } kinds[] = {{23, "Oracle"}, {47, "MySql"}, {132, "PostgreSQL"}, {145, "MSSQLServer"}, {182, "DB2"}};
+            } kinds[] = {
+                {23, "Oracle"}, {47, "MySql"}, {132, "PostgreSQL"}, {145, "MSSQLServer"}, {182, "DB2"}};
             for (const auto& kind : kinds)
                 wnd.m_servers.AddItem(kind.image, kind.text);
             wnd.m_servers.SelectItem("Oracle");
@@ -186,28 +191,34 @@ int main(int argc, char** argv)
 
             // Image buttons: normal and disabled.
             MakeStatic(wnd, "ToolTipRessourceButton (normal, disabled):", 12, 266, 280, 16);
-            wnd.m_button.Create("add", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(12, 284, 40, 310), &wnd, 105);
+            wnd.m_button.Create("add", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(12, 284, 40, 310), &wnd,
+                                105);
             wnd.m_button.LoadStateBitmap(kButtonBitmap);
-            wnd.m_buttonOff.Create("add", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(44, 284, 72, 310), &wnd, 106);
+            wnd.m_buttonOff.Create("add", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(44, 284, 72, 310), &wnd,
+                                   106);
             wnd.m_buttonOff.LoadStateBitmap(kButtonBitmap);
             wnd.m_buttonOff.EnableWindow(FALSE);
 
             // Links: one fresh, one visited.
-            wnd.m_link.SubclassWindow(MakeStatic(wnd, "https://tarviksql.example.org/", 12, 326, 280, 16, 107));
-            wnd.m_visited.SubclassWindow(MakeStatic(wnd, "https://tarviksql.example.org/forum", 12, 348, 280, 16, 108));
+            wnd.m_link.SubclassWindow(
+                MakeStatic(wnd, "https://tarviksql.example.org/", 12, 326, 280, 16, 107));
+            wnd.m_visited.SubclassWindow(
+                MakeStatic(wnd, "https://tarviksql.example.org/forum", 12, 348, 280, 16, 108));
             AfxSetShellHook([](const AFX_SHELL_REQUEST&) { return TRUE; });
             wnd.m_visited.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
 
             // Right column: the list box with icons, a wrapped line, a disabled line, a selection.
             MakeStatic(wnd, "Tablespaces (AListBox):", 320, 14, 200, 16);
-            wnd.m_list.Create(child | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY,
+            wnd.m_list.Create(child | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS |
+                                  LBS_NOTIFY,
                               CRect(320, 32, 616, 220), &wnd, 109);
             UseDialogFont(wnd.m_list);
             if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
                 wnd.m_list.SetImageList(pWorkBar->GetSmallImageList());
             wnd.m_list.AddString("SYSTEM", 23);
             wnd.m_list.AddString("USERS", 23);
-            wnd.m_list.AddString("A line long enough to wrap over two lines in this list box of the form", 181);
+            wnd.m_list.AddString("A line long enough to wrap over two lines in this list box of the form",
+                                 181);
             wnd.m_list.AddString("TEMP (offline)", 23);
             wnd.m_list.AddString("without an icon", -1);
             wnd.m_list.GetItemRecord(3)->dwState = 1;
@@ -217,8 +228,8 @@ int main(int argc, char** argv)
             MakeStatic(wnd, "ASplitterWnd (ShowPane 1.5 / 4.0):", 320, 230, 280, 16);
             auto* pSplitFrame = new CFrameWnd;
             CCreateContext context;
-            if (pSplitFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(320, 248, 616, 370), &wnd,
-                                    nullptr, 0, nullptr))
+            if (pSplitFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(320, 248, 616, 370),
+                                    &wnd, nullptr, 0, nullptr))
             {
                 auto* pSplit = new ASplitterWnd;
                 if (pSplit->CreateStatic(pSplitFrame, 1, 2) &&

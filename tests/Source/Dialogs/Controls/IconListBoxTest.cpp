@@ -30,7 +30,8 @@ TEST_F(WorkBarTest, IconListBoxTakesTheWorkBarsSmallImages)
     EXPECT_EQ(pImages->GetBkColor(), RGB(255, 255, 255));
 
     IconListBox box;
-    ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 200, 200), app.GetMainFrame(), 77));
+    ASSERT_TRUE(
+        box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 200, 200), app.GetMainFrame(), 77));
     EXPECT_EQ(box.GetImageList(), nullptr);
     box.AddItem(23, "Oracle");
     EXPECT_EQ(box.GetImageList(), pImages);

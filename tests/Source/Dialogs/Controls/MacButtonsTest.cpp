@@ -71,7 +71,8 @@ protected:
         // The control hears of its own click first (reflection), so the state seen is the new one.
         const BOOL handled = CDialog::OnCommand(wParam, lParam);
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= 801 && LOWORD(wParam) <= 806)
-            clicks.emplace_back(LOWORD(wParam), static_cast<int>(SendDlgItemMessage(LOWORD(wParam), BM_GETCHECK)));
+            clicks.emplace_back(LOWORD(wParam),
+                                static_cast<int>(SendDlgItemMessage(LOWORD(wParam), BM_GETCHECK)));
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == 807)
             moreSeen.push_back(more.IsMoreShown());
         return handled;

@@ -42,13 +42,15 @@ protected:
     }
     void MakeList(std::initializer_list<const char*> items, int width = 150)
     {
-        ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 10 + width, 200), &parent, 8799));
+        ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 10 + width, 200),
+                               &parent, 8799));
         for (const char* item : items)
             box.AddItem(5, item);
     }
     void MakeEditable(int width = 150)
     {
-        ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 10 + width, 200), &parent, 8799));
+        ASSERT_TRUE(
+            box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 10 + width, 200), &parent, 8799));
     }
     void Press(const char* key)
     {
@@ -296,8 +298,8 @@ TEST_F(OracleIconListBoxTest, EditPartMenuOffersTheEditCommands)
     box.SendMessage(WM_PARENTNOTIFY, MAKEWPARAM(WM_RBUTTONDOWN, 0), MAKELPARAM(5, 5));
     // The chosen command comes back through the box's queue.
     AfxPumpTestEventsUntil([&] { return EditText().IsEmpty(); }, 30000);
-    const std::vector<UINT> expected = {ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_AEDIT_DELETE,
-                                        0, ID_EDIT_SELECT_ALL};
+    const std::vector<UINT> expected = {ID_EDIT_UNDO,    0, ID_EDIT_CUT,       ID_EDIT_COPY, ID_EDIT_PASTE,
+                                        ID_AEDIT_DELETE, 0, ID_EDIT_SELECT_ALL};
     EXPECT_EQ(offered, expected);
     EXPECT_EQ(EditText(), CString(""));
     // A right click on the edit part brings the same menu.

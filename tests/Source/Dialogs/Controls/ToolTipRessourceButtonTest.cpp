@@ -18,7 +18,8 @@
 namespace
 {
 const UINT kBitmapId = 31999;
-const COLORREF kQuarter[4] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 200), RGB(90, 90, 60)}; // (no 3-D grey: those map to the system colours)
+const COLORREF kQuarter[4] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 200),
+                              RGB(90, 90, 60)}; // (no 3-D grey: those map to the system colours)
 
 class ToolTipRessourceButtonTest : public UiTest
 {
@@ -42,7 +43,8 @@ protected:
                                         (bitmaps + "/" + std::to_string(kBitmapId) + ".png").c_str()));
         ASSERT_TRUE(AfxAddResourceFolder(folder.c_str()));
         ASSERT_TRUE(parent.CreateTop(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-        ASSERT_TRUE(button.Create("image", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(20, 20, 120, 60), &parent, 300));
+        ASSERT_TRUE(button.Create("image", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(20, 20, 120, 60),
+                                  &parent, 300));
         ASSERT_TRUE(button.LoadStateBitmap(kBitmapId));
     }
     void TearDown() override

@@ -86,7 +86,10 @@ protected:
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE), nullptr);
         ASSERT_TRUE(registry.WriteString("Syntax", m_folder.c_str()));
     }
-    void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(WriteFile(m_folder + "/" + name, text)); }
+    void Write(const std::string& name, const std::string& text)
+    {
+        ASSERT_TRUE(WriteFile(m_folder + "/" + name, text));
+    }
     std::string Read(const std::string& name) { return ReadFile(m_folder + "/" + name); }
     static std::string List(const CStringArray& list)
     {
@@ -101,8 +104,9 @@ protected:
 
 TEST_F(ASyntaxClassTest, LoadsEntriesAndTheLaterMatchingEnabledEntryWins)
 {
-    Write("SYNTAX.XML", syntaxFile(entry("*.sql, *.pls", "sql.xml", "SQL", "1") + entry("emp.*", "emp.xml", "Emp", "1") +
-                                   entry("*.SQL", "off.xml", "Off", "0") + entry("makefile;*.", "make.xml", "Make", "1")));
+    Write("SYNTAX.XML",
+          syntaxFile(entry("*.sql, *.pls", "sql.xml", "SQL", "1") + entry("emp.*", "emp.xml", "Emp", "1") +
+                     entry("*.SQL", "off.xml", "Off", "0") + entry("makefile;*.", "make.xml", "Make", "1")));
     ASyntaxClass syntax;
     ASSERT_TRUE(syntax.IsLoaded());
     EXPECT_EQ(List(syntax.GetFilters()), "*.sql, *.pls|emp.*|*.SQL|makefile;*.");
@@ -113,10 +117,10 @@ TEST_F(ASyntaxClassTest, LoadsEntriesAndTheLaterMatchingEnabledEntryWins)
         const char* path;
         const char* expected;
     } cases[] = {
-        {"/data/emp.sql", "emp.xml"},      // both enabled entries match: the later wins
-        {"/data/proc.PLS", "sql.xml"},     // case does not matter
-        {"/data/Makefile", "make.xml"},    // no extension: matched with a trailing dot
-        {"/data/readme.txt", ""},          // nothing matches; a disabled entry never does
+        {"/data/emp.sql", "emp.xml"},   // both enabled entries match: the later wins
+        {"/data/proc.PLS", "sql.xml"},  // case does not matter
+        {"/data/Makefile", "make.xml"}, // no extension: matched with a trailing dot
+        {"/data/readme.txt", ""},       // nothing matches; a disabled entry never does
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(syntax.FindSyntaxForFile(c.path)), c.expected) << c.path;
@@ -145,8 +149,11 @@ TEST_F(ASyntaxClassTest, AMissingOrBrokenFileIsReported)
     ASyntaxClass missing;
     EXPECT_FALSE(missing.IsLoaded());
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-    EXPECT_NE(std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find("could not load the syntax file"), std::string::npos);
-    EXPECT_NE(std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find(m_folder + "/SYNTAX.XML"), std::string::npos);
+    EXPECT_NE(
+        std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find("could not load the syntax file"),
+        std::string::npos);
+    EXPECT_NE(std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find(m_folder + "/SYNTAX.XML"),
+              std::string::npos);
 
     AfxClearMessageBoxRecords();
     Write("SYNTAX.XML", std::string(kHead) + "<Version>1</Version>"); // not well formed
@@ -164,8 +171,9 @@ TEST_F(ASyntaxClassTest, AFileNestedDeeperThanTheLimitIsReportedAndLeftAsItIs)
     ASyntaxClass deep;
     EXPECT_FALSE(deep.IsLoaded());
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-    EXPECT_NE(std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find("could not load the syntax file"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(AfxGetMessageBoxRecords()[0].strText.GetString()).find("could not load the syntax file"),
+        std::string::npos);
     EXPECT_EQ(Read("SYNTAX.XML"), text);
 }
 
@@ -173,19 +181,20 @@ TEST_F(ASyntaxClassTest, KeywordFilesFollowTheValueRules)
 {
     Write("SYNTAX.XML", syntaxFile(entry("*.sql", "sql.xml", "SQL", "1")));
     Write("sql.xml",
-          keywordFile("    <KeywordEntry><Enable>1</Enable><Keyword>SELECT</Keyword><Adaptor/>"
-                      "<AdaptorDisable>x</AdaptorDisable></KeywordEntry>\n"
-                      "    <KeywordEntry><Enable>1</Enable><Keyword>\nlater</Keyword><Adaptor></Adaptor>"
-                      "<AdaptorDisable>y</AdaptorDisable></KeywordEntry>\n"
-                      "    <KeywordEntry><Enable>0</Enable><Keyword> FROM</Keyword><Adaptor>&lt;none&gt;</Adaptor>"
-                      "<AdaptorDisable/></KeywordEntry>\n"
-                      "    <KeywordEntry><Enable>1</Enable><Keyword>LOST</Keyword>"
-                      "<AdaptorDisable/></KeywordEntry>\n"
-                      "    <KeywordEntry><Enable>1</Enable><Keyword>AFTER</Keyword><Adaptor/>"
-                      "<AdaptorDisable/></KeywordEntry>\n",
-                      "  <CaseSensitive>1</CaseSensitive>\n  <LineComment>&lt;none&gt;</LineComment>\n"
-                      "  <BlockCommentOn>/*</BlockCommentOn>\n  <BlockCommentOff>*/</BlockCommentOff>\n"
-                      "  <ExtendedSyntax>#</ExtendedSyntax>\n"));
+          keywordFile(
+              "    <KeywordEntry><Enable>1</Enable><Keyword>SELECT</Keyword><Adaptor/>"
+              "<AdaptorDisable>x</AdaptorDisable></KeywordEntry>\n"
+              "    <KeywordEntry><Enable>1</Enable><Keyword>\nlater</Keyword><Adaptor></Adaptor>"
+              "<AdaptorDisable>y</AdaptorDisable></KeywordEntry>\n"
+              "    <KeywordEntry><Enable>0</Enable><Keyword> FROM</Keyword><Adaptor>&lt;none&gt;</Adaptor>"
+              "<AdaptorDisable/></KeywordEntry>\n"
+              "    <KeywordEntry><Enable>1</Enable><Keyword>LOST</Keyword>"
+              "<AdaptorDisable/></KeywordEntry>\n"
+              "    <KeywordEntry><Enable>1</Enable><Keyword>AFTER</Keyword><Adaptor/>"
+              "<AdaptorDisable/></KeywordEntry>\n",
+              "  <CaseSensitive>1</CaseSensitive>\n  <LineComment>&lt;none&gt;</LineComment>\n"
+              "  <BlockCommentOn>/*</BlockCommentOn>\n  <BlockCommentOff>*/</BlockCommentOff>\n"
+              "  <ExtendedSyntax>#</ExtendedSyntax>\n"));
     ASyntaxClass syntax;
     ASSERT_TRUE(syntax.LoadKeywords("sql.xml"));
     EXPECT_EQ(syntax.GetKeywordFileName(), "sql.xml");
@@ -203,9 +212,10 @@ TEST_F(ASyntaxClassTest, KeywordFilesFollowTheValueRules)
 TEST_F(ASyntaxClassTest, SettingsOutOfOrderFailTheKeywordLoad)
 {
     Write("SYNTAX.XML", syntaxFile(""));
-    Write("bad.xml", keywordFile("", "  <LineComment>--</LineComment>\n  <CaseSensitive>0</CaseSensitive>\n"
-                                     "  <BlockCommentOn>/*</BlockCommentOn>\n  <BlockCommentOff>*/</BlockCommentOff>\n"
-                                     "  <ExtendedSyntax>#</ExtendedSyntax>\n"));
+    Write("bad.xml",
+          keywordFile("", "  <LineComment>--</LineComment>\n  <CaseSensitive>0</CaseSensitive>\n"
+                          "  <BlockCommentOn>/*</BlockCommentOn>\n  <BlockCommentOff>*/</BlockCommentOff>\n"
+                          "  <ExtendedSyntax>#</ExtendedSyntax>\n"));
     ASyntaxClass syntax;
     ASSERT_TRUE(syntax.IsLoaded());
     EXPECT_FALSE(syntax.LoadKeywords("bad.xml"));
@@ -213,7 +223,8 @@ TEST_F(ASyntaxClassTest, SettingsOutOfOrderFailTheKeywordLoad)
 
 TEST_F(ASyntaxClassTest, SavingRewritesTheEntriesAndKeepsTheRestOfTheFile)
 {
-    ARegistry::PRODUCT_VERSION_QUERY previous = ARegistry::SetProductVersionQuery([] { return CString("2.0.1"); });
+    ARegistry::PRODUCT_VERSION_QUERY previous =
+        ARegistry::SetProductVersionQuery([] { return CString("2.0.1"); });
     PointSettingAtFolder();
     Write("SYNTAX.XML", syntaxFile(entry("*.sql", "sql.xml", "SQL", "1") + entry("*.c", "c.xml", "C", "1")));
     {
@@ -233,8 +244,11 @@ TEST_F(ASyntaxClassTest, SavingRewritesTheEntriesAndKeepsTheRestOfTheFile)
         << "the whitespace of the removed entries stays in front of the new ones";
     EXPECT_NE(text.find("<Version>" + fileVersion() + "</Version>"), std::string::npos)
         << "the file version of the program's version block";
-    EXPECT_NE(text.find("<SyntaxEntry><Filter>*.cpp</Filter><SyntaxFile>c.xml</SyntaxFile>"), std::string::npos);
-    EXPECT_NE(text.find("<SyntaxDescription></SyntaxDescription><Enable>0</Enable></SyntaxEntry></SyntaxEntries>"), std::string::npos)
+    EXPECT_NE(text.find("<SyntaxEntry><Filter>*.cpp</Filter><SyntaxFile>c.xml</SyntaxFile>"),
+              std::string::npos);
+    EXPECT_NE(
+        text.find("<SyntaxDescription></SyntaxDescription><Enable>0</Enable></SyntaxEntry></SyntaxEntries>"),
+        std::string::npos)
         << "an empty entry value is written as it stands";
     EXPECT_EQ(text.find("\n\n"), std::string::npos) << "every line end is CR LF";
 
@@ -247,8 +261,9 @@ TEST_F(ASyntaxClassTest, SavingRewritesTheEntriesAndKeepsTheRestOfTheFile)
 
 TEST_F(ASyntaxClassTest, SavingRefusesMisplacedVersionAndReadOnlyFiles)
 {
-    const std::string misplaced = std::string(kHead) + "  <SyntaxEntries>\n" + entry("*.sql", "sql.xml", "SQL", "1") +
-                                  "  </SyntaxEntries>\n  <Version>1.0</Version>\n</SyntaxHighlightingDefinition>\n";
+    const std::string misplaced =
+        std::string(kHead) + "  <SyntaxEntries>\n" + entry("*.sql", "sql.xml", "SQL", "1") +
+        "  </SyntaxEntries>\n  <Version>1.0</Version>\n</SyntaxHighlightingDefinition>\n";
     Write("SYNTAX.XML", misplaced);
     {
         ASyntaxClass syntax;
@@ -272,7 +287,8 @@ TEST_F(ASyntaxClassTest, SavingRefusesMisplacedVersionAndReadOnlyFiles)
     EXPECT_FALSE(syntax.SaveSyntaxDefinitions()) << "the result is the write's";
     EXPECT_EQ(Read("SYNTAX.XML"), before);
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-    EXPECT_EQ(AfxGetMessageBoxRecords()[0].strText, "Syntax file could not be save. Perhaps it is marked as read-only.");
+    EXPECT_EQ(AfxGetMessageBoxRecords()[0].strText,
+              "Syntax file could not be save. Perhaps it is marked as read-only.");
 
     ASSERT_EQ(::chmod((m_folder + "/SYNTAX.XML").c_str(), 0644), 0);
     EXPECT_TRUE(syntax.SaveSyntaxDefinitions());
@@ -283,9 +299,10 @@ TEST_F(ASyntaxClassTest, SavingRefusesMisplacedVersionAndReadOnlyFiles)
 TEST_F(ASyntaxClassTest, KeywordDocumentUpdateWritesEmptySettingsAsNone)
 {
     Write("SYNTAX.XML", syntaxFile(""));
-    Write("new.xml", keywordFile("", "  <CaseSensitive> </CaseSensitive>\n  <LineComment> </LineComment>\n"
-                                     "  <BlockCommentOn> </BlockCommentOn>\n  <BlockCommentOff> </BlockCommentOff>\n"
-                                     "  <ExtendedSyntax> </ExtendedSyntax>\n"));
+    Write("new.xml",
+          keywordFile("", "  <CaseSensitive> </CaseSensitive>\n  <LineComment> </LineComment>\n"
+                          "  <BlockCommentOn> </BlockCommentOn>\n  <BlockCommentOff> </BlockCommentOff>\n"
+                          "  <ExtendedSyntax> </ExtendedSyntax>\n"));
     ASyntaxClass syntax;
     ASSERT_TRUE(syntax.LoadKeywords("new.xml"));
     syntax.GetKeywordEnables().Add("1");
@@ -309,7 +326,8 @@ TEST_F(ASyntaxClassTest, KeywordDocumentUpdateWritesEmptySettingsAsNone)
 
 TEST_F(ASyntaxClassTest, LoadSyntaxDefinitionGivesAStoreOnlyWhenTheKeywordsLoad)
 {
-    Write("SYNTAX.XML", syntaxFile(entry("*.sql", "sql.xml", "SQL", "1") + entry("*.c", "missing.xml", "C", "1")));
+    Write("SYNTAX.XML",
+          syntaxFile(entry("*.sql", "sql.xml", "SQL", "1") + entry("*.c", "missing.xml", "C", "1")));
     Write("sql.xml", keywordFile("    <KeywordEntry><Enable>1</Enable><Keyword>SELECT</Keyword><Adaptor/>"
                                  "<AdaptorDisable/></KeywordEntry>\n"));
     AUtil util;
@@ -411,7 +429,7 @@ TEST_F(ASyntaxClassFixtureTest, ReadsMatchesAndRewritesTheFixtureFiles)
             const char* path;
             const char* expected;
         } cases[] = {
-            {"/src/body.PKB", "sql.xml"}, {"/src/Makefile", "make.xml"}, {"/src/rules.mak", "make.xml"},
+            {"/src/body.PKB", "sql.xml"},  {"/src/Makefile", "make.xml"}, {"/src/rules.mak", "make.xml"},
             {"/src/rules.mk", "make.xml"}, {"/src/notes.txt", ""},        {"/src/sql", ""},
         };
         for (const Case& c : cases)

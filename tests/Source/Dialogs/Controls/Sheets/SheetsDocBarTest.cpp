@@ -41,14 +41,15 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "book", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 420, 240, nullptr,
-                                  nullptr));
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "book", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 420, 240,
+                                  nullptr, nullptr));
         ownProc = ::GetWindowLongPtr(host.GetSafeHwnd(), GWLP_WNDPROC);
         const char* labels[] = {"Messages", "Find in files", "Script"};
         for (int i = 0; i < 3; ++i)
         {
-            ASSERT_TRUE(panes[i].CreateEx(0, nullptr, labels[i], WS_CHILD | (i == 0 ? WS_VISIBLE : 0), 0, 0, 10, 10,
-                                          host.GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(100 + i))));
+            ASSERT_TRUE(panes[i].CreateEx(0, nullptr, labels[i], WS_CHILD | (i == 0 ? WS_VISIBLE : 0), 0, 0,
+                                          10, 10, host.GetSafeHwnd(),
+                                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(100 + i))));
         }
     }
     void attachAll()
@@ -79,7 +80,8 @@ protected:
     }
     void scroll(UINT nCode)
     {
-        bar.SendMessage(WM_HSCROLL, MAKEWPARAM(nCode, 0), reinterpret_cast<LPARAM>(bar.GetScrollBar().GetSafeHwnd()));
+        bar.SendMessage(WM_HSCROLL, MAKEWPARAM(nCode, 0),
+                        reinterpret_cast<LPARAM>(bar.GetScrollBar().GetSafeHwnd()));
     }
     static CRect rectIn(CWnd& wnd, CWnd& parent)
     {
@@ -149,7 +151,8 @@ TEST_F(SheetsDocBarTest, WithAllPanesHiddenNoTabIsWhiteAndAClickShowsThePane)
 {
     attachAll();
     const CRect area = bar.GetTabArea();
-    EXPECT_GT(render().Count(kWhite, area.left, area.top, area.right, area.bottom), 0) << "the active tab is white";
+    EXPECT_GT(render().Count(kWhite, area.left, area.top, area.right, area.bottom), 0)
+        << "the active tab is white";
     panes[0].ShowWindow(SW_HIDE);
     EXPECT_EQ(bar.GetActivePane(), nullptr);
     bar.Invalidate();
@@ -209,7 +212,8 @@ TEST_F(SheetsDocBarTest, PanesAreEnumeratedInOrderAndAnEmptyLabelIsUntitled)
     {
         CWnd* pane;
         const char* label;
-    } cases[] = {{&panes[0], "Messages"}, {&panes[1], "Untitled"}, {&panes[2], "Untitled"}, {&host, "Untitled"}};
+    } cases[] = {
+        {&panes[0], "Messages"}, {&panes[1], "Untitled"}, {&panes[2], "Untitled"}, {&host, "Untitled"}};
     for (const auto& c : cases)
         EXPECT_STREQ(bar.GetLabel(c.pane), c.label);
 }

@@ -122,7 +122,8 @@ protected:
         std::vector<std::string> stored;
         const int nCount = static_cast<int>(m_pApp->GetProfileInt(section, "Count", -1));
         for (int i = 0; i < nCount; ++i)
-            stored.emplace_back(m_pApp->GetProfileString(section, CString("Item_") + std::to_string(i).c_str(), "?"));
+            stored.emplace_back(
+                m_pApp->GetProfileString(section, CString("Item_") + std::to_string(i).c_str(), "?"));
         return stored;
     }
     // Drops the files on the box and waits until the drop has been handled.
@@ -146,7 +147,8 @@ TEST_F(SuperComboBoxTest, EntriesSurviveARestartOfTheProfile)
         combo.SaveHistory(kSection, 20);
         EXPECT_EQ(Stored(kSection), (std::vector<std::string>{"/data/a", "/data/b", "/data/c"}));
     }
-    const std::string store = tarvik::test::ReadFile(tarvik::test::SettingsFolder() + "/HKEY_CURRENT_USER.reg");
+    const std::string store =
+        tarvik::test::ReadFile(tarvik::test::SettingsFolder() + "/HKEY_CURRENT_USER.reg");
     EXPECT_NE(store.find("[HKEY_CURRENT_USER\\Software\\Tarvik\\TarvikSQL\\Files\\Left]"), std::string::npos);
     EXPECT_NE(store.find("\"Count\"=dword:00000003"), std::string::npos);
 
@@ -188,7 +190,8 @@ TEST_F(SuperComboBoxTest, AtMostTheMaximumIsSavedAndLoaded)
     ASSERT_TRUE(MakeCombo(loaded));
     loaded.LoadHistory("Files\\Right", 20);
     EXPECT_EQ(Text(loaded), "/r/0");
-    EXPECT_EQ(Items(loaded), (std::vector<std::string>{"/r/0", "/r/1", "/r/2", "/r/3", "/r/4", "/r/5", "/r/6", "/r/7"}));
+    EXPECT_EQ(Items(loaded),
+              (std::vector<std::string>{"/r/0", "/r/1", "/r/2", "/r/3", "/r/4", "/r/5", "/r/6", "/r/7"}));
     // Texts that differ in case only are different paths here.
     m_pApp->WriteProfileInt("Files\\Ext", "Count", 2);
     m_pApp->WriteProfileString("Files\\Ext", "Item_0", "/r/A.sql");
@@ -303,7 +306,8 @@ TEST_F(SuperComboBoxTest, DroppedFilesAndLinks)
         std::string shown;
     };
     const Case cases[] = {
-        {"three files: the first one", {folder + "/two.sql", folder + "/one.sql", folder + "/three.sql"},
+        {"three files: the first one",
+         {folder + "/two.sql", folder + "/one.sql", folder + "/three.sql"},
          folder + "/two.sql"},
         {"link to a folder", {folder + "/folder link"}, RealPath(folder + "/target folder")},
         {"link to a link to a file", {folder + "/link to link"}, RealPath(folder + "/one.sql")},
