@@ -172,61 +172,11 @@ void CMyGridView::SetCancelCursor(ACursor* pCursor)
 
 BOOL CMyGridView::SendServerCancel()
 {
-    switch (m_nFetchKind)
-    {
-    case DBKIND_POSTGRESQL:
-        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
-        {
-            pPostgreSQL->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_MYSQL:
-        if (auto* pMySql = dynamic_cast<AMySqlConnection*>(m_pConnection))
-        {
-            pMySql->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_INTERBASE:
-        if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection);
-            pInterbase && pInterbase->CanCancel())
-        {
-            pInterbase->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_ORACLE:
-        if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
-        {
-            pOracle->BreakRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_MSSQL:
-        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
-        {
-            pMSSQL->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_DB2:
-    case DBKIND_NORQ:
-    {
-        // The statement runs on the helper's cursor; between statements there is nothing to break.
-        std::lock_guard<std::mutex> lock(m_cancelLock);
-        if (m_pCancelCursor)
-        {
-            if (m_nFetchKind == DBKIND_DB2)
-                ADB2Util().CancelQuery(m_pCancelCursor);
-            else
-                ANORQUtil().CancelQuery(m_pCancelCursor);
-        }
-        return TRUE;
-    }
-    default:
-        return FALSE;
-    }
+    if (m_nFetchKind != DBKIND_DB2 && m_nFetchKind != DBKIND_NORQ)
+        return AUtil().CancelRunningStatement(m_nFetchKind, m_pConnection);
+    // DB2 and NORQ break off the browse thread's cursor, which the lock keeps alive meanwhile.
+    std::lock_guard<std::mutex> lock(m_cancelLock);
+    return AUtil().CancelRunningStatement(m_nFetchKind, m_pConnection, m_pCancelCursor);
 }
 
 void CMyGridView::WaitForRunEnd(BOOL bCancel)
@@ -257,14 +207,7 @@ void CMyGridView::WaitForRunEnd(BOOL bCancel)
 
 void CMyGridView::TidyAfterCancel()
 {
-    // A broken Oracle call leaves the session broken until it is reset, once the call returned.
-    if (m_nFetchKind == DBKIND_ORACLE)
-        if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
-            pOracle->ResetAfterBreak();
-    // The SQL Server request is taken back so that it does not break off the next statement.
-    if (m_nFetchKind == DBKIND_MSSQL)
-        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
-            pMSSQL->ClearCancelRequest();
+    AUtil().ResetAfterCancel(m_nFetchKind, m_pConnection);
 }
 
 bool CMyGridView::HasServerCancel() const
