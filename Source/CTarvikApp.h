@@ -241,6 +241,8 @@ public:
     // key press cancels, anything else is dropped. Without one, a cancel asked for through
     // RequestCancel counts once. Long-running loops poll it.
     BOOL IsCancelRequested();
+    // The same without letting pending messages run first (for a wait that holds input back).
+    BOOL TakeCancelRequest();
     void RequestCancel() { m_bCancel = TRUE; }
 
     // The grid cell a filter script is asked about (the script reads it through the script host)
