@@ -6,7 +6,8 @@
 
 IMPLEMENT_DYNAMIC(ASizeOracleDlg, ADialog)
 
-ASizeOracleDlg::ASizeOracleDlg(CWnd* pParent) : ADialog(IDD, pParent), m_strTitle("Tablespaces (Highwater Mark)")
+ASizeOracleDlg::ASizeOracleDlg(CWnd* pParent)
+    : ADialog(IDD, pParent), m_strTitle("Tablespaces (Highwater Mark)")
 {
 }
 

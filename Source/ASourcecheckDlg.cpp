@@ -10,7 +10,7 @@
 namespace
 {
 constexpr UINT kOptionIds[ASourcecheck::kOptionCount] = {1013, 1029, 1025, 1021, 1030,
-                                                          1026, 1022, 1028, 1023, 1024};
+                                                         1026, 1022, 1028, 1023, 1024};
 } // namespace
 
 IMPLEMENT_DYNAMIC(ASourcecheckDlg, ADialog)
@@ -27,7 +27,8 @@ UINT ASourcecheckDlg::ControlOf(int nOption)
     return nOption >= 0 && nOption < ASourcecheck::kOptionCount ? kOptionIds[nOption] : 0;
 }
 
-ASourcecheckDlg::ASourcecheckDlg(ASourcecheck* pChecker, CWnd* pParent) : ADialog(IDD, pParent), m_pChecker(pChecker)
+ASourcecheckDlg::ASourcecheckDlg(ASourcecheck* pChecker, CWnd* pParent)
+    : ADialog(IDD, pParent), m_pChecker(pChecker)
 {
 }
 

@@ -73,8 +73,9 @@ template <class F> void forEachScriptWindow(F&& fn)
     for (POSITION pos = pList->GetHeadPosition(); pos;)
     {
         auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
-        auto* pEditor = pContainer && pContainer->IsOutputWindow() ? dynamic_cast<CSampleView*>(pContainer->GetWindow())
-                                                                    : nullptr;
+        auto* pEditor = pContainer && pContainer->IsOutputWindow()
+                            ? dynamic_cast<CSampleView*>(pContainer->GetWindow())
+                            : nullptr;
         if (pEditor && pEditor->GetSafeHwnd() && fn(pContainer->GetConnection(), pEditor))
             return;
     }
@@ -133,7 +134,8 @@ BOOL openScriptWindow(CMainFrame* pMain, AConnection* pConnection, const CString
     // Nothing of the hand-over may reach a later window.
     pApp->TakeSkipNextRun();
     auto* pFrame = bOpened ? dynamic_cast<AChildFrm*>(pMain->MDIGetActive()) : nullptr;
-    auto* pEditor = pFrame && pFrame != pBefore ? dynamic_cast<CSampleView*>(pFrame->GetEditorView()) : nullptr;
+    auto* pEditor =
+        pFrame && pFrame != pBefore ? dynamic_cast<CSampleView*>(pFrame->GetEditorView()) : nullptr;
     ViewContainer* pContainer = pEditor ? pEditor->GetViewTag().GetContainer() : nullptr;
     if (pContainer == nullptr)
         return FALSE;
@@ -295,7 +297,8 @@ BOOL CMainFrame::ExtractRun::WriteAll(CTarvikApp* pApp, AExtractList& list,
 
 BOOL CMainFrame::IsConnectionInExtract(const AConnection* pConnection) const
 {
-    return m_pExtractRun != nullptr && pConnection != nullptr && m_pExtractRun->connections.count(pConnection) != 0;
+    return m_pExtractRun != nullptr && pConnection != nullptr &&
+           m_pExtractRun->connections.count(pConnection) != 0;
 }
 
 void CMainFrame::OnExtractObjects()
@@ -373,8 +376,8 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
         options.dwCancelRepeatMs = CMyGridView::kCancelRepeatMs;
     }
     CString script, error;
-    const int nEnd = util.RunInWorker([pGenerator, &script] { script = pGenerator->GetCreateScript(); }, options,
-                                      &error);
+    const int nEnd =
+        util.RunInWorker([pGenerator, &script] { script = pGenerator->GetCreateScript(); }, options, &error);
     if (nEnd == AUtil::kWorkerCancelled)
     {
         util.ResetAfterCancel(nKind, pConnection);

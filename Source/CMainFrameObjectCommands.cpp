@@ -108,9 +108,11 @@ void CMainFrame::OnDropObject()
         return;
     if (pWorkBar->GetWorkTree()->HasMultipleSelection())
     {
-        const BOOL bFileOrClone = pActive && (pActive->GetElementType() == kFileElement || pActive->IsClone());
+        const BOOL bFileOrClone =
+            pActive && (pActive->GetElementType() == kFileElement || pActive->IsClone());
         BOOL bMultiple = FALSE;
-        for (ATreeElement* pNode : ConfirmNodes(bFileOrClone ? kRemoveFileOrClone : kDropObject, FALSE, 0, bMultiple))
+        for (ATreeElement* pNode :
+             ConfirmNodes(bFileOrClone ? kRemoveFileOrClone : kDropObject, FALSE, 0, bMultiple))
         {
             // An earlier removal may have taken this node along.
             if (pWorkBar->FindElement(pNode) == nullptr || RefuseWhileExtracting(pNode))

@@ -93,7 +93,8 @@ protected:
         return pNode;
     }
     // A node under pParent (on its connection) that queues the generators.
-    ARecordingNode* Node(const char* pszName, ATreeElement* pParent, std::vector<ARecordingNode::DDLEntry> ddl = {})
+    ARecordingNode* Node(const char* pszName, ATreeElement* pParent,
+                         std::vector<ARecordingNode::DDLEntry> ddl = {})
     {
         ARecordingNode* pNode = Add(pszName, pParent);
         pNode->m_ddl = std::move(ddl);
@@ -138,7 +139,8 @@ protected:
         {
             auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
             if (pContainer->IsOutputWindow())
-                windows.emplace_back(pContainer->GetConnection(), dynamic_cast<CSampleView*>(pContainer->GetWindow()));
+                windows.emplace_back(pContainer->GetConnection(),
+                                     dynamic_cast<CSampleView*>(pContainer->GetWindow()));
         }
         return windows;
     }
@@ -231,14 +233,16 @@ TEST_F(ExtractRunTest, GeneratorsAppendedDuringTheRunComeLastWithoutDuplicates)
     table.fnPrepare = [&connection](ARecordingDDL& generator)
     {
         // As a table queues its indexes: one the schema queued already, and one new.
-        generator.m_appends.push_back(new ARecordingDDL(&connection, "APP", "ORDERS.PK", 307, 50, "-- ORDERS.PK\n/\n"));
-        generator.m_appends.push_back(new ARecordingDDL(&connection, "APP", "ORDERS.BY_DATE", 307, 50,
-                                                        "-- ORDERS.BY_DATE\n/\n"));
+        generator.m_appends.push_back(
+            new ARecordingDDL(&connection, "APP", "ORDERS.PK", 307, 50, "-- ORDERS.PK\n/\n"));
+        generator.m_appends.push_back(
+            new ARecordingDDL(&connection, "APP", "ORDERS.BY_DATE", 307, 50, "-- ORDERS.BY_DATE\n/\n"));
     };
     ARecordingNode* pSchema = Node("APP", pRoot, {table, Entry("ORDERS.PK", 307, 50), Entry("V", 1004, 10)});
     Select(pSchema);
     Extract();
-    EXPECT_EQ(Written(), (std::vector<std::string>{"APP.ORDERS", "APP.ORDERS.PK", "APP.V", "APP.ORDERS.BY_DATE"}));
+    EXPECT_EQ(Written(),
+              (std::vector<std::string>{"APP.ORDERS", "APP.ORDERS.PK", "APP.V", "APP.ORDERS.BY_DATE"}));
     const auto windows = ScriptWindows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(Text(windows[0].second), "-- ORDERS|/|-- ORDERS.PK|/|-- V|/|-- ORDERS.BY_DATE|/|");
@@ -325,7 +329,8 @@ TEST_F(ExtractRunTest, AnAccountScriptAsksForTheInitialPasswordOnceAndTheRunForg
 {
     AFakeConnection connection(DBKIND_MYSQL, "MySQL");
     ARecordingNode* pRoot = Root("shop", &connection);
-    ARecordingNode* pUsers = Node("Users", pRoot, {Entry("ann", 310, 25), Entry("T", 303, 100), Entry("bob", 310, 25)});
+    ARecordingNode* pUsers =
+        Node("Users", pRoot, {Entry("ann", 310, 25), Entry("T", 303, 100), Entry("bob", 310, 25)});
     Select(pUsers);
     Extract();
     EXPECT_EQ(m_nPasswordDialogs, 1);

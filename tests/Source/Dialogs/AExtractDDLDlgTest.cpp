@@ -69,7 +69,8 @@ protected:
     }
     static void Click(CWnd* pDialog, int nOption)
     {
-        auto* pBox = static_cast<CButton*>(pDialog->GetDlgItem(static_cast<int>(AExtractDDLDlg::ControlOf(nOption))));
+        auto* pBox =
+            static_cast<CButton*>(pDialog->GetDlgItem(static_cast<int>(AExtractDDLDlg::ControlOf(nOption))));
         pBox->SendMessage(BM_CLICK, 0, 0);
     }
     static void Store(int nOption, const char* value)
@@ -136,10 +137,12 @@ TEST_F(ExtractDialogsTest, EachOptionSurvivesACloseOnItsOwnAndCancelRemembersToo
         RegDeleteKey(HKEY_LOCAL_MACHINE, AExtractDDLDlg::kKey);
         std::vector<bool> expected = kDefaults;
         expected[nOption] = !expected[nOption];
-        EXPECT_EQ(Run(DBKIND_NONE, nOption % 2 ? IDCANCEL : IDOK, [&](CWnd* pDialog) { Click(pDialog, nOption); }),
-                  expected)
+        EXPECT_EQ(
+            Run(DBKIND_NONE, nOption % 2 ? IDCANCEL : IDOK, [&](CWnd* pDialog) { Click(pDialog, nOption); }),
+            expected)
             << AExtractDDLDlg::ValueNameOf(nOption);
-        EXPECT_EQ(Run(DBKIND_NONE, IDOK), expected) << AExtractDDLDlg::ValueNameOf(nOption) << " after reopening";
+        EXPECT_EQ(Run(DBKIND_NONE, IDOK), expected)
+            << AExtractDDLDlg::ValueNameOf(nOption) << " after reopening";
     }
 }
 
@@ -147,7 +150,8 @@ TEST_F(ExtractDialogsTest, ASandAnalyticNodeSwitchesOffAndDisablesWhatItHasNoUse
 {
     for (int nOption = 0; nOption < AExtractDDLDlg::kOptionCount; ++nOption)
         Store(nOption, "1");
-    const std::vector<bool> narrowed = {true, true, true, true, false, false, true, true, false, false, false};
+    const std::vector<bool> narrowed = {true, true, true,  true,  false, false,
+                                        true, true, false, false, false};
     EXPECT_EQ(Run(DBKIND_ANALYTIC, IDCANCEL), narrowed);
     EXPECT_EQ(enabled, narrowed) << "the switched-off boxes are disabled";
     EXPECT_EQ(Stored(AExtractDDLDlg::kKey, "IDD_EXTRACT_DLG_INCLUDETRIGGER"), "0") << "remembered as off";
@@ -222,7 +226,8 @@ TEST_F(ExtractDialogsTest, InitialPasswordIsCheckedAndRememberedOnlyInItsProtect
     AfxSetModalLoopHook(
         [](CWnd* pDialog)
         {
-            static_cast<CButton*>(pDialog->GetDlgItem(AInitialPasswordDlg::kRememberId))->SetCheck(BST_UNCHECKED);
+            static_cast<CButton*>(pDialog->GetDlgItem(AInitialPasswordDlg::kRememberId))
+                ->SetCheck(BST_UNCHECKED);
             pDialog->SendMessage(WM_COMMAND, IDOK, 0);
         });
     EXPECT_EQ(again.DoModal(), IDOK);
