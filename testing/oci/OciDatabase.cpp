@@ -30,6 +30,8 @@ const char* const kDictionary[] = {
     "CREATE TABLE sys.all_source(owner VARCHAR2(30), name VARCHAR2(30), type VARCHAR2(12), line NUMBER,"
     " text VARCHAR2(4000))",
     "CREATE TABLE sys.all_views(owner VARCHAR2(30), view_name VARCHAR2(30), text_length NUMBER, text LONG)",
+    "CREATE TABLE sys.all_tab_privs(grantor VARCHAR2(30), grantee VARCHAR2(30), table_schema VARCHAR2(30),"
+    " table_name VARCHAR2(30), privilege VARCHAR2(40), grantable VARCHAR2(3), hierarchy VARCHAR2(3))",
     "CREATE TABLE sys.all_indexes(owner VARCHAR2(30), index_name VARCHAR2(30), table_owner VARCHAR2(30),"
     " table_name VARCHAR2(30), uniqueness VARCHAR2(9), tablespace_name VARCHAR2(30), index_type "
     "VARCHAR2(27))",

@@ -63,7 +63,8 @@ protected:
         AfxSetMessageBoxHook({});
         TreeNodeTest::TearDown();
     }
-    AOperationsNode* Node(const char* pszName, ATreeElement* pParent, int nType, AConnection* pConnection = nullptr)
+    AOperationsNode* Node(const char* pszName, ATreeElement* pParent, int nType,
+                          AConnection* pConnection = nullptr)
     {
         auto* pNode = new AOperationsNode;
         pNode->SetName(pszName);
@@ -248,8 +249,8 @@ TEST_F(ObjectCommandsTest, BrowserOpensTheSelectOfTheNodesObjectAndNeedsAConnect
     ASSERT_NE(pEditor, nullptr);
     CCrystalTextBuffer* pBuffer = pEditor->LocateTextBuffer();
     CString text;
-    pBuffer->GetTextRange(0, 0, pBuffer->GetLineCount() - 1, pBuffer->GetLineLength(pBuffer->GetLineCount() - 1),
-                          text, "|");
+    pBuffer->GetTextRange(0, 0, pBuffer->GetLineCount() - 1,
+                          pBuffer->GetLineLength(pBuffer->GetLineCount() - 1), text, "|");
     EXPECT_EQ(text, "SELECT * FROM shop.EMP");
 }
 
