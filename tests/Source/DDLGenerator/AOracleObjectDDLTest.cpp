@@ -49,14 +49,16 @@ protected:
         ADDLGenerator::ReleaseLineEnd();
         OracleConnectedTest::TearDown();
     }
-    void Grant(const char* owner, const char* table, const char* grantee, const char* privilege, const char* grantable)
+    void Grant(const char* owner, const char* table, const char* grantee, const char* privilege,
+               const char* grantable)
     {
         CString sql;
         CString literalOwner = owner;
         literalOwner.Replace("'", "''");
-        sql.Format("INSERT INTO sys.all_tab_privs(grantor, grantee, table_schema, table_name, privilege, grantable) "
-                   "VALUES('SYSTEM', '%s', '%s', '%s', '%s', '%s')",
-                   grantee, literalOwner.GetString(), table, privilege, grantable);
+        sql.Format(
+            "INSERT INTO sys.all_tab_privs(grantor, grantee, table_schema, table_name, privilege, grantable) "
+            "VALUES('SYSTEM', '%s', '%s', '%s', '%s', '%s')",
+            grantee, literalOwner.GetString(), table, privilege, grantable);
         Sql(sql);
     }
     CString Grants(const char* owner, const char* name, BOOL bOn = TRUE, BOOL bPrefix = TRUE)
@@ -75,8 +77,9 @@ TEST_F(AOracleObjectDDLTest, GrantsComeFromTheDictionaryWithGrantOptionOnlyForYe
                                     "GRANT UPDATE ON APP.EMP TO ANN\n/\n"
                                     "GRANT SELECT ON APP.EMP TO ZED WITH GRANT OPTION\n/\n");
     ASSERT_EQ(standIn.Statements().size(), 1u);
-    EXPECT_EQ(standIn.Statements()[0], "SELECT grantor, grantee, privilege, grantable FROM   sys.all_tab_privs WHERE  "
-                                       "table_schema = 'APP' AND    table_name = 'EMP' ORDER BY grantee, privilege");
+    EXPECT_EQ(standIn.Statements()[0],
+              "SELECT grantor, grantee, privilege, grantable FROM   sys.all_tab_privs WHERE  "
+              "table_schema = 'APP' AND    table_name = 'EMP' ORDER BY grantee, privilege");
     EXPECT_EQ(Grants("APP", "EMP", TRUE, FALSE), "GRANT INSERT ON EMP TO ANN\n/\n"
                                                  "GRANT UPDATE ON EMP TO ANN\n/\n"
                                                  "GRANT SELECT ON EMP TO ZED WITH GRANT OPTION\n/\n");
@@ -102,7 +105,8 @@ TEST_F(AOracleObjectDDLTest, WithoutTheOptionNothingIsSentAndAQuoteInTheOwnerIsD
 TEST_F(AOracleObjectDDLTest, CancelBreaksOffAGeneratorHeldInASlowStatementWhileWindowsAnswer)
 {
     CString error;
-    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\nhold SELECT * FROM slow_dictionary\n", &error))
+    ASSERT_TRUE(
+        standIn.LoadScript("account scott tiger\nserver ORCL\nhold SELECT * FROM slow_dictionary\n", &error))
         << error;
     CMainFrame* pMain = m_pApp->GetMainFrame();
     AWorkBarDlg* pWorkBar = m_pApp->GetWorkBarDlg();
@@ -183,11 +187,13 @@ TEST_F(AOracleObjectDDLTest, CancelBreaksOffAGeneratorHeldInASlowStatementWhileW
     EXPECT_EQ(standIn.ResetCount(), 1) << "the broken session is reset once the call returned";
     CObList* pList = m_pApp->GetViewContainerList();
     for (POSITION pos = pList->GetHeadPosition(); pos;)
-        EXPECT_FALSE(static_cast<ViewContainer*>(pList->GetNext(pos))->IsOutputWindow()) << "no script written";
+        EXPECT_FALSE(static_cast<ViewContainer*>(pList->GetNext(pos))->IsOutputWindow())
+            << "no script written";
     EXPECT_EQ(ARecordingDDL::Alive(), 0);
     EXPECT_FALSE(pMain->IsExtractRunning());
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0], "Are you sure, you want to interrupt the extract DDL request ?");
     const std::vector<CString> record = standIn.Record();
-    EXPECT_NE(std::find(record.begin(), record.end(), CString("held")), record.end()) << "the statement was held";
+    EXPECT_NE(std::find(record.begin(), record.end(), CString("held")), record.end())
+        << "the statement was held";
 }
