@@ -16,8 +16,11 @@
 #include "TreeNodeTestSupport.h"
 
 #include "AFakeConnection.h"
+#include "support/TestSupport.h"
 
 #include "ui/CListBox.h"
+#include "ui/CommonDialogTestHooks.h"
+#include "ui/CommDlg.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
@@ -51,10 +54,10 @@ protected:
             return;
         m_pMain = m_app->GetMainFrame();
         AfxSetMessageBoxHook(
-            [this](LPCTSTR text, LPCTSTR, UINT)
+            [this](LPCTSTR text, LPCTSTR, UINT nType)
             {
                 m_boxes.emplace_back(text);
-                return m_nAnswer;
+                return (nType & MB_TYPEMASK) == MB_OK ? IDOK : m_nAnswer;
             });
     }
     void TearDown() override
@@ -286,4 +289,25 @@ TEST_F(ObjectCommandsTest, AMultipleDropFromACloneIsARemoval)
     EXPECT_EQ(first.rfind("Remove file/clone: ", 0), 0u) << first;
     EXPECT_TRUE(InTree(pClone)) << "Cancel removes nothing";
     EXPECT_TRUE(InTree(pOther));
+}
+
+TEST_F(ObjectCommandsTest, AddFilesPutsEveryChosenFileUnderTheActiveNodeInTheDialogsOrder)
+{
+    const std::string b = tarvik::test::SettingsFolder() + "/b.sql",
+                      a = tarvik::test::SettingsFolder() + "/a.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(b, "SELECT 2"));
+    ASSERT_TRUE(tarvik::test::WriteFile(a, "SELECT 1"));
+    Select(m_pWorkBar->GetProjectElement());
+    AfxClearCommonDialogRecords();
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {b.c_str(), a.c_str()});
+    Command(32831);
+    const std::vector<AFX_COMMONDIALOG_RECORD> records = AfxGetCommonDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].request.dwFlags & OFN_ALLOWMULTISELECT);
+    std::vector<std::string> files;
+    for (HTREEITEM h = m_pTree->GetChildItem(m_pWorkBar->GetProjectElement()->GetTreeItem()); h;
+         h = m_pTree->GetNextSiblingItem(h))
+        if (auto* pFile = dynamic_cast<ATreeFile*>(m_pWorkBar->GetElement(h)))
+            files.emplace_back(pFile->GetFilePath().GetString());
+    EXPECT_EQ(files, (std::vector<std::string>{b, a}));
 }

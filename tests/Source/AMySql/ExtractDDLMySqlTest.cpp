@@ -103,7 +103,8 @@ protected:
         ASSERT_NE(pBar, nullptr);
         CMenu* pMenu = nullptr;
         for (int i = 0; pBar && i < pBar->GetMenuItemCount() && !pMenu; ++i)
-            if (CMenu* pSub = pBar->GetSubMenu(i); pSub && pSub->GetMenuState(32846, MF_BYCOMMAND) != UINT(-1))
+            if (CMenu* pSub = pBar->GetSubMenu(i);
+                pSub && pSub->GetMenuState(32846, MF_BYCOMMAND) != UINT(-1))
                 pMenu = pSub;
         ASSERT_NE(pMenu, nullptr) << "the menu item";
         Main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pMenu->GetSafeHmenu()), 0);
@@ -164,7 +165,8 @@ protected:
         EXPECT_TRUE(AfxTestKeyPress(Main(), "Ctrl+M"));
         AfxPumpTestEvents(1);
         auto* pFrame = dynamic_cast<AChildFrm*>(Main()->MDIGetActive());
-        auto* pEditor = pFrame && pFrame != pBefore ? dynamic_cast<CSampleView*>(pFrame->GetEditorView()) : nullptr;
+        auto* pEditor =
+            pFrame && pFrame != pBefore ? dynamic_cast<CSampleView*>(pFrame->GetEditorView()) : nullptr;
         EXPECT_NE(pEditor, nullptr);
         if (pEditor)
             pEditor->ReplaceAllText("SELECT 'mine'");
@@ -188,7 +190,8 @@ TEST_F(ExtractDDLMySqlTest, ExtractThroughTheMenuWritesTheScriptsInOrderAndAppen
     ASSERT_NE(pMine, nullptr);
     // The generators read the catalogue on the root's session, on the run's worker.
     ARecordingNode::DDLEntry index = Entry("orders.by_date", 307, 50, kIndex);
-    index.fnPrepare = [](ARecordingDDL& generator) { generator.m_strStatement = "SELECT COUNT(*) FROM information_schema.STATISTICS"; };
+    index.fnPrepare = [](ARecordingDDL& generator)
+    { generator.m_strStatement = "SELECT COUNT(*) FROM information_schema.STATISTICS"; };
     pNode->m_ddl = {index, Entry("orders", 303, 100, kTable)};
     DriveDialogs();
     ExtractThroughTheMenu();
@@ -258,5 +261,6 @@ TEST_F(ExtractDDLMySqlTest, CancelBreaksOffAGeneratorInASlowStatement)
     CloseHandle(hStarted);
     ASSERT_EQ(ARecordingDDL::Records().size(), 1u) << "the run stopped with the held generator";
     EXPECT_TRUE(ScriptWindows().empty()) << "nothing written";
-    EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString()) << "the session runs the next statement";
+    EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString())
+        << "the session runs the next statement";
 }
