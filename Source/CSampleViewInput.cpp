@@ -221,12 +221,16 @@ void CSampleView::ReplaceAllText(const CString& text)
     if (!text.IsEmpty())
         pBuffer->InsertText(this, 0, 0, text, nEndLine, nEndChar, CE_ACTION_PASTE);
     pBuffer->FlushUndoGroup(this);
-    const CPoint ptEnd(nEndChar, nEndLine);
-    m_ptAnchor = ptEnd;
-    SetSelection(ptEnd, ptEnd);
-    SetCursorPos(ptEnd);
+    PlaceCaretAt(CPoint(nEndChar, nEndLine));
+}
+
+void CSampleView::PlaceCaretAt(const CPoint& pt)
+{
+    m_ptAnchor = pt;
+    SetSelection(pt, pt);
+    SetCursorPos(pt);
     if (GetSafeHwnd())
-        EnsureVisible(ptEnd);
+        EnsureVisible(pt);
 }
 
 void CSampleView::AppendText(const CString& text)
@@ -247,12 +251,7 @@ void CSampleView::AppendText(const CString& text)
     pBuffer->InsertText(this, nLast, nLastLength, inserted, nEndLine, nEndChar, CE_ACTION_PASTE);
     pBuffer->FlushUndoGroup(this);
     pBuffer->SetReadOnly(bReadOnly);
-    const CPoint ptEnd(nEndChar, nEndLine);
-    m_ptAnchor = ptEnd;
-    SetSelection(ptEnd, ptEnd);
-    SetCursorPos(ptEnd);
-    if (GetSafeHwnd())
-        EnsureVisible(ptEnd);
+    PlaceCaretAt(CPoint(nEndChar, nEndLine));
 }
 
 void CSampleView::LoadFileIntoEditor(const CString& path)

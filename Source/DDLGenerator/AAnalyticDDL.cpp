@@ -24,13 +24,3 @@ CString AAnalyticDDL::GetQualifiedName(AConnection*, CString* pOwner, CString* p
 {
     return QualifiedText(QuoteName(TextOf(pOwner)), QuoteName(TextOf(pName)), ".");
 }
-
-CString AAnalyticDDL::GetCreateKeyword(AConnection*, CString*, CString*)
-{
-    return CreateKeywordText();
-}
-
-CString AAnalyticDDL::GetComment(CString* pText, AConnection*, CString*, CString*)
-{
-    return CommentText(pText);
-}

@@ -13,8 +13,6 @@ public:
     void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
     // "owner.name" with PrefixSchema, else the name; each part through QuoteName.
     CString GetQualifiedName(AConnection* pConnection, CString* pOwner, CString* pName) override;
-    CString GetCreateKeyword(AConnection* pConnection, CString* pOwner, CString* pName) override;
-    CString GetComment(CString* pText, AConnection* pConnection, CString* pOwner, CString* pName) override;
 
     // The name as SAND Analytic Server statements write it (QuoteDialectName).
     static CString QuoteName(const CString& name);

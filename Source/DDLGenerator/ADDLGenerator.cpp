@@ -71,12 +71,14 @@ CString ADDLGenerator::GetQualifiedName(AConnection*, CString*, CString*)
 
 CString ADDLGenerator::GetCreateKeyword(AConnection*, CString*, CString*)
 {
-    return CString();
+    return m_bUseCreateOrReplace ? "CREATE OR REPLACE " : "CREATE ";
 }
 
-CString ADDLGenerator::GetComment(CString*, AConnection*, CString*, CString*)
+CString ADDLGenerator::GetComment(CString* pText, AConnection*, CString*, CString*)
 {
-    return CString();
+    if (!m_bIncludeComments || pText == nullptr)
+        return CString();
+    return *pText + GetLineEnd();
 }
 
 CString ADDLGenerator::GetGrants(AConnection*, CString*, CString*)
@@ -102,18 +104,6 @@ CString ADDLGenerator::ExtractTriggers(AConnection*, CString*, CString*)
 CString ADDLGenerator::ExtractIndexes(AConnection*, CString*, CString*)
 {
     return CString();
-}
-
-CString ADDLGenerator::CreateKeywordText() const
-{
-    return m_bUseCreateOrReplace ? "CREATE OR REPLACE " : "CREATE ";
-}
-
-CString ADDLGenerator::CommentText(const CString* pText) const
-{
-    if (!m_bIncludeComments || pText == nullptr)
-        return CString();
-    return *pText + GetLineEnd();
 }
 
 CString ADDLGenerator::QualifiedText(const CString& owner, const CString& name,

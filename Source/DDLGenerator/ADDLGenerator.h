@@ -35,9 +35,10 @@ public:
     virtual CString GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName);
     // The name as statements write it (owner in front with PrefixSchema); empty here.
     virtual CString GetQualifiedName(AConnection* pConnection, CString* pOwner, CString* pName);
-    // "CREATE OR REPLACE " with UseCreateOrReplace, else "CREATE "; empty here.
+    // "CREATE OR REPLACE " with UseCreateOrReplace, else "CREATE " (the same for every server).
     virtual CString GetCreateKeyword(AConnection* pConnection, CString* pOwner, CString* pName);
-    // The text and a line end when IncludeComments is set and pText is not null; empty here.
+    // The text and a line end when IncludeComments is set and pText is not null, else empty (the
+    // same for every server).
     virtual CString GetComment(CString* pText, AConnection* pConnection, CString* pOwner, CString* pName);
     // The object's GRANT statements when IncludeGrants is set; empty here.
     virtual CString GetGrants(AConnection* pConnection, CString* pOwner, CString* pName);
@@ -114,9 +115,6 @@ protected:
     // Empty owner and name, no connection, order 0, kind -1, all options off.
     ADDLGenerator();
 
-    // What every server base's GetCreateKeyword and GetComment return.
-    CString CreateKeywordText() const;
-    CString CommentText(const CString* pText) const;
     // The server bases' qualified name: owner, separator and name with PrefixSchema, else the
     // name alone (both as the base has quoted them).
     CString QualifiedText(const CString& owner, const CString& name, const char* pszSeparator) const;

@@ -24,13 +24,3 @@ CString AMSSQLDDL::GetQualifiedName(AConnection*, CString* pOwner, CString* pNam
 {
     return QualifiedText(QuoteName(TextOf(pOwner)), QuoteName(TextOf(pName)), ".dbo.");
 }
-
-CString AMSSQLDDL::GetCreateKeyword(AConnection*, CString*, CString*)
-{
-    return CreateKeywordText();
-}
-
-CString AMSSQLDDL::GetComment(CString* pText, AConnection*, CString*, CString*)
-{
-    return CommentText(pText);
-}

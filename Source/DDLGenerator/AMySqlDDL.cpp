@@ -24,13 +24,3 @@ CString AMySqlDDL::GetQualifiedName(AConnection*, CString* pOwner, CString* pNam
 {
     return QualifiedText(QuoteName(TextOf(pOwner)), QuoteName(TextOf(pName)), ".");
 }
-
-CString AMySqlDDL::GetCreateKeyword(AConnection*, CString*, CString*)
-{
-    return CreateKeywordText();
-}
-
-CString AMySqlDDL::GetComment(CString* pText, AConnection*, CString*, CString*)
-{
-    return CommentText(pText);
-}

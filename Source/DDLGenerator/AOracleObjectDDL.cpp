@@ -39,16 +39,6 @@ CString AOracleObjectDDL::GetQualifiedName(AConnection* pConnection, CString* pO
     return QualifiedText(QuoteName(pConnection, TextOf(pOwner)), QuoteName(pConnection, TextOf(pName)), ".");
 }
 
-CString AOracleObjectDDL::GetCreateKeyword(AConnection*, CString*, CString*)
-{
-    return CreateKeywordText();
-}
-
-CString AOracleObjectDDL::GetComment(CString* pText, AConnection*, CString*, CString*)
-{
-    return CommentText(pText);
-}
-
 CString AOracleObjectDDL::GetGrants(AConnection* pConnection, CString* pOwner, CString* pName)
 {
     if (!GetIncludeGrants() || pConnection == nullptr)

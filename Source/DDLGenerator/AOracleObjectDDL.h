@@ -14,8 +14,6 @@ public:
     void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
     // "owner.name" with PrefixSchema, else the name; each part quoted where Oracle needs it.
     CString GetQualifiedName(AConnection* pConnection, CString* pOwner, CString* pName) override;
-    CString GetCreateKeyword(AConnection* pConnection, CString* pOwner, CString* pName) override;
-    CString GetComment(CString* pText, AConnection* pConnection, CString* pOwner, CString* pName) override;
     // With IncludeGrants: one "GRANT privilege ON name TO grantee[ WITH GRANT OPTION]" statement
     // per row of sys.all_tab_privs for the object (ordered by grantee and privilege), each ended by
     // a line holding "/". Empty without the option, without rows, or when the query fails (no

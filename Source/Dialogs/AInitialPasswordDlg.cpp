@@ -13,6 +13,8 @@
 namespace
 {
 constexpr UINT kErrorTitle = 5001;
+constexpr UINT kCaption = 61300;
+constexpr UINT kPrompt = 61301;
 } // namespace
 
 IMPLEMENT_DYNAMIC(AInitialPasswordDlg, ADialog)
@@ -74,6 +76,11 @@ void AInitialPasswordDlg::DoDataExchange(CDataExchange* pDX)
 BOOL AInitialPasswordDlg::OnInitDialog()
 {
     ADialog::OnInitDialog();
+    CString text;
+    if (text.LoadString(kCaption))
+        SetWindowText(text);
+    if (text.LoadString(kPrompt))
+        SetDlgItemText(kTextId, text);
     m_remember.SetCheck(ReadRemembered().IsEmpty() ? BST_UNCHECKED : BST_CHECKED);
     m_password.SetFocus();
     return FALSE;

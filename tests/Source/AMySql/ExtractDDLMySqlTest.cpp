@@ -242,18 +242,7 @@ TEST_F(ExtractDDLMySqlTest, CancelBreaksOffAGeneratorInASlowStatement)
         [hStarted]
         {
             WaitForSingleObject(hStarted, INFINITE);
-            HWND hProgress = nullptr;
-            ::EnumWindows(
-                [](HWND hWnd, LPARAM lParam) -> BOOL
-                {
-                    char caption[128] = {};
-                    ::GetWindowText(hWnd, caption, sizeof caption);
-                    if (std::string(caption) != "Extract all selected objects")
-                        return TRUE;
-                    *reinterpret_cast<HWND*>(lParam) = hWnd;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&hProgress));
+            const HWND hProgress = FindTopLevelWindow("Extract all selected objects");
             ::PostMessage(hProgress, WM_COMMAND, IDCANCEL, 0);
         });
     ExtractThroughTheMenu();

@@ -154,18 +154,7 @@ TEST_F(AOracleObjectDDLTest, CancelBreaksOffAGeneratorHeldInASlowStatementWhileW
             WaitForSingleObject(hStarted, INFINITE);
             char text[256] = {};
             answered = ::SendMessage(hMain, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)) > 0;
-            HWND hProgress = nullptr;
-            ::EnumWindows(
-                [](HWND hWnd, LPARAM lParam) -> BOOL
-                {
-                    char caption[128] = {};
-                    ::GetWindowText(hWnd, caption, sizeof caption);
-                    if (std::string(caption) != "Extract all selected objects")
-                        return TRUE;
-                    *reinterpret_cast<HWND*>(lParam) = hWnd;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&hProgress));
+            const HWND hProgress = FindTopLevelWindow("Extract all selected objects");
             ::PostMessage(hProgress, WM_COMMAND, IDCANCEL, 0);
         });
     boxes.clear();
