@@ -1,9 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: the Ingres members of CMyGridView (see CMyGridView.h): the opener (the session's
-// read lock is set by OpenResult before it) and the row fetcher.
+// read lock set first) and the row fetcher.
 #include "CMyGridView.h"
 
-#include "Kernel/AIngresCursor.h"
+#include "DBUtilities/AIngresUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "Connection/ACursor.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -41,28 +45,32 @@ int CMyGridView::IngresColumnType(int nType)
 
 BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
+    AIngresUtil().SetReadLock(pConnection, "SHARED");
     CString statement(sql);
     // A failure of the statement is shown as it is sent.
-    m_pIngresCursor = new AIngresCursor(pConnection, &statement, TRUE);
+    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, TRUE);
+    if (!pCursor)
+        return FALSE;
+    SetResultCursor(pCursor);
     m_nColumnType[0] = kText;
-    if (m_pIngresCursor->execute(0) != 0)
+    if (pCursor->execute(0) != 0)
     {
-        const CString error = *m_pIngresCursor->GetErrorText();
-        m_pIngresCursor->close();
+        const CString error = *pCursor->GetErrorText();
+        pCursor->close();
         if (!error.IsEmpty())
             return ReportStatusFailed(error);
         return FALSE;
     }
-    const int nColumns = std::max(m_pIngresCursor->countFields(pConnection), 0);
+    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
     if (nColumns == 0)
-        m_pIngresCursor->close();
+        pCursor->close();
     if (nColumns >= kMaxColumns)
     {
-        m_pIngresCursor->close();
+        pCursor->close();
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    DescribeColumns(m_pIngresCursor, nColumns, &IngresColumnType);
+    DescribeColumns(pCursor, nColumns, &IngresColumnType);
     ReportRunDone(kIngresProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
@@ -70,5 +78,5 @@ BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql,
 
 BOOL CMyGridView::FetchIngresRow()
 {
-    return m_pIngresCursor && m_pIngresCursor->fetch() == 0;
+    return m_pCursor->fetch() == 0;
 }

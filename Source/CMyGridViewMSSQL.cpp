@@ -6,8 +6,12 @@
 
 #include "CSampleView.h"
 #include "DBUtilities/AMSSqlUtil.h"
+#include "DBUtilities/AUtil.h"
+#include "Connection/ACursor.h"
 #include "Kernel/AMSSQLConnection.h"
-#include "Kernel/AMSSQLCursor.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -30,8 +34,6 @@ int CMyGridView::GetMSSQLColumnCount(AConnection* pConnection, const CString& sq
     const bool bExec = StatementBeginsWith(text, "EXEC");
     if (StatementBeginsWith(text, "SELECT") || StatementBeginsWith(text, "DBCC") || bExec)
     {
-        if (m_pMSSQLCursor)
-            return m_pMSSQLCursor->countFields(pConnection);
         CString database = pEditor ? pEditor->GetDatabase() : CString();
         if (database.IsEmpty())
             database = "master";
@@ -57,30 +59,34 @@ int CMyGridView::GetMSSQLColumnCount(AConnection* pConnection, const CString& sq
 BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
     CString statement = AMSSqlUtil::BuildExecStatement(pConnection, sql, 0);
-    m_pMSSQLCursor = new AMSSQLCursor();
-    m_pMSSQLCursor->SetSingleRow(0);
-    AddRowIdentity(m_pMSSQLCursor, pConnection, statement);
-    m_pMSSQLCursor->Instantiate(pConnection, &statement, FALSE);
-    if (atoi(*m_pMSSQLCursor->GetErrorCode()) != 0)
-        m_pMSSQLCursor->display_error();
+    // The row identity rewrites the statement before the cursor opens it (all rows of a batch,
+    // not its single-row form).
+    ACursor* pCursor = AUtil().CreateCursor(pConnection);
+    if (!pCursor)
+        return FALSE;
+    SetResultCursor(pCursor);
+    AddRowIdentity(pCursor, pConnection, statement);
+    pCursor->Instantiate(pConnection, &statement, FALSE);
+    if (atoi(*pCursor->GetErrorCode()) != 0)
+        pCursor->display_error();
     m_nColumnType[0] = kText;
-    if (m_pMSSQLCursor->execute(0) != 0)
+    if (pCursor->execute(0) != 0)
     {
         auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
         CString error = pMSSQL ? pMSSQL->GetLastMessageText() : CString();
         if (error.IsEmpty())
-            error = *m_pMSSQLCursor->GetErrorText();
-        m_pMSSQLCursor->close();
+            error = *pCursor->GetErrorText();
+        pCursor->close();
         return ReportStatusFailed(error);
     }
-    const int nColumns = std::max(m_pMSSQLCursor->countFields(pConnection), 0);
+    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
     if (nColumns >= kMaxColumns)
     {
-        m_pMSSQLCursor->close();
+        pCursor->close();
         RefuseWideResult(nColumns);
         return FALSE;
     }
-    DescribeColumns(m_pMSSQLCursor, nColumns, &MSSQLColumnType);
+    DescribeColumns(pCursor, nColumns, &MSSQLColumnType);
     ReportRunDone(kMSSQLProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
@@ -88,5 +94,5 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
 
 BOOL CMyGridView::FetchMSSQLRow()
 {
-    return m_pMSSQLCursor && m_pMSSQLCursor->fetch() == 0;
+    return m_pCursor->fetch() == 0;
 }

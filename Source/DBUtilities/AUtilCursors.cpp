@@ -72,6 +72,38 @@ ACursor* AUtil::CreateCursor(AConnection* pConnection, CString* pStatement, int 
     }
 }
 
+ACursor* AUtil::CreateCursor(AConnection* pConnection)
+{
+    switch (pConnection ? pConnection->GetKind() : DBKIND_NONE)
+    {
+    case DBKIND_ORACLE:
+        return new AOracleCursor();
+    case DBKIND_MYSQL:
+        return new AMySqlCursor();
+    case DBKIND_VELOCIS:
+        return new AVelocisCursor();
+    case DBKIND_INTERBASE:
+        return new AInterbaseCursor();
+    case DBKIND_POSTGRESQL:
+        return new APostgreSQLCursor();
+    case DBKIND_MSSQL:
+        return new AMSSQLCursor();
+    case DBKIND_DB2:
+        return ADB2Util().NewCursor();
+    case DBKIND_INGRES:
+        return new AIngresCursor();
+    case DBKIND_ANALYTIC:
+        return new AAnalyticCursor();
+    case DBKIND_ARCHIVER:
+        return new AArchiverCursor();
+    case DBKIND_NORQ:
+        return ANORQUtil().NewCursor();
+    default:
+        ShowErrorById(kInvalidDatabaseType);
+        return nullptr;
+    }
+}
+
 BOOL AUtil::ExecuteSql(AConnection* pConnection, CString* pStatement, CString* pError)
 {
     const int nKind = pConnection ? pConnection->GetKind() : DBKIND_NONE;
