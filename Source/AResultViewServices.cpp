@@ -14,7 +14,8 @@ using Handlers = AResultViewServices::Handlers;
 CHandlerTable<Handlers> g_handlers;
 
 // The installed handler's answer, or the default without a handler.
-template <typename R, typename... P, typename... A> R Ask(R (*Handlers::*pMember)(P...), R fallback, A&&... args)
+template <typename R, typename... P, typename... A>
+R Ask(R (*Handlers::*pMember)(P...), R fallback, A&&... args)
 {
     const auto handler = g_handlers.Get().*pMember;
     return handler ? handler(std::forward<A>(args)...) : fallback;

@@ -378,7 +378,7 @@ public:
         // kind's own routines; the statement runs through pRunEditStatement.
         BOOL (CMyGridView::*pUpdateField)(int nRow, int nCol, CString& value);
         BOOL (CMyGridView::*pDeleteRecord)(int nRow);
-        BOOL (*pRunEditStatement)
+        BOOL(*pRunEditStatement)
         (CMyGridView& view, CString& statement, const std::vector<CString>& binds, EditRun& run,
          BOOL bOutBind);
         const char* pszIdentityKey; // the identity column in statements (null: the key column, quoted)

@@ -139,7 +139,8 @@ public:
             pConnection->CheckBusy();
             return FALSE;
         }
-        return pConnection->RunDataStatement(statement, run.nRows, run.returned, run.strError) && run.nRows != 0;
+        return pConnection->RunDataStatement(statement, run.nRows, run.returned, run.strError) &&
+               run.nRows != 0;
     }
     static BOOL RunMySqlEdit(CMyGridView& view, CString& statement, const std::vector<CString>&, EditRun& run,
                              BOOL)
@@ -198,7 +199,8 @@ public:
             // INSERT); NULL when nothing came back.
             CString value(' ', 4096);
             pMSSQL->describeSelect(view.m_pConnection, &value);
-            if (pMSSQL->NextResult() == 0 && pMSSQL->countFields(view.m_pConnection) > 0 && pMSSQL->fetch() == 0)
+            if (pMSSQL->NextResult() == 0 && pMSSQL->countFields(view.m_pConnection) > 0 &&
+                pMSSQL->fetch() == 0)
             {
                 value.TrimRight();
                 if (value != "NULL")

@@ -77,7 +77,8 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
     if (!pCursor->GetStatus())
     {
         CString text;
-        text.Format("MySql %s - %s", pCursor->GetErrorCode()->GetString(), pCursor->GetErrorText()->GetString());
+        text.Format("MySql %s - %s", pCursor->GetErrorCode()->GetString(),
+                    pCursor->GetErrorText()->GetString());
         return ReportRunFailedPending(text, *pCursor->GetErrorText());
     }
     const int nColumns = pCursor->countFields(pConnection);
