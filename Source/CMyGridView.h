@@ -558,6 +558,10 @@ private:
     // value for the one key left empty).
     void SetInsertedKey(const std::vector<CString>& keys, const std::vector<RecordField>& fields,
                         std::vector<CString>& identity);
+    // The record just inserted as the grid's last row, with the next row number and its identity
+    // (returned: what the INSERT gave back); FALSE when the grid takes no row.
+    BOOL AppendInsertedRecord(const std::vector<RecordField>& fields, const std::vector<CString>& keys,
+                              const std::vector<CString>& returned);
     // Reads back the first column of a one-row SELECT (the kinds that tell no count of rows).
     BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.

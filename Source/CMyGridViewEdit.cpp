@@ -403,9 +403,18 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
             WriteOutput(run.strError);
         return FALSE;
     }
+    // The record is in the table even where the grid takes no row for it.
+    if (AppendInsertedRecord(fields, keys, run.returned))
+        WriteOutput(message);
+    return TRUE;
+}
+
+BOOL CMyGridView::AppendInsertedRecord(const std::vector<RecordField>& fields,
+                                       const std::vector<CString>& keys, const std::vector<CString>& returned)
+{
     const int nRow = m_pGrid->InsertRow("", -1);
     if (nRow < 0)
-        return TRUE;
+        return FALSE;
     m_pGrid->SetRowHeight(nRow, m_pGrid->GetRowHeight(0));
     for (int c = 0; c < m_pGrid->GetColumnCount(); ++c)
     {
@@ -422,16 +431,15 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     if (m_nIdentityColumns > 0)
     {
         std::vector<CString> identity(static_cast<size_t>(m_nIdentityColumns));
-        if (!run.returned.empty())
-            identity[0] = run.returned[0];
-        if (kind.pGetInsertId)
+        if (!returned.empty())
+            identity[0] = returned[0];
+        if (RowOrNone(WindowKind()).pGetInsertId)
             SetInsertedKey(keys, fields, identity);
         m_RowIdentity.push_back(std::move(identity));
         m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
     }
     if (m_pGrid->GetSafeHwnd())
         m_pGrid->Invalidate();
-    WriteOutput(message);
     return TRUE;
 }
 
