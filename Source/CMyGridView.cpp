@@ -566,6 +566,32 @@ void CMyGridView::SetResultCursor(ACursor* pCursor)
     m_pCursor = pCursor;
 }
 
+ACursor* CMyGridView::MakeResultCursor(AConnection* pConnection, CString& statement, int bShowErrors,
+                                       BOOL bIdentity)
+{
+    ACursor* pCursor = bIdentity ? AUtil().CreateCursor(pConnection)
+                                 : AUtil().CreateCursor(pConnection, &statement, bShowErrors);
+    if (!pCursor)
+        return nullptr;
+    SetResultCursor(pCursor);
+    if (bIdentity)
+    {
+        AddRowIdentity(pCursor, pConnection, statement);
+        pCursor->Instantiate(pConnection, &statement, bShowErrors);
+    }
+    return pCursor;
+}
+
+BOOL CMyGridView::CountResultColumns(ACursor* pCursor, AConnection* pConnection, int& nColumns)
+{
+    nColumns = std::max(pCursor->countFields(pConnection), 0);
+    if (nColumns < kMaxColumns)
+        return TRUE;
+    pCursor->close();
+    RefuseWideResult(nColumns);
+    return FALSE;
+}
+
 void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement)
 {
     CSampleView* pEditor = GetEditorView();

@@ -531,6 +531,14 @@ private:
     static CString LineBreaksToBlanks(const CString& sql);
     // Takes the opened cursor as the run's result cursor (owned from now on).
     void SetResultCursor(ACursor* pCursor);
+    // The run's result cursor (owned from now on), made by AUtil::CreateCursor and opened on the
+    // statement; with bIdentity the statement is first rewritten with the row identity through
+    // the still unbound cursor (AddRowIdentity). Null when the kind has no cursor.
+    ACursor* MakeResultCursor(AConnection* pConnection, CString& statement, int bShowErrors,
+                              BOOL bIdentity = FALSE);
+    // The executed result cursor's column count (0 for none); FALSE, the cursor closed and the
+    // result refused (RefuseWideResult), when it has more columns than the buffers hold.
+    BOOL CountResultColumns(ACursor* pCursor, AConnection* pConnection, int& nColumns);
     // Reads the next row of the result cursor into the column buffers; TRUE when one came. A
     // failed fetch leaves its error in m_strFetchError.
     BOOL FetchRow();

@@ -12,22 +12,25 @@
 
 #include <algorithm>
 
+namespace
+{
+// The result grid's cursor of the driver library, opened by its helper U.
+template <class U>
+ACursor* OpenGridCursorOf(CMyGridView* pView, AConnection* pConnection, CString* pStatement,
+                          CString* pEntered, int* pColumnCount, int* pAddedCount)
+{
+    return U().OpenGridCursor(pView, pConnection, pStatement, pEntered, pColumnCount, pAddedCount);
+}
+} // namespace
+
 BOOL CMyGridView::OpenDB2Result(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
-    return OpenGateResult(
-        [](CMyGridView* pView, AConnection* pOn, CString* pStatement, CString* pEntered, int* pColumns,
-           int* pAdded)
-        { return ADB2Util().OpenGridCursor(pView, pOn, pStatement, pEntered, pColumns, pAdded); },
-        pConnection, sql, pColumnCount);
+    return OpenGateResult(&OpenGridCursorOf<ADB2Util>, pConnection, sql, pColumnCount);
 }
 
 BOOL CMyGridView::OpenNORQResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
-    return OpenGateResult(
-        [](CMyGridView* pView, AConnection* pOn, CString* pStatement, CString* pEntered, int* pColumns,
-           int* pAdded)
-        { return ANORQUtil().OpenGridCursor(pView, pOn, pStatement, pEntered, pColumns, pAdded); },
-        pConnection, sql, pColumnCount);
+    return OpenGateResult(&OpenGridCursorOf<ANORQUtil>, pConnection, sql, pColumnCount);
 }
 
 BOOL CMyGridView::OpenGateResult(GridCursorOpener pOpen, AConnection* pConnection, const CString& sql,

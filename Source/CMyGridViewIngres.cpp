@@ -4,10 +4,7 @@
 #include "CMyGridView.h"
 
 #include "DBUtilities/AIngresUtil.h"
-#include "DBUtilities/AUtil.h"
 #include "Connection/ACursor.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -48,10 +45,9 @@ BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql,
     AIngresUtil().SetReadLock(pConnection, "SHARED");
     CString statement(sql);
     // A failure of the statement is shown as it is sent.
-    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, TRUE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, TRUE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
     m_nColumnType[0] = kText;
     if (pCursor->execute(0) != 0)
     {
@@ -61,15 +57,11 @@ BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql,
             return ReportStatusFailed(error);
         return FALSE;
     }
-    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
+        return FALSE;
     if (nColumns == 0)
         pCursor->close();
-    if (nColumns >= kMaxColumns)
-    {
-        pCursor->close();
-        RefuseWideResult(nColumns);
-        return FALSE;
-    }
     DescribeColumns(pCursor, nColumns, &IngresColumnType);
     ReportRunDone(kIngresProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;

@@ -58,10 +58,9 @@ int CMyGridView::GetInterbaseColumnCount(AConnection* pConnection, const CString
 BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
     CString statement = LineBreaksToBlanks(sql);
-    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
     const int code = atoi(*pCursor->GetErrorCode());
     if (code > 0 && code != 100)
         pCursor->display_error();
@@ -72,13 +71,9 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
         pCursor->close();
         return ReportRunFailed(error);
     }
-    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        pCursor->close();
-        RefuseWideResult(nColumns);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;
-    }
     // The statement has run; the run still holds the connection while its columns are bound.
     if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection))
         pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);

@@ -6,11 +6,9 @@
 
 #include "CSampleView.h"
 #include "DBUtilities/AMSSqlUtil.h"
-#include "DBUtilities/AUtil.h"
 #include "Connection/ACursor.h"
 #include "Kernel/AMSSQLConnection.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -61,12 +59,9 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
     CString statement = AMSSqlUtil::BuildExecStatement(pConnection, sql, 0);
     // The row identity rewrites the statement before the cursor opens it (all rows of a batch,
     // not its single-row form).
-    ACursor* pCursor = AUtil().CreateCursor(pConnection);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, TRUE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
-    AddRowIdentity(pCursor, pConnection, statement);
-    pCursor->Instantiate(pConnection, &statement, FALSE);
     if (atoi(*pCursor->GetErrorCode()) != 0)
         pCursor->display_error();
     m_nColumnType[0] = kText;
@@ -79,13 +74,9 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
         pCursor->close();
         return ReportStatusFailed(error);
     }
-    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        pCursor->close();
-        RefuseWideResult(nColumns);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;
-    }
     DescribeColumns(pCursor, nColumns, &MSSQLColumnType);
     ReportRunDone(kMSSQLProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;

@@ -66,10 +66,9 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
         if (probe)
             AddRowIdentity(probe.get(), pConnection, statement);
     }
-    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
     pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
     if (const ServerKind* pKind = FetchKind(); pKind && pKind->pStreamResult)
         pKind->pStreamResult(pCursor);

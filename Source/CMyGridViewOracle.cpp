@@ -70,12 +70,9 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
     AOracleUtil().SetSessionDateFormat(dynamic_cast<AOracleConnection*>(pConnection));
     CString statement(sql);
     // The row identity rewrites the statement before the cursor opens it.
-    ACursor* pCursor = AUtil().CreateCursor(pConnection);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, TRUE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
-    AddRowIdentity(pCursor, pConnection, statement);
-    pCursor->Instantiate(pConnection, &statement, FALSE);
     CString kept;
     if (ErrorCodeOf(pCursor) != 0)
     {

@@ -60,10 +60,9 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
         if (probe)
             AddRowIdentity(probe.get(), pConnection, statement);
     }
-    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
     pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
     m_nColumnType[0] = kText;
     if (pCursor->execute(0) != 0)

@@ -4,10 +4,7 @@
 // from the Analytic Server's; a failed fetch tells itself through the kinds' row).
 #include "CMyGridView.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Connection/ACursor.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -54,23 +51,18 @@ BOOL CMyGridView::OpenSandResult(AConnection* pConnection, const CString& sql, i
                                  UINT nProcessedText)
 {
     CString statement = LineBreaksToBlanks(sql);
-    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
     m_nColumnType[0] = kText;
     if (!pCursor->GetStatus() || pCursor->execute(0) != 0)
     {
         const CString error = *pCursor->GetErrorText();
         return ReportRunFailedPending(error, error);
     }
-    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        pCursor->close();
-        RefuseWideResult(nColumns);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;
-    }
     DescribeColumns(pCursor, nColumns, &SandColumnType);
     ReportRunDonePending(nProcessedText);
     *pColumnCount = nColumns - m_nIdentityColumns;

@@ -3,10 +3,7 @@
 // classifier, the opener (every column shown as type 99) and the row fetcher.
 #include "CMyGridView.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Connection/ACursor.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -24,10 +21,9 @@ int CMyGridView::GetVelocisColumnCount(AConnection*, const CString& sql)
 BOOL CMyGridView::OpenVelocisResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
     CString statement = LineBreaksToBlanks(sql);
-    ACursor* pCursor = AUtil().CreateCursor(pConnection, &statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
     if (!pCursor)
         return FALSE;
-    SetResultCursor(pCursor);
     if (!pCursor->GetStatus())
         return ReportStatusFailed(*pCursor->GetErrorText());
     m_nColumnType[0] = kText;
@@ -38,13 +34,9 @@ BOOL CMyGridView::OpenVelocisResult(AConnection* pConnection, const CString& sql
         pCursor->close();
         return ReportStatusFailed(error);
     }
-    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        pCursor->close();
-        RefuseWideResult(nColumns);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;
-    }
     DescribeColumns(pCursor, nColumns, nullptr);
     ReportRunDonePending(kVelocisProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
