@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -564,21 +565,41 @@ void CMyGridView::SetResultCursor(ACursor* pCursor)
 {
     delete m_pCursor;
     m_pCursor = pCursor;
+    m_nColumnType[0] = kText; // the row numbers
+}
+
+BOOL CMyGridView::ExecuteResult(ACursor* pCursor, CString& error)
+{
+    if (pCursor->execute(0) == 0)
+        return TRUE;
+    error = *pCursor->GetErrorText();
+    pCursor->close();
+    return FALSE;
 }
 
 ACursor* CMyGridView::MakeResultCursor(AConnection* pConnection, CString& statement, int bShowErrors,
-                                       BOOL bIdentity)
+                                       IdentityWay eWay)
 {
-    ACursor* pCursor = bIdentity ? AUtil().CreateCursor(pConnection)
-                                 : AUtil().CreateCursor(pConnection, &statement, bShowErrors);
+    if (eWay == kIdentityThroughProbe && StatementBeginsWith(statement, "SELECT"))
+    {
+        // The identity is tried on a cursor of its own; the result cursor gets the final text.
+        std::unique_ptr<ACursor> probe(AUtil().CreateCursor(pConnection));
+        if (probe)
+            AddRowIdentity(probe.get(), pConnection, statement);
+    }
+    const bool bThroughCursor = eWay == kIdentityThroughCursor;
+    ACursor* pCursor = bThroughCursor ? AUtil().CreateCursor(pConnection)
+                                      : AUtil().CreateCursor(pConnection, &statement, bShowErrors);
     if (!pCursor)
         return nullptr;
     SetResultCursor(pCursor);
-    if (bIdentity)
+    if (bThroughCursor)
     {
         AddRowIdentity(pCursor, pConnection, statement);
         pCursor->Instantiate(pConnection, &statement, bShowErrors);
     }
+    else if (eWay == kIdentityThroughProbe)
+        pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
     return pCursor;
 }
 

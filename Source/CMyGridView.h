@@ -531,11 +531,22 @@ private:
     static CString LineBreaksToBlanks(const CString& sql);
     // Takes the opened cursor as the run's result cursor (owned from now on).
     void SetResultCursor(ACursor* pCursor);
+    // Executes the result cursor; FALSE with the cursor closed and its error text in error.
+    BOOL ExecuteResult(ACursor* pCursor, CString& error);
+    // How the opener gets the row identity into the statement: not at all, through the result
+    // cursor while it is still unbound (Oracle, SQL Server), or for a SELECT through a cursor of
+    // its own, the result cursor then flagged updateable when it came (PostgreSQL, MySQL).
+    enum IdentityWay
+    {
+        kNoIdentity,
+        kIdentityThroughCursor,
+        kIdentityThroughProbe,
+    };
     // The run's result cursor (owned from now on), made by AUtil::CreateCursor and opened on the
-    // statement; with bIdentity the statement is first rewritten with the row identity through
-    // the still unbound cursor (AddRowIdentity). Null when the kind has no cursor.
+    // statement, which eWay first rewrites with the row identity (AddRowIdentity). Null when the
+    // kind has no cursor.
     ACursor* MakeResultCursor(AConnection* pConnection, CString& statement, int bShowErrors,
-                              BOOL bIdentity = FALSE);
+                              IdentityWay eWay = kNoIdentity);
     // The executed result cursor's column count (0 for none); FALSE, the cursor closed and the
     // result refused (RefuseWideResult), when it has more columns than the buffers hold.
     BOOL CountResultColumns(ACursor* pCursor, AConnection* pConnection, int& nColumns);

@@ -49,7 +49,6 @@ BOOL CMyGridView::OpenGateResult(GridCursorOpener pOpen, AConnection* pConnectio
     }
     SetResultCursor(pCursor);
     CSampleView* pEditor = GetEditorView();
-    m_nColumnType[0] = kText;
     for (int i = 1; i <= nColumns + m_nIdentityColumns && i < kMaxColumns; ++i)
     {
         m_nColumnType[i] = pEditor ? pEditor->GetColumnCategory(i) : kOther;

@@ -48,15 +48,9 @@ BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql,
     ACursor* pCursor = MakeResultCursor(pConnection, statement, TRUE);
     if (!pCursor)
         return FALSE;
-    m_nColumnType[0] = kText;
-    if (pCursor->execute(0) != 0)
-    {
-        const CString error = *pCursor->GetErrorText();
-        pCursor->close();
-        if (!error.IsEmpty())
-            return ReportStatusFailed(error);
-        return FALSE;
-    }
+    CString error;
+    if (!ExecuteResult(pCursor, error))
+        return error.IsEmpty() ? FALSE : ReportStatusFailed(error);
     int nColumns = 0;
     if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;

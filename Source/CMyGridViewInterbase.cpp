@@ -64,13 +64,9 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
     const int code = atoi(*pCursor->GetErrorCode());
     if (code > 0 && code != 100)
         pCursor->display_error();
-    m_nColumnType[0] = kText;
-    if (pCursor->execute(0) != 0)
-    {
-        const CString error = *pCursor->GetErrorText();
-        pCursor->close();
+    CString error;
+    if (!ExecuteResult(pCursor, error))
         return ReportRunFailed(error);
-    }
     int nColumns = 0;
     if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;

@@ -59,12 +59,11 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
     CString statement = AMSSqlUtil::BuildExecStatement(pConnection, sql, 0);
     // The row identity rewrites the statement before the cursor opens it (all rows of a batch,
     // not its single-row form).
-    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, TRUE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, kIdentityThroughCursor);
     if (!pCursor)
         return FALSE;
     if (atoi(*pCursor->GetErrorCode()) != 0)
         pCursor->display_error();
-    m_nColumnType[0] = kText;
     if (pCursor->execute(0) != 0)
     {
         auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);

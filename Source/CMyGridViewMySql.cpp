@@ -5,11 +5,8 @@
 #include "CMyGridView.h"
 
 #include "DBUtilities/AMySqlUtil.h"
-#include "DBUtilities/AUtil.h"
 #include "Connection/ACursor.h"
 #include "Kernel/AMySqlConnection.h"
-
-#include <memory>
 
 namespace
 {
@@ -60,19 +57,11 @@ BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, 
     // The private connection stays open (an open transaction stays with it); the previous
     // result was freed by ReleaseCursors.
     CString statement(sql);
-    if (StatementBeginsWith(sql, "SELECT"))
-    {
-        std::unique_ptr<ACursor> probe(AUtil().CreateCursor(pConnection));
-        if (probe)
-            AddRowIdentity(probe.get(), pConnection, statement);
-    }
-    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, kIdentityThroughProbe);
     if (!pCursor)
         return FALSE;
-    pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
     if (const ServerKind* pKind = FetchKind(); pKind && pKind->pStreamResult)
         pKind->pStreamResult(pCursor);
-    m_nColumnType[0] = kText;
     if (!pCursor->GetStatus())
     {
         CString text;

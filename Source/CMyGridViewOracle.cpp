@@ -70,7 +70,7 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
     AOracleUtil().SetSessionDateFormat(dynamic_cast<AOracleConnection*>(pConnection));
     CString statement(sql);
     // The row identity rewrites the statement before the cursor opens it.
-    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, TRUE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, kIdentityThroughCursor);
     if (!pCursor)
         return FALSE;
     CString kept;
@@ -79,7 +79,6 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
         kept = *pCursor->GetErrorText();
         pCursor->display_error();
     }
-    m_nColumnType[0] = kText;
     // The prepared cursor describes a SELECT's columns (the identity columns first); anything
     // else has none.
     const CString copy = LineBreaksToBlanks(AOracleUtil::RemoveLineComments(m_strSql));

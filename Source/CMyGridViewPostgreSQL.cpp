@@ -1,14 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Result grid: the PostgreSQL members of CMyGridView (see CMyGridView.h): the opener (the row
-// identity tried on a cursor of its own, the columns told by the executed cursor), the row
+// Result grid: the PostgreSQL members of CMyGridView (see CMyGridView.h): the opener (a SELECT's
+// row identity tried on a cursor of its own, the columns told by the executed cursor), the row
 // fetcher and the classification of the server's type OIDs.
 #include "CMyGridView.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Connection/ACursor.h"
 #include "Kernel/APostgreSQLConnection.h"
-
-#include <memory>
 
 namespace
 {
@@ -52,25 +49,12 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
 {
     CString statement(sql);
     // Only a SELECT can carry a row identity; anything else goes to the server at once.
-    if (StatementBeginsWith(sql, "SELECT"))
-    {
-        // The identity is tried on a cursor of its own; the result cursor gets the final text.
-        CString probeText;
-        std::unique_ptr<ACursor> probe(AUtil().CreateCursor(pConnection, &probeText, FALSE));
-        if (probe)
-            AddRowIdentity(probe.get(), pConnection, statement);
-    }
-    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, kIdentityThroughProbe);
     if (!pCursor)
         return FALSE;
-    pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
-    m_nColumnType[0] = kText;
-    if (pCursor->execute(0) != 0)
-    {
-        const CString error = *pCursor->GetErrorText();
-        pCursor->close();
+    CString error;
+    if (!ExecuteResult(pCursor, error))
         return ReportRunFailed(error);
-    }
     ReportRunDone(kPostgreSQLProcessed);
     // The executed cursor tells its columns (a SELECT fetches its first block of rows for that).
     const int nColumns = pCursor->countFields(pConnection);

@@ -54,7 +54,6 @@ BOOL CMyGridView::OpenSandResult(AConnection* pConnection, const CString& sql, i
     ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
     if (!pCursor)
         return FALSE;
-    m_nColumnType[0] = kText;
     if (!pCursor->GetStatus() || pCursor->execute(0) != 0)
     {
         const CString error = *pCursor->GetErrorText();

@@ -26,14 +26,10 @@ BOOL CMyGridView::OpenVelocisResult(AConnection* pConnection, const CString& sql
         return FALSE;
     if (!pCursor->GetStatus())
         return ReportStatusFailed(*pCursor->GetErrorText());
-    m_nColumnType[0] = kText;
     // Executing binds the result's columns; the statement runs once.
-    if (pCursor->execute(0) != 0)
-    {
-        const CString error = *pCursor->GetErrorText();
-        pCursor->close();
+    CString error;
+    if (!ExecuteResult(pCursor, error))
         return ReportStatusFailed(error);
-    }
     int nColumns = 0;
     if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;
