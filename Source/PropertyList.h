@@ -74,6 +74,12 @@ protected:
 private:
     void prepare();
     PropertyItem* currentItem() const;
+    // The editors ShowEditor opens over the value's rectangle: the choice list, the edit
+    // (writable or read-only), the value button, and the "..." button of the choosers.
+    void showChoiceBox(PropertyItem* pItem, CRect rect);
+    void showEditBox(PropertyItem* pItem, CRect rect);
+    void showValueButton(PropertyItem* pItem, CRect rect);
+    void showChooserButton(CRect rect);
     void invertLine(int x);
     int clampDrag(int x) const;
     void chooseColor(PropertyItem* pItem);

@@ -177,30 +177,54 @@ void CGfxOutBarCtrl::PaintFolderContent(CDC* pDC, int nFolder, int nOffsetY, con
     pDC->RestoreDC(nSaved);
 }
 
+// The geometry of one folder change's animation, both folders laid out as each would be shown
+// when current.
+struct CGfxOutBarCtrl::FolderScroll
+{
+    int nFrom = 0;
+    int nTo = 0;
+    int nSavedFirst = 0; // the first item shown of the folder that was current
+    CRect oldArea;       // the item area of the old folder ...
+    CRect newArea;       // ... and of the new one
+    CRect rcOld;         // the two folders' buttons
+    CRect rcNew;
+    int cx = 0;                // the width of the frames
+    int nDelay = 0;            // the pause after each frame, in milliseconds
+    int nMaxFrames = 1;        // the most frames within the time limit
+    int nStep = kFolderHeight; // how far the buttons travel per frame
+
+    // The buttons travel nDistance in button heights, or in nMaxFrames longer steps.
+    void FitStep(int nDistance)
+    {
+        const int n = std::max(nDistance / kFolderHeight, 1);
+        if (n > nMaxFrames)
+            nStep = (nDistance + nMaxFrames - 1) / nMaxFrames;
+    }
+};
+
 void CGfxOutBarCtrl::AnimateFolderScroll(int nFrom, int nTo)
 {
     const int H = kFolderHeight;
+    FolderScroll s;
+    s.nFrom = nFrom;
+    s.nTo = nTo;
     // Lay out both folders' areas the way each would be shown when current.
     const int nSaved = m_nSelFolder;
-    const int nSavedFirst = m_nFirstItem;
-    CRect oldArea;
-    GetItemAreaRect(oldArea);
+    s.nSavedFirst = m_nFirstItem;
+    GetItemAreaRect(s.oldArea);
     m_nSelFolder = nTo;
     m_nFirstItem = 0;
-    CRect newArea;
-    GetItemAreaRect(newArea);
-    CRect rcOld;
-    CRect rcNew;
+    GetItemAreaRect(s.newArea);
     m_nSelFolder = nSaved;
-    GetFolderRect(nFrom, rcOld);
-    GetFolderRect(nTo, rcNew);
+    GetFolderRect(nFrom, s.rcOld);
+    GetFolderRect(nTo, s.rcNew);
 
     CClientDC dc(this);
-    const int cx = oldArea.Width();
-    const int cy = std::max(oldArea.Height(), newArea.Height()) + 2 * H;
-    if (cx <= 0 || cy <= 0)
+    s.cx = s.oldArea.Width();
+    const int cy = std::max(s.oldArea.Height(), s.newArea.Height()) + 2 * H;
+    if (s.cx <= 0 || cy <= 0)
     {
-        m_nFirstItem = nSavedFirst;
+        m_nFirstItem = s.nSavedFirst;
         return;
     }
     CDC first;
@@ -209,79 +233,77 @@ void CGfxOutBarCtrl::AnimateFolderScroll(int nFrom, int nTo)
     second.CreateCompatibleDC(&dc);
     CBitmap bmpFirst;
     CBitmap bmpSecond;
-    bmpFirst.CreateCompatibleBitmap(&dc, cx, cy);
-    bmpSecond.CreateCompatibleBitmap(&dc, cx, cy);
+    bmpFirst.CreateCompatibleBitmap(&dc, s.cx, cy);
+    bmpSecond.CreateCompatibleBitmap(&dc, s.cx, cy);
     CBitmap* pOldFirst = first.SelectObject(&bmpFirst);
     CBitmap* pOldSecond = second.SelectObject(&bmpSecond);
 
     // Frames: the distance the buttons travel in button heights, kept within the time limit.
-    const int nDelay = m_nAnimationTickCount;
-    const int nMaxFrames = nDelay > 0 ? std::max(kMaxAnimationMs / nDelay, 1) : 1000;
-    int nStep = H;
-    const auto frames = [&](int nDistance)
-    {
-        int n = std::max(nDistance / H, 1);
-        if (n > nMaxFrames)
-        {
-            nStep = (nDistance + nMaxFrames - 1) / nMaxFrames;
-            n = nMaxFrames;
-        }
-        return n;
-    };
-
+    s.nDelay = m_nAnimationTickCount;
+    s.nMaxFrames = s.nDelay > 0 ? std::max(kMaxAnimationMs / s.nDelay, 1) : 1000;
     if (nTo > nFrom)
-    {
-        // The new button rises from the bottom to its place under the old one.
-        m_nSelFolder = nFrom;
-        m_nFirstItem = nSavedFirst;
-        PaintFolderContent(&first, nFrom, H, oldArea);
-        m_nSelFolder = nTo;
-        m_nFirstItem = 0;
-        CRect button(0, 0, cx, H);
-        DrawFolder(&second, nTo, button);
-        PaintFolderContent(&second, nTo, H, newArea);
-        m_nSelFolder = nSaved;
-        const int nTarget = rcOld.bottom;
-        int y = rcNew.top - H;
-        frames(std::max(y - nTarget, 0));
-        while (y > nTarget)
-        {
-            const int nStrip = y - nTarget;
-            dc.BitBlt(oldArea.left, nTarget, cx, nStrip, &first, 0, H, SRCCOPY);
-            dc.BitBlt(oldArea.left, y, cx, std::max(oldArea.bottom + H - y, 0), &second, 0, 0, SRCCOPY);
-            ::Sleep(static_cast<DWORD>(std::max(nDelay, 0)));
-            y -= nStep;
-        }
-    }
+        RaiseNewFolder(dc, first, second, s);
     else
-    {
-        // The old button falls to the bottom, uncovering the new folder's content above it.
-        m_nSelFolder = nFrom;
-        m_nFirstItem = nSavedFirst;
-        CRect button(0, 0, cx, H);
-        DrawFolder(&first, nFrom, button);
-        PaintFolderContent(&first, nFrom, H, oldArea);
-        m_nSelFolder = nTo;
-        m_nFirstItem = 0;
-        PaintFolderContent(&second, nTo, 2 * H, newArea);
-        m_nSelFolder = nSaved;
-        int y = rcOld.top + 1;
-        const int nBottom = oldArea.bottom - H;
-        frames(std::max(nBottom - y, 0));
-        while (y < nBottom)
-        {
-            const int nTop = rcNew.bottom;
-            if (y > nTop)
-                dc.BitBlt(oldArea.left, nTop, cx, y - nTop, &second, 0, 2 * H, SRCCOPY);
-            dc.BitBlt(oldArea.left, y, cx, std::max(oldArea.bottom - y, 0), &first, 0, 0, SRCCOPY);
-            ::Sleep(static_cast<DWORD>(std::max(nDelay, 0)));
-            y += nStep;
-        }
-    }
+        DropOldFolder(dc, first, second, s);
     m_nSelFolder = nSaved;
-    m_nFirstItem = nSavedFirst;
+    m_nFirstItem = s.nSavedFirst;
     first.SelectObject(pOldFirst);
     second.SelectObject(pOldSecond);
+}
+
+// The new button rises from the bottom to its place under the old one.
+void CGfxOutBarCtrl::RaiseNewFolder(CDC& dc, CDC& first, CDC& second, FolderScroll& s)
+{
+    const int H = kFolderHeight;
+    const int nSaved = m_nSelFolder;
+    m_nSelFolder = s.nFrom;
+    m_nFirstItem = s.nSavedFirst;
+    PaintFolderContent(&first, s.nFrom, H, s.oldArea);
+    m_nSelFolder = s.nTo;
+    m_nFirstItem = 0;
+    CRect button(0, 0, s.cx, H);
+    DrawFolder(&second, s.nTo, button);
+    PaintFolderContent(&second, s.nTo, H, s.newArea);
+    m_nSelFolder = nSaved;
+    const int nTarget = s.rcOld.bottom;
+    int y = s.rcNew.top - H;
+    s.FitStep(std::max(y - nTarget, 0));
+    while (y > nTarget)
+    {
+        const int nStrip = y - nTarget;
+        dc.BitBlt(s.oldArea.left, nTarget, s.cx, nStrip, &first, 0, H, SRCCOPY);
+        dc.BitBlt(s.oldArea.left, y, s.cx, std::max(s.oldArea.bottom + H - y, 0), &second, 0, 0, SRCCOPY);
+        ::Sleep(static_cast<DWORD>(std::max(s.nDelay, 0)));
+        y -= s.nStep;
+    }
+}
+
+// The old button falls to the bottom, uncovering the new folder's content above it.
+void CGfxOutBarCtrl::DropOldFolder(CDC& dc, CDC& first, CDC& second, FolderScroll& s)
+{
+    const int H = kFolderHeight;
+    const int nSaved = m_nSelFolder;
+    m_nSelFolder = s.nFrom;
+    m_nFirstItem = s.nSavedFirst;
+    CRect button(0, 0, s.cx, H);
+    DrawFolder(&first, s.nFrom, button);
+    PaintFolderContent(&first, s.nFrom, H, s.oldArea);
+    m_nSelFolder = s.nTo;
+    m_nFirstItem = 0;
+    PaintFolderContent(&second, s.nTo, 2 * H, s.newArea);
+    m_nSelFolder = nSaved;
+    int y = s.rcOld.top + 1;
+    const int nBottom = s.oldArea.bottom - H;
+    s.FitStep(std::max(nBottom - y, 0));
+    while (y < nBottom)
+    {
+        const int nTop = s.rcNew.bottom;
+        if (y > nTop)
+            dc.BitBlt(s.oldArea.left, nTop, s.cx, y - nTop, &second, 0, 2 * H, SRCCOPY);
+        dc.BitBlt(s.oldArea.left, y, s.cx, std::max(s.oldArea.bottom - y, 0), &first, 0, 0, SRCCOPY);
+        ::Sleep(static_cast<DWORD>(std::max(s.nDelay, 0)));
+        y += s.nStep;
+    }
 }
 
 int CGfxOutBarCtrl::GetItemCount() const
@@ -1259,20 +1281,6 @@ bool CGfxOutBarCtrl::TrackItem(int nIndex)
     CPoint release;
     CRect area;
     GetItemAreaRect(area);
-    const auto inBandAfterLast = [&](const CPoint& point)
-    {
-        CRect last;
-        GetItemRect(GetItemCount() - 1, last);
-        return point.y > last.bottom && point.y < area.bottom;
-    };
-    const auto showCursor = [&](HCURSOR hCursor)
-    {
-        if (hCursor != nullptr)
-        {
-            m_hTrackCursor = hCursor;
-            ::SetCursor(hCursor);
-        }
-    };
     SetCapture();
     MSG msg;
     while (::GetCapture() == hWnd)
@@ -1282,34 +1290,7 @@ bool CGfxOutBarCtrl::TrackItem(int nIndex)
         const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
         if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
         {
-            int nHit = -1;
-            const bool bOnItem = HitTest(point, nHit) == OBHT_ITEM;
-            if (!bDragging)
-            {
-                if (bOnItem)
-                    HighlightItem(nIndex, nHit == nIndex);
-                else if ((m_dwFlags & OBF_DRAG_ITEMS) != 0)
-                {
-                    bDragging = true;
-                    HighlightItem(nIndex, true);
-                    showCursor(m_hDragCursor);
-                }
-            }
-            else if (bOnItem)
-            {
-                DrawDropMarker(nHit);
-                showCursor(m_hDragCursor);
-            }
-            else if (inBandAfterLast(point))
-            {
-                DrawDropMarker(GetItemCount());
-                showCursor(m_hDragCursor);
-            }
-            else
-            {
-                DrawDropMarker(-1);
-                showCursor(m_hNoDropCursor);
-            }
+            TrackItemMove(nIndex, point, area, bDragging);
             continue;
         }
         if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
@@ -1335,44 +1316,16 @@ bool CGfxOutBarCtrl::TrackItem(int nIndex)
         int nTarget = -1; // where the dragged item goes; -2: to the end
         if (bDragging && nKind == OBHT_ITEM && nHit != nIndex)
             nTarget = nHit;
-        else if (bDragging && nKind != OBHT_ITEM && inBandAfterLast(release))
+        else if (bDragging && nKind != OBHT_ITEM && InBandAfterLastItem(release, area))
             nTarget = -2;
         if (nTarget != -1)
         {
-            OutBarEventInfo info{};
-            info.folder = m_nSelFolder;
-            info.item = nIndex;
-            const LRESULT lAccepted = Notify(OBE_ITEM_DRAGGED, reinterpret_cast<LPARAM>(&info));
-            if (!::IsWindow(hWnd))
+            if (!DropItem(nIndex, nTarget))
                 return false;
-            if (lAccepted != 0 && IsValidItem(nIndex))
-            {
-                std::vector<Item>& items = m_folders[static_cast<size_t>(m_nSelFolder)]->items;
-                Item moved = std::move(items[static_cast<size_t>(nIndex)]);
-                items.erase(items.begin() + nIndex);
-                int nAt = nTarget == -2 ? static_cast<int>(items.size())
-                                        : (nTarget > nIndex ? nTarget - 1 : nTarget);
-                nAt = std::clamp(nAt, 0, static_cast<int>(items.size()));
-                items.insert(items.begin() + nAt, std::move(moved));
-            }
         }
         else if (!bDragging && nKind == OBHT_ITEM && nHit == nIndex)
         {
-            if (m_nSelAnimTiming > 0 && m_nSelItem >= 0 && m_nSelItem != nIndex)
-                DrawAnimatedItem(0, 0, m_nSelItem);
-            CRect icon;
-            if ((m_dwFlags & OBF_SELECT_HIGHLIGHT) != 0 && IsValidItem(m_nSelItem))
-            {
-                GetIconRect(m_nSelItem, icon);
-                icon.InflateRect(1, 1);
-                InvalidateRect(&icon, TRUE);
-            }
-            m_nSelItem = nIndex;
-            GetIconRect(nIndex, icon);
-            icon.InflateRect(1, 1);
-            InvalidateRect(&icon, TRUE);
-            Notify(OBE_ITEM_CLICKED, nIndex);
-            if (!::IsWindow(hWnd))
+            if (!ClickItem(nIndex))
                 return false;
         }
     }
@@ -1386,6 +1339,96 @@ bool CGfxOutBarCtrl::TrackItem(int nIndex)
         InvalidateRect(&rect, FALSE);
     }
     return true;
+}
+
+bool CGfxOutBarCtrl::InBandAfterLastItem(const CPoint& point, const CRect& area)
+{
+    CRect last;
+    GetItemRect(GetItemCount() - 1, last);
+    return point.y > last.bottom && point.y < area.bottom;
+}
+
+void CGfxOutBarCtrl::ShowTrackCursor(HCURSOR hCursor)
+{
+    if (hCursor != nullptr)
+    {
+        m_hTrackCursor = hCursor;
+        ::SetCursor(hCursor);
+    }
+}
+
+void CGfxOutBarCtrl::TrackItemMove(int nIndex, const CPoint& point, const CRect& area, bool& bDragging)
+{
+    int nHit = -1;
+    const bool bOnItem = HitTest(point, nHit) == OBHT_ITEM;
+    if (!bDragging)
+    {
+        // Pressed while over itself; leaving the items starts a drag where the bar allows one.
+        if (bOnItem)
+            HighlightItem(nIndex, nHit == nIndex);
+        else if ((m_dwFlags & OBF_DRAG_ITEMS) != 0)
+        {
+            bDragging = true;
+            HighlightItem(nIndex, true);
+            ShowTrackCursor(m_hDragCursor);
+        }
+    }
+    else if (bOnItem)
+    {
+        DrawDropMarker(nHit);
+        ShowTrackCursor(m_hDragCursor);
+    }
+    else if (InBandAfterLastItem(point, area))
+    {
+        DrawDropMarker(GetItemCount());
+        ShowTrackCursor(m_hDragCursor);
+    }
+    else
+    {
+        DrawDropMarker(-1);
+        ShowTrackCursor(m_hNoDropCursor);
+    }
+}
+
+bool CGfxOutBarCtrl::DropItem(int nIndex, int nTarget)
+{
+    const HWND hWnd = m_hWnd;
+    OutBarEventInfo info{};
+    info.folder = m_nSelFolder;
+    info.item = nIndex;
+    const LRESULT lAccepted = Notify(OBE_ITEM_DRAGGED, reinterpret_cast<LPARAM>(&info));
+    if (!::IsWindow(hWnd))
+        return false;
+    if (lAccepted != 0 && IsValidItem(nIndex))
+    {
+        std::vector<Item>& items = m_folders[static_cast<size_t>(m_nSelFolder)]->items;
+        Item moved = std::move(items[static_cast<size_t>(nIndex)]);
+        items.erase(items.begin() + nIndex);
+        int nAt = nTarget == -2 ? static_cast<int>(items.size()) : (nTarget > nIndex ? nTarget - 1 : nTarget);
+        nAt = std::clamp(nAt, 0, static_cast<int>(items.size()));
+        items.insert(items.begin() + nAt, std::move(moved));
+    }
+    return true;
+}
+
+bool CGfxOutBarCtrl::ClickItem(int nIndex)
+{
+    const HWND hWnd = m_hWnd;
+    if (m_nSelAnimTiming > 0 && m_nSelItem >= 0 && m_nSelItem != nIndex)
+        DrawAnimatedItem(0, 0, m_nSelItem);
+    CRect icon;
+    if ((m_dwFlags & OBF_SELECT_HIGHLIGHT) != 0 && IsValidItem(m_nSelItem))
+    {
+        GetIconRect(m_nSelItem, icon);
+        icon.InflateRect(1, 1);
+        InvalidateRect(&icon, TRUE);
+    }
+    m_nSelItem = nIndex;
+    GetIconRect(nIndex, icon);
+    icon.InflateRect(1, 1);
+    InvalidateRect(&icon, TRUE);
+    Notify(OBE_ITEM_CLICKED, nIndex);
+    return ::IsWindow(hWnd) != FALSE;
 }
 
 bool CGfxOutBarCtrl::TrackArrow(bool bUp)
