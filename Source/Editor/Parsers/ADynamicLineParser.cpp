@@ -150,17 +150,11 @@ struct DynamicScan : ALineParser::Scan<DynamicScan>
     bool m_bFirstChar; // no byte but blanks has been read on a line that starts in no state
 };
 
-constexpr DynamicScan::StepFn kDynamicSteps[] = {
-    &DynamicScan::RestOfLineComment,
-    &DynamicScan::Quoted,
-    &DynamicScan::BlockCommentOn,
-    &DynamicScan::InBlockComment,
-    &DynamicScan::LineCommentOn,
-    &DynamicScan::OnDirectiveLine,
-    &DynamicScan::Quote,
-    &DynamicScan::DirectiveStart,
-    &DynamicScan::Word,
-};
+constexpr ALineParser::StepTable<&DynamicScan::RestOfLineComment, &DynamicScan::Quoted,
+                                 &DynamicScan::BlockCommentOn, &DynamicScan::InBlockComment,
+                                 &DynamicScan::LineCommentOn, &DynamicScan::OnDirectiveLine,
+                                 &DynamicScan::Quote, &DynamicScan::DirectiveStart, &DynamicScan::Word>
+    kDynamicSteps{};
 } // namespace
 
 DWORD ADynamicLineParser::ParseLine(const Markers& markers, DWORD dwCookie, LPCTSTR pszChars, int nLength,

@@ -179,15 +179,19 @@ public:
         kLineDone, // the scan of the line ends here (a comment runs to its end)
     };
 
+    // The steps of a scan, in the order they look at a byte: the members of the scan that take
+    // no argument and answer a Step, e.g. StepTable<&SqlScan::Quoted, &SqlScan::Word>. A table of
+    // its own type, so that Run calls each step directly.
+    template <auto... Steps> struct StepTable
+    {
+    };
+
     // The state of one line's scan and the steps several scans share. A parser's scan derives
     // from it (Derived) and gives StartBlock(nPos) (the block a state change or a finished run
     // starts), Finish() (what is left open at the end of the scan) and EndCookie(); its steps are
-    // a table in the order they look at a byte, and Run shows each byte to the table's steps
-    // until one takes it.
+    // a StepTable, and Run shows each byte to the table's steps until one takes it.
     template <class Derived> struct Scan
     {
-        using StepFn = Step (Derived::*)();
-
         Scan(DWORD dwStartCookie, LPCTSTR pszLine, int nLength, ColorBlock* pBlocks, int& nItems)
             : dwCookie(dwStartCookie), pszChars(pszLine), c(reinterpret_cast<const unsigned char*>(pszLine)),
               n(nLength), pBuf(pBlocks), nActualItems(nItems)
@@ -207,7 +211,7 @@ public:
 
         // Reads the line: each byte goes through the steps in their order until one takes it or
         // ends the line; returns the cookie the next line starts with.
-        template <size_t N> DWORD Run(const StepFn (&steps)[N])
+        template <auto... Steps> DWORD Run(StepTable<Steps...>)
         {
             Derived& self = static_cast<Derived&>(*this);
             for (i = 0;; ++i)
@@ -217,12 +221,7 @@ public:
                 if (i == n)
                     break;
                 Step step = kNotMine;
-                for (const StepFn pStep : steps)
-                {
-                    step = (self.*pStep)();
-                    if (step != kNotMine)
-                        break;
-                }
+                (((step = (self.*Steps)()) != kNotMine) || ...);
                 if (step == kLineDone)
                     break;
             }

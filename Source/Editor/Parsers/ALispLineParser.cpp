@@ -166,15 +166,10 @@ struct LispScan : ALineParser::Scan<LispScan>
     int m_nClosedAt = -1;       // the ";" of the last "|;": it cannot open a comment as well
 };
 
-constexpr LispScan::StepFn kLispSteps[] = {
-    &LispScan::RestOfLineComment,
-    &LispScan::Quoted,
-    &LispScan::InBlockComment,
-    &LispScan::LineCommentStart,
-    &LispScan::Quote,
-    &LispScan::BlockCommentStart,
-    &LispScan::Word,
-};
+constexpr ALineParser::StepTable<&LispScan::RestOfLineComment, &LispScan::Quoted, &LispScan::InBlockComment,
+                                 &LispScan::LineCommentStart, &LispScan::Quote, &LispScan::BlockCommentStart,
+                                 &LispScan::Word>
+    kLispSteps{};
 } // namespace
 
 DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,

@@ -57,7 +57,7 @@ namespace
 {
 // The markup scan of one line. Its steps, in the order they look at a byte: the rest of a script
 // line comment, strings and literals, a "<!--" comment (or a PHP block comment), the kind's
-// script block (a step of its own per kind, from kScriptSteps), quoted values, the opening of a
+// script block (a step of its own per kind), quoted values, the opening of a
 // comment, the words, and the transitions between text, tags, entities, script blocks and PHP
 // variables.
 struct MarkupScan : ALineParser::Scan<MarkupScan>
@@ -90,7 +90,22 @@ struct MarkupScan : ALineParser::Scan<MarkupScan>
         return InQuotes([this] { return EscapedOnce(i); });
     }
     P::Step InComment();
-    P::Step ScriptStep() { return m_pScriptStep ? (this->*m_pScriptStep)() : P::kNotMine; }
+    // The kind's own step inside a script block (sgml has none).
+    P::Step ScriptStep()
+    {
+        switch (m_eKind)
+        {
+        case M::kHtml:
+            return HtmlScript();
+        case M::kPhp:
+            return PhpScript();
+        case M::kAsp:
+            return AspScript();
+        case M::kSgml:
+            break;
+        }
+        return P::kNotMine;
+    }
     // html: nothing but the end of the block is looked for inside it.
     P::Step HtmlScript();
     // php: "//" and "#" comments and the end of the block.
@@ -165,39 +180,22 @@ struct MarkupScan : ALineParser::Scan<MarkupScan>
     void ClassifyLastRun();
 
     const M::Kind m_eKind;
-    const DWORD m_dwScriptBit; // the bit of the script block: html and asp 0x40, php 0x80; sgml none
-    P::Step (MarkupScan::*m_pScriptStep)();
+    const DWORD m_dwScriptBit;  // the bit of the script block: html and asp 0x40, php 0x80; sgml none
     bool m_bJustOpened = false; // the "*" of a PHP "/*" just read cannot close it
     int m_nClosedAt = -1;       // the "/" of the last "*/" of a script block: it opens no comment as well
 };
 
-// The kind's script step, by kind.
-constexpr MarkupScan::StepFn kScriptSteps[] = {
-    &MarkupScan::HtmlScript, // html
-    nullptr,                 // sgml
-    &MarkupScan::PhpScript,  // php
-    &MarkupScan::AspScript,  // asp
-};
-static_assert(sizeof kScriptSteps / sizeof kScriptSteps[0] == M::kAsp + 1);
-
-constexpr MarkupScan::StepFn kMarkupSteps[] = {
-    &MarkupScan::ScriptLineComment,
-    &MarkupScan::Quoted,
-    &MarkupScan::InComment,
-    &MarkupScan::ScriptStep,
-    &MarkupScan::QuotedValue,
-    &MarkupScan::CommentStart,
-    &MarkupScan::Word,
-    &MarkupScan::Transition,
-};
+constexpr ALineParser::StepTable<&MarkupScan::ScriptLineComment, &MarkupScan::Quoted, &MarkupScan::InComment,
+                                 &MarkupScan::ScriptStep, &MarkupScan::QuotedValue, &MarkupScan::CommentStart,
+                                 &MarkupScan::Word, &MarkupScan::Transition>
+    kMarkupSteps{};
 
 MarkupScan::MarkupScan(const M::Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,
                        ColorBlock* pBuf, int& nActualItems)
     : Scan(dwCookie, pszChars, nLength, pBuf, nActualItems), m_eKind(language.eKind),
       m_dwScriptBit(m_eKind == M::kPhp    ? P::kPhpScript
                     : m_eKind == M::kSgml ? 0
-                                          : P::kScript),
-      m_pScriptStep(kScriptSteps[language.eKind])
+                                          : P::kScript)
 {
 }
 

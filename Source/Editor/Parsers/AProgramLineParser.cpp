@@ -72,7 +72,7 @@ namespace
 {
 // The programming-language scan of one line. Its steps, in the order they look at a byte: the
 // rest of a line comment, strings and literals, the member's comments and quotes (a step of its
-// own per member, from kMemberSteps), a directive's "#", and the words.
+// own per member), a directive's "#", and the words.
 struct ProgramScan : ALineParser::Scan<ProgramScan>
 {
     ProgramScan(const A::Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength, ColorBlock* pBuf,
@@ -104,7 +104,32 @@ struct ProgramScan : ALineParser::Scan<ProgramScan>
         return P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedLiteral) ? P::kTaken
                                                                                                 : P::kNotMine;
     }
-    P::Step MemberStep() { return (this->*m_pMemberStep)(); }
+    // The member's own step.
+    P::Step MemberStep()
+    {
+        switch (m_eMember)
+        {
+        case A::kIs:
+        case A::kRexx:
+        case A::kRsrc:
+        case A::kDcl:
+            return SlashComments();
+        case A::kFortran:
+            return FortranComments();
+        case A::kPascal:
+            return PascalComments();
+        case A::kPerl:
+        case A::kSh:
+        case A::kTcl:
+        case A::kTex:
+            return HashComments();
+        case A::kBasic:
+            return BasicComments();
+        case A::kBatch:
+            return BatchComments();
+        }
+        return P::kNotMine;
+    }
     P::Step DirectiveStart()
     {
         return P::ScanDirectiveStart(pBuf, nActualItems, i, c[i], m_bDirectives, m_bFirstChar, dwCookie)
@@ -157,7 +182,6 @@ struct ProgramScan : ALineParser::Scan<ProgramScan>
 
     const A::Language& m_language;
     const A::Member m_eMember;
-    P::Step (ProgramScan::*m_pMemberStep)();
     // What each member has of the shared scan.
     const bool m_bPreprocessorColor; // a directive line has the preprocessor colour
     const bool m_bLooseDot;          // any "." is a run byte
@@ -168,32 +192,14 @@ struct ProgramScan : ALineParser::Scan<ProgramScan>
     int m_nClosedAt = -1;            // the "/" of the last "*/": it cannot open "//" or "/*" as well
 };
 
-// The member's own step, by member.
-constexpr ProgramScan::StepFn kMemberSteps[] = {
-    &ProgramScan::SlashComments,   // is
-    &ProgramScan::FortranComments, // fortran
-    &ProgramScan::PascalComments,  // pascal
-    &ProgramScan::HashComments,    // perl
-    &ProgramScan::SlashComments,   // rexx
-    &ProgramScan::SlashComments,   // rsrc
-    &ProgramScan::HashComments,    // sh
-    &ProgramScan::HashComments,    // tcl
-    &ProgramScan::BasicComments,   // basic
-    &ProgramScan::BatchComments,   // batch
-    &ProgramScan::HashComments,    // tex
-    &ProgramScan::SlashComments,   // dcl
-};
-static_assert(sizeof kMemberSteps / sizeof kMemberSteps[0] == A::kDcl + 1);
-
-constexpr ProgramScan::StepFn kProgramSteps[] = {
-    &ProgramScan::RestOfLineComment, &ProgramScan::Quoted, &ProgramScan::MemberStep,
-    &ProgramScan::DirectiveStart,    &ProgramScan::Word,
-};
+constexpr ALineParser::StepTable<&ProgramScan::RestOfLineComment, &ProgramScan::Quoted,
+                                 &ProgramScan::MemberStep, &ProgramScan::DirectiveStart, &ProgramScan::Word>
+    kProgramSteps{};
 
 ProgramScan::ProgramScan(const A::Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,
                          ColorBlock* pBuf, int& nActualItems)
     : Scan(dwCookie, pszChars, nLength, pBuf, nActualItems), m_language(language),
-      m_eMember(language.eMember), m_pMemberStep(kMemberSteps[language.eMember]),
+      m_eMember(language.eMember),
       m_bPreprocessorColor(m_eMember == A::kIs || m_eMember == A::kRsrc || m_eMember == A::kBatch),
       m_bLooseDot(m_eMember == A::kBatch || m_eMember == A::kTex || m_eMember == A::kDcl),
       m_bDirectives(m_eMember == A::kIs || m_eMember == A::kRsrc),

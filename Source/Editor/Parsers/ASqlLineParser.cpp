@@ -179,11 +179,10 @@ struct SqlScan : ALineParser::Scan<SqlScan>
     int m_nClosedAt = -1; // the "/" of the last "*/": it cannot open "//" or "/*" as well
 };
 
-constexpr SqlScan::StepFn kSqlSteps[] = {
-    &SqlScan::RestOfLineComment, &SqlScan::Quoted,          &SqlScan::InBlockComment,
-    &SqlScan::LineCommentStart,  &SqlScan::OnDirectiveLine, &SqlScan::Quote,
-    &SqlScan::BlockCommentStart, &SqlScan::DirectiveStart,  &SqlScan::Word,
-};
+constexpr ALineParser::StepTable<&SqlScan::RestOfLineComment, &SqlScan::Quoted, &SqlScan::InBlockComment,
+                                 &SqlScan::LineCommentStart, &SqlScan::OnDirectiveLine, &SqlScan::Quote,
+                                 &SqlScan::BlockCommentStart, &SqlScan::DirectiveStart, &SqlScan::Word>
+    kSqlSteps{};
 } // namespace
 
 DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR pszChars, int nLength,
