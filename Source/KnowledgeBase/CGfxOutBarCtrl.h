@@ -240,6 +240,10 @@ private:
     void HighlightFolder(int nFolder);
     void HighlightItem(int nIndex, bool bPressed = false);
     bool FocusInChild() const;
+    // The bar's timers: the hover check, the held arrow, the wobble of the selected item.
+    static constexpr UINT_PTR kHoverTimer = 1;
+    static constexpr UINT_PTR kArrowTimer = 2;
+    static constexpr UINT_PTR kWobbleTimer = 3;
     // The animation of a change of folder: the new folder's button rises (a folder below the
     // old one) or the old one's falls (a folder above it).
     struct FolderScroll;
