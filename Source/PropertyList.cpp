@@ -257,15 +257,7 @@ void PropertyList::showEditBox(PropertyItem* pItem, CRect rect)
 void PropertyList::showValueButton(PropertyItem* pItem, CRect rect)
 {
     rect.bottom -= 3;
-    if (::IsWindow(m_btnValue.GetSafeHwnd()))
-        m_btnValue.MoveWindow(&rect);
-    else
-    {
-        m_btnValue.Create("...", BS_PUSHBUTTON | WS_VISIBLE | WS_CHILD, rect, this, kButtonId);
-        m_btnValue.SetFont(&m_SSerif8Font);
-    }
-    m_btnValue.ShowWindow(SW_SHOW);
-    m_btnValue.SetFocus();
+    showButton(m_btnValue, rect);
     m_btnValue.SetWindowText(pItem->m_curValue);
 }
 
@@ -274,15 +266,20 @@ void PropertyList::showChooserButton(CRect rect)
     if (rect.Width() > 25)
         rect.left = rect.right - 25;
     rect.bottom -= 3;
-    if (::IsWindow(m_btnCtrl.GetSafeHwnd()))
-        m_btnCtrl.MoveWindow(&rect);
+    showButton(m_btnCtrl, rect);
+}
+
+void PropertyList::showButton(CButton& button, const CRect& rect)
+{
+    if (::IsWindow(button.GetSafeHwnd()))
+        button.MoveWindow(&rect);
     else
     {
-        m_btnCtrl.Create("...", BS_PUSHBUTTON | WS_VISIBLE | WS_CHILD, rect, this, kButtonId);
-        m_btnCtrl.SetFont(&m_SSerif8Font);
+        button.Create("...", BS_PUSHBUTTON | WS_VISIBLE | WS_CHILD, rect, this, kButtonId);
+        button.SetFont(&m_SSerif8Font);
     }
-    m_btnCtrl.ShowWindow(SW_SHOW);
-    m_btnCtrl.SetFocus();
+    button.ShowWindow(SW_SHOW);
+    button.SetFocus();
 }
 
 void PropertyList::HideEditBox()

@@ -80,6 +80,8 @@ private:
     void showEditBox(PropertyItem* pItem, CRect rect);
     void showValueButton(PropertyItem* pItem, CRect rect);
     void showChooserButton(CRect rect);
+    // Moves the button over rect, or makes it there ("...", control 714), and shows and focuses it.
+    void showButton(CButton& button, const CRect& rect);
     void invertLine(int x);
     int clampDrag(int x) const;
     void chooseColor(PropertyItem* pItem);

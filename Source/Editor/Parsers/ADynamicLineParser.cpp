@@ -80,17 +80,7 @@ struct DynamicScan : ALineParser::Scan<DynamicScan>
     }
 
     void StartBlock(int nPos) { StartPlainBlock(nPos, true); }
-    void Finish()
-    {
-        if (nRunStart >= 0)
-            ClassifyRun(i);
-    }
-    DWORD EndCookie() const { return P::EndOfLine(dwCookie, pszChars, n); }
 
-    P::Step Quoted()
-    {
-        return InQuotes([this] { return AfterBackslash(i); });
-    }
     P::Step BlockCommentOn()
     {
         if (!endsAt(m_markers.strBlockCommentOn, c, i))
@@ -150,7 +140,7 @@ struct DynamicScan : ALineParser::Scan<DynamicScan>
     bool m_bFirstChar; // no byte but blanks has been read on a line that starts in no state
 };
 
-constexpr ALineParser::StepTable<&DynamicScan::RestOfLineComment, &DynamicScan::Quoted,
+constexpr ALineParser::StepTable<&DynamicScan::RestOfLineComment, &DynamicScan::QuotedAfterBackslash,
                                  &DynamicScan::BlockCommentOn, &DynamicScan::InBlockComment,
                                  &DynamicScan::LineCommentOn, &DynamicScan::OnDirectiveLine,
                                  &DynamicScan::Quote, &DynamicScan::DirectiveStart, &DynamicScan::Word>

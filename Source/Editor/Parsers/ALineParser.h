@@ -188,8 +188,9 @@ public:
 
     // The state of one line's scan and the steps several scans share. A parser's scan derives
     // from it (Derived) and gives StartBlock(nPos) (the block a state change or a finished run
-    // starts), Finish() (what is left open at the end of the scan) and EndCookie(); its steps are
-    // a StepTable, and Run shows each byte to the table's steps until one takes it.
+    // starts) and, where the defaults below do not fit, Finish() (what is left open at the end of
+    // the scan) and EndCookie(); its steps are a StepTable, and Run shows each byte to the table's
+    // steps until one takes it.
     template <class Derived> struct Scan
     {
         Scan(DWORD dwStartCookie, LPCTSTR pszLine, int nLength, ColorBlock* pBlocks, int& nItems)
@@ -282,6 +283,24 @@ public:
                        ? kTaken
                        : kNotMine;
         }
+        // The steps of a string or literal whose closing quote is escaped by a backslash before it
+        // (the SQL scans) or by one backslash and not by two (the other scans).
+        Step QuotedAfterBackslash()
+        {
+            return InQuotes([this] { return AfterBackslash(i); });
+        }
+        Step QuotedEscapedOnce()
+        {
+            return InQuotes([this] { return EscapedOnce(i); });
+        }
+        // What Run does at the end unless the scan has its own: the open run is classified, and
+        // the cookie follows the backslash rule of ALineParser.
+        void Finish()
+        {
+            if (nRunStart >= 0)
+                static_cast<Derived&>(*this).ClassifyRun(i);
+        }
+        DWORD EndCookie() const { return EndOfLine(dwCookie, pszChars, n); }
         // The step of the rest of a line comment: one comment block, and the line is done.
         Step RestOfLineComment()
         {

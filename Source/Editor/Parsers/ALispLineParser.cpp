@@ -85,10 +85,6 @@ struct LispScan : ALineParser::Scan<LispScan>
     }
     DWORD EndCookie() const { return dwCookie & P::kBlockComment; }
 
-    P::Step Quoted()
-    {
-        return InQuotes([this] { return EscapedOnce(i); });
-    }
     P::Step InBlockComment()
     {
         if (!(dwCookie & P::kBlockComment))
@@ -166,9 +162,9 @@ struct LispScan : ALineParser::Scan<LispScan>
     int m_nClosedAt = -1;       // the ";" of the last "|;": it cannot open a comment as well
 };
 
-constexpr ALineParser::StepTable<&LispScan::RestOfLineComment, &LispScan::Quoted, &LispScan::InBlockComment,
-                                 &LispScan::LineCommentStart, &LispScan::Quote, &LispScan::BlockCommentStart,
-                                 &LispScan::Word>
+constexpr ALineParser::StepTable<&LispScan::RestOfLineComment, &LispScan::QuotedEscapedOnce,
+                                 &LispScan::InBlockComment, &LispScan::LineCommentStart, &LispScan::Quote,
+                                 &LispScan::BlockCommentStart, &LispScan::Word>
     kLispSteps{};
 } // namespace
 

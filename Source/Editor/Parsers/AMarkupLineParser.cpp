@@ -85,10 +85,6 @@ struct MarkupScan : ALineParser::Scan<MarkupScan>
     {
         return (m_eKind == M::kPhp || m_eKind == M::kAsp) ? RestOfLineComment() : P::kNotMine;
     }
-    P::Step Quoted()
-    {
-        return InQuotes([this] { return EscapedOnce(i); });
-    }
     P::Step InComment();
     // The kind's own step inside a script block (sgml has none).
     P::Step ScriptStep()
@@ -185,9 +181,9 @@ struct MarkupScan : ALineParser::Scan<MarkupScan>
     int m_nClosedAt = -1;       // the "/" of the last "*/" of a script block: it opens no comment as well
 };
 
-constexpr ALineParser::StepTable<&MarkupScan::ScriptLineComment, &MarkupScan::Quoted, &MarkupScan::InComment,
-                                 &MarkupScan::ScriptStep, &MarkupScan::QuotedValue, &MarkupScan::CommentStart,
-                                 &MarkupScan::Word, &MarkupScan::Transition>
+constexpr ALineParser::StepTable<&MarkupScan::ScriptLineComment, &MarkupScan::QuotedEscapedOnce,
+                                 &MarkupScan::InComment, &MarkupScan::ScriptStep, &MarkupScan::QuotedValue,
+                                 &MarkupScan::CommentStart, &MarkupScan::Word, &MarkupScan::Transition>
     kMarkupSteps{};
 
 MarkupScan::MarkupScan(const M::Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,

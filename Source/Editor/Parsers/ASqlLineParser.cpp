@@ -88,17 +88,7 @@ struct SqlScan : ALineParser::Scan<SqlScan>
     }
 
     void StartBlock(int nPos) { StartPlainBlock(nPos, m_dialect.bDirectives); }
-    void Finish()
-    {
-        if (nRunStart >= 0)
-            ClassifyRun(i);
-    }
-    DWORD EndCookie() const { return P::EndOfLine(dwCookie, pszChars, n); }
 
-    P::Step Quoted()
-    {
-        return InQuotes([this] { return AfterBackslash(i); });
-    }
     P::Step InBlockComment()
     {
         if (!(dwCookie & P::kBlockComment))
@@ -179,9 +169,10 @@ struct SqlScan : ALineParser::Scan<SqlScan>
     int m_nClosedAt = -1; // the "/" of the last "*/": it cannot open "//" or "/*" as well
 };
 
-constexpr ALineParser::StepTable<&SqlScan::RestOfLineComment, &SqlScan::Quoted, &SqlScan::InBlockComment,
-                                 &SqlScan::LineCommentStart, &SqlScan::OnDirectiveLine, &SqlScan::Quote,
-                                 &SqlScan::BlockCommentStart, &SqlScan::DirectiveStart, &SqlScan::Word>
+constexpr ALineParser::StepTable<&SqlScan::RestOfLineComment, &SqlScan::QuotedAfterBackslash,
+                                 &SqlScan::InBlockComment, &SqlScan::LineCommentStart,
+                                 &SqlScan::OnDirectiveLine, &SqlScan::Quote, &SqlScan::BlockCommentStart,
+                                 &SqlScan::DirectiveStart, &SqlScan::Word>
     kSqlSteps{};
 } // namespace
 
