@@ -639,7 +639,8 @@ protected:
 
 private:
     // Searches the remainder of one line from nIndex; the offset of the match in the remainder
-    // (its length in *pnLength) or -1.
+    // (its length in *pnLength) or -1; -2 when the expression gave up (m_bLastSearchTooComplex
+    // is set then).
     int FindInLineRemainder(int nLine, int nIndex, const CString& strWhat, DWORD dwFlags,
                             class Regexp* pRegexp, int* pnLength);
     // The two directions of FindTextInRange from ptCurrent: upwards line by line over the whole

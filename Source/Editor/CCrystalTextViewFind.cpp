@@ -203,7 +203,12 @@ int CCrystalTextView::FindInLineRemainder(int nLine, int nIndex, const CString& 
         // The matcher wants a terminated subject: the remainder is copied once.
         m_strSearchLine.assign(pszRest, nRest);
         if (!pRegexp->Match(m_strSearchLine.c_str()))
-            return pRegexp->GetError().IsEmpty() ? -1 : kGivenUp;
+        {
+            if (pRegexp->GetError().IsEmpty())
+                return -1;
+            m_bLastSearchTooComplex = TRUE;
+            return kGivenUp;
+        }
         *pnLength = pRegexp->GroupLength(0);
         return pRegexp->GroupStart(0);
     }
@@ -291,10 +296,7 @@ BOOL CCrystalTextView::FindUpwards(CPoint ptCurrent, const CString& strWhat, DWO
         const int nOffset =
             FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp, &nMatchLength);
         if (nOffset == kGivenUp)
-        {
-            m_bLastSearchTooComplex = TRUE;
             return FALSE;
-        }
         if (nOffset >= 0)
         {
             ptFound = CPoint(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
@@ -316,10 +318,7 @@ BOOL CCrystalTextView::FindDownwards(CPoint ptCurrent, const CPoint& ptBlockBegi
             const int nOffset =
                 FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp, &nMatchLength);
             if (nOffset == kGivenUp)
-            {
-                m_bLastSearchTooComplex = TRUE;
                 return FALSE;
-            }
             if (nOffset >= 0)
             {
                 const CPoint pt(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
