@@ -267,6 +267,19 @@ private:
     void ShowTrackCursor(HCURSOR hCursor);
     // Takes the next message of a tracking loop; false on WM_QUIT (put back for the outer loop).
     static bool NextTrackingMessage(MSG& msg);
+    // What a tracking loop's handler did with a message: took it, ended the press, or left it to
+    // be dispatched as usual.
+    enum TrackAnswer
+    {
+        kTrackTaken,
+        kTrackEnd,
+        kTrackDispatch,
+    };
+    // The loop of a press: takes the capture and shows each message, with its point, to
+    // onMessage(msg, point) until the handler ends the press, the capture goes or WM_QUIT comes;
+    // with bSwallowKeys the keys other than Escape are dropped instead of dispatched. Releases the
+    // capture; false when the bar's window went away while a message was dispatched.
+    template <class OnMessage> bool TrackCapture(bool bSwallowKeys, OnMessage onMessage);
     void PlaceFolderWindow(CWnd* pWindow) const;
     LRESULT Notify(WPARAM wCode, LPARAM lParam);
     // Works out where the arrows go and whether they show (the paint's rule).

@@ -36,6 +36,31 @@ bool CGfxOutBarCtrl::NextTrackingMessage(MSG& msg)
     return true;
 }
 
+template <class OnMessage> bool CGfxOutBarCtrl::TrackCapture(bool bSwallowKeys, OnMessage onMessage)
+{
+    const HWND hWnd = m_hWnd;
+    SetCapture();
+    MSG msg;
+    while (::GetCapture() == hWnd)
+    {
+        if (!NextTrackingMessage(msg))
+            break;
+        const TrackAnswer answer = onMessage(msg, CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
+        if (answer == kTrackEnd)
+            break;
+        if (answer == kTrackTaken)
+            continue;
+        if (bSwallowKeys && msg.message == WM_KEYDOWN && msg.wParam != VK_ESCAPE)
+            continue;
+        ::DispatchMessage(&msg);
+        if (!::IsWindow(hWnd))
+            return false;
+    }
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    return true;
+}
+
 void CGfxOutBarCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (CWnd::GetFocus() != this)
@@ -79,38 +104,30 @@ bool CGfxOutBarCtrl::TrackFolder(int nFolder)
     }
     bool bPressed = true;
     int nSelect = -1;
-    SetCapture();
-    MSG msg;
-    while (::GetCapture() == hWnd)
-    {
-        if (!NextTrackingMessage(msg))
-            break;
-        const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-        if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
-        {
-            bPressed = rect.PtInRect(point) != FALSE;
-            CClientDC dc(this);
-            DrawFolder(&dc, nFolder, rect, bPressed);
-            continue;
-        }
-        if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
-        {
-            CClientDC dc(this);
-            DrawFolder(&dc, nFolder, rect, false);
-            bPressed = false;
-            int nHit = -1;
-            if (HitTest(point, nHit) == OBHT_FOLDER && nHit != m_nSelFolder)
-                nSelect = nHit;
-            break;
-        }
-        if (msg.message == WM_KEYDOWN && msg.wParam != VK_ESCAPE)
-            continue;
-        ::DispatchMessage(&msg);
-        if (!::IsWindow(hWnd))
-            return false;
-    }
-    if (::GetCapture() == hWnd)
-        ::ReleaseCapture();
+    const bool bAlive = TrackCapture(true,
+                                     [&](const MSG& msg, const CPoint& point)
+                                     {
+                                         if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
+                                         {
+                                             bPressed = rect.PtInRect(point) != FALSE;
+                                             CClientDC dc(this);
+                                             DrawFolder(&dc, nFolder, rect, bPressed);
+                                             return kTrackTaken;
+                                         }
+                                         if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
+                                         {
+                                             CClientDC dc(this);
+                                             DrawFolder(&dc, nFolder, rect, false);
+                                             bPressed = false;
+                                             int nHit = -1;
+                                             if (HitTest(point, nHit) == OBHT_FOLDER && nHit != m_nSelFolder)
+                                                 nSelect = nHit;
+                                             return kTrackEnd;
+                                         }
+                                         return kTrackDispatch;
+                                     });
+    if (!bAlive)
+        return false;
     if (nSelect >= 0)
         SelectFolder(nSelect);
     if (bPressed)
@@ -129,30 +146,24 @@ bool CGfxOutBarCtrl::TrackItem(int nIndex)
     CPoint release;
     CRect area;
     GetItemAreaRect(area);
-    SetCapture();
-    MSG msg;
-    while (::GetCapture() == hWnd)
-    {
-        if (!NextTrackingMessage(msg))
-            break;
-        const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-        if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
-        {
-            TrackItemMove(nIndex, point, area, bDragging);
-            continue;
-        }
-        if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
-        {
-            bReleased = true;
-            release = point;
-            break;
-        }
-        ::DispatchMessage(&msg);
-        if (!::IsWindow(hWnd))
-            return false;
-    }
-    if (::GetCapture() == hWnd)
-        ::ReleaseCapture();
+    const bool bAlive = TrackCapture(false,
+                                     [&](const MSG& msg, const CPoint& point)
+                                     {
+                                         if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
+                                         {
+                                             TrackItemMove(nIndex, point, area, bDragging);
+                                             return kTrackTaken;
+                                         }
+                                         if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
+                                         {
+                                             bReleased = true;
+                                             release = point;
+                                             return kTrackEnd;
+                                         }
+                                         return kTrackDispatch;
+                                     });
+    if (!bAlive)
+        return false;
     m_hTrackCursor = nullptr;
     DrawDropMarker(-1);
     const bool bShownPressed = m_nHotItem == nIndex && m_bHotItemPressed;
@@ -306,45 +317,38 @@ bool CGfxOutBarCtrl::TrackArrow(bool bUp)
         m_nFirstItem += bUp ? -1 : 1;
         InvalidateRect(&area, TRUE);
     };
-    SetCapture();
-    MSG msg;
-    while (::GetCapture() == hWnd)
-    {
-        if (!NextTrackingMessage(msg))
-            break;
-        const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-        if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
-        {
-            CClientDC dc(this);
-            DrawArrow(&dc, bUp, arrow.PtInRect(point) != FALSE);
-            continue;
-        }
-        if (msg.hwnd == hWnd && msg.message == WM_TIMER && msg.wParam == kArrowTimer)
-        {
-            if (!canScroll())
-                break; // nothing left to scroll: the press ends by itself
-            CPoint cursor(msg.pt);
-            ScreenToClient(&cursor);
-            if (arrow.PtInRect(cursor))
-                step();
-            continue;
-        }
-        if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
-        {
-            CClientDC dc(this);
-            DrawArrow(&dc, bUp, false);
-            if (arrow.PtInRect(point) && canScroll())
-                step();
-            break;
-        }
-        if (msg.message == WM_KEYDOWN && msg.wParam != VK_ESCAPE)
-            continue;
-        ::DispatchMessage(&msg);
-        if (!::IsWindow(hWnd))
-            return false;
-    }
-    if (::GetCapture() == hWnd)
-        ::ReleaseCapture();
+    const bool bAlive =
+        TrackCapture(true,
+                     [&](const MSG& msg, const CPoint& point)
+                     {
+                         if (msg.hwnd == hWnd && msg.message == WM_MOUSEMOVE)
+                         {
+                             CClientDC dc(this);
+                             DrawArrow(&dc, bUp, arrow.PtInRect(point) != FALSE);
+                             return kTrackTaken;
+                         }
+                         if (msg.hwnd == hWnd && msg.message == WM_TIMER && msg.wParam == kArrowTimer)
+                         {
+                             if (!canScroll())
+                                 return kTrackEnd; // nothing left: the press ends by itself
+                             CPoint cursor(msg.pt);
+                             ScreenToClient(&cursor);
+                             if (arrow.PtInRect(cursor))
+                                 step();
+                             return kTrackTaken;
+                         }
+                         if (msg.hwnd == hWnd && msg.message == WM_LBUTTONUP)
+                         {
+                             CClientDC dc(this);
+                             DrawArrow(&dc, bUp, false);
+                             if (arrow.PtInRect(point) && canScroll())
+                                 step();
+                             return kTrackEnd;
+                         }
+                         return kTrackDispatch;
+                     });
+    if (!bAlive)
+        return false;
     KillTimer(kArrowTimer);
     m_bUpPressed = m_bDownPressed = FALSE;
     (bUp ? m_bUpArrow : m_bDownArrow) = FALSE;
