@@ -19,55 +19,56 @@ struct View
 };
 
 // Column lists shared by views of the same shape.
-#define ORA_TABLE_COLUMNS                                                                                      \
-    "owner VARCHAR2(30), table_name VARCHAR2(30), tablespace_name VARCHAR2(30), cluster_name VARCHAR2(30),"   \
+#define ORA_TABLE_COLUMNS                                                                                    \
+    "owner VARCHAR2(30), table_name VARCHAR2(30), tablespace_name VARCHAR2(30), cluster_name VARCHAR2(30),"  \
     " iot_name VARCHAR2(30), pct_free NUMBER, pct_used NUMBER, ini_trans NUMBER, max_trans NUMBER,"          \
-    " initial_extent NUMBER, next_extent NUMBER, min_extents NUMBER, max_extents NUMBER,"                      \
-    " pct_increase NUMBER, freelists NUMBER, freelist_groups NUMBER, logging VARCHAR2(3),"                    \
-    " backed_up VARCHAR2(1), num_rows NUMBER, blocks NUMBER, empty_blocks NUMBER, avg_space NUMBER,"          \
-    " chain_cnt NUMBER, avg_row_len NUMBER, avg_space_freelist_blocks NUMBER, num_freelist_blocks NUMBER,"    \
-    " degree VARCHAR2(10), instances VARCHAR2(10), cache VARCHAR2(5), table_lock VARCHAR2(8),"              \
-    " sample_size NUMBER, last_analyzed DATE, partitioned VARCHAR2(3), iot_type VARCHAR2(12),"              \
-    " temporary VARCHAR2(1), secondary VARCHAR2(1), nested VARCHAR2(3), buffer_pool VARCHAR2(7),"           \
-    " row_movement VARCHAR2(8), global_stats VARCHAR2(3), user_stats VARCHAR2(3), duration VARCHAR2(15),"   \
+    " initial_extent NUMBER, next_extent NUMBER, min_extents NUMBER, max_extents NUMBER,"                    \
+    " pct_increase NUMBER, freelists NUMBER, freelist_groups NUMBER, logging VARCHAR2(3),"                   \
+    " backed_up VARCHAR2(1), num_rows NUMBER, blocks NUMBER, empty_blocks NUMBER, avg_space NUMBER,"         \
+    " chain_cnt NUMBER, avg_row_len NUMBER, avg_space_freelist_blocks NUMBER, num_freelist_blocks NUMBER,"   \
+    " degree VARCHAR2(10), instances VARCHAR2(10), cache VARCHAR2(5), table_lock VARCHAR2(8),"               \
+    " sample_size NUMBER, last_analyzed DATE, partitioned VARCHAR2(3), iot_type VARCHAR2(12),"               \
+    " temporary VARCHAR2(1), secondary VARCHAR2(1), nested VARCHAR2(3), buffer_pool VARCHAR2(7),"            \
+    " row_movement VARCHAR2(8), global_stats VARCHAR2(3), user_stats VARCHAR2(3), duration VARCHAR2(15),"    \
     " skip_corrupt VARCHAR2(8), monitoring VARCHAR2(3), cluster_owner VARCHAR2(30),"                         \
     " dependencies VARCHAR2(8), compression VARCHAR2(8)"
-#define ORA_INDEX_COLUMNS                                                                                       \
-    "owner VARCHAR2(30), index_name VARCHAR2(30), index_type VARCHAR2(27), table_owner VARCHAR2(30),"         \
+#define ORA_INDEX_COLUMNS                                                                                    \
+    "owner VARCHAR2(30), index_name VARCHAR2(30), index_type VARCHAR2(27), table_owner VARCHAR2(30),"        \
     " table_name VARCHAR2(30), table_type VARCHAR2(11), uniqueness VARCHAR2(9), compression VARCHAR2(8),"    \
     " prefix_length NUMBER, tablespace_name VARCHAR2(30), ini_trans NUMBER, max_trans NUMBER,"               \
-    " initial_extent NUMBER, next_extent NUMBER, min_extents NUMBER, max_extents NUMBER,"                     \
+    " initial_extent NUMBER, next_extent NUMBER, min_extents NUMBER, max_extents NUMBER,"                    \
     " pct_increase NUMBER, pct_threshold NUMBER, include_column NUMBER, freelists NUMBER,"                   \
     " freelist_groups NUMBER, pct_free NUMBER, logging VARCHAR2(3), blevel NUMBER, leaf_blocks NUMBER,"      \
-    " distinct_keys NUMBER, avg_leaf_blocks_per_key NUMBER, avg_data_blocks_per_key NUMBER,"                  \
+    " distinct_keys NUMBER, avg_leaf_blocks_per_key NUMBER, avg_data_blocks_per_key NUMBER,"                 \
     " clustering_factor NUMBER, status VARCHAR2(8), num_rows NUMBER, sample_size NUMBER,"                    \
-    " last_analyzed DATE, degree VARCHAR2(40), instances VARCHAR2(40), partitioned VARCHAR2(3),"           \
-    " temporary VARCHAR2(1), generated VARCHAR2(1), secondary VARCHAR2(1), buffer_pool VARCHAR2(7),"        \
-    " user_stats VARCHAR2(3), duration VARCHAR2(15), pct_direct_access NUMBER, ityp_owner VARCHAR2(30),"    \
-    " ityp_name VARCHAR2(30), parameters VARCHAR2(1000), global_stats VARCHAR2(3),"                         \
-    " domidx_status VARCHAR2(12), domidx_opstatus VARCHAR2(6), funcidx_status VARCHAR2(8),"                 \
+    " last_analyzed DATE, degree VARCHAR2(40), instances VARCHAR2(40), partitioned VARCHAR2(3),"             \
+    " temporary VARCHAR2(1), generated VARCHAR2(1), secondary VARCHAR2(1), buffer_pool VARCHAR2(7),"         \
+    " user_stats VARCHAR2(3), duration VARCHAR2(15), pct_direct_access NUMBER, ityp_owner VARCHAR2(30),"     \
+    " ityp_name VARCHAR2(30), parameters VARCHAR2(1000), global_stats VARCHAR2(3),"                          \
+    " domidx_status VARCHAR2(12), domidx_opstatus VARCHAR2(6), funcidx_status VARCHAR2(8),"                  \
     " join_index VARCHAR2(3)"
-#define ORA_CLUSTER_COLUMNS                                                                                     \
-    "owner VARCHAR2(30), cluster_name VARCHAR2(30), tablespace_name VARCHAR2(30), pct_free NUMBER,"           \
+#define ORA_CLUSTER_COLUMNS                                                                                  \
+    "owner VARCHAR2(30), cluster_name VARCHAR2(30), tablespace_name VARCHAR2(30), pct_free NUMBER,"          \
     " pct_used NUMBER, key_size NUMBER, ini_trans NUMBER, max_trans NUMBER, initial_extent NUMBER,"          \
     " next_extent NUMBER, min_extents NUMBER, max_extents NUMBER, pct_increase NUMBER, freelists NUMBER,"    \
-    " freelist_groups NUMBER, avg_blocks_per_key NUMBER, cluster_type VARCHAR2(5), function VARCHAR2(15),"  \
-    " hashkeys NUMBER, degree VARCHAR2(10), instances VARCHAR2(10), cache VARCHAR2(5),"                     \
+    " freelist_groups NUMBER, avg_blocks_per_key NUMBER, cluster_type VARCHAR2(5), function VARCHAR2(15),"   \
+    " hashkeys NUMBER, degree VARCHAR2(10), instances VARCHAR2(10), cache VARCHAR2(5),"                      \
     " buffer_pool VARCHAR2(7), single_table VARCHAR2(5), dependencies VARCHAR2(8)"
-#define ORA_JOB_COLUMNS                                                                                         \
-    "job NUMBER, log_user VARCHAR2(30), priv_user VARCHAR2(30), schema_user VARCHAR2(30), last_date DATE,"    \
+#define ORA_JOB_COLUMNS                                                                                      \
+    "job NUMBER, log_user VARCHAR2(30), priv_user VARCHAR2(30), schema_user VARCHAR2(30), last_date DATE,"   \
     " last_sec VARCHAR2(8), this_date DATE, this_sec VARCHAR2(8), next_date DATE, next_sec VARCHAR2(8),"     \
     " total_time NUMBER, broken VARCHAR2(1), interval VARCHAR2(200), failures NUMBER, what VARCHAR2(4000),"  \
     " nls_env VARCHAR2(4000), misc_env RAW(32), instance NUMBER"
-#define ORA_TABLESPACE_COLUMNS                                                                                  \
-    "tablespace_name VARCHAR2(30), block_size NUMBER, initial_extent NUMBER, next_extent NUMBER,"             \
+#define ORA_TABLESPACE_COLUMNS                                                                               \
+    "tablespace_name VARCHAR2(30), block_size NUMBER, initial_extent NUMBER, next_extent NUMBER,"            \
     " min_extents NUMBER, max_extents NUMBER, pct_increase NUMBER, min_extlen NUMBER, status VARCHAR2(9),"   \
     " contents VARCHAR2(9), logging VARCHAR2(9), force_logging VARCHAR2(3), extent_management VARCHAR2(10)," \
     " allocation_type VARCHAR2(9), plugged_in VARCHAR2(3), segment_space_management VARCHAR2(6)"
-#define ORA_FREE_SPACE_COLUMNS                                                                                  \
-    "tablespace_name VARCHAR2(30), file_id NUMBER, block_id NUMBER, bytes NUMBER, blocks NUMBER,"             \
+#define ORA_FREE_SPACE_COLUMNS                                                                               \
+    "tablespace_name VARCHAR2(30), file_id NUMBER, block_id NUMBER, bytes NUMBER, blocks NUMBER,"            \
     " relative_fno NUMBER"
-#define ORA_QUOTA_COLUMNS "tablespace_name VARCHAR2(30), bytes NUMBER, max_bytes NUMBER, blocks NUMBER, max_blocks NUMBER"
+#define ORA_QUOTA_COLUMNS                                                                                    \
+    "tablespace_name VARCHAR2(30), bytes NUMBER, max_bytes NUMBER, blocks NUMBER, max_blocks NUMBER"
 
 const View kViews[] = {
     {"dual", "dummy VARCHAR2(1)"},
@@ -79,10 +80,10 @@ const View kViews[] = {
      " data_object_id NUMBER, object_type VARCHAR2(19), created DATE, last_ddl_time DATE,"
      " timestamp VARCHAR2(19), status VARCHAR2(7), temporary VARCHAR2(1), generated VARCHAR2(1),"
      " secondary VARCHAR2(1)"},
-    {"all_errors",
-     "owner VARCHAR2(30), name VARCHAR2(30), type VARCHAR2(12), sequence NUMBER, line NUMBER,"
-     " position NUMBER, text VARCHAR2(4000)"},
-    {"all_source", "owner VARCHAR2(30), name VARCHAR2(30), type VARCHAR2(12), line NUMBER, text VARCHAR2(4000)"},
+    {"all_errors", "owner VARCHAR2(30), name VARCHAR2(30), type VARCHAR2(12), sequence NUMBER, line NUMBER,"
+                   " position NUMBER, text VARCHAR2(4000)"},
+    {"all_source",
+     "owner VARCHAR2(30), name VARCHAR2(30), type VARCHAR2(12), line NUMBER, text VARCHAR2(4000)"},
     {"all_dependencies",
      "owner VARCHAR2(30), name VARCHAR2(30), type VARCHAR2(17), referenced_owner VARCHAR2(30),"
      " referenced_name VARCHAR2(64), referenced_type VARCHAR2(17), referenced_link_name VARCHAR2(128),"
@@ -95,8 +96,8 @@ const View kViews[] = {
     // Tables, columns and constraints
     {"all_tables", ORA_TABLE_COLUMNS},
     {"dba_tables", ORA_TABLE_COLUMNS},
-    {"all_object_tables",
-     ORA_TABLE_COLUMNS ", object_id_type VARCHAR2(16), table_type_owner VARCHAR2(30), table_type VARCHAR2(30)"},
+    {"all_object_tables", ORA_TABLE_COLUMNS
+     ", object_id_type VARCHAR2(16), table_type_owner VARCHAR2(30), table_type VARCHAR2(30)"},
     {"all_tab_columns",
      "owner VARCHAR2(30), table_name VARCHAR2(30), column_name VARCHAR2(30), data_type VARCHAR2(106),"
      " data_type_mod VARCHAR2(3), data_type_owner VARCHAR2(30), data_length NUMBER, data_precision NUMBER,"
@@ -126,7 +127,8 @@ const View kViews[] = {
     // Views, indexes, clusters, triggers, sequences, synonyms and links
     {"all_views",
      "owner VARCHAR2(30), view_name VARCHAR2(30), text_length NUMBER, text LONG, type_text_length NUMBER,"
-     " type_text VARCHAR2(4000), oid_text_length NUMBER, oid_text VARCHAR2(4000), view_type_owner VARCHAR2(30),"
+     " type_text VARCHAR2(4000), oid_text_length NUMBER, oid_text VARCHAR2(4000), view_type_owner "
+     "VARCHAR2(30),"
      " view_type VARCHAR2(30), superview_name VARCHAR2(30)"},
     {"all_indexes", ORA_INDEX_COLUMNS},
     {"dba_indexes", ORA_INDEX_COLUMNS},
@@ -141,7 +143,8 @@ const View kViews[] = {
     {"dba_clusters", ORA_CLUSTER_COLUMNS},
     {"all_cluster_hash_expressions", "owner VARCHAR2(30), cluster_name VARCHAR2(30), hash_expression LONG"},
     {"all_triggers",
-     "owner VARCHAR2(30), trigger_name VARCHAR2(30), trigger_type VARCHAR2(16), triggering_event VARCHAR2(227),"
+     "owner VARCHAR2(30), trigger_name VARCHAR2(30), trigger_type VARCHAR2(16), triggering_event "
+     "VARCHAR2(227),"
      " table_owner VARCHAR2(30), base_object_type VARCHAR2(16), table_name VARCHAR2(30),"
      " column_name VARCHAR2(4000), referencing_names VARCHAR2(128), when_clause VARCHAR2(4000),"
      " status VARCHAR2(8), description VARCHAR2(4000), action_type VARCHAR2(11), trigger_body LONG"},
@@ -158,7 +161,8 @@ const View kViews[] = {
     // Stored code, types and their members
     {"all_arguments",
      "owner VARCHAR2(30), object_name VARCHAR2(30), package_name VARCHAR2(30), object_id NUMBER,"
-     " overload VARCHAR2(40), argument_name VARCHAR2(30), position NUMBER, sequence NUMBER, data_level NUMBER,"
+     " overload VARCHAR2(40), argument_name VARCHAR2(30), position NUMBER, sequence NUMBER, data_level "
+     "NUMBER,"
      " data_type VARCHAR2(30), default_value LONG, default_length NUMBER, in_out VARCHAR2(9),"
      " data_length NUMBER, data_precision NUMBER, data_scale NUMBER, radix NUMBER,"
      " character_set_name VARCHAR2(44), type_owner VARCHAR2(30), type_name VARCHAR2(30),"
@@ -256,10 +260,9 @@ const View kViews[] = {
      " last_call_et NUMBER, pdml_enabled VARCHAR2(3), failover_type VARCHAR2(13),"
      " failover_method VARCHAR2(10), failed_over VARCHAR2(3), resource_consumer_group VARCHAR2(32),"
      " pdml_status VARCHAR2(8), pddl_status VARCHAR2(8), pq_status VARCHAR2(8)"},
-    {"v_$parameter",
-     "num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512), isdefault VARCHAR2(9),"
-     " isses_modifiable VARCHAR2(5), issys_modifiable VARCHAR2(9), ismodified VARCHAR2(10),"
-     " isadjusted VARCHAR2(5), description VARCHAR2(64), update_comment VARCHAR2(255)"},
+    {"v_$parameter", "num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512), isdefault VARCHAR2(9),"
+                     " isses_modifiable VARCHAR2(5), issys_modifiable VARCHAR2(9), ismodified VARCHAR2(10),"
+                     " isadjusted VARCHAR2(5), description VARCHAR2(64), update_comment VARCHAR2(255)"},
     {"v_$instance",
      "instance_number NUMBER, instance_name VARCHAR2(16), host_name VARCHAR2(64), version VARCHAR2(17),"
      " startup_time DATE, status VARCHAR2(12), parallel VARCHAR2(3), thread# NUMBER, archiver VARCHAR2(7),"
@@ -313,10 +316,8 @@ std::string QuotedColumns(const char* columns)
 
 void OciDictionary::Create(sqlite3* pDb)
 {
-    for (const View& view : kViews)
+    auto run = [pDb](const std::string& sql)
     {
-        const std::string sql =
-            "CREATE TABLE sys.\"" + std::string(view.name) + "\"(" + QuotedColumns(view.columns) + ")";
         char* error = nullptr;
         if (sqlite3_exec(pDb, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
         {
@@ -324,7 +325,15 @@ void OciDictionary::Create(sqlite3* pDb)
             std::fprintf(stderr, "ocistandin: %s: %s\n", sql.c_str(), error ? error : "failed");
             std::abort();
         }
+    };
+    for (const View& view : kViews)
+    {
+        const std::string name(view.name);
+        run("CREATE TABLE sys.\"" + name + "\"(" + QuotedColumns(view.columns) + ")");
+        // The public synonym of a v_$ view: V$SESSION for sys.v_$session (a query on it fails
+        // with 942 once a test drops the view).
+        if (name.rfind("v_$", 0) == 0)
+            run("CREATE VIEW sys.\"v$" + name.substr(3) + "\" AS SELECT * FROM \"" + name + "\"");
     }
     sqlite3_exec(pDb, "INSERT INTO sys.dual VALUES('X')", nullptr, nullptr, nullptr);
 }
-

@@ -61,7 +61,8 @@ Tokens Tokenize(const std::string& text)
     Tokens tokens;
     const size_t n = text.size();
     size_t i = 0;
-    auto add = [&](Token::Kind kind, size_t end) {
+    auto add = [&](Token::Kind kind, size_t end)
+    {
         tokens.push_back(Token{kind, text.substr(i, end - i)});
         i = end;
     };
@@ -176,7 +177,8 @@ bool IsKind(const Tokens& tokens, size_t i, Token::Kind kind)
 // A word that is part of a dotted name (owner.table, alias.column).
 bool IsQualified(const Tokens& tokens, size_t i)
 {
-    return IsKind(tokens, PrevSolid(tokens, i), Token::Dot) || IsKind(tokens, NextSolid(tokens, i), Token::Dot);
+    return IsKind(tokens, PrevSolid(tokens, i), Token::Dot) ||
+           IsKind(tokens, NextSolid(tokens, i), Token::Dot);
 }
 
 size_t MatchClose(const Tokens& tokens, size_t open)
@@ -231,17 +233,20 @@ void TranslateWords(Tokens& tokens, int& placeholders)
         {
             token = Token{Token::Name, "\"" + token.text + "\""};
         }
-        else if (upper == "USER" && !IsQualified(tokens, i) && !IsKind(tokens, NextSolid(tokens, i), Token::Open))
+        else if (upper == "USER" && !IsQualified(tokens, i) &&
+                 !IsKind(tokens, NextSolid(tokens, i), Token::Open))
         {
             token.text = "ora_user";
-            tokens.insert(tokens.begin() + static_cast<long>(i) + 1, {Token{Token::Open, "("}, Token{Token::Close, ")"}});
+            tokens.insert(tokens.begin() + static_cast<long>(i) + 1,
+                          {Token{Token::Open, "("}, Token{Token::Close, ")"}});
             i += 2;
         }
         else if (upper == "SYSDATE" && !IsQualified(tokens, i))
         {
             token.text = "datetime";
-            tokens.insert(tokens.begin() + static_cast<long>(i) + 1,
-                          {Token{Token::Open, "("}, Token{Token::Literal, "'now'"}, Token{Token::Close, ")"}});
+            tokens.insert(
+                tokens.begin() + static_cast<long>(i) + 1,
+                {Token{Token::Open, "("}, Token{Token::Literal, "'now'"}, Token{Token::Close, ")"}});
             i += 3;
         }
     }
@@ -277,8 +282,9 @@ void OrderNullsAsOracle(Tokens& tokens)
                 bTermEnds = true;
             else if (!bEnd && depth == 0 && token->kind == Token::Symbol && token->text == ";")
                 bTermEnds = bClauseEnds = true;
-            else if (!bEnd && depth == 0 && (IsWord(tokens, j, "FOR") || IsWord(tokens, j, "UNION") ||
-                                             IsWord(tokens, j, "MINUS") || IsWord(tokens, j, "INTERSECT")))
+            else if (!bEnd && depth == 0 &&
+                     (IsWord(tokens, j, "FOR") || IsWord(tokens, j, "UNION") || IsWord(tokens, j, "MINUS") ||
+                      IsWord(tokens, j, "INTERSECT")))
                 bTermEnds = bClauseEnds = true;
             if (bTermEnds)
             {
@@ -319,7 +325,8 @@ void LimitRownum(Tokens& tokens)
         long limit;
     };
     std::vector<Frame> frames{{true, -1}};
-    auto limitInnermost = [&](long limit) {
+    auto limitInnermost = [&](long limit)
+    {
         for (size_t f = frames.size(); f-- > 0;)
             if (frames[f].bSelect)
             {
@@ -327,8 +334,10 @@ void LimitRownum(Tokens& tokens)
                 return;
             }
     };
-    auto limitTokens = [](long limit) {
-        return Tokens{Blank(), Token{Token::Word, "LIMIT"}, Blank(), Token{Token::Number, std::to_string(limit)}};
+    auto limitTokens = [](long limit)
+    {
+        return Tokens{Blank(), Token{Token::Word, "LIMIT"}, Blank(),
+                      Token{Token::Number, std::to_string(limit)}};
     };
     for (size_t i = 0; i < tokens.size(); ++i)
     {
@@ -368,7 +377,8 @@ void LimitRownum(Tokens& tokens)
             else
                 continue;
             limitInnermost(limit);
-            tokens.erase(tokens.begin() + static_cast<long>(i) + 1, tokens.begin() + static_cast<long>(number) + 1);
+            tokens.erase(tokens.begin() + static_cast<long>(i) + 1,
+                         tokens.begin() + static_cast<long>(number) + 1);
             tokens[i] = Token{Token::Symbol, "1=1"};
         }
     }
@@ -384,14 +394,182 @@ void LimitRownum(Tokens& tokens)
     }
 }
 
+// Oracle's outer-join marker "(+)": the table whose column carries it joins the others as a LEFT
+// JOIN on the conditions that mark it. "FROM a x, b y WHERE x.k = y.k (+) AND x.n = 1" becomes
+// "FROM a x LEFT JOIN b y ON x.k = y.k WHERE x.n = 1". Only markers in the top-level AND list of
+// a WHERE, behind a qualified column, are understood; others are left for SQLite to refuse.
+size_t MarkerAt(const Tokens& tokens, size_t i)
+{
+    // The last token of a "(+)" that starts at token i, kNone when none starts there.
+    if (!IsKind(tokens, i, Token::Open))
+        return kNone;
+    const size_t plus = NextSolid(tokens, i);
+    if (!IsKind(tokens, plus, Token::Symbol) || tokens[plus].text != "+")
+        return kNone;
+    const size_t close = NextSolid(tokens, plus);
+    return IsKind(tokens, close, Token::Close) ? close : kNone;
+}
+
+// The solid tokens of [begin, end) split at the given word or at commas, at paren depth 0.
+std::vector<Tokens> SplitAtDepthZero(const Tokens& tokens, size_t begin, size_t end, const char* word)
+{
+    std::vector<Tokens> parts(1);
+    int depth = 0;
+    for (size_t i = begin; i < end; ++i)
+    {
+        const Token& token = tokens[i];
+        depth += token.kind == Token::Open ? 1 : token.kind == Token::Close ? -1 : 0;
+        const bool bSplit = depth == 0 && (word ? IsWord(tokens, i, word) : token.kind == Token::Comma);
+        if (bSplit)
+            parts.emplace_back();
+        else
+            parts.back().push_back(token);
+    }
+    for (Tokens& part : parts)
+    {
+        while (!part.empty() && !IsSolid(part.back()))
+            part.pop_back();
+        while (!part.empty() && !IsSolid(part.front()))
+            part.erase(part.begin());
+    }
+    return parts;
+}
+
+// One pass over the first SELECT that holds a marker; false when there is none it understands.
+bool JoinOneOuterSelect(Tokens& tokens)
+{
+    size_t marker = kNone;
+    for (size_t i = 0; i < tokens.size() && marker == kNone; ++i)
+        if (MarkerAt(tokens, i) != kNone)
+            marker = i;
+    if (marker == kNone)
+        return false;
+    // The WHERE and the FROM of the marker's SELECT: back at the same depth.
+    size_t where = kNone, from = kNone;
+    int depth = 0;
+    for (size_t i = marker; i-- > 0 && depth >= 0;)
+    {
+        depth += tokens[i].kind == Token::Close ? 1 : tokens[i].kind == Token::Open ? -1 : 0;
+        if (depth == 0 && where == kNone && IsWord(tokens, i, "WHERE"))
+            where = i;
+        else if (depth == 0 && where != kNone && IsWord(tokens, i, "FROM"))
+        {
+            from = i;
+            break;
+        }
+    }
+    if (where == kNone || from == kNone)
+        return false;
+    // The end of the WHERE clause: its SELECT's closing parenthesis, a clause that follows, or the end.
+    size_t end = tokens.size();
+    depth = 0;
+    for (size_t i = where + 1; i < tokens.size(); ++i)
+    {
+        if (tokens[i].kind == Token::Open)
+            ++depth;
+        else if (tokens[i].kind == Token::Close && depth-- == 0)
+        {
+            end = i;
+            break;
+        }
+        static const char* const clauses[] = {"GROUP",     "ORDER",  "UNION",  "MINUS",
+                                              "INTERSECT", "HAVING", "CONNECT"};
+        if (depth == 0 && std::any_of(std::begin(clauses), std::end(clauses),
+                                      [&](const char* clause) { return IsWord(tokens, i, clause); }))
+        {
+            end = i;
+            break;
+        }
+    }
+    const std::vector<Tokens> items = SplitAtDepthZero(tokens, from + 1, where, nullptr);
+    const std::vector<Tokens> conditions = SplitAtDepthZero(tokens, where + 1, end, "AND");
+    auto aliasOf = [](const Tokens& item) { return item.empty() ? std::string() : Upper(item.back().text); };
+    std::map<std::string, Tokens> joins; // by the alias of the joined table: its ON conditions
+    std::vector<Tokens> kept;
+    for (const Tokens& condition : conditions)
+    {
+        Tokens plain;
+        std::string alias;
+        for (size_t i = 0; i < condition.size(); ++i)
+        {
+            const size_t close = MarkerAt(condition, i);
+            if (close == kNone)
+            {
+                plain.push_back(condition[i]);
+                continue;
+            }
+            const size_t column = PrevSolid(condition, i);
+            const size_t dot = column == kNone ? kNone : PrevSolid(condition, column);
+            const size_t qualifier = dot == kNone ? kNone : PrevSolid(condition, dot);
+            if (!IsKind(condition, dot, Token::Dot) || qualifier == kNone)
+                return false;
+            alias = Upper(condition[qualifier].text);
+            i = close;
+        }
+        if (alias.empty())
+        {
+            kept.push_back(condition);
+            continue;
+        }
+        Tokens& on = joins[alias];
+        if (!on.empty())
+            on.insert(on.end(), {Blank(), Token{Token::Word, "AND"}, Blank()});
+        on.insert(on.end(), plain.begin(), plain.end());
+    }
+    Tokens clause{Blank()};
+    Tokens joined;
+    bool bFirst = true;
+    for (const Tokens& item : items)
+    {
+        auto join = joins.find(aliasOf(item));
+        if (join == joins.end())
+        {
+            if (!bFirst)
+                clause.insert(clause.end(), {Token{Token::Comma, ","}, Blank()});
+            clause.insert(clause.end(), item.begin(), item.end());
+            bFirst = false;
+            continue;
+        }
+        joined.insert(joined.end(),
+                      {Blank(), Token{Token::Word, "LEFT"}, Blank(), Token{Token::Word, "JOIN"}, Blank()});
+        joined.insert(joined.end(), item.begin(), item.end());
+        joined.insert(joined.end(), {Blank(), Token{Token::Word, "ON"}, Blank()});
+        joined.insert(joined.end(), join->second.begin(), join->second.end());
+        joins.erase(join);
+    }
+    if (bFirst || !joins.empty())
+        return false; // every table outer-joined, or a marker naming no table of the FROM
+    clause.insert(clause.end(), joined.begin(), joined.end());
+    clause.insert(clause.end(), {Blank(), Token{Token::Word, "WHERE"}, Blank()});
+    if (kept.empty())
+        clause.push_back(Token{Token::Symbol, "1=1"});
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        if (i > 0)
+            clause.insert(clause.end(), {Blank(), Token{Token::Word, "AND"}, Blank()});
+        clause.insert(clause.end(), kept[i].begin(), kept[i].end());
+    }
+    clause.push_back(Blank());
+    tokens.erase(tokens.begin() + static_cast<long>(from) + 1, tokens.begin() + static_cast<long>(end));
+    tokens.insert(tokens.begin() + static_cast<long>(from) + 1, clause.begin(), clause.end());
+    return true;
+}
+
+void JoinOuterAsOracle(Tokens& tokens)
+{
+    while (JoinOneOuterSelect(tokens))
+    {
+    }
+}
+
 // Words that end or join expressions; before a '(' they open a group, not a call.
 bool IsKeyword(const Token& token)
 {
     static const char* const keywords[] = {
-        "ALL",   "AND",  "ANY",  "AS",     "BETWEEN", "BY",     "CASE",  "DISTINCT", "ELSE",   "END",
-        "EXISTS", "FROM", "HAVING", "IN",  "INTO",    "IS",     "JOIN",  "LIKE",     "NOT",    "NULL",
-        "ON",    "OR",   "PRIOR", "SELECT", "SET",    "SOME",   "THEN",  "UNION",    "USING",  "VALUES",
-        "WHEN",  "WHERE", "MINUS", "INTERSECT"};
+        "ALL",   "AND",    "ANY",    "AS",     "BETWEEN", "BY",     "CASE",     "DISTINCT", "ELSE",
+        "END",   "EXISTS", "FROM",   "HAVING", "IN",      "INTO",   "IS",       "JOIN",     "LIKE",
+        "NOT",   "NULL",   "ON",     "OR",     "PRIOR",   "SELECT", "SET",      "SOME",     "THEN",
+        "UNION", "USING",  "VALUES", "WHEN",   "WHERE",   "MINUS",  "INTERSECT"};
     if (token.kind != Token::Word)
         return false;
     const std::string upper = Upper(token.text);
@@ -401,7 +579,8 @@ bool IsKeyword(const Token& token)
 
 bool IsNamePart(const Tokens& tokens, size_t i)
 {
-    return i != kNone && (tokens[i].kind == Token::Name || (tokens[i].kind == Token::Word && !IsKeyword(tokens[i])));
+    return i != kNone &&
+           (tokens[i].kind == Token::Name || (tokens[i].kind == Token::Word && !IsKeyword(tokens[i])));
 }
 
 // The first token of the operand that ends at token i (a value, a dotted name, a call or a
@@ -445,7 +624,8 @@ size_t OperandEnd(const Tokens& tokens, size_t i)
         return kNone;
     if (tokens[i].kind == Token::Open)
         return MatchClose(tokens, i);
-    if (tokens[i].kind == Token::Number || tokens[i].kind == Token::Literal || tokens[i].kind == Token::Placeholder)
+    if (tokens[i].kind == Token::Number || tokens[i].kind == Token::Literal ||
+        tokens[i].kind == Token::Placeholder)
         return i;
     if (!IsNamePart(tokens, i))
         return kNone;
@@ -489,7 +669,8 @@ void DivideAsOracle(Tokens& tokens)
         call.insert(call.end(), tokens.begin() + static_cast<long>(rightStart),
                     tokens.begin() + static_cast<long>(rightEnd) + 1);
         call.push_back(Token{Token::Close, ")"});
-        tokens.erase(tokens.begin() + static_cast<long>(leftStart), tokens.begin() + static_cast<long>(rightEnd) + 1);
+        tokens.erase(tokens.begin() + static_cast<long>(leftStart),
+                     tokens.begin() + static_cast<long>(rightEnd) + 1);
         tokens.insert(tokens.begin() + static_cast<long>(leftStart), call.begin(), call.end());
         // Divisions inside the right operand come next.
         i = leftStart + comma;
@@ -500,6 +681,7 @@ void DivideAsOracle(Tokens& tokens)
 std::string OciTranslator::Translate(const std::string& statement, int& placeholders)
 {
     Tokens tokens = Tokenize(statement);
+    JoinOuterAsOracle(tokens);
     TranslateWords(tokens, placeholders);
     OrderNullsAsOracle(tokens);
     LimitRownum(tokens);

@@ -7,7 +7,8 @@
 //   - "ROWNUM < n", "ROWNUM <= n" and "ROWNUM = n" hold, and the SELECT they stand in (the whole
 //     query, or the parenthesised subquery) is limited to the rows Oracle lets through;
 //   - every ORDER BY term sorts NULL as Oracle does: last going up, first going down;
-//   - "a / b" becomes ora_div(a, b), Oracle's division of numbers (no integer division).
+//   - "a / b" becomes ora_div(a, b), Oracle's division of numbers (no integer division);
+//   - Oracle's outer joins, "x.k = y.k (+)", become LEFT JOINs on the marked conditions.
 // Used by OciDatabase and OciStandIn.
 #pragma once
 

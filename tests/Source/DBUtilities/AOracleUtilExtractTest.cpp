@@ -169,8 +169,9 @@ TEST_F(AOracleUtilExtractTest, DatabaseUsersComeFromTheCheckedViewWithTheLoginAs
 
 TEST_F(AOracleUtilExtractTest, MonitorCheckNamesTheMissingViews)
 {
-    const char* const views[] = {"V$DATAFILE", "V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
-                                 "V$SESSION",  "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
+    // V$DATAFILE and V$SESSION are in the stand-in's dictionary; the others are made here.
+    const char* const views[] = {"V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
+                                 "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
     for (const char* view : views)
     {
         CString sql;
@@ -196,6 +197,7 @@ TEST_F(AOracleUtilExtractTest, ProbesAndTheNamesTheyAccept)
 {
     AOracleConnection* c = connection.get();
     EXPECT_TRUE(util.CanSelectFrom(c, "sys.dba_rollback_segs")) << "empty but readable";
+    Sql("DROP TABLE sys.dba_jobs");
     EXPECT_FALSE(util.CanSelectFrom(c, "sys.dba_jobs")) << "no such view";
     EXPECT_FALSE(util.CanSelectFrom(nullptr, "sys.dba_users"));
     EXPECT_FALSE(util.CanReadDbaUsers(c)) << "readable but without a row";

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the stand-in OCI's data dictionary: every column of every view reads as sys.X and as
-// X, and every dictionary query of the Oracle tree, its nodes and its helpers (the texts of
-// tests/data/oci/tree-queries.txt, names filled in) prepares, executes and fetches on the empty
+// X, and every dictionary query of the Oracle tree, its nodes and its helpers
+// (tests/data/oci/tree-queries.txt) and of the Oracle object and administration forms
+// (tests/data/oci/form-queries.txt), names filled in, prepares, executes and fetches on the empty
 // dictionary through the client's entry points.
 #include "OciSessionTest.h"
 
@@ -72,6 +73,14 @@ TEST_F(OciDictionaryTest, EveryTreeQueryRunsOnTheEmptyDictionary)
 {
     const std::vector<Query> queries = ReadQueries("tree-queries.txt");
     ASSERT_GT(queries.size(), 150u);
+    for (const Query& query : queries)
+        EXPECT_EQ(Failures(query.text), std::vector<std::string>{}) << query.user << ": " << query.text;
+}
+
+TEST_F(OciDictionaryTest, EveryFormQueryRunsOnTheEmptyDictionary)
+{
+    const std::vector<Query> queries = ReadQueries("form-queries.txt");
+    ASSERT_GT(queries.size(), 100u);
     for (const Query& query : queries)
         EXPECT_EQ(Failures(query.text), std::vector<std::string>{}) << query.user << ": " << query.text;
 }

@@ -100,8 +100,8 @@ protected:
     void Prepare(Statement& s, const char* text)
     {
         c.HandleAlloc(env, reinterpret_cast<void**>(&s.stmt), OCI_HTYPE_STMT, 0, nullptr);
-        c.StmtPrepare(s.stmt, error, reinterpret_cast<const OraText*>(text), static_cast<ub4>(std::strlen(text)),
-                      OCI_NTV_SYNTAX, OCI_DEFAULT);
+        c.StmtPrepare(s.stmt, error, reinterpret_cast<const OraText*>(text),
+                      static_cast<ub4>(std::strlen(text)), OCI_NTV_SYNTAX, OCI_DEFAULT);
         OCIDefine* define = nullptr;
         if (std::strncmp(text, "SELECT", 6) == 0)
             c.DefineByPos(s.stmt, &define, error, 1, s.area, sizeof s.area, SQLT_STR, &s.indicator, nullptr,

@@ -31,6 +31,7 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
 {
     ASSERT_TRUE(standIn.Sql("INSERT INTO sys.v_$session(sid, \"serial#\", username) VALUES(1, 10, 'A'), "
                             "(2, 20, 'B'), (3, 30, NULL)"));
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_users(username, user_id) VALUES('A', 7)"));
     const struct
     {
         const char* query;
@@ -73,6 +74,15 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
         {"SELECT sid FROM v_$session WHERE ROWNUM < 1", {}, {}},
         {"SELECT sid FROM v_$session WHERE ROWNUM = 2", {}, {}},
         {"SELECT sid FROM v_$session WHERE ROWNUM <= 2 ORDER BY sid", {}, {"1", "2"}},
+        // Oracle's outer join: the marked table joins as a LEFT JOIN, on the marked conditions.
+        {"SELECT NVL(TO_CHAR(u.user_id), 'none') FROM all_users u, v_$session s "
+         "WHERE u.username (+) = s.username AND s.sid < 3 ORDER BY s.sid",
+         {},
+         {"7", "none"}},
+        {"SELECT COUNT(*) FROM v$session s, (SELECT username FROM all_users) u WHERE s.username = "
+         "u.username(+)",
+         {},
+         {"3"}},
         // An Oracle column name that SQLite takes for a keyword.
         {"SELECT COUNT(limit) FROM sys.dba_profiles", {}, {"0"}},
     };
