@@ -896,6 +896,7 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
     if (bDescribe)
         return OCI_SUCCESS;
     Record("statement " + stmt->text);
+    stmt->state = StmtHandle::Idle; // until it runs: a failed execute leaves nothing to fetch
     const std::optional<OciAnswer> answer = HeldAnswer(guard, stmt, svc, true);
     if (Broken(svchp, error))
         return OCI_ERROR;
