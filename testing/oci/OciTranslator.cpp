@@ -583,35 +583,40 @@ bool IsNamePart(const Tokens& tokens, size_t i)
            (tokens[i].kind == Token::Name || (tokens[i].kind == Token::Word && !IsKeyword(tokens[i])));
 }
 
+bool IsValue(const Token& token)
+{
+    return token.kind == Token::Number || token.kind == Token::Literal || token.kind == Token::Placeholder;
+}
+
+// The far end of the dotted name (owner.table.column) that token i is part of, walking with
+// `step` (PrevSolid towards its start, NextSolid towards its end).
+size_t DottedEnd(const Tokens& tokens, size_t i, size_t (*step)(const Tokens&, size_t))
+{
+    for (size_t dot = step(tokens, i); IsKind(tokens, dot, Token::Dot); dot = step(tokens, i))
+    {
+        const size_t part = step(tokens, dot);
+        if (!IsNamePart(tokens, part))
+            break;
+        i = part;
+    }
+    return i;
+}
+
 // The first token of the operand that ends at token i (a value, a dotted name, a call or a
 // group), kNone when it is none of these.
 size_t OperandStart(const Tokens& tokens, size_t i)
 {
-    size_t start = i;
-    if (tokens[i].kind == Token::Close)
-    {
-        start = MatchOpen(tokens, i);
-        if (start == kNone)
-            return kNone;
-        const size_t name = PrevSolid(tokens, start);
-        if (!IsNamePart(tokens, name) || tokens[name].kind != Token::Word)
-            return start;
-        start = name;
-    }
-    else if (tokens[i].kind == Token::Number || tokens[i].kind == Token::Literal ||
-             tokens[i].kind == Token::Placeholder)
+    if (IsValue(tokens[i]))
         return i;
-    else if (!IsNamePart(tokens, i))
+    if (tokens[i].kind != Token::Close)
+        return IsNamePart(tokens, i) ? DottedEnd(tokens, i, PrevSolid) : kNone;
+    const size_t open = MatchOpen(tokens, i);
+    if (open == kNone)
         return kNone;
-    for (size_t dot = PrevSolid(tokens, start); IsKind(tokens, dot, Token::Dot);)
-    {
-        const size_t part = PrevSolid(tokens, dot);
-        if (!IsNamePart(tokens, part))
-            break;
-        start = part;
-        dot = PrevSolid(tokens, part);
-    }
-    return start;
+    const size_t name = PrevSolid(tokens, open);
+    if (!IsNamePart(tokens, name) || tokens[name].kind != Token::Word)
+        return open;                           // a group
+    return DottedEnd(tokens, name, PrevSolid); // a call
 }
 
 // The last token of the operand that starts at token i (signs, then a value, a dotted name, a
@@ -624,23 +629,14 @@ size_t OperandEnd(const Tokens& tokens, size_t i)
         return kNone;
     if (tokens[i].kind == Token::Open)
         return MatchClose(tokens, i);
-    if (tokens[i].kind == Token::Number || tokens[i].kind == Token::Literal ||
-        tokens[i].kind == Token::Placeholder)
+    if (IsValue(tokens[i]))
         return i;
     if (!IsNamePart(tokens, i))
         return kNone;
-    size_t end = i;
-    for (size_t dot = NextSolid(tokens, end); IsKind(tokens, dot, Token::Dot);)
-    {
-        const size_t part = NextSolid(tokens, dot);
-        if (!IsNamePart(tokens, part))
-            break;
-        end = part;
-        dot = NextSolid(tokens, part);
-    }
+    const size_t end = DottedEnd(tokens, i, NextSolid);
     const size_t open = NextSolid(tokens, end);
     if (tokens[end].kind == Token::Word && IsKind(tokens, open, Token::Open))
-        return MatchClose(tokens, open);
+        return MatchClose(tokens, open); // a call
     return end;
 }
 

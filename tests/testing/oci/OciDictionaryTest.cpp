@@ -50,8 +50,8 @@ protected:
 TEST_F(OciDictionaryTest, EveryColumnOfEveryViewReadsAsSysXAndAsX)
 {
     const std::vector<CString> views =
-        standIn.Query("SELECT name FROM sys.sqlite_master WHERE type = 'table' ORDER BY name");
-    ASSERT_GT(views.size(), 60u);
+        standIn.Query("SELECT name FROM sys.sqlite_master WHERE type IN ('table', 'view') ORDER BY name");
+    ASSERT_GT(views.size(), 70u); // the v$ synonyms among them
     for (const CString& view : views)
     {
         CString sql;
