@@ -22,6 +22,8 @@ public:
 
     // Sends the statement (Instantiate); a failure is shown with the show-errors flag.
     AIngresCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // Bound to no statement yet: Instantiate binds and sends it.
+    AIngresCursor() = default;
     // Closes a statement that is still open (without showing errors).
     ~AIngresCursor() override;
 
