@@ -362,7 +362,6 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
     if (pGenerator == nullptr)
         return FALSE;
     AConnection* pConnection = pGenerator->GetConnection();
-    const int nKind = pConnection ? pConnection->GetKind() : DBKIND_NONE;
     AUtil util;
     AUtil::WorkerOptions options;
     if (m_pExtractRun != nullptr)
@@ -372,7 +371,7 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
         options.fnCancelRequested = [pApp] { return pApp && pApp->TakeCancelRequest(); };
         // As the result view's Stop does: the client's own cancel, sent again while the script
         // goes on (a cancel that reaches the server before the statement is lost).
-        options.fnCancel = [nKind, pConnection] { AUtil().CancelRunningStatement(nKind, pConnection); };
+        options.fnCancel = [pConnection] { AUtil().CancelRunningStatement(pConnection); };
         options.dwCancelRepeatMs = CMyGridView::kCancelRepeatMs;
     }
     CString script, error;
@@ -380,7 +379,7 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
         util.RunInWorker([pGenerator, &script] { script = pGenerator->GetCreateScript(); }, options, &error);
     if (nEnd == AUtil::kWorkerCancelled)
     {
-        util.ResetAfterCancel(nKind, pConnection);
+        util.ResetAfterCancel(pConnection);
         return FALSE;
     }
     if (nEnd == AUtil::kWorkerFailed)

@@ -185,14 +185,15 @@ public:
 
     // ---- Breaking a running statement off (AUtilCancel.cpp) ----
     // Asks the server to break off the statement that runs on the connection, from any thread
-    // while another waits in it, through the kind's own client cancel: PostgreSQL, MySQL
-    // (KILL QUERY on a session of its own), InterBase when its client can, Oracle (OCIBreak),
-    // SQL Server; DB2 and NORQ cancel pCursor, the statement's cursor (nothing without one).
-    // FALSE for the kinds that have no cancel (Velocis, Ingres, SAND) and without a connection.
-    BOOL CancelRunningStatement(int nKind, AConnection* pConnection, ACursor* pCursor = nullptr);
+    // while another waits in it, through the client's own cancel of the connection's kind:
+    // PostgreSQL, MySQL (KILL QUERY on a session of its own), InterBase when its client can,
+    // Oracle (OCIBreak), SQL Server; DB2 and NORQ cancel pCursor, the statement's cursor (nothing
+    // without one). FALSE for the kinds that have no cancel (Velocis, Ingres, SAND) and without a
+    // connection. The result view's Stop and the worker runs (the extract run's Cancel) use it.
+    BOOL CancelRunningStatement(AConnection* pConnection, ACursor* pCursor = nullptr);
     // After the broken-off statement has returned: an Oracle session is reset (OCIReset) and a
     // SQL Server cancel request taken back, so that the next statement runs.
-    void ResetAfterCancel(int nKind, AConnection* pConnection);
+    void ResetAfterCancel(AConnection* pConnection);
 
     // Shows the text in a notice balloon at the lower right corner of the work area for 4
     // seconds: 300 x 100 pixels with bLarge, else 150 x 50.
@@ -259,6 +260,12 @@ public:
     // driver libraries, SQL Server's without its single-row switch. Any other kind, and a null
     // connection, shows string 1606 "Invalid DB type." as an error box and gives null.
     ACursor* CreateCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // A new cursor of the connection's kind bound to no statement yet, for a caller that works on
+    // the statement through the cursor first (the result grid's row identity): Instantiate binds
+    // and opens it. The test factory is not asked. Any other kind, and a null connection, shows
+    // string 1606 as CreateCursor does and gives null. (The three-argument form with a null
+    // statement gives such a cursor too, unless the test factory answers.)
+    ACursor* CreateCursor(AConnection* pConnection);
     // Runs one statement that returns no rows on an Oracle or DB2 connection (no box shown).
     // FALSE when it failed, with the server's text in *pError when pError is given. Any other
     // kind, and a null connection, runs nothing and gives FALSE with an explaining text.

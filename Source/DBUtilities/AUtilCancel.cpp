@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtil's breaking off of a running statement through the client's own cancel,
-// shared by the result view's Stop and the worker runs (the extract run's Cancel).
+// shared by the result view's Stop (its kinds table) and the worker runs (the extract run's
+// Cancel).
 #include "DBUtilities/AUtil.h"
 
 #include "DBUtilities/ADB2Util.h"
@@ -11,8 +12,11 @@
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/APostgreSQLConnection.h"
 
-BOOL AUtil::CancelRunningStatement(int nKind, AConnection* pConnection, ACursor* pCursor)
+#include "Connection/AConnection.h"
+
+BOOL AUtil::CancelRunningStatement(AConnection* pConnection, ACursor* pCursor)
 {
+    const int nKind = pConnection ? pConnection->GetKind() : DBKIND_NONE;
     switch (nKind)
     {
     case DBKIND_POSTGRESQL:
@@ -67,14 +71,12 @@ BOOL AUtil::CancelRunningStatement(int nKind, AConnection* pConnection, ACursor*
     }
 }
 
-void AUtil::ResetAfterCancel(int nKind, AConnection* pConnection)
+void AUtil::ResetAfterCancel(AConnection* pConnection)
 {
     // A broken Oracle call leaves the session broken until it is reset, once the call returned.
-    if (nKind == DBKIND_ORACLE)
-        if (auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection))
-            pOracle->ResetAfterBreak();
+    if (auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection))
+        pOracle->ResetAfterBreak();
     // The SQL Server request is taken back so that it does not break off the next statement.
-    if (nKind == DBKIND_MSSQL)
-        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection))
-            pMSSQL->ClearCancelRequest();
+    if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection))
+        pMSSQL->ClearCancelRequest();
 }
