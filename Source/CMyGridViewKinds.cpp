@@ -69,7 +69,10 @@ public:
     }
 
     // ---- The stop: the client cancel the worker runs use too (AUtil) ----
-    static BOOL CancelThroughClient(CMyGridView& view) { return AUtil().CancelRunningStatement(view.m_pConnection); }
+    static BOOL CancelThroughClient(CMyGridView& view)
+    {
+        return AUtil().CancelRunningStatement(view.m_pConnection);
+    }
     static BOOL HasInterbaseCancel(AConnection* pConnection)
     {
         auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
