@@ -124,7 +124,7 @@ TEST_F(ATreeMySqlRootTest, ProjectFileNeverChoosesTheClientLibrary)
         parameters.Add(value);
     auto* pRoot = new ATreeMySqlRoot;
     pRoot->InitializeClass(&parameters);
-    ASSERT_TRUE(pRoot->HasParameters());
+    ASSERT_TRUE(pRoot->HasStoredParameters());
     EXPECT_EQ(pRoot->GetReconnectLibraryPath(), "");
     ASSERT_TRUE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()))
         << FirstBox();
@@ -150,7 +150,7 @@ TEST(ATreeMySqlRootLabelTest, LabelDefaultsWithoutWorkBar)
     ATreeMySqlRoot full(&host, &port, &user, &empty, &database, &empty);
     EXPECT_EQ(full.BuildLabel(), "MySQL Server : db1:3307 - root at test");
     ATreeMySqlRoot none;
-    EXPECT_FALSE(none.HasParameters());
+    EXPECT_FALSE(none.HasStoredParameters());
     EXPECT_EQ(none.GetElementType(), 300);
     EXPECT_EQ(none.GetMultiSelectCommands(), 1540);
     CResourceManager::Instance().RemoveAllFolders();
