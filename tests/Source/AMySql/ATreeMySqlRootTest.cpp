@@ -174,3 +174,23 @@ TEST_F(ATreeMySqlRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutputLine
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     ExpectDisconnectCommandRemoves(pRoot);
 }
+
+TEST_F(ATreeMySqlRootTest, CloneSelectsItsDatabaseOnTheSharedConnectionAndNeverClosesIt)
+{
+    const CString host = Host(), port = Port(), user = User(), password = Password(), library = "";
+    ATreeElement* pRoot = WorkBar()->InsertNewMySqlRoot(&host, &port, &user, &password, &database, &library);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pClone = pRoot->Clone(WorkBar()->GetProjectElement(), pRoot->GetConnection());
+    ASSERT_NE(pClone, nullptr);
+    ASSERT_NE(pClone->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pClone, pClone->GetTreeItem());
+    EXPECT_TRUE(pClone->IsClone());
+    EXPECT_EQ(pClone->GetConnection(), pRoot->GetConnection());
+    EXPECT_EQ(CurrentDatabase(pClone->GetConnection()), database.GetString());
+    EXPECT_EQ(pClone->GetConnectionInfo3(), database);
+    pClone->Disconnect();
+    ASSERT_NE(pRoot->GetConnection(), nullptr);
+    EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString())
+        << "the shared connection stays open";
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
