@@ -197,6 +197,43 @@ BOOL AfxRenderWindowToBitmap(CWnd* pWnd, CBitmap& bitmap, BOOL bClientArea)
         });
 }
 
+BOOL AfxTestReadPng(LPCTSTR lpszPath, AFX_RENDERED_WINDOW& image)
+{
+    image = AFX_RENDERED_WINDOW();
+    QImage file;
+    if (!lpszPath || !file.load(QString::fromUtf8(lpszPath), "PNG"))
+        return FALSE;
+    const QImage rgb = file.convertToFormat(QImage::Format_RGB32);
+    image.cx = rgb.width();
+    image.cy = rgb.height();
+    image.pixels.resize(static_cast<size_t>(image.cx) * image.cy);
+    for (int y = 0; y < image.cy; ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < image.cx; ++x)
+            image.pixels[static_cast<size_t>(y) * image.cx + x] = RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+    }
+    return TRUE;
+}
+
+BOOL AfxTestWritePng(LPCTSTR lpszPath, const AFX_RENDERED_WINDOW& image)
+{
+    if (!lpszPath || image.cx <= 0 || image.cy <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.cx) * image.cy)
+        return FALSE;
+    QImage rgb(image.cx, image.cy, QImage::Format_RGB32);
+    for (int y = 0; y < image.cy; ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(rgb.scanLine(y));
+        for (int x = 0; x < image.cx; ++x)
+        {
+            const COLORREF c = image.pixels[static_cast<size_t>(y) * image.cx + x];
+            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    return rgb.save(QString::fromUtf8(lpszPath), "PNG") ? TRUE : FALSE;
+}
+
 void AfxPumpTestEvents(DWORD dwMilliseconds)
 {
     CallOnUiThread([&] { runFor(static_cast<int>(std::min<DWORD>(dwMilliseconds, 0x7FFFFFFF))); });
