@@ -99,10 +99,12 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
         }
         {
             CFontSelector font(&m_Font, pDC);
-            CRect rect = bRight ? CRect(m_nLeft + m_nTickSize, y - size.cy / 2, m_nLeft + size.cx + m_nTickSize,
-                                        y + size.cy / 2)
-                                : CRect(m_nLeft - size.cx - m_nTickSize, y - size.cy / 2, m_nLeft - m_nTickSize,
-                                        y + size.cy / 2);
+            // Centred on the row; an odd height keeps its last line of pixels.
+            const int nTopRow = y - size.cy / 2;
+            CRect rect = bRight ? CRect(m_nLeft + m_nTickSize, nTopRow, m_nLeft + size.cx + m_nTickSize,
+                                        nTopRow + size.cy)
+                                : CRect(m_nLeft - size.cx - m_nTickSize, nTopRow, m_nLeft - m_nTickSize,
+                                        nTopRow + size.cy);
             pDC->DrawText(strLabel, &rect, bRight ? DT_LEFT : DT_RIGHT);
         }
         CPenSelector grid(m_crGridColor, 1, pDC, m_nGridStyle);
@@ -167,7 +169,8 @@ void CXGraphAxis::DrawXAxis(CXGraphDC* pDC)
         }
         {
             CFontSelector font(&m_Font, pDC);
-            CRect rect(x - size.cx / 2, m_nTop + m_nTickSize, x + size.cx / 2, m_nTop + m_nTickSize + size.cy);
+            // Centred on the column; an odd width keeps its last column of pixels.
+            CRect rect(x - size.cx / 2, m_nTop + m_nTickSize, x - size.cx / 2 + size.cx, m_nTop + m_nTickSize + size.cy);
             pDC->DrawText(strLabel, &rect, DT_CENTER);
         }
         CPenSelector grid(m_crGridColor, 1, pDC, m_nGridStyle);

@@ -40,7 +40,7 @@ TEST_F(CXGraphDataNotationTest, TheBoxStandsAboveItsPointAndFollowsItAfterAZoom)
     const CRect box = notation.GetRect();
     EXPECT_EQ(box.TopLeft(), CPoint(x, y - 20));
     EXPECT_GT(box.Width(), 60) << "measured to its text";
-    EXPECT_GE(box.Height(), 13);
+    EXPECT_GE(box.Height(), 12) << "a line of the 12-pixel font";
     const AFX_RENDERED_WINDOW pixels = canvas.Pixels();
     EXPECT_EQ(pixels.At(box.left - 1, box.top - 1), RGB(0, 0, 0)) << "the black frame";
     EXPECT_GT(pixels.Count(RGB(255, 255, 255), box.left, box.top, box.right, box.bottom), box.Width() * 4);

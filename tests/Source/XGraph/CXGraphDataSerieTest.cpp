@@ -112,7 +112,9 @@ TEST_F(CXGraphDataSerieTest, MovingAveragesOfSmallSeries)
          {10, 20, 80.0 / 3, 110.0 / 3}},
         {"triangular", &CXGraphDataSerie::TriangularMovingAverage, {10, 20, 30, 40, 50}, 3, {10, 20, 25, 30, 40}},
         {"triangular, uneven", &CXGraphDataSerie::TriangularMovingAverage, {0, 0, 0, 60, 0}, 3, {0, 0, 0, 15, 30}},
-        {"sine weighted", &CXGraphDataSerie::SineWeightedMovingAverage, {10, 20, 30, 40}, 3, {10, 20, 25, 30}},
+        // b = pi / 4: weights sin(b) = 0.707 and sin(2b) = 1 for two points, sin(3b) = sin(b) for three.
+        {"sine weighted", &CXGraphDataSerie::SineWeightedMovingAverage, {10, 20, 30, 40}, 3,
+         {10, 20, (30 + 20 * std::sqrt(0.5)) / (1 + std::sqrt(0.5)), 30}},
         {"sine weighted, one spike", &CXGraphDataSerie::SineWeightedMovingAverage, {0, 0, 0, 10}, 3,
          {0, 0, 0, 10 * std::sin(3.14159265358979 * 3 / 4) / (1 + std::sqrt(2.0))}},
     };

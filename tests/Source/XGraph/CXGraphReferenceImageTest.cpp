@@ -45,7 +45,7 @@ TEST_F(CXGraphReferenceImageTest, ATimeAxisWithGrid)
     pX->SetDisplayFmt("%H:%M:%S");
     pX->SetShowMarker(FALSE);
     pX->SetLabel("Time");
-    PlaceAxes(chart, CRect(20, 20, 460, 160));
+    PlaceAxes(chart, CRect(40, 20, 460, 160));
     ChartSurface canvas(480, 200);
     canvas.dc().FillSolidRect(&chart.GetInnerRect(), chart.GetInnerColor());
     pX->Draw(&canvas.dc());
