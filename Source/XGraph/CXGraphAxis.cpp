@@ -326,16 +326,6 @@ CRect CXGraphAxis::PlotRect() const
     return m_pGraph ? m_pGraph->GetInnerRect() : m_clChart;
 }
 
-int CXGraphAxis::Mapping::ToPixel(double v) const
-{
-    if (!bValid)
-        return static_cast<int>(fOrigin);
-    const double fPixel = bUp ? fOrigin - fScale * (v - fMin) : fOrigin + (v - fMin) * fScale;
-    // Far outside the plot a pixel only has to stay a pixel far outside it.
-    constexpr double kFar = 1 << 30;
-    return static_cast<int>(std::clamp(fPixel, -kFar, kFar));
-}
-
 CXGraphAxis::Mapping CXGraphAxis::GetMapping() const
 {
     const CRect plot = PlotRect();

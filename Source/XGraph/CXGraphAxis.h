@@ -68,7 +68,15 @@ public:
         double fScale = 0;      // pixels per unit: pixel extent / range
         bool bUp = false;       // y axes count upwards from the bottom
         bool bValid = false;    // FALSE: every value maps to the origin
-        int ToPixel(double v) const;
+        int ToPixel(double v) const
+        {
+            if (!bValid)
+                return static_cast<int>(fOrigin);
+            const double fPixel = bUp ? fOrigin - fScale * (v - fMin) : fOrigin + (v - fMin) * fScale;
+            // Far outside the plot a pixel only has to stay a pixel far outside it (and an int).
+            constexpr double kFar = 1 << 30;
+            return static_cast<int>(fPixel < -kFar ? -kFar : fPixel > kFar ? kFar : fPixel);
+        }
     };
     Mapping GetMapping() const;
     // Sets *pIndex to the point of curve nCurve nearest fX along this x axis: from a guess by the

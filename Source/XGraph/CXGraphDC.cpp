@@ -136,14 +136,30 @@ void CXGraphDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor)
     CDC::FillSolidRect(x, y, cx, cy, crColor);
 }
 
+namespace
+{
+// Runs the CDC operation on a scaled copy of the points.
+template <class Draw> BOOL OnScaledCopy(CXGraphDC& dc, const POINT* lpPoints, int nCount, Draw draw)
+{
+    std::vector<POINT> scaled(lpPoints, lpPoints + nCount);
+    for (POINT& point : scaled)
+        dc.ScalePoint(&point);
+    return draw(scaled.data());
+}
+} // namespace
+
 BOOL CXGraphDC::Polygon(const POINT* lpPoints, int nCount)
 {
     if (!m_bPrinting || !lpPoints || nCount <= 0)
         return CDC::Polygon(lpPoints, nCount);
-    std::vector<POINT> scaled(lpPoints, lpPoints + nCount);
-    for (POINT& point : scaled)
-        ScalePoint(&point);
-    return CDC::Polygon(scaled.data(), nCount);
+    return OnScaledCopy(*this, lpPoints, nCount, [&](const POINT* p) { return CDC::Polygon(p, nCount); });
+}
+
+BOOL CXGraphDC::Polyline(const POINT* lpPoints, int nCount)
+{
+    if (!m_bPrinting || !lpPoints || nCount <= 0)
+        return CDC::Polyline(lpPoints, nCount);
+    return OnScaledCopy(*this, lpPoints, nCount, [&](const POINT* p) { return CDC::Polyline(p, nCount); });
 }
 
 int CXGraphDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)

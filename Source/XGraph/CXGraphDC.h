@@ -26,8 +26,8 @@ public:
     void ScalePoint(LPPOINT lpPoint);
     void Scale(int& x, int& y);
 
-    // The CDC operations, on scaled coordinates while printing, else unchanged. Polygon scales a
-    // copy of the points; FillSolidRect's width and height scale like coordinates.
+    // The CDC operations, on scaled coordinates while printing, else unchanged. Polygon and
+    // Polyline scale a copy of the points; FillSolidRect's width and height scale like coordinates.
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
@@ -39,6 +39,7 @@ public:
     void FillSolidRect(LPCRECT lpRect, COLORREF crColor);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor);
     BOOL Polygon(const POINT* lpPoints, int nCount);
+    BOOL Polyline(const POINT* lpPoints, int nCount);
     // While printing a DT_CALCRECT call scales the caller's rectangle itself (so what it measures
     // comes back in device units) and any other call a copy of it.
     using CDC::DrawText;

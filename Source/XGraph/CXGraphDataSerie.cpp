@@ -113,40 +113,49 @@ void CXGraphDataSerie::Draw(CXGraphDC* pDC)
     auto dot = [&](const CPoint& p) { pDC->Ellipse(p.x - w, p.y - w, p.x + w, p.y + w); };
 
     const CPoint first(mapX.ToPixel(m_pData[0].fXVal), mapY.ToPixel(m_pData[0].fYVal));
-    std::vector<POINT> fill;
-    if (m_bFillBeneath)
-        fill.push_back(first);
-    if (m_nType == 0)
-        pDC->MoveTo(first);
-    else
+    // The line goes out as one polyline: the same pixels as a line to each point in turn, with its
+    // dashes running on across the points.
+    std::vector<POINT>& line = m_Polyline;
+    line.clear();
+    line.push_back(first);
+    if (m_nType != 0)
         dot(first);
     CPoint last = first;
+    const auto inPlot = [&plot](const CPoint& p)
+    { return p.x >= plot.left && p.x < plot.right && p.y >= plot.top && p.y < plot.bottom; };
+    bool bLastInPlot = inPlot(first);
     for (long i = 1; i < m_nCount; ++i)
     {
         const CPoint p(mapX.ToPixel(m_pData[i].fXVal), mapY.ToPixel(m_pData[i].fYVal));
         // Points that share a pixel column cost nothing, so long series draw in plot-width time.
         if (p.x == last.x)
             continue;
-        if (plot.PtInRect(p) || plot.PtInRect(last))
+        const bool bInPlot = inPlot(p);
+        if (bInPlot || bLastInPlot)
             m_Segments.push_back({last.x, last.y, p.x, p.y});
-        if (m_nType == 0)
-            pDC->LineTo(p);
-        else
+        line.push_back(p);
+        if (m_nType != 0)
             dot(p);
-        if (m_bFillBeneath)
-            fill.push_back(p);
         last = p;
+        bLastInPlot = bInPlot;
+    }
+    if (m_nType == 0)
+    {
+        if (line.size() > 1)
+            pDC->Polyline(line.data(), static_cast<int>(line.size()));
+        pDC->MoveTo(last);
     }
     if (!m_bFillBeneath)
         return;
-    fill.push_back(CPoint(last.x, plot.bottom));
-    fill.push_back(CPoint(first.x, plot.bottom));
+    // The area beneath: the drawn points closed along the plot's bottom edge.
+    line.push_back(CPoint(last.x, plot.bottom));
+    line.push_back(CPoint(first.x, plot.bottom));
     const int nOldMode = pDC->SetBkMode(m_bFillTransparent ? TRANSPARENT : OPAQUE);
     {
         const bool bSolid = m_nFillStyle < HS_HORIZONTAL || m_nFillStyle > HS_DIAGCROSS;
         std::unique_ptr<CBrushSelector> brush = bSolid ? std::make_unique<CBrushSelector>(crColor, pDC)
                                                        : std::make_unique<CBrushSelector>(crColor, m_nFillStyle, pDC);
-        pDC->Polygon(fill.data(), static_cast<int>(fill.size()));
+        pDC->Polygon(line.data(), static_cast<int>(line.size()));
     }
     pDC->SetBkMode(nOldMode);
 }

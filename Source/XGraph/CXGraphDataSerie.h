@@ -122,5 +122,6 @@ private:
     CString m_cLabel;
     int m_nType = 0;           // 0 polyline, 1 dots
     std::vector<Segment> m_Segments;
+    std::vector<POINT> m_Polyline; // the drawn points of the last Draw, kept for its room
     CPolynomial m_Polynomial;
 };
