@@ -10,9 +10,9 @@ CAutoFont::CAutoFont(LPCTSTR lpszFaceName, int nHeight, int nWeight, BOOL bUnder
 BOOL CAutoFont::CreateChartFont(CFont& font, LPCTSTR lpszFaceName, int nHeight, int nWeight, BOOL bUnderline)
 {
     font.DeleteObject();
-    return font.CreateFont(nHeight, 0, 0, 0, nWeight, FALSE, bUnderline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
-                           lpszFaceName);
+    return font.CreateFont(nHeight, 0, 0, 0, nWeight, FALSE, bUnderline ? TRUE : FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, ANTIALIASED_QUALITY,
+                           DEFAULT_PITCH, lpszFaceName);
 }
 
 void CAutoFont::CopyFont(CFont& font, const CFont& source)

@@ -16,7 +16,8 @@ const COLORREF kCurveColors[12] = {0x000080, 0x0000FF, 0x008080, 0x00FFFF, 0x008
                                    0x808000, 0xFFFF00, 0x800000, 0xFF0000, 0x800080, 0xFF00FF};
 
 // Grows the extent (fMin, fMax) by the finite values of one coordinate.
-template <class Value> void Widen(const TDataPoint* pValues, long nCount, double& fMin, double& fMax, Value value)
+template <class Value>
+void Widen(const TDataPoint* pValues, long nCount, double& fMin, double& fMax, Value value)
 {
     for (long i = 0; i < nCount; ++i)
     {
@@ -61,8 +62,8 @@ CXGraphDataSerie* CXGraph::SetData(const TDataPoint* pValues, long nCount, int n
     if (nCurve < 0 || nCurve > GetCurveCount() || nXAxis < 0 || nXAxis > GetXAxisCount() || nYAxis < 0 ||
         nYAxis > GetYAxisCount())
     {
-        TRACE("CXGraph::SetData: curve %d, x axis %d or y axis %d lies beyond the chart's counts\n", nCurve, nXAxis,
-              nYAxis);
+        TRACE("CXGraph::SetData: curve %d, x axis %d or y axis %d lies beyond the chart's counts\n", nCurve,
+              nXAxis, nYAxis);
         return nullptr;
     }
     if (nCurve == GetCurveCount())

@@ -107,8 +107,8 @@ private:
     bool m_bShowLegend = true;
     int m_nLegendAlignment = 1; // 0 legend at the left, 1 at the right
     bool m_bSnapCursor = true;
-    int m_nSnapRange = 10;      // snap tolerance in pixels
-    CRect m_clInnerRect;        // the plot rectangle
+    int m_nSnapRange = 10; // snap tolerance in pixels
+    CRect m_clInnerRect;   // the plot rectangle
     CString m_strTitle;
     CXGraphLabel m_CursorLabel;
     std::deque<CXGraphDataSerie> m_Curves;

@@ -25,11 +25,11 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr double kEpoch = 25569.0;
 
 // The time steps in seconds, from nothing to twenty years.
-const double kTimeSteps[] = {0,        1,        2,         5,         10,        15,        20,
-                             30,       60,       120,       300,       600,       900,       1800,
-                             3600,     7200,     14400,     28800,     36000,     43200,     86400,
-                             172800,   345600,   604800,    1209600,   2419200,   4838400,   7257600,
-                             15724800, 31449600, 62899200,  157248000, 314496000, 628992000, 1572480000};
+const double kTimeSteps[] = {0,        1,        2,        5,         10,        15,        20,
+                             30,       60,       120,      300,       600,       900,       1800,
+                             3600,     7200,     14400,    28800,     36000,     43200,     86400,
+                             172800,   345600,   604800,   1209600,   2419200,   4838400,   7257600,
+                             15724800, 31449600, 62899200, 157248000, 314496000, 628992000, 1572480000};
 
 // Whole seconds from the epoch, counted downwards for times before it; a value a hair below a
 // whole second (the double of a COleDateTime) counts as that second.
@@ -53,8 +53,8 @@ double AlignTimeDown(double fDays, long long nStep)
 CXGraphAxis::CXGraphAxis() : CXGraphAxis(xAxis) {}
 
 CXGraphAxis::CXGraphAxis(EAxisKind kind)
-    : m_fCurMin(DBL_MAX), m_fCurMax(-DBL_MAX), m_fMin(DBL_MAX), m_fMax(-DBL_MAX), m_AxisKind(kind), m_cLabel(" "),
-      m_cDisplayFmt("%5.1f")
+    : m_fCurMin(DBL_MAX), m_fCurMax(-DBL_MAX), m_fMin(DBL_MAX), m_fMax(-DBL_MAX), m_AxisKind(kind),
+      m_cLabel(" "), m_cDisplayFmt("%5.1f")
 {
     CAutoFont::CreateChartFont(m_Font, "Arial", 13, FW_NORMAL);
     CAutoFont::CreateChartFont(m_TitleFont, "Arial", 14, FW_BOLD);
@@ -166,7 +166,8 @@ void CXGraphAxis::GetCurrentRange(double* pfMin, double* pfMax) const
 
 BOOL CXGraphAxis::HasValidRange() const
 {
-    return std::isfinite(m_fMin) && std::isfinite(m_fMax) && m_fMin < m_fMax && std::isfinite(m_fMax - m_fMin);
+    return std::isfinite(m_fMin) && std::isfinite(m_fMax) && m_fMin < m_fMax &&
+           std::isfinite(m_fMax - m_fMin);
 }
 
 void CXGraphAxis::ApplyFormatRule()

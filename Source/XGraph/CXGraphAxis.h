@@ -65,9 +65,9 @@ public:
     {
         double fOrigin = 0; // the plot's left (x) or bottom (y) edge
         double fMin = 0;
-        double fScale = 0;      // pixels per unit: pixel extent / range
-        bool bUp = false;       // y axes count upwards from the bottom
-        bool bValid = false;    // FALSE: every value maps to the origin
+        double fScale = 0;   // pixels per unit: pixel extent / range
+        bool bUp = false;    // y axes count upwards from the bottom
+        bool bValid = false; // FALSE: every value maps to the origin
         int ToPixel(double v) const
         {
             if (!bValid)
@@ -168,19 +168,19 @@ private:
     void DrawXAxis(CXGraphDC* pDC);
     void DrawArrow(CXGraphDC* pDC, int x, int y);
 
-    double m_fCurMin;         // data extent (what Reset returns to)
+    double m_fCurMin; // data extent (what Reset returns to)
     double m_fCurMax;
-    double m_fMin;            // displayed range
+    double m_fMin; // displayed range
     double m_fMax;
-    double m_fStep = 0.1;     // tick step (days on a time axis)
-    double m_fEndSpace = 0;   // room kept at the far end of the axis (arrow, title)
+    double m_fStep = 0.1;      // tick step (days on a time axis)
+    double m_fEndSpace = 0;    // room kept at the far end of the axis (arrow, title)
     double m_fMarkerSpace = 0; // room taken by the curve-marker block
-    double m_fRange = 1.0;    // the last computed m_fMax - m_fMin
-    int m_nTop = 0;           // row of the axis line (x axis) or of its bottom end (y axis)
-    int m_nLeft = 0;          // column of the axis line (y axis) or of its left end (x axis)
-    int m_nPixelExtent = 1;   // pixels from the first to the last tick drawn
-    CRect m_clChart;          // the chart's inner rectangle
-    CFont m_Font;             // tick labels
+    double m_fRange = 1.0;     // the last computed m_fMax - m_fMin
+    int m_nTop = 0;            // row of the axis line (x axis) or of its bottom end (y axis)
+    int m_nLeft = 0;           // column of the axis line (y axis) or of its left end (x axis)
+    int m_nPixelExtent = 1;    // pixels from the first to the last tick drawn
+    CRect m_clChart;           // the chart's inner rectangle
+    CFont m_Font;              // tick labels
     CFont m_TitleFont;
     EAxisKind m_AxisKind = xAxis;
     int m_Placement = apAutomatic;
@@ -188,11 +188,11 @@ private:
     bool m_bDateTime = false;
     bool m_bShowGrid = true;
     bool m_bAutoScale = true;
-    CString m_cLabel;             // title
-    CString m_cDisplayFmt;        // printf format, or COleDateTime format on a time axis
+    CString m_cLabel;      // title
+    CString m_cDisplayFmt; // printf format, or COleDateTime format on a time axis
     int m_nArrowSize = 5;
     int m_nMarkerSize = 10;
-    int m_nTickSize = 5;          // tick length and label gap
+    int m_nTickSize = 5; // tick length and label gap
     COLORREF m_crGridColor = RGB(150, 150, 150);
-    int m_nGridStyle = 2;         // PS_DOT
+    int m_nGridStyle = 2; // PS_DOT
 };

@@ -63,7 +63,8 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
 {
     const CRect plot = PlotRect();
     const BOOL bMono = pDC->IsMonochrome();
-    const COLORREF crBack = bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
+    const COLORREF crBack =
+        bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
     m_fEndSpace = 2 * m_nArrowSize;
     m_fMarkerSpace = DrawCurveMarkers(pDC, false);
     const CSize title = GetTitleSize(pDC);
@@ -83,8 +84,9 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
     if (!m_cLabel.IsEmpty())
     {
         CFontSelector font(&m_TitleFont, pDC);
-        CRect rect = bRight ? CRect(m_nLeft + m_nTickSize, nTop, m_nLeft + title.cx + m_nTickSize, nTop + title.cy)
-                            : CRect(m_nLeft - title.cx - m_nTickSize, nTop, m_nLeft - m_nTickSize, nTop + title.cy);
+        CRect rect =
+            bRight ? CRect(m_nLeft + m_nTickSize, nTop, m_nLeft + title.cx + m_nTickSize, nTop + title.cy)
+                   : CRect(m_nLeft - title.cx - m_nTickSize, nTop, m_nLeft - m_nTickSize, nTop + title.cy);
         pDC->DrawText(m_cLabel, &rect, bRight ? DT_LEFT : DT_RIGHT);
     }
     for (int i = 0; i < nTicks; ++i)
@@ -135,7 +137,8 @@ void CXGraphAxis::DrawXAxis(CXGraphDC* pDC)
 {
     const CRect plot = PlotRect();
     const BOOL bMono = pDC->IsMonochrome();
-    const COLORREF crBack = bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
+    const COLORREF crBack =
+        bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
     m_fEndSpace = 4 * m_nArrowSize;
     m_fMarkerSpace = DrawCurveMarkers(pDC, false);
     const CSize title = GetTitleSize(pDC);
@@ -170,7 +173,8 @@ void CXGraphAxis::DrawXAxis(CXGraphDC* pDC)
         {
             CFontSelector font(&m_Font, pDC);
             // Centred on the column; an odd width keeps its last column of pixels.
-            CRect rect(x - size.cx / 2, m_nTop + m_nTickSize, x - size.cx / 2 + size.cx, m_nTop + m_nTickSize + size.cy);
+            CRect rect(x - size.cx / 2, m_nTop + m_nTickSize, x - size.cx / 2 + size.cx,
+                       m_nTop + m_nTickSize + size.cy);
             pDC->DrawText(strLabel, &rect, DT_CENTER);
         }
         CPenSelector grid(m_crGridColor, 1, pDC, m_nGridStyle);
@@ -225,7 +229,8 @@ int CXGraphAxis::DrawCurveMarkers(CXGraphDC* pDC, bool bDraw)
         const int nMarker = bSymbol ? pCurve->GetMarker() : i;
         if (m_AxisKind == yAxis)
         {
-            const int x = m_Placement == apRight ? m_nLeft - nSize / 2 + nColumn : m_nLeft - nSize / 2 - nColumn;
+            const int x =
+                m_Placement == apRight ? m_nLeft - nSize / 2 + nColumn : m_nLeft - nSize / 2 - nColumn;
             if (bDraw)
                 DrawMarker(pDC, x, m_clChart.top + nRow, nMarker, nSize, pCurve->GetColor(), bSymbol);
             if (++nPlaced % 3 == 0)
@@ -239,8 +244,8 @@ int CXGraphAxis::DrawCurveMarkers(CXGraphDC* pDC, bool bDraw)
         else
         {
             if (bDraw)
-                DrawMarker(pDC, plot.right - nColumn, m_nTop - nSize / 2 + nRow, nMarker, nSize, pCurve->GetColor(),
-                           bSymbol);
+                DrawMarker(pDC, plot.right - nColumn, m_nTop - nSize / 2 + nRow, nMarker, nSize,
+                           pCurve->GetColor(), bSymbol);
             if (++nPlaced % 2 == 0)
             {
                 nColumn += nSize;
@@ -255,14 +260,16 @@ int CXGraphAxis::DrawCurveMarkers(CXGraphDC* pDC, bool bDraw)
     return nColumn + (nPlaced % 2 != 0 ? nSize : 0);
 }
 
-void CXGraphAxis::DrawMarker(CXGraphDC* pDC, int x, int y, int nIndex, int nSize, COLORREF crColor, BOOL bSymbol)
+void CXGraphAxis::DrawMarker(CXGraphDC* pDC, int x, int y, int nIndex, int nSize, COLORREF crColor,
+                             BOOL bSymbol)
 {
     const BOOL bMono = pDC->IsMonochrome();
     if (bSymbol)
     {
         if (nIndex < 0 || nIndex > 7)
             return;
-        const XGRAPH_MARKER_PROC pfnMarker = m_pGraph ? m_pGraph->GetMarkerProc(nIndex) : g_XGraphMarkers[nIndex];
+        const XGRAPH_MARKER_PROC pfnMarker =
+            m_pGraph ? m_pGraph->GetMarkerProc(nIndex) : g_XGraphMarkers[nIndex];
         pfnMarker(x, y, nSize, crColor, 0, pDC);
         return;
     }

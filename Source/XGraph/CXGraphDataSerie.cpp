@@ -153,8 +153,9 @@ void CXGraphDataSerie::Draw(CXGraphDC* pDC)
     const int nOldMode = pDC->SetBkMode(m_bFillTransparent ? TRANSPARENT : OPAQUE);
     {
         const bool bSolid = m_nFillStyle < HS_HORIZONTAL || m_nFillStyle > HS_DIAGCROSS;
-        std::unique_ptr<CBrushSelector> brush = bSolid ? std::make_unique<CBrushSelector>(crColor, pDC)
-                                                       : std::make_unique<CBrushSelector>(crColor, m_nFillStyle, pDC);
+        std::unique_ptr<CBrushSelector> brush =
+            bSolid ? std::make_unique<CBrushSelector>(crColor, pDC)
+                   : std::make_unique<CBrushSelector>(crColor, m_nFillStyle, pDC);
         pDC->Polygon(line.data(), static_cast<int>(line.size()));
     }
     pDC->SetBkMode(nOldMode);
@@ -182,6 +183,7 @@ void CXGraphDataSerie::DrawMarker(CXGraphDC* pDC)
     {
         const int x = mapX.ToPixel(m_pData[i].fXVal);
         const int y = mapY.ToPixel(m_pData[i].fYVal);
-        pYAxis->DrawMarker(pDC, x - nHalf, y - nHalf, bSymbol ? m_nMarker : m_nIndex, m_nMarkerSize, crColor, bSymbol);
+        pYAxis->DrawMarker(pDC, x - nHalf, y - nHalf, bSymbol ? m_nMarker : m_nIndex, m_nMarkerSize, crColor,
+                           bSymbol);
     }
 }

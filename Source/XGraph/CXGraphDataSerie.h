@@ -108,19 +108,19 @@ private:
     long m_nCount = 0;
     int m_nXAxis = 0;
     int m_nYAxis = 0;
-    int m_nIndex = 0;          // its own index in the chart
-    int m_nLineSize = 1;       // pen width
-    int m_nFillStyle = 6;      // 0..5 HS_HORIZONTAL .. HS_DIAGCROSS, 6 solid
-    int m_nMarkerType = 0;     // 0 numbered markers, 1 symbol markers
-    int m_nMarker = 0;         // symbol 0..7
+    int m_nIndex = 0;      // its own index in the chart
+    int m_nLineSize = 1;   // pen width
+    int m_nFillStyle = 6;  // 0..5 HS_HORIZONTAL .. HS_DIAGCROSS, 6 solid
+    int m_nMarkerType = 0; // 0 numbered markers, 1 symbol markers
+    int m_nMarker = 0;     // symbol 0..7
     int m_nMarkerSize = 10;
-    int m_nLineStyle = 0;      // PS_SOLID ... PS_DASHDOTDOT
+    int m_nLineStyle = 0;       // PS_SOLID ... PS_DASHDOTDOT
     bool m_bAutoDelete = false; // the curve owns m_pData
     bool m_bShowMarker = false;
     bool m_bFillBeneath = false;
     bool m_bFillTransparent = true;
     CString m_cLabel;
-    int m_nType = 0;           // 0 polyline, 1 dots
+    int m_nType = 0; // 0 polyline, 1 dots
     std::vector<Segment> m_Segments;
     std::vector<POINT> m_Polyline; // the drawn points of the last Draw, kept for its room
     CPolynomial m_Polynomial;

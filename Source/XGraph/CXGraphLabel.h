@@ -58,13 +58,13 @@ public:
     AEdit& GetEditor() { return m_Edit; }
 
 private:
-    CString m_cText;          // may hold line breaks
-    AEdit m_Edit;             // in-place editor
+    CString m_cText; // may hold line breaks
+    AEdit m_Edit;    // in-place editor
     CFont m_Font;
     COLORREF m_crBkColor;
     COLORREF m_crTextColor = 0;
     bool m_bBorder = true;
     bool m_bTransparent = false;
-    UINT m_nAlignment = 0;    // text format: 0 left, 1 centred, 2 right
-    int m_nCurve = -1;        // the curve pointed to, -1 none
+    UINT m_nAlignment = 0; // text format: 0 left, 1 centred, 2 right
+    int m_nCurve = -1;     // the curve pointed to, -1 none
 };

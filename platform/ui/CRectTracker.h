@@ -52,9 +52,9 @@ public:
     CRectTracker(LPCRECT lpSrcRect, UINT nStyle);
     virtual ~CRectTracker() = default;
 
-    UINT m_nStyle = 0;    // StyleFlags
-    CRect m_rect;         // the rectangle, in the client coordinates of the tracking window
-    CSize m_sizeMin;      // the smallest width and height the tracking loop leaves
+    UINT m_nStyle = 0; // StyleFlags
+    CRect m_rect;      // the rectangle, in the client coordinates of the tracking window
+    CSize m_sizeMin;   // the smallest width and height the tracking loop leaves
     int m_nHandleSize = 4;
 
     // Draws the border and the handles of the style on pDC (black; the DC is left as found).

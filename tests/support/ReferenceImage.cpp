@@ -39,7 +39,8 @@ std::string FailurePath(const std::string& strReference, const char* pszSuffix)
 }
 
 // Differing pixels red, the others the reference faded towards white.
-AFX_RENDERED_WINDOW DiffImage(const AFX_RENDERED_WINDOW& image, const AFX_RENDERED_WINDOW& reference, int nChannel)
+AFX_RENDERED_WINDOW DiffImage(const AFX_RENDERED_WINDOW& image, const AFX_RENDERED_WINDOW& reference,
+                              int nChannel)
 {
     AFX_RENDERED_WINDOW diff = reference;
     for (size_t i = 0; i < diff.pixels.size(); ++i)
@@ -69,7 +70,8 @@ AFX_RENDERED_WINDOW PixelsOfBitmap(const CBitmap& bitmap)
     return image;
 }
 
-testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image, const std::string& strReference,
+testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image,
+                                               const std::string& strReference,
                                                const ReferenceImageTolerance& tolerance)
 {
     if (image.cx <= 0 || image.cy <= 0)
@@ -82,7 +84,8 @@ testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image,
         std::filesystem::create_directories(std::filesystem::path(strReference).parent_path(), ignored);
         if (!AfxTestWritePng(strReference.c_str(), image))
             return testing::AssertionFailure() << "cannot write the reference " << strReference;
-        std::fprintf(stderr, "wrote reference image %s: look at it before committing it\n", strReference.c_str());
+        std::fprintf(stderr, "wrote reference image %s: look at it before committing it\n",
+                     strReference.c_str());
         return testing::AssertionSuccess();
     }
     AFX_RENDERED_WINDOW reference;
@@ -90,15 +93,17 @@ testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image,
     {
         const std::string actual = FailurePath(strReference, ".actual.png");
         AfxTestWritePng(actual.c_str(), image);
-        return testing::AssertionFailure() << "no reference image " << strReference
-                                           << " (render one with TARVIK_UPDATE_REFERENCE_IMAGES=1); drawn: " << actual;
+        return testing::AssertionFailure()
+               << "no reference image " << strReference
+               << " (render one with TARVIK_UPDATE_REFERENCE_IMAGES=1); drawn: " << actual;
     }
     const std::string actual = FailurePath(strReference, ".actual.png");
     if (reference.cx != image.cx || reference.cy != image.cy)
     {
         AfxTestWritePng(actual.c_str(), image);
-        return testing::AssertionFailure() << "drawn " << image.cx << "x" << image.cy << ", reference " << reference.cx
-                                           << "x" << reference.cy << " (" << strReference << "); drawn: " << actual;
+        return testing::AssertionFailure()
+               << "drawn " << image.cx << "x" << image.cy << ", reference " << reference.cx << "x"
+               << reference.cy << " (" << strReference << "); drawn: " << actual;
     }
     int nDiffering = 0;
     int nLargest = 0;
@@ -108,15 +113,15 @@ testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image,
         nLargest = std::max(nLargest, d);
         nDiffering += d > tolerance.nChannel ? 1 : 0;
     }
-    const int nAllowed =
-        tolerance.nPixels >= 0 ? tolerance.nPixels : std::max(16, static_cast<int>(image.pixels.size() / 500));
+    const int nAllowed = tolerance.nPixels >= 0 ? tolerance.nPixels
+                                                : std::max(16, static_cast<int>(image.pixels.size() / 500));
     if (nDiffering <= nAllowed)
         return testing::AssertionSuccess();
     const std::string diff = FailurePath(strReference, ".diff.png");
     AfxTestWritePng(actual.c_str(), image);
     AfxTestWritePng(diff.c_str(), DiffImage(image, reference, tolerance.nChannel));
-    return testing::AssertionFailure() << nDiffering << " pixels differ from " << strReference << " by more than "
-                                       << tolerance.nChannel << " in a channel (allowed " << nAllowed
-                                       << ", largest difference " << nLargest << "); drawn: " << actual
-                                       << ", diff: " << diff;
+    return testing::AssertionFailure()
+           << nDiffering << " pixels differ from " << strReference << " by more than " << tolerance.nChannel
+           << " in a channel (allowed " << nAllowed << ", largest difference " << nLargest
+           << "); drawn: " << actual << ", diff: " << diff;
 }

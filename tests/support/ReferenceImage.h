@@ -28,7 +28,8 @@ AFX_RENDERED_WINDOW PixelsOfBitmap(const CBitmap& bitmap);
 
 // Compares the picture with the PNG at strReference (an absolute path, usually
 // TARVIK_TEST_DATA_DIR "/<area>/<case>.png"); see the file comment.
-testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image, const std::string& strReference,
+testing::AssertionResult MatchesReferenceImage(const AFX_RENDERED_WINDOW& image,
+                                               const std::string& strReference,
                                                const ReferenceImageTolerance& tolerance = {});
 
 // A memory surface of fixed size: a DC of type DC (CDC or a class derived from it) with a

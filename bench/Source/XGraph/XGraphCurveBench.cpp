@@ -171,8 +171,9 @@ bool printRatios(const RatioReporter& reporter)
                                  (std::string("BM_QPainterCurve/") + variant.name).c_str(), ours, plain))
             return false;
         const double ratio = ours / plain;
-        std::printf("%d points, %s: CXGraphDataSerie %.3f ms, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
-                    kPoints, variant.title, ours, plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+        std::printf(
+            "%d points, %s: CXGraphDataSerie %.3f ms, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
+            kPoints, variant.title, ours, plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
         bMet = bMet && ratio <= kGoal;
     }
     return bMet;

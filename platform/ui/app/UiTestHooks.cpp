@@ -211,7 +211,8 @@ BOOL AfxTestReadPng(LPCTSTR lpszPath, AFX_RENDERED_WINDOW& image)
     {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < image.cx; ++x)
-            image.pixels[static_cast<size_t>(y) * image.cx + x] = RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+            image.pixels[static_cast<size_t>(y) * image.cx + x] =
+                RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
     }
     return TRUE;
 }

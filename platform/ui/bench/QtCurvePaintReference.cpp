@@ -40,8 +40,8 @@ QtCurvePaintReference::QtCurvePaintReference(int width, int height) : d(new Impl
 
 QtCurvePaintReference::~QtCurvePaintReference() = default;
 
-size_t QtCurvePaintReference::PaintCurve(const std::vector<BenchCurvePoint>& points, const BenchAxisMapping& x,
-                                         const BenchAxisMapping& y, COLORREF color)
+size_t QtCurvePaintReference::PaintCurve(const std::vector<BenchCurvePoint>& points,
+                                         const BenchAxisMapping& x, const BenchAxisMapping& y, COLORREF color)
 {
     QPolygon& polyline = d->polyline;
     polyline.clear();

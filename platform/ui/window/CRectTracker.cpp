@@ -215,7 +215,8 @@ void CRectTracker::Draw(CDC* pDC) const
         // Four strips around r; Rectangle without a pen fills up to right - 1 and bottom - 1.
         const CRect strips[4] = {CRect(r.left - h, r.top - h, r.right + h, r.top),
                                  CRect(r.left - h, r.bottom, r.right + h, r.bottom + h),
-                                 CRect(r.left - h, r.top, r.left, r.bottom), CRect(r.right, r.top, r.right + h, r.bottom)};
+                                 CRect(r.left - h, r.top, r.left, r.bottom),
+                                 CRect(r.right, r.top, r.right + h, r.bottom)};
         for (const CRect& strip : strips)
             pDC->Rectangle(strip.left, strip.top, strip.right + 1, strip.bottom + 1);
         pDC->SelectStockObject(WHITE_BRUSH);

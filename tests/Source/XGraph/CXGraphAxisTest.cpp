@@ -58,10 +58,14 @@ TEST_F(CXGraphAxisTest, AlignmentWidensTheRangeToTheStepGrid)
         const char* id;
         double min, max, step, alignedMin, alignedMax;
     } cases[] = {
-        {"0..54 step 20", 0, 54, 20, 0, 60},       {"23..77 step 20", 23, 77, 20, 0, 80},
-        {"23..77 step 10", 23, 77, 10, 10, 80},    {"min 5 step 10", 5, 50, 10, 0, 50},
-        {"min -23", -23, 5, 10, -30, 10},          {"max -23", -50, -23, 10, -50, -10},
-        {"already on the grid", 20, 60, 10, 20, 60}, {"half steps", 0.3, 1.1, 0.5, 0, 1.5},
+        {"0..54 step 20", 0, 54, 20, 0, 60},
+        {"23..77 step 20", 23, 77, 20, 0, 80},
+        {"23..77 step 10", 23, 77, 10, 10, 80},
+        {"min 5 step 10", 5, 50, 10, 0, 50},
+        {"min -23", -23, 5, 10, -30, 10},
+        {"max -23", -50, -23, 10, -50, -10},
+        {"already on the grid", 20, 60, 10, 20, 60},
+        {"half steps", 0.3, 1.1, 0.5, 0, 1.5},
     };
     for (const auto& c : cases)
     {
@@ -90,7 +94,8 @@ TEST_F(CXGraphAxisTest, TimeStepTable)
         {"no labels give no step", 0, 600, 0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(CXGraphAxis::GetNiceTimeStep(c.n, 40000, 40000 + c.seconds / 86400) * 86400, c.stepSeconds, 1e-3)
+        EXPECT_NEAR(CXGraphAxis::GetNiceTimeStep(c.n, 40000, 40000 + c.seconds / 86400) * 86400,
+                    c.stepSeconds, 1e-3)
             << c.id;
 }
 
@@ -102,13 +107,15 @@ TEST_F(CXGraphAxisTest, TheTimeGridAlignsBothEndsDownwardsAlsoBefore1970)
         double min, max, stepSeconds;
         const char *alignedMin, *alignedMax;
     } cases[] = {
-        {"five minutes", Time(10, 2, 30), Time(10, 12, 30), 300, "2026-03-04 10:00:00", "2026-03-04 10:10:00"},
+        {"five minutes", Time(10, 2, 30), Time(10, 12, 30), 300, "2026-03-04 10:00:00",
+         "2026-03-04 10:10:00"},
         {"on the grid", Time(10, 0, 0), Time(11, 0, 0), 900, "2026-03-04 10:00:00", "2026-03-04 11:00:00"},
-        {"days", Time(13, 0, 0), Time(9, 0, 0, 2026, 3, 6), 86400, "2026-03-04 00:00:00", "2026-03-06 00:00:00"},
-        {"before 1970", Time(23, 57, 30, 1969, 12, 31), Time(0, 7, 30, 1970, 1, 1), 300, "1969-12-31 23:55:00",
-         "1970-01-01 00:05:00"},
-        {"long before 1970", Time(12, 0, 10, 1900, 6, 1), Time(12, 30, 0, 1900, 6, 1), 60, "1900-06-01 12:00:00",
-         "1900-06-01 12:30:00"},
+        {"days", Time(13, 0, 0), Time(9, 0, 0, 2026, 3, 6), 86400, "2026-03-04 00:00:00",
+         "2026-03-06 00:00:00"},
+        {"before 1970", Time(23, 57, 30, 1969, 12, 31), Time(0, 7, 30, 1970, 1, 1), 300,
+         "1969-12-31 23:55:00", "1970-01-01 00:05:00"},
+        {"long before 1970", Time(12, 0, 10, 1900, 6, 1), Time(12, 30, 0, 1900, 6, 1), 60,
+         "1900-06-01 12:00:00", "1900-06-01 12:30:00"},
     };
     for (const auto& c : cases)
     {
@@ -166,7 +173,8 @@ TEST_F(CXGraphAxisTest, RangesWithoutRoomAreRefusedAndResetReturnsToTheExtent)
 TEST_F(CXGraphAxisTest, ValuesMapToPixelsAndBackOnValueAndTimeAxes)
 {
     CXGraph chart;
-    const std::vector<TDataPoint> points = {{Time(10, 0, 0), 0}, {Time(10, 30, 0), 37}, {Time(11, 0, 0), 100}};
+    const std::vector<TDataPoint> points = {
+        {Time(10, 0, 0), 0}, {Time(10, 30, 0), 37}, {Time(11, 0, 0), 100}};
     ASSERT_NE(chart.SetData(points.data(), 3, 0, 0, 0, FALSE), nullptr);
     CXGraphAxis* pX = chart.GetXAxis(0);
     CXGraphAxis* pY = chart.GetYAxis(0);
@@ -190,7 +198,8 @@ TEST_F(CXGraphAxisTest, ValuesMapToPixelsAndBackOnValueAndTimeAxes)
     {
         double value;
         int pixel;
-    } rows[] = {{min, plot.bottom}, {max, plot.bottom - nExtentY}, {(min + max) / 2, plot.bottom - nExtentY / 2}};
+    } rows[] = {
+        {min, plot.bottom}, {max, plot.bottom - nExtentY}, {(min + max) / 2, plot.bottom - nExtentY / 2}};
     for (const auto& r : rows)
     {
         const TDataPoint point = {0, r.value};

@@ -103,19 +103,46 @@ TEST_F(CXGraphDataSerieTest, MovingAveragesOfSmallSeries)
         std::vector<double> expected;
     } cases[] = {
         {"simple", &CXGraphDataSerie::SimpleMovingAverage, {10, 20, 30, 40}, 2, {10, 20, 25, 35}},
-        {"simple, early window without point 0", &CXGraphDataSerie::SimpleMovingAverage, {100, 20, 30, 40}, 3,
+        {"simple, early window without point 0",
+         &CXGraphDataSerie::SimpleMovingAverage,
+         {100, 20, 30, 40},
+         3,
          {100, 20, 25, 30}},
-        {"exponential, a = 1", &CXGraphDataSerie::ExponentialMovingAverage, {10, 20, 30, 40}, 1, {10, 20, 30, 40}},
-        {"exponential, a = 0.5", &CXGraphDataSerie::ExponentialMovingAverage, {10, 20, 30, 40}, 3,
+        {"exponential, a = 1",
+         &CXGraphDataSerie::ExponentialMovingAverage,
+         {10, 20, 30, 40},
+         1,
+         {10, 20, 30, 40}},
+        {"exponential, a = 0.5",
+         &CXGraphDataSerie::ExponentialMovingAverage,
+         {10, 20, 30, 40},
+         3,
          {10, 15, 22.5, 31.25}},
-        {"linear weighted", &CXGraphDataSerie::LinearWeightedMovingAverage, {10, 20, 30, 40}, 2,
+        {"linear weighted",
+         &CXGraphDataSerie::LinearWeightedMovingAverage,
+         {10, 20, 30, 40},
+         2,
          {10, 20, 80.0 / 3, 110.0 / 3}},
-        {"triangular", &CXGraphDataSerie::TriangularMovingAverage, {10, 20, 30, 40, 50}, 3, {10, 20, 25, 30, 40}},
-        {"triangular, uneven", &CXGraphDataSerie::TriangularMovingAverage, {0, 0, 0, 60, 0}, 3, {0, 0, 0, 15, 30}},
+        {"triangular",
+         &CXGraphDataSerie::TriangularMovingAverage,
+         {10, 20, 30, 40, 50},
+         3,
+         {10, 20, 25, 30, 40}},
+        {"triangular, uneven",
+         &CXGraphDataSerie::TriangularMovingAverage,
+         {0, 0, 0, 60, 0},
+         3,
+         {0, 0, 0, 15, 30}},
         // b = pi / 4: weights sin(b) = 0.707 and sin(2b) = 1 for two points, sin(3b) = sin(b) for three.
-        {"sine weighted", &CXGraphDataSerie::SineWeightedMovingAverage, {10, 20, 30, 40}, 3,
+        {"sine weighted",
+         &CXGraphDataSerie::SineWeightedMovingAverage,
+         {10, 20, 30, 40},
+         3,
          {10, 20, (30 + 20 * std::sqrt(0.5)) / (1 + std::sqrt(0.5)), 30}},
-        {"sine weighted, one spike", &CXGraphDataSerie::SineWeightedMovingAverage, {0, 0, 0, 10}, 3,
+        {"sine weighted, one spike",
+         &CXGraphDataSerie::SineWeightedMovingAverage,
+         {0, 0, 0, 10},
+         3,
          {0, 0, 0, 10 * std::sin(3.14159265358979 * 3 / 4) / (1 + std::sqrt(2.0))}},
     };
     for (const auto& c : cases)
@@ -251,7 +278,8 @@ TEST_F(CXGraphDataSerieTest, APlotNarrowerThanFourMarkersStillGetsItsMarkers)
     chart.GetYAxis(0)->Draw(&wide.dc());
     wide.dc().CDC::FillSolidRect(0, 0, 420, 220, RGB(255, 255, 255));
     pCurve->DrawMarker(&wide.dc());
-    EXPECT_EQ(wide.Pixels().Count(RGB(255, 0, 0), 0, 0, 420, 220), 10 * 64) << "stride 50 / 10 = 5: ten markers";
+    EXPECT_EQ(wide.Pixels().Count(RGB(255, 0, 0), 0, 0, 420, 220), 10 * 64)
+        << "stride 50 / 10 = 5: ten markers";
 }
 
 TEST_F(CXGraphDataSerieTest, ATransparentHatchedFillLeavesTheGridBetweenItsLines)

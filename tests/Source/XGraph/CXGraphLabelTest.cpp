@@ -36,8 +36,8 @@ protected:
     {
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), "pane", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                       CRect(0, 0, 420, 320), nullptr, 0));
-        ASSERT_TRUE(m_chart.Create(AfxRegisterWndClass(CS_DBLCLKS), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300),
-                                   &m_parent, 1000));
+        ASSERT_TRUE(m_chart.Create(AfxRegisterWndClass(CS_DBLCLKS), "", WS_CHILD | WS_VISIBLE,
+                                   CRect(0, 0, 400, 300), &m_parent, 1000));
         m_chart.SetInnerRect(CRect(40, 10, 390, 270));
     }
     void TearDown() override
@@ -178,7 +178,8 @@ TEST_F(CXGraphLabelTest, ALabelIsEditedInPlaceAndTheReadoutIsNot)
     EXPECT_EQ(rect, CRect(51, 61, 249, 119)) << "over the label, one pixel inside its frame";
     EXPECT_TRUE(pEditor->GetStyle() & ES_MULTILINE);
     EXPECT_TRUE(pEditor->GetStyle() & ES_WANTRETURN);
-    EXPECT_EQ(pEditor->GetStyle() & (ES_CENTER | ES_RIGHT), static_cast<DWORD>(ES_CENTER)) << "the label's alignment";
+    EXPECT_EQ(pEditor->GetStyle() & (ES_CENTER | ES_RIGHT), static_cast<DWORD>(ES_CENTER))
+        << "the label's alignment";
     CString strShown;
     pEditor->GetWindowText(strShown);
     EXPECT_EQ(strShown, "Old text");

@@ -121,9 +121,9 @@ TEST_F(CRectTrackerTest, EachPartShowsItsSizingCursor)
         CPoint point;
         LPCTSTR cursor;
     } cases[] = {
-        {{97, 97}, IDC_SIZENWSE},   {{201, 162}, IDC_SIZENWSE}, {{201, 97}, IDC_SIZENESW}, {{97, 162}, IDC_SIZENESW},
-        {{150, 98}, IDC_SIZENS},    {{150, 162}, IDC_SIZENS},   {{98, 130}, IDC_SIZEWE},   {{201, 130}, IDC_SIZEWE},
-        {{150, 130}, IDC_SIZEALL},
+        {{97, 97}, IDC_SIZENWSE},  {{201, 162}, IDC_SIZENWSE}, {{201, 97}, IDC_SIZENESW},
+        {{97, 162}, IDC_SIZENESW}, {{150, 98}, IDC_SIZENS},    {{150, 162}, IDC_SIZENS},
+        {{98, 130}, IDC_SIZEWE},   {{201, 130}, IDC_SIZEWE},   {{150, 130}, IDC_SIZEALL},
     };
     for (const auto& c : cases)
     {

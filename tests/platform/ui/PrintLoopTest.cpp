@@ -279,7 +279,8 @@ TEST_F(PrintLoopTest, ThePrinterSettingsOfCreateDCGiveThePdfItsResolution)
     ASSERT_TRUE(dc.CreateDC("PDF", nullptr, file, &mode));
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 600);
-    EXPECT_NEAR(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(HORZSIZE) * 600 / 25.4, 12) << "the page at 600 dpi";
+    EXPECT_NEAR(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(HORZSIZE) * 600 / 25.4, 12)
+        << "the page at 600 dpi";
 
     // A field not named in dmFields, or a resolution that is not positive, leaves the printer's own.
     CDC plain;
@@ -317,7 +318,8 @@ TEST_F(PrintLoopTest, APreviewDCAnswersForThePrinterThroughItsOwnAttributeHandle
     };
     EXPECT_EQ(AfxPrintPreview(view, nullptr, "Preview"), 1);
     EXPECT_TRUE(bSeen);
-    EXPECT_NE(RunTool("pdftotext '" + std::string(file.GetString()) + "' -").find("Preview"), std::string::npos);
+    EXPECT_NE(RunTool("pdftotext '" + std::string(file.GetString()) + "' -").find("Preview"),
+              std::string::npos);
 
     // A printer DC does output and attributes with one handle.
     CDC printer;
