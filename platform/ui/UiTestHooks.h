@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: hooks that only tests use, gathered in one header so that a reader sees every way
 // a test can steer the window layer: rendering a window into a bitmap, reading and writing PNG
-// files, running pending events for a while, driving a modal loop, and synthetic keyboard and mouse input
-// that passes through the same translation into window messages as real input. Production code never calls
-// these. (The clock and the other core hooks are in core/TestHooks.h.)
+// files, running pending events for a while, driving a modal loop, and synthetic keyboard and
+// mouse input that passes through the same translation into window messages as real input.
+// Production code never calls these. (The clock and the other core hooks are in core/TestHooks.h.)
 #pragma once
 
 #include "core/CString.h"
