@@ -71,6 +71,14 @@ void CXGraphDC::Scale(int& x, int& y)
     y = ScaleY(y);
 }
 
+void CXGraphDC::ScaleCornersWhenPrinting(int& x1, int& y1, int& x2, int& y2)
+{
+    if (!m_bPrinting)
+        return;
+    Scale(x1, y1);
+    Scale(x2, y2);
+}
+
 CPoint CXGraphDC::MoveTo(int x, int y)
 {
     if (m_bPrinting)
@@ -87,11 +95,7 @@ BOOL CXGraphDC::LineTo(int x, int y)
 
 BOOL CXGraphDC::Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (m_bPrinting)
-    {
-        Scale(x1, y1);
-        Scale(x2, y2);
-    }
+    ScaleCornersWhenPrinting(x1, y1, x2, y2);
     return CDC::Rectangle(x1, y1, x2, y2);
 }
 
@@ -102,11 +106,7 @@ BOOL CXGraphDC::Rectangle(LPCRECT lpRect)
 
 BOOL CXGraphDC::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (m_bPrinting)
-    {
-        Scale(x1, y1);
-        Scale(x2, y2);
-    }
+    ScaleCornersWhenPrinting(x1, y1, x2, y2);
     return CDC::Ellipse(x1, y1, x2, y2);
 }
 
@@ -128,11 +128,7 @@ void CXGraphDC::FillSolidRect(LPCRECT lpRect, COLORREF crColor)
 
 void CXGraphDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor)
 {
-    if (m_bPrinting)
-    {
-        Scale(x, y);
-        Scale(cx, cy);
-    }
+    ScaleCornersWhenPrinting(x, y, cx, cy);
     CDC::FillSolidRect(x, y, cx, cy, crColor);
 }
 

@@ -62,6 +62,8 @@ public:
 
 private:
     void EnsureScale();
+    // Two x and y pairs (corners, or a corner and extents), scaled while printing.
+    void ScaleCornersWhenPrinting(int& x1, int& y1, int& x2, int& y2);
     int ScaleX(int x) const { return static_cast<int>(x * m_fScaleX); }
     int ScaleY(int y) const { return static_cast<int>(y * m_fScaleY); }
 

@@ -31,6 +31,24 @@ WindowWidget* windowOf(CWnd* pWnd)
     return WindowWidget::FromHandle(CWnd::GetSafeHwnd(pWnd));
 }
 
+// The pixels of an image, alpha dropped.
+AFX_RENDERED_WINDOW pixelsOf(const QImage& source)
+{
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    AFX_RENDERED_WINDOW image;
+    image.cx = rgb.width();
+    image.cy = rgb.height();
+    image.pixels.resize(static_cast<size_t>(image.cx) * image.cy);
+    for (int y = 0; y < image.cy; ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < image.cx; ++x)
+            image.pixels[static_cast<size_t>(y) * image.cx + x] =
+                RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+    }
+    return image;
+}
+
 // Where the keyboard's events for a window go: a control's inner widget, as real keys do.
 QWidget* keyTargetOf(WindowWidget* w)
 {
@@ -166,17 +184,7 @@ BOOL AfxRenderWindow(CWnd* pWnd, AFX_RENDERED_WINDOW& image, BOOL bClientArea)
             WindowWidget* w = windowOf(pWnd);
             if (!w)
                 return FALSE;
-            const QImage rendered = render(w, bClientArea != FALSE);
-            image.cx = rendered.width();
-            image.cy = rendered.height();
-            image.pixels.assign(static_cast<size_t>(image.cx) * image.cy, 0);
-            for (int y = 0; y < image.cy; ++y)
-            {
-                const auto* line = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
-                for (int x = 0; x < image.cx; ++x)
-                    image.pixels[static_cast<size_t>(y) * image.cx + x] =
-                        RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-            }
+            image = pixelsOf(render(w, bClientArea != FALSE));
             return TRUE;
         });
 }
@@ -203,17 +211,7 @@ BOOL AfxTestReadPng(LPCTSTR lpszPath, AFX_RENDERED_WINDOW& image)
     QImage file;
     if (!lpszPath || !file.load(QString::fromUtf8(lpszPath), "PNG"))
         return FALSE;
-    const QImage rgb = file.convertToFormat(QImage::Format_RGB32);
-    image.cx = rgb.width();
-    image.cy = rgb.height();
-    image.pixels.resize(static_cast<size_t>(image.cx) * image.cy);
-    for (int y = 0; y < image.cy; ++y)
-    {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < image.cx; ++x)
-            image.pixels[static_cast<size_t>(y) * image.cx + x] =
-                RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-    }
+    image = pixelsOf(file);
     return TRUE;
 }
 

@@ -301,3 +301,27 @@ TEST_F(CXGraphAxisTest, NearestIndexSearchTable)
         EXPECT_EQ(nIndex, c.index) << c.id;
     }
 }
+
+TEST_F(CXGraphAxisTest, OnAVisibleChartTheStepFollowsTheLabelSize)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "pane", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                CRect(0, 0, 420, 320), nullptr, 0));
+    CXGraph chart;
+    ASSERT_TRUE(chart.Create(AfxRegisterWndClass(CS_DBLCLKS), "", WS_CHILD | WS_VISIBLE,
+                             CRect(0, 0, 400, 300), &parent, 1000));
+    const std::vector<TDataPoint> points = {{0, 0}, {1, 100}};
+    chart.SetData(points.data(), 2, 0, 0, 0, FALSE);
+    chart.SetInnerRect(CRect(40, 10, 390, 270));
+    CXGraphAxis* pY = chart.GetYAxis(0);
+    ASSERT_TRUE(pY->SetCurrentRange(0, 100));
+    ChartSurface canvas(10, 10);
+    const int nLabel = pY->GetLabelHeight(&canvas.dc());
+    double min, max, step;
+    pY->GetRange(&min, &max, &step);
+    // 260 pixels of plot for labels of nLabel pixels.
+    EXPECT_NEAR(step, 100.0 / 260 * nLabel, 1e-9);
+    EXPECT_GT(nLabel, 10);
+    chart.DestroyWindow();
+    parent.DestroyWindow();
+}

@@ -1,12 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the chart labels: a framed and a transparent label, the pointer line to a curve, the
-// resize tracker moving and sizing a label, and in-place editing (and the readout, which is not
-// edited).
+// resize tracker moving and sizing a label, in-place editing (and the readout, which is not
+// edited), and the label's properties menu.
 #include "XGraph/CXGraphLabel.h"
 
 #include "XGraphTestSupport.h"
 
 #include "ui/CEdit.h"
+#include "ui/MenuTestHooks.h"
+#include "ui/WinMenu.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"
 
@@ -204,4 +206,33 @@ TEST_F(CXGraphLabelTest, ALabelIsEditedInPlaceAndTheReadoutIsNot)
     EXPECT_FALSE(readout.IsEditing());
     EXPECT_TRUE(readout.IsSizing());
     EXPECT_EQ(m_chart.GetDlgItem(IDC_XGRAPH_LABEL_EDIT), nullptr);
+}
+
+TEST_F(CXGraphLabelTest, ItsPropertiesMenuHasTheOneItemProperties)
+{
+    CreateChart();
+    CXGraphLabel* pLabel = m_chart.InsertLabel(CRect(50, 60, 250, 120), "label");
+    int nItems = -1;
+    UINT nId = 0, nFlags = 0;
+    CString strText;
+    HWND hOwner = nullptr;
+    const AFX_TRACKPOPUPMENU_HOOK previous = AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT nTrackFlags, int, int, HWND hWndOwner) -> UINT
+        {
+            nItems = ::GetMenuItemCount(hMenu);
+            nId = ::GetMenuItemID(hMenu, 0);
+            char text[64] = {};
+            ::GetMenuString(hMenu, 0, text, sizeof text, MF_BYPOSITION);
+            strText = text;
+            nFlags = nTrackFlags;
+            hOwner = hWndOwner;
+            return nId;
+        });
+    pLabel->InvokeProperties();
+    AfxSetTrackPopupMenuHook(previous);
+    EXPECT_EQ(nItems, 1);
+    EXPECT_EQ(nId, static_cast<UINT>(ID_XGRAPH_LABEL_PROPERTIES));
+    EXPECT_EQ(strText, "Properties");
+    EXPECT_EQ(nFlags & (TPM_RETURNCMD | TPM_NONOTIFY), static_cast<UINT>(TPM_RETURNCMD | TPM_NONOTIFY));
+    EXPECT_EQ(hOwner, m_chart.GetSafeHwnd());
 }

@@ -1,37 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper of the chart tests: the program's resources and the window layer for one test case,
-// a chart whose plot rectangle and axes are placed as the paint pass places them, and a chart
+// Test helper of the chart tests: the fixture (the program's resources and the window layer), a
+// chart whose plot rectangle and axes are placed as the paint pass places them, and a chart
 // surface (CXGraphDC) of fixed size to draw on and read back.
 #pragma once
 
 #include "XGraph/CXGraph.h"
 #include "XGraph/CXGraphDC.h"
 
+#include "Source/ProgramResourcesTest.h"
 #include "support/ReferenceImage.h"
-#include "ui/CResourceManager.h"
 #include "ui/CWnd.h"
-
-#include "platform/ui/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-class XGraphTest : public UiTest
-{
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        CResourceManager::Instance().RemoveAllFolders();
-        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        CResourceManager::Instance().RemoveAllFolders();
-    }
-};
+// The program's resources (the chart's default title) and the window layer for one test case.
+using XGraphTest = ProgramResourcesTest;
 
 // A chart surface of fixed size, white, at 96 dpi like the screen.
 class ChartSurface : public ReferenceSurface<CXGraphDC>
