@@ -194,5 +194,7 @@ private:
     int m_nMarkerSize = 10;
     int m_nTickSize = 5; // tick length and label gap
     COLORREF m_crGridColor = RGB(150, 150, 150);
-    int m_nGridStyle = 2; // PS_DOT
+    int m_nGridStyle = 2;      // PS_DOT
+    CFont m_NumberFont;        // the numbered markers' font (Arial of the marker size, weight 100)
+    int m_nNumberFontSize = 0; // the size it was made for
 };

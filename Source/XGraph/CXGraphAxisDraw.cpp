@@ -278,8 +278,13 @@ void CXGraphAxis::DrawMarker(CXGraphDC* pDC, int x, int y, int nIndex, int nSize
                                  static_cast<int>(GetBValue(crColor)) / 2});
     const COLORREF crOldText = pDC->SetTextColor(!bMono && nLight > 128 ? RGB(0, 0, 0) : RGB(255, 255, 255));
     {
-        CAutoFont font("Arial", nSize, 100);
-        CFontSelector select(&font, pDC);
+        // The numbers' font, made again only when the marker size changes.
+        if (m_nNumberFontSize != nSize || !m_NumberFont.GetSafeHandle())
+        {
+            CAutoFont::CreateChartFont(m_NumberFont, "Arial", nSize, 100);
+            m_nNumberFontSize = nSize;
+        }
+        CFontSelector select(&m_NumberFont, pDC);
         CString strNumber;
         strNumber.Format("%d", nIndex + 1);
         CRect rect(x, y, x + nSize, y + nSize);

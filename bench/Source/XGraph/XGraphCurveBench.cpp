@@ -3,7 +3,8 @@
 // CXGraphDataSerie on a 1,600 x 1,000 memory surface, against QPainter drawing the same polyline
 // of the same mapped points (the chart's axis mapping, points sharing a pixel column dropped);
 // also with a time x axis, and with the curve's numbered markers (QPainter filling the same boxes
-// and writing the same numbers). Prints the ratio of each; goal: at most 1.5 times QPainter.
+// and writing the same numbers). Both sides run in turn in each iteration; prints the median
+// ratio of five repetitions for each; goal: at most 1.5 times QPainter.
 // The QPainter side lives in platform/ui/bench, the only place Qt may be used. Runs offscreen.
 #include "XGraph/CXGraph.h"
 #include "XGraph/CXGraphDC.h"
@@ -13,11 +14,12 @@
 #include "ui/UiTestHooks.h"
 #include "ui/bench/QtCurvePaintReference.h"
 
-#include "support/RatioReporter.h"
-
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -126,54 +128,69 @@ const Variant kVariants[] = {
     {"markers", "value axes with markers", false, true},
 };
 
+// Per variant and repetition: the milliseconds of both sides per drawing.
+struct Timing
+{
+    double ours;
+    double plain;
+};
+std::map<std::string, std::vector<Timing>> g_timings;
+
+// Both sides in turn in each iteration, so that a machine busy with other work slows both alike;
+// each repetition keeps the mean time of either side.
 void registerVariant(const Variant& variant)
 {
-    benchmark::RegisterBenchmark((std::string("BM_XGraphCurve/") + variant.name).c_str(),
-                                 [variant](benchmark::State& state)
-                                 {
-                                     Scene scene(variant.bTime, variant.bMarkers);
-                                     for (auto _ : state)
-                                         scene.DrawThroughTheChart();
-                                     state.counters["segments"] =
-                                         static_cast<double>(scene.pCurve->GetSegments().size());
-                                 })
+    benchmark::RegisterBenchmark(
+        (std::string("BM_XGraphOverQPainter/") + variant.name).c_str(),
+        [variant](benchmark::State& state)
+        {
+            Scene scene(variant.bTime, variant.bMarkers);
+            QtCurvePaintReference reference(kWidth, kHeight);
+            double fOurs = 0;
+            double fPlain = 0;
+            for (auto _ : state)
+            {
+                const auto t0 = std::chrono::steady_clock::now();
+                scene.DrawThroughTheChart();
+                const auto t1 = std::chrono::steady_clock::now();
+                reference.PaintCurve(scene.plainPoints, scene.mapX, scene.mapY, kColor);
+                if (variant.bMarkers)
+                    reference.PaintMarkers(scene.markers);
+                const auto t2 = std::chrono::steady_clock::now();
+                fOurs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+                fPlain += std::chrono::duration<double, std::milli>(t2 - t1).count();
+            }
+            const double n = static_cast<double>(state.iterations());
+            g_timings[variant.name].push_back({fOurs / n, fPlain / n});
+            state.counters["ratio"] = fPlain > 0 ? fOurs / fPlain : 0;
+            state.counters["segments"] = static_cast<double>(scene.pCurve->GetSegments().size());
+        })
         ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark((std::string("BM_QPainterCurve/") + variant.name).c_str(),
-                                 [variant](benchmark::State& state)
-                                 {
-                                     Scene scene(variant.bTime, variant.bMarkers);
-                                     QtCurvePaintReference reference(kWidth, kHeight);
-                                     size_t nPolyline = 0;
-                                     for (auto _ : state)
-                                     {
-                                         nPolyline = reference.PaintCurve(scene.plainPoints, scene.mapX,
-                                                                          scene.mapY, kColor);
-                                         if (variant.bMarkers)
-                                             reference.PaintMarkers(scene.markers);
-                                     }
-                                     state.counters["polyline_points"] = static_cast<double>(nPolyline);
-                                 })
-        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5)
         ->Repetitions(5);
 }
 
-// Prints the ratio of the medians of each variant; returns whether every one meets the goal.
-bool printRatios(const RatioReporter& reporter)
+// Prints the median ratio of each variant; returns whether every one meets the goal.
+bool printRatios()
 {
     bool bMet = true;
     std::printf("\n");
     for (const Variant& variant : kVariants)
     {
-        double ours = 0;
-        double plain = 0;
-        if (!reporter.GetMedians((std::string("BM_XGraphCurve/") + variant.name).c_str(),
-                                 (std::string("BM_QPainterCurve/") + variant.name).c_str(), ours, plain))
+        std::vector<Timing> timings = g_timings[variant.name];
+        if (timings.empty())
+        {
+            std::printf("no ratio for %s: the benchmark did not run\n", variant.title);
             return false;
-        const double ratio = ours / plain;
+        }
+        std::sort(timings.begin(), timings.end(),
+                  [](const Timing& a, const Timing& b) { return a.ours / a.plain < b.ours / b.plain; });
+        const Timing& median = timings[timings.size() / 2];
+        const double ratio = median.ours / median.plain;
         std::printf(
             "%d points, %s: CXGraphDataSerie %.3f ms, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
-            kPoints, variant.title, ours, plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+            kPoints, variant.title, median.ours, median.plain, ratio, kGoal,
+            ratio <= kGoal ? "met" : "NOT MET");
         bMet = bMet && ratio <= kGoal;
     }
     return bMet;
@@ -188,8 +205,7 @@ int main(int argc, char** argv)
     for (const Variant& variant : kVariants)
         registerVariant(variant);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return printRatios(reporter) ? 0 : 1;
+    return printRatios() ? 0 : 1;
 }
