@@ -583,7 +583,8 @@ void CColourPopup::DrawCell(CDC* pDC, int nIndex)
     // No device of this platform works with a palette: the cell's colour is drawn as it is.
     DrawCellFrame(pDC, nIndex, rect, false);
     rect.DeflateRect(m_nMargin + 1, m_nMargin + 1);
-    CBrush brush(PALETTERGB(GetRValue(GetColour(nIndex)), GetGValue(GetColour(nIndex)), GetBValue(GetColour(nIndex))));
+    CBrush brush(
+        PALETTERGB(GetRValue(GetColour(nIndex)), GetGValue(GetColour(nIndex)), GetBValue(GetColour(nIndex))));
     CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_3DSHADOW));
     CBrush* pOldBrush = pDC->SelectObject(&brush);
     CPen* pOldPen = pDC->SelectObject(&pen);

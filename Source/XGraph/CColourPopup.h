@@ -93,18 +93,18 @@ private:
     int m_nNumColumns = kColumns;
     int m_nNumRows = 0;
     int m_nBoxSize = 18;
-    int m_nMargin = 0;                 // the system's edge width
-    int m_nCurrentSel = NO_CELL;       // the hot cell
-    int m_nChosenColourSel = NO_CELL;  // the cell of the initial colour
-    CString m_strDefaultText;          // "Automatic" box; empty: none
-    CString m_strCustomText;           // "More Colors..." box; empty: none
-    CRect m_CustomTextRect;            // client coordinates
-    CRect m_DefaultTextRect;           // client coordinates
-    CRect m_WindowRect;                // screen coordinates
-    CFont m_Font;                      // the message-box font
-    COLORREF m_crInitialColour = 0;    // the colour the popup opened on
-    COLORREF m_crColour = 0;           // the colour it reports
-    CToolTipCtrl m_ToolTip;            // one tool per colour cell
-    CWnd* m_pParent = nullptr;         // the button
+    int m_nMargin = 0;                  // the system's edge width
+    int m_nCurrentSel = NO_CELL;        // the hot cell
+    int m_nChosenColourSel = NO_CELL;   // the cell of the initial colour
+    CString m_strDefaultText;           // "Automatic" box; empty: none
+    CString m_strCustomText;            // "More Colors..." box; empty: none
+    CRect m_CustomTextRect;             // client coordinates
+    CRect m_DefaultTextRect;            // client coordinates
+    CRect m_WindowRect;                 // screen coordinates
+    CFont m_Font;                       // the message-box font
+    COLORREF m_crInitialColour = 0;     // the colour the popup opened on
+    COLORREF m_crColour = 0;            // the colour it reports
+    CToolTipCtrl m_ToolTip;             // one tool per colour cell
+    CWnd* m_pParent = nullptr;          // the button
     BOOL m_bChildWindowVisible = FALSE; // the colour dialog is open
 };

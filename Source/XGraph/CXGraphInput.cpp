@@ -246,7 +246,8 @@ void CXGraph::OnMouseMove(UINT nFlags, CPoint point)
     }
     m_bObjectSelected = SelectAt(FALSE, TRUE) != FALSE;
     const BOOL bInPlot = m_clInnerRect.PtInRect(point);
-    if (((m_bLButtonDown && m_opOperation == opPan) || (m_bRButtonDown && m_opOperation == opCursor)) && bInPlot)
+    if (((m_bLButtonDown && m_opOperation == opPan) || (m_bRButtonDown && m_opOperation == opCursor)) &&
+        bInPlot)
     {
         if (m_OldPanPoint == CPoint(0, 0))
             m_OldPanPoint = point;
@@ -285,7 +286,8 @@ void CXGraph::OnLButtonUp(UINT, CPoint point)
             const CXGraphDataSerie& curve = m_Curves[static_cast<size_t>(m_nSnappedCurve)];
             int nIndex = 0;
             if (curve.GetXAxis() < GetXAxisCount())
-                m_XAxes[static_cast<size_t>(curve.GetXAxis())].GetIndexByXVal(&nIndex, m_fCurrentX, m_nSnappedCurve);
+                m_XAxes[static_cast<size_t>(curve.GetXAxis())].GetIndexByXVal(&nIndex, m_fCurrentX,
+                                                                              m_nSnappedCurve);
             InsertDataNotation(m_nSnappedCurve, nIndex);
         }
     }
@@ -469,7 +471,8 @@ void CXGraph::UpdateReadout()
         const CXGraphAxis& axis = m_XAxes[i];
         const double v = axis.GetValueForPos(m_CurrentPoint.x);
         strLine.Format("X[%02d] : %s %s", static_cast<int>(i) + 1,
-                       ValueText(axis, v, axis.IsDateTime() != FALSE).GetString(), axis.GetLabel().GetString());
+                       ValueText(axis, v, axis.IsDateTime() != FALSE).GetString(),
+                       axis.GetLabel().GetString());
         addLine(strLine);
     }
     for (size_t i = 0; i < m_YAxes.size(); ++i)
@@ -552,7 +555,8 @@ BOOL CXGraph::PreTranslateMessage(MSG* pMsg)
 {
     // Delete removes the object last clicked while its tracker shows; never the readout.
     if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) && pMsg->wParam == VK_DELETE &&
-        m_pLastClickedObject && m_pLastClickedObject->IsSizing() && m_pLastClickedObject != m_Objects.GetHead())
+        m_pLastClickedObject && m_pLastClickedObject->IsSizing() &&
+        m_pLastClickedObject != m_Objects.GetHead())
     {
         if (POSITION pos = m_Objects.Find(m_pLastClickedObject))
         {
