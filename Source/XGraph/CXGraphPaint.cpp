@@ -67,6 +67,8 @@ void CXGraph::DrawChart(CXGraphDC* pDC, const CRect& outer)
                 outer.bottom - m_nBottomMargin);
     if (m_bShowLegend)
         DrawLegend(pDC, inner);
+    else
+        m_LegendEntries.clear(); // rows of a legend no longer shown select nothing
     pDC->FillSolidRect(&inner, bMono ? kWhite : m_crGraphColor);
     LayoutAxes(pDC, inner);
     pDC->FillSolidRect(&m_clInnerRect, bMono ? kWhite : m_crInnerColor);

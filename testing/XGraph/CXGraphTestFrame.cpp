@@ -14,10 +14,10 @@ CXGraphTestFrame::~CXGraphTestFrame()
 const std::vector<std::pair<UINT, const char*>>& CXGraphTestFrame::MenuItems()
 {
     static const std::vector<std::pair<UINT, const char*>> items = {
-        {ID_XGRAPH_SELECT, "Select"},     {ID_XGRAPH_ZOOM, "Zoom"},
-        {ID_XGRAPH_RESET, "Reset"},       {ID_XGRAPH_PAN, "Pan"},
-        {ID_XGRAPH_CURSOR, "Cursor"},     {ID_XGRAPH_INSERT_LABEL, "Insert label"},
-        {ID_XGRAPH_PRINT, "Print"},       {0, nullptr},
+        {ID_XGRAPH_SELECT, "Select"},        {ID_XGRAPH_ZOOM, "Zoom"},
+        {ID_XGRAPH_RESET, "Reset"},          {ID_XGRAPH_PAN, "Pan"},
+        {ID_XGRAPH_CURSOR, "Cursor"},        {ID_XGRAPH_INSERT_LABEL, "Insert label"},
+        {ID_XGRAPH_PRINT, "Print"},          {0, nullptr},
         {ID_XGRAPH_PROPERTIES, "Properties"}};
     return items;
 }

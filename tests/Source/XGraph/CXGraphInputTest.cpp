@@ -64,7 +64,10 @@ protected:
         return CPoint(Chart().GetXAxis(0)->GetPointForValue(&point).x,
                       Chart().GetYAxis(0)->GetPointForValue(&point).y);
     }
-    void Move(CPoint point, UINT nFlags = 0) { AfxTestMouse(&Chart(), WM_MOUSEMOVE, point.x, point.y, nFlags); }
+    void Move(CPoint point, UINT nFlags = 0)
+    {
+        AfxTestMouse(&Chart(), WM_MOUSEMOVE, point.x, point.y, nFlags);
+    }
     void Click(CPoint point)
     {
         Move(point);
@@ -301,8 +304,8 @@ TEST_F(CXGraphInputTest, TheKeyTableMovesAndScalesTheRanges)
         const char* key;
         double x0, x1, y0, y1;
     } cases[] = {
-        {"Home", 0, 10, 0, 100},   {"Num++", 3, 11, 30, 110}, {"Num+-", 1, 13, 10, 130},
-        {"Left", 3, 13, 20, 120},  {"Right", 1, 11, 20, 120}, {"Up", 2, 12, 10, 110},
+        {"Home", 0, 10, 0, 100},  {"Num++", 3, 11, 30, 110}, {"Num+-", 1, 13, 10, 130},
+        {"Left", 3, 13, 20, 120}, {"Right", 1, 11, 20, 120}, {"Up", 2, 12, 10, 110},
         {"Down", 2, 12, 30, 130},
     };
     for (const auto& c : cases)
@@ -347,8 +350,10 @@ TEST_F(CXGraphInputTest, TheCursorSnapsInsideTheToleranceAndNotAtIt)
     const CString strText = readout.GetText();
     EXPECT_EQ(strText.Find(" X[01] : "), 0) << strText.GetString();
     EXPECT_GT(strText.Find("\r\n Y[01] : "), 0) << strText.GetString();
-    EXPECT_GT(strText.Find(" Load[01] : "), strText.Find(" Y[01]")) << "the snapped curve's line: " << strText.GetString();
-    EXPECT_STREQ(strText.Right(9).GetString(), ",  50.0\r\n") << "the snapped point's y: " << strText.GetString();
+    EXPECT_GT(strText.Find(" Load[01] : "), strText.Find(" Y[01]"))
+        << "the snapped curve's line: " << strText.GetString();
+    EXPECT_STREQ(strText.Right(9).GetString(), ",  50.0\r\n")
+        << "the snapped point's y: " << strText.GetString();
 
     Move(point + CPoint(0, 10));
     EXPECT_EQ(chart.GetSnappedCurve(), -1) << "10 pixels is the tolerance itself";
@@ -372,7 +377,8 @@ TEST_F(CXGraphInputTest, AClickOfTheCursorPinsANotationOfTheSnappedPoint)
     const int nObjects = chart.GetObjects().GetCount();
     Click(Pixel(10, 100) + CPoint(-1, 3));
     ASSERT_EQ(chart.GetObjects().GetCount(), nObjects + 1);
-    auto* pNotation = dynamic_cast<CXGraphDataNotation*>(static_cast<CXGraphObject*>(chart.GetObjects().GetTail()));
+    auto* pNotation =
+        dynamic_cast<CXGraphDataNotation*>(static_cast<CXGraphObject*>(chart.GetObjects().GetTail()));
     ASSERT_NE(pNotation, nullptr);
     EXPECT_EQ(pNotation->GetText().Find("[3] : "), 0) << pNotation->GetText().GetString();
     EXPECT_GT(pNotation->GetText().Find("s,"), 0) << pNotation->GetText().GetString();
