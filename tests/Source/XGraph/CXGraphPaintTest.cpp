@@ -50,8 +50,10 @@ protected:
         const char* names[] = {"Buffer cache", "Library cache", "Dictionary cache"};
         for (int j = 0; j < 3; ++j)
         {
-            m_curves[j] = Points(21, fStart, 0.5 / 1440,
-                                 [&](double x) { return 50 + 12 * (j + 1) * std::sin((x - fStart) * 1440 / (2 + j)) + 10 * j; });
+            m_curves[j] =
+                Points(21, fStart, 0.5 / 1440,
+                       [&](double x)
+                       { return 50 + 12 * (j + 1) * std::sin((x - fStart) * 1440 / (2 + j)) + 10 * j; });
             Chart().SetData(m_curves[j].data(), 21, j, 0, 0, FALSE)->SetLabel(names[j]);
         }
         CXGraphAxis* pX = Chart().GetXAxis(0);
@@ -113,9 +115,10 @@ TEST_F(CXGraphPaintTest, AlternateYAxesGoLeftRightLeftAndAnInvisibleOneTakesNoRo
 {
     CXGraph& chart = Chart();
     chart.SetShowLegend(FALSE);
-    const std::vector<TDataPoint> points[3] = {Points(11, 0, 1, [](double x) { return x * x; }),
-                                               Points(11, 0, 1, [](double x) { return 1000 - 40 * x; }),
-                                               Points(11, 0, 1, [](double x) { return 0.5 + std::sin(x) / 4; })};
+    const std::vector<TDataPoint> points[3] = {
+        Points(11, 0, 1, [](double x) { return x * x; }),
+        Points(11, 0, 1, [](double x) { return 1000 - 40 * x; }),
+        Points(11, 0, 1, [](double x) { return 0.5 + std::sin(x) / 4; })};
     const char* labels[] = {"Squares", "Countdown", "Wave"};
     for (int j = 0; j < 3; ++j)
     {
@@ -130,7 +133,8 @@ TEST_F(CXGraphPaintTest, AlternateYAxesGoLeftRightLeftAndAnInvisibleOneTakesNoRo
     EXPECT_EQ(chart.GetYAxis(1)->GetPlacement(), CXGraphAxis::apRight);
     EXPECT_EQ(chart.GetYAxis(2)->GetPlacement(), CXGraphAxis::apLeft);
     const CRect plot = chart.GetInnerRect();
-    EXPECT_LT(chart.GetYAxis(0)->GetLeft(), chart.GetYAxis(2)->GetLeft()) << "the second left axis stands inside";
+    EXPECT_LT(chart.GetYAxis(0)->GetLeft(), chart.GetYAxis(2)->GetLeft())
+        << "the second left axis stands inside";
     EXPECT_EQ(chart.GetYAxis(2)->GetLeft() + 1, plot.left);
     EXPECT_EQ(chart.GetYAxis(1)->GetLeft(), plot.right);
 
@@ -142,7 +146,8 @@ TEST_F(CXGraphPaintTest, AlternateYAxesGoLeftRightLeftAndAnInvisibleOneTakesNoRo
     chart.Invalidate();
     EXPECT_TRUE(MatchesReferenceImage(Render(), Reference("chart-three-y-axes.png")));
     EXPECT_EQ(chart.GetInnerRect(), plot);
-    EXPECT_EQ(chart.GetYAxis(3)->GetPlacement(), CXGraphAxis::apLeft) << "the first alternate axis of its paint";
+    EXPECT_EQ(chart.GetYAxis(3)->GetPlacement(), CXGraphAxis::apLeft)
+        << "the first alternate axis of its paint";
     EXPECT_EQ(chart.GetYAxis(3)->GetLeft() + 1, plot.left);
 }
 
