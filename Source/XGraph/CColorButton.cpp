@@ -41,6 +41,12 @@ void CColorButton::PreSubclassWindow()
     CButton::PreSubclassWindow();
 }
 
+BOOL CColorButton::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= BS_OWNERDRAW;
+    return CButton::PreCreateWindow(cs);
+}
+
 void CColorButton::NotifyParent(UINT message, COLORREF crColour)
 {
     if (CWnd* pParent = GetParent())

@@ -43,8 +43,10 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
-    // Adds the owner-draw style.
+    // Adds the owner-draw style: to a dialog's button as it is subclassed, to a created one as it
+    // is made (the platform calls PreSubclassWindow only when it subclasses).
     void PreSubclassWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg BOOL OnClicked();
     afx_msg LRESULT OnSelEndOK(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSelEndCancel(WPARAM wParam, LPARAM lParam);
