@@ -46,8 +46,8 @@ protected:
         XGraphTest::SetUp();
         ASSERT_TRUE(m_parent.CreateTop(300, 200));
         m_parent.ShowWindow(SW_SHOW);
-        ASSERT_TRUE(m_button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 90, 42), &m_parent,
-                                    kButtonId));
+        ASSERT_TRUE(m_button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 90, 42),
+                                    &m_parent, kButtonId));
         m_parent.Watch({MSG_COLOUR_CHANGED, MSG_COLOUR_DROPDOWN, MSG_COLOUR_CLOSEUP, MSG_COLOUR_CHOSEN,
                         MSG_COLOUR_CANCELLED, WM_COMMAND});
     }
@@ -198,10 +198,10 @@ TEST_F(CColorButtonTest, TheArrowKeysWalkOverCellsAndBoxes)
         const char* key;
         int nHot;
     } walk[] = {
-        {"Down", C},   {"Down", D},  {"Down", 0},   {"Right", 1}, {"Left", 0},  {"Left", D},  {"Up", C},
-        {"Up", 39},    {"Right", C}, {"Left", 39},  {"Left", 38}, {"Down", C},  {"Right", D}, {"Right", 0},
-        {"Up", D},     {"Left", C},  {"Left", 39},  {"Up", 31},   {"Up", 23},   {"Left", 22}, {"Down", 30},
-        {"Right", 31}, {"Right", 32}, {"Left", 31},
+        {"Down", C},  {"Down", D},  {"Down", 0},  {"Right", 1},  {"Left", 0},   {"Left", D},
+        {"Up", C},    {"Up", 39},   {"Right", C}, {"Left", 39},  {"Left", 38},  {"Down", C},
+        {"Right", D}, {"Right", 0}, {"Up", D},    {"Left", C},   {"Left", 39},  {"Up", 31},
+        {"Up", 23},   {"Left", 22}, {"Down", 30}, {"Right", 31}, {"Right", 32}, {"Left", 31},
     };
     for (const auto& w : walk)
     {
@@ -210,7 +210,9 @@ TEST_F(CColorButtonTest, TheArrowKeysWalkOverCellsAndBoxes)
         EXPECT_EQ(Popup()->GetHotCell(), w.nHot) << w.key << " to " << w.nHot;
         // Every new highlight reaches the parent: the cell's colour, CLR_DEFAULT, or for "More
         // Colors..." the colour the popup opened on.
-        const COLORREF crExpected = w.nHot == D ? CLR_DEFAULT : w.nHot == C ? kRed : CColourPopup::GetColour(w.nHot);
+        const COLORREF crExpected = w.nHot == D   ? CLR_DEFAULT
+                                    : w.nHot == C ? kRed
+                                                  : CColourPopup::GetColour(w.nHot);
         EXPECT_EQ(Messages(), (::Messages{{MSG_COLOUR_CHANGED, crExpected}})) << w.key << " to " << w.nHot;
     }
     EXPECT_EQ(m_button.GetColour(), kRed) << "without track selection the button keeps its colour";
