@@ -85,19 +85,26 @@ void BasicString::Assign(const char* pszText, int32_t nCount)
 void BasicString::SetInteger(int32_t nValue)
 {
     char buffer[kMaxNumberText + 1];
-    const int nLength = IntegerText(nValue, buffer);
-    Reserve(kGrowthStep);
-    std::memcpy(m_pData, buffer, static_cast<size_t>(nLength) + 1);
-    m_nLength = nLength;
+    PutNumber(buffer, IntegerText(nValue, buffer), false);
 }
 
 void BasicString::SetFloating(double dValue)
 {
     char buffer[kMaxNumberText + 1];
-    const int nLength = FloatingText(dValue, buffer);
-    Reserve(kGrowthStep);
-    std::memcpy(m_pData, buffer, static_cast<size_t>(nLength) + 1);
-    m_nLength = nLength;
+    PutNumber(buffer, FloatingText(dValue, buffer), false);
+}
+
+void BasicString::PutNumber(const char* pszNumber, int nLength, bool bAppend)
+{
+    if (!bAppend)
+    {
+        Reserve(kGrowthStep);
+        m_nLength = 0;
+    }
+    else if (m_nCapacity - m_nLength < kGrowthStep)
+        Reserve(m_nCapacity + kGrowthStep);
+    std::memcpy(m_pData + m_nLength, pszNumber, static_cast<size_t>(nLength) + 1);
+    m_nLength += nLength;
 }
 
 void BasicString::Append(const BasicString& other)
@@ -138,22 +145,14 @@ void BasicString::Append(char ch)
 
 void BasicString::AppendInteger(int32_t nValue)
 {
-    if (m_nCapacity - m_nLength < kGrowthStep)
-        Reserve(m_nCapacity + kGrowthStep);
     char buffer[kMaxNumberText + 1];
-    const int nLength = IntegerText(nValue, buffer);
-    std::memcpy(m_pData + m_nLength, buffer, static_cast<size_t>(nLength) + 1);
-    m_nLength += nLength;
+    PutNumber(buffer, IntegerText(nValue, buffer), true);
 }
 
 void BasicString::AppendFloating(double dValue)
 {
-    if (m_nCapacity - m_nLength < kGrowthStep)
-        Reserve(m_nCapacity + kGrowthStep);
     char buffer[kMaxNumberText + 1];
-    const int nLength = FloatingText(dValue, buffer);
-    std::memcpy(m_pData + m_nLength, buffer, static_cast<size_t>(nLength) + 1);
-    m_nLength += nLength;
+    PutNumber(buffer, FloatingText(dValue, buffer), true);
 }
 
 void BasicString::Empty()

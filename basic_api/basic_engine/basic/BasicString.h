@@ -90,6 +90,9 @@ public:
 private:
     // Makes room for nCapacity bytes and the terminator, keeping the text.
     void Reserve(int32_t nCapacity);
+    // A number's text in place of the string (room raised to 32) or after it (one growth step
+    // more when fewer than 32 bytes are free).
+    void PutNumber(const char* pszNumber, int nLength, bool bAppend);
 
     char* m_pData = nullptr; // capacity + 1 bytes, the text always terminated; null until needed
     int32_t m_nCapacity = 0; // bytes that fit without the terminator
