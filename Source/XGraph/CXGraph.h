@@ -237,6 +237,11 @@ private:
     void PrintOn(CDC* pDC, HDC hAttribDC, BOOL bStartDocument, LPCTSTR lpszDocName);
 
     // ---- Interaction (CXGraphInput.cpp) ----
+    // SelectAt's step for one kind of axes at the mouse: marks the hit ones selected and posts
+    // nSelect (nEdit with bEdit, opening the sheet) for each, or only while nothing was found;
+    // sets bFound on a hit. In test-only mode TRUE on the first hit.
+    BOOL SelectAxes(std::deque<CXGraphAxis>& axes, UINT nSelect, UINT nEdit, bool bEveryHitPosts, BOOL bEdit,
+                    BOOL bTestOnly, BOOL& bFound);
     void HideReadout();
     void SetAutoScaleOff();
     void PanTo(CPoint point);

@@ -41,16 +41,13 @@ CString ValueText(const CXGraphAxis& axis, double fValue, bool bOneLine)
 
 // ---- Hit tests and selection ------------------------------------------------------------------------
 
-BOOL CXGraph::SelectAt(BOOL bEdit, BOOL bTestOnly)
+BOOL CXGraph::SelectAxes(std::deque<CXGraphAxis>& axes, UINT nSelect, UINT nEdit, bool bEveryHitPosts,
+                         BOOL bEdit, BOOL bTestOnly, BOOL& bFound)
 {
-    const CPoint point = m_CurrentPoint;
-    BOOL bFound = FALSE;
-
-    // Every y axis under the point reports, then an x axis only when nothing did.
-    for (size_t i = 0; i < m_YAxes.size(); ++i)
+    for (size_t i = 0; i < axes.size(); ++i)
     {
-        CXGraphAxis& axis = m_YAxes[i];
-        const BOOL bHit = axis.GetRect().PtInRect(point);
+        CXGraphAxis& axis = axes[i];
+        const BOOL bHit = axis.GetRect().PtInRect(m_CurrentPoint);
         if (bTestOnly)
         {
             if (bHit)
@@ -60,30 +57,9 @@ BOOL CXGraph::SelectAt(BOOL bEdit, BOOL bTestOnly)
         axis.SetSelected(bHit);
         if (!bHit)
             continue;
-        bFound = TRUE;
-        Notify(bEdit ? XGN_EDIT_YAXIS : XGN_SELECT_YAXIS, i);
-        if (bEdit)
+        if (bEveryHitPosts || !bFound)
         {
-            XGraphShowProperties(this, XGRAPH_TAB_AXIS, &axis);
-            InvalidateChart();
-        }
-    }
-    for (size_t i = 0; i < m_XAxes.size(); ++i)
-    {
-        CXGraphAxis& axis = m_XAxes[i];
-        const BOOL bHit = axis.GetRect().PtInRect(point);
-        if (bTestOnly)
-        {
-            if (bHit)
-                return TRUE;
-            continue;
-        }
-        axis.SetSelected(bHit);
-        if (!bHit)
-            continue;
-        if (!bFound)
-        {
-            Notify(bEdit ? XGN_EDIT_XAXIS : XGN_SELECT_XAXIS, i);
+            Notify(bEdit ? nEdit : nSelect, i);
             if (bEdit)
             {
                 XGraphShowProperties(this, XGRAPH_TAB_AXIS, &axis);
@@ -92,6 +68,18 @@ BOOL CXGraph::SelectAt(BOOL bEdit, BOOL bTestOnly)
         }
         bFound = TRUE;
     }
+    return FALSE;
+}
+
+BOOL CXGraph::SelectAt(BOOL bEdit, BOOL bTestOnly)
+{
+    const CPoint point = m_CurrentPoint;
+    BOOL bFound = FALSE;
+
+    // Every y axis under the point reports, then an x axis only when nothing did.
+    if (SelectAxes(m_YAxes, XGN_SELECT_YAXIS, XGN_EDIT_YAXIS, true, bEdit, bTestOnly, bFound) ||
+        SelectAxes(m_XAxes, XGN_SELECT_XAXIS, XGN_EDIT_XAXIS, false, bEdit, bTestOnly, bFound))
+        return TRUE;
 
     // Objects, the readout first: a hit one is edited (double click) or gets its resize tracker.
     BOOL bObjectHit = FALSE;
