@@ -90,9 +90,9 @@ CString AOracleTablespaceDDL::GetCreateScript()
         "pct_increase,        min_extlen,        contents,        logging,        "
         "extent_management,        status FROM   sys.dba_tablespaces  WHERE  tablespace_name = '%s'",
         Literal(*pName).GetString());
+    // A failed execution is shown with its own error, not with the fetch's "not executed".
     DictionaryQuery tablespace(pConnection, statement, kAttributeColumns, 1);
-    tablespace.Execute();
-    if (!tablespace.Fetch())
+    if (!tablespace.Execute() || !tablespace.Fetch())
     {
         tablespace.ShowError();
         return text;

@@ -135,9 +135,12 @@ TEST_F(AOracleIndexDDLTest, FailurePathsGiveTheirPartialTextsAndShowTheErrorsOfT
     // An expression lookup failing is shown for each column; the names stay and the script goes on.
     FailQueries({"*FROM sys.all_ind_expressions*"});
     const std::string script = Script<AOracleIndexDDL>("APP", "emp_fx", kNone).GetString();
-    EXPECT_EQ(script.substr(0, 104),
-              "CREATE INDEX \"emp_fx\" ON APP.EMP(\n\tSYS_NC00005$ ASC,\n\tSYS_NC00006$ DESC,\n\t"
-              "\"job\" ASC)\n\t\tPCTFREE 10\n");
-    EXPECT_EQ(script.substr(script.size() - 13), "NOPARALLEL\n\t/\n");
+    EXPECT_EQ(
+        script.rfind("CREATE INDEX \"emp_fx\" ON APP.EMP(\n\tSYS_NC00005$ ASC,\n\tSYS_NC00006$ DESC,\n\t"
+                     "\"job\" ASC)\n\t\tPCTFREE 10\n",
+                     0),
+        0u)
+        << script;
+    EXPECT_EQ(script.substr(script.size() - 14), "NOPARALLEL\n\t/\n");
     EXPECT_EQ(boxes.size(), 3u);
 }

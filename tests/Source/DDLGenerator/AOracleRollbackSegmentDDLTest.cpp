@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Oracle rollback segment generator against the stand-in OCI: golden scripts of a
 // public and a private segment, every case of the storage clause, no access giving an empty
-// script, and a segment the dictionary does not give.
+// script, and a segment the dictionary does not give or whose query fails.
 #include "DDLGenerator/AOracleRollbackSegmentDDL.h"
 
 #include "OracleDDLTest.h"
@@ -69,7 +69,7 @@ TEST_F(AOracleRollbackSegmentDDLTest, StorageClauseCases)
     }
 }
 
-TEST_F(AOracleRollbackSegmentDDLTest, WithoutAccessEmptyAndASegmentNotFoundGivesHeaderAndCreate)
+TEST_F(AOracleRollbackSegmentDDLTest, WithoutAccessEmptyAndASegmentNotFoundOrFailingGivesHeaderAndCreate)
 {
     FailQueries({"*FROM sys.dba_rollback_segs*"});
     EXPECT_EQ(Script<AOracleRollbackSegmentDDL>("APP", "RBS01", kAll), "");
@@ -82,4 +82,11 @@ TEST_F(AOracleRollbackSegmentDDLTest, WithoutAccessEmptyAndASegmentNotFoundGives
               "-- Creation of rollback segment GONE\nCREATE ");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("1403"), std::string::npos) << boxes[0];
+
+    // The segment's query failing: the same text, its error shown.
+    boxes.clear();
+    FailQueries({"SELECT owner*FROM sys.dba_rollback_segs*"});
+    EXPECT_EQ(Script<AOracleRollbackSegmentDDL>("APP", "RBS01", kDrop | kGrants), "CREATE ");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("942"), std::string::npos) << boxes[0];
 }
