@@ -122,6 +122,8 @@ TEST_F(AOracleClusterDDLTest, IndexClusterWithEveryOptionOnAndOff)
 TEST_F(AOracleClusterDDLTest, HashClusterIsWrittenWithItsExpressionAndTheDefaultHashWithout)
 {
     HashClusters();
+    ExpectStatements("cluster-hash.statements",
+                     [this] { return Script<AOracleClusterDDL>("APP", "HC", kAll); });
     ExpectGolden("cluster-hash.sql",
                  [this]
                  {

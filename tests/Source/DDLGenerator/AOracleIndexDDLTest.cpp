@@ -80,6 +80,8 @@ TEST_F(AOracleIndexDDLTest, UniqueIndexWithEveryOptionOn)
 {
     Indexes();
     ExpectGolden("index-unique.sql", [this] { return Script<AOracleIndexDDL>("APP", "EMP_NAME_UK", kAll); });
+    ExpectStatements("index-unique.statements",
+                     [this] { return Script<AOracleIndexDDL>("APP", "EMP_NAME_UK", kAll); });
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -39,6 +39,8 @@ TEST_F(AOracleObjectTableDDLTest, TheTypeIsNamedWithItsOwnerUnderPrefixSchemaAnd
                           {"table_name", "PEOPLE"},
                           {"privilege", "SELECT"},
                           {"grantable", "NO"}});
+    ExpectStatements("object-table.statements",
+                     [this] { return Script<AOracleObjectTableDDL>("APP", "PEOPLE", kAll); });
     ExpectGolden("object-table-prefix.sql",
                  [this]
                  {

@@ -37,6 +37,8 @@ TEST_F(AOracleRollbackSegmentDDLTest, PublicAndPrivateSegments)
                      return Script<AOracleRollbackSegmentDDL>("APP", "RBS01", kAll) +
                             Script<AOracleRollbackSegmentDDL>("APP", "rbs_local", kDrop | kComments);
                  });
+    ExpectStatements("rollback-segment.statements",
+                     [this] { return Script<AOracleRollbackSegmentDDL>("APP", "RBS01", kAll); });
     EXPECT_TRUE(boxes.empty());
 }
 

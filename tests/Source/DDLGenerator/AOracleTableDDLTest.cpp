@@ -160,6 +160,7 @@ TEST_F(AOracleTableDDLTest, EveryOptionOnWritesDropStorageGrantsConstraintsAndQu
     EXPECT_EQ(Queued(),
               (std::vector<std::string>{"AOracleIndexDDL APP.EMP_NAME_IX", "AOracleTriggerDDL APP.EMP_BIU",
                                         "AOracleIndexDDL APP.EMP_NAME_IX", "AOracleTriggerDDL APP.EMP_BIU"}));
+    ExpectStatements("table-options-on.statements", [this] { return Emp(kAll & ~kDisable); });
     ExpectGolden("table-constraints-disabled.sql", [this] { return Emp(kConstraints | kDisable); });
     EXPECT_TRUE(boxes.empty());
 }

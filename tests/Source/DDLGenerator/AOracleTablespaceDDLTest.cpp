@@ -64,6 +64,8 @@ TEST_F(AOracleTablespaceDDLTest, DataFilesInFileIdOrderWithDefaultStorage)
 TEST_F(AOracleTablespaceDDLTest, TemporaryTablespaceListsItsTemporaryFiles)
 {
     Tablespaces();
+    ExpectStatements("tablespace-temporary.statements",
+                     [this] { return Script<AOracleTablespaceDDL>("APP", "TEMP", kAll); });
     ExpectGolden("tablespace-temporary.sql",
                  [this] { return Script<AOracleTablespaceDDL>("APP", "TEMP", kAll); });
 }

@@ -2,8 +2,8 @@
 // Fixture of the Oracle storage-object generators' tests (tables, clusters, object tables,
 // indexes, tablespaces, rollback segments): the started program with a connection on the
 // stand-in OCI, dictionary rows a test inserts, queries a test makes fail, the eleven options as
-// flags, the generators a script queued, and the golden scripts of tests/data/ddl/oracle/, each
-// compared byte for byte once with LF and once with CR LF line ends.
+// flags, the generators a script queued, the statements a script sends, and the golden scripts of
+// tests/data/ddl/oracle/, each compared byte for byte once with LF and once with CR LF line ends.
 #pragma once
 
 #include "OracleConnectedTest.h"
@@ -166,6 +166,17 @@ protected:
         for (char c : text)
             result += c == '\n' ? std::string("\r\n") : std::string(1, c);
         return result;
+    }
+    // The statements one run of the script sends, one a line as the stand-in received them, are
+    // those of the fixture file (LF line ends).
+    void ExpectStatements(const char* file, const std::function<CString()>& run)
+    {
+        standIn.ClearRecord();
+        run();
+        std::string sent;
+        for (const CString& statement : standIn.Statements())
+            sent += std::string(statement.GetString()) + "\n";
+        EXPECT_EQ(sent, Golden(file)) << file;
     }
     // The golden script of the file, byte for byte: once with LF line ends, once with CR LF (the
     // golden's line feeds each as CR LF). run makes the script with the line end fixed.
