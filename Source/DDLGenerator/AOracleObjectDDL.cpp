@@ -36,9 +36,9 @@ CString AOracleObjectDDL::QuoteName(AConnection* pConnection, const CString& nam
     return QuoteIdentifier(pConnection, name);
 }
 
-CString AOracleObjectDDL::KeyColumnName(AConnection* pConnection, const CString& name) const
+CString AOracleObjectDDL::KeyColumnName(AConnection* pConnection, const CString& name)
 {
-    const CString quoted = QuoteName(pConnection, name);
+    const CString quoted = QuoteIdentifier(pConnection, name);
     if (quoted != name)
         return quoted;
     CString lower = name;

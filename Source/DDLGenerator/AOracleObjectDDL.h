@@ -30,9 +30,9 @@ public:
 
     // The name as Oracle statements write it (QuoteIdentifier on the connection).
     CString QuoteName(AConnection* pConnection, const CString& name) const;
-    // A column name in a constraint's column list: lower-cased when Oracle takes it unquoted,
-    // otherwise quoted as stored.
-    CString KeyColumnName(AConnection* pConnection, const CString& name) const;
+    // A column name in a constraint's column list (or a type name in a column definition):
+    // lower-cased when Oracle takes it unquoted, otherwise quoted as stored.
+    static CString KeyColumnName(AConnection* pConnection, const CString& name);
 
     // ---- Texts of the storage-object scripts ----
     // The text with blanks, tabs and line breaks removed at both ends.

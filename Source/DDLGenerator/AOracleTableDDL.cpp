@@ -139,11 +139,16 @@ CString AOracleTableDDL::SizeSuffix(const ColumnType& column)
     return suffix;
 }
 
-CString AOracleTableDDL::TypeText(AConnection* pConnection, const ColumnType& column)
+CString AOracleTableDDL::TypeText(AConnection* pConnection, const ColumnType& column, const CString& schema)
 {
+    if (!column.typeOwner.IsEmpty())
+    {
+        const CString name = KeyColumnName(pConnection, column.type);
+        if (column.typeOwner == schema || column.typeOwner == "SYS")
+            return name;
+        return KeyColumnName(pConnection, column.typeOwner) + "." + name;
+    }
     CString type = column.type;
-    if (!column.typeOwner.IsEmpty() && QuoteIdentifier(pConnection, type) != type)
-        return QuoteIdentifier(pConnection, type);
     type.MakeLower();
     return type + SizeSuffix(column);
 }
@@ -151,7 +156,7 @@ CString AOracleTableDDL::TypeText(AConnection* pConnection, const ColumnType& co
 CString AOracleTableDDL::FormatColumn(CString* pColumnName, const ColumnType& type, CString* pNullable,
                                       CString* pDataDefault)
 {
-    CString text = TextOf(pColumnName) + " " + TypeText(GetConnection(), type);
+    CString text = TextOf(pColumnName) + " " + TypeText(GetConnection(), type, GetOwnerText());
     const CString dataDefault = TextOf(pDataDefault);
     if (!dataDefault.IsEmpty())
         text += " DEFAULT " + TrimmedRight(dataDefault);

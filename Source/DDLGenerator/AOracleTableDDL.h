@@ -61,8 +61,10 @@ public:
     CString FormatColumn(CString* pColumnName, const ColumnType& type, CString* pNullable,
                          CString* pDataDefault);
     // The type as a column definition writes it: lower-cased with its size (SizeSuffix); an object
-    // type's name lower-cased when Oracle takes it unquoted, else quoted as stored.
-    static CString TypeText(AConnection* pConnection, const ColumnType& type);
+    // type's name lower-cased when Oracle takes it unquoted, else quoted as stored, after its owner
+    // and a full stop when that is neither the schema of the column's table nor SYS (whose types
+    // every schema reaches).
+    static CString TypeText(AConnection* pConnection, const ColumnType& type, const CString& schema);
     // The size of a type: "(10,2)", "(10)", "(*,0)" for NUMBER; "(30)", or "(30 CHAR)" when the
     // length counts characters, for the character types; "(n)" of the length (NCHAR halved when
     // no character length is known) for the others; nothing for a type that carries its own

@@ -3,11 +3,27 @@
 // off and on (storage, tablespace, grants, the four constraint kinds enabled and disabled, delete
 // rules, comments holding a quote, the layout of joined tab lines and the blank before each
 // constraint's line end), NULL storage values, a temporary table, the degree and cache rules,
-// the column types, the index and trigger generators it queues (the key indexes left out with
-// the constraints), and every failure path's partial text and whether its error is shown.
+// the column types (a type of another schema with its owner), the index and trigger generators it
+// queues (the key indexes left out with the constraints), an extract run writing the table's
+// script and then its index's, and every failure path's partial text and whether its error is
+// shown.
 #include "DDLGenerator/AOracleTableDDL.h"
 
 #include "OracleDDLTest.h"
+
+#include "ARecordingNode.h"
+#include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CSampleView.h"
+#include "Dialogs/AExtractDDLDlg.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "ViewContainer.h"
+
+#include "core/CObList.h"
+#include "core/Registry.h"
+#include "ui/CButton.h"
+#include "ui/UiTestHooks.h"
 
 #include <string>
 #include <vector>
@@ -313,6 +329,9 @@ TEST_F(AOracleTableDDLTest, ColumnTypesGetTheSizesOracleTakes)
         {"XMLTYPE", "2000", "", "", "", "", "", "Y", "", "C xmltype"},
         {"ADDRESS_T", "1", "", "", "", "", "APP", "Y", "", "C address_t"},
         {"Point", "1", "", "", "", "", "APP", "Y", "", "C \"Point\""},
+        // A type of another schema keeps its owner
+        {"ADDRESS_T", "1", "", "", "", "", "LIB", "Y", "", "C lib.address_t"},
+        {"Point", "1", "", "", "", "", "Geo Lib", "N", "", "C \"Geo Lib\".\"Point\" not null"},
         // NUMBER without precision but with a scale: INTEGER is number(*,0)
         {"NUMBER", "22", "", "0", "", "", "", "N", "", "C number(*,0) not null"},
         {"NUMBER", "22", "", "2", "", "", "", "Y", "", "C number(*,2)"},
@@ -333,6 +352,113 @@ TEST_F(AOracleTableDDLTest, ColumnTypesGetTheSizesOracleTakes)
         EXPECT_EQ(generator.FormatColumn(&name, type, &nullable, &dataDefault), c.expected)
             << c.type << " " << c.length << "/" << c.precision << "/" << c.scale << "/" << c.charLength;
     }
+}
+
+// ---- The extract run ----
+
+TEST_F(AOracleTableDDLTest, ExtractRunWritesTheTableAndThenTheIndexesItQueued)
+{
+    // APP.DEPT with one index on its column and one trigger.
+    Row("all_tables", {{"owner", "APP"},
+                       {"table_name", "DEPT"},
+                       {"pct_free", "10"},
+                       {"degree", "1"},
+                       {"cache", "N"},
+                       {"temporary", "N"}});
+    Row("all_tab_columns", {{"owner", "APP"},
+                            {"table_name", "DEPT"},
+                            {"column_id", "1"},
+                            {"column_name", "DEPTNO"},
+                            {"data_type", "NUMBER"},
+                            {"data_length", "22"},
+                            {"data_precision", "2"},
+                            {"data_scale", "0"},
+                            {"nullable", "N"}});
+    Row("all_indexes", {{"owner", "APP"},
+                        {"index_name", "DEPT_IX"},
+                        {"index_type", "NORMAL"},
+                        {"table_owner", "APP"},
+                        {"table_name", "DEPT"},
+                        {"table_type", "TABLE"},
+                        {"uniqueness", "NONUNIQUE"},
+                        {"compression", "DISABLED"},
+                        {"pct_free", "10"},
+                        {"ini_trans", "2"},
+                        {"max_trans", "255"},
+                        {"logging", "YES"},
+                        {"degree", "1"}});
+    Row("all_ind_columns", {{"index_owner", "APP"},
+                            {"index_name", "DEPT_IX"},
+                            {"table_owner", "APP"},
+                            {"table_name", "DEPT"},
+                            {"column_name", "DEPTNO"},
+                            {"column_position", "1"},
+                            {"descend", "ASC"}});
+    Row("all_triggers",
+        {{"owner", "APP"}, {"trigger_name", "DEPT_BI"}, {"table_owner", "APP"}, {"table_name", "DEPT"}});
+    standIn.ClearRecord();
+
+    // A node of the Oracle connection that queues the table's generator, as the table node does.
+    AWorkBarDlg* pWorkBar = m_pApp->GetWorkBarDlg();
+    auto* pRoot = new ARecordingNode;
+    pRoot->SetName("ORCL");
+    pRoot->SetElementType(120);
+    pRoot->SetConnection(connection.get());
+    ASSERT_TRUE(pRoot->InsertIntoTree(pWorkBar->GetWorkTree(), nullptr));
+    pWorkBar->AddElement(pRoot, pRoot->GetTreeItem());
+    AConnection* pConnection = connection.get();
+    pRoot->m_fnOnExtract = [pConnection]
+    { ATreeElement::AddToExtractList(new AOracleTableDDL(pConnection, "APP", "DEPT")); };
+    pWorkBar->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+    pWorkBar->SetActiveElement(pRoot->GetTreeItem());
+    // The options as stored defaults, with the comments off and the triggers and indexes on.
+    RegDeleteKey(HKEY_LOCAL_MACHINE, AExtractDDLDlg::kKey);
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            if (!dynamic_cast<AExtractDDLDlg*>(pWnd))
+                return;
+            for (int nId : {1515, 1521, 1522})
+                static_cast<CButton*>(pWnd->GetDlgItem(nId))->SendMessage(BM_CLICK, 0, 0);
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    // The script window is left unsaved when the program ends.
+    AfxSetMessageBoxHook(
+        [this](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            boxes.emplace_back(lpszText);
+            return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDNO;
+        });
+    CMainFrame* pMain = m_pApp->GetMainFrame();
+    pMain->SetCommandEnabled(32846, TRUE);
+    pMain->SendMessage(WM_COMMAND, 32846);
+    AfxSetModalLoopHook({});
+
+    CString text;
+    int nScriptWindows = 0;
+    CObList* pList = m_pApp->GetViewContainerList();
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
+        auto* pEditor = dynamic_cast<CSampleView*>(pContainer->GetWindow());
+        if (!pContainer->IsOutputWindow() || pEditor == nullptr)
+            continue;
+        ++nScriptWindows;
+        CCrystalTextBuffer* pBuffer = pEditor->LocateTextBuffer();
+        const int nLast = pBuffer->GetLineCount() - 1;
+        pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), text, "|");
+    }
+    EXPECT_EQ(nScriptWindows, 1);
+    // The table's script, then the index's; the trigger's comes after them.
+    const std::string expected =
+        "DROP TABLE APP.DEPT CASCADE CONSTRAINTS|/|CREATE TABLE APP.DEPT(|\tDEPTNO number(2) not "
+        "null)|\tPCTFREE 10|\tNOPARALLEL|\tNOCACHE|/|"
+        "DROP INDEX APP.DEPT_IX|/|CREATE INDEX APP.DEPT_IX ON APP.DEPT(|\tDEPTNO ASC)|\t\tPCTFREE "
+        "10|\tINITRANS 2|\tMAXTRANS 255|\t\tLOGGING|\tNOCOMPRESS|\tNOPARALLEL|\t/|";
+    EXPECT_EQ(std::string(text.GetString()).substr(0, expected.size()), expected) << text;
+    EXPECT_EQ(m_pApp->GetExtractList()->GetCount(), 0);
+    EXPECT_FALSE(pMain->IsExtractRunning());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // ---- Failure paths ----
