@@ -143,9 +143,7 @@ CString AOracleClusterDDL::GetCreateScript()
     }
     create += Parallelism(cluster[kDegree]) + Caching(cluster[kCache]) + lineEnd + "/" + lineEnd;
 
-    CString script =
-        GetDropStatement(pConnection, pOwner, pName) + create + GetGrants(pConnection, pOwner, pName);
-    return NormalizeScript(&script);
+    return ScriptOf(create);
 }
 
 CString AOracleClusterDDL::HashExpression()

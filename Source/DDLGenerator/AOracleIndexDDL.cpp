@@ -136,9 +136,7 @@ CString AOracleIndexDDL::GetCreateScript()
     text += (Trimmed(index[kCompression]) == "DISABLED" ? "NOCOMPRESS" : "COMPRESS") + breakText;
     text += Parallelism(index[kDegree]) + "/" + lineEnd;
 
-    CString script =
-        GetDropStatement(pConnection, pOwner, pName) + text + GetGrants(pConnection, pOwner, pName);
-    return NormalizeScript(&script);
+    return ScriptOf(text);
 }
 
 BOOL AOracleIndexDDL::GetColumnExpression(CString* pTableOwner, CString* pTableName, CString* pColumnName,

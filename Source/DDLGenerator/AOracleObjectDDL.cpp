@@ -107,6 +107,16 @@ CString AOracleObjectDDL::DropText(UINT nCommentId, const CString& statement, AC
     return CommentLine(nCommentId, pConnection, pOwner, pName) + statement + lineEnd + "/" + lineEnd;
 }
 
+CString AOracleObjectDDL::ScriptOf(const CString& create)
+{
+    AConnection* pConnection = GetConnection();
+    CString* pOwner = GetOwner();
+    CString* pName = GetName();
+    CString script =
+        GetDropStatement(pConnection, pOwner, pName) + create + GetGrants(pConnection, pOwner, pName);
+    return NormalizeScript(&script);
+}
+
 // ---- Texts of the storage-object scripts ----
 
 CString AOracleObjectDDL::Trimmed(const CString& text)

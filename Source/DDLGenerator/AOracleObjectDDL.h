@@ -117,4 +117,7 @@ protected:
     // IncludeDrop.
     CString DropText(UINT nCommentId, const CString& statement, AConnection* pConnection, CString* pOwner,
                      CString* pName);
+    // The object's whole script: its DROP statement (GetDropStatement), the CREATE text and its
+    // grants (GetGrants), all on the generator's own connection, owner and name; normalised.
+    CString ScriptOf(const CString& create);
 };

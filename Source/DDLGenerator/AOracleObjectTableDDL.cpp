@@ -86,9 +86,7 @@ CString AOracleObjectTableDDL::GetCreateScript()
         create += GetLineEndTab() + OnCommitClause(table[kDuration]);
     create += lineEnd + "/" + lineEnd;
 
-    CString script =
-        GetDropStatement(pConnection, pOwner, pName) + create + GetGrants(pConnection, pOwner, pName);
-    return NormalizeScript(&script);
+    return ScriptOf(create);
 }
 
 CString AOracleObjectTableDDL::GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName)

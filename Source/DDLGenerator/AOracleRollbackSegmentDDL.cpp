@@ -87,9 +87,7 @@ CString AOracleRollbackSegmentDDL::GetCreateScript()
     segment.Close();
     text += lineEnd + "/" + lineEnd;
 
-    CString script =
-        GetDropStatement(pConnection, pOwner, pName) + text + GetGrants(pConnection, pOwner, pName);
-    return NormalizeScript(&script);
+    return ScriptOf(text);
 }
 
 CString AOracleRollbackSegmentDDL::GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName)

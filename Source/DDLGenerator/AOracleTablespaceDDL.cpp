@@ -115,9 +115,7 @@ CString AOracleTablespaceDDL::GetCreateScript()
         text += breakText + "EXTENT MANAGEMENT " + tablespace[kExtentManagement];
     text += lineEnd + "/" + lineEnd;
 
-    CString script =
-        GetDropStatement(pConnection, pOwner, pName) + text + GetGrants(pConnection, pOwner, pName);
-    return NormalizeScript(&script);
+    return ScriptOf(text);
 }
 
 CString AOracleTablespaceDDL::GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName)
