@@ -191,7 +191,8 @@ protected:
 
 TEST_F(ExtractRunTest, ScriptsGoInProcessingOrderToOneScriptWindowPerConnection)
 {
-    AFakeConnection first(DBKIND_MYSQL, "MySQL"), second(DBKIND_MYSQL, "MySQL");
+    // Connections of no kind: the script windows' result views take their clones as logged in.
+    AFakeConnection first, second;
     ARecordingNode* pRoot = Root("shop", &first);
     ARecordingNode* pOther = Root("stock", &second);
     ARecordingNode* pTables = Node("Tables", pRoot, {Entry("LOW", 303, 10), Entry("TOP", 303, 30)});
@@ -227,7 +228,7 @@ TEST_F(ExtractRunTest, ScriptsGoInProcessingOrderToOneScriptWindowPerConnection)
 
 TEST_F(ExtractRunTest, GeneratorsAppendedDuringTheRunComeLastWithoutDuplicates)
 {
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AFakeConnection connection;
     ARecordingNode* pRoot = Root("shop", &connection);
     ARecordingNode::DDLEntry table = Entry("ORDERS", 303, 100);
     table.fnPrepare = [&connection](ARecordingDDL& generator)
@@ -251,7 +252,7 @@ TEST_F(ExtractRunTest, GeneratorsAppendedDuringTheRunComeLastWithoutDuplicates)
 
 TEST_F(ExtractRunTest, ANodeThatFailsStopsTheRunBeforeAnyScript)
 {
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AFakeConnection connection;
     ARecordingNode* pRoot = Root("shop", &connection);
     ARecordingNode* pGood = Node("Tables", pRoot, {Entry("T", 303, 10)});
     ARecordingNode* pBad = Node("Views", pRoot, {Entry("V", 1004, 10)});
@@ -279,7 +280,7 @@ TEST_F(ExtractRunTest, ANodeThatFailsStopsTheRunBeforeAnyScript)
 
 TEST_F(ExtractRunTest, CancelDuringTheDuplicateTestWritesNothingAndLeavesEditorsWritable)
 {
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AFakeConnection connection;
     ARecordingNode* pRoot = Root("shop", &connection);
     CSampleView* pMine = UsersEditor(pRoot, "SELECT 1");
     ASSERT_NE(pMine, nullptr);
@@ -297,7 +298,7 @@ TEST_F(ExtractRunTest, CancelDuringTheDuplicateTestWritesNothingAndLeavesEditors
 
 TEST_F(ExtractRunTest, ASecondRunIsAppendedBelowAsOneUndoStepAndTheUsersEditorStaysAsItWas)
 {
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AFakeConnection connection;
     ARecordingNode* pRoot = Root("shop", &connection);
     CSampleView* pMine = UsersEditor(pRoot, "SELECT 1");
     ASSERT_NE(pMine, nullptr);
@@ -327,7 +328,7 @@ TEST_F(ExtractRunTest, ASecondRunIsAppendedBelowAsOneUndoStepAndTheUsersEditorSt
 
 TEST_F(ExtractRunTest, AnAccountScriptAsksForTheInitialPasswordOnceAndTheRunForgetsIt)
 {
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AFakeConnection connection;
     ARecordingNode* pRoot = Root("shop", &connection);
     ARecordingNode* pUsers =
         Node("Users", pRoot, {Entry("ann", 310, 25), Entry("T", 303, 100), Entry("bob", 310, 25)});
@@ -359,7 +360,7 @@ TEST_F(ExtractRunTest, AnAccountScriptAsksForTheInitialPasswordOnceAndTheRunForg
 
 TEST_F(ExtractRunTest, TheRootOfAConnectionTheRunUsesIsNeitherDisconnectedNorDropped)
 {
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AFakeConnection connection;
     ARecordingNode* pRoot = Root("shop", &connection);
     ARecordingNode* pTables = Node("Tables", pRoot, {Entry("T", 303, 10)});
     pTables->m_fnOnExtract = [&]

@@ -59,7 +59,8 @@ int main(int argc, char** argv)
         return 1;
     CMainFrame* pMain = run.Frame();
     AWorkBarDlg* pWorkBar = run.App().GetWorkBarDlg();
-    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    // No kind: the script window's result view takes the connection's clone as logged in.
+    AFakeConnection connection(DBKIND_NONE, "MySQL");
     connection.SetSyntaxType(4);
     CString user = "tarvik", password, server = "localhost:3306", database = "shop";
     connection.connect(&user, &password, &server, &database);
