@@ -290,7 +290,8 @@ void ATreeElement::MarkProjectModified()
 {
     // A project with a new or dropped node under any node counts as changed.
     AWorkBarDlg* pWorkBar = WorkBar();
-    if (pWorkBar && m_pParentElement && !pWorkBar->IsLoadingProject())
+    // The main title says so once: a project already modified keeps its title.
+    if (pWorkBar && m_pParentElement && !pWorkBar->IsLoadingProject() && pWorkBar->IsProjectSaved())
         pWorkBar->SetProjectSaved(FALSE); // also rewrites the main title
 }
 

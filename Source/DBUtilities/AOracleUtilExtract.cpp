@@ -324,6 +324,12 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
         {
             for (const AStatementRunner::Row& row : rows)
             {
+                // A cancel asked before (the extract run's Cancel, an Escape) stops before the row.
+                if (CancelRequested())
+                {
+                    bFailed = true;
+                    return false;
+                }
                 CString rowOwner = row[0], name = row[1], type = row[2];
                 rowOwner.Trim();
                 name.Trim();

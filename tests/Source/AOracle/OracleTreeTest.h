@@ -160,17 +160,8 @@ protected:
         Tree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
         Tree()->SelectItem(pNode->GetTreeItem());
     }
-    // Waits until the stand-in holds a statement (its record says "held").
-    void WaitUntilHeld()
-    {
-        for (;;)
-        {
-            for (const CString& line : standIn.Record())
-                if (line == "held")
-                    return;
-            std::this_thread::yield();
-        }
-    }
+    // Waits until the stand-in holds a statement.
+    void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
     // The main frame's flags of the commands, in the order given: "id on" or "id off".
     std::vector<std::string> Flags(std::initializer_list<UINT> commands)
     {

@@ -32,17 +32,8 @@ protected:
         ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
             << error;
     }
-    // Waits until the stand-in holds a statement (its record says "held").
-    void WaitUntilHeld()
-    {
-        for (;;)
-        {
-            for (const CString& line : standIn.Record())
-                if (line == "held")
-                    return;
-            std::this_thread::yield();
-        }
-    }
+    // Waits until the stand-in holds a statement.
+    void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
     static constexpr const char* kUsers =
         "SELECT username FROM sys.all_users WHERE username <> :1 ORDER BY username";
 };
