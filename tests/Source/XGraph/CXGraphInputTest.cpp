@@ -457,3 +457,27 @@ TEST_F(CXGraphInputTest, TrendCommandsAddACurveOfTheSelectedOneAndNothingWithout
     EXPECT_EQ(chart.GetCurve(1)->GetCount(), 3);
     EXPECT_NE(chart.GetCurve(1)->GetData(), nullptr);
 }
+
+TEST_F(CXGraphInputTest, ALegendRowSelectsItsCurveWithoutAMessageAndItsDoubleClickOpensTheCurve)
+{
+    CXGraph& chart = Chart();
+    const std::vector<TDataPoint> second = {{0, 100}, {10, 0}};
+    chart.SetData(second.data(), 2, 1, 0, 0, FALSE);
+    Paint();
+    ASSERT_EQ(chart.GetLegendEntries().size(), 2u);
+    const CPoint row = chart.GetLegendEntries()[1].rect.CenterPoint();
+    m_frame.ClearNotifications();
+    Click(row);
+    EXPECT_TRUE(m_frame.GetMessages().empty()) << "legend rows post nothing";
+    EXPECT_TRUE(chart.GetCurve(1)->IsSelected());
+    EXPECT_FALSE(chart.GetCurve(0)->IsSelected());
+    EXPECT_EQ(chart.GetSelectedCurve(), -1) << "only an edit takes the row as the selected curve";
+
+    DoubleClick(row);
+    EXPECT_TRUE(m_frame.GetMessages().empty());
+    EXPECT_EQ(chart.GetSelectedCurve(), 1);
+    const auto calls = XGraphGetPropertiesCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].nTab, XGRAPH_TAB_CURVE);
+    EXPECT_EQ(calls[0].pObject, chart.GetCurve(1));
+}
