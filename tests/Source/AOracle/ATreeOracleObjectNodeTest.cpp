@@ -96,7 +96,8 @@ protected:
     std::vector<std::string> OwnMenu(ATreeElement* pNode)
     {
         std::vector<std::string> menu = MenuHead(RightClickMenu(pNode));
-        auto it = std::find(menu.begin(), menu.end(), "32854 &Explainplan");
+        auto it = std::find_if(menu.begin(), menu.end(),
+                               [](const std::string& line) { return line.rfind("32854 ", 0) == 0; });
         if (it == menu.end())
             return menu;
         std::vector<std::string> own(it + 1, menu.end());
@@ -144,8 +145,8 @@ const ClassFacts kClassFacts[] = {
      1,
      {"32846 E&xtract objects", "32843 &Insert a new sequence\tAlt+i", "32844 &Alter sequence\tAlt+a",
       "32845 &Drop sequence\tAlt+d"},
-     {"32846 E&xtract objects (grayed)", "32843 &Insert a new sequence\tAlt+i", "32844 &Alter sequence\tAlt+a",
-      "32845 &Drop sequence\tAlt+d"},
+     {"32846 E&xtract objects (grayed)", "32843 &Insert a new sequence\tAlt+i",
+      "32844 &Alter sequence\tAlt+a", "32845 &Drop sequence\tAlt+d"},
      {32843, 32844, 32845, 32846},
      1025},
     {"ATreeOracleSchema",
@@ -156,8 +157,10 @@ const ClassFacts kClassFacts[] = {
      146,
      0,
      1,
-     {"32846 E&xtract objects", "32856 &Compile schema", "1182 Compile schema and &dependencies"},
-     {"32846 E&xtract objects (grayed)", "32856 &Compile schema", "1182 Compile schema and &dependencies"},
+     // The main frame grays compiling with dependencies (as in the root's menu).
+     {"32846 E&xtract objects", "32856 &Compile schema", "1182 Compile schema and &dependencies (grayed)"},
+     {"32846 E&xtract objects (grayed)", "32856 &Compile schema",
+      "1182 Compile schema and &dependencies (grayed)"},
      {32773, 32846, 32856},
      1032},
     // Its own step completes it; so far the facts of a least class.
@@ -236,7 +239,8 @@ TEST_P(OracleClassFactsTest, FollowsThePatternWithItsFacts)
 }
 
 INSTANTIATE_TEST_SUITE_P(OracleObjectClasses, OracleClassFactsTest, ::testing::ValuesIn(kClassFacts),
-                         [](const ::testing::TestParamInfo<ClassFacts>& info) { return info.param.pszClass; });
+                         [](const ::testing::TestParamInfo<ClassFacts>& info)
+                         { return info.param.pszClass; });
 
 // ---- The sequence node ----
 
@@ -255,7 +259,8 @@ TEST_F(OracleObjectNodeTest, SequenceExpandsIntoItsGrantsAndDependentsOnce)
         EXPECT_EQ(pChild->GetSchema(), "APP");
         EXPECT_EQ(pChild->GetObjectName(), "SEQ1");
     }
-    EXPECT_EQ(classes, (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
+    EXPECT_EQ(classes,
+              (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
     // The login user (as typed, "scott") is not the owner: the grants received.
     EXPECT_EQ(ChildTexts(pSequence), (std::vector<std::string>{"Grants Received", "Dependent Objects"}));
     EXPECT_FALSE(pSequence->HasDummyElement());
@@ -355,7 +360,8 @@ TEST_F(OracleObjectNodeTest, DoubleClickExpandsWithExpandOnDoubleClickElseOpensT
         const char* pszExpand;
         BOOL bLoading;
     };
-    for (const Case& c : {Case{"while a project is read", "1", TRUE}, Case{"ExpandOnDoubleClick 0", "0", FALSE}})
+    for (const Case& c :
+         {Case{"while a project is read", "1", TRUE}, Case{"ExpandOnDoubleClick 0", "0", FALSE}})
     {
         ATreeOracleSequence* pOther = AddSequence("SEQ2");
         ASSERT_NE(pOther, nullptr);
@@ -391,7 +397,8 @@ TEST_F(OracleObjectNodeTest, AlterAndNewHandNodeAndModeToTheSequenceForm)
         CMDIChildWnd* pBefore = Main()->MDIGetActive();
         Main()->SetCommandEnabled(c.nCommand, TRUE);
         Main()->SendMessage(WM_COMMAND, c.nCommand);
-        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{11, pSequence, FALSE, c.bAlter}})) << c.nCommand;
+        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{11, pSequence, FALSE, c.bAlter}}))
+            << c.nCommand;
         EXPECT_EQ(m_pApp->GetAlterMode(), c.bAlter);
         CMDIChildWnd* pChild = Main()->MDIGetActive();
         ASSERT_NE(pChild, pBefore) << FirstBox();

@@ -38,12 +38,15 @@ protected:
         CString error;
         ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
     }
-    void AddUser(const char* pszName) { Sql(CString("INSERT INTO sys.all_users(username) VALUES('") + pszName + "')"); }
+    void AddUser(const char* pszName)
+    {
+        Sql(CString("INSERT INTO sys.all_users(username) VALUES('") + pszName + "')");
+    }
     void AddObject(const char* pszOwner, const char* pszName, const char* pszType)
     {
         CString sql;
-        sql.Format("INSERT INTO sys.all_objects(owner, object_name, object_type) VALUES('%s','%s','%s')", pszOwner,
-                   pszName, pszType);
+        sql.Format("INSERT INTO sys.all_objects(owner, object_name, object_type) VALUES('%s','%s','%s')",
+                   pszOwner, pszName, pszType);
         Sql(sql);
     }
     ATreeOracleSchema* AddSchema(const CString& name)
@@ -65,12 +68,11 @@ protected:
     ATreeOracleRoot* pRoot = nullptr;
 };
 
-const std::vector<std::string> kFolders = {"Tables",          "Triggers",      "Indexes",          "Clusters",
-                                           "Views",           "Sequences",     "Synonyms",         "Procedures",
-                                           "Functions",       "Packages",      "Package Bodies",   "Types",
-                                           "Type Bodies",     "Object Tables", "Collection Types", "Java Classes",
-                                           "Java Source",     "Java Resource", "Operators",        "Snapshots",
-                                           "Database Links",  "Libraries",     "User Jobs"};
+const std::vector<std::string> kFolders = {
+    "Tables",      "Triggers",      "Indexes",          "Clusters",     "Views",          "Sequences",
+    "Synonyms",    "Procedures",    "Functions",        "Packages",     "Package Bodies", "Types",
+    "Type Bodies", "Object Tables", "Collection Types", "Java Classes", "Java Source",    "Java Resource",
+    "Operators",   "Snapshots",     "Database Links",   "Libraries",    "User Jobs"};
 } // namespace
 
 TEST_F(ATreeOracleSchemaTest, FoldersInTheirOrderTheDirectoriesOnlyForSys)
@@ -143,7 +145,9 @@ TEST_F(ATreeOracleSchemaTest, TheLoginSchemaIsMergedInOnceInNameOrder)
     };
     const Case cases[] = {
         {"owns objects", {"ALPHA", "SCOTT", "ZED"}, {"ALPHA", "PUBLIC", "SCOTT", "ZED"}, "Schemas [4]"},
-        {"owns none, between its neighbours", {"ALPHA", "ZED"}, {"ALPHA", "PUBLIC", "New Schema SCOTT", "ZED"},
+        {"owns none, between its neighbours",
+         {"ALPHA", "ZED"},
+         {"ALPHA", "PUBLIC", "New Schema SCOTT", "ZED"},
          "Schemas [3]"},
         {"owns none, after the last row", {"ALPHA"}, {"ALPHA", "PUBLIC", "New Schema SCOTT"}, "Schemas [2]"},
         {"a name that starts like it", {"SCOTTY"}, {"PUBLIC", "New Schema SCOTT", "SCOTTY"}, "Schemas [2]"},
@@ -179,15 +183,22 @@ TEST_F(ATreeOracleSchemaTest, FolderMenuFocusAndExtractOfEveryListedSchema)
     AddObject("APP", "F", "FUNCTION");
     auto* pFolder = Insert(new ATreeOracleSchemaRoot, pRoot);
     ASSERT_NE(pFolder, nullptr);
+    EXPECT_EQ(pFolder->GetClassName(), "ATreeOracleSchemaRoot");
+    EXPECT_EQ(pFolder->GetElementType(), 122);
+    EXPECT_EQ(pFolder->GetMultiSelectCommands(), 1032);
+    EXPECT_TRUE(pFolder->IsRootElement());
+    EXPECT_EQ(pFolder->GetIconId(), 146);
+    EXPECT_EQ(Image(pFolder), 0);
+    EXPECT_EQ(Label(pFolder), "Schemas [2]") << "APP and PUBLIC";
     std::vector<std::string> menu = MenuHead(RightClickMenu(pFolder));
     ASSERT_GE(menu.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(menu.end() - 3, menu.end()),
               (std::vector<std::string>{"32846 E&xtract objects", "32856 &Compile schema",
-                                        "1182 Compile schema and &dependencies"}));
+                                        "1182 Compile schema and &dependencies (grayed)"}));
     Focus(pFolder);
     EXPECT_EQ(Flags({32773, 32910, 32909, 32846, 32856, 32843, 32845}),
-              (std::vector<std::string>{"32773 on", "32910 on", "32909 on", "32846 on", "32856 on", "32843 off",
-                                        "32845 off"}));
+              (std::vector<std::string>{"32773 on", "32910 on", "32909 on", "32846 on", "32856 on",
+                                        "32843 off", "32845 off"}));
 
     EXPECT_TRUE(pFolder->OnExtractObject());
     EXPECT_EQ(Generators(), (std::vector<std::string>{"APP.F", "APP.EMP"}));
@@ -197,9 +208,10 @@ TEST_F(ATreeOracleSchemaTest, FolderMenuFocusAndExtractOfEveryListedSchema)
     AddUser("ZZZ");
     AddObject("ZZZ", "T", "TABLE");
     CString error;
-    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\nquery SELECT * FROM ( SELECT owner,*'ZZZ'*\n"
-                                   "error 942 ORA-00942: table or view does not exist\n",
-                                   &error))
+    ASSERT_TRUE(
+        standIn.LoadScript("account scott tiger\nserver ORCL\nquery SELECT * FROM ( SELECT owner,*'ZZZ'*\n"
+                           "error 942 ORA-00942: table or view does not exist\n",
+                           &error))
         << error;
     EXPECT_FALSE(pFolder->OnExtractObject());
     EXPECT_TRUE(Generators().empty());

@@ -24,8 +24,8 @@ public:
     ~PaintProbe() override { ::CloseHandle(hPainted); }
     BOOL CreateTop()
     {
-        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 120,
-                        60, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                        120, 60, nullptr, nullptr);
     }
 
 protected:
@@ -97,7 +97,7 @@ TEST_F(OracleSchemaTreeEndToEndTest, FromAConnectionToASchemasTables)
                                         "8719 Databasemonitor", "8718 Instancemanager", "32834 &Lockmanager",
                                         "32934 &Sessionmanager", "32839 Database Size", "32854 &Explainplan",
                                         "-", "32846 E&xtract objects", "32856 &Compile schema",
-                                        "1182 Compile schema and &dependencies"}));
+                                        "1182 Compile schema and &dependencies (grayed)"}));
 
     Expand(pApp);
     const std::vector<std::string> folders = ChildTexts(pApp);
@@ -147,10 +147,12 @@ TEST_F(OracleSchemaTreeEndToEndTest, FromAConnectionToASchemasTables)
     AfxSetMessageBoxHook({});
     probe.DestroyWindow();
     EXPECT_TRUE(bPainted) << "painted while the list was held";
-    EXPECT_EQ(questions, (std::vector<std::string>{"Are you sure, that you want to interrupt the expand request ?"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Are you sure, that you want to interrupt the expand request ?"}));
     EXPECT_GE(standIn.BreakCount(), 1);
     EXPECT_TRUE(Children(pZedTables).empty());
-    EXPECT_EQ(ChildTexts(pZedTables),
-              (std::vector<std::string>{"Error loading tree element  - Expand has been canceled by user !!!"}));
+    EXPECT_EQ(
+        ChildTexts(pZedTables),
+        (std::vector<std::string>{"Error loading tree element  - Expand has been canceled by user !!!"}));
     EXPECT_TRUE(pZedTables->GetChildrenLoaded());
 }
