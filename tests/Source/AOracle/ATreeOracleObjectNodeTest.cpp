@@ -5,6 +5,7 @@
 // pattern without additions: its drop (an ordinary and a quoted name, a refused drop, through
 // the main frame's Drop object), the double click, Alter and New handing node and mode to the
 // sequence form, extract, the clone's label and a project round trip.
+#include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AClassRegistrar.h"
@@ -23,43 +24,6 @@
 
 namespace
 {
-// What a form's opener finds: the template, the form element, its keep flag, the alter mode.
-struct FormOpening
-{
-    int nTemplate = 0;
-    ATreeElement* pFormElement = nullptr;
-    BOOL bKept = TRUE;
-    BOOL bAlterMode = FALSE;
-    bool operator==(const FormOpening&) const = default;
-};
-AKitServices::Handlers g_program;
-std::vector<FormOpening> g_openings;
-bool g_openForReal = false;
-BOOL observingOpenForm(int nTemplate)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    g_openings.push_back(
-        {nTemplate, pApp->GetFormElement(), pApp->IsFormElementKept(), pApp->GetAlterMode()});
-    return g_openForReal && g_program.openForm ? g_program.openForm(nTemplate) : FALSE;
-}
-
-// Records the forms opened while it lives (opening them only with bForReal).
-class ObservedForms
-{
-public:
-    explicit ObservedForms(bool bForReal = false)
-    {
-        g_openings.clear();
-        g_openForReal = bForReal;
-        g_program = AKitServices::Install({});
-        AKitServices::Handlers observing = g_program;
-        observing.openForm = observingOpenForm;
-        AKitServices::Install(observing);
-    }
-    ~ObservedForms() { AKitServices::Install(g_program); }
-    const std::vector<FormOpening>& Openings() const { return g_openings; }
-};
-
 class OracleObjectNodeTest : public OracleTreeTest
 {
 protected:

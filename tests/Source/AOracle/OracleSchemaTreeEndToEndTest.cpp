@@ -5,6 +5,7 @@
 // Tables expanded from the work tree, with the labels and counts shown; a schema's menu from a
 // right click; another schema's table list held at the server while the window goes on
 // painting, ended by an Escape answered Yes with the cancel placeholder.
+#include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AOracle/CLoginDlg.h"
@@ -68,17 +69,7 @@ TEST_F(OracleSchemaTreeEndToEndTest, FromAConnectionToASchemasTables)
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type) SELECT owner, table_name, 'TABLE' FROM "
         "sys.all_tables");
 
-    ATreeElement* pNode = RunConnectCommand(32787,
-                                            [](CWnd* pWnd)
-                                            {
-                                                auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd);
-                                                if (pLogin == nullptr)
-                                                    return;
-                                                pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
-                                                pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
-                                                pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
-                                                Click(pLogin, IDOK);
-                                            });
+    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
     auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     Expand(pRoot);
