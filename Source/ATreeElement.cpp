@@ -108,18 +108,22 @@ void ATreeElement::ShowOutputText(const CString& strText)
 
 // ---- Reactions of the base ----
 
+BOOL ATreeElement::DoubleClickExpands() const
+{
+    if (m_pNodeRow == nullptr || !m_pNodeRow->bExpandOnDoubleClick)
+        return FALSE;
+    const APreferenceSettings* pSettings = Settings();
+    AWorkBarDlg* pWorkBar = WorkBar();
+    return pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
+           !(pWorkBar && pWorkBar->IsLoadingProject());
+}
+
 void ATreeElement::OnDblclk()
 {
-    if (m_pNodeRow && m_pNodeRow->bExpandOnDoubleClick)
+    if (DoubleClickExpands())
     {
-        const APreferenceSettings* pSettings = Settings();
-        AWorkBarDlg* pWorkBar = WorkBar();
-        if (pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
-            !(pWorkBar && pWorkBar->IsLoadingProject()))
-        {
-            OnExpanding();
-            return;
-        }
+        OnExpanding();
+        return;
     }
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
@@ -244,7 +248,12 @@ ATreeElement* ATreeElement::Clone(ATreeElement* pNewParent, AConnection* pConnec
     if (m_pNodeRow == nullptr || GetRuntimeClass() == nullptr)
         return nullptr;
     auto* pCopy = dynamic_cast<ATreeElement*>(GetRuntimeClass()->CreateObject());
-    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() == m_pNodeRow, delete pCopy; return nullptr);
+    // A class may switch between rows of its own (by what its parent hands down): the copy is
+    // of the same class, whichever row it starts with.
+    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() &&
+                    std::strcmp(pCopy->GetNodeRow()->pszClassName, m_pNodeRow->pszClassName) == 0,
+                delete pCopy;
+                return nullptr);
     for (INT_PTR i = 0; i < m_storedParameters.GetSize(); ++i)
         pCopy->SetStoredStringParameter(m_storedParameters.GetAt(i), static_cast<int>(i));
     pCopy->InitializeClass(nullptr);
