@@ -176,8 +176,10 @@ TEST_F(InterbaseTreeTest, SystemObjectsByTheirFlagsShowTheirSystemPictures)
     ATreeElement* pDomains = Open(pRoot, "Domains");
     EXPECT_EQ(ImageOf(pDomains, "D_MONEY"), 84);
     for (ATreeElement* pDomain : Children(pDomains))
+    {
         if (std::string(Label(pDomain).GetString()).rfind("RDB$", 0) == 0)
             EXPECT_EQ(Image(pDomain), 85) << Label(pDomain).GetString();
+    }
     ATreeElement* pIndexes = Open(pRoot, "Indexes");
     EXPECT_EQ(ImageOf(pIndexes, "IX_SALES_PC"), 98);
     EXPECT_EQ(ImageOf(pIndexes, "RDB$INDEX_0"), 83);
