@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseDomain", .nElementType
 // clang-format on
 } // namespace
 
-ATreeInterbaseDomain::ATreeInterbaseDomain(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseDomain::ATreeInterbaseDomain(const CString* pSchema, const CString* pName,
+                                           const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

@@ -13,5 +13,6 @@ class ATreeInterbaseDomain : public ATreeInterbaseElement
 public:
     // Stored parameters schema, name, system flag (none: the project reader's, which hands them over
     // through InitializeClass).
-    explicit ATreeInterbaseDomain(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pSystemFlag = nullptr);
+    explicit ATreeInterbaseDomain(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                  const CString* pSystemFlag = nullptr);
 };

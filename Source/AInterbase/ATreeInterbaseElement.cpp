@@ -56,10 +56,11 @@ void ATreeInterbaseElement::OnExpanding()
         return;
     }
     const ListingWork work = GetListingWork();
-    ExpandFromCatalogue([&work](AConnection* pConnection, const CString& statement, int nColumns,
-                                const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                CString& error)
-                        { return ReadCatalogue(TRUE, work, pConnection, statement, nColumns, cancelRequested, sink, error); });
+    ExpandFromCatalogue(
+        [&work](AConnection* pConnection, const CString& statement, int nColumns,
+                const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error) {
+            return ReadCatalogue(TRUE, work, pConnection, statement, nColumns, cancelRequested, sink, error);
+        });
 }
 
 int ATreeInterbaseElement::checkChild()
@@ -102,8 +103,8 @@ BOOL ATreeInterbaseElement::IsSystemDomain(ATreeElement& node)
 
 int ATreeInterbaseElement::ReadCatalogue(BOOL bCommit, const ListingWork& work, AConnection* pConnection,
                                          const CString& statement, int nColumns,
-                                         const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                         CString& error)
+                                         const CatalogueCancelCheck& cancelRequested,
+                                         const CatalogueRowSink& sink, CString& error)
 {
     if (pConnection == nullptr)
         return kReadFailed;

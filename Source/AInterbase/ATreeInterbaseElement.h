@@ -60,6 +60,7 @@ protected:
     // (a failed commit fails the read with the server's text). Each row's first column is
     // right-trimmed, then work.fnEachRow runs on it.
     static int ReadCatalogue(BOOL bCommit, const ListingWork& work, AConnection* pConnection,
-                             const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
-                             const CatalogueRowSink& sink, CString& error);
+                             const CString& statement, int nColumns,
+                             const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                             CString& error);
 };

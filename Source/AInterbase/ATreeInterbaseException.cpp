@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseException", .nElementT
 // clang-format on
 } // namespace
 
-ATreeInterbaseException::ATreeInterbaseException(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseException::ATreeInterbaseException(const CString* pSchema, const CString* pName,
+                                                 const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

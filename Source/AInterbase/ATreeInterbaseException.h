@@ -13,5 +13,6 @@ class ATreeInterbaseException : public ATreeInterbaseElement
 public:
     // Stored parameters schema, name, system flag (none: the project reader's, which hands them over
     // through InitializeClass).
-    explicit ATreeInterbaseException(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pSystemFlag = nullptr);
+    explicit ATreeInterbaseException(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                     const CString* pSystemFlag = nullptr);
 };

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseGenerator", .nElementT
 // clang-format on
 } // namespace
 
-ATreeInterbaseGenerator::ATreeInterbaseGenerator(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseGenerator::ATreeInterbaseGenerator(const CString* pSchema, const CString* pName,
+                                                 const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

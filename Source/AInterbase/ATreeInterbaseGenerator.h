@@ -13,5 +13,6 @@ class ATreeInterbaseGenerator : public ATreeInterbaseElement
 public:
     // Stored parameters schema, name, system flag (none: the project reader's, which hands them over
     // through InitializeClass).
-    explicit ATreeInterbaseGenerator(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pSystemFlag = nullptr);
+    explicit ATreeInterbaseGenerator(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                     const CString* pSystemFlag = nullptr);
 };

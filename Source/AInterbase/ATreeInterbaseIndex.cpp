@@ -22,7 +22,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseIndex", .nElementType 
 // clang-format on
 } // namespace
 
-ATreeInterbaseIndex::ATreeInterbaseIndex(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseIndex::ATreeInterbaseIndex(const CString* pSchema, const CString* pName,
+                                         const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

@@ -18,7 +18,8 @@ class ATreeInterbaseIndex : public ATreeInterbaseElement
 public:
     // Stored parameters schema, name, system flag (none: the project reader's, which hands them over
     // through InitializeClass).
-    explicit ATreeInterbaseIndex(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pSystemFlag = nullptr);
+    explicit ATreeInterbaseIndex(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                 const CString* pSystemFlag = nullptr);
 
     // The table the index belongs to (empty until handed over or looked up).
     CString GetRelationName() const { return *m_pRelation; }

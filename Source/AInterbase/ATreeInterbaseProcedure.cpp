@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseProcedure", .nElementT
 // clang-format on
 } // namespace
 
-ATreeInterbaseProcedure::ATreeInterbaseProcedure(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseProcedure::ATreeInterbaseProcedure(const CString* pSchema, const CString* pName,
+                                                 const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseRole", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeInterbaseRole::ATreeInterbaseRole(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseRole::ATreeInterbaseRole(const CString* pSchema, const CString* pName,
+                                       const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

@@ -12,5 +12,6 @@ class ATreeInterbaseRole : public ATreeInterbaseElement
 public:
     // Stored parameters schema, name, system flag (none: the project reader's, which hands them over
     // through InitializeClass).
-    explicit ATreeInterbaseRole(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pSystemFlag = nullptr);
+    explicit ATreeInterbaseRole(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                const CString* pSystemFlag = nullptr);
 };

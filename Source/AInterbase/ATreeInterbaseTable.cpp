@@ -23,7 +23,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseTable", .nElementType 
 // clang-format on
 } // namespace
 
-ATreeInterbaseTable::ATreeInterbaseTable(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseTable::ATreeInterbaseTable(const CString* pSchema, const CString* pName,
+                                         const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }
@@ -32,7 +33,8 @@ ATreeElement* ATreeInterbaseTable::Clone(ATreeElement* pNewParent, AConnection* 
 {
     ATreeElement* pCopy = ATreeInterbaseElement::Clone(pNewParent, pConnection);
     auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
-    if (pCopy == nullptr || pInterbase == nullptr || pCopy->GetTreeCtrl() == nullptr || pCopy->GetTreeItem() == nullptr)
+    if (pCopy == nullptr || pInterbase == nullptr || pCopy->GetTreeCtrl() == nullptr ||
+        pCopy->GetTreeItem() == nullptr)
         return pCopy;
     CString where;
     where.Format("%s - %s", pInterbase->GetDatabase()->GetString(), pInterbase->GetUser()->GetString());

@@ -14,7 +14,8 @@ class ATreeInterbaseTable : public ATreeInterbaseElement
 public:
     // Stored parameters schema, name, system flag (none: the project reader's, which hands them over
     // through InitializeClass).
-    explicit ATreeInterbaseTable(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pSystemFlag = nullptr);
+    explicit ATreeInterbaseTable(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                 const CString* pSystemFlag = nullptr);
 
     // The kit's clone, then its label: the item text, " - " and "<database> - <user>" of the
     // connection in upper case.

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseTrigger", .nElementTyp
 // clang-format on
 } // namespace
 
-ATreeInterbaseTrigger::ATreeInterbaseTrigger(const CString* pSchema, const CString* pName, const CString* pSystemFlag)
+ATreeInterbaseTrigger::ATreeInterbaseTrigger(const CString* pSchema, const CString* pName,
+                                             const CString* pSystemFlag)
 {
     InitializeNode(kRow, {pSchema, pName, pSystemFlag});
 }

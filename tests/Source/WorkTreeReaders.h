@@ -99,7 +99,8 @@ protected:
         Tree()->EnsureVisible(pNode->GetTreeItem());
         CRect rect;
         Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point = rect.CenterPoint();
+        // Near the label's start: a long label reaches beyond the tree's window.
+        const CPoint point(rect.left + 4, rect.CenterPoint().y);
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONDOWN, point.x, point.y, MK_RBUTTON));
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONUP, point.x, point.y, 0));
         AfxSetTrackPopupMenuHook({});
@@ -127,7 +128,8 @@ protected:
     {
         std::vector<std::string> flags;
         for (UINT nCommand : commands)
-            flags.push_back(std::to_string(nCommand) + (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
+            flags.push_back(std::to_string(nCommand) +
+                            (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
         return flags;
     }
 };

@@ -94,7 +94,7 @@ protected:
 
 // The nine folders of a root, in order, with their images.
 const std::vector<std::pair<std::string, int>> kFolders = {
-    {"Domains", 84},    {"Tables", 93},     {"Indexes", 98},    {"Views", 105}, {"Procedures", 106},
+    {"Domains", 84},   {"Tables", 93},      {"Indexes", 98},     {"Views", 105}, {"Procedures", 106},
     {"Triggers", 107}, {"Generators", 108}, {"Exceptions", 128}, {"Roles", 99}};
 
 // Each folder's count as the catalogue gives it (what its listing reads, system objects included).
@@ -200,8 +200,9 @@ TEST_F(InterbaseTreeTest, ColumnsShowTheirDeclarationsInPositionOrderAndIndexCol
     ASSERT_NE(pCustomer, nullptr);
     EXPECT_EQ(Labels(pCustomer), (std::vector<std::string>{"Columns [4]", "Indexes [1]"}));
     ATreeElement* pColumns = Open(pCustomer, "Columns");
-    EXPECT_EQ(Labels(pColumns), (std::vector<std::string>{"CUST_NO integer NOT NULL", "NAME varchar(60) NOT NULL",
-                                                          "CITY varchar(40)", "JOINED timestamp"}));
+    EXPECT_EQ(Labels(pColumns),
+              (std::vector<std::string>{"CUST_NO integer NOT NULL", "NAME varchar(60) NOT NULL",
+                                        "CITY varchar(40)", "JOINED timestamp"}));
     for (ATreeElement* pColumn : Children(pColumns))
         EXPECT_FALSE(pColumn->HasDummyElement());
     ATreeElement* pProduct = Open(pTables, "PRODUCT");
@@ -271,8 +272,9 @@ TEST_F(InterbaseTreeTest, MenusAndFocusFlagsOfRootFolderTableAndDomainFolder)
     ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
     const std::vector<std::string> rootMenu = MenuHead(RightClickMenu(pRoot));
     ASSERT_GE(rootMenu.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(rootMenu.end() - 4, rootMenu.end()),
-              (std::vector<std::string>{"-", "32848 Refresh current node\tF5", "-", "32852 &Disconnect database"}));
+    EXPECT_EQ(
+        std::vector<std::string>(rootMenu.end() - 4, rootMenu.end()),
+        (std::vector<std::string>{"-", "32848 Refresh current node\tF5", "-", "32852 &Disconnect database"}));
     Focus(pRoot);
     EXPECT_EQ(Flags({32848, 32847, 32852, 32925, 32843}),
               (std::vector<std::string>{"32848 on", "32847 off", "32852 on", "32925 off", "32843 off"}));
@@ -284,11 +286,13 @@ TEST_F(InterbaseTreeTest, MenusAndFocusFlagsOfRootFolderTableAndDomainFolder)
     ATreeElement* pCustomer = Child(pTables, "CUSTOMER");
     ASSERT_NE(pCustomer, nullptr);
     const std::vector<std::string> tableMenu = MenuHead(RightClickMenu(pCustomer));
-    EXPECT_EQ(std::vector<std::string>(tableMenu.end() - 4, tableMenu.end()),
-              (std::vector<std::string>{"-", "32848 Refresh current node\tF5", "-", "32837 &Browse data\tF3"}));
+    EXPECT_EQ(
+        std::vector<std::string>(tableMenu.end() - 4, tableMenu.end()),
+        (std::vector<std::string>{"-", "32848 Refresh current node\tF5", "-", "32837 &Browse data\tF3"}));
     Focus(pCustomer);
     EXPECT_EQ(Flags({32837, 32848, 32843, 32844, 32845, 32846}),
-              (std::vector<std::string>{"32837 on", "32848 on", "32843 off", "32844 off", "32845 off", "32846 off"}));
+              (std::vector<std::string>{"32837 on", "32848 on", "32843 off", "32844 off", "32845 off",
+                                        "32846 off"}));
 
     ATreeElement* pDomains = Child(pRoot, Label(Children(pRoot)[0]).GetString());
     ASSERT_NE(pDomains, nullptr);
@@ -323,12 +327,14 @@ TEST_F(InterbaseTreeTest, ADropOfAKindNotDroppedWritesItsLineAndKeepsTheNodeWhil
 
 namespace
 {
-// A listing that hands out two rows and then waits at the server: before it waits it asks the
+// A listing that hands out 300 rows (one block of 256 and the start of the next) and then waits at
+// the server: before it waits it asks the
 // user-interface thread to paint the main window (a carried call) and puts an Escape key-down in
 // the main window's queue; it ends when the test lets it go.
 class WaitingListing : public ACursor
 {
 public:
+    static constexpr int kRows = 300;
     static inline HWND s_hMain = nullptr;
     static inline std::atomic<bool> s_bPainted{false};
     static inline HANDLE s_hRelease = nullptr;
@@ -341,12 +347,11 @@ public:
     int execute(int) override { return 0; }
     int fetch() override
     {
-        static const char* const rows[][2] = {{"ALPHA", "0"}, {"BETA", "0"}};
-        if (m_nRow < 2)
+        if (m_nRow < kRows)
         {
-            for (size_t i = 0; i < m_buffers.size() && i < 2; ++i)
-                *m_buffers[i] = rows[m_nRow][i];
-            ++m_nRow;
+            m_buffers[0]->Format("T%03d", m_nRow++);
+            if (m_buffers.size() > 1)
+                *m_buffers[1] = "0";
             return 0;
         }
         AfxRunOnUiThread(
@@ -376,7 +381,7 @@ ACursor* WaitingTableListing(AConnection*, CString* pStatement, int)
 }
 } // namespace
 
-TEST_F(InterbaseTreeTest, AListingWaitingAtTheServerLeavesTheWindowServingAndEscapeYesEndsItWithTheRowsRead)
+TEST_F(InterbaseTreeTest, AListingHeldAtTheServerEndsOnEscape)
 {
     ATreeInterbaseRoot* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
@@ -402,10 +407,15 @@ TEST_F(InterbaseTreeTest, AListingWaitingAtTheServerLeavesTheWindowServingAndEsc
     ::CloseHandle(WaitingListing::s_hRelease);
 
     EXPECT_TRUE(WaitingListing::s_bPainted.load());
-    EXPECT_EQ(questions, (std::vector<std::string>{"Are you sure, that you want to interrupt the expand request ?"}));
-    EXPECT_EQ(ChildTexts(pTables), (std::vector<std::string>{"ALPHA", "BETA",
-                                                             "Error loading tree element  - Expand has been "
-                                                             "canceled by user !!!"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Are you sure, that you want to interrupt the expand request ?"}));
+    // The block read before the cancel stays, the rows of the block it broke off go; then the
+    // cancel's placeholder.
+    const std::vector<std::string> texts = ChildTexts(pTables);
+    ASSERT_EQ(texts.size(), 257u);
+    EXPECT_EQ(texts.front(), "T000");
+    EXPECT_EQ(texts[255], "T255");
+    EXPECT_EQ(texts.back(), "Error loading tree element  - Expand has been canceled by user !!!");
     EXPECT_TRUE(pTables->GetChildrenLoaded());
     // The connection is free again: the next statement of the tree runs.
     auto* pConnection = dynamic_cast<AInterbaseConnection*>(pRoot->GetConnection());

@@ -13,7 +13,7 @@ TEST_F(AInterbaseUtilTest, ColumnDefinitionsAreBuiltFromTheCatalogue)
     Exec("CREATE TABLE items (name VARCHAR(20), picture BLOB SUB_TYPE 0 SEGMENT SIZE 80, "
          "qty INTEGER NOT NULL, price money_d, note BLOB SUB_TYPE 1, code CHAR(3), "
          "slots INTEGER[5], small SMALLINT, ratio DOUBLE PRECISION, amount DECIMAL(9,3) NOT NULL, "
-         "big BIGINT, stamp TIMESTAMP, day DATE, clock TIME, flag BOOLEAN, "
+         "big BIGINT, stamp TIMESTAMP, born DATE, alarm TIME, is_open BOOLEAN, "
          "title VARCHAR(60) CHARACTER SET UTF8, tag CHAR(4) CHARACTER SET UTF8)");
     struct Case
     {
@@ -27,9 +27,9 @@ TEST_F(AInterbaseUtilTest, ColumnDefinitionsAreBuiltFromTheCatalogue)
                  {"AMOUNT", "AMOUNT decimal(9,3) NOT NULL"},
                  {"BIG", "BIG bigint"},
                  {"STAMP", "STAMP timestamp"},
-                 {"DAY", "DAY date"},
-                 {"CLOCK", "CLOCK time"},
-                 {"FLAG", "FLAG boolean"},
+                 {"BORN", "BORN date"},
+                 {"ALARM", "ALARM time"},
+                 {"IS_OPEN", "IS_OPEN boolean"},
                  // Character sizes in characters (a UTF8 character takes up to 4 bytes).
                  {"TITLE", "TITLE varchar(60)"},
                  {"TAG", "TAG char(4)"},
