@@ -75,6 +75,18 @@ void setAlterMode(BOOL bAlter)
         pApp->SetAlterMode(bAlter);
 }
 
+void setNewViewSyntax(int nSyntax)
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetNewViewSyntax(nSyntax);
+}
+
+void setPendingSql(const CString& text)
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetPendingSql(text);
+}
+
 void setWaitCursor(BOOL bWait)
 {
     AUtil().SetCursor(bWait ? IDC_WAIT : IDC_ARROW);
@@ -87,8 +99,10 @@ struct FormOpener
     BOOL (CTarvikApp::*pfnOpen)();
 };
 constexpr FormOpener kFormOpeners[] = {
-    {11, &CTarvikApp::OpenOracleSequenceTemplate},
-    {24, &CTarvikApp::OpenOracleTableTemplate},
+    {11, &CTarvikApp::OpenOracleSequenceTemplate}, {12, &CTarvikApp::OpenOracleSynonymTemplate},
+    {13, &CTarvikApp::OpenOracleIndexTemplate},    {14, &CTarvikApp::OpenOracleClusterTemplate},
+    {23, &CTarvikApp::OpenOracleTriggerTemplate},  {24, &CTarvikApp::OpenOracleTableTemplate},
+    {25, &CTarvikApp::OpenOracleViewTemplate},
 };
 
 BOOL openForm(int nTemplate)
@@ -121,5 +135,7 @@ void AProgramKitServices::Install()
     handlers.setAlterMode = setAlterMode;
     handlers.setWaitCursor = setWaitCursor;
     handlers.openForm = openForm;
+    handlers.setNewViewSyntax = setNewViewSyntax;
+    handlers.setPendingSql = setPendingSql;
     AKitServices::Install(handlers);
 }

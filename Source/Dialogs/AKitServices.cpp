@@ -100,3 +100,17 @@ BOOL AKitServices::OpenForm(int nTemplate)
     const Handlers h = Current();
     return h.openForm ? h.openForm(nTemplate) : FALSE;
 }
+
+void AKitServices::SetNewViewSyntax(int nSyntax)
+{
+    const Handlers h = Current();
+    if (h.setNewViewSyntax)
+        h.setNewViewSyntax(nSyntax);
+}
+
+void AKitServices::SetPendingSql(const CString& text)
+{
+    const Handlers h = Current();
+    if (h.setPendingSql)
+        h.setPendingSql(text);
+}
