@@ -66,15 +66,16 @@ protected:
         return Insert(pNode, pSchema);
     }
     CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
-    // The boxes shown while fn runs, answered Yes.
+    // The boxes shown while fn runs ("title: text"), a question answered Yes.
     template <class F> std::vector<std::string> Boxes(F fn)
     {
         std::vector<std::string> texts;
         const AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(
-            [&](LPCTSTR lpszText, LPCTSTR lpszTitle, UINT)
+            [&](LPCTSTR lpszText, LPCTSTR lpszTitle, UINT nType)
             {
                 texts.emplace_back(std::string(lpszTitle) + ": " + lpszText);
-                return IDYES;
+                const UINT nButtons = nType & 0x0F;
+                return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDYES : IDOK;
             });
         fn();
         AfxSetMessageBoxHook(previous);

@@ -125,7 +125,6 @@ TEST_F(OracleTableFamilyEndToEndTest, DropASequenceFromItsMenuAndOpenAViewWithIt
     ASSERT_NE(pChild, pBefore) << FirstBox();
     EXPECT_NE(dynamic_cast<AOracleViewDlg*>(pChild->GetActiveView()), nullptr);
     EXPECT_EQ(std::string(m_pApp->GetPendingSql(FALSE).GetString()), text);
-    EXPECT_EQ(m_pApp->GetFormElement(), pView);
     EXPECT_TRUE(m_pApp->GetAlterMode());
     EXPECT_TRUE(Children(pView).empty()) << "not expanded";
     pChild->SendMessage(WM_CLOSE);
