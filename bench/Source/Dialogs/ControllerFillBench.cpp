@@ -241,11 +241,7 @@ int main(int argc, char** argv)
             g_pForm = OpenForm(app, node);
             if (g_pForm && TablespaceBinding())
             {
-                std::vector<char*> args(argv, argv + argc);
-                char interleave[] = "--benchmark_enable_random_interleaving=true";
-                args.push_back(interleave);
-                int count = static_cast<int>(args.size());
-                benchmark::Initialize(&count, args.data());
+                InitializeInterleaved(argc, argv);
                 RatioReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
                 benchmark::Shutdown();
