@@ -69,7 +69,8 @@ public:
         OCIStmt* pStmt = nullptr;
         c.HandleAlloc(m_env, reinterpret_cast<void**>(&pStmt), OCI_HTYPE_STMT, 0, nullptr);
         c.StmtPrepare(pStmt, m_error, reinterpret_cast<const OraText*>(pszQuery),
-                      static_cast<ub4>(std::char_traits<char>::length(pszQuery)), OCI_NTV_SYNTAX, OCI_DEFAULT);
+                      static_cast<ub4>(std::char_traits<char>::length(pszQuery)), OCI_NTV_SYNTAX,
+                      OCI_DEFAULT);
         const size_t nCount = static_cast<size_t>(nColumns);
         std::vector<std::vector<char>> areas(nCount, std::vector<char>(3999));
         std::vector<sb2> indicators(nCount);

@@ -40,7 +40,8 @@
 namespace
 {
 constexpr int kTables = 10000;
-constexpr char kList[] = "SELECT table_name  FROM   sys.all_tables WHERE  owner = 'BENCH' ORDER BY table_name";
+constexpr char kList[] =
+    "SELECT table_name  FROM   sys.all_tables WHERE  owner = 'BENCH' ORDER BY table_name";
 constexpr double kExpandGoal = 4.0;
 constexpr double kRefreshGoal = 1.2;
 
@@ -176,9 +177,10 @@ bool PrintRatios(const RatioReporter& reporter)
 bool Prepare(OciStandInLink& standIn)
 {
     CString error;
-    if (!standIn.Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
-                     " INSERT INTO sys.all_tables(owner, table_name) SELECT 'BENCH', printf('TABLE_%05d', i) FROM n",
-                     &error))
+    if (!standIn.Sql(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+            " INSERT INTO sys.all_tables(owner, table_name) SELECT 'BENCH', printf('TABLE_%05d', i) FROM n",
+            &error))
     {
         std::fprintf(stderr, "bench_oracle_tree_expand: %s\n", error.GetString());
         return false;
