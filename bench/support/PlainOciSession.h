@@ -10,7 +10,10 @@
 
 #include "core/Modules.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,3 +116,27 @@ private:
     OCISvcCtx* m_svc = nullptr;
     OCISession* m_session = nullptr;
 };
+
+// The plain side of an Oracle benchmark: one session as "bench" on the library, and per iteration
+// first clearIteration (the stand-in's record cleared, say), then the query fetched to the end;
+// nRows rows are expected.
+inline void TimePlainFetch(benchmark::State& state, const char* pszLibraryPath, const char* pszQuery,
+                           int nColumns, int nRows, const std::function<void()>& clearIteration)
+{
+    PlainOciSession session(pszLibraryPath, "bench");
+    if (!session.IsLoggedOn())
+    {
+        state.SkipWithError("no session on the stand-in");
+        return;
+    }
+    for (auto _ : state)
+    {
+        clearIteration();
+        size_t bytes = 0;
+        const int rows = session.FetchAll(pszQuery, nColumns, &bytes);
+        benchmark::DoNotOptimize(bytes);
+        if (rows != nRows)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * nRows);
+}

@@ -21,20 +21,16 @@
 #include "Registry/ARegistry.h"
 
 #include "support/PlainOciSession.h"
+#include "support/ProgramBenchHome.h"
 #include "support/RatioReporter.h"
 
-#include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace
@@ -47,6 +43,7 @@ constexpr double kRefreshGoal = 1.2;
 
 CTarvikApp* g_pApp = nullptr;
 ATreeOracleSchema* g_pSchema = nullptr;
+OciStandInLink* g_pStandIn = nullptr;
 
 AWorkBarDlg& WorkBar()
 {
@@ -80,21 +77,8 @@ int ChildCount(ATreeElement* pFolder)
 
 void Plain_Fetch(benchmark::State& state)
 {
-    PlainOciSession session(OciStandInLink::LibraryPath(), "bench");
-    if (!session.IsLoggedOn())
-    {
-        state.SkipWithError("no session on the stand-in");
-        return;
-    }
-    for (auto _ : state)
-    {
-        size_t bytes = 0;
-        const int rows = session.FetchAll(kList, 1, &bytes);
-        benchmark::DoNotOptimize(bytes);
-        if (rows != kTables)
-            state.SkipWithError("wrong row count");
-    }
-    state.SetItemsProcessed(state.iterations() * kTables);
+    TimePlainFetch(state, OciStandInLink::LibraryPath(), kList, 1, kTables,
+                   [] { g_pStandIn->ClearRecord(); });
 }
 
 // Times the expansion of a new folder, or (bRefresh) the refresh of an expanded one.
@@ -111,6 +95,7 @@ void TimeFolder(benchmark::State& state, bool bRefresh)
         }
         if (bRefresh)
             pFolder->OnExpanding();
+        g_pStandIn->ClearRecord();
         state.ResumeTiming();
 
         if (bRefresh)
@@ -208,36 +193,29 @@ bool Prepare(OciStandInLink& standIn)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-oracle-tree-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
+    ProgramBenchHome home("tarvik-oracle-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady())
         return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    OciStandInLink standIn;
+    CTarvikApp app;
     int nResult = 1;
-    if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        OciStandInLink standIn;
-        CTarvikApp app;
-        if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
+        g_pApp = &app;
+        g_pStandIn = &standIn;
+        if (Prepare(standIn))
         {
-            g_pApp = &app;
-            if (Prepare(standIn))
-            {
-                const double nodeBytes = HeapPerNode();
-                // The runs alternate, so a drift in the machine's load hits all alike.
-                InitializeInterleaved(argc, argv);
-                RatioReporter reporter;
-                benchmark::RunSpecifiedBenchmarks(&reporter);
-                benchmark::Shutdown();
-                nResult = PrintRatios(reporter) ? 0 : 1;
-                std::printf("heap per table node of an expansion: %.0f bytes\n", nodeBytes);
-            }
-            app.GetMainFrame()->DestroyWindow();
+            const double nodeBytes = HeapPerNode();
+            // The runs alternate, so a drift in the machine's load hits all alike.
+            InitializeInterleaved(argc, argv);
+            RatioReporter reporter;
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            benchmark::Shutdown();
+            nResult = PrintRatios(reporter) ? 0 : 1;
+            std::printf("heap per table node of an expansion: %.0f bytes\n", nodeBytes);
         }
+        app.GetMainFrame()->DestroyWindow();
     }
-    std::filesystem::remove_all(home, error);
     return nResult;
 }

@@ -67,22 +67,8 @@ void Cursor_Fetch(benchmark::State& state)
 
 void Plain_Fetch(benchmark::State& state)
 {
-    PlainOciSession session(OciStandInLink::LibraryPath(), "bench");
-    if (!session.IsLoggedOn())
-    {
-        state.SkipWithError("no session on the stand-in");
-        return;
-    }
-    for (auto _ : state)
-    {
-        g_standIn->ClearRecord();
-        size_t bytes = 0;
-        const int rows = session.FetchAll(kSelect, kColumns, &bytes);
-        benchmark::DoNotOptimize(bytes);
-        if (rows != kRows)
-            state.SkipWithError("wrong row count");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    TimePlainFetch(state, OciStandInLink::LibraryPath(), kSelect, kColumns, kRows,
+                   [] { g_standIn->ClearRecord(); });
 }
 
 BENCHMARK(Cursor_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
