@@ -21,7 +21,8 @@ public:
     ProgramBenchHome(const char* pszName, const char* pszShareDir, const char* pszResourceDir)
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        std::string folder = (std::filesystem::temp_directory_path() / (std::string(pszName) + "-XXXXXX")).string();
+        std::string folder =
+            (std::filesystem::temp_directory_path() / (std::string(pszName) + "-XXXXXX")).string();
         if (!mkdtemp(folder.data()))
             return;
         m_folder = folder;
