@@ -39,8 +39,9 @@ namespace
 constexpr int kTables = 10000;
 constexpr double kGoal = 2.0;
 // The folders' own listings, as they send them.
-constexpr char kTableList[] = "SELECT RDB$RELATION_NAME, RDB$SYSTEM_FLAG FROM RDB$RELATIONS WHERE (RDB$VIEW_SOURCE "
-                              "IS NULL) ORDER BY RDB$RELATION_NAME ASC";
+constexpr char kTableList[] =
+    "SELECT RDB$RELATION_NAME, RDB$SYSTEM_FLAG FROM RDB$RELATIONS WHERE (RDB$VIEW_SOURCE "
+    "IS NULL) ORDER BY RDB$RELATION_NAME ASC";
 constexpr char kIndexList[] = "SELECT RDB$INDEX_NAME,RDB$RELATION_NAME, RDB$SYSTEM_FLAG from rdb$indices";
 
 CTarvikApp* g_pApp = nullptr;
@@ -157,8 +158,9 @@ bool PrintRatios(const RatioReporter& reporter)
         if (!reporter.GetMedians(ours.c_str(), plain.c_str(), tree, isql))
             return false;
         const double ratio = tree / isql;
-        std::printf("%s: expand %.1f ms (%.1f us a node), isql-fb %.1f ms: %.2fx  (goal <= %.1fx: %s)\n", pszFolder,
-                    tree, tree * 1000.0 / kTables, isql, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+        std::printf("%s: expand %.1f ms (%.1f us a node), isql-fb %.1f ms: %.2fx  (goal <= %.1fx: %s)\n",
+                    pszFolder, tree, tree * 1000.0 / kTables, isql, ratio, kGoal,
+                    ratio <= kGoal ? "met" : "NOT MET");
         bMet = bMet && ratio <= kGoal;
     }
     return bMet;
