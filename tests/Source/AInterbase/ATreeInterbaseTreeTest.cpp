@@ -463,7 +463,7 @@ ACursor* CountingFactory(AConnection*, CString*, int)
 }
 } // namespace
 
-TEST_F(InterbaseTreeTest, AProjectWithOpenFoldersReopensWithTheirPicturesAndSendsNoStatementWhileRead)
+TEST_F(InterbaseTreeTest, AProjectReopensWithoutAStatement)
 {
     ATreeInterbaseRoot* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
