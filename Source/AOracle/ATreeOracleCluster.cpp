@@ -5,7 +5,6 @@
 
 #include "AClassRegistrar.h"
 #include "Connection/AConnection.h"
-#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
 #include "QuoteIdentifier.h"
@@ -47,16 +46,8 @@ int ATreeOracleCluster::OnTruncateObject()
     AConnection* pConnection = GetConnection();
     const CString name =
         QuoteIdentifier(pConnection, GetSchema()) + "." + QuoteIdentifier(pConnection, GetObjectName());
-    AStatementRunner runner(pConnection, "TRUNCATE CLUSTER " + name);
-    runner.SetCancelCheck(TakeEscapeKey);
-    const AStatementRunner::End end = runner.Execute();
-    if (end == AStatementRunner::kDone)
-    {
-        CString message;
-        message.Format(1789, name.GetString());
-        ShowOutputText(message);
-    }
-    else if (end == AStatementRunner::kFailed)
-        ShowOutputText(runner.GetError());
+    CString message;
+    message.Format(1789, name.GetString());
+    RunReported("TRUNCATE CLUSTER " + name, message);
     return FALSE;
 }

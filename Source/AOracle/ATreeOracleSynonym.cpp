@@ -5,7 +5,6 @@
 
 #include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"
-#include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleSynonymDDL.h"
 #include "QuoteIdentifier.h"
 
@@ -92,28 +91,11 @@ BOOL ATreeOracleSynonym::IsPublic() const
     return StoredValue(0) == "PUBLIC";
 }
 
-BOOL ATreeOracleSynonym::OnDropObject()
+CString ATreeOracleSynonym::DropStatement()
 {
     if (!IsPublic())
-        return ATreeOracleElement::OnDropObject();
-    AConnection* pConnection = GetConnection();
-    const CString schema = GetSchema(), name = GetObjectName();
-    AStatementRunner runner(pConnection, "DROP PUBLIC SYNONYM " + QuoteIdentifier(pConnection, name));
-    runner.SetCancelCheck(TakeEscapeKey);
-    const AStatementRunner::End end = runner.Execute();
-    if (end == AStatementRunner::kDone)
-    {
-        CString message;
-        message.Format(kRow.object.nDropMessage, schema.GetString(), name.GetString());
-        ShowOutputText(message);
-    }
-    else if (end == AStatementRunner::kFailed)
-        ShowOutputText(runner.GetError());
-    // The pattern's steps after the statement: the drop of the node base, the parent recounted.
-    ATreeElement::OnDropObject();
-    if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
-        pParent->refreshCount(pParent);
-    return end == AStatementRunner::kDone;
+        return ATreeOracleElement::DropStatement();
+    return "DROP PUBLIC SYNONYM " + QuoteIdentifier(GetConnection(), GetObjectName());
 }
 
 void ATreeOracleSynonym::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,

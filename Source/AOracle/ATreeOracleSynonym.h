@@ -24,12 +24,14 @@ public:
 
     // Only the exact schema "PUBLIC" (a user named "public" keeps private synonyms).
     BOOL IsPublic() const;
-    // The public or the private DROP (names quoted as Oracle needs them) on the node's
-    // connection; the output bar gets the server's text (FALSE) or "Synonym <schema>.<name> has
-    // been dropped" with the names as stored (TRUE); then the pattern's steps.
-    BOOL OnDropObject() override;
     // The target's row: the node of its kind (or the text for another kind); after the rows the
     // dependent objects' folder.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                std::vector<ATreeElement*>& children) override;
+
+protected:
+    // The public DROP ("DROP PUBLIC SYNONYM <name>") or the private one of the pattern, names
+    // quoted as Oracle needs them; the pattern's drop runs it and reports "Synonym
+    // <schema>.<name> has been dropped" with the names as stored.
+    CString DropStatement() override;
 };

@@ -4,8 +4,9 @@
 // without arguments under a connected root, the schema-level ones with an owner holding a quote
 // under a schema node), then what it shows: class name, element type, multi-select mask, folder
 // mark, label, images, the count statement, the list statement and its children, its menu entries
-// after the Oracle ones, the commands its focus enables, its extract-all statement. Each folder
-// the tree gains adds its row to the table.
+// after the Oracle ones, the commands its focus enables, the form its New opens, its extract-all
+// statement. Each folder the tree gains adds its row to the table.
+#include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AClassRegistrar.h"
@@ -44,6 +45,8 @@ struct FolderBlock
     // The extract-all statement (null: none) and the kind of its generators.
     const char* pszExtract;
     int nGeneratorKind;
+    // The form template "Add object" opens (0: none).
+    int nNewTemplate;
     // The SQL that puts the folder's two objects DEPT and EMP of O'NEIL (and one of APP) into
     // the dictionary (null: two tables), and the labels of the two children.
     const char* pszSetup = nullptr;
@@ -79,6 +82,7 @@ FolderBlock ServerFolder(const char* pszClass, const char* pszLabel, int nIcon, 
     block.pszChildClass = nullptr;
     block.pszExtract = nullptr;
     block.nGeneratorKind = 0;
+    block.nNewTemplate = 0;
     return block;
 }
 
@@ -107,7 +111,8 @@ const FolderBlock kBlocks[] = {
      {"32846 E&xtract objects", "32843 &Insert a new table\tAlt+i"},
      {32843, 32910, 32909, 32846},
      "SELECT table_name FROM   sys.all_tables WHERE  owner = 'O''NEIL' ORDER BY table_name",
-     128},
+     128,
+     24},
     {"ATreeOracleViewRoot",
      true,
      "Views",
@@ -127,6 +132,7 @@ const FolderBlock kBlocks[] = {
      {32843, 32848, 32910, 32909, 32846, 32856},
      "SELECT view_name FROM   sys.all_views WHERE  owner = 'O''NEIL' ORDER BY view_name",
      135,
+     25,
      "INSERT INTO sys.all_views(owner, view_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'), ('APP', "
      "'OTHER');"
      " INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'VIEW',"
@@ -146,6 +152,7 @@ const FolderBlock kBlocks[] = {
      {32843, 32910, 32909, 32846},
      "SELECT cluster_name FROM   sys.all_clusters WHERE  owner = 'O''NEIL' ORDER BY cluster_name",
      100,
+     14,
      "INSERT INTO sys.all_clusters(owner, cluster_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'),"
      " ('APP', 'OTHER')"},
     // The stand-in's login may read sys.dba_indexes: the count's test of it runs first.
@@ -165,6 +172,7 @@ const FolderBlock kBlocks[] = {
      {32843, 32910, 32909, 32846},
      "SELECT index_name FROM   sys.all_indexes WHERE  owner = 'O''NEIL' ORDER BY index_name",
      107,
+     13,
      "INSERT INTO sys.dba_indexes(owner, index_name, uniqueness, table_owner, table_name, index_type) VALUES"
      " ('O''NEIL', 'EMP', 'UNIQUE', 'O''NEIL', 'T', 'NORMAL'), ('O''NEIL', 'DEPT', 'NONUNIQUE', 'O''NEIL', "
      "'T',"
@@ -193,6 +201,7 @@ const FolderBlock kBlocks[] = {
      {32910, 32909, 32843, 32846, 32856},
      "SELECT trigger_name FROM   sys.all_triggers WHERE  owner = 'O''NEIL' ORDER BY trigger_name",
      130,
+     23,
      "INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
      "table_name,"
      " status) VALUES ('O''NEIL', 'EMP', 'BEFORE EACH ROW', 'INSERT', 'O''NEIL', 'T', 'ENABLED'),"
@@ -221,6 +230,7 @@ const FolderBlock kBlocks[] = {
      {32843, 32910, 32909, 32846},
      "SELECT sequence_name FROM   sys.all_sequences WHERE  sequence_owner = 'O''NEIL' ORDER BY sequence_name",
      123,
+     11,
      "INSERT INTO sys.all_sequences(sequence_owner, sequence_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', "
      "'DEPT'),"
      " ('APP', 'OTHER')"},
@@ -239,6 +249,7 @@ const FolderBlock kBlocks[] = {
      {32843, 32910, 32909, 32846},
      "SELECT synonym_name FROM   sys.all_synonyms WHERE  owner = 'O''NEIL' ORDER BY synonym_name",
      126,
+     12,
      "INSERT INTO sys.all_synonyms(owner, synonym_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'),"
      " ('APP', 'OTHER')"},
     ServerFolder("ATreeOracleSessionPrivsRoot", "Session Privileges", 286, 69, 191, 1024),
@@ -378,6 +389,16 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
         const bool bEnabled =
             std::find(block.focus.begin(), block.focus.end(), nCommand) != block.focus.end();
         EXPECT_EQ(Main()->IsCommandEnabled(nCommand) != 0, bEnabled) << nCommand;
+    }
+
+    // New: the kind's empty form on the folder.
+    {
+        ObservedForms forms;
+        pFolder->OnNewObject();
+        std::vector<FormOpening> expected;
+        if (block.nNewTemplate)
+            expected.push_back({block.nNewTemplate, pFolder, FALSE, FALSE});
+        EXPECT_EQ(forms.Openings(), expected);
     }
 
     // Extract-all.

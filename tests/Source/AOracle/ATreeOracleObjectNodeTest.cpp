@@ -41,12 +41,6 @@ protected:
         pFolder = Insert(new ATreeOracleSequenceRoot(&owner), pSchema);
         ASSERT_NE(pFolder, nullptr);
     }
-    void Script(const char* pszAnswers)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
-            << error;
-    }
     // A sequence of APP named as its creator names it, under pParent (the sequence folder).
     ATreeOracleSequence* AddSequence(const CString& name, ATreeElement* pParent = nullptr)
     {
@@ -55,7 +49,6 @@ protected:
         pNode->SetName(name);
         return Insert(pNode, pParent ? pParent : pFolder);
     }
-    CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
     // The menu after the Oracle entries (Refresh ... Explainplan) and their separator.
     std::vector<std::string> OwnMenu(ATreeElement* pNode)
     {

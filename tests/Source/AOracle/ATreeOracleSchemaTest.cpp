@@ -33,11 +33,6 @@ protected:
             m_pApp->GetExtractList()->RemoveAll();
         OracleTreeTest::TearDown();
     }
-    void Sql(const CString& sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
     void AddUser(const char* pszName)
     {
         Sql(CString("INSERT INTO sys.all_users(username) VALUES('") + pszName + "')");

@@ -18,7 +18,6 @@
 #include "AOracle/ATreeOracleTriggerRoot.h"
 #include "AOracle/ATreeOracleView.h"
 #include "AOracle/ATreeOracleViewRoot.h"
-#include "DockableWindow/AOutputBar.h"
 
 #include "ui/MessageBoxTestHooks.h"
 
@@ -37,21 +36,8 @@ protected:
             return;
         pRoot = ConnectRoot();
         ASSERT_NE(pRoot, nullptr) << FirstBox();
-        const CString owner = "APP";
-        pSchema = Insert(new ATreeOracleSchema(&owner), pRoot);
+        pSchema = AddSchemaNode(pRoot, "APP");
         ASSERT_NE(pSchema, nullptr);
-        pSchema->SetName(owner);
-    }
-    void Sql(const CString& sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
-    void Script(const char* pszAnswers)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
-            << error;
     }
     template <class T> T* AddFolder()
     {
@@ -65,7 +51,6 @@ protected:
         pNode->SetName(name);
         return Insert(pNode, pSchema);
     }
-    CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
     // The boxes shown while fn runs ("title: text"), a question answered Yes.
     template <class F> std::vector<std::string> Boxes(F fn)
     {

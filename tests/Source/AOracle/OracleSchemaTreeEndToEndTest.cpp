@@ -40,20 +40,6 @@ protected:
 
 class OracleSchemaTreeEndToEndTest : public OracleTreeTest
 {
-protected:
-    void Sql(const CString& sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
-    // The child of pNode whose label starts with the text.
-    ATreeElement* Child(ATreeElement* pNode, const char* pszLabel)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Label(pChild).Find(pszLabel) == 0)
-                return pChild;
-        return nullptr;
-    }
 };
 } // namespace
 

@@ -9,7 +9,6 @@
 #include "OracleTreeTest.h"
 
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
-#include "DockableWindow/AOutputBar.h"
 
 #include "ui/CMDIChildWnd.h"
 
@@ -21,19 +20,6 @@ namespace
 class OracleTableFamilyEndToEndTest : public OracleTreeTest
 {
 protected:
-    void Sql(const CString& sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
-    // The child of pNode whose label starts with the text.
-    ATreeElement* Child(ATreeElement* pNode, const char* pszLabel)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Label(pChild).Find(pszLabel) == 0)
-                return pChild;
-        return nullptr;
-    }
     // The item's centre, double-clicked as a user does.
     void DoubleClick(ATreeElement* pNode)
     {
@@ -105,7 +91,7 @@ TEST_F(OracleTableFamilyEndToEndTest, DropASequenceFromItsMenuAndOpenAViewWithIt
     const std::vector<CString> sent = standIn.Statements();
     EXPECT_NE(std::find(sent.begin(), sent.end(), CString("DROP SEQUENCE APP.S1")), sent.end());
     EXPECT_EQ(ChildTexts(pSequences), (std::vector<std::string>{"S2"}));
-    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Sequence APP.S1 has been dropped"), -1);
+    EXPECT_NE(Output().Find("Sequence APP.S1 has been dropped"), -1) << Output();
     EXPECT_EQ(Label(pSequences), "Sequences [1]");
 
     // Double-click the view with ExpandOnDoubleClick "0": the view form with the whole text.

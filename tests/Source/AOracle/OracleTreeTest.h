@@ -13,6 +13,7 @@
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleTableRoot.h"
 #include "AWorkTree.h"
+#include "DockableWindow/AOutputBar.h"
 #include "Registry/APreferenceSettings.h"
 
 #include "ui/MenuTestHooks.h"
@@ -57,15 +58,43 @@ protected:
         WorkBar()->AddElement(pNode, pNode->GetTreeItem());
         return pNode;
     }
+    // A schema node named after the owner under pParent, as the schema folder makes it.
+    ATreeOracleSchema* AddSchemaNode(ATreeElement* pParent, const CString& owner)
+    {
+        auto* pSchema = Insert(new ATreeOracleSchema(&owner), pParent);
+        if (pSchema)
+            pSchema->SetName(owner);
+        return pSchema;
+    }
     // A schema node named after the owner under pParent, and the owner's table folder under it.
     ATreeOracleTableRoot* AddTableFolder(ATreeElement* pParent, const CString& owner)
     {
-        auto* pSchema = Insert(new ATreeOracleSchema(&owner), pParent);
-        if (pSchema == nullptr)
-            return nullptr;
-        pSchema->SetName(owner);
-        return Insert(new ATreeOracleTableRoot(&owner), pSchema);
+        ATreeOracleSchema* pSchema = AddSchemaNode(pParent, owner);
+        return pSchema ? Insert(new ATreeOracleTableRoot(&owner), pSchema) : nullptr;
     }
+    // SQL on the stand-in's dictionary.
+    void Sql(const CString& sql)
+    {
+        CString error;
+        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
+    }
+    // The stand-in's answers for scott/tiger on ORCL, with these further lines.
+    void Script(const char* pszAnswers)
+    {
+        CString error;
+        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
+            << error;
+    }
+    // The child of pNode whose label starts with the text.
+    ATreeElement* Child(ATreeElement* pNode, const char* pszLabel)
+    {
+        for (ATreeElement* pChild : Children(pNode))
+            if (Label(pChild).Find(pszLabel) == 0)
+                return pChild;
+        return nullptr;
+    }
+    // The output bar's messages.
+    CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
     // nTables tables T0001 ... of the owner (quotes doubled) in the stand-in's dictionary.
     void AddTables(const char* pszOwnerLiteral, int nTables)
     {
