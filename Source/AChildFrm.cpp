@@ -2,7 +2,7 @@
 // Application shell: AChildFrm, the child frame base and its toolbars.
 #include "AChildFrm.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AForumDateSelector.h"
@@ -126,7 +126,7 @@ void AChildFrm::ActivateFrame(int nCmdShow)
     if (!m_bActivatedOnce)
     {
         m_bActivatedOnce = TRUE;
-        auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
         APreferenceStore* pStore = pMain != nullptr ? pMain->GetPreferenceStore() : nullptr;
         if (pStore != nullptr && pStore->GetSettings().m_sAlwaysMaximizedViews == "1")
             nCmdShow = SW_SHOWMAXIMIZED;

@@ -3,8 +3,8 @@
 #include "AView.h"
 
 #include "AutoPane/CWheelPanWnd.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "ViewContainer.h"
 
@@ -22,9 +22,9 @@ namespace
 constexpr UINT kSetBusyMessage = WM_APP + 0x2F1;
 constexpr UINT kShowHelpIdString = 1368; // "HelpID : %i"
 
-CTarvikApp* tarvikApp()
+ATarvikAppServices* tarvikApp()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 } // namespace
 
@@ -32,7 +32,7 @@ namespace ViewBase
 {
 BOOL ProcessAdaptorKey(MSG* pMsg)
 {
-    CTarvikApp* pApp = tarvikApp();
+    ATarvikAppServices* pApp = tarvikApp();
     return pApp != nullptr && pApp->ProcessAdaptorKey(pMsg);
 }
 
@@ -66,14 +66,14 @@ void ToggleFullScreen(CWnd* pWnd)
 {
     // The main window owns full-screen mode. It is switched directly: the same command sent to
     // the main window would be routed to the active view again, which may be this one.
-    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
     if (pMain != nullptr && pMain != pWnd && pMain->GetSafeHwnd() != nullptr)
         pMain->SwitchFullScreen();
 }
 
 void EndFullScreen()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         pFrame->EndFullScreen();
 }
 
@@ -81,7 +81,7 @@ void SetMainHelpContext(int nContext)
 {
     // The main window's pointer is cleared when its window goes, so a view that outlives the
     // frame finds none.
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         pFrame->SetHelpContext(nContext);
 }
 

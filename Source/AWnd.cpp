@@ -3,8 +3,8 @@
 #include "AWnd.h"
 
 #include "AutoPane/CWheelPanWnd.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "ViewContainer.h"
 
@@ -53,14 +53,14 @@ BOOL AWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 
 BOOL AWnd::DestroyWindow()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         pFrame->EndFullScreen();
     return CWnd::DestroyWindow();
 }
 
 BOOL AWnd::PreTranslateMessage(MSG* pMsg)
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* pApp = TarvikApp();
     if (pApp != nullptr && pApp->ProcessAdaptorKey(pMsg))
         return TRUE;
     return CWnd::PreTranslateMessage(pMsg);

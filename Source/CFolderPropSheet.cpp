@@ -4,8 +4,8 @@
 #include "CFolderPropSheet.h"
 
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"
 
@@ -37,15 +37,15 @@ namespace
 // needs it and deleted when a sheet goes.
 std::unique_ptr<CImageList> g_pImages;
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 APreferenceStore* Store()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetPreferenceStore() : nullptr;
 }
 
@@ -223,7 +223,7 @@ BOOL CFolderPropSheet::OnInitDialog()
 
 void CFolderPropSheet::ChooseSelection()
 {
-    CMainFrame* pMain = MainFrame();
+    AMainFrameServices* pMain = MainFrame();
     CListCtrl* pList = GetActiveList();
     if (pMain == nullptr || pList == nullptr)
         return;

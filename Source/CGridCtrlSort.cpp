@@ -5,7 +5,7 @@
 // (see CGridCtrl.h).
 #include "CGridCtrl.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
 
@@ -36,7 +36,7 @@ CString RightAligned(const CString& str)
 
 bool Cancelled()
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* pApp = TarvikApp();
     return pApp != nullptr && pApp->IsCancelRequested();
 }
 } // namespace

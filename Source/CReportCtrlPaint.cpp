@@ -5,7 +5,7 @@
 // mode with the owner's RCN_GETITEM; colours; and the notifications (see CReportCtrl.h).
 #include "CReportCtrl.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -32,7 +32,7 @@ constexpr UINT kPageScroll = static_cast<UINT>(-1); // wheel setting: one page p
 // The row colour preference of the browser: the colour for even rows, or -1 when it is off.
 long long RowColorPreference()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr)
         return -1;

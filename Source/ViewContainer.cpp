@@ -3,8 +3,9 @@
 #include "ViewContainer.h"
 
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "TabView/CViewManager.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/CObList.h"
@@ -13,16 +14,16 @@
 
 namespace
 {
-CTarvikApp* App()
+ATarvikAppServices* App()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 
 // The work tree's current node, null without a work bar or a node.
 ATreeElement* CurrentNode()
 {
-    CTarvikApp* pApp = App();
-    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = App();
+    AMainFrameServices* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
     AWorkBarDlg* pWorkBar = pFrame != nullptr ? pFrame->GetWorkBarDlg() : nullptr;
     return pWorkBar != nullptr ? pWorkBar->GetActiveElement() : nullptr;
 }
@@ -35,7 +36,7 @@ ViewContainer::ViewContainer(CWnd* pView)
 
 ViewContainer::~ViewContainer()
 {
-    CTarvikApp* pApp = App();
+    ATarvikAppServices* pApp = App();
     CObList* pList = pApp ? pApp->GetViewContainerList() : nullptr;
     if (pList == nullptr)
         return;
@@ -51,7 +52,7 @@ void ViewContainer::Attach(CWnd* pView)
     m_nElementType = 0;
     m_strDisplayName.LoadString(5054);
 
-    CTarvikApp* pApp = App();
+    ATarvikAppServices* pApp = App();
     CString strPending;
     if (pApp != nullptr)
     {
@@ -91,8 +92,8 @@ void ViewContainer::SetObject(const CString& strSchema, const CString& strObject
 void ViewContainer::SetTitle(const CString& strName)
 {
     m_strDisplayName = strName;
-    CTarvikApp* pApp = App();
-    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = App();
+    AMainFrameServices* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
     if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr)
         pFrame->GetViewManager()->RenameView(strName, m_pFrame);
 }

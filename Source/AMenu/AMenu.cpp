@@ -2,8 +2,8 @@
 // Custom controls: AMenu's command table, its command pictures and the entries it appends.
 #include "AMenu/AMenu.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "ATreeElement.h"
 #include "ui/CBitmap.h"
@@ -327,8 +327,8 @@ int AddIcon(CImageList& images, HICON hIcon)
 // The work tree's current node; null when there is none (or no work bar).
 ATreeElement* CurrentNode()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     return pWorkBar ? pWorkBar->PeekActiveElement() : nullptr;
 }

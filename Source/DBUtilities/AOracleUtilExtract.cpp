@@ -3,7 +3,7 @@
 // the extraction of a schema or a whole database into the application's extract list.
 #include "DBUtilities/AOracleUtil.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
@@ -108,7 +108,7 @@ BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
 
 CObList* ExtractList()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetExtractList() : nullptr;
 }
 
@@ -329,7 +329,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
         cursor.close();
         return FALSE;
     }
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AUtil util;
     while (cursor.fetch() == 0)
     {

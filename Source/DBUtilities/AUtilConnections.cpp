@@ -7,8 +7,8 @@
 #include "AAllElements.h"
 #include "ATreeElement.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
 #include "Dialogs/AOpenConnectionDlg.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
@@ -51,7 +51,7 @@ const StartupCommand kStartupCommands[] = {
 
 void AUtil::OpenStartupConnection(int nFlag)
 {
-    auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
     if (pFrame == nullptr || pFrame->GetPreferenceStore() == nullptr)
         return;
     const APreferenceSettings& settings = pFrame->GetPreferenceStore()->GetSettings();
@@ -71,8 +71,8 @@ namespace
 {
 AWorkBarDlg* WorkBar()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
@@ -114,7 +114,7 @@ constexpr int kNoneImage = 79;
 // The server kind (1..11) whose row text the StartupDatabase preference holds; -1 when none.
 int PreferredServerKind()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr)
         return -1;
@@ -250,7 +250,7 @@ void AUtil::GetConnectionList(CObList& list)
 
 int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
 {
-    const int nKind = CTarvikApp::GetDatabaseTypeOfElement(nElementType);
+    const int nKind = AAllElements::GetDatabaseTypeOfElement(nElementType);
     if (nKind != -1 && (nWantedKind == -1 || nWantedKind == nKind))
         return nKind;
     AWorkBarDlg* pWorkBar = WorkBar();
@@ -261,7 +261,7 @@ int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
         ATreeElement* pElement = pEntry->m_pElement;
         if (pElement == nullptr || !IsRootNodeType(pElement->GetElementType()))
             continue;
-        const int nRootKind = CTarvikApp::GetDatabaseTypeOfElement(pElement->GetElementType());
+        const int nRootKind = AAllElements::GetDatabaseTypeOfElement(pElement->GetElementType());
         if (nWantedKind != -1 && nRootKind != nWantedKind)
             continue;
         pWorkBar->GetWorkTree()->SelectItem(pElement->GetTreeItem());

@@ -3,7 +3,7 @@
 // paths, the executable's folder and deleting files and folder trees with a readable reason.
 #include "DBUtilities/AUtil.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include "core/CFileFind.h"
 #include "core/FileNames.h"
@@ -41,7 +41,7 @@ void AUtil::SplitPath(const CString& path, CString* pFolder, CString* pName, CSt
 CString AUtil::MakeAbsolutePath(const CString& path)
 {
     // Until a file dialog has chosen a folder, the executable's folder stands in for it.
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CString base = pApp != nullptr ? pApp->GetFileDialogFolder() : CString();
     if (base.IsEmpty())
         GetExeFolder(base);

@@ -3,8 +3,8 @@
 // SQL editor and the explain-plan window add to it; the SQL history window shows it.
 #include "DBUtilities/AUtil.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 
 #include "core/CStringArray.h"
 #include "ui/WindowFunctions.h"
@@ -43,13 +43,13 @@ void AUtil::AddToSqlHistory(const CString& statement, int nImage)
 {
     // The history and the window showing it belong to the user-interface thread: another
     // thread's entry is carried there through the main frame and waits until it is in.
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     const HWND hFrame = pFrame ? pFrame->GetSafeHwnd() : nullptr;
     if (hFrame && ::GetWindowThreadProcessId(hFrame, nullptr) != ::GetCurrentThreadId())
     {
         const std::function<void()> step = [&] { AddToSqlHistory(statement, nImage); };
-        ::SendMessage(hFrame, CMainFrame::kRunOnFrameThread, 0, reinterpret_cast<LPARAM>(&step));
+        ::SendMessage(hFrame, AMainFrameServices::kRunOnFrameThread, 0, reinterpret_cast<LPARAM>(&step));
         return;
     }
 

@@ -7,7 +7,7 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 void AUtil::NormalizeLineEnds(CString& text)
 {
@@ -122,7 +122,7 @@ CString AUtil::GetViewLineEnding(CCrystalTextView* pView)
 
 CString AUtil::GetLineEnd()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
     return pStore != nullptr ? GetLineEnd(pStore->GetSettings()) : CString();
 }

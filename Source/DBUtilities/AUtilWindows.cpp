@@ -13,9 +13,11 @@
 #include "ATreeElement.h"
 #include "AView.h"
 #include "AWnd.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
+#include "DockableWindow/ADockingBar.h"
+#include "DockableWindow/AOutputBar.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -33,7 +35,7 @@ namespace
 {
 CObList* Containers()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetViewContainerList() : nullptr;
 }
 
@@ -142,7 +144,7 @@ void AUtil::BindActiveViewToSelection(int nElementType)
     }
     else
     {
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         if (pApp && pApp->IsTraceActive())
         {
             TraceLog("AOracleProcedure::OnDblclk -> Identified as non triggered");
@@ -177,8 +179,8 @@ void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondV
     for (CWnd* pWindow : {pView, pSecondView})
         if (ViewContainer* pContainer = FindViewContainer(pWindow))
             pContainer->SetIcon(hIcon);
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame && pFrame->GetViewManager()->GetSafeHwnd())
         pFrame->GetViewManager()->Invalidate();
 }
@@ -190,8 +192,8 @@ int AUtil::GetWindowKind(CWnd* pWindow)
 
 BOOL AUtil::CheckWindowsClosable()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsAdaptorScriptRunning())
     {
         ShowInformationById(1420);
@@ -224,8 +226,8 @@ BOOL AUtil::CheckWindowsClosable()
 
 void AUtil::ShowWindowTabs(int nFlag)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (nFlag == 0 || pFrame == nullptr)
         return;
     pFrame->SetWindowTabsOn();
@@ -234,8 +236,8 @@ void AUtil::ShowWindowTabs(int nFlag)
 
 BOOL AUtil::HideWindowTabs()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame == nullptr || !pFrame->AreWindowTabsOn() || pFrame->GetViewManager()->GetViewCount() != 0)
         return FALSE;
     pFrame->SetWindowTabsOff();
@@ -244,8 +246,8 @@ BOOL AUtil::HideWindowTabs()
 
 void AUtil::DockBottomBars()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame == nullptr)
         return;
     // The output bar opens the bottom row. A bar docked at a rectangle goes after the bars that

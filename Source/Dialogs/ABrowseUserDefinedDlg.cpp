@@ -2,7 +2,7 @@
 // Tool dialogs: the user-defined autofilter dialog of the result grid (see ABrowseUserDefinedDlg.h).
 #include "Dialogs/ABrowseUserDefinedDlg.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 
 #include "ui/CFileDialog.h"
@@ -86,7 +86,7 @@ void ABrowseUserDefinedDlg::OnBrowseScript()
     CFileDialog dialog(TRUE, "bas", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kScriptFilter, this);
     dialog.m_ofn.lpstrTitle = "Select Adaptor script";
     CString folder;
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         folder = pApp->GetFileDialogFolder();
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder;

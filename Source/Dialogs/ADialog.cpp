@@ -3,7 +3,7 @@
 // script hot keys (see ADialog.h).
 #include "Dialogs/ADialog.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/ARegistry.h"
 
@@ -25,20 +25,20 @@ namespace
 const char* const kDialogsKey = "Software\\Tarvik\\Dialogs";
 const char* const kDialogsSection = "Software\\Tarvik\\Dialogs";
 
-CTarvikApp* tarvikApp()
+ATarvikAppServices* tarvikApp()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 
 BOOL showHelpIds()
 {
-    CTarvikApp* app = tarvikApp();
+    ATarvikAppServices* app = tarvikApp();
     return app && app->IsShowHelpId();
 }
 
 BOOL htmlHelp()
 {
-    CTarvikApp* app = tarvikApp();
+    ATarvikAppServices* app = tarvikApp();
     return app && app->IsHtmlHelp();
 }
 
@@ -273,7 +273,7 @@ void ADialog::OnActivate(UINT nState, CWnd*, BOOL)
 
 BOOL ADialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (CTarvikApp* app = tarvikApp())
+    if (ATarvikAppServices* app = tarvikApp())
     {
         if (app->ProcessAdaptorKey(pMsg))
             return TRUE;

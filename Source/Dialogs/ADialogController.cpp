@@ -7,7 +7,7 @@
 
 #include "AFormView.h"
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
@@ -262,7 +262,7 @@ void ADialogController::SetUpListControls()
         pList->EnableToolTips(TRUE);
         // The right button goes to the form (its OnControlContextMenu), told the list's id.
         pList->SetContextTarget(m_pForm, pBinding->controlId);
-        if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetWorkBarDlg())
+        if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
             pList->SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
         for (int c = 0; c < pBinding->columnCount; ++c)
         {

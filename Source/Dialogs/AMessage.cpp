@@ -2,7 +2,7 @@
 // Dialog framework: AMessage, the progress window of long operations (see AMessage.h).
 #include "Dialogs/AMessage.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 
 #include "ui/CResourceManager.h"
@@ -56,7 +56,7 @@ void AMessage::OnCancel()
 {
     if (AUtil().AskQuestion(m_strQuestion, FALSE, FALSE, 0) != IDYES)
         return;
-    if (auto* app = dynamic_cast<CTarvikApp*>(AfxGetApp()))
+    if (auto* app = TarvikApp())
         app->RequestCancel();
     EndDialog(IDCANCEL);
 }

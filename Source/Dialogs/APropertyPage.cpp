@@ -4,8 +4,8 @@
 // and Colors tabs. The Editor, Templates and FTP Manager tabs are in APropertyPageEditor.cpp.
 #include "Dialogs/APropertyPage.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CColorBtn.h"
 #include "Dialogs/Controls/CFontCombo.h"
@@ -127,7 +127,7 @@ APropertyPage::~APropertyPage() = default;
 
 APreferenceStore* APropertyPage::GetStore()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetPreferenceStore() : nullptr;
 }
 
@@ -250,7 +250,7 @@ int APropertyPage::SelectByPrefix(CComboBox& list, const CString& value, LPCTSTR
 BOOL APropertyPage::GetEditorFallBack(CString& strFace, CString& strHeight)
 {
     LOGFONT lf;
-    if (!CMainFrame::ChooseEditorFont(lf, strHeight, strFace))
+    if (!AMainFrameServices::ChooseEditorFont(lf, strHeight, strFace))
         return FALSE;
     // The stored heights are cell heights (ascent and descent) in pixels.
     CFont font;

@@ -2,8 +2,8 @@
 // Tool dialogs: ASQLHistorie, the SQL history window (see ASQLHistorie.h).
 #include "Dialogs/ASQLHistorie.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -104,7 +104,7 @@ CStringArray& history()
 ASQLHistorie::ASQLHistorie(CWnd* pParent) : ADialog(IDD, pParent), m_pParent(pParent)
 {
     m_nHelpContextId = kHelpId;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr)
         m_pImageList = pWorkBar->GetImageList();
 }
@@ -254,7 +254,7 @@ void ASQLHistorie::OnDestroy()
 
 void ASQLHistorie::PostNcDestroy()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(m_pParent))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(m_pParent))
         pFrame->ForgetSqlHistoryDialog(this);
     ADialog::PostNcDestroy();
     delete this;

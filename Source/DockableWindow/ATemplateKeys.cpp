@@ -3,7 +3,7 @@
 // question and removing a binding (see ATemplateTreeCtrl.h for the registry layout).
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "Dialogs/AAdaptorKeyMapPage.h"
@@ -18,7 +18,7 @@ namespace
 {
 void Trace(const char* pszStep)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->IsTraceActive())
         TraceLog(CString("ATemplateTreeCtrl::OnConnectKeyAdaptor -> ") + pszStep);
 }

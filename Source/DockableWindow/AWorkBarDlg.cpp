@@ -4,12 +4,13 @@
 
 #include "AElementEntry.h"
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
+#include "ASplash.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CClientDC.h"
@@ -77,7 +78,7 @@ BOOL AWorkBarDlg::OnInitDialog()
     AddElement(&m_projectElement, m_projectElement.GetTreeItem());
     // The main frame made the preference store before the work bar (none without the program's
     // application object, as in some tests).
-    if (CTarvikApp* pTheApp = TarvikGetApp())
+    if (ATarvikAppServices* pTheApp = TarvikApp())
     {
         APreferenceStore* pStore = pTheApp->GetPreferenceStore();
         SOFT_ASSERT(pStore, ;);
@@ -94,7 +95,7 @@ BOOL AWorkBarDlg::OnInitDialog()
     m_wndTab.AddPage(strTitle, kFTPPage, &m_ftpPage);
 
     BuildObjectCatalogue();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp)
     {
         if (pApp->GetSplash().GetSafeHwnd())
@@ -154,14 +155,14 @@ void AWorkBarDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 void AWorkBarDlg::OnSetFocus(CWnd* pOldWnd)
 {
     ResizableDialog::OnSetFocus(pOldWnd);
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
         pApp->GetMainFrame()->SetWorkBarFocused(TRUE);
 }
 
 void AWorkBarDlg::OnKillFocus(CWnd* pNewWnd)
 {
     ResizableDialog::OnKillFocus(pNewWnd);
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
         pApp->GetMainFrame()->SetWorkBarFocused(FALSE);
 }
 
@@ -191,7 +192,7 @@ LRESULT AWorkBarDlg::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     if (m_wndDockToolBar.GetSafeHwnd())
     {
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         CFrameWnd* pTarget = pApp ? reinterpret_cast<CFrameWnd*>(pApp->GetMainFrame()) : nullptr;
         m_wndDockToolBar.OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
     }
@@ -216,7 +217,7 @@ void AWorkBarDlg::OnTreeNotify(NMHDR* pNMHDR, LRESULT*)
     case NM_DBLCLK:
         if (ATreeElement* pElement = GetActiveElement())
         {
-            CTarvikApp* pApp = TarvikGetApp();
+            ATarvikAppServices* pApp = TarvikApp();
             if (pApp)
                 pApp->SetBrowseNextFile(TRUE);
             pElement->OnDblclk();
@@ -445,7 +446,7 @@ void AWorkBarDlg::CloseViewsOf(ATreeElement* pElement)
 {
     if (pElement->GetConnection() == nullptr)
         return;
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
         pApp->GetMainFrame()->CloseConnectionViews(pElement);
 }
 

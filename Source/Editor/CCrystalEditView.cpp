@@ -6,7 +6,7 @@
 #include "Editor/CCrystalEditView.h"
 
 #include "ATreeElement.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalEditViewDropTarget.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -97,7 +97,7 @@ int LeadingBlanks(LPCTSTR pszChars, int nLength)
 CCrystalEditView::CCrystalEditView()
 {
     // The node the user selected when the view was made, and its connection for descriptions.
-    if (CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
     {
         if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
         {
@@ -337,7 +337,7 @@ BOOL CCrystalEditView::DeleteCurrentSelection()
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
     MoveCaretTo(ptStart);
-    if (CMainFrame::IsColumnSelectionMode())
+    if (AMainFrameServices::IsColumnSelectionMode())
         DeleteColumns(ptStart.y, ptEnd.y, ptStart.x, ptEnd.x, CE_ACTION_DELSEL);
     else
         m_pTextBuffer->DeleteText(this, ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, CE_ACTION_DELSEL);
@@ -372,7 +372,7 @@ void CCrystalEditView::OnEditDelete()
 {
     if (!IsEditable())
         return;
-    if (CMainFrame::IsColumnSelectionMode() && IsSelection())
+    if (AMainFrameServices::IsColumnSelectionMode() && IsSelection())
     {
         m_pTextBuffer->BeginUndoGroup(FALSE);
         DeleteCurrentSelection();

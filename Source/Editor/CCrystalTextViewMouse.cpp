@@ -5,7 +5,7 @@
 // copying the selection to the desktop clipboard as CF_TEXT and reading text from it.
 #include "Editor/CCrystalTextView.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 
@@ -81,7 +81,7 @@ void CCrystalTextView::OnLButtonDown(UINT nFlags, CPoint point)
     AView::OnLButtonDown(nFlags, point);
     const BOOL bShift = (nFlags & MK_SHIFT) != 0;
     const BOOL bControl = (nFlags & MK_CONTROL) != 0;
-    if (bShift && !CMainFrame::IsColumnSelectionMode())
+    if (bShift && !AMainFrameServices::IsColumnSelectionMode())
     {
         m_nColumnModeByShift = 1;
         SendMessage(WM_COMMAND, kToggleColumnSelection, 0);
@@ -204,7 +204,7 @@ void CCrystalTextView::OnLButtonUp(UINT nFlags, CPoint point)
     AView::OnLButtonUp(nFlags, point);
     if (m_nColumnModeByShift)
     {
-        if (CMainFrame::IsColumnSelectionMode())
+        if (AMainFrameServices::IsColumnSelectionMode())
         {
             if (CWnd* pMainWnd = AfxGetMainWnd())
                 pMainWnd->RedrawWindow();
@@ -464,7 +464,7 @@ void CCrystalTextView::CopySelection()
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
     CString text;
-    if (CMainFrame::IsColumnSelectionMode())
+    if (AMainFrameServices::IsColumnSelectionMode())
         GetColumnSelectionText(ptStart, ptEnd, text);
     else
         GetTextRange(ptStart, ptEnd, text);

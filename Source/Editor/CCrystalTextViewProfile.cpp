@@ -9,8 +9,8 @@
 #include "Editor/CCrystalTextView.h"
 
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -54,7 +54,7 @@ long RecordCount(const CString& record)
 
 bool InMilliseconds()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     return pStore && pStore->GetSettings().m_sProfileInMilliseconds == "1";
 }
@@ -79,8 +79,8 @@ CString CCrystalTextView::FormatProfileUnit(const CString& schema, const CString
 
 void CCrystalTextView::SetUpProfileFromApplication()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     const BOOL bShow = pFrame && pFrame->IsProfilerOn() && pApp->IsStoredUnitWindowPending();
     if (pApp)
         pApp->SetStoredUnitWindowPending(FALSE);
@@ -104,7 +104,7 @@ void CCrystalTextView::SetUpProfile(BOOL bShow, const CString& strUnit)
     if (!m_bShowProfile)
         return;
     m_pProfileLines = new CStringList;
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         const CStringArray& records = pApp->GetProfileLines();
         for (INT_PTR i = 0; i < records.GetSize(); ++i)

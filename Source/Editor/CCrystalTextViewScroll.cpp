@@ -4,7 +4,7 @@
 // panes of a splitter kept in step, focus changes, the mouse cursor and the drag data.
 #include "Editor/CCrystalTextView.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 
@@ -165,7 +165,7 @@ void CCrystalTextView::SetSelection(const CPoint& ptStart, const CPoint& ptEnd)
         InvalidateLines(ptEnd.y, m_ptSelEnd.y);
     // A column selection spans every line between its corners; a change of the end moves the
     // rectangle's right edge on all of them.
-    if (CMainFrame::IsColumnSelectionMode() && (ptStart != m_ptSelStart || ptEnd != m_ptSelEnd))
+    if (AMainFrameServices::IsColumnSelectionMode() && (ptStart != m_ptSelStart || ptEnd != m_ptSelEnd))
         InvalidateLines(std::min({ptStart.y, ptEnd.y, m_ptSelStart.y, m_ptSelEnd.y}),
                         std::max({ptStart.y, ptEnd.y, m_ptSelStart.y, m_ptSelEnd.y}));
     m_ptSelStart = ptStart;

@@ -3,7 +3,7 @@
 #include "TabView/CViewManager.h"
 
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "TabView/CWindowManager.h"
 #include "ViewContainer.h"
@@ -161,7 +161,7 @@ void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
         return;
     m_views.erase(m_views.begin() + nIndex);
     m_titles.RemoveAt(nIndex);
-    CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_pFrame);
+    AMainFrameServices* pMain = dynamic_cast<AMainFrameServices*>(m_pFrame);
     if (m_views.empty() && pMain && pMain->AreWindowTabsOn() && GetSafeHwnd())
         m_pFrame->ShowControlBar(this, FALSE, FALSE);
 }
@@ -227,7 +227,7 @@ CString CViewManager::GetViewTitle(int nIndex) const
 
 void CViewManager::ShowIfEnabled()
 {
-    CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_pFrame);
+    AMainFrameServices* pMain = dynamic_cast<AMainFrameServices*>(m_pFrame);
     if (pMain && pMain->AreWindowTabsOn() && GetSafeHwnd())
         m_pFrame->ShowControlBar(this, TRUE, FALSE);
 }

@@ -3,10 +3,10 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 
 #include "AViewTag.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -141,8 +141,8 @@ void AConnectionSwitcher::OnSelChange()
             pContainer->SetConnection(pChosen);
             pContainer->SetIcon(hIcon);
         }
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->RefreshWindowTabs();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;

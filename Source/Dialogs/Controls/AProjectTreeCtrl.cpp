@@ -4,7 +4,7 @@
 
 #include "AWorkTree.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -48,7 +48,7 @@ void AProjectTreeCtrl::CopyBranch(CTreeCtrl* pSource, HTREEITEM hSource, HTREEIT
 
 void AProjectTreeCtrl::Fill()
 {
-    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
     AWorkBarDlg* pWorkBar = pMain != nullptr ? pMain->GetWorkBarDlg() : nullptr;
     if (pWorkBar == nullptr)
         return;

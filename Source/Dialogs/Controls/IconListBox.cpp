@@ -2,7 +2,7 @@
 // Dialog and form framework: IconListBox, the icon combo box (see IconListBox.h).
 #include "Dialogs/Controls/IconListBox.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CImageList.h"
@@ -10,7 +10,7 @@
 
 IconListBox::IconListBox()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
             m_pImageList = pWorkBar->GetSmallImageList();
 }

@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -42,7 +42,7 @@ void AOracleDatabaseMonitorChildFrame::OnDestroy()
 
 void AOracleDatabaseMonitorChildFrame::StartCollector()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
