@@ -5,7 +5,7 @@
 #include "AutoPane/CWheelPanWnd.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"
@@ -90,14 +90,14 @@ void AWnd::OnHelp()
 void AWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     m_bMouseInside = TRUE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     CWnd::OnMouseMove(nFlags, point);
 }
 
 LRESULT AWnd::OnMouseLeave(WPARAM, LPARAM)
 {
     m_bMouseInside = FALSE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     return 1;
 }
 

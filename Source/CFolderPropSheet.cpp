@@ -6,7 +6,7 @@
 #include "AMenu/AMenu.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/AfxRes.h"
@@ -277,7 +277,7 @@ void CFolderPropSheet::OnDeleteProfiles()
     APreferenceStore* pStore = Store();
     if (pList == nullptr || pStore == nullptr)
         return;
-    if (AUtil().AskQuestionById(1335) != IDYES)
+    if (AUtilBase().AskQuestionById(1335) != IDYES)
         return;
     const int nKind = GetActiveIndex();
     // From the last row: the rows still to visit keep the indexes of their profiles.

@@ -7,7 +7,7 @@
 
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "GridFilterScript.h"
 #include "Registry/TraceLog.h"
 
@@ -231,7 +231,7 @@ BOOL CGridCtrl::MatchFilterConditions(const CString& strValue, BOOL bNumeric, in
         AMainFrameServices* pFrame = pApp->GetMainFrame();
         while (pFrame != nullptr && pFrame->IsAdaptorScriptRunning())
         {
-            AUtil().PumpMessages();
+            AUtilBase().PumpMessages();
             std::this_thread::yield();
         }
         if (pApp->GetAutofilterResult() == 0)

@@ -9,7 +9,7 @@
 #include "AGridOwnerView.h"
 #include "TitleTip.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CClientDC.h"
 #include "ui/CResourceManager.h"
@@ -28,7 +28,7 @@ constexpr UINT kScrollingCloseLock = 1681;
 
 void CGridCtrl::SetMouseCursor(LPCTSTR lpszStandardID)
 {
-    AUtil().SetCursor(lpszStandardID);
+    AUtilBase().SetCursor(lpszStandardID);
 }
 
 BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -46,7 +46,7 @@ BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     case MOUSE_DRAGGING:
         break;
     case MOUSE_COL_DRAGGING:
-        AUtil().SetResourceCursor(kColumnMoveCursor);
+        AUtilBase().SetResourceCursor(kColumnMoveCursor);
         break;
     default:
         SetMouseCursor(IDC_ARROW);

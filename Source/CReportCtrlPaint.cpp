@@ -6,7 +6,7 @@
 #include "CReportCtrl.h"
 
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
@@ -824,7 +824,7 @@ void CReportCtrl::OnKillFocus(CWnd* pNewWnd)
 
 BOOL CReportCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    AUtil util;
+    AUtilBase util;
     util.SetCursor(IDC_ARROW);
     return CWnd::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -90,27 +90,6 @@ template <typename Fn> void ForEachOpenRoot(Fn fn)
     }
 }
 
-// The server-kind rows after "<none>": text and image.
-struct ServerKindRow
-{
-    const char* pszText;
-    int nImage;
-};
-const ServerKindRow kServerKindRows[] = {
-    {"Oracle", 23},
-    {"MySql", 47},
-    {"Birdstep(Velocis)", 102},
-    {"Interbase", 91},
-    {"PostgreSQL", 132},
-    {"MSSQLServer", 145},
-    {"DB2", 182},
-    {"Ingres", 183},
-    {"Sand Analytic Server", 226},
-    {"Sand Searchable Archiver", 229},
-    {"NORQ Server", 263},
-};
-constexpr int kNoneImage = 79;
-
 // The server kind (1..11) whose row text the StartupDatabase preference holds; -1 when none.
 int PreferredServerKind()
 {
@@ -118,11 +97,7 @@ int PreferredServerKind()
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr)
         return -1;
-    const CString& name = pStore->GetSettings().m_sStartupDatabase;
-    for (int i = 0; i < int(sizeof kServerKindRows / sizeof kServerKindRows[0]); ++i)
-        if (name == kServerKindRows[i].pszText)
-            return i + 1;
-    return -1;
+    return AUtilBase::GetServerKindOfName(pStore->GetSettings().m_sStartupDatabase);
 }
 } // namespace
 
@@ -294,18 +269,6 @@ void AUtil::RemoveElement(ATreeElement* pElement)
     UpdateMainTitle();
 }
 
-void AUtil::FillServerKindList(OracleIconListBox* pList, BOOL bWithNone)
-{
-    if (pList == nullptr)
-        return;
-    if (bWithNone)
-        pList->AddItem(kNoneImage, OracleIconListBox::GetNoneText());
-    for (const ServerKindRow& row : kServerKindRows)
-        pList->AddItem(row.nImage, row.pszText);
-    if (bWithNone)
-        pList->SelectItem(OracleIconListBox::GetNoneText());
-}
-
 AConnection* AUtil::PickConnection(BOOL bFallBack)
 {
     CObList list;
@@ -345,13 +308,4 @@ AConnection* AUtil::GetConnectionOrAsk()
     AOpenConnectionDlg dialog(nullptr);
     dialog.DoModal();
     return dialog.GetConnection();
-}
-
-void AUtil::DeleteListObjects(CObList* pList)
-{
-    if (pList == nullptr)
-        return;
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-        delete pList->GetNext(pos);
-    pList->RemoveAll();
 }

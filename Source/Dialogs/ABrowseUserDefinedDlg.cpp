@@ -3,7 +3,7 @@
 #include "Dialogs/ABrowseUserDefinedDlg.h"
 
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CFileDialog.h"
 #include "ui/DialogDataExchange.h"
@@ -100,7 +100,7 @@ void ABrowseUserDefinedDlg::OnOK()
     m_name.GetWindowText(name);
     if (IsDlgButtonChecked(kSaveId) == BST_CHECKED && name.IsEmpty())
     {
-        AUtil().ShowInformation("Please enter a name for the autofilter.");
+        AUtilBase().ShowInformation("Please enter a name for the autofilter.");
         m_name.SetFocus();
         return;
     }

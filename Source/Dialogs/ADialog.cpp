@@ -4,7 +4,7 @@
 #include "Dialogs/ADialog.h"
 
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/ARegistry.h"
 
 #include "core/Registry.h"
@@ -69,7 +69,7 @@ void showHelpIdBox(DWORD nHelpId)
 {
     CString text;
     text.Format(AfxLoadText(ADialog::kShowHelpIdString), static_cast<int>(nHelpId));
-    AUtil().ShowInformation(text);
+    AUtilBase().ShowInformation(text);
 }
 } // namespace
 
@@ -309,7 +309,7 @@ BOOL ADialog::OnHelpInfo(HELPINFO* pHelpInfo)
         if (found)
             showHelpIdBox(helpId);
         else
-            AUtil().ShowInformation(AfxLoadText(kNoHelpIdString));
+            AUtilBase().ShowInformation(AfxLoadText(kNoHelpIdString));
     }
     if (!htmlHelp())
         return ::WinHelp(reinterpret_cast<HWND>(pHelpInfo->hItemHandle), helpFile(), HELP_WM_HELP,

@@ -6,7 +6,7 @@
 #include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/AMessage.h"
 #include "Excel/AExcel.h"
 #include "Export/ADelimitedCSVExport.h"
@@ -199,7 +199,7 @@ void AExportDataDlg::OnOK()
 {
     if (!m_pView || !m_pEditorView)
         return;
-    AUtil util;
+    AUtilBase util;
     CString fileName;
     GetDlgItemText(kFileId, fileName);
     fileName.Trim();

@@ -3,7 +3,7 @@
 #include "Dialogs/AMessage.h"
 
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
@@ -54,7 +54,7 @@ void AMessage::SetMessage(const CString& message)
 
 void AMessage::OnCancel()
 {
-    if (AUtil().AskQuestion(m_strQuestion, FALSE, FALSE, 0) != IDYES)
+    if (AUtilBase().AskQuestion(m_strQuestion, FALSE, FALSE, 0) != IDYES)
         return;
     if (auto* app = TarvikApp())
         app->RequestCancel();

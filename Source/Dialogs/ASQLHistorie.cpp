@@ -4,7 +4,7 @@
 
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/CStringArray.h"
@@ -97,7 +97,7 @@ int leadingNumber(const CString& text)
 
 CStringArray& history()
 {
-    return AUtil::GetSqlHistory();
+    return AUtilBase::GetSqlHistory();
 }
 } // namespace
 
@@ -209,7 +209,7 @@ BOOL ASQLHistorie::OnInitDialog()
     SetMinimumSize(CSize(kMinWidth, kMinHeight));
 
     g_pHistoryWindow = this;
-    AUtil::SetSqlHistoryListener(historyChanged);
+    AUtilBase::SetSqlHistoryListener(historyChanged);
     FillList();
 
     rememberFullRect();
@@ -247,7 +247,7 @@ void ASQLHistorie::OnDestroy()
     if (g_pHistoryWindow == this)
     {
         g_pHistoryWindow = nullptr;
-        AUtil::SetSqlHistoryListener(nullptr);
+        AUtilBase::SetSqlHistoryListener(nullptr);
     }
     ADialog::OnDestroy();
 }
@@ -350,7 +350,7 @@ void ASQLHistorie::OnExecute()
 
 void ASQLHistorie::OnDeleteAll()
 {
-    if (AUtil().AskQuestionById(kDeleteAllQuestion) != IDYES)
+    if (AUtilBase().AskQuestionById(kDeleteAllQuestion) != IDYES)
         return;
     m_list.ResetContent();
     history().RemoveAll();
@@ -359,7 +359,7 @@ void ASQLHistorie::OnDeleteAll()
 
 void ASQLHistorie::OnDeleteSelected()
 {
-    if (AUtil().AskQuestionById(kDeleteSelectedQuestion) != IDYES)
+    if (AUtilBase().AskQuestionById(kDeleteSelectedQuestion) != IDYES)
         return;
     const int nCount = m_list.GetCount() > 0 ? m_list.GetSelCount() : 0;
     if (nCount > 0)

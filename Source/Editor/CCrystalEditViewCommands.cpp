@@ -6,7 +6,7 @@
 #include "Editor/CCrystalEditView.h"
 
 #include "AMainFrameServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CEditReplaceDlg.h"
 #include "Editor/EditContext.h"
@@ -456,7 +456,7 @@ BOOL CCrystalEditView::ReplaceSelection(LPCTSTR pszText)
         return FALSE;
     if (m_pTextBuffer->IsReadOnly())
     {
-        AUtil().ShowInformationById(1716);
+        AUtilBase().ShowInformationById(1716);
         return FALSE;
     }
     if (!IsSelection())

@@ -10,7 +10,7 @@
 // blocks of 1 MB until they first change.
 #include "Editor/CCrystalTextBuffer.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "core/CAtomicFile.h"
 #include "core/CFile.h"
@@ -310,7 +310,7 @@ BOOL CCrystalTextBuffer::LoadFromFile(LPCTSTR pszFileName, int nCrlfStyle)
     std::unique_ptr<char[]> block(new (std::nothrow) char[kBlockSize + 1]());
     if (!block)
     {
-        AUtil().ShowErrorById(5021); // "No more memory available."
+        AUtilBase().ShowErrorById(5021); // "No more memory available."
         return FALSE;
     }
 
@@ -340,12 +340,12 @@ BOOL CCrystalTextBuffer::LoadFromFile(LPCTSTR pszFileName, int nCrlfStyle)
             CString firstBlock(pText, static_cast<int>(nText));
             if (cNext == '\n')
                 firstBlock += '\n';
-            const int nFileType = AUtil().DetectLineEndStyle(firstBlock);
+            const int nFileType = AUtilBase().DetectLineEndStyle(firstBlock);
             if (nFileType >= 1 && nFileType <= 3 && nFileType != nMode + 1)
             {
                 CString question;
                 question.Format(8712, kTypeNames[nFileType], kTypeNames[nMode + 1], kTypeNames[nFileType]);
-                if (AUtil().AskQuestion(question) == IDYES)
+                if (AUtilBase().AskQuestion(question) == IDYES)
                     bConvert = TRUE;
                 else
                     nMode = nFileType - 1;
@@ -356,7 +356,7 @@ BOOL CCrystalTextBuffer::LoadFromFile(LPCTSTR pszFileName, int nCrlfStyle)
         if (nMode == -1)
             nMode = DetectMode(pText, nText, cNext);
 
-        AUtil().SetCursor(IDC_APPSTARTING);
+        AUtilBase().SetCursor(IDC_APPSTARTING);
         if (pProgress && pProgress->pfnBegin && !(pProgress->pfnIsActive && pProgress->pfnIsActive()))
         {
             const ULONGLONG nSize = file.GetLength();
@@ -544,7 +544,7 @@ CCrystalTextBuffer::WordCompletionFeed CCrystalTextBuffer::SetWordCompletionFeed
 BOOL CCrystalTextBuffer::SetText(CString& text, BOOL bFeedWordCompletion, BOOL bConvert)
 {
     if (bConvert && m_nCRLFMode >= 0)
-        AUtil().ConvertLineEnds(m_nCRLFMode + 1, text);
+        AUtilBase().ConvertLineEnds(m_nCRLFMode + 1, text);
     if (bFeedWordCompletion)
         if (const WordCompletionFeed pfnFeed = g_pfnWordFeed.load())
             pfnFeed(text);

@@ -6,7 +6,7 @@
 #include "Editor/CCrystalTextView.h"
 
 #include "AMainFrameServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
@@ -177,7 +177,7 @@ void CCrystalTextView::OnMouseMove(UINT nFlags, CPoint point)
                 UpdateCaret();
                 return;
             }
-            AUtil().SetCursor(IDC_IBEAM);
+            AUtilBase().SetCursor(IDC_IBEAM);
             m_bLineSelection = FALSE;
             m_bWordSelection = FALSE;
         }

@@ -5,7 +5,7 @@
 #include "Editor/CCrystalTextView.h"
 
 #include "AMainFrameServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
@@ -553,17 +553,17 @@ BOOL CCrystalTextView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     ScreenToClient(&pt);
     if (pt.x < GetMarginWidth())
     {
-        AUtil().SetResourceCursor(kMarginCursor);
+        AUtilBase().SetResourceCursor(kMarginCursor);
         return TRUE;
     }
     const CPoint ptText = ClientToText(pt);
     NormalizeSelection();
     if (IsInDrawnSelection(ptText) && !m_bDisableDragAndDrop)
     {
-        AUtil().SetCursor(m_bRunning ? IDC_APPSTARTING : IDC_ARROW);
+        AUtilBase().SetCursor(m_bRunning ? IDC_APPSTARTING : IDC_ARROW);
         return TRUE;
     }
-    AUtil().SetCursor(IDC_IBEAM);
+    AUtilBase().SetCursor(IDC_IBEAM);
     return TRUE;
 }
 

@@ -5,7 +5,7 @@
 
 #include "ATreeElement.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
@@ -101,7 +101,7 @@ void AOracleDatabaseMonitorChildFrame::OnTimer(UINT nIDEvent)
 
 LRESULT AOracleDatabaseMonitorChildFrame::OnCollectorCursor(WPARAM wParam, LPARAM)
 {
-    AUtil().SetCursor(wParam ? IDC_WAIT : IDC_ARROW);
+    AUtilBase().SetCursor(wParam ? IDC_WAIT : IDC_ARROW);
     return 0;
 }
 

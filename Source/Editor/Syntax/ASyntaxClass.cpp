@@ -6,7 +6,7 @@
 
 #include "AInstallation.h"
 #include "AProgramVersion.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/ANodeNameFilter.h"
 #include "Registry/ARegistry.h"
 #include "Registry/AXMLErrorHandler.h"
@@ -140,7 +140,7 @@ bool ASyntaxClass::Parse(const CString& strPath)
     {
         CString text;
         text.Format(loadText(kNotLoaded), strPath.GetString());
-        AUtil util;
+        AUtilBase util;
         util.ShowError(text);
         if (result.outcome == XmlParseResult::kLibraryError)
             util.ShowError(result.message);
@@ -265,7 +265,7 @@ bool ASyntaxClass::SaveSyntaxDefinitions()
 
 bool ASyntaxClass::UpdateSyntaxDocument(const CString& strPath)
 {
-    AUtil util;
+    AUtilBase util;
     util.SetCursor(IDC_WAIT);
     bool ok = Parse(strPath);
     CString version = fileVersion();
@@ -410,7 +410,7 @@ bool ASyntaxClass::WriteSettings()
 
 bool ASyntaxClass::UpdateKeywordDocument(const CString& strPath)
 {
-    AUtil util;
+    AUtilBase util;
     util.SetCursor(IDC_WAIT);
     bool ok = Parse(strPath);
     CString version = fileVersion();
@@ -441,7 +441,7 @@ bool ASyntaxClass::WriteKeywordFile(const CString& strPath)
 
 CString ASyntaxClass::FindSyntaxForFile(const CString& strPath)
 {
-    AUtil util;
+    AUtilBase util;
     CString name;
     CString extension;
     util.SplitPath(strPath, nullptr, &name, &extension);

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil line-end helpers — detecting, normalising and converting CR LF, LF and CR,
+// Core services: AUtilBase's line-end helpers — detecting, normalising and converting CR LF, LF and CR,
 // and the line end of the user's EndOfLine preference. Used by the editors and the generators.
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Registry/APreferenceSettings.h"
@@ -9,7 +9,7 @@
 
 #include "ATarvikAppServices.h"
 
-void AUtil::NormalizeLineEnds(CString& text)
+void AUtilBase::NormalizeLineEnds(CString& text)
 {
     text.Replace("\r\n", "\n");
     text.Replace('\r', '\n');
@@ -40,7 +40,7 @@ void ReplaceLineEnds(CString& text, const char* pszTarget)
 }
 } // namespace
 
-void AUtil::ConvertLineEnds(int nStyle, CString& text)
+void AUtilBase::ConvertLineEnds(int nStyle, CString& text)
 {
     const char* pszTarget = nullptr;
     switch (nStyle)
@@ -60,7 +60,7 @@ void AUtil::ConvertLineEnds(int nStyle, CString& text)
     ReplaceLineEnds(text, pszTarget);
 }
 
-int AUtil::DetectLineEndStyle(const CString& text)
+int AUtilBase::DetectLineEndStyle(const CString& text)
 {
     if (text.Find("\r\n") >= 0)
         return 1;
@@ -71,7 +71,7 @@ int AUtil::DetectLineEndStyle(const CString& text)
     return -1;
 }
 
-CString AUtil::GetLineEnd(const APreferenceSettings& settings)
+CString AUtilBase::GetLineEnd(const APreferenceSettings& settings)
 {
     if (settings.m_sEndOfLineAuto == "1" || settings.m_sEndOfLineDOS == "1")
         return CString("\r\n");
@@ -82,13 +82,13 @@ CString AUtil::GetLineEnd(const APreferenceSettings& settings)
     return CString();
 }
 
-void AUtil::RemoveLineBreaks(CString& text)
+void AUtilBase::RemoveLineBreaks(CString& text)
 {
     text.Remove('\n');
     text.Remove('\r');
 }
 
-int AUtil::GetViewLineEndStyle(CCrystalTextView* pView)
+int AUtilBase::GetViewLineEndStyle(CCrystalTextView* pView)
 {
     const CString lineEnd = GetViewLineEnding(pView);
     if (lineEnd == "\r\n")
@@ -100,7 +100,7 @@ int AUtil::GetViewLineEndStyle(CCrystalTextView* pView)
     return -1;
 }
 
-void AUtil::AdaptLineEnds(CCrystalTextView* pView, CString& text)
+void AUtilBase::AdaptLineEnds(CCrystalTextView* pView, CString& text)
 {
     if (pView == nullptr || pView->LocateTextBuffer() == nullptr)
         return;
@@ -110,17 +110,17 @@ void AUtil::AdaptLineEnds(CCrystalTextView* pView, CString& text)
     ReplaceLineEnds(text, GetViewLineEnding(pView));
 }
 
-CString AUtil::GetBufferLineEnding(CCrystalTextBuffer* pBuffer)
+CString AUtilBase::GetBufferLineEnding(CCrystalTextBuffer* pBuffer)
 {
     return pBuffer != nullptr ? CString(pBuffer->GetLineEnding()) : CString();
 }
 
-CString AUtil::GetViewLineEnding(CCrystalTextView* pView)
+CString AUtilBase::GetViewLineEnding(CCrystalTextView* pView)
 {
     return pView != nullptr ? GetBufferLineEnding(pView->LocateTextBuffer()) : CString();
 }
 
-CString AUtil::GetLineEnd()
+CString AUtilBase::GetLineEnd()
 {
     ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;

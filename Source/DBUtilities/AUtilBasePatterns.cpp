@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil name patterns for the tree filters and the syntax file filters, and the
+// Core services: AUtilBase's name patterns for the tree filters and the syntax file filters, and the
 // thousands-separated number texts of the FTP pane.
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include <vector>
 
@@ -34,7 +34,7 @@ bool MatchesAlternative(const CString& text, const CString& alternative, TCHAR c
 }
 } // namespace
 
-int AUtil::MatchPattern(const CString& text, const CString& pattern, TCHAR chMany, TCHAR chOne)
+int AUtilBase::MatchPattern(const CString& text, const CString& pattern, TCHAR chMany, TCHAR chOne)
 {
     CString upper(pattern);
     upper.MakeUpper();
@@ -59,7 +59,7 @@ int AUtil::MatchPattern(const CString& text, const CString& pattern, TCHAR chMan
     return 1;
 }
 
-LPCTSTR AUtil::FormatThousands(DWORD dwNumber)
+LPCTSTR AUtilBase::FormatThousands(DWORD dwNumber)
 {
     // "4,294,967,295" and its terminating zero.
     static char buffer[16];
