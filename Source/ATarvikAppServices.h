@@ -79,8 +79,6 @@ public:
     virtual ASplash& GetSplash() = 0;
     // The application's one Excel automation object.
     virtual AExcel* GetExcel() = 0;
-    // The program's document manager; null before it exists.
-    virtual CDocManagerEx* GetDocManagerEx() const = 0;
     // The name on the tab of the window that pWindow belongs to; null when none matches.
     virtual const CString* GetDocumentNameOfWindow(CCmdTarget* pWindow) const = 0;
 
@@ -108,6 +106,9 @@ public:
     CObList* GetExtractList() { return &m_extractList; }
 
     // ---- Objects of the run (not owned) ----
+    // The program's document manager, registered by its constructor; null before it exists.
+    CDocManagerEx* GetDocManagerEx() const { return m_pDocManagerEx; }
+    void SetDocManagerEx(CDocManagerEx* pManager) { m_pDocManagerEx = pManager; }
     APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
     void SetPreferenceStore(APreferenceStore* pStore) { m_pPreferenceStore = pStore; }
     // The work bar dialog; null until it has initialised and again after the main frame went.
@@ -352,6 +353,7 @@ protected:
     BOOL m_bEditorHandOver = FALSE; // set by the template openers that hand something over
 
 private:
+    CDocManagerEx* m_pDocManagerEx = nullptr; // owned by the framework (m_pDocManager)
     CSampleView* m_pActiveEditor = nullptr;
     AWorkBarDlg* m_pWorkBarDlg = nullptr;
     // Hand-over fields the next window or form takes.

@@ -25,7 +25,6 @@ class AConnection;
 class APreferenceStore;
 class ASyntaxClass;
 class ATraceFile;
-class CDocManagerEx;
 class CMultiDocTemplate;
 
 class CTarvikApp : public ATarvikAppServices
@@ -64,9 +63,6 @@ public:
     // without a preference store.
     COLORREF GetMergeDifferenceColor() const;
     COLORREF GetMergeDifferenceSelectedColor() const;
-    // The program's document manager, registered by its constructor; null before it exists.
-    CDocManagerEx* GetDocManagerEx() const override { return m_pDocManagerEx; }
-    void SetDocManagerEx(CDocManagerEx* pManager) { m_pDocManagerEx = pManager; }
 
     // ---- Commands ----
     // File New: forgets the form element unless an opener asked to keep it, then a new editor.
@@ -279,9 +275,8 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     BOOL m_bScriptEngineCreated = FALSE;
     AExcel m_excel;
-    CFont m_terminalFont;                     // the script terminal's font, kept for the whole run
-    CDocManagerEx* m_pDocManagerEx = nullptr; // owned by the framework (m_pDocManager)
-    void* m_pNorqGateway = nullptr;           // until the NORQ gateway is wired in, always null
+    CFont m_terminalFont;           // the script terminal's font, kept for the whole run
+    void* m_pNorqGateway = nullptr; // until the NORQ gateway is wired in, always null
 
     // The start of the running profile interval on either clock (the lines are the services').
     int m_nProfileFresh = 1;

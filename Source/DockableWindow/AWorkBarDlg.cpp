@@ -3,6 +3,7 @@
 #include "AWorkBarDlg.h"
 
 #include "AElementEntry.h"
+#include "AMenu/AMenu.h"
 #include "ATreeElement.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
@@ -500,6 +501,23 @@ void AWorkBarDlg::DeleteAllElements()
 }
 
 // ---- Active node ----
+
+namespace
+{
+// The command menus gray the entries that need a connection while the work tree's current node
+// has none; the menus stand below the work bar and ask through this query, installed as the
+// program is loaded.
+BOOL activeNodeHasNoConnection()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeElement* pNode = pWorkBar ? pWorkBar->PeekActiveElement() : nullptr;
+    return pNode != nullptr && pNode->GetConnection() == nullptr;
+}
+
+const bool g_noConnectionQueryInstalled = (AMenu::SetNoConnectionQuery(activeNodeHasNoConnection), true);
+} // namespace
 
 ATreeElement* AWorkBarDlg::GetActiveElement()
 {

@@ -1,11 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: CCrystalTextBlock, the wrapper through which an attached CCrystalParser adds
-// colour changes to the caller's block array during one parse call. Entries stay sorted by
-// position with at most one entry per position. The array is the caller's; it must have room
-// for one more entry at each Add.
+// colour changes to the caller's block array during one parse call, and ColorBlock, one entry of
+// that array. Entries stay sorted by position with at most one entry per position. The array is
+// the caller's; it must have room for one more entry at each Add.
 #pragma once
 
-#include "Editor/CCrystalTextView.h"
+#include "core/WinTypes.h"
+
+// One colour run of a line as the parse operation reports it: the run starts at the character
+// index (bytes) and lasts up to the next block's index, the last block up to the line end.
+struct ColorBlock
+{
+    int m_nCharPos;
+    int m_nColorIndex;
+};
 
 class CCrystalTextBlock
 {

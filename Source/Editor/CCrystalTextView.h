@@ -15,6 +15,7 @@
 
 #include "AView.h"
 #include "Editor/ATextBufferView.h"
+#include "Editor/CCrystalTextBlock.h"
 
 #include "core/CPoint.h"
 #include "core/CRect.h"
@@ -33,14 +34,6 @@ class CImageList;
 class CScrollBar;
 class CStringList;
 struct CPrintInfo;
-
-// One colour run of a line as the parse operation reports it: the run starts at the character
-// index (bytes) and lasts up to the next block's index, the last block up to the line end.
-struct ColorBlock
-{
-    int m_nCharPos;
-    int m_nColorIndex;
-};
 
 class CCrystalTextView : public AView, public ATextBufferView
 {
