@@ -153,6 +153,12 @@ public:
     // driver libraries, SQL Server's without its single-row switch. Any other kind, and a null
     // connection, shows string 1606 "Invalid DB type." as an error box and gives null.
     ACursor* CreateCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // A new cursor of the connection's kind bound to no statement yet, for a caller that works on
+    // the statement through the cursor first (the result grid's row identity): Instantiate binds
+    // and opens it. The test factory is not asked. Any other kind, and a null connection, shows
+    // string 1606 as CreateCursor does and gives null. (The three-argument form with a null
+    // statement gives such a cursor too, unless the test factory answers.)
+    ACursor* CreateCursor(AConnection* pConnection);
     // Runs one statement that returns no rows on an Oracle or DB2 connection (no box shown).
     // FALSE when it failed, with the server's text in *pError when pError is given. Any other
     // kind, and a null connection, runs nothing and gives FALSE with an explaining text.

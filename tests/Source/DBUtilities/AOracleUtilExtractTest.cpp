@@ -24,10 +24,6 @@ protected:
         OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("CREATE TABLE sys.all_libraries(owner VARCHAR2(30), library_name VARCHAR2(30))");
-        Sql("CREATE TABLE sys.all_clusters(owner VARCHAR2(30), cluster_name VARCHAR2(30))");
-        Sql("CREATE TABLE sys.all_object_tables(owner VARCHAR2(30), table_name VARCHAR2(30))");
-        Sql("CREATE TABLE sys.all_coll_types(owner VARCHAR2(30), type_name VARCHAR2(30))");
         standIn.ClearRecord();
     }
     void TearDown() override
@@ -83,11 +79,11 @@ TEST_F(AOracleUtilExtractTest, SchemaGivesOneGeneratorPerObjectInTypeAndNameOrde
     AddObject("APP", "Hello", "JAVA CLASS");
     AddObject("APP", "PKG", "PACKAGE BODY");
     AddObject("OTHER", "X", "TABLE");
-    Sql("INSERT INTO sys.all_object_tables VALUES('APP','OT')");
-    Sql("INSERT INTO sys.all_coll_types VALUES('APP','T_NESTED')");
+    Sql("INSERT INTO sys.all_object_tables(owner, table_name) VALUES('APP','OT')");
+    Sql("INSERT INTO sys.all_coll_types(owner, type_name) VALUES('APP','T_NESTED')");
     Sql("INSERT INTO sys.all_db_links(owner, db_link) VALUES('APP','REMOTE.WORLD')");
-    Sql("INSERT INTO sys.all_libraries VALUES('APP','LIBC')");
-    Sql("INSERT INTO sys.all_clusters VALUES('APP','CL')");
+    Sql("INSERT INTO sys.all_libraries(owner, library_name) VALUES('APP','LIBC')");
+    Sql("INSERT INTO sys.all_clusters(owner, cluster_name) VALUES('APP','CL')");
 
     ASSERT_TRUE(util.ExtractSchema(connection.get(), "APP"));
     EXPECT_EQ(Generators(), (std::vector<std::string>{
@@ -145,6 +141,7 @@ TEST_F(AOracleUtilExtractTest, DatabaseWithoutTheDbaRightStillExtractsEverySchem
     AddObject("APP", "EMP", "TABLE");
     AddObject("ZED", "V", "VIEW");
     Sql("DROP TABLE sys.dba_users");
+    Sql("DROP TABLE sys.profname$");
     Sql("INSERT INTO sys.dba_tablespaces(tablespace_name) VALUES('USERS')");
 
     ASSERT_TRUE(util.ExtractDatabase(connection.get()));
@@ -160,8 +157,7 @@ TEST_F(AOracleUtilExtractTest, DatabaseUsersComeFromTheCheckedViewWithTheLoginAs
     AddObject("ZED", "V", "VIEW");
     Sql("INSERT INTO sys.dba_users(username) VALUES('ADMIN')");
     Sql("INSERT INTO sys.dba_users(username) VALUES('ZED')");
-    Sql("CREATE TABLE sys.profname$(name VARCHAR2(30))");
-    Sql("INSERT INTO sys.profname$ VALUES('DEFAULT')");
+    Sql("INSERT INTO sys.profname$(name) VALUES('DEFAULT')");
     Sql("INSERT INTO sys.dba_rollback_segs(segment_name) VALUES('RBS0')");
 
     ASSERT_TRUE(util.ExtractDatabase(connection.get()));
@@ -173,8 +169,9 @@ TEST_F(AOracleUtilExtractTest, DatabaseUsersComeFromTheCheckedViewWithTheLoginAs
 
 TEST_F(AOracleUtilExtractTest, MonitorCheckNamesTheMissingViews)
 {
-    const char* const views[] = {"V$DATAFILE", "V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
-                                 "V$SESSION",  "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
+    // V$DATAFILE and V$SESSION are in the stand-in's dictionary; the others are made here.
+    const char* const views[] = {"V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
+                                 "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
     for (const char* view : views)
     {
         CString sql;
@@ -200,6 +197,7 @@ TEST_F(AOracleUtilExtractTest, ProbesAndTheNamesTheyAccept)
 {
     AOracleConnection* c = connection.get();
     EXPECT_TRUE(util.CanSelectFrom(c, "sys.dba_rollback_segs")) << "empty but readable";
+    Sql("DROP TABLE sys.dba_jobs");
     EXPECT_FALSE(util.CanSelectFrom(c, "sys.dba_jobs")) << "no such view";
     EXPECT_FALSE(util.CanSelectFrom(nullptr, "sys.dba_users"));
     EXPECT_FALSE(util.CanReadDbaUsers(c)) << "readable but without a row";
