@@ -4,6 +4,8 @@
 // font.
 #include "AMainFrameServices.h"
 
+#include "ATarvikAppServices.h"
+
 #include "ui/CFont.h"
 
 #include <algorithm>
@@ -33,6 +35,12 @@ const std::set<UINT>& FlagCommands()
     return ids;
 }
 } // namespace
+
+AMainFrameServices* TarvikMainFrame()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
 
 BOOL AMainFrameServices::IsColumnSelectionMode()
 {

@@ -5,7 +5,8 @@
 // profiler switches, the compile-error lines kept while the output bar is hidden, the hand-over
 // of the explain-plan text ...) and declares, pure virtual, what only the shell's CMainFrame gives
 // (its bars, the output services, window tabs, full-screen mode, menus). Windows-and-controls
-// floor; reached through TarvikGetApp()->GetMainFrame(). UI thread unless a member says otherwise.
+// floor; reached through TarvikApp()->GetMainFrame() (TarvikMainFrame() for short). UI thread
+// unless a member says otherwise.
 #pragma once
 
 #include "core/CStringArray.h"
@@ -360,3 +361,7 @@ private:
     volatile BYTE m_bAdaptorScriptRunning = 0; // set and cleared across threads
     CString m_strRunningScriptName;
 };
+
+// TarvikApp()->GetMainFrame(): the running program's main frame, null without an application
+// object of the program or before its frame is made and after it went.
+AMainFrameServices* TarvikMainFrame();

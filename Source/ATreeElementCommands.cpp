@@ -5,8 +5,8 @@
 #include "ATreeElement.h"
 
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -16,9 +16,9 @@
 
 namespace
 {
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
@@ -30,7 +30,7 @@ const UINT kSandAndNorqCommands[] = {33015, 33016, 33018};
 
 void ATreeElement::OnSetFocus()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     if (pFrame == nullptr)
         return;
     // Each node starts from nothing enabled; its class enables what it supports afterwards.
@@ -131,7 +131,7 @@ void ATreeElement::SetClone(BOOL bClone)
 {
     m_bClone = bClone;
     m_nMultiSelectMask |= kMultiRemoveFromProject;
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
         pFrame->SetRemoveFromProjectEnabled(TRUE);
 }
 
@@ -145,7 +145,7 @@ void ATreeElement::ShowHelp()
         const CPoint point = pWorkBar->GetContextMenuPoint();
         ::SetCursorPos(point.x, point.y);
     }
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     if (pApp->IsShowHelpId())
@@ -163,7 +163,7 @@ void ATreeElement::ShowHelp()
 
 void ATreeElement::AddToExtractList(CObject* pExtractor)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     SOFT_ASSERT(pExtractor && pApp, return );
     pApp->GetExtractList()->AddTail(pExtractor);
 }

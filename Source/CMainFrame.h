@@ -2,7 +2,7 @@
 // Application shell: CMainFrame, the program's MDI main window with its menus, the rebar with the
 // four toolbars, the status bar, the docking work, output and debugger bars, the output services
 // and full-screen mode. It owns the preference store. Created by the application object; the
-// floors below the shell reach it as AMainFrameServices through TarvikGetApp()->GetMainFrame().
+// floors below the shell reach it as AMainFrameServices through TarvikApp()->GetMainFrame().
 #pragma once
 
 #include "AMainFrameServices.h"
