@@ -16,6 +16,7 @@
 
 class AConnection;
 class AExcel;
+class AExtractList;
 class AMainFrameServices;
 class APaneData;
 class APreferenceStore;
@@ -48,7 +49,11 @@ public:
     // key press cancels, anything else is dropped. Without one, a cancel asked for through
     // RequestCancel counts once. Long-running loops poll it.
     virtual BOOL IsCancelRequested() = 0;
+    // The same without letting pending messages run first (for a wait that holds input back).
+    virtual BOOL TakeCancelRequest() = 0;
     void RequestCancel() { m_bCancel = TRUE; }
+    // The DDL generators waiting for the extract run; the list owns them.
+    virtual AExtractList* GetExtractList() = 0;
     // While the main frame captures a hot key: takes the key messages and returns TRUE; FALSE for
     // every other message and when nothing is captured (CTarvikAppAdaptor.cpp).
     virtual BOOL ProcessAdaptorKey(MSG* pMsg) = 0;
@@ -103,7 +108,6 @@ public:
     CObList* GetExecuteThreadList() { return &m_executeThreadList; }
     // Guards adding to, walking and removing from the thread list (workers sweep it too).
     std::recursive_mutex& GetExecuteThreadListLock() { return m_executeThreadLock; }
-    CObList* GetExtractList() { return &m_extractList; }
 
     // ---- Objects of the run (not owned) ----
     // The program's document manager, registered by its constructor; null before it exists.
@@ -343,7 +347,6 @@ protected:
     std::recursive_mutex m_executeThreadLock;
     std::recursive_mutex m_breakpointLock;
     std::recursive_mutex m_watchLock;
-    CObList m_extractList{10};
     APreferenceStore* m_pPreferenceStore = nullptr;
     CBasicEditWnd* m_pScriptEditWnd = nullptr;
     BOOL m_bCancel = FALSE;

@@ -29,6 +29,7 @@
 #include <vector>
 
 class ACursor;
+class ADDLGenerator;
 class AConnection;
 class AWorkBarDlg;
 class AWorkTree;
@@ -305,8 +306,10 @@ public:
     void SetClone(BOOL bClone);
     // Help for the node: context id element type + 10000.
     void ShowHelp();
-    // Appends the extractor to the application's extract list (not null).
-    void AddToExtractList(CObject* pExtractor);
+    // Appends the DDL generator to the application's extract list, which owns it from then on
+    // (without an application the generator is deleted at once). Any code that queues generators
+    // uses it; a null generator is ignored.
+    static void AddToExtractList(ADDLGenerator* pGenerator);
     // Overlay 2: a clone whose source is missing or has no connection.
     void MarkCloneUnconnected();
 

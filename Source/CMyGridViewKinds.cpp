@@ -68,59 +68,25 @@ public:
             lines.push_back(text);
     }
 
-    // ---- The stop ----
-    template <class C> static BOOL CancelThrough(CMyGridView& view)
+    // ---- The stop: the client cancel the worker runs use too (AUtil) ----
+    static BOOL CancelThroughClient(CMyGridView& view)
     {
-        auto* pKind = dynamic_cast<C*>(view.m_pConnection);
-        if (!pKind)
-            return FALSE;
-        pKind->CancelRunningStatement();
-        return TRUE;
+        return AUtil().CancelRunningStatement(view.m_pConnection);
     }
     static BOOL HasInterbaseCancel(AConnection* pConnection)
     {
         auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
         return pInterbase && pInterbase->CanCancel();
     }
-    static BOOL CancelInterbase(CMyGridView& view)
-    {
-        return HasInterbaseCancel(view.m_pConnection) && CancelThrough<AInterbaseConnection>(view);
-    }
-    static BOOL BreakOracle(CMyGridView& view)
-    {
-        auto* pOracle = dynamic_cast<AOracleConnection*>(view.m_pConnection);
-        if (!pOracle)
-            return FALSE;
-        pOracle->BreakRunningStatement();
-        return TRUE;
-    }
-    // The statement runs on the helper's cursor; between statements there is nothing to break.
-    static BOOL CancelDB2(CMyGridView& view)
+    // The statement runs on the helper's cursor, which the lock keeps alive meanwhile; between
+    // statements there is nothing to break.
+    static BOOL CancelHelperCursor(CMyGridView& view)
     {
         std::lock_guard<std::mutex> lock(view.m_cancelLock);
-        if (view.m_pCancelCursor)
-            ADB2Util().CancelQuery(view.m_pCancelCursor);
-        return TRUE;
+        return AUtil().CancelRunningStatement(view.m_pConnection, view.m_pCancelCursor);
     }
-    static BOOL CancelNORQ(CMyGridView& view)
-    {
-        std::lock_guard<std::mutex> lock(view.m_cancelLock);
-        if (view.m_pCancelCursor)
-            ANORQUtil().CancelQuery(view.m_pCancelCursor);
-        return TRUE;
-    }
-    // A broken Oracle call leaves the session broken until it is reset, once the call returned.
-    static void ResetOracle(AConnection* pConnection)
-    {
-        if (auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection))
-            pOracle->ResetAfterBreak();
-    }
-    // The SQL Server request is taken back so that it does not break off the next statement.
-    static void ClearMSSQLCancel(AConnection* pConnection)
-    {
-        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection))
-            pMSSQL->ClearCancelRequest();
-    }
+    // What a broken-off call leaves: a broken Oracle session, a pending SQL Server request.
+    static void ResetAfterCancel(AConnection* pConnection) { AUtil().ResetAfterCancel(pConnection); }
     static BOOL HasSandFetchFailed(ACursor* pCursor)
     {
         const auto* pSand = dynamic_cast<const AAnalyticCursor*>(pCursor);
@@ -250,8 +216,8 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pReadRunOutput = &ReadOracleOutput,
         .pIsConnected = &IsConnectedOf<AOracleConnection>,
         .bStoppable = TRUE,
-        .pSendCancel = &BreakOracle,
-        .pTidyAfterCancel = &ResetOracle,
+        .pSendCancel = &CancelThroughClient,
+        .pTidyAfterCancel = &ResetAfterCancel,
         .bCountOnServer = TRUE,
         .pUpdateField = &CMyGridView::UpdateOracleField,
         .pDeleteRecord = &CMyGridView::DeleteOracleRecord,
@@ -276,7 +242,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bStoppable = TRUE,
         .nStopQuestion = 969,
         .nStopLine = 970,
-        .pSendCancel = &CancelThrough<AMySqlConnection>,
+        .pSendCancel = &CancelThroughClient,
         .bCountOnServer = TRUE,
         .pUpdateField = &CMyGridView::UpdateMySqlField,
         .pDeleteRecord = &CMyGridView::DeleteMySqlRecord,
@@ -305,7 +271,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bHeldDuringRun = TRUE,
         .pIsConnected = &IsConnectedOf<AInterbaseConnection>,
         .bStoppable = TRUE,
-        .pSendCancel = &CancelInterbase,
+        .pSendCancel = &CancelThroughClient,
         .pHasCancel = &HasInterbaseCancel,
         .bCountOnServer = TRUE,
         .bCountNamesColumns = TRUE,
@@ -321,7 +287,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bHeldDuringRun = TRUE,
         .pIsConnected = &HasPostgreSQLSession,
         .bStoppable = TRUE,
-        .pSendCancel = &CancelThrough<APostgreSQLConnection>,
+        .pSendCancel = &CancelThroughClient,
         .bCountOnServer = TRUE,
         .pUpdateField = &CMyGridView::UpdatePostgreSQLField,
         .pDeleteRecord = &CMyGridView::DeletePostgreSQLRecord,
@@ -341,8 +307,8 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bStoppable = TRUE,
         .nStopQuestion = 1068,
         .nStopLine = 1069,
-        .pSendCancel = &CancelThrough<AMSSQLConnection>,
-        .pTidyAfterCancel = &ClearMSSQLCancel,
+        .pSendCancel = &CancelThroughClient,
+        .pTidyAfterCancel = &ResetAfterCancel,
         .bCountOnServer = TRUE,
         .bCountNamesColumns = TRUE,
         .pUpdateField = &CMyGridView::UpdateMSSQLField,
@@ -364,7 +330,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bStoppable = TRUE,
         .nStopQuestion = 1438,
         .nStopLine = 1439,
-        .pSendCancel = &CancelDB2,
+        .pSendCancel = &CancelHelperCursor,
         .bCountOnServer = TRUE,
         .bCountNamesColumns = TRUE,
     },
@@ -405,7 +371,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bStoppable = TRUE,
         .nStopQuestion = 1891,
         .nStopLine = 1892,
-        .pSendCancel = &CancelNORQ,
+        .pSendCancel = &CancelHelperCursor,
     },
 };
 // clang-format on

@@ -10,6 +10,7 @@
 #include "ASplash.h"
 #include "ATarvikAppServices.h"
 #include "AccelEditor/CAcceleratorManager.h"
+#include "DDLGenerator/AExtractList.h"
 #include "CMainFrame.h"
 #include "Excel/AExcel.h"
 #include "Registry/ARegistry.h"
@@ -152,6 +153,9 @@ public:
 
     // ---- State ----
     BOOL IsCancelRequested() override;
+    BOOL TakeCancelRequest() override;
+    // The DDL generators waiting for the extract run; the list owns them.
+    AExtractList* GetExtractList() override { return &m_extractList; }
     static int GetDatabaseTypeOfElement(int nElementType)
     {
         return AAllElements::GetDatabaseTypeOfElement(nElementType);
@@ -263,6 +267,7 @@ private:
     void EndScripting();
 
     ARegistry m_registry;
+    AExtractList m_extractList;
     CMultiDocTemplate* m_pTemplates[kTemplateCount] = {};
     CMultiDocTemplate* m_pSqlEditorTemplate = nullptr;
     CMultiDocTemplate* m_pTemplateTable[kTemplateTableSize] = {};

@@ -6,12 +6,17 @@
 // the object-type mapping.
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleObjectDDL.h"
+#include "DDLGenerator/AOracleTableDDL.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "OracleConnectedTest.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -28,9 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        Generators(); // takes over what is left
-        for (CObject* pGenerator : owned)
-            delete pGenerator;
+        Generators(); // empties the list
         OracleConnectedTest::TearDown();
     }
     void AddObject(const char* owner, const char* name, const char* type)
@@ -40,23 +43,29 @@ protected:
                    owner, name, type);
         Sql(sql);
     }
-    CObList* Extracted() { return m_pApp->GetExtractList(); }
-    // "Class owner.name" per generator of the extract list, and the list taken over by the test.
+    AExtractList* Extracted() { return m_pApp->GetExtractList(); }
+    // "Class owner.name" per generator of the extract list; the list is emptied.
     std::vector<std::string> Generators()
     {
         std::vector<std::string> result;
-        for (POSITION pos = Extracted()->GetHeadPosition(); pos;)
+        for (INT_PTR i = 0; i < Extracted()->GetCount(); ++i)
         {
-            CObject* pObject = Extracted()->GetNext(pos);
-            owned.push_back(pObject);
+            ADDLGenerator* pObject = Extracted()->GetAt(i);
             auto* pGenerator = dynamic_cast<AOracleObjectDDL*>(pObject);
-            result.push_back(pGenerator ? std::string(pObject->GetRuntimeClass()->m_lpszClassName) + " " +
-                                              pGenerator->GetOwner().GetString() + "." +
-                                              pGenerator->GetName().GetString()
+            result.push_back(pGenerator ? ClassName(*pGenerator) + " " + pGenerator->GetOwner()->GetString() +
+                                              "." + pGenerator->GetName()->GetString()
                                         : "other");
         }
         Extracted()->RemoveAll();
         return result;
+    }
+    static std::string ClassName(const ADDLGenerator& generator)
+    {
+        int status = 0;
+        char* pName = abi::__cxa_demangle(typeid(generator).name(), nullptr, nullptr, &status);
+        std::string name = pName ? pName : "?";
+        std::free(pName);
+        return name;
     }
     int CountStatements(const char* part)
     {
@@ -65,8 +74,6 @@ protected:
             n += statement.Find(part) >= 0;
         return n;
     }
-
-    std::vector<CObject*> owned;
 };
 } // namespace
 
@@ -117,21 +124,21 @@ TEST_F(AOracleUtilExtractTest, EscapeAndAFailingCountTakeBackWhatTheExtractionAp
 {
     AddObject("APP", "F", "FUNCTION");
     AddObject("APP", "EMP", "TABLE");
-    CObject* pEarlier = new CStringArray; // stands for a generator the user picked before
-    Extracted()->AddTail(pEarlier);
+    ADDLGenerator* pEarlier = new AOracleTableDDL(connection.get(), "APP", "PICKED"); // picked before
+    Extracted()->Append(pEarlier);
 
     m_pApp->RequestCancel();
     EXPECT_FALSE(util.ExtractSchema(connection.get(), "APP")) << "Escape";
     ASSERT_EQ(Extracted()->GetCount(), 1);
-    EXPECT_EQ(Extracted()->GetHead(), pEarlier);
+    EXPECT_EQ(Extracted()->GetAt(0), pEarlier);
 
     // The object-table count fails after the function's generator was appended.
     Sql("DROP TABLE sys.all_object_tables");
     EXPECT_FALSE(util.ExtractSchema(connection.get(), "APP"));
     ASSERT_EQ(Extracted()->GetCount(), 1) << "the function's generator was removed again";
-    EXPECT_EQ(Extracted()->GetHead(), pEarlier);
+    EXPECT_EQ(Extracted()->GetAt(0), pEarlier);
     EXPECT_EQ(CountStatements("sys.all_object_tables"), 1);
-    EXPECT_EQ(Generators(), std::vector<std::string>{"other"});
+    EXPECT_EQ(Generators(), std::vector<std::string>{"AOracleTableDDL APP.PICKED"});
 }
 
 TEST_F(AOracleUtilExtractTest, DatabaseWithoutTheDbaRightStillExtractsEverySchema)
