@@ -63,10 +63,10 @@ BOOL AChildFrm::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     // Both close commands (the program's and the document's own, which the window manager's Close
     // All sends) refuse while the lock holds.
     if ((nID == kCloseDocumentCommand || nID == ID_FILE_CLOSE) && nCode == CN_COMMAND &&
-        m_nCloseLockMessage != 0)
+        GetCloseLockMessage() != 0)
     {
         if (pHandlerInfo == nullptr)
-            AUtil().ShowInformationById(m_nCloseLockMessage);
+            AUtil().ShowInformationById(GetCloseLockMessage());
         return TRUE;
     }
     return CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -9,6 +9,7 @@
 // unless a member says otherwise.
 #pragma once
 
+#include "core/CString.h"
 #include "core/CStringArray.h"
 #include "ui/CMDIFrameWnd.h"
 #include "ui/WinGdi.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <mutex>
 
+class AConnection;
 class ADockingBar;
 class AMenu;
 class AOutputBar;
@@ -25,6 +27,7 @@ class AStatusBar;
 class ATreeElement;
 class AWorkBarDlg;
 class BCMenu;
+class CImageList;
 class CView;
 class CViewManager;
 class CWindowManager;
@@ -67,6 +70,21 @@ public:
     // The application's work bar dialog; null before it has initialised and after the frame's
     // destructor gave it up.
     virtual AWorkBarDlg* GetWorkBarDlg() const = 0;
+    // What a window takes of the work tree's current node (ViewContainer, the editor views): the
+    // node itself (for those that keep it), its element type, schema, object name and connection.
+    struct ActiveNode
+    {
+        ATreeElement* pNode = nullptr; // not owned
+        int nElementType = 0;
+        CString strSchema;
+        CString strObjectName;
+        AConnection* pConnection = nullptr; // not owned
+    };
+    // FALSE, and node untouched, without a work bar or a current node.
+    virtual BOOL GetActiveNode(ActiveNode& node) const = 0;
+    // The work bar's node images: 20 x 20, or with bSmall 16 x 16 on white (for combo boxes and
+    // dialogs); null without a work bar.
+    virtual CImageList* GetNodeImages(BOOL bSmall) const = 0;
     // The bars. The status bar once it has been created, else null (GetStatusBarPointer).
     virtual AOutputBar* GetOutputBar() = 0;
     virtual ADockingBar* GetWatchList() = 0;

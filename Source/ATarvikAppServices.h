@@ -57,6 +57,9 @@ public:
     // While the main frame captures a hot key: takes the key messages and returns TRUE; FALSE for
     // every other message and when nothing is captured (CTarvikAppAdaptor.cpp).
     virtual BOOL ProcessAdaptorKey(MSG* pMsg) = 0;
+    // FALSE, after saying why, while a script runs or a document window holds a close lock (a
+    // running statement, scrolling rows, a debugger); TRUE when every window may close.
+    virtual BOOL CheckWindowsClosable() = 0;
     // The table entry of the document templates at nIndex; null past the last entry used.
     virtual CMultiDocTemplate* GetTemplate(int nIndex) const = 0;
     // The openers of the document templates the floors below open: a new window of that kind,

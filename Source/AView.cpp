@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AView, the plain view base, and the helpers all view bases share.
+// Program windows: AView, the plain view base, and the helpers all view bases share.
 #include "AView.h"
 
 #include "AutoPane/CWheelPanWnd.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"
@@ -183,14 +183,14 @@ void AView::OnToggleFullScreen()
 void AView::OnMouseMove(UINT nFlags, CPoint point)
 {
     m_bMouseInside = TRUE;
-    AUtil().SetCursor(m_bBusy ? IDC_APPSTARTING : IDC_ARROW);
+    AUtilBase().SetCursor(m_bBusy ? IDC_APPSTARTING : IDC_ARROW);
     CView::OnMouseMove(nFlags, point);
 }
 
 LRESULT AView::OnMouseLeave(WPARAM, LPARAM)
 {
     m_bMouseInside = FALSE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     return 1;
 }
 

@@ -5,7 +5,7 @@
 // cells (see CGridCtrl.h). The mouse mode (eMouseModes) says what the left button is doing.
 #include "CGridCtrl.h"
 
-#include "AChildFrm.h"
+#include "AChildFrameServices.h"
 #include "AGridOwnerView.h"
 #include "TitleTip.h"
 
@@ -58,7 +58,7 @@ BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 BOOL CGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     // The frame may not close while the rows scroll (the owner view fetches as they come).
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    auto* pFrame = dynamic_cast<AChildFrameServices*>(GetParentFrame());
     if (pFrame != nullptr)
         pFrame->SetCloseLockMessage(kScrollingCloseLock);
     if (m_nRowsPerWheelNotch == static_cast<UINT>(-1))

@@ -87,6 +87,8 @@ public:
 
     APreferenceStore* GetPreferenceStore() const override { return m_pPreferenceStore; }
     AWorkBarDlg* GetWorkBarDlg() const override;
+    BOOL GetActiveNode(ActiveNode& node) const override;
+    CImageList* GetNodeImages(BOOL bSmall) const override;
 
     // ---- Bars ----
     AOutputBar* GetOutputBar() override { return &m_wndOutputBar; }

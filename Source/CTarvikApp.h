@@ -77,6 +77,8 @@ public:
     // states; the first other key after the skipped one runs its script and ends the capture)
     // and returns TRUE; FALSE for every other message and when nothing is captured.
     BOOL ProcessAdaptorKey(MSG* pMsg) override;
+    // AUtil::CheckWindowsClosable (CTarvikAppClose.cpp).
+    BOOL CheckWindowsClosable() override;
     // Offers key messages to the script hot-key capture before the default pre-translation.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

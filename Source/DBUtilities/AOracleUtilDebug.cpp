@@ -256,7 +256,7 @@ void AOracleUtil::OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnecti
         CView* pActive = AUtil().GetActiveView();
         if (pActive == nullptr)
             return;
-        if (ViewContainer* pContainer = AUtil().FindViewContainer(pActive))
+        if (ViewContainer* pContainer = ViewContainer::Find(pActive))
         {
             pContainer->SetObject(owner, name);
             pContainer->SetElementType(opener.nKind);

@@ -222,10 +222,6 @@ public:
     // Binds the active view (for 130 the second view of its document) to the work bar's current
     // node: its container takes the node's schema and object name.
     void BindActiveViewToSelection(int nElementType);
-    // The first container whose view or frame is the window; null when none.
-    ViewContainer* FindViewContainer(CWnd* pWindow);
-    // The title of the document of that container's view; empty when none.
-    CString GetWindowTitle(CWnd* pWindow);
     // Gives both views' containers the icon of the connection's server kind and redraws the
     // window tabs.
     void SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView);

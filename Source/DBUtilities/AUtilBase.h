@@ -18,6 +18,7 @@ class CCrystalTextView;
 class CObList;
 class CStringArray;
 class CView;
+class CWnd;
 class OracleIconListBox;
 
 class AUtilBase
@@ -74,6 +75,9 @@ public:
     // The active view of the main window's active frame; null when there is no main frame, no
     // active frame or no active view.
     CView* GetActiveView();
+    // The title of the document of the view of the window's container (ViewContainer::Find);
+    // empty when none.
+    CString GetWindowTitle(CWnd* pWindow);
 
     // ---- System --------------------------------------------------------------------------------
     // 0 Win32s, 1 Windows 95/98/Me, 2 Windows NT before 4, 3 NT 4 or later: this platform

@@ -2,13 +2,15 @@
 // Core services: AUtilBase's wait cursor, message pumping, waiting with a message loop, and notices.
 #include "DBUtilities/AUtilBase.h"
 
-#include "ui/CFrameWnd.h"
-
 #include "TrayBalloon/TBalloon.h"
+#include "ViewContainer.h"
 
 #include "core/Diagnostics.h"
 #include "core/WinTime.h"
+#include "ui/CDocument.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CResourceManager.h"
+#include "ui/CView.h"
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
 #include "ui/WinMsgWait.h"
@@ -125,4 +127,12 @@ CView* AUtilBase::GetActiveView()
         return nullptr;
     CFrameWnd* pFrame = pMainFrame->GetActiveFrame();
     return pFrame ? pFrame->GetActiveView() : nullptr;
+}
+
+CString AUtilBase::GetWindowTitle(CWnd* pWindow)
+{
+    ViewContainer* pContainer = ViewContainer::Find(pWindow);
+    auto* pView = pContainer ? dynamic_cast<CView*>(pContainer->GetWindow()) : nullptr;
+    CDocument* pDoc = pView ? pView->GetDocument() : nullptr;
+    return pDoc ? pDoc->GetTitle() : CString();
 }

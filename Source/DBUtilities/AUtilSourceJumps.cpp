@@ -193,7 +193,7 @@ BOOL AUtil::OpenStoredUnitAt(const CString& owner, const CString& name, const CS
         pApp->SetFormElement(nullptr, FALSE);
         if (!(pApp->*unit.pfnOpen)())
             return FALSE;
-        if (ViewContainer* pContainer = FindViewContainer(GetActiveView()))
+        if (ViewContainer* pContainer = ViewContainer::Find(GetActiveView()))
         {
             pContainer->SetObject(owner, name);
             pContainer->SetElementType(nBoundKind);

@@ -33,27 +33,6 @@
 
 namespace
 {
-CObList* Containers()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetViewContainerList() : nullptr;
-}
-
-// Calls fn(container) for every container, newest first, until fn returns true; that container.
-template <typename Fn> ViewContainer* FindContainer(Fn fn)
-{
-    CObList* pList = Containers();
-    if (pList == nullptr)
-        return nullptr;
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-    {
-        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
-        if (pContainer && fn(pContainer))
-            return pContainer;
-    }
-    return nullptr;
-}
-
 // The window-kind code of a program view's tag (2 for the SQL editor); -1 for other windows.
 int WindowKind(CWnd* pWnd)
 {
@@ -76,7 +55,7 @@ int WindowKind(CWnd* pWnd)
 CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, const CString& part)
 {
     CWnd* pResult = nullptr;
-    FindContainer(
+    ViewContainer::FindIf(
         [&](ViewContainer* pContainer)
         {
             if (pContainer->GetSchema() != schema || pContainer->GetObjectName() != object)
@@ -118,7 +97,7 @@ CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, cons
 BOOL AUtil::GetObjectOfWindow(CWnd* pWindow, CString& schema, CString& object)
 {
     ViewContainer* pContainer =
-        FindContainer([&](ViewContainer* pCandidate) { return pCandidate->GetWindow() == pWindow; });
+        ViewContainer::FindIf([&](ViewContainer* pCandidate) { return pCandidate->GetWindow() == pWindow; });
     if (pContainer == nullptr)
         return FALSE;
     schema = pContainer->GetSchema();
@@ -151,24 +130,8 @@ void AUtil::BindActiveViewToSelection(int nElementType)
             TraceLog("AOracleProcedure::OnDblclk -> Set internal identifier");
         }
     }
-    if (ViewContainer* pContainer = FindViewContainer(pView))
+    if (ViewContainer* pContainer = ViewContainer::Find(pView))
         pContainer->SetObjectFromSelection();
-}
-
-ViewContainer* AUtil::FindViewContainer(CWnd* pWindow)
-{
-    if (pWindow == nullptr)
-        return nullptr;
-    return FindContainer([&](ViewContainer* pContainer)
-                         { return pContainer->GetWindow() == pWindow || pContainer->GetFrame() == pWindow; });
-}
-
-CString AUtil::GetWindowTitle(CWnd* pWindow)
-{
-    ViewContainer* pContainer = FindViewContainer(pWindow);
-    auto* pView = pContainer ? dynamic_cast<CView*>(pContainer->GetWindow()) : nullptr;
-    CDocument* pDoc = pView ? pView->GetDocument() : nullptr;
-    return pDoc ? pDoc->GetTitle() : CString();
 }
 
 void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView)
@@ -177,7 +140,7 @@ void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondV
         return;
     HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(UINT(pConnection->GetIconId())) : nullptr;
     for (CWnd* pWindow : {pView, pSecondView})
-        if (ViewContainer* pContainer = FindViewContainer(pWindow))
+        if (ViewContainer* pContainer = ViewContainer::Find(pWindow))
             pContainer->SetIcon(hIcon);
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
@@ -201,7 +164,7 @@ BOOL AUtil::CheckWindowsClosable()
     }
     CWnd* pScriptFrame = pApp ? static_cast<CWnd*>(pApp->GetScriptEditWnd()) : nullptr;
     UINT nLock = 0;
-    FindContainer(
+    ViewContainer::FindIf(
         [&](ViewContainer* pContainer)
         {
             CWnd* pView = pContainer->GetWindow();
@@ -318,7 +281,7 @@ void AUtil::SetBrowserTitle(CView* pEditorView, AConnection* pConnection, const 
     text.MakeUpper();
     for (CView* pView : {pFirst, pSecond})
     {
-        if (ViewContainer* pContainer = FindViewContainer(pView))
+        if (ViewContainer* pContainer = ViewContainer::Find(pView))
             pContainer->SetTitle(text);
     }
     if (pConnection && pDoc->GetPathName().IsEmpty())

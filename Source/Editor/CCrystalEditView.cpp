@@ -5,9 +5,7 @@
 // an undo group this view closed.
 #include "Editor/CCrystalEditView.h"
 
-#include "ATreeElement.h"
 #include "AMainFrameServices.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalEditViewDropTarget.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
@@ -97,13 +95,12 @@ int LeadingBlanks(LPCTSTR pszChars, int nLength)
 CCrystalEditView::CCrystalEditView()
 {
     // The node the user selected when the view was made, and its connection for descriptions.
-    if (AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
+    AMainFrameServices::ActiveNode node;
+    auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
+    if (pFrame != nullptr && pFrame->GetActiveNode(node))
     {
-        if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
-        {
-            m_pTreeElement = pWorkBar->GetActiveElement();
-            m_pConnection = m_pTreeElement ? m_pTreeElement->GetConnection() : nullptr;
-        }
+        m_pTreeElement = node.pNode;
+        m_pConnection = node.pConnection;
     }
     m_bKeyPressed = FALSE;
 }

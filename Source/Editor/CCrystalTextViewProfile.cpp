@@ -8,11 +8,9 @@
 // 41-50 the 1-based line, 52-61 the total, 63-72 the average, 74-83 the number of executions.
 #include "Editor/CCrystalTextView.h"
 
-#include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
 
@@ -85,12 +83,9 @@ void CCrystalTextView::SetUpProfileFromApplication()
     if (pApp)
         pApp->SetStoredUnitWindowPending(FALSE);
     CString unit;
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (bShow && pWorkBar)
-    {
-        if (ATreeElement* pNode = pWorkBar->GetActiveElement())
-            unit = FormatProfileUnit(pNode->GetSchema(), pNode->GetObjectName(), pNode->GetElementType());
-    }
+    AMainFrameServices::ActiveNode node;
+    if (bShow && pFrame->GetActiveNode(node))
+        unit = FormatProfileUnit(node.strSchema, node.strObjectName, node.nElementType);
     SetUpProfile(bShow, unit);
 }
 

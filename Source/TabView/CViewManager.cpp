@@ -4,7 +4,7 @@
 
 #include "AMenu/AMenu.h"
 #include "AMainFrameServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "TabView/CWindowManager.h"
 #include "ViewContainer.h"
 
@@ -302,8 +302,7 @@ CString CViewManager::CurrentTitleOf(CWnd* pView)
 {
     // The view context's title; a window without one proposes "emtpy document", which RenameView
     // ignores, so its tab keeps what it has.
-    AUtil util;
-    if (ViewContainer* pContainer = pView ? util.FindViewContainer(pView) : nullptr)
+    if (ViewContainer* pContainer = ViewContainer::Find(pView))
         return pContainer->GetDisplayName();
     return LoadText(5054, "emtpy document");
 }
@@ -392,8 +391,7 @@ CString CViewManager::GetTabToolTip(int nTab) const
     CWnd* pWnd = m_tabCtrl.GetSafeHwnd() ? m_tabCtrl.GetTabWindow(nTab) : nullptr;
     if (pWnd == nullptr)
         return CString();
-    AUtil util;
-    CString strTitle = util.GetWindowTitle(pWnd);
+    CString strTitle = AUtilBase().GetWindowTitle(pWnd);
     if (strTitle.IsEmpty())
         strTitle = LoadText(464, "A new unsaved file");
     return strTitle;

@@ -5,7 +5,7 @@
 
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/ARegistry.h"
 #include "TabView/COpenDocumentList.h"
 #include "TabView/CViewManager.h"
@@ -303,7 +303,7 @@ int CWindowManager::CloseAllScan()
     auto* pApp = TarvikApp();
     if (pApp == nullptr)
         return -1;
-    AUtil util;
+    AUtilBase util;
     for (int i = 0; CMultiDocTemplate* pTemplate = pApp->GetTemplate(i); ++i)
     {
         POSITION pos = pTemplate->GetFirstDocPosition();
@@ -358,8 +358,8 @@ void CWindowManager::OnDestroyAll()
 {
     // A window under a running statement or a debugger holds a close lock: destroying it would pull
     // the window from under its thread.
-    AUtil util;
-    if (!util.CheckWindowsClosable())
+    auto* pApp = TarvikApp();
+    if (pApp != nullptr && !pApp->CheckWindowsClosable())
         return;
     CString strText, strCaption;
     strText.LoadString(290);
@@ -367,7 +367,6 @@ void CWindowManager::OnDestroyAll()
     CWnd* pMain = m_pFrame ? static_cast<CWnd*>(m_pFrame) : AfxGetMainWnd();
     if (pMain == nullptr || pMain->MessageBox(strText, strCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
-    auto* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     for (int i = 0; CMultiDocTemplate* pTemplate = pApp->GetTemplate(i); ++i)

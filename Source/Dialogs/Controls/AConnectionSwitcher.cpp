@@ -29,7 +29,7 @@ namespace
 // The view's entry in the list of open windows; null when it has none.
 ViewContainer* containerOf(CWnd* pView)
 {
-    return pView ? AUtil().FindViewContainer(pView) : nullptr;
+    return pView ? ViewContainer::Find(pView) : nullptr;
 }
 } // namespace
 

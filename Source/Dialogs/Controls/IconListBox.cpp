@@ -3,7 +3,6 @@
 #include "Dialogs/Controls/IconListBox.h"
 
 #include "AMainFrameServices.h"
-#include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CImageList.h"
 #include "ui/CWinApp.h"
@@ -11,8 +10,7 @@
 IconListBox::IconListBox()
 {
     if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
-        if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
-            m_pImageList = pWorkBar->GetSmallImageList();
+        m_pImageList = pFrame->GetNodeImages(TRUE);
 }
 
 IconListBox::~IconListBox() = default;
