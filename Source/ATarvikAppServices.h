@@ -60,6 +60,10 @@ public:
     // FALSE, after saying why, while a script runs or a document window holds a close lock (a
     // running statement, scrolling rows, a debugger); TRUE when every window may close.
     virtual BOOL CheckWindowsClosable() = 0;
+    // Opens the object form of document template nTemplate (24: the Oracle table's) on the form
+    // element as the alter mode says; FALSE when it refused (message 5021 when too few resources
+    // are free) or knows no such form.
+    virtual BOOL OpenForm(int nTemplate) = 0;
     // The table entry of the document templates at nIndex; null past the last entry used.
     virtual CMultiDocTemplate* GetTemplate(int nIndex) const = 0;
     // The openers of the document templates the floors below open: a new window of that kind,

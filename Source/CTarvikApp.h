@@ -110,6 +110,8 @@ public:
     BOOL OpenOracleDirectoryTemplate();
     BOOL OpenOracleTriggerTemplate();
     BOOL OpenOracleTableTemplate();
+    // The object forms the nodes open, by their document template, each through its opener.
+    BOOL OpenForm(int nTemplate) override;
     BOOL OpenOracleViewTemplate();
     BOOL OpenImageTemplate(CString* pPath = nullptr) override;
     BOOL OpenOracleTablespaceCheckerTemplate();
