@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtilBase's message boxes, free-resource check, Windows version, text helpers,
-// the server-kind list and the deleting of a list's objects.
+// Core services: AUtilBase's message boxes (also the text buffer's, ATextBufferServices), free-resource
+// check, Windows version, text helpers, the server-kind list and the deleting of a list's objects.
 #include "DBUtilities/AUtilBase.h"
 
 #include "DBUtilities/AUtilBaseTestHooks.h"
 #include "Dialogs/AInformationDlg.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Editor/ATextBufferServices.h"
 
 #include "core/CObList.h"
 #include "ui/CWinApp.h"
@@ -44,6 +45,15 @@ HWND prepareBox()
         main->SetRedraw(TRUE);
     return main ? main->GetSafeHwnd() : nullptr;
 }
+
+// The text buffer's and the syntax classes' boxes and cursor are the program's; they are in place
+// as soon as the program is loaded, since tests make buffers without the program's entry.
+const bool g_textBufferServicesInstalled =
+    (ATextBufferServices::Install({[](LPCTSTR lpszText) { AUtilBase().ShowError(lpszText); },
+                                   [](UINT nID) { AUtilBase().ShowErrorById(nID); },
+                                   [](LPCTSTR lpszText) { return AUtilBase().AskQuestion(lpszText); },
+                                   [](LPCTSTR lpszStandardID) { AUtilBase().SetCursor(lpszStandardID); }}),
+     true);
 // The server-kind rows after "<none>": text and image.
 struct ServerKindRow
 {

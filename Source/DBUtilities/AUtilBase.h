@@ -1,12 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtilBase, the part of the helper object AUtil that needs no view, work bar or
 // connection: the message boxes by string id, the wait cursor, message pumping and notices, the
-// active view, the SQL history of the run, the free-resource check, line ends, name patterns, files
-// and folders, the file and folder choosers and small text helpers.
+// active view, the SQL history of the run, the free-resource check, the line ends of views and
+// settings, files and folders, the file and folder choosers and small text helpers; the line
+// ends, path splitting and name patterns of plain text are its base AUtilText's.
 // AUtil derives from it, so every floor from the views up calls these as AUtil's; the windows and
 // controls below call them by this name. Windows-and-controls floor. User-interface thread
 // unless a member says otherwise.
 #pragma once
+
+#include "DBUtilities/AUtilText.h"
 
 #include "core/CString.h"
 #include "core/WinTypes.h"
@@ -21,7 +24,7 @@ class CView;
 class CWnd;
 class OracleIconListBox;
 
-class AUtilBase
+class AUtilBase : public AUtilText
 {
 public:
     AUtilBase() = default;
@@ -105,22 +108,11 @@ public:
     void UnescapeHtml(CString& text);
 
     // ---- Line ends ----
-    // Line-end styles: 1 CR LF, 2 LF, 3 CR, -1 none found or unknown.
-    // Every CR LF becomes LF, then every remaining CR becomes LF.
-    void NormalizeLineEnds(CString& text);
-    // Every line end of any kind becomes the line end of the style, each one once; a style other
-    // than 1, 2 or 3 leaves the text as it is.
-    void ConvertLineEnds(int nStyle, CString& text);
-    // 1 when the text holds CR LF anywhere, else 3 when it holds CR, else 2 when it holds LF,
-    // else -1.
-    int DetectLineEndStyle(const CString& text);
     // The line end of the EndOfLine preference flags, tested in the order Auto, DOS, UNIX, MAC
     // (Auto and DOS give CR LF); empty when none is "1".
     CString GetLineEnd(const APreferenceSettings& settings);
     // The same from the application's preferences; the empty text before they are loaded.
     CString GetLineEnd();
-    // Removes every LF and then every CR.
-    void RemoveLineBreaks(CString& text);
     // The style of the line end of the view's text buffer ("\r\n" 1, "\n" 2, "\r" 3); -1 without a
     // view, without a buffer or for any other line end.
     int GetViewLineEndStyle(CCrystalTextView* pView);
@@ -134,11 +126,6 @@ public:
     CString GetViewLineEnding(CCrystalTextView* pView);
 
     // ---- Files and folders ----
-    // Splits the path at its last '/' or '\\' (AfxFileNameStart; a colon is no separator) and at
-    // the last dot after it; the folder is the text before the separator. Null out-parameters are skipped,
-    // and one the path gives no value for keeps its content. The name keeps its extension unless pExtension
-    // is given.
-    void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
     // The trimmed path; a relative one is put below the application's file folder (for now the
     // executable's folder). Empty for an empty path or an empty base.
     CString MakeAbsolutePath(const CString& path);
@@ -178,13 +165,7 @@ public:
     typedef void (*SQL_HISTORY_LISTENER)();
     static SQL_HISTORY_LISTENER SetSqlHistoryListener(SQL_HISTORY_LISTENER listener);
 
-    // ---- Name patterns and numbers ----
-    // 0 when the text matches one of the pattern's alternatives (separated by "||", trimmed of
-    // blanks, tried from the last to the first), 1 when it matches none. The pattern is
-    // upper-cased, the text is compared as given. chMany stands for any run of characters; chOne
-    // stands for one character in the part before the first chMany only, and is taken literally
-    // after the last one and in between.
-    int MatchPattern(const CString& text, const CString& pattern, TCHAR chMany, TCHAR chOne);
+    // ---- Numbers ----
     // The number with a comma before each group of three digits ("4,294,967,295"), in a
     // process-wide buffer that the next call overwrites: callers copy it at once.
     LPCTSTR FormatThousands(DWORD dwNumber);

@@ -24,20 +24,6 @@ bool isSymbolicLink(const CString& path)
 }
 } // namespace
 
-void AUtilBase::SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension)
-{
-    // Only "/" and "\\" separate (AfxFileNameStart); the folder is the text before the separator.
-    const int nStart = AfxFileNameStart(path);
-    const int nDot = path.ReverseFind('.');
-    const bool bExtension = nDot >= nStart && nDot > 0;
-    if (bExtension && pExtension)
-        *pExtension = path.Mid(nDot + 1);
-    if (nStart > 0 && pFolder)
-        *pFolder = path.Left(nStart - 1);
-    if (pName)
-        *pName = (pExtension && bExtension) ? path.Mid(nStart, nDot - nStart) : path.Mid(nStart);
-}
-
 CString AUtilBase::MakeAbsolutePath(const CString& path)
 {
     // Until a file dialog has chosen a folder, the executable's folder stands in for it.

@@ -9,68 +9,6 @@
 
 #include "ATarvikAppServices.h"
 
-void AUtilBase::NormalizeLineEnds(CString& text)
-{
-    text.Replace("\r\n", "\n");
-    text.Replace('\r', '\n');
-}
-
-namespace
-{
-// Every CR LF, lone CR and lone LF of the text becomes the target, each once, in one pass, so no
-// byte of the text is taken for a line end.
-void ReplaceLineEnds(CString& text, const char* pszTarget)
-{
-    CString result;
-    result.Preallocate(text.GetLength() + text.GetLength() / 8);
-    const int nLength = text.GetLength();
-    for (int i = 0; i < nLength; ++i)
-    {
-        const TCHAR ch = text.GetAt(i);
-        if (ch == '\r' || ch == '\n')
-        {
-            result += pszTarget;
-            if (ch == '\r' && i + 1 < nLength && text.GetAt(i + 1) == '\n')
-                ++i;
-        }
-        else
-            result.AppendChar(ch);
-    }
-    text = result;
-}
-} // namespace
-
-void AUtilBase::ConvertLineEnds(int nStyle, CString& text)
-{
-    const char* pszTarget = nullptr;
-    switch (nStyle)
-    {
-    case 1:
-        pszTarget = "\r\n";
-        break;
-    case 2:
-        pszTarget = "\n";
-        break;
-    case 3:
-        pszTarget = "\r";
-        break;
-    default:
-        return;
-    }
-    ReplaceLineEnds(text, pszTarget);
-}
-
-int AUtilBase::DetectLineEndStyle(const CString& text)
-{
-    if (text.Find("\r\n") >= 0)
-        return 1;
-    if (text.Find('\r') >= 0)
-        return 3;
-    if (text.Find('\n') >= 0)
-        return 2;
-    return -1;
-}
-
 CString AUtilBase::GetLineEnd(const APreferenceSettings& settings)
 {
     if (settings.m_sEndOfLineAuto == "1" || settings.m_sEndOfLineDOS == "1")
@@ -80,12 +18,6 @@ CString AUtilBase::GetLineEnd(const APreferenceSettings& settings)
     if (settings.m_sEndOfLineMAC == "1")
         return CString("\r");
     return CString();
-}
-
-void AUtilBase::RemoveLineBreaks(CString& text)
-{
-    text.Remove('\n');
-    text.Remove('\r');
 }
 
 int AUtilBase::GetViewLineEndStyle(CCrystalTextView* pView)
