@@ -60,9 +60,9 @@ public:
     // FALSE, after saying why, while a script runs or a document window holds a close lock (a
     // running statement, scrolling rows, a debugger); TRUE when every window may close.
     virtual BOOL CheckWindowsClosable() = 0;
-    // Opens the object form of document template nTemplate (24: the Oracle table's) on the form
-    // element as the alter mode says; FALSE when it refused (message 5021 when too few resources
-    // are free) or knows no such form.
+    // Opens the object form of document template nTemplate (11: the Oracle sequence's, 24: the
+    // table's) on the form element as the alter mode says; FALSE when it refused (message 5021
+    // when too few resources are free) or knows no such form.
     virtual BOOL OpenForm(int nTemplate) = 0;
     // The table entry of the document templates at nIndex; null past the last entry used.
     virtual CMultiDocTemplate* GetTemplate(int nIndex) const = 0;

@@ -461,14 +461,14 @@ BOOL CTarvikApp::OpenOracleTableTemplate()
 
 namespace
 {
-std::function<void(int)>& FormOpenHook()
+std::function<BOOL(int)>& FormOpenHook()
 {
-    static std::function<void(int)> hook;
+    static std::function<BOOL(int)> hook;
     return hook;
 }
 } // namespace
 
-void SetFormOpenHookForTest(std::function<void(int nTemplate)> hook)
+void SetFormOpenHookForTest(std::function<BOOL(int nTemplate)> hook)
 {
     FormOpenHook() = std::move(hook);
 }
@@ -481,10 +481,11 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         BOOL (CTarvikApp::*pfnOpen)();
     };
     static constexpr FormOpener kFormOpeners[] = {
+        {11, &CTarvikApp::OpenOracleSequenceTemplate},
         {24, &CTarvikApp::OpenOracleTableTemplate},
     };
-    if (FormOpenHook())
-        FormOpenHook()(nTemplate);
+    if (FormOpenHook() && !FormOpenHook()(nTemplate))
+        return FALSE;
     for (const FormOpener& opener : kFormOpeners)
         if (opener.nTemplate == nTemplate)
             return (this->*opener.pfnOpen)();
