@@ -2,14 +2,11 @@
 // Custom controls: AMenu's command table, its command pictures and the entries it appends.
 #include "AMenu/AMenu.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DockableWindow/AWorkBarDlg.h"
-#include "ATreeElement.h"
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
 
 #include <vector>
 
@@ -324,14 +321,7 @@ int AddIcon(CImageList& images, HICON hIcon)
     return images.Add(&fitted, RGB(255, 255, 255));
 }
 
-// The work tree's current node; null when there is none (or no work bar).
-ATreeElement* CurrentNode()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-    return pWorkBar ? pWorkBar->PeekActiveElement() : nullptr;
-}
+AMenu::NO_CONNECTION_QUERY g_noConnectionQuery = nullptr;
 
 // The flags of an entry: grayed when it needs a connection and the current node has none, and
 // as the caller asks.
@@ -339,7 +329,7 @@ UINT ItemFlags(BOOL needsConnection, BOOL checked, BOOL grayed)
 {
     UINT nFlags = MF_STRING;
     if (needsConnection)
-        if (ATreeElement* pNode = CurrentNode(); pNode && pNode->GetConnection() == nullptr)
+        if (g_noConnectionQuery && g_noConnectionQuery())
             nFlags |= MF_GRAYED;
     if (checked)
         nFlags |= MF_CHECKED;
@@ -369,6 +359,13 @@ AMenu::~AMenu()
 {
     delete m_pImageList;
     m_pImageList = nullptr;
+}
+
+AMenu::NO_CONNECTION_QUERY AMenu::SetNoConnectionQuery(NO_CONNECTION_QUERY query)
+{
+    const NO_CONNECTION_QUERY previous = g_noConnectionQuery;
+    g_noConnectionQuery = query;
+    return previous;
 }
 
 const AMenu::CommandEntry* AMenu::FindCommand(UINT commandId)

@@ -7,7 +7,7 @@
 
 #include "DBUtilities/AUtilTestHooks.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "KnowledgeBase/AForumLoginDlg.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
 #include "Kernel/AMySqlConnection.h"
@@ -187,7 +187,7 @@ public:
             return false;
         m_first = false;
         m_last = now;
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         if (!pApp || !pApp->IsCancelRequested())
             return false;
         return AUtil().AskQuestionById(944) == IDYES;
@@ -229,7 +229,7 @@ AUTIL_ADDRESS_QUERY AUtilSetAddressQueryForTest(AUTIL_ADDRESS_QUERY query)
 
 BOOL AUtil::CheckInternetConnection()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (!pStore || pStore->GetSettings().m_sCheckInternet != "1")
         return TRUE;

@@ -4,8 +4,8 @@
 // libxlsxwriter (and the OpenSSL it brings) is loaded with the first workbook, not at start.
 #include "Excel/AExcel.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 
 #include "core/Diagnostics.h"
@@ -75,8 +75,8 @@ const XlsxWriter* LoadXlsxWriter()
 // Messages go to the script output pane of the main window, when there is one.
 void WriteScriptOutput(const CString& text)
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    auto* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->WriteAdaptorOutput(text);
 }
 } // namespace

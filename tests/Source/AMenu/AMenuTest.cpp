@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the program's pop-up menu: the command table's captions and pictures, the caller's
-// caption, the entry states, the fallback for commands outside the table, the command pictures
-// themselves and the sub-menus with pictures of their own.
+// caption, the entry states, the needs-connection query, the fallback for commands outside the
+// table, the command pictures themselves and the sub-menus with pictures of their own.
 #include "AMenu/AMenu.h"
 
 #include "platform/ui/WindowTestSupport.h"
@@ -140,6 +140,29 @@ TEST_F(AMenuTest, CheckedAndGrayedReachTheEntryTogetherOrAlone)
     EXPECT_EQ(menu.GetMenuState(8822, MF_BYCOMMAND) & kBoth, UINT(MF_GRAYED));
     EXPECT_EQ(menu.GetMenuState(57634, MF_BYCOMMAND) & kBoth, UINT(MF_CHECKED));
     EXPECT_EQ(menu.GetMenuState(57635, MF_BYCOMMAND) & kBoth, 0u);
+}
+
+TEST_F(AMenuTest, NeedsConnectionAsksTheInstalledQueryAndWithoutOneGraysNothing)
+{
+    // The work bar's query is in place as soon as the program is loaded (AMenuNeedsConnectionTest
+    // drives it with a real work tree); here a stand-in answers.
+    static BOOL s_bNoConnection = FALSE;
+    const AMenu::NO_CONNECTION_QUERY installed = AMenu::SetNoConnectionQuery([] { return s_bNoConnection; });
+    ASSERT_NE(installed, nullptr);
+    for (const BOOL bNoConnection : {FALSE, TRUE})
+    {
+        s_bNoConnection = bNoConnection;
+        AMenu menu;
+        menu.AppendCommand(32837, 0, TRUE);
+        menu.AppendCommand(32828, 0, FALSE);
+        EXPECT_EQ((menu.GetMenuState(32837, MF_BYCOMMAND) & MF_GRAYED) != 0, bNoConnection != FALSE);
+        EXPECT_EQ(menu.GetMenuState(32828, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    }
+    AMenu::SetNoConnectionQuery(nullptr);
+    AMenu menu;
+    menu.AppendCommand(32837, 0, TRUE);
+    EXPECT_EQ(menu.GetMenuState(32837, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    AMenu::SetNoConnectionQuery(installed);
 }
 
 TEST_F(AMenuTest, CommandOutsideTheTableKeepsTheCallersCaptionOrItsPromptWithoutAPicture)
