@@ -188,7 +188,10 @@ public:
     QImage& ImageForDC();
     // Images smaller than this stay between paints: painting a small window anew costs more
     // than its image.
-    static constexpr qsizetype kDiscardedImageBytes = 1024 * 1024;
+    static constexpr qsizetype kDiscardedImageBytes = 512 * 1024;
+    // Images of this size and more take their pixels from the system, which gets them back when
+    // the image goes (see WindowWidgetPaint.cpp).
+    static constexpr size_t kSystemImageBytes = 128 * 1024;
     // Makes the window see-through (or opaque again): its backing image starts transparent, the
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.
