@@ -59,6 +59,8 @@ set(_tarvik_shared_libraries platform_core platform_ui connection_interface basi
 set_target_properties(${_tarvik_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS tarvik RUNTIME DESTINATION bin)
 install(TARGETS ${_tarvik_shared_libraries} LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+# The sound output, which platform ui loads from its own folder at the first sound.
+install(TARGETS platform_ui_sound LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
 
 # The installation's data.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/ DESTINATION ${TARVIK_INSTALL_DATADIR}
