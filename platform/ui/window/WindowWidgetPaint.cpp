@@ -80,16 +80,22 @@ qint64 openPixels(const QWidget* w, qint64 nCovered)
     return left;
 }
 
-// A window image of that size. A large one takes its pixels straight from the system and gives
-// them back when the image goes: windows let their images go after a paint and when they are
-// hidden or covered, and pixels the allocator kept would stay with the program as holes in its
-// heap.
-QImage windowImage(const QSize& size, QImage::Format format)
+// True when opaque children cover at least three quarters of w: the toolkit asks w to paint only
+// the strips they leave open.
+bool mostlyCovered(const QWidget* w)
+{
+    const qint64 total = pixelsOf(w->rect());
+    const qint64 left = openPixels(w, (total * 3 + 3) / 4);
+    return left >= 0 && left * 4 <= total;
+}
+} // namespace
+
+QImage WindowWidget::NewImage(const QSize& size, QImage::Format format)
 {
     constexpr size_t kHeader = 64; // keeps the mapping's length; the pixels stay aligned
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const size_t pixelBytes = size_t(bytesPerLine) * size_t(size.height());
-    if (pixelBytes < WindowWidget::kSystemImageBytes)
+    if (pixelBytes < kSystemImageBytes)
         return QImage(size, format);
     const size_t length = kHeader + pixelBytes;
     void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -100,16 +106,6 @@ QImage windowImage(const QSize& size, QImage::Format format)
         static_cast<uchar*>(base) + kHeader, size.width(), size.height(), bytesPerLine, format,
         [](void* mapping) { ::munmap(mapping, *static_cast<size_t*>(mapping)); }, base);
 }
-
-// True when opaque children cover at least three quarters of w: the toolkit asks w to paint only
-// the strips they leave open.
-bool mostlyCovered(const QWidget* w)
-{
-    const qint64 total = pixelsOf(w->rect());
-    const qint64 left = openPixels(w, (total * 3 + 3) / 4);
-    return left >= 0 && left * 4 <= total;
-}
-} // namespace
 
 QImage& WindowWidget::Backing()
 {
@@ -126,7 +122,7 @@ QImage& WindowWidget::Backing()
     const bool sameFormat = backing.format() == format;
     if ((backing.size() != size() || !sameFormat) && (dcCount == 0 || backing.isNull()))
     {
-        QImage image = windowImage(size().expandedTo(QSize(1, 1)), format);
+        QImage image = NewImage(size().expandedTo(QSize(1, 1)), format);
         image.fill(m_seeThrough ? Qt::transparent : Qt::white);
         if (!backing.isNull() && sameFormat)
         {
