@@ -4,11 +4,9 @@
 // of written cells and the ignored Delete key.
 #include "ABrowseGridCtrl.h"
 
-#include "CMainFrame.h"
+#include "AResultViewServices.h"
 #include "CMyGridView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Connection/AConnection.h"
 
 #include "core/StringTable.h"
 #include "ui/COleDataObject.h"
@@ -23,13 +21,6 @@ namespace
 constexpr UINT kAskDeleteOne = 1083;
 constexpr UINT kAskDeleteMany = 1084;
 constexpr UINT kRecordsDeleted = 1085;
-
-void ShowOutput(const CString& text)
-{
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->WriteOutputText(text);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(ABrowseGridCtrl, CGridCtrl)
@@ -161,25 +152,11 @@ void ABrowseGridCtrl::StoreCellChange(int nRow, int nCol, CString strNew, const 
     auto* pView = dynamic_cast<CMyGridView*>(GetOwnerView());
     if (!pView || strNew == m_strTextBeforeEdit)
         return;
-    const int nStorage = GetStorageColumn(nCol);
-    BOOL bStored = FALSE;
-    switch (m_nEditServerKind)
-    {
-    case DBKIND_ORACLE:
-        bStored = pView->UpdateOracleField(nRow, nStorage, strNew);
-        break;
-    case DBKIND_MYSQL:
-        bStored = pView->UpdateMySqlField(nRow, nStorage, strNew);
-        break;
-    case DBKIND_POSTGRESQL:
-        bStored = pView->UpdatePostgreSQLField(nRow, nStorage, strNew);
-        break;
-    case DBKIND_MSSQL:
-        bStored = pView->UpdateMSSQLField(nRow, nStorage, strNew);
-        break;
-    default:
+    // The kind's own update routine; a kind without one is not written back.
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(m_nEditServerKind);
+    if (!pKind || !pKind->pUpdateField)
         return;
-    }
+    const BOOL bStored = (pView->*pKind->pUpdateField)(nRow, GetStorageColumn(nCol), strNew);
     if (bStored)
     {
         SetItemFgColour(nRow, nCol, RGB(0, 0, 0));
@@ -271,27 +248,12 @@ void ABrowseGridCtrl::OnDeleteRecords()
     auto* pView = dynamic_cast<CMyGridView*>(GetOwnerView());
     if (!pView)
         return;
+    // The kind's own delete routine; a kind without one deletes nothing.
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(m_nEditServerKind);
     int nDeleted = 0;
     for (int nRow : rows)
     {
-        BOOL bDeleted = FALSE;
-        switch (m_nEditServerKind)
-        {
-        case DBKIND_ORACLE:
-            bDeleted = pView->DeleteOracleRecord(nRow);
-            break;
-        case DBKIND_MYSQL:
-            bDeleted = pView->DeleteMySqlRecord(nRow);
-            break;
-        case DBKIND_POSTGRESQL:
-            bDeleted = pView->DeletePostgreSQLRecord(nRow);
-            break;
-        case DBKIND_MSSQL:
-            bDeleted = pView->DeleteMSSQLRecord(nRow);
-            break;
-        default:
-            break;
-        }
+        const BOOL bDeleted = pKind && pKind->pDeleteRecord && (pView->*pKind->pDeleteRecord)(nRow);
         if (bDeleted)
         {
             ++nDeleted;
@@ -303,7 +265,7 @@ void ABrowseGridCtrl::OnDeleteRecords()
         Invalidate();
     CString message;
     message.Format(AfxLoadText(kRecordsDeleted), nDeleted);
-    ShowOutput(message);
+    AResultViewServices::WriteOutputText(message);
 }
 
 void ABrowseGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -6,8 +6,8 @@
 #include "ABrowseGridCtrl.h"
 
 #include "CMyGridView.h"
+#include "AResultViewServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ABrowseUserDefinedDlg.h"
 #include "Dialogs/AMessage.h"
@@ -268,13 +268,12 @@ void ABrowseGridCtrl::ApplyAutoFilter()
         }
 
         const BOOL bColour = HasActiveFilter();
-        CTarvikApp* pApp = TarvikGetApp();
         const CString strReading = AfxLoadText(kProgressText);
         for (int nRow = 2; nRow < GetRowCount(); ++nRow)
         {
             if ((nRow - 2) % kRowsPerProgressStep == 0)
             {
-                if (pApp && pApp->IsCancelRequested())
+                if (AResultViewServices::IsCancelRequested())
                     break; // the rows not yet tested keep their height
                 if (pProgress)
                 {

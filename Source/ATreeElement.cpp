@@ -6,9 +6,8 @@
 
 #include "AAllElements.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/AKitServices.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -37,18 +36,10 @@ namespace
 // Milliseconds between two looks at the message queue during a long read.
 constexpr int kExpandLookInterval = 20;
 
-void Trace(const char* pszText)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(pszText);
-}
-
 // The general preferences, or null before the preference store exists.
 const APreferenceSettings* Settings()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    APreferenceStore* pStore = AKitServices::PreferenceStore();
     return pStore ? &pStore->GetSettings() : nullptr;
 }
 
@@ -92,112 +83,27 @@ ATreeElement::ATreeElement() = default;
 
 ATreeElement::~ATreeElement()
 {
+    ReleaseOwnedConnection();
+    if (IsConnectionRoot() && m_pNodeRow->root.bTraced)
+        Trace(CString(m_pNodeRow->pszClassName) + "::~" + m_pNodeRow->pszClassName + " -> End Destructor");
     // The next form must not work on a node that is gone.
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp != nullptr && pApp->GetFormElement() == this)
-        pApp->SetFormElement(nullptr, FALSE);
+    if (AKitServices::FormElement() == this)
+        AKitServices::SetFormElement(nullptr);
 }
 
 AWorkBarDlg* ATreeElement::WorkBar()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp && pApp->GetMainFrame() ? pApp->GetMainFrame()->GetWorkBarDlg() : nullptr;
+    return AKitServices::WorkBar();
 }
 
-// ---- The owned connection of a connection root ----
-
-BOOL ATreeElement::ReadStoredStringParameters(CString* pValues, int nCount)
+void ATreeElement::Trace(const CString& text)
 {
-    ClearError();
-    for (int i = 0; i < nCount; ++i)
-        pValues[i] = GetStoredStringParameter(i);
-    return !GetAndClearError();
-}
-
-void ATreeElement::StoreStringParameters(std::initializer_list<const CString*> values, int nSecret)
-{
-    int nPosition = 0;
-    for (const CString* pValue : values)
-        SetStoredStringParameter(pValue ? *pValue : CString(), nPosition++);
-    SetStoredParameterSecret(nSecret);
-}
-
-void ATreeElement::ReleaseOwnedConnection(int& nOwns)
-{
-    if (IsClone() || !nOwns)
-        return;
-    if (AConnection* pConnection = GetConnection())
-    {
-        pConnection->disconnect();
-        delete pConnection;
-    }
-    nOwns = 0;
-    SetConnection(nullptr);
-}
-
-void ATreeElement::InsertUnconnectedRoot(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
-                                         ATreeElement* pParent)
-{
-    SetName(strLabel);
-    Create(pTree, strLabel, nIconId, nImage, pParent);
+    AKitServices::Trace(text);
 }
 
 void ATreeElement::ShowOutputText(const CString& strText)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
-        pFrame->ShowOutputText(strText);
-}
-
-void ATreeElement::ShowItemImage(int nImage)
-{
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), nImage, nImage);
-}
-
-BOOL ATreeElement::TakeReconnected(BOOL bConnected, int& nOwns, int nImage)
-{
-    if (!bConnected)
-        return FALSE;
-    nOwns = 1;
-    ShowItemImage(nImage);
-    return TRUE;
-}
-
-CString ATreeElement::NumberedRootLabel(const CString& strLabel)
-{
-    AWorkBarDlg* pWorkBar = WorkBar();
-    const int nSame = pWorkBar ? pWorkBar->CountSameLabels(strLabel) : 0;
-    if (nSame == 0)
-        return strLabel;
-    CString numbered;
-    numbered.Format("%s - %i", strLabel.GetString(), nSame + 1);
-    return numbered;
-}
-
-ATreeElement* ATreeElement::InsertRootClone(ATreeElement* pClone, ATreeElement* pNewParent,
-                                            AConnection* pConnection)
-{
-    pClone->SetClone(TRUE);
-    pClone->SetConnection(pConnection);
-    if (GetTreeCtrl() && GetTreeItem())
-        pClone->SetName(GetTreeCtrl()->GetItemText(GetTreeItem()));
-    pClone->InsertIntoTree(GetTreeCtrl(), pNewParent);
-    return pClone;
-}
-
-BOOL ATreeElement::CreateRootItem(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
-                                  ATreeElement* pParent)
-{
-    AUtil util;
-    if (!Create(pTree, strLabel, nIconId, nImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
-    return TRUE;
+    AKitServices::ShowOutputText(strText);
 }
 
 // ---- Reactions of the base ----
@@ -207,8 +113,7 @@ void ATreeElement::OnDblclk()
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
-    if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->SetAlterMode(TRUE);
+    AKitServices::SetAlterMode(TRUE);
 }
 
 void ATreeElement::OnClick()
@@ -219,36 +124,46 @@ void ATreeElement::OnClick()
 
 void ATreeElement::OnExpanding()
 {
+    if (m_pNodeRow && m_pNodeRow->IsListingFolder())
+    {
+        ExpandFromCatalogue(ReadWithCursor);
+        return;
+    }
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
 }
 
 int ATreeElement::checkChild()
 {
-    return 0;
+    return m_pNodeRow && m_pNodeRow->IsListingFolder() ? CountFromCatalogue(ReadWithCursor) : 0;
 }
 
 void ATreeElement::OnNewObject()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->SetAlterMode(FALSE);
+    AKitServices::SetAlterMode(FALSE);
 }
 
 BOOL ATreeElement::OnDropObject()
 {
+    if (IsConnectionRoot())
+        return TRUE;
     MarkProjectModified();
     return TRUE;
 }
 
 int ATreeElement::Connect()
 {
-    return 0;
+    if (!IsConnectionRoot() || !ConnectStoredParameters(nullptr, nullptr, FALSE))
+        return 0;
+    if (m_pTreeCtrl && m_hTreeItem)
+        m_pTreeCtrl->SetItemImage(m_hTreeItem, m_pNodeRow->root.nReconnectedImage,
+                                  m_pNodeRow->root.nReconnectedImage);
+    return TRUE;
 }
 
 void ATreeElement::OnAlterObject()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
-        pApp->SetAlterMode(TRUE);
+    AKitServices::SetAlterMode(TRUE);
 }
 
 BOOL ATreeElement::OnExtractObject()
@@ -273,18 +188,47 @@ void ATreeElement::OnDropUnusedColumns() {}
 
 BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
 {
-    (void)pTree;
-    (void)pParent;
-    return FALSE;
+    if (m_pNodeRow == nullptr)
+        return FALSE;
+    if (m_pNodeRow->IsConnectionRoot())
+        return InsertRoot(pTree, pParent);
+    if (!Create(pTree, BuildLabel(), m_pNodeRow->nIconId, m_pNodeRow->nImage, pParent))
+        return FALSE;
+    const int nCount = checkChild();
+    if (nCount != 0)
+    {
+        InsertDummyElement(nullptr);
+        if (m_pNodeRow->bFolder)
+            addCount(nCount);
+    }
+    return TRUE;
 }
 
 void ATreeElement::OnProperties() {}
 
 ATreeElement* ATreeElement::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
-    (void)pNewParent;
-    (void)pConnection;
-    return nullptr;
+    if (m_pNodeRow == nullptr || GetRuntimeClass() == nullptr)
+        return nullptr;
+    auto* pCopy = dynamic_cast<ATreeElement*>(GetRuntimeClass()->CreateObject());
+    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() == m_pNodeRow, delete pCopy; return nullptr);
+    for (INT_PTR i = 0; i < m_storedParameters.GetSize(); ++i)
+        pCopy->SetStoredStringParameter(m_storedParameters.GetAt(i), static_cast<int>(i));
+    pCopy->InitializeClass(nullptr);
+    pCopy->SetClone(TRUE);
+    pCopy->SetConnection(pConnection);
+    if (!m_pNodeRow->IsConnectionRoot() && pNewParent)
+    {
+        // Folders and objects hand the connection on to the parent (a project node keeps none).
+        const CString info1 = GetConnectionInfo1(), info2 = GetConnectionInfo2(),
+                      info3 = GetConnectionInfo3();
+        const CString empty;
+        pNewParent->SetConnection(pConnection, &info1, &info2, &info3, &empty, &empty);
+    }
+    if (m_pTreeCtrl && m_hTreeItem)
+        pCopy->SetName(m_pTreeCtrl->GetItemText(m_hTreeItem));
+    pCopy->InsertIntoTree(m_pTreeCtrl, pNewParent);
+    return pCopy;
 }
 
 void ATreeElement::ProcessMenuItem(UINT nCommandId)
@@ -292,9 +236,17 @@ void ATreeElement::ProcessMenuItem(UINT nCommandId)
     (void)nCommandId;
 }
 
-void ATreeElement::Disconnect() {}
+void ATreeElement::Disconnect()
+{
+    if (IsConnectionRoot())
+        ReleaseOwnedConnection();
+}
 
-void ATreeElement::DeleteElement() {}
+void ATreeElement::DeleteElement()
+{
+    if (m_pNodeRow)
+        delete this;
+}
 
 int ATreeElement::OnTruncateObject()
 {
@@ -568,8 +520,7 @@ int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACur
         return 0;
     m_lastQueueLook = now;
     AWorkBarDlg* pWorkBar = WorkBar();
-    CTarvikApp* pApp = TarvikGetApp();
-    CWnd* pMainWnd = pApp ? pApp->GetMainFrame() : nullptr;
+    CWnd* pMainWnd = AKitServices::MainWindow();
     const bool bEscape = takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||
                          takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
     if (!bEscape)

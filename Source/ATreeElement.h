@@ -7,8 +7,16 @@
 // label, counts in the label, the placeholder child), the expansion helpers, sorting of children,
 // the command reactions (enable flags, context menu, help) and the stored parameters that the
 // project file writes. Node classes fill in the virtual operations below, which keep their order.
+//
+// The node kit: a class built on the kit holds its row (ATreeNodeRow: class, label, images,
+// stored parameters, the connection root's or the listing folder's part) and hands it to
+// InitializeNode; the virtual operations below then do, from the row, what every class of the
+// pattern does (a connection root's login, reconnect, label, stored parameters and disconnect; a
+// folder's count and one child per catalogue row; clone and label rules for all), and the class
+// overrides only where it deviates. Without a row each operation is the plain base's.
 #pragma once
 
+#include "ATreeNodeRow.h"
 #include "TreeFilter/ATreeFilterClass.h"
 
 #include "core/CString.h"
@@ -16,10 +24,12 @@
 #include "ui/WinTreeView.h"
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 class ACursor;
+class ADDLGenerator;
 class AConnection;
 class AWorkBarDlg;
 class AWorkTree;
@@ -53,8 +63,8 @@ public:
 
     // Program-wide filter, all texts empty, valid, nothing loaded, no connection, tree or item.
     ATreeElement();
-    // Frees the node's own strings and parameters only; it touches neither the tree nor the work
-    // bar's records.
+    // Frees the node's own strings and parameters and disconnects and deletes a connection the
+    // node owns (a connection root's); it touches neither the tree nor the work bar's records.
     ~ATreeElement() override;
 
     // ---- Virtual operations, in this order ----
@@ -64,18 +74,23 @@ public:
     virtual void OnClick();
     // Selects the item and appends the common entries to the work bar's context menu.
     virtual void OnRClick();
-    // Selects the node's item; folder classes read their children after calling it.
+    // Selects the node's item; folder classes read their children after calling it. A listing
+    // folder of the kit reads them here (ExpandFromCatalogue on this thread).
     virtual void OnExpanding();
     // Clears the main frame's enable flags of every node command and enables the connection
     // folder and the connect commands (and Remove files/clones for a clone); node classes call
     // it first and then enable their own commands.
     virtual void OnSetFocus();
     // Number of children to announce in the label: 0 none, negative unknown (no count shown).
+    // A listing folder of the kit counts them (CountFromCatalogue on this thread).
     virtual int checkChild();
     // Puts the next form in create mode.
     virtual void OnNewObject();
-    // Marks the project modified (outside project reading); TRUE.
+    // Marks the project modified (outside project reading); TRUE. A connection root: TRUE only.
     virtual BOOL OnDropObject();
+    // A connection root ("Try to reconnect"): connects again with the stored parameters; on
+    // success the node owns the new connection and its item shows the reconnected image. TRUE
+    // when connected; 0 in the base.
     virtual int Connect();
     // Puts the next form in alter mode.
     virtual void OnAlterObject();
@@ -95,21 +110,28 @@ public:
     // below another one marks the project modified (outside project reading). TRUE when the
     // item exists; a refused node keeps no item.
     virtual BOOL Create(AWorkTree* pTree, CString strLabel, int nIconId, int nImage, ATreeElement* pParent);
-    // Each node class builds its label and calls Create; the base inserts nothing (FALSE).
+    // Each node class builds its label and calls Create; without a row the base inserts nothing
+    // (FALSE). With a row: a connection root logs in or reconnects and inserts itself (InsertRoot);
+    // any other node goes in under its label with its images, and with a placeholder child (a
+    // folder also with its count) when checkChild is not 0.
     virtual BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent);
     // Sorts the children of this node (bOwnChildren) or of its parent by name when the filter has
     // an entry for this node's kind with SortedByName; the items move whole, with their images,
     // states, data and children. pParent must not be null. TRUE when sorted.
     virtual BOOL SortChildren(ATreeElement* pParent, BOOL bOwnChildren);
     virtual void OnProperties();
-    // A copy of the node inserted under pNewParent with the connection; null in the base.
+    // A copy of the node inserted under pNewParent with the connection; null without a row. With
+    // a row: a node of the same class with the same stored parameters, a clone sharing the
+    // connection, named with this node's item text (count included); a node other than a root
+    // also hands the parent the connection and its first three connection texts.
     virtual ATreeElement* Clone(ATreeElement* pNewParent, AConnection* pConnection);
     virtual void ProcessMenuItem(UINT nCommandId);
     // The node's item becomes hItem, in the work bar's record as well.
     virtual void SetEntry(HTREEITEM hItem);
-    // Root nodes end and delete the connection they own; nothing in the base.
+    // Root nodes end and delete the connection they own (a clone never does); nothing else.
     virtual void Disconnect();
-    // Every concrete node class deletes itself here; the work bar calls it instead of delete.
+    // Every concrete node class deletes itself here; the work bar calls it instead of delete. A
+    // node with a row does; the base without one does nothing.
     virtual void DeleteElement();
     virtual void SetName(const CString& strName) { m_strName = strName; }
     // Stored right-trimmed.
@@ -138,9 +160,67 @@ public:
     // Black (TRUE) or red label.
     virtual void SetValid(BOOL bValid);
     // Copies the array into the stored parameters by position (null copies nothing); node
-    // classes then read their members from them.
+    // classes then read their members from them. With a row: the element type and the mask of
+    // the row; a root knows afterwards whether all its stored parameters are there
+    // (HasStoredParameters) and owns no connection yet.
     virtual void InitializeClass(CStringArray* pParameters);
     virtual int OnTruncateObject();
+
+    // ---- Kit hooks (after the operations above) ----
+    // The label the node goes into the tree with: the row's label string with its parts filled
+    // in, for a connection root with " - n+1" appended when the row numbers labels and n items of
+    // the work bar already carry it; without a label string the name the creator set.
+    virtual CString BuildLabel();
+    // A connection root's step once it holds its connection (a clone's too), before its label:
+    // FALSE ends the insert with FALSE. TRUE in the base.
+    virtual BOOL PrepareRoot(AWorkTree* pTree, ATreeElement* pParent);
+
+    // ---- Kit: the row ----
+    // Null for a class not built on the kit.
+    const ATreeNodeRow* GetNodeRow() const { return m_pNodeRow; }
+    BOOL IsConnectionRoot() const { return m_pNodeRow && m_pNodeRow->IsConnectionRoot(); }
+    // A connection root: all of its stored parameters are there, so it connects without a login.
+    BOOL HasStoredParameters() const { return m_bHasStoredParameters; }
+    // A connection root: it holds a connection of its own (never a clone), which it disconnects
+    // and deletes when it is disconnected or deleted.
+    BOOL OwnsConnection() const { return m_bOwnsConnection; }
+    // Where the stored parameters came from: the constructor (a saved profile or a new login to
+    // come), a project file (InitializeClass with an array) or the login dialog.
+    enum class ParameterSource
+    {
+        Constructor,
+        ProjectFile,
+        Login,
+    };
+    ParameterSource GetParameterSource() const { return m_eParameterSource; }
+
+    // ---- Kit: catalogue rows ----
+    // One row of a catalogue SELECT, its columns in order, each as fetched.
+    using CatalogueRow = std::vector<CString>;
+    // Hands one row over; false stops the reading.
+    using CatalogueRowSink = std::function<bool(const CatalogueRow& row)>;
+    // Reads the rows of a statement on a connection, nColumns columns each, handing them to the
+    // sink in order. TRUE when the statement ran (to its end or until the sink stopped it); FALSE
+    // when it failed, with the server's text in error.
+    using CatalogueReader = std::function<BOOL(AConnection* pConnection, const CString& statement,
+                                               int nColumns, const CatalogueRowSink& sink, CString& error)>;
+    // The reader the kit's nodes use: a cursor of the connection's kind on this thread, errors
+    // not shown (they go to the trace), one 4096-character buffer per column.
+    static BOOL ReadWithCursor(AConnection* pConnection, const CString& statement, int nColumns,
+                               const CatalogueRowSink& sink, CString& error);
+    // The row's catalogue statement (list or count) with the node's values filled in.
+    CString CatalogueStatement(const char* pszFormat);
+    // A listing folder's count: -1 (not counted) when the preference CheckChild is not "1", while
+    // a project is read or while a tree filter is in force for the node, and when the count cannot
+    // be read; else the count SELECT's first value (or the number of rows of the list).
+    int CountFromCatalogue(const CatalogueReader& read);
+    // A listing folder's expansion, once: with a connection that is not busy, under the wait
+    // cursor, the placeholder goes and (unless a project is read) the list runs through read: per
+    // row the cancel check, then one child of the row's class with its parameters and name from
+    // the row, inserted under the node and registered with the work bar; the node is loaded
+    // afterwards, its children sorted as the filter asks. A failed list removes the children it
+    // made and leaves a placeholder with the server's text; the node stays unloaded. FALSE then.
+    BOOL ExpandFromCatalogue(const CatalogueReader& read);
 
     // ---- Counts in the label ----
     // With ShowCount not "0": appends " [n]" to the item text when n > 0 and makes the node
@@ -226,8 +306,10 @@ public:
     void SetClone(BOOL bClone);
     // Help for the node: context id element type + 10000.
     void ShowHelp();
-    // Appends the extractor to the application's extract list (not null).
-    void AddToExtractList(CObject* pExtractor);
+    // Appends the DDL generator to the application's extract list, which owns it from then on
+    // (without an application the generator is deleted at once). Any code that queues generators
+    // uses it; a null generator is ignored.
+    static void AddToExtractList(ADDLGenerator* pGenerator);
     // Overlay 2: a clone whose source is missing or has no connection.
     void MarkCloneUnconnected();
 
@@ -244,6 +326,14 @@ public:
     BOOL GetStoredBoolParameter(int nPosition);
     int GetStoredIntParameter(int nPosition);
     CStringArray& GetStoredParameters() { return m_storedParameters; }
+    // Stored parameter n, or "" when there is none (the error mark stays as it is).
+    CString StoredValue(int nPosition) const;
+    // Stored parameter n itself (the list grows to it), for a connect that writes into its texts.
+    CString* StoredSlot(int nPosition);
+    // The end of a root's failed connect (the row's pfnConnect) whose connection reports through
+    // display_error: the box (bShowError) or the output line strError. Returns null.
+    static AConnection* ConnectFailed(AConnection& connection, BOOL bShowError, CString& strOutput,
+                                      const CString& strError);
     // Marks the value at the position as a secret (a password) that the project writer must
     // protect; the mark stays with the position, also when the value changes.
     void SetStoredParameterSecret(int nPosition, BOOL bSecret = TRUE);
@@ -255,39 +345,45 @@ public:
 protected:
     // The work bar of the running program, or null (no application, frame or work bar yet).
     static AWorkBarDlg* WorkBar();
-
-    // ---- The owned connection of a connection root ----
-    // Reads stored parameters 0 .. nCount-1 into pValues; TRUE when all of them were there (the
-    // error mark is cleared either way).
-    BOOL ReadStoredStringParameters(CString* pValues, int nCount);
-    // Stores the values as parameters 0 .. n-1 and marks parameter nSecret a secret.
-    void StoreStringParameters(std::initializer_list<const CString*> values, int nSecret);
-    // Unless the node is a clone or nOwns is 0: disconnects and deletes the node's connection;
-    // then the node has none and nOwns is 0.
-    void ReleaseOwnedConnection(int& nOwns);
-    // A root that could not connect while a project loads: it goes into the tree under strLabel
-    // with the unconnected icon and image.
-    void InsertUnconnectedRoot(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
-                               ATreeElement* pParent);
-    // The text in the main frame's output bar (nothing without a frame).
+    // Writes the line to the trace when the program's trace is on.
+    static void Trace(const CString& text);
+    // The text in the main frame's output bar, shown (nothing without a frame).
     static void ShowOutputText(const CString& strText);
-    // The node's item (when it has one) shows nImage again, as after a reconnect.
-    void ShowItemImage(int nImage);
-    // The end of a root's "Try to reconnect": when bConnected, the node owns its new connection
-    // (nOwns 1) and its item shows nImage. Returns bConnected.
-    BOOL TakeReconnected(BOOL bConnected, int& nOwns, int nImage);
-    // strLabel, with " - n+1" appended when n items of the work bar already carry it.
-    static CString NumberedRootLabel(const CString& strLabel);
-    // Makes pClone a clone sharing pConnection, gives it this node's item text and inserts it
-    // under pNewParent; returns pClone.
-    ATreeElement* InsertRootClone(ATreeElement* pClone, ATreeElement* pNewParent, AConnection* pConnection);
-    // The end of a connection root's insert: its item under pParent with strLabel, the icon and
-    // the image, then its placeholder child; the arrow cursor is back either way. FALSE when the
-    // tree refused the item.
-    BOOL CreateRootItem(AWorkTree* pTree, const CString& strLabel, int nIconId, int nImage,
-                        ATreeElement* pParent);
+
+    // ---- Kit: what a node class calls ----
+    // The constructors' work: the row, the row's class name and secret mark; the values (in the
+    // order of the stored parameters, each may be null) become the stored parameters when the
+    // row's required leading ones are all given; then the class's InitializeClass without an
+    // array (the class being constructed, so call it from the class's own constructor), and the
+    // folder mark of the row.
+    void InitializeNode(const ATreeNodeRow& row, std::initializer_list<const CString*> values = {});
+    // A connection root's connect with its stored parameters (ConnectFromParameters of the
+    // Oracle root, ConnectWithParameters, Reconnect, ConnectToServer ... of the others): under the
+    // wait cursor a new connection of the kind (the row's pfnConnect); on success the node owns
+    // it, with its connection texts. On failure: outside project reading the kind's report; while
+    // a project is read no box, but with bInsertOnFailure and a tree the node goes in under its
+    // label with the unconnected images, and the output bar gets the kind's line.
+    BOOL ConnectStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsertOnFailure);
+    // Unless the node is a clone: disconnects and deletes the connection the node owns; the node
+    // then holds none.
+    void ReleaseOwnedConnection();
+    // While a project is read (and with a tree): the node goes into the tree under strLabel with
+    // the row's unconnected images. Outside project reading nothing happens.
+    void InsertUnconnected(AWorkTree* pTree, ATreeElement* pParent, const CString& strLabel);
 
 private:
+    // The kit's connection root: login or reconnect, then the item (InsertIntoTree with a root row).
+    BOOL InsertRoot(AWorkTree* pTree, ATreeElement* pParent);
+    // Runs the row's login dialog; on OK the node owns its connection and takes its values.
+    BOOL LoginRoot();
+    // Hands the connection on with the row's connection texts.
+    void SetRootConnection(AConnection* pConnection);
+    // The trace line "<class>::Create -> <what>" of a traced root.
+    void TraceRoot(const char* pszWhat);
+    // One part of the row's label.
+    CString LabelText(const ATreeNodeRow::LabelPart& part) const;
+    // A new node of the class of a catalogue row's child, with its parameters and name.
+    ATreeElement* NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row);
     BOOL Refused(const char* pszReason);
     CString CloneLabel(const CString& strLabel);
     void MarkProjectModified();
@@ -329,4 +425,8 @@ private:
     CString m_strSourceText;
     std::vector<bool> m_secretParameters;                  // by position, beside m_storedParameters
     std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
+    const ATreeNodeRow* m_pNodeRow = nullptr;              // the kit's row of the class, if any
+    BOOL m_bHasStoredParameters = FALSE;                   // a root: all its stored parameters are there
+    BOOL m_bOwnsConnection = FALSE;                        // a root: the connection is its own
+    ParameterSource m_eParameterSource = ParameterSource::Constructor;
 };

@@ -8,6 +8,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "DDLGenerator/ADDLGenerator.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"
@@ -161,9 +162,11 @@ void ATreeElement::ShowHelp()
         pApp->WinHelp(static_cast<DWORD_PTR>(nContextId), HELP_CONTEXTPOPUP);
 }
 
-void ATreeElement::AddToExtractList(CObject* pExtractor)
+void ATreeElement::AddToExtractList(ADDLGenerator* pGenerator)
 {
+    if (pGenerator == nullptr)
+        return;
     CTarvikApp* pApp = TarvikGetApp();
-    SOFT_ASSERT(pExtractor && pApp, return );
-    pApp->GetExtractList()->AddTail(pExtractor);
+    SOFT_ASSERT(pApp, delete pGenerator; return );
+    pApp->GetExtractList()->Append(pGenerator);
 }

@@ -3,9 +3,6 @@
 // node and hands back through InitializeClass, with the secret mark of each position.
 #include "ATreeElement.h"
 
-#include "CTarvikApp.h"
-#include "Registry/TraceLog.h"
-
 #include "core/Diagnostics.h"
 
 #include <cctype>
@@ -80,9 +77,22 @@ CString ATreeElement::GetStoredStringParameter(int nPosition)
 {
     if (IsInside(nPosition))
         return m_storedParameters.GetAt(nPosition);
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog("Return ATreeElement::GetStoredStringParameter m_bError = TRUE");
+    Trace("Return ATreeElement::GetStoredStringParameter m_bError = TRUE");
+    return CString();
+}
+
+CString* ATreeElement::StoredSlot(int nPosition)
+{
+    SOFT_ASSERT(nPosition >= 0, return nullptr);
+    if (nPosition >= m_storedParameters.GetSize())
+        StoreParameter(CString(), nPosition);
+    return &m_storedParameters.ElementAt(nPosition);
+}
+
+CString ATreeElement::StoredValue(int nPosition) const
+{
+    if (nPosition >= 0 && nPosition < m_storedParameters.GetSize())
+        return m_storedParameters.GetAt(nPosition);
     return CString();
 }
 
@@ -119,8 +129,19 @@ BOOL ATreeElement::GetAndClearError()
 
 void ATreeElement::InitializeClass(CStringArray* pParameters)
 {
-    if (pParameters == nullptr)
+    if (pParameters)
+    {
+        for (INT_PTR i = 0; i < pParameters->GetSize(); ++i)
+            StoreParameter(pParameters->GetAt(i), static_cast<int>(i));
+        m_eParameterSource = ParameterSource::ProjectFile;
+    }
+    if (m_pNodeRow == nullptr)
         return;
-    for (INT_PTR i = 0; i < pParameters->GetSize(); ++i)
-        StoreParameter(pParameters->GetAt(i), static_cast<int>(i));
+    if (m_pNodeRow->IsConnectionRoot())
+    {
+        m_bOwnsConnection = FALSE;
+        m_bHasStoredParameters = m_storedParameters.GetSize() >= m_pNodeRow->nParameters;
+    }
+    SetElementType(m_pNodeRow->nElementType);
+    SetMultiSelectCommands(m_pNodeRow->nMultiSelectCommands);
 }

@@ -67,6 +67,10 @@ public:
     BOOL HasMultipleSelection() const;
     // TRUE when the walk over the selected items meets the item.
     BOOL IsItemSelected(HTREEITEM hItem) const;
+    // The tree's flag that enables the main frame's Save command (57603) when no document takes
+    // it; 0 until set.
+    BOOL IsSaveEnabled() const { return m_bSaveEnabled; }
+    void SetSaveEnabled(BOOL bEnabled) { m_bSaveEnabled = bEnabled; }
     // Removes the selected bit from every shown item.
     void ClearSelection();
     // Selects the shown items from one end to the other (in either order) and nothing else, the
@@ -268,4 +272,5 @@ private:
     UINT m_nAutoScrollTicks = 0;
     UINT_PTR m_nHoverTimer = 0;
     BOOL m_bChildrenLoaded = TRUE; // kept for the work bar; the tree does not read it
+    BOOL m_bSaveEnabled = FALSE;   // enables the main frame's Save (57603)
 };

@@ -457,6 +457,19 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM hFont, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM hFont, LPARAM lParam);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The steps of a key press (CGridCtrlKeys.cpp): Ctrl+A, X, C and V run the edit commands;
+    // KeyTargetCell moves next (the focus cell) as the navigation key says, or empties the focus
+    // cell for Delete, and is FALSE for a key left to the window's default handling (any other
+    // key, and Tab at the grid's first or last cell); FocusCellByKey selects and focuses the new
+    // cell and scrolls it into view.
+    void RunEditShortcut(UINT nChar);
+    BOOL KeyTargetCell(UINT nChar, BOOL bShift, AGridCellId& next, BOOL& bChangeLine);
+    void ClearFocusCell();
+    BOOL TabTargetCell(BOOL bShift, AGridCellId& next, BOOL& bChangeLine);
+    // Page Down (bDown) or Page Up: scrolls a page and answers the row the focus moves to.
+    int PageTargetRow(BOOL bDown, int nRow);
+    void FocusCellByKey(const AGridCellId& next, UINT nChar, BOOL bShift, BOOL bChangeLine);
+    void ScrollAfterKey(UINT nChar, BOOL bShift, BOOL bChangeLine);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnTimer(UINT nIDEvent);
@@ -466,6 +479,11 @@ protected:
     // Passed to the owner view (which resets its cursor); 0 without one.
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // The steps of a mouse move (CGridCtrlMouse.cpp): without the left button, the cursor over
+    // a divider and the title tip; with it, the move of the mouse mode (selecting, sizing,
+    // dragging), FALSE when a selecting move is on no cell (the move is then not remembered).
+    void HoverMove(CPoint point);
+    BOOL ButtonMove(CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

@@ -246,71 +246,49 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
     }
+    // The move starts from the cell that had the focus before a shortcut ran.
     AGridCellId next = m_idCurrentCell;
     BOOL bChangeLine = FALSE;
     const BOOL bShift = IsKeyDown(VK_SHIFT);
-
     if (IsKeyDown(VK_CONTROL))
-    {
-        switch (nChar)
-        {
-        case 'A':
-            OnEditSelectAll();
-            break;
-        case 'X':
-            OnEditCut();
-            break;
-        case 'C':
-            OnEditCopy();
-            break;
-        case 'V':
-            OnEditPaste();
-            break;
-        default:
-            break;
-        }
-    }
+        RunEditShortcut(nChar);
+    if (!KeyTargetCell(nChar, bShift, next, bChangeLine))
+        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (next == m_idCurrentCell)
+        return;
+    FocusCellByKey(next, nChar, bShift, bChangeLine);
+}
 
+void CGridCtrl::RunEditShortcut(UINT nChar)
+{
+    switch (nChar)
+    {
+    case 'A':
+        OnEditSelectAll();
+        break;
+    case 'X':
+        OnEditCut();
+        break;
+    case 'C':
+        OnEditCopy();
+        break;
+    case 'V':
+        OnEditPaste();
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CGridCtrl::KeyTargetCell(UINT nChar, BOOL bShift, AGridCellId& next, BOOL& bChangeLine)
+{
     switch (nChar)
     {
     case VK_DELETE:
-        if (IsCellEditable(m_idCurrentCell.row, m_idCurrentCell.col))
-        {
-            SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, GVN_BEGINLABELEDIT);
-            SetItemText(m_idCurrentCell.row, m_idCurrentCell.col, "");
-            SetModified(TRUE, m_idCurrentCell.row, m_idCurrentCell.col);
-            SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, GVN_ENDLABELEDIT);
-            RedrawCell(m_idCurrentCell);
-        }
-        break;
+        ClearFocusCell();
+        return TRUE;
     case VK_TAB:
-        if (bShift)
-        {
-            if (next.col > m_nFixedCols)
-                next.col--;
-            else if (next.col == m_nFixedCols && next.row > m_nFixedRows)
-            {
-                next.row--;
-                next.col = m_nCols - 1;
-                bChangeLine = TRUE;
-            }
-            else
-                CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-        }
-        else
-        {
-            if (next.col < m_nCols - 1)
-                next.col++;
-            else if (next.col == m_nCols - 1 && next.row < m_nRows - 1)
-            {
-                next.row++;
-                next.col = m_nFixedCols;
-                bChangeLine = TRUE;
-            }
-            else
-                CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-        }
-        break;
+        return TabTargetCell(bShift, next, bChangeLine);
     case VK_DOWN:
         if (next.row < m_nRows - 1)
         {
@@ -320,56 +298,88 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             if (GetRowHeight(next.row) == 0)
                 next.row = m_idCurrentCell.row; // only hidden rows follow
         }
-        break;
+        return TRUE;
     case VK_UP:
         if (next.row > m_nFixedRows)
             next.row--;
-        break;
+        return TRUE;
     case VK_RIGHT:
         if (next.col < m_nCols - 1)
             next.col++;
-        break;
+        return TRUE;
     case VK_LEFT:
         if (next.col > m_nFixedCols)
             next.col--;
-        break;
+        return TRUE;
     case VK_NEXT:
-    {
-        const AGridCellId idOldTopLeft = GetTopLeftNonFixedCell();
-        SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
-        const int increment = GetTopLeftNonFixedCell().row - idOldTopLeft.row;
-        if (increment != 0)
-            next.row = std::min(next.row + increment, m_nRows - 1);
-        else
-            next.row = m_nRows - 1;
-        break;
-    }
     case VK_PRIOR:
-    {
-        const AGridCellId idOldTopLeft = GetTopLeftNonFixedCell();
-        SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
-        const int increment = GetTopLeftNonFixedCell().row - idOldTopLeft.row;
-        if (increment != 0)
-            next.row = std::max(next.row + increment, m_nFixedRows);
-        else
-            next.row = m_nFixedRows;
-        break;
-    }
+        next.row = PageTargetRow(nChar == VK_NEXT, next.row);
+        return TRUE;
     case VK_HOME:
         SendMessage(WM_VSCROLL, SB_TOP, 0);
         next.row = m_nFixedRows;
-        break;
+        return TRUE;
     case VK_END:
         SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
         next.row = m_nRows - 1;
-        break;
+        return TRUE;
     default:
-        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-        break;
+        return FALSE;
     }
+}
 
-    if (next == m_idCurrentCell)
+void CGridCtrl::ClearFocusCell()
+{
+    if (!IsCellEditable(m_idCurrentCell.row, m_idCurrentCell.col))
         return;
+    SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, GVN_BEGINLABELEDIT);
+    SetItemText(m_idCurrentCell.row, m_idCurrentCell.col, "");
+    SetModified(TRUE, m_idCurrentCell.row, m_idCurrentCell.col);
+    SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, GVN_ENDLABELEDIT);
+    RedrawCell(m_idCurrentCell);
+}
+
+BOOL CGridCtrl::TabTargetCell(BOOL bShift, AGridCellId& next, BOOL& bChangeLine)
+{
+    if (bShift)
+    {
+        if (next.col > m_nFixedCols)
+            next.col--;
+        else if (next.col == m_nFixedCols && next.row > m_nFixedRows)
+        {
+            next.row--;
+            next.col = m_nCols - 1;
+            bChangeLine = TRUE;
+        }
+        else
+            return FALSE;
+        return TRUE;
+    }
+    if (next.col < m_nCols - 1)
+        next.col++;
+    else if (next.col == m_nCols - 1 && next.row < m_nRows - 1)
+    {
+        next.row++;
+        next.col = m_nFixedCols;
+        bChangeLine = TRUE;
+    }
+    else
+        return FALSE;
+    return TRUE;
+}
+
+int CGridCtrl::PageTargetRow(BOOL bDown, int nRow)
+{
+    const AGridCellId idOldTopLeft = GetTopLeftNonFixedCell();
+    SendMessage(WM_VSCROLL, bDown ? SB_PAGEDOWN : SB_PAGEUP, 0);
+    const int increment = GetTopLeftNonFixedCell().row - idOldTopLeft.row;
+    if (bDown)
+        return increment != 0 ? std::min(nRow + increment, m_nRows - 1) : m_nRows - 1;
+    return increment != 0 ? std::max(nRow + increment, m_nFixedRows) : m_nFixedRows;
+}
+
+void CGridCtrl::FocusCellByKey(const AGridCellId& next, UINT nChar, BOOL bShift, BOOL bChangeLine)
+{
     if (m_MouseMode == MOUSE_NOTHING)
     {
         // A short selection gesture: Shift extends the block from its start cell.
@@ -384,6 +394,12 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (IsCellVisible(next))
         return;
     EnsureVisible(next);
+    ScrollAfterKey(nChar, bShift, bChangeLine);
+    Invalidate();
+}
+
+void CGridCtrl::ScrollAfterKey(UINT nChar, BOOL bShift, BOOL bChangeLine)
+{
     switch (nChar)
     {
     case VK_RIGHT:
@@ -399,31 +415,18 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         SendMessage(WM_VSCROLL, SB_LINEUP, 0);
         break;
     case VK_TAB:
-        if (bShift)
-        {
-            if (bChangeLine)
-            {
-                SendMessage(WM_VSCROLL, SB_LINEUP, 0);
-                SetScrollPos32(SB_HORZ, m_nHScrollMax);
-            }
-            else
-                SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
-        }
+        if (!bChangeLine)
+            SendMessage(WM_HSCROLL, bShift ? SB_LINELEFT : SB_LINERIGHT, 0);
         else
         {
-            if (bChangeLine)
-            {
-                SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
-                SetScrollPos32(SB_HORZ, 0);
-            }
-            else
-                SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+            // Tab past a row's end goes on in the next row (Shift: the row before), at its far side.
+            SendMessage(WM_VSCROLL, bShift ? SB_LINEUP : SB_LINEDOWN, 0);
+            SetScrollPos32(SB_HORZ, bShift ? m_nHScrollMax : 0);
         }
         break;
     default:
         break;
     }
-    Invalidate();
 }
 
 void CGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

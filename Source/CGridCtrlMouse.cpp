@@ -129,50 +129,64 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
     GetClientRect(&rect);
     if (m_MouseMode != MOUSE_DRAGGING && !rect.PtInRect(point))
         return;
-
     if ((nFlags & MK_LBUTTON) == 0)
+        HoverMove(point);
+    else if (IsValid(m_LeftClickDownCell))
     {
-        if (m_bAllowColumnResize && MouseOverColumnResizeArea(point))
+        if (!ButtonMove(point))
+            return;
+        if (m_pOwnerView != nullptr)
         {
-            if (m_MouseMode != MOUSE_OVER_COL_DIVIDE)
-            {
-                SetMouseCursor(IDC_SIZEWE);
-                m_MouseMode = MOUSE_OVER_COL_DIVIDE;
-            }
+            // Ask for WM_MOUSELEAVE, which the owner view hears of too.
+            TRACKMOUSEEVENT tme = {};
+            tme.cbSize = sizeof tme;
+            tme.dwFlags = TME_LEAVE;
+            tme.hwndTrack = GetSafeHwnd();
+            ::TrackMouseEvent(&tme);
+            m_pOwnerView->OnGridMouseMove(nFlags, point);
         }
-        else if (m_bAllowRowResize && MouseOverRowResizeArea(point))
-        {
-            if (m_MouseMode != MOUSE_OVER_ROW_DIVIDE)
-            {
-                SetMouseCursor(IDC_SIZENS);
-                m_MouseMode = MOUSE_OVER_ROW_DIVIDE;
-            }
-        }
-        else if (m_MouseMode != MOUSE_NOTHING)
-        {
-            SetMouseCursor(IDC_ARROW);
-            m_MouseMode = MOUSE_NOTHING;
-        }
+    }
+    m_LastMousePoint = point;
+}
 
-        if (m_MouseMode == MOUSE_NOTHING && m_bTitleTips && m_pTitleTip != nullptr)
+void CGridCtrl::HoverMove(CPoint point)
+{
+    if (m_bAllowColumnResize && MouseOverColumnResizeArea(point))
+    {
+        if (m_MouseMode != MOUSE_OVER_COL_DIVIDE)
         {
-            const AGridCellId idCurrentCell = GetCellFromPt(point);
-            CRect textRect;
-            CRect cellRect;
-            if (GetTextRect(idCurrentCell.row, idCurrentCell.col, &textRect) &&
-                GetCellRect(idCurrentCell.row, idCurrentCell.col, &cellRect))
-                m_pTitleTip->Show(textRect, GetItemText(idCurrentCell.row, idCurrentCell.col), 0, &cellRect,
-                                  GetItemFont(idCurrentCell.row, idCurrentCell.col));
+            SetMouseCursor(IDC_SIZEWE);
+            m_MouseMode = MOUSE_OVER_COL_DIVIDE;
         }
-        m_LastMousePoint = point;
-        return;
+    }
+    else if (m_bAllowRowResize && MouseOverRowResizeArea(point))
+    {
+        if (m_MouseMode != MOUSE_OVER_ROW_DIVIDE)
+        {
+            SetMouseCursor(IDC_SIZENS);
+            m_MouseMode = MOUSE_OVER_ROW_DIVIDE;
+        }
+    }
+    else if (m_MouseMode != MOUSE_NOTHING)
+    {
+        SetMouseCursor(IDC_ARROW);
+        m_MouseMode = MOUSE_NOTHING;
     }
 
-    if (!IsValid(m_LeftClickDownCell))
+    if (m_MouseMode == MOUSE_NOTHING && m_bTitleTips && m_pTitleTip != nullptr)
     {
-        m_LastMousePoint = point;
-        return;
+        const AGridCellId idCurrentCell = GetCellFromPt(point);
+        CRect textRect;
+        CRect cellRect;
+        if (GetTextRect(idCurrentCell.row, idCurrentCell.col, &textRect) &&
+            GetCellRect(idCurrentCell.row, idCurrentCell.col, &cellRect))
+            m_pTitleTip->Show(textRect, GetItemText(idCurrentCell.row, idCurrentCell.col), 0, &cellRect,
+                              GetItemFont(idCurrentCell.row, idCurrentCell.col));
     }
+}
+
+BOOL CGridCtrl::ButtonMove(CPoint point)
+{
     if (m_MouseMode == MOUSE_SELECT_COL && m_bAllowDragAndDrop &&
         !(m_bAllowColumnResize && MouseOverColumnResizeArea(point)))
         m_MouseMode = MOUSE_COL_DRAGGING;
@@ -187,7 +201,7 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
     {
         const AGridCellId idCurrentCell = GetCellFromPt(point);
         if (!IsValid(idCurrentCell))
-            return;
+            return FALSE;
         if (idCurrentCell != m_idCurrentCell)
         {
             OnSelecting(idCurrentCell);
@@ -215,18 +229,7 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
     default:
         break;
     }
-
-    if (m_pOwnerView != nullptr)
-    {
-        // Ask for WM_MOUSELEAVE, which the owner view hears of too.
-        TRACKMOUSEEVENT tme = {};
-        tme.cbSize = sizeof tme;
-        tme.dwFlags = TME_LEAVE;
-        tme.hwndTrack = GetSafeHwnd();
-        ::TrackMouseEvent(&tme);
-        m_pOwnerView->OnGridMouseMove(nFlags, point);
-    }
-    m_LastMousePoint = point;
+    return TRUE;
 }
 
 void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)

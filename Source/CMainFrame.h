@@ -26,6 +26,8 @@
 #include <mutex>
 #include <vector>
 
+class ADDLGenerator;
+class AConnection;
 class APreferenceStore;
 class ASQLHistorie;
 class ATreeElement;
@@ -306,6 +308,53 @@ public:
     // frame's close command (which may ask to save). FALSE as soon as one stays open (a cancelled
     // save or a close lock); TRUE without a connection.
     BOOL CloseConnectionViews(ATreeElement* pNode);
+
+    // ---- Object commands on the active node (CMainFrameObjectCommands.cpp) ----
+    // 32840, 32843, 32844 and 32848: the active node's OnExecute, OnNewObject, OnAlterObject and
+    // RefreshNode.
+    afx_msg void OnExecute();
+    afx_msg void OnAddObject();
+    afx_msg void OnAlterObject();
+    afx_msg void OnRefresh();
+    // 32845: a multiple selection is confirmed in one list (operation "Remove file/clone" for a
+    // file or clone, else "Drop object"), clones go at once, the others when their drop succeeds;
+    // one node is asked the question of its element type first. A root whose connection the
+    // extract run uses is refused with a message.
+    afx_msg void OnDropObject();
+    // 32837: a browse window on the SELECT of the active node's object; nothing without a node or
+    // without a connection.
+    afx_msg void OnBrowser();
+    // 32834: the lock window for the active node; 32847: the object finder without a node.
+    afx_msg void OnLockedObjects();
+    afx_msg void OnObjectFinder();
+    // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
+    afx_msg void OnDatabaseSize();
+    afx_msg void OnCheckPlsql();
+    // 57603 when no document takes it: saves the project. Enabled while the work tree's save
+    // flag is set (else the framework's default stands).
+    afx_msg void OnFileSave();
+    afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
+
+    // ---- DDL extraction (CMainFrameExtract.cpp) ----
+    // 32846 "Extract DDL from objects": the options dialog; the selected nodes (or the active one)
+    // queue their generators on the application's extract list; later duplicates go, the list is
+    // ordered by processing order (higher first); each generator gets the eleven options and its
+    // script is written by WriteGeneratedScript, generators appended meanwhile last (duplicates of
+    // them go too). A run with account generators asks the initial password first. The progress
+    // window's Cancel (or Escape) stops the run, breaking a running statement off. Every
+    // generator is deleted at the end.
+    afx_msg void OnExtractObjects();
+    // Lets the generator write its script on a worker (AUtil::RunInWorker) and appends it at the
+    // end of its connection's script window (one undo step); without one, opens a no-run browse
+    // window on the connection's root with the script, read-only and disabled until the run ends,
+    // which becomes that connection's script window. A user's own editor is never written to.
+    // FALSE when the script was not produced (the run was cancelled, the generator failed) or no
+    // window could be opened.
+    BOOL WriteGeneratedScript(ADDLGenerator* pGenerator);
+    // TRUE while an extract run goes on; TRUE for a connection that run works on (collected or
+    // written generators, selected nodes): such a root is not disconnected or removed meanwhile.
+    BOOL IsExtractRunning() const { return m_pExtractRun != nullptr; }
+    BOOL IsConnectionInExtract(const AConnection* pConnection) const;
 
     // ---- Project prompts ----
     // Set while the project commands send File Open: the document manager's prompt then asks for
@@ -678,6 +727,12 @@ private:
     BOOL EnsureMacroDialog();
     // The SQL history window (it deletes itself).
     ASQLHistorie* m_pSqlHistoryDlg = nullptr;
+
+    // The extract run's state while it runs (CMainFrameExtract.cpp); null otherwise.
+    struct ExtractRun;
+    ExtractRun* m_pExtractRun = nullptr;
+    // Refuses (with a message) a root whose connection the extract run uses; TRUE when refused.
+    BOOL RefuseWhileExtracting(ATreeElement* pNode);
 
     // Script hot-key capture (see ProcessAdaptorKey of the application).
     BYTE m_bAdaptorMode = 0;

@@ -112,7 +112,7 @@ BOOL CMainFrame::CloseConnectionViews(ATreeElement* pNode)
 BOOL CMainFrame::DisconnectRoot(ATreeElement* pRoot, BOOL bAsk)
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
-    if (pRoot == nullptr || pWorkBar == nullptr)
+    if (pRoot == nullptr || pWorkBar == nullptr || RefuseWhileExtracting(pRoot))
         return FALSE;
     if (bAsk)
     {

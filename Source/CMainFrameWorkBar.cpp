@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 
 #include "AAllElements.h"
+#include "AFileDlg.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "FolderDlg.h"
@@ -276,12 +277,10 @@ void CMainFrame::OnAddFilesToProject()
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
     if (pWorkBar == nullptr)
         return;
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
-                       LoadText(1416, "All Files (*.*)|*.*||"), this);
-    // Room for many chosen names.
-    std::vector<char> names(64 * 1024, '\0');
-    dialog.m_ofn.lpstrFile = names.data();
-    dialog.m_ofn.nMaxFile = static_cast<DWORD>(names.size());
+    // The program's file dialog collects many names in a buffer of its own (and, as an open
+    // dialog, takes existing files only).
+    AFileDlg dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    LoadText(1416, "All Files (*.*)|*.*||"), this);
     if (dialog.DoModal() != IDOK)
         return;
     for (POSITION pos = dialog.GetStartPosition(); pos;)

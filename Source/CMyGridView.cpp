@@ -1,39 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: CMyGridView (see CMyGridView.h): the run of a statement, the private connection,
 // the statement classifier, the result opener, the header row, the block fetch and scrolling.
+// What a step does by server kind comes from the kinds table (CMyGridViewKinds.cpp).
 #include "CMyGridView.h"
 
 #include "ABrowseGridCtrl.h"
 #include "AChildFrm.h"
+#include "AResultViewServices.h"
 #include "CBrowseChildFrame.h"
 #include "CGridCtrl.h"
-#include "CMainFrame.h"
-#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/ADB2Util.h"
-#include "DBUtilities/AIngresUtil.h"
-#include "DBUtilities/AMySqlUtil.h"
-#include "DBUtilities/ANORQUtil.h"
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
-#include "ATreeElement.h"
 #include "Dialogs/AExportDataDlg.h"
 #include "Dialogs/AMessage.h"
+#include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
-#include "Kernel/AAnalyticConnection.h"
 #include "Connection/AConnection.h"
-#include "Kernel/AIngresConnection.h"
-#include "Kernel/AInterbaseConnection.h"
-#include "Kernel/AInterbaseCursor.h"
-#include "Kernel/AMySqlConnection.h"
-#include "Kernel/AMySqlCursor.h"
-#include "Kernel/AMSSQLConnection.h"
-#include "Kernel/AOracleConnection.h"
-#include "Kernel/AVelocisConnection.h"
-#include "Kernel/APostgreSQLConnection.h"
-#include "Kernel/APostgreSQLCursor.h"
+#include "Connection/ACursor.h"
 #include "Thread/CUIThreadBrowse.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 
@@ -45,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -56,20 +40,12 @@ constexpr UINT kReapMessage = WM_APP + 0x2F8;
 constexpr UINT kExportCommand = 8810;    // "Export data to ..."
 constexpr UINT kCloseWhileRunning = 880; // "You can not close the browser during a running SQL ..."
 constexpr UINT kCloseWhileScrolling = 1681;
-constexpr UINT kPostgreSQLProcessed = 999;
-constexpr UINT kMySqlProcessed = 317;
-constexpr UINT kInterbaseProcessed = 322;
 constexpr UINT kFetchCanceled = 1076;
 constexpr UINT kResultTooWide = 61260;
 constexpr UINT kJumpToEndIcon = 5278;
 constexpr UINT kJumpToEndCaption = 1550;  // "Jump to end"
 constexpr UINT kJumpToEndText = 1551;     // "Read until last record"
 constexpr UINT kJumpToEndQuestion = 1552; // "Cancel jump to end operation ?"
-
-CTarvikApp* tarvikApp()
-{
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
-}
 
 unsigned long long NowMs()
 {
@@ -172,21 +148,15 @@ void CMyGridView::OnDraw(CDC* /*pDC*/) {}
 void CMyGridView::OnInitialUpdate()
 {
     AView::OnInitialUpdate();
-    m_nViewThread = ::GetCurrentThreadId();
-    CDocument* pDoc = GetDocument();
-    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-    auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
-    CTarvikApp* pApp = tarvikApp();
-    if (m_nServerKind == 0 && pApp)
-        m_nServerKind = pApp->GetNewViewServerKind();
+    CSampleView* pEditor = GetEditorView();
+    if (m_nServerKind == 0)
+        m_nServerKind = AResultViewServices::GetNewViewServerKind();
     if (m_nServerKind == 0 && pEditor)
         m_nServerKind = pEditor->GetServerKind();
     // The window runs on a connection of its own, opened like the active node's (or the editor's).
     if (!m_pConnection)
     {
-        AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-        ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-        AConnection* pSource = pActive ? pActive->GetConnection() : nullptr;
+        AConnection* pSource = AResultViewServices::GetActiveConnection();
         if (!pSource && pEditor)
             pSource = pEditor->GetConnection();
         if (pSource)
@@ -207,9 +177,7 @@ BOOL CMyGridView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
 void CMyGridView::OnExport()
 {
     // The dialog needs the editor of the window: the result view also serves windows without one.
-    CDocument* pDoc = GetDocument();
-    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-    auto* pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
+    CSampleView* pEditor = GetEditorView();
     if (!pEditor)
         return;
     AExportDataDlg dialog;
@@ -256,7 +224,7 @@ LRESULT CMyGridView::OnRunStep(WPARAM, LPARAM lParam)
 void CMyGridView::RunOnViewThread(const std::function<void()>& step)
 {
     HWND hWnd = GetSafeHwnd();
-    if (hWnd == nullptr || ::GetWindowThreadProcessId(hWnd, nullptr) == ::GetCurrentThreadId())
+    if (hWnd == nullptr)
     {
         step();
         return;
@@ -275,6 +243,18 @@ BOOL CMyGridView::ReportRunFailed(const CString& error)
     return FALSE;
 }
 
+BOOL CMyGridView::ReportRunFailedPending(const CString& output, const CString& error)
+{
+    RunOnViewThread(
+        [this, &output, &error]
+        {
+            AResultViewServices::SetCompileErrorsPending(TRUE);
+            WriteOutput(output);
+            SetStatusText(error, TRUE);
+        });
+    return FALSE;
+}
+
 void CMyGridView::ReportRunDone(UINT nProcessedText)
 {
     RunOnViewThread(
@@ -282,6 +262,35 @@ void CMyGridView::ReportRunDone(UINT nProcessedText)
         {
             WriteOutput(AfxLoadText(nProcessedText));
             SetStatusText();
+        });
+}
+
+BOOL CMyGridView::ReportStatusFailed(const CString& error)
+{
+    RunOnViewThread([this, &error] { SetStatusText(error, TRUE); });
+    return FALSE;
+}
+
+void CMyGridView::ReportRunDonePending(UINT nProcessedText)
+{
+    RunOnViewThread(
+        [this, nProcessedText]
+        {
+            AResultViewServices::SetCompileErrorsPending(TRUE);
+            WriteOutput(AfxLoadText(nProcessedText));
+            SetStatusText();
+        });
+}
+
+void CMyGridView::RefuseWideResult(int nColumns)
+{
+    CString text;
+    text.Format(AfxLoadText(kResultTooWide), nColumns, kMaxColumns - 1);
+    RunOnViewThread(
+        [this, &text]
+        {
+            WriteOutput(text);
+            SetStatusText(text, TRUE);
         });
 }
 
@@ -317,22 +326,35 @@ void CMyGridView::CloseOwnConnection()
 
 void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
 {
-    CTarvikApp* pApp = tarvikApp();
-    if (m_nViewThread == 0)
-        m_nViewThread = ::GetCurrentThreadId();
-    if (!m_pConnection)
-    {
-        AConnection* pSource = AUtil().GetConnectionOrAsk();
-        if (!pSource)
-            return;
-        OpenOwnConnection(pSource, pSource->GetKind());
-        if (!m_pConnection)
-            return;
-    }
+    if (!EnsureConnection())
+        return;
+    m_strSql = AResultViewServices::TakePendingSql();
+    ResetGrid(bCreateGrid);
+    if (m_pBrowseThread)
+        return;
+    ReapThread();
+    // A result still open from the last run is freed before the connection is used again.
+    ReleaseCursors(TRUE);
+    if (!ShowResultPane() || m_strSql.IsEmpty())
+        return;
+    StartBrowseThread(bCreateGrid, pFocusAfter);
+}
 
+BOOL CMyGridView::EnsureConnection()
+{
+    if (m_pConnection)
+        return TRUE;
+    AConnection* pSource = AUtil().GetConnectionOrAsk();
+    if (!pSource)
+        return FALSE;
+    OpenOwnConnection(pSource, pSource->GetKind());
+    return m_pConnection != nullptr;
+}
+
+void CMyGridView::ResetGrid(BOOL bCreateGrid)
+{
     m_pGrid->SetResultMode(TRUE);
     m_bMoreRows = FALSE;
-    m_strSql = pApp ? pApp->GetPendingSql(TRUE) : CString();
     m_nIdentityColumns = 0;
     m_pGrid->SetEditing(FALSE);
     if (bCreateGrid && m_pGrid->GetSafeHwnd() == nullptr)
@@ -341,7 +363,6 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
         GetClientRect(&rect);
         m_pGrid->Create(rect, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     }
-
     m_nNextRow = 1;
     m_pGrid->SetEditable(TRUE);
     m_pGrid->SetListMode(FALSE);
@@ -355,17 +376,14 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     m_pGrid->SetRowResize(FALSE);
     m_pGrid->ResetColumnOrder();
     m_pGrid->AutoSize();
+}
 
-    if (m_pBrowseThread)
-        return;
-    ReapThread();
-    // A result still open from the last run is freed before the connection is used again.
-    ReleaseCursors(TRUE);
-
+BOOL CMyGridView::ShowResultPane()
+{
     auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
     // A window opened with generated text shows it without running it.
-    const BOOL bSkip = pApp && pApp->TakeSkipNextRun();
-    if (bSkip || (pApp && !pApp->TakeRunNextResult()))
+    const BOOL bSkip = AResultViewServices::TakeSkipNextRun();
+    if (bSkip || !AResultViewServices::TakeRunNextResult())
     {
         m_pGrid->SetColumnCount(1);
         m_pGrid->SetRowCount(1);
@@ -374,31 +392,24 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
         if (pSplitter)
             pSplitter->HidePane(1, 0);
         m_bNoResultPane = TRUE;
-        return;
+        return FALSE;
     }
-    if (GetResultColumnCount(m_pConnection, m_strSql) > 0)
-    {
-        if (pSplitter)
-            pSplitter->ShowPane(1, 0, 4.0, 2.0);
-        m_bNoResultPane = FALSE;
-    }
-    else
-    {
-        if (pSplitter)
-            pSplitter->HidePane(1, 0);
-        m_bNoResultPane = TRUE;
-    }
-    if (m_strSql.IsEmpty())
-        return;
+    m_bNoResultPane = GetResultColumnCount(m_pConnection, m_strSql) > 0 ? FALSE : TRUE;
+    if (pSplitter && m_bNoResultPane)
+        pSplitter->HidePane(1, 0);
+    else if (pSplitter)
+        pSplitter->ShowPane(1, 0, 4.0, 2.0);
+    return TRUE;
+}
 
+void CMyGridView::StartBrowseThread(BOOL bCreateGrid, CWnd* pFocusAfter)
+{
     m_nTimerId = SetTimer(kRunTimerId, 1, nullptr);
     m_bStop.store(false);
     m_pBrowseThread = new CUIThreadBrowse();
     m_pBrowseThread->m_bAutoDelete = FALSE;
     m_pBrowseThread->SetGridView(this);
-    CDocument* pDoc = GetDocument();
-    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-    m_pBrowseThread->SetEditorView(pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr);
+    m_pBrowseThread->SetEditorView(GetEditorView());
     CFrameWnd* pFrame = GetParentFrame();
     m_pBrowseThread->SetParentFrame(pFrame);
     m_pBrowseThread->SetParameters(m_pConnection, bCreateGrid, m_strSql, m_nServerKind, pFocusAfter,
@@ -410,34 +421,25 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     AConnectionSwitcher* pSwitcher = m_pFrame ? m_pFrame->GetConnectionCombo() : nullptr;
     if (pSwitcher && pSwitcher->GetSafeHwnd())
         pSwitcher->Disable();
-    if (!m_pBrowseThread->CreateThread())
-    {
-        // The view stays usable: the next run may start a thread again.
-        if (m_pFrame)
-            m_pFrame->SetCloseLockMessage(0);
-        if (pSwitcher && pSwitcher->GetSafeHwnd())
-            pSwitcher->Enable();
-        delete m_pBrowseThread;
-        m_pBrowseThread = nullptr;
-        if (pApp)
-            pApp->ShowMessage("Could not start thread ... internal TarvikSQL error");
-    }
+    if (m_pBrowseThread->CreateThread())
+        return;
+    // The view stays usable: the next run may start a thread again.
+    if (m_pFrame)
+        m_pFrame->SetCloseLockMessage(0);
+    if (pSwitcher && pSwitcher->GetSafeHwnd())
+        pSwitcher->Enable();
+    delete m_pBrowseThread;
+    m_pBrowseThread = nullptr;
+    AResultViewServices::ShowMessage("Could not start thread ... internal TarvikSQL error");
 }
 
 void CMyGridView::EndRun()
 {
     if (m_pBrowseThread)
     {
-        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
-            pPostgreSQL->SetBusy(BUSY_FREE);
-        else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection))
-            pInterbase->SetBusy(BUSY_FREE);
-        else if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
-            pOracle->SetBusy(BUSY_FREE);
-        else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
-            pMSSQL->SetBusy(BUSY_FREE);
-        else if (auto* pIngres = dynamic_cast<AIngresConnection*>(m_pConnection))
-            pIngres->SetBusy(0);
+        const ServerKind* pKind = FetchKind();
+        if (pKind && pKind->pSetBusy)
+            pKind->pSetBusy(m_pConnection, BUSY_FREE);
         CUIThreadBrowse* pThread = m_pBrowseThread;
         m_pBrowseThread = nullptr;
         pThread->Stop();
@@ -497,28 +499,14 @@ void CMyGridView::ReleaseCursors(BOOL bKeepGrid)
 {
     if (!bKeepGrid && m_pGrid)
         m_pGrid->DeleteAllItems();
-    if (m_pPostgreSQLCursor)
+    if (m_pCursor)
     {
-        if (m_pPostgreSQLCursor->GetStatus())
-            m_pPostgreSQLCursor->closeCursor(1);
-        delete m_pPostgreSQLCursor;
-        m_pPostgreSQLCursor = nullptr;
+        const ServerKind* pKind = FetchKind();
+        if (m_pCursor->GetStatus() || (pKind && pKind->bCloseUnopened))
+            m_pCursor->close();
+        delete m_pCursor;
+        m_pCursor = nullptr;
     }
-    if (m_pInterbaseCursor)
-    {
-        if (m_pInterbaseCursor->GetStatus())
-            m_pInterbaseCursor->close();
-        delete m_pInterbaseCursor;
-        m_pInterbaseCursor = nullptr;
-    }
-    if (m_pMySqlCursor)
-    {
-        // Freeing a streamed result reads its rest: the session stays open and in step.
-        m_pMySqlCursor->close();
-        delete m_pMySqlCursor;
-        m_pMySqlCursor = nullptr;
-    }
-    ReleaseOtherCursors();
     m_RowIdentity.clear();
 }
 
@@ -529,61 +517,16 @@ int CMyGridView::GetResultColumnCount(AConnection* pConnection, const CString& s
     // With the editor's NORQ engine on every statement gets a result pane; its rows come through
     // the NORQ cursor.
     CSampleView* pEditor = GetEditorView();
-    m_bNorqEngine = pEditor && pEditor->IsNorqEngineOn();
-    if (m_bNorqEngine)
+    if (pEditor && pEditor->IsNorqEngineOn())
         return 1;
-    switch (m_nServerKind)
-    {
-    case DBKIND_POSTGRESQL:
-        // The statement runs once, in the browse thread; its columns come from that cursor.
-        return BeginsWith(sql, "SELECT") ? 1 : 0;
-    case DBKIND_MYSQL:
-    {
-        CString text(sql);
-        text.Replace("\r\n", " ");
-        text.Replace('\n', ' ');
-        text.TrimLeft();
-        if (text.IsEmpty())
-            return 0;
-        CString head = text.Left(3);
-        head.MakeUpper();
-        if (head == "USE")
-        {
-            CString database = text.Mid(4);
-            database.Trim();
-            if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pConnection))
-                pMySql->UseDatabase(database);
-        }
-        return 1;
-    }
-    case DBKIND_INTERBASE:
-    {
-        // Preparing tells the columns without running the statement.
-        CString text = LineBreaksToBlanks(sql);
-        AInterbaseCursor probe(pConnection, &text, FALSE);
-        const int nColumns = probe.countFields(pConnection);
-        probe.close();
-        return std::max(nColumns, 0);
-    }
-    case DBKIND_ORACLE:
-        return GetOracleColumnCount(pConnection, sql);
-    case DBKIND_MSSQL:
-        return GetMSSQLColumnCount(pConnection, sql);
-    case DBKIND_VELOCIS:
-        // The statement runs once, in the browse thread; its columns come from that cursor.
-        return StatementBeginsWith(LineBreaksToBlanks(sql), "SELECT") ||
-                       StatementBeginsWith(LineBreaksToBlanks(sql), "EXEC")
-                   ? 1
-                   : 0;
-    case DBKIND_INGRES:
-    case DBKIND_ANALYTIC:
-    case DBKIND_ARCHIVER:
-    case DBKIND_DB2:
-    case DBKIND_NORQ:
-        return StatementBeginsWith(LineBreaksToBlanks(sql), "SELECT") ? 1 : 0;
-    default:
-        return 0;
-    }
+    const ServerKind* pKind = WindowKind();
+    return pKind ? (this->*pKind->pGetColumnCount)(pConnection, sql) : 0;
+}
+
+int CMyGridView::GetSelectColumnCount(AConnection*, const CString& sql)
+{
+    // The statement runs once, in the browse thread; its columns come from that cursor.
+    return StatementBeginsWith(LineBreaksToBlanks(sql), "SELECT") ? 1 : 0;
 }
 
 bool CMyGridView::StatementBeginsWith(const CString& sql, const char* pszWord)
@@ -596,24 +539,6 @@ CSampleView* CMyGridView::GetEditorView() const
     CDocument* pDoc = GetDocument();
     POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
     return pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
-}
-
-BOOL CMyGridView::ReportStatusFailed(const CString& error)
-{
-    RunOnViewThread([this, &error] { SetStatusText(error, TRUE); });
-    return FALSE;
-}
-
-void CMyGridView::ReportRunDonePending(UINT nProcessedText)
-{
-    RunOnViewThread(
-        [this, nProcessedText]
-        {
-            if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-                pMain->SetCompileErrorsPending(TRUE);
-            WriteOutput(AfxLoadText(nProcessedText));
-            SetStatusText();
-        });
 }
 
 CString CMyGridView::LineBreaksToBlanks(const CString& sql)
@@ -629,38 +554,63 @@ BOOL CMyGridView::OpenResult(AConnection* pConnection, const CString& sql, int* 
 {
     m_nStartTime = m_nEndTime = NowMs();
     m_strLastSql = sql;
-    RunOnViewThread([this] { m_pGrid->SetAutoFilter(FALSE); });
     CString statement(sql);
     statement.Replace("\r\n", "\n");
     statement.Replace('\r', '\n');
-    switch (m_nFetchKind)
+    const ServerKind* pKind = FetchKind();
+    return pKind ? (this->*pKind->pOpenResult)(pConnection, statement, pColumnCount) : FALSE;
+}
+
+void CMyGridView::SetResultCursor(ACursor* pCursor)
+{
+    delete m_pCursor;
+    m_pCursor = pCursor;
+    m_nColumnType[0] = kText; // the row numbers
+}
+
+BOOL CMyGridView::ExecuteResult(ACursor* pCursor, CString& error)
+{
+    if (pCursor->execute(0) == 0)
+        return TRUE;
+    error = *pCursor->GetErrorText();
+    pCursor->close();
+    return FALSE;
+}
+
+ACursor* CMyGridView::MakeResultCursor(AConnection* pConnection, CString& statement, int bShowErrors,
+                                       IdentityWay eWay)
+{
+    if (eWay == kIdentityThroughProbe && StatementBeginsWith(statement, "SELECT"))
     {
-    case DBKIND_POSTGRESQL:
-        return OpenPostgreSQLResult(pConnection, statement, pColumnCount);
-    case DBKIND_MYSQL:
-        return OpenMySqlResult(pConnection, statement, pColumnCount);
-    case DBKIND_INTERBASE:
-        return OpenInterbaseResult(pConnection, statement, pColumnCount);
-    case DBKIND_ORACLE:
-        AOracleUtil().SetSessionDateFormat(dynamic_cast<AOracleConnection*>(pConnection));
-        return OpenOracleResult(pConnection, statement, pColumnCount);
-    case DBKIND_MSSQL:
-        return OpenMSSQLResult(pConnection, statement, pColumnCount);
-    case DBKIND_VELOCIS:
-        return OpenVelocisResult(pConnection, statement, pColumnCount);
-    case DBKIND_INGRES:
-        AIngresUtil().SetReadLock(pConnection, "SHARED");
-        return OpenIngresResult(pConnection, statement, pColumnCount);
-    case DBKIND_ANALYTIC:
-        return OpenAnalyticResult(pConnection, statement, pColumnCount);
-    case DBKIND_ARCHIVER:
-        return OpenArchiverResult(pConnection, statement, pColumnCount);
-    case DBKIND_DB2:
-    case DBKIND_NORQ:
-        return OpenGateResult(pConnection, statement, pColumnCount);
-    default:
-        return FALSE;
+        // The identity is tried on a cursor of its own; the result cursor gets the final text.
+        std::unique_ptr<ACursor> probe(AUtil().CreateCursor(pConnection));
+        if (probe)
+            AddRowIdentity(probe.get(), pConnection, statement);
     }
+    const bool bThroughCursor = eWay == kIdentityThroughCursor;
+    ACursor* pCursor = bThroughCursor ? AUtil().CreateCursor(pConnection)
+                                      : AUtil().CreateCursor(pConnection, &statement, bShowErrors);
+    if (!pCursor)
+        return nullptr;
+    SetResultCursor(pCursor);
+    if (bThroughCursor)
+    {
+        AddRowIdentity(pCursor, pConnection, statement);
+        pCursor->Instantiate(pConnection, &statement, bShowErrors);
+    }
+    else if (eWay == kIdentityThroughProbe)
+        pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
+    return pCursor;
+}
+
+BOOL CMyGridView::CountResultColumns(ACursor* pCursor, AConnection* pConnection, int& nColumns)
+{
+    nColumns = std::max(pCursor->countFields(pConnection), 0);
+    if (nColumns < kMaxColumns)
+        return TRUE;
+    pCursor->close();
+    RefuseWideResult(nColumns);
+    return FALSE;
 }
 
 void CMyGridView::AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement)
@@ -716,243 +666,6 @@ void CMyGridView::BindColumn(ACursor* pCursor, int i)
     pCursor->describeSelect(m_pConnection, &m_strColumnValue[i]);
 }
 
-int CMyGridView::PostgreSQLColumnType(int nTypeOid)
-{
-    switch (nTypeOid)
-    {
-    case 20:   // int8
-    case 21:   // int2
-    case 23:   // int4
-    case 26:   // oid
-    case 700:  // float4
-    case 701:  // float8
-    case 790:  // money
-    case 1700: // numeric
-        return kNumber;
-    case 1082: // date
-    case 1083: // time
-    case 1114: // timestamp
-    case 1184: // timestamptz
-    case 1186: // interval
-    case 1266: // timetz
-        return kDate;
-    case 18:   // char
-    case 19:   // name
-    case 25:   // text
-    case 1042: // bpchar
-    case 1043: // varchar
-        return kText;
-    case 17: // bytea
-        return kLong;
-    default:
-        return kOther;
-    }
-}
-
-BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
-{
-    CString statement(sql);
-    // Only a SELECT can carry a row identity; anything else goes to the server at once.
-    if (StatementBeginsWith(sql, "SELECT"))
-    {
-        // The identity is tried on a cursor of its own; the result cursor gets the final text.
-        CString probeText;
-        APostgreSQLCursor probe(pConnection, &probeText, FALSE);
-        AddRowIdentity(&probe, pConnection, statement);
-    }
-    m_pPostgreSQLCursor = new APostgreSQLCursor(pConnection, &statement, FALSE);
-    m_pPostgreSQLCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
-    m_nColumnType[0] = kText;
-    if (m_pPostgreSQLCursor->execute(0) != 0)
-    {
-        const CString error = *m_pPostgreSQLCursor->GetErrorText();
-        m_pPostgreSQLCursor->closeCursor(1);
-        return ReportRunFailed(error);
-    }
-    ReportRunDone(kPostgreSQLProcessed);
-    // The executed cursor tells its columns (a SELECT fetches its first block of rows for that).
-    const int nColumns = m_pPostgreSQLCursor->countFields(pConnection);
-    // The statement has run; the run still holds the connection while its columns are bound.
-    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection))
-        pPostgreSQL->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    if (nColumns >= kMaxColumns)
-    {
-        m_pPostgreSQLCursor->closeCursor(1);
-        RefuseWideResult(nColumns);
-        return FALSE;
-    }
-    DescribeColumns(m_pPostgreSQLCursor, nColumns, &PostgreSQLColumnType);
-    *pColumnCount = nColumns - m_nIdentityColumns;
-    return TRUE;
-}
-
-int CMyGridView::ColumnTypeOf(int nKind, int nType)
-{
-    switch (nKind)
-    {
-    case DBKIND_POSTGRESQL:
-        return PostgreSQLColumnType(nType);
-    case DBKIND_MYSQL:
-        return MySqlColumnType(nType);
-    case DBKIND_INTERBASE:
-        return InterbaseColumnType(nType);
-    default:
-        return kOther;
-    }
-}
-
-int CMyGridView::MySqlColumnType(int nType)
-{
-    switch (nType)
-    {
-    case 246: // NEWDECIMAL
-        return kNumber;
-    case 14: // NEWDATE
-        return kDate;
-    case 15: // VARCHAR
-    case 16: // BIT
-        return kText;
-    default:
-    {
-        const int category = AMySqlUtil().GetTypeCategory(nType, nullptr);
-        return category == 1 || category == 2 || category == 3 ? category : kOther;
-    }
-    }
-}
-
-BOOL CMyGridView::OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
-{
-    // The private connection stays open (an open transaction stays with it); the previous
-    // result was freed by ReleaseCursors.
-    CString statement(sql);
-    if (StatementBeginsWith(sql, "SELECT"))
-    {
-        AMySqlCursor probe;
-        AddRowIdentity(&probe, pConnection, statement);
-    }
-    m_pMySqlCursor = new AMySqlCursor(pConnection, &statement, FALSE);
-    m_pMySqlCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
-    m_pMySqlCursor->SetUseResult(TRUE);
-    m_nColumnType[0] = kText;
-    if (!m_pMySqlCursor->GetStatus())
-    {
-        CString text;
-        text.Format("MySql %s - %s", m_pMySqlCursor->GetErrorCode()->GetString(),
-                    m_pMySqlCursor->GetErrorText()->GetString());
-        const CString error = *m_pMySqlCursor->GetErrorText();
-        RunOnViewThread(
-            [this, &text, &error]
-            {
-                if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-                    pMain->SetCompileErrorsPending(TRUE);
-                WriteOutput(text);
-                SetStatusText(error, TRUE);
-            });
-        return FALSE;
-    }
-    const int nColumns = m_pMySqlCursor->countFields(pConnection);
-    if (nColumns >= kMaxColumns)
-    {
-        RefuseWideResult(nColumns);
-        return FALSE;
-    }
-    DescribeColumns(m_pMySqlCursor, nColumns, &MySqlColumnType);
-    if (m_pMySqlCursor->execute(0) != 0)
-    {
-        const CString error = *m_pMySqlCursor->GetErrorText();
-        return ReportRunFailed(error);
-    }
-    ReportRunDone(kMySqlProcessed);
-    *pColumnCount = nColumns - m_nIdentityColumns;
-    return TRUE;
-}
-
-int CMyGridView::InterbaseColumnType(int nType)
-{
-    switch (nType & ~1)
-    {
-    case 448: // VARYING
-    case 452: // TEXT
-    case 520: // BLOB
-        return kText;
-    case 480: // DOUBLE
-    case 482: // FLOAT
-    case 496: // LONG
-    case 500: // SHORT
-    case 530: // D_FLOAT
-    case 540: // ARRAY
-    case 550: // QUAD
-    case 580: // INT64
-        return kNumber;
-    case 510: // TIMESTAMP
-    case 560: // TIME
-    case 570: // DATE
-        return kDate;
-    default:
-        return kOther;
-    }
-}
-
-BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
-{
-    CString statement = LineBreaksToBlanks(sql);
-    m_pInterbaseCursor = new AInterbaseCursor(pConnection, &statement, FALSE);
-    const int code = atoi(*m_pInterbaseCursor->GetErrorCode());
-    if (code > 0 && code != 100)
-        m_pInterbaseCursor->display_error();
-    m_nColumnType[0] = kText;
-    if (m_pInterbaseCursor->execute(0) != 0)
-    {
-        const CString error = *m_pInterbaseCursor->GetErrorText();
-        m_pInterbaseCursor->close();
-        return ReportRunFailed(error);
-    }
-    const int nColumns = std::max(m_pInterbaseCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        m_pInterbaseCursor->close();
-        RefuseWideResult(nColumns);
-        return FALSE;
-    }
-    // The statement has run; the run still holds the connection while its columns are bound.
-    if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection))
-        pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    DescribeColumns(m_pInterbaseCursor, nColumns, &InterbaseColumnType);
-    const int after = atoi(*m_pInterbaseCursor->GetErrorCode());
-    if (after >= 1 && after != 100)
-        return ReportRunFailed(*m_pInterbaseCursor->GetErrorText());
-    ReportRunDone(kInterbaseProcessed);
-    *pColumnCount = nColumns - m_nIdentityColumns;
-    return TRUE;
-}
-
-BOOL CMyGridView::FetchInterbaseRow()
-{
-    if (!m_pInterbaseCursor)
-        return FALSE;
-    if (m_pInterbaseCursor->fetch() == 0)
-        return TRUE;
-    const int code = atoi(*m_pInterbaseCursor->GetErrorCode());
-    if (code != 0 && code != 100)
-    {
-        const CString error = *m_pInterbaseCursor->GetErrorText();
-        RunOnViewThread([this, &error] { WriteOutput(error); });
-    }
-    return FALSE;
-}
-
-void CMyGridView::RefuseWideResult(int nColumns)
-{
-    CString text;
-    text.Format(AfxLoadText(kResultTooWide), nColumns, kMaxColumns - 1);
-    RunOnViewThread(
-        [this, &text]
-        {
-            WriteOutput(text);
-            SetStatusText(text, TRUE);
-        });
-}
-
 // ---- Header and rows ----------------------------------------------------------------------------
 
 UINT CMyGridView::CellFormat(int nType) const
@@ -994,58 +707,39 @@ void CMyGridView::SetColumnHeaders(CGridCtrl* pGrid)
 
 BOOL CMyGridView::FetchRow()
 {
-    if (m_bNorqEngine && m_pNORQCursor)
-        return FetchNORQRow();
-    switch (m_nFetchKind)
-    {
-    case DBKIND_POSTGRESQL:
-        return FetchPostgreSQLRow();
-    case DBKIND_MYSQL:
-        return m_pMySqlCursor && m_pMySqlCursor->fetch() == 0;
-    case DBKIND_INTERBASE:
-        return FetchInterbaseRow();
-    case DBKIND_ORACLE:
-        return FetchOracleRow();
-    case DBKIND_MSSQL:
-        return FetchMSSQLRow();
-    case DBKIND_VELOCIS:
-        return FetchVelocisRow();
-    case DBKIND_INGRES:
-        return FetchIngresRow();
-    case DBKIND_ANALYTIC:
-        return FetchAnalyticRow();
-    case DBKIND_ARCHIVER:
-        return FetchArchiverRow();
-    case DBKIND_DB2:
-        return FetchDB2Row();
-    case DBKIND_NORQ:
-        return FetchNORQRow();
-    default:
-        return FALSE;
-    }
-}
-
-BOOL CMyGridView::FetchPostgreSQLRow()
-{
-    // The row number is written when the row is copied (ReadRows).
-    return m_pPostgreSQLCursor && m_pPostgreSQLCursor->fetch() == 0;
+    const ServerKind* pKind = FetchKind();
+    return pKind && m_pCursor && (this->*pKind->pFetchRow)();
 }
 
 BOOL CMyGridView::ReadFirstBlock(RowBlock& block)
 {
     m_bMoreRows = FetchRow();
     m_bEmptyResult = m_nNextRow == 1 && !m_bMoreRows;
-    m_bMoreRows = ReadRows(block, kBlockRows);
+    m_bMoreRows = ReadRows(block, kBlockRows, [this](int n) { return AskCancelFromBrowseThread(n); });
     return m_bMoreRows;
 }
 
-BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
+BOOL CMyGridView::AskCancelFromBrowseThread(int)
 {
-    // In the browse thread a cancel is asked for on the view's thread, between rows.
-    const bool worker = ::GetCurrentThreadId() != m_nViewThread;
+    BOOL cancel = FALSE;
+    RunOnViewThread([&cancel] { cancel = AResultViewServices::IsCancelRequested(); });
+    return cancel;
+}
+
+BOOL CMyGridView::AskCancelOnViewThread(int nRow)
+{
+    // Asking pumps the message queue: once per row it cost more than the row itself.
+    return nRow % kCancelCheckRows == 0 && AResultViewServices::IsCancelRequested();
+}
+
+BOOL CMyGridView::ReadRows(RowBlock& block, int nMax, const std::function<BOOL(int)>& askCancel)
+{
     const int nValues = m_nColumnCount + m_nIdentityColumns;
     BOOL more = m_bMoreRows;
     const int nFirstNumber = m_nNextRow + static_cast<int>(block.RowCount());
+    // A fetch that failed before this block (the first row's) ends it with its error.
+    block.strFetchError = m_strFetchError;
+    m_strFetchError.Empty();
     block.nStride = nValues + 1;
     block.values.reserve(block.values.size() +
                          static_cast<size_t>(nMax) * static_cast<size_t>(block.nStride));
@@ -1063,30 +757,28 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax)
             block.values.push_back(bCut ? value.Left(kValueLength) : value);
             block.cut.push_back(bCut ? 1 : 0);
         }
-
-        BOOL cancel = m_bStop.load() ? TRUE : FALSE;
-        if (!cancel)
+        if (m_bStop.load() || askCancel(n))
         {
-            if (worker)
-                RunOnViewThread([&cancel] { cancel = tarvikApp() && tarvikApp()->IsCancelRequested(); });
-            else if (n % kCancelCheckRows == 0)
-                // Asking pumps the message queue: once per row it cost more than the row itself.
-                cancel = tarvikApp() && tarvikApp()->IsCancelRequested();
-        }
-        if (cancel)
-        {
+            block.bCancelled = TRUE;
             more = FALSE;
-            RunOnViewThread(
-                [this]
-                {
-                    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-                        pMain->ShowOutputText(AfxLoadText(kFetchCanceled));
-                });
             break;
         }
         more = FetchRow();
     }
+    if (!m_strFetchError.IsEmpty())
+    {
+        block.strFetchError = m_strFetchError;
+        m_strFetchError.Empty();
+    }
     return more;
+}
+
+void CMyGridView::ReportBlockEnd(const RowBlock& block)
+{
+    if (!block.strFetchError.IsEmpty())
+        WriteOutput(block.strFetchError);
+    if (block.bCancelled)
+        AResultViewServices::ShowOutputText(AfxLoadText(kFetchCanceled));
 }
 
 void CMyGridView::PutRows(RowBlock& block)
@@ -1160,7 +852,8 @@ BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax)
     }
     m_bEmptyResult = m_nNextRow == 1 && !more;
     RowBlock block;
-    more = ReadRows(block, nMax);
+    more = ReadRows(block, nMax, [this](int n) { return AskCancelOnViewThread(n); });
+    ReportBlockEnd(block);
     PutRows(block);
     m_bMoreRows = more;
     m_pGrid->SetMoreRowsPending(more);
@@ -1216,8 +909,7 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
 
 void CMyGridView::WriteOutput(LPCTSTR pszText)
 {
-    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-        pMain->WriteOutputText(pszText);
+    AResultViewServices::WriteOutputText(pszText);
 }
 
 void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
@@ -1236,8 +928,7 @@ void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
         bar.SetText(0, text, text);
         return;
     }
-    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
-        pMain->SetStatusText(text);
+    AResultViewServices::SetStatusText(text);
 }
 
 CString CMyGridView::FormatElapsedTime(long long nMilliseconds)

@@ -4,6 +4,8 @@
 // Execute runs the pending statement through a browse thread (CUIThreadBrowse) that makes only
 // connection and cursor calls; every step that touches a window is carried to this view's thread.
 // Rows arrive in blocks of 100, more as the grid scrolls near its end, all on Jump to end.
+// What differs by server kind is one row of the kinds table (ServerKind, CMyGridViewKinds.cpp);
+// the kinds' openers and fetchers are in CMyGridView<Kind>.cpp.
 #pragma once
 
 #include "AGridCellId.h"
@@ -18,19 +20,10 @@
 #include <mutex>
 #include <vector>
 
-class AAnalyticCursor;
-class AArchiverCursor;
 class ACursor;
 class ABrowseGridCtrl;
 class AChildFrm;
 class AConnection;
-class AIngresCursor;
-class AInterbaseCursor;
-class AMSSQLCursor;
-class AMySqlCursor;
-class AOracleCursor;
-class APostgreSQLCursor;
-class AVelocisCursor;
 class CSampleView;
 class CCmdUI;
 class CGridCtrl;
@@ -69,6 +62,8 @@ public:
         int nStride = 0;
         std::vector<CString> values;
         std::vector<char> cut;
+        BOOL bCancelled = FALSE; // the reading ended on a cancel
+        CString strFetchError;   // the error of the fetch that ended the rows (empty at their end)
         size_t RowCount() const { return nStride > 0 ? values.size() / static_cast<size_t>(nStride) : 0; }
     };
 
@@ -87,7 +82,7 @@ public:
     void SetDebuggerThread(CUIThreadOracleDebugger* pThread) { m_pDebuggerThread = pThread; }
     CUIThreadOracleDebugger* GetDebuggerThread() const { return m_pDebuggerThread; }
 
-    // Tells whether the statement yields a result set: > 0 when it does. Runs nothing.
+    // Tells whether the statement yields a result set (> 0 when it does), by the kind's classifier.
     int GetResultColumnCount(AConnection* pConnection, const CString& sql);
     // Browse thread: opens the result cursor of the kind, describes its columns and executes
     // it; *pColumnCount receives the user's columns. FALSE after an error (reported).
@@ -111,7 +106,8 @@ public:
         if (i >= 0 && i < kMaxColumns)
             m_nColumnType[i] = nType;
     }
-    // The column type of a client type code of the server kind, as the opener classifies it.
+    // The column type of a client type code of an export cursor of the server kind (its row's
+    // export classifier; kOther for a kind whose export values are all texts).
     static int ColumnTypeOf(int nKind, int nType);
     // The statement the last run executed.
     const CString& GetLastSql() const { return m_strLastSql; }
@@ -134,15 +130,17 @@ public:
     void StopRunAndWait();
     AChildFrm* GetLockedFrame() const { return m_pFrame; }
 
-    // Browse thread: fetches the first row and reads the first block (up to 100 rows) into block;
-    // sets whether more rows follow and whether the result is empty.
+    // Browse thread: fetches the first row and reads the first block (up to 100 rows) into block,
+    // asking the view's thread for a cancel before each further row; sets whether more rows
+    // follow and whether the result is empty.
     BOOL ReadFirstBlock(RowBlock& block);
-    // Browse thread: reads up to nMax rows from the result cursor into block (cursor calls only).
-    // FALSE when the cursor has no further row. Stops early when a cancel was requested.
-    BOOL ReadRows(RowBlock& block, int nMax);
     // User-interface thread: puts the rows below the last data row.
     void PutRows(RowBlock& block);
-    // Runs the function on the view's own thread (at once when called there) and waits.
+    // User-interface thread: what ended the block's reading, in the output bar (the fetch's
+    // error, "Fetch canceled" after a cancel); nothing at the end of the rows.
+    void ReportBlockEnd(const RowBlock& block);
+    // A worker's step carried to the view's thread, waited for (the view's window serves it;
+    // without a window it runs at once). Workers only: the view's thread calls its steps itself.
     void RunOnViewThread(const std::function<void()>& step);
     // Browse thread: the statement's error in the output bar and status pane 0; returns FALSE.
     BOOL ReportRunFailed(const CString& error);
@@ -312,6 +310,109 @@ public:
     // when none could be made (the connection class has reported why).
     static AConnection* CloneConnection(AConnection* pSource, int nKind);
 
+    // ---- The server kinds (CMyGridViewKinds.cpp) ----
+    // Runs one edit statement on the view's connection. nRows: rows changed (-1 not known);
+    // returned: the first returned row (PostgreSQL RETURNING; with bOutBind the Oracle out
+    // placeholder, or the value of the SQL Server batch's second result set).
+    struct EditRun
+    {
+        int nRows = -1;
+        CString strError;
+        std::vector<CString> returned;
+    };
+    // How an identity value is written into an edit statement's WHERE condition.
+    enum IdentityValue
+    {
+        kIdentityText,   // an escaped text literal
+        kIdentityNumber, // a number literal; a value that is none finds no row
+        kIdentityBound,  // a placeholder, the value in the binds
+    };
+    // One row per server kind: everything the result path does differently by kind. The run
+    // (Execute, OpenResult, FetchRows, ReleaseCursors, EndRun), the browse thread, the stop, the
+    // record count, editing, the grid's write-back and export read it in place of asking for the
+    // kind. A kind without a row has no result path; a new kind is one new row. A null function
+    // or a FALSE flag is the kind without that trait.
+    struct ServerKind
+    {
+        int nKind = 0; // ADatabaseKind
+
+        // The run. The classifier tells whether a statement yields a result set (0: none; else the
+        // number of columns, or 1 when that is not known before the run); the opener makes the
+        // result cursor (through AUtil::CreateCursor), describes and executes it (browse thread);
+        // the fetcher reads the next row into the column buffers (TRUE: a row came).
+        int (CMyGridView::*pGetColumnCount)(AConnection* pConnection, const CString& sql);
+        BOOL (CMyGridView::*pOpenResult)(AConnection* pConnection, const CString& sql, int* pColumnCount);
+        BOOL (CMyGridView::*pFetchRow)();
+        BOOL bCloseUnopened; // ReleaseCursors closes a result cursor that did not open, too
+        // The connection's busy state (AConnectionBusyState); null: the kind keeps none.
+        void (*pSetBusy)(AConnection* pConnection, int nState);
+        BOOL bHeldDuringRun; // the browse thread holds the connection (BUSY_HELD) for its run
+        // Browse thread, after a run: the lines the session has for the output bar (the server's
+        // output, pending server messages).
+        void (*pReadRunOutput)(AConnection* pConnection, std::vector<CString>& lines);
+        // A second connection with the source's login (null: the source's own clone) and whether
+        // a made one is logged in (null: a made one is).
+        AConnection* (*pCloneConnection)(AConnection* pSource);
+        BOOL (*pIsConnected)(AConnection* pConnection);
+
+        // The stop (Cancel SQL). The question asked first and the line written after (0: none).
+        BOOL bStoppable; // Cancel SQL stops a run of the kind at all
+        UINT nStopQuestion;
+        UINT nStopLine;
+        // Breaks the running statement off through the client; FALSE when it cannot. Null: the
+        // kind has no cancel (the run stops between rows).
+        BOOL (*pSendCancel)(CMyGridView& view);
+        // Whether the connection's client has the cancel (null: every one of the kind has).
+        BOOL (*pHasCancel)(AConnection* pConnection);
+        // Once a stopped run's thread was joined: what the broken-off call leaves to tidy.
+        void (*pTidyAfterCancel)(AConnection* pConnection);
+        BOOL bDisconnectOnStop; // a run stopped between rows closes its connection once joined
+
+        // The record count.
+        BOOL bCountOnServer;     // SELECT COUNT(*) over the statement as a derived table
+        BOOL bCountNamesColumns; // the derived table's columns named by position (c1, c2 ...)
+        // Whether the fetch that ended the rows failed (null: the end of the rows is their end).
+        BOOL (*pHasFetchFailed)(ACursor* pCursor);
+
+        // Editing (a kind without pUpdateField is not edited). The grid writes back through the
+        // kind's own routines; the statement runs through pRunEditStatement.
+        BOOL (CMyGridView::*pUpdateField)(int nRow, int nCol, CString& value);
+        BOOL (CMyGridView::*pDeleteRecord)(int nRow);
+        BOOL(*pRunEditStatement)
+        (CMyGridView& view, CString& statement, const std::vector<CString>& binds, EditRun& run,
+         BOOL bOutBind);
+        const char* pszIdentityKey; // the identity column in statements (null: the key column, quoted)
+        IdentityValue eIdentityValue = kIdentityText;
+        BOOL bBindValues; // entered values go to the statement as placeholders with binds
+        BOOL bDateToDate; // an entered date goes through TO_DATE when a cell is updated
+        // No count of changed rows comes back: an updated row is read back by its identity, a row
+        // to delete is looked for first.
+        BOOL bReadBack;
+        // The identity column that UPDATE, DELETE and INSERT return (RETURNING); null: none.
+        const char* pszReturnedIdentity;
+        // Asks the INSERT for the new row's identity; TRUE: it comes back in an out placeholder
+        // or a second result set (bOutBind of pRunEditStatement). Null: nothing asked.
+        BOOL (*pAskInsertedIdentity)(CString& statement, int nBinds);
+        // The value the server gave an inserted record's AUTO_INCREMENT key (null: the kind's
+        // identity is no key of the record).
+        unsigned long long (*pGetInsertId)(AConnection* pConnection);
+        BOOL bNullShownAsText; // the cursor shows a NULL as "(null)"
+
+        // Export (cursor mode and INSERT statements).
+        BOOL bExportOnOneLine; // the statement's line breaks become blanks
+        // Sets the cursor to read its rows as they come, described before it runs (null: the
+        // cursor runs first and then tells its columns).
+        void (*pStreamResult)(ACursor* pCursor);
+        // The column types of an export cursor's columns (null: every value is written as a text).
+        int (*pExportColumnType)(int nType);
+        BOOL bQuoteThroughConnection; // names are quoted by the connection's rules (QuoteIdentifier)
+        char cNameQuote = '"';        // otherwise the quote of a name that needs one
+        BOOL bBackslashEscapes;       // a text literal doubles its backslashes too
+        BOOL bExportDatesToDate;      // a date value is written through TO_DATE
+    };
+    // The row of the server kind; null for a kind without a result path.
+    static const ServerKind* FindServerKind(int nKind);
+
 protected:
     CMyGridView();
 
@@ -331,14 +432,45 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The kinds' own steps that the rows name besides the view's members, and the table itself
+    // (CMyGridViewKinds.cpp).
+    class Kinds;
+
+    // The row of the kind the run's cursor is opened for (m_nFetchKind), of the window's kind
+    // (m_nServerKind: classifier and editing); null without one.
+    const ServerKind* FetchKind() const { return FindServerKind(m_nFetchKind); }
+    const ServerKind* WindowKind() const { return FindServerKind(m_nServerKind); }
+
+    // ---- The run's steps (CMyGridView.cpp) ----
+    // Execute: the private connection, asked for when there is none; FALSE without one.
+    BOOL EnsureConnection();
+    // Execute: the grid back to an empty result's settings (its window made when bCreateGrid).
+    void ResetGrid(BOOL bCreateGrid);
+    // Execute: the result pane shown for a statement that yields a result set, hidden otherwise
+    // (and for a window that shows its text without running it: FALSE then, nothing to run).
+    BOOL ShowResultPane();
+    // Execute: the browse thread for the statement, the frame locked meanwhile.
+    void StartBrowseThread(BOOL bCreateGrid, CWnd* pFocusAfter);
+    // Browse thread: reads up to nMax rows from the result cursor into block (cursor calls only),
+    // asking askCancel(n) before row n + 1; FALSE when the cursor has no further row.
+    BOOL ReadRows(RowBlock& block, int nMax, const std::function<BOOL(int)>& askCancel);
+    // The cancel checks of ReadRows: the browse thread's (the view's thread asked for each row)
+    // and the view thread's own (every kCancelCheckRows rows: asking pumps the message queue).
+    BOOL AskCancelFromBrowseThread(int nRow);
+    BOOL AskCancelOnViewThread(int nRow);
+
     // The editor of the view's document (its first view), null when there is none.
     CSampleView* GetEditorView() const;
     // With the editor's update switch on, the cursor rewrites the statement with the row identity
     // of its tables (m_nIdentityColumns columns in front); the cursor, the grid and the editor
     // are updateable exactly when that worked. Browse thread.
     void AddRowIdentity(ACursor* pCursor, AConnection* pConnection, CString& statement);
-    // Per kind: the classifier's answer, the opener and the row fetcher. Each kind's members are
-    // in the view's source file of that kind (CMyGridViewOracle.cpp, CMyGridViewMSSQL.cpp, ...).
+
+    // ---- The kinds' classifiers, openers and fetchers (CMyGridView<Kind>.cpp) ----
+    // A SELECT (after blanks, line breaks as blanks) yields a result set; its columns come from
+    // the run's cursor. With EXEC too: Velocis's.
+    int GetSelectColumnCount(AConnection* pConnection, const CString& sql);
+    int GetVelocisColumnCount(AConnection* pConnection, const CString& sql);
     int GetOracleColumnCount(AConnection* pConnection, const CString& sql);
     BOOL OpenOracleResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
     BOOL FetchOracleRow();
@@ -356,74 +488,100 @@ private:
     static int IngresColumnType(int nType);
     BOOL OpenAnalyticResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
     BOOL OpenArchiverResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
-    // The SAND opener and fetcher over either SAND cursor (the Archiver's derives from the
-    // Analytic Server's).
-    BOOL OpenSandResult(AAnalyticCursor* pCursor, AConnection* pConnection, const CString& sql,
-                        int* pColumnCount, UINT nProcessedText);
+    // The SAND opener and fetcher, shared by both SAND kinds (the Archiver's cursor derives from
+    // the Analytic Server's).
+    BOOL OpenSandResult(AConnection* pConnection, const CString& sql, int* pColumnCount, UINT nProcessedText);
     BOOL FetchAnalyticRow();
     BOOL FetchArchiverRow();
-    BOOL FetchSandRow(AAnalyticCursor* pCursor);
+    BOOL FetchSandRow();
     static int SandColumnType(int nType);
     // DB2 and NORQ: the gate helpers open the cursor on the editor's column buffers; the
     // fetchers copy each row from there into the view's buffers.
-    BOOL OpenGateResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL OpenDB2Result(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL OpenNORQResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    using GridCursorOpener = ACursor* (*)(CMyGridView* pView, AConnection* pConnection, CString* pStatement,
+                                          CString* pEntered, int* pColumnCount, int* pAddedCount);
+    BOOL OpenGateResult(GridCursorOpener pOpen, AConnection* pConnection, const CString& sql,
+                        int* pColumnCount);
     BOOL FetchDB2Row();
     BOOL FetchNORQRow();
-    BOOL FetchGateRow(ACursor* pCursor);
+    BOOL FetchGateRow();
+    BOOL OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchPostgreSQLRow();
+    static int PostgreSQLColumnType(int nTypeOid);
+    int GetMySqlColumnCount(AConnection* pConnection, const CString& sql);
+    BOOL OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchMySqlRow();
+    static int MySqlColumnType(int nType);
+    int GetInterbaseColumnCount(AConnection* pConnection, const CString& sql);
+    BOOL OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    BOOL FetchInterbaseRow();
+    static int InterbaseColumnType(int nType);
+
     // The statement's error in status pane 0 only (the kinds that keep the output bar free).
     BOOL ReportStatusFailed(const CString& error);
     // The kinds that write their "processed" text as a compile-errors line.
     void ReportRunDonePending(UINT nProcessedText);
-    // The statement begins with the word (upper-cased, after blanks; more than 5 characters).
-    static bool StatementBeginsWith(const CString& sql, const char* pszWord);
-    // Closes, deletes and forgets the result cursors of the kinds kept in the per-kind files.
-    void ReleaseOtherCursors();
-    BOOL OpenPostgreSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
-    BOOL OpenMySqlResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
+    // The error in the output bar (kept as a compile-errors line) and in status pane 0.
+    BOOL ReportRunFailedPending(const CString& output, const CString& error);
     // Reports a result with more columns than the buffers hold (output bar and status pane).
     void RefuseWideResult(int nColumns);
-    static int MySqlColumnType(int nType);
-    BOOL OpenInterbaseResult(AConnection* pConnection, const CString& sql, int* pColumnCount);
-    BOOL FetchInterbaseRow();
-    static int InterbaseColumnType(int nType);
+    // The statement begins with the word (upper-cased, after blanks; more than 5 characters).
+    static bool StatementBeginsWith(const CString& sql, const char* pszWord);
     static CString LineBreaksToBlanks(const CString& sql);
-    // Reads the next row of the result cursor into the column buffers; TRUE when one came.
+    // Takes the opened cursor as the run's result cursor (owned from now on).
+    void SetResultCursor(ACursor* pCursor);
+    // Executes the result cursor; FALSE with the cursor closed and its error text in error.
+    BOOL ExecuteResult(ACursor* pCursor, CString& error);
+    // How the opener gets the row identity into the statement: not at all, through the result
+    // cursor while it is still unbound (Oracle, SQL Server), or for a SELECT through a cursor of
+    // its own, the result cursor then flagged updateable when it came (PostgreSQL, MySQL).
+    enum IdentityWay
+    {
+        kNoIdentity,
+        kIdentityThroughCursor,
+        kIdentityThroughProbe,
+    };
+    // The run's result cursor (owned from now on), made by AUtil::CreateCursor and opened on the
+    // statement, which eWay first rewrites with the row identity (AddRowIdentity). Null when the
+    // kind has no cursor.
+    ACursor* MakeResultCursor(AConnection* pConnection, CString& statement, int bShowErrors,
+                              IdentityWay eWay = kNoIdentity);
+    // The executed result cursor's column count (0 for none); FALSE, the cursor closed and the
+    // result refused (RefuseWideResult), when it has more columns than the buffers hold.
+    BOOL CountResultColumns(ACursor* pCursor, AConnection* pConnection, int& nColumns);
+    // Reads the next row of the result cursor into the column buffers; TRUE when one came. A
+    // failed fetch leaves its error in m_strFetchError.
     BOOL FetchRow();
-    BOOL FetchPostgreSQLRow();
     // Binds a fresh buffer (one character beyond kValueLength, so a longer value shows) to
     // result column i.
     void BindColumn(ACursor* pCursor, int i);
     // Names, types (by pTypeOf, kOther without one) and buffers of the cursor's columns 1..nColumns.
     void DescribeColumns(ACursor* pCursor, int nColumns, int (*pTypeOf)(int));
-    static int PostgreSQLColumnType(int nTypeOid);
     UINT CellFormat(int nType) const;
     void WriteOutput(LPCTSTR pszText);
     void CloseOwnConnection();
     // The one table the identity columns belong to and their key columns; FALSE (with the reason
     // in the output bar when bReport) for none or for more than one table.
     BOOL GetEditTable(CString& table, std::vector<CString>& keys, BOOL bReport);
-    // The SQL text of an entered value for result column nColumn; Oracle gets placeholders with
-    // the values in binds. FALSE for a number column's text that is no number.
+    // The SQL text of an entered value for result column nColumn; placeholders with the values
+    // in binds where the kind binds. FALSE for a number column's text that is no number.
     BOOL BuildValue(int nColumn, const CString& text, BOOL bUpdate, CString& sql, std::vector<CString>& binds,
                     CString& shown);
     // The WHERE condition of the row's identity (one table); FALSE when the row has none.
     BOOL BuildRowCondition(int nRow, const std::vector<CString>& keys, CString& sql,
                            std::vector<CString>& binds);
-    // Runs one edit statement on the view's connection. nRows: rows changed (-1 not known);
-    // returned: the first returned row (PostgreSQL RETURNING; with bOutBind the Oracle out
-    // placeholder, or the value of the SQL Server batch's second result set).
-    struct EditRun
-    {
-        int nRows = -1;
-        CString strError;
-        std::vector<CString> returned;
-    };
     BOOL RunEditStatement(const CString& sql, const std::vector<CString>& binds, EditRun& run,
                           BOOL bOutBind = FALSE);
-    // MySQL: the key values of a record just inserted (the AUTO_INCREMENT value for an empty one).
+    // The kind's AUTO_INCREMENT identity: the key values of a record just inserted (the server's
+    // value for the one key left empty).
     void SetInsertedKey(const std::vector<CString>& keys, const std::vector<RecordField>& fields,
                         std::vector<CString>& identity);
-    // Reads back the first column of a one-row SELECT (Oracle, SQL Server).
+    // The record just inserted as the grid's last row, with the next row number and its identity
+    // (returned: what the INSERT gave back); FALSE when the grid takes no row.
+    BOOL AppendInsertedRecord(const std::vector<RecordField>& fields, const std::vector<CString>& keys,
+                              const std::vector<CString>& returned);
+    // Reads back the first column of a one-row SELECT (the kinds that tell no count of rows).
     BOOL ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value);
     // Waits for the ended browse thread and frees it.
     void ReapThread();
@@ -434,14 +592,14 @@ private:
     static void WriteStopLine(UINT nText);
     // Sends the server kind's cancel for the running statement; FALSE when the kind has none.
     BOOL SendServerCancel();
-    // Whether the running statement's kind can be broken off (not Ingres, nor InterBase on a
-    // client without fb_cancel_operation).
+    // Whether the running statement's kind can be broken off (a cancel of the kind, and for
+    // InterBase a client with fb_cancel_operation).
     bool HasServerCancel() const;
     // Waits for the browse thread's end (serving its carried steps), repeating the server's cancel
     // meanwhile when bCancel; then the run is ended and the thread freed.
     void WaitForRunEnd(BOOL bCancel);
-    // After a stopped run's thread was joined: a broken Oracle call is reset and the SQL Server
-    // request taken back, so that neither touches the next statement.
+    // After a stopped run's thread was joined: what the kind's broken-off call leaves is tidied
+    // (a broken Oracle call reset, the SQL Server request taken back).
     void TidyAfterCancel();
 
     ABrowseGridCtrl* m_pGrid = nullptr;
@@ -460,18 +618,10 @@ private:
     BOOL m_bMoreRows = FALSE;
     AChildFrm* m_pFrame = nullptr;
     BOOL m_bStatusError = FALSE;
-    AMySqlCursor* m_pMySqlCursor = nullptr;
-    AInterbaseCursor* m_pInterbaseCursor = nullptr;
-    APostgreSQLCursor* m_pPostgreSQLCursor = nullptr;
-    AOracleCursor* m_pOracleCursor = nullptr;
-    AMSSQLCursor* m_pMSSQLCursor = nullptr;
-    AVelocisCursor* m_pVelocisCursor = nullptr;
-    AIngresCursor* m_pIngresCursor = nullptr;
-    AAnalyticCursor* m_pAnalyticCursor = nullptr;
-    AArchiverCursor* m_pArchiverCursor = nullptr;
-    ACursor* m_pDB2Cursor = nullptr;
-    ACursor* m_pNORQCursor = nullptr;
-    BOOL m_bNorqEngine = FALSE; // the editor's NORQ engine switch at the statement's classification
+    // The result cursor of the last run, of the kind m_nFetchKind, owned; made by the kind's
+    // opener, freed by ReleaseCursors.
+    ACursor* m_pCursor = nullptr;
+    CString m_strFetchError; // the error of the fetch that failed last (FetchRow)
     int m_nColumnCount = 0;
     int m_nNextRow = 1;
     int m_nFetchKind = 0;
@@ -491,5 +641,4 @@ private:
     BOOL m_bTidyAfterRun = FALSE;
     UINT m_nStopLineAfterRun = 0;
     int m_nStepDepth = 0; // steps of the browse thread running on the view thread now
-    DWORD m_nViewThread = 0;
 };

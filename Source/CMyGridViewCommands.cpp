@@ -7,9 +7,8 @@
 
 #include "ABrowseGridCtrl.h"
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
+#include "AResultViewServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Thread/CUIThreadOracleDebugger.h"
 
@@ -43,12 +42,6 @@ ACCEL kViewKeys[] = {
 // Keeps the timer's work from running twice at once (a message loop inside it lets the timer of
 // another result view tick); shared by every result view of the user-interface thread.
 bool s_bInRunTimer = false;
-
-CMainFrame* mainFrame()
-{
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
 } // namespace
 
 // ---- Context menu ---------------------------------------------------------------------------------
@@ -256,8 +249,7 @@ BOOL CMyGridView::PreTranslateMessage(MSG* pMsg)
 
 BOOL CMyGridView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CMainFrame* pMain = mainFrame())
-        pMain->SetCancelSqlEnabled(IsBusy());
+    AResultViewServices::SetCancelSqlEnabled(IsBusy());
     return AView::OnCommand(wParam, lParam);
 }
 
@@ -276,16 +268,8 @@ void CMyGridView::OnTimer(UINT nIDEvent)
     s_bInRunTimer = true;
     if (CSampleView* pEditor = GetEditorView())
         pEditor->ShowUpdateableState();
-    CMainFrame* pMain = mainFrame();
-    if (pMain && pMain->AreCompileErrorsPending())
-    {
-        // The messages kept while the output bar was hidden, in order; their details stay unshown.
-        CStringArray kept;
-        if (pMain->TakePendingCompileErrors(kept))
-            for (int i = 0; i < kept.GetSize(); ++i)
-                pMain->ShowOutput(&kept[i]);
-        pMain->SetCompileErrorsPending(FALSE);
-    }
+    // The messages kept while the output bar was hidden.
+    AResultViewServices::ShowKeptOutput();
     s_bInRunTimer = false;
     if (m_nTimerId != 0)
     {

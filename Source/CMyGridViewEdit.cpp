@@ -1,21 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: the editing members of CMyGridView (see CMyGridView.h): a changed cell becomes an
-// UPDATE keyed by the row's identity, a deleted row a DELETE, a new record an INSERT, on Oracle,
-// MySQL, PostgreSQL (ctid) and SQL Server; Generate WHERE; the commands passed to the editor.
+// UPDATE keyed by the row's identity, a deleted row a DELETE, a new record an INSERT, on the kinds
+// whose row of the kinds table has an edit runner (Oracle, MySQL, PostgreSQL, SQL Server);
+// Generate WHERE; the commands passed to the editor.
 #include "CMyGridView.h"
 
 #include "ABrowseGridCtrl.h"
 #include "AGridEditSql.h"
-#include "CMainFrame.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnection.h"
-#include "Kernel/AMSSQLCursor.h"
-#include "Kernel/AMySqlConnection.h"
-#include "Kernel/AMySqlCursor.h"
-#include "Kernel/AOracleCursor.h"
-#include "Kernel/APostgreSQLConnection.h"
+#include "Connection/ACursor.h"
 
 #include "core/CCmdUI.h"
 #include "core/StringTable.h"
@@ -24,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -43,20 +39,20 @@ CString Format2(UINT nId, const CString& a, const CString& b)
     return text;
 }
 
-// The statement's key name of an identity column on the kind.
-CString KeyName(int nKind, const CString& key)
+// The window kind's row, or a row without any trait for a kind without one (nothing is edited
+// there: its statements are refused by RunEditStatement).
+const CMyGridView::ServerKind& RowOrNone(const CMyGridView::ServerKind* pKind)
 {
-    switch (nKind)
-    {
-    case DBKIND_POSTGRESQL:
-        return "ctid";
-    case DBKIND_ORACLE:
-        return "ROWID";
-    case DBKIND_MSSQL:
-        return "IDENTITYCOL";
-    default:
-        return key;
-    }
+    static const CMyGridView::ServerKind none{};
+    return pKind ? *pKind : none;
+}
+
+// The name of an identity column in the kind's statements: its fixed identity column, else the
+// key column quoted.
+CString IdentityName(const CMyGridView::ServerKind& kind, AConnection* pConnection, const CString& key)
+{
+    return kind.pszIdentityKey ? CString(kind.pszIdentityKey)
+                               : AGridEditSql::QuoteName(pConnection, kind.nKind, key);
 }
 } // namespace
 
@@ -105,8 +101,9 @@ BOOL CMyGridView::BuildValue(int nColumn, const CString& text, BOOL bUpdate, CSt
                              std::vector<CString>& binds, CString& shown)
 {
     const int nKind = m_nServerKind;
+    const ServerKind& kind = RowOrNone(WindowKind());
     const int nType = nColumn > 0 && nColumn < kMaxColumns ? m_nColumnType[nColumn] : kOther;
-    const bool bind = nKind == DBKIND_ORACLE;
+    const bool bind = kind.bBindValues;
     auto placeholder = [&binds](const CString& value)
     {
         binds.push_back(value);
@@ -128,8 +125,7 @@ BOOL CMyGridView::BuildValue(int nColumn, const CString& text, BOOL bUpdate, CSt
     }
     CString date;
     CString format;
-    if (bUpdate && nType == kDate && nKind != DBKIND_POSTGRESQL &&
-        AGridEditSql::ParseToDate(text, date, format))
+    if (bUpdate && nType == kDate && kind.bDateToDate && AGridEditSql::ParseToDate(text, date, format))
     {
         if (bind)
         {
@@ -152,6 +148,7 @@ BOOL CMyGridView::BuildRowCondition(int nRow, const std::vector<CString>& keys, 
                                     std::vector<CString>& binds)
 {
     sql.Empty();
+    const ServerKind& kind = RowOrNone(WindowKind());
     for (size_t k = 0; k < keys.size(); ++k)
     {
         const CString value = GetRowIdentity(nRow, static_cast<int>(k));
@@ -159,25 +156,22 @@ BOOL CMyGridView::BuildRowCondition(int nRow, const std::vector<CString>& keys, 
             return FALSE;
         if (!sql.IsEmpty())
             sql += " AND ";
-        const CString name = m_nServerKind == DBKIND_MYSQL
-                                 ? AGridEditSql::QuoteName(m_pConnection, m_nServerKind, keys[k])
-                                 : KeyName(m_nServerKind, keys[k]);
         CString literal;
-        switch (m_nServerKind)
+        switch (kind.eIdentityValue)
         {
-        case DBKIND_ORACLE:
+        case kIdentityBound:
             binds.push_back(value);
             literal.Format(":%i", static_cast<int>(binds.size()));
             break;
-        case DBKIND_MSSQL:
+        case kIdentityNumber:
             if (!AGridEditSql::NumberLiteral(m_nServerKind, value, literal))
                 return FALSE;
             break;
-        default:
+        case kIdentityText:
             literal = AGridEditSql::TextLiteral(m_nServerKind, value);
             break;
         }
-        sql += name + " = " + literal;
+        sql += IdentityName(kind, m_pConnection, keys[k]) + " = " + literal;
     }
     return !sql.IsEmpty();
 }
@@ -194,111 +188,29 @@ BOOL CMyGridView::RunEditStatement(const CString& sql, const std::vector<CString
             m_pConnection->CheckBusy();
         return FALSE;
     }
-    CString statement(sql);
-    switch (m_nServerKind)
-    {
-    case DBKIND_POSTGRESQL:
-    {
-        auto* pConnection = dynamic_cast<APostgreSQLConnection*>(m_pConnection);
-        if (!pConnection)
-            return FALSE;
-        if (pConnection->GetBusy() == BUSY_EXECUTING)
-        {
-            pConnection->CheckBusy();
-            return FALSE;
-        }
-        return pConnection->RunDataStatement(statement, run.nRows, run.returned, run.strError) &&
-               run.nRows != 0;
-    }
-    case DBKIND_MYSQL:
-    {
-        auto* pConnection = dynamic_cast<AMySqlConnection*>(m_pConnection);
-        if (!pConnection || !pConnection->GetClient() || !pConnection->GetHandle())
-            return FALSE;
-        AMySqlCursor cursor(pConnection, &statement, FALSE);
-        const int rc = cursor.execute(0);
-        if (rc != 0)
-            run.strError = *cursor.GetErrorText();
-        else
-            run.nRows = static_cast<int>(pConnection->GetAffectedRows());
-        cursor.close();
-        return rc == 0 && run.nRows != 0;
-    }
-    case DBKIND_ORACLE:
-    {
-        AOracleCursor cursor(m_pConnection, &statement, FALSE);
-        std::vector<CString> values(binds);
-        CString out(' ', 4096);
-        BOOL bound = TRUE;
-        for (CString& value : values)
-            bound = bound && cursor.bindPlaceHolder(m_pConnection, &value) == 0;
-        if (bOutBind)
-            bound = bound && cursor.bindPlaceHolder(m_pConnection, &out) == 0;
-        const int rc = bound ? cursor.execute(0) : 1;
-        if (rc != 0)
-            run.strError = *cursor.GetErrorText();
-        else if (bOutBind)
-        {
-            out.TrimRight();
-            run.returned.push_back(out);
-        }
-        cursor.close();
-        return rc == 0;
-    }
-    case DBKIND_MSSQL:
-    {
-        AMSSQLCursor cursor(m_pConnection, &statement, 0);
-        const int rc = cursor.execute(0);
-        if (rc != 0)
-            run.strError = *cursor.GetErrorText();
-        else if (bOutBind)
-        {
-            // The batch's second result set holds the value (SELECT SCOPE_IDENTITY() after an
-            // INSERT); NULL when nothing came back.
-            CString value(' ', 4096);
-            cursor.describeSelect(m_pConnection, &value);
-            if (cursor.NextResult() == 0 && cursor.countFields(m_pConnection) > 0 && cursor.fetch() == 0)
-            {
-                value.TrimRight();
-                if (value != "NULL")
-                    run.returned.push_back(value);
-            }
-        }
-        cursor.close();
-        return rc == 0;
-    }
-    default:
+    const ServerKind* pKind = WindowKind();
+    if (!pKind || !pKind->pRunEditStatement)
         return FALSE;
-    }
+    CString statement(sql);
+    return pKind->pRunEditStatement(*this, statement, binds, run, bOutBind);
 }
 
 BOOL CMyGridView::ReadBack(const CString& sql, const std::vector<CString>& binds, CString& value)
 {
     CString statement(sql);
     CString buffer(' ', 4096);
-    auto readFirst = [this, &buffer, &value](ACursor& cursor)
-    {
-        cursor.describeSelect(m_pConnection, &buffer);
-        const BOOL ok = cursor.execute(0) == 0 && cursor.fetch() == 0;
-        cursor.close();
-        if (ok)
-            value = buffer;
-        return ok;
-    };
-    if (m_nServerKind == DBKIND_ORACLE)
-    {
-        AOracleCursor cursor(m_pConnection, &statement, FALSE);
-        std::vector<CString> values(binds);
-        for (CString& bound : values)
-            cursor.bindPlaceHolder(m_pConnection, &bound);
-        return readFirst(cursor);
-    }
-    if (m_nServerKind == DBKIND_MSSQL)
-    {
-        AMSSQLCursor cursor(m_pConnection, &statement, 0);
-        return readFirst(cursor);
-    }
-    return FALSE;
+    std::unique_ptr<ACursor> cursor(AUtil().CreateCursor(m_pConnection, &statement, FALSE));
+    if (!cursor)
+        return FALSE;
+    std::vector<CString> values(binds);
+    for (CString& bound : values)
+        cursor->bindPlaceHolder(m_pConnection, &bound);
+    cursor->describeSelect(m_pConnection, &buffer);
+    const BOOL ok = cursor->execute(0) == 0 && cursor->fetch() == 0;
+    cursor->close();
+    if (ok)
+        value = buffer;
+    return ok;
 }
 
 BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
@@ -328,9 +240,10 @@ BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
         WriteOutput(Format2(kFieldNotUpdated, column, shown));
         return FALSE;
     }
+    const ServerKind& kind = RowOrNone(WindowKind());
     CString sql = "UPDATE " + target + " SET " + column + " = " + literal + " WHERE " + condition;
-    if (m_nServerKind == DBKIND_POSTGRESQL)
-        sql += " RETURNING ctid, " + column;
+    if (kind.pszReturnedIdentity)
+        sql += CString(" RETURNING ") + kind.pszReturnedIdentity + ", " + column;
     EditRun run;
     if (!RunEditStatement(sql, keyBinds, run))
     {
@@ -339,18 +252,16 @@ BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
         WriteOutput(Format2(kFieldNotUpdated, column, shown));
         return FALSE;
     }
-    switch (m_nServerKind)
+    if (kind.pszReturnedIdentity)
     {
-    case DBKIND_POSTGRESQL:
-        // A ctid changes with every update: the new one identifies the row from now on.
+        // The returned identity (a ctid changes with every update) identifies the row from now on.
         if (run.returned.size() == 2)
         {
             SetRowIdentity(nRow, 0, run.returned[0]);
             value = run.returned[1];
         }
-        break;
-    case DBKIND_ORACLE:
-    case DBKIND_MSSQL:
+    }
+    else if (kind.bReadBack)
     {
         std::vector<CString> readBinds;
         CString readCondition;
@@ -363,17 +274,12 @@ BOOL CMyGridView::UpdateField(int nRow, int nCol, CString& value)
             WriteOutput(Format2(kFieldNotUpdated, column, shown));
             return FALSE;
         }
-        {
-            fetched.TrimRight();
-            if (m_nServerKind == DBKIND_ORACLE && m_nColumnType[nColumn] == kNumber && !fetched.IsEmpty() &&
-                (fetched[0] == ',' || fetched[0] == '.'))
-                fetched = "0" + fetched;
-            value = fetched;
-        }
-        break;
-    }
-    default:
-        break;
+        // Shown as a fetched value is (a number without its leading zero gets one).
+        fetched.TrimRight();
+        if (m_nColumnType[nColumn] == kNumber && !fetched.IsEmpty() &&
+            (fetched[0] == ',' || fetched[0] == '.'))
+            fetched = "0" + fetched;
+        value = fetched;
     }
     WriteOutput(Format2(kFieldUpdated, column, shown));
     return TRUE;
@@ -390,17 +296,19 @@ BOOL CMyGridView::DeleteRecord(int nRow)
     if (!BuildRowCondition(nRow, keys, condition, binds))
         return FALSE;
     const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
-    if (m_nServerKind == DBKIND_ORACLE || m_nServerKind == DBKIND_MSSQL)
+    const ServerKind& kind = RowOrNone(WindowKind());
+    if (kind.bReadBack)
     {
         // No count of deleted rows comes back here: the row must be there before it is deleted.
         CString found;
-        if (!ReadBack("SELECT " + KeyName(m_nServerKind, keys[0]) + " FROM " + target + " WHERE " + condition,
+        if (!ReadBack("SELECT " + IdentityName(kind, m_pConnection, keys[0]) + " FROM " + target + " WHERE " +
+                          condition,
                       binds, found))
             return FALSE;
     }
     CString sql = "DELETE FROM " + target + " WHERE " + condition;
-    if (m_nServerKind == DBKIND_POSTGRESQL)
-        sql += " RETURNING ctid";
+    if (kind.pszReturnedIdentity)
+        sql += CString(" RETURNING ") + kind.pszReturnedIdentity;
     EditRun run;
     if (!RunEditStatement(sql, binds, run))
     {
@@ -425,10 +333,10 @@ void CMyGridView::SetInsertedKey(const std::vector<CString>& keys, const std::ve
         if (identity[k].IsEmpty())
             empty.push_back(k);
     }
-    auto* pConnection = dynamic_cast<AMySqlConnection*>(m_pConnection);
-    if (empty.size() != 1 || !pConnection)
+    const ServerKind& kind = RowOrNone(WindowKind());
+    if (empty.size() != 1 || !kind.pGetInsertId)
         return;
-    const unsigned long long id = pConnection->GetInsertId();
+    const unsigned long long id = kind.pGetInsertId(m_pConnection);
     if (id != 0)
         identity[empty[0]].Format("%llu", id);
 }
@@ -446,6 +354,7 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
         return FALSE;
     }
     const CString target = AGridEditSql::QuoteTable(m_pConnection, m_nServerKind, table);
+    const ServerKind& kind = RowOrNone(WindowKind());
     CString names;
     CString values;
     std::vector<CString> binds;
@@ -479,19 +388,12 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     {
         CString sql = "INSERT INTO " + target + " (" + names + ") VALUES (" + values + ") ";
         // The new row's identity comes back with the insert, so that it can be edited at once.
-        if (m_nServerKind == DBKIND_POSTGRESQL)
-            sql += "RETURNING ctid";
-        if (m_nServerKind == DBKIND_ORACLE)
-        {
-            CString out;
-            out.Format(":%i", static_cast<int>(binds.size()) + 1);
-            sql = "BEGIN " + sql + "RETURNING rowid INTO " + out + ";" + "END;";
-        }
-        // In the same batch, the scope of the insert: a trigger's identities do not count.
-        if (m_nServerKind == DBKIND_MSSQL)
-            sql += "SELECT SCOPE_IDENTITY()";
-        ok = RunEditStatement(sql, binds, run,
-                              m_nServerKind == DBKIND_ORACLE || m_nServerKind == DBKIND_MSSQL);
+        if (kind.pszReturnedIdentity)
+            sql += CString("RETURNING ") + kind.pszReturnedIdentity;
+        const BOOL bOutBind = kind.pAskInsertedIdentity
+                                  ? kind.pAskInsertedIdentity(sql, static_cast<int>(binds.size()))
+                                  : FALSE;
+        ok = RunEditStatement(sql, binds, run, bOutBind);
     }
     if (!ok)
     {
@@ -501,9 +403,18 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
             WriteOutput(run.strError);
         return FALSE;
     }
+    // The record is in the table even where the grid takes no row for it.
+    if (AppendInsertedRecord(fields, keys, run.returned))
+        WriteOutput(message);
+    return TRUE;
+}
+
+BOOL CMyGridView::AppendInsertedRecord(const std::vector<RecordField>& fields,
+                                       const std::vector<CString>& keys, const std::vector<CString>& returned)
+{
     const int nRow = m_pGrid->InsertRow("", -1);
     if (nRow < 0)
-        return TRUE;
+        return FALSE;
     m_pGrid->SetRowHeight(nRow, m_pGrid->GetRowHeight(0));
     for (int c = 0; c < m_pGrid->GetColumnCount(); ++c)
     {
@@ -520,16 +431,15 @@ BOOL CMyGridView::InsertRecord(const std::vector<RecordField>& fields)
     if (m_nIdentityColumns > 0)
     {
         std::vector<CString> identity(static_cast<size_t>(m_nIdentityColumns));
-        if (!run.returned.empty())
-            identity[0] = run.returned[0];
-        if (m_nServerKind == DBKIND_MYSQL)
+        if (!returned.empty())
+            identity[0] = returned[0];
+        if (RowOrNone(WindowKind()).pGetInsertId)
             SetInsertedKey(keys, fields, identity);
         m_RowIdentity.push_back(std::move(identity));
         m_pGrid->SetItemData(nRow, 0, static_cast<LPARAM>(m_RowIdentity.size()));
     }
     if (m_pGrid->GetSafeHwnd())
         m_pGrid->Invalidate();
-    WriteOutput(message);
     return TRUE;
 }
 
@@ -560,7 +470,7 @@ void CMyGridView::OnGenerateWhere()
         entry.strColumn = m_pGrid->GetItemText(0, cell.col);
         entry.strValue = m_pGrid->GetItemText(cell.row, cell.col);
         // Only the MySQL cursor shows a null as "(null)"; elsewhere the text is a value.
-        entry.bNull = m_nServerKind == DBKIND_MYSQL && entry.strValue == "(null)";
+        entry.bNull = RowOrNone(WindowKind()).bNullShownAsText && entry.strValue == "(null)";
         const int nColumn = m_pGrid->GetStorageColumn(cell.col) + m_nIdentityColumns;
         entry.bNumber = nColumn > 0 && nColumn < kMaxColumns && m_nColumnType[nColumn] == kNumber;
         where.push_back(entry);

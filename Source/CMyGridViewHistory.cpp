@@ -3,12 +3,9 @@
 // result view) has the main frame show its SQL history window.
 #include "CMyGridView.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AResultViewServices.h"
 
 void CMyGridView::OnSqlHistory()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->ShowSqlHistory();
+    AResultViewServices::ShowSqlHistory();
 }

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: the Ingres members of CMyGridView (see CMyGridView.h): the opener (the session's
-// read lock is set by OpenResult before it) and the row fetcher.
+// read lock set first) and the row fetcher.
 #include "CMyGridView.h"
 
-#include "Kernel/AIngresCursor.h"
+#include "DBUtilities/AIngresUtil.h"
+#include "Connection/ACursor.h"
 
 namespace
 {
@@ -41,28 +42,21 @@ int CMyGridView::IngresColumnType(int nType)
 
 BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
+    AIngresUtil().SetReadLock(pConnection, "SHARED");
     CString statement(sql);
     // A failure of the statement is shown as it is sent.
-    m_pIngresCursor = new AIngresCursor(pConnection, &statement, TRUE);
-    m_nColumnType[0] = kText;
-    if (m_pIngresCursor->execute(0) != 0)
-    {
-        const CString error = *m_pIngresCursor->GetErrorText();
-        m_pIngresCursor->close();
-        if (!error.IsEmpty())
-            return ReportStatusFailed(error);
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, TRUE);
+    if (!pCursor)
         return FALSE;
-    }
-    const int nColumns = std::max(m_pIngresCursor->countFields(pConnection), 0);
+    CString error;
+    if (!ExecuteResult(pCursor, error))
+        return error.IsEmpty() ? FALSE : ReportStatusFailed(error);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
+        return FALSE;
     if (nColumns == 0)
-        m_pIngresCursor->close();
-    if (nColumns >= kMaxColumns)
-    {
-        m_pIngresCursor->close();
-        RefuseWideResult(nColumns);
-        return FALSE;
-    }
-    DescribeColumns(m_pIngresCursor, nColumns, &IngresColumnType);
+        pCursor->close();
+    DescribeColumns(pCursor, nColumns, &IngresColumnType);
     ReportRunDone(kIngresProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
@@ -70,5 +64,5 @@ BOOL CMyGridView::OpenIngresResult(AConnection* pConnection, const CString& sql,
 
 BOOL CMyGridView::FetchIngresRow()
 {
-    return m_pIngresCursor && m_pIngresCursor->fetch() == 0;
+    return m_pCursor->fetch() == 0;
 }

@@ -6,8 +6,10 @@
 
 #include "CSampleView.h"
 #include "DBUtilities/AMSSqlUtil.h"
+#include "Connection/ACursor.h"
 #include "Kernel/AMSSQLConnection.h"
-#include "Kernel/AMSSQLCursor.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -30,8 +32,6 @@ int CMyGridView::GetMSSQLColumnCount(AConnection* pConnection, const CString& sq
     const bool bExec = StatementBeginsWith(text, "EXEC");
     if (StatementBeginsWith(text, "SELECT") || StatementBeginsWith(text, "DBCC") || bExec)
     {
-        if (m_pMSSQLCursor)
-            return m_pMSSQLCursor->countFields(pConnection);
         CString database = pEditor ? pEditor->GetDatabase() : CString();
         if (database.IsEmpty())
             database = "master";
@@ -57,30 +57,26 @@ int CMyGridView::GetMSSQLColumnCount(AConnection* pConnection, const CString& sq
 BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
     CString statement = AMSSqlUtil::BuildExecStatement(pConnection, sql, 0);
-    m_pMSSQLCursor = new AMSSQLCursor();
-    m_pMSSQLCursor->SetSingleRow(0);
-    AddRowIdentity(m_pMSSQLCursor, pConnection, statement);
-    m_pMSSQLCursor->Instantiate(pConnection, &statement, FALSE);
-    if (atoi(*m_pMSSQLCursor->GetErrorCode()) != 0)
-        m_pMSSQLCursor->display_error();
-    m_nColumnType[0] = kText;
-    if (m_pMSSQLCursor->execute(0) != 0)
+    // The row identity rewrites the statement before the cursor opens it (all rows of a batch,
+    // not its single-row form).
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, kIdentityThroughCursor);
+    if (!pCursor)
+        return FALSE;
+    if (atoi(*pCursor->GetErrorCode()) != 0)
+        pCursor->display_error();
+    if (pCursor->execute(0) != 0)
     {
         auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
         CString error = pMSSQL ? pMSSQL->GetLastMessageText() : CString();
         if (error.IsEmpty())
-            error = *m_pMSSQLCursor->GetErrorText();
-        m_pMSSQLCursor->close();
+            error = *pCursor->GetErrorText();
+        pCursor->close();
         return ReportStatusFailed(error);
     }
-    const int nColumns = std::max(m_pMSSQLCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        m_pMSSQLCursor->close();
-        RefuseWideResult(nColumns);
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
         return FALSE;
-    }
-    DescribeColumns(m_pMSSQLCursor, nColumns, &MSSQLColumnType);
+    DescribeColumns(pCursor, nColumns, &MSSQLColumnType);
     ReportRunDone(kMSSQLProcessed);
     *pColumnCount = nColumns - m_nIdentityColumns;
     return TRUE;
@@ -88,5 +84,5 @@ BOOL CMyGridView::OpenMSSQLResult(AConnection* pConnection, const CString& sql, 
 
 BOOL CMyGridView::FetchMSSQLRow()
 {
-    return m_pMSSQLCursor && m_pMSSQLCursor->fetch() == 0;
+    return m_pCursor->fetch() == 0;
 }

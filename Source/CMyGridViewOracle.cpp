@@ -1,15 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: the Oracle members of CMyGridView (see CMyGridView.h): the classifier, the opener
-// (describe into the view's buffers, then execute), the row fetcher and the error position.
+// (the session's date format first; describe into the view's buffers, then execute), the row
+// fetcher and the error position.
 #include "CMyGridView.h"
 
-#include "CMainFrame.h"
+#include "AResultViewServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Kernel/AOracleCursor.h"
+#include "DBUtilities/AUtil.h"
+#include "Connection/ACursor.h"
+#include "Kernel/AOracleConnection.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -18,10 +22,10 @@ constexpr int kNotPrepared = 24337;        // ORA-24337: statement handle not pr
 constexpr int kNoDataFound = 1403;         // the end of the rows
 constexpr int kFetchedColumnIsNull = 1405; // a NULL value without indicator: still a row
 
-CMainFrame* mainFrame()
+// The cursor's Oracle error code (its GetErrorCode is the number's text).
+int ErrorCodeOf(ACursor* pCursor)
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    return pApp ? pApp->GetMainFrame() : nullptr;
+    return atoi(*pCursor->GetErrorCode());
 }
 } // namespace
 
@@ -53,32 +57,35 @@ int CMyGridView::GetOracleColumnCount(AConnection* pConnection, const CString& s
         return 0;
     // Describing tells the columns without running the statement.
     CString statement(sql);
-    AOracleCursor probe(pConnection, &statement, FALSE);
-    const int nColumns = probe.countFields(pConnection);
-    probe.close();
+    std::unique_ptr<ACursor> probe(AUtil().CreateCursor(pConnection, &statement, FALSE));
+    if (!probe)
+        return 0;
+    const int nColumns = probe->countFields(pConnection);
+    probe->close();
     return nColumns;
 }
 
 BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
+    AOracleUtil().SetSessionDateFormat(dynamic_cast<AOracleConnection*>(pConnection));
     CString statement(sql);
-    m_pOracleCursor = new AOracleCursor();
-    AddRowIdentity(m_pOracleCursor, pConnection, statement);
-    m_pOracleCursor->Instantiate(pConnection, &statement, FALSE);
+    // The row identity rewrites the statement before the cursor opens it.
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE, kIdentityThroughCursor);
+    if (!pCursor)
+        return FALSE;
     CString kept;
-    if (m_pOracleCursor->get_error_code() != 0)
+    if (ErrorCodeOf(pCursor) != 0)
     {
-        kept = *m_pOracleCursor->GetErrorText();
-        m_pOracleCursor->display_error();
+        kept = *pCursor->GetErrorText();
+        pCursor->display_error();
     }
-    m_nColumnType[0] = kText;
     // The prepared cursor describes a SELECT's columns (the identity columns first); anything
     // else has none.
     const CString copy = LineBreaksToBlanks(AOracleUtil::RemoveLineComments(m_strSql));
-    const int nColumns = StatementBeginsWith(copy, "SELECT") ? m_pOracleCursor->countFields(pConnection) : 0;
+    const int nColumns = StatementBeginsWith(copy, "SELECT") ? pCursor->countFields(pConnection) : 0;
     if (nColumns >= kMaxColumns)
     {
-        m_pOracleCursor->close();
+        pCursor->close();
         RefuseWideResult(nColumns);
         return FALSE;
     }
@@ -87,23 +94,22 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
         CString name;
         int type = 0;
         int length = 0;
-        m_pOracleCursor->getFieldInfo(i, &name, &type, &length);
+        pCursor->getFieldInfo(i, &name, &type, &length);
         m_nColumnType[i] = OracleColumnType(type);
         m_strColumnName[i] = name;
-        BindColumn(m_pOracleCursor, i);
+        BindColumn(pCursor, i);
     }
-    if (m_pOracleCursor->execute(0) != 0)
+    if (pCursor->execute(0) != 0)
     {
-        const int code = m_pOracleCursor->get_error_code();
-        CString error = *m_pOracleCursor->GetErrorText();
+        const int code = ErrorCodeOf(pCursor);
+        CString error = *pCursor->GetErrorText();
         if (code == kNotPrepared && !kept.IsEmpty())
             error = kept;
-        const int nOffset = m_pOracleCursor->GetErrorPosition();
+        const int nOffset = pCursor->GetErrorPosition();
         RunOnViewThread(
             [this, &error, nOffset]
             {
-                if (CMainFrame* pMain = mainFrame())
-                    pMain->SetCompileErrorsPending(TRUE);
+                AResultViewServices::SetCompileErrorsPending(TRUE);
                 WriteOutput(error);
                 SetStatusText(error, TRUE);
                 ShowOracleErrorPosition(nOffset);
@@ -150,16 +156,11 @@ void CMyGridView::ShowOracleErrorPosition(int nOffset)
 
 BOOL CMyGridView::FetchOracleRow()
 {
-    if (!m_pOracleCursor)
-        return FALSE;
-    m_pOracleCursor->fetch();
-    const int code = m_pOracleCursor->get_error_code();
+    m_pCursor->fetch();
+    const int code = ErrorCodeOf(m_pCursor);
     if (code == 0 || code == kFetchedColumnIsNull)
         return TRUE;
     if (code != kNoDataFound)
-    {
-        const CString error = *m_pOracleCursor->GetErrorText();
-        RunOnViewThread([this, &error] { WriteOutput(error); });
-    }
+        m_strFetchError = *m_pCursor->GetErrorText();
     return FALSE;
 }

@@ -1,13 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: the SAND Analytic Server and Searchable Archiver members of CMyGridView (see
-// CMyGridView.h). Both kinds share the opener and the row fetcher over the Analytic cursor, from
-// which the Archiver's derives.
+// CMyGridView.h). Both kinds share the opener and the row fetcher (the Archiver's cursor derives
+// from the Analytic Server's; a failed fetch tells itself through the kinds' row).
 #include "CMyGridView.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "Kernel/AAnalyticCursor.h"
-#include "Kernel/AArchiverCursor.h"
+#include "Connection/ACursor.h"
 
 namespace
 {
@@ -42,45 +39,29 @@ int CMyGridView::SandColumnType(int nType)
 
 BOOL CMyGridView::OpenAnalyticResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
-    m_pAnalyticCursor = new AAnalyticCursor();
-    return OpenSandResult(m_pAnalyticCursor, pConnection, sql, pColumnCount, kAnalyticProcessed);
+    return OpenSandResult(pConnection, sql, pColumnCount, kAnalyticProcessed);
 }
 
 BOOL CMyGridView::OpenArchiverResult(AConnection* pConnection, const CString& sql, int* pColumnCount)
 {
-    m_pArchiverCursor = new AArchiverCursor();
-    return OpenSandResult(m_pArchiverCursor, pConnection, sql, pColumnCount, kArchiverProcessed);
+    return OpenSandResult(pConnection, sql, pColumnCount, kArchiverProcessed);
 }
 
-BOOL CMyGridView::OpenSandResult(AAnalyticCursor* pCursor, AConnection* pConnection, const CString& sql,
-                                 int* pColumnCount, UINT nProcessedText)
+BOOL CMyGridView::OpenSandResult(AConnection* pConnection, const CString& sql, int* pColumnCount,
+                                 UINT nProcessedText)
 {
     CString statement = LineBreaksToBlanks(sql);
-    pCursor->Instantiate(pConnection, &statement, FALSE);
-    m_nColumnType[0] = kText;
-    auto fail = [this, pCursor]
+    ACursor* pCursor = MakeResultCursor(pConnection, statement, FALSE);
+    if (!pCursor)
+        return FALSE;
+    if (!pCursor->GetStatus() || pCursor->execute(0) != 0)
     {
         const CString error = *pCursor->GetErrorText();
-        RunOnViewThread(
-            [this, &error]
-            {
-                auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-                if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-                    pMain->SetCompileErrorsPending(TRUE);
-                WriteOutput(error);
-                SetStatusText(error, TRUE);
-            });
-        return FALSE;
-    };
-    if (!pCursor->GetStatus() || pCursor->execute(0) != 0)
-        return fail();
-    const int nColumns = std::max(pCursor->countFields(pConnection), 0);
-    if (nColumns >= kMaxColumns)
-    {
-        pCursor->close();
-        RefuseWideResult(nColumns);
-        return FALSE;
+        return ReportRunFailedPending(error, error);
     }
+    int nColumns = 0;
+    if (!CountResultColumns(pCursor, pConnection, nColumns))
+        return FALSE;
     DescribeColumns(pCursor, nColumns, &SandColumnType);
     ReportRunDonePending(nProcessedText);
     *pColumnCount = nColumns - m_nIdentityColumns;
@@ -89,24 +70,20 @@ BOOL CMyGridView::OpenSandResult(AAnalyticCursor* pCursor, AConnection* pConnect
 
 BOOL CMyGridView::FetchAnalyticRow()
 {
-    return FetchSandRow(m_pAnalyticCursor);
+    return FetchSandRow();
 }
 
 BOOL CMyGridView::FetchArchiverRow()
 {
-    return FetchSandRow(m_pArchiverCursor);
+    return FetchSandRow();
 }
 
-BOOL CMyGridView::FetchSandRow(AAnalyticCursor* pCursor)
+BOOL CMyGridView::FetchSandRow()
 {
-    if (!pCursor)
-        return FALSE;
-    if (pCursor->fetch() == 0)
+    if (m_pCursor->fetch() == 0)
         return TRUE;
-    if (pCursor->HasFetchFailed())
-    {
-        const CString error = *pCursor->GetErrorText();
-        RunOnViewThread([this, &error] { WriteOutput(error); });
-    }
+    const ServerKind* pKind = FetchKind();
+    if (pKind && pKind->pHasFetchFailed && pKind->pHasFetchFailed(m_pCursor))
+        m_strFetchError = *m_pCursor->GetErrorText();
     return FALSE;
 }

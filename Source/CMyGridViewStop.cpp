@@ -5,23 +5,12 @@
 #include "CMyGridView.h"
 
 #include "ABrowseGridCtrl.h"
+#include "AResultViewServices.h"
 #include "CGridCtrl.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/ADB2Util.h"
-#include "DBUtilities/ANORQUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
-#include "Kernel/AAnalyticConnection.h"
-#include "Kernel/AAnalyticCursor.h"
 #include "Connection/AConnection.h"
-#include "Kernel/AIngresConnection.h"
-#include "Kernel/AInterbaseConnection.h"
-#include "Kernel/AMSSQLConnection.h"
-#include "Kernel/AMySqlConnection.h"
-#include "Kernel/AOracleConnection.h"
-#include "Kernel/APostgreSQLConnection.h"
-#include "Kernel/AVelocisConnection.h"
+#include "Connection/ACursor.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
@@ -40,39 +29,6 @@ constexpr UINT kCountQuestion = 1544;    // "Cancel count operation ?"
 constexpr UINT kNotCountable = 1545;     // "Current statement is not a countable SQL statement."
 constexpr UINT kCannotClone = 1546;      // "The current connection cannot be cloned. ..."
 constexpr int kCountBufferLength = 4096; // the buffer bound to the count's one column
-
-// The question a stop asks first and the line it writes after, by server kind (0: none).
-struct StopTexts
-{
-    UINT nQuestion;
-    UINT nStopped;
-};
-
-StopTexts StopTextsOf(int nKind)
-{
-    switch (nKind)
-    {
-    case DBKIND_MYSQL:
-        return {969, 970};
-    case DBKIND_MSSQL:
-        return {1068, 1069};
-    case DBKIND_DB2:
-        return {1438, 1439};
-    case DBKIND_INGRES:
-        return {1800, 1801};
-    case DBKIND_NORQ:
-        return {1891, 1892};
-    default:
-        return {0, 0};
-    }
-}
-
-// The kinds whose count runs as SELECT COUNT(*) over the statement as a derived table.
-bool CountsOnServer(int nKind)
-{
-    return nKind == DBKIND_POSTGRESQL || nKind == DBKIND_MYSQL || nKind == DBKIND_INTERBASE ||
-           nKind == DBKIND_ORACLE || nKind == DBKIND_MSSQL || nKind == DBKIND_DB2;
-}
 
 // Whether sql locks rows for update: FOR UPDATE, or FOR with at most two words before UPDATE
 // (FOR NO KEY UPDATE), in any case and spacing, outside quotes and comments.
@@ -137,15 +93,6 @@ bool HasForUpdate(const CString& sql)
     return false;
 }
 
-// A cursor of the connection's kind for the count statement, errors not shown. Both SAND kinds
-// count through the Analytic cursor.
-ACursor* NewCountCursor(AConnection* pConnection, CString* pStatement)
-{
-    if (pConnection->GetKind() == DBKIND_ARCHIVER)
-        return new AAnalyticCursor(pConnection, pStatement, FALSE);
-    return AUtil().CreateCursor(pConnection, pStatement, FALSE);
-}
-
 // Closes and frees the count's cursor and second connection.
 void EndCount(ACursor* pCursor, AConnection* pClone)
 {
@@ -160,6 +107,84 @@ void EndCount(ACursor* pCursor, AConnection* pClone)
         delete pClone;
     }
 }
+
+// A record count on a second connection: its statement, session and cursor, the buffer bound to
+// the count's one column, and what the rows gave.
+struct CountRun
+{
+    CString statement;
+    BOOL bServerCount = FALSE; // the statement yields the count as one number
+    AConnection* pClone = nullptr;
+    ACursor* pCursor = nullptr;
+    CString buffer = CString(' ', kCountBufferLength);
+    long long nCount = 0;
+    BOOL bCounted = FALSE; // a count came (counting rows, no row is a count of 0)
+    BOOL bCancelled = FALSE;
+    BOOL bFetchFailed = FALSE; // the fetch that ended the rows failed: the count so far is wrong
+    CString strFetchError;
+};
+
+// The count's cursor on the count's clone, executed with its one column bound; null when it
+// could not be opened.
+ACursor* OpenCountCursor(CountRun& count)
+{
+    ACursor* pOpened = AUtil().CreateCursor(count.pClone, &count.statement, FALSE);
+    if (pOpened && pOpened->describeSelect(count.pClone, &count.buffer) == 0 && pOpened->execute(0) == 0)
+        return pOpened;
+    EndCount(pOpened, nullptr);
+    return nullptr;
+}
+
+// Opens the count on a clone of pSource. A statement the server does not take as a derived table
+// (repeated column names on MySQL, ORDER BY on SQL Server) is counted row by row from its FROM,
+// on a fresh session since a failed statement can leave the first one in an aborted transaction.
+// 0 when the count's cursor is open, else the id of the text that says why not (the clone left in
+// count.pClone for the caller to end).
+UINT OpenCount(AConnection* pSource, const CString& sql, CountRun& count)
+{
+    count.pClone = pSource ? CMyGridView::CloneConnection(pSource, pSource->GetKind()) : nullptr;
+    if (count.pClone == nullptr)
+        return kCannotClone;
+    count.pCursor = OpenCountCursor(count);
+    if (count.pCursor == nullptr && count.bServerCount)
+    {
+        EndCount(nullptr, count.pClone);
+        count.statement = CMyGridView::BuildCountStatement(DBKIND_NONE, sql, 0, count.bServerCount);
+        count.pClone = CMyGridView::CloneConnection(pSource, pSource->GetKind());
+        count.pCursor = count.pClone ? OpenCountCursor(count) : nullptr;
+    }
+    return count.pCursor ? 0 : kNotCountable;
+}
+
+// Reads the count: the one number, or one per row; a cancel between rows ends it.
+void ReadCount(CountRun& count)
+{
+    count.bCounted = !count.bServerCount;
+    while (count.pCursor->fetch() == 0)
+    {
+        if (AResultViewServices::IsCancelRequested())
+        {
+            count.bCancelled = TRUE;
+            break;
+        }
+        if (count.bServerCount)
+        {
+            // The one row holds the number.
+            CString number(count.buffer);
+            number.Trim();
+            count.nCount = std::atoll(number);
+            count.bCounted = TRUE;
+            break;
+        }
+        ++count.nCount;
+    }
+    // A fetch that failed ends the rows as the end of them does (SAND).
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(count.pClone->GetKind());
+    count.bFetchFailed =
+        !count.bCancelled && pKind && pKind->pHasFetchFailed && pKind->pHasFetchFailed(count.pCursor);
+    if (count.bFetchFailed)
+        count.strFetchError = *count.pCursor->GetErrorText();
+}
 } // namespace
 
 // ---- Stop ---------------------------------------------------------------------------------------
@@ -172,61 +197,8 @@ void CMyGridView::SetCancelCursor(ACursor* pCursor)
 
 BOOL CMyGridView::SendServerCancel()
 {
-    switch (m_nFetchKind)
-    {
-    case DBKIND_POSTGRESQL:
-        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
-        {
-            pPostgreSQL->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_MYSQL:
-        if (auto* pMySql = dynamic_cast<AMySqlConnection*>(m_pConnection))
-        {
-            pMySql->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_INTERBASE:
-        if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection);
-            pInterbase && pInterbase->CanCancel())
-        {
-            pInterbase->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_ORACLE:
-        if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
-        {
-            pOracle->BreakRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_MSSQL:
-        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
-        {
-            pMSSQL->CancelRunningStatement();
-            return TRUE;
-        }
-        return FALSE;
-    case DBKIND_DB2:
-    case DBKIND_NORQ:
-    {
-        // The statement runs on the helper's cursor; between statements there is nothing to break.
-        std::lock_guard<std::mutex> lock(m_cancelLock);
-        if (m_pCancelCursor)
-        {
-            if (m_nFetchKind == DBKIND_DB2)
-                ADB2Util().CancelQuery(m_pCancelCursor);
-            else
-                ANORQUtil().CancelQuery(m_pCancelCursor);
-        }
-        return TRUE;
-    }
-    default:
-        return FALSE;
-    }
+    const ServerKind* pKind = FetchKind();
+    return pKind && pKind->pSendCancel ? pKind->pSendCancel(*this) : FALSE;
 }
 
 void CMyGridView::WaitForRunEnd(BOOL bCancel)
@@ -257,30 +229,19 @@ void CMyGridView::WaitForRunEnd(BOOL bCancel)
 
 void CMyGridView::TidyAfterCancel()
 {
-    // A broken Oracle call leaves the session broken until it is reset, once the call returned.
-    if (m_nFetchKind == DBKIND_ORACLE)
-        if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
-            pOracle->ResetAfterBreak();
-    // The SQL Server request is taken back so that it does not break off the next statement.
-    if (m_nFetchKind == DBKIND_MSSQL)
-        if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
-            pMSSQL->ClearCancelRequest();
+    const ServerKind* pKind = FetchKind();
+    if (pKind && pKind->pTidyAfterCancel)
+        pKind->pTidyAfterCancel(m_pConnection);
 }
 
 bool CMyGridView::HasServerCancel() const
 {
-    switch (m_nFetchKind)
-    {
-    case DBKIND_INGRES:
-        return false;
-    case DBKIND_INTERBASE:
-    {
-        auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection);
-        return pInterbase && pInterbase->CanCancel();
-    }
-    default:
+    const ServerKind* pKind = FetchKind();
+    if (!pKind)
         return true;
-    }
+    if (!pKind->pSendCancel)
+        return false;
+    return !pKind->pHasCancel || pKind->pHasCancel(m_pConnection);
 }
 
 void CMyGridView::DisconnectAfterStop()
@@ -291,18 +252,15 @@ void CMyGridView::DisconnectAfterStop()
     ReleaseCursors(TRUE);
     if (m_pConnection)
         m_pConnection->disconnect();
-    WriteStopLine(StopTextsOf(DBKIND_INGRES).nStopped);
+    if (const ServerKind* pKind = FetchKind(); pKind && pKind->nStopLine != 0)
+        WriteStopLine(pKind->nStopLine);
 }
 
 void CMyGridView::WriteStopLine(UINT nText)
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-    {
-        // Kept while the output bar is hidden: the view's timer shows it.
-        pMain->SetCompileErrorsPending(TRUE);
-        pMain->WriteOutputText(AfxLoadText(nText));
-    }
+    // Kept while the output bar is hidden: the view's timer shows it.
+    AResultViewServices::SetCompileErrorsPending(TRUE);
+    AResultViewServices::WriteOutputText(AfxLoadText(nText));
 }
 
 void CMyGridView::CancelSql()
@@ -310,12 +268,13 @@ void CMyGridView::CancelSql()
     // A stop already asked for goes on by itself (or is being waited for).
     if (m_pBrowseThread == nullptr || m_bStop.load())
         return;
-    const int nKind = m_nFetchKind;
-    // Velocis and the SAND kinds have no way to stop a statement.
-    if (nKind == DBKIND_VELOCIS || nKind == DBKIND_ANALYTIC || nKind == DBKIND_ARCHIVER)
+    const ServerKind* pKind = FetchKind();
+    // Some kinds have no way to stop a statement (Velocis, SAND).
+    if (pKind && !pKind->bStoppable)
         return;
-    const StopTexts texts = StopTextsOf(nKind);
-    if (texts.nQuestion != 0 && AUtil().AskQuestionById(texts.nQuestion) != IDYES)
+    const UINT nQuestion = pKind ? pKind->nStopQuestion : 0;
+    const UINT nStopLine = pKind ? pKind->nStopLine : 0;
+    if (nQuestion != 0 && AUtil().AskQuestionById(nQuestion) != IDYES)
         return;
     // The run may have ended while the question was open.
     if (m_pBrowseThread == nullptr)
@@ -324,10 +283,11 @@ void CMyGridView::CancelSql()
     {
         // Nothing can break the statement off: waiting here would hold the window, and every
         // other one, until it ends by itself, which a statement waiting on another window's row
-        // lock never does. The run stops between rows and ends as usual; Ingres closes its
-        // connection once the ended thread has left the client (DisconnectAfterStop).
+        // lock never does. The run stops between rows and ends as usual; a kind that asks for it
+        // (Ingres) closes its connection once the ended thread has left the client
+        // (DisconnectAfterStop).
         m_bStop.store(true);
-        if (nKind == DBKIND_INGRES)
+        if (pKind && pKind->bDisconnectOnStop)
             m_bDisconnectAfterRun = TRUE;
         return;
     }
@@ -339,12 +299,12 @@ void CMyGridView::CancelSql()
         m_bStop.store(true);
         SendServerCancel();
         m_bTidyAfterRun = TRUE;
-        m_nStopLineAfterRun = texts.nStopped;
+        m_nStopLineAfterRun = nStopLine;
         return;
     }
     WaitForRunEnd(TRUE);
-    if (texts.nStopped != 0)
-        WriteStopLine(texts.nStopped);
+    if (nStopLine != 0)
+        WriteStopLine(nStopLine);
 }
 
 // ---- Record count -------------------------------------------------------------------------------
@@ -353,28 +313,13 @@ AConnection* CMyGridView::CloneConnection(AConnection* pSource, int nKind)
 {
     if (!pSource)
         return nullptr;
-    // The gate kinds copy their connection through their helpers (null when it fails).
-    AConnection* pClone = nKind == DBKIND_DB2    ? ADB2Util().CloneConnection(pSource)
-                          : nKind == DBKIND_NORQ ? ANORQUtil().CloneConnection(pSource)
-                                                 : pSource->clone(pSource);
+    const ServerKind* pKind = FindServerKind(nKind);
+    AConnection* pClone =
+        pKind && pKind->pCloneConnection ? pKind->pCloneConnection(pSource) : pSource->clone(pSource);
     // The connection class has reported a failed login itself.
-    bool connected = pClone != nullptr;
-    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pClone))
-        connected = pPostgreSQL->HasSession() != FALSE;
-    else if (auto* pMySql = dynamic_cast<AMySqlConnection*>(pClone))
-        connected = pMySql->isConnected() != FALSE;
-    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pClone))
-        connected = pInterbase->isConnected() != FALSE;
-    else if (auto* pOracle = dynamic_cast<AOracleConnection*>(pClone))
-        connected = pOracle->isConnected() != FALSE;
-    else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pClone))
-        connected = pMSSQL->isConnected() != 0;
-    else if (auto* pVelocis = dynamic_cast<AVelocisConnection*>(pClone))
-        connected = pVelocis->isConnected() != FALSE;
-    else if (auto* pIngres = dynamic_cast<AIngresConnection*>(pClone))
-        connected = pIngres->isConnected() != FALSE;
-    else if (auto* pSand = dynamic_cast<AAnalyticConnection*>(pClone))
-        connected = pSand->isConnected() != FALSE;
+    const ServerKind* pCloneKind = pClone ? FindServerKind(pClone->GetKind()) : nullptr;
+    const bool connected =
+        pClone != nullptr && (!pCloneKind || !pCloneKind->pIsConnected || pCloneKind->pIsConnected(pClone));
     if (!connected)
     {
         delete pClone;
@@ -393,7 +338,8 @@ CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, int nCol
     // A count over FOR UPDATE would wait on the row locks of the view's own session.
     if (s < 0 || f < 0 || s >= f || HasForUpdate(sql))
         return CString();
-    if (!CountsOnServer(nKind))
+    const ServerKind* pKind = FindServerKind(nKind);
+    if (!pKind || !pKind->bCountOnServer)
         return "SELECT 1 " + sql.Mid(f);
     // The statement as a derived table: its DISTINCT, UNION and subqueries count as they run. A
     // closing ";" would end it inside the parentheses, and the line ends keep a closing "--"
@@ -409,7 +355,7 @@ CString CMyGridView::BuildCountStatement(int nKind, const CString& sql, int nCol
     CString statement = "SELECT COUNT(*) FROM (\n" + inner + "\n) tarvik_count";
     // These servers refuse a derived table with an unnamed or a repeated column name: the
     // columns are named by position.
-    if (nColumns > 0 && (nKind == DBKIND_INTERBASE || nKind == DBKIND_MSSQL || nKind == DBKIND_DB2))
+    if (nColumns > 0 && pKind->bCountNamesColumns)
     {
         statement += " (";
         for (int i = 1; i <= nColumns; ++i)
@@ -463,92 +409,34 @@ void CMyGridView::OnCountRecords()
         progress.reset();
     };
 
-    BOOL bServerCount = FALSE;
-    CString statement = BuildCountStatement(m_pConnection ? m_pConnection->GetKind() : m_nServerKind,
-                                            m_strLastSql, m_nColumnCount, bServerCount);
-    if (statement.IsEmpty())
+    CountRun count;
+    count.statement = BuildCountStatement(m_pConnection ? m_pConnection->GetKind() : m_nServerKind,
+                                          m_strLastSql, m_nColumnCount, count.bServerCount);
+    const UINT nRefused =
+        count.statement.IsEmpty() ? kNotCountable : OpenCount(m_pConnection, m_strLastSql, count);
+    if (nRefused != 0)
     {
         endProgress();
-        util.ShowInformationById(kNotCountable);
+        util.ShowInformationById(nRefused);
+        EndCount(nullptr, count.pClone);
         return;
     }
-    AConnection* pClone = m_pConnection ? CloneConnection(m_pConnection, m_pConnection->GetKind()) : nullptr;
-    if (pClone == nullptr)
-    {
-        endProgress();
-        util.ShowInformationById(kCannotClone);
-        return;
-    }
-    CString buffer(' ', kCountBufferLength);
-    auto open = [&pClone, &buffer](CString& text)
-    {
-        ACursor* pOpened = NewCountCursor(pClone, &text);
-        if (pOpened && pOpened->describeSelect(pClone, &buffer) == 0 && pOpened->execute(0) == 0)
-            return pOpened;
-        EndCount(pOpened, nullptr);
-        return static_cast<ACursor*>(nullptr);
-    };
-    ACursor* pCursor = open(statement);
-    if (pCursor == nullptr && bServerCount)
-    {
-        // A statement the server does not take as a derived table (repeated column names on
-        // MySQL, ORDER BY on SQL Server) is counted row by row from its FROM, on a fresh session
-        // since a failed statement can leave the first one in an aborted transaction.
-        EndCount(nullptr, pClone);
-        statement = BuildCountStatement(DBKIND_NONE, m_strLastSql, 0, bServerCount);
-        pClone = CloneConnection(m_pConnection, m_pConnection->GetKind());
-        pCursor = pClone ? open(statement) : nullptr;
-    }
-    if (pCursor == nullptr)
-    {
-        endProgress();
-        util.ShowInformationById(kNotCountable);
-        EndCount(nullptr, pClone);
-        return;
-    }
-
-    long long count = 0;
-    BOOL bCancelled = FALSE;
-    BOOL bCounted = !bServerCount; // counting rows, no row is a count of 0
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    while (pCursor->fetch() == 0)
-    {
-        if (pApp && pApp->IsCancelRequested())
-        {
-            bCancelled = TRUE;
-            break;
-        }
-        if (bServerCount)
-        {
-            // The one row holds the number.
-            CString number(buffer);
-            number.Trim();
-            count = std::atoll(number);
-            bCounted = TRUE;
-            break;
-        }
-        ++count;
-    }
-    // A SAND fetch that failed ends the rows as the end of them does: the count so far would be
-    // a wrong answer.
-    const auto* pSand = dynamic_cast<const AAnalyticCursor*>(pCursor);
-    const BOOL bFetchFailed = !bCancelled && pSand && pSand->HasFetchFailed();
-    const CString fetchError = bFetchFailed ? *pCursor->GetErrorText() : CString();
-    EndCount(pCursor, pClone);
+    ReadCount(count);
+    EndCount(count.pCursor, count.pClone);
     endProgress();
-    if (bCancelled)
+    if (count.bCancelled)
         return;
-    if (bFetchFailed)
+    if (count.bFetchFailed)
     {
-        util.ShowInformation(fetchError);
+        util.ShowInformation(count.strFetchError);
         return;
     }
     // COUNT(*) always gives a row: without one the fetch failed, and 0 would be a wrong answer.
-    if (!bCounted)
+    if (!count.bCounted)
     {
         util.ShowInformationById(kNotCountable);
         return;
     }
-    result.Format("Record Count = %lld", count);
+    result.Format("Record Count = %lld", count.nCount);
     util.ShowInformation(result);
 }

@@ -1014,7 +1014,6 @@ int CReportCtrl::HitTest(REPORTHITTEST* pHit)
             pHit->nFlags |= RHT_TORIGHT;
         return -2;
     }
-    const int h = scrollPos(SB_HORZ);
     int iTop = 0;
     if (bInExtra)
     {
@@ -1023,36 +1022,42 @@ int CReportCtrl::HitTest(REPORTHITTEST* pHit)
         pHit->nFlags = RHT_ONITEMEXTRA;
         iTop = rectExtra.top;
     }
-    else
+    else if (!HitTestRow(pt, pHit, iTop))
+        return pHit->iItem;
+    HitTestCell(pt, iTop, pHit);
+    return pHit->iItem;
+}
+
+BOOL CReportCtrl::HitTestRow(const CPoint& pt, REPORTHITTEST* pHit, int& iTop)
+{
+    int y = m_rectReport.top;
+    for (int r = scrollPos(SB_VERT); r < m_iRowCount && y < m_rectReport.bottom; ++r)
     {
-        int y = m_rectReport.top;
-        for (int r = scrollPos(SB_VERT); r < m_iRowCount && y < m_rectReport.bottom; ++r)
+        REPORTROW* pRow = rowOf(GetItemFromRowPrivate(r), -1, 0);
+        const int nPreview = pRow ? pRow->nPreview : 0;
+        const int yEnd = y + m_iRowHeight + nPreview;
+        if (pt.y >= y && pt.y < yEnd)
         {
-            REPORTROW* pRow = rowOf(GetItemFromRowPrivate(r), -1, 0);
-            const int nPreview = pRow ? pRow->nPreview : 0;
-            const int yEnd = y + m_iRowHeight + nPreview;
-            if (pt.y >= y && pt.y < yEnd)
+            pHit->iRow = r;
+            pHit->iItem = GetItemFromRowPrivate(r);
+            iTop = y;
+            if (nPreview > 0 && pt.y >= y + m_iRowHeight)
             {
-                pHit->iRow = r;
-                pHit->iItem = GetItemFromRowPrivate(r);
-                iTop = y;
-                if (nPreview > 0 && pt.y >= y + m_iRowHeight)
-                {
-                    pHit->nFlags = RHT_ONITEMPREVIEW;
-                    return pHit->iItem;
-                }
-                break;
+                pHit->nFlags = RHT_ONITEMPREVIEW;
+                return FALSE;
             }
-            y = yEnd;
+            return TRUE;
         }
-        if (pHit->iRow == -2)
-        {
-            pHit->nFlags = RHT_NOWHERE;
-            return -2;
-        }
+        y = yEnd;
     }
-    // The header position under the point (header coordinates are shifted by h).
-    const int xHeader = pt.x + h;
+    pHit->nFlags = RHT_NOWHERE;
+    return FALSE;
+}
+
+void CReportCtrl::HitTestCell(const CPoint& pt, int iTop, REPORTHITTEST* pHit)
+{
+    // The header position under the point (header coordinates are shifted by the scroll position).
+    const int xHeader = pt.x + scrollPos(SB_HORZ);
     int iPosition = -1;
     CRect rectItem;
     for (int p = 0; p < GetShownColumnCount(); ++p)
@@ -1070,7 +1075,7 @@ int CReportCtrl::HitTest(REPORTHITTEST* pHit)
     {
         pHit->iColumn = GetShownColumnCount();
         pHit->nFlags = RHT_NOWHERE;
-        return pHit->iItem;
+        return;
     }
     pHit->iColumn = iPosition;
     pHit->iSubItem = GetColumnFromPosition(iPosition);
@@ -1089,7 +1094,6 @@ int CReportCtrl::HitTest(REPORTHITTEST* pHit)
         pHit->nFlags |= RHT_ONITEMCHECK;
     else
         pHit->nFlags |= RHT_ONITEMTEXT;
-    return pHit->iItem;
 }
 
 // ---- Sorting ----------------------------------------------------------------------------------------

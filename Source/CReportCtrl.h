@@ -422,6 +422,16 @@ protected:
     // The focus to iTarget as a key moves it: only the focus with bCtrl, a range from the anchor
     // with bShift, else the row alone as the new anchor.
     void MoveFocusByKey(int iTarget, BOOL bCtrl, BOOL bShift);
+    // Page Down (bDown) or Page Up: the focus to the page's last (first) whole row, a page on
+    // when it is there already; with bCtrl only the selection moves.
+    void PageFocus(BOOL bDown, BOOL bCtrl, BOOL bShift);
+    // The focus column one step right (bRight) or left, over columns that take no focus.
+    void StepFocusColumn(BOOL bRight);
+    // The steps of HitTest below the point's test against the report area: the row under pt
+    // (its top in iTop; FALSE when the hit is settled: a preview area or no row), then the
+    // column and the cell's part (image, check box or text).
+    BOOL HitTestRow(const CPoint& pt, REPORTHITTEST* pHit, int& iTop);
+    void HitTestCell(const CPoint& pt, int iTop, REPORTHITTEST* pHit);
     LRESULT OnHeaderItemChanged(NMHEADER* pNM);
     LRESULT OnHeaderEndDrag(NMHEADER* pNM);
     void OnHeaderDividerDblClick(int iHeaderItem);

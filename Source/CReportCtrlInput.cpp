@@ -122,9 +122,6 @@ void CReportCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     const BOOL bShift = KeyDown(VK_SHIFT);
     const int n = m_iRowCount;
     const int F = m_iFocusRow;
-    int iPos = scrollPos(SB_VERT);
-    int iLast = iPos;
-    GetVisibleRows(TRUE, &iPos, &iLast);
 
     switch (nChar)
     {
@@ -135,42 +132,9 @@ void CReportCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             SelectRows(F, F, TRUE, TRUE, bCtrl, TRUE);
         return;
     case VK_PRIOR:
-        if (n > 0)
-        {
-            if (F == iPos)
-            {
-                SendMessage(WM_VSCROLL, SB_PAGEUP);
-                iPos = scrollPos(SB_VERT);
-                GetVisibleRows(TRUE, &iPos, &iLast);
-            }
-            const int iTarget = std::min(iLast, iPos);
-            if (bCtrl)
-            {
-                SelectRows(iTarget, iTarget, FALSE, FALSE, FALSE, TRUE);
-                m_iSelectRow = F;
-            }
-            else
-                MoveFocusByKey(iTarget, FALSE, bShift);
-        }
-        return;
     case VK_NEXT:
         if (n > 0)
-        {
-            if (F == iLast)
-            {
-                SendMessage(WM_VSCROLL, SB_PAGEDOWN);
-                iPos = scrollPos(SB_VERT);
-                GetVisibleRows(TRUE, &iPos, &iLast);
-            }
-            const int iTarget = std::clamp(iLast, 0, n - 1);
-            if (bCtrl)
-            {
-                SelectRows(iTarget, iTarget, FALSE, FALSE, FALSE, TRUE);
-                m_iSelectRow = F;
-            }
-            else
-                MoveFocusByKey(iTarget, FALSE, bShift);
-        }
+            PageFocus(nChar == VK_NEXT, bCtrl, bShift);
         return;
     case VK_END:
         if (F < n && n > 0)
@@ -191,33 +155,9 @@ void CReportCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         break;
     case VK_LEFT:
-    {
-        int iColumn = m_iFocusColumn - 1;
-        while (iColumn >= 0 && (m_arrayColumns[GetColumnFromPosition(iColumn)].nFormat & RCF_NOFOCUS))
-            --iColumn;
-        m_iFocusColumn = std::max(iColumn, -1);
-        EnsureColumnVisible(m_iFocusColumn);
-        RedrawRows(m_iFocusRow);
-        return;
-    }
     case VK_RIGHT:
-    {
-        const int iLastPos = GetShownColumnCount() - 1;
-        if (m_iFocusColumn < iLastPos)
-        {
-            int iColumn = m_iFocusColumn + 1;
-            while (iColumn <= iLastPos &&
-                   (m_arrayColumns[GetColumnFromPosition(iColumn)].nFormat & RCF_NOFOCUS))
-                ++iColumn;
-            if (iColumn <= iLastPos)
-                m_iFocusColumn = iColumn;
-        }
-        else
-            m_iFocusColumn = iLastPos;
-        EnsureColumnVisible(m_iFocusColumn);
-        RedrawRows(m_iFocusRow);
+        StepFocusColumn(nChar == VK_RIGHT);
         return;
-    }
     case VK_UP:
         if (F > 0 || (F == 0 && (m_dwStyle & RCS_EXTRAROW)))
         {
@@ -237,6 +177,58 @@ void CReportCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         break;
     }
     CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CReportCtrl::PageFocus(BOOL bDown, BOOL bCtrl, BOOL bShift)
+{
+    const int F = m_iFocusRow;
+    int iPos = scrollPos(SB_VERT);
+    int iLast = iPos;
+    GetVisibleRows(TRUE, &iPos, &iLast);
+    // A focus already on the page's first (last) whole row scrolls a page first.
+    if (F == (bDown ? iLast : iPos))
+    {
+        SendMessage(WM_VSCROLL, bDown ? SB_PAGEDOWN : SB_PAGEUP);
+        iPos = scrollPos(SB_VERT);
+        GetVisibleRows(TRUE, &iPos, &iLast);
+    }
+    const int iTarget = bDown ? std::clamp(iLast, 0, m_iRowCount - 1) : std::min(iLast, iPos);
+    if (bCtrl)
+    {
+        SelectRows(iTarget, iTarget, FALSE, FALSE, FALSE, TRUE);
+        m_iSelectRow = F;
+    }
+    else
+        MoveFocusByKey(iTarget, FALSE, bShift);
+}
+
+void CReportCtrl::StepFocusColumn(BOOL bRight)
+{
+    const auto noFocus = [this](int iColumn)
+    { return (m_arrayColumns[GetColumnFromPosition(iColumn)].nFormat & RCF_NOFOCUS) != 0; };
+    if (!bRight)
+    {
+        int iColumn = m_iFocusColumn - 1;
+        while (iColumn >= 0 && noFocus(iColumn))
+            --iColumn;
+        m_iFocusColumn = std::max(iColumn, -1);
+    }
+    else
+    {
+        const int iLastPos = GetShownColumnCount() - 1;
+        if (m_iFocusColumn < iLastPos)
+        {
+            int iColumn = m_iFocusColumn + 1;
+            while (iColumn <= iLastPos && noFocus(iColumn))
+                ++iColumn;
+            if (iColumn <= iLastPos)
+                m_iFocusColumn = iColumn;
+        }
+        else
+            m_iFocusColumn = iLastPos;
+    }
+    EnsureColumnVisible(m_iFocusColumn);
+    RedrawRows(m_iFocusRow);
 }
 
 void CReportCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -248,6 +248,12 @@ public:
     // Replaces the whole text by the text as one undoable change (a read-only text is made
     // writable first).
     void ReplaceAllText(const CString& text);
+    // Appends the text below what the editor holds (on a new line when the last line is not
+    // empty) as one undoable change, also on a read-only text, which stays read-only; the caret
+    // goes behind it, scrolled into view. Nothing for an empty text.
+    void AppendText(const CString& text);
+    // The caret at the position, nothing selected, scrolled into view.
+    void PlaceCaretAt(const CPoint& pt);
     // Loads the file into the editor: a modified document asks question 1559 first (Cancel stops,
     // Yes saves). A missing or empty file leaves the text alone; one that cannot be read shows
     // 5020. The loaded text is one undoable change and the document counts as modified.

@@ -221,12 +221,37 @@ void CSampleView::ReplaceAllText(const CString& text)
     if (!text.IsEmpty())
         pBuffer->InsertText(this, 0, 0, text, nEndLine, nEndChar, CE_ACTION_PASTE);
     pBuffer->FlushUndoGroup(this);
-    const CPoint ptEnd(nEndChar, nEndLine);
-    m_ptAnchor = ptEnd;
-    SetSelection(ptEnd, ptEnd);
-    SetCursorPos(ptEnd);
+    PlaceCaretAt(CPoint(nEndChar, nEndLine));
+}
+
+void CSampleView::PlaceCaretAt(const CPoint& pt)
+{
+    m_ptAnchor = pt;
+    SetSelection(pt, pt);
+    SetCursorPos(pt);
     if (GetSafeHwnd())
-        EnsureVisible(ptEnd);
+        EnsureVisible(pt);
+}
+
+void CSampleView::AppendText(const CString& text)
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (!pBuffer || text.IsEmpty())
+        return;
+    const BOOL bReadOnly = pBuffer->IsReadOnly();
+    pBuffer->SetReadOnly(FALSE);
+    pBuffer->BeginUndoGroup();
+    const int nLast = pBuffer->GetLineCount() - 1;
+    const int nLastLength = pBuffer->GetLineLength(nLast);
+    // What the editor holds stays as it is: the text begins on a line of its own.
+    const CString lineEnd = *pBuffer->GetLineEnding() ? CString(pBuffer->GetLineEnding()) : CString("\n");
+    const CString inserted = nLastLength > 0 ? lineEnd + text : text;
+    int nEndLine = 0;
+    int nEndChar = 0;
+    pBuffer->InsertText(this, nLast, nLastLength, inserted, nEndLine, nEndChar, CE_ACTION_PASTE);
+    pBuffer->FlushUndoGroup(this);
+    pBuffer->SetReadOnly(bReadOnly);
+    PlaceCaretAt(CPoint(nEndChar, nEndLine));
 }
 
 void CSampleView::LoadFileIntoEditor(const CString& path)

@@ -98,7 +98,7 @@ CTarvikApp::~CTarvikApp()
         pList->RemoveAll();
     };
     // The extract list owns the generators that were never run.
-    deleteAll(&m_extractList);
+    m_extractList.RemoveAll();
     {
         // Breakpoint and watch records take themselves out of their list under its lock.
         std::lock_guard<std::recursive_mutex> breakpoints(m_breakpointLock);

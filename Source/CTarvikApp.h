@@ -10,6 +10,7 @@
 #include "ASingleInstanceGuard.h"
 #include "ASplash.h"
 #include "AccelEditor/CAcceleratorManager.h"
+#include "DDLGenerator/AExtractList.h"
 #include "Excel/AExcel.h"
 #include "Registry/ARegistry.h"
 
@@ -199,7 +200,8 @@ public:
     CObList* GetExecuteThreadList() { return &m_executeThreadList; }
     // Guards adding to, walking and removing from the thread list (workers sweep it too).
     std::recursive_mutex& GetExecuteThreadListLock() { return m_executeThreadLock; }
-    CObList* GetExtractList() { return &m_extractList; }
+    // The DDL generators waiting for the extract run; the list owns them.
+    AExtractList* GetExtractList() { return &m_extractList; }
     static int GetDatabaseTypeOfElement(int nElementType)
     {
         return AAllElements::GetDatabaseTypeOfElement(nElementType);
@@ -239,6 +241,8 @@ public:
     // key press cancels, anything else is dropped. Without one, a cancel asked for through
     // RequestCancel counts once. Long-running loops poll it.
     BOOL IsCancelRequested();
+    // The same without letting pending messages run first (for a wait that holds input back).
+    BOOL TakeCancelRequest();
     void RequestCancel() { m_bCancel = TRUE; }
 
     // The grid cell a filter script is asked about (the script reads it through the script host)
@@ -531,7 +535,7 @@ private:
     std::recursive_mutex m_executeThreadLock;
     std::recursive_mutex m_breakpointLock;
     std::recursive_mutex m_watchLock;
-    CObList m_extractList{10};
+    AExtractList m_extractList;
     CString m_strXMLPath;
     CString m_strTemplate;
     CString m_strLanguage = "ENGLISH";

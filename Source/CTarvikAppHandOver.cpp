@@ -11,6 +11,11 @@
 BOOL CTarvikApp::IsCancelRequested()
 {
     AUtil().PumpMessages();
+    return TakeCancelRequest();
+}
+
+BOOL CTarvikApp::TakeCancelRequest()
+{
     // An Escape waiting for the main window is taken; any other message stays for its owner. The
     // cancel flag counts whether or not a message was waiting.
     BOOL bEscape = FALSE;

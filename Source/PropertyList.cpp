@@ -182,97 +182,104 @@ void PropertyList::ShowEditor()
     switch (pItem->m_nItemType)
     {
     case PropertyItem::kChoice:
-    {
-        CRect rectCombo = rect;
-        rectCombo.bottom += 100;
-        if (::IsWindow(m_cmbBox.GetSafeHwnd()))
-            m_cmbBox.MoveWindow(&rectCombo);
-        else
-        {
-            m_cmbBox.Create(CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VISIBLE | WS_CHILD | WS_BORDER,
-                            rectCombo, this, kComboId);
-            m_cmbBox.SetFont(&m_SSerif8Font);
-        }
-        m_cmbBox.ResetContent();
-        m_cmbBox.AddString("");
-        // Each entry ends with "|"; text after the last "|" is no entry.
-        const CString& choices = pItem->m_cmbItems;
-        int nStart = 0;
-        for (int nBar = choices.Find('|'); nBar != -1; nBar = choices.Find('|', nStart))
-        {
-            m_cmbBox.AddString(choices.Mid(nStart, nBar - nStart));
-            nStart = nBar + 1;
-        }
-        m_cmbBox.ShowWindow(SW_SHOW);
-        m_cmbBox.SetFocus();
-        int nFound = 0;
-        for (int i = 0; i < m_cmbBox.GetCount(); ++i)
-        {
-            CString entry;
-            m_cmbBox.GetLBText(i, entry);
-            if (entry == pItem->m_curValue)
-            {
-                nFound = i;
-                break;
-            }
-        }
-        m_cmbBox.SetCurSel(nFound);
+        showChoiceBox(pItem, rect);
         break;
-    }
     case PropertyItem::kEdit:
     case PropertyItem::kReadOnly:
-    {
-        rect.bottom -= 3;
-        if (::IsWindow(m_editBox.GetSafeHwnd()))
-            m_editBox.MoveWindow(&rect);
-        else
-        {
-            m_editBox.Create(ES_LEFT | ES_AUTOHSCROLL | WS_VISIBLE | WS_CHILD | WS_BORDER, rect, this,
-                             kEditId);
-            m_editBox.SetFont(&m_SSerif8Font);
-        }
-        const BOOL bReadOnly = pItem->m_nItemType == PropertyItem::kReadOnly;
-        m_editBox.SetReadOnly(bReadOnly);
-        m_editBox.ShowWindow(SW_SHOW);
-        m_editBox.SetFocus();
-        const CString value = pItem->m_curValue;
-        m_editBox.SetWindowText(value);
-        if (!bReadOnly)
-            m_editBox.SetOriginal(m_pOwnerForm, value);
+        showEditBox(pItem, rect);
         break;
-    }
     case PropertyItem::kValueButton:
-    {
-        rect.bottom -= 3;
-        if (::IsWindow(m_btnValue.GetSafeHwnd()))
-            m_btnValue.MoveWindow(&rect);
-        else
-        {
-            m_btnValue.Create("...", BS_PUSHBUTTON | WS_VISIBLE | WS_CHILD, rect, this, kButtonId);
-            m_btnValue.SetFont(&m_SSerif8Font);
-        }
-        m_btnValue.ShowWindow(SW_SHOW);
-        m_btnValue.SetFocus();
-        m_btnValue.SetWindowText(pItem->m_curValue);
+        showValueButton(pItem, rect);
         break;
-    }
     default:
-    {
-        if (rect.Width() > 25)
-            rect.left = rect.right - 25;
-        rect.bottom -= 3;
-        if (::IsWindow(m_btnCtrl.GetSafeHwnd()))
-            m_btnCtrl.MoveWindow(&rect);
-        else
-        {
-            m_btnCtrl.Create("...", BS_PUSHBUTTON | WS_VISIBLE | WS_CHILD, rect, this, kButtonId);
-            m_btnCtrl.SetFont(&m_SSerif8Font);
-        }
-        m_btnCtrl.ShowWindow(SW_SHOW);
-        m_btnCtrl.SetFocus();
+        showChooserButton(rect);
         break;
     }
+}
+
+void PropertyList::showChoiceBox(PropertyItem* pItem, CRect rect)
+{
+    rect.bottom += 100;
+    if (::IsWindow(m_cmbBox.GetSafeHwnd()))
+        m_cmbBox.MoveWindow(&rect);
+    else
+    {
+        m_cmbBox.Create(CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VISIBLE | WS_CHILD | WS_BORDER, rect,
+                        this, kComboId);
+        m_cmbBox.SetFont(&m_SSerif8Font);
     }
+    m_cmbBox.ResetContent();
+    m_cmbBox.AddString("");
+    // Each entry ends with "|"; text after the last "|" is no entry.
+    const CString& choices = pItem->m_cmbItems;
+    int nStart = 0;
+    for (int nBar = choices.Find('|'); nBar != -1; nBar = choices.Find('|', nStart))
+    {
+        m_cmbBox.AddString(choices.Mid(nStart, nBar - nStart));
+        nStart = nBar + 1;
+    }
+    m_cmbBox.ShowWindow(SW_SHOW);
+    m_cmbBox.SetFocus();
+    int nFound = 0;
+    for (int i = 0; i < m_cmbBox.GetCount(); ++i)
+    {
+        CString entry;
+        m_cmbBox.GetLBText(i, entry);
+        if (entry == pItem->m_curValue)
+        {
+            nFound = i;
+            break;
+        }
+    }
+    m_cmbBox.SetCurSel(nFound);
+}
+
+void PropertyList::showEditBox(PropertyItem* pItem, CRect rect)
+{
+    rect.bottom -= 3;
+    if (::IsWindow(m_editBox.GetSafeHwnd()))
+        m_editBox.MoveWindow(&rect);
+    else
+    {
+        m_editBox.Create(ES_LEFT | ES_AUTOHSCROLL | WS_VISIBLE | WS_CHILD | WS_BORDER, rect, this, kEditId);
+        m_editBox.SetFont(&m_SSerif8Font);
+    }
+    const BOOL bReadOnly = pItem->m_nItemType == PropertyItem::kReadOnly;
+    m_editBox.SetReadOnly(bReadOnly);
+    m_editBox.ShowWindow(SW_SHOW);
+    m_editBox.SetFocus();
+    const CString value = pItem->m_curValue;
+    m_editBox.SetWindowText(value);
+    if (!bReadOnly)
+        m_editBox.SetOriginal(m_pOwnerForm, value);
+}
+
+void PropertyList::showValueButton(PropertyItem* pItem, CRect rect)
+{
+    rect.bottom -= 3;
+    showButton(m_btnValue, rect);
+    m_btnValue.SetWindowText(pItem->m_curValue);
+}
+
+void PropertyList::showChooserButton(CRect rect)
+{
+    if (rect.Width() > 25)
+        rect.left = rect.right - 25;
+    rect.bottom -= 3;
+    showButton(m_btnCtrl, rect);
+}
+
+void PropertyList::showButton(CButton& button, const CRect& rect)
+{
+    if (::IsWindow(button.GetSafeHwnd()))
+        button.MoveWindow(&rect);
+    else
+    {
+        button.Create("...", BS_PUSHBUTTON | WS_VISIBLE | WS_CHILD, rect, this, kButtonId);
+        button.SetFont(&m_SSerif8Font);
+    }
+    button.ShowWindow(SW_SHOW);
+    button.SetFocus();
 }
 
 void PropertyList::HideEditBox()

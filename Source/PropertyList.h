@@ -74,6 +74,14 @@ protected:
 private:
     void prepare();
     PropertyItem* currentItem() const;
+    // The editors ShowEditor opens over the value's rectangle: the choice list, the edit
+    // (writable or read-only), the value button, and the "..." button of the choosers.
+    void showChoiceBox(PropertyItem* pItem, CRect rect);
+    void showEditBox(PropertyItem* pItem, CRect rect);
+    void showValueButton(PropertyItem* pItem, CRect rect);
+    void showChooserButton(CRect rect);
+    // Moves the button over rect, or makes it there ("...", control 714), and shows and focuses it.
+    void showButton(CButton& button, const CRect& rect);
     void invertLine(int x);
     int clampDrag(int x) const;
     void chooseColor(PropertyItem* pItem);

@@ -29,3 +29,19 @@ BOOL IsIdentifierChar(int ch);
 CString QuoteIdentifier(AConnection* connection, const CString& name);
 // QuoteIdentifier of a copy of the C string (null reads as empty).
 CString QuoteIdentifierText(AConnection* connection, const char* name);
+
+// The dialects whose names the DDL generators quote in their own way, each with its table of
+// reserved words.
+enum AQuoteDialect : int
+{
+    QUOTE_MYSQL = 0,    // back quotes
+    QUOTE_MSSQL = 1,    // square brackets
+    QUOTE_ANALYTIC = 2, // double quotes (SAND Analytic Server)
+};
+// TRUE when the name can stand in the dialect's SQL without quotes: ASCII letters, digits, "_"
+// and "$" only, not beginning with a digit, and no reserved word of the dialect (compared
+// without regard to case). FALSE for an empty name.
+BOOL IsPlainDialectName(int nDialect, const CString& name);
+// The name as the dialect writes it: unchanged when it is plain (or empty), else enclosed in the
+// dialect's quotes with each closing quote inside doubled (`a``b`, [a]]b], "a""b").
+CString QuoteDialectName(int nDialect, const CString& name);

@@ -14,16 +14,6 @@ class AAnalyticConnection;
 class AAnalyticLoginDlg : public ALoginDlg
 {
 public:
-    // What tells the two SAND logins apart: template, control ids, folder page, image, kind.
-    struct Layout
-    {
-        UINT nTemplate;
-        UINT nProfileList, nUser, nPassword, nDatabase, nConnection, nPort, nDelete, nFolder;
-        int nFolderPage;
-        int nImage;
-        bool bArchiver;
-        LPCTSTR pszClassName; // for the trace lines
-    };
     enum : UINT
     {
         IDD = 30052,
@@ -37,47 +27,56 @@ public:
         kIdDelete = 2025,
         kFolderPage = 8,
         kImage = 226,
+        // The values, in the order of the root's stored parameters.
+        kUserValue = 0,
+        kPasswordValue = 1,
+        kDatabaseValue = 2,
+        kConnectionValue = 3,
+        kPortValue = 4,
     };
-
-    explicit AAnalyticLoginDlg(CWnd* pParent = nullptr);
-    ~AAnalyticLoginDlg() override;
 
     // The line of a profile: "%s - %s@%s:%s" with the database in lower case ("(default)" when
     // it is empty after trimming), the user, the connection and the port.
     static CString BuildProfileText(const CString& database, const CString& user, const CString& connection,
                                     const CString& port);
 
-    // After OK: the texts the login used (an empty database became eight blanks).
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetDatabase() const { return m_strDatabase; }
-    const CString& GetHost() const { return m_strConnection; }
-    const CString& GetPort() const { return m_strPort; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-    const Layout& GetLayout() const { return m_layout; }
+    explicit AAnalyticLoginDlg(CWnd* pParent = nullptr);
 
-    BOOL OnInitDialog() override;
+    // After OK: the texts the login used (an empty database became eight blanks; user and
+    // password: ALoginDlg).
+    const CString& GetDatabase() const { return GetValue(kDatabaseValue); }
+    const CString& GetHost() const { return GetValue(kConnectionValue); }
+    const CString& GetPort() const { return GetValue(kPortValue); }
+    // The control of a value in this login's template.
+    UINT GetControl(int nValue) const { return GetLayout().fields[nValue].nControl; }
 
 protected:
+    // The layout of a SAND login whose template ids are TLogin's (kIdUser ... kImage).
+    template <class TLogin> static constexpr Layout SandLayout(int nProfileKind, LPCTSTR pszTraceName)
+    {
+        return KitLayout<TLogin>({
+            .nProfileKind = nProfileKind,
+            .fields = {{TLogin::kIdUser, 0, kShowDefaultEmpty},
+                       {TLogin::kIdPassword, 1},
+                       {TLogin::kIdDatabase, 2, kShowBlankEmpty | kShowLowerCase},
+                       {TLogin::kIdConnection, 3},
+                       {TLogin::kIdPort, 4}},
+            // The profile the fields name, without regard to case; the line's own when they were
+            // edited.
+            .anDeleteKeys = {kUserValue, kDatabaseValue, kConnectionValue},
+            .bDeleteLineWhenUnmatched = TRUE,
+            .bClearPassword = TRUE,
+            .pszTraceName = pszTraceName,
+        });
+    }
+    // The Archiver's login: its layout and its connection.
     AAnalyticLoginDlg(const Layout& layout, CWnd* pParent);
+    virtual AAnalyticConnection* NewConnection();
 
-    void DoDataExchange(CDataExchange* pDX) override;
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return m_layout.nImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    CString GetProfileText(int nLine) override;
+    void OnConnectRefused() override;
+    AConnection* OpenConnection() override;
 
 private:
-    // The stored profile's fields: 0 user, 1 password, 2 database, 3 connection, 4 port.
-    CString StoredField(int nIndex, int nField);
-
-    Layout m_layout;
-    CString m_strUser;
-    CString m_strPassword; // never traced or shown
-    CString m_strDatabase;
-    CString m_strConnection;
-    CString m_strPort;
-    int m_nConnected = 0;
+    static const Layout kLayout;
 };

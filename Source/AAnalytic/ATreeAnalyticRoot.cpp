@@ -1,46 +1,47 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SAND server support: ATreeAnalyticRoot — its kind (ids, images, texts, connection and login classes) on
-// the shared SAND root.
+// SAND server support: ATreeAnalyticRoot — its row of the node kit, and the SAND label and log-in
+// of both SAND roots.
 #include "AAnalytic/ATreeAnalyticRoot.h"
 
 #include "AAnalytic/AAnalyticLoginDlg.h"
 #include "AClassRegistrar.h"
 #include "Kernel/AAnalyticConnection.h"
 
-IMPLEMENT_DYNCREATE(ATreeAnalyticRoot, ATreeSandRoot)
+#include <memory>
+
+IMPLEMENT_DYNCREATE(ATreeAnalyticRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeAnalyticRoot);
 
 namespace
 {
-ATreeSandRoot* NewRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
-                       const CString* pHost, const CString* pPort)
-{
-    return new ATreeAnalyticRoot(pUser, pPassword, pDatabase, pHost, pPort);
-}
-
-const ATreeSandRoot::Kind kKind = {
-    "ATreeAnalyticRoot",
-    ATreeAnalyticRoot::kElementType,
-    ATreeAnalyticRoot::kMultiSelectCommands,
-    ATreeAnalyticRoot::kIconId,
-    ATreeAnalyticRoot::kImage,
-    ATreeAnalyticRoot::kUnconnectedIconId,
-    ATreeAnalyticRoot::kUnconnectedImage,
-    1900, // label format
-    1901, // cannot connect
-    []() -> AAnalyticConnection* { return new AAnalyticConnection(); },
-    []() -> AAnalyticLoginDlg* { return new AAnalyticLoginDlg(nullptr); },
-    NewRoot,
-};
+// The row: stored parameters 0 user, 1 password, 2 database, 3 host, 4 port, which are also the
+// connection texts 1 to 5; "Sand Analytic Server : %s@%s" (1900), not numbered; "Can not connect"
+// (1901).
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticRoot", .nElementType = 1000, .nMultiSelectCommands = 1540,
+    .bFolder = TRUE, .nLabel = 1900, .labelParts = {{0, ATreeNodeRow::kUpperCase}, {2, 0, 0, "(default)"}}, .nIconId = 5360, .nImage = 226,
+    .nParameters = 5, .nRequiredParameters = 3, .nSecretParameter = 1,
+    .root = {.nUnconnectedIconId = 5366, .nUnconnectedImage = 231, .nReconnectedImage = 226, .bNumberedLabel = FALSE,
+             .anConnectionTexts = {0, 1, 2, 3, 4}, .pfnNewLogin = ATreeNodeRow::NewLogin<AAnalyticLoginDlg>,
+             .pfnConnect = ATreeAnalyticRoot::SandConnect<AAnalyticConnection, 1901>, .bTraced = TRUE}};
+// clang-format on
 } // namespace
 
 ATreeAnalyticRoot::ATreeAnalyticRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
                                      const CString* pHost, const CString* pPort)
-    : ATreeSandRoot(kKind, pUser, pPassword, pDatabase, pHost, pPort)
 {
+    InitializeNode(kRow, {pUser, pPassword, pDatabase, pHost, pPort});
 }
 
-ATreeElement* ATreeAnalyticRoot::MakeRoot(int, const CString* const* ppValues)
+AConnection* ATreeAnalyticRoot::ConnectSand(AAnalyticConnection* pConnection, ATreeElement& root,
+                                            UINT nCannotConnect, CString& strOutput)
 {
-    return new ATreeAnalyticRoot(ppValues[0], ppValues[1], ppValues[2], ppValues[3], ppValues[4]);
+    std::unique_ptr<AAnalyticConnection> pOwned(pConnection);
+    CString user = root.StoredValue(0), password = root.StoredValue(1), host = root.StoredValue(3),
+            port = root.StoredValue(4);
+    // The database is the root's own text: the log-in may write it back.
+    if (pOwned->connect(&user, &password, root.StoredSlot(2), &host, &port) == 0)
+        return pOwned.release();
+    strOutput = AfxLoadText(nCannotConnect);
+    return nullptr;
 }

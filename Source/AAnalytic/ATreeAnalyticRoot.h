@@ -1,33 +1,37 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SAND server support: ATreeAnalyticRoot, the top node of one SAND Analytic Server connection in the work
-// bar's tree (class name "ATreeAnalyticRoot"). It owns its AAnalyticConnection, taken from the login
-// (AAnalyticLoginDlg) or logged in from its stored parameters; all of that is ATreeSandRoot's. The folders
-// below come with the Analytic tree; until then the root carries its placeholder child. User-interface thread
-// only.
+// SAND server support: ATreeAnalyticRoot, the top node of one SAND Analytic Server connection in
+// the work bar's tree (element type 1000, class name "ATreeAnalyticRoot", images 5360/226,
+// unconnected 5366/231), a connection root of the node kit. It owns its AAnalyticConnection: it
+// takes it from the login (AAnalyticLoginDlg) or logs in with its stored parameters (0 user,
+// 1 password - kept secret -, 2 database, 3 host, 4 port) when a saved profile or a project names
+// them or the user asks to reconnect. Its label is not numbered. The SAND label and log-in are
+// here once, for the Archiver's root as well. The folders below come with the Analytic tree;
+// until then the root carries its placeholder child. User-interface thread only.
 #pragma once
 
-#include "AAnalytic/ATreeSandRoot.h"
+#include "ATreeElement.h"
 
-class ATreeAnalyticRoot : public ATreeSandRoot
+class AAnalyticConnection;
+
+class ATreeAnalyticRoot : public ATreeElement
 {
     DECLARE_DYNCREATE(ATreeAnalyticRoot)
 public:
-    enum : int
+    // The log-in of a SAND root with its stored values on a new TConnection, which shows the
+    // library's message itself. Null on failure, with text nCannotConnect for the output bar.
+    template <class TConnection, UINT nCannotConnect>
+    static AConnection* SandConnect(ATreeElement& root, BOOL, CString& strOutput)
     {
-        kElementType = 1000,
-        kMultiSelectCommands = 1540,
-        kIconId = 5360,
-        kImage = 226,
-        kUnconnectedIconId = 5366,
-        kUnconnectedImage = 231,
-    };
+        return ConnectSand(new TConnection(), root, nCannotConnect, strOutput);
+    }
 
-    // Stored parameters (0 user, 1 password, 2 database, 3 host, 4 port) only when user,
-    // password and database are all given.
+    // Keeps the five values as stored parameters only when user, password and database are all
+    // given; then the class initialisation with no array.
     explicit ATreeAnalyticRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                const CString* pDatabase = nullptr, const CString* pHost = nullptr,
                                const CString* pPort = nullptr);
 
-    // The work bar's factory of Analytic roots (values: user, password, database, host, port).
-    static ATreeElement* MakeRoot(int nKind, const CString* const* ppValues);
+private:
+    static AConnection* ConnectSand(AAnalyticConnection* pConnection, ATreeElement& root, UINT nCannotConnect,
+                                    CString& strOutput);
 };

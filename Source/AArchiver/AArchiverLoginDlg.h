@@ -25,5 +25,10 @@ public:
     };
 
     explicit AArchiverLoginDlg(CWnd* pParent = nullptr);
-    ~AArchiverLoginDlg() override;
+
+protected:
+    AAnalyticConnection* NewConnection() override;
+
+private:
+    static const Layout kLayout;
 };

@@ -1,46 +1,32 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SAND server support: ATreeArchiverRoot — its kind (ids, images, texts, connection and login classes) on
-// the shared SAND root.
+// SAND server support: ATreeArchiverRoot — its row of the node kit; label and log-in are the SAND
+// root's (ATreeAnalyticRoot).
 #include "AArchiver/ATreeArchiverRoot.h"
 
+#include "AAnalytic/ATreeAnalyticRoot.h"
 #include "AArchiver/AArchiverLoginDlg.h"
 #include "AClassRegistrar.h"
 #include "Kernel/AArchiverConnection.h"
 
-IMPLEMENT_DYNCREATE(ATreeArchiverRoot, ATreeSandRoot)
+IMPLEMENT_DYNCREATE(ATreeArchiverRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeArchiverRoot);
 
 namespace
 {
-ATreeSandRoot* NewRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
-                       const CString* pHost, const CString* pPort)
-{
-    return new ATreeArchiverRoot(pUser, pPassword, pDatabase, pHost, pPort);
-}
-
-const ATreeSandRoot::Kind kKind = {
-    "ATreeArchiverRoot",
-    ATreeArchiverRoot::kElementType,
-    ATreeArchiverRoot::kMultiSelectCommands,
-    ATreeArchiverRoot::kIconId,
-    ATreeArchiverRoot::kImage,
-    ATreeArchiverRoot::kUnconnectedIconId,
-    ATreeArchiverRoot::kUnconnectedImage,
-    1931, // label format
-    1930, // cannot connect
-    []() -> AAnalyticConnection* { return new AArchiverConnection(); },
-    []() -> AAnalyticLoginDlg* { return new AArchiverLoginDlg(nullptr); },
-    NewRoot,
-};
+// As the Analytic root's, with the Archiver's numbers, login and connection: "Sand Searchable
+// Archive : %s@%s" (1931), "Can not connect" (1930).
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeArchiverRoot", .nElementType = 1100, .nMultiSelectCommands = 516,
+    .bFolder = TRUE, .nLabel = 1931, .labelParts = {{0, ATreeNodeRow::kUpperCase}, {2, 0, 0, "(default)"}},
+    .nIconId = 5361, .nImage = 229, .nParameters = 5, .nRequiredParameters = 3, .nSecretParameter = 1,
+    .root = {.nUnconnectedIconId = 5385, .nUnconnectedImage = 245, .nReconnectedImage = 229, .bNumberedLabel = FALSE,
+             .anConnectionTexts = {0, 1, 2, 3, 4}, .pfnNewLogin = ATreeNodeRow::NewLogin<AArchiverLoginDlg>,
+             .pfnConnect = ATreeAnalyticRoot::SandConnect<AArchiverConnection, 1930>, .bTraced = TRUE}};
+// clang-format on
 } // namespace
 
 ATreeArchiverRoot::ATreeArchiverRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
                                      const CString* pHost, const CString* pPort)
-    : ATreeSandRoot(kKind, pUser, pPassword, pDatabase, pHost, pPort)
 {
-}
-
-ATreeElement* ATreeArchiverRoot::MakeRoot(int, const CString* const* ppValues)
-{
-    return new ATreeArchiverRoot(ppValues[0], ppValues[1], ppValues[2], ppValues[3], ppValues[4]);
+    InitializeNode(kRow, {pUser, pPassword, pDatabase, pHost, pPort});
 }

@@ -23,47 +23,28 @@ public:
         kIdDelete = 1665,
         kFolderPage = 6,
         kImage = 182,
-    };
-
-    // Where the login values come from, by the connection folder's page.
-    enum class Source
-    {
-        Stop,    // another kind's page: no connect
-        Fields,  // the edit controls
-        Profile, // the stored profile chosen on the DB2 page
+        // The values, in the order of the root's stored parameters.
+        kServerValue = 0,
+        kDatabaseValue = 1,
+        kUserValue = 2,
+        kPasswordValue = 3,
     };
 
     explicit ADB2LoginDlg(CWnd* pParent = nullptr);
 
-    // Pages 0 to 3, 5 and 7 stop; 6 takes the stored profile; 4, -1 (none) and any other page
-    // the edit controls.
-    static Source ChooseSource(int nPage);
     // "%s:%s - %s": the server trimmed ("(localhost)" when empty), "(database)" or nothing,
     // "(user)" or "(DefaultUser)".
     static CString BuildProfileText(const CString& server, const CString& database, const CString& user);
 
-    // After OK: what the connect used (an empty database became eight blanks).
-    const CString& GetServer() const { return m_strServer; }
-    const CString& GetDatabase() const { return m_strDatabase; }
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
+    // After OK: what the connect used (an empty database became eight blanks; user and password:
+    // ALoginDlg).
+    const CString& GetServer() const { return GetValue(kServerValue); }
+    const CString& GetDatabase() const { return GetValue(kDatabaseValue); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    CString GetProfileText(int nLine) override;
+    AConnection* OpenConnection() override;
 
 private:
-    CString m_strServer;
-    CString m_strUser;
-    CString m_strPassword; // never traced or shown
-    CString m_strDatabase;
-    int m_nConnected = 0;
+    static const Layout kLayout;
 };

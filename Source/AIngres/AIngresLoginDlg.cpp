@@ -3,18 +3,21 @@
 // rules, connect and profile.
 #include "AIngres/AIngresLoginDlg.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Kernel/AIngresConnection.h"
 #include "Registry/APreferenceStore.h"
-#include "Registry/TraceLog.h"
-
-#include "ui/CDataExchange.h"
-#include "ui/DialogDataExchange.h"
 
 #include <memory>
 
-AIngresLoginDlg::AIngresLoginDlg(CWnd* pParent)
-    : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent)
+const ALoginDlg::Layout AIngresLoginDlg::kLayout = KitLayout<AIngresLoginDlg>({
+    .nProfileKind = APreferenceStore::kIngres,
+    .fields = {{kIdUser, 1}, {kIdPassword, 2}, {kIdConnectString, 0}},
+    // The fields name the profile: the first with that user and connect string goes.
+    .anDeleteKeys = {kUserValue, kConnectStringValue},
+    .nStopPages = 0b111,
+    .pszTraceName = "AIngresLoginDlg",
+});
+
+AIngresLoginDlg::AIngresLoginDlg(CWnd* pParent) : ALoginDlg(kLayout, pParent)
 {
     TraceText("AIngresLoginDlg::AIngresLoginDlg -> Start Constructor");
     TraceText("AIngresLoginDlg::AIngresLoginDlg -> End Constructor");
@@ -24,15 +27,6 @@ AIngresLoginDlg::~AIngresLoginDlg()
 {
     TraceText("AIngresLoginDlg::~AIngresLoginDlg -> Start Destructor");
     TraceText("AIngresLoginDlg::~AIngresLoginDlg -> End Destructor");
-}
-
-AIngresLoginDlg::Source AIngresLoginDlg::ChooseSource(int nPage)
-{
-    if (nPage >= 0 && nPage <= 2)
-        return Source::Stop;
-    if (nPage == kFolderPage)
-        return Source::Profile;
-    return Source::Fields;
 }
 
 CString AIngresLoginDlg::BuildProfileText(const CString& target, const CString& user)
@@ -45,27 +39,14 @@ CString AIngresLoginDlg::BuildProfileText(const CString& target, const CString& 
     return text;
 }
 
-void AIngresLoginDlg::DoDataExchange(CDataExchange* pDX)
-{
-    ALoginDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, kIdUser, m_strUser);
-    DDX_Text(pDX, kIdPassword, m_strPassword);
-    DDX_Text(pDX, kIdConnectString, m_strTarget);
-}
-
-BOOL AIngresLoginDlg::OnInitDialog()
-{
-    TraceText("AIngresLoginDlg::OnInitDialog -> Start OnInitDialog");
-    ALoginDlg::OnInitDialog();
-    InitializeListbox();
-    TraceText("AIngresLoginDlg::OnInitDialog -> End OnInitDialog");
-    return FALSE;
-}
-
-void AIngresLoginDlg::InitializeListbox()
+// The profile list is filled between these two (InitializeListbox).
+void AIngresLoginDlg::PrepareControls()
 {
     TraceText("AIngresLoginDlg::InitializeListbox -> Start InitializeListbox");
-    FillProfiles();
+}
+
+void AIngresLoginDlg::ProfilesListed()
+{
     TraceText("AIngresLoginDlg::InitializeListbox -> End InitializeListbox");
 }
 
@@ -80,77 +61,23 @@ int AIngresLoginDlg::GetProfileCount()
     return static_cast<int>(m_lines.size());
 }
 
-CString AIngresLoginDlg::GetProfileText(int nIndex)
+int AIngresLoginDlg::ProfileOfLine(int nLine)
 {
-    if (nIndex < 0 || nIndex >= static_cast<int>(m_lines.size()))
-        return CString();
-    APreferenceStore& store = *Store();
-    const int nProfile = m_lines[static_cast<size_t>(nIndex)];
-    return BuildProfileText(Field(store.GetIngresDatabase(nProfile)), Field(store.GetIngresUser(nProfile)));
+    return nLine >= 0 && nLine < static_cast<int>(m_lines.size()) ? m_lines[static_cast<size_t>(nLine)] : -1;
 }
 
-void AIngresLoginDlg::ApplyProfile(int nIndex)
+CString AIngresLoginDlg::GetProfileText(int nLine)
 {
-    APreferenceStore* pStore = Store();
-    if (nIndex < 0 || nIndex >= static_cast<int>(m_lines.size()) || pStore == nullptr)
-    {
-        ClearFields({kIdUser, kIdPassword, kIdConnectString}, kIdUser);
-        return;
-    }
-    // The password field stays as it is.
-    const int nProfile = m_lines[static_cast<size_t>(nIndex)];
-    const CString user = Field(pStore->GetIngresUser(nProfile));
-    SetDlgItemText(kIdUser, user);
-    SetDlgItemText(kIdConnectString, Field(pStore->GetIngresDatabase(nProfile)));
-    GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? kIdUser : kIdPassword));
+    const int nProfile = ProfileOfLine(nLine);
+    return nProfile < 0 ? CString() : BuildProfileText(StoredField(nProfile, 0), StoredField(nProfile, 1));
 }
 
-void AIngresLoginDlg::DeleteProfile(int)
+AConnection* AIngresLoginDlg::OpenConnection()
 {
-    // The fields name the profile: the first with that user and connect string goes.
-    GetDlgItemText(kIdUser, m_strUser);
-    GetDlgItemText(kIdConnectString, m_strTarget);
-    if (APreferenceStore* pStore = Store())
-        pStore->RemoveIngresConnection(m_strUser, m_strTarget);
-}
-
-BOOL AIngresLoginDlg::ConnectToDatabase()
-{
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-    int nPage = -1, nProfile = -1;
-    TakeFolderSelection(nPage, nProfile);
-    const Source source = ChooseSource(nPage);
-    if (source == Source::Stop)
-    {
-        m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    APreferenceStore* pStore = Store();
-    if (source == Source::Profile && nProfile >= 0 && pStore && nProfile <= pStore->GetIngresLastIndex())
-    {
-        m_strUser = Field(pStore->GetIngresUser(nProfile));
-        m_strPassword = Field(pStore->GetIngresPassword(nProfile));
-        m_strTarget = Field(pStore->GetIngresDatabase(nProfile));
-    }
-
     auto pConnection = std::make_unique<AIngresConnection>();
-    CString target = m_strTarget, user = m_strUser, password = m_strPassword;
-    if (pConnection->connect(&target, &user, &password) != 0)
-    {
-        util.SetCursor(IDC_ARROW);
-        // A missing client library was reported when the connection loaded it.
-        if (pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved())
-            pConnection->display_error();
-        m_nConnected = 0;
-        SetConnection(nullptr);
-        return FALSE;
-    }
-    m_nConnected = 1;
-    if (pStore)
-        pStore->AddIngresConnection(m_strTarget, m_strUser, m_strPassword);
-    SetConnection(pConnection.release());
-    util.SetCursor(IDC_ARROW);
-    return TRUE;
+    CString target = GetConnectString(), user = GetUser(), password = GetPassword();
+    const BOOL bConnected = pConnection->connect(&target, &user, &password) == 0;
+    // A missing client library was reported when the connection loaded it.
+    const BOOL bReport = pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved();
+    return Connected(std::move(pConnection), bConnected, bReport);
 }

@@ -25,53 +25,34 @@ public:
         kIdFolder = 1954,
         kFolderPage = 7,
         kImage = 205,
-    };
-
-    // Where the login values come from, by the connection folder's page.
-    enum class Source
-    {
-        Stop,    // another kind's page: no connect
-        Fields,  // the edit controls
-        Profile, // the stored profile chosen on the Ingres page
+        // The values, in the order of the root's stored parameters.
+        kUserValue = 0,
+        kPasswordValue = 1,
+        kConnectStringValue = 2,
     };
 
     explicit AIngresLoginDlg(CWnd* pParent = nullptr);
     ~AIngresLoginDlg() override;
 
-    // The source for a folder page: pages 0 to 2 stop, page 7 takes the stored profile, every
-    // other page (and -1, none) the edit controls.
-    static Source ChooseSource(int nPage);
     // A profile's line: "<connect string> - <user>", trimmed; "(default)" when both are empty.
     static CString BuildProfileText(const CString& target, const CString& user);
     // Whether a stored profile gets a line: only one that has a user and a database entry (an
     // empty entry counts; an absent one does not).
     static bool IsListed(const CString* pUser, const CString* pDatabase) { return pUser && pDatabase; }
 
-    // After OK: what the connect used.
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetConnectString() const { return m_strTarget; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetConnectString() const { return GetValue(kConnectStringValue); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
     // The list shows only the profiles with a user and a database; its lines map to them.
+    void PrepareControls() override;
+    void ProfilesListed() override;
     int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    int ProfileOfLine(int nLine) override;
+    CString GetProfileText(int nLine) override;
+    AConnection* OpenConnection() override;
 
 private:
-    void InitializeListbox();
-
+    static const Layout kLayout;
     std::vector<int> m_lines; // the stored profile of each line
-    CString m_strUser;
-    CString m_strPassword;
-    CString m_strTarget;
-    int m_nConnected = 0;
 };

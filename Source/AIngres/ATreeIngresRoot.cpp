@@ -1,16 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Ingres support: ATreeIngresRoot — login or reconnect on insert, label, disconnect, clone.
+// Ingres support: ATreeIngresRoot — its row of the node kit, schema, label and connect.
 #include "AIngres/ATreeIngresRoot.h"
-#include "core/FileNames.h"
 
 #include "AClassRegistrar.h"
 #include "AIngres/AIngresLoginDlg.h"
-#include "AWorkTree.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AIngresConnection.h"
-#include "Registry/TraceLog.h"
 
 #include <memory>
 
@@ -19,167 +13,47 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresRoot);
 
 namespace
 {
-void Trace(LPCTSTR text)
+// A missing client library was reported when the connection loaded it; the output bar gets
+// nothing while a project loads.
+AConnection* Connect(ATreeElement& root, BOOL bShowError, CString&)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(text);
+    auto pConnection = std::make_unique<AIngresConnection>();
+    CString target = root.StoredValue(2), user = root.StoredValue(0), password = root.StoredValue(1);
+    if (pConnection->connect(&target, &user, &password) == 0)
+        return pConnection.release();
+    if (bShowError && pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved())
+        pConnection->display_error();
+    return nullptr;
 }
+
+// The row: stored parameters 0 user, 1 password, 2 connect string, which are also the connection
+// texts 1 to 3.
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresRoot", .nElementType = 900, .nMultiSelectCommands = 516,
+    .bFolder = TRUE, .nLabel = 1792,
+    .labelParts = {{2, ATreeNodeRow::kFileName | ATreeNodeRow::kUpperCase | ATreeNodeRow::kDefaultChanged, 0, "(default)"},
+                   {0, ATreeNodeRow::kUpperCase}},
+    .nIconId = 5249, .nImage = 183, .nParameters = 3, .nRequiredParameters = 3, .nSecretParameter = 1,
+    .root = {.nUnconnectedIconId = 5334, .nUnconnectedImage = 206, .nReconnectedImage = 205,
+             .anConnectionTexts = {0, 1, 2, ATreeNodeRow::kKeep, ATreeNodeRow::kKeep},
+             .pfnNewLogin = ATreeNodeRow::NewLogin<AIngresLoginDlg>, .pfnConnect = Connect, .bTraced = TRUE}};
+// clang-format on
 } // namespace
 
 ATreeIngresRoot::ATreeIngresRoot(const CString* pUser, const CString* pPassword,
                                  const CString* pConnectString)
 {
-    if (pUser && pPassword && pConnectString)
-        StoreStringParameters({pUser, pPassword, pConnectString}, 1);
-    SetStoredParameterSecret(1);
-    SetClassName("ATreeIngresRoot");
-    ATreeIngresRoot::InitializeClass(nullptr);
-    SetRootElement(TRUE);
-}
-
-ATreeIngresRoot::~ATreeIngresRoot()
-{
-    ReleaseOwnedConnection(m_nOwnsConnection);
-}
-
-ATreeElement* ATreeIngresRoot::MakeRoot(int, const CString* const* ppValues)
-{
-    // The work bar hands connect string, user, password.
-    return new ATreeIngresRoot(ppValues[1], ppValues[2], ppValues[0]);
+    InitializeNode(kRow, {pUser, pPassword, pConnectString});
 }
 
 void ATreeIngresRoot::InitializeClass(CStringArray* pParameters)
 {
     ATreeElement::InitializeClass(pParameters);
-    m_nOwnsConnection = 0;
-    m_bHasStoredParameters = FALSE;
-    CString values[3];
-    const BOOL bComplete = ReadStoredStringParameters(values, 3);
-    SetSchema(values[2]);
-    if (bComplete)
-    {
-        m_bHasStoredParameters = TRUE;
-        m_strConnectString = values[2];
-        m_strUser = values[0];
-        m_strPassword = values[1];
-    }
-    SetElementType(kElementType);
-    SetMultiSelectCommands(kMultiSelectCommands);
+    SetSchema(StoredValue(2));
 }
 
-void ATreeIngresRoot::StoreParameters()
+BOOL ATreeIngresRoot::PrepareRoot(AWorkTree*, ATreeElement*)
 {
-    StoreStringParameters({&m_strUser, &m_strPassword, &m_strConnectString}, 1);
-    SetSchema(m_strConnectString);
-}
-
-BOOL ATreeIngresRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
-{
-    AUtil util;
-    if (!IsClone())
-    {
-        if (!m_bHasStoredParameters)
-        {
-            AIngresLoginDlg dialog(nullptr);
-            const INT_PTR nResult = dialog.DoModal();
-            if (nResult != IDOK || dialog.GetConnection() == nullptr)
-                return FALSE;
-            Trace("ATreeIngresRoot::Create -> Now create root element");
-            util.SetCursor(IDC_WAIT);
-            SetConnection(dialog.TakeConnection());
-            m_strConnectString = dialog.GetConnectString();
-            m_strUser = dialog.GetUser();
-            m_strPassword = dialog.GetPassword();
-            StoreParameters();
-            m_bHasStoredParameters = TRUE;
-            Trace("ATreeIngresRoot::Create -> Parameter saved");
-        }
-        else if (!ConnectWithStoredParameters(pTree, pParent, TRUE))
-            return FALSE;
-    }
-    // From here the node owns the connection, also when the insert fails below (a clone never
-    // releases its).
-    m_nOwnsConnection = 1;
-    CString label;
-    BuildLabel(&label);
-    SetName(label);
-    SetConnection(GetConnection(), &m_strUser, &m_strPassword, &m_strConnectString);
-    if (!Create(pTree, label, kIconId, kImage, pParent))
-    {
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    Trace("ATreeIngresRoot::Create -> Insert Dummy element");
-    InsertDummyElement(nullptr);
-    util.SetCursor(IDC_ARROW);
+    SetSchema(StoredValue(2));
     return TRUE;
-}
-
-void ATreeIngresRoot::BuildLabel(CString* pLabel)
-{
-    if (pLabel == nullptr)
-        return;
-    CString user = m_strUser;
-    user.MakeUpper();
-    CString database = m_strConnectString.IsEmpty() ? CString("(default)") : m_strConnectString;
-    database = AfxFileNameOf(database);
-    database.MakeUpper();
-    CString format, text;
-    format.LoadString(kLabelFormat);
-    text.Format(format, database.GetString(), user.GetString());
-    *pLabel = NumberedRootLabel(text);
-}
-
-BOOL ATreeIngresRoot::ConnectWithStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bCreateNode)
-{
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-    auto pConnection = std::make_unique<AIngresConnection>();
-    CString target = m_strConnectString, user = m_strUser, password = m_strPassword;
-    if (pConnection->connect(&target, &user, &password) == 0)
-    {
-        ReleaseOwnedConnection(m_nOwnsConnection);
-        SetConnection(pConnection.release());
-        util.SetCursor(IDC_ARROW);
-        return TRUE;
-    }
-    util.SetCursor(IDC_ARROW);
-    AWorkBarDlg* pWorkBar = WorkBar();
-    if (!(pWorkBar && pWorkBar->IsLoadingProject()))
-    {
-        if (pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved())
-            pConnection->display_error();
-    }
-    else if (bCreateNode && pTree)
-    {
-        // The project keeps the node: it stands in the tree without a connection.
-        CString label;
-        BuildLabel(&label);
-        InsertUnconnectedRoot(pTree, label, kUnconnectedIconId, kUnconnectedImage, pParent);
-    }
-    return FALSE;
-}
-
-int ATreeIngresRoot::Connect()
-{
-    return TakeReconnected(ConnectWithStoredParameters(nullptr, nullptr, FALSE), m_nOwnsConnection,
-                           kReconnectedImage);
-}
-
-void ATreeIngresRoot::Disconnect()
-{
-    ReleaseOwnedConnection(m_nOwnsConnection);
-    ATreeElement::Disconnect();
-}
-
-ATreeElement* ATreeIngresRoot::Clone(ATreeElement* pNewParent, AConnection* pConnection)
-{
-    return InsertRootClone(new ATreeIngresRoot(&m_strUser, &m_strPassword, &m_strConnectString), pNewParent,
-                           pConnection);
-}
-
-void ATreeIngresRoot::DeleteElement()
-{
-    delete this;
 }

@@ -3,12 +3,10 @@
 // connect and profile.
 #include "AInterbase/AInterLoginDlg.h"
 
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
-#include "Registry/TraceLog.h"
 
 #include "ui/CButton.h"
 #include "ui/CResourceManager.h"
@@ -30,30 +28,23 @@ CString SingleBackslashes(CString text)
     return text;
 }
 
-bool TraceActive()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp && pApp->IsTraceActive();
-}
-
 } // namespace
 
-AInterLoginDlg::AInterLoginDlg(CWnd* pParent)
-    : ALoginDlg(IDD, kFolderPage, kIdHistory, kIdDelete, kIdFolder, pParent)
-{
-}
+const ALoginDlg::Layout AInterLoginDlg::kLayout = KitLayout<AInterLoginDlg>({
+    .nProfileKind = APreferenceStore::kInterbase,
+    .fields = {{kIdUser, 4}, {kIdPassword, 5}, {0, 3}, {kIdServer, 1}, {kIdRole, 2}, {0, 0}, {kIdDatabase}},
+    // The fields name the profile, as the line shows it; the store takes "(default)" as none.
+    .anDeleteKeys = {kServerValue, kDatabaseTextValue, kUserValue},
+    .bDeleteLineWhenUnmatched = TRUE,
+});
 
-AInterLoginDlg::~AInterLoginDlg() = default;
+AInterLoginDlg::AInterLoginDlg(CWnd* pParent) : ALoginDlg(kLayout, pParent) {}
 
 CString AInterLoginDlg::BuildHistoryEntry(const CString& server, const CString& database, const CString& user)
 {
-    CString host = server;
-    host.Trim();
-    if (host.IsEmpty())
-        host = "(default)";
-    host.MakeLower();
     CString entry;
-    entry.Format("%s - %s - %s", host.GetString(), SingleBackslashes(database).GetString(), user.GetString());
+    entry.Format("%s - %s - %s", ShownName(server, "(default)", TRUE).GetString(),
+                 SingleBackslashes(database).GetString(), user.GetString());
     return entry;
 }
 
@@ -69,21 +60,14 @@ CString AInterLoginDlg::GetDefaultAdminPassword()
 
 void AInterLoginDlg::DoDataExchange(CDataExchange* pDX)
 {
-    ALoginDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kIdProtocol, m_protocol);
-    DDX_Text(pDX, kIdUser, m_strUser);
-    DDX_Text(pDX, kIdPassword, m_strPassword);
-    DDX_Text(pDX, kIdServer, m_strServer);
-    DDX_Text(pDX, kIdRole, m_strRole);
-    DDX_Text(pDX, kIdDatabase, m_strDatabaseText);
+    ALoginDlg::DoDataExchange(pDX);
     DDX_Check(pDX, kIdDefaultAdmin, m_bDefaultAdmin);
 }
 
-BOOL AInterLoginDlg::OnInitDialog()
+void AInterLoginDlg::PrepareControls()
 {
-    if (TraceActive())
-        TraceLog("AInterLoginDlg::OnInitDialog -> Starting initialization");
-    ALoginDlg::OnInitDialog();
+    TraceText("AInterLoginDlg::OnInitDialog -> Starting initialization");
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(kIdBrowse)))
         pButton->SetIcon(AfxLoadIcon(kBrowseIcon));
     SetWindowText(Text(8690));
@@ -95,8 +79,6 @@ BOOL AInterLoginDlg::OnInitDialog()
     m_protocol.ResetContent();
     m_protocol.AddString(Text(8694));
     m_protocol.AddString(Text(8695));
-    FillProfiles();
-    return FALSE;
 }
 
 BOOL AInterLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -116,56 +98,30 @@ BOOL AInterLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return ALoginDlg::OnCommand(wParam, lParam);
 }
 
-int AInterLoginDlg::GetProfileCount()
+CString AInterLoginDlg::GetProfileText(int nLine)
 {
-    APreferenceStore* pStore = Store();
-    return pStore ? pStore->GetInterbaseLastIndex() + 1 : 0;
+    return BuildHistoryEntry(StoredField(nLine, 1), StoredField(nLine, 3), StoredField(nLine, 4));
 }
 
-CString AInterLoginDlg::GetProfileText(int nIndex)
+void AInterLoginDlg::ApplyProfile(int nLine)
 {
-    APreferenceStore& store = *Store();
-    return BuildHistoryEntry(Field(store.GetInterbaseServername(nIndex)),
-                             Field(store.GetInterbaseDatabase(nIndex)),
-                             Field(store.GetInterbaseUser(nIndex)));
-}
-
-void AInterLoginDlg::ApplyProfile(int nIndex)
-{
-    APreferenceStore* pStore = Store();
-    if (nIndex < 0 || pStore == nullptr)
+    if (nLine < 0 || Store() == nullptr)
     {
         ClearFields({kIdServer, kIdRole, kIdUser, kIdPassword, kIdDatabase}, kIdUser);
         return;
     }
     // The fields as the line shows them, taken from the stored profile itself; a profile without
     // server (shown as "(default)") is a local database. The password is never filled in.
-    CString server = Field(pStore->GetInterbaseServername(nIndex));
+    CString server = StoredField(nLine, 1);
     server.Trim();
     server.MakeLower();
-    const CString user = Field(pStore->GetInterbaseUser(nIndex));
+    const CString user = StoredField(nLine, 4);
     SetDlgItemText(kIdServer, server);
-    SetDlgItemText(kIdDatabase, SingleBackslashes(Field(pStore->GetInterbaseDatabase(nIndex))));
+    SetDlgItemText(kIdDatabase, SingleBackslashes(StoredField(nLine, 3)));
     SetDlgItemText(kIdUser, user);
     m_protocol.SetCurSel(server.IsEmpty() ? 0 : 1);
     OnSelchangeProtocol();
     GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? kIdUser : kIdPassword));
-}
-
-void AInterLoginDlg::DeleteProfile(int nIndex)
-{
-    // The fields name the profile, as the line shows it; the store takes "(default)" as none.
-    CString server, database, user;
-    GetDlgItemText(kIdServer, server);
-    GetDlgItemText(kIdDatabase, database);
-    GetDlgItemText(kIdUser, user);
-    if (APreferenceStore* pStore = Store())
-    {
-        const int nBefore = pStore->GetInterbaseLastIndex();
-        pStore->RemoveInterbaseConnection(server, database, user);
-        if (pStore->GetInterbaseLastIndex() == nBefore)
-            pStore->RemoveInterbaseConnectionAt(nIndex); // edited fields: the line's own profile
-    }
 }
 
 void AInterLoginDlg::OnSelchangeProtocol()
@@ -180,99 +136,70 @@ void AInterLoginDlg::OnBrowseDatabase()
     CFileDialog dialog(TRUE, "*.gdb", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Text(523), this);
     if (dialog.DoModal() != IDOK)
         return;
-    m_strDatabaseText = dialog.GetPathName();
+    Value(kDatabaseTextValue) = dialog.GetPathName();
     UpdateData(FALSE);
 }
 
-BOOL AInterLoginDlg::ConnectToDatabase()
+void AInterLoginDlg::TakeProfile(int nProfile)
+{
+    ALoginDlg::TakeProfile(nProfile);
+    CString& protocol = Value(kProtocolValue);
+    Value(kServerValue).Trim();
+    if (protocol != "TCP" && protocol != "LOCAL")
+        protocol = GetServer().IsEmpty() ? "LOCAL" : "TCP";
+}
+
+BOOL AInterLoginDlg::TakeFields()
 {
     AUtil util;
-    const int nChoice = BeginConnect(util);
-    if (nChoice == -2)
+    const int nProtocol = m_protocol.GetCurSel();
+    UINT nMissing = 0, nFocus = 0;
+    Value(kServerValue).Trim();
+    if (nProtocol < 0)
+        nMissing = 8699, nFocus = kIdProtocol;
+    else if (GetValue(kDatabaseTextValue).IsEmpty())
+        nMissing = 8701, nFocus = kIdDatabase;
+    else if (nProtocol == 1 && GetServer().IsEmpty())
+        nMissing = 8703, nFocus = kIdServer;
+    if (nMissing != 0)
     {
-        // A profile of another kind was chosen in the connection folder.
-        m_nConnected = 0;
+        util.ShowInformationById(nMissing);
+        GotoDlgCtrl(GetDlgItem(nFocus));
         return FALSE;
     }
-    APreferenceStore* pStore = Store();
-    if (nChoice >= 0 && pStore && nChoice <= pStore->GetInterbaseLastIndex())
+    Value(kProtocolValue) = nProtocol == 0 ? "LOCAL" : "TCP";
+    Value(kDatabaseValue) = GetValue(kDatabaseTextValue);
+    if (m_bDefaultAdmin)
     {
-        m_strProtocol = Field(pStore->GetInterbaseProtocol(nChoice));
-        m_strServer = Field(pStore->GetInterbaseServername(nChoice));
-        m_strRole = Field(pStore->GetInterbaseRole(nChoice));
-        m_strDatabase = Field(pStore->GetInterbaseDatabase(nChoice));
-        m_strUser = Field(pStore->GetInterbaseUser(nChoice));
-        m_strPassword = Field(pStore->GetInterbasePassword(nChoice));
-        m_strServer.Trim();
-        if (m_strProtocol != "TCP" && m_strProtocol != "LOCAL")
-            m_strProtocol = m_strServer.IsEmpty() ? "LOCAL" : "TCP";
+        Value(kUserValue) = kDefaultAdminUser;
+        Value(kPasswordValue) = GetDefaultAdminPassword();
     }
-    else
-    {
-        const int nProtocol = m_protocol.GetCurSel();
-        if (nProtocol < 0)
-        {
-            util.ShowInformationById(8699);
-            GotoDlgCtrl(&m_protocol);
-            util.SetCursor(IDC_ARROW);
-            return FALSE;
-        }
-        if (m_strDatabaseText.IsEmpty())
-        {
-            util.ShowInformationById(8701);
-            GotoDlgCtrl(GetDlgItem(kIdDatabase));
-            util.SetCursor(IDC_ARROW);
-            return FALSE;
-        }
-        m_strProtocol = nProtocol == 0 ? "LOCAL" : "TCP";
-        m_strServer.Trim();
-        if (m_strProtocol == "TCP" && m_strServer.IsEmpty())
-        {
-            util.ShowInformationById(8703);
-            GotoDlgCtrl(GetDlgItem(kIdServer));
-            util.SetCursor(IDC_ARROW);
-            return FALSE;
-        }
-        m_strDatabase = m_strDatabaseText;
-        if (m_bDefaultAdmin)
-        {
-            m_strUser = kDefaultAdminUser;
-            m_strPassword = GetDefaultAdminPassword();
-        }
-    }
+    return TRUE;
+}
 
+AConnection* AInterLoginDlg::OpenConnection()
+{
     auto pConnection = std::make_unique<AInterbaseConnection>();
     CString databaseString;
-    if (m_strProtocol == "TCP")
+    if (GetProtocol() == "TCP")
     {
-        databaseString = m_strServer + ":" + m_strDatabase;
+        databaseString = GetServer() + ":" + GetDatabase();
         pConnection->SetLocal(0);
-        pConnection->SetServerName(m_strServer);
+        pConnection->SetServerName(GetServer());
     }
     else
     {
-        m_strDatabase = SingleBackslashes(m_strDatabase);
-        m_strServer.Empty();
+        Value(kDatabaseValue) = SingleBackslashes(GetDatabase());
+        Value(kServerValue).Empty();
         pConnection->SetLocal(1);
-        databaseString = m_strDatabase;
+        databaseString = GetDatabase();
     }
-    CString user = m_strUser, password = m_strPassword, role = m_strRole;
+    CString user = GetUser(), password = GetPassword(), role = GetRole();
     const int nResult = role.IsEmpty() ? pConnection->connect(&user, &password, &databaseString, 1)
                                        : pConnection->connect(&user, &password, &databaseString, &role, 1);
+    // The connection showed the server's message.
     if (nResult != 1)
-    {
-        // The connection showed the server's message.
-        util.SetCursor(IDC_ARROW);
-        m_nConnected = 0;
-        SetConnection(nullptr);
-        return FALSE;
-    }
-    m_nConnected = 1;
-    m_strDatabase = SingleBackslashes(m_strDatabase);
-    if (pStore)
-        pStore->AddInterbaseConnection(m_strProtocol, m_strServer, m_strRole, m_strDatabase, m_strUser,
-                                       m_strPassword);
-    SetConnection(pConnection.release());
-    util.SetCursor(IDC_ARROW);
-    return TRUE;
+        return nullptr;
+    Value(kDatabaseValue) = SingleBackslashes(GetDatabase());
+    return pConnection.release();
 }

@@ -17,7 +17,7 @@ public:
     enum : UINT
     {
         IDD = 364,
-        kIdHistory = 1269,
+        kIdProfiles = 1269,
         kIdUser = 8673,
         kIdPassword = 8674,
         kIdDefaultAdmin = 8680,
@@ -30,10 +30,19 @@ public:
         kIdFolder = 1268,
         kFolderPage = 2,
         kImage = 91,
+        // The values: the root's stored parameters first (the database as the connect used it), then
+        // the login's own (the protocol, "LOCAL" or "TCP" after a connect attempt, and the database
+        // field as typed or browsed).
+        kUserValue = 0,
+        kPasswordValue = 1,
+        kDatabaseValue = 2,
+        kServerValue = 3,
+        kRoleValue = 4,
+        kProtocolValue = 5,
+        kDatabaseTextValue = 6,
     };
 
     explicit AInterLoginDlg(CWnd* pParent = nullptr);
-    ~AInterLoginDlg() override;
 
     // The history line of a profile: "%s - %s - %s" with the server (trimmed, "(default)" when
     // empty, lower case), the database path with doubled backslashes made single, and the user.
@@ -42,40 +51,28 @@ public:
     // InterbaseAdminPassword (HKEY_LOCAL_MACHINE\Software\Tarvik), else "quillbark".
     static CString GetDefaultAdminPassword();
 
-    // After OK: what the connect used.
-    const CString& GetServer() const { return m_strServer; }
-    const CString& GetDatabase() const { return m_strDatabase; }
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetRole() const { return m_strRole; }
-    const CString& GetProtocol() const { return m_strProtocol; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetServer() const { return GetValue(kServerValue); }
+    const CString& GetDatabase() const { return GetValue(kDatabaseValue); }
+    const CString& GetRole() const { return GetValue(kRoleValue); }
+    const CString& GetProtocol() const { return GetValue(kProtocolValue); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    void PrepareControls() override;
+    CString GetProfileText(int nLine) override;
+    void ApplyProfile(int nLine) override;
+    void TakeProfile(int nProfile) override;
+    BOOL TakeFields() override;
+    AConnection* OpenConnection() override;
 
     void OnSelchangeProtocol();
     void OnBrowseDatabase();
 
 private:
+    static const Layout kLayout;
     CComboBox m_protocol;
     BOOL m_bDefaultAdmin = FALSE;
-    CString m_strDatabaseText; // the database field as typed or browsed
-    CString m_strProtocol;     // "LOCAL" or "TCP" after a connect attempt
-    CString m_strServer;
-    CString m_strRole;
-    CString m_strDatabase;
-    CString m_strUser;
-    CString m_strPassword;
-    int m_nConnected = 0;
 };

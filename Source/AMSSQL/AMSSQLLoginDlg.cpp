@@ -3,12 +3,8 @@
 // OK rules, the folder's page rules, connect and profile.
 #include "AMSSQL/AMSSQLLoginDlg.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Registry/APreferenceStore.h"
-
-#include "ui/CDataExchange.h"
-#include "ui/DialogDataExchange.h"
 
 #include <memory>
 
@@ -19,35 +15,28 @@ const char kSqlServer[] = "SQL Server";
 const char kWindows[] = "Windows NT";
 } // namespace
 
-AMSSQLLoginDlg::AMSSQLLoginDlg(CWnd* pParent)
-    : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent)
+const ALoginDlg::Layout AMSSQLLoginDlg::kLayout = KitLayout<AMSSQLLoginDlg>({
+    .nProfileKind = APreferenceStore::kMSSQL,
+    // The server as the list shows it: trimmed and in lower case ("(default)" shows an empty one).
+    .fields = {{kIdUser, 0}, {kIdPassword, 1}, {kIdServer, 2, kShowTrimmed | kShowLowerCase}, {0, 3}},
+    .nFirstFocus = kIdServer,
+    .anDeleteKeys = {kUserValue, kServerValue},
+    .nStopPages = 0b10111,
+    .pszTraceName = "AMSSQLLoginDlg",
+});
+
+AMSSQLLoginDlg::AMSSQLLoginDlg(CWnd* pParent) : ALoginDlg(kLayout, pParent)
 {
     m_strLibrary = ReadLibraryPath("MSSQLLibraryPath", kDefaultLibrary);
-    m_strAuthentication = kSqlServer;
-}
-
-AMSSQLLoginDlg::~AMSSQLLoginDlg() = default;
-
-AMSSQLLoginDlg::Source AMSSQLLoginDlg::ChooseSource(int nPage)
-{
-    if (nPage == 0 || nPage == 1 || nPage == 2 || nPage == 4)
-        return Source::Stop;
-    if (nPage == kFolderPage)
-        return Source::Profile;
-    return Source::Fields;
+    Value(kAuthenticationValue) = kSqlServer;
 }
 
 CString AMSSQLLoginDlg::BuildProfileText(const CString& server, const CString& user,
                                          const CString& authentication)
 {
-    CString name = server;
-    name.Trim();
-    name.MakeLower();
-    if (name.IsEmpty())
-        name = Text(463);
-    CString login = user.IsEmpty() ? Text(463) : user;
     CString text;
-    text.Format("%s:%s - %s", name.GetString(), login.GetString(), authentication.GetString());
+    text.Format("%s:%s - %s", ShownName(server, Text(463), TRUE).GetString(),
+                user.IsEmpty() ? Text(463).GetString() : user.GetString(), authentication.GetString());
     return text;
 }
 
@@ -61,26 +50,12 @@ CString AMSSQLLoginDlg::AuthenticationText(bool bSqlServerMode)
     return bSqlServerMode ? kSqlServer : kWindows;
 }
 
-void AMSSQLLoginDlg::DoDataExchange(CDataExchange* pDX)
+void AMSSQLLoginDlg::PrepareControls()
 {
-    ALoginDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, kIdUser, m_strUser);
-    DDX_Text(pDX, kIdPassword, m_strPassword);
-    DDX_Text(pDX, kIdServer, m_strServer);
-}
-
-BOOL AMSSQLLoginDlg::OnInitDialog()
-{
-    TraceText("AMSSQLLoginDlg::OnInitDialog -> Start OnInitDialog");
-    ALoginDlg::OnInitDialog();
     SetMode(true);
     if (CWnd* pOk = GetDlgItem(IDOK))
         pOk->EnableWindow(FALSE);
     SetDlgItemText(kIdLibrary, m_strLibrary);
-    FillProfiles();
-    UpdateOk();
-    TraceText("AMSSQLLoginDlg::OnInitDialog -> End OnInitDialog");
-    return FALSE;
 }
 
 BOOL AMSSQLLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -103,7 +78,7 @@ BOOL AMSSQLLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 void AMSSQLLoginDlg::SetMode(bool bSqlServerMode)
 {
     m_bSqlServerMode = bSqlServerMode;
-    m_strAuthentication = AuthenticationText(bSqlServerMode);
+    Value(kAuthenticationValue) = AuthenticationText(bSqlServerMode);
     CheckDlgButton(kIdSqlServerMode, bSqlServerMode ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kIdWindowsMode, bSqlServerMode ? BST_UNCHECKED : BST_CHECKED);
     if (!bSqlServerMode)
@@ -126,98 +101,47 @@ void AMSSQLLoginDlg::UpdateOk()
         pOk->EnableWindow(CanConnect(m_bSqlServerMode, server, user));
 }
 
-int AMSSQLLoginDlg::GetProfileCount()
+CString AMSSQLLoginDlg::GetProfileText(int nLine)
 {
-    APreferenceStore* pStore = Store();
-    return pStore ? pStore->GetMSSQLLastIndex() + 1 : 0;
+    return BuildProfileText(StoredField(nLine, 2), StoredField(nLine, 0), StoredField(nLine, 3));
 }
 
-CString AMSSQLLoginDlg::GetProfileText(int nIndex)
+void AMSSQLLoginDlg::ApplyProfile(int nLine)
 {
-    APreferenceStore& store = *Store();
-    return BuildProfileText(Field(store.GetMSSQLServer(nIndex)), Field(store.GetMSSQLUser(nIndex)),
-                            Field(store.GetMSSQLAuthentification(nIndex)));
-}
-
-void AMSSQLLoginDlg::ApplyProfile(int nIndex)
-{
-    APreferenceStore* pStore = Store();
-    if (nIndex < 0 || pStore == nullptr)
-    {
-        ClearFields({kIdUser, kIdPassword, kIdServer}, kIdServer);
-        return;
-    }
-    // The fields come from the stored profile (never its password).
-    const CString user = Field(pStore->GetMSSQLUser(nIndex));
-    SetMode(Field(pStore->GetMSSQLAuthentification(nIndex)) == kSqlServer);
-    SetDlgItemText(kIdUser, user);
-    // The server as the list shows it: trimmed and in lower case ("(default)" shows an empty one).
-    CString server = Field(pStore->GetMSSQLServer(nIndex));
-    server.Trim();
-    server.MakeLower();
-    SetDlgItemText(kIdServer, server);
-    GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? kIdUser : kIdPassword));
+    // The mode first: Windows mode empties user and password.
+    if (nLine >= 0 && Store())
+        SetMode(StoredField(nLine, 3) == kSqlServer);
+    ALoginDlg::ApplyProfile(nLine);
     UpdateOk();
 }
 
-void AMSSQLLoginDlg::DeleteProfile(int)
-{
-    GetDlgItemText(kIdUser, m_strUser);
-    GetDlgItemText(kIdServer, m_strServer);
-    if (APreferenceStore* pStore = Store())
-        pStore->RemoveMSSQLConnection(m_strUser, m_strServer);
-}
-
-BOOL AMSSQLLoginDlg::ConnectToDatabase()
+void AMSSQLLoginDlg::OnOK()
 {
     TraceText("AMSSQLLoginDlg::AMSSQLLoginDlg -> OK Button pressed");
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-    int nPage = -1, nProfile = -1;
-    TakeFolderSelection(nPage, nProfile);
-    const Source source = ChooseSource(nPage);
-    if (source == Source::Stop)
-    {
-        m_nConnected = 0;
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    m_strAuthentication = AuthenticationText(m_bSqlServerMode);
-    APreferenceStore* pStore = Store();
-    if (source == Source::Profile && nProfile >= 0 && pStore && nProfile <= pStore->GetMSSQLLastIndex())
-    {
-        m_strUser = Field(pStore->GetMSSQLUser(nProfile));
-        m_strPassword = Field(pStore->GetMSSQLPassword(nProfile));
-        m_strServer = Field(pStore->GetMSSQLServer(nProfile));
-        m_strAuthentication = Field(pStore->GetMSSQLAuthentification(nProfile));
-    }
-    const int bIntegrated = m_strAuthentication == kSqlServer ? 0 : 1;
+    ALoginDlg::OnOK();
+}
+
+BOOL AMSSQLLoginDlg::TakeFields()
+{
+    Value(kAuthenticationValue) = AuthenticationText(m_bSqlServerMode);
+    return TRUE;
+}
+
+void AMSSQLLoginDlg::OnConnectRefused()
+{
+    Value(kPasswordValue).Empty();
+}
+
+AConnection* AMSSQLLoginDlg::OpenConnection()
+{
+    const int bIntegrated = GetAuthentication() == kSqlServer ? 0 : 1;
     auto pConnection = std::make_unique<AMSSQLConnection>();
     pConnection->SetIntegratedSecurity(bIntegrated);
-    CString server = m_strServer, user = m_strUser, password = m_strPassword;
-    if (pConnection->connect(&server, &user, &password, bIntegrated) != 0)
-    {
-        util.SetCursor(IDC_ARROW);
-        // A missing library was reported when the connection loaded it.
-        if (pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved())
-            pConnection->ShowError("");
-        m_nConnected = 0;
-        m_strPassword.Empty();
-        SetConnection(nullptr);
-        return FALSE;
-    }
-    m_nConnected = 1;
-    if (pStore)
-    {
-        bool bKnown = false;
-        for (int i = 0; i <= pStore->GetMSSQLLastIndex() && !bKnown; ++i)
-            bKnown = Field(pStore->GetMSSQLUser(i)).CompareNoCase(m_strUser) == 0 &&
-                     Field(pStore->GetMSSQLServer(i)).CompareNoCase(m_strServer) == 0 &&
-                     Field(pStore->GetMSSQLAuthentification(i)).CompareNoCase(m_strAuthentication) == 0;
-        if (!bKnown)
-            pStore->AddMSSQLConnection(m_strUser, m_strPassword, m_strServer, m_strAuthentication);
-    }
-    SetConnection(pConnection.release());
-    util.SetCursor(IDC_ARROW);
-    return TRUE;
+    CString server = GetServer(), user = GetUser(), password = GetPassword();
+    if (pConnection->connect(&server, &user, &password, bIntegrated) == 0)
+        return pConnection.release();
+    // A missing library was reported when the connection loaded it.
+    if (pConnection->IsLibraryLoaded() && pConnection->AreEntryPointsResolved())
+        pConnection->ShowError("");
+    return nullptr;
 }

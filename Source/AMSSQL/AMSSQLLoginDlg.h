@@ -27,20 +27,15 @@ public:
         kIdSelectLibrary = 1915,
         kFolderPage = 5,
         kImage = 145,
-    };
-
-    enum class Source
-    {
-        Stop,    // another kind's page, or a choice that names no SQL Server login: no connect
-        Fields,  // the edit controls
-        Profile, // the stored profile chosen on the SQL Server page
+        // The values, in the order of the root's stored parameters.
+        kUserValue = 0,
+        kPasswordValue = 1,
+        kServerValue = 2,
+        kAuthenticationValue = 3,
     };
 
     explicit AMSSQLLoginDlg(CWnd* pParent = nullptr);
-    ~AMSSQLLoginDlg() override;
 
-    // Pages 0, 1, 2 and 4 stop; page 5 takes the stored profile; the others (and -1) the fields.
-    static Source ChooseSource(int nPage);
     // A profile's line: "<server>:<user> - <authentication>", server trimmed and lower-cased,
     // "(default)" for an empty server or user.
     static CString BuildProfileText(const CString& server, const CString& user,
@@ -50,34 +45,26 @@ public:
     // "SQL Server" for SQL Server authentication, "Windows NT" for a trusted login.
     static CString AuthenticationText(bool bSqlServerMode);
 
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetServer() const { return m_strServer; }
-    const CString& GetAuthentication() const { return m_strAuthentication; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetServer() const { return GetValue(kServerValue); }
+    const CString& GetAuthentication() const { return GetValue(kAuthenticationValue); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
 
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    void PrepareControls() override;
+    CString GetProfileText(int nLine) override;
+    void ApplyProfile(int nLine) override;
+    BOOL TakeFields() override;
+    void OnConnectRefused() override;
+    AConnection* OpenConnection() override;
 
 private:
     void SetMode(bool bSqlServerMode);
     void UpdateOk();
 
+    static const Layout kLayout;
     bool m_bSqlServerMode = true;
-    CString m_strUser;
-    CString m_strPassword;
-    CString m_strServer;
-    CString m_strAuthentication;
-    CString m_strLibrary;
-    int m_nConnected = 0;
+    CString m_strLibrary; // the client library shown, from MSSQLLibraryPath
 };

@@ -3,15 +3,11 @@
 // connect, database, profile and library path saved.
 #include "AMySql/AMySqlLoginDlg.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Registry/APreferenceStore.h"
 
 #include "ui/CButton.h"
-#include "ui/CDataExchange.h"
 #include "ui/CResourceManager.h"
-#include "ui/DialogDataExchange.h"
 
 #include <memory>
 
@@ -19,26 +15,33 @@ namespace
 {
 constexpr UINT kSelectLibraryIcon = 5243;
 constexpr LPCTSTR kDefaultLibrary = "libmariadb.so.3";
-constexpr LPCTSTR kLibraryValue = "MySQLLibraryPath";
+constexpr LPCTSTR kLibraryValueName = "MySQLLibraryPath";
 
 } // namespace
 
-AMySqlLoginDlg::AMySqlLoginDlg(CWnd* pParent)
-    : ALoginDlg(IDD, kFolderPage, kIdProfiles, kIdDelete, kIdFolder, pParent),
-      m_strLibraryPath(kDefaultLibrary)
-{
-    m_strLibraryPath = ReadLibraryPath(kLibraryValue, kDefaultLibrary);
-}
+const ALoginDlg::Layout AMySqlLoginDlg::kLayout = KitLayout<AMySqlLoginDlg>({
+    .nProfileKind = APreferenceStore::kMySql,
+    // A profile that names its own client library shows it, so that the connect loads the
+    // library the profile was saved with.
+    .fields = {{kIdHost, 0},
+               {kIdPort, 1},
+               {kIdUser, 2},
+               {kIdPassword, 3},
+               {kIdDatabase, 4},
+               {kIdLibrary, 5, kShowOnlyGiven}},
+    .anDeleteKeys = {kHostValue, kUserValue, kDatabaseValue},
+    .pszLibraryValue = kLibraryValueName,
+    .nLibraryValue = kLibraryValue,
+});
 
-AMySqlLoginDlg::~AMySqlLoginDlg() = default;
+AMySqlLoginDlg::AMySqlLoginDlg(CWnd* pParent) : ALoginDlg(kLayout, pParent)
+{
+    Value(kLibraryValue) = ReadLibraryPath(kLibraryValueName, kDefaultLibrary);
+}
 
 CString AMySqlLoginDlg::BuildProfileText(const CString& host, const CString& port, const CString& user,
                                          const CString& database)
 {
-    CString shownHost = host;
-    shownHost.Trim();
-    if (shownHost.IsEmpty())
-        shownHost = "(localhost)";
     CString shownDatabase;
     if (!database.IsEmpty())
     {
@@ -46,12 +49,9 @@ CString AMySqlLoginDlg::BuildProfileText(const CString& host, const CString& por
         lower.MakeLower();
         shownDatabase.Format("(%s)", lower.GetString());
     }
-    CString shownUser = user;
-    if (shownUser.IsEmpty())
-        shownUser.Format("(%s)", "DefaultUser");
     CString text;
-    text.Format("%s:%s%s - %s", shownHost.GetString(), port.GetString(), shownDatabase.GetString(),
-                shownUser.GetString());
+    text.Format("%s:%s%s - %s", ShownName(host, "(localhost)", FALSE).GetString(), port.GetString(),
+                shownDatabase.GetString(), user.IsEmpty() ? "(DefaultUser)" : user.GetString());
     return text;
 }
 
@@ -65,26 +65,12 @@ CString AMySqlLoginDlg::LibraryPathOfChoice(const CString& chosenPath)
     return ALoginDlg::LibraryPathOfChoice(chosenPath, kDefaultLibrary);
 }
 
-void AMySqlLoginDlg::DoDataExchange(CDataExchange* pDX)
+void AMySqlLoginDlg::PrepareControls()
 {
-    ALoginDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, kIdHost, m_strHost);
-    DDX_Text(pDX, kIdPort, m_strPort);
-    DDX_Text(pDX, kIdUser, m_strUser);
-    DDX_Text(pDX, kIdPassword, m_strPassword);
-    DDX_Text(pDX, kIdDatabase, m_strDatabase);
-    DDX_Text(pDX, kIdLibrary, m_strLibraryPath);
-}
-
-BOOL AMySqlLoginDlg::OnInitDialog()
-{
-    ALoginDlg::OnInitDialog();
     // The library first: a profile that names its own replaces it.
-    SetDlgItemText(kIdLibrary, m_strLibraryPath);
-    FillProfiles();
+    SetDlgItemText(kIdLibrary, GetLibraryPath());
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(kIdSelectLibrary)))
         pButton->SetIcon(AfxLoadIcon(kSelectLibraryIcon));
-    return FALSE; // the focus was placed by applying the first profile
 }
 
 BOOL AMySqlLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -97,49 +83,23 @@ BOOL AMySqlLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return ALoginDlg::OnCommand(wParam, lParam);
 }
 
-int AMySqlLoginDlg::GetProfileCount()
+CString AMySqlLoginDlg::GetProfileText(int nLine)
 {
-    APreferenceStore* pStore = Store();
-    return pStore ? pStore->GetMySqlLastIndex() + 1 : 0;
+    return BuildProfileText(StoredField(nLine, 0), StoredField(nLine, 1), StoredField(nLine, 2),
+                            StoredField(nLine, 4));
 }
 
-CString AMySqlLoginDlg::GetProfileText(int nIndex)
+void AMySqlLoginDlg::TakeProfile(int nProfile)
 {
-    APreferenceStore& store = *Store();
-    return BuildProfileText(Field(store.GetMySqlHost(nIndex)), Field(store.GetMySqlPort(nIndex)),
-                            Field(store.GetMySqlUser(nIndex)), Field(store.GetMySqlConnectString(nIndex)));
+    // The profile's own library; one saved without a path takes the dialog's.
+    ALoginDlg::TakeProfile(nProfile);
+    m_strProfileLibraryPath = StoredField(nProfile, 5);
 }
 
-void AMySqlLoginDlg::ApplyProfile(int nIndex)
+BOOL AMySqlLoginDlg::TakeFields()
 {
-    APreferenceStore* pStore = Store();
-    if (nIndex < 0 || pStore == nullptr)
-    {
-        ClearFields({kIdHost, kIdPort, kIdUser, kIdPassword, kIdDatabase}, kIdUser);
-        return;
-    }
-    // The password is never filled in. A profile that names its own client library shows it, so
-    // that the connect loads the library the profile was saved with.
-    const CString user = Field(pStore->GetMySqlUser(nIndex));
-    SetDlgItemText(kIdUser, user);
-    SetDlgItemText(kIdDatabase, Field(pStore->GetMySqlConnectString(nIndex)));
-    SetDlgItemText(kIdHost, Field(pStore->GetMySqlHost(nIndex)));
-    SetDlgItemText(kIdPort, Field(pStore->GetMySqlPort(nIndex)));
-    const CString library = Field(pStore->GetMySqlDLLPath(nIndex));
-    if (!library.IsEmpty())
-        SetDlgItemText(kIdLibrary, library);
-    GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? kIdUser : kIdPassword));
-}
-
-void AMySqlLoginDlg::DeleteProfile(int)
-{
-    // The entered host, login id and database name the profile, compared without regard to case.
-    CString host, user, database;
-    GetDlgItemText(kIdHost, host);
-    GetDlgItemText(kIdUser, user);
-    GetDlgItemText(kIdDatabase, database);
-    if (APreferenceStore* pStore = Store())
-        pStore->RemoveMySqlConnection(host, user, database);
+    m_strProfileLibraryPath.Empty();
+    return TRUE;
 }
 
 void AMySqlLoginDlg::OnSelectLibrary()
@@ -151,52 +111,13 @@ void AMySqlLoginDlg::OnSelectLibrary()
     BrowseLibrary(kIdLibrary, Text(1945), filter, kDefaultLibrary);
 }
 
-BOOL AMySqlLoginDlg::ConnectToDatabase()
+AConnection* AMySqlLoginDlg::OpenConnection()
 {
-    AUtil util;
-    const int nChoice = BeginConnect(util);
-    if (nChoice == -2)
-    {
-        // A profile of another kind was chosen in the connection folder.
-        m_nConnected = 0;
-        return FALSE;
-    }
-    APreferenceStore* pStore = Store();
-    m_strProfileLibraryPath.Empty();
-    if (nChoice >= 0 && pStore && nChoice <= pStore->GetMySqlLastIndex())
-    {
-        m_strHost = Field(pStore->GetMySqlHost(nChoice));
-        m_strPort = Field(pStore->GetMySqlPort(nChoice));
-        m_strUser = Field(pStore->GetMySqlUser(nChoice));
-        m_strPassword = Field(pStore->GetMySqlPassword(nChoice));
-        m_strDatabase = Field(pStore->GetMySqlConnectString(nChoice));
-        m_strProfileLibraryPath = Field(pStore->GetMySqlDLLPath(nChoice));
-        // The profile's own library; one saved without a path takes the dialog's.
-        if (!m_strProfileLibraryPath.IsEmpty())
-            m_strLibraryPath = m_strProfileLibraryPath;
-    }
-    util.SetCursor(IDC_ARROW);
-
-    CString library = m_strLibraryPath;
+    CString library = GetLibraryPath();
     auto pConnection = std::make_unique<AMySqlConnection>(&library);
-    if (pConnection->connect(&m_strHost, &m_strUser, &m_strPassword, &m_strPort) != 0)
-    {
-        util.SetCursor(IDC_ARROW);
-        pConnection->display_error();
-        m_nConnected = 0;
-        SetConnection(nullptr);
-        return FALSE;
-    }
-    m_nConnected = 1;
-    if (pStore)
-        pStore->AddMySqlConnection(m_strHost, m_strPort, m_strUser, m_strPassword, m_strDatabase,
-                                   m_strLibraryPath);
-    if (!m_strDatabase.IsEmpty())
-        pConnection->UseDatabase(m_strDatabase);
-    SetConnection(pConnection.release());
-    util.SetCursor(IDC_ARROW);
-
-    // Only a library that worked is remembered for the next login.
-    WriteLibraryPath(kLibraryValue, m_strLibraryPath);
-    return TRUE;
+    const BOOL bConnected = pConnection->connect(&Value(kHostValue), &Value(kUserValue),
+                                                 &Value(kPasswordValue), &Value(kPortValue)) == 0;
+    if (bConnected && !GetDatabase().IsEmpty())
+        pConnection->UseDatabase(GetDatabase());
+    return Connected(std::move(pConnection), bConnected);
 }

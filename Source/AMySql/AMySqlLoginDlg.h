@@ -27,11 +27,17 @@ public:
         kIdSelectLibrary = 2042,
         kFolderPage = 1,
         kImage = 47,
+        // The values, in the order of the root's stored parameters.
+        kHostValue = 0,
+        kPortValue = 1,
+        kUserValue = 2,
+        kPasswordValue = 3,
+        kDatabaseValue = 4,
+        kLibraryValue = 5,
     };
 
     // The library path: MySQLLibraryPath when set and not empty, else "libmariadb.so.3".
     explicit AMySqlLoginDlg(CWnd* pParent = nullptr);
-    ~AMySqlLoginDlg() override;
 
     // The profile line: "%s:%s%s - %s" with the host (trimmed, "(localhost)" when empty), the
     // port, "(database)" in lower case (nothing without a database) and the user
@@ -44,39 +50,26 @@ public:
     // confirmed folder (file name "Directory Selection") with the default library's name.
     static CString LibraryPathOfChoice(const CString& chosenPath);
 
-    // After OK: what the connect used.
-    const CString& GetHost() const { return m_strHost; }
-    const CString& GetPort() const { return m_strPort; }
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetDatabase() const { return m_strDatabase; }
-    const CString& GetLibraryPath() const { return m_strLibraryPath; }
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetHost() const { return GetValue(kHostValue); }
+    const CString& GetPort() const { return GetValue(kPortValue); }
+    const CString& GetDatabase() const { return GetValue(kDatabaseValue); }
+    const CString& GetLibraryPath() const { return GetValue(kLibraryValue); }
     // The library path of the stored profile the login came from; empty otherwise.
     const CString& GetProfileLibraryPath() const { return m_strProfileLibraryPath; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    void PrepareControls() override;
+    CString GetProfileText(int nLine) override;
+    void TakeProfile(int nProfile) override;
+    BOOL TakeFields() override;
+    AConnection* OpenConnection() override;
 
     void OnSelectLibrary();
 
 private:
-    CString m_strHost;
-    CString m_strPort;
-    CString m_strUser;
-    CString m_strPassword;
-    CString m_strDatabase;
+    static const Layout kLayout;
     CString m_strProfileLibraryPath; // set only when the login data came from a stored profile
-    CString m_strLibraryPath;        // the client library the connection loads, as typed
-    int m_nConnected = 0;
 };

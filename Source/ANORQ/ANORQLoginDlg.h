@@ -24,6 +24,11 @@ public:
         kIdFolder = 2054,
         kFolderPage = 10,
         kImage = 263,
+        // The values, in the order of the root's stored parameters.
+        kUserValue = 0,
+        kPasswordValue = 1,
+        kServerValue = 2,
+        kPortValue = 3,
     };
 
     explicit ANORQLoginDlg(CWnd* pParent = nullptr);
@@ -31,28 +36,15 @@ public:
     // "%s@%s:%s": user, server and port.
     static CString BuildProfileText(const CString& user, const CString& server, const CString& port);
 
-    // After OK: what the connect used.
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetServer() const { return m_strServer; }
-    const CString& GetPort() const { return m_strPort; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetServer() const { return GetValue(kServerValue); }
+    const CString& GetPort() const { return GetValue(kPortValue); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
-    BOOL ConnectToDatabase() override;
+    CString GetProfileText(int nLine) override;
+    void OnConnectRefused() override;
+    AConnection* OpenConnection() override;
 
 private:
-    CString m_strUser;
-    CString m_strPassword; // never traced or shown
-    CString m_strServer;
-    CString m_strPort;
-    int m_nConnected = 0;
+    static const Layout kLayout;
 };

@@ -3,15 +3,12 @@
 // "Connect as:", the client library chooser, connect, profile and library path saved.
 #include "AOracle/CLoginDlg.h"
 
-#include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
 #include "Registry/APreferenceStore.h"
 
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
-#include "ui/CDataExchange.h"
 #include "ui/CResourceManager.h"
-#include "ui/DialogDataExchange.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -24,16 +21,25 @@ constexpr UINT kSelectLibraryIcon = 5243;
 constexpr UINT IDS_DEFAULT = 463;         // "(default)"
 constexpr UINT IDS_LIBRARY_FILTER = 1522; // "OCI.DLL"
 constexpr UINT IDS_LIBRARY_TITLE = 1523;  // "Select OCI.DLL library path"
-constexpr LPCTSTR kLibraryValue = "OracleLibraryPath";
+constexpr LPCTSTR kLibraryValueName = "OracleLibraryPath";
 constexpr LPCTSTR kLibraryName = "libclntsh.so";
 constexpr LPCTSTR kConnectAs[] = {"Normal", "SYSOPER", "SYSDBA"};
 
 } // namespace
 
-CLoginDlg::CLoginDlg(CWnd* pParent)
-    : ALoginDlg(IDD, kFolderPage, kIdHistory, kIdDelete, kIdFolder, pParent),
-      m_strLibraryPath(DefaultLibraryPath())
+const ALoginDlg::Layout CLoginDlg::kLayout = KitLayout<CLoginDlg>({
+    .nProfileKind = APreferenceStore::kOracle,
+    // The connect-as choice is the combo box's; the library is the dialog's, never one stored
+    // with the profile.
+    .fields =
+        {{kIdConnectString, 2}, {kIdUser, 0}, {kIdPassword, 1}, {0, 3}, {kIdLibrary, 4, kNotFromProfile}},
+    .pszLibraryValue = kLibraryValueName,
+    .nLibraryValue = kLibraryValue,
+});
+
+CLoginDlg::CLoginDlg(CWnd* pParent) : ALoginDlg(kLayout, pParent)
 {
+    Value(kLibraryValue) = DefaultLibraryPath();
     TraceText("CLoginDlg::CLoginDlg -> Constructor has been called");
 }
 
@@ -44,19 +50,15 @@ CLoginDlg::~CLoginDlg()
 
 CString CLoginDlg::DefaultLibraryPath()
 {
-    return ReadLibraryPath(kLibraryValue, AOracleConnection::DefaultLibraryPath());
+    return ReadLibraryPath(kLibraryValueName, AOracleConnection::DefaultLibraryPath());
 }
 
 CString CLoginDlg::BuildProfileText(const CString& connectString, const CString& user,
                                     const CString& connectAs)
 {
-    CString shown = connectString;
-    shown.Trim();
-    if (shown.IsEmpty())
-        shown = Text(IDS_DEFAULT);
-    shown.MakeLower();
     CString text;
-    text.Format("%s - %s/%s", shown.GetString(), user.GetString(), connectAs.GetString());
+    text.Format("%s - %s/%s", ShownName(connectString, Text(IDS_DEFAULT), TRUE).GetString(), user.GetString(),
+                connectAs.GetString());
     return text;
 }
 
@@ -115,22 +117,15 @@ CString CLoginDlg::LibraryPathOfChoice(const CString& chosenPath)
     return ALoginDlg::LibraryPathOfChoice(chosenPath, kLibraryName);
 }
 
-void CLoginDlg::DoDataExchange(CDataExchange* pDX)
+void CLoginDlg::PrepareControls()
 {
-    ALoginDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, kIdUser, m_strUser);
-    DDX_Text(pDX, kIdPassword, m_strPassword);
-    DDX_Text(pDX, kIdConnectString, m_strConnectString);
-    DDX_Text(pDX, kIdLibrary, m_strLibraryPath);
-}
-
-BOOL CLoginDlg::OnInitDialog()
-{
-    ALoginDlg::OnInitDialog();
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(kIdSelectLibrary)))
         pButton->SetIcon(AfxLoadIcon(kSelectLibraryIcon));
     m_aliases = ReadAliases(GetTnsNamesPath());
-    FillProfiles();
+}
+
+void CLoginDlg::ProfilesListed()
+{
     // The dialog always opens with "Normal", whatever the first entry said.
     if (auto* pConnectAs = static_cast<CComboBox*>(GetDlgItem(kIdConnectAs)))
     {
@@ -139,8 +134,7 @@ BOOL CLoginDlg::OnInitDialog()
             pConnectAs->AddString(text);
         pConnectAs->SetCurSel(0);
     }
-    SetDlgItemText(kIdLibrary, m_strLibraryPath);
-    return FALSE; // the focus was placed by applying the first entry
+    SetDlgItemText(kIdLibrary, GetLibraryPath());
 }
 
 BOOL CLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -164,25 +158,23 @@ int CLoginDlg::GetProfileCount()
     return GetSavedCount() + static_cast<int>(m_aliases.size());
 }
 
-CString CLoginDlg::GetProfileText(int nIndex)
+CString CLoginDlg::GetProfileText(int nLine)
 {
     const int nSaved = GetSavedCount();
-    if (nIndex >= nSaved)
-        return BuildAliasText(m_aliases[size_t(nIndex - nSaved)]);
-    APreferenceStore& store = *Store();
-    return BuildProfileText(Field(store.GetOracleConnectString(nIndex)), Field(store.GetOracleUser(nIndex)),
-                            Field(store.GetOracleConnectAs(nIndex)));
+    if (nLine >= nSaved)
+        return BuildAliasText(m_aliases[size_t(nLine - nSaved)]);
+    return BuildProfileText(StoredField(nLine, 2), StoredField(nLine, 0), StoredField(nLine, 3));
 }
 
-int CLoginDlg::GetProfileImageAt(int nIndex)
+int CLoginDlg::GetProfileImageAt(int nLine)
 {
-    return nIndex >= GetSavedCount() ? int(kAliasImage) : int(kProfileImage);
+    return nLine >= GetSavedCount() ? int(kAliasImage) : int(kImage);
 }
 
-void CLoginDlg::ApplyProfile(int nIndex)
+void CLoginDlg::ApplyProfile(int nLine)
 {
     auto* pConnectAs = static_cast<CComboBox*>(GetDlgItem(kIdConnectAs));
-    if (nIndex < 0)
+    if (nLine < 0)
     {
         if (pConnectAs)
             pConnectAs->SetCurSel(-1);
@@ -192,16 +184,15 @@ void CLoginDlg::ApplyProfile(int nIndex)
     // The password field keeps what was typed.
     CString user, connectString, connectAs;
     const int nSaved = GetSavedCount();
-    if (nIndex >= nSaved)
+    if (nLine >= nSaved)
     {
-        connectString = m_aliases[size_t(nIndex - nSaved)];
+        connectString = m_aliases[size_t(nLine - nSaved)];
     }
     else
     {
-        APreferenceStore& store = *Store();
-        user = Field(store.GetOracleUser(nIndex));
-        connectString = Field(store.GetOracleConnectString(nIndex));
-        connectAs = Field(store.GetOracleConnectAs(nIndex));
+        user = StoredField(nLine, 0);
+        connectString = StoredField(nLine, 2);
+        connectAs = StoredField(nLine, 3);
     }
     SetDlgItemText(kIdUser, user);
     SetDlgItemText(kIdConnectString, connectString);
@@ -214,10 +205,10 @@ void CLoginDlg::ApplyProfile(int nIndex)
     GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? kIdUser : kIdPassword));
 }
 
-void CLoginDlg::DeleteProfile(int nIndex)
+void CLoginDlg::DeleteProfile(int nLine)
 {
     // An alias is no saved profile: only the list is read again.
-    if (nIndex < GetSavedCount())
+    if (nLine < GetSavedCount())
     {
         CString user, connectString;
         GetDlgItemText(kIdUser, user);
@@ -248,51 +239,39 @@ BOOL CLoginDlg::ConnectToDatabase()
 {
     TraceText("CLoginDlg::CLoginDlg -> OK Button pressed");
     TraceText("CLoginDlg::SetConnection -> Try to set the connection into internal structures");
-    AUtil util;
-    const int nChoice = BeginConnect(util);
-    if (nChoice == -2)
-    {
-        // A profile of another kind was chosen in the connection folder.
-        m_nConnected = 0;
-        return FALSE;
-    }
-    m_strConnectAs = GetChosenConnectAs();
-    APreferenceStore* pStore = Store();
-    if (nChoice >= 0 && pStore && nChoice <= pStore->GetOracleLastIndex())
-    {
-        // The profile's login; the library is the dialog's, never one stored with the profile.
-        m_strUser = Field(pStore->GetOracleUser(nChoice));
-        m_strPassword = Field(pStore->GetOraclePassword(nChoice));
-        m_strConnectString = Field(pStore->GetOracleConnectString(nChoice));
-        m_strConnectAs = Field(pStore->GetOracleConnectAs(nChoice));
-        TraceText("CLoginDlg::SetConnection -> Oracleconnection detected");
-        CString line;
-        line.Format("%s %s %s %s", m_strUser.GetString(), m_strConnectString.GetString(),
-                    m_strConnectAs.GetString(), m_strLibraryPath.GetString());
-        TraceText(line);
-    }
-    TraceText("CLoginDlg::SetConnection -> Allocate space for connection");
+    return ALoginDlg::ConnectToDatabase();
+}
 
-    CString library = m_strLibraryPath;
-    auto pConnection = std::make_unique<AOracleConnection>(AOracleConnection::OciModeSetting(), &library);
-    if (pConnection->connect(&m_strUser, &m_strPassword, &m_strConnectString, &m_strConnectAs) != 0)
-    {
-        TraceText("CLoginDlg::SetConnection -> ERROR while connecting");
-        util.SetCursor(IDC_ARROW);
-        pConnection->display_error();
-        m_nConnected = 0;
-        SetConnection(nullptr);
-        GotoDlgCtrl(GetDlgItem(kIdUser));
-        return FALSE;
-    }
-    TraceText("CLoginDlg::SetConnection -> OK now connected");
-    m_nConnected = 1;
-    if (pStore)
-        pStore->AddOracleConnection(m_strUser, m_strPassword, m_strConnectString, m_strConnectAs,
-                                    m_strLibraryPath);
-    SetConnection(pConnection.release());
-    util.SetCursor(IDC_ARROW);
-    // Only a library that worked is remembered for the next login.
-    WriteLibraryPath(kLibraryValue, m_strLibraryPath);
+BOOL CLoginDlg::TakeFields()
+{
+    Value(kConnectAsValue) = GetChosenConnectAs();
     return TRUE;
+}
+
+void CLoginDlg::TakeProfile(int nProfile)
+{
+    // The profile's login; the library is the dialog's, never one stored with the profile.
+    ALoginDlg::TakeProfile(nProfile);
+    TraceText("CLoginDlg::SetConnection -> Oracleconnection detected");
+    CString line;
+    line.Format("%s %s %s %s", GetUser().GetString(), GetConnectString().GetString(),
+                GetConnectAs().GetString(), GetLibraryPath().GetString());
+    TraceText(line);
+}
+
+void CLoginDlg::OnConnectRefused()
+{
+    GotoDlgCtrl(GetDlgItem(kIdUser));
+}
+
+AConnection* CLoginDlg::OpenConnection()
+{
+    TraceText("CLoginDlg::SetConnection -> Allocate space for connection");
+    CString library = GetLibraryPath();
+    auto pConnection = std::make_unique<AOracleConnection>(AOracleConnection::OciModeSetting(), &library);
+    const BOOL bConnected = pConnection->connect(&Value(kUserValue), &Value(kPasswordValue),
+                                                 &Value(kConnectStringValue), &Value(kConnectAsValue)) == 0;
+    TraceText(bConnected ? "CLoginDlg::SetConnection -> OK now connected"
+                         : "CLoginDlg::SetConnection -> ERROR while connecting");
+    return Connected(std::move(pConnection), bConnected);
 }

@@ -18,7 +18,7 @@ public:
     enum : UINT
     {
         IDD = 147,
-        kIdHistory = 1001,
+        kIdProfiles = 1001,
         kIdDelete = 1000,
         kIdFolder = 1016,
         kIdUser = 1002,
@@ -28,8 +28,14 @@ public:
         kIdLibrary = 1489,
         kIdSelectLibrary = 1631,
         kFolderPage = 0,
-        kProfileImage = 23,
+        kImage = 23,
         kAliasImage = 56,
+        // The values, in the order of the root's stored parameters.
+        kConnectStringValue = 0,
+        kUserValue = 1,
+        kPasswordValue = 2,
+        kConnectAsValue = 3,
+        kLibraryValue = 4,
     };
 
     // The library path: OracleLibraryPath when set and not empty, else
@@ -54,30 +60,29 @@ public:
     // The field's text for a choice in the library chooser.
     static CString LibraryPathOfChoice(const CString& chosenPath);
 
-    // After OK: what the connect used.
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetConnectString() const { return m_strConnectString; }
-    const CString& GetConnectAs() const { return m_strConnectAs; }
-    const CString& GetLibraryPath() const { return m_strLibraryPath; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetConnectString() const { return GetValue(kConnectStringValue); }
+    const CString& GetConnectAs() const { return GetValue(kConnectAsValue); }
+    const CString& GetLibraryPath() const { return GetValue(kLibraryValue); }
     // The aliases listed after the profiles, as last read.
     const std::vector<CString>& GetAliases() const { return m_aliases; }
 
-    BOOL OnInitDialog() override;
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // Entries: the saved profiles, then the aliases (read again each time the list is filled).
+    void PrepareControls() override;
+    void ProfilesListed() override;
     int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kProfileImage; }
-    int GetProfileImageAt(int nIndex) override;
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
+    CString GetProfileText(int nLine) override;
+    int GetProfileImageAt(int nLine) override;
+    void ApplyProfile(int nLine) override;
+    void DeleteProfile(int nLine) override;
+    void TakeProfile(int nProfile) override;
+    BOOL TakeFields() override;
+    void OnConnectRefused() override;
     BOOL ConnectToDatabase() override;
+    AConnection* OpenConnection() override;
 
     void OnSelectLibrary();
 
@@ -85,11 +90,6 @@ private:
     int GetSavedCount();
     CString GetChosenConnectAs();
 
-    CString m_strUser;
-    CString m_strPassword;
-    CString m_strConnectString;
-    CString m_strConnectAs;
-    CString m_strLibraryPath; // the client library the connection loads, as typed
+    static const Layout kLayout;
     std::vector<CString> m_aliases;
-    int m_nConnected = 1;
 };

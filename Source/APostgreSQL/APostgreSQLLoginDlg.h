@@ -25,6 +25,12 @@ public:
         kIdDatabase = 1093,
         kFolderPage = 4,
         kImage = 132,
+        // The values, in the order of the root's stored parameters.
+        kHostValue = 0,
+        kPortValue = 1,
+        kUserValue = 2,
+        kPasswordValue = 3,
+        kDatabaseValue = 4,
     };
 
     explicit APostgreSQLLoginDlg(CWnd* pParent = nullptr);
@@ -35,33 +41,19 @@ public:
     static CString BuildProfileText(const CString& host, const CString& port, const CString& user,
                                     const CString& database);
 
-    // After OK: what the connect used.
-    const CString& GetUser() const { return m_strUser; }
-    const CString& GetPassword() const { return m_strPassword; }
-    const CString& GetHost() const { return m_strHost; }
-    const CString& GetPort() const { return m_strPort; }
-    const CString& GetDatabase() const { return m_strDatabase; }
-    BOOL IsConnected() const { return m_nConnected != 0; }
-
-    BOOL OnInitDialog() override;
+    // After OK: what the connect used (user and password: ALoginDlg).
+    const CString& GetHost() const { return GetValue(kHostValue); }
+    const CString& GetPort() const { return GetValue(kPortValue); }
+    const CString& GetDatabase() const { return GetValue(kDatabaseValue); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnCancel() override;
 
-    int GetProfileCount() override;
-    CString GetProfileText(int nIndex) override;
-    int GetProfileImage() override { return kImage; }
-    void ApplyProfile(int nIndex) override;
-    void DeleteProfile(int nIndex) override;
+    CString GetProfileText(int nLine) override;
+    void TakeProfile(int nProfile) override;
     BOOL ConnectToDatabase() override;
+    AConnection* OpenConnection() override;
 
 private:
-    CString m_strUser;
-    CString m_strPassword; // never traced
-    CString m_strHost;
-    CString m_strPort;
-    CString m_strDatabase;
-    int m_nConnected = 1;
+    static const Layout kLayout;
 };

@@ -146,6 +146,11 @@ ACursor* ADB2Util::NewCursor(AConnection* pConnection, CString* pStatement, int 
     return new ADB2Cursor(pConnection, pStatement, bShowErrors);
 }
 
+ACursor* ADB2Util::NewCursor()
+{
+    return new ADB2Cursor();
+}
+
 int ADB2Util::CountSelectColumns(CView* pResultView, AConnection* pConnection, ACursor* pCursor,
                                  const CString* pText)
 {

@@ -28,6 +28,8 @@ public:
     // A new ADB2Cursor for the statement on the connection, opened with the show-errors flag;
     // the caller owns it and deletes it through ACursor.
     ACursor* NewCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // A new ADB2Cursor bound to no statement yet (Instantiate binds and opens it).
+    ACursor* NewCursor();
     // Breaks off the statement running on a DB2 cursor (the driver's SQLCancel); nothing for any
     // other cursor. Callable from another thread while one waits in the statement.
     void CancelQuery(ACursor* pCursor);

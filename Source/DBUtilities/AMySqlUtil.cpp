@@ -3,7 +3,7 @@
 // Names enter statements through the identifier rules and values as escaped literals.
 #include "DBUtilities/AMySqlUtil.h"
 
-#include "DDLGenerator/AExtractList.h"
+#include "ATreeElement.h"
 #include "DDLGenerator/AMySqlIndexDDL.h"
 #include "DDLGenerator/AMySqlTableDDL.h"
 #include "DDLGenerator/AMySqlUserDDL.h"
@@ -185,7 +185,6 @@ int AMySqlUtil::CountForumPost(AMySqlConnection* pConnection, const CString& dat
 
 int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database)
 {
-    AExtractList& list = AExtractList::Get();
     CString statement;
     statement.Format("SHOW TABLES FROM %s", N(database));
     {
@@ -198,7 +197,7 @@ int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CSt
             return 0;
         }
         while (cursor.fetch() == 0)
-            list.Append(new AMySqlTableDDL(pConnection, database, table));
+            ATreeElement::AddToExtractList(new AMySqlTableDDL(pConnection, database, table));
         cursor.close();
     }
 
@@ -237,7 +236,7 @@ int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CSt
             {
                 CString name;
                 name.Format("%s.%s", columns[0], columns[2]);
-                list.Append(new AMySqlIndexDDL(pConnection, database, name));
+                ATreeElement::AddToExtractList(new AMySqlIndexDDL(pConnection, database, name));
             }
             previousKey = columns[2];
             first = false;
@@ -280,7 +279,7 @@ int AMySqlUtil::ExtractUsers(AMySqlConnection* pConnection)
     CStringArray users;
     GetUsers(pConnection, &users);
     for (int i = 0; i < users.GetSize(); ++i)
-        AExtractList::Get().Append(new AMySqlUserDDL(pConnection, CString(), users[i]));
+        ATreeElement::AddToExtractList(new AMySqlUserDDL(pConnection, CString(), users[i]));
     return 1;
 }
 

@@ -38,6 +38,11 @@ ACursor* ANORQUtil::NewCursor(AConnection* pConnection, CString* pStatement, int
     return new ANORQCursor(pConnection, pStatement, bShowErrors);
 }
 
+ACursor* ANORQUtil::NewCursor()
+{
+    return new ANORQCursor();
+}
+
 void ANORQUtil::CancelQuery(ACursor* pCursor)
 {
     if (auto* pNorq = dynamic_cast<ANORQCursor*>(pCursor))

@@ -21,6 +21,8 @@ public:
     // A new ANORQCursor for the statement on the connection, opened with the show-errors flag;
     // the caller owns it and deletes it through ACursor.
     ACursor* NewCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // A new ANORQCursor bound to no statement yet (Instantiate binds and opens it).
+    ACursor* NewCursor();
     // Cancels the cursor's running statement; null does nothing.
     void CancelQuery(ACursor* pCursor);
     // As ADB2Util::OpenGridCursor; success writes string 1959.

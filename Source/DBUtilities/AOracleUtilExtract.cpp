@@ -3,6 +3,7 @@
 // the extraction of a schema or a whole database into the application's extract list.
 #include "DBUtilities/AOracleUtil.h"
 
+#include "ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
@@ -106,7 +107,7 @@ BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
     return bResult;
 }
 
-CObList* ExtractList()
+AExtractList* ExtractList()
 {
     CTarvikApp* pApp = TarvikGetApp();
     return pApp ? pApp->GetExtractList() : nullptr;
@@ -115,17 +116,13 @@ CObList* ExtractList()
 // Removes and deletes what was appended to the list after it held nCount generators.
 void DropAppended(INT_PTR nCount)
 {
-    CObList* pList = ExtractList();
-    while (pList && pList->GetCount() > nCount)
-        delete pList->RemoveTail();
+    if (AExtractList* pList = ExtractList())
+        pList->TruncateTo(nCount);
 }
 
-void Append(CObject* pGenerator)
+void Append(ADDLGenerator* pGenerator)
 {
-    if (CObList* pList = ExtractList())
-        pList->AddTail(pGenerator);
-    else
-        delete pGenerator;
+    ATreeElement::AddToExtractList(pGenerator);
 }
 
 // The count of a statement with one result column; -1 when it fails.
@@ -151,8 +148,8 @@ int RunCount(AOracleConnection* pConnection, const CString& text)
 
 // The generator for one row of the schema list; null for a kind without one. *pFailed is set
 // when a count statement that decides the kind fails.
-CObject* MakeGenerator(AOracleConnection* pConnection, const CString& owner, const CString& name,
-                       const CString& type, const CString& listOwner, bool* pFailed)
+ADDLGenerator* MakeGenerator(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                             const CString& type, const CString& listOwner, bool* pFailed)
 {
     AConnection* c = pConnection;
     if (type == "CLUSTER")
@@ -197,9 +194,9 @@ CObject* MakeGenerator(AOracleConnection* pConnection, const CString& owner, con
             return nullptr;
         }
         if (bTable)
-            return nCount == 0 ? static_cast<CObject*>(new AOracleTableDDL(c, owner, name))
+            return nCount == 0 ? static_cast<ADDLGenerator*>(new AOracleTableDDL(c, owner, name))
                                : new AOracleObjectTableDDL(c, owner, name);
-        return nCount == 0 ? static_cast<CObject*>(new AOracleTypeDDL(c, owner, name))
+        return nCount == 0 ? static_cast<ADDLGenerator*>(new AOracleTypeDDL(c, owner, name))
                            : new AOracleCollectionTypeDDL(c, owner, name);
     }
     return nullptr;
@@ -306,7 +303,7 @@ BOOL AOracleUtil::CheckMonitorAccess(AOracleConnection* pConnection, CString* pM
 
 BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& owner)
 {
-    CObList* pList = ExtractList();
+    AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
     const CString quoted = Literal(owner);
     const char* q = quoted.GetString();
@@ -344,7 +341,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
         name.Trim();
         type.Trim();
         bool bFailed = false;
-        if (CObject* pGenerator = MakeGenerator(pConnection, rowOwnerText, name, type, owner, &bFailed))
+        if (ADDLGenerator* pGenerator = MakeGenerator(pConnection, rowOwnerText, name, type, owner, &bFailed))
             Append(pGenerator);
         if (bFailed)
         {
@@ -360,7 +357,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
 
 BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
 {
-    CObList* pList = ExtractList();
+    AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
     CString statement = GetUserSelect(TRUE);
     CString user(' ', kBufferSize);

@@ -9,6 +9,8 @@
 #include "core/WinTypes.h"
 #include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
+#include <functional>
+
 class AAllElements;
 class AConnection;
 class ACursor;
@@ -147,6 +149,52 @@ public:
     // the messages that arrive meanwhile; they do not lengthen the wait. TRUE when the event was
     // signalled, FALSE when the time ran out or the wait failed. Any thread with a queue.
     BOOL WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout);
+    // ---- Worker runs (AUtilWorker.cpp) ----
+    // How the work of RunInWorker ended.
+    enum : int
+    {
+        kWorkerDone = 0,      // it returned
+        kWorkerCancelled = 1, // it returned after the stop had been asked
+        kWorkerFailed = 2,    // it threw, or no thread could be made
+    };
+    struct WorkerOptions
+    {
+        // The window whose messages (its children's included) are dispatched while the run waits,
+        // so that its Cancel button works; null for none.
+        CWnd* pInputWindow = nullptr;
+        // Asked on the waiting thread whenever new input has arrived; TRUE asks the work to stop.
+        std::function<BOOL()> fnCancelRequested;
+        // Runs on the waiting thread once the stop is asked (set the work's stop flag, break its
+        // statement off), and again every dwCancelRepeatMs while the work goes on (0: once), as
+        // a cancel that reaches a server before the statement does is lost.
+        std::function<void()> fnCancel;
+        DWORD dwCancelRepeatMs = 0;
+    };
+    // Runs fnWork on a worker thread of its own and returns once it has ended. Meanwhile the
+    // calling thread (the user-interface thread) waits in the platform's message wait: it serves
+    // the calls the worker carries to it (message boxes, window calls), so neither dead-locks,
+    // and paints its windows; keyboard, mouse and posted messages stay in its queue, in order,
+    // for its message loop after the run, except those of options.pInputWindow. No time limit:
+    // the work ends by itself or through fnCancel. kWorkerFailed with the exception's text in
+    // *pError (when given) when fnWork threw; fnWork must not touch windows other than through
+    // carried calls. Not reentrant from fnWork.
+    int RunInWorker(const std::function<void()>& fnWork, const WorkerOptions& options,
+                    CString* pError = nullptr);
+    // The same without an input window and without a way to stop.
+    int RunInWorker(const std::function<void()>& fnWork);
+
+    // ---- Breaking a running statement off (AUtilCancel.cpp) ----
+    // Asks the server to break off the statement that runs on the connection, from any thread
+    // while another waits in it, through the client's own cancel of the connection's kind:
+    // PostgreSQL, MySQL (KILL QUERY on a session of its own), InterBase when its client can,
+    // Oracle (OCIBreak), SQL Server; DB2 and NORQ cancel pCursor, the statement's cursor (nothing
+    // without one). FALSE for the kinds that have no cancel (Velocis, Ingres, SAND) and without a
+    // connection. The result view's Stop and the worker runs (the extract run's Cancel) use it.
+    BOOL CancelRunningStatement(AConnection* pConnection, ACursor* pCursor = nullptr);
+    // After the broken-off statement has returned: an Oracle session is reset (OCIReset) and a
+    // SQL Server cancel request taken back, so that the next statement runs.
+    void ResetAfterCancel(AConnection* pConnection);
+
     // Shows the text in a notice balloon at the lower right corner of the work area for 4
     // seconds: 300 x 100 pixels with bLarge, else 150 x 50.
     void ShowNotice(LPCTSTR lpszText, BOOL bLarge = FALSE);
@@ -212,6 +260,12 @@ public:
     // driver libraries, SQL Server's without its single-row switch. Any other kind, and a null
     // connection, shows string 1606 "Invalid DB type." as an error box and gives null.
     ACursor* CreateCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // A new cursor of the connection's kind bound to no statement yet, for a caller that works on
+    // the statement through the cursor first (the result grid's row identity): Instantiate binds
+    // and opens it. The test factory is not asked. Any other kind, and a null connection, shows
+    // string 1606 as CreateCursor does and gives null. (The three-argument form with a null
+    // statement gives such a cursor too, unless the test factory answers.)
+    ACursor* CreateCursor(AConnection* pConnection);
     // Runs one statement that returns no rows on an Oracle or DB2 connection (no box shown).
     // FALSE when it failed, with the server's text in *pError when pError is given. Any other
     // kind, and a null connection, runs nothing and gives FALSE with an explaining text.

@@ -29,6 +29,52 @@ ACursor* testCursor(AConnection* pConnection, CString* pStatement, int bShowErro
 {
     return g_cursorFactory ? g_cursorFactory(pConnection, pStatement, bShowErrors) : nullptr;
 }
+
+// A cursor of class C: opened on the statement, or bound to none yet without one.
+template <class C> ACursor* NewCursor(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    return pStatement ? new C(pConnection, pStatement, bShowErrors) : new C();
+}
+
+// The driver library's cursor, made through its helper U.
+template <class U> ACursor* NewGateCursor(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    return pStatement ? U().NewCursor(pConnection, pStatement, bShowErrors) : U().NewCursor();
+}
+
+// A cursor of the connection's kind (see AUtil::CreateCursor); string 1606 and null for another
+// kind.
+ACursor* NewCursorOfKind(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    switch (pConnection ? pConnection->GetKind() : DBKIND_NONE)
+    {
+    case DBKIND_ORACLE:
+        return NewCursor<AOracleCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_MYSQL:
+        return NewCursor<AMySqlCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_VELOCIS:
+        return NewCursor<AVelocisCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_INTERBASE:
+        return NewCursor<AInterbaseCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_POSTGRESQL:
+        return NewCursor<APostgreSQLCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_MSSQL:
+        return NewCursor<AMSSQLCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_DB2:
+        return NewGateCursor<ADB2Util>(pConnection, pStatement, bShowErrors);
+    case DBKIND_INGRES:
+        return NewCursor<AIngresCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_ANALYTIC:
+        return NewCursor<AAnalyticCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_ARCHIVER:
+        return NewCursor<AArchiverCursor>(pConnection, pStatement, bShowErrors);
+    case DBKIND_NORQ:
+        return NewGateCursor<ANORQUtil>(pConnection, pStatement, bShowErrors);
+    default:
+        AUtil().ShowErrorById(kInvalidDatabaseType);
+        return nullptr;
+    }
+}
 } // namespace
 
 AUTIL_CURSOR_FACTORY AUtilSetCursorFactoryForTest(AUTIL_CURSOR_FACTORY factory)
@@ -42,34 +88,12 @@ ACursor* AUtil::CreateCursor(AConnection* pConnection, CString* pStatement, int 
 {
     if (ACursor* pTest = testCursor(pConnection, pStatement, bShowErrors))
         return pTest;
-    switch (pConnection ? pConnection->GetKind() : DBKIND_NONE)
-    {
-    case DBKIND_ORACLE:
-        return new AOracleCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_MYSQL:
-        return new AMySqlCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_VELOCIS:
-        return new AVelocisCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_INTERBASE:
-        return new AInterbaseCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_POSTGRESQL:
-        return new APostgreSQLCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_MSSQL:
-        return new AMSSQLCursor(pConnection, pStatement, bShowErrors, 0);
-    case DBKIND_DB2:
-        return ADB2Util().NewCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_INGRES:
-        return new AIngresCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_ANALYTIC:
-        return new AAnalyticCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_ARCHIVER:
-        return new AArchiverCursor(pConnection, pStatement, bShowErrors);
-    case DBKIND_NORQ:
-        return ANORQUtil().NewCursor(pConnection, pStatement, bShowErrors);
-    default:
-        ShowErrorById(kInvalidDatabaseType);
-        return nullptr;
-    }
+    return NewCursorOfKind(pConnection, pStatement, bShowErrors);
+}
+
+ACursor* AUtil::CreateCursor(AConnection* pConnection)
+{
+    return NewCursorOfKind(pConnection, nullptr, 0);
 }
 
 BOOL AUtil::ExecuteSql(AConnection* pConnection, CString* pStatement, CString* pError)

@@ -1,40 +1,105 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: the list of pending generators, which owns them.
+// DDL script generation: the list of pending generators, which owns them (see AExtractList.h).
 #include "DDLGenerator/AExtractList.h"
 
-AExtractList& AExtractList::Get()
-{
-    static AExtractList list;
-    return list;
-}
+#include "DDLGenerator/ADDLGenerator.h"
+
+#include <algorithm>
+#include <cstdio>
 
 AExtractList::~AExtractList()
 {
     RemoveAll();
 }
 
-void AExtractList::Append(CObject* pGenerator)
+void AExtractList::Append(ADDLGenerator* pGenerator)
 {
-    if (pGenerator)
-        m_list.AddTail(pGenerator);
+    if (pGenerator == nullptr)
+        return;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_generators.push_back(pGenerator);
 }
 
-CObject* AExtractList::GetAt(INT_PTR nIndex) const
+INT_PTR AExtractList::GetCount() const
 {
-    POSITION pos = m_list.GetHeadPosition();
-    for (INT_PTR i = 0; pos; ++i)
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<INT_PTR>(m_generators.size());
+}
+
+ADDLGenerator* AExtractList::GetAt(INT_PTR nIndex) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (nIndex < 0 || nIndex >= static_cast<INT_PTR>(m_generators.size()))
+        return nullptr;
+    return m_generators[static_cast<size_t>(nIndex)];
+}
+
+void AExtractList::RemoveAt(INT_PTR nIndex)
+{
+    ADDLGenerator* pGone = nullptr;
     {
-        CObject* pObject = m_list.GetNext(pos);
-        if (i == nIndex)
-            return pObject;
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (nIndex < 0 || nIndex >= static_cast<INT_PTR>(m_generators.size()))
+            return;
+        pGone = m_generators[static_cast<size_t>(nIndex)];
+        m_generators.erase(m_generators.begin() + nIndex);
     }
-    return nullptr;
+    delete pGone;
+}
+
+void AExtractList::TruncateTo(INT_PTR nCount)
+{
+    std::vector<ADDLGenerator*> gone;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const size_t nKeep = static_cast<size_t>(std::max<INT_PTR>(nCount, 0));
+        if (nKeep >= m_generators.size())
+            return;
+        gone.assign(m_generators.begin() + static_cast<std::ptrdiff_t>(nKeep), m_generators.end());
+        m_generators.resize(nKeep);
+    }
+    // Deleted outside the lock: a generator's destructor may not need the list, but must not block it.
+    for (ADDLGenerator* pGenerator : gone)
+        delete pGenerator;
 }
 
 void AExtractList::RemoveAll()
 {
-    POSITION pos = m_list.GetHeadPosition();
-    while (pos)
-        delete m_list.GetNext(pos);
-    m_list.RemoveAll();
+    TruncateTo(0);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_seen.clear();
+}
+
+std::string AExtractList::KeyOf(const ADDLGenerator* pGenerator)
+{
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%p %d", static_cast<const void*>(pGenerator->GetConnection()),
+                  pGenerator->GetObjectKind());
+    std::string key(pGenerator->GetOwnerText().GetString(),
+                    static_cast<size_t>(pGenerator->GetOwnerText().GetLength()));
+    key += '\0';
+    key.append(pGenerator->GetNameText().GetString(),
+               static_cast<size_t>(pGenerator->GetNameText().GetLength()));
+    key += '\0';
+    key += tail;
+    return key;
+}
+
+BOOL AExtractList::MarkSeen(const ADDLGenerator* pGenerator)
+{
+    if (pGenerator == nullptr)
+        return FALSE;
+    const std::string key = KeyOf(pGenerator);
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_seen.insert(key).second ? TRUE : FALSE;
+}
+
+void AExtractList::SortByOrder(INT_PTR nCount)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto end = m_generators.begin() + static_cast<std::ptrdiff_t>(
+                                                std::clamp<INT_PTR>(nCount, 0, INT_PTR(m_generators.size())));
+    std::stable_sort(m_generators.begin(), end,
+                     [](const ADDLGenerator* a, const ADDLGenerator* b)
+                     { return a->GetOrder() > b->GetOrder(); });
 }

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AMySqlIndexDDL keeps what the extract run needs.
+// DDL script generation: AMySqlIndexDDL (see AMySqlIndexDDL.h).
 #include "DDLGenerator/AMySqlIndexDDL.h"
 
-IMPLEMENT_DYNAMIC(AMySqlIndexDDL, CObject)
-
-AMySqlIndexDDL::AMySqlIndexDDL(AConnection* pConnection, const CString& first, const CString& second)
-    : m_pConnection(pConnection), m_strFirst(first), m_strSecond(second)
+AMySqlIndexDDL::AMySqlIndexDDL(AConnection* pConnection, const CString& owner, const CString& name)
+    : AMySqlDDL(pConnection, owner, name)
 {
+    AMySqlIndexDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AMySqlIndexDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

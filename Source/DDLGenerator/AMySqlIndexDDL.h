@@ -1,27 +1,23 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AMySqlIndexDDL, the generator of one index of a MySQL table.
-// Made by AMySqlUtil's extract helpers and owned by the extract list (AExtractList).
+// DDL script generation: AMySqlIndexDDL, the generator of the script of an index of a MySQL table (name
+// "table.index"). Made by AMySqlUtil's extract helpers and owned by the application's extract list.
 #pragma once
 
-#include "core/CObject.h"
-#include "core/CString.h"
+#include "DDLGenerator/AMySqlDDL.h"
 
-class AConnection;
-
-class AMySqlIndexDDL : public CObject
+class AMySqlIndexDDL : public AMySqlDDL
 {
-    DECLARE_DYNAMIC(AMySqlIndexDDL)
-
 public:
-    // Keeps the connection (not owned) and the names (database name, "table.index" text) for the extract run.
-    AMySqlIndexDDL(AConnection* pConnection, const CString& first, const CString& second);
+    static constexpr int kObjectKind = 307;
+    static constexpr int kOrder = 50;
 
-    AConnection* GetConnection() const { return m_pConnection; }
-    const CString& GetFirstName() const { return m_strFirst; }   // database name
-    const CString& GetSecondName() const { return m_strSecond; } // "table.index" text
+    // The connection (not owned), the owner and the name; order 50, object kind 307.
+    AMySqlIndexDDL(AConnection* pConnection, const CString& owner, const CString& name);
+    // Sets the order only (the arguments are not used).
+    void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
+    // The table the index belongs to; empty until the script splits the name.
+    const CString& GetTable() const { return m_strTable; }
 
 private:
-    AConnection* m_pConnection;
-    CString m_strFirst;
-    CString m_strSecond;
+    CString m_strTable;
 };

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AMySqlTableDDL keeps what the extract run needs.
+// DDL script generation: AMySqlTableDDL (see AMySqlTableDDL.h).
 #include "DDLGenerator/AMySqlTableDDL.h"
 
-IMPLEMENT_DYNAMIC(AMySqlTableDDL, CObject)
-
-AMySqlTableDDL::AMySqlTableDDL(AConnection* pConnection, const CString& first, const CString& second)
-    : m_pConnection(pConnection), m_strFirst(first), m_strSecond(second)
+AMySqlTableDDL::AMySqlTableDDL(AConnection* pConnection, const CString& owner, const CString& name)
+    : AMySqlDDL(pConnection, owner, name)
 {
+    AMySqlTableDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AMySqlTableDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

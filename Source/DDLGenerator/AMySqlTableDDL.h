@@ -1,27 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AMySqlTableDDL, the generator of one MySQL table's create script and drop statement.
-// Made by AMySqlUtil's extract helpers and owned by the extract list (AExtractList).
+// DDL script generation: AMySqlTableDDL, the generator of the script of a MySQL table.
+// Made by AMySqlUtil's extract helpers and owned by the application's extract list.
 #pragma once
 
-#include "core/CObject.h"
-#include "core/CString.h"
+#include "DDLGenerator/AMySqlDDL.h"
 
-class AConnection;
-
-class AMySqlTableDDL : public CObject
+class AMySqlTableDDL : public AMySqlDDL
 {
-    DECLARE_DYNAMIC(AMySqlTableDDL)
-
 public:
-    // Keeps the connection (not owned) and the names (database name, table name) for the extract run.
-    AMySqlTableDDL(AConnection* pConnection, const CString& first, const CString& second);
+    static constexpr int kObjectKind = 303;
+    static constexpr int kOrder = 100;
 
-    AConnection* GetConnection() const { return m_pConnection; }
-    const CString& GetFirstName() const { return m_strFirst; }   // database name
-    const CString& GetSecondName() const { return m_strSecond; } // table name
-
-private:
-    AConnection* m_pConnection;
-    CString m_strFirst;
-    CString m_strSecond;
+    // The connection (not owned), the owner and the name; order 100, object kind 303.
+    AMySqlTableDDL(AConnection* pConnection, const CString& owner, const CString& name);
+    // Sets the order only (the arguments are not used).
+    void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
 };

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AMySqlUserDDL keeps what the extract run needs.
+// DDL script generation: AMySqlUserDDL (see AMySqlUserDDL.h).
 #include "DDLGenerator/AMySqlUserDDL.h"
 
-IMPLEMENT_DYNAMIC(AMySqlUserDDL, CObject)
-
-AMySqlUserDDL::AMySqlUserDDL(AConnection* pConnection, const CString& first, const CString& second)
-    : m_pConnection(pConnection), m_strFirst(first), m_strSecond(second)
+AMySqlUserDDL::AMySqlUserDDL(AConnection* pConnection, const CString& owner, const CString& name)
+    : AMySqlDDL(pConnection, owner, name)
 {
+    AMySqlUserDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AMySqlUserDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

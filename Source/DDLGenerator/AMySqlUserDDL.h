@@ -1,27 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AMySqlUserDDL, the generator of one MySQL user.
-// Made by AMySqlUtil's extract helpers and owned by the extract list (AExtractList).
+// DDL script generation: AMySqlUserDDL, the generator of the script of a MySQL user.
+// Made by AMySqlUtil's extract helpers and owned by the application's extract list.
 #pragma once
 
-#include "core/CObject.h"
-#include "core/CString.h"
+#include "DDLGenerator/AMySqlDDL.h"
 
-class AConnection;
-
-class AMySqlUserDDL : public CObject
+class AMySqlUserDDL : public AMySqlDDL
 {
-    DECLARE_DYNAMIC(AMySqlUserDDL)
-
 public:
-    // Keeps the connection (not owned) and the names (owner text, user name) for the extract run.
-    AMySqlUserDDL(AConnection* pConnection, const CString& first, const CString& second);
+    static constexpr int kObjectKind = 310;
+    static constexpr int kOrder = 25;
 
-    AConnection* GetConnection() const { return m_pConnection; }
-    const CString& GetFirstName() const { return m_strFirst; }   // owner text
-    const CString& GetSecondName() const { return m_strSecond; } // user name
-
-private:
-    AConnection* m_pConnection;
-    CString m_strFirst;
-    CString m_strSecond;
+    // The connection (not owned), the owner and the name; order 25, object kind 310.
+    AMySqlUserDDL(AConnection* pConnection, const CString& owner, const CString& name);
+    // Sets the order only (the arguments are not used).
+    void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
 };

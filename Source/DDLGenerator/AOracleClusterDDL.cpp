@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleClusterDDL keeps what the extract run needs.
+// DDL script generation: AOracleClusterDDL (see AOracleClusterDDL.h).
 #include "DDLGenerator/AOracleClusterDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleClusterDDL, AOracleObjectDDL)
 
 AOracleClusterDDL::AOracleClusterDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleClusterDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleClusterDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,11 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleCollectionTypeDDL keeps what the extract run needs.
+// DDL script generation: AOracleCollectionTypeDDL (see AOracleCollectionTypeDDL.h).
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleCollectionTypeDDL, AOracleObjectDDL)
 
 AOracleCollectionTypeDDL::AOracleCollectionTypeDDL(AConnection* pConnection, const CString& owner,
                                                    const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleCollectionTypeDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleCollectionTypeDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleFunctionDDL keeps what the extract run needs.
+// DDL script generation: AOracleFunctionDDL (see AOracleFunctionDDL.h).
 #include "DDLGenerator/AOracleFunctionDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleFunctionDDL, AOracleObjectDDL)
 
 AOracleFunctionDDL::AOracleFunctionDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleFunctionDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleFunctionDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleLibraryDDL keeps what the extract run needs.
+// DDL script generation: AOracleLibraryDDL (see AOracleLibraryDDL.h).
 #include "DDLGenerator/AOracleLibraryDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleLibraryDDL, AOracleObjectDDL)
 
 AOracleLibraryDDL::AOracleLibraryDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleLibraryDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleLibraryDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,29 +1,29 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleObjectDDL, the base of the generators of one Oracle object's
-// CREATE script and DROP statement. It keeps what the extract run needs (connection, owner and
-// name); AOracleUtil's extract helpers make the generators and the extract list owns them.
+// DDL script generation: AOracleObjectDDL, the base of the Oracle generators (stored code,
+// tables, indexes, users ...). It writes Oracle names through the program's identifier quoting,
+// the CREATE keyword, the comment lines and the object's GRANT statements from sys.all_tab_privs.
+// AOracleUtil's extract helpers and the Oracle tree nodes make its generators.
 #pragma once
 
-#include "core/CObject.h"
-#include "core/CString.h"
+#include "DDLGenerator/ADDLGenerator.h"
 
-class AConnection;
-
-class AOracleObjectDDL : public CObject
+class AOracleObjectDDL : public ADDLGenerator
 {
-    DECLARE_DYNAMIC(AOracleObjectDDL)
-
 public:
-    AConnection* GetConnection() const { return m_pConnection; }
-    const CString& GetOwner() const { return m_strOwner; }
-    const CString& GetName() const { return m_strName; }
+    // Forwards to the root's Init.
+    void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
+    // "owner.name" with PrefixSchema, else the name; each part quoted where Oracle needs it.
+    CString GetQualifiedName(AConnection* pConnection, CString* pOwner, CString* pName) override;
+    // With IncludeGrants: one "GRANT privilege ON name TO grantee[ WITH GRANT OPTION]" statement
+    // per row of sys.all_tab_privs for the object (ordered by grantee and privilege), each ended by
+    // a line holding "/". Empty without the option, without rows, or when the query fails (no
+    // message is shown).
+    CString GetGrants(AConnection* pConnection, CString* pOwner, CString* pName) override;
+
+    // The name as Oracle statements write it (QuoteIdentifier on the connection).
+    CString QuoteName(AConnection* pConnection, const CString& name) const;
 
 protected:
-    // Keeps the connection (not owned) and the names for the extract run.
+    // The root with the connection (not owned), the owner and the name, through Init.
     AOracleObjectDDL(AConnection* pConnection, const CString& owner, const CString& name);
-
-private:
-    AConnection* m_pConnection;
-    CString m_strOwner;
-    CString m_strName;
 };

@@ -1,11 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleObjectTableDDL keeps what the extract run needs.
+// DDL script generation: AOracleObjectTableDDL (see AOracleObjectTableDDL.h).
 #include "DDLGenerator/AOracleObjectTableDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleObjectTableDDL, AOracleObjectDDL)
 
 AOracleObjectTableDDL::AOracleObjectTableDDL(AConnection* pConnection, const CString& owner,
                                              const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleObjectTableDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleObjectTableDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

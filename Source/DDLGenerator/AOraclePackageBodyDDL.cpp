@@ -1,11 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOraclePackageBodyDDL keeps what the extract run needs.
+// DDL script generation: AOraclePackageBodyDDL (see AOraclePackageBodyDDL.h).
 #include "DDLGenerator/AOraclePackageBodyDDL.h"
-
-IMPLEMENT_DYNAMIC(AOraclePackageBodyDDL, AOracleObjectDDL)
 
 AOraclePackageBodyDDL::AOraclePackageBodyDDL(AConnection* pConnection, const CString& owner,
                                              const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOraclePackageBodyDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOraclePackageBodyDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

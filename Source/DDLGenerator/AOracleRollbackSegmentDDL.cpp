@@ -1,11 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleRollbackSegmentDDL keeps what the extract run needs.
+// DDL script generation: AOracleRollbackSegmentDDL (see AOracleRollbackSegmentDDL.h).
 #include "DDLGenerator/AOracleRollbackSegmentDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleRollbackSegmentDDL, AOracleObjectDDL)
 
 AOracleRollbackSegmentDDL::AOracleRollbackSegmentDDL(AConnection* pConnection, const CString& owner,
                                                      const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleRollbackSegmentDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleRollbackSegmentDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

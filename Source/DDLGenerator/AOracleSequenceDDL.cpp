@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleSequenceDDL keeps what the extract run needs.
+// DDL script generation: AOracleSequenceDDL (see AOracleSequenceDDL.h).
 #include "DDLGenerator/AOracleSequenceDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleSequenceDDL, AOracleObjectDDL)
 
 AOracleSequenceDDL::AOracleSequenceDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleSequenceDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleSequenceDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,11 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleTablespaceDDL keeps what the extract run needs.
+// DDL script generation: AOracleTablespaceDDL (see AOracleTablespaceDDL.h).
 #include "DDLGenerator/AOracleTablespaceDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleTablespaceDDL, AOracleObjectDDL)
 
 AOracleTablespaceDDL::AOracleTablespaceDDL(AConnection* pConnection, const CString& owner,
                                            const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleTablespaceDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleTablespaceDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleTriggerDDL keeps what the extract run needs.
+// DDL script generation: AOracleTriggerDDL (see AOracleTriggerDDL.h).
 #include "DDLGenerator/AOracleTriggerDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleTriggerDDL, AOracleObjectDDL)
 
 AOracleTriggerDDL::AOracleTriggerDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleTriggerDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleTriggerDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

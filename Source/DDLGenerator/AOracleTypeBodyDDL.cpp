@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleTypeBodyDDL keeps what the extract run needs.
+// DDL script generation: AOracleTypeBodyDDL (see AOracleTypeBodyDDL.h).
 #include "DDLGenerator/AOracleTypeBodyDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleTypeBodyDDL, AOracleObjectDDL)
 
 AOracleTypeBodyDDL::AOracleTypeBodyDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleTypeBodyDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleTypeBodyDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleTypeDDL keeps what the extract run needs.
+// DDL script generation: AOracleTypeDDL (see AOracleTypeDDL.h).
 #include "DDLGenerator/AOracleTypeDDL.h"
-
-IMPLEMENT_DYNAMIC(AOracleTypeDDL, AOracleObjectDDL)
 
 AOracleTypeDDL::AOracleTypeDDL(AConnection* pConnection, const CString& owner, const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
+    AOracleTypeDDL::Init(nullptr, nullptr, nullptr);
+    SetObjectKind(kObjectKind);
+}
+
+void AOracleTypeDDL::Init(AConnection*, CString*, CString*)
+{
+    SetOrder(kOrder);
 }

@@ -1,19 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Dialog and form framework: ALoginDlg, the login-dialog kit: profile list, Delete, the
-// connection folder and its choice, OK only after a connect.
+// Dialog and form framework: ALoginDlg, the login-dialog kit: the values and their controls,
+// profile list, a profile's fields, Delete, the connection folder and its choice, the connect and
+// its refusal, the profile saved, the library remembered, OK only after a connect.
 #include "Dialogs/ALoginDlg.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "Dialogs/AKitServices.h"
 #include "FolderDlg.h"
 #include "Connection/AConnection.h"
-#include "Registry/TraceLog.h"
+#include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
 
+#include "core/FileNames.h"
 #include "ui/CButton.h"
+#include "ui/CDataExchange.h"
 #include "ui/CFileDialog.h"
 #include "ui/CResourceManager.h"
+#include "ui/DialogDataExchange.h"
 
 #ifndef TARVIK_LIBRARY_ARCHITECTURE
 #define TARVIK_LIBRARY_ARCHITECTURE ""
@@ -25,18 +27,11 @@ namespace
 {
 constexpr UINT kFolderIcon = 5316;
 constexpr LPCTSTR kDirectorySelection = "Directory Selection";
-
-CMainFrame* MainFrame()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
+constexpr LPCTSTR kDefault = "(default)";
 } // namespace
 
-ALoginDlg::ALoginDlg(UINT nIDTemplate, int nFolderPage, UINT nProfileListId, UINT nDeleteId, UINT nFolderId,
-                     CWnd* pParent)
-    : ADialog(nIDTemplate, pParent), m_nFolderPage(nFolderPage), m_nProfileListId(nProfileListId),
-      m_nDeleteId(nDeleteId), m_nFolderId(nFolderId)
+ALoginDlg::ALoginDlg(const Layout& layout, CWnd* pParent)
+    : ADialog(layout.nTemplate, pParent), m_layout(layout)
 {
 }
 
@@ -44,27 +39,53 @@ ALoginDlg::~ALoginDlg() = default;
 
 BOOL ALoginDlg::OnInitDialog()
 {
-    m_profiles.SubclassDlgItem(m_nProfileListId, this);
-    if (auto* pButton = static_cast<CButton*>(GetDlgItem(m_nFolderId)))
+    const CString traceName = m_layout.pszTraceName ? m_layout.pszTraceName : "";
+    if (!traceName.IsEmpty())
+        TraceText(traceName + "::OnInitDialog -> Start OnInitDialog");
+    m_profiles.SubclassDlgItem(m_layout.nProfileList, this);
+    if (auto* pButton = static_cast<CButton*>(GetDlgItem(m_layout.nFolder)))
         pButton->SetIcon(AfxLoadIcon(kFolderIcon));
-    return ADialog::OnInitDialog();
+    ADialog::OnInitDialog();
+    PrepareControls();
+    FillProfiles();
+    ProfilesListed();
+    if (!traceName.IsEmpty())
+        TraceText(traceName + "::OnInitDialog -> End OnInitDialog");
+    return FALSE; // the focus was placed by applying the first profile
+}
+
+void ALoginDlg::DoDataExchange(CDataExchange* pDX)
+{
+    ADialog::DoDataExchange(pDX);
+    for (int i = 0; i < m_layout.nValues; ++i)
+    {
+        const Entry& field = m_layout.fields[i];
+        if (field.nControl == 0 || (field.nFlags & kNoExchange))
+            continue;
+        if (!(field.nFlags & kExchangeAsText))
+            DDX_Text(pDX, field.nControl, m_values[i]);
+        else if (pDX->m_bSaveAndValidate)
+            GetDlgItemText(field.nControl, m_values[i]);
+        else
+            SetDlgItemText(field.nControl, m_values[i]);
+    }
 }
 
 BOOL ALoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
     const UINT nCode = HIWORD(wParam);
-    if (nID == m_nProfileListId && nCode == CBN_SELCHANGE)
+    if (nID == m_layout.nProfileList && nCode == CBN_SELCHANGE)
     {
         OnSelchangeProfiles();
         return TRUE;
     }
-    if (nID == m_nDeleteId && nCode == BN_CLICKED)
+    if (nID == m_layout.nDelete && nCode == BN_CLICKED)
     {
         OnDeleteProfile();
         return TRUE;
     }
-    if (nID == m_nFolderId && nCode == BN_CLICKED)
+    if (nID == m_layout.nFolder && nCode == BN_CLICKED)
     {
         OnConnectionFolder();
         return TRUE;
@@ -72,12 +93,31 @@ BOOL ALoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return ADialog::OnCommand(wParam, lParam);
 }
 
+// ---- Profiles ----
+
+int ALoginDlg::GetProfileCount()
+{
+    APreferenceStore* pStore = Store();
+    return pStore ? pStore->GetLastIndex(m_layout.nProfileKind) + 1 : 0;
+}
+
+int ALoginDlg::GetProfileImageAt(int)
+{
+    return m_layout.nImage;
+}
+
+CString ALoginDlg::StoredField(int nProfile, int nField) const
+{
+    APreferenceStore* pStore = Store();
+    return pStore ? Field(pStore->GetProfileField(m_layout.nProfileKind, nField, nProfile)) : CString();
+}
+
 void ALoginDlg::FillProfiles()
 {
     m_profiles.ResetContent();
     const int nCount = GetProfileCount();
     for (int i = 0; i < nCount; ++i)
-        AddProfile(GetProfileImageAt(i), GetProfileText(i));
+        m_profiles.AddItem(GetProfileImageAt(i), GetProfileText(i));
     if (nCount > 0)
         m_profiles.SetCurSel(0);
     OnSelchangeProfiles();
@@ -85,7 +125,7 @@ void ALoginDlg::FillProfiles()
 
 void ALoginDlg::EnableProfileButtons(BOOL bEnable)
 {
-    for (UINT nID : {m_nDeleteId, m_nFolderId})
+    for (UINT nID : {m_layout.nDelete, m_layout.nFolder})
         if (CWnd* pButton = GetDlgItem(nID))
             pButton->EnableWindow(bEnable);
 }
@@ -98,6 +138,68 @@ void ALoginDlg::OnSelchangeProfiles()
     EnableProfileButtons(bProfile);
 }
 
+void ALoginDlg::ApplyProfile(int nLine)
+{
+    const UINT nUserControl = m_layout.fields[m_layout.nUserValue].nControl;
+    const UINT nPasswordControl = m_layout.fields[m_layout.nPasswordValue].nControl;
+    if (nLine < 0 || Store() == nullptr)
+    {
+        for (int i = 0; i < m_layout.nValues; ++i)
+        {
+            const Entry& field = m_layout.fields[i];
+            if (field.nControl && field.nProfileField >= 0 &&
+                !(field.nFlags & (kShowOnlyGiven | kNotFromProfile)))
+                SetDlgItemText(field.nControl, "");
+        }
+        GotoDlgCtrl(GetDlgItem(m_layout.nFirstFocus));
+        return;
+    }
+    // The fields come from the stored profile itself (a line cannot be taken apart again when a
+    // name holds the line's separators); the password is never filled in.
+    const int nProfile = ProfileOfLine(nLine);
+    CString user;
+    for (int i = 0; i < m_layout.nValues; ++i)
+    {
+        const Entry& field = m_layout.fields[i];
+        if (i == m_layout.nPasswordValue || field.nControl == 0 || field.nProfileField < 0 ||
+            (field.nFlags & kNotFromProfile))
+            continue;
+        CString text = StoredField(nProfile, field.nProfileField);
+        CString trimmed = text;
+        trimmed.Trim();
+        if ((field.nFlags & kShowTrimmed) || ((field.nFlags & kShowBlankEmpty) && trimmed.IsEmpty()))
+            text = trimmed;
+        if (field.nFlags & kShowLowerCase)
+            text.MakeLower();
+        if ((field.nFlags & kShowDefaultEmpty) && text == kDefault)
+            text.Empty();
+        if ((field.nFlags & kShowOnlyGiven) && text.IsEmpty())
+            continue;
+        if (i == m_layout.nUserValue)
+            user = text;
+        SetDlgItemText(field.nControl, text);
+    }
+    if (m_layout.bClearPassword)
+        SetDlgItemText(nPasswordControl, "");
+    GotoDlgCtrl(GetDlgItem(user.IsEmpty() ? nUserControl : nPasswordControl));
+}
+
+void ALoginDlg::DeleteProfile(int nLine)
+{
+    // The entered fields name the profile, compared without regard to case.
+    CString keys[3];
+    for (int i = 0; i < 3 && m_layout.anDeleteKeys[i] >= 0; ++i)
+        GetDlgItemText(m_layout.fields[m_layout.anDeleteKeys[i]].nControl, keys[i]);
+    APreferenceStore* pStore = Store();
+    if (pStore == nullptr)
+        return;
+    const int nBefore = pStore->GetLastIndex(m_layout.nProfileKind);
+    pStore->RemoveConnection(m_layout.nProfileKind, keys);
+    // Edited fields name none: the line's own profile goes.
+    if (m_layout.bDeleteLineWhenUnmatched && pStore->GetLastIndex(m_layout.nProfileKind) == nBefore)
+        pStore->RemoveConnectionAt(m_layout.nProfileKind, ProfileOfLine(nLine));
+}
+
 void ALoginDlg::OnDeleteProfile()
 {
     const int nIndex = m_profiles.GetCurSel();
@@ -107,39 +209,65 @@ void ALoginDlg::OnDeleteProfile()
     FillProfiles();
 }
 
+void ALoginDlg::TakeProfile(int nProfile)
+{
+    for (int i = 0; i < m_layout.nValues; ++i)
+    {
+        const Entry& field = m_layout.fields[i];
+        if (field.nProfileField < 0 || (field.nFlags & kNotFromProfile))
+            continue;
+        const CString value = StoredField(nProfile, field.nProfileField);
+        if (!(value.IsEmpty() && (field.nFlags & kShowOnlyGiven)))
+            m_values[i] = value;
+    }
+}
+
+void ALoginDlg::SaveProfile()
+{
+    APreferenceStore* pStore = Store();
+    if (pStore == nullptr)
+        return;
+    CString profile[APreferenceStore::kColumns];
+    for (int i = 0; i < m_layout.nValues; ++i)
+        if (m_layout.fields[i].nProfileField >= 0)
+            profile[m_layout.fields[i].nProfileField] = m_values[i];
+    pStore->AddConnection(m_layout.nProfileKind, profile);
+}
+
+// ---- The connection folder ----
+
 void ALoginDlg::OnConnectionFolder()
 {
     BOOL bChosen;
     {
         FolderDlg folder;
-        bChosen = folder.ShowConnectionFolder(UINT(m_nFolderPage));
+        bChosen = folder.ShowConnectionFolder(UINT(m_layout.nFolderPage));
     }
-    CMainFrame* pFrame = MainFrame();
-    if (bChosen && pFrame && pFrame->GetSelectedConnectionProfile() >= 0)
+    int nPage = -1, nProfile = -1;
+    AKitServices::ConnectionFolderChoice(nPage, nProfile, FALSE);
+    if (bChosen && nProfile >= 0)
         OnOK();
 }
 
 void ALoginDlg::TakeFolderSelection(int& nPage, int& nProfile)
 {
-    nPage = -1;
-    nProfile = -1;
-    CMainFrame* pFrame = MainFrame();
-    if (pFrame == nullptr)
-        return;
-    nPage = pFrame->GetSelectedConnectionFolder();
-    nProfile = pFrame->GetSelectedConnectionProfile();
-    pFrame->SetSelectedConnectionFolder(-1);
-    pFrame->SetSelectedConnectionProfile(-1);
+    AKitServices::ConnectionFolderChoice(nPage, nProfile, TRUE);
 }
 
-int ALoginDlg::TakeFolderChoice()
+ALoginDlg::Source ALoginDlg::ChooseSource(const Layout& layout, int nPage, int nProfile)
 {
-    int nPage = -1, nProfile = -1;
-    TakeFolderSelection(nPage, nProfile);
-    if (nProfile < 0)
-        return -1;
-    return nPage == m_nFolderPage ? nProfile : -2;
+    if (layout.nStopPages == kOtherKindsStop)
+    {
+        if (nProfile < 0)
+            return Source::Fields;
+        return nPage == layout.nFolderPage ? Source::Profile : Source::Stop;
+    }
+    if (nPage >= 0 && nPage < 32 && (layout.nStopPages & (1u << nPage)))
+        return Source::Stop;
+    return nPage == layout.nFolderPage ? Source::Profile : Source::Fields;
 }
+
+// ---- The connect ----
 
 void ALoginDlg::OnOK()
 {
@@ -149,13 +277,55 @@ void ALoginDlg::OnOK()
         EndDialog(IDOK);
 }
 
-int ALoginDlg::BeginConnect(AUtil& util)
+BOOL ALoginDlg::ConnectToDatabase()
 {
-    util.SetCursor(IDC_WAIT);
-    const int nChoice = TakeFolderChoice();
-    if (nChoice == -2)
-        util.SetCursor(IDC_ARROW);
-    return nChoice;
+    AKitServices::SetWaitCursor(TRUE);
+    int nPage = -1, nProfile = -1;
+    TakeFolderSelection(nPage, nProfile);
+    const Source source = ChooseSource(m_layout, nPage, nProfile);
+    if (source == Source::Stop)
+    {
+        // The folder's choice names no login of this kind.
+        m_nConnected = 0;
+        AKitServices::SetWaitCursor(FALSE);
+        return FALSE;
+    }
+    APreferenceStore* pStore = Store();
+    const BOOL bProfile = source == Source::Profile && nProfile >= 0 && pStore &&
+                          nProfile <= pStore->GetLastIndex(m_layout.nProfileKind);
+    if (bProfile)
+        TakeProfile(nProfile);
+    else if (!TakeFields())
+    {
+        AKitServices::SetWaitCursor(FALSE);
+        return FALSE;
+    }
+    std::unique_ptr<AConnection> pConnection(OpenConnection());
+    AKitServices::SetWaitCursor(FALSE);
+    if (pConnection == nullptr)
+    {
+        // The kind has reported it; the dialog stays open as typed.
+        m_nConnected = 0;
+        SetConnection(nullptr);
+        OnConnectRefused();
+        return FALSE;
+    }
+    m_nConnected = 1;
+    SaveProfile();
+    SetConnection(pConnection.release());
+    // Only a library that worked is remembered for the next login.
+    if (m_layout.pszLibraryValue && m_layout.nLibraryValue >= 0)
+        WriteLibraryPath(m_layout.pszLibraryValue, m_values[m_layout.nLibraryValue]);
+    return TRUE;
+}
+
+AConnection* ALoginDlg::Connected(std::unique_ptr<AConnection> pConnection, BOOL bConnected, BOOL bShowError)
+{
+    if (bConnected)
+        return pConnection.release();
+    if (bShowError)
+        pConnection->display_error();
+    return nullptr;
 }
 
 void ALoginDlg::ClearFields(std::initializer_list<UINT> ids, UINT nFocusId)
@@ -165,15 +335,27 @@ void ALoginDlg::ClearFields(std::initializer_list<UINT> ids, UINT nFocusId)
     GotoDlgCtrl(GetDlgItem(nFocusId));
 }
 
+// ---- Services ----
+
 APreferenceStore* ALoginDlg::Store()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetPreferenceStore() : nullptr;
+    return AKitServices::PreferenceStore();
 }
 
 CString ALoginDlg::Field(const CString* pField)
 {
     return pField ? *pField : CString();
+}
+
+CString ALoginDlg::ShownName(const CString& name, const CString& whenEmpty, BOOL bLower)
+{
+    CString shown = name;
+    shown.Trim();
+    if (shown.IsEmpty())
+        shown = whenEmpty;
+    if (bLower)
+        shown.MakeLower();
+    return shown;
 }
 
 CString ALoginDlg::Text(UINT nID)
@@ -185,10 +367,10 @@ CString ALoginDlg::Text(UINT nID)
 
 void ALoginDlg::TraceText(const CString& text)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(text);
+    AKitServices::Trace(text);
 }
+
+// ---- Client libraries ----
 
 CString ALoginDlg::ReadLibraryPath(LPCTSTR lpszValueName, const CString& defaultPath)
 {
@@ -215,10 +397,10 @@ CString ALoginDlg::GetLibraryFolder()
 
 CString ALoginDlg::LibraryPathOfChoice(const CString& chosenPath, LPCTSTR defaultName)
 {
-    CString folder, name;
-    AUtil().SplitPath(chosenPath, &folder, &name, nullptr);
-    if (name != kDirectorySelection)
+    if (AfxFileNameOf(chosenPath) != kDirectorySelection)
         return chosenPath; // the file itself, in the case the file system has it
+    const int nStart = AfxFileNameStart(chosenPath);
+    CString folder = nStart > 0 ? chosenPath.Left(nStart - 1) : CString();
     if (folder.IsEmpty() || folder.Right(1) != "/")
         folder += "/";
     return folder + defaultName;

@@ -45,10 +45,13 @@ const AWorkBarDlg::RootKindInfo kRootKindTable[AWorkBarDlg::kRootKinds] = {
 // The argument that is the password, per kind: its stored parameter is marked secret.
 const int kPasswordValue[AWorkBarDlg::kRootKinds] = {1, 3, 1, 1, 3, 1, 3, 2, 1, 1, 1};
 
-// The factory of a kind whose root class builds itself from the stored values.
+// The factory of a kind's root: the root class keeps the values as its stored parameters.
 template <class TRoot> ATreeElement* MakeRootOf(AWorkBarDlg::RootKind eKind, const CString* const* ppValues)
 {
-    return TRoot::MakeRoot(static_cast<int>(eKind), ppValues);
+    auto* pRoot = new TRoot;
+    if (AWorkBarDlg::KeepRootValues(pRoot, eKind, ppValues))
+        pRoot->InitializeClass(nullptr);
+    return pRoot;
 }
 
 // The roots of the kinds whose login has been built; the others have none yet.

@@ -639,9 +639,19 @@ protected:
 
 private:
     // Searches the remainder of one line from nIndex; the offset of the match in the remainder
-    // (its length in *pnLength) or -1.
+    // (its length in *pnLength) or -1; -2 when the expression gave up (m_bLastSearchTooComplex
+    // is set then).
     int FindInLineRemainder(int nLine, int nIndex, const CString& strWhat, DWORD dwFlags,
                             class Regexp* pRegexp, int* pnLength);
+    // The two directions of FindTextInRange from ptCurrent: upwards line by line over the whole
+    // text, downwards up to the block end; with bWrapSearch once more from the other end (the
+    // block's start). TRUE with the match's start and length; FALSE when there is none or the
+    // expression gave up (m_bLastSearchTooComplex).
+    BOOL FindUpwards(CPoint ptCurrent, const CString& strWhat, DWORD dwFlags, class Regexp* pRegexp,
+                     BOOL bWrapSearch, CPoint& ptFound, int& nMatchLength);
+    BOOL FindDownwards(CPoint ptCurrent, const CPoint& ptBlockBegin, const CPoint& ptBlockEnd,
+                       const CString& strWhat, DWORD dwFlags, class Regexp* pRegexp, BOOL bWrapSearch,
+                       CPoint& ptFound, int& nMatchLength);
     void DeleteFontVariants();
     void DeleteCacheBitmap();
     void ResetCaches();

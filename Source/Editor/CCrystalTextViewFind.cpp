@@ -203,7 +203,12 @@ int CCrystalTextView::FindInLineRemainder(int nLine, int nIndex, const CString& 
         // The matcher wants a terminated subject: the remainder is copied once.
         m_strSearchLine.assign(pszRest, nRest);
         if (!pRegexp->Match(m_strSearchLine.c_str()))
-            return pRegexp->GetError().IsEmpty() ? -1 : kGivenUp;
+        {
+            if (pRegexp->GetError().IsEmpty())
+                return -1;
+            m_bLastSearchTooComplex = TRUE;
+            return kGivenUp;
+        }
         *pnLength = pRegexp->GroupLength(0);
         return pRegexp->GroupStart(0);
     }
@@ -256,64 +261,11 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
         if (ptBlockBegin != CPoint(0, 0) ||
             ptBlockEnd != CPoint(GetLineLength(nLineCount - 1), nLineCount - 1))
             return FALSE;
-        for (;;)
-        {
-            if (ptCurrent.y < 0)
-            {
-                if (!bWrapSearch)
-                    return FALSE;
-                ptCurrent = CPoint(0, nLineCount - 1);
-                bWrapSearch = FALSE;
-                continue;
-            }
-            const int nOffset =
-                FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp.get(), &nMatchLength);
-            if (nOffset == kGivenUp)
-            {
-                m_bLastSearchTooComplex = TRUE;
-                return FALSE;
-            }
-            if (nOffset >= 0)
-            {
-                ptFound = CPoint(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
-                bFound = TRUE;
-                break;
-            }
-            ptCurrent = CPoint(0, ptCurrent.y - 1);
-        }
+        bFound = FindUpwards(ptCurrent, strWhat, dwFlags, pRegexp.get(), bWrapSearch, ptFound, nMatchLength);
     }
     else
-    {
-        const int nEndLine = std::min(ptBlockEnd.y, nLineCount - 1);
-        for (;;)
-        {
-            while (ptCurrent.y <= nEndLine)
-            {
-                const int nOffset = FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags,
-                                                        pRegexp.get(), &nMatchLength);
-                if (nOffset == kGivenUp)
-                {
-                    m_bLastSearchTooComplex = TRUE;
-                    return FALSE;
-                }
-                if (nOffset >= 0)
-                {
-                    const CPoint pt(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
-                    // A match at or after the block end ends the block.
-                    if (pt.y == ptBlockEnd.y && pt.x >= ptBlockEnd.x)
-                        break;
-                    ptFound = pt;
-                    bFound = TRUE;
-                    break;
-                }
-                ptCurrent = CPoint(0, ptCurrent.y + 1);
-            }
-            if (bFound || !bWrapSearch)
-                break;
-            ptCurrent = ptBlockBegin;
-            bWrapSearch = FALSE;
-        }
-    }
+        bFound = FindDownwards(ptCurrent, ptBlockBegin, ptBlockEnd, strWhat, dwFlags, pRegexp.get(),
+                               bWrapSearch, ptFound, nMatchLength);
     if (!bFound)
         return FALSE;
     if (pptFoundPos)
@@ -325,6 +277,64 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
             *pnMatchLength = nMatchLength;
     }
     return TRUE;
+}
+
+BOOL CCrystalTextView::FindUpwards(CPoint ptCurrent, const CString& strWhat, DWORD dwFlags, Regexp* pRegexp,
+                                   BOOL bWrapSearch, CPoint& ptFound, int& nMatchLength)
+{
+    const int nLineCount = GetLineCount();
+    for (;;)
+    {
+        if (ptCurrent.y < 0)
+        {
+            if (!bWrapSearch)
+                return FALSE;
+            ptCurrent = CPoint(0, nLineCount - 1);
+            bWrapSearch = FALSE;
+            continue;
+        }
+        const int nOffset =
+            FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp, &nMatchLength);
+        if (nOffset == kGivenUp)
+            return FALSE;
+        if (nOffset >= 0)
+        {
+            ptFound = CPoint(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
+            return TRUE;
+        }
+        ptCurrent = CPoint(0, ptCurrent.y - 1);
+    }
+}
+
+BOOL CCrystalTextView::FindDownwards(CPoint ptCurrent, const CPoint& ptBlockBegin, const CPoint& ptBlockEnd,
+                                     const CString& strWhat, DWORD dwFlags, Regexp* pRegexp, BOOL bWrapSearch,
+                                     CPoint& ptFound, int& nMatchLength)
+{
+    const int nEndLine = std::min(ptBlockEnd.y, GetLineCount() - 1);
+    for (;;)
+    {
+        while (ptCurrent.y <= nEndLine)
+        {
+            const int nOffset =
+                FindInLineRemainder(ptCurrent.y, ptCurrent.x, strWhat, dwFlags, pRegexp, &nMatchLength);
+            if (nOffset == kGivenUp)
+                return FALSE;
+            if (nOffset >= 0)
+            {
+                const CPoint pt(std::max(0, ptCurrent.x) + nOffset, ptCurrent.y);
+                // A match at or after the block end ends the block.
+                if (pt.y == ptBlockEnd.y && pt.x >= ptBlockEnd.x)
+                    break;
+                ptFound = pt;
+                return TRUE;
+            }
+            ptCurrent = CPoint(0, ptCurrent.y + 1);
+        }
+        if (!bWrapSearch)
+            return FALSE;
+        ptCurrent = ptBlockBegin;
+        bWrapSearch = FALSE;
+    }
 }
 
 BOOL CCrystalTextView::HighlightText(const CPoint& ptStartPos, int nLength)

@@ -2,16 +2,15 @@
 // Result grid and export: AExcelExport (see AExcelExport.h).
 #include "Export/AExcelExport.h"
 
-#include "CTarvikApp.h"
+#include "AResultViewServices.h"
 #include "Excel/AExcel.h"
 
 #include <cstdio>
 #include <unistd.h>
 
-AExcelExport::AExcelExport(CMyGridView* pView, CSampleView* pEditorView) : AExport(pView, pEditorView)
+AExcelExport::AExcelExport(CMyGridView* pView, CSampleView* pEditorView)
+    : AExport(pView, pEditorView), m_pExcel(AResultViewServices::GetExcel())
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    m_pExcel = pApp ? pApp->GetExcel() : nullptr;
 }
 
 CString AExcelExport::GetCellName(int nRow, int nColumn)

@@ -4,16 +4,15 @@
 #include "Export/AExport.h"
 #include "core/FileNames.h"
 
+#include "AResultViewServices.h"
 #include "CGridCtrl.h"
 #include "CMyGridView.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
-#include "Kernel/AMySqlCursor.h"
 
 #include "core/Diagnostics.h"
 #include "core/StringTable.h"
@@ -33,11 +32,6 @@ constexpr UINT kInvalidFileName = 1650;   // "Please enter a valid filename."
 constexpr UINT kZipFailed = 1658;         // "Could not create ZIP file."
 constexpr UINT kNoClone = 1965;           // "Error during export. Can not clone connection or cursor."
 constexpr UINT kCursorModeHint = 1967;    // "The export result fetch is not complete in memory. ..."
-
-CTarvikApp* tarvikApp()
-{
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
-}
 
 CString FolderOf(const CString& path)
 {
@@ -188,13 +182,12 @@ BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
     CGridCtrl* pGrid = m_pView ? m_pView->GetGridCtrl() : nullptr;
     if (pGrid)
         pGrid->SetRedraw(FALSE, FALSE);
-    CTarvikApp* pApp = tarvikApp();
     int nRead = 0;
     while (!m_bFailed && ReadRow())
     {
         // Asking pumps the message queue, which costs more than a row: every 32 rows, and once
         // more after the last so that no cancel is missed.
-        if (nRead++ % kCancelCheckRows == 0 && pApp && pApp->IsCancelRequested())
+        if (nRead++ % kCancelCheckRows == 0 && AResultViewServices::IsCancelRequested())
         {
             m_strLine.Empty();
             m_bCancelled = TRUE;
@@ -209,7 +202,7 @@ BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
             pProgress->SetMessage(text);
         }
     }
-    if (!m_bCancelled && !m_bFailed && pApp && pApp->IsCancelRequested())
+    if (!m_bCancelled && !m_bFailed && AResultViewServices::IsCancelRequested())
         m_bCancelled = TRUE;
     Close();
     if (pGrid)
@@ -404,22 +397,21 @@ BOOL AExport::PrepareCursor()
     if (!pClone)
         return FALSE;
     m_pOwnClone = pClone;
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(pClone->GetKind());
     CString statement(m_strStatement);
     statement.Replace("\r\n", "\n");
     statement.Replace('\r', '\n');
-    if (pClone->GetKind() == DBKIND_INTERBASE)
+    if (pKind && pKind->bExportOnOneLine)
         statement.Replace('\n', ' ');
     m_pCursor = AUtil().CreateCursor(pClone, &statement, FALSE);
     if (!m_pCursor || !m_pCursor->GetStatus())
         return FALSE;
-    // A MySQL result is described before it runs and read as it comes; the other kinds tell
-    // their columns once the statement ran. Either way every column of the result is bound.
-    const bool describeFirst = pClone->GetKind() == DBKIND_MYSQL;
+    // A kind that streams its result (MySQL) is described before it runs and read as it comes;
+    // the other kinds tell their columns once the statement ran. Either way every column of the
+    // result is bound.
+    const bool describeFirst = pKind && pKind->pStreamResult;
     if (describeFirst)
-    {
-        if (auto* pMySql = dynamic_cast<AMySqlCursor*>(m_pCursor))
-            pMySql->SetUseResult(TRUE);
-    }
+        pKind->pStreamResult(m_pCursor);
     else if (m_pCursor->execute(0) != 0)
         return FALSE;
     const int nColumns = m_pCursor->countFields(pClone);

@@ -2,11 +2,10 @@
 // Result grid and export: AInsertExport (see AInsertExport.h).
 #include "Export/AInsertExport.h"
 
+#include "AResultViewServices.h"
 #include "CMyGridView.h"
-#include "CTarvikApp.h"
 #include "Connection/AConnection.h"
 #include "QuoteIdentifier.h"
-#include "Registry/APreferenceStore.h"
 
 #include <cctype>
 
@@ -58,26 +57,33 @@ bool IsOrdinaryName(const CString& name)
     return true;
 }
 
+// The kind's export rules; none for a kind without a row.
+const CMyGridView::ServerKind& RulesOf(int nKind)
+{
+    static const CMyGridView::ServerKind none{};
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(nKind);
+    return pKind ? *pKind : none;
+}
+
 CString Literal(const CString& value, int nKind)
 {
     CString text(value);
-    if (nKind == DBKIND_MYSQL)
+    if (RulesOf(nKind).bBackslashEscapes)
         text.Replace("\\", "\\\\");
     text.Replace("'", "''");
     return "'" + text + "'";
 }
 } // namespace
 
-AInsertExport::AInsertExport(CMyGridView* pView, CSampleView* pEditorView) : AExport(pView, pEditorView)
+AInsertExport::AInsertExport(CMyGridView* pView, CSampleView* pEditorView)
+    : AExport(pView, pEditorView), m_strDateFormat(AResultViewServices::GetOracleDateFormat())
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    if (APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr)
-        m_strDateFormat = pStore->GetSettings().m_sOracleDateFormat;
 }
 
 CString AInsertExport::QuoteName(AConnection* pConnection, int nKind, const CString& name)
 {
-    if (nKind == DBKIND_ORACLE)
+    const CMyGridView::ServerKind& rules = RulesOf(nKind);
+    if (rules.bQuoteThroughConnection)
         return QuoteIdentifier(pConnection, name);
     CString result;
     int start = 0;
@@ -89,7 +95,7 @@ CString AInsertExport::QuoteName(AConnection* pConnection, int nKind, const CStr
             result += part;
         else
         {
-            const char quote = nKind == DBKIND_MYSQL ? '`' : '"';
+            const char quote = rules.cNameQuote;
             CString text(part);
             text.Replace(CString(quote), CString(quote) + quote);
             result += CString(quote) + text + quote;
@@ -104,7 +110,8 @@ CString AInsertExport::QuoteName(AConnection* pConnection, int nKind, const CStr
 
 CString AInsertExport::FormatValue(const CString& value, int nType, int nKind, const char* pszDateFormat)
 {
-    if (nKind == DBKIND_MYSQL && value == "(null)")
+    const CMyGridView::ServerKind& rules = RulesOf(nKind);
+    if (rules.bNullShownAsText && value == "(null)")
         return "NULL";
     if (value.IsEmpty() && nType != CMyGridView::kText)
         return "NULL";
@@ -116,7 +123,7 @@ CString AInsertExport::FormatValue(const CString& value, int nType, int nKind, c
             return number;
         return Literal(value, nKind);
     }
-    if (nType == CMyGridView::kDate && nKind == DBKIND_ORACLE)
+    if (nType == CMyGridView::kDate && rules.bExportDatesToDate)
         return "TO_DATE(" + Literal(value, nKind) + ", " +
                Literal(pszDateFormat ? pszDateFormat : "", nKind) + ")";
     return Literal(value, nKind);

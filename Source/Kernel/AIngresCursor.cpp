@@ -419,6 +419,29 @@ std::string AIngresCursor::ConvertByClient(const Column& column, const std::vect
     return TrimRightBlanks(std::string(text, static_cast<size_t>(n)));
 }
 
+// One row on its way from the client into the caller's buffers: room for each value as the
+// description gives it, and the joined segments of the long values.
+struct AIngresCursor::RowRead
+{
+    std::vector<std::vector<unsigned char>> storage;
+    std::vector<IIAPI_DATAVALUE> values;
+    std::vector<std::string> longValues;
+    bool bRowError = false; // a call of the row came with an error record
+
+    RowRead(const std::vector<Column>& columns, int nColumns)
+        : storage(static_cast<size_t>(nColumns)), values(static_cast<size_t>(nColumns)),
+          longValues(static_cast<size_t>(nColumns))
+    {
+        for (int i = 0; i < nColumns; ++i)
+        {
+            const int nRoom = std::clamp(columns[static_cast<size_t>(i)].nLength, 2, 65535);
+            storage[static_cast<size_t>(i)].assign(static_cast<size_t>(nRoom), ' ');
+            values[static_cast<size_t>(i)] = {II_FALSE, static_cast<II_UINT2>(nRoom),
+                                              storage[static_cast<size_t>(i)].data()};
+        }
+    }
+};
+
 int AIngresCursor::fetch()
 {
     const AIngresClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
@@ -431,41 +454,9 @@ int AIngresCursor::fetch()
     if (nColumns <= 0 || nColumns > static_cast<int>(m_columns.size()))
         return 1;
 
-    // Room for each value as the description gives it; the caller's buffers are written only
-    // once a whole row has arrived.
-    std::vector<std::vector<unsigned char>> storage(static_cast<size_t>(nColumns));
-    std::vector<IIAPI_DATAVALUE> values(static_cast<size_t>(nColumns));
-    std::vector<std::string> longValues(static_cast<size_t>(nColumns));
-    for (int i = 0; i < nColumns; ++i)
-    {
-        const int nRoom = std::clamp(m_columns[static_cast<size_t>(i)].nLength, 2, 65535);
-        storage[static_cast<size_t>(i)].assign(static_cast<size_t>(nRoom), ' ');
-        values[static_cast<size_t>(i)] = {II_FALSE, static_cast<II_UINT2>(nRoom),
-                                          storage[static_cast<size_t>(i)].data()};
-    }
-
-    bool bRowError = false;
-    auto call = [&](IIAPI_GETCOLPARM& parm) -> int
-    {
-        pClient->getColumns(&parm);
-        const bool bWaited = pClient->WaitForCompletion(parm.gc_genParm);
-        const IIAPI_STATUS status = parm.gc_genParm.gp_status;
-        if (bWaited && status == IIAPI_ST_NO_DATA)
-            return 1;
-        if (!bWaited || status > IIAPI_ST_WARNING)
-        {
-            m_hError = parm.gc_genParm.gp_errorHandle;
-            display_error();
-            return -1;
-        }
-        if (parm.gc_genParm.gp_errorHandle)
-        {
-            m_hError = parm.gc_genParm.gp_errorHandle;
-            bRowError = true;
-        }
-        return 0;
-    };
-
+    // The caller's buffers are written only once a whole row has arrived. The columns come in
+    // groups that end with a long column (or the last one): a long value arrives in segments.
+    RowRead row(m_columns, nColumns);
     for (int nStart = 0; nStart < nColumns;)
     {
         int nEnd = nStart;
@@ -475,8 +466,8 @@ int AIngresCursor::fetch()
         parm.gc_stmtHandle = m_hStatement;
         parm.gc_rowCount = 1;
         parm.gc_columnCount = static_cast<II_INT2>(nEnd - nStart + 1);
-        parm.gc_columnData = &values[static_cast<size_t>(nStart)];
-        const int nResult = call(parm);
+        parm.gc_columnData = &row.values[static_cast<size_t>(nStart)];
+        const int nResult = GetColumns(*pClient, parm, row);
         if (nResult == 1)
         {
             if (nStart == 0)
@@ -485,66 +476,93 @@ int AIngresCursor::fetch()
         }
         if (nResult < 0)
             return 1;
-        if (IsLongType(m_columns[static_cast<size_t>(nEnd)].nType))
-        {
-            // Segments join the value up to the size of the caller's buffer; the rest is read
-            // and dropped.
-            const size_t nLimit =
-                nEnd < nBuffers ? static_cast<size_t>(std::max(m_outputs[static_cast<size_t>(nEnd)].nSize, 0))
-                                : 0;
-            std::string& whole = longValues[static_cast<size_t>(nEnd)];
-            IIAPI_DATAVALUE segment = values[static_cast<size_t>(nEnd)];
-            for (;;)
-            {
-                if (!segment.dv_null && whole.size() < nLimit)
-                    whole +=
-                        Varying(static_cast<const unsigned char*>(segment.dv_value),
-                                std::min<int>(segment.dv_length,
-                                              static_cast<int>(storage[static_cast<size_t>(nEnd)].size())));
-                if (!parm.gc_moreSegments)
-                    break;
-                segment = {II_FALSE, static_cast<II_UINT2>(storage[static_cast<size_t>(nEnd)].size()),
-                           storage[static_cast<size_t>(nEnd)].data()};
-                parm = {};
-                parm.gc_stmtHandle = m_hStatement;
-                parm.gc_rowCount = 1;
-                parm.gc_columnCount = 1;
-                parm.gc_columnData = &segment;
-                if (call(parm) != 0)
-                    return 1;
-            }
-        }
+        if (IsLongType(m_columns[static_cast<size_t>(nEnd)].nType) &&
+            !ReadLongValue(*pClient, parm, row, nEnd, nBuffers))
+            return 1;
         nStart = nEnd + 1;
     }
-
-    for (int i = 0; i < nBuffers; ++i)
-    {
-        const Column& column = m_columns[static_cast<size_t>(i)];
-        const IIAPI_DATAVALUE& value = values[static_cast<size_t>(i)];
-        std::string text;
-        if (IsLongType(column.nType))
-            text = longValues[static_cast<size_t>(i)];
-        else if (value.dv_null)
-            text.clear();
-        else
-        {
-            const int nLength = std::min(static_cast<int>(value.dv_length),
-                                         static_cast<int>(storage[static_cast<size_t>(i)].size()));
-            if (IsTextByDescriptor(column.nType))
-                text = ValueText(column.nType, column.nLength, column.nPrecision, column.nScale,
-                                 storage[static_cast<size_t>(i)].data(), nLength);
-            else
-                text = ConvertByClient(column, storage[static_cast<size_t>(i)], nLength);
-        }
-        const ReceiveBuffer& buffer = m_outputs[static_cast<size_t>(i)];
-        StoreValue(buffer.pText, buffer.nSize, text.data(), text.size());
-    }
-    if (bRowError)
+    StoreRow(row, nBuffers);
+    if (row.bRowError)
     {
         display_error();
         return -1;
     }
     return 0;
+}
+
+int AIngresCursor::GetColumns(const AIngresClient& client, IIAPI_GETCOLPARM& parm, RowRead& row)
+{
+    client.getColumns(&parm);
+    const bool bWaited = client.WaitForCompletion(parm.gc_genParm);
+    const IIAPI_STATUS status = parm.gc_genParm.gp_status;
+    if (bWaited && status == IIAPI_ST_NO_DATA)
+        return 1;
+    if (!bWaited || status > IIAPI_ST_WARNING)
+    {
+        m_hError = parm.gc_genParm.gp_errorHandle;
+        display_error();
+        return -1;
+    }
+    if (parm.gc_genParm.gp_errorHandle)
+    {
+        m_hError = parm.gc_genParm.gp_errorHandle;
+        row.bRowError = true;
+    }
+    return 0;
+}
+
+bool AIngresCursor::ReadLongValue(const AIngresClient& client, IIAPI_GETCOLPARM& parm, RowRead& row,
+                                  int nColumn, int nBuffers)
+{
+    // Segments join the value up to the size of the caller's buffer; the rest is read and dropped.
+    const size_t nLimit =
+        nColumn < nBuffers ? static_cast<size_t>(std::max(m_outputs[static_cast<size_t>(nColumn)].nSize, 0))
+                           : 0;
+    std::vector<unsigned char>& room = row.storage[static_cast<size_t>(nColumn)];
+    std::string& whole = row.longValues[static_cast<size_t>(nColumn)];
+    IIAPI_DATAVALUE segment = row.values[static_cast<size_t>(nColumn)];
+    for (;;)
+    {
+        if (!segment.dv_null && whole.size() < nLimit)
+            whole += Varying(static_cast<const unsigned char*>(segment.dv_value),
+                             std::min<int>(segment.dv_length, static_cast<int>(room.size())));
+        if (!parm.gc_moreSegments)
+            return true;
+        segment = {II_FALSE, static_cast<II_UINT2>(room.size()), room.data()};
+        parm = {};
+        parm.gc_stmtHandle = m_hStatement;
+        parm.gc_rowCount = 1;
+        parm.gc_columnCount = 1;
+        parm.gc_columnData = &segment;
+        if (GetColumns(client, parm, row) != 0)
+            return false;
+    }
+}
+
+void AIngresCursor::StoreRow(const RowRead& row, int nBuffers)
+{
+    for (int i = 0; i < nBuffers; ++i)
+    {
+        const Column& column = m_columns[static_cast<size_t>(i)];
+        const IIAPI_DATAVALUE& value = row.values[static_cast<size_t>(i)];
+        const std::vector<unsigned char>& room = row.storage[static_cast<size_t>(i)];
+        std::string text;
+        if (IsLongType(column.nType))
+            text = row.longValues[static_cast<size_t>(i)];
+        else if (value.dv_null)
+            text.clear();
+        else
+        {
+            const int nLength = std::min(static_cast<int>(value.dv_length), static_cast<int>(room.size()));
+            if (IsTextByDescriptor(column.nType))
+                text = ValueText(column.nType, column.nLength, column.nPrecision, column.nScale, room.data(),
+                                 nLength);
+            else
+                text = ConvertByClient(column, room, nLength);
+        }
+        const ReceiveBuffer& buffer = m_outputs[static_cast<size_t>(i)];
+        StoreValue(buffer.pText, buffer.nSize, text.data(), text.size());
+    }
 }
 
 void AIngresCursor::FinishQuery()

@@ -12,7 +12,9 @@
 #include <vector>
 
 class AIngresConnection;
+struct AIngresClient;
 struct IIAPI_GENPARM;
+struct IIAPI_GETCOLPARM;
 
 class AIngresCursor : public ACursor
 {
@@ -22,6 +24,8 @@ public:
 
     // Sends the statement (Instantiate); a failure is shown with the show-errors flag.
     AIngresCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // Bound to no statement yet: Instantiate binds and sends it.
+    AIngresCursor() = default;
     // Closes a statement that is still open (without showing errors).
     ~AIngresCursor() override;
 
@@ -77,6 +81,15 @@ private:
     // Waits for the call; on failure keeps its error handle and shows it. True when it worked.
     bool Finish(const IIAPI_GENPARM& block);
     void FinishQuery();
+    // The steps of fetch: one getColumns call and its wait (0 read, with bRowError set for an
+    // error record; 1 no more data; -1 failed, error shown), the further segments of the long
+    // value in column nColumn (false when a call did not read), and the row's values as text
+    // into the first nBuffers buffers.
+    struct RowRead;
+    int GetColumns(const AIngresClient& client, IIAPI_GETCOLPARM& parm, RowRead& row);
+    bool ReadLongValue(const AIngresClient& client, IIAPI_GETCOLPARM& parm, RowRead& row, int nColumn,
+                       int nBuffers);
+    void StoreRow(const RowRead& row, int nBuffers);
     bool IsLongType(int nType) const;
     std::string ConvertByClient(const Column& column, const std::vector<unsigned char>& value, int nLength);
     // Whether the statement changes data, so that its transaction waits for Commit or Rollback.

@@ -16,6 +16,8 @@ class AInterbaseCursor : public ACursor
 public:
     // Prepares the statement (Instantiate); errors go through the connection's ShowStatus.
     AInterbaseCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // Bound to no statement yet: Instantiate binds and prepares it.
+    AInterbaseCursor() = default;
     // Closes a prepared statement.
     virtual ~AInterbaseCursor();
 

@@ -473,6 +473,14 @@ void AOracleConnection::EnableDbmsOutput()
 
 void AOracleConnection::ShowDbmsOutput()
 {
+    CStringArray lines;
+    ReadDbmsOutput(lines);
+    for (int i = 0; i < lines.GetSize(); ++i)
+        AConnectionServices::WriteOutputText(lines[i]);
+}
+
+void AOracleConnection::ReadDbmsOutput(CStringArray& lines)
+{
     CString statement(
         "DECLARE    cVar VARCHAR2(2000) := '';    nStatus FLOAT := 1; BEGIN    "
         "sys.dbms_output.get_line(cVar, nStatus);    :1 := cVar;    :2 := nStatus; EXCEPTION    "
@@ -493,7 +501,7 @@ void AOracleConnection::ShowDbmsOutput()
         status.Trim();
         if (status != "0")
             return;
-        AConnectionServices::WriteOutputText(line);
+        lines.Add(line);
     }
 }
 

@@ -71,6 +71,9 @@ public:
     CString GetError();
     // Enables DBMS_OUTPUT once per session.
     void EnableDbmsOutput();
+    // Reads the session's pending DBMS_OUTPUT lines into lines, in order (a server round trip per
+    // line: call it where the statement ran, never on the window's thread).
+    void ReadDbmsOutput(CStringArray& lines);
     // Writes the session's DBMS_OUTPUT lines to the output bar.
     void ShowDbmsOutput();
     // Sets the session's PLSQL_DEBUG: 1 when it was switched, 0 when unchanged or after a shown

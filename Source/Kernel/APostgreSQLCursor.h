@@ -16,6 +16,8 @@ class APostgreSQLCursor final : public ACursor
 {
 public:
     APostgreSQLCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
+    // Bound to no statement yet: Instantiate binds and opens it.
+    APostgreSQLCursor() = default;
     // Ends what the cursor still holds on the server (as closeCursor(1)).
     ~APostgreSQLCursor();
 

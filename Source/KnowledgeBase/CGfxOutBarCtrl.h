@@ -240,15 +240,46 @@ private:
     void HighlightFolder(int nFolder);
     void HighlightItem(int nIndex, bool bPressed = false);
     bool FocusInChild() const;
+    // The bar's timers: the hover check, the held arrow, the wobble of the selected item.
+    static constexpr UINT_PTR kHoverTimer = 1;
+    static constexpr UINT_PTR kArrowTimer = 2;
+    static constexpr UINT_PTR kWobbleTimer = 3;
+    // The animation of a change of folder: the new folder's button rises (a folder below the
+    // old one) or the old one's falls (a folder above it).
+    struct FolderScroll;
     void AnimateFolderScroll(int nFrom, int nTo);
+    void RaiseNewFolder(CDC& dc, CDC& first, CDC& second, FolderScroll& s);
+    void DropOldFolder(CDC& dc, CDC& first, CDC& second, FolderScroll& s);
     void PaintFolderContent(CDC* pDC, int nFolder, int nOffsetY, const CRect& area) const;
     // The three tracking loops of a left press; each returns false when the bar's window went
     // away while it pumped messages (the object may be gone: touch nothing).
     bool TrackFolder(int nFolder);
     bool TrackItem(int nIndex);
     bool TrackArrow(bool bUp);
+    // The steps of TrackItem: the feedback of a move while an item is pressed (drag once the
+    // press leaves the items, where the bar allows it), the dragged item's move where the owner
+    // accepts it, the click that selects it (both false when the window went away). area is the
+    // item area when the press began; the band after the last item takes a drop at the end.
+    void TrackItemMove(int nIndex, const CPoint& point, const CRect& area, bool& bDragging);
+    bool DropItem(int nIndex, int nTarget);
+    bool ClickItem(int nIndex);
+    bool InBandAfterLastItem(const CPoint& point, const CRect& area);
+    void ShowTrackCursor(HCURSOR hCursor);
     // Takes the next message of a tracking loop; false on WM_QUIT (put back for the outer loop).
     static bool NextTrackingMessage(MSG& msg);
+    // What a tracking loop's handler did with a message: took it, ended the press, or left it to
+    // be dispatched as usual.
+    enum TrackAnswer
+    {
+        kTrackTaken,
+        kTrackEnd,
+        kTrackDispatch,
+    };
+    // The loop of a press: takes the capture and shows each message, with its point, to
+    // onMessage(msg, point) until the handler ends the press, the capture goes or WM_QUIT comes;
+    // with bSwallowKeys the keys other than Escape are dropped instead of dispatched. Releases the
+    // capture; false when the bar's window went away while a message was dispatched.
+    template <class OnMessage> bool TrackCapture(bool bSwallowKeys, OnMessage onMessage);
     void PlaceFolderWindow(CWnd* pWindow) const;
     LRESULT Notify(WPARAM wCode, LPARAM lParam);
     // Works out where the arrows go and whether they show (the paint's rule).

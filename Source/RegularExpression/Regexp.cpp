@@ -807,6 +807,11 @@ private:
     long m_steps = 0;
 
     void Consumer(Instruction& in, int p) const;
+    // The steps of Build: each node's instruction, the instruction after a node, the waiting
+    // states of the instructions that take more than one byte.
+    void Translate(int p, const std::vector<int>& index, int& highestGroup);
+    int Successor(int p, const std::vector<int>& index) const;
+    void NumberWaitingStates();
     void ResolveJumps();
     uint32_t NextStamp();
     bool Reached(int state, uint32_t stamp);
@@ -844,9 +849,9 @@ void Automaton::Build(const unsigned char* code, size_t size)
 {
     m_program = code;
     m_code.assign(1, Instruction{}); // 0: Fail, for a chain that ends without END
+    // index: the instruction of each node (by the node's offset in the program; size + 1 entries).
     std::vector<int> index(size + 1, 0);
     std::vector<int> nodes;
-    int highestGroup = 0;
     for (size_t p = 1; p + kHeader <= size; p += static_cast<size_t>(NodeSize(code, static_cast<int>(p))))
     {
         nodes.push_back(static_cast<int>(p));
@@ -855,99 +860,112 @@ void Automaton::Build(const unsigned char* code, size_t size)
         if (code[p] == STAR || code[p] == PLUS)
             m_code.emplace_back(); // the repeated character, or the loop back to it
     }
-    const auto successor = [&](int p)
-    {
-        const int n = NextNode(code, p);
-        return n > 0 && static_cast<size_t>(n) < size ? index[static_cast<size_t>(n)] : 0;
-    };
+    int highestGroup = 0;
     for (const int p : nodes)
-    {
-        const int at = index[static_cast<size_t>(p)];
-        Instruction& in = m_code[static_cast<size_t>(at)];
-        const unsigned char op = code[p];
-        switch (op)
-        {
-        case END:
-            in.op = Op::Match;
-            break;
-        case BOL:
-        case EOL:
-        case WORDSTART:
-        case WORDEND:
-            in.op = op == BOL ? Op::Bol : op == EOL ? Op::Eol : op == WORDSTART ? Op::WordStart : Op::WordEnd;
-            in.next = successor(p);
-            break;
-        case ANY:
-        case ANYOF:
-        case ANYBUT:
-        case EXACTLY:
-            Consumer(in, p);
-            in.next = successor(p);
-            break;
-        case BRANCH:
-        {
-            // Alternatives in order: this one's operand first, then the BRANCH after it. A BRANCH
-            // whose successor is no BRANCH is the last (or only) alternative.
-            const int n = NextNode(code, p);
-            in.next = index[static_cast<size_t>(p + kHeader)];
-            if (code[n] == BRANCH)
-            {
-                in.op = Op::Split;
-                in.other = index[static_cast<size_t>(n)];
-            }
-            else
-            {
-                in.op = Op::Jump;
-            }
-            break;
-        }
-        case NOTHING:
-        case BACK:
-            in.op = Op::Jump;
-            in.next = successor(p);
-            break;
-        case STAR:
-        {
-            // Greedy: one more character first, then the rest of the program.
-            in.op = Op::Split;
-            in.next = at + 1;
-            in.other = successor(p);
-            Instruction& body = m_code[static_cast<size_t>(at + 1)];
-            Consumer(body, p + kHeader);
-            body.next = at;
-            break;
-        }
-        case PLUS:
-        {
-            Consumer(in, p + kHeader);
-            in.next = at + 1;
-            Instruction& loop = m_code[static_cast<size_t>(at + 1)];
-            loop.op = Op::Split;
-            loop.next = at;
-            loop.other = successor(p);
-            break;
-        }
-        default:
-            if (IsGroupNode(op))
-            {
-                const int group = op > CLOSE ? op - CLOSE : op - OPEN;
-                highestGroup = std::max(highestGroup, group);
-                in.op = Op::Save;
-                in.other = op > CLOSE ? 2 * group + 1 : 2 * group;
-                in.next = successor(p);
-            }
-            else
-            {
-                TRACE("Regexp: %s\n", ErrorText(3));
-            }
-            break;
-        }
-    }
+        Translate(p, index, highestGroup);
     m_entry = index[1];
     m_slots = 2 * (highestGroup + 1);
     ResolveJumps();
+    NumberWaitingStates();
+}
 
-    // The waiting states: a literal of n bytes waits n - 1 times, a character up to 3 times.
+// The instruction of the node after the one at p; 0 (Fail) when the chain ends there.
+int Automaton::Successor(int p, const std::vector<int>& index) const
+{
+    const int n = NextNode(m_program, p);
+    return n > 0 && static_cast<size_t>(n) < index.size() - 1 ? index[static_cast<size_t>(n)] : 0;
+}
+
+// Writes the instruction (and for STAR and PLUS the one after it) of the node at p; a group node
+// raises highestGroup to its group.
+void Automaton::Translate(int p, const std::vector<int>& index, int& highestGroup)
+{
+    const unsigned char* code = m_program;
+    const int at = index[static_cast<size_t>(p)];
+    Instruction& in = m_code[static_cast<size_t>(at)];
+    const unsigned char op = code[p];
+    switch (op)
+    {
+    case END:
+        in.op = Op::Match;
+        break;
+    case BOL:
+    case EOL:
+    case WORDSTART:
+    case WORDEND:
+        in.op = op == BOL ? Op::Bol : op == EOL ? Op::Eol : op == WORDSTART ? Op::WordStart : Op::WordEnd;
+        in.next = Successor(p, index);
+        break;
+    case ANY:
+    case ANYOF:
+    case ANYBUT:
+    case EXACTLY:
+        Consumer(in, p);
+        in.next = Successor(p, index);
+        break;
+    case BRANCH:
+    {
+        // Alternatives in order: this one's operand first, then the BRANCH after it. A BRANCH
+        // whose successor is no BRANCH is the last (or only) alternative.
+        const int n = NextNode(code, p);
+        in.next = index[static_cast<size_t>(p + kHeader)];
+        if (code[n] == BRANCH)
+        {
+            in.op = Op::Split;
+            in.other = index[static_cast<size_t>(n)];
+        }
+        else
+        {
+            in.op = Op::Jump;
+        }
+        break;
+    }
+    case NOTHING:
+    case BACK:
+        in.op = Op::Jump;
+        in.next = Successor(p, index);
+        break;
+    case STAR:
+    {
+        // Greedy: one more character first, then the rest of the program.
+        in.op = Op::Split;
+        in.next = at + 1;
+        in.other = Successor(p, index);
+        Instruction& body = m_code[static_cast<size_t>(at + 1)];
+        Consumer(body, p + kHeader);
+        body.next = at;
+        break;
+    }
+    case PLUS:
+    {
+        Consumer(in, p + kHeader);
+        in.next = at + 1;
+        Instruction& loop = m_code[static_cast<size_t>(at + 1)];
+        loop.op = Op::Split;
+        loop.next = at;
+        loop.other = Successor(p, index);
+        break;
+    }
+    default:
+        if (IsGroupNode(op))
+        {
+            const int group = op > CLOSE ? op - CLOSE : op - OPEN;
+            highestGroup = std::max(highestGroup, group);
+            in.op = Op::Save;
+            in.other = op > CLOSE ? 2 * group + 1 : 2 * group;
+            in.next = Successor(p, index);
+        }
+        else
+        {
+            TRACE("Regexp: %s\n", ErrorText(3));
+        }
+        break;
+    }
+}
+
+// The waiting states: a literal of n bytes waits n - 1 times, a character up to 3 times.
+void Automaton::NumberWaitingStates()
+{
     m_states = static_cast<int>(m_code.size());
     for (Instruction& in : m_code)
     {

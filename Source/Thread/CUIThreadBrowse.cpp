@@ -1,29 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL editor workers: CUIThreadBrowse (see CUIThreadBrowse.h). The worker executes the statement
 // and reads the first block of rows through the result view's cursor; the window steps around
-// that run on the view's thread, in the order the view relies on.
+// that run on the view's thread, in the order the view relies on. What the run does by server
+// kind comes from the view's kinds table.
 #include "Thread/CUIThreadBrowse.h"
 
+#include "ABrowseGridCtrl.h"
+#include "AResultViewServices.h"
 #include "CGridCtrl.h"
-#include "CMainFrame.h"
-#include "CMyGridView.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnection.h"
-#include "Kernel/AInterbaseConnection.h"
-#include "Kernel/AMSSQLConnection.h"
-#include "Kernel/AOracleConnection.h"
-#include "Kernel/APostgreSQLConnection.h"
-
-namespace
-{
-CMainFrame* mainFrame()
-{
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-} // namespace
 
 CUIThreadBrowse::CUIThreadBrowse()
 {
@@ -40,105 +27,122 @@ void CUIThreadBrowse::SetParameters(AConnection* pConnection, BOOL, const CStrin
     m_nColumnCount = nColumnCount;
 }
 
+template <typename F> void CUIThreadBrowse::OnViewThread(F step)
+{
+    m_pGridView->RunOnViewThread([this, &step] { (this->*step)(); });
+}
+
 int CUIThreadBrowse::Run()
 {
-    CMyGridView* pView = m_pGridView;
-    CSampleView* pEditor = m_pEditorView;
-
-    pView->RunOnViewThread(
-        [pView, pEditor]
-        {
-            if (CMainFrame* pMain = mainFrame())
-                pMain->SetCancelSqlEnabled(TRUE);
-            pView->SetBusy(TRUE);
-            if (pEditor)
-                pEditor->SetRunning(TRUE);
-        });
-    if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(m_pConnection))
-        pPostgreSQL->SetBusy(BUSY_HELD);
-    else if (auto* pInterbase = dynamic_cast<AInterbaseConnection*>(m_pConnection))
-        pInterbase->SetBusy(BUSY_HELD);
+    OnViewThread(&CUIThreadBrowse::ShowRunStarted);
+    HoldConnection();
 
     int nColumns = m_nColumnCount;
-    if (!pView->OpenResult(m_pConnection, m_strSql, &nColumns))
+    if (!m_pGridView->OpenResult(m_pConnection, m_strSql, &nColumns))
     {
-        pView->RunOnViewThread(
-            [this, pView, pEditor]
-            {
-                // The header alone: "# 0".
-                if (pEditor)
-                    pEditor->ShowRowCount(m_pFrame, 1, pView);
-                pView->ShowElapsedTime(m_pFrame);
-                if (m_pFocus && m_pFocus->GetSafeHwnd())
-                    m_pFocus->SetFocus();
-                if (CMainFrame* pMain = mainFrame())
-                    pMain->SetCancelSqlEnabled(FALSE);
-                pView->SetBusy(FALSE);
-                if (pEditor)
-                    pEditor->SetRunning(FALSE);
-                m_bFinished.store(true);
-                pView->EndRun();
-            });
+        OnViewThread(&CUIThreadBrowse::ShowRunFailed);
         return 1;
     }
     m_nColumnCount = nColumns;
+    m_pGridView->RunOnViewThread([this, nColumns] { ShowColumnHeaders(nColumns); });
 
-    pView->RunOnViewThread(
-        [this, pView, nColumns]
-        {
-            AUtil().AddToSqlHistory(m_strSql, m_pConnection->GetImageIndex());
-            CGridCtrl* pGrid = pView->GetGridCtrl();
-            pGrid->SetColumnCount(nColumns + 1);
-            pView->SetColumnCount(nColumns);
-            pGrid->SetRowCount(1);
-            pGrid->SetFixedRowCount(1);
-            pGrid->SetFixedColumnCount(1);
-            if (nColumns != 0)
-                pView->SetColumnHeaders(pGrid);
-        });
     if (nColumns != 0)
     {
         CMyGridView::RowBlock block;
-        const BOOL more = pView->ReadFirstBlock(block);
-        pView->RunOnViewThread(
-            [pView, &block, more]
-            {
-                CGridCtrl* pGrid = pView->GetGridCtrl();
-                pGrid->SetRedraw(FALSE, FALSE);
-                pView->PutRows(block);
-                pGrid->SetMoreRowsPending(more);
-                pGrid->SetRedraw(TRUE, TRUE);
-            });
+        const BOOL more = m_pGridView->ReadFirstBlock(block);
+        m_pGridView->RunOnViewThread([this, &block, more] { PutFirstBlock(block, more); });
     }
-    pView->RunOnViewThread(
-        [this, pView, pEditor]
-        {
-            CGridCtrl* pGrid = pView->GetGridCtrl();
-            pGrid->SetRowHeight(0, pGrid->GetRowHeight(0) * 3 / 2);
-            pGrid->AutoSize();
-            pView->EnableWindow(TRUE);
-            // The session's DBMS_OUTPUT lines and SQL Server's pending server messages.
-            if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
-                pOracle->ShowDbmsOutput();
-            else if (auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(m_pConnection))
-                pMSSQL->ShowLastMessage();
-            if (CMainFrame* pMain = mainFrame())
-                pMain->SetCancelSqlEnabled(FALSE);
-            pView->SetBusy(FALSE);
-            if (pEditor)
-            {
-                pEditor->SetRunning(FALSE);
-                pEditor->Invalidate();
-            }
-            if (m_pFrame)
-            {
-                if (pEditor)
-                    pEditor->ShowRowCount(
-                        m_pFrame, pView->HasMoreRows() ? -1 : pView->GetGridCtrl()->GetRowCount(), pView);
-                pView->ShowElapsedTime(m_pFrame);
-            }
-            m_bFinished.store(true);
-            pView->EndRun();
-        });
+    ReadRunOutput();
+    OnViewThread(&CUIThreadBrowse::ShowRunEnded);
     return 0;
+}
+
+void CUIThreadBrowse::ShowRunStarted()
+{
+    AResultViewServices::SetCancelSqlEnabled(TRUE);
+    m_pGridView->SetBusy(TRUE);
+    if (m_pEditorView)
+        m_pEditorView->SetRunning(TRUE);
+    // A new result starts without the filter row.
+    m_pGridView->GetBrowseGridCtrl()->SetAutoFilter(FALSE);
+}
+
+void CUIThreadBrowse::HoldConnection()
+{
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(m_pConnection->GetKind());
+    if (pKind && pKind->bHeldDuringRun && pKind->pSetBusy)
+        pKind->pSetBusy(m_pConnection, BUSY_HELD);
+}
+
+void CUIThreadBrowse::ShowRunFailed()
+{
+    // The header alone: "# 0".
+    if (m_pEditorView)
+        m_pEditorView->ShowRowCount(m_pFrame, 1, m_pGridView);
+    m_pGridView->ShowElapsedTime(m_pFrame);
+    if (m_pFocus && m_pFocus->GetSafeHwnd())
+        m_pFocus->SetFocus();
+    AResultViewServices::SetCancelSqlEnabled(FALSE);
+    m_pGridView->SetBusy(FALSE);
+    if (m_pEditorView)
+        m_pEditorView->SetRunning(FALSE);
+    m_bFinished.store(true);
+    m_pGridView->EndRun();
+}
+
+void CUIThreadBrowse::ShowColumnHeaders(int nColumns)
+{
+    AUtil().AddToSqlHistory(m_strSql, m_pConnection->GetImageIndex());
+    CGridCtrl* pGrid = m_pGridView->GetGridCtrl();
+    pGrid->SetColumnCount(nColumns + 1);
+    m_pGridView->SetColumnCount(nColumns);
+    pGrid->SetRowCount(1);
+    pGrid->SetFixedRowCount(1);
+    pGrid->SetFixedColumnCount(1);
+    if (nColumns != 0)
+        m_pGridView->SetColumnHeaders(pGrid);
+}
+
+void CUIThreadBrowse::PutFirstBlock(CMyGridView::RowBlock& block, BOOL bMore)
+{
+    CGridCtrl* pGrid = m_pGridView->GetGridCtrl();
+    m_pGridView->ReportBlockEnd(block);
+    pGrid->SetRedraw(FALSE, FALSE);
+    m_pGridView->PutRows(block);
+    pGrid->SetMoreRowsPending(bMore);
+    pGrid->SetRedraw(TRUE, TRUE);
+}
+
+void CUIThreadBrowse::ReadRunOutput()
+{
+    // The session's DBMS_OUTPUT lines and SQL Server's pending server messages.
+    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(m_pConnection->GetKind());
+    if (pKind && pKind->pReadRunOutput)
+        pKind->pReadRunOutput(m_pConnection, m_runOutput);
+}
+
+void CUIThreadBrowse::ShowRunEnded()
+{
+    CGridCtrl* pGrid = m_pGridView->GetGridCtrl();
+    pGrid->SetRowHeight(0, pGrid->GetRowHeight(0) * 3 / 2);
+    pGrid->AutoSize();
+    m_pGridView->EnableWindow(TRUE);
+    for (const CString& line : m_runOutput)
+        AResultViewServices::WriteOutputText(line);
+    AResultViewServices::SetCancelSqlEnabled(FALSE);
+    m_pGridView->SetBusy(FALSE);
+    if (m_pEditorView)
+    {
+        m_pEditorView->SetRunning(FALSE);
+        m_pEditorView->Invalidate();
+    }
+    if (m_pFrame)
+    {
+        if (m_pEditorView)
+            m_pEditorView->ShowRowCount(m_pFrame, m_pGridView->HasMoreRows() ? -1 : pGrid->GetRowCount(),
+                                        m_pGridView);
+        m_pGridView->ShowElapsedTime(m_pFrame);
+    }
+    m_bFinished.store(true);
+    m_pGridView->EndRun();
 }

@@ -175,6 +175,14 @@ int CThreadMessageQueue::RemoveIf(const Filter& pred)
     return nRemoved;
 }
 
+BOOL CThreadMessageQueue::TakeNewPost()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const bool bNew = m_nPostCount != m_nSeenCount;
+    m_nSeenCount = m_nPostCount;
+    return bNew ? TRUE : FALSE;
+}
+
 BOOL CThreadMessageQueue::Wait(DWORD dwMilliseconds)
 {
     std::unique_lock<std::mutex> guard(m_lock);

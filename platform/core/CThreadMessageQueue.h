@@ -59,6 +59,10 @@ public:
     BOOL Contains(const Filter& pred) const;
     // Removes every queued message that satisfies pred; returns how many.
     int RemoveIf(const Filter& pred);
+    // TRUE when something was posted after the last Peek (or the last TakeNewPost); marks it seen,
+    // so the next call answers FALSE until the next post. The wait of MsgWaitForMultipleObjectsEx
+    // uses it to wake for new messages only.
+    BOOL TakeNewPost();
     // Waits until something is posted after the last Peek, or dwMilliseconds pass (INFINITE: no
     // limit); returns at once when a post came since. TRUE when a new message may be there.
     BOOL Wait(DWORD dwMilliseconds);

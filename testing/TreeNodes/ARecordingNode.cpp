@@ -2,6 +2,8 @@
 // Test stand-in for the node classes: insertion, recording and the folder's expansion.
 #include "ARecordingNode.h"
 
+#include "ARecordingDDL.h"
+
 #include "AClassRegistrar.h"
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"
@@ -54,6 +56,29 @@ void ARecordingNode::DeleteElement()
 {
     Events().push_back("delete " + std::string(GetName()));
     delete this;
+}
+
+BOOL ARecordingNode::OnExtractObject()
+{
+    Events().push_back("extract " + std::string(GetName()));
+    if (m_fnOnExtract)
+        m_fnOnExtract();
+    for (const DDLEntry& entry : m_ddl)
+    {
+        auto* pGenerator = new ARecordingDDL(GetConnection(), entry.owner, entry.name, entry.nKind,
+                                             entry.nOrder, entry.script);
+        if (entry.fnPrepare)
+            entry.fnPrepare(*pGenerator);
+        AddToExtractList(pGenerator);
+    }
+    return m_bExtractResult;
+}
+
+BOOL ARecordingNode::OnDropObject()
+{
+    Events().push_back("drop " + std::string(GetName()));
+    ATreeElement::OnDropObject();
+    return m_bDropResult;
 }
 
 ARecordingFolderNode::ARecordingFolderNode()

@@ -9,8 +9,11 @@
 
 #include "ATreeElement.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class ARecordingDDL;
 
 class ARecordingNode : public ATreeElement
 {
@@ -25,9 +28,30 @@ public:
     void OnSetFocus() override;
     void Disconnect() override;
     void DeleteElement() override;
+    // Records "extract X", runs m_fnOnExtract, queues one ARecordingDDL per entry of m_ddl (on the
+    // node's connection) and returns m_bExtractResult.
+    BOOL OnExtractObject() override;
+    // Records "drop X", then the base's drop; returns m_bDropResult.
+    BOOL OnDropObject() override;
 
     int m_nChildCount = 0; // what checkChild announces
     int m_nNodeImage = 0;  // the image (object kind) InsertIntoTree uses
+
+    // The generators the node queues when it is extracted.
+    struct DDLEntry
+    {
+        CString owner;
+        CString name;
+        int nKind = 0;
+        int nOrder = 0;
+        CString script;
+        // Called with each new generator before it is queued (a statement, events, appends ...).
+        std::function<void(ARecordingDDL&)> fnPrepare;
+    };
+    std::vector<DDLEntry> m_ddl;
+    BOOL m_bExtractResult = TRUE;
+    BOOL m_bDropResult = TRUE;
+    std::function<void()> m_fnOnExtract; // runs first in OnExtractObject
 
     // What the nodes did, in order ("focus X", "disconnect X", "delete X", "expand X"), since the
     // last clear.

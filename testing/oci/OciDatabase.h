@@ -1,10 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test kit, stand-in OCI: OciDatabase, the SQLite database the stand-in runs queries on. It holds
-// a small Oracle-shaped dictionary in the attached schema "sys" (dual, the all_*, dba_*,
-// user_tablespaces and v_$ views the Oracle classes query, as tables a test fills), the functions
-// NVL, DECODE, TO_CHAR and ASCII, and turns a query's Oracle text into SQLite's: placeholders
-// ":1", ":name" become "?1" ..., names with '#' are quoted, USER and SYSDATE become functions,
-// "ROWNUM < n" becomes a LIMIT. Queries without ORDER BY give their rows in reverse order of
+// the Oracle data dictionary in the attached schema "sys" (OciDictionary: the views the Oracle
+// classes query, as tables a test fills), the functions NVL, DECODE, TO_CHAR and ASCII and
+// Oracle's division, runs a query's Oracle text as OciTranslator turns it into SQLite's, and hands
+// numbers out as Oracle writes them. Queries without ORDER BY give their rows in reverse order of
 // insertion (SQLite's reverse_unordered_selects), so a missing ORDER BY shows in a test.
 #pragma once
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class OciDatabase
 {
@@ -35,6 +35,11 @@ public:
     static bool IsQuery(const std::string& statement);
     // The SQLite text of an Oracle query, and the number of placeholders it names.
     static std::string Translate(const std::string& statement, int& placeholders);
+    // A number as Oracle writes it: a whole number without decimals ("2", not "2.0"), a fraction
+    // without the zero before the point (".5").
+    static std::string NumberText(double value);
+    // The text of a result column's value as the client receives it (numbers by NumberText).
+    static std::string ColumnText(sqlite3_stmt* pStmt, int column);
     // The Oracle error number and text for a SQLite failure.
     static void OracleError(const std::string& sqliteText, int& code, std::string& text);
     // The Oracle type code of a result column by its declared type.

@@ -140,27 +140,41 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
         m_servers.push_back(rest);
         return true;
     }
+    if (word == "hold" && (rest.empty() || IsInteger(rest)))
+    {
+        // The answer's own hold: until a break, or until the milliseconds pass.
+        if (m_answers.empty())
+            return reason = "hold needs a pattern", false;
+        if (std::atoi(rest.c_str()) < 0)
+            return reason = "hold needs milliseconds from 0", false;
+        m_answers.back().bHold = true;
+        m_answers.back().holdMs = std::atoi(rest.c_str());
+        return true;
+    }
     if (word == "hold")
     {
-        if (rest.empty())
-            return reason = "hold needs a pattern", false;
         m_holds.push_back(rest);
         return true;
     }
-    if (word == "statement")
+    if (word == "statement" || word == "query")
     {
         if (rest.empty())
-            return reason = "statement needs a pattern", false;
+            return reason = word + " needs a pattern", false;
         OciAnswer answer;
         answer.pattern = rest;
+        answer.bQuery = word == "query";
         m_answers.push_back(answer);
         return true;
     }
     if (m_answers.empty())
         return reason = word + " outside a statement", false;
     OciAnswer& answer = m_answers.back();
+    if (answer.bQuery && word != "once" && word != "error" && word != "row")
+        return reason = word + " does not answer a query", false;
     if (word == "once")
         answer.bOnce = true;
+    else if (word == "row" && IsInteger(rest) && std::atoi(rest.c_str()) >= 1)
+        answer.row = std::atoi(rest.c_str());
     else if (word == "run")
         answer.bRun = true;
     else if (word == "status" && IsInteger(rest))
@@ -207,11 +221,11 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
     return true;
 }
 
-OciAnswer* OciScript::Answer(const std::string& statement)
+OciAnswer* OciScript::Answer(const std::string& statement, bool bQuery)
 {
     for (OciAnswer& answer : m_answers)
     {
-        if (answer.bOnce && answer.bUsed)
+        if (answer.bQuery != bQuery || (answer.bOnce && answer.bUsed))
             continue;
         if (Matches(answer.pattern, statement))
         {

@@ -11,17 +11,27 @@
 //                           "expired" 28001.
 //   server NAME             a connect string the attach accepts (none listed: every one);
 //                           another gives 12154. The empty text (default database) always works.
-//   hold PATTERN            an execution of a statement (query or not) that PATTERN matches, as
+//   hold PATTERN            every execution of a statement (query or not) that PATTERN matches, as
 //                           for "statement", waits until OCIBreak breaks its service context off,
 //                           then fails with 1013 as a broken call does; "held" is recorded when
 //                           the wait begins.
 //   statement PATTERN       starts the answer to a statement that is not a query: the lines up to
-//                           the next "statement" belong to it. PATTERN is compared with the
-//                           statement trimmed, runs of blanks as one blank, without regard to
+//                           the next "statement" or "query" belong to it. PATTERN is compared with
+//                           the statement trimmed, runs of blanks as one blank, without regard to
 //                           case; '*' stands for any text. The first answer that matches is used.
+//   query PATTERN           starts the answer to a query, matched as for "statement"; it takes
+//                           "once", "error", "row" and "hold". A query that no answer names, or
+//                           whose answer sets no error, runs on the SQLite database.
 //   once                    the answer is used for one execution only, then skipped
 //   status N                what OCIStmtExecute returns (default 0, -1 with an error)
-//   error CODE TEXT         the error the execution leaves (status -1 unless given)
+//   error CODE TEXT         the error the execution leaves (status -1 unless given); for a query,
+//                           the execution fails with it, or with "row" the fetch of that row
+//   row N                   a query's error comes at its row N (from 1) instead of the execution:
+//                           rows 1 to N - 1 are handed out, then the call that would hand out row
+//                           N fails
+//   hold [MS]               the execution waits, as for the "hold" line above, until OCIBreak
+//                           breaks it off (1013), or with MS given until MS milliseconds pass,
+//                           then goes on with the answer
 //   offset N                the parse error offset it leaves
 //   out POS VALUE           a value written to the output placeholder POS (from 1); "\N" is NULL,
 //                           which without an indicator gives 1405
@@ -37,6 +47,7 @@
 struct OciAnswer
 {
     std::string pattern;
+    bool bQuery = false; // answers a query ("query"), not a statement ("statement")
     bool bOnce = false;
     bool bUsed = false;
     bool bStatus = false; // status was given
@@ -53,6 +64,9 @@ struct OciAnswer
     std::vector<Out> outs;
     std::vector<std::vector<std::string>> errorRows; // owner, name, type, line, position, text
     bool bRun = false;
+    int row = 0;        // the row a query's error comes at; 0: at the execution
+    bool bHold = false; // the execution waits for a break ...
+    int holdMs = 0;     // ... or, when positive, until this many milliseconds pass
 };
 
 struct OciAccount
@@ -69,8 +83,9 @@ public:
     // leaves this script as it was.
     bool Parse(const std::string& text, int& badLine, std::string& reason);
 
-    // The answer to a statement, null when the script names none. A "once" answer is marked used.
-    OciAnswer* Answer(const std::string& statement);
+    // The answer to a statement that is not a query (bQuery false) or to a query, null when the
+    // script names none. A "once" answer is marked used.
+    OciAnswer* Answer(const std::string& statement, bool bQuery = false);
     // 0 when the login is accepted, else the Oracle error number.
     int Login(const std::string& user, const std::string& password) const;
     bool ServerKnown(const std::string& server) const;

@@ -11,7 +11,10 @@
 // query executed with iteration count 0, 1403 at the end of the rows and 1002 after it, 1406
 // for a value cut to its define, 1405 for a NULL without indicator, LONG values in pieces of at
 // most 4,000 bytes, and 1013 on a service context broken by OCIBreak until OCIReset. A
-// statement the script holds waits in OCIStmtExecute until OCIBreak breaks it off.
+// statement the script holds waits in OCIStmtExecute until OCIBreak breaks it off (or a time
+// passes); a query the script answers fails at its execution or at one of its rows; a test's row
+// hook is called before a query hands out a given row. Any number of statements stay open on a
+// session at once, each with its own rows.
 // Never linked into a deliverable.
 #include "Kernel/AOracleClient.h"
 #include "OciDatabase.h"
@@ -22,12 +25,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -124,6 +129,10 @@ struct StmtHandle : Handle
     size_t piece = 0;
     sword rowStatus = OCI_SUCCESS; // of the row whose pieces are handed out
     ub2 parseOffset = 0;
+    int rows = 0;     // rows handed out since the execute
+    int failRow = 0;  // a scripted answer's row whose fetch fails, 0 for none
+    int failCode = 0; // ... with this error
+    std::string failText;
     ~StmtHandle() override
     {
         if (query)
@@ -144,6 +153,14 @@ struct StandIn
     std::string rows;
     int breaks = 0;
     int resets = 0;
+    // The test's call before row `row` of a query that `pattern` matches is handed out.
+    struct RowHook
+    {
+        std::string pattern;
+        int row = 0;
+        ocistandin_row_hook hook = nullptr;
+        void* context = nullptr;
+    } rowHook;
 };
 
 StandIn& S()
@@ -283,8 +300,9 @@ sword FillRow(StmtHandle* stmt, ErrorHandle* error)
         if (column < 0 || column >= columns)
             continue;
         const bool bNull = sqlite3_column_type(query, column) == SQLITE_NULL;
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
-        const size_t length = text ? static_cast<size_t>(sqlite3_column_bytes(query, column)) : 0;
+        const std::string value = OciDatabase::ColumnText(query, column);
+        const char* text = bNull ? nullptr : value.c_str();
+        const size_t length = value.size();
         if (define->indicator)
             *define->indicator = bNull ? -1 : 0;
         else if (bNull && define->dty != SQLT_BLOB)
@@ -349,9 +367,76 @@ bool Broken(void* svc, ErrorHandle* error)
     return true;
 }
 
-sword ExecuteScripted(StmtHandle* stmt, ErrorHandle* error)
+// Waits until OCIBreak breaks the service context off, or with a positive time until that many
+// milliseconds passed; "held" is recorded. The wait lets the other calls (OCIBreak among them)
+// in, as a statement the server works on does.
+void Hold(std::unique_lock<std::recursive_mutex>& guard, SvcHandle* svc, int milliseconds)
 {
-    OciAnswer* answer = S().script.Answer(stmt->text);
+    Record("held");
+    const auto broken = [svc] { return svc->bBroken; };
+    if (milliseconds > 0)
+        S().broken.wait_for(guard, std::chrono::milliseconds(milliseconds), broken);
+    else
+        S().broken.wait(guard, broken);
+}
+
+// The script's answer to the statement (a copy: a held call lets another script in), after the
+// hold it asks for.
+std::optional<OciAnswer> HeldAnswer(std::unique_lock<std::recursive_mutex>& guard, StmtHandle* stmt,
+                                    SvcHandle* svc, bool bQuery)
+{
+    const OciAnswer* found = S().script.Answer(stmt->text, bQuery);
+    if (!found)
+        return std::nullopt;
+    OciAnswer answer = *found;
+    if (answer.bHold)
+        Hold(guard, svc, answer.holdMs);
+    return answer;
+}
+
+// Steps the query on to its next row and hands that to the defines: OCI_NO_DATA at the end, the
+// scripted error at its row; the test's row hook is called, without the lock, before its row.
+sword NextRow(std::unique_lock<std::recursive_mutex>& guard, StmtHandle* stmt, ErrorHandle* error)
+{
+    const int rc = sqlite3_step(stmt->query);
+    if (rc == SQLITE_DONE)
+    {
+        stmt->state = StmtHandle::Done;
+        SetError(error, ORA_NO_DATA_FOUND, "no data found");
+        return OCI_NO_DATA;
+    }
+    if (rc != SQLITE_ROW)
+    {
+        int code = 0;
+        std::string text;
+        OciDatabase::OracleError(sqlite3_errmsg(S().db.Handle()), code, text);
+        SetError(error, code, text);
+        return OCI_ERROR;
+    }
+    const int row = ++stmt->rows;
+    if (row == stmt->failRow)
+    {
+        stmt->state = StmtHandle::Done;
+        SetError(error, stmt->failCode, stmt->failText);
+        return OCI_ERROR;
+    }
+    const StandIn::RowHook hook = S().rowHook;
+    if (hook.hook && hook.row == row && OciScript::Matches(hook.pattern, stmt->text))
+    {
+        void* svc = stmt->svc;
+        guard.unlock();
+        hook.hook(hook.context);
+        guard.lock();
+        if (!Find<StmtHandle>(stmt, OCI_HTYPE_STMT))
+            return OCI_INVALID_HANDLE;
+        if (Broken(svc, error))
+            return OCI_ERROR;
+    }
+    return FillRow(stmt, error);
+}
+
+sword ExecuteScripted(StmtHandle* stmt, const OciAnswer* answer, ErrorHandle* error)
+{
     if (!answer)
         return OCI_SUCCESS;
     stmt->parseOffset = static_cast<ub2>(answer->offset);
@@ -781,12 +866,7 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
         for (const auto& bind : stmt->binds)
             Record("bind " + std::to_string(bind.first) + " " + BindText(bind.second));
     if (!bDescribe && !svc->bBroken && S().script.Holds(stmt->text))
-    {
-        // As a statement the server works on: the call returns once a break reaches it. The wait
-        // lets the other calls (OCIBreak among them) in.
-        Record("held");
-        S().broken.wait(guard, [svc] { return svc->bBroken; });
-    }
+        Hold(guard, svc, 0);
     if (Broken(svchp, error))
         return OCI_ERROR;
     SessionHandle* session = SessionOf(svchp);
@@ -802,7 +882,10 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
             return SetError(error, ORA_ZERO_ITERATION_COUNT, "iteration count is zero for statement"),
                    OCI_ERROR;
         Record("statement " + stmt->text);
-        return ExecuteScripted(stmt, error);
+        const std::optional<OciAnswer> answer = HeldAnswer(guard, stmt, svc, false);
+        if (Broken(svchp, error))
+            return OCI_ERROR;
+        return ExecuteScripted(stmt, answer ? &*answer : nullptr, error);
     }
     if (!Compile(stmt, error))
     {
@@ -813,6 +896,20 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
     if (bDescribe)
         return OCI_SUCCESS;
     Record("statement " + stmt->text);
+    stmt->state = StmtHandle::Idle; // until it runs: a failed execute leaves nothing to fetch
+    const std::optional<OciAnswer> answer = HeldAnswer(guard, stmt, svc, true);
+    if (Broken(svchp, error))
+        return OCI_ERROR;
+    S().db.SetSessionUser(session->sessionUser);
+    stmt->failRow = 0;
+    if (answer && answer->errorCode != 0)
+    {
+        if (answer->row == 0)
+            return SetError(error, answer->errorCode, answer->errorText), OCI_ERROR;
+        stmt->failRow = answer->row;
+        stmt->failCode = answer->errorCode;
+        stmt->failText = answer->errorText;
+    }
     sqlite3_reset(stmt->query);
     sqlite3_clear_bindings(stmt->query);
     for (int i = 1; i <= stmt->placeholders; ++i)
@@ -824,27 +921,18 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
         sqlite3_bind_text(stmt->query, i, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     }
     stmt->state = StmtHandle::Active;
+    stmt->rows = 0;
     // A query run with an iteration count fetches that many rows at once (rowoff is ignored).
     (void)rowoff;
     sword status = OCI_SUCCESS;
     for (ub4 i = 0; i < iters && status == OCI_SUCCESS; ++i)
-    {
-        const int rc = sqlite3_step(stmt->query);
-        if (rc == SQLITE_ROW)
-            status = FillRow(stmt, error);
-        else if (rc == SQLITE_DONE)
-        {
-            stmt->state = StmtHandle::Done;
-            SetError(error, ORA_NO_DATA_FOUND, "no data found");
-            status = OCI_NO_DATA;
-        }
-    }
+        status = NextRow(guard, stmt, error);
     return status;
 }
 
 OCI_STANDIN_EXPORT sword OCIStmtFetch(OCIStmt* stmtp, OCIError* errhp, ub4 nrows, ub2 orientation, ub4 mode)
 {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
+    std::unique_lock<std::recursive_mutex> guard(S().lock);
     Record("OCIStmtFetch " + std::to_string(nrows) + " " + std::to_string(orientation) + " " +
            std::to_string(mode));
     ErrorHandle* error = ClearedError(errhp);
@@ -877,22 +965,7 @@ OCI_STANDIN_EXPORT sword OCIStmtFetch(OCIStmt* stmtp, OCIError* errhp, ub4 nrows
         return SetError(error, ORA_FETCH_OUT_OF_SEQUENCE, "fetch out of sequence"), OCI_ERROR;
     if (SessionHandle* session = SessionOf(stmt->svc))
         S().db.SetSessionUser(session->sessionUser);
-    const int rc = sqlite3_step(stmt->query);
-    if (rc == SQLITE_DONE)
-    {
-        stmt->state = StmtHandle::Done;
-        SetError(error, ORA_NO_DATA_FOUND, "no data found");
-        return OCI_NO_DATA;
-    }
-    if (rc != SQLITE_ROW)
-    {
-        int code = 0;
-        std::string text;
-        OciDatabase::OracleError(sqlite3_errmsg(S().db.Handle()), code, text);
-        SetError(error, code, text);
-        return OCI_ERROR;
-    }
-    return FillRow(stmt, error);
+    return NextRow(guard, stmt, error);
 }
 
 OCI_STANDIN_EXPORT sword OCIStmtGetPieceInfo(OCIStmt* stmtp, OCIError* errhp, void** hndlpp, ub4* typep,
@@ -1105,6 +1178,13 @@ OCI_STANDIN_EXPORT int ocistandin_break_count(void)
     return S().breaks;
 }
 
+OCI_STANDIN_EXPORT void ocistandin_set_row_hook(const char* pattern, int row, ocistandin_row_hook hook,
+                                                void* context)
+{
+    std::lock_guard<std::recursive_mutex> guard(S().lock);
+    S().rowHook = StandIn::RowHook{pattern ? pattern : "", row, pattern ? hook : nullptr, context};
+}
+
 OCI_STANDIN_EXPORT int ocistandin_reset_count(void)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
@@ -1121,4 +1201,5 @@ OCI_STANDIN_EXPORT void ocistandin_reset(void)
     S().error.clear();
     S().breaks = 0;
     S().resets = 0;
+    S().rowHook = StandIn::RowHook();
 }

@@ -24,6 +24,12 @@ extern "C"
     // The rows of a SQLite query: values joined by '|', each row ended by '\n', NULL as "\N";
     // null after a failure. Valid until the next call of the stand-in.
     const char* ocistandin_query(const char* sql);
+    // A test's call before row `row` (from 1) of a query is handed out, for every execution of a
+    // query that `pattern` matches (as the script's patterns do). It is called without the
+    // stand-in's lock, on the thread that fetches, so it may call the stand-in (OCIBreak: the
+    // fetch then fails with 1013). A null pattern or hook removes it; the reset removes it too.
+    typedef void (*ocistandin_row_hook)(void* context);
+    void ocistandin_set_row_hook(const char* pattern, int row, ocistandin_row_hook hook, void* context);
     // How often OCIBreak and OCIReset were called since the reset.
     int ocistandin_break_count(void);
     int ocistandin_reset_count(void);

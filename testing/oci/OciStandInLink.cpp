@@ -8,6 +8,7 @@ OciStandInLink::OciStandInLink() : AStandInLink(LibraryPath(), "ocistandin")
     Resolve("query", m_pQuery);
     Resolve("break_count", m_pBreakCount);
     Resolve("reset_count", m_pResetCount);
+    Resolve("set_row_hook", m_pSetRowHook);
     Reset();
 }
 
@@ -43,4 +44,19 @@ int OciStandInLink::BreakCount() const
 int OciStandInLink::ResetCount() const
 {
     return IsLoaded() ? m_pResetCount() : 0;
+}
+
+void OciStandInLink::SetRowHook(LPCTSTR pattern, int row, std::function<void()> call)
+{
+    if (!IsLoaded())
+        return;
+    m_pSetRowHook(nullptr, 0, nullptr, nullptr);
+    m_rowHook = std::move(call);
+    if (m_rowHook)
+        m_pSetRowHook(pattern, row, CallRowHook, this);
+}
+
+void OciStandInLink::CallRowHook(void* context)
+{
+    static_cast<OciStandInLink*>(context)->m_rowHook();
 }

@@ -7,6 +7,8 @@
 
 #include "AStandInLink.h"
 
+#include <functional>
+
 class OciStandInLink : public AStandInLink
 {
 public:
@@ -24,8 +26,16 @@ public:
     std::vector<CString> Statements() const;
     int BreakCount() const;
     int ResetCount() const;
+    // Calls `call` before row `row` (from 1) of every execution of a query that `pattern`
+    // matches (as the script's patterns do) is handed out, on the thread that fetches; an empty
+    // call removes it. The link holds the call; the stand-in's reset (when the link goes) removes it.
+    void SetRowHook(LPCTSTR pattern, int row, std::function<void()> call);
 
 private:
+    static void CallRowHook(void* context);
+
+    std::function<void()> m_rowHook;
+    void (*m_pSetRowHook)(const char*, int, void (*)(void*), void*) = nullptr;
     int (*m_pSql)(const char*) = nullptr;
     const char* (*m_pQuery)(const char*) = nullptr;
     int (*m_pBreakCount)() = nullptr;

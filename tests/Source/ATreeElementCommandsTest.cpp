@@ -3,6 +3,7 @@
 // base OnSetFocus, the base and closing context-menu entries, the clone mark in the
 // multi-select mask, help for a node and the extract list.
 #include "ATreeElement.h"
+#include "ARecordingDDL.h"
 
 #include "AWorkTree.h"
 #include "CMainFrame.h"
@@ -139,15 +140,20 @@ TEST_F(TreeNodeTest, HelpShowsTheIdUnderShowHelpThenThePopupTopic)
     EXPECT_EQ(requests[0].dwData, ULONG_PTR(10128));
 }
 
-TEST_F(TreeNodeTest, ExtractorsGoToTheTailOfTheApplicationsList)
+TEST_F(TreeNodeTest, GeneratorsGoToTheTailOfTheApplicationsListWhichOwnsThem)
 {
     ARecordingNode* pNode = Add("table", nullptr);
-    CObList first, second; // any objects stand for extractors
-    pNode->AddToExtractList(&first);
-    pNode->AddToExtractList(&second);
-    CObList* pList = m_app->GetExtractList();
+    const int nAlive = ARecordingDDL::Alive();
+    auto* pFirst = new ARecordingDDL(nullptr, "S", "A");
+    auto* pSecond = new ARecordingDDL(nullptr, "S", "B");
+    pNode->AddToExtractList(pFirst);
+    ATreeElement::AddToExtractList(pSecond);
+    ATreeElement::AddToExtractList(nullptr);
+    AExtractList* pList = m_app->GetExtractList();
     ASSERT_EQ(pList->GetCount(), 2);
-    EXPECT_EQ(pList->GetHead(), &first);
-    EXPECT_EQ(pList->GetTail(), &second);
+    EXPECT_EQ(pList->GetAt(0), pFirst);
+    EXPECT_EQ(pList->GetAt(1), pSecond);
+    EXPECT_EQ(pList->GetAt(2), nullptr);
     pList->RemoveAll();
+    EXPECT_EQ(ARecordingDDL::Alive(), nAlive) << "emptying the list deletes its generators";
 }

@@ -285,3 +285,72 @@ TEST_F(ReportInputTest, TypingOnAFocusedCellReplacesItsTextUnlessCtrlIsHeld)
     EditorKey(pEdit, VK_RETURN);
     EXPECT_EQ(m_ctrl.GetEditWnd(), nullptr);
 }
+
+TEST_F(ReportInputTest, PageKeysGoToThePagesEndsAndCtrlMovesOnlyTheFocus)
+{
+    MakeHooked(0);
+    while (m_ctrl.GetItemCount() < 60)
+        Add("more");
+    Click(0, 0);
+    Key("PgDown"); // to the page's last whole row
+    const int nSpan = m_ctrl.m_iFocusRow;
+    ASSERT_GT(nSpan, 0);
+    EXPECT_EQ(Selected(), std::vector<int>({nSpan}));
+    Key("PgDown"); // on the last row already: a page on first
+    const int nSecond = m_ctrl.m_iFocusRow;
+    EXPECT_GT(nSecond, nSpan);
+    Key("PgUp"); // to the page's first row
+    EXPECT_EQ(m_ctrl.m_iFocusRow, nSecond - nSpan);
+    Key("Ctrl+PgDown");
+    EXPECT_EQ(m_ctrl.m_iFocusRow, nSecond);
+    EXPECT_EQ(Selected(), std::vector<int>({nSecond - nSpan})) << "Ctrl moves the focus, not the selection";
+    Key("Shift+Down"); // the anchor stayed where the focus was
+    EXPECT_EQ(Selected().size(), static_cast<size_t>(nSpan + 2));
+    Key("End");
+    EXPECT_EQ(m_ctrl.m_iFocusRow, 59);
+    Key("PgDown"); // the end: no row further
+    EXPECT_EQ(m_ctrl.m_iFocusRow, 59);
+    Key("Home");
+    Key("PgUp");
+    EXPECT_EQ(m_ctrl.m_iFocusRow, 0);
+}
+
+TEST_F(ReportInputTest, LeftAndRightStepTheFocusColumnOverColumnsThatTakeNoFocus)
+{
+    ASSERT_TRUE(m_ctrl.Create(RCS_CELLFOCUS | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, 400, 200),
+                              &m_hooked, kId));
+    // Columns 1 and 3 take no focus.
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string caption = "C" + std::to_string(i);
+        REPORTCOLUMN column;
+        column.nFormat = HDF_STRING | (i % 2 == 1 ? RCF_NOFOCUS : 0);
+        column.iWidth = 80;
+        column.lpszText = caption.c_str();
+        ASSERT_EQ(m_ctrl.DefineColumn(i, &column), i);
+        ASSERT_GE(m_ctrl.ShowColumn(i, i), 0);
+    }
+    Add("a");
+    Add("b");
+    m_ctrl.m_iFocusRow = 0;
+    m_ctrl.m_iFocusColumn = -1;
+    struct Case
+    {
+        const char* key;
+        int to;
+    } cases[] = {
+        {"Right", 0}, {"Right", 2}, // over column 1
+        {"Right", 2},               // only a column without focus is left
+        {"Left", 0},  {"Left", -1}, // before the first column: none
+        {"Left", -1},
+    };
+    for (const Case& c : cases)
+    {
+        const int from = m_ctrl.m_iFocusColumn;
+        Key(c.key);
+        EXPECT_EQ(m_ctrl.m_iFocusColumn, c.to) << c.key << " from " << from;
+    }
+    m_ctrl.m_iFocusColumn = 3;
+    Key("Right");
+    EXPECT_EQ(m_ctrl.m_iFocusColumn, 3) << "the last column stays";
+}

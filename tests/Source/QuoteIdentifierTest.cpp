@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 TEST(QuoteIdentifierTest, NamesPerServerKind)
@@ -56,6 +58,39 @@ TEST(QuoteIdentifierTest, WithoutAConnectionTheNameStaysAsItIs)
     EXPECT_STREQ(QuoteIdentifier(nullptr, "my table"), "my table");
     AFakeConnection oracle(DBKIND_ORACLE);
     EXPECT_STREQ(QuoteIdentifierText(&oracle, nullptr), "");
+}
+
+TEST(QuoteIdentifierTest, DialectNamesAreQuotedOnlyWhenTheyAreNoPlainIdentifier)
+{
+    struct Case
+    {
+        const char* id;
+        int dialect;
+        const char* name;
+        const char* quoted;
+    };
+    const Case cases[] = {
+        {"mysql plain", QUOTE_MYSQL, "order_lines$2", "order_lines$2"},
+        {"mysql reserved, any case", QUOTE_MYSQL, "Group", "`Group`"},
+        {"mysql leading digit", QUOTE_MYSQL, "2e3", "`2e3`"},
+        {"mysql blank and back quote", QUOTE_MYSQL, "a b`c", "`a b``c`"},
+        {"mysql letter beyond ASCII", QUOTE_MYSQL, "K\xc3\xa4se", "`K\xc3\xa4se`"},
+        {"mysql empty", QUOTE_MYSQL, "", ""},
+        {"sql server plain", QUOTE_MSSQL, "Orders", "Orders"},
+        {"sql server reserved", QUOTE_MSSQL, "user", "[user]"},
+        {"sql server temporary table", QUOTE_MSSQL, "#work", "[#work]"},
+        {"sql server closing bracket", QUOTE_MSSQL, "a]b", "[a]]b]"},
+        {"sql server word reserved only elsewhere", QUOTE_MSSQL, "limit", "limit"},
+        {"sand plain", QUOTE_ANALYTIC, "SALES", "SALES"},
+        {"sand reserved", QUOTE_ANALYTIC, "domain", "\"domain\""},
+        {"sand double quote", QUOTE_ANALYTIC, "a\"b", "\"a\"\"b\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_STREQ(QuoteDialectName(c.dialect, c.name), c.quoted);
+        EXPECT_EQ(IsPlainDialectName(c.dialect, c.name) != FALSE, std::string(c.name) == c.quoted && *c.name);
+    }
 }
 
 TEST(QuoteIdentifierTest, CharacterClasses)

@@ -61,118 +61,99 @@ ADynamicLineParser::Markers ADynamicLineParser::MarkersOf(ASyntaxClass* pSyntax)
     return markers;
 }
 
+namespace
+{
+// The scan of one line by a definition's markers. Its steps, in the order they look at a byte:
+// the rest of a line comment, strings and literals, the block comment's opening marker (looked
+// for inside a block comment too), the inside of a block comment, the line comment's marker, a
+// directive line, the opening quotes, the directive character, and the words.
+struct DynamicScan : ALineParser::Scan<DynamicScan>
+{
+    DynamicScan(const ADynamicLineParser::Markers& markers, DWORD dwCookie, LPCTSTR pszChars, int nLength,
+                ColorBlock* pBuf, int& nActualItems)
+        : Scan(dwCookie, pszChars, nLength, pBuf, nActualItems), m_markers(markers),
+          m_nOn(markers.strBlockCommentOn.GetLength()), m_nLine(markers.strLineComment.GetLength()),
+          m_bClosing(!markers.strBlockCommentOff.IsEmpty()),
+          m_chDirective(static_cast<unsigned char>(markers.chDirective)),
+          m_bFirstChar((dwCookie & ~P::kBlockComment) == 0)
+    {
+    }
+
+    void StartBlock(int nPos) { StartPlainBlock(nPos, true); }
+
+    P::Step BlockCommentOn()
+    {
+        if (!endsAt(m_markers.strBlockCommentOn, c, i))
+            return P::kNotMine;
+        return Open(i - m_nOn + 1, V::COLORINDEX_COMMENT, P::kBlockComment);
+    }
+    P::Step InBlockComment()
+    {
+        if (!m_bClosing || !(dwCookie & P::kBlockComment))
+            return P::kNotMine;
+        if (endsAt(m_markers.strBlockCommentOff, c, i))
+        {
+            dwCookie &= ~P::kBlockComment;
+            bRedefineBlock = true;
+        }
+        return P::kTaken;
+    }
+    // The comment block starts at the marker; the line is done with at the byte after it.
+    P::Step LineCommentOn()
+    {
+        if (!endsAt(m_markers.strLineComment, c, i))
+            return P::kNotMine;
+        return Open(i - m_nLine + 1, V::COLORINDEX_COMMENT, P::kLineComment);
+    }
+    P::Step OnDirectiveLine() { return (dwCookie & P::kDirective) ? P::kTaken : P::kNotMine; }
+    P::Step Quote() { return OpenString(true) ? P::kTaken : P::kNotMine; }
+    P::Step DirectiveStart()
+    {
+        if (!m_chDirective || !m_bFirstChar)
+            return P::kNotMine;
+        if (c[i] == m_chDirective)
+            return Open(i, V::COLORINDEX_PREPROCESSOR, P::kDirective);
+        if (!P::IsBlank(c[i]))
+            m_bFirstChar = false;
+        return P::kNotMine;
+    }
+    P::Step Word()
+    {
+        return Words([this] { return P::IsRunChar(c[i]); }, [this] { ClassifyRun(i); });
+    }
+
+    // A finished run colours as a keyword of the table or a number, or not at all.
+    void ClassifyRun(int nEnd)
+    {
+        const int nRunLength = nEnd - nRunStart;
+        if (ADynamicLineParser::IsKeyword(pszChars + nRunStart, nRunLength))
+            Add(nRunStart, V::COLORINDEX_KEYWORD);
+        else if (P::IsNumber(pszChars + nRunStart, nRunLength))
+            Add(nRunStart, V::COLORINDEX_NUMBER);
+    }
+
+    const ADynamicLineParser::Markers& m_markers;
+    const int m_nOn;       // the length of the block comment's opening marker
+    const int m_nLine;     // the length of the line comment's marker
+    const bool m_bClosing; // the definition has a closing marker
+    const unsigned char m_chDirective;
+    bool m_bFirstChar; // no byte but blanks has been read on a line that starts in no state
+};
+
+constexpr ALineParser::StepTable<&DynamicScan::RestOfLineComment, &DynamicScan::QuotedAfterBackslash,
+                                 &DynamicScan::BlockCommentOn, &DynamicScan::InBlockComment,
+                                 &DynamicScan::LineCommentOn, &DynamicScan::OnDirectiveLine,
+                                 &DynamicScan::Quote, &DynamicScan::DirectiveStart, &DynamicScan::Word>
+    kDynamicSteps{};
+} // namespace
+
 DWORD ADynamicLineParser::ParseLine(const Markers& markers, DWORD dwCookie, LPCTSTR pszChars, int nLength,
                                     ColorBlock* pBuf, int& nActualItems)
 {
     if (nLength <= 0 || !pszChars)
         return dwCookie & P::kBlockComment;
-    const auto* c = reinterpret_cast<const unsigned char*>(pszChars);
-    const int nOn = markers.strBlockCommentOn.GetLength();
-    const int nLine = markers.strLineComment.GetLength();
-    const bool bClosing = !markers.strBlockCommentOff.IsEmpty();
-    const auto chDirective = static_cast<unsigned char>(markers.chDirective);
-
-    bool bFirstChar = (dwCookie & ~P::kBlockComment) == 0;
-    bool bRedefineBlock = true;
-    bool bDecIndex = false;
-    int nRunStart = -1;
-    const auto classifyRun = [&](int nEnd)
-    {
-        const int nRunLength = nEnd - nRunStart;
-        if (IsKeyword(pszChars + nRunStart, nRunLength))
-            P::AddBlock(pBuf, nActualItems, nRunStart, V::COLORINDEX_KEYWORD);
-        else if (P::IsNumber(pszChars + nRunStart, nRunLength))
-            P::AddBlock(pBuf, nActualItems, nRunStart, V::COLORINDEX_NUMBER);
-    };
-
-    int i = 0;
-    for (;; ++i)
-    {
-        if (bRedefineBlock)
-        {
-            const int nPos = bDecIndex ? i - 1 : i;
-            const int nState = P::StateColor(dwCookie, true);
-            P::AddBlock(pBuf, nActualItems, nPos, nState >= 0 ? nState : V::COLORINDEX_NORMALTEXT);
-            bRedefineBlock = false;
-            bDecIndex = false;
-        }
-        if (i == nLength)
-            break;
-        if (dwCookie & P::kLineComment)
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
-            break;
-        }
-        const auto escapedQuote = [&] { return i > 0 && c[i - 1] == '\\'; };
-        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
-            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
-            continue;
-        // The opening marker is looked for inside a block comment too.
-        if (endsAt(markers.strBlockCommentOn, c, i))
-        {
-            P::AddBlock(pBuf, nActualItems, i - nOn + 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kBlockComment;
-            continue;
-        }
-        if (bClosing && (dwCookie & P::kBlockComment))
-        {
-            if (endsAt(markers.strBlockCommentOff, c, i))
-            {
-                dwCookie &= ~P::kBlockComment;
-                bRedefineBlock = true;
-            }
-            continue;
-        }
-        if (endsAt(markers.strLineComment, c, i))
-        {
-            P::AddBlock(pBuf, nActualItems, i - nLine + 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kLineComment;
-            continue;
-        }
-        if (dwCookie & P::kDirective)
-            continue;
-        if (c[i] == '"')
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_STRING);
-            dwCookie |= P::kString;
-            continue;
-        }
-        if (c[i] == '\'')
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_STRING);
-            dwCookie |= P::kLiteral;
-            continue;
-        }
-        if (chDirective && bFirstChar)
-        {
-            if (c[i] == chDirective)
-            {
-                P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_PREPROCESSOR);
-                dwCookie |= P::kDirective;
-                continue;
-            }
-            if (!P::IsBlank(c[i]))
-                bFirstChar = false;
-        }
-        if (!pBuf)
-            continue;
-        if (P::IsRunChar(c[i]))
-        {
-            if (nRunStart < 0)
-                nRunStart = i;
-            continue;
-        }
-        if (nRunStart >= 0)
-        {
-            classifyRun(i);
-            nRunStart = -1;
-            bRedefineBlock = true;
-            bDecIndex = true;
-        }
-    }
-    if (nRunStart >= 0)
-        classifyRun(i);
-    return P::EndOfLine(dwCookie, pszChars, nLength);
+    DynamicScan scan(markers, dwCookie, pszChars, nLength, pBuf, nActualItems);
+    return scan.Run(kDynamicSteps);
 }
 
 // ---- The keyword table ----

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Language support: ALineParser, what every line parser of the editor shares — the cookie bits,
-// the scan steps several languages share (block colour, quotes, the directive start),
-// the block rule, the number test and the byte classes. A line parser reads one line (its bytes,
+// the frame of a line's scan (Scan: its state, and a table of steps each byte goes through), the
+// scan steps several languages share (block colour, quotes, the directive start), the block rule,
+// the number test and the byte classes. A line parser reads one line (its bytes,
 // not terminated, and their count), appends colour blocks to the caller's buffer and returns the
 // cookie the next line starts with. Parsers are plain functions over the line so that they run
 // without a window; the SQL editor view forwards its parse operation to them.
@@ -169,4 +170,171 @@ public:
             return dwCookie;
         return dwCookie & kBlockComment;
     }
+
+    // What a step of a scan did with the byte it was shown.
+    enum Step
+    {
+        kNotMine,  // nothing: the next step of the table looks at the byte
+        kTaken,    // the byte is done with: the scan goes on with the next byte
+        kLineDone, // the scan of the line ends here (a comment runs to its end)
+    };
+
+    // The steps of a scan, in the order they look at a byte: the members of the scan that take
+    // no argument and answer a Step, e.g. StepTable<&SqlScan::Quoted, &SqlScan::Word>. A table of
+    // its own type, so that Run calls each step directly.
+    template <auto... Steps> struct StepTable
+    {
+    };
+
+    // The state of one line's scan and the steps several scans share. A parser's scan derives
+    // from it (Derived) and gives StartBlock(nPos) (the block a state change or a finished run
+    // starts) and, where the defaults below do not fit, Finish() (what is left open at the end of
+    // the scan) and EndCookie(); its steps are a StepTable, and Run shows each byte to the table's
+    // steps until one takes it.
+    template <class Derived> struct Scan
+    {
+        Scan(DWORD dwStartCookie, LPCTSTR pszLine, int nLength, ColorBlock* pBlocks, int& nItems)
+            : dwCookie(dwStartCookie), pszChars(pszLine), c(reinterpret_cast<const unsigned char*>(pszLine)),
+              n(nLength), pBuf(pBlocks), nActualItems(nItems)
+        {
+        }
+
+        DWORD dwCookie;             // the state, handed from byte to byte and on to the next line
+        LPCTSTR pszChars;           // the line
+        const unsigned char* c;     // the line's bytes
+        int n;                      // their count
+        ColorBlock* pBuf;           // the blocks, or null when only the cookie is wanted
+        int& nActualItems;          // the number of blocks in pBuf
+        int i = 0;                  // the byte being read (n once the line is read)
+        bool bRedefineBlock = true; // the next byte starts a block
+        bool bDecIndex = false;     // ... that starts one byte earlier, at the byte that ended a run
+        int nRunStart = -1;         // the first byte of the open run of word bytes, or -1
+
+        // Reads the line: each byte goes through the steps in their order until one takes it or
+        // ends the line; returns the cookie the next line starts with.
+        template <auto... Steps> DWORD Run(StepTable<Steps...>)
+        {
+            Derived& self = static_cast<Derived&>(*this);
+            for (i = 0;; ++i)
+            {
+                if (bRedefineBlock)
+                    self.StartBlock(bDecIndex ? i - 1 : i);
+                if (i == n)
+                    break;
+                Step step = kNotMine;
+                (((step = (self.*Steps)()) != kNotMine) || ...);
+                if (step == kLineDone)
+                    break;
+            }
+            self.Finish();
+            return self.EndCookie();
+        }
+
+        void Add(int nPos, int nColor) { AddBlock(pBuf, nActualItems, nPos, nColor); }
+        // The block at nPos in the state's colour, or normal text (the scans without operators).
+        void StartPlainBlock(int nPos, bool bDirectiveColor)
+        {
+            const int nState = StateColor(dwCookie, bDirectiveColor);
+            Add(nPos, nState >= 0 ? nState : CCrystalTextView::COLORINDEX_NORMALTEXT);
+            bRedefineBlock = false;
+            bDecIndex = false;
+        }
+        // A block of nColor at nPos and the cookie's dwBit: a state opens at the byte.
+        Step Open(int nPos, int nColor, DWORD dwBit)
+        {
+            Add(nPos, nColor);
+            dwCookie |= dwBit;
+            return kTaken;
+        }
+        // A line comment opens at nPos and runs to the end of the line.
+        Step OpenLineComment(int nPos)
+        {
+            Open(nPos, CCrystalTextView::COLORINDEX_COMMENT, kLineComment);
+            return kLineDone;
+        }
+        // A string at a double quote, a literal at a single quote (unless bAnyLiteral, only where
+        // no identifier byte comes before it); FALSE for any other byte.
+        bool OpenString(bool bAnyLiteral)
+        {
+            if (c[i] == '"')
+            {
+                Open(i, CCrystalTextView::COLORINDEX_STRING, kString);
+                return true;
+            }
+            if (c[i] == '\'' && (bAnyLiteral || i == 0 || !IsIdentChar(c[i - 1])))
+            {
+                Open(i, CCrystalTextView::COLORINDEX_STRING, kLiteral);
+                return true;
+            }
+            return false;
+        }
+        // The quote at byte k is escaped by one backslash before it, not by two.
+        bool EscapedOnce(int k) const
+        {
+            return (k == 1 && c[0] == '\\') || (k >= 2 && c[k - 1] == '\\' && c[k - 2] != '\\');
+        }
+        // The quote at byte k follows a backslash.
+        bool AfterBackslash(int k) const { return k > 0 && c[k - 1] == '\\'; }
+        // Inside a string or literal, where isEscaped() tells an escaped quote.
+        template <class Escaped> Step InQuotes(Escaped isEscaped)
+        {
+            return ScanQuoted(dwCookie, kString, '"', c[i], bRedefineBlock, isEscaped) ||
+                           ScanQuoted(dwCookie, kLiteral, '\'', c[i], bRedefineBlock, isEscaped)
+                       ? kTaken
+                       : kNotMine;
+        }
+        // The steps of a string or literal whose closing quote is escaped by a backslash before it
+        // (the SQL scans) or by one backslash and not by two (the other scans).
+        Step QuotedAfterBackslash()
+        {
+            return InQuotes([this] { return AfterBackslash(i); });
+        }
+        Step QuotedEscapedOnce()
+        {
+            return InQuotes([this] { return EscapedOnce(i); });
+        }
+        // What Run does at the end unless the scan has its own: the open run is classified, and
+        // the cookie follows the backslash rule of ALineParser.
+        void Finish()
+        {
+            if (nRunStart >= 0)
+                static_cast<Derived&>(*this).ClassifyRun(i);
+        }
+        DWORD EndCookie() const { return EndOfLine(dwCookie, pszChars, n); }
+        // The step of the rest of a line comment: one comment block, and the line is done.
+        Step RestOfLineComment()
+        {
+            if (!(dwCookie & kLineComment))
+                return kNotMine;
+            Add(i, CCrystalTextView::COLORINDEX_COMMENT);
+            return kLineDone;
+        }
+        // The open run is coloured (the caller did): the byte after it starts a block again.
+        void EndRun()
+        {
+            nRunStart = -1;
+            bRedefineBlock = true;
+            bDecIndex = true;
+        }
+        // The last step of the scans that colour words only with blocks to write: a byte for which
+        // isRunByte() holds starts or continues a run, the first other one ends it and classify()
+        // colours it.
+        template <class IsRunByte, class Classify> Step Words(IsRunByte isRunByte, Classify classify)
+        {
+            if (!pBuf)
+                return kTaken;
+            if (isRunByte())
+            {
+                if (nRunStart < 0)
+                    nRunStart = i;
+                return kTaken;
+            }
+            if (nRunStart >= 0)
+            {
+                classify();
+                EndRun();
+            }
+            return kTaken;
+        }
+    };
 };

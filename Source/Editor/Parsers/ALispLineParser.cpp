@@ -59,132 +59,120 @@ const AKeywordSet& ALispLineParser::GetKeywords(const Language& language, int nL
     return sets[index * 3 + nList];
 }
 
-DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,
-                                 ColorBlock* pBuf, int& nActualItems)
+namespace
 {
-    if (nLength <= 1 || !pszChars)
-        return dwCookie & P::kBlockComment;
-    const auto* c = reinterpret_cast<const unsigned char*>(pszChars);
-    const int n = nLength;
-    const bool bSiod = language.bSiod;
+// The lisp scan of one line. Its steps, in the order they look at a byte: the rest of a line
+// comment, strings and literals, a ";|" block comment, a ";" line comment, the opening quotes,
+// ";|", and the words.
+struct LispScan : ALineParser::Scan<LispScan>
+{
+    LispScan(const ALispLineParser::Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,
+             ColorBlock* pBuf, int& nActualItems)
+        : Scan(dwCookie, pszChars, nLength, pBuf, nActualItems), m_language(language), m_bSiod(language.bSiod)
+    {
+    }
 
-    const auto isRunChar = [&](int k) { return P::IsIdentChar(c[k]) || c[k] == '.'; };
-    const auto escaped = [&](int k)
-    { return (k == 1 && c[0] == '\\') || (k >= 2 && c[k - 1] == '\\' && c[k - 2] != '\\'); };
+    void StartBlock(int nPos)
+    {
+        P::AddStateOrOperatorBlock(
+            pBuf, nActualItems, nPos, P::StateColor(dwCookie, false), nPos >= n,
+            [&] { return IsRunByte(nPos); }, bRedefineBlock, bDecIndex);
+    }
+    void Finish()
+    {
+        if (nRunStart >= 0 && pBuf)
+            ClassifyRun(i, true);
+    }
+    DWORD EndCookie() const { return dwCookie & P::kBlockComment; }
 
-    bool bRedefineBlock = true;
-    bool bDecIndex = false;
-    bool bJustOpened = false;
-    bool bDefun = false;
-    int nRunStart = -1;
-    int nClosedAt = -1; // the ";" of the last "|;": it cannot open a comment as well
+    P::Step InBlockComment()
+    {
+        if (!(dwCookie & P::kBlockComment))
+            return P::kNotMine;
+        // The "|" of the ";|" just read cannot close the comment.
+        if (i > 0 && c[i] == ';' && c[i - 1] == '|' && (i == 1 || !m_bJustOpened))
+        {
+            dwCookie &= ~P::kBlockComment;
+            bRedefineBlock = true;
+            m_nClosedAt = i;
+        }
+        m_bJustOpened = false;
+        return P::kTaken;
+    }
+    P::Step LineCommentStart()
+    {
+        if (!(i > 0 && c[i] != '|' && c[i - 1] == ';' && m_nClosedAt != i - 1))
+            return P::kNotMine;
+        // lisp colours the ";" itself, siod from the byte after it.
+        return OpenLineComment(m_bSiod ? i : i - 1);
+    }
+    P::Step Quote() { return OpenString(false) ? P::kTaken : P::kNotMine; }
+    P::Step BlockCommentStart()
+    {
+        if (i > 0 && c[i] == '|' && c[i - 1] == ';' && m_nClosedAt != i - 1)
+        {
+            Open(i - 1, V::COLORINDEX_COMMENT, P::kBlockComment);
+            m_bJustOpened = true;
+            return P::kTaken;
+        }
+        m_bJustOpened = false;
+        return P::kNotMine;
+    }
+    P::Step Word()
+    {
+        return Words([this] { return IsRunByte(i); }, [this] { ClassifyRun(i, false); });
+    }
 
-    const auto classifyRun = [&](int nEnd, bool bAtEnd)
+    bool IsRunByte(int k) const { return P::IsIdentChar(c[k]) || c[k] == '.'; }
+    // A run is a word of one of the lists, a number, or a function name right after or right
+    // before "(" (not after "(" once a defun was seen); bAtEnd when no byte follows it.
+    void ClassifyRun(int nEnd, bool bAtEnd)
     {
         const int nRun = nEnd - nRunStart;
         LPCTSTR pszRun = pszChars + nRunStart;
         static constexpr int kListColors[3] = {V::COLORINDEX_KEYWORD, kUserColor1, kUserColor2};
         for (int l = 0; l < 3; ++l)
         {
-            if (language.ppszLists[l] && GetKeywords(language, l).Contains(pszRun, nRun))
+            if (m_language.ppszLists[l] && ALispLineParser::GetKeywords(m_language, l).Contains(pszRun, nRun))
             {
-                P::AddBlock(pBuf, nActualItems, nRunStart, kListColors[l]);
-                if (!bSiod && l == 0 && nRun >= 5 && P::EqualsNoCase(c + nRunStart, "defun", 5))
-                    bDefun = true;
+                Add(nRunStart, kListColors[l]);
+                if (!m_bSiod && l == 0 && nRun >= 5 && P::EqualsNoCase(c + nRunStart, "defun", 5))
+                    m_bDefun = true;
                 return;
             }
         }
         if (P::IsNumber(pszRun, nRun))
         {
-            P::AddBlock(pBuf, nActualItems, nRunStart, V::COLORINDEX_NUMBER);
+            Add(nRunStart, V::COLORINDEX_NUMBER);
             return;
         }
         int k = nRunStart - 1;
         while (k >= 0 && P::IsBlank(c[k]))
             --k;
-        const bool bAfterParen = !bDefun && k >= 0 && c[k] == '(';
+        const bool bAfterParen = !m_bDefun && k >= 0 && c[k] == '(';
         const bool bBeforeParen = !bAtEnd && c[nEnd] == '(';
         if (bAfterParen || bBeforeParen)
-            P::AddBlock(pBuf, nActualItems, nRunStart, V::COLORINDEX_FUNCNAME);
-    };
-
-    int i = 0;
-    for (;; ++i)
-    {
-        if (bRedefineBlock)
-        {
-            const int nPos = bDecIndex ? i - 1 : i;
-            P::AddStateOrOperatorBlock(
-                pBuf, nActualItems, nPos, P::StateColor(dwCookie, false), nPos >= n,
-                [&] { return isRunChar(nPos); }, bRedefineBlock, bDecIndex);
-        }
-        if (i == n)
-            break;
-        if (dwCookie & P::kLineComment)
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
-            break;
-        }
-        const auto escapedQuote = [&] { return escaped(i); };
-        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
-            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
-            continue;
-        if (dwCookie & P::kBlockComment)
-        {
-            // The "|" of the ";|" just read cannot close the comment.
-            if (i > 0 && c[i] == ';' && c[i - 1] == '|' && (i == 1 || !bJustOpened))
-            {
-                dwCookie &= ~P::kBlockComment;
-                bRedefineBlock = true;
-                nClosedAt = i;
-            }
-            bJustOpened = false;
-            continue;
-        }
-        if (i > 0 && c[i] != '|' && c[i - 1] == ';' && nClosedAt != i - 1)
-        {
-            // lisp colours the ";" itself, siod from the byte after it.
-            P::AddBlock(pBuf, nActualItems, bSiod ? i : i - 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kLineComment;
-            break;
-        }
-        if (c[i] == '"')
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_STRING);
-            dwCookie |= P::kString;
-            continue;
-        }
-        if (c[i] == '\'' && (i == 0 || !P::IsIdentChar(c[i - 1])))
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_STRING);
-            dwCookie |= P::kLiteral;
-            continue;
-        }
-        if (i > 0 && c[i] == '|' && c[i - 1] == ';' && nClosedAt != i - 1)
-        {
-            P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kBlockComment;
-            bJustOpened = true;
-            continue;
-        }
-        bJustOpened = false;
-        if (!pBuf)
-            continue;
-        if (isRunChar(i))
-        {
-            if (nRunStart < 0)
-                nRunStart = i;
-            continue;
-        }
-        if (nRunStart >= 0)
-        {
-            classifyRun(i, false);
-            nRunStart = -1;
-            bRedefineBlock = true;
-            bDecIndex = true;
-        }
+            Add(nRunStart, V::COLORINDEX_FUNCNAME);
     }
-    if (nRunStart >= 0 && pBuf)
-        classifyRun(i, true);
-    return dwCookie & P::kBlockComment;
+
+    const ALispLineParser::Language& m_language;
+    const bool m_bSiod;
+    bool m_bJustOpened = false; // the "|" of a ";|" just read cannot close it
+    bool m_bDefun = false;      // a defun was seen on the line
+    int m_nClosedAt = -1;       // the ";" of the last "|;": it cannot open a comment as well
+};
+
+constexpr ALineParser::StepTable<&LispScan::RestOfLineComment, &LispScan::QuotedEscapedOnce,
+                                 &LispScan::InBlockComment, &LispScan::LineCommentStart, &LispScan::Quote,
+                                 &LispScan::BlockCommentStart, &LispScan::Word>
+    kLispSteps{};
+} // namespace
+
+DWORD ALispLineParser::ParseLine(const Language& language, DWORD dwCookie, LPCTSTR pszChars, int nLength,
+                                 ColorBlock* pBuf, int& nActualItems)
+{
+    if (nLength <= 1 || !pszChars)
+        return dwCookie & P::kBlockComment;
+    LispScan scan(language, dwCookie, pszChars, nLength, pBuf, nActualItems);
+    return scan.Run(kLispSteps);
 }

@@ -73,137 +73,114 @@ const AKeywordSet& ASqlLineParser::GetKeywords(const Dialect& dialect)
     return own;
 }
 
+namespace
+{
+// The SQL scan of one line. Its steps, in the order they look at a byte: the rest of a line
+// comment, strings and literals, a block comment, the dialect's line comment, a directive line,
+// the opening quotes, "/*", a directive's "#", and the words.
+struct SqlScan : ALineParser::Scan<SqlScan>
+{
+    SqlScan(const ASqlLineParser::Dialect& dialect, DWORD dwCookie, LPCTSTR pszChars, int nLength,
+            ColorBlock* pBuf, int& nActualItems)
+        : Scan(dwCookie, pszChars, nLength, pBuf, nActualItems), m_dialect(dialect),
+          m_keywords(ASqlLineParser::GetKeywords(dialect)), m_bFirstChar((dwCookie & ~P::kBlockComment) == 0)
+    {
+    }
+
+    void StartBlock(int nPos) { StartPlainBlock(nPos, m_dialect.bDirectives); }
+
+    P::Step InBlockComment()
+    {
+        if (!(dwCookie & P::kBlockComment))
+            return P::kNotMine;
+        if (i > 0 && c[i] == '/' && c[i - 1] == '*')
+        {
+            dwCookie &= ~P::kBlockComment;
+            bRedefineBlock = true;
+            m_nClosedAt = i;
+        }
+        return P::kTaken;
+    }
+    // The dialect's line comment: "//", "--", MySQL's "-- " and "#", or none.
+    P::Step LineCommentStart()
+    {
+        switch (m_dialect.eLineComment)
+        {
+        case ASqlLineParser::kSlashSlash:
+            if (i > 0 && c[i] == '/' && c[i - 1] == '/' && m_nClosedAt != i - 1)
+                return OpenLineComment(i - 1);
+            break;
+        case ASqlLineParser::kDoubleDash:
+            if (i > 0 && c[i] == '-' && c[i - 1] == '-')
+                return OpenLineComment(i - 1);
+            break;
+        case ASqlLineParser::kMySqlComment:
+            if (i >= 2 && c[i] == ' ' && c[i - 1] == '-' && c[i - 2] == '-')
+                return OpenLineComment(i - 2);
+            if (c[i] == '#')
+                return OpenLineComment(i);
+            break;
+        case ASqlLineParser::kNoLineComment:
+            break;
+        }
+        return P::kNotMine;
+    }
+    // On a directive line only a block comment is looked for.
+    P::Step OnDirectiveLine()
+    {
+        if (!m_dialect.bDirectives || !(dwCookie & P::kDirective))
+            return P::kNotMine;
+        if (OpensBlockComment())
+            Open(i - 1, V::COLORINDEX_COMMENT, P::kBlockComment);
+        return P::kTaken;
+    }
+    P::Step Quote() { return OpenString(true) ? P::kTaken : P::kNotMine; }
+    P::Step BlockCommentStart()
+    {
+        return OpensBlockComment() ? Open(i - 1, V::COLORINDEX_COMMENT, P::kBlockComment) : P::kNotMine;
+    }
+    P::Step DirectiveStart()
+    {
+        return P::ScanDirectiveStart(pBuf, nActualItems, i, c[i], m_dialect.bDirectives, m_bFirstChar,
+                                     dwCookie)
+                   ? P::kTaken
+                   : P::kNotMine;
+    }
+    P::Step Word()
+    {
+        return Words([this] { return P::IsRunChar(c[i]); }, [this] { ClassifyRun(i); });
+    }
+
+    // "/*" ends at byte i, and its "/" is not the end of a "*/".
+    bool OpensBlockComment() const { return i > 0 && c[i] == '*' && c[i - 1] == '/' && m_nClosedAt != i - 1; }
+    // A finished run colours as a keyword or a number, or not at all.
+    void ClassifyRun(int nEnd)
+    {
+        const int nRunLength = nEnd - nRunStart;
+        if (m_keywords.Contains(pszChars + nRunStart, nRunLength))
+            Add(nRunStart, V::COLORINDEX_KEYWORD);
+        else if (P::IsNumber(pszChars + nRunStart, nRunLength))
+            Add(nRunStart, V::COLORINDEX_NUMBER);
+    }
+
+    const ASqlLineParser::Dialect& m_dialect;
+    const AKeywordSet& m_keywords;
+    bool m_bFirstChar;    // no byte but blanks has been read on a line that starts in no state
+    int m_nClosedAt = -1; // the "/" of the last "*/": it cannot open "//" or "/*" as well
+};
+
+constexpr ALineParser::StepTable<&SqlScan::RestOfLineComment, &SqlScan::QuotedAfterBackslash,
+                                 &SqlScan::InBlockComment, &SqlScan::LineCommentStart,
+                                 &SqlScan::OnDirectiveLine, &SqlScan::Quote, &SqlScan::BlockCommentStart,
+                                 &SqlScan::DirectiveStart, &SqlScan::Word>
+    kSqlSteps{};
+} // namespace
+
 DWORD ASqlLineParser::ParseLine(const Dialect& dialect, DWORD dwCookie, LPCTSTR pszChars, int nLength,
                                 ColorBlock* pBuf, int& nActualItems)
 {
     if (nLength <= 0 || !pszChars)
         return dwCookie & P::kBlockComment;
-    const auto* c = reinterpret_cast<const unsigned char*>(pszChars);
-    const AKeywordSet& keywords = GetKeywords(dialect);
-    const bool bDirectives = dialect.bDirectives;
-
-    bool bFirstChar = (dwCookie & ~P::kBlockComment) == 0;
-    bool bRedefineBlock = true;
-    bool bDecIndex = false;
-    int nRunStart = -1;
-    int nClosedAt = -1; // the "/" of the last "*/": it cannot open "//" or "/*" as well
-    // A finished run colours as a keyword or a number, or not at all.
-    const auto classifyRun = [&](int nEnd)
-    {
-        const int nRunLength = nEnd - nRunStart;
-        if (keywords.Contains(pszChars + nRunStart, nRunLength))
-            P::AddBlock(pBuf, nActualItems, nRunStart, V::COLORINDEX_KEYWORD);
-        else if (P::IsNumber(pszChars + nRunStart, nRunLength))
-            P::AddBlock(pBuf, nActualItems, nRunStart, V::COLORINDEX_NUMBER);
-    };
-
-    int i = 0;
-    for (;; ++i)
-    {
-        if (bRedefineBlock)
-        {
-            const int nPos = bDecIndex ? i - 1 : i;
-            const int nState = P::StateColor(dwCookie, bDirectives);
-            P::AddBlock(pBuf, nActualItems, nPos, nState >= 0 ? nState : V::COLORINDEX_NORMALTEXT);
-            bRedefineBlock = false;
-            bDecIndex = false;
-        }
-        if (i == nLength)
-            break;
-        if (dwCookie & P::kLineComment)
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
-            break;
-        }
-        const auto escapedQuote = [&] { return i > 0 && c[i - 1] == '\\'; };
-        if (P::ScanQuoted(dwCookie, P::kString, '"', c[i], bRedefineBlock, escapedQuote) ||
-            P::ScanQuoted(dwCookie, P::kLiteral, '\'', c[i], bRedefineBlock, escapedQuote))
-            continue;
-        if (dwCookie & P::kBlockComment)
-        {
-            if (i > 0 && c[i] == '/' && c[i - 1] == '*')
-            {
-                dwCookie &= ~P::kBlockComment;
-                bRedefineBlock = true;
-                nClosedAt = i;
-            }
-            continue;
-        }
-        if (dialect.eLineComment == kSlashSlash && i > 0 && c[i] == '/' && c[i - 1] == '/' &&
-            nClosedAt != i - 1)
-        {
-            P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kLineComment;
-            break;
-        }
-        if (dialect.eLineComment == kDoubleDash && i > 0 && c[i] == '-' && c[i - 1] == '-')
-        {
-            P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kLineComment;
-            break;
-        }
-        if (dialect.eLineComment == kMySqlComment)
-        {
-            if (i >= 2 && c[i] == ' ' && c[i - 1] == '-' && c[i - 2] == '-')
-            {
-                P::AddBlock(pBuf, nActualItems, i - 2, V::COLORINDEX_COMMENT);
-                dwCookie |= P::kLineComment;
-                break;
-            }
-            if (c[i] == '#')
-            {
-                P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_COMMENT);
-                dwCookie |= P::kLineComment;
-                break;
-            }
-        }
-        if (bDirectives && (dwCookie & P::kDirective))
-        {
-            // On a directive line only a block comment is looked for.
-            if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
-            {
-                P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
-                dwCookie |= P::kBlockComment;
-            }
-            continue;
-        }
-        if (c[i] == '"')
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_STRING);
-            dwCookie |= P::kString;
-            continue;
-        }
-        if (c[i] == '\'')
-        {
-            P::AddBlock(pBuf, nActualItems, i, V::COLORINDEX_STRING);
-            dwCookie |= P::kLiteral;
-            continue;
-        }
-        if (i > 0 && c[i] == '*' && c[i - 1] == '/' && nClosedAt != i - 1)
-        {
-            P::AddBlock(pBuf, nActualItems, i - 1, V::COLORINDEX_COMMENT);
-            dwCookie |= P::kBlockComment;
-            continue;
-        }
-        if (P::ScanDirectiveStart(pBuf, nActualItems, i, c[i], bDirectives, bFirstChar, dwCookie))
-            continue;
-        if (!pBuf)
-            continue;
-        if (P::IsRunChar(c[i]))
-        {
-            if (nRunStart < 0)
-                nRunStart = i;
-            continue;
-        }
-        if (nRunStart >= 0)
-        {
-            classifyRun(i);
-            nRunStart = -1;
-            bRedefineBlock = true;
-            bDecIndex = true;
-        }
-    }
-    if (nRunStart >= 0)
-        classifyRun(i);
-    return P::EndOfLine(dwCookie, pszChars, nLength);
+    SqlScan scan(dialect, dwCookie, pszChars, nLength, pBuf, nActualItems);
+    return scan.Run(kSqlSteps);
 }

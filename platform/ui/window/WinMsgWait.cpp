@@ -16,24 +16,41 @@ namespace
 // How long one wait on the objects lasts before the queue is looked at again.
 constexpr DWORD kSliceMs = 10;
 
-// TRUE when a message waits in the calling thread's queue; on the user-interface thread the
-// toolkit's pending input is queued first (not dispatched).
-bool messageWaiting()
+// TRUE when a message waits in the calling thread's queue (bNewOnly: one queued since the queue
+// was last looked at, which it then counts as looked at); on the user-interface thread the
+// toolkit's pending events run first: paints and carried calls are served, input is queued.
+bool messageWaiting(bool bNewOnly)
 {
     using tarvik::ui::UiThread;
     const auto any = [](const MSG&) { return true; };
+    CThreadMessageQueue* pQueue = nullptr;
+    std::shared_ptr<CThreadMessageQueue> own;
     if (UiThread::IsUiThread())
     {
         UiThread::ProcessEvents(false);
-        return UiThread::Queue().Contains(any);
+        pQueue = &UiThread::Queue();
     }
-    return CThreadMessageQueue::ForCurrentThread()->Contains(any);
+    else
+    {
+        own = CThreadMessageQueue::ForCurrentThread();
+        pQueue = own.get();
+    }
+    return bNewOnly ? pQueue->TakeNewPost() != FALSE : pQueue->Contains(any) != FALSE;
 }
 } // namespace
 
 DWORD MsgWaitForMultipleObjects(DWORD nCount, const HANDLE* pHandles, BOOL fWaitAll, DWORD dwMilliseconds,
                                 DWORD dwWakeMask)
 {
+    return MsgWaitForMultipleObjectsEx(nCount, pHandles, dwMilliseconds, dwWakeMask,
+                                       MWMO_INPUTAVAILABLE | (fWaitAll ? MWMO_WAITALL : 0));
+}
+
+DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* pHandles, DWORD dwMilliseconds,
+                                  DWORD dwWakeMask, DWORD dwFlags)
+{
+    const BOOL fWaitAll = (dwFlags & MWMO_WAITALL) ? TRUE : FALSE;
+    const bool bNewOnly = (dwFlags & MWMO_INPUTAVAILABLE) == 0;
     if (nCount >= MAXIMUM_WAIT_OBJECTS || (nCount > 0 && !pHandles))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -48,7 +65,7 @@ DWORD MsgWaitForMultipleObjects(DWORD nCount, const HANDLE* pHandles, BOOL fWait
             if (result != WAIT_TIMEOUT)
                 return result;
         }
-        if (dwWakeMask != 0 && messageWaiting())
+        if (dwWakeMask != 0 && messageWaiting(bNewOnly))
             return WAIT_OBJECT_0 + nCount;
         DWORD slice = kSliceMs;
         if (dwMilliseconds != INFINITE)

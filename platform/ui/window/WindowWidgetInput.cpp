@@ -281,25 +281,8 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
     WindowWidget* target = this;
     QPoint pos = widgetPos;
     const HWND capture = CaptureHandle();
-    // A control that may be see-through (a static without SS_NOTIFY, a group box) passes the
-    // mouse to its parent when it answers WM_NCHITTEST with HTTRANSPARENT, as on Windows.
-    if (!capture && control && control->MayBeTransparent() && IsChildWindow())
-    {
-        const HWND self = hwnd;
-        LRESULT hit = 0;
-        {
-            UiThread::DispatchScope scope;
-            hit = Send(WM_NCHITTEST, 0, MAKELPARAM(globalPos.x(), globalPos.y()));
-        }
-        WindowWidget* parent = IsHandle(self) ? ParentWindow() : nullptr;
-        if (hit == HTTRANSPARENT && parent)
-        {
-            parent->DeliverMouse(message, parent->mapFromGlobal(globalPos), buttons, modifiers, globalPos);
-            return;
-        }
-        if (!IsHandle(self))
-            return;
-    }
+    if (!capture && PassedThrough(message, buttons, modifiers, globalPos))
+        return;
     if (capture && capture != hwnd)
     {
         if (WindowWidget* c = FromHandle(capture))
@@ -313,68 +296,19 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
     const LPARAM screen = MAKELPARAM(globalPos.x(), globalPos.y());
     if (!client.contains(pos) && capture != hTarget)
     {
-        // The border: non-client messages with the hit-test code, in screen coordinates.
-        const UINT hit = static_cast<UINT>(target->Send(WM_NCHITTEST, 0, screen));
-        if (message == WM_MOUSEMOVE && hit != HTNOWHERE && IsHandle(hTarget))
-            target->Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(hTarget), MAKELPARAM(hit, message));
-        if (IsHandle(hTarget))
-            target->Post(message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, hit, screen);
+        target->DeliverNonClient(message, screen);
         return;
     }
     const QPoint c = pos - client.topLeft();
     if (message == WM_MOUSEMOVE)
     {
-        if (c == target->m_lastMove)
-            return; // the toolkit repeats moves that Windows does not
-        target->m_lastMove = c;
-        if (target->trackHover)
-            target->StartHover(target->m_hoverTime);
-        if (!capture)
-        {
-            UiThread::DispatchScope scope;
-            const UINT hit = static_cast<UINT>(target->Send(WM_NCHITTEST, 0, screen));
-            if (IsHandle(hTarget))
-                target->Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(hTarget), MAKELPARAM(hit, message));
-        }
+        if (!target->NoteMove(c, capture, screen))
+            return;
     }
     else if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
     {
-        if (const HWND helpOwner = ContextHelpOwner())
-        {
-            // Context-help mode: the click asks for help on what it hits instead of acting.
-            DisarmContextHelp();
-            if (message == WM_LBUTTONDOWN && (hTarget == helpOwner || ::IsChild(helpOwner, hTarget)))
-            {
-                HELPINFO info = {};
-                info.cbSize = sizeof(HELPINFO);
-                info.iContextType = HELPINFO_WINDOW;
-                info.iCtrlId = target->IsChildWindow() ? ::GetDlgCtrlID(hTarget) : 0;
-                info.hItemHandle = hTarget;
-                info.MousePos = POINT{globalPos.x(), globalPos.y()};
-                UiThread::DispatchScope scope;
-                target->Send(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-            }
+        if (target->PressTaken(message, capture, globalPos))
             return;
-        }
-        if (target->MouseActivate(message))
-            return;
-        if (message == WM_LBUTTONDOWN && !capture && IsHandle(hTarget))
-        {
-            // A press the window answers with a sizing code (a size grip it draws in its client
-            // area) is a press on its frame, as on Windows.
-            LRESULT hit = 0;
-            {
-                UiThread::DispatchScope scope;
-                hit = target->Send(WM_NCHITTEST, 0, screen);
-            }
-            if (hit >= HTSIZEFIRST && hit <= HTSIZELAST && IsHandle(hTarget))
-            {
-                MSG msg = {hTarget, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit),
-                           screen,  GetTickCount(),   POINT{globalPos.x(), globalPos.y()}};
-                UiThread::Deliver(msg);
-                return;
-            }
-        }
     }
     if (IsHandle(hTarget))
     {
@@ -388,6 +322,97 @@ void WindowWidget::DeliverMouse(UINT message, const QPoint& widgetPos, Qt::Mouse
                    POINT{globalPos.x(), globalPos.y()}};
         UiThread::Deliver(msg);
     }
+}
+
+bool WindowWidget::PassedThrough(UINT message, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                 const QPoint& globalPos)
+{
+    // A control that may be see-through (a static without SS_NOTIFY, a group box) passes the
+    // mouse to its parent when it answers WM_NCHITTEST with HTTRANSPARENT, as on Windows.
+    if (!control || !control->MayBeTransparent() || !IsChildWindow())
+        return false;
+    const HWND self = hwnd;
+    LRESULT hit = 0;
+    {
+        UiThread::DispatchScope scope;
+        hit = Send(WM_NCHITTEST, 0, MAKELPARAM(globalPos.x(), globalPos.y()));
+    }
+    WindowWidget* parent = IsHandle(self) ? ParentWindow() : nullptr;
+    if (hit == HTTRANSPARENT && parent)
+    {
+        parent->DeliverMouse(message, parent->mapFromGlobal(globalPos), buttons, modifiers, globalPos);
+        return true;
+    }
+    return !IsHandle(self);
+}
+
+void WindowWidget::DeliverNonClient(UINT message, LPARAM screen)
+{
+    // The border: non-client messages with the hit-test code, in screen coordinates.
+    const HWND self = hwnd;
+    const UINT hit = static_cast<UINT>(Send(WM_NCHITTEST, 0, screen));
+    if (message == WM_MOUSEMOVE && hit != HTNOWHERE && IsHandle(self))
+        Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(hit, message));
+    if (IsHandle(self))
+        Post(message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, hit, screen);
+}
+
+bool WindowWidget::NoteMove(const QPoint& c, HWND capture, LPARAM screen)
+{
+    if (c == m_lastMove)
+        return false; // the toolkit repeats moves that Windows does not
+    m_lastMove = c;
+    if (trackHover)
+        StartHover(m_hoverTime);
+    if (!capture)
+    {
+        const HWND self = hwnd;
+        UiThread::DispatchScope scope;
+        const UINT hit = static_cast<UINT>(Send(WM_NCHITTEST, 0, screen));
+        if (IsHandle(self))
+            Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(self), MAKELPARAM(hit, WM_MOUSEMOVE));
+    }
+    return true;
+}
+
+bool WindowWidget::PressTaken(UINT message, HWND capture, const QPoint& globalPos)
+{
+    const HWND self = hwnd;
+    if (const HWND helpOwner = ContextHelpOwner())
+    {
+        // Context-help mode: the click asks for help on what it hits instead of acting.
+        DisarmContextHelp();
+        if (message == WM_LBUTTONDOWN && (self == helpOwner || ::IsChild(helpOwner, self)))
+        {
+            HELPINFO info = {};
+            info.cbSize = sizeof(HELPINFO);
+            info.iContextType = HELPINFO_WINDOW;
+            info.iCtrlId = IsChildWindow() ? ::GetDlgCtrlID(self) : 0;
+            info.hItemHandle = self;
+            info.MousePos = POINT{globalPos.x(), globalPos.y()};
+            UiThread::DispatchScope scope;
+            Send(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        }
+        return true;
+    }
+    if (MouseActivate(message))
+        return true;
+    if (message != WM_LBUTTONDOWN || capture || !IsHandle(self))
+        return false;
+    // A press the window answers with a sizing code (a size grip it draws in its client area) is
+    // a press on its frame, as on Windows.
+    const LPARAM screen = MAKELPARAM(globalPos.x(), globalPos.y());
+    LRESULT hit = 0;
+    {
+        UiThread::DispatchScope scope;
+        hit = Send(WM_NCHITTEST, 0, screen);
+    }
+    if (hit < HTSIZEFIRST || hit > HTSIZELAST || !IsHandle(self))
+        return false;
+    MSG msg = {self,   WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit),
+               screen, GetTickCount(),   POINT{globalPos.x(), globalPos.y()}};
+    UiThread::Deliver(msg);
+    return true;
 }
 
 bool WindowWidget::MouseActivate(UINT message)

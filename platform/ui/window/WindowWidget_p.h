@@ -238,6 +238,18 @@ public:
     // The message the window gets for a mouse event (client coordinates in lParam).
     void DeliverMouse(UINT message, const QPoint& widgetPos, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
+    // The steps of DeliverMouse. PassedThrough: a see-through control that answers WM_NCHITTEST
+    // with HTTRANSPARENT hands the event to its parent; true when the event is done with (handed
+    // on, or the window went away). DeliverNonClient: an event outside the client area as the
+    // non-client message with the hit-test code. NoteMove: a move at client point c (false for
+    // a repeat of the last one) restarts the hover wait and, without capture, sets the cursor.
+    // PressTaken: true when a button press is used up by context help, mouse activation or a
+    // press on a size grip, so the window gets no button message.
+    bool PassedThrough(UINT message, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                       const QPoint& globalPos);
+    void DeliverNonClient(UINT message, LPARAM screen);
+    bool NoteMove(const QPoint& c, HWND capture, LPARAM screen);
+    bool PressTaken(UINT message, HWND capture, const QPoint& globalPos);
     // WM_MOUSEACTIVATE for a button press; true when the press is to be eaten.
     bool MouseActivate(UINT message);
     // The MK_ flags of toolkit buttons and modifiers.

@@ -29,12 +29,12 @@ protected:
     static void Fill(AAnalyticLoginDlg& dialog, const char* pszUser, const char* pszPassword,
                      const char* pszDatabase, const char* pszConnection, const char* pszPort)
     {
-        const AAnalyticLoginDlg::Layout& l = dialog.GetLayout();
-        dialog.SetDlgItemText(l.nUser, pszUser);
-        dialog.SetDlgItemText(l.nPassword, pszPassword);
-        dialog.SetDlgItemText(l.nDatabase, pszDatabase);
-        dialog.SetDlgItemText(l.nConnection, pszConnection);
-        dialog.SetDlgItemText(l.nPort, pszPort);
+        using Dlg = AAnalyticLoginDlg;
+        dialog.SetDlgItemText(dialog.GetControl(Dlg::kUserValue), pszUser);
+        dialog.SetDlgItemText(dialog.GetControl(Dlg::kPasswordValue), pszPassword);
+        dialog.SetDlgItemText(dialog.GetControl(Dlg::kDatabaseValue), pszDatabase);
+        dialog.SetDlgItemText(dialog.GetControl(Dlg::kConnectionValue), pszConnection);
+        dialog.SetDlgItemText(dialog.GetControl(Dlg::kPortValue), pszPort);
     }
 };
 } // namespace

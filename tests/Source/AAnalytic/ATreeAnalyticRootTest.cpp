@@ -89,11 +89,10 @@ TEST_F(ATreeAnalyticRootTest, ArchiverConnectCommandRunsTheArchiverLoginAndAddsA
             if (pLogin == nullptr)
                 return;
             bArchiverLogin = true;
-            const AAnalyticLoginDlg::Layout& layout = pLogin->GetLayout();
-            pLogin->SetDlgItemText(layout.nUser, "arch");
-            pLogin->SetDlgItemText(layout.nPassword, "pw");
-            pLogin->SetDlgItemText(layout.nDatabase, "files");
-            pLogin->SetDlgItemText(layout.nConnection, "SIM");
+            pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kUserValue), "arch");
+            pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kPasswordValue), "pw");
+            pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kDatabaseValue), "files");
+            pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kConnectionValue), "SIM");
             Click(pLogin, IDOK);
         });
     WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());

@@ -61,13 +61,15 @@ protected:
 
 TEST(ADB2LoginRulesTest, FolderPagesAndProfileLines)
 {
-    using Source = ADB2LoginDlg::Source;
+    using Source = ALoginDlg::Source;
+    const ADB2LoginDlg dialog;
+    const ALoginDlg::Layout& layout = dialog.GetLayout();
     const std::pair<int, Source> pages[] = {{-1, Source::Fields}, {0, Source::Stop},    {1, Source::Stop},
                                             {2, Source::Stop},    {3, Source::Stop},    {4, Source::Fields},
                                             {5, Source::Stop},    {6, Source::Profile}, {7, Source::Stop},
                                             {8, Source::Fields},  {10, Source::Fields}};
     for (const auto& [nPage, source] : pages)
-        EXPECT_EQ(ADB2LoginDlg::ChooseSource(nPage), source) << nPage;
+        EXPECT_EQ(ALoginDlg::ChooseSource(layout, nPage, -1), source) << nPage;
     const struct
     {
         const char *server, *database, *user, *text;
@@ -236,10 +238,10 @@ TEST_F(ADB2LoginTest, LabelsOfAnEmptyUserAndDatabase)
     // As the project reader does: the stored parameters, no connect.
     const CString host("h"), database("SAMPLE"), empty, password("pw");
     ATreeDB2Root noUser(&host, &database, &empty, &password);
-    EXPECT_STREQ(noUser.GetRootLabel(), "DB2 : (Defaultuser) - at SAMPLE");
+    EXPECT_STREQ(noUser.BuildLabel(), "DB2 : (Defaultuser) - at SAMPLE");
     const CString blanks("        "), user("DB2ADMIN");
     ATreeDB2Root blankDatabase(&host, &blanks, &user, &password);
-    EXPECT_STREQ(blankDatabase.GetRootLabel(), "DB2 : DB2ADMIN - at         ");
+    EXPECT_STREQ(blankDatabase.BuildLabel(), "DB2 : DB2ADMIN - at         ");
     ATreeDB2Root partial;
     EXPECT_FALSE(partial.HasStoredParameters());
 }

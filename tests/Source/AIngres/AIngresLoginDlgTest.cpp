@@ -40,13 +40,15 @@ protected:
 
 TEST(AIngresLoginDlgRulesTest, FolderPagesAndProfileLines)
 {
-    using Source = AIngresLoginDlg::Source;
+    using Source = ALoginDlg::Source;
+    const AIngresLoginDlg dialog;
+    const ALoginDlg::Layout& layout = dialog.GetLayout();
     const std::pair<int, Source> pages[] = {{-1, Source::Fields}, {0, Source::Stop},   {1, Source::Stop},
                                             {2, Source::Stop},    {3, Source::Fields}, {4, Source::Fields},
                                             {5, Source::Fields},  {6, Source::Fields}, {7, Source::Profile},
                                             {8, Source::Fields},  {10, Source::Fields}};
     for (const auto& [nPage, source] : pages)
-        EXPECT_EQ(AIngresLoginDlg::ChooseSource(nPage), source) << nPage;
+        EXPECT_EQ(ALoginDlg::ChooseSource(layout, nPage, -1), source) << nPage;
     EXPECT_EQ(AIngresLoginDlg::BuildProfileText("SALES", "ANN"), "SALES - ANN");
     EXPECT_EQ(AIngresLoginDlg::BuildProfileText("", ""), "(default)");
     EXPECT_EQ(AIngresLoginDlg::BuildProfileText("", "ANN"), "- ANN");

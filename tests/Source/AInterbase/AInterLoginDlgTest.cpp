@@ -225,7 +225,7 @@ TEST_F(AInterLoginDlgEmptyTest, FieldsComeFromTheStoredProfileNeverFromTheLineOr
             EXPECT_TRUE(Enabled(&dlg, AInterLoginDlg::kIdDelete));
             EXPECT_TRUE(Enabled(&dlg, AInterLoginDlg::kIdFolder));
             dlg.GetProfileList().SetCurSel(1);
-            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(AInterLoginDlg::kIdHistory, CBN_SELCHANGE), 0);
+            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(AInterLoginDlg::kIdProfiles, CBN_SELCHANGE), 0);
             EXPECT_EQ(Text(&dlg, AInterLoginDlg::kIdServer), "");
             EXPECT_FALSE(Enabled(&dlg, AInterLoginDlg::kIdServer));
             EXPECT_EQ(Text(&dlg, AInterLoginDlg::kIdDatabase), path.c_str());

@@ -140,7 +140,7 @@ TEST(ATreeInterbaseRootLabelTest, LabelWithoutWorkBar)
     {
         const CString user(c.pszUser), password, database(c.pszDatabase);
         ATreeInterbaseRoot root(&user, &password, &database);
-        EXPECT_EQ(root.GetRootLabel(), c.pszLabel) << c.pszDatabase;
+        EXPECT_EQ(root.BuildLabel(), c.pszLabel) << c.pszDatabase;
         EXPECT_TRUE(root.HasStoredParameters());
     }
     ATreeInterbaseRoot empty;

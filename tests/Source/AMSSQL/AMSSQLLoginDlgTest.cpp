@@ -42,12 +42,14 @@ TEST(AMSSQLLoginDlgRulesTest, OkRulesPagesAndProfileLines)
     EXPECT_FALSE(AMSSQLLoginDlg::CanConnect(true, "", "sa"));
     EXPECT_TRUE(AMSSQLLoginDlg::CanConnect(false, "srv", ""));
     EXPECT_FALSE(AMSSQLLoginDlg::CanConnect(false, "", ""));
-    using Source = AMSSQLLoginDlg::Source;
+    using Source = ALoginDlg::Source;
+    const AMSSQLLoginDlg dialog;
+    const ALoginDlg::Layout& layout = dialog.GetLayout();
     const std::pair<int, Source> pages[] = {{-1, Source::Fields}, {0, Source::Stop},   {1, Source::Stop},
                                             {2, Source::Stop},    {3, Source::Fields}, {4, Source::Stop},
                                             {5, Source::Profile}, {6, Source::Fields}};
     for (const auto& [nPage, source] : pages)
-        EXPECT_EQ(AMSSQLLoginDlg::ChooseSource(nPage), source) << nPage;
+        EXPECT_EQ(ALoginDlg::ChooseSource(layout, nPage, -1), source) << nPage;
 }
 
 TEST_F(AMSSQLLoginDlgTest, ProfilesFillTheFieldsAndTheModes)

@@ -124,7 +124,7 @@ TEST_F(ATreeMySqlRootTest, ProjectFileNeverChoosesTheClientLibrary)
         parameters.Add(value);
     auto* pRoot = new ATreeMySqlRoot;
     pRoot->InitializeClass(&parameters);
-    ASSERT_TRUE(pRoot->HasParameters());
+    ASSERT_TRUE(pRoot->HasStoredParameters());
     EXPECT_EQ(pRoot->GetReconnectLibraryPath(), "");
     ASSERT_TRUE(pRoot->InsertIntoTree(WorkBar()->GetWorkTree(), WorkBar()->GetProjectElement()))
         << FirstBox();
@@ -150,7 +150,7 @@ TEST(ATreeMySqlRootLabelTest, LabelDefaultsWithoutWorkBar)
     ATreeMySqlRoot full(&host, &port, &user, &empty, &database, &empty);
     EXPECT_EQ(full.BuildLabel(), "MySQL Server : db1:3307 - root at test");
     ATreeMySqlRoot none;
-    EXPECT_FALSE(none.HasParameters());
+    EXPECT_FALSE(none.HasStoredParameters());
     EXPECT_EQ(none.GetElementType(), 300);
     EXPECT_EQ(none.GetMultiSelectCommands(), 1540);
     CResourceManager::Instance().RemoveAllFolders();
@@ -173,4 +173,24 @@ TEST_F(ATreeMySqlRootTest, DisconnectCommandRemovesTheRootAndWritesItsOutputLine
     ATreeElement* pRoot = ConnectWithCommand();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     ExpectDisconnectCommandRemoves(pRoot);
+}
+
+TEST_F(ATreeMySqlRootTest, CloneSelectsItsDatabaseOnTheSharedConnectionAndNeverClosesIt)
+{
+    const CString host = Host(), port = Port(), user = User(), password = Password(), library = "";
+    ATreeElement* pRoot = WorkBar()->InsertNewMySqlRoot(&host, &port, &user, &password, &database, &library);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pClone = pRoot->Clone(WorkBar()->GetProjectElement(), pRoot->GetConnection());
+    ASSERT_NE(pClone, nullptr);
+    ASSERT_NE(pClone->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pClone, pClone->GetTreeItem());
+    EXPECT_TRUE(pClone->IsClone());
+    EXPECT_EQ(pClone->GetConnection(), pRoot->GetConnection());
+    EXPECT_EQ(CurrentDatabase(pClone->GetConnection()), database.GetString());
+    EXPECT_EQ(pClone->GetConnectionInfo3(), database);
+    pClone->Disconnect();
+    ASSERT_NE(pRoot->GetConnection(), nullptr);
+    EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString())
+        << "the shared connection stays open";
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -145,7 +145,7 @@ TEST_F(ANORQLoginTest, StoredLoginConnectsWithoutTheDialogAndAFailureWhileLoadin
     parameters.Add("nohost");
     parameters.Add("1");
     pLoaded->InitializeClass(&parameters);
-    ASSERT_TRUE(pLoaded->HasStoredLogin());
+    ASSERT_TRUE(pLoaded->HasStoredParameters());
     Main()->ShowOutputBar(TRUE);
     ASSERT_TRUE(InsertFailingRootWhileLoading(pLoaded));
     EXPECT_EQ(pLoaded->GetImage(), 266);

@@ -99,3 +99,27 @@ TEST_F(ATreeOracleRootTest, SavedProfileReconnectsWithTheSettingsLibraryAndDisco
     ASSERT_TRUE(WorkBar()->GetWorkTree()->GetItemImage(pRoot->GetTreeItem(), nImage, nSelected));
     EXPECT_EQ(nImage, 23);
 }
+
+TEST_F(ATreeOracleRootTest,
+       CloneSharesTheConnectionUnderTheSourcesLabelAndItsDisconnectLeavesTheSourceWorking)
+{
+    ATreeElement* pRoot = ConnectWithCommand();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    AConnection* pShared = pRoot->GetConnection();
+    ATreeElement* pClone = pRoot->Clone(WorkBar()->GetProjectElement(), pShared);
+    ASSERT_NE(pClone, nullptr);
+    ASSERT_NE(pClone->GetTreeItem(), nullptr);
+    WorkBar()->AddElement(pClone, pClone->GetTreeItem());
+    auto* pCloneRoot = dynamic_cast<ATreeOracleRoot*>(pClone);
+    ASSERT_NE(pCloneRoot, nullptr);
+    EXPECT_TRUE(pClone->IsClone());
+    EXPECT_EQ(pClone->GetConnection(), pShared);
+    EXPECT_FALSE(pCloneRoot->OwnsConnection());
+    EXPECT_EQ(pClone->GetName(), "Oracle Database : orcl - SCOTT") << "the source's item text";
+    EXPECT_EQ(pClone->GetStoredStringParameter(2), "tiger");
+    EXPECT_TRUE(pClone->IsStoredParameterSecret(2));
+    pClone->Disconnect();
+    EXPECT_EQ(pRoot->GetConnection(), pShared);
+    EXPECT_TRUE(static_cast<ATreeOracleRoot*>(pRoot)->OwnsConnection());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}

@@ -30,7 +30,7 @@ protected:
     static void Select(Dlg& dialog, int nIndex)
     {
         dialog.GetProfileList().SetCurSel(nIndex);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kIdHistory, CBN_SELCHANGE), 0);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kIdProfiles, CBN_SELCHANGE), 0);
     }
     static CString ConnectAs(Dlg& dialog)
     {

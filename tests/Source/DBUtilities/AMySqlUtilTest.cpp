@@ -4,6 +4,7 @@
 // list.
 #include "AMySqlTestFixture.h"
 
+#include "CTarvikApp.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AMySqlIndexDDL.h"
@@ -12,7 +13,15 @@
 
 #include "core/WinStyles.h"
 
-using AMySqlUtilTest = AMySqlTest;
+namespace
+{
+// The extract helpers queue on the application's extract list.
+class AMySqlUtilTest : public AMySqlTest
+{
+protected:
+    CTarvikApp app;
+};
+} // namespace
 
 TEST_F(AMySqlUtilTest, UsersAreListedWithTheAnonymousAccountAsAnonymous)
 {
@@ -122,20 +131,19 @@ TEST_F(AMySqlUtilTest, ExtractListGetsOneGeneratorPerTableAndPerIndex)
     Exec("CREATE TABLE plain (v int)");
     Exec("CREATE TABLE two (a int, b int, c int, d int, e int, f int, INDEX i1 (a, b, c), INDEX i2 (d, e, "
          "f))");
-    AExtractList& list = AExtractList::Get();
-    list.RemoveAll();
+    AExtractList& list = *app.GetExtractList();
     ASSERT_EQ(AMySqlUtil().ExtractTablesAndIndexes(connection.get(), database), 1);
     ASSERT_EQ(list.GetCount(), 4);
     auto* table = dynamic_cast<AMySqlTableDDL*>(list.GetAt(0));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->GetFirstName(), database);
-    EXPECT_EQ(table->GetSecondName(), "plain");
+    EXPECT_EQ(table->GetOwnerText(), database);
+    EXPECT_EQ(table->GetNameText(), "plain");
     EXPECT_NE(dynamic_cast<AMySqlTableDDL*>(list.GetAt(1)), nullptr);
     auto* first = dynamic_cast<AMySqlIndexDDL*>(list.GetAt(2));
     auto* second = dynamic_cast<AMySqlIndexDDL*>(list.GetAt(3));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->GetSecondName(), "two.i1");
-    EXPECT_EQ(second->GetSecondName(), "two.i2");
+    EXPECT_EQ(first->GetNameText(), "two.i1");
+    EXPECT_EQ(second->GetNameText(), "two.i2");
     EXPECT_EQ(first->GetConnection(), connection.get());
 
     list.RemoveAll();
@@ -151,15 +159,14 @@ TEST_F(AMySqlUtilTest, ExtractListTakesDatabasesAndTablesNamedLikeReservedWordsO
     connection->DropDatabase("group");
     ASSERT_EQ(connection->CreateDatabase("group"), 1) << connection->GetError().GetString();
     Exec("CREATE TABLE `group`.`2e3` (a int, INDEX `where` (a))");
-    AExtractList& list = AExtractList::Get();
-    list.RemoveAll();
+    AExtractList& list = *app.GetExtractList();
     EXPECT_EQ(AMySqlUtil().ExtractTablesAndIndexes(connection.get(), "group"), 1);
     ASSERT_EQ(list.GetCount(), 2);
     auto* table = dynamic_cast<AMySqlTableDDL*>(list.GetAt(0));
     auto* index = dynamic_cast<AMySqlIndexDDL*>(list.GetAt(1));
     ASSERT_TRUE(table && index);
-    EXPECT_EQ(table->GetSecondName(), "2e3");
-    EXPECT_EQ(index->GetSecondName(), "2e3.where");
+    EXPECT_EQ(table->GetNameText(), "2e3");
+    EXPECT_EQ(index->GetNameText(), "2e3.where");
     EXPECT_TRUE(services.Messages().empty());
     list.RemoveAll();
     EXPECT_EQ(connection->DropDatabase("group"), 1);
@@ -167,8 +174,7 @@ TEST_F(AMySqlUtilTest, ExtractListTakesDatabasesAndTablesNamedLikeReservedWordsO
 
 TEST_F(AMySqlUtilTest, ExtractUsersAppendsAUserGeneratorPerUser)
 {
-    AExtractList& list = AExtractList::Get();
-    list.RemoveAll();
+    AExtractList& list = *app.GetExtractList();
     EXPECT_EQ(AMySqlUtil().ExtractUsers(connection.get()), 1);
     ASSERT_GE(list.GetCount(), 1);
     bool tarvik = false;
@@ -176,8 +182,8 @@ TEST_F(AMySqlUtilTest, ExtractUsersAppendsAUserGeneratorPerUser)
     {
         auto* user = dynamic_cast<AMySqlUserDDL*>(list.GetAt(i));
         ASSERT_NE(user, nullptr);
-        EXPECT_EQ(user->GetFirstName(), "");
-        tarvik = tarvik || user->GetSecondName() == "tarvik";
+        EXPECT_EQ(user->GetOwnerText(), "");
+        tarvik = tarvik || user->GetNameText() == "tarvik";
     }
     EXPECT_TRUE(tarvik);
     list.RemoveAll();

@@ -109,9 +109,8 @@ TEST_F(AOracleUtilAdminTest, TablespaceListByUserAndTwoCallsGiveTheSameNames)
 
 TEST_F(AOracleUtilAdminTest, DatafileStatusWithAQuoteInTheFileName)
 {
-    Sql("CREATE TABLE sys.v_$datafile(name VARCHAR2(513), status VARCHAR2(7))");
     Sql("INSERT INTO sys.dba_data_files(file_name) VALUES('/u01/o''brien.dbf')");
-    Sql("INSERT INTO sys.v_$datafile VALUES('/u01/o''brien.dbf','ONLINE')");
+    Sql("INSERT INTO sys.v_$datafile(name, status) VALUES('/u01/o''brien.dbf','ONLINE')");
     EXPECT_EQ(util.GetDatafileStatus(connection.get(), "/u01/o'brien.dbf"), "ONLINE");
     EXPECT_EQ(util.GetDatafileStatus(connection.get(), "/u01/none.dbf"), "");
     EXPECT_EQ(util.GetDatafileStatus(connection.get(), "x' OR 'a'='a"), "")

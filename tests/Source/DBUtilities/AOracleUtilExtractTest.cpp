@@ -6,12 +6,17 @@
 // the object-type mapping.
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleObjectDDL.h"
+#include "DDLGenerator/AOracleTableDDL.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "OracleConnectedTest.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -24,17 +29,11 @@ protected:
         OracleConnectedTest::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("CREATE TABLE sys.all_libraries(owner VARCHAR2(30), library_name VARCHAR2(30))");
-        Sql("CREATE TABLE sys.all_clusters(owner VARCHAR2(30), cluster_name VARCHAR2(30))");
-        Sql("CREATE TABLE sys.all_object_tables(owner VARCHAR2(30), table_name VARCHAR2(30))");
-        Sql("CREATE TABLE sys.all_coll_types(owner VARCHAR2(30), type_name VARCHAR2(30))");
         standIn.ClearRecord();
     }
     void TearDown() override
     {
-        Generators(); // takes over what is left
-        for (CObject* pGenerator : owned)
-            delete pGenerator;
+        Generators(); // empties the list
         OracleConnectedTest::TearDown();
     }
     void AddObject(const char* owner, const char* name, const char* type)
@@ -44,23 +43,29 @@ protected:
                    owner, name, type);
         Sql(sql);
     }
-    CObList* Extracted() { return m_pApp->GetExtractList(); }
-    // "Class owner.name" per generator of the extract list, and the list taken over by the test.
+    AExtractList* Extracted() { return m_pApp->GetExtractList(); }
+    // "Class owner.name" per generator of the extract list; the list is emptied.
     std::vector<std::string> Generators()
     {
         std::vector<std::string> result;
-        for (POSITION pos = Extracted()->GetHeadPosition(); pos;)
+        for (INT_PTR i = 0; i < Extracted()->GetCount(); ++i)
         {
-            CObject* pObject = Extracted()->GetNext(pos);
-            owned.push_back(pObject);
+            ADDLGenerator* pObject = Extracted()->GetAt(i);
             auto* pGenerator = dynamic_cast<AOracleObjectDDL*>(pObject);
-            result.push_back(pGenerator ? std::string(pObject->GetRuntimeClass()->m_lpszClassName) + " " +
-                                              pGenerator->GetOwner().GetString() + "." +
-                                              pGenerator->GetName().GetString()
+            result.push_back(pGenerator ? ClassName(*pGenerator) + " " + pGenerator->GetOwner()->GetString() +
+                                              "." + pGenerator->GetName()->GetString()
                                         : "other");
         }
         Extracted()->RemoveAll();
         return result;
+    }
+    static std::string ClassName(const ADDLGenerator& generator)
+    {
+        int status = 0;
+        char* pName = abi::__cxa_demangle(typeid(generator).name(), nullptr, nullptr, &status);
+        std::string name = pName ? pName : "?";
+        std::free(pName);
+        return name;
     }
     int CountStatements(const char* part)
     {
@@ -69,8 +74,6 @@ protected:
             n += statement.Find(part) >= 0;
         return n;
     }
-
-    std::vector<CObject*> owned;
 };
 } // namespace
 
@@ -83,11 +86,11 @@ TEST_F(AOracleUtilExtractTest, SchemaGivesOneGeneratorPerObjectInTypeAndNameOrde
     AddObject("APP", "Hello", "JAVA CLASS");
     AddObject("APP", "PKG", "PACKAGE BODY");
     AddObject("OTHER", "X", "TABLE");
-    Sql("INSERT INTO sys.all_object_tables VALUES('APP','OT')");
-    Sql("INSERT INTO sys.all_coll_types VALUES('APP','T_NESTED')");
+    Sql("INSERT INTO sys.all_object_tables(owner, table_name) VALUES('APP','OT')");
+    Sql("INSERT INTO sys.all_coll_types(owner, type_name) VALUES('APP','T_NESTED')");
     Sql("INSERT INTO sys.all_db_links(owner, db_link) VALUES('APP','REMOTE.WORLD')");
-    Sql("INSERT INTO sys.all_libraries VALUES('APP','LIBC')");
-    Sql("INSERT INTO sys.all_clusters VALUES('APP','CL')");
+    Sql("INSERT INTO sys.all_libraries(owner, library_name) VALUES('APP','LIBC')");
+    Sql("INSERT INTO sys.all_clusters(owner, cluster_name) VALUES('APP','CL')");
 
     ASSERT_TRUE(util.ExtractSchema(connection.get(), "APP"));
     EXPECT_EQ(Generators(), (std::vector<std::string>{
@@ -121,21 +124,21 @@ TEST_F(AOracleUtilExtractTest, EscapeAndAFailingCountTakeBackWhatTheExtractionAp
 {
     AddObject("APP", "F", "FUNCTION");
     AddObject("APP", "EMP", "TABLE");
-    CObject* pEarlier = new CStringArray; // stands for a generator the user picked before
-    Extracted()->AddTail(pEarlier);
+    ADDLGenerator* pEarlier = new AOracleTableDDL(connection.get(), "APP", "PICKED"); // picked before
+    Extracted()->Append(pEarlier);
 
     m_pApp->RequestCancel();
     EXPECT_FALSE(util.ExtractSchema(connection.get(), "APP")) << "Escape";
     ASSERT_EQ(Extracted()->GetCount(), 1);
-    EXPECT_EQ(Extracted()->GetHead(), pEarlier);
+    EXPECT_EQ(Extracted()->GetAt(0), pEarlier);
 
     // The object-table count fails after the function's generator was appended.
     Sql("DROP TABLE sys.all_object_tables");
     EXPECT_FALSE(util.ExtractSchema(connection.get(), "APP"));
     ASSERT_EQ(Extracted()->GetCount(), 1) << "the function's generator was removed again";
-    EXPECT_EQ(Extracted()->GetHead(), pEarlier);
+    EXPECT_EQ(Extracted()->GetAt(0), pEarlier);
     EXPECT_EQ(CountStatements("sys.all_object_tables"), 1);
-    EXPECT_EQ(Generators(), std::vector<std::string>{"other"});
+    EXPECT_EQ(Generators(), std::vector<std::string>{"AOracleTableDDL APP.PICKED"});
 }
 
 TEST_F(AOracleUtilExtractTest, DatabaseWithoutTheDbaRightStillExtractsEverySchema)
@@ -145,6 +148,7 @@ TEST_F(AOracleUtilExtractTest, DatabaseWithoutTheDbaRightStillExtractsEverySchem
     AddObject("APP", "EMP", "TABLE");
     AddObject("ZED", "V", "VIEW");
     Sql("DROP TABLE sys.dba_users");
+    Sql("DROP TABLE sys.profname$");
     Sql("INSERT INTO sys.dba_tablespaces(tablespace_name) VALUES('USERS')");
 
     ASSERT_TRUE(util.ExtractDatabase(connection.get()));
@@ -160,8 +164,7 @@ TEST_F(AOracleUtilExtractTest, DatabaseUsersComeFromTheCheckedViewWithTheLoginAs
     AddObject("ZED", "V", "VIEW");
     Sql("INSERT INTO sys.dba_users(username) VALUES('ADMIN')");
     Sql("INSERT INTO sys.dba_users(username) VALUES('ZED')");
-    Sql("CREATE TABLE sys.profname$(name VARCHAR2(30))");
-    Sql("INSERT INTO sys.profname$ VALUES('DEFAULT')");
+    Sql("INSERT INTO sys.profname$(name) VALUES('DEFAULT')");
     Sql("INSERT INTO sys.dba_rollback_segs(segment_name) VALUES('RBS0')");
 
     ASSERT_TRUE(util.ExtractDatabase(connection.get()));
@@ -173,8 +176,9 @@ TEST_F(AOracleUtilExtractTest, DatabaseUsersComeFromTheCheckedViewWithTheLoginAs
 
 TEST_F(AOracleUtilExtractTest, MonitorCheckNamesTheMissingViews)
 {
-    const char* const views[] = {"V$DATAFILE", "V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
-                                 "V$SESSION",  "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
+    // V$DATAFILE and V$SESSION are in the stand-in's dictionary; the others are made here.
+    const char* const views[] = {"V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
+                                 "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
     for (const char* view : views)
     {
         CString sql;
@@ -200,6 +204,7 @@ TEST_F(AOracleUtilExtractTest, ProbesAndTheNamesTheyAccept)
 {
     AOracleConnection* c = connection.get();
     EXPECT_TRUE(util.CanSelectFrom(c, "sys.dba_rollback_segs")) << "empty but readable";
+    Sql("DROP TABLE sys.dba_jobs");
     EXPECT_FALSE(util.CanSelectFrom(c, "sys.dba_jobs")) << "no such view";
     EXPECT_FALSE(util.CanSelectFrom(nullptr, "sys.dba_users"));
     EXPECT_FALSE(util.CanReadDbaUsers(c)) << "readable but without a row";

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AUtil's cursor factory and one-statement execution without a server: kinds without a
-// cursor class, the test factory's cursors, and ExecuteSql on Oracle and on other kinds.
+// cursor class, the unbound cursor of every kind, the test factory's cursors, and ExecuteSql on
+// Oracle and on other kinds.
 #include "DBUtilities/AUtil.h"
 
 #include "FormTestSupport.h"
@@ -25,13 +26,32 @@ TEST_F(AUtilCursorsTest, KindsWithoutACursorClassShowInvalidDBType)
         AFakeConnection other(nKind, "Other");
         CString sql = "SELECT 1";
         EXPECT_EQ(AUtil().CreateCursor(&other, &sql, 1), nullptr) << nKind;
-        ASSERT_EQ(m_messages.size(), 1u) << nKind;
+        EXPECT_EQ(AUtil().CreateCursor(&other), nullptr) << nKind;
+        ASSERT_EQ(m_messages.size(), 2u) << nKind;
         EXPECT_EQ(m_messages[0], "Invalid DB type.") << nKind;
+        EXPECT_EQ(m_messages[1], "Invalid DB type.") << nKind;
     }
     m_messages.clear();
     CString sql = "SELECT 1";
     EXPECT_EQ(AUtil().CreateCursor(nullptr, &sql, 1), nullptr);
-    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(AUtil().CreateCursor(nullptr), nullptr);
+    EXPECT_EQ(m_messages.size(), 2u);
+}
+
+TEST_F(AUtilCursorsTest, AnUnboundCursorOfEveryKindSendsNothingUntilItIsInstantiated)
+{
+    // The result grid makes its cursor first and rewrites the statement through it: the cursor
+    // must not open anything on the connection before Instantiate.
+    AUtilSetCursorFactoryForTest(nullptr);
+    for (int nKind = DBKIND_ORACLE; nKind <= DBKIND_NORQ; ++nKind)
+    {
+        AFakeConnection other(nKind, "Other");
+        std::unique_ptr<ACursor> cursor(AUtil().CreateCursor(&other));
+        ASSERT_NE(cursor, nullptr) << nKind;
+        cursor.reset();
+        EXPECT_TRUE(other.Events().empty()) << nKind;
+    }
+    EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(AUtilCursorsTest, ExecuteSqlReportsTheServersTextAndClosesTheCursor)

@@ -129,7 +129,9 @@ TEST_F(CMyGridViewStopMySqlTest, StopAsksThenKillsTheQueryAndTheSessionGoesOn)
     m_nAnswer = IDYES;
     m_pView->SendMessage(WM_COMMAND, 32908);
     EXPECT_EQ(m_pView->GetBrowseThread(), nullptr) << "the stop returns once the run has ended";
-    EXPECT_EQ(Running("SELECT SLEEP(600)"), 0);
+    // The server lists a killed statement until its thread has cleaned up, which can come a little
+    // after the client had the error (seen on a loaded machine).
+    EXPECT_TRUE(AfxPumpTestEventsUntil([this] { return Running("SELECT SLEEP(600)") == 0; }, 60000));
     EXPECT_NE(Output().find("MySQL query has been stopped. You are no longer able to scroll in the query."),
               std::string::npos)
         << Output();

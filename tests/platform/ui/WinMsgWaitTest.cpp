@@ -46,3 +46,33 @@ TEST(WinMsgWaitTest, WorkerWakesForItsObjectsAndItsMessages)
     CloseHandle(ready);
     CloseHandle(firstDone);
 }
+
+TEST(WinMsgWaitTest, ExWakesOnlyForMessagesQueuedSinceTheQueueWasLookedAt)
+{
+    DWORD results[4] = {};
+    HANDLE event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread worker(
+        [&]
+        {
+            MSG msg;
+            PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); // the thread gets its queue
+            const DWORD self = GetCurrentThreadId();
+            PostThreadMessage(self, WM_USER + 1, 0, 0);
+            // Queued after the last look: it wakes the wait, which counts it as looked at.
+            results[0] = MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_ALLINPUT, 0);
+            // Still in the queue but looked at: only the time-out ends this one.
+            results[1] = MsgWaitForMultipleObjectsEx(1, &event, 30, QS_ALLINPUT, 0);
+            // Any waiting message counts with MWMO_INPUTAVAILABLE, as for the plain wait.
+            results[2] = MsgWaitForMultipleObjectsEx(1, &event, 30, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            PostThreadMessage(self, WM_USER + 2, 0, 0);
+            results[3] = MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_ALLINPUT, 0);
+        });
+    worker.join();
+    EXPECT_EQ(results[0], WAIT_OBJECT_0 + 1);
+    EXPECT_EQ(results[1], static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(results[2], WAIT_OBJECT_0 + 1);
+    EXPECT_EQ(results[3], WAIT_OBJECT_0 + 1);
+    SetEvent(event);
+    EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &event, 0, QS_ALLINPUT, 0), WAIT_OBJECT_0);
+    CloseHandle(event);
+}

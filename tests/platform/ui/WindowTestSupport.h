@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 class UiTest : public testing::Test
@@ -39,6 +40,29 @@ protected:
         }
     }
 };
+
+// The first top-level window whose caption is the text; null when there is none. Any thread.
+inline HWND FindTopLevelWindow(const char* pszCaption)
+{
+    struct Search
+    {
+        const char* pszCaption;
+        HWND hFound;
+    } search{pszCaption, nullptr};
+    EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL
+        {
+            auto* pSearch = reinterpret_cast<Search*>(lParam);
+            char caption[256] = {};
+            GetWindowText(hWnd, caption, sizeof caption);
+            if (std::string(caption) != pSearch->pszCaption)
+                return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
 
 // One message as a window received it.
 struct Received

@@ -1,101 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the stand-in OCI library through its own entry points: the script reader, the query
-// translation (placeholders, ROWNUM, '#' names, USER, reverse order without ORDER BY), the end of
-// the rows, the iteration count of a statement that is no query, and freed handles.
-#include "OciStandInLink.h"
+// translation (placeholders, ROWNUM, '#' names, USER, reverse order without ORDER BY, NULL order,
+// division), the end of the rows, the iteration count of a statement that is no query, freed
+// handles, scripted answers to queries (failing, at a row, held), the row hook, commit and two
+// statements open at once.
+#include "OciSessionTest.h"
 
-#include "Kernel/AOracleClient.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
 {
-// A session on the stand-in, driven through the resolved entry points as a client would.
-class OciStandInTest : public testing::Test
+class OciStandInTest : public OciSessionTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(standIn.IsLoaded()) << OciStandInLink::LibraryPath();
-        c.EnvInit = standIn.Entry<OCIEnvInit_t>("OCIEnvInit");
-        c.HandleAlloc = standIn.Entry<OCIHandleAlloc_t>("OCIHandleAlloc");
-        c.HandleFree = standIn.Entry<OCIHandleFree_t>("OCIHandleFree");
-        c.ServerAttach = standIn.Entry<OCIServerAttach_t>("OCIServerAttach");
-        c.AttrSet = standIn.Entry<OCIAttrSet_t>("OCIAttrSet");
-        c.SessionBegin = standIn.Entry<OCISessionBegin_t>("OCISessionBegin");
-        c.ErrorGet = standIn.Entry<OCIErrorGet_t>("OCIErrorGet");
-        c.StmtPrepare = standIn.Entry<OCIStmtPrepare_t>("OCIStmtPrepare");
-        c.BindByPos = standIn.Entry<OCIBindByPos_t>("OCIBindByPos");
-        c.DefineByPos = standIn.Entry<OCIDefineByPos_t>("OCIDefineByPos");
-        c.StmtExecute = standIn.Entry<OCIStmtExecute_t>("OCIStmtExecute");
-        c.StmtFetch = standIn.Entry<OCIStmtFetch_t>("OCIStmtFetch");
-        ASSERT_TRUE(c.EnvInit && c.HandleAlloc && c.HandleFree && c.ServerAttach && c.AttrSet &&
-                    c.SessionBegin && c.ErrorGet && c.StmtPrepare && c.BindByPos && c.DefineByPos &&
-                    c.StmtExecute && c.StmtFetch);
-        c.EnvInit(&env, OCI_DEFAULT, 0, nullptr);
-        c.HandleAlloc(env, reinterpret_cast<void**>(&error), OCI_HTYPE_ERROR, 0, nullptr);
-        c.HandleAlloc(env, reinterpret_cast<void**>(&server), OCI_HTYPE_SERVER, 0, nullptr);
-        c.HandleAlloc(env, reinterpret_cast<void**>(&svc), OCI_HTYPE_SVCCTX, 0, nullptr);
-        c.HandleAlloc(env, reinterpret_cast<void**>(&session), OCI_HTYPE_SESSION, 0, nullptr);
-        ASSERT_EQ(c.ServerAttach(server, error, reinterpret_cast<const OraText*>(""), 0, OCI_DEFAULT),
-                  OCI_SUCCESS);
-        c.AttrSet(svc, OCI_HTYPE_SVCCTX, server, 0, OCI_ATTR_SERVER, error);
-        char user[] = "Scott";
-        c.AttrSet(session, OCI_HTYPE_SESSION, user, 5, OCI_ATTR_USERNAME, error);
-        c.AttrSet(session, OCI_HTYPE_SESSION, user, 5, OCI_ATTR_PASSWORD, error);
-        ASSERT_EQ(c.SessionBegin(svc, error, session, OCI_CRED_RDBMS, OCI_DEFAULT), OCI_SUCCESS);
-        c.AttrSet(svc, OCI_HTYPE_SVCCTX, session, 0, OCI_ATTR_SESSION, error);
-    }
-
-    // The first column of every row of a query, binding the values in order.
-    std::vector<std::string> Rows(const char* query, std::vector<std::string> values = {})
-    {
-        OCIStmt* stmt = nullptr;
-        c.HandleAlloc(env, reinterpret_cast<void**>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
-        c.StmtPrepare(stmt, error, reinterpret_cast<const OraText*>(query),
-                      static_cast<ub4>(std::strlen(query)), OCI_NTV_SYNTAX, OCI_DEFAULT);
-        for (size_t i = 0; i < values.size(); ++i)
-        {
-            OCIBind* bind = nullptr;
-            c.BindByPos(stmt, &bind, error, static_cast<ub4>(i + 1), values[i].data(),
-                        static_cast<sb4>(values[i].size() + 1), SQLT_STR, nullptr, nullptr, nullptr, 0,
-                        nullptr, OCI_DEFAULT);
-        }
-        char area[100] = {};
-        sb2 indicator = 0;
-        ub2 length = 0;
-        OCIDefine* define = nullptr;
-        c.DefineByPos(stmt, &define, error, 1, area, sizeof area, SQLT_STR, &indicator, &length, nullptr,
-                      OCI_DEFAULT);
-        std::vector<std::string> rows;
-        if (c.StmtExecute(svc, stmt, error, 0, 0, nullptr, nullptr, OCI_DEFAULT) != OCI_SUCCESS)
-            rows.push_back("error " + std::to_string(ErrorCode()));
-        else
-            while (c.StmtFetch(stmt, error, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS)
-                rows.push_back(indicator == -1 ? "NULL" : area);
-        c.HandleFree(stmt, OCI_HTYPE_STMT);
-        return rows;
-    }
-
-    sb4 ErrorCode()
-    {
-        sb4 code = 0;
-        char text[512];
-        c.ErrorGet(error, 1, nullptr, &code, reinterpret_cast<OraText*>(text), sizeof text, OCI_HTYPE_ERROR);
-        return code;
-    }
-
-    OciStandInLink standIn;
-    AOracleClient c;
-    OCIEnv* env = nullptr;
-    OCIError* error = nullptr;
-    OCIServer* server = nullptr;
-    OCISvcCtx* svc = nullptr;
-    OCISession* session = nullptr;
 };
 } // namespace
 
@@ -113,6 +31,7 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
 {
     ASSERT_TRUE(standIn.Sql("INSERT INTO sys.v_$session(sid, \"serial#\", username) VALUES(1, 10, 'A'), "
                             "(2, 20, 'B'), (3, 30, NULL)"));
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_users(username, user_id) VALUES('A', 7)"));
     const struct
     {
         const char* query;
@@ -131,6 +50,41 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
         {"SELECT user FROM dual", {}, {"SCOTT"}},
         {"SELECT 'a:1' || ':x' FROM dual", {}, {"a:1:x"}},
         {"SELECT * FROM no_such_view", {}, {"error 942"}},
+        // NULL sorts last going up and first going down, as in Oracle.
+        {"SELECT NVL(username, '-') FROM v_$session ORDER BY username", {}, {"A", "B", "-"}},
+        {"SELECT NVL(username, '-') FROM v_$session ORDER BY username DESC", {}, {"-", "B", "A"}},
+        {"SELECT sid FROM v_$session ORDER BY username DESC NULLS LAST, sid", {}, {"2", "1", "3"}},
+        // Numbers divide as numbers; a whole number reads without decimals, a fraction without
+        // the zero before the point.
+        {"SELECT 7/2 FROM dual", {}, {"3.5"}},
+        {"SELECT 8 / 2, 1 FROM dual", {}, {"4"}},
+        {"SELECT SUM(sid)/1024*1024 FROM v_$session", {}, {"6"}},
+        {"SELECT ROUND((30/4/2), 0) FROM dual", {}, {"4"}},
+        {"SELECT 1/4 FROM dual", {}, {".25"}},
+        {"SELECT -1/(2+2) FROM dual", {}, {"-.25"}},
+        {"SELECT TO_CHAR(serial#/20) FROM v_$session WHERE sid = 2", {}, {"1"}},
+        {"SELECT /* 1/0 */ sid FROM v_$session WHERE sid = 1", {}, {"1"}},
+        {"SELECT 1/0 FROM dual", {}, {"error 1476"}},
+        // ROWNUM limits the SELECT it stands in: inside a subquery only that subquery.
+        {"SELECT COUNT(*) FROM (SELECT sid FROM v_$session WHERE ROWNUM < 3)", {}, {"2"}},
+        {"SELECT username FROM v_$session s WHERE EXISTS (SELECT 1 FROM v_$session o WHERE o.sid = s.sid "
+         "AND rownum < 2) ORDER BY username",
+         {},
+         {"A", "B", "NULL"}},
+        {"SELECT sid FROM v_$session WHERE ROWNUM < 1", {}, {}},
+        {"SELECT sid FROM v_$session WHERE ROWNUM = 2", {}, {}},
+        {"SELECT sid FROM v_$session WHERE ROWNUM <= 2 ORDER BY sid", {}, {"1", "2"}},
+        // Oracle's outer join: the marked table joins as a LEFT JOIN, on the marked conditions.
+        {"SELECT NVL(TO_CHAR(u.user_id), 'none') FROM all_users u, v_$session s "
+         "WHERE u.username (+) = s.username AND s.sid < 3 ORDER BY s.sid",
+         {},
+         {"7", "none"}},
+        {"SELECT COUNT(*) FROM v$session s, (SELECT username FROM all_users) u WHERE s.username = "
+         "u.username(+)",
+         {},
+         {"3"}},
+        // An Oracle column name that SQLite takes for a keyword.
+        {"SELECT COUNT(limit) FROM sys.dba_profiles", {}, {"0"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Rows(c.query, c.values), c.rows) << c.query;
@@ -180,4 +134,119 @@ TEST_F(OciStandInTest, StatementThatIsNoQueryNeedsAnIterationCountAndTakesItsScr
     EXPECT_EQ(ErrorCode(), 6502);
     EXPECT_EQ(standIn.Statements(), (std::vector<CString>{block, block}));
     c.HandleFree(stmt, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciStandInTest, ScriptedQueryFailsOnceOrAlwaysOrAtItsRow)
+{
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_users(username) VALUES('A'), ('B'), ('C')"));
+    ASSERT_TRUE(
+        standIn.LoadScript("query SELECT username FROM all_users WHERE 1 = 1*\nonce\nerror 942 missing\n"
+                           "query SELECT username FROM all_users WHERE 2 = 2\nerror 1031 denied\n"
+                           "query SELECT username FROM all_users ORDER BY username\nrow 3\n"
+                           "error 3113 end-of-file on communication channel\n"));
+    EXPECT_EQ(Rows("SELECT username FROM all_users WHERE 1 = 1"), std::vector<std::string>{"error 942"});
+    EXPECT_EQ(Rows("SELECT username FROM all_users WHERE 1 = 1").size(), 3u) << "once";
+    EXPECT_EQ(Rows("SELECT username FROM all_users WHERE 2 = 2"), std::vector<std::string>{"error 1031"});
+    EXPECT_EQ(Rows("SELECT username FROM all_users WHERE 2 = 2"), std::vector<std::string>{"error 1031"});
+
+    Statement s;
+    Prepare(s, "SELECT username FROM all_users ORDER BY username");
+    ASSERT_EQ(Execute(s), OCI_SUCCESS);
+    EXPECT_EQ(Fetch(s), "A");
+    EXPECT_EQ(Fetch(s), "B");
+    EXPECT_EQ(Fetch(s), "error 3113") << "the fetch of row 3 fails";
+    EXPECT_EQ(Fetch(s), "error 1002");
+    ASSERT_EQ(Execute(s, 3), OCI_ERROR) << "fetching three rows with the execute";
+    EXPECT_EQ(ErrorCode(), 3113);
+    c.HandleFree(s.stmt, OCI_HTYPE_STMT);
+
+    CString why;
+    EXPECT_FALSE(standIn.LoadScript("query SELECT 1 FROM dual\nout 1 x", &why));
+    EXPECT_EQ(why, "line 2: out does not answer a query");
+}
+
+TEST_F(OciStandInTest, HeldStatementWaitsForTheBreakOrForItsTime)
+{
+    ASSERT_TRUE(standIn.LoadScript("query SELECT dummy FROM dual\nonce\nhold\n"
+                                   "statement BEGIN x; END;\nhold 1\nerror 6550 after the wait\n"));
+    Statement held;
+    Prepare(held, "SELECT dummy FROM dual");
+    sword status = OCI_SUCCESS;
+    std::thread worker([&] { status = Execute(held); });
+    while (!Recorded("held"))
+        std::this_thread::yield();
+    EXPECT_EQ(c.Break(svc, error), OCI_SUCCESS);
+    worker.join();
+    EXPECT_EQ(status, OCI_ERROR);
+    EXPECT_EQ(ErrorCode(), 1013);
+    c.Reset(svc, error);
+    EXPECT_EQ(Execute(held), OCI_SUCCESS) << "held once";
+    EXPECT_EQ(Fetch(held), "X");
+    c.HandleFree(held.stmt, OCI_HTYPE_STMT);
+
+    // Held until the time passed, then answered as scripted, without a break.
+    standIn.ClearRecord();
+    Statement block;
+    Prepare(block, "BEGIN x; END;");
+    EXPECT_EQ(Execute(block, 1), OCI_ERROR);
+    EXPECT_EQ(ErrorCode(), 6550);
+    EXPECT_TRUE(Recorded("held"));
+    EXPECT_EQ(standIn.BreakCount(), 1);
+    c.HandleFree(block.stmt, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciStandInTest, RowHookRunsBeforeItsRowAndMayBreakTheFetch)
+{
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_users(username) VALUES('A'), ('B'), ('C')"));
+    Statement s;
+    std::vector<std::string> seen; // what the define held when the hook ran
+    standIn.SetRowHook("SELECT username FROM all_users*", 2, [&] { seen.push_back(s.area); });
+    Prepare(s, "SELECT username FROM all_users ORDER BY username");
+    ASSERT_EQ(Execute(s), OCI_SUCCESS);
+    EXPECT_EQ(Fetch(s), "A");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(Fetch(s), "B");
+    EXPECT_EQ(seen, std::vector<std::string>{"A"}) << "called once, before row 2 was handed out";
+    EXPECT_EQ(Fetch(s), "C");
+    EXPECT_EQ(Rows("SELECT username FROM dual, all_users ORDER BY 1 DESC"),
+              (std::vector<std::string>{"C", "B", "A"}))
+        << "another query is left alone";
+    EXPECT_EQ(seen.size(), 1u);
+
+    // A break from the hook (as Escape during a long list) fails the fetch of that row.
+    standIn.SetRowHook("SELECT username FROM all_users*", 2, [&] { c.Break(svc, error); });
+    ASSERT_EQ(Execute(s), OCI_SUCCESS);
+    EXPECT_EQ(Fetch(s), "A");
+    EXPECT_EQ(Fetch(s), "error 1013");
+    c.Reset(svc, error);
+    standIn.SetRowHook("", 0, {});
+    ASSERT_EQ(Execute(s), OCI_SUCCESS);
+    EXPECT_EQ(Fetch(s), "A");
+    EXPECT_EQ(Fetch(s), "B");
+    c.HandleFree(s.stmt, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciStandInTest, CommitReachesTheRecordAndTwoStatementsStayOpenOnOneSession)
+{
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_users(username) VALUES('A'), ('B')"));
+    Statement users, objects, commit;
+    Prepare(users, "SELECT username FROM all_users ORDER BY username");
+    Prepare(objects, "SELECT 'O' || username FROM all_users ORDER BY username DESC");
+    Prepare(commit, "commit");
+    ASSERT_EQ(Execute(users), OCI_SUCCESS);
+    EXPECT_EQ(Fetch(users), "A");
+    ASSERT_EQ(Execute(objects), OCI_SUCCESS);
+    EXPECT_EQ(Execute(commit), OCI_ERROR) << "no query: refused without an iteration count";
+    EXPECT_EQ(Execute(commit, 1), OCI_SUCCESS);
+    EXPECT_EQ(Fetch(objects), "OB");
+    EXPECT_EQ(Fetch(users), "B");
+    EXPECT_EQ(Fetch(objects), "OA");
+    EXPECT_EQ(Fetch(users), "1403");
+    EXPECT_EQ(Fetch(objects), "1403");
+    EXPECT_EQ(
+        standIn.Statements(),
+        (std::vector<CString>{"SELECT username FROM all_users ORDER BY username",
+                              "SELECT 'O' || username FROM all_users ORDER BY username DESC", "commit"}));
+    for (Statement* s : {&users, &objects, &commit})
+        c.HandleFree(s->stmt, OCI_HTYPE_STMT);
 }

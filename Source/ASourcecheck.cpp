@@ -1,0 +1,57 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle PL/SQL tools: ASourcecheck, the checker of the Sourcecheck command (see ASourcecheck.h).
+#include "ASourcecheck.h"
+
+#include "AStatusBar.h"
+#include "DockableWindow/AOutputBar.h"
+
+#include "Connection/AConnectionServices.h"
+#include "core/CString.h"
+#include "ui/CWinApp.h"
+#include "ui/CWnd.h"
+
+namespace
+{
+constexpr int kOutputBarId = 32776; // the output bar has the id of the command that shows it
+
+// The main window's bar of the id, or null.
+template <class Bar> Bar* mainWindowBar(int nId)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain && pMain->GetSafeHwnd() ? dynamic_cast<Bar*>(pMain->GetDescendantWindow(nId)) : nullptr;
+}
+} // namespace
+
+void ASourcecheck::SetOption(int nIndex, BOOL bOn)
+{
+    if (nIndex >= 0 && nIndex < kOptionCount)
+        m_bOptions[nIndex] = bOn;
+}
+
+BOOL ASourcecheck::GetOption(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < kOptionCount ? m_bOptions[nIndex] : FALSE;
+}
+
+void ASourcecheck::Run()
+{
+    CString started, ended, summary;
+    started.LoadString(5007);
+    ended.LoadString(5008);
+    summary.Format(5009, m_nWarnings, m_nErrors);
+    if (auto* pOutput = mainWindowBar<AOutputBar>(kOutputBarId))
+        pOutput->ClearOutput();
+    auto* pStatus = mainWindowBar<AStatusBar>(AFX_IDW_STATUS_BAR);
+    if (pStatus)
+        pStatus->ClearMessage();
+    AConnectionServices::WriteOutputText(started);
+    if (pStatus && !pStatus->IsProgressActive())
+    {
+        pStatus->BeginProgress(10, 100);
+        for (int nPos = 10; nPos < 100; ++nPos)
+            pStatus->SetProgressPos(nPos);
+        pStatus->EndProgress();
+    }
+    AConnectionServices::WriteOutputText(ended);
+    AConnectionServices::WriteOutputText(summary);
+}

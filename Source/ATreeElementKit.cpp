@@ -1,0 +1,253 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: the node kit's set-up from a class's row and the connection root of the
+// kit: its stored parameters, login or reconnect on insert, label and numbering, "Try to
+// reconnect" and the connection it owns. ATreeElement's virtual operations call these when the
+// class's row is a connection root's.
+#include "ATreeElement.h"
+
+#include "AWorkTree.h"
+#include "Connection/AConnection.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/AKitServices.h"
+#include "Dialogs/ALoginDlg.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+#include "core/Diagnostics.h"
+#include "core/FileNames.h"
+
+#include <memory>
+
+namespace
+{
+BOOL IsLoadingProject()
+{
+    AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
+    return pWorkBar && pWorkBar->IsLoadingProject();
+}
+} // namespace
+
+// ---- Set-up ----
+
+void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list<const CString*> values)
+{
+    m_pNodeRow = &row;
+    SetClassName(row.pszClassName);
+    BOOL bComplete = values.size() > 0;
+    int nPosition = 0;
+    for (const CString* pValue : values)
+        if (nPosition++ < row.nRequiredParameters && pValue == nullptr)
+            bComplete = FALSE;
+    if (bComplete)
+    {
+        nPosition = 0;
+        for (const CString* pValue : values)
+            SetStoredStringParameter(pValue ? *pValue : CString(), nPosition++);
+    }
+    if (row.nSecretParameter != ATreeNodeRow::kNone)
+        SetStoredParameterSecret(row.nSecretParameter);
+    if (row.IsConnectionRoot() && row.root.bTraced)
+        Trace(CString(row.pszClassName) + "::" + row.pszClassName + " -> Start Constructor");
+    InitializeClass(nullptr);
+    if (row.IsConnectionRoot() && row.root.bTraced)
+        Trace(CString(row.pszClassName) + "::" + row.pszClassName + " -> End Constructor");
+    SetRootElement(row.bFolder);
+}
+
+CString ATreeElement::BuildLabel()
+{
+    if (m_pNodeRow == nullptr || m_pNodeRow->nLabel == 0)
+        return GetName();
+    // Each "%s" of the label's string takes the next part.
+    const CString format = AfxLoadText(m_pNodeRow->nLabel);
+    CString label;
+    int nPart = 0;
+    for (const char* p = format; *p; ++p)
+    {
+        if (p[0] == '%' && p[1] == 's')
+        {
+            if (nPart < 4)
+                label += LabelText(m_pNodeRow->labelParts[nPart++]);
+            ++p;
+            continue;
+        }
+        label += *p;
+    }
+    AWorkBarDlg* pWorkBar = WorkBar();
+    const BOOL bNumbered = IsConnectionRoot() && m_pNodeRow->root.bNumberedLabel;
+    const int nSame = bNumbered && pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
+    if (nSame == 0)
+        return label;
+    CString numbered;
+    numbered.Format("%s - %i", label.GetString(), nSame + 1);
+    return numbered;
+}
+
+CString ATreeElement::LabelText(const ATreeNodeRow::LabelPart& part) const
+{
+    CString text = StoredValue(part.nParameter);
+    if (text.IsEmpty() && (part.nFlags & ATreeNodeRow::kEmptyWhenNone))
+        return text;
+    const CString defaultText =
+        part.nDefaultId ? AfxLoadText(part.nDefaultId) : CString(part.pszDefault ? part.pszDefault : "");
+    const BOOL bDefault = text.IsEmpty();
+    if (bDefault)
+        text = defaultText;
+    if (!bDefault || (part.nFlags & ATreeNodeRow::kDefaultChanged))
+    {
+        if (part.nFlags & ATreeNodeRow::kFileName)
+            text = AfxFileNameOf(text);
+        if (part.nFlags & ATreeNodeRow::kUpperCase)
+            text.MakeUpper();
+    }
+    if (part.nPrefixWordId)
+        return AfxLoadText(part.nPrefixWordId) + " " + text;
+    return CString(part.pszPrefix ? part.pszPrefix : "") + text;
+}
+
+BOOL ATreeElement::PrepareRoot(AWorkTree* pTree, ATreeElement* pParent)
+{
+    (void)pTree;
+    (void)pParent;
+    return TRUE;
+}
+
+// ---- The connection root ----
+
+void ATreeElement::TraceRoot(const char* pszWhat)
+{
+    if (m_pNodeRow->root.bTraced)
+        Trace(CString(m_pNodeRow->pszClassName) + "::Create -> " + pszWhat);
+}
+
+void ATreeElement::SetRootConnection(AConnection* pConnection)
+{
+    // Texts the row names come from the stored parameters; the others stay as they are.
+    CString texts[5];
+    const CString* pTexts[5] = {};
+    for (int i = 0; i < 5; ++i)
+    {
+        const int nParameter = m_pNodeRow->root.anConnectionTexts[i];
+        if (nParameter == ATreeNodeRow::kKeep)
+            continue;
+        texts[i] = StoredValue(nParameter);
+        pTexts[i] = &texts[i];
+    }
+    SetConnection(pConnection, pTexts[0], pTexts[1], pTexts[2], pTexts[3], pTexts[4]);
+}
+
+void ATreeElement::ReleaseOwnedConnection()
+{
+    if (IsClone() || !m_bOwnsConnection)
+        return;
+    if (AConnection* pConnection = GetConnection())
+    {
+        pConnection->disconnect();
+        delete pConnection;
+    }
+    m_bOwnsConnection = FALSE;
+    SetConnection(nullptr);
+}
+
+void ATreeElement::InsertUnconnected(AWorkTree* pTree, ATreeElement* pParent, const CString& strLabel)
+{
+    // Only a project keeps a node without connection; a new connection leaves nothing behind.
+    if (pTree == nullptr || !IsLoadingProject())
+        return;
+    SetName(strLabel);
+    Create(pTree, strLabel, m_pNodeRow->root.nUnconnectedIconId, m_pNodeRow->root.nUnconnectedImage, pParent);
+}
+
+AConnection* ATreeElement::ConnectFailed(AConnection& connection, BOOL bShowError, CString& strOutput,
+                                         const CString& strError)
+{
+    if (bShowError)
+        connection.display_error();
+    else
+        strOutput = strError;
+    return nullptr;
+}
+
+BOOL ATreeElement::ConnectStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsertOnFailure)
+{
+    SOFT_ASSERT(IsConnectionRoot(), return FALSE);
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    const BOOL bLoading = IsLoadingProject();
+    // Every stored parameter exists before the connect takes their texts.
+    if (m_pNodeRow->nParameters > 0)
+        StoredSlot(m_pNodeRow->nParameters - 1);
+    CString strOutput;
+    AConnection* pConnection =
+        m_pNodeRow->root.pfnConnect ? m_pNodeRow->root.pfnConnect(*this, !bLoading, strOutput) : nullptr;
+    util.SetCursor(IDC_ARROW);
+    if (pConnection == nullptr)
+    {
+        // While a project loads the node stays, without connection, and the output bar says why.
+        if (bLoading && bInsertOnFailure)
+        {
+            InsertUnconnected(pTree, pParent, BuildLabel());
+            if (!strOutput.IsEmpty())
+                ShowOutputText(strOutput);
+        }
+        return FALSE;
+    }
+    ReleaseOwnedConnection();
+    SetRootConnection(pConnection);
+    m_bOwnsConnection = TRUE;
+    return TRUE;
+}
+
+BOOL ATreeElement::LoginRoot()
+{
+    SOFT_ASSERT(m_pNodeRow->root.pfnNewLogin, return FALSE);
+    std::unique_ptr<ALoginDlg> pDialog(m_pNodeRow->root.pfnNewLogin());
+    if (pDialog->DoModal() != IDOK || pDialog->GetConnection() == nullptr)
+        return FALSE;
+    TraceRoot("Now create root element");
+    AUtil().SetCursor(IDC_WAIT);
+    // The login's values stand in the order of the root's stored parameters.
+    for (int i = 0; i < m_pNodeRow->nParameters; ++i)
+        SetStoredStringParameter(pDialog->GetValue(i), i);
+    m_bHasStoredParameters = TRUE;
+    m_eParameterSource = ParameterSource::Login;
+    TraceRoot("Parameter saved");
+    SetRootConnection(pDialog->TakeConnection());
+    m_bOwnsConnection = TRUE;
+    return TRUE;
+}
+
+BOOL ATreeElement::InsertRoot(AWorkTree* pTree, ATreeElement* pParent)
+{
+    const ATreeNodeRow::Root& root = m_pNodeRow->root;
+    TraceRoot("Start Create");
+    if (!IsClone())
+    {
+        const BOOL bConnected =
+            m_bHasStoredParameters ? ConnectStoredParameters(pTree, pParent, TRUE) : LoginRoot();
+        if (!bConnected)
+            return FALSE;
+    }
+    AUtil util;
+    if (!PrepareRoot(pTree, pParent))
+    {
+        util.SetCursor(IDC_ARROW);
+        return FALSE;
+    }
+    // A clone keeps the item text of the node it copies.
+    const CString label = IsClone() && !GetName().IsEmpty() ? GetName() : BuildLabel();
+    SetName(label);
+    SetRootConnection(GetConnection());
+    const BOOL bCreated = Create(pTree, label, m_pNodeRow->nIconId, m_pNodeRow->nImage, pParent);
+    if (bCreated)
+    {
+        TraceRoot("Insert Dummy element");
+        InsertDummyElement(nullptr);
+    }
+    util.SetCursor(IDC_ARROW);
+    if (!bCreated)
+        return FALSE;
+    if (root.bUpdateMainTitle)
+        util.UpdateMainTitle();
+    TraceRoot("End Create");
+    return TRUE;
+}

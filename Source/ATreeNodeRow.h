@@ -1,0 +1,150 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Object-tree framework: ATreeNodeRow, the node kit's row. Every node class that is built on the
+// kit holds one constant row (in its source file, beside its registrar) and hands it to
+// ATreeElement::InitializeNode in its constructors; ATreeElement then does, from the row, what
+// the class does like every other class of its pattern, and the class overrides only where it
+// deviates. The rows of one family form its table. UI thread only (the rows are constant).
+//
+// A row is the block of a node class, in this order (one aggregate, written with the field names):
+//   1. the class: its registry name (the name the project file writes), element type, mask of
+//      multi-select commands, and whether it is a folder node;
+//   2. label and images: the label's string id (0 for the name the creator gave the node) with
+//      the stored parameters that fill its "%s" and how they are shown, and the icon and image
+//      handed to ATreeElement::Create;
+//   3. stored parameters: how many, how many leading ones a constructor needs before it keeps
+//      any, and which one is a secret (a password the project writer protects);
+//   4. connection roots only (Root): the unconnected and reconnected images, whether a second
+//      root of the same label is numbered " - n", which parameter each of the five connection
+//      texts is, the login dialog and the connect with the stored parameters;
+//   5. folders that list only (Expansion): the catalogue SELECT and its count SELECT, the node's
+//      parameters that fill their placeholders, and one child of class X per row with these
+//      parameters from these columns.
+// Menu, focus, new, extract and the other parts of a block belong to the steps that build them.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+
+#include <initializer_list>
+
+class AConnection;
+class ALoginDlg;
+class ATreeElement;
+
+// A short constant list of small numbers in a row: which parameters, which columns.
+class ATreeRowList
+{
+public:
+    static constexpr int kMax = 8;
+    constexpr ATreeRowList() = default;
+    constexpr ATreeRowList(std::initializer_list<int> values)
+    {
+        for (int nValue : values)
+            if (m_nCount < kMax)
+                m_anValues[m_nCount++] = nValue;
+    }
+    constexpr int GetCount() const { return m_nCount; }
+    constexpr int operator[](int nIndex) const { return m_anValues[nIndex]; }
+
+private:
+    int m_anValues[kMax] = {};
+    int m_nCount = 0;
+};
+
+// How a value of the node is written into a catalogue statement.
+using ATreeFillFunction = CString (*)(AConnection* pConnection, const CString& value);
+
+struct ATreeNodeRow
+{
+    // A connection root's part of the row.
+    struct Root
+    {
+        int nUnconnectedIconId = 0; // shown while a project keeps a root that could not connect
+        int nUnconnectedImage = 0;
+        int nReconnectedImage = 0;  // the item's image after "Try to reconnect"
+        BOOL bNumberedLabel = TRUE; // " - n+1" when n items of the work bar carry the label
+        // The stored parameter each of the connection texts 1 to 5 is (ATreeElement::SetConnection),
+        // kKeep for a text the root leaves as it is.
+        int anConnectionTexts[5] = {kKeep, kKeep, kKeep, kKeep, kKeep};
+        ALoginDlg* (*pfnNewLogin)() = nullptr; // the kind's login dialog, made for one login
+        // A new connection of the kind, connected with the root's stored parameters (which the
+        // connect may change), or null. On failure, with bShowError the kind has shown its own
+        // report (its box); otherwise strOutput is the output bar's line (empty for none).
+        AConnection* (*pfnConnect)(ATreeElement& root, BOOL bShowError, CString& strOutput) = nullptr;
+        BOOL bTraced = FALSE;          // writes the "<class>::Create -> ..." trace lines
+        BOOL bUpdateMainTitle = FALSE; // the main title is written again after the insert
+    };
+
+    // One text of a label: a stored parameter, changed as the flags say.
+    struct LabelPart
+    {
+        int nParameter = kNone;
+        UINT nFlags = 0;
+        // Shown for an empty parameter: the string nDefaultId, or pszDefault.
+        UINT nDefaultId = 0;
+        const char* pszDefault = nullptr;
+        // Written before the text: pszPrefix as it is, or the string nPrefixWordId and a blank.
+        const char* pszPrefix = nullptr;
+        UINT nPrefixWordId = 0;
+    };
+    enum : UINT
+    {
+        kUpperCase = 1,      // the text in upper case
+        kFileName = 2,       // only the part after the last "/" or "\\"
+        kDefaultChanged = 4, // the default is changed as the parameter would be
+        kEmptyWhenNone = 8,  // an empty parameter shows nothing, not even the prefix
+    };
+
+    // A listing folder's part of the row.
+    struct Expansion
+    {
+        // The catalogue SELECT: a format whose %s are filled, in order, with the node's stored
+        // parameters named in fill, each written by pfnFill (null: a text literal's inside, single
+        // quotes doubled).
+        const char* pszList = nullptr;
+        // Its count SELECT (the same fills): its first value is the count. Null: the folder is not
+        // counted by a statement, unless bCountListRows counts the rows of the list instead.
+        const char* pszCount = nullptr;
+        BOOL bCountListRows = FALSE;
+        ATreeRowList fill;
+        ATreeFillFunction pfnFill = nullptr;
+        int nColumns = 1; // the columns the list reads
+        // One child of this class (its registry name) per row, with these stored parameters:
+        // Column(n) a column of the row, Own(n) a stored parameter of the folder.
+        const char* pszChildClass = nullptr;
+        ATreeRowList childParameters;
+        int nNameColumn = 0; // the column the child is named with (its label)
+    };
+
+    static constexpr int kKeep = -1;
+    static constexpr int kNone = -1;
+    static constexpr int Column(int nColumn) { return nColumn; }
+    static constexpr int Own(int nParameter) { return -2 - nParameter; }
+    static constexpr bool IsOwn(int nSource) { return nSource <= -2; }
+    static constexpr int OwnParameter(int nSource) { return -2 - nSource; }
+
+    // 1. The class.
+    const char* pszClassName = "";
+    int nElementType = 0;
+    int nMultiSelectCommands = 0;
+    BOOL bFolder = FALSE; // ATreeElement::SetRootElement: names and the valid rule never hide it
+    // 2. Label and images: the label's string, its "%s" filled in order with the parts (a root's
+    // label from its stored parameters).
+    UINT nLabel = 0;
+    LabelPart labelParts[4];
+    int nIconId = 0;
+    int nImage = 0;
+    // 3. Stored parameters.
+    int nParameters = 0;
+    int nRequiredParameters = 0; // a constructor keeps its values only when these are all given
+    int nSecretParameter = kNone;
+    // 4. A connection root (one with a login dialog).
+    Root root;
+    // 5. A listing folder (one with a catalogue SELECT).
+    Expansion expansion;
+
+    BOOL IsConnectionRoot() const { return root.pfnNewLogin != nullptr; }
+    BOOL IsListingFolder() const { return expansion.pszList != nullptr; }
+    // The row's login factory of a root whose login dialog class is TLogin.
+    template <class TLogin> static ALoginDlg* NewLogin() { return new TLogin(nullptr); }
+};

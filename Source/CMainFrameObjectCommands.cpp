@@ -1,0 +1,196 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Application shell: the main frame's object commands on the work tree's active node (or its
+// multiple selection): execute, add, alter and refresh forwarded to the node, drop with the
+// question of the node's type, the browser on the node's object, the lock window, the object
+// finder, the database size, the source check and Save when no document takes it. The frame
+// knows no node kinds: each node decides what the command means for its object.
+#include "CMainFrame.h"
+
+#include "ASizeOracleDlg.h"
+#include "ASourcecheck.h"
+#include "ASourcecheckDlg.h"
+#include "ATreeElement.h"
+#include "ATreeFile.h"
+#include "AWorkTree.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
+#include "core/CCmdUI.h"
+
+namespace
+{
+constexpr int kFileElement = 3;
+constexpr UINT kRemoveFileOrClone = 551;
+constexpr UINT kDropObject = 552;
+constexpr UINT kRemoveFileQuestion = 5025;
+constexpr UINT kRemoveConnectionQuestion = 1338;
+constexpr UINT kDropQualifiedQuestion = 5024;
+constexpr UINT kDropNameQuestion = 5092;
+constexpr UINT kInExtract = 61305;
+
+// The roots whose drop asks to remove the connection element (Oracle, MySQL, Velocis, InterBase,
+// PostgreSQL, SQL Server); the other roots are asked like objects.
+bool removesConnection(int nType)
+{
+    return nType == 120 || nType == 300 || nType == 400 || nType == 500 || nType == 600 || nType == 700;
+}
+
+// The question of a single drop, by the node's element type.
+CString dropQuestion(ATreeElement* pNode)
+{
+    const int nType = pNode->GetElementType();
+    CString text;
+    if (nType == kFileElement)
+    {
+        auto* pFile = dynamic_cast<ATreeFile*>(pNode);
+        text.Format(kRemoveFileQuestion, (pFile ? pFile->GetFilePath() : pNode->GetName()).GetString());
+        return text;
+    }
+    if (removesConnection(nType))
+        return AfxLoadText(kRemoveConnectionQuestion);
+    const CString schema = pNode->GetSchema(), name = pNode->GetObjectName();
+    if (!schema.IsEmpty() && !name.IsEmpty())
+        text.Format(kDropQualifiedQuestion, schema.GetString(), name.GetString());
+    else
+        text.Format(kDropNameQuestion, (name.IsEmpty() ? schema : name).GetString());
+    return text;
+}
+} // namespace
+
+// ---- Forwarded to the active node ----
+
+void CMainFrame::OnExecute()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+        pNode->OnExecute();
+}
+
+void CMainFrame::OnAddObject()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+        pNode->OnNewObject();
+}
+
+void CMainFrame::OnAlterObject()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+        pNode->OnAlterObject();
+}
+
+void CMainFrame::OnRefresh()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+        pNode->RefreshNode();
+}
+
+// ---- Drop ----
+
+BOOL CMainFrame::RefuseWhileExtracting(ATreeElement* pNode)
+{
+    // The run keeps the connection of the root in its generators until it ends.
+    if (pNode == nullptr || !AUtil::IsRootNodeType(pNode->GetElementType()) ||
+        !IsConnectionInExtract(pNode->GetConnection()))
+        return FALSE;
+    AUtil().ShowInformationById(kInExtract);
+    return TRUE;
+}
+
+void CMainFrame::OnDropObject()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    if (pWorkBar == nullptr)
+        return;
+    if (pWorkBar->GetWorkTree()->HasMultipleSelection())
+    {
+        const BOOL bFileOrClone =
+            pActive && (pActive->GetElementType() == kFileElement || pActive->IsClone());
+        BOOL bMultiple = FALSE;
+        for (ATreeElement* pNode :
+             ConfirmNodes(bFileOrClone ? kRemoveFileOrClone : kDropObject, FALSE, 0, bMultiple))
+        {
+            // An earlier removal may have taken this node along.
+            if (pWorkBar->FindElement(pNode) == nullptr || RefuseWhileExtracting(pNode))
+                continue;
+            if (pNode->IsClone() || pNode->OnDropObject())
+                pWorkBar->RemoveElement(pNode, TRUE, FALSE);
+        }
+        return;
+    }
+    if (pActive == nullptr || RefuseWhileExtracting(pActive))
+        return;
+    if (AskYesNo(dropQuestion(pActive)) && pActive->OnDropObject())
+        pWorkBar->RemoveElement(pActive, TRUE, FALSE);
+}
+
+// ---- Windows and dialogs for the active node ----
+
+void CMainFrame::OnBrowser()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
+    if (pApp == nullptr || pConnection == nullptr)
+        return;
+    AUtil util;
+    util.SetCursor(IDC_APPSTARTING);
+    pApp->SetFormElement(pNode, FALSE);
+    pApp->SetPendingSql(util.BuildBrowseSelect(pConnection, pNode->GetSchema(), pNode->GetObjectName()));
+    pApp->SetAlterMode(TRUE);
+    pApp->OpenBrowseTemplate();
+    util.SetCursor(IDC_ARROW);
+}
+
+void CMainFrame::OnLockedObjects()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pApp == nullptr)
+        return;
+    pApp->SetFormElement(pWorkBar ? pWorkBar->GetActiveElement() : nullptr, FALSE);
+    pApp->OpenOracleLockTemplate();
+}
+
+void CMainFrame::OnObjectFinder()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+    {
+        pApp->SetFormElement(nullptr, FALSE);
+        pApp->OpenObjectFinderTemplate();
+    }
+}
+
+void CMainFrame::OnDatabaseSize()
+{
+    ASizeOracleDlg dialog(this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnCheckPlsql()
+{
+    ASourcecheck checker;
+    ASourcecheckDlg dialog(&checker, this);
+    if (dialog.DoModal() == IDOK)
+        checker.Run();
+}
+
+// ---- Save when no document takes it ----
+
+void CMainFrame::OnFileSave()
+{
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        pWorkBar->SaveProject();
+}
+
+void CMainFrame::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar && pWorkBar->GetWorkTree()->IsSaveEnabled())
+        pCmdUI->Enable(TRUE);
+}

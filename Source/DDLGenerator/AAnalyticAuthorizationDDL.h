@@ -1,0 +1,19 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// DDL script generation: AAnalyticAuthorizationDDL, the generator of the script of a SAND Analytic Server
+// authorization (user account). Made by the SAND Analytic Server tree nodes and owned by the application's
+// extract list.
+#pragma once
+
+#include "DDLGenerator/AAnalyticDDL.h"
+
+class AAnalyticAuthorizationDDL : public AAnalyticDDL
+{
+public:
+    static constexpr int kObjectKind = 1012;
+    static constexpr int kOrder = 200;
+
+    // The connection (not owned), the owner and the name; order 200, object kind 1012.
+    AAnalyticAuthorizationDDL(AConnection* pConnection, const CString& owner, const CString& name);
+    // Sets the order only (the arguments are not used).
+    void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
+};

@@ -1,0 +1,255 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the DDL extraction from the running program against the run's MariaDB server: a test
+// node under a MariaDB root logged in through Connect to MySQL, extracted through the main menu's
+// "Extract Objects..." item: the options dialog, the scripts in processing order in one script
+// window of the root's connection, a second extract appended below, the user's own SQL editor
+// unchanged, a run holding an account generator asking for the password, and a generator held in
+// SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own).
+#include "AMySql/AMySqlLoginDlg.h"
+#include "AMySql/ATreeMySqlRoot.h"
+#include "MySqlLoginTest.h"
+
+#include "AChildFrm.h"
+#include "ARecordingDDL.h"
+#include "ARecordingNode.h"
+#include "AWorkTree.h"
+#include "CSampleView.h"
+#include "Dialogs/AExtractDDLDlg.h"
+#include "Dialogs/AInitialPasswordDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "ViewContainer.h"
+
+#include "core/CObList.h"
+#include "core/KernelObjects.h"
+#include "core/Registry.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WindowFunctions.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// A node of the kind a family's object node is: it allows the extract command when it has the focus.
+class AExtractableNode : public ARecordingNode
+{
+public:
+    void OnSetFocus() override
+    {
+        ARecordingNode::OnSetFocus();
+        if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+            pApp->GetMainFrame()->SetExtractObjectEnabled(TRUE);
+    }
+};
+
+class ExtractDDLMySqlTest : public MySqlLoginTest
+{
+protected:
+    void SetUp() override
+    {
+        MySqlLoginTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegDeleteKey(HKEY_LOCAL_MACHINE, AExtractDDLDlg::kKey);
+        AInitialPasswordDlg::Remember(CString());
+        ARecordingDDL::ClearRecords();
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR lpszText, LPCTSTR, UINT nType)
+            {
+                boxes.emplace_back(lpszText);
+                return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDYES;
+            });
+        Store().AddMySqlConnection(Host(), Port(), User(), "", database, "");
+        pRoot = RunConnectCommand(32826,
+                                  [&](CWnd* pWnd)
+                                  {
+                                      if (auto* pLogin = dynamic_cast<AMySqlLoginDlg*>(pWnd))
+                                      {
+                                          pLogin->SetDlgItemText(AMySqlLoginDlg::kIdPassword, Password());
+                                          Click(pLogin, IDOK);
+                                      }
+                                  });
+        ASSERT_NE(dynamic_cast<ATreeMySqlRoot*>(pRoot), nullptr) << FirstBox();
+        pNode = new AExtractableNode;
+        pNode->SetName("orders");
+        pNode->SetElementType(303);
+        ASSERT_TRUE(pNode->InsertIntoTree(WorkBar()->GetWorkTree(), pRoot));
+        WorkBar()->AddElement(pNode, pNode->GetTreeItem());
+        ASSERT_EQ(pNode->GetConnection(), pRoot->GetConnection());
+    }
+
+    static ARecordingNode::DDLEntry Entry(const char* name, int nKind, int nOrder, const char* script)
+    {
+        ARecordingNode::DDLEntry entry;
+        entry.owner = "shop";
+        entry.name = name;
+        entry.nKind = nKind;
+        entry.nOrder = nOrder;
+        entry.script = script;
+        return entry;
+    }
+    void Select(ATreeElement* pElement)
+    {
+        WorkBar()->GetWorkTree()->SelectItem(pElement->GetTreeItem());
+        WorkBar()->SetActiveElement(pElement->GetTreeItem());
+    }
+    // Chooses "Extract Objects..." in the main menu, as the user does: its menu is opened (the
+    // update handlers run) and the item must be enabled.
+    void ExtractThroughTheMenu()
+    {
+        Select(pNode);
+        CMenu* pBar = Main()->GetMenu();
+        ASSERT_NE(pBar, nullptr);
+        CMenu* pMenu = nullptr;
+        for (int i = 0; pBar && i < pBar->GetMenuItemCount() && !pMenu; ++i)
+            if (CMenu* pSub = pBar->GetSubMenu(i);
+                pSub && pSub->GetMenuState(32846, MF_BYCOMMAND) != UINT(-1))
+                pMenu = pSub;
+        ASSERT_NE(pMenu, nullptr) << "the menu item";
+        Main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pMenu->GetSafeHmenu()), 0);
+        ASSERT_FALSE(pMenu->GetMenuState(32846, MF_BYCOMMAND) & MF_GRAYED);
+        Main()->SendMessage(WM_COMMAND, 32846);
+    }
+    // Answers the options dialog with OK (remembering its caption and boxes) and the password
+    // dialog with the password.
+    void DriveDialogs()
+    {
+        AfxSetModalLoopHook(
+            [this](CWnd* pWnd)
+            {
+                if (dynamic_cast<AExtractDDLDlg*>(pWnd))
+                {
+                    CString caption;
+                    pWnd->GetWindowText(caption);
+                    dialogs.push_back(caption.GetString());
+                    for (int i = 0; i < AExtractDDLDlg::kOptionCount; ++i)
+                        nBoxes += pWnd->GetDlgItem(static_cast<int>(AExtractDDLDlg::ControlOf(i))) != nullptr;
+                    pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+                }
+                else if (dynamic_cast<AInitialPasswordDlg*>(pWnd))
+                {
+                    dialogs.emplace_back("password");
+                    pWnd->SetDlgItemText(AInitialPasswordDlg::kPasswordId, "Welcome1");
+                    pWnd->SetDlgItemText(AInitialPasswordDlg::kConfirmId, "Welcome1");
+                    pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+                }
+            });
+    }
+    // The editors flagged as script windows.
+    std::vector<CSampleView*> ScriptWindows()
+    {
+        std::vector<CSampleView*> windows;
+        CObList* pList = m_pApp->GetViewContainerList();
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+        {
+            auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
+            if (pContainer->IsOutputWindow() && pContainer->GetConnection() == pRoot->GetConnection())
+                windows.push_back(dynamic_cast<CSampleView*>(pContainer->GetWindow()));
+        }
+        return windows;
+    }
+    static std::string Text(CSampleView* pEditor)
+    {
+        CCrystalTextBuffer* pBuffer = pEditor->LocateTextBuffer();
+        const int nLast = pBuffer->GetLineCount() - 1;
+        CString text;
+        pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), text, "\n");
+        return text.GetString();
+    }
+    // The user's own editor: Ctrl+M on the root, with a statement typed in.
+    CSampleView* UsersEditor()
+    {
+        Select(pRoot);
+        CMDIChildWnd* pBefore = Main()->MDIGetActive();
+        EXPECT_TRUE(AfxTestKeyPress(Main(), "Ctrl+M"));
+        AfxPumpTestEvents(1);
+        auto* pFrame = dynamic_cast<AChildFrm*>(Main()->MDIGetActive());
+        auto* pEditor =
+            pFrame && pFrame != pBefore ? dynamic_cast<CSampleView*>(pFrame->GetEditorView()) : nullptr;
+        EXPECT_NE(pEditor, nullptr);
+        if (pEditor)
+            pEditor->ReplaceAllText("SELECT 'mine'");
+        return pEditor;
+    }
+
+    ATreeElement* pRoot = nullptr;
+    AExtractableNode* pNode = nullptr;
+    std::vector<std::string> dialogs;
+    int nBoxes = 0;
+};
+
+const char* const kTable = "-- Creation of table orders\nCREATE TABLE shop.orders (id int(11) NOT NULL)\n/\n";
+const char* const kIndex = "-- Creation of index by_date\nCREATE INDEX by_date ON shop.orders (placed)\n/\n";
+const char* const kUser = "-- Creation of user clerk\nGRANT USAGE ON *.* TO 'clerk'@'%'\n/\n";
+} // namespace
+
+TEST_F(ExtractDDLMySqlTest, ExtractThroughTheMenuWritesTheScriptsInOrderAndAppendsASecondRun)
+{
+    CSampleView* pMine = UsersEditor();
+    ASSERT_NE(pMine, nullptr);
+    // The generators read the catalogue on the root's session, on the run's worker.
+    ARecordingNode::DDLEntry index = Entry("orders.by_date", 307, 50, kIndex);
+    index.fnPrepare = [](ARecordingDDL& generator)
+    { generator.m_strStatement = "SELECT COUNT(*) FROM information_schema.STATISTICS"; };
+    pNode->m_ddl = {index, Entry("orders", 303, 100, kTable)};
+    DriveDialogs();
+    ExtractThroughTheMenu();
+
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Extract DDL options"});
+    EXPECT_EQ(nBoxes, AExtractDDLDlg::kOptionCount);
+    std::vector<CSampleView*> windows = ScriptWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_NE(windows[0], pMine);
+    EXPECT_EQ(Text(windows[0]), std::string(kTable) + kIndex) << "the table (100) before its index (50)";
+    EXPECT_EQ(Text(pMine), "SELECT 'mine'") << "the user's own editor is not written to";
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+
+    pNode->m_ddl = {Entry("orders", 303, 100, "-- once more\n/\n")};
+    ExtractThroughTheMenu();
+    windows = ScriptWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(Text(windows[0]), std::string(kTable) + kIndex + "-- once more\n/\n") << "appended below";
+    EXPECT_EQ(Text(pMine), "SELECT 'mine'");
+    EXPECT_FALSE(windows[0]->LocateTextBuffer()->IsReadOnly());
+    EXPECT_TRUE(windows[0]->IsWindowEnabled());
+}
+
+TEST_F(ExtractDDLMySqlTest, ARunHoldingAnAccountGeneratorAsksForThePassword)
+{
+    pNode->m_ddl = {Entry("clerk", 310, 25, kUser), Entry("orders", 303, 100, kTable)};
+    DriveDialogs();
+    ExtractThroughTheMenu();
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Extract DDL options", "password"}));
+    ASSERT_EQ(ARecordingDDL::Records().size(), 2u);
+    EXPECT_EQ(ARecordingDDL::Records()[1].name, "shop.clerk");
+    EXPECT_EQ(ARecordingDDL::Records()[1].password, "Welcome1");
+    EXPECT_EQ(ADDLGenerator::GetInitialPassword(), "") << "forgotten when the run ended";
+}
+
+TEST_F(ExtractDDLMySqlTest, CancelBreaksOffAGeneratorInASlowStatement)
+{
+    HANDLE hStarted = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    ARecordingNode::DDLEntry slow = Entry("orders", 303, 100, kTable);
+    slow.fnPrepare = [hStarted](ARecordingDDL& generator)
+    {
+        generator.m_strStatement = "SELECT SLEEP(600)";
+        generator.m_hStarted = hStarted;
+    };
+    pNode->m_ddl = {slow, Entry("orders.by_date", 307, 50, kIndex)};
+    DriveDialogs();
+    std::thread user(
+        [hStarted]
+        {
+            WaitForSingleObject(hStarted, INFINITE);
+            const HWND hProgress = FindTopLevelWindow("Extract all selected objects");
+            ::PostMessage(hProgress, WM_COMMAND, IDCANCEL, 0);
+        });
+    ExtractThroughTheMenu();
+    user.join();
+    CloseHandle(hStarted);
+    ASSERT_EQ(ARecordingDDL::Records().size(), 1u) << "the run stopped with the held generator";
+    EXPECT_TRUE(ScriptWindows().empty()) << "nothing written";
+    EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString())
+        << "the session runs the next statement";
+}

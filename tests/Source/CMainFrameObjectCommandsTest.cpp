@@ -1,0 +1,313 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the main frame's object commands with recording nodes in the started program: the
+// commands forwarded to the active node, the drop question of each element type, a refused drop
+// keeping its node, clones of a multiple selection removed without asking their nodes, Browser
+// with and without a connection, and the Save command's state.
+#include "CMainFrame.h"
+
+#include "AChildFrm.h"
+#include "ATreeFile.h"
+#include "AWorkTree.h"
+#include "CSampleView.h"
+#include "CStateCmdUI.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Editor/CCrystalTextBuffer.h"
+#include "TreeNodeTestSupport.h"
+
+#include "AFakeConnection.h"
+#include "support/TestSupport.h"
+
+#include "ui/CListBox.h"
+#include "ui/CommonDialogTestHooks.h"
+#include "ui/CommDlg.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A recording node that also records the forwarded operations.
+class AOperationsNode : public ARecordingNode
+{
+public:
+    void OnExecute() override { record("execute"); }
+    void OnNewObject() override { record("new"); }
+    void OnAlterObject() override { record("alter"); }
+    void RefreshNode() override { record("refresh"); }
+
+private:
+    void record(const char* what) { Events().push_back(std::string(what) + " " + GetName().GetString()); }
+};
+
+class ObjectCommandsTest : public TreeNodeTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeNodeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_pMain = m_app->GetMainFrame();
+        AfxSetMessageBoxHook(
+            [this](LPCTSTR text, LPCTSTR, UINT nType)
+            {
+                m_boxes.emplace_back(text);
+                return (nType & MB_TYPEMASK) == MB_OK ? IDOK : m_nAnswer;
+            });
+    }
+    void TearDown() override
+    {
+        AfxSetModalLoopHook({});
+        AfxSetMessageBoxHook({});
+        TreeNodeTest::TearDown();
+    }
+    AOperationsNode* Node(const char* pszName, ATreeElement* pParent, int nType,
+                          AConnection* pConnection = nullptr)
+    {
+        auto* pNode = new AOperationsNode;
+        pNode->SetName(pszName);
+        pNode->SetElementType(nType);
+        if (pParent == nullptr)
+            pNode->SetConnection(pConnection);
+        EXPECT_TRUE(pNode->InsertIntoTree(m_pTree, pParent));
+        m_pWorkBar->AddElement(pNode, pNode->GetTreeItem());
+        return pNode;
+    }
+    void Select(ATreeElement* pNode)
+    {
+        m_pTree->SelectItem(pNode ? pNode->GetTreeItem() : nullptr);
+        m_pWorkBar->SetActiveElement(pNode ? pNode->GetTreeItem() : nullptr);
+    }
+    void Command(UINT nId)
+    {
+        m_pMain->SetCommandEnabled(nId, TRUE);
+        m_pMain->SendMessage(WM_COMMAND, nId);
+    }
+    bool InTree(ATreeElement* pNode) { return m_pWorkBar->FindElement(pNode) == pNode; }
+    std::vector<std::string> EventsAbout(const char* pszVerb)
+    {
+        std::vector<std::string> events;
+        for (const std::string& event : ARecordingNode::Events())
+            if (event.rfind(pszVerb, 0) == 0)
+                events.push_back(event);
+        return events;
+    }
+
+    CMainFrame* m_pMain = nullptr;
+    std::vector<std::string> m_boxes;
+    int m_nAnswer = IDYES;
+};
+} // namespace
+
+TEST_F(ObjectCommandsTest, ExecuteAddAlterAndRefreshGoToTheActiveNode)
+{
+    AOperationsNode* pNode = Node("EMP", nullptr, 128);
+    Select(pNode);
+    ARecordingNode::Events().clear();
+    for (UINT nId : {32840u, 32843u, 32844u, 32848u})
+        Command(nId);
+    EXPECT_EQ(ARecordingNode::Events(),
+              (std::vector<std::string>{"execute EMP", "new EMP", "alter EMP", "refresh EMP"}));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ObjectCommandsTest, DropAsksTheQuestionOfTheNodesElementType)
+{
+    struct Case
+    {
+        const char* id;
+        int nType;
+        const char* schema;
+        const char* object;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"oracle root", 120, "", "", "Are you sure, you want to remove the connection element ?"},
+        {"mysql root", 300, "", "", "Are you sure, you want to remove the connection element ?"},
+        {"velocis root", 400, "", "", "Are you sure, you want to remove the connection element ?"},
+        {"interbase root", 500, "", "", "Are you sure, you want to remove the connection element ?"},
+        {"postgresql root", 600, "", "", "Are you sure, you want to remove the connection element ?"},
+        {"sql server root", 700, "", "", "Are you sure, you want to remove the connection element ?"},
+        {"db2 root", 800, "", "SAMPLE", "Would you like to drop the object SAMPLE ?"},
+        {"sand root", 1000, "", "SALES", "Would you like to drop the object SALES ?"},
+        {"schema and object", 128, "APP", "EMP", "Would you like to drop the object APP.EMP ?"},
+        {"schema only", 122, "APP", "", "Would you like to drop the object APP ?"},
+        {"object only", 303, "", "orders", "Would you like to drop the object orders ?"},
+    };
+    for (const Case& c : cases)
+    {
+        AOperationsNode* pNode = Node(c.id, nullptr, c.nType);
+        pNode->SetSchema(c.schema);
+        pNode->SetObjectName(c.object);
+        Select(pNode);
+        m_boxes.clear();
+        m_nAnswer = IDNO;
+        ARecordingNode::Events().clear();
+        Command(32845);
+        ASSERT_EQ(m_boxes.size(), 1u) << c.id;
+        EXPECT_EQ(m_boxes[0], c.question) << c.id;
+        EXPECT_TRUE(EventsAbout("drop").empty()) << c.id << ": No drops nothing";
+        EXPECT_TRUE(InTree(pNode)) << c.id;
+    }
+
+    // A file of the project is asked about with its path.
+    Select(m_pWorkBar->GetProjectElement());
+    m_pWorkBar->AddFile("/tmp/scripts/emp.sql");
+    ATreeElement* pFile = nullptr;
+    for (HTREEITEM h = m_pTree->GetChildItem(m_pWorkBar->GetProjectElement()->GetTreeItem()); h;
+         h = m_pTree->GetNextSiblingItem(h))
+        if (auto* p = dynamic_cast<ATreeFile*>(m_pWorkBar->GetElement(h)))
+            pFile = p;
+    ASSERT_NE(pFile, nullptr);
+    Select(pFile);
+    m_boxes.clear();
+    Command(32845);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], "Would you like to remove the file /tmp/scripts/emp.sql from the project ?");
+}
+
+TEST_F(ObjectCommandsTest, ADropTheNodeRefusesKeepsItAndOneItAllowsRemovesIt)
+{
+    AOperationsNode* pKept = Node("KEPT", nullptr, 128);
+    pKept->SetObjectName("KEPT");
+    pKept->m_bDropResult = FALSE;
+    AOperationsNode* pGone = Node("GONE", nullptr, 128);
+    pGone->SetObjectName("GONE");
+    ARecordingNode::Events().clear();
+    Select(pKept);
+    Command(32845);
+    EXPECT_TRUE(InTree(pKept));
+    Select(pGone);
+    Command(32845);
+    EXPECT_FALSE(InTree(pGone));
+    EXPECT_EQ(EventsAbout("drop"), (std::vector<std::string>{"drop KEPT", "drop GONE"}));
+    EXPECT_EQ(EventsAbout("delete"), std::vector<std::string>{"delete GONE"});
+}
+
+TEST_F(ObjectCommandsTest, AMultipleDropRemovesClonesWithoutAskingThemAndDropsTheOthers)
+{
+    AOperationsNode* pClone = Node("CLONE", nullptr, 128);
+    pClone->SetClone(TRUE);
+    AOperationsNode* pObject = Node("OBJECT", nullptr, 128);
+    AOperationsNode* pRefusing = Node("REFUSING", nullptr, 128);
+    pRefusing->m_bDropResult = FALSE;
+    Select(pObject);
+    for (ATreeElement* pNode : {static_cast<ATreeElement*>(pClone), static_cast<ATreeElement*>(pRefusing)})
+        m_pTree->SetItemState(pNode->GetTreeItem(), TVIS_SELECTED, TVIS_SELECTED);
+    // The confirmation's lines, each led by the operation word.
+    std::vector<std::string> lines;
+    AfxSetModalLoopHook(
+        [&](CWnd* pDialog)
+        {
+            auto* pList = static_cast<CListBox*>(pDialog->GetDlgItem(1087));
+            for (int i = 0; pList && i < pList->GetCount(); ++i)
+            {
+                CString line;
+                pList->GetText(i, line);
+                lines.emplace_back(line.GetString());
+            }
+            pDialog->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    ARecordingNode::Events().clear();
+    Command(32845);
+    ASSERT_EQ(lines.size(), 3u) << "one confirmation of the three nodes";
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.rfind("Drop object: ", 0), 0u) << line;
+    EXPECT_TRUE(m_boxes.empty()) << "no single question";
+    EXPECT_FALSE(InTree(pClone));
+    EXPECT_FALSE(InTree(pObject));
+    EXPECT_TRUE(InTree(pRefusing));
+    EXPECT_EQ(EventsAbout("drop"), (std::vector<std::string>{"drop OBJECT", "drop REFUSING"}))
+        << "the clone's node is not asked";
+}
+
+TEST_F(ObjectCommandsTest, BrowserOpensTheSelectOfTheNodesObjectAndNeedsAConnection)
+{
+    AOperationsNode* pLoose = Node("LOOSE", nullptr, 128);
+    pLoose->SetSchema("APP");
+    pLoose->SetObjectName("EMP");
+    Select(pLoose);
+    CMDIChildWnd* pBefore = m_pMain->MDIGetActive();
+    Command(32837);
+    EXPECT_EQ(m_pMain->MDIGetActive(), pBefore) << "nothing without a connection";
+    EXPECT_EQ(m_app->GetFormElement(), nullptr);
+
+    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    AOperationsNode* pRoot = Node("shop", nullptr, 300, &connection);
+    AOperationsNode* pTable = Node("EMP", pRoot, 303);
+    pTable->SetSchema("shop");
+    pTable->SetObjectName("EMP");
+    Select(pTable);
+    m_app->SetRunNextResult(FALSE); // the fake connection runs nothing: the window only shows the statement
+    Command(32837);
+    auto* pFrame = dynamic_cast<AChildFrm*>(m_pMain->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(static_cast<CMDIChildWnd*>(pFrame), pBefore);
+    auto* pEditor = dynamic_cast<CSampleView*>(pFrame->GetEditorView());
+    ASSERT_NE(pEditor, nullptr);
+    CCrystalTextBuffer* pBuffer = pEditor->LocateTextBuffer();
+    CString text;
+    pBuffer->GetTextRange(0, 0, pBuffer->GetLineCount() - 1,
+                          pBuffer->GetLineLength(pBuffer->GetLineCount() - 1), text, "|");
+    EXPECT_EQ(text, "SELECT * FROM shop.EMP");
+}
+
+TEST_F(ObjectCommandsTest, SaveFollowsTheWorkTreesSaveFlag)
+{
+    CStateCmdUI off(ID_FILE_SAVE);
+    off.DoUpdate(m_pMain, TRUE);
+    EXPECT_NE(off.m_bEnabled, FALSE) << "the framework's default stands";
+    m_pTree->SetSaveEnabled(TRUE);
+    CStateCmdUI on(ID_FILE_SAVE);
+    on.DoUpdate(m_pMain, TRUE);
+    EXPECT_EQ(on.m_bEnabled, TRUE);
+    m_pTree->SetSaveEnabled(FALSE);
+}
+
+TEST_F(ObjectCommandsTest, AMultipleDropFromACloneIsARemoval)
+{
+    AOperationsNode* pClone = Node("CLONE", nullptr, 128);
+    pClone->SetClone(TRUE);
+    AOperationsNode* pOther = Node("OTHER", nullptr, 128);
+    Select(pClone);
+    m_pTree->SetItemState(pOther->GetTreeItem(), TVIS_SELECTED, TVIS_SELECTED);
+    std::string first;
+    AfxSetModalLoopHook(
+        [&](CWnd* pDialog)
+        {
+            CString line;
+            static_cast<CListBox*>(pDialog->GetDlgItem(1087))->GetText(0, line);
+            first = line.GetString();
+            pDialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    Command(32845);
+    EXPECT_EQ(first.rfind("Remove file/clone: ", 0), 0u) << first;
+    EXPECT_TRUE(InTree(pClone)) << "Cancel removes nothing";
+    EXPECT_TRUE(InTree(pOther));
+}
+
+TEST_F(ObjectCommandsTest, AddFilesPutsEveryChosenFileUnderTheActiveNodeInTheDialogsOrder)
+{
+    const std::string b = tarvik::test::SettingsFolder() + "/b.sql",
+                      a = tarvik::test::SettingsFolder() + "/a.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(b, "SELECT 2"));
+    ASSERT_TRUE(tarvik::test::WriteFile(a, "SELECT 1"));
+    Select(m_pWorkBar->GetProjectElement());
+    AfxClearCommonDialogRecords();
+    AfxQueueCommonDialogOk(AFX_DLG_OPEN, {b.c_str(), a.c_str()});
+    Command(32831);
+    const std::vector<AFX_COMMONDIALOG_RECORD> records = AfxGetCommonDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].request.dwFlags & OFN_ALLOWMULTISELECT);
+    std::vector<std::string> files;
+    for (HTREEITEM h = m_pTree->GetChildItem(m_pWorkBar->GetProjectElement()->GetTreeItem()); h;
+         h = m_pTree->GetNextSiblingItem(h))
+        if (auto* pFile = dynamic_cast<ATreeFile*>(m_pWorkBar->GetElement(h)))
+            files.emplace_back(pFile->GetFilePath().GetString());
+    EXPECT_EQ(files, (std::vector<std::string>{b, a}));
+}
