@@ -88,6 +88,13 @@ int countIn(const AFX_RENDERED_WINDOW& image, COLORREF c, const CRect& r)
 class WindowImageTest : public UiTest
 {
 protected:
+    // Makes wnd a 700x500 popup and shows it once; true when, painted by its paint messages
+    // alone, it let its image go.
+    bool shownLargeWindow(CFillWnd& wnd)
+    {
+        AFX_RENDERED_WINDOW image;
+        return wnd.CreatePopup(700, 500) && AfxRenderWindow(&wnd, image) && !hasImage(wnd);
+    }
     // A red parent of 200x100 with a blue child at childRect, rendered; true once the parent's
     // image has gone (and the child, that nothing covers, kept its own).
     bool parentLetsItsImageGo(CFillWnd& parent, CFillWnd& child, const CRect& childRect)
@@ -178,10 +185,8 @@ TEST_F(WindowImageTest, LargeWindowPaintedByMessagesKeepsNoImageUntilADcDrawsOnI
 TEST_F(WindowImageTest, ADcThatOnlyMeasuresLeavesTheWindowWithoutAnImage)
 {
     CFillWnd wnd(kRed);
-    ASSERT_TRUE(wnd.CreatePopup(700, 500));
+    ASSERT_TRUE(shownLargeWindow(wnd));
     AFX_RENDERED_WINDOW image;
-    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
-    ASSERT_FALSE(hasImage(wnd));
     const int paints = wnd.paints;
     {
         CClientDC dc(&wnd);
@@ -300,10 +305,8 @@ TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
 TEST_F(WindowImageTest, ScrolledLargeWindowMovesItsWholePicture)
 {
     CFillWnd wnd(kRed);
-    ASSERT_TRUE(wnd.CreatePopup(700, 500));
+    ASSERT_TRUE(shownLargeWindow(wnd));
     AFX_RENDERED_WINDOW image;
-    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
-    ASSERT_FALSE(hasImage(wnd));
     // The scrolled pixels are the picture the window painted (not the white of a new image);
     // the uncovered strip, validated here, keeps what was there.
     wnd.ScrollWindow(0, 20);
