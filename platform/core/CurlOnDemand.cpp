@@ -6,9 +6,9 @@
 // (cmake/TarvikCurlOnDemand.cmake lists them in CurlOnDemandEntries.inc); the program finds it
 // first (its RPATH), and the real libcurl is loaded with the first call of any entry point, which
 // then goes on into the real one with its arguments as they came (x86-64: the argument registers,
-// %al and the vector registers are kept across the loading). curl_global_init and curl_global_cleanup, which the
-// XML library calls as it starts and ends, only count until then: the real library gets the
-// pending initialisations when it is loaded.
+// %al and the vector registers are kept across the loading). curl_global_init and curl_global_cleanup, which
+// the XML library calls as it starts and ends, only count until then: the real library gets the pending
+// initialisations when it is loaded.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -53,77 +53,79 @@ State& TheState()
 
 extern "C"
 {
-// The entry points of the real library in the order of CurlOnDemandEntries.inc; null until it is
-// loaded. The entry points below jump through them.
-__attribute__((visibility("hidden"))) void* tarvik_curl_entries[kEntries];
+    // The entry points of the real library in the order of CurlOnDemandEntries.inc; null until it is
+    // loaded. The entry points below jump through them.
+    __attribute__((visibility("hidden"))) void* tarvik_curl_entries[kEntries];
 
-// Loads the real library (once) and gives the entry point index; called by an entry point that
-// finds its slot empty, with the caller's arguments kept aside.
-__attribute__((visibility("hidden"))) void* tarvik_curl_resolve(unsigned index)
-{
-    State& state = TheState();
+    // Loads the real library (once) and gives the entry point of that index; called by an entry point that
+    // finds its slot empty, with the caller's arguments kept aside.
+    __attribute__((visibility("hidden"))) void* tarvik_curl_resolve(unsigned index)
     {
-        std::lock_guard<std::mutex> lock(state.mutex);
-        if (!state.library)
+        State& state = TheState();
         {
-            void* library = ::dlopen(TARVIK_CURL_FILE, RTLD_NOW | RTLD_LOCAL);
-            if (!library)
-                GiveUp("libcurl cannot be loaded", ::dlerror());
-            for (unsigned i = 0; i < kEntries; ++i)
+            std::lock_guard<std::mutex> lock(state.mutex);
+            if (!state.library)
             {
-                void* entry = ::dlvsym(library, kEntryNames[i], TARVIK_CURL_VERSION);
-                __atomic_store_n(&tarvik_curl_entries[i], entry, __ATOMIC_RELEASE);
+                void* library = ::dlopen(TARVIK_CURL_FILE, RTLD_NOW | RTLD_LOCAL);
+                if (!library)
+                    GiveUp("libcurl cannot be loaded", ::dlerror());
+                for (unsigned i = 0; i < kEntries; ++i)
+                {
+                    void* entry = ::dlvsym(library, kEntryNames[i], TARVIK_CURL_VERSION);
+                    __atomic_store_n(&tarvik_curl_entries[i], entry, __ATOMIC_RELEASE);
+                }
+                state.init =
+                    reinterpret_cast<GlobalInit>(::dlvsym(library, "curl_global_init", TARVIK_CURL_VERSION));
+                state.cleanup = reinterpret_cast<GlobalCleanup>(
+                    ::dlvsym(library, "curl_global_cleanup", TARVIK_CURL_VERSION));
+                if (!state.init || !state.cleanup)
+                    GiveUp("libcurl has no curl_global_init", TARVIK_CURL_FILE);
+                for (; state.pendingInits > 0; --state.pendingInits)
+                    state.init(state.initFlags);
+                state.library = library;
             }
-            state.init = reinterpret_cast<GlobalInit>(::dlvsym(library, "curl_global_init", TARVIK_CURL_VERSION));
-            state.cleanup =
-                reinterpret_cast<GlobalCleanup>(::dlvsym(library, "curl_global_cleanup", TARVIK_CURL_VERSION));
-            if (!state.init || !state.cleanup)
-                GiveUp("libcurl has no curl_global_init", TARVIK_CURL_FILE);
-            for (; state.pendingInits > 0; --state.pendingInits)
-                state.init(state.initFlags);
-            state.library = library;
         }
+        void* entry =
+            index < kEntries ? __atomic_load_n(&tarvik_curl_entries[index], __ATOMIC_ACQUIRE) : nullptr;
+        if (!entry)
+            GiveUp("libcurl lacks an entry point", index < kEntries ? kEntryNames[index] : "");
+        return entry;
     }
-    void* entry = index < kEntries ? __atomic_load_n(&tarvik_curl_entries[index], __ATOMIC_ACQUIRE) : nullptr;
-    if (!entry)
-        GiveUp("libcurl lacks an entry point", index < kEntries ? kEntryNames[index] : "");
-    return entry;
-}
 
-__attribute__((visibility("default"))) int curl_global_init(long flags)
-{
-    State& state = TheState();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.library)
-        return state.init(flags);
-    if (state.pendingInits++ == 0)
-        state.initFlags = flags;
-    return 0; // CURLE_OK
-}
+    __attribute__((visibility("default"))) int curl_global_init(long flags)
+    {
+        State& state = TheState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.library)
+            return state.init(flags);
+        if (state.pendingInits++ == 0)
+            state.initFlags = flags;
+        return 0; // CURLE_OK
+    }
 
-__attribute__((visibility("default"))) void curl_global_cleanup()
-{
-    State& state = TheState();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.library)
-        state.cleanup();
-    else if (state.pendingInits > 0)
-        --state.pendingInits;
-}
+    __attribute__((visibility("default"))) void curl_global_cleanup()
+    {
+        State& state = TheState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.library)
+            state.cleanup();
+        else if (state.pendingInits > 0)
+            --state.pendingInits;
+    }
 }
 
 // Each entry point jumps through its slot; an empty slot leads to tarvik_curl_load_and_go with
 // the slot's index in %r11, which keeps the caller's arguments, has the library loaded and jumps
 // on into the real entry point (the stack as the caller left it, so the real one returns to it).
-#define TARVIK_CURL_ENTRY(index, name)                                                             \
-    "    .globl " #name "\n"                                                                       \
-    "    .type " #name ", @function\n" #name ":\n"                                                 \
-    "    movq tarvik_curl_entries+8*" #index "(%rip), %r11\n"                                      \
-    "    testq %r11, %r11\n"                                                                       \
-    "    jz 1f\n"                                                                                  \
-    "    jmp *%r11\n"                                                                              \
-    "1:  movl $" #index ", %r11d\n"                                                                \
-    "    jmp tarvik_curl_load_and_go\n"                                                            \
+#define TARVIK_CURL_ENTRY(index, name)                                                                       \
+    "    .globl " #name "\n"                                                                                 \
+    "    .type " #name ", @function\n" #name ":\n"                                                           \
+    "    movq tarvik_curl_entries+8*" #index "(%rip), %r11\n"                                                \
+    "    testq %r11, %r11\n"                                                                                 \
+    "    jz 1f\n"                                                                                            \
+    "    jmp *%r11\n"                                                                                        \
+    "1:  movl $" #index ", %r11d\n"                                                                          \
+    "    jmp tarvik_curl_load_and_go\n"                                                                      \
     "    .size " #name ", .-" #name "\n"
 asm(".text\n"
 #include "CurlOnDemandEntries.inc"
