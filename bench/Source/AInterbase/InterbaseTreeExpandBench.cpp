@@ -73,8 +73,8 @@ std::string Quoted(const std::string& text)
 // isql-fb with the script on the database, its output to /dev/null.
 bool RunIsql(const std::string& script)
 {
-    const std::string command =
-        Quoted(g_isql) + " -q -bail -i " + Quoted(script) + " " + Quoted(g_database) + " >/dev/null 2>&1";
+    const std::string command = Quoted(g_isql) + " -q -bail -user SYSDBA -i " + Quoted(script) + " " +
+                                Quoted(g_database) + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
