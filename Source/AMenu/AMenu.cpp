@@ -436,16 +436,24 @@ void AMenu::LoadImages()
 {
     if (m_pImageList != nullptr)
         return;
-    m_pImageList = new CImageList;
-    m_pImageList->Create(kImageWidth, kImageHeight, ILC_COLOR8 | ILC_MASK, 20, 10);
-    for (UINT nIcon : kIcons)
+    // The pictures are built once a run; each menu object's own list is a copy that shares their
+    // pixels, so the many menus the program builds (a context menu each time it opens) hold one set.
+    static CImageList* pPictures = nullptr;
+    if (pPictures == nullptr)
     {
-        // A missing icon still takes its place, so the pictures after it keep their indexes.
-        HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(nIcon) : ::AfxLoadIcon(nIcon);
-        if (hIcon == nullptr || AddIcon(*m_pImageList, hIcon) < 0)
+        pPictures = new CImageList;
+        pPictures->Create(kImageWidth, kImageHeight, ILC_COLOR8 | ILC_MASK, 20, 10);
+        for (UINT nIcon : kIcons)
         {
-            TRACE("Menu picture %u is missing\n", nIcon);
-            m_pImageList->SetImageCount(UINT(m_pImageList->GetImageCount() + 1));
+            // A missing icon still takes its place, so the pictures after it keep their indexes.
+            HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(nIcon) : ::AfxLoadIcon(nIcon);
+            if (hIcon == nullptr || AddIcon(*pPictures, hIcon) < 0)
+            {
+                TRACE("Menu picture %u is missing\n", nIcon);
+                pPictures->SetImageCount(UINT(pPictures->GetImageCount() + 1));
+            }
         }
     }
+    m_pImageList = new CImageList;
+    m_pImageList->Create(pPictures);
 }

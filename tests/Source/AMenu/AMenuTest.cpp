@@ -275,6 +275,13 @@ TEST_F(AMenuTest, SubMenuBuildsPicturesOfItsOwnAndGoesWithItsMenu)
     EXPECT_NE(pSub->GetImageList(), menu.GetImageList());
     const HIMAGELIST hSubImages = pSub->GetImageList()->GetSafeHandle();
     ASSERT_EQ(::ImageList_GetImageCount(hSubImages), AMenu::kImageCount);
+    // Every menu object's list holds the same pictures (built once, shared until one changes).
+    AMenu other;
+    other.LoadImages();
+    for (int i = 0; i < AMenu::kImageCount; ++i)
+        EXPECT_EQ(Colours(*pSub->GetImageList(), i), Colours(*other.GetImageList(), i)) << "picture " << i;
+    const std::set<DWORD> lowerCase = Colours(*other.GetImageList(), 74);
+    EXPECT_GT(lowerCase.size(), 1u);
     ASSERT_EQ(::GetSubMenu(menu, 1), pSub->GetSafeHmenu());
     EXPECT_STREQ(Caption(*pSub, 0), "&Lower case\tCtrl+Alt+L");
     EXPECT_NE(Picture(*pSub, 0), nullptr);
@@ -282,5 +289,7 @@ TEST_F(AMenuTest, SubMenuBuildsPicturesOfItsOwnAndGoesWithItsMenu)
 
     menu.DestroyMenu();
     EXPECT_EQ(::ImageList_GetImageCount(hSubImages), 0) << "the sub-menu's pictures went with it";
+    ASSERT_EQ(other.GetImageList()->GetImageCount(), AMenu::kImageCount) << "another menu keeps its own";
+    EXPECT_EQ(Colours(*other.GetImageList(), 74), lowerCase);
     EXPECT_NE(menu.GetImageList(), nullptr) << "the menu object keeps its own across DestroyMenu";
 }
