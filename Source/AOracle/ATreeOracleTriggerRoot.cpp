@@ -4,12 +4,12 @@
 #include "AOracle/ATreeOracleTriggerRoot.h"
 
 #include "AClassRegistrar.h"
+#include "ATarvikAppServices.h"
 #include "AOracle/ATreeOracleTrigger.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleTriggerDDL.h"
-#include "Dialogs/AKitServices.h"
 #include "Kernel/AOracleConnection.h"
 
 #include "core/StringTable.h"
@@ -109,7 +109,8 @@ void ATreeOracleTriggerRoot::OnExpanding()
 
 void ATreeOracleTriggerRoot::OnNewObject()
 {
-    AKitServices::SetNewViewSyntax(2);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetNewViewSyntax(2);
     ATreeOracleElement::OnNewObject();
 }
 

@@ -4,11 +4,11 @@
 #include "AOracle/ATreeOracleView.h"
 
 #include "AClassRegistrar.h"
+#include "ATarvikAppServices.h"
 #include "AWorkTree.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleViewDDL.h"
-#include "Dialogs/AKitServices.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleView, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleView);
@@ -79,11 +79,14 @@ void ATreeOracleView::OnDblclk()
         AUtil().ShowInformation(message);
         return;
     }
-    AKitServices::SetFormElement(this);
-    AKitServices::SetAlterMode(TRUE);
-    AKitServices::SetNewViewSyntax(2);
-    AKitServices::SetPendingSql(row[0]);
-    AKitServices::OpenForm(kRow.newObject.nFormTemplate);
+    if (ATarvikAppServices* pApp = TarvikApp())
+    {
+        pApp->SetFormElement(this, FALSE);
+        pApp->SetAlterMode(TRUE);
+        pApp->SetNewViewSyntax(2);
+        pApp->SetPendingSql(row[0]);
+        pApp->OpenForm(kRow.newObject.nFormTemplate);
+    }
     ATreeElement::OnDblclk();
 }
 
@@ -94,7 +97,8 @@ void ATreeOracleView::OnAlterObject()
 
 void ATreeOracleView::OnNewObject()
 {
-    AKitServices::SetNewViewSyntax(2);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetNewViewSyntax(2);
     ATreeOracleElement::OnNewObject();
 }
 

@@ -3,8 +3,8 @@
 #include "AOracle/ATreeOracleViewRoot.h"
 
 #include "AClassRegistrar.h"
+#include "ATarvikAppServices.h"
 #include "DDLGenerator/AOracleViewDDL.h"
-#include "Dialogs/AKitServices.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleViewRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleViewRoot);
@@ -47,6 +47,7 @@ ATreeOracleViewRoot::ATreeOracleViewRoot(const CString* pSchema)
 
 void ATreeOracleViewRoot::OnNewObject()
 {
-    AKitServices::SetNewViewSyntax(2);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetNewViewSyntax(2);
     ATreeOracleElement::OnNewObject();
 }

@@ -53,20 +53,20 @@ TEST_F(OracleTableFamilyEndToEndTest, DropASequenceFromItsMenuAndOpenAViewWithIt
     auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     Expand(pRoot);
-    ATreeElement* pSchemas = Child(pRoot, "Schemas");
+    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
     ASSERT_NE(pSchemas, nullptr);
     Expand(pSchemas);
-    ATreeElement* pApp = Child(pSchemas, "APP");
+    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
     ASSERT_NE(pApp, nullptr);
     Expand(pApp);
-    ATreeElement* pSequences = Child(pApp, "Sequences");
+    ATreeElement* pSequences = ChildStartingWith(pApp, "Sequences");
     ASSERT_NE(pSequences, nullptr);
     EXPECT_EQ(Label(pSequences), "Sequences [2]");
     Expand(pSequences);
     EXPECT_EQ(ChildTexts(pSequences), (std::vector<std::string>{"S1", "S2"}));
 
     // Right-click S1, choose Drop sequence, answer Yes.
-    ATreeElement* pS1 = Child(pSequences, "S1");
+    ATreeElement* pS1 = ChildStartingWith(pSequences, "S1");
     ASSERT_NE(pS1, nullptr);
     Sql("DELETE FROM sys.all_sequences WHERE sequence_name = 'S1'");
     std::vector<std::string> questions;
@@ -96,11 +96,11 @@ TEST_F(OracleTableFamilyEndToEndTest, DropASequenceFromItsMenuAndOpenAViewWithIt
 
     // Double-click the view with ExpandOnDoubleClick "0": the view form with the whole text.
     Settings().m_sExpandOnDoubleClick = "0";
-    ATreeElement* pViews = Child(pApp, "Views");
+    ATreeElement* pViews = ChildStartingWith(pApp, "Views");
     ASSERT_NE(pViews, nullptr);
     EXPECT_EQ(Label(pViews), "Views [1]");
     Expand(pViews);
-    ATreeElement* pView = Child(pViews, "EMP_V");
+    ATreeElement* pView = ChildStartingWith(pViews, "EMP_V");
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(Image(pView), 13);
     m_pApp->SetPendingSql("");
