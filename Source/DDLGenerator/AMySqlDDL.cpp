@@ -106,21 +106,21 @@ BOOL AMySqlDDL::CatalogueRows::Execute()
         m_values.push_back(std::make_unique<CString>(' ', kBufferSize));
         m_pCursor->describeSelect(m_pConnection, m_values.back().get());
     }
-    if (!bSent || m_pCursor->execute(0) != 0 || nColumns == 0)
+    if (bSent && m_pCursor->execute(0) != 0)
+        m_pCursor->display_error();
+    else if (bSent && nColumns > 0)
     {
-        if (bSent)
-            m_pCursor->display_error();
-        Close();
-        return FALSE;
+        for (int i = 0; i < nColumns; ++i)
+        {
+            CString name;
+            int nType = 0, nSize = 0;
+            m_pCursor->getFieldInfo(i, &name, &nType, &nSize);
+            m_names.push_back(name);
+        }
+        return TRUE;
     }
-    for (int i = 0; i < nColumns; ++i)
-    {
-        CString name;
-        int nType = 0, nSize = 0;
-        m_pCursor->getFieldInfo(i, &name, &nType, &nSize);
-        m_names.push_back(name);
-    }
-    return TRUE;
+    Close();
+    return FALSE;
 }
 
 BOOL AMySqlDDL::CatalogueRows::Fetch()

@@ -51,7 +51,8 @@ bool Exec(AMySqlConnection* pConnection, const CString& statement)
     AMySqlCursor cursor(pConnection, &text, FALSE);
     const bool ok = cursor.execute(0) == 0;
     if (!ok)
-        std::fprintf(stderr, "bench_ddl_extract: %s: %s\n", statement.GetString(), pConnection->GetError().GetString());
+        std::fprintf(stderr, "bench_ddl_extract: %s: %s\n", statement.GetString(),
+                     pConnection->GetError().GetString());
     cursor.close();
     return ok;
 }
@@ -79,11 +80,12 @@ bool CreateTables(AMySqlConnection* pConnection, const CString& database)
     for (int i = 0; i < kTables; ++i)
     {
         CString statement;
-        statement.Format("CREATE TABLE t%04d (id int NOT NULL AUTO_INCREMENT, code varchar(20) NOT NULL DEFAULT "
-                         "'none', name varchar(80) DEFAULT 'x', amount decimal(10,2) DEFAULT 0.00, qty int DEFAULT "
-                         "1, created datetime DEFAULT current_timestamp(), note text, flag tinyint(1) DEFAULT 0, "
-                         "PRIMARY KEY (id), INDEX by_code_qty (code, qty), INDEX by_name (name(10)))",
-                         i);
+        statement.Format(
+            "CREATE TABLE t%04d (id int NOT NULL AUTO_INCREMENT, code varchar(20) NOT NULL DEFAULT "
+            "'none', name varchar(80) DEFAULT 'x', amount decimal(10,2) DEFAULT 0.00, qty int DEFAULT "
+            "1, created datetime DEFAULT current_timestamp(), note text, flag tinyint(1) DEFAULT 0, "
+            "PRIMARY KEY (id), INDEX by_code_qty (code, qty), INDEX by_name (name(10)))",
+            i);
         if (!Exec(pConnection, statement))
             return false;
     }
@@ -161,13 +163,16 @@ int main()
     tarvik::test::TestServerEnv env("mariadb");
     if (!env.IsValid())
     {
-        std::fprintf(stderr, "bench_ddl_extract: %s\n(run it as testing/servers/with-test-servers mariadb "
-                             "build/bin/bench_ddl_extract)\n",
+        std::fprintf(stderr,
+                     "bench_ddl_extract: %s\n(run it as testing/servers/with-test-servers mariadb "
+                     "build/bin/bench_ddl_extract)\n",
                      env.Error().c_str());
         return 1;
     }
-    const CString host = env.Get("TARVIK_MARIADB_HOST").c_str(), port = env.Get("TARVIK_MARIADB_PORT").c_str(),
-                  user = env.Get("TARVIK_MARIADB_USER").c_str(), password = env.Get("TARVIK_MARIADB_PASSWORD").c_str();
+    const CString host = env.Get("TARVIK_MARIADB_HOST").c_str(),
+                  port = env.Get("TARVIK_MARIADB_PORT").c_str(),
+                  user = env.Get("TARVIK_MARIADB_USER").c_str(),
+                  password = env.Get("TARVIK_MARIADB_PASSWORD").c_str();
     CString database;
     database.Format("ddl_bench_%d", static_cast<int>(getpid()));
 
@@ -208,17 +213,19 @@ int main()
             pNode->SetElementType(301);
             pNode->InsertIntoTree(pWorkBar->GetWorkTree(), pRoot);
             pWorkBar->AddElement(pNode, pNode->GetTreeItem());
-            pNode->m_fnOnExtract = [pNode, database]
-            { AMySqlUtil().ExtractTablesAndIndexes(static_cast<AMySqlConnection*>(pNode->GetConnection()), database); };
+            pNode->m_fnOnExtract = [pNode, database] {
+                AMySqlUtil().ExtractTablesAndIndexes(static_cast<AMySqlConnection*>(pNode->GetConnection()),
+                                                     database);
+            };
         }
         std::vector<double> ours, theirs;
         long long nStatements = 0;
         bool ok = pNode != nullptr;
         // The password goes to mysqldump through its environment, never on the command line.
         setenv("MYSQL_PWD", password.GetString(), 1);
-        const std::string dump = std::string("mysqldump --no-data --skip-triggers -h '") + host.GetString() + "' -P '" +
-                                 port.GetString() + "' -u '" + user.GetString() + "' '" + database.GetString() +
-                                 "' > /dev/null";
+        const std::string dump = std::string("mysqldump --no-data --skip-triggers -h '") + host.GetString() +
+                                 "' -P '" + port.GetString() + "' -u '" + user.GetString() + "' '" +
+                                 database.GetString() + "' > /dev/null";
         for (int run = 0; run < kRuns && ok; ++run)
         {
             auto start = std::chrono::steady_clock::now();
@@ -233,8 +240,8 @@ int main()
         {
             const double mine = MedianOf(ours), plain = MedianOf(theirs);
             const double ratio = mine / plain;
-            std::printf("DDL extract of %d tables: %.3f s (median of %d), %lld statements sent\n", kTables, mine, kRuns,
-                        nStatements);
+            std::printf("DDL extract of %d tables: %.3f s (median of %d), %lld statements sent\n", kTables,
+                        mine, kRuns, nStatements);
             std::printf("mysqldump --no-data --skip-triggers: %.3f s (median of %d)\n", plain, kRuns);
             std::printf("ratio: %.2fx mysqldump (goal: at most %.0fx) %s\n", ratio, kGoal,
                         ratio <= kGoal ? "met" : "NOT MET");

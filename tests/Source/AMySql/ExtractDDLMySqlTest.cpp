@@ -4,7 +4,8 @@
 // "Extract Objects..." item: the options dialog, the scripts in processing order in one script
 // window of the root's connection, a second extract appended below, the user's own SQL editor
 // unchanged, a run holding an account generator asking for the password, and a generator held in
-// SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own).
+// SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own), and
+// the test's database extracted through the menu by the MySQL generators (tables, then indexes).
 #include "AMySql/AMySqlLoginDlg.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "MySqlLoginTest.h"

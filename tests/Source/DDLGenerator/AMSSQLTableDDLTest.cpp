@@ -7,6 +7,8 @@
 
 #include "DDLGenerator/AMSSQLTableDDL.h"
 
+#include "ui/CResourceManager.h"
+
 #include <string>
 
 namespace
@@ -17,9 +19,14 @@ protected:
     void SetUp() override
     {
         AMSSQLTest::SetUp();
+        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR)); // the comment lines' texts
         ADDLGenerator::FixLineEnd("\n");
     }
-    void TearDown() override { ADDLGenerator::ReleaseLineEnd(); }
+    void TearDown() override
+    {
+        ADDLGenerator::ReleaseLineEnd();
+        CResourceManager::Instance().RemoveAllFolders();
+    }
 
     // The script answering the object query of table <table> in <database> with id 77 (or with
     // nothing), and the column query of id 77 with the rows.
@@ -87,20 +94,23 @@ TEST_F(AMSSQLTableDDLTest, EachColumnGetsItsTypesSizeAndTheStatementsReadTheOwne
     // image, a float's byte length and an nchar's bytes.
     Script(Answers("sales", "orders", kRows).c_str());
     EXPECT_EQ(Run("sales", "orders", FALSE), std::string("CREATE TABLE orders") + kColumns);
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "SELECT id FROM sales.dbo.sysobjects WHERE name = 'orders' AND type = 'U'",
-                        "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        "
-                        "c.isnullable FROM   sales.dbo.syscolumns c, sales.dbo.sysobjects o, sales.dbo.systypes t "
-                        "WHERE  c.id = o.id AND    o.id = '77' AND    c.xusertype = t.xusertype ORDER BY c.colid"}));
+    EXPECT_EQ(
+        sent,
+        (std::vector<std::string>{
+            "SELECT id FROM sales.dbo.sysobjects WHERE name = 'orders' AND type = 'U'",
+            "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        "
+            "c.isnullable FROM   sales.dbo.syscolumns c, sales.dbo.sysobjects o, sales.dbo.systypes t "
+            "WHERE  c.id = o.id AND    o.id = '77' AND    c.xusertype = t.xusertype ORDER BY c.colid"}));
     EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(AMSSQLTableDDLTest, DropCommentsAndTheQualifiedHeadNameTheDatabaseInBracketsWhereItNeedsThem)
 {
     Script(Answers("my sales", "it's", "row id|int|4|10|0|0\n").c_str());
-    EXPECT_EQ(Run("my sales", "it's", TRUE), "-- Drop the table it's\nDROP TABLE [my sales].dbo.[it's]\n/\n"
-                                             "-- Creation of table it's\nCREATE TABLE [my sales].dbo.[it's](\n"
-                                             "\tid int NOT NULL)\n/\n");
+    EXPECT_EQ(Run("my sales", "it's", TRUE),
+              "-- Drop the table it's\nDROP TABLE [my sales].dbo.[it's]\n/\n"
+              "-- Creation of table it's\nCREATE TABLE [my sales].dbo.[it's](\n"
+              "\tid int NOT NULL)\n/\n");
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0], "SELECT id FROM [my sales].dbo.sysobjects WHERE name = 'it''s' AND type = 'U'");
 }

@@ -28,21 +28,22 @@ protected:
     }
 };
 
-const char* const kItem = "CREATE TABLE item(\n"
-                          "\tid int(11) not null AUTO_INCREMENT,\n"
-                          "\tname varchar(40)  DEFAULT 'x',\n"
-                          "\t`order` int(11) not null DEFAULT 0,\n"
-                          "\tcreated timestamp not null DEFAULT current_timestamp() ON UPDATE CURRENT_TIMESTAMP(),\n"
-                          "\tstarts time  DEFAULT '08:30:00',\n"
-                          "\tnote varchar(30)  DEFAULT 'it''s a \\\\ here',\n"
-                          "\tprice decimal(10,2)  DEFAULT 1.50,\n"
-                          "\tnothing int(11),\n"
-                          "\tPRIMARY KEY(id))\n"
-                          "\t\tENGINE = InnoDB\n"
-                          "\tAUTO_INCREMENT = 5\n"
-                          "\tCOMMENT = \"the \"\"item\"\" table\"\n"
-                          "\tROW_FORMAT = dynamic\n"
-                          "/\n";
+const char* const kItem =
+    "CREATE TABLE item(\n"
+    "\tid int(11) not null AUTO_INCREMENT,\n"
+    "\tname varchar(40)  DEFAULT 'x',\n"
+    "\t`order` int(11) not null DEFAULT 0,\n"
+    "\tcreated timestamp not null DEFAULT current_timestamp() ON UPDATE CURRENT_TIMESTAMP(),\n"
+    "\tstarts time  DEFAULT '08:30:00',\n"
+    "\tnote varchar(30)  DEFAULT 'it''s a \\\\ here',\n"
+    "\tprice decimal(10,2)  DEFAULT 1.50,\n"
+    "\tnothing int(11),\n"
+    "\tPRIMARY KEY(id))\n"
+    "\t\tENGINE = InnoDB\n"
+    "\tAUTO_INCREMENT = 5\n"
+    "\tCOMMENT = \"the \"\"item\"\" table\"\n"
+    "\tROW_FORMAT = dynamic\n"
+    "/\n";
 } // namespace
 
 TEST_F(AMySqlTableDDLTest, EveryOptionOffGivesTheTableStatementWithItsDefaultsAsTheServerGivesThem)
@@ -68,9 +69,10 @@ TEST_F(AMySqlTableDDLTest, DropPrefixCommentsAndGrantsNameTheTableAndTheAccounts
     std::string create = kItem;
     create.replace(0, std::string("CREATE TABLE item").size(), "CREATE TABLE " + db + ".item");
     const std::string account = reader + "@\"localhost\"";
-    EXPECT_EQ(script, "-- Drop the table item\nDROP TABLE " + db + ".item\n/\n-- Creation of table item\n" + create +
-                          "-- Grant column privileges of table item\nGRANT UPDATE (name) ON " + db + ".item TO " +
-                          account + "\n/\n-- Grant table privileges of table item\nGRANT SELECT, INSERT ON " + db +
+    EXPECT_EQ(script, "-- Drop the table item\nDROP TABLE " + db + ".item\n/\n-- Creation of table item\n" +
+                          create + "-- Grant column privileges of table item\nGRANT UPDATE (name) ON " + db +
+                          ".item TO " + account +
+                          "\n/\n-- Grant table privileges of table item\nGRANT SELECT, INSERT ON " + db +
                           ".item TO " + account + " WITH GRANT OPTION\n/\n");
 }
 
@@ -93,7 +95,8 @@ TEST_F(AMySqlTableDDLTest, AFailingStatementShowsItsErrorOnceAndEndsTheScriptWhe
 {
     DDLOptions options;
     options.bComments = TRUE;
-    EXPECT_EQ(Script<AMySqlTableDDL>("missing", options), "-- Creation of table missing\nCREATE TABLE missing(\n\t");
+    EXPECT_EQ(Script<AMySqlTableDDL>("missing", options),
+              "-- Creation of table missing\nCREATE TABLE missing(\n\t");
     ASSERT_EQ(services.Messages().size(), 1u);
     EXPECT_NE(services.Messages()[0].text.Find("missing"), -1) << services.Messages()[0].text.GetString();
 }
@@ -136,9 +139,9 @@ TEST_F(AMySqlIndexDDLTest, DropPrefixAndCommentsQualifyTheTableButNotThePrimaryK
     DDLOptions options;
     options.bDrop = options.bPrefix = options.bComments = TRUE;
     const std::string db = database.GetString();
-    EXPECT_EQ(Script<AMySqlIndexDDL>("t.ab", options), "-- Drop the index ab\nDROP INDEX ab ON " + db +
-                                                           ".t\n/\n-- Creation of index ab\nCREATE INDEX ab ON " +
-                                                           db + ".t(\n\ta,\n\tb)\n/\n");
+    EXPECT_EQ(Script<AMySqlIndexDDL>("t.ab", options),
+              "-- Drop the index ab\nDROP INDEX ab ON " + db +
+                  ".t\n/\n-- Creation of index ab\nCREATE INDEX ab ON " + db + ".t(\n\ta,\n\tb)\n/\n");
     EXPECT_EQ(Script<AMySqlIndexDDL>("t.PRIMARY", options),
               "-- Drop the index PRIMARY\nDROP INDEX `PRIMARY` ON " + db +
                   ".t\n/\n-- Creation of index PRIMARY\nALTER TABLE t\n\tADD PRIMARY KEY  (\n\tid)\n/\n");
@@ -161,7 +164,8 @@ TEST_F(AMySqlIndexDDLTest, ATableQueuesOneGeneratorPerIndexAndNoneForThePrimaryK
         EXPECT_EQ(pIndex->GetConnection(), connection.get());
         queued.push_back(pIndex->GetNameText().GetString());
     }
-    EXPECT_EQ(queued, (std::vector<std::string>{"t.by_name", "t.ab", "t.uq"}));
+    // In the server's order: it lists the unique index first.
+    EXPECT_EQ(queued, (std::vector<std::string>{"t.uq", "t.by_name", "t.ab"}));
 }
 
 TEST_F(AMySqlTableDDLTest, ADatabasesScriptsReplayedIntoASecondDatabaseGiveTheSameTables)
@@ -187,7 +191,7 @@ TEST_F(AMySqlTableDDLTest, ADatabasesScriptsReplayedIntoASecondDatabaseGiveTheSa
         Apply(*list.GetAt(i), options);
         script += list.GetAt(i)->GetCreateScript().GetString();
     }
-    const CString copy = database + "_copy";
+    const CString copy = database.Left(58) + "_copy";
     connection->DropDatabase(copy);
     ASSERT_EQ(connection->CreateDatabase(copy), 1);
     connection->UseDatabase(copy);
@@ -196,26 +200,27 @@ TEST_F(AMySqlTableDDLTest, ADatabasesScriptsReplayedIntoASecondDatabaseGiveTheSa
     connection->UseDatabase(database);
     EXPECT_TRUE(services.Messages().empty());
 
-    const auto same = [&](const char* pszColumns, const char* pszTable, const char* pszSchemaColumn,
-                          const char* pszOrder)
+    const auto same =
+        [&](const char* pszColumns, const char* pszTable, const char* pszSchemaColumn, const char* pszOrder)
     {
         const auto rows = [&](const CString& schema)
         {
-            return Rows(std::string("SELECT ") + pszColumns + " FROM information_schema." + pszTable + " WHERE " +
-                        pszSchemaColumn + " = '" + schema.GetString() + "' ORDER BY " + pszOrder);
+            return Rows(std::string("SELECT ") + pszColumns + " FROM information_schema." + pszTable +
+                        " WHERE " + pszSchemaColumn + " = '" + schema.GetString() + "' ORDER BY " + pszOrder);
         };
         const std::vector<std::string> original = rows(database);
         EXPECT_FALSE(original.empty()) << pszTable;
         EXPECT_EQ(rows(copy), original) << pszTable;
     };
-    same("TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_DEFAULT, IS_NULLABLE, COLUMN_TYPE, COLUMN_KEY, EXTRA",
+    same("TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_DEFAULT, IS_NULLABLE, COLUMN_TYPE, COLUMN_KEY, "
+         "EXTRA",
          "COLUMNS", "TABLE_SCHEMA", "TABLE_NAME, ORDINAL_POSITION");
-    same("TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART", "STATISTICS", "TABLE_SCHEMA",
-         "TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX");
+    same("TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME, SUB_PART", "STATISTICS",
+         "TABLE_SCHEMA", "TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX");
     same("TABLE_NAME, TABLE_TYPE, ENGINE", "TABLES", "TABLE_SCHEMA", "TABLE_NAME");
     same("GRANTEE, TABLE_NAME, PRIVILEGE_TYPE, IS_GRANTABLE", "TABLE_PRIVILEGES", "TABLE_SCHEMA",
          "GRANTEE, TABLE_NAME, PRIVILEGE_TYPE");
-    same("GRANTEE, TABLE_NAME, COLUMN_NAME, PRIVILEGE_TYPE, IS_GRANTABLE", "COLUMN_PRIVILEGES", "TABLE_SCHEMA",
-         "GRANTEE, TABLE_NAME, COLUMN_NAME, PRIVILEGE_TYPE");
+    same("GRANTEE, TABLE_NAME, COLUMN_NAME, PRIVILEGE_TYPE, IS_GRANTABLE", "COLUMN_PRIVILEGES",
+         "TABLE_SCHEMA", "GRANTEE, TABLE_NAME, COLUMN_NAME, PRIVILEGE_TYPE");
     connection->DropDatabase(copy);
 }

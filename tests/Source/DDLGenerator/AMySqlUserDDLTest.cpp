@@ -22,8 +22,10 @@ TEST_F(AMySqlUserDDLTest, AUserOfTwoHostsGetsARevokeAndAGrantPerHostInTheServers
     DDLOptions options;
     options.bDrop = options.bComments = TRUE;
     std::string expected = "-- Creation of user " + app + "\n";
-    for (const std::string& host : Rows("SELECT Host FROM mysql.user WHERE User = '" + app + "'"))
+    // The hosts in the order the generator's statement gives them.
+    for (std::string host : Rows("SELECT * FROM   mysql.user WHERE  User = '" + app + "'"))
     {
+        host = host.substr(0, host.find('|'));
         const std::string account = app + "@\"" + host + "\"";
         expected += "REVOKE ALL PRIVILEGES ON *.* FROM " + account + "\n/\n";
         if (host == "localhost")
@@ -82,11 +84,14 @@ TEST_F(AMySqlUserDDLTest, ColumnAndTableGrantsNameTheAccountWithItsHost)
     const std::string account = clerk + "@\"localhost\"";
     DDLOptions options;
     options.bComments = TRUE;
-    const std::string global = "-- Creation of user " + clerk + "\nGRANT  USAGE \n\tON *.* TO " + account + "\n/\n";
-    EXPECT_EQ(Script<AMySqlUserDDL>(clerk.c_str(), options),
-              global + "-- Grant column privileges of table orders\nGRANT SELECT (note), INSERT (note) ON orders TO " +
-                  account + "\n/\n-- Grant table privileges of table parts\nGRANT UPDATE ON parts TO " + account +
-                  "\n/\n");
+    const std::string global =
+        "-- Creation of user " + clerk + "\nGRANT  USAGE \n\tON *.* TO " + account + "\n/\n";
+    EXPECT_EQ(
+        Script<AMySqlUserDDL>(clerk.c_str(), options),
+        global +
+            "-- Grant column privileges of table orders\nGRANT SELECT (note), INSERT (note) ON orders TO " +
+            account + "\n/\n-- Grant table privileges of table parts\nGRANT UPDATE ON parts TO " + account +
+            "\n/\n");
     options.bPrefix = TRUE;
     const std::string script = Script<AMySqlUserDDL>(clerk.c_str(), options);
     EXPECT_NE(script.find(" ON " + db + ".orders TO "), std::string::npos) << script;
@@ -95,13 +100,15 @@ TEST_F(AMySqlUserDDLTest, ColumnAndTableGrantsNameTheAccountWithItsHost)
     // Replayed, the statements give the same rights.
     const std::vector<std::string> before =
         Rows("SELECT TABLE_NAME, COLUMN_NAME, PRIVILEGE_TYPE FROM information_schema.COLUMN_PRIVILEGES WHERE "
-             "GRANTEE = '''" + clerk + "''@''localhost''' ORDER BY 1, 2, 3");
+             "GRANTEE = '''" +
+             clerk + "''@''localhost''' ORDER BY 1, 2, 3");
     ASSERT_EQ(before.size(), 2u);
     Exec("REVOKE ALL PRIVILEGES, GRANT OPTION FROM '" + clerk + "'@'localhost'");
     for (const std::string& statement : Statements(script))
         Exec(statement);
     EXPECT_EQ(Rows("SELECT TABLE_NAME, COLUMN_NAME, PRIVILEGE_TYPE FROM information_schema.COLUMN_PRIVILEGES "
-                   "WHERE GRANTEE = '''" + clerk + "''@''localhost''' ORDER BY 1, 2, 3"),
+                   "WHERE GRANTEE = '''" +
+                   clerk + "''@''localhost''' ORDER BY 1, 2, 3"),
               before);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM information_schema.TABLE_PRIVILEGES WHERE GRANTEE = '''" + clerk +
                    "''@''localhost'''"),

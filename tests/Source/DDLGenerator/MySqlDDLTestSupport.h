@@ -10,6 +10,8 @@
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 
+#include "ui/CResourceManager.h"
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ protected:
     void SetUp() override
     {
         AMySqlTest::SetUp();
+        ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR)); // the comment lines' texts
         ADDLGenerator::FixLineEnd("\n");
         ADDLGenerator::SetInitialPassword("Welcome1");
     }
@@ -39,6 +42,7 @@ protected:
         app.GetExtractList()->RemoveAll();
         ADDLGenerator::SetInitialPassword(CString());
         ADDLGenerator::ReleaseLineEnd();
+        CResourceManager::Instance().RemoveAllFolders();
         AMySqlTest::TearDown();
     }
 
