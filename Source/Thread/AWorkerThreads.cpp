@@ -5,6 +5,7 @@
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
 #include "core/KernelObjects.h"
+#include "core/Threads.h"
 
 #include <algorithm>
 #include <mutex>
@@ -33,9 +34,15 @@ std::vector<Worker>& workers()
     return list;
 }
 
+// Whether the worker's thread has ended, without a wait: a wait of the user-interface thread, even
+// one that does not block, serves the calls workers carry to it, and this runs with the list's
+// lock held (a served call may start or stop workers) and before StopAll has asked its workers to
+// stop (a served call let the worker go on). A worker that ends with the exit code STILL_ACTIVE
+// stays listed until StopAll waits for it, which then returns at once.
 bool hasEnded(HANDLE hThread)
 {
-    return WaitForSingleObject(hThread, 0) == WAIT_OBJECT_0;
+    DWORD dwExitCode = STILL_ACTIVE;
+    return GetExitCodeThread(hThread, &dwExitCode) && dwExitCode != STILL_ACTIVE;
 }
 
 void forgetEnded()

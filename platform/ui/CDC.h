@@ -29,8 +29,10 @@ public:
     // Deletes the DC if this object made it (CreateCompatibleDC); a DC only attached is left.
     ~CDC() override;
 
-    HDC m_hDC = nullptr;       // this DC's handle; null until it is made or attached
-    HDC m_hAttribDC = nullptr; // the same handle (one DC does output and attributes)
+    HDC m_hDC = nullptr; // this DC's handle; null until it is made or attached
+    // The handle that answers for attributes: the same as m_hDC, except on a print preview DC,
+    // where it is the printer's side (it measures the page and draws nowhere).
+    HDC m_hAttribDC = nullptr;
     BOOL m_bPrinting = FALSE;
 
     operator HDC() const { return m_hDC; }

@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: hooks that only tests use, gathered in one header so that a reader sees every way
-// a test can steer the window layer: rendering a window into a bitmap, running pending events for
-// a while, driving a modal loop, and synthetic keyboard and mouse input that passes through the
-// same translation into window messages as real input. Production code never calls these.
-// (The clock and the other core hooks are in core/TestHooks.h.)
+// a test can steer the window layer: rendering a window into a bitmap, reading and writing PNG
+// files, running pending events for a while, driving a modal loop, and synthetic keyboard and
+// mouse input that passes through the same translation into window messages as real input.
+// Production code never calls these. (The clock and the other core hooks are in core/TestHooks.h.)
 #pragma once
 
 #include "core/CString.h"
@@ -40,6 +40,14 @@ struct AFX_RENDERED_WINDOW
     int Count(COLORREF c, int left, int top, int right, int bottom) const;
 };
 BOOL AfxRenderWindow(CWnd* pWnd, AFX_RENDERED_WINDOW& image, BOOL bClientArea = TRUE);
+
+// ---- Image files ------------------------------------------------------------------------------------
+// Reads a PNG file into pixels (alpha dropped); FALSE, with the image left empty, when the file is
+// missing or is no readable PNG.
+BOOL AfxTestReadPng(LPCTSTR lpszPath, AFX_RENDERED_WINDOW& image);
+// Writes the pixels as an opaque PNG file (the folder must exist); FALSE when it cannot be written
+// or the image is empty.
+BOOL AfxTestWritePng(LPCTSTR lpszPath, const AFX_RENDERED_WINDOW& image);
 
 // ---- Events -----------------------------------------------------------------------------------------
 // Runs the user-interface thread's events (input, timers, posted messages, paints, carried

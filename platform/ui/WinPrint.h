@@ -23,9 +23,19 @@ typedef DOCINFO DOCINFOA;
 #define SP_OUTOFDISK (-4)
 #define SP_OUTOFMEMORY (-5)
 
+// The printer settings CreateDC takes as lpInitData; only the fields named in dmFields count.
+#define DM_PRINTQUALITY 0x00000400
+typedef struct _devicemode
+{
+    WORD dmSize;
+    DWORD dmFields;       // DM_* bits of the fields given
+    short dmPrintQuality; // DM_PRINTQUALITY: the resolution in dots per inch (across and down)
+} DEVMODE, *LPDEVMODE;
+
 // A printer DC without a dialog: lpszDevice names a system printer (lpszDriver may be null or
 // "WINSPOOL"), or lpszDriver or lpszDevice is "PDF" and lpszOutput names the PDF file. NULL for
-// an unknown printer or a PDF without a file. Freed by DeleteDC.
+// an unknown printer or a PDF without a file. lpInitData, when given, is a DEVMODE (a resolution
+// that is not positive is ignored). Freed by DeleteDC.
 HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void* lpInitData);
 
 // Starts the job: a positive job number, or SP_ERROR when the printer (or file) cannot be opened

@@ -154,6 +154,9 @@ TEST_F(CSampleViewCompletionTest, TheTimersPassHarvestsTheTextAndATickDuringAPas
     EXPECT_EQ(pView->GetWordCompletionThread(), pWorker) << "the running pass goes on alone";
     release.set_value();
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return pWorker->IsDone() == 1; }, 30000));
+    // The hook's state lives in this body: the passes of later workers, which may still run when
+    // the body has returned, go without it.
+    SetWordCompletionPassHookForTest({});
 
     // The harvested words are offered, and the next tick ends the old worker for a new one.
     pView->InsertText("\nempl");

@@ -2,6 +2,7 @@
 // Test support helpers.
 #include "support/TestSupport.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,5 +74,30 @@ std::string ReadFile(const std::string& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+CommaDecimalLocale::CommaDecimalLocale() : m_previous(std::setlocale(LC_NUMERIC, nullptr))
+{
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+    {
+        if (std::setlocale(LC_NUMERIC, name))
+        {
+            m_name = name;
+            return;
+        }
+    }
+    // No such locale installed: compile a German one into this test case's own folder.
+    const std::string folder = MakeTempFolder("locales");
+    const std::string command = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return;
+    setenv("LOCPATH", folder.c_str(), 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        m_name = "de_DE.UTF-8 (compiled)";
+    unsetenv("LOCPATH");
+}
+
+CommaDecimalLocale::~CommaDecimalLocale()
+{
+    std::setlocale(LC_NUMERIC, m_previous.c_str());
 }
 } // namespace tarvik::test

@@ -1,105 +1,175 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Script engine: the script value's stores, conversions and assignment.
+// Script engine: the script value's stores, conversions, assignment and operations.
 #include "basic/BasicVariant.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
+
+namespace
+{
+// 32-bit two's complement arithmetic without undefined behaviour: computed unsigned, then read
+// back as signed (modular since C++20).
+int32_t WrapAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int32_t WrapSubtract(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+int32_t WrapMultiply(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+} // namespace
 
 std::string BasicVariant::IntegerText(int32_t nValue)
 {
-    return std::to_string(nValue);
+    char buffer[BasicString::kMaxNumberText + 1];
+    return std::string(buffer, static_cast<size_t>(BasicString::IntegerText(nValue, buffer)));
 }
 
 std::string BasicVariant::FloatingText(double dValue)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.20g", dValue);
-    return buffer;
+    char buffer[BasicString::kMaxNumberText + 1];
+    return std::string(buffer, static_cast<size_t>(BasicString::FloatingText(dValue, buffer)));
+}
+
+// ---- Stores and conversions ----
+
+int32_t BasicVariant::Truncate(double dValue)
+{
+    // The range test also refuses NaN; out of range the processor's truncation gives the same.
+    if (dValue > -2147483649.0 && dValue < 2147483648.0)
+        return static_cast<int32_t>(dValue);
+    return INT32_MIN;
+}
+
+int32_t BasicVariant::IntegerValue() const
+{
+    switch (m_nType)
+    {
+    case kString:
+        return BasicString::TextToInteger(m_strText.GetText());
+    case kFloating:
+        return Truncate(m_dFloating);
+    case kInteger:
+        break;
+    }
+    return m_nInteger;
+}
+
+double BasicVariant::FloatingValue() const
+{
+    switch (m_nType)
+    {
+    case kString:
+        return BasicString::TextToFloating(m_strText.GetText());
+    case kInteger:
+        return m_nInteger;
+    case kFloating:
+        break;
+    }
+    return m_dFloating;
 }
 
 void BasicVariant::Assign(const BasicVariant& source)
 {
+    // A target without fixed type takes the source's type; one with a fixed type converts.
     if (!m_bFixedType)
-    {
         m_nType = source.m_nType;
-        switch (m_nType)
-        {
-        case kString:
-            m_strText = source.m_strText;
-            break;
-        case kInteger:
-            m_nInteger = source.m_nInteger;
-            break;
-        case kFloating:
-            m_dFloating = source.m_dFloating;
-            break;
-        }
-        return;
-    }
-    // A fixed type converts; a copy lets the source's caches stay untouched.
-    BasicVariant converted(source);
     switch (m_nType)
     {
     case kString:
-        m_strText = converted.GetString();
+        if (source.m_nType == kString)
+            m_strText = source.m_strText;
+        else if (source.m_nType == kInteger)
+            m_strText.SetInteger(source.m_nInteger);
+        else
+            m_strText.SetFloating(source.m_dFloating);
         break;
     case kInteger:
-        m_nInteger = converted.GetInteger();
+        m_nInteger = source.IntegerValue();
         break;
     case kFloating:
-        m_dFloating = converted.GetFloating();
+        m_dFloating = source.FloatingValue();
         break;
     }
 }
 
 void BasicVariant::SetInteger(int32_t nValue)
 {
-    BasicVariant value(nValue);
-    Assign(value);
+    Assign(BasicVariant(nValue));
 }
 
 void BasicVariant::SetFloating(double dValue)
 {
-    BasicVariant value;
-    value.m_nType = kFloating;
-    value.m_dFloating = dValue;
-    Assign(value);
+    Assign(FromFloating(dValue));
 }
 
 void BasicVariant::SetString(const char* pszText)
 {
     BasicVariant value;
     value.m_nType = kString;
-    value.m_strText = pszText ? pszText : "";
+    value.m_strText = pszText;
     Assign(value);
+}
+
+void BasicVariant::SetFromText(const char* pszText)
+{
+    if (!pszText || !*pszText)
+    {
+        SetString("");
+        return;
+    }
+    // Letters are ASCII letters only, whatever the locale; a letter decides at once.
+    Type nKind = kInteger;
+    for (const char* p = pszText; *p; ++p)
+    {
+        const char ch = *p;
+        if (BasicString::IsLetter(ch))
+        {
+            nKind = kString;
+            break;
+        }
+        if (ch == '.')
+            nKind = kFloating;
+    }
+    if (nKind == kString)
+        SetString(pszText);
+    else if (nKind == kFloating)
+        SetFloating(BasicString::TextToFloating(pszText));
+    else
+        SetInteger(BasicString::TextToInteger(pszText));
 }
 
 int32_t BasicVariant::GetInteger()
 {
-    if (m_nType == kFloating)
-        m_nInteger = static_cast<int32_t>(m_dFloating);
-    else if (m_nType == kString)
-        m_nInteger = std::atoi(m_strText.c_str());
+    m_nInteger = IntegerValue();
     return m_nInteger;
 }
 
 double BasicVariant::GetFloating()
 {
-    if (m_nType == kInteger)
-        m_dFloating = m_nInteger;
-    else if (m_nType == kString)
-        m_dFloating = std::atof(m_strText.c_str());
+    m_dFloating = FloatingValue();
     return m_dFloating;
 }
 
 const char* BasicVariant::GetString()
 {
+    // The number's text is written into the value's own buffer, which stays allocated.
     if (m_nType == kInteger)
-        m_strText = IntegerText(m_nInteger);
+        m_strText.SetInteger(m_nInteger);
     else if (m_nType == kFloating)
-        m_strText = FloatingText(m_dFloating);
-    return m_strText.c_str();
+        m_strText.SetFloating(m_dFloating);
+    return m_strText.GetText();
+}
+
+int32_t BasicVariant::IsFalse()
+{
+    return GetInteger() == 0 ? 1 : 0;
 }
 
 void BasicVariant::SetFixedType(Type nType)
@@ -125,4 +195,148 @@ void BasicVariant::SetName(const char* pszName)
 {
     std::strncpy(m_szName, pszName ? pszName : "", kMaxNameLength);
     m_szName[kMaxNameLength] = '\0';
+}
+
+// ---- Operations ----
+
+BasicVariant BasicVariant::FromFloating(double dValue)
+{
+    BasicVariant value;
+    value.m_nType = kFloating;
+    value.m_dFloating = dValue;
+    return value;
+}
+
+bool BasicVariant::BothIntegers(const BasicVariant& left, const BasicVariant& right)
+{
+    return left.m_nType == kInteger && right.m_nType == kInteger;
+}
+
+bool BasicVariant::AnyString(const BasicVariant& left, const BasicVariant& right)
+{
+    return left.m_nType == kString || right.m_nType == kString;
+}
+
+BasicVariant BasicVariant::Add(BasicVariant& left, BasicVariant& right)
+{
+    if (BothIntegers(left, right))
+        return BasicVariant(WrapAdd(left.m_nInteger, right.m_nInteger));
+    if (AnyString(left, right))
+    {
+        BasicVariant result;
+        result.m_nType = kString;
+        result.m_strText = left.GetString();
+        result.m_strText.Append(right.GetString());
+        return result;
+    }
+    return FromFloating(left.GetFloating() + right.GetFloating());
+}
+
+BasicVariant BasicVariant::Subtract(BasicVariant& left, BasicVariant& right)
+{
+    if (BothIntegers(left, right))
+        return BasicVariant(WrapSubtract(left.m_nInteger, right.m_nInteger));
+    return FromFloating(left.GetFloating() - right.GetFloating());
+}
+
+BasicVariant BasicVariant::Multiply(BasicVariant& left, BasicVariant& right)
+{
+    if (BothIntegers(left, right))
+        return BasicVariant(WrapMultiply(left.m_nInteger, right.m_nInteger));
+    return FromFloating(left.GetFloating() * right.GetFloating());
+}
+
+BasicVariant BasicVariant::Divide(BasicVariant& left, BasicVariant& right)
+{
+    return FromFloating(left.GetFloating() / right.GetFloating());
+}
+
+BasicVariant BasicVariant::Modulo(BasicVariant& left, BasicVariant& right)
+{
+    const int32_t nLeft = left.GetInteger();
+    const int32_t nRight = right.GetInteger();
+    // Both would stop the process with a division trap.
+    if (nRight == 0 || (nLeft == INT32_MIN && nRight == -1))
+        return BasicVariant(0);
+    return BasicVariant(nLeft % nRight);
+}
+
+BasicVariant BasicVariant::Power(BasicVariant& left, BasicVariant& right)
+{
+    return FromFloating(std::pow(left.GetFloating(), right.GetFloating()));
+}
+
+BasicVariant BasicVariant::Negate(BasicVariant& operand)
+{
+    if (operand.m_nType == kInteger)
+        return BasicVariant(WrapSubtract(0, operand.m_nInteger));
+    return FromFloating(-operand.GetFloating());
+}
+
+BasicVariant BasicVariant::Less(BasicVariant& left, BasicVariant& right)
+{
+    if (left.m_nType == kString && right.m_nType == kString)
+        return BasicVariant(std::strcmp(left.m_strText.GetText(), right.m_strText.GetText()) < 0 ? 1 : 0);
+    if (BothIntegers(left, right))
+        return BasicVariant(left.m_nInteger < right.m_nInteger ? 1 : 0);
+    return BasicVariant(left.GetFloating() < right.GetFloating() ? 1 : 0);
+}
+
+BasicVariant BasicVariant::Greater(BasicVariant& left, BasicVariant& right)
+{
+    return Less(right, left);
+}
+
+BasicVariant BasicVariant::LessOrEqual(BasicVariant& left, BasicVariant& right)
+{
+    BasicVariant greater = Greater(left, right);
+    return Not(greater);
+}
+
+BasicVariant BasicVariant::GreaterOrEqual(BasicVariant& left, BasicVariant& right)
+{
+    BasicVariant less = Less(left, right);
+    return Not(less);
+}
+
+BasicVariant BasicVariant::Equal(BasicVariant& left, BasicVariant& right)
+{
+    // A string meets the other operand's text: the string 5 equals 5, the string 5.0 does not.
+    if (AnyString(left, right))
+        return BasicVariant(std::strcmp(left.GetString(), right.GetString()) == 0 ? 1 : 0);
+    if (BothIntegers(left, right))
+        return BasicVariant(left.m_nInteger == right.m_nInteger ? 1 : 0);
+    return BasicVariant(left.GetFloating() == right.GetFloating() ? 1 : 0);
+}
+
+BasicVariant BasicVariant::NotEqual(BasicVariant& left, BasicVariant& right)
+{
+    BasicVariant equal = Equal(left, right);
+    return Not(equal);
+}
+
+BasicVariant BasicVariant::And(BasicVariant& left, BasicVariant& right)
+{
+    return BasicVariant(left.GetInteger() & right.GetInteger());
+}
+
+BasicVariant BasicVariant::Or(BasicVariant& left, BasicVariant& right)
+{
+    return BasicVariant(left.GetInteger() | right.GetInteger());
+}
+
+BasicVariant BasicVariant::Xor(BasicVariant& left, BasicVariant& right)
+{
+    return BasicVariant(left.GetInteger() ^ right.GetInteger());
+}
+
+BasicVariant BasicVariant::Not(BasicVariant& operand)
+{
+    return BasicVariant(operand.IsFalse());
+}
+
+void BasicVariant::AddAssign(BasicVariant& operand)
+{
+    const BasicVariant sum = Add(*this, operand);
+    Assign(sum);
 }

@@ -3,10 +3,14 @@
 // number) with its name and fixed-type flag. Shared by the engine and the host procedures, which
 // receive their arguments and deliver their results in it.
 //
-// So far the value offers what registration and the host procedures need: the stores, the
-// conversions and assignment. The operators and the parsing of typed-in text come with the
-// interpreter.
+// The operations behind the script's operators (+ - * / mod ^, the comparisons, and, or, xor,
+// not, negation) take their operands' types into account: two integers give an integer that
+// wraps at 32 bits, a string with a number joins or compares texts, and so on; each returns a new
+// value without name or fixed type and leaves its operands' types as they were (their cache fields
+// may be filled). Nothing is ever reported: text that is no number reads as 0.
 #pragma once
+
+#include "basic/BasicString.h"
 
 #include <cstdint>
 #include <string>
@@ -33,14 +37,22 @@ public:
     void SetInteger(int32_t nValue);
     void SetFloating(double dValue);
     void SetString(const char* pszText);
+    // Stores text the user typed (input, dialog fields), recognising numbers: the empty text is
+    // the empty string; a text with an ASCII letter is that string; one with a "." (before any
+    // letter) is its atof reading, any other its atoi reading (12-3 gives 12, "$#" 0).
+    void SetFromText(const char* pszText);
 
-    // The value converted: an integer unchanged, a floating value truncated toward zero, a text
-    // as atoi reads it. The result is kept in the integer field; the type does not change.
+    // The value converted: an integer unchanged, a floating value truncated toward zero (one
+    // outside the integer range, or NaN, gives -2147483648, as the processor's truncation does),
+    // a text as atoi reads it. The result is kept in the integer field; the type does not change.
     int32_t GetInteger();
     // An integer exactly, a text as atof reads it.
     double GetFloating();
     // A number as its text: decimal for an integer, "%.20g" for a floating value.
     const char* GetString();
+    // 1 when the value counts as false: its integer conversion is 0 (so 0.5, -0.9 and the text
+    // abc are false, the text 12abc is true); else 0.
+    int32_t IsFalse();
 
     Type GetType() const { return m_nType; }
     bool IsFixedType() const { return m_bFixedType != 0; }
@@ -55,8 +67,52 @@ public:
     static std::string IntegerText(int32_t nValue);
     static std::string FloatingText(double dValue);
 
+    // ---- Operations ----
+    // + : two integers add with 32-bit wrap; a string with anything joins the left text and the
+    // right text (numbers as their texts); other pairs add as floating values.
+    static BasicVariant Add(BasicVariant& left, BasicVariant& right);
+    // - and * : two integers with 32-bit wrap, other pairs as floating values.
+    static BasicVariant Subtract(BasicVariant& left, BasicVariant& right);
+    static BasicVariant Multiply(BasicVariant& left, BasicVariant& right);
+    // / : always floating, also for two integers; a zero divisor gives an infinity or NaN.
+    static BasicVariant Divide(BasicVariant& left, BasicVariant& right);
+    // mod : the remainder of the integer conversions with the sign of the left; 0 for a right
+    // operand of 0 and for -2147483648 mod -1.
+    static BasicVariant Modulo(BasicVariant& left, BasicVariant& right);
+    // ^ : the floating conversions through pow.
+    static BasicVariant Power(BasicVariant& left, BasicVariant& right);
+    // Unary minus: an integer 0 minus the value (wraps), anything else the floating negation.
+    static BasicVariant Negate(BasicVariant& operand);
+    // The comparisons give the integers 1 and 0. < and > compare two strings byte by byte and a
+    // string with a number by the string's atof reading; >= is "not <", <= is "not >".
+    static BasicVariant Less(BasicVariant& left, BasicVariant& right);
+    static BasicVariant Greater(BasicVariant& left, BasicVariant& right);
+    static BasicVariant LessOrEqual(BasicVariant& left, BasicVariant& right);
+    static BasicVariant GreaterOrEqual(BasicVariant& left, BasicVariant& right);
+    // = compares numbers numerically, two strings byte by byte and a string with a number by the
+    // number's text (the string 5 equals 5, the string 5.0 does not); <> is "not =".
+    static BasicVariant Equal(BasicVariant& left, BasicVariant& right);
+    static BasicVariant NotEqual(BasicVariant& left, BasicVariant& right);
+    // Bitwise on the integer conversions (3 and 5 is 1).
+    static BasicVariant And(BasicVariant& left, BasicVariant& right);
+    static BasicVariant Or(BasicVariant& left, BasicVariant& right);
+    static BasicVariant Xor(BasicVariant& left, BasicVariant& right);
+    // Logical: 1 when the operand is false (IsFalse), else 0.
+    static BasicVariant Not(BasicVariant& operand);
+    // This value becomes the sum of itself and the operand, stored by Assign (a fixed-type value
+    // keeps its type); the print statement builds its line with it.
+    void AddAssign(BasicVariant& operand);
+
 private:
-    std::string m_strText;  // the value when the type is string, else a cache of the number's text
+    // The conversions without touching the caches.
+    int32_t IntegerValue() const;
+    double FloatingValue() const;
+    static int32_t Truncate(double dValue);
+    static BasicVariant FromFloating(double dValue);
+    static bool BothIntegers(const BasicVariant& left, const BasicVariant& right);
+    static bool AnyString(const BasicVariant& left, const BasicVariant& right);
+
+    BasicString m_strText;  // the value when the type is string, else a cache of the number's text
     int32_t m_nInteger = 0; // the value when the type is integer, else a cache
     double m_dFloating = 0; // the value when the type is floating, else a cache
     int32_t m_bFixedType = 0;

@@ -1,8 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Script engine: the engine object's built-in registrations and the registration rules.
+// Script engine: the engine object's built-in registrations, the registration rules, the check
+// of declared names and the error report.
 #include "basic/c_engine.h"
 
+#include "basic/token.h"
+
+#include "core/StringFormat.h"
+
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -71,4 +77,48 @@ int c_engine::AddExtensionFunction(const char* pszName, int32_t nArgCount, Basic
     if (!pszName || std::strlen(pszName) > BasicVariant::kMaxNameLength || IsNameTaken(pszName))
         return 0;
     return m_functions.Add(nArgCount < -1 ? -1 : nArgCount, pszName, pProc);
+}
+
+int c_engine::CheckIdentifier(const char* pszName)
+{
+    if (!pszName)
+        pszName = "";
+    for (const char* p = pszName; *p; ++p)
+    {
+        const char ch = *p;
+        if (!BasicString::IsLetter(ch) && !BasicString::IsDigit(ch) && ch != '_' && ch != '$')
+        {
+            ReportError(AfxFormatString("identifier '%s' contains invalid characters.", pszName).c_str(), -1);
+            return 0;
+        }
+    }
+    std::string message;
+    if (IsExtensionFunction(pszName))
+        message = AfxFormatString("attempt to redeclare function '%s'.", pszName);
+    else if (IsHostObject(pszName))
+        message = AfxFormatString("attempt to redeclare object '%s'.", pszName);
+    else if (const c_reserved_word* pWord = FindReservedWord(pszName))
+        message = AfxFormatString("attempt to use reserved word '%s' as identifier.", pWord->pszWord);
+    else if (const char* pszType = FindTypeName(pszName))
+        message = AfxFormatString("attempt to use type '%s' as identifier.", pszType);
+    else
+        return 1;
+    ReportError(message.c_str(), -1);
+    return 0;
+}
+
+void c_engine::ReportError(const char* pszText, int32_t nLine)
+{
+    if (nLine == -2)
+        nLine = -1;
+    else if (nLine == -1)
+        nLine = m_reader.GetLine();
+    if (m_errorReport)
+        m_errorReport(nLine, pszText ? pszText : "");
+}
+
+void c_engine::SetSource(const char* pszSource)
+{
+    m_reader.SetText(pszSource);
+    m_token.Clear();
 }

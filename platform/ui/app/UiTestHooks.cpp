@@ -31,6 +31,24 @@ WindowWidget* windowOf(CWnd* pWnd)
     return WindowWidget::FromHandle(CWnd::GetSafeHwnd(pWnd));
 }
 
+// The pixels of an image, alpha dropped.
+AFX_RENDERED_WINDOW pixelsOf(const QImage& source)
+{
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    AFX_RENDERED_WINDOW image;
+    image.cx = rgb.width();
+    image.cy = rgb.height();
+    image.pixels.resize(static_cast<size_t>(image.cx) * image.cy);
+    for (int y = 0; y < image.cy; ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < image.cx; ++x)
+            image.pixels[static_cast<size_t>(y) * image.cx + x] =
+                RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+    }
+    return image;
+}
+
 // Where the keyboard's events for a window go: a control's inner widget, as real keys do.
 QWidget* keyTargetOf(WindowWidget* w)
 {
@@ -166,17 +184,7 @@ BOOL AfxRenderWindow(CWnd* pWnd, AFX_RENDERED_WINDOW& image, BOOL bClientArea)
             WindowWidget* w = windowOf(pWnd);
             if (!w)
                 return FALSE;
-            const QImage rendered = render(w, bClientArea != FALSE);
-            image.cx = rendered.width();
-            image.cy = rendered.height();
-            image.pixels.assign(static_cast<size_t>(image.cx) * image.cy, 0);
-            for (int y = 0; y < image.cy; ++y)
-            {
-                const auto* line = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
-                for (int x = 0; x < image.cx; ++x)
-                    image.pixels[static_cast<size_t>(y) * image.cx + x] =
-                        RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-            }
+            image = pixelsOf(render(w, bClientArea != FALSE));
             return TRUE;
         });
 }
@@ -195,6 +203,34 @@ BOOL AfxRenderWindowToBitmap(CWnd* pWnd, CBitmap& bitmap, BOOL bClientArea)
             bitmap.DeleteObject();
             return bitmap.Attach(tarvik::ui::gdi::registerObject(std::move(data)));
         });
+}
+
+BOOL AfxTestReadPng(LPCTSTR lpszPath, AFX_RENDERED_WINDOW& image)
+{
+    image = AFX_RENDERED_WINDOW();
+    QImage file;
+    if (!lpszPath || !file.load(QString::fromUtf8(lpszPath), "PNG"))
+        return FALSE;
+    image = pixelsOf(file);
+    return TRUE;
+}
+
+BOOL AfxTestWritePng(LPCTSTR lpszPath, const AFX_RENDERED_WINDOW& image)
+{
+    if (!lpszPath || image.cx <= 0 || image.cy <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.cx) * image.cy)
+        return FALSE;
+    QImage rgb(image.cx, image.cy, QImage::Format_RGB32);
+    for (int y = 0; y < image.cy; ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(rgb.scanLine(y));
+        for (int x = 0; x < image.cx; ++x)
+        {
+            const COLORREF c = image.pixels[static_cast<size_t>(y) * image.cx + x];
+            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    return rgb.save(QString::fromUtf8(lpszPath), "PNG") ? TRUE : FALSE;
 }
 
 void AfxPumpTestEvents(DWORD dwMilliseconds)

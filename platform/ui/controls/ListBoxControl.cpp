@@ -145,10 +145,20 @@ LRESULT ListBoxControl::Insert(int index, LPARAM lParam, bool bAdd)
         item.data = static_cast<ULONG_PTR>(lParam);
     if (bAdd && (Style() & LBS_SORT))
     {
-        // After the items that sort equal, so equal texts keep the order they came in.
-        index = 0;
-        while (index < Count() && compare(item, index) >= 0)
-            ++index;
+        // After the items that sort equal, so equal texts keep the order they came in; a binary
+        // search over the sorted items, as the platform's own list box does (a long list filled
+        // item by item compared each new item with every item before it).
+        int nLow = 0;
+        int nHigh = Count();
+        while (nLow < nHigh)
+        {
+            const int nMiddle = nLow + (nHigh - nLow) / 2;
+            if (compare(item, nMiddle) >= 0)
+                nLow = nMiddle + 1;
+            else
+                nHigh = nMiddle;
+        }
+        index = nLow;
     }
     else if (index == -1)
         index = Count();

@@ -13,6 +13,7 @@
 
 #include <QMarginsF>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -20,7 +21,39 @@ namespace
 {
 using namespace tarvik::ui;
 
-// A DC over a printer someone else owns, for one rendering.
+// The printer's side of a preview DC: it answers for the page (GetDeviceCaps, text metrics) and
+// draws nowhere.
+class PreviewAttributeDC : public CDC
+{
+public:
+    PreviewAttributeDC()
+    {
+        m_bPrinting = TRUE;
+        CreatePrivate();
+    }
+    ~PreviewAttributeDC() override
+    {
+        GetPrivate()->end();
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+    void Measure(const QPrinter& printer, const QSize& paper, const QPoint& offset)
+    {
+        m_painter.begin(&m_picture);
+        GetPrivate()->beginOnPainter(&m_painter, printer.pageRect(QPrinter::DevicePixel).size().toSize(),
+                                     printer.resolution());
+        GetPrivate()->physicalSize = paper;
+        GetPrivate()->physicalOffset = offset;
+    }
+
+private:
+    QPicture m_picture;
+    QPainter m_painter;
+};
+
+// A DC over a printer someone else owns, for one rendering. As a preview DC its output handle
+// (m_hDC) and its attribute handle (m_hAttribDC, the printer's side) differ, which is how drawing
+// code tells a preview from a real printer.
 class PreviewDC : public CDC
 {
 public:
@@ -37,6 +70,8 @@ public:
         const QRect pageRect = pPrinter->pageRect(QPrinter::DevicePixel).toRect();
         GetPrivate()->physicalSize = paper.size();
         GetPrivate()->physicalOffset = pageRect.topLeft() - paper.topLeft();
+        m_attribute.Measure(*pPrinter, paper.size(), pageRect.topLeft() - paper.topLeft());
+        m_hAttribDC = m_attribute.m_hDC;
     }
     ~PreviewDC() override
     {
@@ -56,6 +91,7 @@ public:
 private:
     QPrinter* m_pPrinter;
     QPainter m_painter;
+    PreviewAttributeDC m_attribute;
     bool m_bActive = false;
 };
 

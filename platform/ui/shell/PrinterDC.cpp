@@ -26,6 +26,8 @@ PrinterDC::PrinterDC(const PrinterChoice& choice) : m_printer(QPrinter::HighReso
     {
         m_printer.setPrinterName(ToQt(choice.strPrinter));
     }
+    if (choice.nResolution > 0)
+        m_printer.setResolution(choice.nResolution);
     m_printer.setCopyCount(choice.nCopies > 0 ? choice.nCopies : 1);
     m_printer.setCollateCopies(choice.bCollate);
     m_bPrinting = TRUE;
@@ -181,12 +183,17 @@ int PrinterDC::AbortDoc()
 
 using tarvik::ui::PrinterDC;
 
-HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void*)
+HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void* lpInitData)
 {
-    TARVIK_ON_UI_THREAD(CreateDC(lpszDriver, lpszDevice, lpszOutput, nullptr));
+    TARVIK_ON_UI_THREAD(CreateDC(lpszDriver, lpszDevice, lpszOutput, lpInitData));
     tarvik::ui::EnsureApplication();
     const CString driver(lpszDriver), device(lpszDevice), output(lpszOutput);
     tarvik::ui::PrinterChoice choice;
+    if (const auto* pMode = static_cast<const DEVMODE*>(lpInitData))
+    {
+        if ((pMode->dmFields & DM_PRINTQUALITY) && pMode->dmPrintQuality > 0)
+            choice.nResolution = pMode->dmPrintQuality;
+    }
     if (driver.CompareNoCase("PDF") == 0 || device.CompareNoCase("PDF") == 0)
     {
         if (output.IsEmpty())

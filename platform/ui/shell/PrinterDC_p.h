@@ -23,6 +23,7 @@ struct PrinterChoice
     CString strOutputFile; // PDF file; empty: the printer
     int nCopies = 1;
     bool bCollate = true;
+    int nResolution = 0; // dots per inch; 0: the printer's own (the toolkit's high resolution)
 };
 
 class PrinterDC : public CDC

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
-#include <cstdlib>
 
 #include "support/TestSupport.h"
 
@@ -57,33 +55,17 @@ TEST(StringFormatTest, NumbersIgnoreTheProcessLocale)
 {
     // Qt sets the process locale from the environment; a German one must not turn "3.14" in a
     // formatted SQL literal into "3,14".
-    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    const char* found = nullptr;
-    for (const char* name : commaLocales)
-        if (std::setlocale(LC_NUMERIC, name))
-        {
-            found = name;
-            break;
-        }
-    if (!found)
+    std::string plain;
+    std::string signedWide;
+    std::string found;
     {
-        // No such locale installed: compile a German one into this test's own folder.
-        const std::string folder = tarvik::test::MakeTempFolder("locales");
-        const std::string command = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0)
-        {
-            setenv("LOCPATH", folder.c_str(), 1);
-            if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-                found = "de_DE.UTF-8 (compiled)";
-            unsetenv("LOCPATH");
-        }
+        const tarvik::test::CommaDecimalLocale comma;
+        if (comma.Name().empty())
+            GTEST_SKIP() << "no locale that writes a decimal comma could be found or compiled";
+        found = comma.Name();
+        plain = AfxFormatString("%.2f|%g|%e|%#.1f|%'d", 3.14159, 0.5, 1500.0, 2.0, 1234567);
+        signedWide = AfxFormatString("%+08.3f", -1.5);
     }
-    if (!found)
-        GTEST_SKIP() << "no locale that writes a decimal comma could be found or compiled";
-    const std::string plain = AfxFormatString("%.2f|%g|%e|%#.1f|%'d", 3.14159, 0.5, 1500.0, 2.0, 1234567);
-    const std::string signedWide = AfxFormatString("%+08.3f", -1.5);
-    std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(plain, "3.14|0.5|1.500000e+03|2.0|1234567") << found;
     EXPECT_EQ(signedWide, "-001.500") << found;
 }

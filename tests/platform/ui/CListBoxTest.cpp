@@ -39,6 +39,7 @@ public:
     std::vector<UINT> drawn;
     std::vector<ULONG_PTR> deleted;
     int measures = 0;
+    int compares = 0;
 
     void MeasureItem(LPMEASUREITEMSTRUCT mis) override
     {
@@ -56,6 +57,7 @@ public:
     int CompareItem(LPCOMPAREITEMSTRUCT cis) override
     {
         // Orders by the red part of the colour.
+        ++compares;
         const int a = GetRValue(cis->itemData1);
         const int b = GetRValue(cis->itemData2);
         return a < b ? -1 : a > b ? 1 : 0;
@@ -157,6 +159,31 @@ TEST_F(CListBoxTest, SortedListsPlaceAddedItemsInOrderButInsertWhereTold)
     EXPECT_EQ(GetRValue(owner.GetItemData(0)), 10);
     EXPECT_EQ(GetRValue(owner.GetItemData(1)), 50);
     EXPECT_EQ(GetRValue(owner.GetItemData(2)), 90);
+
+    // A long list filled item by item: each added item is placed by a binary search over the
+    // sorted items (a list of ten thousand selected objects once took minutes, each new item
+    // compared with every one before it), after the items that sort equal.
+    CColourList longList;
+    ASSERT_TRUE(
+        longList.Create(LBS_OWNERDRAWFIXED | LBS_SORT | WS_CHILD, CRect(0, 0, 50, 50), &parent, kListId + 2));
+    constexpr int kItems = 2000;
+    for (int i = 0; i < kItems; ++i)
+        longList.AddString(
+            reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(RGB((i * 7) % 256, i % 256, i / 256))));
+    ASSERT_EQ(longList.GetCount(), kItems);
+    EXPECT_LE(longList.compares, kItems * 11) << "at most about log2(2000) compares per item";
+    for (int i = 1; i < kItems; ++i)
+    {
+        const ULONG_PTR before = longList.GetItemData(i - 1);
+        const ULONG_PTR after = longList.GetItemData(i);
+        ASSERT_LE(GetRValue(before), GetRValue(after)) << "item " << i;
+        if (GetRValue(before) == GetRValue(after))
+        {
+            // Equal reds keep the order they came in: i rises with the green and blue parts.
+            ASSERT_LT(GetGValue(before) + 256 * GetBValue(before), GetGValue(after) + 256 * GetBValue(after))
+                << "item " << i;
+        }
+    }
 }
 
 TEST_F(CListBoxTest, MessagesAnswerErrorsForWrongIndexesAndTheWrongSelectionKind)

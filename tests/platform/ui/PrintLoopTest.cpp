@@ -2,13 +2,15 @@
 // Tests of printing: a view's print job through the print loop into a PDF file whose text and
 // positions are read back with poppler's tools, the order of the view's calls, page ranges and
 // the end of a document of unknown length, refused preparation and a job that cannot start,
-// device capabilities of the page, and page set-up of paper and orientation.
+// device capabilities of the page, the resolution CreateDC's printer settings give, a preview DC's
+// attribute handle, and page set-up of paper and orientation.
 #include "ui/PrintLoop.h"
 
 #include "ui/CDC.h"
 #include "ui/CPrintDialog.h"
 #include "ui/CPrintInfo.h"
 #include "ui/PageSetup.h"
+#include "ui/PrintPreview.h"
 #include "ui/WinPrint.h"
 
 #include "CommonDialogTestSupport.h"
@@ -265,4 +267,62 @@ TEST_F(PrintLoopTest, DeviceCapsDescribeThePageAndPageSetupChangesIt)
     EXPECT_FALSE(setup.ApplyToPrinter(dc.GetSafeHdc()));
     EXPECT_TRUE(dc.DeleteDC());
     EXPECT_FALSE(dc.DeleteDC());
+}
+
+TEST_F(PrintLoopTest, ThePrinterSettingsOfCreateDCGiveThePdfItsResolution)
+{
+    DEVMODE mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PRINTQUALITY;
+    mode.dmPrintQuality = 600;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC("PDF", nullptr, file, &mode));
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 600);
+    EXPECT_NEAR(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(HORZSIZE) * 600 / 25.4, 12)
+        << "the page at 600 dpi";
+
+    // A field not named in dmFields, or a resolution that is not positive, leaves the printer's own.
+    CDC plain;
+    ASSERT_TRUE(plain.CreateDC("PDF", nullptr, file, nullptr));
+    const int nOwn = plain.GetDeviceCaps(LOGPIXELSX);
+    mode.dmFields = 0;
+    CDC unnamed;
+    ASSERT_TRUE(unnamed.CreateDC("PDF", nullptr, file, &mode));
+    EXPECT_EQ(unnamed.GetDeviceCaps(LOGPIXELSX), nOwn);
+    mode.dmFields = DM_PRINTQUALITY;
+    mode.dmPrintQuality = -3; // a draft quality code, no resolution
+    CDC draft;
+    ASSERT_TRUE(draft.CreateDC("PDF", nullptr, file, &mode));
+    EXPECT_EQ(draft.GetDeviceCaps(LOGPIXELSX), nOwn);
+}
+
+TEST_F(PrintLoopTest, APreviewDCAnswersForThePrinterThroughItsOwnAttributeHandle)
+{
+    AFX_COMMONDIALOG_ANSWER answer;
+    answer.nResult = IDOK;
+    answer.strOutputFile = file;
+    AfxQueueCommonDialogAnswer(AFX_DLG_PRINTPREVIEW, answer);
+    bool bSeen = false;
+    AFX_PRINT_CALLBACKS view;
+    view.beginPrinting = [](CDC*, CPrintInfo* pInfo) { pInfo->SetMaxPage(1); };
+    view.print = [&](CDC* pDC, CPrintInfo*)
+    {
+        bSeen = true;
+        EXPECT_NE(pDC->m_hAttribDC, pDC->m_hDC) << "a preview, not the printer itself";
+        CDC* pAttrib = CDC::FromHandle(pDC->m_hAttribDC);
+        ASSERT_NE(pAttrib, nullptr);
+        for (int nIndex : {LOGPIXELSX, LOGPIXELSY, HORZRES, VERTRES, PHYSICALWIDTH, TECHNOLOGY})
+            EXPECT_EQ(pAttrib->GetDeviceCaps(nIndex), pDC->GetDeviceCaps(nIndex)) << "index " << nIndex;
+        pDC->TextOut(100, 100, CString("Preview"));
+    };
+    EXPECT_EQ(AfxPrintPreview(view, nullptr, "Preview"), 1);
+    EXPECT_TRUE(bSeen);
+    EXPECT_NE(RunTool("pdftotext '" + std::string(file.GetString()) + "' -").find("Preview"),
+              std::string::npos);
+
+    // A printer DC does output and attributes with one handle.
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("PDF", nullptr, file, nullptr));
+    EXPECT_EQ(printer.m_hAttribDC, printer.m_hDC);
 }

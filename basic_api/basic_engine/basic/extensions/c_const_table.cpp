@@ -2,7 +2,7 @@
 // Script engine: the named-constant registry.
 #include "basic/extensions/c_const_table.h"
 
-#include <strings.h>
+#include "basic/BasicString.h"
 
 int c_const_table::IndexOf(const char* pszName) const
 {
@@ -10,7 +10,7 @@ int c_const_table::IndexOf(const char* pszName) const
         return -1;
     for (size_t i = 0; i < m_values.size(); ++i)
     {
-        if (strcasecmp(m_values[i].GetName(), pszName) == 0)
+        if (BasicString::CompareNoCase(m_values[i].GetName(), pszName) == 0)
             return static_cast<int>(i);
     }
     return -1;

@@ -2,8 +2,9 @@
 // Script engine: the extension-function registry.
 #include "basic/extensions/c_ext_func_table.h"
 
+#include "basic/BasicString.h"
+
 #include <cstring>
-#include <strings.h>
 
 int c_ext_func_table::IndexOf(const char* pszName) const
 {
@@ -11,7 +12,7 @@ int c_ext_func_table::IndexOf(const char* pszName) const
         return -1;
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
-        if (strcasecmp(m_entries[i].szName, pszName) == 0)
+        if (BasicString::CompareNoCase(m_entries[i].szName, pszName) == 0)
             return static_cast<int>(i);
     }
     return -1;

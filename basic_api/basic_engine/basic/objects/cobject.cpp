@@ -2,7 +2,7 @@
 // Script engine: the host object base and the object table's children.
 #include "basic/objects/cobject.h"
 
-#include <strings.h>
+#include "basic/BasicString.h"
 
 cobject::~cobject()
 {
@@ -98,7 +98,7 @@ cobject* cobject::FindChild(const char* pszName)
         return nullptr;
     for (cobject* pChild : m_children)
     {
-        if (strcasecmp(pChild->GetName(), pszName) == 0)
+        if (BasicString::CompareNoCase(pChild->GetName(), pszName) == 0)
             return pChild;
     }
     return nullptr;

@@ -115,6 +115,9 @@ TEST_F(BasicApiTest, TakenAndOverlongNamesAreRefused)
         {"constant taken in another case", kConstant, "oracle_database", 0},
         {"constant named like a built-in function", kConstant, "Len", 0},
         {"constant named like a built-in constant", kConstant, "PI", 0},
+        {"constant TRUE in lower case", kConstant, "true", 0},
+        {"constant TRUE in mixed case", kConstant, "tRuE", 0},
+        {"function named like FALSE", kFunction, "False", 0},
         {"constant named like a host function", kConstant, "OUTPUT", 0},
         {"constant named like a host object", kConstant, "view", 0},
         {"function named like a built-in function", kFunction, "LEN", 0},
@@ -122,6 +125,7 @@ TEST_F(BasicApiTest, TakenAndOverlongNamesAreRefused)
         {"function named like a host object", kFunction, "VIEW", 0},
         {"function name of 64 characters", kFunction, std::string(64, 'f'), 1},
         {"function name of 65 characters", kFunction, std::string(65, 'g'), 0},
+        {"function named like a host function in another case", kFunction, "oUTPUT", 0},
         {"new constant", kConstant, "MYSQL_DATABASE", 1},
     };
     for (const Case& c : cases)

@@ -1,0 +1,79 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper of the chart tests: the fixture (the program's resources and the window layer), a
+// chart whose plot rectangle and axes are placed as the paint pass places them, and a chart
+// surface (CXGraphDC) of fixed size to draw on and read back.
+#pragma once
+
+#include "XGraph/CXGraph.h"
+#include "XGraph/CXGraphDC.h"
+
+#include "Source/ProgramResourcesTest.h"
+#include "support/ReferenceImage.h"
+#include "ui/CWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The program's resources (the chart's default title) and the window layer for one test case.
+using XGraphTest = ProgramResourcesTest;
+
+// A chart surface of fixed size, white, at 96 dpi like the screen.
+class ChartSurface : public ReferenceSurface<CXGraphDC>
+{
+public:
+    ChartSurface(int nWidth, int nHeight, COLORREF crFill = RGB(255, 255, 255))
+        : ReferenceSurface<CXGraphDC>(nWidth, nHeight, crFill)
+    {
+    }
+    COLORREF At(int x, int y) const { return Pixels().At(x, y); }
+};
+
+// Gives the chart its plot rectangle and places every axis as the paint pass does for it: y axes
+// with their line on the plot's left edge (right-placed ones on its right edge), x axes along its
+// bottom edge.
+inline void PlaceAxes(CXGraph& chart, const CRect& plot)
+{
+    chart.SetInnerRect(plot);
+    for (int i = 0; i < chart.GetYAxisCount(); ++i)
+    {
+        CXGraphAxis* pAxis = chart.GetYAxis(i);
+        pAxis->SetChartRect(plot);
+        pAxis->SetLeft(pAxis->GetPlacement() == CXGraphAxis::apRight ? plot.right : plot.left);
+        pAxis->SetTop(plot.bottom);
+    }
+    for (int i = 0; i < chart.GetXAxisCount(); ++i)
+    {
+        CXGraphAxis* pAxis = chart.GetXAxis(i);
+        pAxis->SetChartRect(plot);
+        pAxis->SetLeft(plot.left);
+        pAxis->SetTop(plot.bottom);
+    }
+}
+
+// Draws what the paint pass draws of the chart on a surface: the plot filled with the interior
+// colour, every y axis, every x axis, the curves, their markers and the chart objects.
+inline void DrawChart(CXGraph& chart, CXGraphDC* pDC)
+{
+    pDC->FillSolidRect(&chart.GetInnerRect(), chart.GetInnerColor());
+    for (int i = 0; i < chart.GetYAxisCount(); ++i)
+        chart.GetYAxis(i)->Draw(pDC);
+    for (int i = 0; i < chart.GetXAxisCount(); ++i)
+        chart.GetXAxis(i)->Draw(pDC);
+    for (int i = 0; i < chart.GetCurveCount(); ++i)
+        if (chart.GetCurve(i)->IsVisible())
+            chart.GetCurve(i)->Draw(pDC);
+    for (int i = 0; i < chart.GetCurveCount(); ++i)
+        chart.GetCurve(i)->DrawMarker(pDC);
+    for (POSITION pos = chart.GetObjects().GetHeadPosition(); pos;)
+        static_cast<CXGraphObject*>(chart.GetObjects().GetNext(pos))->Draw(pDC);
+}
+
+// Points of y = f(x) for x = x0, x0 + dx, ...
+template <class F> std::vector<TDataPoint> Points(int nCount, double x0, double dx, F f)
+{
+    std::vector<TDataPoint> points;
+    for (int i = 0; i < nCount; ++i)
+        points.push_back({x0 + i * dx, f(x0 + i * dx)});
+    return points;
+}
