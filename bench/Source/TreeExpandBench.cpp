@@ -17,12 +17,13 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/ProgramHome.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,14 +131,9 @@ BENCHMARK(BM_SortedLabelsIntoTheTree)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-tree-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
+    const ProgramHome home("tarvik-tree-bench", TARVIK_SHARE_DIR);
     int nResult = 1;
-    if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    if (home.IsValid() && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         CTarvikApp app;
@@ -151,6 +147,5 @@ int main(int argc, char** argv)
             app.GetMainFrame()->DestroyWindow();
         }
     }
-    std::filesystem::remove_all(home, error);
     return nResult;
 }

@@ -27,13 +27,14 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/ProgramHome.h"
+
 #include "TestServerEnv.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -176,16 +177,13 @@ int main()
     CString database;
     database.Format("ddl_bench_%d", static_cast<int>(getpid()));
 
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-ddl-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
+    const ProgramHome home("tarvik-ddl-bench", TARVIK_SHARE_DIR);
     int nResult = 1;
     AMySqlConnection admin(nullptr);
     CString h = host, u = user, p = password, o = port;
-    if (error || admin.connect(&h, &u, &p, &o) != 0)
+    if (!home.IsValid())
+        std::fprintf(stderr, "bench_ddl_extract: no settings folder could be made\n");
+    else if (admin.connect(&h, &u, &p, &o) != 0)
         std::fprintf(stderr, "bench_ddl_extract: no connection to the server\n");
     else if (!CreateTables(&admin, database))
         std::fprintf(stderr, "bench_ddl_extract: the tables could not be made\n");
@@ -253,6 +251,5 @@ int main()
             app.GetMainFrame()->DestroyWindow();
     }
     admin.DropDatabase(database);
-    std::filesystem::remove_all(home, error);
     return nResult;
 }

@@ -21,12 +21,13 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/ProgramHome.h"
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -207,16 +208,11 @@ int main(int argc, char** argv)
     g_server.user = env.at("TARVIK_PG_USER");
     g_server.database = "tarvik_fill_bench_" + std::to_string(getpid());
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-fill-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    if (error || !AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR) || !CreateData())
+    const ProgramHome home("tarvik-fill-bench", TARVIK_SHARE_DIR);
+    if (!home.IsValid() || !AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR) ||
+        !CreateData())
     {
         DropData();
-        std::filesystem::remove_all(home, error);
         return 1;
     }
     AfxSetMessageBoxHook(
@@ -265,6 +261,5 @@ int main(int argc, char** argv)
         }
     }
     DropData();
-    std::filesystem::remove_all(home, error);
     return nResult;
 }
