@@ -15,13 +15,15 @@ public:
     // pszPrefix names the folder ("tarvik-tree-bench"); pszShareDir holds preference.xml.
     ProgramHome(const char* pszPrefix, const char* pszShareDir)
     {
-        std::string path = (std::filesystem::temp_directory_path() / (std::string(pszPrefix) + "-XXXXXX")).string();
+        std::string path =
+            (std::filesystem::temp_directory_path() / (std::string(pszPrefix) + "-XXXXXX")).string();
         if (!mkdtemp(path.data()))
             return;
         m_path = path;
         setenv("TARVIK_HOME", m_path.c_str(), 1);
         std::error_code error;
-        std::filesystem::copy_file(std::string(pszShareDir) + "/preference.xml", m_path + "/preference.xml", error);
+        std::filesystem::copy_file(std::string(pszShareDir) + "/preference.xml", m_path + "/preference.xml",
+                                   error);
         m_bValid = !error;
     }
     ~ProgramHome()
