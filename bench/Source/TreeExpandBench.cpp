@@ -13,18 +13,14 @@
 #include "TreeFilter/ATreeFilterClass.h"
 #include "TreeFilter/ATreeFilterElementClass.h"
 
-#include "ui/CResourceManager.h"
-#include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
+#include "support/ProgramBenchHome.h"
 
-#include "support/ProgramHome.h"
+#include "ui/MessageBoxTestHooks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace
@@ -130,22 +126,17 @@ BENCHMARK(BM_SortedLabelsIntoTheTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const ProgramHome home("tarvik-tree-bench", TARVIK_SHARE_DIR);
-    int nResult = 1;
-    if (home.IsValid() && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
-    {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        CTarvikApp app;
-        if (app.InitInstance() && app.GetWorkBarDlg())
-        {
-            g_pApp = &app;
-            benchmark::Initialize(&argc, argv);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-            nResult = 0;
-            app.GetMainFrame()->DestroyWindow();
-        }
-    }
-    return nResult;
+    ProgramBenchHome home("tarvik-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady())
+        return 1;
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    CTarvikApp app;
+    if (!app.InitInstance() || !app.GetWorkBarDlg())
+        return 1;
+    g_pApp = &app;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app.GetMainFrame()->DestroyWindow();
+    return 0;
 }

@@ -27,7 +27,7 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
-#include "support/ProgramHome.h"
+#include "support/ProgramBenchHome.h"
 
 #include "TestServerEnv.h"
 
@@ -160,7 +160,6 @@ double ExtractOnce(CTarvikApp& app, ATreeElement* pNode, long long* pStatements)
 
 int main()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     tarvik::test::TestServerEnv env("mariadb");
     if (!env.IsValid())
     {
@@ -177,17 +176,17 @@ int main()
     CString database;
     database.Format("ddl_bench_%d", static_cast<int>(getpid()));
 
-    const ProgramHome home("tarvik-ddl-bench", TARVIK_SHARE_DIR);
+    const ProgramBenchHome home("tarvik-ddl-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     int nResult = 1;
     AMySqlConnection admin(nullptr);
     CString h = host, u = user, p = password, o = port;
-    if (!home.IsValid())
-        std::fprintf(stderr, "bench_ddl_extract: no settings folder could be made\n");
+    if (!home.IsReady())
+        std::fprintf(stderr, "bench_ddl_extract: no settings folder or user-interface layer\n");
     else if (admin.connect(&h, &u, &p, &o) != 0)
         std::fprintf(stderr, "bench_ddl_extract: no connection to the server\n");
     else if (!CreateTables(&admin, database))
         std::fprintf(stderr, "bench_ddl_extract: the tables could not be made\n");
-    else if (AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    else
     {
         AfxSetMessageBoxHook(
             [](LPCTSTR lpszText, LPCTSTR, UINT nType)

@@ -14,14 +14,11 @@
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 
+#include "support/ProgramBenchHome.h"
 #include "support/RatioReporter.h"
 
 #include "ui/CCreateContext.h"
-#include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
-
-#include "support/ProgramHome.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -207,10 +204,8 @@ int main(int argc, char** argv)
     g_server.port = env.at("TARVIK_PG_PORT");
     g_server.user = env.at("TARVIK_PG_USER");
     g_server.database = "tarvik_fill_bench_" + std::to_string(getpid());
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const ProgramHome home("tarvik-fill-bench", TARVIK_SHARE_DIR);
-    if (!home.IsValid() || !AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR) ||
-        !CreateData())
+    ProgramBenchHome home("tarvik-fill-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady() || !CreateData())
     {
         DropData();
         return 1;
@@ -237,11 +232,7 @@ int main(int argc, char** argv)
             g_pForm = OpenForm(app, node);
             if (g_pForm && TablespaceBinding())
             {
-                std::vector<char*> args(argv, argv + argc);
-                char interleave[] = "--benchmark_enable_random_interleaving=true";
-                args.push_back(interleave);
-                int count = static_cast<int>(args.size());
-                benchmark::Initialize(&count, args.data());
+                InitializeInterleaved(argc, argv);
                 RatioReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
                 benchmark::Shutdown();
