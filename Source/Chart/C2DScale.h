@@ -55,7 +55,10 @@ public:
     // TRUE when the y range differs from the one before the last y SetRange.
     BOOL YRangeChanged() const;
     void GetRange(int nAxis, double& fMin, double& fMax) const;
-    double GetEffectiveStep(int nAxis) const { return nAxis == static_cast<int>(kYAxis) ? m_fYStep : m_fXStep; }
+    double GetEffectiveStep(int nAxis) const
+    {
+        return nAxis == static_cast<int>(kYAxis) ? m_fYStep : m_fXStep;
+    }
 
     // Pixel column and row of a value in scale units over the plot area (shortened by the 3D
     // depth). An empty range maps as if it were one unit wide (a second on a time axis).

@@ -142,9 +142,10 @@ void C2DScale::MeasureLabels()
         }
     }
 
-    m_fXStep = LabelStep(m_fXMax - m_fXMin, IsTimeAxis() ? 1.0 : m_fXMajor, ValueToX(m_fXMax) - ValueToX(m_fXMin),
-                         m_nWidestX);
-    m_fYStep = LabelStep(m_fYMax - m_fYMin, m_fYMajor, ValueToY(m_fYMin) - ValueToY(m_fYMax), m_nYLabelHeight * 1.5);
+    m_fXStep = LabelStep(m_fXMax - m_fXMin, IsTimeAxis() ? 1.0 : m_fXMajor,
+                         ValueToX(m_fXMax) - ValueToX(m_fXMin), m_nWidestX);
+    m_fYStep =
+        LabelStep(m_fYMax - m_fYMin, m_fYMajor, ValueToY(m_fYMin) - ValueToY(m_fYMax), m_nYLabelHeight * 1.5);
 }
 
 void C2DScale::DrawTitles()
@@ -158,15 +159,17 @@ void C2DScale::DrawTitles()
         // the turned title's width.
         const CSize size = MeasureText(m_strYTitle);
         m_nYTitleWidth = size.cy;
+        // At the outer edge, outside the labels: 7 pixels in from the window's left edge, or 5
+        // from its right (the area starts 5 pixels in).
         int x = 0;
         if (YAtLeft())
         {
-            x = m_rcArea.left + 7;
+            x = m_rcAreaCopy.left + 2;
             m_rcArea.left += 2 * m_nYTitleWidth - 7;
         }
         else
         {
-            x = m_rcArea.right - 5 - m_nYTitleWidth;
+            x = m_rcAreaCopy.right - m_nYTitleWidth;
             m_rcArea.right -= 2 * m_nYTitleWidth;
         }
         // Turned by the font's 90 degrees, the text runs upwards from its start point.
@@ -228,7 +231,8 @@ void C2DScale::DrawLabels()
         const int m = TimeLabelStep();
         int nRight = kNoLabelYet;
         if (!IsTimeAxis())
-            forEachStep(m_fXMin, m_fXMax, m_fXStep, [&](double x) { nRight = DrawXLabel(x, nShift, nRight, nTop); });
+            forEachStep(m_fXMin, m_fXMax, m_fXStep,
+                        [&](double x) { nRight = DrawXLabel(x, nShift, nRight, nTop); });
         else if (m_bDropped)
         {
             for (double x = FirstMultiple(m_fXMin, m); x <= m_fXMax + DBL_EPSILON; x += m)
@@ -255,8 +259,8 @@ void C2DScale::DrawLabels()
     }
     if (bYLabels)
     {
-        const int nLeft = YAtLeft() ? m_nYLabelHeight / 2 + 2 * m_nYTitleWidth - 2
-                                    : m_rcArea.right + m_nWidestY / 2 - 3;
+        const int nLeft =
+            YAtLeft() ? m_nYLabelHeight / 2 + 2 * m_nYTitleWidth - 2 : m_rcArea.right + m_nWidestY / 2 - 3;
         const int nShift = YAtLeft() ? 0 : DepthY();
         forEachStep(m_fYMin, m_fYMax, m_fYStep,
                     [&](double y)
@@ -285,12 +289,16 @@ void C2DScale::DrawWalls()
     // The back wall first: floor and side draw their edges over it.
     if (bFill)
     {
-        const POINT back[] = {{a.left + dx, a.top}, {a.right, a.top}, {a.right, a.bottom - dy}, {a.left + dx, a.bottom - dy}};
+        const POINT back[] = {
+            {a.left + dx, a.top}, {a.right, a.top}, {a.right, a.bottom - dy}, {a.left + dx, a.bottom - dy}};
         fillPolygon(m_pDC, back, 4, m_wallColor);
     }
     if (dy > DBL_EPSILON || XAtBottom())
     {
-        const POINT floor[] = {{a.left, a.bottom}, {a.right - dx, a.bottom}, {a.right, a.bottom - dy}, {a.left + dx, a.bottom - dy}};
+        const POINT floor[] = {{a.left, a.bottom},
+                               {a.right - dx, a.bottom},
+                               {a.right, a.bottom - dy},
+                               {a.left + dx, a.bottom - dy}};
         if (bFill)
             fillPolygon(m_pDC, floor, 4, DarkenColor(m_wallColor));
         outline(m_pDC, floor, 4);
@@ -302,7 +310,8 @@ void C2DScale::DrawWalls()
     }
     if (dx > DBL_EPSILON || YAtLeft())
     {
-        const POINT side[] = {{a.left, a.bottom}, {a.left, a.top + dy}, {a.left + dx, a.top}, {a.left + dx, a.bottom - dy}};
+        const POINT side[] = {
+            {a.left, a.bottom}, {a.left, a.top + dy}, {a.left + dx, a.top}, {a.left + dx, a.bottom - dy}};
         if (bFill)
             fillPolygon(m_pDC, side, 4, DarkenColor(DarkenColor(m_wallColor)));
         outline(m_pDC, side, 4);
@@ -383,7 +392,8 @@ void C2DScale::DrawTicks()
             {
                 const int nEvery = (m_dwXStyle & 0x02) ? 1 : 5;
                 tick(m_fXMin);
-                for (double x = m_bDropped ? FirstMultiple(m_fXMin, nEvery) : m_fXMin; x <= m_fXMax; x += nEvery)
+                for (double x = m_bDropped ? FirstMultiple(m_fXMin, nEvery) : m_fXMin; x <= m_fXMax;
+                     x += nEvery)
                     tick(x);
                 tick(m_fXMax);
             }

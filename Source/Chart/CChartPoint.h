@@ -17,7 +17,7 @@ public:
     CChartPoint& operator=(const CChartPoint& other);
     virtual ~CChartPoint() = default;
 
-    double m_x = 0;          // point index, or seconds since 1970 on the time kinds
+    double m_x = 0; // point index, or seconds since 1970 on the time kinds
     double m_y = 0;
     COLORREF m_color = 0;    // pie slices, bars of a single series, point legend entries
     CString m_strLabel;      // tooltip and point legend text

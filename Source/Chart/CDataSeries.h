@@ -17,6 +17,7 @@
 #include <vector>
 
 class C2DScale;
+class CBitmap;
 class CChartMemDC;
 
 class CDataSeries
@@ -91,19 +92,21 @@ private:
     void DrawPie();
     void Draw3DPie();
     void DrawArea();
-    void DrawNewestSegments(int nStep);
+    // Paints points nFirst to nEnd - 1 of every series (negative: counted from the end, -1 the
+    // end itself) as the same area a complete fill paints, clipped to the columns nFrom..nTo - 1.
+    void RepaintColumns(int nFromColumn, int nToColumn, int nFirst, int nEnd);
     int X(double v) const;
     int Y(double v) const;
-    // The area polygon of a series (k + 2 points, k + 3 for a single point); nFirst > 0 builds the
-    // same polygon's tail from point nFirst on, which paints the same pixels right of that point.
-    std::vector<POINT> AreaPolygon(const CSeries& series, int nFirst = 0) const;
+    // The area polygon of a series (k + 2 points, k + 3 for a single point). A part of it (points
+    // nFirst to nEnd - 1) paints the same pixels as the whole between its first and last point.
+    std::vector<POINT> AreaPolygon(const CSeries& series, int nFirst = 0, int nEnd = -1) const;
 
     std::vector<std::unique_ptr<CSeries>> m_series;
     WORD m_nCapacity = 0; // given to new series of the time kinds
     int m_nKind = 1;
     double m_fMinX, m_fMaxX, m_fMinY, m_fMaxY; // totals over every series
-    CChartMemDC* m_pDC = nullptr; // of the current drawing
-    C2DScale* m_pScale = nullptr; // of the current drawing
+    CChartMemDC* m_pDC = nullptr;              // of the current drawing
+    C2DScale* m_pScale = nullptr;              // of the current drawing
     double m_fPieDepth = 100.0;
     double m_fPieTilt = 5.0;
     double m_fXOffset = 0.0;

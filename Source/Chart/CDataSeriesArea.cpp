@@ -15,8 +15,9 @@
 
 namespace
 {
-// Points drawn again around the newest ones when the picture scrolls: the tail polygon starts
-// this many points before the newest and is clipped to the columns of the two newest segments.
+// Points drawn again at either end when the picture scrolls: the tail polygon starts this many
+// points before the newest and is clipped to the columns of the two newest segments; the head
+// polygon covers as many first points and is clipped to the columns of the first two segments.
 constexpr int kTailPoints = 4;
 
 void fillArea(CDC* pDC, const std::vector<POINT>& polygon, COLORREF color)
@@ -39,8 +40,10 @@ void drawTopLine(CDC* pDC, const std::vector<POINT>& polygon, int nPoints, COLOR
     pDC->SelectObject(hOldPen);
 }
 
-// The saved picture of the plot area, selected into a DC of its own while the copy is made.
-BOOL copySaved(CDC* pTarget, CBitmap* pSaved, const CRect& area, int nWidth, int xSource, bool bSqueeze)
+// The saved picture of the plot area, selected into a DC of its own while it is copied: its
+// columns from xSource on to the columns from xTarget on (nWidth of them); with xSource 0 the whole
+// picture is squeezed into nWidth columns from the area's left edge.
+BOOL copySaved(CDC* pTarget, CBitmap* pSaved, int xTarget, const CRect& area, int nWidth, int xSource)
 {
     BITMAP info{};
     if (!pSaved || !pSaved->GetSafeHandle() || !pSaved->GetBitmap(&info) || nWidth <= 0)
@@ -48,19 +51,22 @@ BOOL copySaved(CDC* pTarget, CBitmap* pSaved, const CRect& area, int nWidth, int
     CChartMemDC source(pTarget, nullptr, nullptr);
     if (!source.SelectObject(pSaved))
         return FALSE;
-    return bSqueeze ? pTarget->StretchBlt(area.left, area.top, nWidth, area.Height(), &source, 0, 0, info.bmWidth,
-                                          info.bmHeight, SRCCOPY)
-                    : pTarget->BitBlt(area.left + 1, area.top, nWidth, area.Height(), &source, xSource, 0, SRCCOPY);
+    if (xSource == 0)
+        return pTarget->StretchBlt(xTarget, area.top, nWidth, area.Height(), &source, 0, 0, info.bmWidth,
+                                   info.bmHeight, SRCCOPY);
+    return pTarget->BitBlt(xTarget, area.top, nWidth, area.Height(), &source, xSource, 0, SRCCOPY);
 }
 } // namespace
 
-std::vector<POINT> CDataSeries::AreaPolygon(const CSeries& series, int nFirst) const
+std::vector<POINT> CDataSeries::AreaPolygon(const CSeries& series, int nFirst, int nEnd) const
 {
     const int k = series.GetPointCount();
+    if (nEnd < 0 || nEnd > k)
+        nEnd = k;
     const CRect& area = m_pScale->GetArea();
     std::vector<POINT> polygon;
     polygon.push_back({});
-    for (int j = nFirst; j < k; ++j)
+    for (int j = nFirst; j < nEnd; ++j)
     {
         const CChartPoint* p = series.GetPoint(j);
         polygon.push_back({m_nKind == 512 ? X(p->m_x + m_fXOffset) : X(j), Y(p->m_y + m_fYOffset)});
@@ -73,30 +79,36 @@ std::vector<POINT> CDataSeries::AreaPolygon(const CSeries& series, int nFirst) c
         polygon.push_back({area.right - 1, area.bottom});
         return polygon;
     }
+    // The area keeps one pixel off its first and last columns; a part that starts or ends inside
+    // the series goes straight down to the bottom there.
     const int nLastX = polygon.back().x;
     polygon[0] = {nFirst == 0 ? polygon[1].x + 1 : polygon[1].x, nBottom};
-    polygon.push_back({nLastX - 1, nBottom});
-    polygon[polygon.size() - 2].x -= 1;
+    polygon.push_back({nEnd == k ? nLastX - 1 : nLastX, nBottom});
+    if (nEnd == k)
+        polygon[polygon.size() - 2].x -= 1;
     if (nFirst == 0)
         polygon[1].x += 1;
     return polygon;
 }
 
-void CDataSeries::DrawNewestSegments(int nFromColumn)
+void CDataSeries::RepaintColumns(int nFromColumn, int nToColumn, int nFirst, int nEnd)
 {
     const CRect& area = m_pScale->GetArea();
     CRgn clip;
-    clip.CreateRectRgn(nFromColumn, area.top, area.right, area.bottom);
+    clip.CreateRectRgn(nFromColumn, area.top, nToColumn, area.bottom);
     m_pDC->SelectClipRgn(&clip);
     for (const auto& pSeries : m_series)
     {
         const int k = pSeries->GetPointCount();
         if (k < 2)
             continue;
-        const int nFirst = std::max(0, k - kTailPoints);
-        const std::vector<POINT> tail = AreaPolygon(*pSeries, nFirst);
-        fillArea(m_pDC, tail, pSeries->GetColor());
-        drawTopLine(m_pDC, tail, k - nFirst, pSeries->GetColor());
+        const int nPartFirst = std::max(0, nFirst < 0 ? k + nFirst : nFirst);
+        const int nPartEnd = std::min(k, nEnd < 0 ? k : nEnd);
+        if (nPartEnd - nPartFirst < 2)
+            continue;
+        const std::vector<POINT> part = AreaPolygon(*pSeries, nPartFirst, nPartEnd);
+        fillArea(m_pDC, part, pSeries->GetColor());
+        drawTopLine(m_pDC, part, nPartEnd - nPartFirst, pSeries->GetColor());
     }
     m_pDC->SelectClipRgn(nullptr);
 }
@@ -112,14 +124,18 @@ void CDataSeries::DrawArea()
     const auto columnOf = [&](int nIndex) { return X(pFirst->GetPoint(nIndex)->m_x + m_fXOffset); };
     const int nStep = n >= 2 ? columnOf(n - 1) - columnOf(n - 2) : 0;
 
-    if (bScroll && n >= kTailPoints && nStep > 0)
+    if (bScroll && n >= 2 * kTailPoints && nStep > 0)
     {
-        // Full series: the old picture moves left by one sample; the two newest segments are
-        // painted again over what the scale drew there.
+        // Full series: the old picture moves left by one sample; the two newest segments and the
+        // first ones (whose first point keeps off the axis) are painted again over what the scale
+        // drew there.
+        const int nHeadEnd = columnOf(kTailPoints - 2);
         const int nRepaintFrom = columnOf(n - kTailPoints + 1);
-        if (copySaved(m_pDC, m_pPlotArea, area, nRepaintFrom - area.left - 1, nStep + 1, false))
+        if (nHeadEnd < nRepaintFrom && copySaved(m_pDC, m_pPlotArea, nHeadEnd, area, nRepaintFrom - nHeadEnd,
+                                                 nHeadEnd - area.left + nStep))
         {
-            DrawNewestSegments(nRepaintFrom);
+            RepaintColumns(area.left + 1, nHeadEnd, 0, kTailPoints);
+            RepaintColumns(nRepaintFrom, area.right, -kTailPoints, -1);
             return;
         }
     }
@@ -129,7 +145,7 @@ void CDataSeries::DrawArea()
     const bool bFill = !b512 || bScroll || m_nAreaCycle >= 2 || bFull;
     bool bSqueezed = false;
     if (!bFill && n >= 2 && nStep > 0)
-        bSqueezed = copySaved(m_pDC, m_pPlotArea, area, area.Width() - nStep - 1, 0, true);
+        bSqueezed = copySaved(m_pDC, m_pPlotArea, area.left, area, area.Width() - nStep - 1, 0);
     const bool bCompleteFill = bFill || !bSqueezed;
     // The series' lines go with the complete fills of kind 512 and with no other picture.
     const bool bLines = b512 && bCompleteFill;
@@ -155,7 +171,7 @@ void CDataSeries::DrawArea()
         }
     }
     if (bSqueezed)
-        DrawNewestSegments(columnOf(n - 2));
+        RepaintColumns(columnOf(n - 2), area.right, -kTailPoints, -1);
     if (b512)
     {
         if (bCompleteFill)

@@ -101,7 +101,8 @@ std::vector<CChartPoint*> slicesOf(const CSeries& series, double& fTotal)
         fTotal += std::fabs(series.GetPoint(i)->m_y);
     }
     std::stable_sort(slices.begin(), slices.end(),
-                     [](const CChartPoint* a, const CChartPoint* b) { return std::fabs(a->m_y) < std::fabs(b->m_y); });
+                     [](const CChartPoint* a, const CChartPoint* b)
+                     { return std::fabs(a->m_y) < std::fabs(b->m_y); });
     return slices;
 }
 
@@ -267,12 +268,14 @@ void CDataSeries::DrawBars(int dx, int dy)
             o += b + 1;
             {
                 const Paint side(m_pDC, HalveColor(color), DarkenColor(DarkenColor(color)));
-                const POINT face[] = {{right + dx, base - dy}, {right, base}, {right, top}, {right + dx, top - dy}};
+                const POINT face[] = {
+                    {right + dx, base - dy}, {right, base}, {right, top}, {right + dx, top - dy}};
                 m_pDC->Polygon(face, 4);
             }
             {
                 const Paint cover(m_pDC, HalveColor(color), color);
-                const POINT face[] = {{left + dx, top - dy}, {left, top}, {right, top}, {right + dx, top - dy}};
+                const POINT face[] = {
+                    {left + dx, top - dy}, {left, top}, {right, top}, {right + dx, top - dy}};
                 m_pDC->Polygon(face, 4);
             }
             setPolygon(pPoint->m_rgnHit, {{left, base},

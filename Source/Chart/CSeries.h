@@ -49,6 +49,6 @@ private:
     WORD m_nCapacity = 0; // 0 = unlimited, else at most capacity + 1 points
     COLORREF m_color = 0;
     CString m_strName;
-    int m_nNextID = -1;   // the last id handed out
+    int m_nNextID = -1; // the last id handed out
     double m_fMinX, m_fMaxX, m_fMinY, m_fMaxY;
 };

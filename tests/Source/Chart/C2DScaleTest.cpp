@@ -18,9 +18,9 @@ TEST(C2DScaleRoundTest, NiceRoundBothWays)
     {
         double x, down, up;
     };
-    const Case cases[] = {{3, 2, 3},         {1, 1, 2},       {2, 1, 2},        {10, 9, 10},
-                          {47, 40, 50},      {100, 90, 100},  {-47, -50, -40},  {0, 0, 0},
-                          {0.47, 0.4, 0.5},  {4700, 4000, 5000}, {-1, -2, -1},  {1234567, 1000000, 2000000}};
+    const Case cases[] = {{3, 2, 3},        {1, 1, 2},          {2, 1, 2},       {10, 9, 10},
+                          {47, 40, 50},     {100, 90, 100},     {-47, -50, -40}, {0, 0, 0},
+                          {0.47, 0.4, 0.5}, {4700, 4000, 5000}, {-1, -2, -1},    {1234567, 1000000, 2000000}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.x);
@@ -37,8 +37,11 @@ TEST(C2DScaleRangeTest, SetRangeShiftsTheOrigin)
         double min, max, scaleMin, scaleMax, origin;
     };
     const Case cases[] = {
-        {kY, 100, 200, 0, 100, -100}, {kY, -20, 30, 0, 50, 20}, {kX, -5, 5, 0, 10, 5},
-        {kX, 2, 8, 2, 8, 0},          {kX, 0, 0, 0, 2 * DBL_EPSILON, DBL_EPSILON},
+        {kY, 100, 200, 0, 100, -100},
+        {kY, -20, 30, 0, 50, 20},
+        {kX, -5, 5, 0, 10, 5},
+        {kX, 2, 8, 2, 8, 0},
+        {kX, 0, 0, 0, 2 * DBL_EPSILON, DBL_EPSILON},
     };
     for (const Case& c : cases)
     {
@@ -128,8 +131,8 @@ TEST(C2DScaleStepTest, TheLabelStepDoublesUntilTheLabelsFit)
     };
     const Case cases[] = {
         {100, 1, 400, 40, 16}, // 100 labels of 40 pixels on 400: 6 steps of 16
-        {100, 1, 4000, 40, 1},  {100, 10, 400, 40, 10}, {10, 1, 50, 30, 8},
-        {0, 0, 400, 40, 0}, // an empty range's steps cannot grow
+        {100, 1, 4000, 40, 1}, {100, 10, 400, 40, 10},
+        {10, 1, 50, 30, 8},    {0, 0, 400, 40, 0}, // an empty range's steps cannot grow
     };
     for (const Case& c : cases)
     {
@@ -168,7 +171,14 @@ TEST_F(C2DScaleTest, AutomaticRangesAndSteps)
     };
     const Case cases[] = {
         {"x of a line chart", 1, {{1, 2}, {4}}, C2DScale::kXAxis | 0x100, 0, 2, 0.2, 0.4},
-        {"x of twelve points", 513, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, C2DScale::kXAxis | 0x100, 0, 20, 2, 4},
+        {"x of twelve points",
+         513,
+         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+         C2DScale::kXAxis | 0x100,
+         0,
+         20,
+         2,
+         4},
         {"y from 3 to 47", 1, {{3, 47, 12}}, C2DScale::kYAxis | 0x100, 0, 50, 5, 10},
         {"y with negatives", 1, {{-47, 20}}, C2DScale::kYAxis | 0x100, 0, 70, 7, 14},
         {"y of a chart without points", 1, {}, C2DScale::kYAxis | 0x100, 0, 1, 0.1, 0.2},
@@ -232,6 +242,7 @@ TEST_F(C2DScaleTest, AnEmptyRangeMapsAsOneUnit)
     // empty y range. Mapping divided by the empty width and turned the result into integers.
     C2DScale scale;
     ReferenceSurface<CDC> surface(200, 100);
+    scale.SetDepth(0);
     scale.SetStyle(1 | C2DScale::kOwnFlags);
     double fMin = static_cast<double>(kChartNow), fMax = fMin;
     scale.SetRange(kX, fMin, fMax);

@@ -12,7 +12,8 @@ namespace
 using CChartReferenceImageTest = ChartTest;
 constexpr int kX = static_cast<int>(C2DScale::kXAxis);
 constexpr int kY = static_cast<int>(C2DScale::kYAxis);
-const COLORREF kColors[] = {RGB(0, 90, 200), RGB(220, 60, 0), RGB(0, 150, 60), RGB(200, 170, 0), RGB(140, 0, 160)};
+const COLORREF kColors[] = {RGB(0, 90, 200), RGB(220, 60, 0), RGB(0, 150, 60), RGB(200, 170, 0),
+                            RGB(140, 0, 160)};
 
 std::string Reference(const char* pszName)
 {

@@ -154,7 +154,8 @@ TEST_F(CDataSeriesDrawTest, APieDrawsItsSlicesSmallestFirstAndEndsAtTheTop)
     {
         double angle;
         COLORREF color;
-    } probes[] = {{5, kRed}, {45, kRed}, {135, kGreen}, {175, kGreen}, {200, kBlue}, {270, kBlue}, {355, kBlue}};
+    } probes[] = {{5, kRed},    {45, kRed},   {135, kGreen}, {175, kGreen},
+                  {200, kBlue}, {270, kBlue}, {355, kBlue}};
     for (const auto& probe : probes)
     {
         SCOPED_TRACE(probe.angle);

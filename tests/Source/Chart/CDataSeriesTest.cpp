@@ -15,9 +15,9 @@ TEST(CDataSeriesKindTest, CodesGiveKindsAndCapacities)
     {
         int code, kind, capacity;
     };
-    const Case cases[] = {{16, 256, 16},  {17, 512, 16},   {31, 256, 31},   {62, 512, 61}, {121, 256, 121},
-                          {301, 256, 301}, {601, 256, 601}, {602, 512, 601}, {1, 1, 0},     {513, 513, 0},
-                          {7, 7, 0},       {256, 256, 0}};
+    const Case cases[] = {{16, 256, 16},   {17, 512, 16},   {31, 256, 31},   {62, 512, 61},
+                          {121, 256, 121}, {301, 256, 301}, {601, 256, 601}, {602, 512, 601},
+                          {1, 1, 0},       {513, 513, 0},   {7, 7, 0},       {256, 256, 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.code);
@@ -99,6 +99,7 @@ TEST_F(CDataSeriesTest, TimeSeriesStartFullOfOneSecondSamplesUpToNow)
     for (const Case& c : {Case{62, 61}, Case{16, 16}, Case{17, 16}, Case{602, 601}})
     {
         SCOPED_TRACE(c.code);
+        AfxSetTestClock(static_cast<LONGLONG>(kChartNow) * 1000);
         CDataSeries data;
         data.SetType(c.code);
         ASSERT_EQ(data.AddSeries("s", RGB(1, 2, 3)), 0);

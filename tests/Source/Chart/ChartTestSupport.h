@@ -27,6 +27,11 @@ constexpr time_t kChartNow = 1772618400; // 2026-03-04 10:00:00 UTC
 
 class ChartTest : public UiTest
 {
+public:
+    // The clock one second on.
+    static void Tick() { AfxAdvanceTestClock(1000); }
+    static double Now() { return static_cast<double>(CTime::GetCurrentTime().GetTime()); }
+
 protected:
     void SetUp() override
     {
@@ -48,9 +53,6 @@ protected:
         tzset();
         UiTest::TearDown();
     }
-    // The clock one second on.
-    static void Tick() { AfxAdvanceTestClock(1000); }
-    static double Now() { return static_cast<double>(CTime::GetCurrentTime().GetTime()); }
 
 private:
     bool m_bHadZone = false;
@@ -63,7 +65,8 @@ private:
 class ChartPlot
 {
 public:
-    ChartPlot(int nWidth, int nHeight, int nCode) : m_surface(nWidth, nHeight), m_nWidth(nWidth), m_nHeight(nHeight)
+    ChartPlot(int nWidth, int nHeight, int nCode)
+        : m_surface(nWidth, nHeight), m_nWidth(nWidth), m_nHeight(nHeight)
     {
         m_font.CreatePointFont(100, "Arial");
         LOGFONT lf{};
