@@ -2,6 +2,8 @@
 // Benchmark support: the rolling time chart's areas painted with QPainter directly.
 #include "QtChartRollingReference.h"
 
+#include "QtBenchColor_p.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -13,19 +15,6 @@ struct QtChartRollingReference::Impl
     QPolygon polygon;
     std::unique_ptr<QPainter> painter;
 };
-
-namespace
-{
-QColor qcolor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-int toPixel(const BenchAxisMapping& m, double v)
-{
-    return static_cast<int>(m.up ? m.origin - m.scale * (v - m.min) : m.origin + (v - m.min) * m.scale);
-}
-} // namespace
 
 QtChartRollingReference::QtChartRollingReference(int width, int height, int left, int top, int right,
                                                  int bottom)
@@ -51,10 +40,10 @@ void QtChartRollingReference::PaintFrame(const std::vector<std::vector<BenchCurv
         QPolygon& polygon = d->polygon;
         polygon.clear();
         for (const BenchCurvePoint& p : series[s])
-            polygon << QPoint(toPixel(x, p.x), toPixel(y, p.y));
+            polygon << QPoint(BenchToPixel(x, p.x), BenchToPixel(y, p.y));
         if (polygon.isEmpty())
             continue;
-        const QColor color = qcolor(colors[s]);
+        const QColor color = BenchColor(colors[s]);
         const QPolygon line = polygon;
         polygon << QPoint(polygon.last().x(), bottom) << QPoint(polygon.first().x(), bottom);
         painter.setPen(QPen(color, 0));

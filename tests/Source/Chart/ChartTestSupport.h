@@ -33,12 +33,10 @@ public:
     static double Now() { return static_cast<double>(CTime::GetCurrentTime().GetTime()); }
 
 protected:
+    // Each test case runs in a process of its own: the zone stays for the rest of it.
     void SetUp() override
     {
         UiTest::SetUp();
-        const char* pszZone = std::getenv("TZ");
-        m_bHadZone = pszZone != nullptr;
-        m_strZone = pszZone ? pszZone : "";
         setenv("TZ", "UTC0", 1);
         tzset();
         AfxSetTestClock(static_cast<LONGLONG>(kChartNow) * 1000);
@@ -46,17 +44,8 @@ protected:
     void TearDown() override
     {
         AfxResetTestClock();
-        if (m_bHadZone)
-            setenv("TZ", m_strZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
         UiTest::TearDown();
     }
-
-private:
-    bool m_bHadZone = false;
-    std::string m_strZone;
 };
 
 // One chart on a white memory surface of fixed size, set up as the chart control sets a chart
