@@ -88,21 +88,20 @@ TEST_F(C2DScaleTest, TimeLabelsAreTheLocalTimeOfTheSecond)
 TEST(C2DScaleRangeTest, YRangeChangedComparesWithTheRangeBefore)
 {
     C2DScale scale;
-    double fMin = 0, fMax = 10;
-    scale.SetRange(kY, fMin, fMax);
-    EXPECT_FALSE(scale.YRangeChanged());
-    fMin = 0;
-    fMax = 20;
-    scale.SetRange(kY, fMin, fMax);
-    EXPECT_TRUE(scale.YRangeChanged());
-    fMin = 0;
-    fMax = 20;
-    scale.SetRange(kY, fMin, fMax);
-    EXPECT_FALSE(scale.YRangeChanged());
-    fMin = 0;
-    fMax = 50;
-    scale.SetRange(kX, fMin, fMax);
-    EXPECT_FALSE(scale.YRangeChanged());
+    const struct
+    {
+        int axis;
+        double min, max;
+        BOOL changed;
+    } steps[] = {{kY, 0, 10, FALSE}, {kY, 0, 20, TRUE},   {kY, 0, 20, FALSE},
+                 {kX, 0, 50, FALSE}, {kY, -5, 15, FALSE}, {kY, -5, 20, TRUE}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << step.min << " " << step.max);
+        double fMin = step.min, fMax = step.max;
+        scale.SetRange(step.axis, fMin, fMax);
+        EXPECT_EQ(scale.YRangeChanged(), step.changed);
+    }
 }
 
 TEST(C2DScaleStyleTest, StylesGoWhereTheirAxisBitsSay)
