@@ -80,6 +80,27 @@ void setWaitCursor(BOOL bWait)
     AUtil().SetCursor(bWait ? IDC_WAIT : IDC_ARROW);
 }
 
+// The object forms the nodes open, by their document template, each through its opener.
+struct FormOpener
+{
+    int nTemplate;
+    BOOL (CTarvikApp::*pfnOpen)();
+};
+constexpr FormOpener kFormOpeners[] = {
+    {24, &CTarvikApp::OpenOracleTableTemplate},
+};
+
+BOOL openForm(int nTemplate)
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    if (pApp == nullptr)
+        return FALSE;
+    for (const FormOpener& opener : kFormOpeners)
+        if (opener.nTemplate == nTemplate)
+            return (pApp->*opener.pfnOpen)();
+    return FALSE;
+}
+
 // Nodes and logins are made by tests without the program's entry, so the handlers are in place
 // as soon as the program is loaded.
 const bool g_installed = (AProgramKitServices::Install(), true);
@@ -98,5 +119,6 @@ void AProgramKitServices::Install()
     handlers.setFormElement = setFormElement;
     handlers.setAlterMode = setAlterMode;
     handlers.setWaitCursor = setWaitCursor;
+    handlers.openForm = openForm;
     AKitServices::Install(handlers);
 }

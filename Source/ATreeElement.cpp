@@ -110,6 +110,17 @@ void ATreeElement::ShowOutputText(const CString& strText)
 
 void ATreeElement::OnDblclk()
 {
+    if (m_pNodeRow && m_pNodeRow->bExpandOnDoubleClick)
+    {
+        const APreferenceSettings* pSettings = Settings();
+        AWorkBarDlg* pWorkBar = WorkBar();
+        if (pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
+            !(pWorkBar && pWorkBar->IsLoadingProject()))
+        {
+            OnExpanding();
+            return;
+        }
+    }
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
@@ -126,7 +137,12 @@ void ATreeElement::OnExpanding()
 {
     if (m_pNodeRow && m_pNodeRow->IsListingFolder())
     {
-        ExpandFromCatalogue(ReadWithCursor);
+        ExpandFromCatalogue(ReadThroughRunner);
+        return;
+    }
+    if (m_pNodeRow && m_pNodeRow->HasFolders())
+    {
+        ExpandFolders();
         return;
     }
     if (m_pTreeCtrl && m_hTreeItem)
@@ -135,11 +151,22 @@ void ATreeElement::OnExpanding()
 
 int ATreeElement::checkChild()
 {
-    return m_pNodeRow && m_pNodeRow->IsListingFolder() ? CountFromCatalogue(ReadWithCursor) : 0;
+    if (m_pNodeRow == nullptr)
+        return 0;
+    if (m_pNodeRow->IsListingFolder())
+        return CountFromCatalogue(ReadThroughRunner);
+    return m_pNodeRow->HasFolders() || m_pNodeRow->bHasChildren ? -1 : 0;
 }
 
 void ATreeElement::OnNewObject()
 {
+    if (m_pNodeRow && m_pNodeRow->newObject.nFormTemplate != 0)
+    {
+        // The form works on this node (its connection and schema) and creates a new object.
+        AKitServices::SetFormElement(this);
+        AKitServices::SetAlterMode(FALSE);
+        AKitServices::OpenForm(m_pNodeRow->newObject.nFormTemplate);
+    }
     AKitServices::SetAlterMode(FALSE);
 }
 
@@ -168,6 +195,8 @@ void ATreeElement::OnAlterObject()
 
 BOOL ATreeElement::OnExtractObject()
 {
+    if (m_pNodeRow && m_pNodeRow->extract.pszList)
+        return ExtractFromCatalogue(ReadThroughRunner);
     return TRUE;
 }
 
@@ -192,7 +221,11 @@ BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
         return FALSE;
     if (m_pNodeRow->IsConnectionRoot())
         return InsertRoot(pTree, pParent);
-    if (!Create(pTree, BuildLabel(), m_pNodeRow->nIconId, m_pNodeRow->nImage, pParent))
+    const CString label = BuildLabel();
+    // A labelled node is named by its label, unless its creator named it (a clone).
+    if (GetName().IsEmpty())
+        SetName(label);
+    if (!Create(pTree, label, m_pNodeRow->nIconId, m_pNodeRow->nImage, pParent))
         return FALSE;
     const int nCount = checkChild();
     if (nCount != 0)
@@ -257,7 +290,8 @@ void ATreeElement::MarkProjectModified()
 {
     // A project with a new or dropped node under any node counts as changed.
     AWorkBarDlg* pWorkBar = WorkBar();
-    if (pWorkBar && m_pParentElement && !pWorkBar->IsLoadingProject())
+    // The main title says so once: a project already modified keeps its title.
+    if (pWorkBar && m_pParentElement && !pWorkBar->IsLoadingProject() && pWorkBar->IsProjectSaved())
         pWorkBar->SetProjectSaved(FALSE); // also rewrites the main title
 }
 
@@ -497,7 +531,7 @@ void ATreeElement::DeleteDummyElement()
 
 // ---- Expansion ----
 
-int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3)
+BOOL ATreeElement::TakeEscapeKey()
 {
     // Only an Escape key-down is taken from the queue; clicks, other keys and every other
     // message stay queued for the loop to handle after the read.
@@ -508,9 +542,38 @@ int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACur
             return false;
         if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE)
             return false;
-        ::PeekMessage(&msg, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        ::PeekMessage(&msg, msg.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
         return true;
     };
+    AWorkBarDlg* pWorkBar = WorkBar();
+    CWnd* pMainWnd = AKitServices::MainWindow();
+    CWnd* pFocus = CWnd::GetFocus();
+    return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
+           takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||
+           takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
+}
+
+BOOL ATreeElement::AskExpandCanceled()
+{
+    if (!TakeEscapeKey())
+        return FALSE;
+    AUtil util;
+    util.SetCursor(IDC_ARROW);
+    const BOOL bStop = util.AskQuestionById(1486) == IDYES;
+    util.SetCursor(IDC_WAIT);
+    return bStop;
+}
+
+void ATreeElement::MarkExpandCanceled()
+{
+    CString strCanceled;
+    strCanceled.LoadString(1487);
+    InsertDummyElement(&strCanceled);
+    m_bChildrenLoaded = TRUE;
+}
+
+int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3)
+{
     // Looking at the queue lets the toolkit run its pending work (paints of the rows inserted so
     // far among it); once every few milliseconds is enough for a key press to be noticed at once,
     // and keeps a read of thousands of rows from repainting the tree for each of them.
@@ -519,26 +582,12 @@ int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACur
         now - m_lastQueueLook < std::chrono::milliseconds(kExpandLookInterval))
         return 0;
     m_lastQueueLook = now;
-    AWorkBarDlg* pWorkBar = WorkBar();
-    CWnd* pMainWnd = AKitServices::MainWindow();
-    const bool bEscape = takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||
-                         takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
-    if (!bEscape)
+    if (!AskExpandCanceled())
         return 0;
-    AUtil util;
-    util.SetCursor(IDC_ARROW);
-    if (util.AskQuestionById(1486) != IDYES)
-    {
-        util.SetCursor(IDC_WAIT);
-        return 0;
-    }
     for (ACursor* pCursor : {pCursor1, pCursor2, pCursor3})
         if (pCursor)
             pCursor->close();
-    CString strCanceled;
-    strCanceled.LoadString(1487);
-    InsertDummyElement(&strCanceled);
-    m_bChildrenLoaded = TRUE;
+    MarkExpandCanceled();
     return 1;
 }
 

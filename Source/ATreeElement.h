@@ -9,11 +9,14 @@
 // project file writes. Node classes fill in the virtual operations below, which keep their order.
 //
 // The node kit: a class built on the kit holds its row (ATreeNodeRow: class, label, images,
-// stored parameters, the connection root's or the listing folder's part) and hands it to
-// InitializeNode; the virtual operations below then do, from the row, what every class of the
-// pattern does (a connection root's login, reconnect, label, stored parameters and disconnect; a
-// folder's count and one child per catalogue row; clone and label rules for all), and the class
-// overrides only where it deviates. Without a row each operation is the plain base's.
+// stored parameters, the connection root's or the listing folder's part, fixed folders, menu and
+// focus, New, extract-all) and hands it to InitializeNode; the virtual operations below then do,
+// from the row, what every class of the pattern does (a connection root's login, reconnect,
+// label, stored parameters and disconnect; a folder's count and one child per catalogue row, its
+// extract-all and its form; a root's fixed folders; the menu entries and focus flags; clone and
+// label rules for all), and the class overrides only where it deviates. Without a row each
+// operation is the plain base's. Every statement the kit sends runs through AStatementRunner on
+// a worker (ReadThroughRunner), so a silent server never freezes the window.
 #pragma once
 
 #include "ATreeNodeRow.h"
@@ -68,23 +71,29 @@ public:
     ~ATreeElement() override;
 
     // ---- Virtual operations, in this order ----
-    // Marks the node double-clicked, selects its item and puts the next form in alter mode.
+    // Marks the node double-clicked, selects its item and puts the next form in alter mode. A row
+    // that expands on a double click expands instead while ExpandOnDoubleClick is "1" (outside
+    // project reading).
     virtual void OnDblclk();
     // Selects the node's item in its tree control.
     virtual void OnClick();
-    // Selects the item and appends the common entries to the work bar's context menu.
+    // Selects the item and appends the common entries to the work bar's context menu
+    // (AppendNodeMenu), then the row's entries (AppendRowMenu).
     virtual void OnRClick();
     // Selects the node's item; folder classes read their children after calling it. A listing
-    // folder of the kit reads them here (ExpandFromCatalogue on this thread).
+    // folder of the kit reads them here (ExpandFromCatalogue through the statement runner), a
+    // node with fixed folders makes them (ExpandFolders).
     virtual void OnExpanding();
     // Clears the main frame's enable flags of every node command and enables the connection
-    // folder and the connect commands (and Remove files/clones for a clone); node classes call
-    // it first and then enable their own commands.
+    // folder and the connect commands (and Remove files/clones for a clone) (EnableNodeCommands);
+    // then the row's commands (EnableRowCommands).
     virtual void OnSetFocus();
     // Number of children to announce in the label: 0 none, negative unknown (no count shown).
-    // A listing folder of the kit counts them (CountFromCatalogue on this thread).
+    // A listing folder of the kit counts them (CountFromCatalogue through the statement runner);
+    // a row with fixed folders or children of its own announces them uncounted (-1).
     virtual int checkChild();
-    // Puts the next form in create mode.
+    // Puts the next form in create mode. A row with a form: the node becomes the form element
+    // (not kept), create mode, and the form's template opens first.
     virtual void OnNewObject();
     // Marks the project modified (outside project reading); TRUE. A connection root: TRUE only.
     virtual BOOL OnDropObject();
@@ -94,7 +103,8 @@ public:
     virtual int Connect();
     // Puts the next form in alter mode.
     virtual void OnAlterObject();
-    // TRUE; node classes add their DDL extractors with AddToExtractList.
+    // TRUE; node classes add their DDL extractors with AddToExtractList. A row with extract-all
+    // adds one generator per row of its SELECT (ExtractFromCatalogue).
     virtual BOOL OnExtractObject();
     virtual void OnExecute();
     virtual void OnCompile();
@@ -160,9 +170,9 @@ public:
     // Black (TRUE) or red label.
     virtual void SetValid(BOOL bValid);
     // Copies the array into the stored parameters by position (null copies nothing); node
-    // classes then read their members from them. With a row: the element type and the mask of
-    // the row; a root knows afterwards whether all its stored parameters are there
-    // (HasStoredParameters) and owns no connection yet.
+    // classes then read their members from them. With a row: the schema and object name from the
+    // row's parameters, the element type and the mask of the row; a root knows afterwards whether
+    // all its stored parameters are there (HasStoredParameters) and owns no connection yet.
     virtual void InitializeClass(CStringArray* pParameters);
     virtual int OnTruncateObject();
 
@@ -199,28 +209,50 @@ public:
     using CatalogueRow = std::vector<CString>;
     // Hands one row over; false stops the reading.
     using CatalogueRowSink = std::function<bool(const CatalogueRow& row)>;
+    // Asked (on the user-interface thread) whenever input may have arrived during a read; TRUE
+    // stops it.
+    using CatalogueCancelCheck = std::function<BOOL()>;
+    // How a read ended.
+    enum : int
+    {
+        kReadFailed = 0,   // the statement failed (its cursor, execute or a fetch)
+        kReadDone = 1,     // it ran to its end, or until the sink stopped it
+        kReadCanceled = 2, // the cancel check stopped it
+    };
     // Reads the rows of a statement on a connection, nColumns columns each, handing them to the
-    // sink in order. TRUE when the statement ran (to its end or until the sink stopped it); FALSE
-    // when it failed, with the server's text in error.
-    using CatalogueReader = std::function<BOOL(AConnection* pConnection, const CString& statement,
-                                               int nColumns, const CatalogueRowSink& sink, CString& error)>;
-    // The reader the kit's nodes use: a cursor of the connection's kind on this thread, errors
-    // not shown (they go to the trace), one 4096-character buffer per column.
-    static BOOL ReadWithCursor(AConnection* pConnection, const CString& statement, int nColumns,
-                               const CatalogueRowSink& sink, CString& error);
-    // The row's catalogue statement (list or count) with the node's values filled in.
+    // sink in order, on the user-interface thread, and asking the cancel check whenever input has
+    // arrived meanwhile. kReadFailed with the server's text in error.
+    using CatalogueReader = std::function<int(AConnection* pConnection, const CString& statement,
+                                              int nColumns, const CatalogueCancelCheck& cancelRequested,
+                                              const CatalogueRowSink& sink, CString& error)>;
+    // The reader the kit's nodes use: AStatementRunner, the statement on a worker, errors not
+    // shown (they go to the trace), one 4096-character buffer per column, the rows handed over
+    // in blocks; a confirmed cancel breaks the statement off.
+    static int ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                 CString& error);
+    // The row's catalogue statement (list, count or extract) with the node's values filled in.
     CString CatalogueStatement(const char* pszFormat);
     // A listing folder's count: -1 (not counted) when the preference CheckChild is not "1", while
     // a project is read or while a tree filter is in force for the node, and when the count cannot
-    // be read; else the count SELECT's first value (or the number of rows of the list).
+    // be read (it failed, or an Escape broke it off); else the count SELECT's first value (or the
+    // number of rows of the list).
     int CountFromCatalogue(const CatalogueReader& read);
-    // A listing folder's expansion, once: with a connection that is not busy, under the wait
-    // cursor, the placeholder goes and (unless a project is read) the list runs through read: per
-    // row the cancel check, then one child of the row's class with its parameters and name from
-    // the row, inserted under the node and registered with the work bar; the node is loaded
-    // afterwards, its children sorted as the filter asks. A failed list removes the children it
-    // made and leaves a placeholder with the server's text; the node stays unloaded. FALSE then.
+    // A listing folder's expansion (ExpandOnce): the list runs through read, with the expansion's
+    // cancel check (AskExpandCanceled); per row one child of the row's class with its parameters
+    // and name from the row, inserted under the active node and registered with the work bar, in
+    // row order. A confirmed cancel keeps the children made and leaves the cancel placeholder
+    // (MarkExpandCanceled); a failed list (also one failing midway) removes the children it made
+    // and leaves a placeholder with the server's text (FailExpansion). FALSE after a failure.
     BOOL ExpandFromCatalogue(const CatalogueReader& read);
+    // A node with fixed folders (ExpandOnce): one node of each class of the row, made with its
+    // constructor without arguments (and the row's parameters), inserted under the active node
+    // and registered, in the row's order. No statement runs.
+    void ExpandFolders();
+    // A listing folder's extract-all: one generator of the row's class per row of its SELECT,
+    // added to the application's extract list; an Escape breaks the statement off. TRUE when the
+    // list was read (also when empty); FALSE when it failed or was broken off.
+    BOOL ExtractFromCatalogue(const CatalogueReader& read);
 
     // ---- Counts in the label ----
     // With ShowCount not "0": appends " [n]" to the item text when n > 0 and makes the node
@@ -242,12 +274,22 @@ public:
     // ---- Expansion ----
     BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
     void SetChildrenLoaded(BOOL bLoaded) { m_bChildrenLoaded = bLoaded; }
-    // Called once per fetched row of a long read: takes an Escape key-down waiting for the work
-    // bar or the main window (other messages stay queued) and asks whether to stop. The queue is
-    // looked at on the node's first call and then at most every 20 ms (other calls return 0).
-    // On Yes closes the given cursors (each may be null), leaves a placeholder with the cancel
-    // text, marks the children loaded and returns 1; otherwise 0.
+    // Called once per fetched row of a long read on this thread: AskExpandCanceled, with the
+    // queue looked at on the node's first call and then at most every 20 ms (other calls return
+    // 0). On Yes closes the given cursors (each may be null) and MarkExpandCanceled; 1. Else 0.
     int CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3);
+    // Takes an Escape key-down waiting for the window with the keyboard focus, the work bar or the
+    // main window (clicks, other keys and every other message stay queued). TRUE when one was
+    // taken. The cancel check of every tree statement but an expansion's.
+    static BOOL TakeEscapeKey();
+    // The expansion's cancel check: an Escape key-down taken (TakeEscapeKey) and question 1486
+    // answered Yes. The wait cursor is back afterwards.
+    static BOOL AskExpandCanceled();
+    // After a confirmed cancel: the placeholder with text 1487, the children marked loaded.
+    void MarkExpandCanceled();
+    // After a failed read: the children made so far go with their items and records, a
+    // placeholder names the server's text (string 359 and error), the node stays unloaded.
+    void FailExpansion(const CString& error);
 
     // ---- Connection ----
     // Stores the connection and each text that is not null; project and project-folder nodes
@@ -299,6 +341,21 @@ public:
     // ---- Commands (menus, help, extract list) ----
     // Appends a separator, the connect commands and "What´s this ?" to the work bar's menu.
     void TerminateMenu();
+    // The base's entries of the context menu: selects the item, then Copy, Connection folder and
+    // (for a clone) Remove clone.
+    void AppendNodeMenu();
+    // The row's entries, after a separator (nothing without any).
+    void AppendRowMenu();
+    // The base's focus: every node command's flag cleared, the connection folder's and connect
+    // commands' set (and Remove files/clones for a clone).
+    void EnableNodeCommands();
+    // The row's focus commands.
+    void EnableRowCommands();
+    // Whether the node getting the focus has a connection (what AUtil::IsConnected tells of the
+    // selected node once the selection has moved to it).
+    BOOL HasFocusConnection() const;
+    // Sets the main frame's enable flag of the command (nothing without a main frame).
+    static void EnableCommand(UINT nCommand, BOOL bEnabled);
     void SetMultiSelectCommands(int nMask);
     int GetMultiSelectCommands() const { return m_nMultiSelectMask; }
     BOOL AllowsMultiSelectCommand(int nBit) const { return (m_nMultiSelectMask & nBit) != 0; }
@@ -384,6 +441,18 @@ private:
     CString LabelText(const ATreeNodeRow::LabelPart& part) const;
     // A new node of the class of a catalogue row's child, with its parameters and name.
     ATreeElement* NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row);
+    // A new node of the registered class, as its constructor with these parameters makes it (the
+    // sources as the row's child parameters give them); null for a class not registered.
+    ATreeElement* NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
+                                 const CatalogueRow* pRow);
+    // Inserts the made child under pActive and registers it; a child the filter refuses goes.
+    static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive);
+    // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
+    // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
+    // children not loaded) and with an active node: the placeholder goes and, unless a project is
+    // read, makeChildren makes them; its TRUE (and a project being read) marks the children
+    // loaded and sorts them as the filter asks; FALSE leaves both to makeChildren.
+    void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren);
     BOOL Refused(const char* pszReason);
     CString CloneLabel(const CString& strLabel);
     void MarkProjectModified();

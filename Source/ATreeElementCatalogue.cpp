@@ -1,14 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Object-tree framework: the node kit's listing folder. Its row's catalogue SELECT counts and lists
-// its children, one child of the row's class per catalogue row; the rows come from a reader the
-// caller hands in (a cursor on this thread, or a worker that reads them for the user-interface
-// thread), and the nodes are made here, on the user-interface thread, in row order.
+// Object-tree framework: the node kit's children. A listing folder's catalogue SELECT counts and
+// lists them, one child of the row's class per catalogue row, and its extract SELECT gives one
+// DDL generator per row; a root's fixed folders are made by class. The rows come from a reader
+// the caller hands in (the statement runner's worker, or a test's), and the nodes are made here,
+// on the user-interface thread, in row order.
 #include "ATreeElement.h"
 
 #include "AClassRegistrar.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
-#include "Connection/ACursor.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AKitServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -18,12 +19,9 @@
 #include "core/Diagnostics.h"
 
 #include <cstdlib>
-#include <memory>
 
 namespace
 {
-constexpr int kBufferSize = 4096;
-
 // The inside of a text literal: single quotes doubled.
 CString LiteralInside(const CString& value)
 {
@@ -43,31 +41,30 @@ bool CountingAllowed()
 }
 } // namespace
 
-BOOL ATreeElement::ReadWithCursor(AConnection* pConnection, const CString& statement, int nColumns,
-                                  const CatalogueRowSink& sink, CString& error)
+int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                    CString& error)
 {
     if (pConnection == nullptr)
-        return FALSE;
-    CString text = statement;
-    std::unique_ptr<ACursor> pCursor(AUtil().CreateCursor(pConnection, &text, 0));
-    if (pCursor == nullptr)
-        return FALSE;
-    std::vector<CString> buffers(static_cast<size_t>(nColumns > 0 ? nColumns : 1), CString(' ', kBufferSize));
-    for (CString& buffer : buffers)
-        pCursor->describeSelect(pConnection, &buffer);
-    if (pCursor->execute(0) != 0)
+        return kReadFailed;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetCancelCheck(cancelRequested);
+    const AStatementRunner::End end = runner.Run(
+        [&sink](const AStatementRunner::Block& rows)
+        {
+            for (const CatalogueRow& row : rows)
+                if (!sink(row))
+                    return false;
+            return true;
+        });
+    if (end == AStatementRunner::kCanceled)
+        return kReadCanceled;
+    if (end == AStatementRunner::kFailed)
     {
-        const CString* pText = pCursor->GetErrorText();
-        error = pText ? *pText : CString();
-        pCursor->display_error(); // errors are not shown: the trace gets it
-        pCursor->close();
-        return FALSE;
+        error = runner.GetError();
+        return kReadFailed;
     }
-    while (pCursor->fetch() == 0)
-        if (!sink(buffers))
-            break;
-    pCursor->close();
-    return TRUE;
+    return kReadDone;
 }
 
 CString ATreeElement::CatalogueStatement(const char* pszFormat)
@@ -105,8 +102,8 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
     const CString statement = CatalogueStatement(bCountStatement ? expansion.pszCount : expansion.pszList);
     int nRows = 0;
     CString first, error;
-    const BOOL bRead = read(
-        GetConnection(), statement, bCountStatement ? 1 : expansion.nColumns,
+    const int nRead = read(
+        GetConnection(), statement, bCountStatement ? 1 : expansion.nColumns, TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             if (nRows++ == 0 && !row.empty())
@@ -115,7 +112,7 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
         },
         error);
     // A count that cannot be read tells nothing: the folder stays expandable, without a count.
-    if (!bRead)
+    if (nRead != kReadDone)
         return -1;
     if (!bCountStatement)
         return nRows;
@@ -123,101 +120,157 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
     return std::atoi(first);
 }
 
-ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row)
+ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
+                                           const CatalogueRow* pRow)
 {
     CRuntimeClass* pClass = nullptr;
-    SOFT_ASSERT(expansion.pszChildClass && AClassRegistrar::LookupNodeClass(expansion.pszChildClass, pClass),
-                return nullptr);
+    SOFT_ASSERT(pszClassName && AClassRegistrar::LookupNodeClass(pszClassName, pClass), return nullptr);
     CObject* pObject = pClass->CreateObject();
-    auto* pChild = dynamic_cast<ATreeElement*>(pObject);
-    SOFT_ASSERT(pChild, delete pObject; return nullptr);
-    pChild->SetClassName(expansion.pszChildClass);
+    auto* pNode = dynamic_cast<ATreeElement*>(pObject);
+    SOFT_ASSERT(pNode, delete pObject; return nullptr);
+    if (parameters.GetCount() == 0)
+        return pNode; // the constructor without arguments made it whole
+    pNode->SetClassName(pszClassName);
     // As the constructor with names: the parameters, then the class's initialisation without array.
-    for (int i = 0; i < expansion.childParameters.GetCount(); ++i)
+    for (int i = 0; i < parameters.GetCount(); ++i)
     {
-        const int nSource = expansion.childParameters[i];
+        const int nSource = parameters[i];
         CString value;
         if (ATreeNodeRow::IsOwn(nSource))
             value = StoredValue(ATreeNodeRow::OwnParameter(nSource));
-        else if (nSource >= 0 && static_cast<size_t>(nSource) < row.size())
-            value = row[static_cast<size_t>(nSource)];
-        pChild->SetStoredStringParameter(value, i);
+        else if (pRow && nSource >= 0 && static_cast<size_t>(nSource) < pRow->size())
+            value = (*pRow)[static_cast<size_t>(nSource)];
+        pNode->SetStoredStringParameter(value, i);
     }
-    pChild->InitializeClass(nullptr);
-    if (expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
+    pNode->InitializeClass(nullptr);
+    return pNode;
+}
+
+ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row)
+{
+    ATreeElement* pChild = NewNodeOfClass(expansion.pszChildClass, expansion.childParameters, &row);
+    if (pChild && expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
         pChild->SetName(row[static_cast<size_t>(expansion.nNameColumn)]);
     return pChild;
+}
+
+void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+{
+    if (pChild == nullptr)
+        return;
+    if (pChild->InsertIntoTree(pWorkBar->GetWorkTree(), pActive) && pChild->GetTreeItem())
+        pWorkBar->AddElement(pChild, pChild->GetTreeItem());
+    else
+        pChild->DeleteElement(); // hidden by the filter
+}
+
+void ATreeElement::ExpandOnce(
+    const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren)
+{
+    AUtil util;
+    AConnection* pConnection = GetConnection();
+    if (!util.IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
+        return;
+    util.SetCursor(IDC_WAIT);
+    if (m_pTreeCtrl && m_hTreeItem)
+        m_pTreeCtrl->SelectItem(m_hTreeItem);
+    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    if (!m_bChildrenLoaded && pActive)
+    {
+        DeleteDummyElement();
+        // While a project is read, its reader inserts the saved children itself.
+        if (!pWorkBar->IsLoadingProject() && !makeChildren(pWorkBar, pActive))
+        {
+            util.SetCursor(IDC_ARROW);
+            return;
+        }
+        m_bChildrenLoaded = TRUE;
+    }
+    SortChildren(this, TRUE);
+    util.SetCursor(IDC_ARROW);
 }
 
 BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder(), return FALSE);
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
-    AUtil util;
-    AConnection* pConnection = GetConnection();
-    if (!util.IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
-        return TRUE;
-    util.SetCursor(IDC_WAIT);
-    if (m_pTreeCtrl && m_hTreeItem)
-        m_pTreeCtrl->SelectItem(m_hTreeItem);
-    AWorkBarDlg* pWorkBar = WorkBar();
-    ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    if (m_bChildrenLoaded || pActive == nullptr)
+    BOOL bFailed = FALSE;
+    ExpandOnce(
+        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            CString error;
+            const int nRead = read(
+                GetConnection(), CatalogueStatement(expansion.pszList), expansion.nColumns, AskExpandCanceled,
+                [&](const CatalogueRow& row)
+                {
+                    InsertChild(NewChild(expansion, row), pWorkBar, pActive);
+                    return true;
+                },
+                error);
+            if (nRead == kReadCanceled)
+            {
+                // The children read so far stay; nothing is sorted.
+                MarkExpandCanceled();
+                return FALSE;
+            }
+            if (nRead != kReadDone)
+            {
+                bFailed = TRUE;
+                FailExpansion(error);
+                return FALSE;
+            }
+            return TRUE;
+        });
+    return !bFailed;
+}
+
+void ATreeElement::ExpandFolders()
+{
+    SOFT_ASSERT(m_pNodeRow && m_pNodeRow->HasFolders(), return );
+    const ATreeNodeRow::Folders& folders = m_pNodeRow->folders;
+    ExpandOnce(
+        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            for (const char* pszClass : folders.apszClasses)
+            {
+                if (pszClass == nullptr)
+                    break;
+                InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr), pWorkBar, pActive);
+            }
+            return TRUE;
+        });
+}
+
+void ATreeElement::FailExpansion(const CString& error)
+{
+    // Nothing of a failed read stays: the children made so far go with their records, a
+    // placeholder names the server's text, and the next expansion tries again.
+    if (AWorkBarDlg* pWorkBar = WorkBar())
     {
-        SortChildren(this, TRUE);
-        util.SetCursor(IDC_ARROW);
-        return TRUE;
-    }
-    DeleteDummyElement();
-    if (pWorkBar->IsLoadingProject())
-    {
-        // The project reader inserts the saved children itself.
         m_bChildrenLoaded = TRUE;
-        SortChildren(this, TRUE);
-        util.SetCursor(IDC_ARROW);
-        return TRUE;
+        pWorkBar->RemoveElement(this, FALSE, FALSE);
     }
-    BOOL bCanceled = FALSE;
+    m_bChildrenLoaded = FALSE;
+    m_hDummyItem = nullptr;
+    InsertDummyElement(&error);
+}
+
+BOOL ATreeElement::ExtractFromCatalogue(const CatalogueReader& read)
+{
+    SOFT_ASSERT(m_pNodeRow && m_pNodeRow->extract.pszList && m_pNodeRow->extract.pfnNewGenerator,
+                return FALSE);
+    const ATreeNodeRow::Extract& extract = m_pNodeRow->extract;
+    AConnection* pConnection = GetConnection();
+    const CString owner = GetSchema();
     CString error;
-    const BOOL bRead = read(
-        pConnection, CatalogueStatement(expansion.pszList), expansion.nColumns,
+    const int nRead = read(
+        pConnection, CatalogueStatement(extract.pszList), 1, TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
-            if (CheckExpandCanceled(nullptr, nullptr, nullptr))
-            {
-                bCanceled = TRUE;
-                return false;
-            }
-            ATreeElement* pChild = NewChild(expansion, row);
-            if (pChild == nullptr)
-                return true;
-            if (pChild->InsertIntoTree(pWorkBar->GetWorkTree(), pActive) && pChild->GetTreeItem())
-                pWorkBar->AddElement(pChild, pChild->GetTreeItem());
-            else
-                pChild->DeleteElement(); // hidden by the filter
+            AddToExtractList(extract.pfnNewGenerator(pConnection, owner, row.empty() ? CString() : row[0]));
             return true;
         },
         error);
-    if (bCanceled)
-    {
-        // The cancel check left its placeholder and marked the children loaded.
-        util.SetCursor(IDC_ARROW);
-        return TRUE;
-    }
-    if (!bRead)
-    {
-        // Nothing of a failed list stays: the children made so far go, a placeholder names the
-        // server's text, and the next expansion tries again.
-        m_bChildrenLoaded = TRUE;
-        pWorkBar->RemoveElement(this, FALSE, FALSE);
-        m_bChildrenLoaded = FALSE;
-        m_hDummyItem = nullptr;
-        InsertDummyElement(&error);
-        util.SetCursor(IDC_ARROW);
-        return FALSE;
-    }
-    m_bChildrenLoaded = TRUE;
-    SortChildren(this, TRUE);
-    util.SetCursor(IDC_ARROW);
-    return TRUE;
+    return nRead == kReadDone;
 }

@@ -31,6 +31,40 @@ const UINT kSandAndNorqCommands[] = {33015, 33016, 33018};
 
 void ATreeElement::OnSetFocus()
 {
+    EnableNodeCommands();
+    EnableRowCommands();
+}
+
+void ATreeElement::EnableCommand(UINT nCommand, BOOL bEnabled)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SetCommandEnabled(nCommand, bEnabled);
+}
+
+BOOL ATreeElement::HasFocusConnection() const
+{
+    // The node getting the focus is the one being selected; while the selection changes the work
+    // tree still reports the item it leaves, whose connection must not decide.
+    return GetConnection() != nullptr;
+}
+
+void ATreeElement::EnableRowCommands()
+{
+    if (m_pNodeRow == nullptr)
+        return;
+    const ATreeNodeRow::Commands& commands = m_pNodeRow->commands;
+    for (int i = 0; i < commands.focus.GetCount(); ++i)
+        EnableCommand(static_cast<UINT>(commands.focus[i]), TRUE);
+    const BOOL bConnected = HasFocusConnection();
+    for (int i = 0; i < commands.focusConnected.GetCount(); ++i)
+        EnableCommand(static_cast<UINT>(commands.focusConnected[i]), bConnected);
+    if (GetConnection() == nullptr)
+        for (int i = 0; i < commands.focusUnconnected.GetCount(); ++i)
+            EnableCommand(static_cast<UINT>(commands.focusUnconnected[i]), TRUE);
+}
+
+void ATreeElement::EnableNodeCommands()
+{
     CMainFrame* pFrame = MainFrame();
     if (pFrame == nullptr)
         return;
@@ -96,6 +130,31 @@ void ATreeElement::OnSetFocus()
 }
 
 void ATreeElement::OnRClick()
+{
+    AppendNodeMenu();
+    AppendRowMenu();
+}
+
+void ATreeElement::AppendRowMenu()
+{
+    if (m_pNodeRow == nullptr || m_pNodeRow->commands.menu[0].nCommand == 0)
+        return;
+    AWorkBarDlg* pWorkBar = WorkBar();
+    SOFT_ASSERT(pWorkBar, return );
+    AMenu* pMenu = pWorkBar->GetPopupMenu();
+    pMenu->AppendMenu(MF_SEPARATOR);
+    for (const ATreeNodeRow::MenuItem& item : m_pNodeRow->commands.menu)
+    {
+        if (item.nCommand == 0)
+            break;
+        if ((item.nFlags & ATreeNodeRow::kOnlyUnconnected) && GetConnection() != nullptr)
+            continue;
+        pMenu->AppendCommand(item.nCommand, item.nCaption,
+                             (item.nFlags & ATreeNodeRow::kNeedsConnection) != 0);
+    }
+}
+
+void ATreeElement::AppendNodeMenu()
 {
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);

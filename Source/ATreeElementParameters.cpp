@@ -142,6 +142,10 @@ void ATreeElement::InitializeClass(CStringArray* pParameters)
         m_bOwnsConnection = FALSE;
         m_bHasStoredParameters = m_storedParameters.GetSize() >= m_pNodeRow->nParameters;
     }
+    if (m_pNodeRow->nSchemaParameter != ATreeNodeRow::kNone)
+        SetSchema(StoredValue(m_pNodeRow->nSchemaParameter));
+    if (m_pNodeRow->nObjectNameParameter != ATreeNodeRow::kNone)
+        SetObjectName(StoredValue(m_pNodeRow->nObjectNameParameter));
     SetElementType(m_pNodeRow->nElementType);
     SetMultiSelectCommands(m_pNodeRow->nMultiSelectCommands);
 }

@@ -7,7 +7,8 @@
 //
 // A row is the block of a node class, in this order (one aggregate, written with the field names):
 //   1. the class: its registry name (the name the project file writes), element type, mask of
-//      multi-select commands, and whether it is a folder node;
+//      multi-select commands, whether it is a folder node, and which stored parameters are its
+//      schema and its object name;
 //   2. label and images: the label's string id (0 for the name the creator gave the node) with
 //      the stored parameters that fill its "%s" and how they are shown, and the icon and image
 //      handed to ATreeElement::Create;
@@ -16,10 +17,17 @@
 //   4. connection roots only (Root): the unconnected and reconnected images, whether a second
 //      root of the same label is numbered " - n", which parameter each of the five connection
 //      texts is, the login dialog and the connect with the stored parameters;
-//   5. folders that list only (Expansion): the catalogue SELECT and its count SELECT, the node's
+//   5. folders that list (Expansion): the catalogue SELECT and its count SELECT, the node's
 //      parameters that fill their placeholders, and one child of class X per row with these
-//      parameters from these columns.
-// Menu, focus, new, extract and the other parts of a block belong to the steps that build them.
+//      parameters from these columns; nodes with fixed children (Folders): the classes made,
+//      in order, when the node expands; a node with children made later (bHasChildren) only
+//      announces them with its placeholder;
+//   6. menu and focus (Commands): the entries after the family's context menu and a separator,
+//      and the main-frame commands enabled when the node gets the focus;
+//   7. New (NewObject): the object form "Add object" opens in create mode on the node;
+//   8. extract-all (Extract): the SELECT whose rows each give one DDL generator of a class;
+//   9. other: whether a double click expands the node (the preference ExpandOnDoubleClick).
+// Everything else of a block is a deviation its class overrides.
 #pragma once
 
 #include "core/CString.h"
@@ -28,6 +36,7 @@
 #include <initializer_list>
 
 class AConnection;
+class ADDLGenerator;
 class ALoginDlg;
 class ATreeElement;
 
@@ -35,7 +44,7 @@ class ATreeElement;
 class ATreeRowList
 {
 public:
-    static constexpr int kMax = 8;
+    static constexpr int kMax = 12;
     constexpr ATreeRowList() = default;
     constexpr ATreeRowList(std::initializer_list<int> values)
     {
@@ -116,6 +125,55 @@ struct ATreeNodeRow
         int nNameColumn = 0; // the column the child is named with (its label)
     };
 
+    // The classes made, in order, when a node with fixed children expands (a connection root's
+    // server-level folders), each with these stored parameters (Own(n): the node's own).
+    static constexpr int kMaxFolders = 24;
+    struct Folders
+    {
+        const char* apszClasses[kMaxFolders] = {}; // registry names; the first null ends the list
+        ATreeRowList parameters;
+    };
+
+    // One entry of the node's context menu (after the family's entries and a separator).
+    struct MenuItem
+    {
+        UINT nCommand = 0; // 0 ends the list
+        UINT nCaption = 0; // the caption's string in place of the command's own; 0 keeps that
+        UINT nFlags = 0;
+    };
+    enum : UINT
+    {
+        kNeedsConnection = 1, // grayed while the active node has no connection
+        kOnlyUnconnected = 2, // only while the node itself holds no connection
+    };
+    static constexpr int kMaxMenuItems = 8;
+    // The node's commands.
+    struct Commands
+    {
+        MenuItem menu[kMaxMenuItems];
+        // Main-frame commands enabled on focus (after the family's): always, set to whether the
+        // node (the one becoming the selected node) has a connection, and only while it has none.
+        ATreeRowList focus;
+        ATreeRowList focusConnected;
+        ATreeRowList focusUnconnected;
+    };
+
+    // What "Add object" opens: the application's document template of the kind's property form,
+    // in create mode on this node (the form element, not kept past File New); 0 for none.
+    struct NewObject
+    {
+        int nFormTemplate = 0;
+    };
+
+    // Extract-all: the SELECT (filled as the list's) and one generator per row, made with the
+    // node's connection, its schema and the row's first column.
+    struct Extract
+    {
+        const char* pszList = nullptr;
+        ADDLGenerator* (*pfnNewGenerator)(AConnection* pConnection, const CString& owner,
+                                          const CString& name) = nullptr;
+    };
+
     static constexpr int kKeep = -1;
     static constexpr int kNone = -1;
     static constexpr int Column(int nColumn) { return nColumn; }
@@ -127,7 +185,9 @@ struct ATreeNodeRow
     const char* pszClassName = "";
     int nElementType = 0;
     int nMultiSelectCommands = 0;
-    BOOL bFolder = FALSE; // ATreeElement::SetRootElement: names and the valid rule never hide it
+    BOOL bFolder = FALSE;             // ATreeElement::SetRootElement: names and the valid rule never hide it
+    int nSchemaParameter = kNone;     // the stored parameter InitializeClass makes the schema
+    int nObjectNameParameter = kNone; // ... and the object name
     // 2. Label and images: the label's string, its "%s" filled in order with the parts (a root's
     // label from its stored parameters).
     UINT nLabel = 0;
@@ -140,11 +200,28 @@ struct ATreeNodeRow
     int nSecretParameter = kNone;
     // 4. A connection root (one with a login dialog).
     Root root;
-    // 5. A listing folder (one with a catalogue SELECT).
+    // 5. Children: a listing folder (one with a catalogue SELECT), fixed folders, or children
+    // that the class makes (announced by the placeholder, not counted).
     Expansion expansion;
+    Folders folders;
+    BOOL bHasChildren = FALSE;
+    // 6.-8. Menu and focus, New, extract-all.
+    Commands commands;
+    NewObject newObject;
+    Extract extract;
+    // 9. A double click expands the node when the preference ExpandOnDoubleClick is "1" (outside
+    // project reading); otherwise it is the base's.
+    BOOL bExpandOnDoubleClick = FALSE;
 
     BOOL IsConnectionRoot() const { return root.pfnNewLogin != nullptr; }
     BOOL IsListingFolder() const { return expansion.pszList != nullptr; }
+    BOOL HasFolders() const { return folders.apszClasses[0] != nullptr; }
     // The row's login factory of a root whose login dialog class is TLogin.
     template <class TLogin> static ALoginDlg* NewLogin() { return new TLogin(nullptr); }
+    // The row's generator factory of extract-all for the generator class TGenerator.
+    template <class TGenerator>
+    static ADDLGenerator* NewGenerator(AConnection* pConnection, const CString& owner, const CString& name)
+    {
+        return new TGenerator(pConnection, owner, name);
+    }
 };

@@ -316,6 +316,9 @@ public:
     afx_msg void OnAddObject();
     afx_msg void OnAlterObject();
     afx_msg void OnRefresh();
+    // 1159 (Try to reconnect, on a root without connection): the active node's Connect and, when
+    // it connected, its RefreshNode.
+    afx_msg void OnTryReconnect();
     // 32845: a multiple selection is confirmed in one list (operation "Remove file/clone" for a
     // file or clone, else "Drop object"), clones go at once, the others when their drop succeeds;
     // one node is asked the question of its element type first. A root whose connection the

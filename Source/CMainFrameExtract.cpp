@@ -372,7 +372,7 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
         // As the result view's Stop does: the client's own cancel, sent again while the script
         // goes on (a cancel that reaches the server before the statement is lost).
         options.fnCancel = [pConnection] { AUtil().CancelRunningStatement(pConnection); };
-        options.dwCancelRepeatMs = CMyGridView::kCancelRepeatMs;
+        options.dwCancelRepeatMs = AUtil::kCancelRepeatMs;
     }
     CString script, error;
     const int nEnd =

@@ -88,6 +88,13 @@ void CMainFrame::OnRefresh()
         pNode->RefreshNode();
 }
 
+void CMainFrame::OnTryReconnect()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr; pNode && pNode->Connect())
+        pNode->RefreshNode();
+}
+
 // ---- Drop ----
 
 BOOL CMainFrame::RefuseWhileExtracting(ATreeElement* pNode)

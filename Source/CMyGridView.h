@@ -11,6 +11,7 @@
 #include "AGridCellId.h"
 #include "AGridOwnerView.h"
 #include "AView.h"
+#include "DBUtilities/AUtil.h"
 
 #include "core/CString.h"
 
@@ -34,12 +35,12 @@ class CMyGridView : public AView, public AGridOwnerView
 {
     DECLARE_DYNCREATE(CMyGridView)
 public:
-    static constexpr int kMaxColumns = 4096;      // result columns 1..4095; entry 0 is the row number
-    static constexpr int kValueLength = 4000;     // characters of a value that reach the grid
-    static constexpr int kBlockRows = 100;        // rows one FetchRows moves
-    static constexpr int kEndBlockRows = 4096;    // rows one FetchRows moves on Jump to end
-    static constexpr int kCancelCheckRows = 32;   // rows read on the view thread between cancel checks
-    static constexpr DWORD kCancelRepeatMs = 250; // a server-side cancel is sent again after this
+    static constexpr int kMaxColumns = 4096;    // result columns 1..4095; entry 0 is the row number
+    static constexpr int kValueLength = 4000;   // characters of a value that reach the grid
+    static constexpr int kBlockRows = 100;      // rows one FetchRows moves
+    static constexpr int kEndBlockRows = 4096;  // rows one FetchRows moves on Jump to end
+    static constexpr int kCancelCheckRows = 32; // rows read on the view thread between cancel checks
+    static constexpr DWORD kCancelRepeatMs = AUtil::kCancelRepeatMs; // a server-side cancel is sent again
     static constexpr int kMaxIdentityColumns = 100;
     static constexpr UINT kGridId = 100;
     static constexpr UINT kRunTimerId = 2027;

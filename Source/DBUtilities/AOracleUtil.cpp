@@ -6,6 +6,7 @@
 #include "ATreeElement.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
@@ -344,24 +345,19 @@ BOOL AOracleUtil::RunAlter(AOracleConnection* pConnection, const CString& statem
 BOOL AOracleUtil::ReadNames(AOracleConnection* pConnection, const CString& statementText,
                             CStringArray* pNames)
 {
-    CString statement = statementText;
-    CString name(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &name);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
-        return FALSE;
-    }
-    while (cursor.fetch() == 0)
-    {
-        CString value = name;
-        value.Trim();
-        pNames->Add(value);
-    }
-    cursor.close();
-    return TRUE;
+    AStatementRunner runner(pConnection, statementText);
+    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    return runner.Run(
+               [pNames](const AStatementRunner::Block& rows)
+               {
+                   for (const AStatementRunner::Row& row : rows)
+                   {
+                       CString value = row[0];
+                       value.Trim();
+                       pNames->Add(value);
+                   }
+                   return true;
+               }) == AStatementRunner::kDone;
 }
 
 BOOL AOracleUtil::SetUnusedColumn(AOracleConnection* pConnection, const CString& owner, const CString& table,

@@ -1,10 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer helpers: AOracleUtil's object lists, access probes, object-type mapping and
-// the extraction of a schema or a whole database into the application's extract list.
+// the extraction of a schema or a whole database into the application's extract list. The
+// probes and the extraction run their statements through AStatementRunner, as every tree
+// statement does: an Escape breaks the running one off, and no other window message is handled
+// meanwhile (the generators are made on this thread, in row order).
 #include "DBUtilities/AOracleUtil.h"
 
 #include "ATreeElement.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
@@ -87,24 +91,25 @@ bool IsPlainDictionaryName(const CString& name)
     return nParts >= 1 && nParts <= 2;
 }
 
+// The cancel check of the extraction's statements: an Escape key-down, or the extract run's own
+// cancel request.
+BOOL CancelRequested()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    return ATreeElement::TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
+}
+
 // TRUE when the statement runs and its first fetch reads a row (bEndCounts: or finds none).
 BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
 {
     if (pConnection == nullptr)
         return FALSE;
-    CString statement = text;
-    CString value(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &value);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.close();
+    AStatementRunner runner(pConnection, text);
+    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
         return FALSE;
-    }
-    const int nFetched = cursor.fetch();
-    const BOOL bResult = nFetched == 0 || (bEndCounts && cursor.get_error_code() == 1403);
-    cursor.close();
-    return bResult;
+    return !row.empty() || bEndCounts;
 }
 
 AExtractList* ExtractList()
@@ -125,23 +130,18 @@ void Append(ADDLGenerator* pGenerator)
     ATreeElement::AddToExtractList(pGenerator);
 }
 
-// The count of a statement with one result column; -1 when it fails.
+// The count of a statement with one result column: 0 or 1 (any other count); -1 when it fails
+// or is broken off.
 int RunCount(AOracleConnection* pConnection, const CString& text)
 {
-    CString statement = text;
-    CString count(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &count);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
+    AStatementRunner runner(pConnection, text);
+    runner.SetCancelCheck(CancelRequested);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
         return -1;
-    }
-    const int nFetched = cursor.fetch();
-    cursor.close();
-    if (nFetched != 0)
+    if (row.empty())
         return 0;
+    CString count = row[0];
     count.Trim();
     return count == "0" ? 0 : 1;
 }
@@ -316,42 +316,37 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
         " owner = '%s' UNION SELECT owner,        cluster_name as object_name,        'CLUSTER' as "
         "object_type FROM   sys.all_clusters WHERE  owner = '%s' ) ORDER BY object_type, object_name",
         q, q, q, q);
-    CString rowOwner(' ', kBufferSize), rowName(' ', kBufferSize), rowType(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &rowOwner);
-    cursor.describeSelect(pConnection, &rowName);
-    cursor.describeSelect(pConnection, &rowType);
-    if (cursor.execute(0) != 0)
+    AStatementRunner runner(pConnection, statement, 3);
+    runner.SetCancelCheck(CancelRequested);
+    bool bFailed = false;
+    const AStatementRunner::End end = runner.Run(
+        [&](const AStatementRunner::Block& rows)
+        {
+            for (const AStatementRunner::Row& row : rows)
+            {
+                // A cancel asked before (the extract run's Cancel, an Escape) stops before the row.
+                if (CancelRequested())
+                {
+                    bFailed = true;
+                    return false;
+                }
+                CString rowOwner = row[0], name = row[1], type = row[2];
+                rowOwner.Trim();
+                name.Trim();
+                type.Trim();
+                if (ADDLGenerator* pGenerator =
+                        MakeGenerator(pConnection, rowOwner, name, type, owner, &bFailed))
+                    Append(pGenerator);
+                if (bFailed)
+                    return false;
+            }
+            return true;
+        });
+    if (end != AStatementRunner::kDone || bFailed)
     {
-        cursor.close();
+        DropAppended(nBefore);
         return FALSE;
     }
-    CTarvikApp* pApp = TarvikGetApp();
-    AUtil util;
-    while (cursor.fetch() == 0)
-    {
-        if (pApp && pApp->IsCancelRequested())
-        {
-            cursor.close();
-            DropAppended(nBefore);
-            return FALSE;
-        }
-        CString rowOwnerText = rowOwner, name = rowName, type = rowType;
-        rowOwnerText.Trim();
-        name.Trim();
-        type.Trim();
-        bool bFailed = false;
-        if (ADDLGenerator* pGenerator = MakeGenerator(pConnection, rowOwnerText, name, type, owner, &bFailed))
-            Append(pGenerator);
-        if (bFailed)
-        {
-            cursor.close();
-            DropAppended(nBefore);
-            return FALSE;
-        }
-        util.SetCursor(IDC_WAIT);
-    }
-    cursor.close();
     return TRUE;
 }
 
@@ -359,35 +354,33 @@ BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
 {
     AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
-    CString statement = GetUserSelect(TRUE);
-    CString user(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &user);
-    if (cursor.execute(0) != 0)
+    AStatementRunner runner(pConnection, GetUserSelect(TRUE));
+    runner.SetCancelCheck(CancelRequested);
+    BOOL bResult = TRUE;
+    const AStatementRunner::End end = runner.Run(
+        [&](const AStatementRunner::Block& rows)
+        {
+            for (const AStatementRunner::Row& row : rows)
+            {
+                CString schema = row[0];
+                schema.Trim();
+                if (!ExtractSchema(pConnection, schema))
+                {
+                    bResult = FALSE;
+                    return false;
+                }
+            }
+            return true;
+        });
+    if (end != AStatementRunner::kDone || !bResult)
     {
-        cursor.display_error();
-        cursor.close();
+        DropAppended(nBefore);
         return FALSE;
     }
-    AUtil util;
-    while (cursor.fetch() == 0)
-    {
-        util.SetCursor(IDC_WAIT);
-        CString schema = user;
-        schema.Trim();
-        if (!ExtractSchema(pConnection, schema))
-        {
-            cursor.close();
-            DropAppended(nBefore);
-            return FALSE;
-        }
-    }
-    cursor.close();
 
     // These objects belong to no schema of the list: their generators get the login's schema,
     // as the object tree's folders of users, profiles, tablespaces and rollback segments do.
     const CString owner = pConnection->GetSchema();
-    BOOL bResult = TRUE;
     // One generator per row of a one-column name list; FALSE when the statement fails.
     auto extract = [&](auto appendAll, const char* pszStatement)
     {

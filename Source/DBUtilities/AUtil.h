@@ -191,6 +191,9 @@ public:
     // without one). FALSE for the kinds that have no cancel (Velocis, Ingres, SAND) and without a
     // connection. The result view's Stop and the worker runs (the extract run's Cancel) use it.
     BOOL CancelRunningStatement(AConnection* pConnection, ACursor* pCursor = nullptr);
+    // A cancel that reached the server before the statement did is lost: while the statement
+    // goes on, the cancel is sent again after this many milliseconds.
+    static constexpr DWORD kCancelRepeatMs = 250;
     // After the broken-off statement has returned: an Oracle session is reset (OCIReset) and a
     // SQL Server cancel request taken back, so that the next statement runs.
     void ResetAfterCancel(AConnection* pConnection);

@@ -94,3 +94,9 @@ void AKitServices::SetWaitCursor(BOOL bWait)
     if (h.setWaitCursor)
         h.setWaitCursor(bWait);
 }
+
+BOOL AKitServices::OpenForm(int nTemplate)
+{
+    const Handlers h = Current();
+    return h.openForm ? h.openForm(nTemplate) : FALSE;
+}

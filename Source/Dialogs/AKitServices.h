@@ -2,9 +2,9 @@
 // Dialog and form framework: what the node and login kit (ATreeElement and ALoginDlg, with the
 // connection roots and login dialogs built on them) asks of the program's shell: the trace switch,
 // the preference store, the main window, the work bar, the output bar, the connection folder's
-// choice, the form hand-over, the wait cursor. One table of handlers that the shell installs when
-// the program is loaded (AProgramKitServices); until then, and in a test that installs nothing,
-// the answers are the headless defaults below. Read on the user-interface thread only.
+// choice, the form hand-over and the forms, the wait cursor. One table of handlers that the shell installs
+// when the program is loaded (AProgramKitServices); until then, and in a test that installs nothing, the
+// answers are the headless defaults below. Read on the user-interface thread only.
 #pragma once
 
 #include "core/CString.h"
@@ -41,6 +41,10 @@ public:
         void (*setAlterMode)(BOOL bAlter) = nullptr;
         // The program's wait cursor (bWait) or its arrow. Default: the cursor stays.
         void (*setWaitCursor)(BOOL bWait) = nullptr;
+        // Opens the object form of the application's document template nTemplate (24: the Oracle
+        // table's), on the form element as the alter mode says; FALSE when it refused (message
+        // 5021 when too few resources are free) or knows no such form. Default: FALSE.
+        BOOL (*openForm)(int nTemplate) = nullptr;
     };
 
     // Installs the handlers and returns the ones installed before.
@@ -58,4 +62,5 @@ public:
     static void SetFormElement(ATreeElement* pElement);
     static void SetAlterMode(BOOL bAlter);
     static void SetWaitCursor(BOOL bWait);
+    static BOOL OpenForm(int nTemplate);
 };

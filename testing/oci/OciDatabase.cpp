@@ -115,6 +115,33 @@ void Divide(sqlite3_context* context, int, sqlite3_value** values)
     sqlite3_result_double(context, sqlite3_value_double(values[0]) / sqlite3_value_double(values[1]));
 }
 
+// ROUND(n) without digits: Oracle rounds half away from zero to a whole number, which stays
+// exact however large (SQLite's own ROUND gives a floating value and loses digits).
+void RoundWhole(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (IsOracleNull(values[0]))
+    {
+        sqlite3_result_null(context);
+        return;
+    }
+    const int type = sqlite3_value_numeric_type(values[0]);
+    if (type == SQLITE_INTEGER)
+    {
+        sqlite3_result_int64(context, sqlite3_value_int64(values[0]));
+        return;
+    }
+    if (type != SQLITE_FLOAT)
+    {
+        sqlite3_result_error(context, "invalid number", -1);
+        return;
+    }
+    const double rounded = std::round(sqlite3_value_double(values[0]));
+    if (std::fabs(rounded) < 9.2e18)
+        sqlite3_result_int64(context, static_cast<sqlite3_int64>(rounded));
+    else
+        sqlite3_result_double(context, rounded);
+}
+
 void Ascii(sqlite3_context* context, int, sqlite3_value** values)
 {
     if (IsOracleNull(values[0]))
@@ -154,6 +181,8 @@ void OciDatabase::Open()
     sqlite3_create_function(m_pDb, "to_char", 2, SQLITE_UTF8, nullptr, ToChar, nullptr, nullptr);
     sqlite3_create_function(m_pDb, "ora_div", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Divide, nullptr,
                             nullptr);
+    sqlite3_create_function(m_pDb, "round", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, RoundWhole,
+                            nullptr, nullptr);
     sqlite3_create_function(m_pDb, "ascii", 1, SQLITE_UTF8, nullptr, Ascii, nullptr, nullptr);
     sqlite3_create_function(m_pDb, "ora_user", 0, SQLITE_UTF8, &m_sessionUser, SessionUser, nullptr, nullptr);
     OciDictionary::Create(m_pDb);

@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test kit, stand-in OCI: OciDatabase, the SQLite database the stand-in runs queries on. It holds
 // the Oracle data dictionary in the attached schema "sys" (OciDictionary: the views the Oracle
-// classes query, as tables a test fills), the functions NVL, DECODE, TO_CHAR and ASCII and
-// Oracle's division, runs a query's Oracle text as OciTranslator turns it into SQLite's, and hands
-// numbers out as Oracle writes them. Queries without ORDER BY give their rows in reverse order of
-// insertion (SQLite's reverse_unordered_selects), so a missing ORDER BY shows in a test.
+// classes query, as tables a test fills), the functions NVL, DECODE, TO_CHAR, ASCII and ROUND
+// (without digits: a whole number) and Oracle's division, runs a query's Oracle text as OciTranslator turns
+// it into SQLite's, and hands numbers out as Oracle writes them. Queries without ORDER BY give their rows in
+// reverse order of insertion (SQLite's reverse_unordered_selects), so a missing ORDER BY shows in a test.
 #pragma once
 
 #include <string>

@@ -64,6 +64,10 @@ struct View
     " min_extents NUMBER, max_extents NUMBER, pct_increase NUMBER, min_extlen NUMBER, status VARCHAR2(9),"   \
     " contents VARCHAR2(9), logging VARCHAR2(9), force_logging VARCHAR2(3), extent_management VARCHAR2(10)," \
     " allocation_type VARCHAR2(9), plugged_in VARCHAR2(3), segment_space_management VARCHAR2(6)"
+#define ORA_FILE_COLUMNS                                                                                     \
+    "file_name VARCHAR2(513), file_id NUMBER, tablespace_name VARCHAR2(30), bytes NUMBER, blocks NUMBER,"    \
+    " status VARCHAR2(9), relative_fno NUMBER, autoextensible VARCHAR2(3), maxbytes NUMBER,"                 \
+    " maxblocks NUMBER, increment_by NUMBER, user_bytes NUMBER, user_blocks NUMBER"
 #define ORA_FREE_SPACE_COLUMNS                                                                               \
     "tablespace_name VARCHAR2(30), file_id NUMBER, block_id NUMBER, bytes NUMBER, blocks NUMBER,"            \
     " relative_fno NUMBER"
@@ -225,10 +229,8 @@ const View kViews[] = {
     // Storage
     {"dba_tablespaces", ORA_TABLESPACE_COLUMNS},
     {"user_tablespaces", ORA_TABLESPACE_COLUMNS},
-    {"dba_data_files",
-     "file_name VARCHAR2(513), file_id NUMBER, tablespace_name VARCHAR2(30), bytes NUMBER, blocks NUMBER,"
-     " status VARCHAR2(9), relative_fno NUMBER, autoextensible VARCHAR2(3), maxbytes NUMBER,"
-     " maxblocks NUMBER, increment_by NUMBER, user_bytes NUMBER, user_blocks NUMBER"},
+    {"dba_data_files", ORA_FILE_COLUMNS},
+    {"dba_temp_files", ORA_FILE_COLUMNS},
     {"dba_free_space", ORA_FREE_SPACE_COLUMNS},
     {"user_free_space", ORA_FREE_SPACE_COLUMNS},
     {"dba_rollback_segs",

@@ -4,6 +4,9 @@
 
 #include "core/Modules.h"
 
+#include <algorithm>
+#include <thread>
+
 AStandInLink::AStandInLink(const CString& path, const CString& prefix) : m_strPrefix(prefix)
 {
     m_hModule = ::LoadLibrary(path);
@@ -84,6 +87,18 @@ void AStandInLink::ClearRecord()
 {
     if (m_hModule)
         m_pClearRecord();
+}
+
+void AStandInLink::WaitUntilRecorded(LPCTSTR line) const
+{
+    const CString wanted(line);
+    for (;;)
+    {
+        const std::vector<CString> record = Record();
+        if (std::find(record.begin(), record.end(), wanted) != record.end())
+            return;
+        std::this_thread::yield();
+    }
 }
 
 FARPROC AStandInLink::Address(LPCSTR name) const

@@ -21,6 +21,9 @@ public:
     // The record's lines that begin with the entry point's name (and a blank or the line end).
     std::vector<CString> Calls(LPCTSTR entryPoint) const;
     void ClearRecord();
+    // Waits, yielding, until the record holds the line (a stand-in holding a statement records
+    // "held"); for a test whose statement runs on another thread.
+    void WaitUntilRecorded(LPCTSTR line) const;
     // An entry point of the stand-in, for tests of the stand-in itself; null if missing.
     template <typename T> T Entry(LPCSTR name) const { return reinterpret_cast<T>(Address(name)); }
 

@@ -3,8 +3,9 @@
 // only: a listing folder (its catalogue SELECT and count SELECT with the owner filled in, one
 // object child per row with parameters from the folder and the row) and its object. Covered: the
 // row's class, parameters and folder mark; count and list through a cursor of the connection's
-// kind (the scripted connection), once; the count rules; a failing list that leaves nothing but
-// the server's text; rows from another reader (as a worker hands them over); Escape; the clone.
+// kind (the scripted connection) on the statement runner's worker, once; the count rules; a
+// failing list that leaves nothing but the server's text; rows from another reader; Escape; the
+// clone.
 #include "ATreeElement.h"
 
 #include "AClassRegistrar.h"
@@ -244,7 +245,8 @@ TEST_F(ATreeElementKitTest, RowsMayComeFromAnotherReaderAndAFailedReadLeavesOnly
     std::vector<CString> statements;
     // A reader that hands two rows over and then reports the server's failure, as a worker would.
     auto failing = [&](AConnection* pConnection, const CString& statement, int nColumns,
-                       const ATreeElement::CatalogueRowSink& sink, CString& error)
+                       const ATreeElement::CatalogueCancelCheck&, const ATreeElement::CatalogueRowSink& sink,
+                       CString& error)
     {
         EXPECT_EQ(pConnection, &m_connection);
         EXPECT_EQ(nColumns, 2);
@@ -252,7 +254,7 @@ TEST_F(ATreeElementKitTest, RowsMayComeFromAnotherReaderAndAFailedReadLeavesOnly
         sink({"EMP", "VALID"});
         sink({"DEPT", "VALID"});
         error = "ORA-01013: user requested cancel of current operation";
-        return FALSE;
+        return static_cast<int>(ATreeElement::kReadFailed);
     };
     EXPECT_FALSE(pFolder->ExpandFromCatalogue(failing));
     ASSERT_EQ(statements.size(), 1u);
@@ -264,10 +266,11 @@ TEST_F(ATreeElementKitTest, RowsMayComeFromAnotherReaderAndAFailedReadLeavesOnly
     EXPECT_EQ(Text(pFolder->GetDummyItem()),
               "Error loading tree element ORA-01013: user requested cancel of current operation");
 
-    auto working = [](AConnection*, const CString&, int, const ATreeElement::CatalogueRowSink& sink, CString&)
+    auto working = [](AConnection*, const CString&, int, const ATreeElement::CatalogueCancelCheck&,
+                      const ATreeElement::CatalogueRowSink& sink, CString&)
     {
         sink({"BONUS", "VALID"});
-        return TRUE;
+        return static_cast<int>(ATreeElement::kReadDone);
     };
     EXPECT_TRUE(pFolder->ExpandFromCatalogue(working));
     ASSERT_EQ(Children(pFolder).size(), 1u);
@@ -282,18 +285,23 @@ TEST_F(ATreeElementKitTest, EscapeAnsweredYesStopsTheRowsAndLeavesTheCancelPlace
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDYES; });
     ASSERT_TRUE(::PostMessage(m_pTree->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0));
     int nRows = 0;
-    auto reader = [&](AConnection*, const CString&, int, const ATreeElement::CatalogueRowSink& sink, CString&)
+    // A reader on this thread asks the cancel check before each row, as the runner's wait does
+    // when input arrives.
+    auto reader = [&](AConnection*, const CString&, int,
+                      const ATreeElement::CatalogueCancelCheck& cancelRequested,
+                      const ATreeElement::CatalogueRowSink& sink, CString&)
     {
         for (const char* pszName : {"A", "B", "C"})
         {
-            if (!sink({pszName, "VALID"}))
-                break;
+            if (cancelRequested())
+                return static_cast<int>(ATreeElement::kReadCanceled);
+            sink({pszName, "VALID"});
             ++nRows;
         }
-        return TRUE;
+        return static_cast<int>(ATreeElement::kReadDone);
     };
     EXPECT_TRUE(pFolder->ExpandFromCatalogue(reader));
-    EXPECT_EQ(nRows, 0) << "the first row already finds the key, and the reader is told to stop";
+    EXPECT_EQ(nRows, 0) << "the first row already finds the key, and the read stops";
     EXPECT_TRUE(Children(pFolder).empty());
     EXPECT_TRUE(pFolder->GetChildrenLoaded());
     ASSERT_TRUE(pFolder->HasDummyElement());

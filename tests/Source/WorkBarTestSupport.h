@@ -23,7 +23,9 @@ protected:
     // and registers it. A top-level node gets pConnection; a child takes its parent's.
     static ATestNode* AddNode(AWorkBarDlg& workBar, const char* pszName, ATestNode* pParent,
                               AConnection* pConnection = nullptr, int nElementType = 0);
+
+public:
     // The entries of a popup menu: "id caption" ("id caption (grayed)" for a grayed one), "-"
-    // for a separator.
+    // for a separator. (Also for the fixtures of the started program that are no work bar test.)
     static std::vector<std::string> MenuLines(HMENU hMenu);
 };

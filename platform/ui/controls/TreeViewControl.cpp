@@ -142,7 +142,10 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
         item->state = it.state & it.stateMask & ~(TVIS_SELECTED | TVIS_DROPHILITED);
     m_items.insert(item);
     link(item, parent, tvis.hInsertAfter);
-    Changed();
+    // An item under a collapsed parent has no row: the rows and the picture stay, unless it is
+    // the parent's first child, which gives the parent its button.
+    if (IsShown(item) || parent->first == parent->last)
+        Changed();
     return item;
 }
 
@@ -185,6 +188,10 @@ bool TreeViewControl::Delete(HTREEITEM hItem)
         successor = item->next   ? item->next
                     : item->prev ? item->prev
                                  : (item->parent != &m_root ? item->parent : nullptr);
+    // A branch under a collapsed parent had no rows: they stay as they are, unless the parent
+    // loses its last child (and with it its button).
+    _TREEITEM* parent = item != &m_root ? item->parent : nullptr;
+    const bool rowsChange = item == &m_root || IsShown(item) || (parent && parent->first == parent->last);
     deleteTree(item, true);
     if (caretGoes && ::IsWindow(Handle()))
     {
@@ -192,6 +199,8 @@ bool TreeViewControl::Delete(HTREEITEM hItem)
         if (successor && Valid(successor))
             selectCaret(successor, TVC_UNKNOWN);
     }
+    if (!rowsChange)
+        return true;
     if (item != &m_root && m_top >= static_cast<int>(Rows().size()))
         m_top = 0;
     if (item == &m_root)

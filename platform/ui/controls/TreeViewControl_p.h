@@ -75,6 +75,8 @@ public:
     // ---- Layout (client coordinates) ----
     const std::vector<_TREEITEM*>& Rows();
     int RowOf(_TREEITEM* item); // -1 when not visible (an ancestor collapsed)
+    // TRUE when every ancestor of the item is expanded, so that it has a row.
+    bool IsShown(const _TREEITEM* item) const;
     int ItemHeight() const;
     int VisibleCount() const; // whole rows that fit the client area
     bool ItemRect(HTREEITEM hItem, RECT& rc, bool bTextOnly);

@@ -51,13 +51,20 @@ const std::vector<_TREEITEM*>& TreeViewControl::Rows()
     return m_rows;
 }
 
-int TreeViewControl::RowOf(_TREEITEM* item)
+bool TreeViewControl::IsShown(const _TREEITEM* item) const
 {
-    for (_TREEITEM* p = item ? item->parent : nullptr; p && p != &m_root; p = p->parent)
+    for (const _TREEITEM* p = item ? item->parent : nullptr; p && p != &m_root; p = p->parent)
     {
         if (!(p->state & TVIS_EXPANDED))
-            return -1;
+            return false;
     }
+    return true;
+}
+
+int TreeViewControl::RowOf(_TREEITEM* item)
+{
+    if (!IsShown(item))
+        return -1;
     const auto& rows = Rows();
     const auto it = std::find(rows.begin(), rows.end(), item);
     return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());

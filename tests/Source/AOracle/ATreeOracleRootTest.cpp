@@ -3,17 +3,33 @@
 // (32787) puts the root under the project with its label, stored parameters (password secret)
 // and placeholder, a second one gets a numbered label; a cancelled login leaves nothing; a saved
 // profile reconnects without a login and with the setting's library, never the profile's;
-// disconnect and reconnect.
+// disconnect and reconnect. The root as a node of the tree: the eleven server-level folders
+// once, in order, without a statement (none, but loaded, while a project is read); the double
+// click by the preference; the busy connection; menus and focus flags of root and folder with and
+// without a connection; the database extract through AOracleUtil::ExtractDatabase and an Escape
+// that breaks it off; a clone whose disconnect leaves the source working; the password in no
+// trace line, output line or label.
 #include "AOracle/ATreeOracleRoot.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "AOracle/CLoginDlg.h"
-#include "OracleLoginTest.h"
+#include "OracleTreeTest.h"
 
 #include "AWorkTree.h"
+#include "DDLGenerator/ADDLGenerator.h"
+#include "DDLGenerator/AExtractList.h"
 #include "DockableWindow/AElementEntry.h"
+#include "DockableWindow/AOutputBar.h"
+#include "Kernel/AOracleConnection.h"
+#include "Registry/ATraceFile.h"
+#include "support/TestSupport.h"
+
+#include "ui/WindowFunctions.h"
+
+#include <thread>
 
 namespace
 {
-class ATreeOracleRootTest : public OracleLoginTest
+class ATreeOracleRootTest : public OracleTreeTest
 {
 protected:
     // Command 32787; the login gets its fields typed and OK pressed.
@@ -37,7 +53,14 @@ protected:
         ATreeElement* pActive = WorkBar()->GetActiveElement();
         return pActive == pBefore ? nullptr : pActive;
     }
-    CString Label(ATreeElement* pNode) { return WorkBar()->GetWorkTree()->GetItemText(pNode->GetTreeItem()); }
+    // A root whose stored login the stand-in refuses, put in as a project load does: unconnected.
+    ATreeOracleRoot* UnconnectedRoot()
+    {
+        const CString user = "scott", password = "wrong", server = "ORCL", mode = "Normal", library;
+        auto* pRoot = new ATreeOracleRoot(&user, &password, &server, &mode, &library);
+        EXPECT_TRUE(InsertFailingRootWhileLoading(pRoot));
+        return pRoot;
+    }
 };
 } // namespace
 
@@ -121,5 +144,256 @@ TEST_F(ATreeOracleRootTest,
     pClone->Disconnect();
     EXPECT_EQ(pRoot->GetConnection(), pShared);
     EXPECT_TRUE(static_cast<ATreeOracleRoot*>(pRoot)->OwnsConnection());
+    // The source goes on working on the shared connection.
+    AddTables("APP", 1);
+    ATreeOracleTableRoot* pFolder = AddTableFolder(pRoot, "APP");
+    ASSERT_NE(pFolder, nullptr);
+    standIn.ClearRecord();
+    Expand(pFolder);
+    EXPECT_EQ(standIn.Statements().size(), 1u);
+    EXPECT_TRUE(pFolder->GetChildrenLoaded());
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeOracleRootTest, ExpandShowsTheElevenServerFoldersInOrderOnceWithoutAStatement)
+{
+    ATreeOracleRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    standIn.ClearRecord();
+    Expand(pRoot);
+    EXPECT_EQ(Folders(pRoot), ServerFolders());
+    EXPECT_TRUE(standIn.Statements().empty()) << "no folder counts or lists anything yet";
+    EXPECT_TRUE(pRoot->GetChildrenLoaded());
+    EXPECT_FALSE(pRoot->HasDummyElement());
+    for (ATreeElement* pFolder : Children(pRoot))
+    {
+        EXPECT_EQ(pFolder->GetParentElement(), pRoot);
+        EXPECT_EQ(pFolder->GetConnection(), pRoot->GetConnection());
+        EXPECT_FALSE(pFolder->HasDummyElement()) << "a folder that counts 0 cannot be expanded";
+    }
+    pRoot->OnExpanding();
+    EXPECT_EQ(Folders(pRoot).size(), ServerFolders().size()) << "made once";
+
+    // While a project is read: no folders (the reader brings the saved ones), but loaded.
+    ATreeOracleRoot* pSecond = ConnectRoot();
+    ASSERT_NE(pSecond, nullptr);
+    WorkBar()->SetLoadingProject(TRUE);
+    pSecond->OnExpanding();
+    WorkBar()->SetLoadingProject(FALSE);
+    EXPECT_TRUE(Children(pSecond).empty());
+    EXPECT_TRUE(pSecond->GetChildrenLoaded());
+    EXPECT_FALSE(pSecond->HasDummyElement());
+
+    // Refresh (F5) reads them anew.
+    Tree()->SelectItem(pRoot->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32848);
+    EXPECT_EQ(Folders(pRoot), ServerFolders());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeOracleRootTest, DoubleClickExpandsByThePreferenceAndABusyConnectionExpandsNothing)
+{
+    for (const char* pszExpand : {"1", "0"})
+    {
+        Settings().m_sExpandOnDoubleClick = pszExpand;
+        ATreeOracleRoot* pRoot = ConnectRoot();
+        ASSERT_NE(pRoot, nullptr) << FirstBox();
+        m_pApp->SetAlterMode(FALSE);
+        pRoot->OnDblclk();
+        const bool bExpands = std::string(pszExpand) == "1";
+        EXPECT_EQ(Children(pRoot).size(), bExpands ? ServerFolders().size() : 0u) << pszExpand;
+        EXPECT_EQ(m_pApp->GetAlterMode(), bExpands ? FALSE : TRUE)
+            << "the base's double click: " << pszExpand;
+    }
+
+    ATreeOracleRoot* pBusy = ConnectRoot();
+    ASSERT_NE(pBusy, nullptr);
+    auto* pConnection = static_cast<AOracleConnection*>(pBusy->GetConnection());
+    pConnection->SetBusy(BUSY_HELD);
+    boxes.clear();
+    Expand(pBusy);
+    pConnection->SetBusy(BUSY_FREE);
+    EXPECT_TRUE(Children(pBusy).empty());
+    EXPECT_FALSE(pBusy->GetChildrenLoaded());
+    EXPECT_EQ(
+        boxes,
+        (std::vector<std::string>{
+            "The Oracle connection is busy. Please stop the running process or open a new connection."}));
+}
+
+TEST_F(ATreeOracleRootTest, MenusAndFocusFlagsOfRootAndFolderWithAndWithoutAConnection)
+{
+    const std::vector<std::string> oracle = {"32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
+                                             "32848 Refresh current node\tF5"};
+    auto server = [](bool bGrayed)
+    {
+        std::vector<std::string> lines;
+        for (const char* pszEntry :
+             {"8773 DBA ToolBox", "8719 Databasemonitor", "8718 Instancemanager", "32834 &Lockmanager",
+              "32934 &Sessionmanager", "32839 Database Size", "32854 &Explainplan"})
+            lines.push_back(std::string(pszEntry) + (bGrayed ? " (grayed)" : ""));
+        return lines;
+    };
+    auto join = [](std::initializer_list<std::vector<std::string>> parts)
+    {
+        std::vector<std::string> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    // Compile database and dependencies (1182) is the main frame's, which has no handler for it yet.
+    const std::initializer_list<UINT> kCommands = {32848, 8718,  32834, 32934, 32854, 8719,  8773, 32839,
+                                                   32852, 32910, 32909, 32846, 32856, 32925, 32843};
+
+    ATreeOracleRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    EXPECT_EQ(MenuHead(RightClickMenu(pRoot)),
+              join({oracle,
+                    server(false),
+                    {"-", "32846 E&xtract objects", "32856 &Compile database",
+                     "1182 Compile database and &dependencies (grayed)", "32852 &Disconnect database"}}));
+    Focus(pRoot);
+    EXPECT_EQ(Flags(kCommands),
+              (std::vector<std::string>{"32848 on", "8718 on", "32834 on", "32934 on", "32854 on", "8719 on",
+                                        "8773 on", "32839 on", "32852 on", "32910 on", "32909 on", "32846 on",
+                                        "32856 on", "32925 off", "32843 off"}));
+    ATreeOracleTableRoot* pFolder = AddTableFolder(pRoot, "APP");
+    ASSERT_NE(pFolder, nullptr);
+    EXPECT_EQ(
+        MenuHead(RightClickMenu(pFolder)),
+        join({oracle, server(false), {"-", "32846 E&xtract objects", "32843 &Insert a new table\tAlt+i"}}));
+    Focus(pFolder);
+    EXPECT_EQ(Flags(kCommands),
+              (std::vector<std::string>{"32848 on", "8718 on", "32834 on", "32934 on", "32854 on", "8719 on",
+                                        "8773 on", "32839 on", "32852 off", "32910 on", "32909 on",
+                                        "32846 on", "32856 off", "32925 off", "32843 on"}));
+
+    ATreeOracleRoot* pUnconnected = UnconnectedRoot();
+    ASSERT_NE(pUnconnected->GetTreeItem(), nullptr);
+    EXPECT_EQ(Image(pUnconnected), 24);
+    EXPECT_EQ(
+        MenuHead(RightClickMenu(pUnconnected)),
+        join({oracle,
+              server(true),
+              {"-", "32846 E&xtract objects (grayed)", "32856 &Compile database (grayed)",
+               "1182 Compile database and &dependencies (grayed)", "32852 &Disconnect database (grayed)",
+               "32925 Remove connection from project", "1159 Try to reconnect"}}));
+    Focus(pUnconnected);
+    EXPECT_EQ(Flags(kCommands),
+              (std::vector<std::string>{"32848 on", "8718 off", "32834 off", "32934 off", "32854 off",
+                                        "8719 off", "8773 off", "32839 off", "32852 off", "32910 off",
+                                        "32909 off", "32846 off", "32856 off", "32925 on", "32843 off"}));
+    ATreeOracleTableRoot* pLoose = AddTableFolder(pUnconnected, "APP");
+    ASSERT_NE(pLoose, nullptr);
+    EXPECT_EQ(pLoose->GetConnection(), nullptr);
+    EXPECT_EQ(MenuHead(RightClickMenu(pLoose)),
+              join({oracle,
+                    server(true),
+                    {"-", "32846 E&xtract objects (grayed)", "32843 &Insert a new table\tAlt+i"}}));
+    Focus(pLoose);
+    EXPECT_EQ(Flags(kCommands),
+              (std::vector<std::string>{"32848 on", "8718 off", "32834 off", "32934 off", "32854 off",
+                                        "8719 off", "8773 off", "32839 off", "32852 off", "32910 on",
+                                        "32909 on", "32846 on", "32856 off", "32925 off", "32843 on"}));
+}
+
+TEST_F(ATreeOracleRootTest, DatabaseExtractGoesThroughExtractDatabaseAndAnEscapeBreaksItOff)
+{
+    ATreeOracleRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    CString error;
+    ASSERT_TRUE(standIn.Sql(
+        "INSERT INTO sys.all_users(username) VALUES ('APP');"
+        "INSERT INTO sys.all_objects(owner, object_name, object_type) VALUES ('APP', 'EMP', 'TABLE')",
+        &error))
+        << error;
+    AExtractList* pList = m_pApp->GetExtractList();
+    pList->RemoveAll();
+    standIn.ClearRecord();
+    EXPECT_TRUE(pRoot->OnExtractObject());
+    ASSERT_FALSE(standIn.Statements().empty());
+    EXPECT_EQ(standIn.Statements()[0], AOracleUtil::GetUserSelect(TRUE));
+    std::vector<std::string> generators;
+    for (INT_PTR i = 0; i < pList->GetCount(); ++i)
+        generators.push_back(std::to_string(pList->GetAt(i)->GetObjectKind()) + " " +
+                             pList->GetAt(i)->GetOwnerText().GetString() + "." +
+                             pList->GetAt(i)->GetName()->GetString());
+    EXPECT_EQ(generators, (std::vector<std::string>{"128 APP.EMP"}));
+    pList->RemoveAll();
+
+    // Held in the user list, the extract is broken off by an Escape; a click's command that
+    // waited in the queue is not handled meanwhile.
+    ASSERT_TRUE(standIn.LoadScript(
+        "account scott tiger\nserver ORCL\nquery SELECT username FROM (*\nonce\nhold\n", &error))
+        << error;
+    const HWND hMain = Main()->GetSafeHwnd();
+    constexpr UINT kProbe = WM_APP + 78;
+    ASSERT_TRUE(::PostMessage(hMain, kProbe, 0, 0));
+    std::thread user(
+        [&]
+        {
+            WaitUntilHeld();
+            ::PostMessage(Tree()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+    Tree()->SetFocus();
+    EXPECT_FALSE(pRoot->OnExtractObject());
+    user.join();
+    EXPECT_GE(standIn.BreakCount(), 1);
+    EXPECT_EQ(pList->GetCount(), 0);
+    MSG msg;
+    EXPECT_TRUE(::PeekMessage(&msg, hMain, kProbe, kProbe, PM_REMOVE)) << "nothing else was dispatched";
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+namespace
+{
+// The program started with its trace on.
+class ATreeOracleRootTraceTest : public ATreeOracleRootTest
+{
+protected:
+    std::vector<std::pair<std::string, std::string>> Preferences() override
+    {
+        return {{"ActivateTrace", "1"}};
+    }
+};
+} // namespace
+
+TEST_F(ATreeOracleRootTraceTest, ThePasswordReachesNoTraceLineOutputLineOrLabel)
+{
+    ASSERT_TRUE(m_pApp->IsTraceActive());
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott Pw-7r1x\nserver ORCL\n", &error)) << error;
+    Settings().m_sClonesConnection = "1";
+    const CString user = "scott", password = "Pw-7r1x", server = "ORCL", mode = "Normal", library;
+    WorkBar()->GetWorkTree()->SelectItem(WorkBar()->GetProjectElement()->GetTreeItem());
+    ATreeElement* pRoot = WorkBar()->InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
+    ATreeOracleTableRoot* pFolder = AddTableFolder(pRoot, "APP");
+    ASSERT_NE(pFolder, nullptr);
+    ATreeElement* pClone = pFolder->Clone(WorkBar()->GetProjectElement(), pRoot->GetConnection());
+    ASSERT_NE(pClone, nullptr);
+    WorkBar()->AddElement(pClone, pClone->GetTreeItem());
+    // A reconnect refused while a project is read writes the server's text to the output bar.
+    const CString wrong = "Wr0ng-9q";
+    auto* pRefused = new ATreeOracleRoot(&user, &wrong, &server, &mode, &library);
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pRefused));
+    EXPECT_NE(Main()->GetOutputBar()->GetMessageText().Find("Your password is not correct"), -1)
+        << Main()->GetOutputBar()->GetMessageText();
+
+    ATraceFile* pTrace = ATraceFile::GetCurrent();
+    ASSERT_NE(pTrace, nullptr);
+    const std::string trace = tarvik::test::ReadFile(std::string(pTrace->GetPath()));
+    EXPECT_NE(trace.find("ATreeElement::Create"), std::string::npos) << "the trace was written";
+    const std::string output = Main()->GetOutputBar()->GetMessageText().GetString();
+    std::string labels;
+    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+        labels += std::string(Tree()->GetItemText(pEntry->m_hTreeItem).GetString()) + "\n";
+    EXPECT_NE(labels.find("(scott@ORCL)"), std::string::npos) << labels;
+    for (const char* pszSecret : {"Pw-7r1x", "Wr0ng-9q"})
+    {
+        EXPECT_EQ(trace.find(pszSecret), std::string::npos) << pszSecret;
+        EXPECT_EQ(output.find(pszSecret), std::string::npos) << pszSecret;
+        EXPECT_EQ(labels.find(pszSecret), std::string::npos) << pszSecret;
+    }
 }

@@ -461,6 +461,37 @@ TEST_F(CTreeCtrlTest, DeletingTellsTheParentOfEveryItemAndStaleHandlesAreRefused
     EXPECT_EQ(tree.GetSelectedItem(), nullptr);
 }
 
+TEST_F(CTreeCtrlTest, ChangesUnderACollapsedItemKeepTheRowsAndTheButtonFollowsTheChildren)
+{
+    // A lazy tree fills and empties branches that are not shown: the rows stay as they are.
+    MakeSample();
+    const auto button = [this](HTREEITEM h)
+    {
+        UINT flags = 0;
+        const CRect rc = LabelRect(h);
+        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
+                     &flags);
+        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
+    };
+    const CRect cBefore = LabelRect(c);
+    HTREEITEM a3 = tree.InsertItem("A3", a);
+    ASSERT_TRUE(tree.DeleteItem(a1));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(LabelRect(c), cBefore);
+    // A first child gives its parent a button; the last one going takes it away.
+    EXPECT_FALSE(button(c));
+    tree.InsertItem("C1", c);
+    EXPECT_TRUE(button(c));
+    ASSERT_TRUE(tree.DeleteItem(b1));
+    EXPECT_FALSE(button(b));
+    ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A2", "A3", "B", "C"}));
+    // Under an open item an insertion and a deletion show at once.
+    tree.InsertItem("A4", a);
+    ASSERT_TRUE(tree.DeleteItem(a3));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A2", "A4", "B", "C"}));
+}
+
 TEST_F(CTreeCtrlTest, CallbackTextsAndChildrenAreAskedOfTheParent)
 {
     MakeTree();

@@ -7,6 +7,8 @@
 #include "core/CWinThread.h"
 #include "core/KernelObjects.h"
 #include "support/TestSupport.h"
+#include "ui/UiThreadCalls.h"
+#include "ui/WinMsgWait.h"
 #include "ui/window/UiThread_p.h"
 
 #include <atomic>
@@ -253,6 +255,44 @@ TEST_F(UiThreadTest, AWorkerWaitingForACarriedCallLetsTheProcessEnd)
             std::exit(answered ? 1 : 0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST_F(UiThreadTest, PublicCallCarriedFromAWorkerRunsOnTheUserInterfaceThreadWhileItWaits)
+{
+    EXPECT_TRUE(AfxIsUiThread());
+    DWORD nRanOn = 0;
+    ASSERT_TRUE(AfxRunOnUiThread([&] { nRanOn = GetCurrentThreadId(); }));
+    EXPECT_EQ(nRanOn, GetCurrentThreadId()) << "on this thread the call runs at once";
+
+    BOOL bWorkerIsUiThread = TRUE, bCarried = FALSE;
+    std::string thrown;
+    nRanOn = 0;
+    HANDLE hDone = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread worker(
+        [&]
+        {
+            bWorkerIsUiThread = AfxIsUiThread();
+            bCarried = AfxRunOnUiThread([&] { nRanOn = GetCurrentThreadId(); });
+            try
+            {
+                AfxRunOnUiThread([] { throw std::runtime_error("from the carried call"); });
+            }
+            catch (const std::runtime_error& e)
+            {
+                thrown = e.what();
+            }
+            ::SetEvent(hDone);
+        });
+    // The platform's message wait serves the carried calls.
+    while (::MsgWaitForMultipleObjectsEx(1, &hDone, INFINITE, QS_ALLINPUT, 0) != WAIT_OBJECT_0)
+    {
+    }
+    worker.join();
+    ::CloseHandle(hDone);
+    EXPECT_FALSE(bWorkerIsUiThread);
+    EXPECT_TRUE(bCarried);
+    EXPECT_EQ(nRanOn, GetCurrentThreadId());
+    EXPECT_EQ(thrown, "from the carried call");
 }
 
 // A call carried to a user-interface thread that had ended waited for ever: nothing served it.

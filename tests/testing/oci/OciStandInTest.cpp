@@ -60,6 +60,13 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
         {"SELECT 8 / 2, 1 FROM dual", {}, {"4"}},
         {"SELECT SUM(sid)/1024*1024 FROM v_$session", {}, {"6"}},
         {"SELECT ROUND((30/4/2), 0) FROM dual", {}, {"4"}},
+        // ROUND without digits gives a whole number, half away from zero, exact however large.
+        {"SELECT ROUND(5/2) FROM dual", {}, {"3"}},
+        {"SELECT ROUND(-5/2) FROM dual", {}, {"-3"}},
+        {"SELECT ROUND(1572864/1024/1024) FROM dual", {}, {"2"}},
+        {"SELECT ROUND(9007199254740993) FROM dual", {}, {"9007199254740993"}},
+        {"SELECT ROUND(NULL) FROM dual", {}, {"NULL"}},
+        {"SELECT ROUND('x') FROM dual", {}, {"error 1722"}},
         {"SELECT 1/4 FROM dual", {}, {".25"}},
         {"SELECT -1/(2+2) FROM dual", {}, {"-.25"}},
         {"SELECT TO_CHAR(serial#/20) FROM v_$session WHERE sid = 2", {}, {"1"}},

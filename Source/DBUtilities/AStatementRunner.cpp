@@ -1,0 +1,194 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AStatementRunner — the statement on a worker, its rows handed over to the
+// user-interface thread in blocks, the cancel through the connection's own.
+#include "DBUtilities/AStatementRunner.h"
+
+#include "DBUtilities/AUtil.h"
+
+#include "Connection/ACursor.h"
+
+#include "ui/UiThreadCalls.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+struct AStatementRunner::Shared
+{
+    std::mutex lock;            // guards pCursor against the worker deleting it
+    ACursor* pCursor = nullptr; // the worker's cursor while it lives
+    std::atomic<bool> bStop{false};
+};
+
+namespace
+{
+// Whether a fetch that returned no row failed or found the end of the rows. The kinds report the
+// end with an error code of their own ("1403" Oracle, "100" the driver kinds and InterBase) or
+// none ("0", empty); any other code is a failure.
+bool FetchFailed(ACursor& cursor)
+{
+    const CString* pCode = cursor.GetErrorCode();
+    if (pCode == nullptr)
+        return false;
+    CString code = *pCode;
+    code.Trim();
+    return !(code.IsEmpty() || code == "0" || code == "100" || code == "1403");
+}
+
+CString ErrorText(ACursor& cursor)
+{
+    const CString* pText = cursor.GetErrorText();
+    return pText ? *pText : CString();
+}
+} // namespace
+
+AStatementRunner::AStatementRunner(AConnection* pConnection) : m_pConnection(pConnection) {}
+
+AStatementRunner::AStatementRunner(AConnection* pConnection, const CString& statement, int nColumns)
+    : m_pConnection(pConnection), m_statement(statement)
+{
+    SetColumns(nColumns);
+}
+
+void AStatementRunner::SetColumns(int nColumns, int nBufferSize)
+{
+    m_nColumns = nColumns > 0 ? nColumns : 0;
+    m_nBufferSize = nBufferSize > 0 ? nBufferSize : kBufferSize;
+}
+
+AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function<bool(Block&)>& handOver)
+{
+    CString text = m_statement;
+    ACursor* pMade = AUtil().CreateCursor(m_pConnection, &text, m_bShowErrors);
+    if (pMade == nullptr)
+        return kFailed;
+    // The cursor is shared with the cancel until it goes, also when a hand-over throws; it goes
+    // only while no cancel reaches for it.
+    struct Hold
+    {
+        Shared& shared;
+        ACursor* pCursor;
+        ~Hold()
+        {
+            {
+                std::lock_guard<std::mutex> guard(shared.lock);
+                shared.pCursor = nullptr;
+            }
+            delete pCursor; // closes a statement that is still open
+        }
+    } hold{shared, pMade};
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        shared.pCursor = pMade;
+    }
+    ACursor& cursor = *pMade;
+    auto fail = [&]
+    {
+        m_error = ErrorText(cursor);
+        cursor.display_error();
+        cursor.close();
+        return kFailed;
+    };
+    for (CString& value : m_parameters)
+        if (cursor.bindPlaceHolder(m_pConnection, &value) != 0)
+            return fail();
+    std::vector<CString> buffers(static_cast<size_t>(m_nColumns), CString(' ', m_nBufferSize));
+    for (CString& buffer : buffers)
+        if (cursor.describeSelect(m_pConnection, &buffer) != 0)
+            return fail();
+    if (cursor.execute(0) != 0)
+        return fail();
+    if (m_nColumns > 0)
+    {
+        Block block;
+        block.reserve(static_cast<size_t>(m_nBlockRows));
+        while (!shared.bStop.load())
+        {
+            if (cursor.fetch() != 0)
+            {
+                if (FetchFailed(cursor))
+                    return fail();
+                break;
+            }
+            block.emplace_back(buffers);
+            if (static_cast<int>(block.size()) >= m_nBlockRows)
+            {
+                if (!handOver(block))
+                    shared.bStop = true;
+                block.clear();
+            }
+        }
+        if (!block.empty() && !shared.bStop.load())
+            handOver(block);
+    }
+    cursor.close();
+    return kDone;
+}
+
+AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
+{
+    m_error.Empty();
+    m_nRows = 0;
+    Shared shared;
+    // The sink sees each block on the user-interface thread; the count is of the rows it saw.
+    auto handOverHere = [&](Block& block)
+    {
+        m_nRows += static_cast<int>(block.size());
+        return sink(block);
+    };
+    if (!AfxIsUiThread())
+        return Work(shared, handOverHere);
+
+    auto handOverCarried = [&](Block& block)
+    {
+        bool bGoOn = false;
+        if (!AfxRunOnUiThread([&] { bGoOn = handOverHere(block); }))
+            return false;
+        return bGoOn;
+    };
+    End end = kDone;
+    AUtil util;
+    AUtil::WorkerOptions options;
+    options.pInputWindow = m_pInputWindow;
+    options.fnCancelRequested = m_fnCancelRequested;
+    AConnection* pConnection = m_pConnection;
+    options.fnCancel = [&shared, pConnection]
+    {
+        shared.bStop = true;
+        std::lock_guard<std::mutex> guard(shared.lock);
+        AUtil().CancelRunningStatement(pConnection, shared.pCursor);
+    };
+    options.dwCancelRepeatMs = AUtil::kCancelRepeatMs;
+    CString error;
+    const int nWorker = util.RunInWorker([&] { end = Work(shared, handOverCarried); }, options, &error);
+    if (nWorker == AUtil::kWorkerCancelled)
+    {
+        util.ResetAfterCancel(m_pConnection);
+        return kCanceled;
+    }
+    if (nWorker == AUtil::kWorkerFailed)
+    {
+        m_error = error;
+        return kFailed;
+    }
+    return end;
+}
+
+AStatementRunner::End AStatementRunner::Execute()
+{
+    SetColumns(0);
+    return Run([](const Block&) { return true; });
+}
+
+AStatementRunner::End AStatementRunner::ReadFirstRow(Row& row)
+{
+    row.clear();
+    SetBlockRows(1);
+    return Run(
+        [&row](const Block& rows)
+        {
+            if (!rows.empty())
+                row = rows.front();
+            return false;
+        });
+}

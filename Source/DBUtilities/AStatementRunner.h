@@ -1,0 +1,109 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Core services: AStatementRunner, one statement of a window's server round trip (a tree node's
+// count, list, lookup or access test, a form's or a monitor's query) run on a worker through
+// AUtil::RunInWorker, so that a silent server never freezes the window. The worker makes the
+// cursor calls only (an ACursor of the connection's kind from AUtil::CreateCursor); the rows come
+// back to the user-interface thread in blocks, in row order, as carried calls, and whatever is
+// made of them (nodes, items, records) is made there. Meanwhile the user-interface thread waits
+// in the platform's message wait: it paints and serves carried calls, keeps other input queued,
+// and asks the caller's cancel check whenever new input has arrived; a confirmed cancel breaks
+// the statement off through the connection's own cancel (AUtil::CancelRunningStatement, the
+// route of the result view's Stop), sent again while the statement goes on. No time-out ends the
+// wait: the worker's end or a confirmed cancel does.
+//
+// Made on the stack by its caller for one statement, on the user-interface thread. Called on any
+// other thread (a worker already), it runs the statement on that thread and hands the rows over
+// there.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+
+#include <functional>
+#include <vector>
+
+class AConnection;
+class CWnd;
+
+class AStatementRunner
+{
+public:
+    // How a run ended.
+    enum End : int
+    {
+        kDone = 0,     // the statement ran; its rows were handed over (up to where the sink stopped)
+        kFailed = 1,   // the cursor could not be made, a binding, the execute or a fetch failed
+        kCanceled = 2, // the cancel check asked to stop: the statement was broken off
+    };
+    using Row = std::vector<CString>;
+    using Block = std::vector<Row>;
+    // Takes the next block of rows, on the user-interface thread; false stops the reading (the
+    // statement is closed, nothing is broken off).
+    using BlockSink = std::function<bool(const Block& rows)>;
+
+    static constexpr int kBufferSize = 4096; // characters of each column's receive buffer
+    static constexpr int kBlockRows = 256;   // rows handed over at a time
+
+    explicit AStatementRunner(AConnection* pConnection);
+    AStatementRunner(AConnection* pConnection, const CString& statement, int nColumns = 1);
+
+    // ---- The statement ----
+    void SetStatement(const CString& statement) { m_statement = statement; }
+    const CString& GetStatement() const { return m_statement; }
+    // A value bound to the statement's next placeholder (bindPlaceHolder, in the order given).
+    // After the run GetParameter reads it back as the execute left it (an output placeholder's).
+    void AddParameter(const CString& value) { m_parameters.push_back(value); }
+    const CString& GetParameter(int nIndex) const { return m_parameters.at(static_cast<size_t>(nIndex)); }
+    // The result columns read, each into a buffer of nBufferSize characters (0: a statement
+    // without rows).
+    void SetColumns(int nColumns, int nBufferSize = kBufferSize);
+    // Rows per hand-over (at least 1).
+    void SetBlockRows(int nRows) { m_nBlockRows = nRows > 0 ? nRows : 1; }
+    // The cursor's show-errors flag: FALSE (the default) writes its errors to the trace only.
+    void SetShowErrors(BOOL bShow) { m_bShowErrors = bShow; }
+
+    // ---- Stopping ----
+    // Asked on the user-interface thread whenever new input has arrived while the statement runs
+    // (a check that takes an Escape key-down and asks whether to stop); TRUE breaks the statement
+    // off. None: the run is not stopped.
+    void SetCancelCheck(std::function<BOOL()> fnCancelRequested)
+    {
+        m_fnCancelRequested = std::move(fnCancelRequested);
+    }
+    // The window whose messages (its children's included) are dispatched while the run waits, so
+    // that its own Cancel button works; null (the default) for none.
+    void SetInputWindow(CWnd* pWindow) { m_pInputWindow = pWindow; }
+
+    // ---- Running ----
+    // Runs the statement and hands its rows to sink in blocks. After a cancel the session is made
+    // usable again (AUtil::ResetAfterCancel) before Run returns; the rows read and not yet handed
+    // over are dropped. A fetch that fails counts as a failure, not as the end of the rows.
+    End Run(const BlockSink& sink);
+    // Runs a statement without rows (no columns read).
+    End Execute();
+    // The first row only (empty when the statement gave none); the statement is closed after it.
+    End ReadFirstRow(Row& row);
+
+    // ---- After the run ----
+    // The server's text of the failure (kFailed; empty when the cursor could not say).
+    const CString& GetError() const { return m_error; }
+    // The rows handed over.
+    int GetRowCount() const { return m_nRows; }
+
+private:
+    struct Shared; // what the waiting thread and the worker both reach: the cursor, the stop
+    // The worker's part: the cursor calls, with each full block handed to handOver.
+    End Work(Shared& shared, const std::function<bool(Block&)>& handOver);
+
+    AConnection* m_pConnection;
+    CString m_statement;
+    std::vector<CString> m_parameters;
+    int m_nColumns = 1;
+    int m_nBufferSize = kBufferSize;
+    int m_nBlockRows = kBlockRows;
+    BOOL m_bShowErrors = FALSE;
+    std::function<BOOL()> m_fnCancelRequested;
+    CWnd* m_pInputWindow = nullptr;
+    CString m_error;
+    int m_nRows = 0;
+};

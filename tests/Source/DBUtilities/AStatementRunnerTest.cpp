@@ -1,0 +1,190 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of AStatementRunner on the stand-in OCI in the started program: rows in blocks, in row
+// order, on the user-interface thread, with a bound value; an output placeholder read back; a
+// failing execute and a fetch failing midway (a failure, not the end of the rows); a held
+// statement broken off by the cancel check while other input stays queued, the session usable
+// again afterwards; the first row only; a run made on a worker, which stays there.
+#include "DBUtilities/AStatementRunner.h"
+
+#include "OracleConnectedTest.h"
+
+#include "ui/UiThreadCalls.h"
+#include "ui/WindowFunctions.h"
+
+#include <thread>
+
+namespace
+{
+class AStatementRunnerTest : public OracleConnectedTest
+{
+protected:
+    void SetUp() override
+    {
+        OracleConnectedTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10)"
+            " INSERT INTO sys.all_users(username) SELECT printf('U%02d', i) FROM n");
+    }
+    void Script(const char* pszAnswers)
+    {
+        CString error;
+        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
+            << error;
+    }
+    // Waits until the stand-in holds a statement.
+    void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
+    static constexpr const char* kUsers =
+        "SELECT username FROM sys.all_users WHERE username <> :1 ORDER BY username";
+};
+} // namespace
+
+TEST_F(AStatementRunnerTest, RowsComeInBlocksInRowOrderOnTheUserInterfaceThreadWithTheBoundValue)
+{
+    standIn.ClearRecord();
+    AStatementRunner runner(connection.get(), kUsers);
+    runner.AddParameter("U05");
+    runner.SetBlockRows(4);
+    std::vector<size_t> blocks;
+    std::vector<CString> names;
+    bool bOnUiThread = true;
+    EXPECT_EQ(runner.Run(
+                  [&](const AStatementRunner::Block& rows)
+                  {
+                      bOnUiThread = bOnUiThread && AfxIsUiThread();
+                      blocks.push_back(rows.size());
+                      for (const AStatementRunner::Row& row : rows)
+                          names.push_back(row.at(0));
+                      return true;
+                  }),
+              AStatementRunner::kDone);
+    EXPECT_TRUE(bOnUiThread);
+    EXPECT_EQ(blocks, (std::vector<size_t>{4, 4, 1}));
+    EXPECT_EQ(names, (std::vector<CString>{"U01", "U02", "U03", "U04", "U06", "U07", "U08", "U09", "U10"}));
+    EXPECT_EQ(runner.GetRowCount(), 9);
+    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{kUsers}));
+
+    // A statement without rows, with an output placeholder.
+    Script("statement BEGIN :1 := 'done'; END;\nout 1 done\n");
+    AStatementRunner block(connection.get(), "BEGIN :1 := 'done'; END;");
+    block.AddParameter(CString(' ', 10));
+    EXPECT_EQ(block.Execute(), AStatementRunner::kDone);
+    EXPECT_EQ(block.GetParameter(0), "done");
+}
+
+TEST_F(AStatementRunnerTest, FailingExecuteAndFetchFailingMidwayAreFailuresWithTheServersText)
+{
+    struct Case
+    {
+        const char* pszCase;
+        const char* pszAnswer;
+        size_t nRowsSeen;
+        const char* pszError;
+    };
+    const Case cases[] = {
+        {"execute",
+         "query SELECT username FROM sys.all_users*\nerror 942 ORA-00942: table or view does not exist\n", 0,
+         "ORA-00942: table or view does not exist"},
+        {"row 3",
+         "query SELECT username FROM sys.all_users*\nerror 1555 ORA-01555: snapshot too old\nrow 3\n", 2,
+         "ORA-01555: snapshot too old"},
+    };
+    for (const Case& c : cases)
+    {
+        Script(c.pszAnswer);
+        AStatementRunner runner(connection.get(), kUsers);
+        runner.AddParameter("X");
+        runner.SetBlockRows(1);
+        size_t nSeen = 0;
+        EXPECT_EQ(runner.Run(
+                      [&](const AStatementRunner::Block& rows)
+                      {
+                          nSeen += rows.size();
+                          return true;
+                      }),
+                  AStatementRunner::kFailed)
+            << c.pszCase;
+        EXPECT_EQ(nSeen, c.nRowsSeen) << c.pszCase;
+        EXPECT_NE(runner.GetError().Find(c.pszError), -1) << c.pszCase << ": " << runner.GetError();
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(AStatementRunnerTest, CancelCheckBreaksAHeldStatementOffWhileOtherInputStaysQueued)
+{
+    Script("query SELECT username FROM sys.all_users*\nonce\nhold\n");
+    const HWND hMain = Main()->GetSafeHwnd();
+    // A click's command waits in the queue before the run; it must not be handled during it.
+    constexpr UINT kProbe = WM_APP + 77;
+    ASSERT_TRUE(::PostMessage(hMain, kProbe, 0, 0));
+    std::thread user(
+        [&]
+        {
+            WaitUntilHeld();
+            ::PostMessage(hMain, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+    int nAsked = 0;
+    AStatementRunner runner(connection.get(), kUsers);
+    runner.AddParameter("X");
+    runner.SetCancelCheck(
+        [&]
+        {
+            ++nAsked;
+            MSG msg;
+            return ::PeekMessage(&msg, hMain, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE) && msg.wParam == VK_ESCAPE;
+        });
+    bool bRows = false;
+    EXPECT_EQ(runner.Run(
+                  [&](const AStatementRunner::Block&)
+                  {
+                      bRows = true;
+                      return true;
+                  }),
+              AStatementRunner::kCanceled);
+    user.join();
+    EXPECT_GE(nAsked, 1);
+    EXPECT_FALSE(bRows);
+    EXPECT_GE(standIn.BreakCount(), 1);
+    EXPECT_EQ(standIn.ResetCount(), 1) << "the broken session is reset once the call returned";
+    MSG msg;
+    EXPECT_TRUE(::PeekMessage(&msg, hMain, kProbe, kProbe, PM_REMOVE)) << "the queued message stayed queued";
+
+    AStatementRunner::Row row;
+    AStatementRunner next(connection.get(), "SELECT COUNT(1) FROM sys.all_users");
+    EXPECT_EQ(next.ReadFirstRow(row), AStatementRunner::kDone) << next.GetError();
+    EXPECT_EQ(row, (AStatementRunner::Row{"10"}));
+}
+
+TEST_F(AStatementRunnerTest, FirstRowOnlyAndARunOnAWorkerStaysOnThatThread)
+{
+    AStatementRunner::Row row;
+    AStatementRunner first(connection.get(), kUsers);
+    first.AddParameter("U01");
+    EXPECT_EQ(first.ReadFirstRow(row), AStatementRunner::kDone);
+    EXPECT_EQ(row, (AStatementRunner::Row{"U02"}));
+    EXPECT_EQ(first.GetRowCount(), 1);
+    AStatementRunner none(connection.get(), "SELECT username FROM sys.all_users WHERE username = 'NOBODY'");
+    EXPECT_EQ(none.ReadFirstRow(row), AStatementRunner::kDone);
+    EXPECT_TRUE(row.empty());
+
+    bool bSinkOnUiThread = true;
+    int nRows = 0;
+    AStatementRunner::End end = AStatementRunner::kFailed;
+    std::thread worker(
+        [&]
+        {
+            AStatementRunner runner(connection.get(), kUsers);
+            runner.AddParameter("U01");
+            end = runner.Run(
+                [&](const AStatementRunner::Block& rows)
+                {
+                    bSinkOnUiThread = AfxIsUiThread();
+                    nRows += static_cast<int>(rows.size());
+                    return true;
+                });
+        });
+    worker.join();
+    EXPECT_EQ(end, AStatementRunner::kDone);
+    EXPECT_FALSE(bSinkOnUiThread) << "a worker's run hands its rows over on the worker";
+    EXPECT_EQ(nRows, 9);
+}

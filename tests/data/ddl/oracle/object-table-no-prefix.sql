@@ -1,0 +1,12 @@
+-- Drop the object table PEOPLE
+DROP TABLE PEOPLE
+/
+-- Creation of object table PEOPLE
+CREATE TABLE PEOPLE
+	OF PERSON_T
+/
+GRANT SELECT ON PEOPLE TO CLERK
+/
+CREATE TABLE "Places"
+	OF LIB.PLACE_T
+/

@@ -1,0 +1,20 @@
+CREATE TABLE EMP(
+	EMPNO number(4) not null,
+	ENAME varchar2(10),
+	"Hire Date" date DEFAULT SYSDATE,
+	SAL number(7,2),
+	DEPTNO number(2) DEFAULT 10 not null,
+	NOTE varchar2(100 CHAR))
+	PCTFREE 10
+	PCTUSED 40
+	INITRANS 1
+	MAXTRANS 255
+	NOPARALLEL
+	NOCACHE
+/
+COMMENT ON TABLE EMP IS 'O''Neil''s staff'
+/
+COMMENT ON COLUMN EMP."Hire Date" IS 'Day ''one'''
+/
+COMMENT ON COLUMN EMP.ENAME IS 'The name'
+/
