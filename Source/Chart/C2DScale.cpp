@@ -163,10 +163,14 @@ int C2DScale::DepthY() const
     return static_cast<int>(std::sin(m_fYAngle * kPi / 180) * m_nDepth);
 }
 
+double C2DScale::PixelsPerXUnit() const
+{
+    return (m_rcArea.Width() - std::sin(m_fXAngle * kPi / 180) * m_nDepth) / mappingSpan(m_fXMin, m_fXMax);
+}
+
 int C2DScale::ValueToX(double v) const
 {
-    const double fWidth = m_rcArea.Width() - std::sin(m_fXAngle * kPi / 180) * m_nDepth;
-    return m_rcArea.left + toPixel((v - m_fXMin) * fWidth / mappingSpan(m_fXMin, m_fXMax));
+    return m_rcArea.left + toPixel((v - m_fXMin) * PixelsPerXUnit());
 }
 
 int C2DScale::ValueToY(double v) const

@@ -64,6 +64,8 @@ public:
     // depth). An empty range maps as if it were one unit wide (a second on a time axis).
     int ValueToX(double v) const;
     int ValueToY(double v) const;
+    // Pixels per x unit of that mapping, before truncation.
+    double PixelsPerXUnit() const;
 
     // Draws walls, labels, titles, grid and ticks into pDC within *pArea and shrinks *pArea to the
     // rectangle inside the axes, which the series drawing maps into. Selects the scale's pen and

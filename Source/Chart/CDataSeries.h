@@ -13,6 +13,8 @@
 
 #include "Chart/CSeries.h"
 
+#include "core/CRect.h"
+
 #include <memory>
 #include <vector>
 
@@ -118,4 +120,8 @@ private:
     // Chooses, on kind 512, between a complete fill (2) and squeezing the old picture (1) while the
     // series still grow; each chart has its own, so charts in different windows do not meet.
     int m_nAreaCycle = 2;
+    // The x span and plot area of the last kind-512 drawing: the old picture is shifted only while
+    // they stay and one sample is a whole number of pixels, else it is filled completely.
+    double m_fLastXSpan = 0;
+    CRect m_rcLastArea;
 };

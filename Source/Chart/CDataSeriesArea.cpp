@@ -13,6 +13,8 @@
 #include "ui/CBrush.h"
 #include "ui/CPen.h"
 
+#include <cmath>
+
 namespace
 {
 // Points drawn again at either end when the picture scrolls: the tail polygon starts this many
@@ -124,7 +126,22 @@ void CDataSeries::DrawArea()
     const auto columnOf = [&](int nIndex) { return X(pFirst->GetPoint(nIndex)->m_x + m_fXOffset); };
     const int nStep = n >= 2 ? columnOf(n - 1) - columnOf(n - 2) : 0;
 
-    if (bScroll && n >= 2 * kTailPoints && nStep > 0)
+    // The old picture can move by one sample only when the mapping is the one it was drawn with
+    // and the newest point lies on a whole pixel a whole number of pixels from the one before.
+    double fXMin = 0, fXMax = 0;
+    m_pScale->GetRange(static_cast<int>(C2DScale::kXAxis), fXMin, fXMax);
+    const bool bSameMapping = fXMax - fXMin == m_fLastXSpan && area == m_rcLastArea;
+    m_fLastXSpan = fXMax - fXMin;
+    m_rcLastArea = area;
+    const auto wholePixels = [&](double fUnits)
+    {
+        const double fPixels = fUnits * m_pScale->PixelsPerXUnit();
+        return std::fabs(fPixels - std::round(fPixels)) < 1e-6;
+    };
+    const bool bExact = n >= 2 && bSameMapping &&
+                        wholePixels(pFirst->GetPoint(n - 1)->m_x - pFirst->GetPoint(n - 2)->m_x) &&
+                        wholePixels(pFirst->GetPoint(n - 1)->m_x + m_fXOffset - fXMin);
+    if (bScroll && bExact && n >= 2 * kTailPoints && nStep > 0)
     {
         // Full series: the old picture moves left by one sample; the two newest segments and the
         // first ones (whose first point keeps off the axis) are painted again over what the scale

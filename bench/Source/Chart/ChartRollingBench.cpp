@@ -5,7 +5,9 @@
 // scrolling update), all in memory DCs. Against it, QPainter paints the same 8 areas and top lines
 // from the same values every step. Both sides run in turn in each of 10,000 steps; prints the
 // ratio of their times (goal: at most 2x) and the resident memory after 1,000 and after 10,000
-// steps (goal: flat). The QPainter side lives in platform/ui/bench. Runs offscreen.
+// steps (goal: flat). An hour on about 1,100 pixels makes a sample narrower than a pixel, so the
+// chart cannot shift its picture by one and fills completely on every refresh, as QPainter does.
+// The QPainter side lives in platform/ui/bench. Runs offscreen.
 #include "Chart/C2DScale.h"
 #include "Chart/CChartMemDC.h"
 #include "Chart/CDataSeries.h"
@@ -154,6 +156,7 @@ struct Result
     double ours = 0, plain = 0;
     long kbAt1000 = 0, kbAtEnd = 0;
     int scrolled = 0;
+    int samplePixels = 0;
 };
 Result g_result;
 
@@ -186,6 +189,10 @@ void BM_RollingTimeChartOverQPainter(benchmark::State& state)
             result.kbAt1000 = residentKilobytes();
     }
     result.kbAtEnd = residentKilobytes();
+    const CSeries* pFirst = chart.data.GetSeries(0);
+    const int n = pFirst->GetPointCount();
+    result.samplePixels = chart.scale.ValueToX(pFirst->GetPoint(n - 1)->m_x) -
+                          chart.scale.ValueToX(pFirst->GetPoint(n - 2)->m_x);
     state.counters["ratio"] = result.plain > 0 ? result.ours / result.plain : 0;
     g_result = result;
 }
@@ -208,10 +215,12 @@ int main(int argc, char** argv)
     }
     const double ratio = r.ours / r.plain;
     const bool bFlat = r.kbAtEnd - r.kbAt1000 < 4096;
-    std::printf("\n%d series x %d samples, %d steps (%d scrolled): chart %.3f ms a step, QPainter %.3f ms, "
-                "ratio %.2fx (goal <= %.1fx: %s)\n",
-                kSeries, kSamples, kSteps, r.scrolled, r.ours / kSteps, r.plain / kSteps, ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
+    std::printf(
+        "\n%d series x %d samples, %d steps (full series on %d; the newest sample %d pixels wide, so %s): "
+        "chart %.3f ms a step, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
+        kSeries, kSamples, kSteps, r.scrolled, r.samplePixels,
+        r.samplePixels > 0 ? "the picture scrolls" : "every refresh fills completely", r.ours / kSteps,
+        r.plain / kSteps, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
     std::printf("resident memory after 1,000 steps %ld KB, after %d steps %ld KB (goal flat: %s)\n",
                 r.kbAt1000, kSteps, r.kbAtEnd, bFlat ? "met" : "NOT MET");
     return ratio <= kGoal && bFlat ? 0 : 1;

@@ -3,6 +3,8 @@
 // pies' edge cases, and the scrolling update of the time areas.
 #include "ChartTestSupport.h"
 
+#include "ui/CResourceManager.h"
+
 #include <cmath>
 
 namespace
@@ -340,6 +342,24 @@ TEST_F(CDataSeriesDrawTest, AScrolledTimeAreaShowsWhatAFullRedrawShows)
         fullFeed.Add(full);
     full.Refresh(true);
     EXPECT_EQ(differingPixels(scrolled.Pixels(), full.Pixels()), 0);
+
+    // The scrolled chart really shifts its kept picture: a mark put into it moves left by one
+    // sample with the next refresh.
+    const COLORREF kMark = RGB(255, 0, 255);
+    const CRect area = scrolled.PlotArea();
+    const CSeries* pFirst = scrolled.Data().GetSeries(0);
+    const int nStep = scrolled.Scale().ValueToX(pFirst->GetPoint(16)->m_x) -
+                      scrolled.Scale().ValueToX(pFirst->GetPoint(15)->m_x);
+    const CPoint mark(area.Width() / 2, 3);
+    {
+        CChartMemDC dc(&scrolled.Surface(), nullptr, nullptr);
+        dc.SelectObject(&scrolled.KeptPlotArea());
+        dc.SetPixel(mark, kMark);
+    }
+    AfxSetTestClock((static_cast<LONGLONG>(kChartNow) + 240) * 1000);
+    feed.Add(scrolled);
+    scrolled.Refresh();
+    EXPECT_EQ(scrolled.Pixels().At(area.left + mark.x - nStep, area.top + mark.y), kMark);
 }
 
 TEST_F(CDataSeriesDrawTest, TwoChartsDrawnInTurnLookAsEachDrawnAlone)
@@ -373,6 +393,92 @@ TEST_F(CDataSeriesDrawTest, TwoChartsDrawnInTurnLookAsEachDrawnAlone)
         EXPECT_EQ(differingPixels(run(first, firstFeed), alone[0][static_cast<size_t>(i)]), 0);
         AfxAdvanceTestClock(-1000);
         EXPECT_EQ(differingPixels(run(second, secondFeed), alone[1][static_cast<size_t>(i)]), 0);
+    }
+}
+} // namespace
+
+namespace
+{
+// Whether anything but white is drawn in the 32 x 32 block at the point.
+bool drawnAt(const AFX_RENDERED_WINDOW& pixels, const CPoint& at)
+{
+    return pixels.Count(kWhite, at.x, at.y, at.x + 32, at.y + 32) < 32 * 32;
+}
+
+TEST_F(CDataSeriesDrawTest, IconsGoAtTheirPointsAndOnlyAtTheNewestWhileAnAreaScrolls)
+{
+    const HICON hIcon = LoadIcon(nullptr, IDI_INFORMATION);
+    ASSERT_NE(hIcon, nullptr);
+    ChartPlot plot(600, 300, 17);
+    plot.Scale().SetStyle(0x80 | C2DScale::kXAxis);
+    plot.Data().AddSeries("s", kBlue);
+    for (int i = 0; i < 20; ++i)
+    {
+        Tick();
+        CChartPoint point(Now(), 10);
+        point.m_hIcon = hIcon;
+        plot.Scale().SetDropped(plot.Data().AddPoint(point, 0));
+    }
+    plot.Scale().AutoScale(C2DScale::kXAxis | 0x100, &plot.Data());
+    plot.SetRange(C2DScale::kYAxis, 0, 100);
+    const auto iconsDrawn = [&]() -> std::vector<bool>
+    {
+        CBitmap bitmap;
+        const CRect client(0, 0, 600, 300);
+        std::vector<bool> drawn;
+        {
+            CChartMemDC dc(&plot.Surface(), &client, &bitmap);
+            dc.FillSolidRect(&client, kWhite);
+            plot.Data().DrawIcons(&dc, &plot.Scale());
+        }
+        const AFX_RENDERED_WINDOW pixels = PixelsOfBitmap(bitmap);
+        const CSeries* pSeries = plot.Data().GetSeries(0);
+        for (int j = 0; j < pSeries->GetPointCount(); ++j)
+        {
+            const CChartPoint* p = pSeries->GetPoint(j);
+            drawn.push_back(
+                drawnAt(pixels, CPoint(plot.Scale().ValueToX(p->m_x), plot.Scale().ValueToY(p->m_y))));
+        }
+        return drawn;
+    };
+    plot.Refresh(); // draws the area once; the dropped points make the next refresh scroll
+    ASSERT_TRUE(plot.Scrolling());
+    const std::vector<bool> scrolling = iconsDrawn();
+    ASSERT_EQ(scrolling.size(), 17u);
+    EXPECT_TRUE(scrolling[16]);
+    EXPECT_TRUE(scrolling[15]);
+    EXPECT_FALSE(scrolling[10]);
+    EXPECT_FALSE(scrolling[0]);
+
+    // Every point of a line chart: each 32 x 32 block at a point differs from the same chart drawn
+    // without icons.
+    std::vector<AFX_RENDERED_WINDOW> pictures;
+    for (bool bIcons : {false, true})
+    {
+        ChartPlot lines(600, 300, 1);
+        lines.Data().AddSeries("s", kBlue);
+        for (int j = 0; j < 3; ++j)
+        {
+            CChartPoint point(j, 2 + j * 3);
+            point.m_hIcon = bIcons ? hIcon : nullptr;
+            lines.Data().AddPoint(point, 0);
+        }
+        lines.SetRange(C2DScale::kXAxis, 0, 4);
+        lines.SetRange(C2DScale::kYAxis, 0, 20);
+        lines.Refresh();
+        pictures.push_back(lines.Pixels());
+        if (!bIcons)
+            continue;
+        for (int j = 0; j < 3; ++j)
+        {
+            SCOPED_TRACE(j);
+            const CPoint at(lines.Scale().ValueToX(j), lines.Scale().ValueToY(2 + j * 3));
+            int nChanged = 0;
+            for (int y = at.y; y < at.y + 32; ++y)
+                for (int x = at.x; x < at.x + 32; ++x)
+                    nChanged += pictures[0].At(x, y) != pictures[1].At(x, y);
+            EXPECT_GT(nChanged, 100);
+        }
     }
 }
 } // namespace

@@ -138,6 +138,8 @@ public:
         saved.BitBlt(0, 0, area.Width(), area.Height(), &dc, area.left, area.top, SRCCOPY);
     }
     const CRect& PlotArea() const { return m_rcPlotArea; }
+    // The picture of the data area the last refresh kept (the scrolling update shifts it).
+    CBitmap& KeptPlotArea() { return m_plotArea; }
 
 private:
     ReferenceSurface<CDC> m_surface;
