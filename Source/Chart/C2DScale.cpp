@@ -32,7 +32,34 @@ int toPixel(double v)
 constexpr double kPi = 3.14159265358979323846;
 } // namespace
 
-C2DScale::C2DScale() : m_pen(PS_SOLID, 1, RGB(0, 0, 0)) {}
+C2DScale::C2DScale() : m_pen(PS_SOLID, 1, RGB(0, 0, 0))
+{
+    UpdateShortening();
+}
+
+void C2DScale::UpdateShortening()
+{
+    m_fXShortening = std::sin(m_fXAngle * kPi / 180) * m_nDepth;
+    m_fYShortening = std::sin(m_fYAngle * kPi / 180) * m_nDepth;
+}
+
+void C2DScale::SetDepth(BYTE nDepth)
+{
+    m_nDepth = nDepth;
+    UpdateShortening();
+}
+
+void C2DScale::SetXAngle(double fDegrees)
+{
+    m_fXAngle = fDegrees;
+    UpdateShortening();
+}
+
+void C2DScale::SetYAngle(double fDegrees)
+{
+    m_fYAngle = fDegrees;
+    UpdateShortening();
+}
 
 void C2DScale::SetFonts(CFont* pVerticalFont, CFont* pNormalFont)
 {
@@ -155,17 +182,17 @@ void C2DScale::GetRange(int nAxis, double& fMin, double& fMax) const
 
 int C2DScale::DepthX() const
 {
-    return static_cast<int>(std::sin(m_fXAngle * kPi / 180) * m_nDepth);
+    return static_cast<int>(m_fXShortening);
 }
 
 int C2DScale::DepthY() const
 {
-    return static_cast<int>(std::sin(m_fYAngle * kPi / 180) * m_nDepth);
+    return static_cast<int>(m_fYShortening);
 }
 
 double C2DScale::PixelsPerXUnit() const
 {
-    return (m_rcArea.Width() - std::sin(m_fXAngle * kPi / 180) * m_nDepth) / mappingSpan(m_fXMin, m_fXMax);
+    return (m_rcArea.Width() - m_fXShortening) / mappingSpan(m_fXMin, m_fXMax);
 }
 
 int C2DScale::ValueToX(double v) const
@@ -175,7 +202,7 @@ int C2DScale::ValueToX(double v) const
 
 int C2DScale::ValueToY(double v) const
 {
-    const double fHeight = m_rcArea.Height() - std::sin(m_fYAngle * kPi / 180) * m_nDepth;
+    const double fHeight = m_rcArea.Height() - m_fYShortening;
     return toPixel(m_rcArea.bottom + (v - m_fYMin) * fHeight / -mappingSpan(m_fYMin, m_fYMax));
 }
 

@@ -20,6 +20,8 @@
 #include "core/CString.h"
 #include "ui/CPen.h"
 
+#include <unordered_map>
+
 class CDC;
 class CFont;
 class CDataSeries;
@@ -78,10 +80,10 @@ public:
     // 0x1000000: the walls are not filled.
     void SetWallColor(COLORREF color) { m_wallColor = color; }
     COLORREF GetWallColor() const { return m_wallColor; }
-    void SetDepth(BYTE nDepth) { m_nDepth = nDepth; }
+    void SetDepth(BYTE nDepth);
     BYTE GetDepth() const { return m_nDepth; }
-    void SetXAngle(double fDegrees) { m_fXAngle = fDegrees; }
-    void SetYAngle(double fDegrees) { m_fYAngle = fDegrees; }
+    void SetXAngle(double fDegrees);
+    void SetYAngle(double fDegrees);
     double GetXAngle() const { return m_fXAngle; }
     double GetYAngle() const { return m_fYAngle; }
     // The 3D shifts in pixels: sin(angle) x depth, truncated.
@@ -121,6 +123,12 @@ private:
     double FirstMultiple(double fFrom, int nStep) const;
     int TimeLabelStep() const;
     CSize MeasureText(const CString& strText) const;
+    // The size of the x label at x: on a time axis from the sizes kept from the draws before
+    // (a rolling range measures only its new seconds), else measured.
+    CSize MeasureXLabel(double x);
+    // Forgets the kept time label sizes when the font, format, origin or device changed.
+    void KeepTimeLabelSizes();
+    void UpdateShortening();
 
     CFont* m_pVerticalFont = nullptr;
     CFont* m_pNormalFont = nullptr;
@@ -148,4 +156,11 @@ private:
     int m_nWidestX = 0, m_nXLabelHeight = 0;
     int m_nWidestY = 0, m_nYLabelHeight = 0;
     int m_nYTitleWidth = 0;
+    double m_fXShortening = 0, m_fYShortening = 0; // sin(angle) x depth, what the back plane takes
+    // Sizes of time labels by their second, for the font, format, origin and device of strKey.
+    struct TimeLabelSizes
+    {
+        CString strKey;
+        std::unordered_map<long long, CSize> sizes;
+    } m_timeLabels;
 };

@@ -85,16 +85,52 @@ CSize C2DScale::MeasureText(const CString& strText) const
     return rc.Size();
 }
 
+void C2DScale::KeepTimeLabelSizes()
+{
+    // The key: what the sizes depend on, the font by its description (a handle may come again).
+    LOGFONT lf{};
+    if (CFont* pFont = m_pDC->GetCurrentFont())
+        pFont->GetLogFont(&lf);
+    CString strKey;
+    strKey.Format("%s|%ld|%ld|%ld|%d|%d|%.17g|%d", lf.lfFaceName, static_cast<long>(lf.lfHeight),
+                  static_cast<long>(lf.lfWidth), static_cast<long>(lf.lfWeight), lf.lfItalic,
+                  m_pDC->GetDeviceCaps(LOGPIXELSX), m_fXOrigin, m_pDC->IsPrinting());
+    strKey += "|" + m_strXFormat;
+    if (strKey != m_timeLabels.strKey)
+    {
+        m_timeLabels.sizes.clear();
+        m_timeLabels.strKey = strKey;
+    }
+}
+
+CSize C2DScale::MeasureXLabel(double x)
+{
+    const long long nSecond = static_cast<long long>(x);
+    if (!IsTimeAxis() || static_cast<double>(nSecond) != x)
+        return MeasureText(LabelText(static_cast<int>(kXAxis), x));
+    const auto found = m_timeLabels.sizes.find(nSecond);
+    if (found != m_timeLabels.sizes.end())
+        return found->second;
+    const CSize size = MeasureText(LabelText(static_cast<int>(kXAxis), x));
+    m_timeLabels.sizes.emplace(nSecond, size);
+    return size;
+}
+
 void C2DScale::MeasureLabels()
 {
     m_nWidestX = m_nXLabelHeight = m_nWidestY = m_nYLabelHeight = 0;
+    if (IsTimeAxis())
+        KeepTimeLabelSizes();
     forEachStep(m_fXMin, m_fXMax, IsTimeAxis() ? 1.0 : m_fXMajor,
                 [&](double x)
                 {
-                    const CSize size = MeasureText(LabelText(static_cast<int>(kXAxis), x));
+                    const CSize size = MeasureXLabel(x);
                     m_nWidestX = std::max(m_nWidestX, static_cast<int>(size.cx));
                     m_nXLabelHeight = size.cy;
                 });
+    if (IsTimeAxis())
+        std::erase_if(m_timeLabels.sizes, [&](const auto& entry)
+                      { return entry.first < m_fXMin - 1 || entry.first > m_fXMax + 1; });
     forEachStep(m_fYMin, m_fYMax, m_fYMajor,
                 [&](double y)
                 {
