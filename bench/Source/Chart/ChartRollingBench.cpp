@@ -156,7 +156,7 @@ struct Result
     double ours = 0, plain = 0;
     long kbAt1000 = 0, kbAtEnd = 0;
     int scrolled = 0;
-    int samplePixels = 0;
+    double samplePixels = 0;
 };
 Result g_result;
 
@@ -191,8 +191,8 @@ void BM_RollingTimeChartOverQPainter(benchmark::State& state)
     result.kbAtEnd = residentKilobytes();
     const CSeries* pFirst = chart.data.GetSeries(0);
     const int n = pFirst->GetPointCount();
-    result.samplePixels = chart.scale.ValueToX(pFirst->GetPoint(n - 1)->m_x) -
-                          chart.scale.ValueToX(pFirst->GetPoint(n - 2)->m_x);
+    result.samplePixels =
+        (pFirst->GetPoint(n - 1)->m_x - pFirst->GetPoint(n - 2)->m_x) * chart.scale.PixelsPerXUnit();
     state.counters["ratio"] = result.plain > 0 ? result.ours / result.plain : 0;
     g_result = result;
 }
@@ -216,11 +216,10 @@ int main(int argc, char** argv)
     const double ratio = r.ours / r.plain;
     const bool bFlat = r.kbAtEnd - r.kbAt1000 < 4096;
     std::printf(
-        "\n%d series x %d samples, %d steps (full series on %d; the newest sample %d pixels wide, so %s): "
-        "chart %.3f ms a step, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
-        kSeries, kSamples, kSteps, r.scrolled, r.samplePixels,
-        r.samplePixels > 0 ? "the picture scrolls" : "every refresh fills completely", r.ours / kSteps,
-        r.plain / kSteps, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+        "\n%d series x %d samples, %d steps (full series on %d, one sample %.2f pixels wide): chart %.3f ms "
+        "a step, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
+        kSeries, kSamples, kSteps, r.scrolled, r.samplePixels, r.ours / kSteps, r.plain / kSteps, ratio,
+        kGoal, ratio <= kGoal ? "met" : "NOT MET");
     std::printf("resident memory after 1,000 steps %ld KB, after %d steps %ld KB (goal flat: %s)\n",
                 r.kbAt1000, kSteps, r.kbAtEnd, bFlat ? "met" : "NOT MET");
     return ratio <= kGoal && bFlat ? 0 : 1;
