@@ -87,6 +87,7 @@ struct FormOpener
     BOOL (CTarvikApp::*pfnOpen)();
 };
 constexpr FormOpener kFormOpeners[] = {
+    {11, &CTarvikApp::OpenOracleSequenceTemplate},
     {24, &CTarvikApp::OpenOracleTableTemplate},
 };
 

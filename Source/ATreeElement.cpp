@@ -108,18 +108,22 @@ void ATreeElement::ShowOutputText(const CString& strText)
 
 // ---- Reactions of the base ----
 
+BOOL ATreeElement::DoubleClickExpands() const
+{
+    if (m_pNodeRow == nullptr || !m_pNodeRow->bExpandOnDoubleClick)
+        return FALSE;
+    const APreferenceSettings* pSettings = Settings();
+    AWorkBarDlg* pWorkBar = WorkBar();
+    return pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
+           !(pWorkBar && pWorkBar->IsLoadingProject());
+}
+
 void ATreeElement::OnDblclk()
 {
-    if (m_pNodeRow && m_pNodeRow->bExpandOnDoubleClick)
+    if (DoubleClickExpands())
     {
-        const APreferenceSettings* pSettings = Settings();
-        AWorkBarDlg* pWorkBar = WorkBar();
-        if (pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
-            !(pWorkBar && pWorkBar->IsLoadingProject()))
-        {
-            OnExpanding();
-            return;
-        }
+        OnExpanding();
+        return;
     }
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
@@ -225,7 +229,9 @@ BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     // A labelled node is named by its label, unless its creator named it (a clone).
     if (GetName().IsEmpty())
         SetName(label);
-    if (!Create(pTree, label, m_pNodeRow->nIconId, m_pNodeRow->nImage, pParent))
+    const BOOL bSystem = m_pNodeRow->pfnIsSystem && m_pNodeRow->pfnIsSystem(*this);
+    if (!Create(pTree, label, bSystem ? m_pNodeRow->nSystemIconId : m_pNodeRow->nIconId,
+                bSystem ? m_pNodeRow->nSystemImage : m_pNodeRow->nImage, pParent))
         return FALSE;
     const int nCount = checkChild();
     if (nCount != 0)
@@ -244,7 +250,12 @@ ATreeElement* ATreeElement::Clone(ATreeElement* pNewParent, AConnection* pConnec
     if (m_pNodeRow == nullptr || GetRuntimeClass() == nullptr)
         return nullptr;
     auto* pCopy = dynamic_cast<ATreeElement*>(GetRuntimeClass()->CreateObject());
-    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() == m_pNodeRow, delete pCopy; return nullptr);
+    // A class may switch between rows of its own (by what its parent hands down): the copy is
+    // of the same class, whichever row it starts with.
+    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() &&
+                    std::strcmp(pCopy->GetNodeRow()->pszClassName, m_pNodeRow->pszClassName) == 0,
+                delete pCopy;
+                return nullptr);
     for (INT_PTR i = 0; i < m_storedParameters.GetSize(); ++i)
         pCopy->SetStoredStringParameter(m_storedParameters.GetAt(i), static_cast<int>(i));
     pCopy->InitializeClass(nullptr);
@@ -512,10 +523,12 @@ void ATreeElement::refreshCount(ATreeElement* pNode)
 void ATreeElement::InsertDummyElement(const CString* pText)
 {
     SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
-    CString strLoading;
-    strLoading.LoadString(359);
+    // "<string 359> <text>", joined directly: a placeholder is made for every node of a list.
     CString strText;
-    strText.Format("%s %s", static_cast<LPCTSTR>(strLoading), pText ? static_cast<LPCTSTR>(*pText) : "");
+    strText.LoadString(359);
+    strText += ' ';
+    if (pText)
+        strText += *pText;
     m_hDummyItem =
         m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
 }

@@ -30,16 +30,16 @@ CString LiteralInside(const CString& value)
     return text;
 }
 
-// Counting asks the server only with CheckChild "1", outside project reading.
-bool CountingAllowed()
+} // namespace
+
+BOOL ATreeElement::IsChildCheckOn()
 {
     APreferenceStore* pStore = AKitServices::PreferenceStore();
     if (pStore && pStore->GetSettings().m_sCheckChild != "1")
-        return false;
+        return FALSE;
     AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
-} // namespace
 
 int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                     const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
@@ -49,6 +49,11 @@ int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& sta
         return kReadFailed;
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
+    return ReadWithRunner(runner, sink, error);
+}
+
+int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error)
+{
     const AStatementRunner::End end = runner.Run(
         [&sink](const AStatementRunner::Block& rows)
         {
@@ -94,7 +99,7 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder(), return -1);
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
-    if (!CountingAllowed() || IsFilterActive())
+    if (!IsChildCheckOn() || IsFilterActive())
         return -1;
     const BOOL bCountStatement = expansion.pszCount != nullptr;
     if (!bCountStatement && !(expansion.bCountListRows && expansion.pszList))
@@ -151,7 +156,17 @@ ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, c
     ATreeElement* pChild = NewNodeOfClass(expansion.pszChildClass, expansion.childParameters, &row);
     if (pChild && expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
         pChild->SetName(row[static_cast<size_t>(expansion.nNameColumn)]);
+    if (pChild && expansion.pfnChildTakesRow)
+        expansion.pfnChildTakesRow(*pChild, row);
     return pChild;
+}
+
+void ATreeElement::MakeCatalogueChildren(const CatalogueRow* pRow, int nRow,
+                                         std::vector<ATreeElement*>& children)
+{
+    (void)nRow;
+    if (pRow && m_pNodeRow && m_pNodeRow->IsListingFolder())
+        children.push_back(NewChild(m_pNodeRow->expansion, *pRow));
 }
 
 void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive)
@@ -200,14 +215,26 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
         [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
         {
             CString error;
+            int nRow = 0;
+            std::vector<ATreeElement*> children;
+            auto insertChildren = [&](const CatalogueRow* pRow)
+            {
+                children.clear();
+                MakeCatalogueChildren(pRow, nRow, children);
+                for (ATreeElement* pChild : children)
+                    InsertChild(pChild, pWorkBar, pActive);
+            };
             const int nRead = read(
                 GetConnection(), CatalogueStatement(expansion.pszList), expansion.nColumns, AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
-                    InsertChild(NewChild(expansion, row), pWorkBar, pActive);
+                    insertChildren(&row);
+                    ++nRow;
                     return true;
                 },
                 error);
+            if (nRead == kReadDone)
+                insertChildren(nullptr);
             if (nRead == kReadCanceled)
             {
                 // The children read so far stay; nothing is sorted.
@@ -236,6 +263,8 @@ void ATreeElement::ExpandFolders()
             {
                 if (pszClass == nullptr)
                     break;
+                if (folders.pfnMakes && !folders.pfnMakes(*this, pszClass))
+                    continue;
                 InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr), pWorkBar, pActive);
             }
             return TRUE;

@@ -350,11 +350,11 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
     return TRUE;
 }
 
-BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
+BOOL AOracleUtil::ExtractSchemas(AOracleConnection* pConnection, BOOL bAll)
 {
     AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
-    AStatementRunner runner(pConnection, GetUserSelect(TRUE));
+    AStatementRunner runner(pConnection, GetUserSelect(bAll));
     runner.SetCancelCheck(CancelRequested);
     BOOL bResult = TRUE;
     const AStatementRunner::End end = runner.Run(
@@ -377,6 +377,16 @@ BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
         DropAppended(nBefore);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
+{
+    AExtractList* pList = ExtractList();
+    const INT_PTR nBefore = pList ? pList->GetCount() : 0;
+    if (!ExtractSchemas(pConnection, TRUE))
+        return FALSE;
+    BOOL bResult = TRUE;
 
     // These objects belong to no schema of the list: their generators get the login's schema,
     // as the object tree's folders of users, profiles, tablespaces and rollback segments do.

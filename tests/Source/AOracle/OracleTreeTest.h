@@ -130,14 +130,15 @@ protected:
             }
         return menu;
     }
-    // The eleven server-level folders of a root, in order: label and image.
+    // The eleven server-level folders of a root, in order: label and image (on the stand-in's
+    // empty dictionary the schema folder counts PUBLIC).
     static const std::vector<std::pair<std::string, int>>& ServerFolders()
     {
         static const std::vector<std::pair<std::string, int>> folders = {{"Session Privileges", 69},
                                                                          {"Resource Limits", 67},
                                                                          {"Tablespace Quotas", 68},
                                                                          {"Free Space", 70},
-                                                                         {"Schemas", 0},
+                                                                         {"Schemas [1]", 0},
                                                                          {"Systemtriggers", 203},
                                                                          {"Users", 73},
                                                                          {"Profiles", 71},
