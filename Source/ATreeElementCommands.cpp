@@ -112,6 +112,7 @@ void ATreeElement::EnableNodeCommands()
     pFrame->SetDatabaseMonitorEnabled(FALSE);
     pFrame->SetDbaToolboxEnabled(FALSE);
     pFrame->SetPropertiesEnabled(FALSE);
+    pFrame->SetTruncateEnabled(FALSE);
 
     pFrame->SetConnectionFolderEnabled(TRUE);
     pFrame->SetConnectOracleEnabled(TRUE); // with 32899 Connect to RDBMS

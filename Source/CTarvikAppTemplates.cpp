@@ -481,8 +481,10 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         BOOL (CTarvikApp::*pfnOpen)();
     };
     static constexpr FormOpener kFormOpeners[] = {
-        {11, &CTarvikApp::OpenOracleSequenceTemplate},
-        {24, &CTarvikApp::OpenOracleTableTemplate},
+        {11, &CTarvikApp::OpenOracleSequenceTemplate}, {12, &CTarvikApp::OpenOracleSynonymTemplate},
+        {13, &CTarvikApp::OpenOracleIndexTemplate},    {14, &CTarvikApp::OpenOracleClusterTemplate},
+        {23, &CTarvikApp::OpenOracleTriggerTemplate},  {24, &CTarvikApp::OpenOracleTableTemplate},
+        {25, &CTarvikApp::OpenOracleViewTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

@@ -89,28 +89,37 @@ void ATreeOracleElement::OnAlterObject()
     ATreeElement::OnAlterObject();
 }
 
+CString ATreeOracleElement::DropStatement()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow == nullptr || !pRow->IsObjectNode() || pRow->object.pszDropPrefix == nullptr)
+        return CString();
+    AConnection* pConnection = GetConnection();
+    return CString(pRow->object.pszDropPrefix) + QuoteIdentifier(pConnection, GetSchema()) + "." +
+           QuoteIdentifier(pConnection, GetObjectName());
+}
+
+BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message)
+{
+    AStatementRunner runner(GetConnection(), statement);
+    runner.SetCancelCheck(TakeEscapeKey);
+    const AStatementRunner::End end = runner.Execute();
+    if (end == AStatementRunner::kDone)
+        ShowOutputText(message);
+    else if (end == AStatementRunner::kFailed)
+        ShowOutputText(runner.GetError());
+    return end == AStatementRunner::kDone;
+}
+
 BOOL ATreeOracleElement::OnDropObject()
 {
     BOOL bResult = TRUE;
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow && pRow->IsObjectNode() && pRow->object.pszDropPrefix)
+    if (const CString statement = DropStatement(); !statement.IsEmpty())
     {
-        AConnection* pConnection = GetConnection();
-        const CString schema = GetSchema(), name = GetObjectName();
-        const CString statement = CString(pRow->object.pszDropPrefix) + QuoteIdentifier(pConnection, schema) +
-                                  "." + QuoteIdentifier(pConnection, name);
-        AStatementRunner runner(pConnection, statement);
-        runner.SetCancelCheck(TakeEscapeKey);
-        const AStatementRunner::End end = runner.Execute();
-        bResult = end == AStatementRunner::kDone;
-        if (bResult)
-        {
-            CString message;
-            message.Format(pRow->object.nDropMessage, schema.GetString(), name.GetString());
-            ShowOutputText(message);
-        }
-        else if (end == AStatementRunner::kFailed)
-            ShowOutputText(runner.GetError());
+        CString message;
+        message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(),
+                       GetObjectName().GetString());
+        bResult = RunReported(statement, message);
     }
     ATreeElement::OnDropObject();
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())

@@ -36,9 +36,9 @@ public:
     int checkChild() override;
     // An object node with a form: the form opens on the node in alter mode; then the base's.
     void OnAlterObject() override;
-    // An object node with a drop of its own: "<prefix><schema>.<name>" with both names quoted as
-    // Oracle needs them runs on the node's connection (an Escape breaks it off); the output bar
-    // gets the server's text (FALSE) or the success message with the names as stored (TRUE).
+    // An object node with a drop of its own: its DropStatement runs on the node's connection (an
+    // Escape breaks it off); the output bar gets the server's text (FALSE) or the success message
+    // with the names as stored (TRUE).
     // Then, whatever the result, the base's drop (the project marked modified) and the parent
     // folder recounted. Other nodes: TRUE after the same two steps.
     BOOL OnDropObject() override;
@@ -50,6 +50,12 @@ public:
     void RefreshNode() override;
 
 protected:
+    // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
+    // them; empty for a node without a drop of its own.
+    virtual CString DropStatement();
+    // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
+    // bar: the message when it ran, the server's text when it failed. TRUE when it ran.
+    BOOL RunReported(const CString& statement, const CString& message);
     // The row is an object node's with a form (NewObject's template).
     BOOL HasObjectForm() const;
     // Remembers the node for the next form (not kept), sets the mode and opens the row's form.

@@ -100,6 +100,8 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
         cursor.close();
         return kFailed;
     };
+    if (m_bPiecewiseLong)
+        cursor.SetLongColumns(1);
     for (CString& value : m_parameters)
         if (cursor.bindPlaceHolder(m_pConnection, &value) != 0)
             return fail();

@@ -61,6 +61,9 @@ public:
     void SetBlockRows(int nRows) { m_nBlockRows = nRows > 0 ? nRows : 1; }
     // The cursor's show-errors flag: FALSE (the default) writes its errors to the trace only.
     void SetShowErrors(BOOL bShow) { m_bShowErrors = bShow; }
+    // LONG columns read piece by piece, each value whole whatever its length (the cursor's
+    // SetLongColumns); off by default.
+    void SetPiecewiseLong(BOOL bPiecewise) { m_bPiecewiseLong = bPiecewise; }
 
     // ---- Stopping ----
     // Asked on the user-interface thread whenever new input has arrived while the statement runs
@@ -119,6 +122,7 @@ private:
     int m_nBufferSize = kBufferSize;
     int m_nBlockRows = kBlockRows;
     BOOL m_bShowErrors = FALSE;
+    BOOL m_bPiecewiseLong = FALSE;
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;
