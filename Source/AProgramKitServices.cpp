@@ -75,6 +75,12 @@ void setAlterMode(BOOL bAlter)
         pApp->SetAlterMode(bAlter);
 }
 
+void setNewViewSyntax(int nSyntax)
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->SetNewViewSyntax(nSyntax);
+}
+
 void setWaitCursor(BOOL bWait)
 {
     AUtil().SetCursor(bWait ? IDC_WAIT : IDC_ARROW);
@@ -87,8 +93,10 @@ struct FormOpener
     BOOL (CTarvikApp::*pfnOpen)();
 };
 constexpr FormOpener kFormOpeners[] = {
-    {11, &CTarvikApp::OpenOracleSequenceTemplate},
-    {24, &CTarvikApp::OpenOracleTableTemplate},
+    {11, &CTarvikApp::OpenOracleSequenceTemplate}, {23, &CTarvikApp::OpenOracleTriggerTemplate},
+    {24, &CTarvikApp::OpenOracleTableTemplate},    {28, &CTarvikApp::OpenOracleProfileTemplate},
+    {34, &CTarvikApp::OpenOracleUserTemplate},     {43, &CTarvikApp::OpenOracleTablespaceTemplate},
+    {45, &CTarvikApp::OpenOracleRollbackTemplate}, {47, &CTarvikApp::OpenOracleJobTemplate},
 };
 
 BOOL openForm(int nTemplate)
@@ -121,5 +129,6 @@ void AProgramKitServices::Install()
     handlers.setAlterMode = setAlterMode;
     handlers.setWaitCursor = setWaitCursor;
     handlers.openForm = openForm;
+    handlers.setNewViewSyntax = setNewViewSyntax;
     AKitServices::Install(handlers);
 }

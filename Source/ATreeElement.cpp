@@ -168,6 +168,8 @@ void ATreeElement::OnNewObject()
     {
         // The form works on this node (its connection and schema) and creates a new object.
         AKitServices::SetFormElement(this);
+        if (m_pNodeRow->newObject.nNewViewSyntax >= 0)
+            AKitServices::SetNewViewSyntax(m_pNodeRow->newObject.nNewViewSyntax);
         AKitServices::SetAlterMode(FALSE);
         AKitServices::OpenForm(m_pNodeRow->newObject.nFormTemplate);
     }
@@ -714,6 +716,11 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
 void ATreeElement::SetValidImage(BOOL bValid)
 {
     m_bValid = bValid;
+    if (m_pNodeRow && m_pNodeRow->pfnStateImage && m_pTreeCtrl && m_hTreeItem)
+    {
+        const int nImage = m_pNodeRow->pfnStateImage(*this);
+        m_pTreeCtrl->SetItemImage(m_hTreeItem, nImage, nImage);
+    }
 }
 
 void ATreeElement::SetUnsaved(BOOL bUnsaved)

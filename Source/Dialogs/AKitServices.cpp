@@ -100,3 +100,10 @@ BOOL AKitServices::OpenForm(int nTemplate)
     const Handlers h = Current();
     return h.openForm ? h.openForm(nTemplate) : FALSE;
 }
+
+void AKitServices::SetNewViewSyntax(int nSyntax)
+{
+    const Handlers h = Current();
+    if (h.setNewViewSyntax)
+        h.setNewViewSyntax(nSyntax);
+}

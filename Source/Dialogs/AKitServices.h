@@ -2,9 +2,10 @@
 // Dialog and form framework: what the node and login kit (ATreeElement and ALoginDlg, with the
 // connection roots and login dialogs built on them) asks of the program's shell: the trace switch,
 // the preference store, the main window, the work bar, the output bar, the connection folder's
-// choice, the form hand-over and the forms, the wait cursor. One table of handlers that the shell installs
-// when the program is loaded (AProgramKitServices); until then, and in a test that installs nothing, the
-// answers are the headless defaults below. Read on the user-interface thread only.
+// choice, the form hand-over and the forms (and the next editor view's syntax), the wait cursor.
+// One table of handlers that the shell installs when the program is loaded (AProgramKitServices);
+// until then, and in a test that installs nothing, the answers are the headless defaults below.
+// Read on the user-interface thread only.
 #pragma once
 
 #include "core/CString.h"
@@ -45,6 +46,8 @@ public:
         // table's), on the form element as the alter mode says; FALSE when it refused (message
         // 5021 when too few resources are free) or knows no such form. Default: FALSE.
         BOOL (*openForm)(int nTemplate) = nullptr;
+        // The syntax the next editor view colours with (2: Oracle SQL). Default: nothing.
+        void (*setNewViewSyntax)(int nSyntax) = nullptr;
     };
 
     // Installs the handlers and returns the ones installed before.
@@ -63,4 +66,5 @@ public:
     static void SetAlterMode(BOOL bAlter);
     static void SetWaitCursor(BOOL bWait);
     static BOOL OpenForm(int nTemplate);
+    static void SetNewViewSyntax(int nSyntax);
 };
