@@ -14,5 +14,6 @@ class ATreeOracleResourceLimit : public ATreeOracleElement
     DECLARE_DYNCREATE(ATreeOracleResourceLimit)
 public:
     // Schema and resource name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleResourceLimit(const CString* pSchema = nullptr, const CString* pResourceName = nullptr);
+    explicit ATreeOracleResourceLimit(const CString* pSchema = nullptr,
+                                      const CString* pResourceName = nullptr);
 };

@@ -22,7 +22,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespace", .nElementTyp
 // clang-format on
 } // namespace
 
-ATreeOracleTablespace::ATreeOracleTablespace(const CString* pSchema, const CString* pName, const CString* pStatus)
+ATreeOracleTablespace::ATreeOracleTablespace(const CString* pSchema, const CString* pName,
+                                             const CString* pStatus)
 {
     InitializeNode(kRow, {pSchema, pName, pStatus});
 }

@@ -15,7 +15,8 @@ class ATreeOracleTablespace : public ATreeOracleElement
     DECLARE_DYNCREATE(ATreeOracleTablespace)
 public:
     // Schema, tablespace name and status text as stored parameters 0 to 2 when the first two are given.
-    explicit ATreeOracleTablespace(const CString* pSchema = nullptr, const CString* pName = nullptr, const CString* pStatus = nullptr);
+    explicit ATreeOracleTablespace(const CString* pSchema = nullptr, const CString* pName = nullptr,
+                                   const CString* pStatus = nullptr);
 
     // The status text as its folder read it ("ONLINE", "OFFLINE", "READ ONLY" ...).
     CString GetStatus() const { return StoredValue(2); }

@@ -87,16 +87,8 @@ const FolderBlock kBlocks[] = {
      {32843, 32910, 32909, 32846},
      "SELECT table_name FROM   sys.all_tables WHERE  owner = 'O''NEIL' ORDER BY table_name",
      128},
-    ServerFolder("ATreeOracleSessionPrivsRoot", "Session Privileges", 286, 69, 191, 1024),
-    ServerFolder("ATreeOracleResourceLimitRoot", "Resource Limits", 284, 67, 186, 1024),
-    ServerFolder("ATreeOracleTsQuotasRoot", "Tablespace Quotas", 285, 68, 188, 1024),
-    ServerFolder("ATreeOracleFreeSpaceRoot", "Free Space", 287, 70, 193, 1024),
-    ServerFolder("ATreeOracleSystemTriggerRoot", "Systemtriggers", 5330, 203, 202, 1032),
-    ServerFolder("ATreeOracleUserRoot", "Users", 290, 73, 198, 1024),
-    ServerFolder("ATreeOracleProfileRoot", "Profiles", 288, 71, 195, 1024),
-    ServerFolder("ATreeOracleTablespaceRoot", "Tablespaces", 276, 64, 180, 1024),
-    ServerFolder("ATreeOracleRollbackRoot", "Rollbacksegments", 283, 66, 184, 1024),
-    ServerFolder("ATreeOracleJobRoot", "DBA Jobs", 5207, 165, 204, 1024),
+    // The server-level folders' blocks, on a dictionary of their own objects, are in
+    // ATreeOracleServerFoldersTest.
     SchemaFolder("ATreeOracleTriggerRoot", "Triggers", 154, 10, 131, 1032),
     SchemaFolder("ATreeOracleIndexRoot", "Indexes", 155, 11, 108, 1024),
     SchemaFolder("ATreeOracleClusterRoot", "Clusters", 156, 12, 101, 1024),

@@ -129,6 +129,40 @@ const ClassFacts kClassFacts[] = {
      1032},
     // Its own step completes it; so far the facts of a least class.
     {"ATreeOracleTable", 128, {"APP", "EMP"}, "APP", "EMP", 153, 9, 1, {}, {}, {}, 5185},
+    // The leaves under the root's folders: the folder's empty schema, nothing of their own.
+    {"ATreeOracleSessionPrivs",
+     190,
+     {"", "CREATE SESSION"},
+     "",
+     "CREATE SESSION",
+     286,
+     69,
+     0,
+     {},
+     {},
+     {},
+     1024},
+    {"ATreeOracleResourceLimit", 187, {"", "IDLE_TIME"}, "", "IDLE_TIME", 284, 67, 0, {}, {}, {}, 1024},
+    {"ATreeOracleTsQuotas", 189, {"", "USERS"}, "", "USERS", 285, 68, 0, {}, {}, {}, 1024},
+    {"ATreeOracleFreeSpace",
+     192,
+     {"", "USERS Free = 1024K"},
+     "",
+     "USERS Free = 1024K",
+     287,
+     70,
+     0,
+     {},
+     {},
+     {},
+     1024},
+    // Their own steps complete them; so far the facts of least classes, the state in the picture.
+    {"ATreeOracleUser", 197, {"", "SCOTT"}, "", "SCOTT", 290, 73, 0, {}, {}, {}, 1025},
+    {"ATreeOracleProfile", 194, {"", "DEFAULT"}, "", "DEFAULT", 288, 71, 1, {}, {}, {}, 1025},
+    {"ATreeOracleTablespace", 181, {"", "USERS", "ONLINE"}, "", "USERS", 276, 64, 1, {}, {}, {}, 1409},
+    // Read from a project: no status, so not offline.
+    {"ATreeOracleRollback", 185, {"", "RBS1"}, "", "RBS1", 283, 66, 0, {}, {}, {}, 1409},
+    {"ATreeOracleJob", 203, {"SCOTT", "21"}, "SCOTT", "21", 5207, 165, 0, {}, {}, {}, 1073},
 };
 
 class OracleClassFactsTest : public OracleObjectNodeTest, public ::testing::WithParamInterface<ClassFacts>
