@@ -170,19 +170,22 @@ const ServerBlock kServerBlocks[] = {
      "SELECT COUNT(1) FROM   sys.all_triggers at WHERE  RTRIM(at.base_object_type) = 'DATABASE'",
      "Systemtriggers [2]",
      {"SELECT at.owner, \t    at.trigger_name,        at.trigger_type,        at.triggering_event,        "
-      "at.table_owner,        at.table_name,        at.status,        ao.status,        ao.object_type FROM   "
-      "sys.all_triggers at, all_objects ao WHERE  at.owner = ao.owner AND    at.trigger_name = ao.object_name "
+      "at.table_owner,        at.table_name,        at.status,        ao.status,        ao.object_type FROM  "
+      " "
+      "sys.all_triggers at, all_objects ao WHERE  at.owner = ao.owner AND    at.trigger_name = "
+      "ao.object_name "
       "AND    ao.object_type = 'TRIGGER' AND    RTRIM(at.base_object_type) = 'DATABASE' ORDER BY "
       "at.trigger_name"},
      "ATreeOracleTrigger",
      // Disabled and invalid; enabled and valid.
      {{"APP.DDL_GUARD (before event - create or alter)", 100}, {"SYS.LOGON_AUDIT (after event - logon)", 10}},
-     {"32846 E&xtract objects", "32856 &Compile procedure", "1182 Compile procedure and &dependencies (grayed)",
-      "32843 &Insert a new trigger\tAlt+i"},
+     {"32846 E&xtract objects", "32856 &Compile procedure",
+      "1182 Compile procedure and &dependencies (grayed)", "32843 &Insert a new trigger\tAlt+i"},
      {32910, 32909, 32843, 32846, 32856},
      23,
      -1,
-     "SELECT owner, trigger_name FROM   sys.all_triggers WHERE  RTRIM(base_object_type) = 'DATABASE' ORDER BY "
+     "SELECT owner, trigger_name FROM   sys.all_triggers WHERE  RTRIM(base_object_type) = 'DATABASE' ORDER "
+     "BY "
      "trigger_name",
      130,
      {{"APP", "DDL_GUARD"}, {"SYS", "LOGON_AUDIT"}}},
@@ -255,7 +258,8 @@ const ServerBlock kServerBlocks[] = {
      66,
      184,
      1024,
-     "INSERT INTO sys.dba_rollback_segs(segment_name, status) VALUES ('SYSTEM', 'ONLINE'), ('RBS1', 'OFFLINE')",
+     "INSERT INTO sys.dba_rollback_segs(segment_name, status) VALUES ('SYSTEM', 'ONLINE'), ('RBS1', "
+     "'OFFLINE')",
      "SELECT COUNT(1) FROM   sys.dba_rollback_segs",
      "Rollbacksegments [2]",
      {"SELECT segment_name,        status        FROM   sys.dba_rollback_segs ORDER BY segment_name"},
@@ -276,7 +280,8 @@ const ServerBlock kServerBlocks[] = {
      204,
      1024,
      "INSERT INTO sys.dba_jobs(job, schema_user, what, broken) VALUES"
-     " (21, 'SCOTT', '  dbms_stats.gather_schema_stats(''SCOTT''); ', 'N'), (7, 'APP', 'begin null; end;', 'Y')",
+     " (21, 'SCOTT', '  dbms_stats.gather_schema_stats(''SCOTT''); ', 'N'), (7, 'APP', 'begin null; end;', "
+     "'Y')",
      "SELECT COUNT(1) FROM   sys.dba_jobs ",
      "DBA Jobs [2]",
      {"SELECT schema_user,        job,        what,        broken FROM   sys.dba_jobs ORDER BY 1"},
@@ -385,6 +390,8 @@ TEST_P(ServerFolderBlockTest, FolderShowsItsBlock)
     for (ATreeElement* pChild : children)
     {
         EXPECT_EQ(pChild->GetClassName(), block.pszChildClass);
+        if (block.pszClass == std::string("ATreeOracleFreeSpaceRoot"))
+            EXPECT_EQ(pChild->GetObjectName(), Label(pChild)) << "its figure is its name";
         shown.emplace_back(Label(pChild).GetString(), Image(pChild));
     }
     if (std::string(block.pszClass) == "ATreeOracleFreeSpaceRoot")
@@ -420,7 +427,8 @@ TEST_P(ServerFolderBlockTest, FolderShowsItsBlock)
     pList->RemoveAll();
     standIn.ClearRecord();
     EXPECT_TRUE(pFolder->OnExtractObject());
-    EXPECT_EQ(Sent(), block.pszExtract ? std::vector<std::string>{block.pszExtract} : std::vector<std::string>{});
+    EXPECT_EQ(Sent(),
+              block.pszExtract ? std::vector<std::string>{block.pszExtract} : std::vector<std::string>{});
     std::vector<std::pair<std::string, std::string>> generators;
     for (INT_PTR i = 0; i < pList->GetCount(); ++i)
     {
@@ -440,8 +448,9 @@ INSTANTIATE_TEST_SUITE_P(ServerFolders, ServerFolderBlockTest, ::testing::Values
 
 TEST_F(ServerFolderTest, AFailedAccessTestGraysExtractOnEachRightClickAndFocus)
 {
-    Setup("INSERT INTO sys.dba_users(username) VALUES ('SCOTT'); INSERT INTO sys.\"profname$\" VALUES (1, 'D');"
-          " INSERT INTO sys.dba_tablespaces(tablespace_name) VALUES ('USERS')");
+    Setup(
+        "INSERT INTO sys.dba_users(username) VALUES ('SCOTT'); INSERT INTO sys.\"profname$\" VALUES (1, 'D');"
+        " INSERT INTO sys.dba_tablespaces(tablespace_name) VALUES ('USERS')");
     struct Case
     {
         const char* pszClass;
@@ -449,14 +458,16 @@ TEST_F(ServerFolderTest, AFailedAccessTestGraysExtractOnEachRightClickAndFocus)
         const char* pszInsert;
     };
     const Case cases[] = {
-        {"ATreeOracleJobRoot", "SELECT 1 FROM sys.dba_jobs WHERE ROWNUM < 2", "32843 &Insert a new job\tAlt+i"},
+        {"ATreeOracleJobRoot", "SELECT 1 FROM sys.dba_jobs WHERE ROWNUM < 2",
+         "32843 &Insert a new job\tAlt+i"},
         {"ATreeOracleRollbackRoot", "SELECT 1 FROM sys.dba_rollback_segs WHERE ROWNUM < 2",
          "32843 &Insert a new rollbacksegment\tAlt+i"},
         {"ATreeOracleTablespaceRoot", "SELECT 1 FROM sys.dba_tablespaces WHERE ROWNUM < 2",
          "32843 &Insert a new tablespace\tAlt+i"},
         {"ATreeOracleProfileRoot", "SELECT 1 FROM sys.profname$ WHERE ROWNUM < 2",
          "32843 &Insert a new profile\tAlt+i"},
-        {"ATreeOracleUserRoot", "SELECT 1 FROM sys.dba_users WHERE ROWNUM < 2", "32843 &Insert a new user\tAlt+i"},
+        {"ATreeOracleUserRoot", "SELECT 1 FROM sys.dba_users WHERE ROWNUM < 2",
+         "32843 &Insert a new user\tAlt+i"},
     };
     Expand(pRoot); // so that showing a folder's item expands nothing
     for (const Case& c : cases)
@@ -477,7 +488,8 @@ TEST_F(ServerFolderTest, AFailedAccessTestGraysExtractOnEachRightClickAndFocus)
         EXPECT_EQ(standIn.Statements(), std::vector<CString>{c.pszTest});
 
         // Refused: grayed and disabled, Insert stays; nothing is shown.
-        Script((std::string("query ") + c.pszTest + "\nerror 942 ORA-00942: table or view does not exist\n").c_str());
+        Script((std::string("query ") + c.pszTest + "\nerror 942 ORA-00942: table or view does not exist\n")
+                   .c_str());
         EXPECT_EQ(RowEntries(pFolder),
                   (std::vector<std::string>{"32846 E&xtract objects (grayed)", c.pszInsert}));
         Focus(pFolder);
@@ -492,7 +504,8 @@ TEST_F(ServerFolderTest, AFailedAccessTestGraysExtractOnEachRightClickAndFocus)
 TEST_F(ServerFolderTest, SystemTriggersAreCountedWheneverTheFolderHasAConnection)
 {
     Setup(kTriggerSetup);
-    const CString count = "SELECT COUNT(1) FROM   sys.all_triggers at WHERE  RTRIM(at.base_object_type) = 'DATABASE'";
+    const CString count =
+        "SELECT COUNT(1) FROM   sys.all_triggers at WHERE  RTRIM(at.base_object_type) = 'DATABASE'";
     Settings().m_sCheckChild = "0";
     standIn.ClearRecord();
     ATreeElement* pFolder = MakeFolder("ATreeOracleSystemTriggerRoot");
@@ -529,9 +542,10 @@ TEST_F(ServerFolderTest, TablespaceStatusFailingMidwayLeavesOnlyTheErrorAndTheNe
            "error 942 ORA-00942: table or view does not exist\n");
     standIn.ClearRecord();
     Expand(pFolder);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"SELECT tablespace_name FROM   sys.dba_tablespaces ORDER BY 1",
-                                                "SELECT status FROM   dba_tablespaces WHERE  tablespace_name = 'ARCHIVE'",
-                                                "SELECT status FROM   dba_tablespaces WHERE  tablespace_name = 'SYSTEM'"}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{
+                          "SELECT tablespace_name FROM   sys.dba_tablespaces ORDER BY 1",
+                          "SELECT status FROM   dba_tablespaces WHERE  tablespace_name = 'ARCHIVE'",
+                          "SELECT status FROM   dba_tablespaces WHERE  tablespace_name = 'SYSTEM'"}));
     EXPECT_TRUE(Children(pFolder).empty()) << "the tablespace made before the failure is gone";
     const std::vector<std::string> texts = ChildTexts(pFolder);
     ASSERT_EQ(texts.size(), 1u);
@@ -575,15 +589,17 @@ TEST_F(ServerFolderTest, NewOnDbaJobsWithoutAccessSaysSoAndOpensNoForm)
 {
     ATreeElement* pFolder = MakeFolder("ATreeOracleJobRoot");
     ASSERT_NE(pFolder, nullptr);
-    Script("query SELECT 1 FROM sys.dba_jobs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view does not exist\n");
+    Script("query SELECT 1 FROM sys.dba_jobs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view does not "
+           "exist\n");
     m_pApp->SetNewViewSyntax(-1);
     ObservedForms forms;
     pFolder->OnNewObject();
     EXPECT_TRUE(forms.Openings().empty());
     EXPECT_EQ(m_pApp->GetNewViewSyntax(), -1);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "It seems, that you have no rights to access the table SYS.DBA_JOBS.\nPlease contact you "
-                        "database adminstrator.");
+    EXPECT_EQ(boxes[0],
+              "It seems, that you have no rights to access the table SYS.DBA_JOBS.\nPlease contact you "
+              "database adminstrator.");
 }
 
 TEST_F(ServerFolderTest, JobLabelIsWholeUpTo25TrimmedCharactersAndCutFrom26)
@@ -613,10 +629,8 @@ TEST_F(ServerFolderTest, QuotaLabelDividesTheLimitAndNamesAnUnlimitedOne)
         const char* pszLabel;
     };
     const Case cases[] = {
-        {"0", "-1", "USERS Used=0K, Max=UNLIMITED"},
-        {"2", "10485760", "USERS Used=2K, Max=10240K"},
-        {".5", "512", "USERS Used=.5K, Max=.5K"},
-        {"1", "1025", "USERS Used=1K, Max=1.0009765625K"},
+        {"0", "-1", "USERS Used=0K, Max=UNLIMITED"}, {"2", "10485760", "USERS Used=2K, Max=10240K"},
+        {".5", "512", "USERS Used=.5K, Max=.5K"},    {"1", "1025", "USERS Used=1K, Max=1.0009765625K"},
         {"1", "0", "USERS Used=1K, Max=0K"},
     };
     for (const Case& c : cases)

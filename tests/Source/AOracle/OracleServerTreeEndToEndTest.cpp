@@ -72,9 +72,10 @@ TEST_F(OracleServerTreeEndToEndTest, EveryServerFolderShowsItsObjectsAndDbaJobsR
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 
     // Add object on DBA Jobs, by a login that may not read sys.dba_jobs.
-    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\nquery SELECT 1 FROM sys.dba_jobs WHERE ROWNUM"
-                                   " < 2\nerror 942 ORA-00942: table or view does not exist\n",
-                                   &error))
+    ASSERT_TRUE(
+        standIn.LoadScript("account scott tiger\nserver ORCL\nquery SELECT 1 FROM sys.dba_jobs WHERE ROWNUM"
+                           " < 2\nerror 942 ORA-00942: table or view does not exist\n",
+                           &error))
         << error;
     Focus(pJobs);
     EXPECT_EQ(Flags({32843, 32846}), (std::vector<std::string>{"32843 on", "32846 off"}));
@@ -82,6 +83,7 @@ TEST_F(OracleServerTreeEndToEndTest, EveryServerFolderShowsItsObjectsAndDbaJobsR
     Main()->SendMessage(WM_COMMAND, 32843);
     EXPECT_TRUE(forms.Openings().empty());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "It seems, that you have no rights to access the table SYS.DBA_JOBS.\nPlease contact you "
-                        "database adminstrator.");
+    EXPECT_EQ(boxes[0],
+              "It seems, that you have no rights to access the table SYS.DBA_JOBS.\nPlease contact you "
+              "database adminstrator.");
 }
