@@ -4,8 +4,8 @@
 #include "AOracle/ATreeOracleElement.h"
 
 #include "AMenu/AMenu.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "Dialogs/AKitServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "QuoteIdentifier.h"
 
@@ -29,9 +29,12 @@ BOOL ATreeOracleElement::HasObjectForm() const
 
 void ATreeOracleElement::OpenObjectForm(BOOL bAlter)
 {
-    AKitServices::SetFormElement(this);
-    AKitServices::SetAlterMode(bAlter);
-    AKitServices::OpenForm(GetNodeRow()->newObject.nFormTemplate);
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetAlterMode(bAlter);
+    pApp->OpenForm(GetNodeRow()->newObject.nFormTemplate);
 }
 
 void ATreeOracleElement::OnDblclk()
@@ -44,7 +47,7 @@ void ATreeOracleElement::OnDblclk()
 void ATreeOracleElement::OnRClick()
 {
     AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
+    AWorkBarDlg* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
