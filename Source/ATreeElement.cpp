@@ -182,6 +182,8 @@ void ATreeElement::OnNewObject()
     {
         // The form works on this node (its connection and schema) and creates a new object.
         pApp->SetFormElement(this, FALSE);
+        if (m_pNodeRow->newObject.nNewViewSyntax >= 0)
+            pApp->SetNewViewSyntax(m_pNodeRow->newObject.nNewViewSyntax);
         pApp->SetAlterMode(FALSE);
         pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
     }
@@ -730,6 +732,11 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
 void ATreeElement::SetValidImage(BOOL bValid)
 {
     m_bValid = bValid;
+    if (m_pNodeRow && m_pNodeRow->pfnStateImage && m_pTreeCtrl && m_hTreeItem)
+    {
+        const int nImage = m_pNodeRow->pfnStateImage(*this);
+        m_pTreeCtrl->SetItemImage(m_hTreeItem, nImage, nImage);
+    }
 }
 
 void ATreeElement::SetUnsaved(BOOL bUnsaved)

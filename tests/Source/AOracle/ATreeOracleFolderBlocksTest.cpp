@@ -252,16 +252,8 @@ const FolderBlock kBlocks[] = {
      12,
      "INSERT INTO sys.all_synonyms(owner, synonym_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'),"
      " ('APP', 'OTHER')"},
-    ServerFolder("ATreeOracleSessionPrivsRoot", "Session Privileges", 286, 69, 191, 1024),
-    ServerFolder("ATreeOracleResourceLimitRoot", "Resource Limits", 284, 67, 186, 1024),
-    ServerFolder("ATreeOracleTsQuotasRoot", "Tablespace Quotas", 285, 68, 188, 1024),
-    ServerFolder("ATreeOracleFreeSpaceRoot", "Free Space", 287, 70, 193, 1024),
-    ServerFolder("ATreeOracleSystemTriggerRoot", "Systemtriggers", 5330, 203, 202, 1032),
-    ServerFolder("ATreeOracleUserRoot", "Users", 290, 73, 198, 1024),
-    ServerFolder("ATreeOracleProfileRoot", "Profiles", 288, 71, 195, 1024),
-    ServerFolder("ATreeOracleTablespaceRoot", "Tablespaces", 276, 64, 180, 1024),
-    ServerFolder("ATreeOracleRollbackRoot", "Rollbacksegments", 283, 66, 184, 1024),
-    ServerFolder("ATreeOracleJobRoot", "DBA Jobs", 5207, 165, 204, 1024),
+    // The server-level folders' blocks, on a dictionary of their own objects, are in
+    // ATreeOracleServerFoldersTest.
     SchemaFolder("ATreeOracleProcedureRoot", "Procedures", 1527, 1, 119, 1032),
     SchemaFolder("ATreeOracleFunctionRoot", "Functions", 141, 2, 106, 1032),
     SchemaFolder("ATreeOraclePackageRoot", "Packages", 143, 3, 117, 1032),
