@@ -37,6 +37,7 @@ std::function<void(ATreeElement::CatalogueRow& row)> ATreeMySqlColumnRoot::RowWo
         row.resize(7);
         CString nullable = row[2];
         nullable.Trim();
-        row[6].Format("%s %s %s %s", row[0].GetString(), row[1].GetString(), nullable == "YES" ? "" : "not null", "");
+        row[6].Format("%s %s %s %s", row[0].GetString(), row[1].GetString(),
+                      nullable == "YES" ? "" : "not null", "");
     };
 }

@@ -105,10 +105,12 @@ BOOL ATreeMySqlElement::ExecuteHeld(AConnection* pConnection, const CString& sta
     return FALSE;
 }
 
-int ATreeMySqlElement::ReadMySql(const CString& database, const std::function<void(CatalogueRow& row)>& fnEachRow,
+int ATreeMySqlElement::ReadMySql(const CString& database,
+                                 const std::function<void(CatalogueRow& row)>& fnEachRow,
                                  const std::vector<CString>& names, AConnection* pConnection,
-                                 const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
-                                 const CatalogueRowSink& sink, CString& error)
+                                 const CString& statement, int nColumns,
+                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                 CString& error)
 {
     if (pConnection == nullptr)
         return kReadFailed;
@@ -141,7 +143,10 @@ ATreeElement::CatalogueReader ATreeMySqlElement::Reader() const
     return [database = WorkingDatabase(), fnEachRow = RowWork()](
                AConnection* pConnection, const CString& statement, int nColumns,
                const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-    { return ReadMySql(database, fnEachRow, {}, pConnection, statement, nColumns, cancelRequested, sink, error); };
+    {
+        return ReadMySql(database, fnEachRow, {}, pConnection, statement, nColumns, cancelRequested, sink,
+                         error);
+    };
 }
 
 void ATreeMySqlElement::OnRClick()
@@ -272,7 +277,7 @@ void ATreeMySqlElement::AppendMaintenanceMenus()
         pCheck->AppendItem(396, 32872, -1); // Changed
         pCheck->AppendItem(397, 32873, -1); // Extended
     }
-    pMenu->AppendItem(403, 32874, -1); // "&Analyze table"
+    pMenu->AppendItem(403, 32874, -1);                               // "&Analyze table"
     if (AMenu* pRepair = pMenu->AppendODPopupMenu(AfxLoadText(404))) // "&Repair table"
     {
         pRepair->AppendItem(394, 32875, -1);
@@ -290,7 +295,5 @@ BOOL ATreeMySqlElement::DropWith(const CString& statement, const CString& succes
     }
     ShowOutputText(success);
     ATreeElement::OnDropObject();
-    if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
-        pParent->refreshCount(pParent);
     return TRUE;
 }

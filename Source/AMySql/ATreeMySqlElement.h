@@ -82,9 +82,9 @@ protected:
     // selected first when one is given (a refusal fails the read with the server's text), each
     // row given to fnEachRow on the worker. With names, the rows hold those result columns.
     static int ReadMySql(const CString& database, const std::function<void(CatalogueRow& row)>& fnEachRow,
-                         const std::vector<CString>& names, AConnection* pConnection, const CString& statement,
-                         int nColumns, const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                         CString& error);
+                         const std::vector<CString>& names, AConnection* pConnection,
+                         const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
+                         const CatalogueRowSink& sink, CString& error);
     // The kit's reader of this node: ReadMySql with its working database and row work.
     CatalogueReader Reader() const;
     // The object node's form opened on it in create or alter mode.
@@ -94,6 +94,6 @@ protected:
     // Extended), Analyze table and Repair table (Quick, Extended), plain items without images.
     void AppendMaintenanceMenus();
     // A drop statement through ExecuteHeld: the success text or the server's text to the output
-    // bar; the project marked modified and the parent's count refreshed on success.
+    // bar; the project marked modified on success.
     BOOL DropWith(const CString& statement, const CString& success);
 };

@@ -84,13 +84,15 @@ BOOL ATreeMySqlIndex::OnDropObject()
     const CString name = GetObjectName();
     const CString drop = name == "PRIMARY" ? CString("DROP PRIMARY KEY") : "DROP INDEX " + Quoted(name);
     CString text;
-    text.Format(AfxLoadText(5037), GetSchema().GetString(), name.GetString()); // "Index %s.%s has been dropped"
+    text.Format(AfxLoadText(5037), GetSchema().GetString(),
+                name.GetString()); // "Index %s.%s has been dropped"
     return DropWith("ALTER TABLE " + Qualified(GetSchema(), GetTableName()) + " " + drop, text);
 }
 
 BOOL ATreeMySqlIndex::OnExtractObject()
 {
-    AddToExtractList(new AMySqlIndexDDL(GetConnection(), GetSchema(), GetTableName() + "." + GetObjectName()));
+    AddToExtractList(
+        new AMySqlIndexDDL(GetConnection(), GetSchema(), GetTableName() + "." + GetObjectName()));
     return TRUE;
 }
 

@@ -78,8 +78,8 @@ void ATreeMySqlIndexRoot::InitializeClass(CStringArray* pParameters)
 }
 
 int ATreeMySqlIndexRoot::ReadIndexes(const CString& database, const CString& table, AConnection* pConnection,
-                                     const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                     CString& error)
+                                     const CatalogueCancelCheck& cancelRequested,
+                                     const CatalogueRowSink& sink, CString& error)
 {
     if (!table.IsEmpty())
     {
@@ -154,7 +154,8 @@ int ATreeMySqlIndexRoot::ReadIndexes(const CString& database, const CString& tab
 }
 
 int ATreeMySqlIndexRoot::ReadIndexColumns(const CString& database, const CString& table, const CString& index,
-                                          AConnection* pConnection, const CatalogueCancelCheck& cancelRequested,
+                                          AConnection* pConnection,
+                                          const CatalogueCancelCheck& cancelRequested,
                                           const CatalogueRowSink& sink, CString& error)
 {
     return ReadMySql(
@@ -171,9 +172,9 @@ int ATreeMySqlIndexRoot::ReadIndexColumns(const CString& database, const CString
 
 ATreeElement::CatalogueReader ATreeMySqlIndexRoot::IndexReader() const
 {
-    return [database = StoredValue(0), table = StoredValue(1)](
-               AConnection* pConnection, const CString&, int, const CatalogueCancelCheck& cancelRequested,
-               const CatalogueRowSink& sink, CString& error)
+    return [database = StoredValue(0), table = StoredValue(1)](AConnection* pConnection, const CString&, int,
+                                                               const CatalogueCancelCheck& cancelRequested,
+                                                               const CatalogueRowSink& sink, CString& error)
     {
         return ReadIndexes(
             database, table, pConnection, cancelRequested,

@@ -30,7 +30,8 @@ public:
     // each in the server's order: {table, index name, Non_unique, number of columns}. The kit's
     // reader signature otherwise (the connection held, the rows on the user-interface thread).
     static int ReadIndexes(const CString& database, const CString& table, AConnection* pConnection,
-                           const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error);
+                           const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                           CString& error);
     // The columns of one index of a table in index order, one row each: {column}.
     static int ReadIndexColumns(const CString& database, const CString& table, const CString& index,
                                 AConnection* pConnection, const CatalogueCancelCheck& cancelRequested,

@@ -41,6 +41,7 @@ void ATreeMySqlTable::OnRClick()
 BOOL ATreeMySqlTable::OnDropObject()
 {
     CString text;
-    text.Format(AfxLoadText(5075), GetSchema().GetString(), GetObjectName().GetString()); // "Table %s.%s has been dropped"
+    text.Format(AfxLoadText(5075), GetSchema().GetString(),
+                GetObjectName().GetString()); // "Table %s.%s has been dropped"
     return DropWith("DROP TABLE " + Qualified(GetSchema(), GetObjectName()), text);
 }

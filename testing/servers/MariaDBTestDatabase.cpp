@@ -69,7 +69,8 @@ st_mysql* MariaDBTestDatabase::Connect(const char* pszDatabase)
         mysql_real_connect(pConn, m_host.c_str(), m_user.c_str(), m_password.c_str(), pszDatabase,
                            static_cast<unsigned int>(std::atoi(m_port.c_str())), nullptr, 0) == nullptr)
     {
-        m_error = "cannot connect to the MariaDB test server: " + std::string(pConn ? mysql_error(pConn) : "");
+        m_error =
+            "cannot connect to the MariaDB test server: " + std::string(pConn ? mysql_error(pConn) : "");
         if (pConn)
             mysql_close(pConn);
         return nullptr;
@@ -140,12 +141,13 @@ std::vector<std::string> MariaDBTestDatabase::LoggedStatements(unsigned long nCo
     return LoggedStatementsSince(nConnectionId, 0);
 }
 
-std::vector<std::string> MariaDBTestDatabase::LoggedStatementsSince(unsigned long nConnectionId, size_t skip) const
+std::vector<std::string> MariaDBTestDatabase::LoggedStatementsSince(unsigned long nConnectionId,
+                                                                    size_t skip) const
 {
     auto* self = const_cast<MariaDBTestDatabase*>(this);
-    std::vector<std::string> statements = self->QueryColumn(
-        "SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE thread_id = " +
-        std::to_string(nConnectionId) + " AND command_type IN ('Query', 'Init DB')");
+    std::vector<std::string> statements =
+        self->QueryColumn("SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE thread_id = " +
+                          std::to_string(nConnectionId) + " AND command_type IN ('Query', 'Init DB')");
     if (skip >= statements.size())
         return {};
     return {statements.begin() + static_cast<std::ptrdiff_t>(skip), statements.end()};

@@ -55,10 +55,11 @@ std::string Client()
 bool CreateTables(tarvik::test::MariaDBTestDatabase& server)
 {
     // Many tables to one statement each would take minutes: a procedure makes them on the server.
-    return server.Exec("CREATE PROCEDURE make_tables() BEGIN DECLARE i INT DEFAULT 0; WHILE i < " +
-                       std::to_string(kTables) +
-                       " DO SET @s = CONCAT('CREATE TABLE t', LPAD(i, 5, '0'), ' (id INT) ENGINE=MEMORY'); PREPARE s "
-                       "FROM @s; EXECUTE s; DEALLOCATE PREPARE s; SET i = i + 1; END WHILE; END") &&
+    return server.Exec(
+               "CREATE PROCEDURE make_tables() BEGIN DECLARE i INT DEFAULT 0; WHILE i < " +
+               std::to_string(kTables) +
+               " DO SET @s = CONCAT('CREATE TABLE t', LPAD(i, 5, '0'), ' (id INT) ENGINE=MEMORY'); PREPARE s "
+               "FROM @s; EXECUTE s; DEALLOCATE PREPARE s; SET i = i + 1; END WHILE; END") &&
            server.Exec("CALL make_tables()");
 }
 
@@ -97,7 +98,8 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             ++nChildren;
         if (nChildren != kTables)
         {
-            std::fprintf(stderr, "bench_mysql_tree_expand: %d tables listed, %d expected\n", nChildren, kTables);
+            std::fprintf(stderr, "bench_mysql_tree_expand: %d tables listed, %d expected\n", nChildren,
+                         kTables);
             return 1;
         }
         pWorkBar->RemoveElement(pTables, TRUE, FALSE);
@@ -112,9 +114,10 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     }
     const double dTree = Median(tree), dClient = Median(client);
     const double dRatio = dTree / dClient;
-    std::printf("Tables of %d: count and list in the work tree %.3f s, %s client %.3f s, ratio %.2f (goal: at most "
-                "%.0fx) %s\n",
-                kTables, dTree, Client().c_str(), dClient, dRatio, kGoal, dRatio <= kGoal ? "met" : "MISSED");
+    std::printf(
+        "Tables of %d: count and list in the work tree %.3f s, %s client %.3f s, ratio %.2f (goal: at most "
+        "%.0fx) %s\n",
+        kTables, dTree, Client().c_str(), dClient, dRatio, kGoal, dRatio <= kGoal ? "met" : "MISSED");
     return dRatio <= kGoal ? 0 : 2;
 }
 } // namespace

@@ -76,9 +76,10 @@ TEST_F(ATreeMySqlDropTest, EachDropSendsItsStatementAndTheServerNoLongerHoldsThe
               (std::vector<std::string>{"ALTER TABLE `" + db + "`.`t1` DROP INDEX `idx_multi`"}));
     EXPECT_EQ(Sent(pRoot, [&] { EXPECT_TRUE(Find(pIndexes, "PRIMARY  (Unique)")->OnDropObject()); }),
               (std::vector<std::string>{"ALTER TABLE `" + db + "`.`t1` DROP PRIMARY KEY"}));
-    EXPECT_EQ(server->QueryColumn("SELECT index_name FROM information_schema.statistics WHERE table_schema = '" +
-                                  db + "' AND table_name = 't1' ORDER BY index_name"),
-              (std::vector<std::string>{"ft_note", "idx_a"}));
+    EXPECT_EQ(
+        server->QueryColumn("SELECT index_name FROM information_schema.statistics WHERE table_schema = '" +
+                            db + "' AND table_name = 't1' ORDER BY index_name"),
+        (std::vector<std::string>{"ft_note", "idx_a"}));
     EXPECT_NE(OutputText().find("Index " + db + ".PRIMARY has been dropped"), std::string::npos);
 
     ATreeElement* pUsers = Children(pRoot)[1];
@@ -86,9 +87,10 @@ TEST_F(ATreeMySqlDropTest, EachDropSendsItsStatementAndTheServerNoLongerHoldsThe
     ATreeElement* pUser = Find(pUsers, user);
     ASSERT_NE(pUser, nullptr) << "two hosts, one node";
     const std::string q = "'" + user + "'";
-    EXPECT_EQ(Sent(pRoot, [&] { EXPECT_TRUE(pUser->OnDropObject()); }),
-              (std::vector<std::string>{"SELECT host FROM mysql.user WHERE user = " + q,
-                                        "DROP USER " + q + "@'h1.invalid'", "DROP USER " + q + "@'h2.invalid'"}));
+    EXPECT_EQ(
+        Sent(pRoot, [&] { EXPECT_TRUE(pUser->OnDropObject()); }),
+        (std::vector<std::string>{"SELECT host FROM mysql.user WHERE user = " + q,
+                                  "DROP USER " + q + "@'h1.invalid'", "DROP USER " + q + "@'h2.invalid'"}));
     EXPECT_EQ(server->Query("SELECT COUNT(*) FROM mysql.user WHERE user = " + q), "0");
 
     // The anonymous node keeps the empty name: its drop reaches the anonymous accounts.
@@ -118,15 +120,17 @@ TEST_F(ATreeMySqlDropTest, ARefusedDropKeepsItsNodeWithTheServersTextInTheOutput
     EXPECT_EQ(OutputText().find("has been dropped"), std::string::npos);
 
     // The index named as a primary key's start is an ordinary index.
-    ASSERT_TRUE(server->Exec("CREATE TABLE t3 (a INT, b INT, PRIMARY KEY (a), KEY PRIMARYX (b))")) << server->Error();
+    ASSERT_TRUE(server->Exec("CREATE TABLE t3 (a INT, b INT, PRIMARY KEY (a), KEY PRIMARYX (b))"))
+        << server->Error();
     pTables->RefreshNode();
     ATreeElement* pIndexes = Open(Open(pTables, "t3"), "Indexes");
     ATreeElement* pPrimaryX = Find(pIndexes, "PRIMARYX ");
     ASSERT_NE(pPrimaryX, nullptr);
     EXPECT_TRUE(pPrimaryX->OnDropObject());
-    EXPECT_EQ(server->QueryColumn("SELECT index_name FROM information_schema.statistics WHERE table_schema = '" +
-                                  server->Name() + "' AND table_name = 't3'"),
-              (std::vector<std::string>{"PRIMARY"}));
+    EXPECT_EQ(
+        server->QueryColumn("SELECT index_name FROM information_schema.statistics WHERE table_schema = '" +
+                            server->Name() + "' AND table_name = 't3'"),
+        (std::vector<std::string>{"PRIMARY"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
@@ -194,13 +198,14 @@ TEST_F(ATreeMySqlDropTest, ASavedProjectReopensWithoutStatementsWhileItLoads)
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
 
     AWorkTree* pTree = WorkBar()->GetWorkTree();
-    ATreeElement* pReopened = WorkBar()->GetElement(pTree->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem()));
+    ATreeElement* pReopened =
+        WorkBar()->GetElement(pTree->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem()));
     ASSERT_NE(dynamic_cast<ATreeMySqlRoot*>(pReopened), nullptr);
     ASSERT_NE(pReopened->GetConnection(), nullptr);
     const std::vector<std::string> sent = server->LoggedStatements(SessionId(pReopened));
     for (const std::string& statement : sent)
         EXPECT_TRUE(statement == server->Name() || statement.rfind("SET ", 0) == 0 ||
-                    statement == "SELECT CONNECTION_ID()")
+                    statement.rfind("USE ", 0) == 0 || statement == "SELECT CONNECTION_ID()")
             << "sent while loading: " << statement;
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -36,8 +36,7 @@ TEST_F(ATreeMySqlTreeTest, ARootWithALoginDatabaseShowsItThenUsersAndOneWithoutS
     ATreeMySqlRoot* pWith = NewRoot(server->Name());
     ASSERT_NE(pWith, nullptr) << FirstBox();
     Expand(pWith);
-    const std::string users =
-        "Users [" + server->Query("SELECT COUNT(DISTINCT user) FROM mysql.user") + "]";
+    const std::string users = "Users [" + server->Query("SELECT COUNT(DISTINCT user) FROM mysql.user") + "]";
     EXPECT_EQ(Folders(pWith), (std::vector<std::pair<std::string, int>>{{server->Name(), 55}, {users, 94}}));
     EXPECT_EQ(Children(pWith)[0]->GetElementType(), 301);
     EXPECT_EQ(Children(pWith)[0]->GetSchema(), server->Name().c_str());
@@ -136,9 +135,10 @@ TEST_F(ATreeMySqlTreeTest, ATableOpensIntoColumnsAndIndexesWithTheirDescriptions
     // Below the database: " ON db.table", and two indexes of one name in two tables are two nodes.
     ATreeElement* pAll = Open(pDatabase, "Indexes");
     const std::string on = " ON " + server->Name() + ".";
-    EXPECT_EQ(LabelSet(pAll), (std::set<std::string>{"PRIMARY" + on + "t1 (Unique) [1]",
-                                                     "idx_a" + on + "t1 (Unique) [1]", "idx_multi" + on + "t1 [2]",
-                                                     "ft_note" + on + "t1 [1]", "idx_a" + on + "t2 [1]"}));
+    EXPECT_EQ(LabelSet(pAll),
+              (std::set<std::string>{"PRIMARY" + on + "t1 (Unique) [1]", "idx_a" + on + "t1 (Unique) [1]",
+                                     "idx_multi" + on + "t1 [2]", "ft_note" + on + "t1 [1]",
+                                     "idx_a" + on + "t2 [1]"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
@@ -190,27 +190,30 @@ TEST_F(ATreeMySqlTreeTest, MenusAndFocusFlagsOfTheFamily)
     ATreeElement* pUsers = Children(pRoot)[1];
     Expand(pUsers);
 
-    const std::vector<std::string> family = {"32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
-                                             "32848 Refresh current node\tF5", "8773 DBA ToolBox",
-                                             "32934 Processmanagement", "32953 &Usermanagement"};
+    const std::vector<std::string> family = {
+        "32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
+        "32848 Refresh current node\tF5", "8773 DBA ToolBox",       "32934 Processmanagement",
+        "32953 &Usermanagement"};
     std::vector<std::string> menu = MenuHead(RightClickMenu(pTable));
     ASSERT_GT(menu.size(), family.size());
     EXPECT_EQ(std::vector<std::string>(menu.begin(), menu.begin() + 7), family);
     EXPECT_EQ(std::vector<std::string>(menu.begin() + 7, menu.end()),
-              (std::vector<std::string>{"-", "1147 Publish object to Oracle", "32843 &Insert a new table\tAlt+i",
-                                        "32844 &Alter table\tAlt+a", "32845 &Drop table\tAlt+d",
-                                        "32846 E&xtract objects", "32837 &Browse data\tF3", "32862 &Optimize table",
-                                        "&Check table", "32874 &Analyze table", "&Repair table"}));
+              (std::vector<std::string>{
+                  "-", "1147 Publish object to Oracle (grayed)", "32843 &Insert a new table\tAlt+i",
+                  "32844 &Alter table\tAlt+a", "32845 &Drop table\tAlt+d", "32846 E&xtract objects",
+                  "32837 &Browse data\tF3", "32862 &Optimize table", "4294967295 &Check table",
+                  "32874 &Analyze table", "4294967295 &Repair table"}));
     menu = MenuHead(RightClickMenu(Children(pUsers)[0]));
     EXPECT_EQ(std::vector<std::string>(menu.begin() + 7, menu.end()),
               (std::vector<std::string>{"-", "32846 E&xtract objects", "32843 &Insert a new user\tAlt+i",
                                         "32844 &Alter user\tAlt+a", "32845 &Drop user\tAlt+d"}));
 
     Focus(pTable);
-    EXPECT_EQ(Flags({32934, 32847, 32953, 8773, 32843, 32844, 32845, 32837, 32862, 32870, 32876, 32848, 32846}),
-              (std::vector<std::string>{"32934 on", "32847 off", "32953 on", "8773 on", "32843 on", "32844 on",
-                                        "32845 on", "32837 on", "32862 on", "32870 on", "32876 on", "32848 on",
-                                        "32846 on"}));
+    EXPECT_EQ(
+        Flags({32934, 32847, 32953, 8773, 32843, 32844, 32845, 32837, 32862, 32870, 32876, 32848, 32846}),
+        (std::vector<std::string>{"32934 on", "32847 off", "32953 on", "8773 on", "32843 on", "32844 on",
+                                  "32845 on", "32837 on", "32862 on", "32870 on", "32876 on", "32848 on",
+                                  "32846 on"}));
     Focus(pDatabase);
     EXPECT_EQ(Flags({32848, 32930, 32846, 32843, 32845}),
               (std::vector<std::string>{"32848 on", "32930 on", "32846 on", "32843 off", "32845 off"}));
@@ -246,12 +249,13 @@ TEST_F(ATreeMySqlTreeTest, FocusOnANodeOfAnotherDatabaseSelectsThatDatabaseAndAB
     // While another run holds the connection, nothing is listed and the busy text shows.
     auto* pMySql = dynamic_cast<AMySqlConnection*>(pRoot->GetConnection());
     ASSERT_NE(pMySql, nullptr);
-    ATreeElement* pIndexes = Children(Children(pOtherTables)[0])[1];
+    ATreeElement* pIndexes = Children(pColumns->GetParentElement())[1];
     pMySql->SetBusy(BUSY_HELD);
     Expand(pIndexes);
     pMySql->SetBusy(BUSY_FREE);
     EXPECT_FALSE(pIndexes->GetChildrenLoaded());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "The MySQL connection is busy. Please stop the running process or open a new connection.");
+    EXPECT_EQ(boxes[0],
+              "The MySQL connection is busy. Please stop the running process or open a new connection.");
     EXPECT_EQ(pMySql->GetBusy(), BUSY_FREE);
 }

@@ -28,7 +28,8 @@ protected:
         server = std::make_unique<tarvik::test::MariaDBTestDatabase>();
         ASSERT_TRUE(server->IsValid()) << server->Error();
         for (const char* pszSql :
-             {"CREATE TABLE t1 (id INT NOT NULL, name VARCHAR(20), note TEXT, PRIMARY KEY (id), UNIQUE KEY idx_a "
+             {"CREATE TABLE t1 (id INT NOT NULL, name VARCHAR(20), note TEXT, PRIMARY KEY (id), UNIQUE KEY "
+              "idx_a "
               "(name), KEY idx_multi (name, id), FULLTEXT KEY ft_note (note))",
               "CREATE TABLE t2 (k INT, KEY idx_a (k))", "CREATE TABLE `odd ``name` (x INT)"})
             ASSERT_TRUE(server->Exec(pszSql)) << server->Error();
@@ -40,7 +41,8 @@ protected:
     {
         CString host = server->Host().c_str(), port = server->Port().c_str(), user = server->User().c_str(),
                 password = server->Password().c_str(), db = databaseName.c_str();
-        return Insert(new ATreeMySqlRoot(&host, &port, &user, &password, &db), WorkBar()->GetProjectElement());
+        return Insert(new ATreeMySqlRoot(&host, &port, &user, &password, &db),
+                      WorkBar()->GetProjectElement());
     }
     // The server's id of the node's session.
     static unsigned long SessionId(ATreeElement* pNode)
