@@ -125,6 +125,8 @@ void ATreeElement::OnDblclk()
         OnExpanding();
         return;
     }
+    if (HasObjectForm())
+        OpenObjectForm(TRUE);
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
@@ -194,13 +196,30 @@ int ATreeElement::Connect()
 
 void ATreeElement::OnAlterObject()
 {
+    if (HasObjectForm())
+        OpenObjectForm(TRUE);
     AKitServices::SetAlterMode(TRUE);
+}
+
+BOOL ATreeElement::HasObjectForm() const
+{
+    return m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->newObject.nFormTemplate != 0;
+}
+
+void ATreeElement::OpenObjectForm(BOOL bAlter)
+{
+    // The form works on this node (its connection, schema and object) in the given mode.
+    AKitServices::SetFormElement(this);
+    AKitServices::SetAlterMode(bAlter);
+    AKitServices::OpenForm(m_pNodeRow->newObject.nFormTemplate);
 }
 
 BOOL ATreeElement::OnExtractObject()
 {
     if (m_pNodeRow && m_pNodeRow->extract.pszList)
         return ExtractFromCatalogue(ReadThroughRunner);
+    if (m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->object.pfnNewGenerator)
+        AddToExtractList(m_pNodeRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
     return TRUE;
 }
 

@@ -6,7 +6,6 @@
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 
@@ -226,43 +225,6 @@ void ATreeMySqlElement::RefreshNode()
     ATreeElement::RefreshNode();
     if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->bFolder && !pRow->IsConnectionRoot())
         OnExpanding();
-}
-
-BOOL ATreeMySqlElement::HasObjectForm() const
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    return pRow && pRow->IsObjectNode() && pRow->newObject.nFormTemplate != 0;
-}
-
-void ATreeMySqlElement::OpenObjectForm(BOOL bAlter)
-{
-    AKitServices::SetFormElement(this);
-    AKitServices::SetAlterMode(bAlter);
-    AKitServices::OpenForm(GetNodeRow()->newObject.nFormTemplate);
-}
-
-void ATreeMySqlElement::OnDblclk()
-{
-    if (HasObjectForm() && !DoubleClickExpands())
-        OpenObjectForm(TRUE);
-    ATreeElement::OnDblclk();
-}
-
-void ATreeMySqlElement::OnAlterObject()
-{
-    if (HasObjectForm())
-        OpenObjectForm(TRUE);
-    ATreeElement::OnAlterObject();
-}
-
-BOOL ATreeMySqlElement::OnExtractObject()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsObjectNode())
-        return ATreeElement::OnExtractObject();
-    if (pRow->object.pfnNewGenerator)
-        AddToExtractList(pRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
-    return TRUE;
 }
 
 void ATreeMySqlElement::AppendMaintenanceMenus()

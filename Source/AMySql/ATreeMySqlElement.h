@@ -40,12 +40,6 @@ public:
     // The base's refresh; a folder other than the root expands once more, which with its
     // children loaded only sorts them.
     void RefreshNode() override;
-    // An object node with a form opens it in alter mode unless the double click expands it.
-    void OnDblclk() override;
-    // An object node with a form opens it in alter mode on the node.
-    void OnAlterObject() override;
-    // An object node's generator (the row's) on the extract list; others as the kit's.
-    BOOL OnExtractObject() override;
 
     // The table maintenance commands of the main frame; only the table node carries them out.
     // mode: 1 Quick, 2 Fast, 3 Changed, 4 Extended.
@@ -87,9 +81,6 @@ protected:
                          const CatalogueRowSink& sink, CString& error);
     // The kit's reader of this node: ReadMySql with its working database and row work.
     CatalogueReader Reader() const;
-    // The object node's form opened on it in create or alter mode.
-    void OpenObjectForm(BOOL bAlter);
-    BOOL HasObjectForm() const;
     // The table maintenance entries after the row's: Check table (Quick, Fast, Changed,
     // Extended), Analyze table and Repair table (Quick, Extended), plain items without images.
     void AppendMaintenanceMenus();

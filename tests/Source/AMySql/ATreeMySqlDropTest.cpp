@@ -29,13 +29,6 @@ protected:
         fn();
         return server->LoggedStatementsSince(nSession, nBefore);
     }
-    ATreeElement* Find(ATreeElement* pFolder, const std::string& bare)
-    {
-        for (ATreeElement* pChild : Children(pFolder))
-            if (Bare(Label(pChild).GetString()) == bare)
-                return pChild;
-        return nullptr;
-    }
 };
 } // namespace
 

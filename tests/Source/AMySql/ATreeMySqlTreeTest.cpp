@@ -23,11 +23,6 @@ protected:
         const std::vector<std::string> values = server->QueryColumn(sql);
         return {values.begin(), values.end()};
     }
-    std::set<std::string> LabelSet(ATreeElement* pNode)
-    {
-        const std::vector<std::string> labels = Labels(pNode);
-        return {labels.begin(), labels.end()};
-    }
 };
 } // namespace
 

@@ -45,11 +45,13 @@ int main(int argc, char** argv)
     }
     for (const char* pszSql :
          {"CREATE TABLE customers (id INT NOT NULL PRIMARY KEY, name VARCHAR(60) NOT NULL, city VARCHAR(40))",
-          "CREATE TABLE invoices (id INT NOT NULL PRIMARY KEY, customer_id INT NOT NULL, issued DATE NOT NULL, "
+          "CREATE TABLE invoices (id INT NOT NULL PRIMARY KEY, customer_id INT NOT NULL, issued DATE NOT "
+          "NULL, "
           "total DECIMAL(12,2), note TEXT, KEY idx_customer (customer_id, issued))",
           "CREATE TABLE invoice_lines (invoice_id INT NOT NULL, line INT NOT NULL, product VARCHAR(40), "
           "PRIMARY KEY (invoice_id, line))",
-          "CREATE TABLE products (id INT NOT NULL PRIMARY KEY, title VARCHAR(80), UNIQUE KEY idx_title (title))"})
+          "CREATE TABLE products (id INT NOT NULL PRIMARY KEY, title VARCHAR(80), UNIQUE KEY idx_title "
+          "(title))"})
         if (!server.Exec(pszSql))
         {
             std::fprintf(stderr, "%s\n", server.Error().c_str());
@@ -78,8 +80,8 @@ int main(int argc, char** argv)
     if (pTree == nullptr)
         return 1;
     HTREEITEM hItem = pTree->GetChildItem(pWorkBar->GetProjectElement()->GetTreeItem());
-    for (const std::string& step : {std::string(), server.Name(), std::string("Tables"), std::string("invoices"),
-                                    std::string("Columns")})
+    for (const std::string& step : {std::string(), server.Name(), std::string("Tables"),
+                                    std::string("invoices"), std::string("Columns")})
     {
         if (!step.empty())
             hItem = ChildItem(pTree, hItem, step);

@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,29 +58,11 @@ protected:
         cursor.close();
         return nId;
     }
-    // The child's label without its count suffix.
-    static std::string Bare(const std::string& label)
+    // The labels of the node's children, as a set.
+    std::set<std::string> LabelSet(ATreeElement* pNode)
     {
-        const size_t n = label.rfind(" [");
-        return n == std::string::npos ? label : label.substr(0, n);
-    }
-    // The child of pNode whose label without count is name, expanded; null when there is none.
-    ATreeElement* Open(ATreeElement* pNode, const std::string& name)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Bare(Label(pChild).GetString()) == name)
-            {
-                Expand(pChild);
-                return pChild;
-            }
-        return nullptr;
-    }
-    std::vector<std::string> Labels(ATreeElement* pNode)
-    {
-        std::vector<std::string> labels;
-        for (ATreeElement* pChild : Children(pNode))
-            labels.emplace_back(Label(pChild).GetString());
-        return labels;
+        const std::vector<std::string> labels = Labels(pNode);
+        return {labels.begin(), labels.end()};
     }
     // The test database's node below a root logged in with it, expanded.
     ATreeElement* OpenTestDatabase(ATreeMySqlRoot* pRoot)
