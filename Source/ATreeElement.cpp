@@ -542,10 +542,12 @@ void ATreeElement::refreshCount(ATreeElement* pNode)
 void ATreeElement::InsertDummyElement(const CString* pText)
 {
     SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
-    CString strLoading;
-    strLoading.LoadString(359);
+    // "<string 359> <text>", joined directly: a placeholder is made for every node of a list.
     CString strText;
-    strText.Format("%s %s", static_cast<LPCTSTR>(strLoading), pText ? static_cast<LPCTSTR>(*pText) : "");
+    strText.LoadString(359);
+    strText += ' ';
+    if (pText)
+        strText += *pText;
     m_hDummyItem =
         m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
 }

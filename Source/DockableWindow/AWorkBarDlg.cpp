@@ -420,7 +420,7 @@ void AWorkBarDlg::RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL b
             GetWorkTree()->DeleteItem(hChild);
             continue;
         }
-        if (GetWorkTree()->GetChildItem(hChild) && pChild->GetChildrenLoaded())
+        if (pChild->GetChildrenLoaded() && GetWorkTree()->GetChildItem(hChild))
         {
             // Without bRemoveNode the child stays and is taken again, now without children.
             RemoveElement(pChild, bRemoveNode, bCloseViews);

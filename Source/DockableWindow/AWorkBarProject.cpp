@@ -166,6 +166,14 @@ LRESULT AWorkBarProject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
         if (pNMHDR && pNMHDR->idFrom == kIdWorkTree && pNMHDR->hwndFrom == m_wndWorkTree.GetSafeHwnd())
         {
+            // An item's deletion concerns the tree alone: its own handler hears it here, and the
+            // windows above are spared one notice per item of a branch that goes.
+            if (pNMHDR->code == TVN_DELETEITEM)
+            {
+                LRESULT result = 0;
+                CWnd::ReflectLastMsg(pNMHDR->hwndFrom, &result);
+                return result;
+            }
             if (AWorkBarDlg* pWorkBar = WorkBar())
             {
                 LRESULT ignored = 0;

@@ -83,15 +83,16 @@ AInsertExport::AInsertExport(CMyGridView* pView, CSampleView* pEditorView)
 CString AInsertExport::QuoteName(AConnection* pConnection, int nKind, const CString& name)
 {
     const CMyGridView::ServerKind& rules = RulesOf(nKind);
-    if (rules.bQuoteThroughConnection)
-        return QuoteIdentifier(pConnection, name);
+    // Each part of a qualified name (owner.table) is quoted on its own.
     CString result;
     int start = 0;
     for (;;)
     {
         const int dot = name.Find('.', start);
         const CString part = dot < 0 ? name.Mid(start) : name.Mid(start, dot - start);
-        if (IsOrdinaryName(part))
+        if (rules.bQuoteThroughConnection)
+            result += QuoteIdentifier(pConnection, part);
+        else if (IsOrdinaryName(part))
             result += part;
         else
         {

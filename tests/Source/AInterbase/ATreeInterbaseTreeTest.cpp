@@ -11,7 +11,9 @@
 #include "InterbaseLoginTest.h"
 #include "Source/WorkTreeReaders.h"
 
+#include "AProgramConnectionServices.h"
 #include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AInterbaseConnection.h"
@@ -22,7 +24,10 @@
 #include "ui/UiThreadCalls.h"
 #include "ui/WindowFunctions.h"
 
+#include "support/TestSupport.h"
+
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -397,4 +402,112 @@ TEST_F(InterbaseTreeTest, AListingHeldAtTheServerEndsOnEscape)
     EXPECT_EQ(pConnection->GetBusy(), BUSY_FREE);
     pTables->RefreshNode();
     EXPECT_GT(Children(pTables).size(), 2u);
+}
+
+TEST_F(InterbaseTreeTest, AConnectionAWorkerHoldsRefusesTheExpansionWithItsMessage)
+{
+    ATreeInterbaseRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
+    Expand(pRoot);
+    ATreeElement* pTables = Child(pRoot, Label(Children(pRoot)[1]).GetString());
+    ASSERT_NE(pTables, nullptr);
+    auto* pConnection = dynamic_cast<AInterbaseConnection*>(pRoot->GetConnection());
+    pConnection->SetBusy(BUSY_HELD);
+    boxes.clear();
+    Tree()->SelectItem(pTables->GetTreeItem());
+    pTables->OnExpanding();
+    pConnection->SetBusy(BUSY_FREE);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0],
+              "The Interbase connection is busy. Please stop the running process or open a new connection.");
+    EXPECT_TRUE(pTables->HasDummyElement());
+    EXPECT_FALSE(pTables->GetChildrenLoaded());
+    // Once the connection is free the folder lists its tables.
+    pTables->OnExpanding();
+    EXPECT_GT(Children(pTables).size(), 4u);
+}
+
+namespace
+{
+// Counts the cursors the program makes (the real ones are made all the same).
+std::atomic<int> g_nCursors{0};
+ACursor* CountingFactory(AConnection*, CString*, int)
+{
+    ++g_nCursors;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(InterbaseTreeTest, AProjectReopensWithoutAStatement)
+{
+    ATreeInterbaseRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
+    Expand(pRoot);
+    ATreeElement* pTables = Open(pRoot, "Tables");
+    ATreeElement* pIndex = Open(Open(Open(pTables, "SALES"), "Indexes"), "IX_SALES_PC");
+    ASSERT_NE(pIndex, nullptr);
+    const std::vector<std::string> tables = Labels(pTables);
+    const std::vector<std::string> keyColumns = Labels(pIndex);
+    const std::string project = tarvik::test::MakeTempFolder("ib-tree-project") + "/tree.all";
+    WorkBar()->SetProjectName(project.c_str());
+    WorkBar()->SetProjectFileFlag(1);
+    ASSERT_EQ(WorkBar()->SaveProject(), 1) << (boxes.empty() ? "" : boxes[0]);
+
+    Main()->SendMessage(WM_CLOSE);
+    m_pApp.reset();
+    m_pApp = std::make_unique<CTarvikApp>();
+    ASSERT_TRUE(m_pApp->InitInstance());
+    AProgramConnectionServices::Install();
+    g_nCursors = 0;
+    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(CountingFactory);
+    ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << (boxes.empty() ? "" : boxes[0]);
+    AUtilSetCursorFactoryForTest(previous);
+    EXPECT_EQ(g_nCursors.load(), 0);
+
+    auto* pReopened = dynamic_cast<ATreeInterbaseRoot*>(
+        WorkBar()->GetElement(Tree()->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem())));
+    ASSERT_NE(pReopened, nullptr);
+    ATreeElement* pTablesAgain = nullptr;
+    for (ATreeElement* pFolder : Children(pReopened))
+        if (Bare(Label(pFolder).GetString()) == "Tables")
+            pTablesAgain = pFolder;
+    ASSERT_NE(pTablesAgain, nullptr);
+    EXPECT_EQ(Labels(pTablesAgain), tables);
+    EXPECT_EQ(ImageOf(pTablesAgain, "RDB$RELATIONS"), 82);
+    EXPECT_EQ(ImageOf(pTablesAgain, "CUSTOMER"), 93);
+    ATreeElement* pSales = Child(pTablesAgain, "SALES");
+    ASSERT_NE(pSales, nullptr);
+    ATreeElement* pIndexes = nullptr;
+    for (ATreeElement* pFolder : Children(pSales))
+        if (Bare(Label(pFolder).GetString()) == "Indexes")
+            pIndexes = pFolder;
+    ASSERT_NE(pIndexes, nullptr);
+    ATreeElement* pIndexAgain = Child(pIndexes, "IX_SALES_PC");
+    ASSERT_NE(pIndexAgain, nullptr);
+    EXPECT_EQ(Labels(pIndexAgain), keyColumns);
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+}
+
+namespace
+{
+// The same tree over a database without objects of its own.
+class InterbaseEmptyTreeTest : public WorkTreeReaders<InterbaseLoginTest>
+{
+};
+} // namespace
+
+TEST_F(InterbaseEmptyTreeTest, AnEmptyDatabasesRootAlsoHasItsNineFolders)
+{
+    ATreeElement* pRoot = RunConnectCommand(kConnectInterbase,
+                                            [&](CWnd* pWnd)
+                                            {
+                                                if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
+                                                    Click(pLogin, IDOK);
+                                            });
+    ASSERT_NE(pRoot, nullptr) << (boxes.empty() ? "" : boxes[0]);
+    Expand(pRoot);
+    std::vector<std::pair<std::string, int>> folders;
+    for (const auto& [label, image] : Folders(pRoot))
+        folders.emplace_back(label.substr(0, label.find(" [")), image);
+    EXPECT_EQ(folders, kFolders);
 }

@@ -6,9 +6,7 @@
 // docs/screenshots/oracle-tree.png. Run from the source root:
 // build/bin/oracle_tree_screenshot [folder].
 #include "AOracle/CLoginDlg.h"
-#include "AWorkTree.h"
 #include "CMainFrame.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
 #include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
@@ -18,18 +16,6 @@
 
 #include <cstdio>
 #include <string>
-
-namespace
-{
-// The child item of hParent whose text starts with the text, or null.
-HTREEITEM ChildItem(AWorkTree* pTree, HTREEITEM hParent, const char* pszText)
-{
-    for (HTREEITEM h = pTree->GetChildItem(hParent); h; h = pTree->GetNextSiblingItem(h))
-        if (pTree->GetItemText(h).Find(pszText) == 0)
-            return h;
-    return nullptr;
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -77,23 +63,8 @@ int main(int argc, char** argv)
                         pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
                     }
                 });
-    AWorkBarDlg* pWorkBar = run.Frame()->GetWorkBarDlg();
-    AWorkTree* pTree = pWorkBar ? pWorkBar->GetWorkTree() : nullptr;
-    if (pTree == nullptr)
+    if (!run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES"}, false))
         return 1;
-    HTREEITEM hItem = pTree->GetChildItem(pWorkBar->GetProjectElement()->GetTreeItem());
-    for (const char* pszStep : {"", "Schemas", "APP", "Tables"})
-    {
-        if (*pszStep)
-            hItem = ChildItem(pTree, hItem, pszStep);
-        if (hItem == nullptr)
-        {
-            std::fprintf(stderr, "no item %s\n", pszStep);
-            return 1;
-        }
-        pTree->Expand(hItem, TVE_EXPAND);
-    }
-    pTree->SelectItem(ChildItem(pTree, hItem, "INVOICES"));
     AfxPumpTestEvents(100);
     return run.SaveMainWindow(folder + "/oracle-tree.png") ? 0 : 1;
 }
