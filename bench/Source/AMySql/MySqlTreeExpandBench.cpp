@@ -4,7 +4,8 @@
 // TABLES through the statement runner) and expanded (the listing: one table node per row), against
 // what a user would run instead, "mysql -N -e 'SHOW TABLES FROM <db>' > /dev/null" on the same
 // server in the same run. Prints the median of five runs of each and their ratio (goal: at most
-// 3x the client). Runs the program offscreen in a fresh settings folder. Needs the kit's MariaDB:
+// 3x the client). Runs the program offscreen in a settings folder of its own (ProgramBenchHome).
+// Needs the kit's MariaDB:
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_tree_expand
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/ATreeMySqlTableRoot.h"
@@ -15,9 +16,9 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
-#include "ui/CResourceManager.h"
+#include "support/ProgramBenchHome.h"
+
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
 
 #include "MariaDBTestDatabase.h"
 
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,34 +124,26 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
 
 int main()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-mysql-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    int nResult = 1;
+    ProgramBenchHome home("tarvik-mysql-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    tarvik::test::MariaDBTestDatabase server;
+    if (!server.IsValid() || !CreateTables(server) || !home.IsReady())
     {
-        tarvik::test::MariaDBTestDatabase server;
-        if (!server.IsValid() || !CreateTables(server))
-            std::fprintf(stderr, "bench_mysql_tree_expand: %s\n", server.Error().c_str());
-        else if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
-        {
-            AfxSetMessageBoxHook(
-                [](LPCTSTR lpszText, LPCTSTR, UINT)
-                {
-                    std::fprintf(stderr, "bench_mysql_tree_expand: box: %s\n", lpszText);
-                    return IDOK;
-                });
-            CTarvikApp app;
-            if (app.InitInstance() && app.GetWorkBarDlg())
-            {
-                nResult = RunBenchmark(app, server);
-                app.GetMainFrame()->DestroyWindow();
-            }
-        }
+        std::fprintf(stderr, "bench_mysql_tree_expand: the database or the settings could not be made: %s\n",
+                     server.Error().c_str());
+        return 1;
     }
-    std::filesystem::remove_all(home, error);
+    AfxSetMessageBoxHook(
+        [](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            std::fprintf(stderr, "bench_mysql_tree_expand: box: %s\n", lpszText);
+            return IDOK;
+        });
+    int nResult = 1;
+    CTarvikApp app;
+    if (app.InitInstance() && app.GetWorkBarDlg())
+    {
+        nResult = RunBenchmark(app, server);
+        app.GetMainFrame()->DestroyWindow();
+    }
     return nResult;
 }

@@ -6,10 +6,7 @@
 // docs/screenshots/mysql-tree.png. Run from the source root:
 // testing/servers/with-test-servers mariadb build/bin/mysql_tree_screenshot [folder].
 #include "AMySql/AMySqlLoginDlg.h"
-#include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -21,18 +18,6 @@
 
 #include <cstdio>
 #include <string>
-
-namespace
-{
-// The child item of hParent whose text starts with the text, or null.
-HTREEITEM ChildItem(AWorkTree* pTree, HTREEITEM hParent, const std::string& text)
-{
-    for (HTREEITEM h = pTree->GetChildItem(hParent); h; h = pTree->GetNextSiblingItem(h))
-        if (pTree->GetItemText(h).Find(text.c_str()) == 0)
-            return h;
-    return nullptr;
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -75,24 +60,8 @@ int main(int argc, char** argv)
                         pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
                     }
                 });
-    AWorkBarDlg* pWorkBar = run.Frame()->GetWorkBarDlg();
-    AWorkTree* pTree = pWorkBar ? pWorkBar->GetWorkTree() : nullptr;
-    if (pTree == nullptr)
+    if (!run.OpenTreePath({"", server.Name().c_str(), "Tables", "invoices", "Columns", "customer_id"}, false))
         return 1;
-    HTREEITEM hItem = pTree->GetChildItem(pWorkBar->GetProjectElement()->GetTreeItem());
-    for (const std::string& step : {std::string(), server.Name(), std::string("Tables"),
-                                    std::string("invoices"), std::string("Columns")})
-    {
-        if (!step.empty())
-            hItem = ChildItem(pTree, hItem, step);
-        if (hItem == nullptr)
-        {
-            std::fprintf(stderr, "no item %s\n", step.c_str());
-            return 1;
-        }
-        pTree->Expand(hItem, TVE_EXPAND);
-    }
-    pTree->SelectItem(pTree->GetChildItem(hItem));
     AfxPumpTestEvents(100);
     return run.SaveMainWindow(folder + "/mysql-tree.png") ? 0 : 1;
 }
