@@ -62,7 +62,8 @@ CString ATreeMySqlElement::Qualified(const CString& database, const CString& nam
 BOOL ATreeMySqlElement::SelectDatabase(AConnection* pConnection, const CString& database, CString& error)
 {
     Holding holding(pConnection);
-    if (holding.MySql() == nullptr)
+    // A connection another run holds is left alone: its statement may be running.
+    if (holding.MySql() == nullptr || holding.MySql()->GetBusy() != BUSY_FREE)
         return FALSE;
     int nResult = -1;
     CString failure;
@@ -78,13 +79,14 @@ BOOL ATreeMySqlElement::SelectDatabase(AConnection* pConnection, const CString& 
         {}, &failure);
     if (nWorker == AUtil::kWorkerDone && nResult == 0)
         return TRUE;
-    error = failure;
+    error = failure.IsEmpty() ? AfxLoadText(1738) : failure; // "Error accessing MySQL database."
     return FALSE;
 }
 
 BOOL ATreeMySqlElement::ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error)
 {
-    if (pConnection == nullptr)
+    // A connection another run holds gets no second statement: the busy text instead.
+    if (pConnection == nullptr || pConnection->CheckBusy())
         return FALSE;
     Holding holding(pConnection);
     AStatementRunner runner(pConnection, statement, 0);
@@ -177,7 +179,7 @@ void ATreeMySqlElement::OnSetFocus()
         if (!SelectDatabase(GetConnection(), database, error))
         {
             AUtil().SetCursor(IDC_ARROW);
-            if (ShowsSelectionError())
+            if (ShowsSelectionError() && !error.IsEmpty())
                 GetConnection()->display_error();
             return;
         }

@@ -50,10 +50,11 @@ public:
 
     // Makes the database the connection's current one (mysql_select_db on a worker,
     // AUtil::RunInWorker, the connection held). TRUE when the server took it; else error holds its
-    // text.
+    // text (empty when another run holds the connection: nothing is sent then).
     static BOOL SelectDatabase(AConnection* pConnection, const CString& database, CString& error);
     // Runs a statement without rows through the statement runner, the connection held; TRUE
-    // when it ran, else error holds the server's text.
+    // when it ran, else error holds the server's text. While another run holds the connection:
+    // its busy box, FALSE, nothing sent.
     static BOOL ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error);
     // The name as a quoted identifier, and two joined by a point.
     static CString Quoted(const CString& name);
