@@ -7,7 +7,8 @@
 #include "AAllElements.h"
 #include "AWorkTree.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -39,7 +40,8 @@ constexpr int kExpandLookInterval = 20;
 // The general preferences, or null before the preference store exists.
 const APreferenceSettings* Settings()
 {
-    APreferenceStore* pStore = AKitServices::PreferenceStore();
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     return pStore ? &pStore->GetSettings() : nullptr;
 }
 
@@ -48,6 +50,13 @@ bool CountsShown()
 {
     const APreferenceSettings* pSettings = Settings();
     return !(pSettings && pSettings->m_sShowCount == "0");
+}
+
+// The main frame; null before it is made and after it went.
+AMainFrameServices* MainFrame()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 CString KindIdText(int nImage)
@@ -87,23 +96,26 @@ ATreeElement::~ATreeElement()
     if (IsConnectionRoot() && m_pNodeRow->root.bTraced)
         Trace(CString(m_pNodeRow->pszClassName) + "::~" + m_pNodeRow->pszClassName + " -> End Destructor");
     // The next form must not work on a node that is gone.
-    if (AKitServices::FormElement() == this)
-        AKitServices::SetFormElement(nullptr);
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetFormElement() == this)
+        pApp->SetFormElement(nullptr, FALSE);
 }
 
 AWorkBarDlg* ATreeElement::WorkBar()
 {
-    return AKitServices::WorkBar();
+    AMainFrameServices* pFrame = MainFrame();
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
 void ATreeElement::Trace(const CString& text)
 {
-    AKitServices::Trace(text);
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->IsTraceActive())
+        TraceLog(text);
 }
 
 void ATreeElement::ShowOutputText(const CString& strText)
 {
-    AKitServices::ShowOutputText(strText);
+    if (AMainFrameServices* pFrame = MainFrame())
+        pFrame->ShowOutputText(strText);
 }
 
 // ---- Reactions of the base ----
@@ -130,7 +142,8 @@ void ATreeElement::OnDblclk()
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
-    AKitServices::SetAlterMode(TRUE);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetAlterMode(TRUE);
 }
 
 void ATreeElement::OnClick()
@@ -166,14 +179,16 @@ int ATreeElement::checkChild()
 
 void ATreeElement::OnNewObject()
 {
-    if (m_pNodeRow && m_pNodeRow->newObject.nFormTemplate != 0)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp != nullptr && m_pNodeRow && m_pNodeRow->newObject.nFormTemplate != 0)
     {
         // The form works on this node (its connection and schema) and creates a new object.
-        AKitServices::SetFormElement(this);
-        AKitServices::SetAlterMode(FALSE);
-        AKitServices::OpenForm(m_pNodeRow->newObject.nFormTemplate);
+        pApp->SetFormElement(this, FALSE);
+        pApp->SetAlterMode(FALSE);
+        pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
     }
-    AKitServices::SetAlterMode(FALSE);
+    if (pApp != nullptr)
+        pApp->SetAlterMode(FALSE);
 }
 
 BOOL ATreeElement::OnDropObject()
@@ -198,7 +213,8 @@ void ATreeElement::OnAlterObject()
 {
     if (HasObjectForm())
         OpenObjectForm(TRUE);
-    AKitServices::SetAlterMode(TRUE);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetAlterMode(TRUE);
 }
 
 BOOL ATreeElement::HasObjectForm() const
@@ -209,9 +225,12 @@ BOOL ATreeElement::HasObjectForm() const
 void ATreeElement::OpenObjectForm(BOOL bAlter)
 {
     // The form works on this node (its connection, schema and object) in the given mode.
-    AKitServices::SetFormElement(this);
-    AKitServices::SetAlterMode(bAlter);
-    AKitServices::OpenForm(m_pNodeRow->newObject.nFormTemplate);
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetAlterMode(bAlter);
+    pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
 }
 
 BOOL ATreeElement::OnExtractObject()
@@ -578,7 +597,7 @@ BOOL ATreeElement::TakeEscapeKey()
         return true;
     };
     AWorkBarDlg* pWorkBar = WorkBar();
-    CWnd* pMainWnd = AKitServices::MainWindow();
+    CWnd* pMainWnd = MainFrame();
     CWnd* pFocus = CWnd::GetFocus();
     return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
            takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||

@@ -6,12 +6,13 @@
 // on the user-interface thread, in row order.
 #include "ATreeElement.h"
 
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "AClassRegistrar.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -34,10 +35,12 @@ CString LiteralInside(const CString& value)
 
 BOOL ATreeElement::IsChildCheckOn()
 {
-    APreferenceStore* pStore = AKitServices::PreferenceStore();
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore && pStore->GetSettings().m_sCheckChild != "1")
         return FALSE;
-    AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 

@@ -4,8 +4,8 @@
 #include "AOracle/ATreeOracleElement.h"
 
 #include "AMenu/AMenu.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "Dialogs/AKitServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "QuoteIdentifier.h"
 
@@ -24,7 +24,7 @@ constexpr UINT kServerCommands[] = {8773, 8719, 8718, 32834, 32934, 32839, 32854
 void ATreeOracleElement::OnRClick()
 {
     AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
+    AWorkBarDlg* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);

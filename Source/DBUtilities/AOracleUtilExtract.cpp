@@ -6,10 +6,11 @@
 // meanwhile (the generators are made on this thread, in row order).
 #include "DBUtilities/AOracleUtil.h"
 
+#include "ATarvikAppServices.h"
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
+#include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
 #include "DDLGenerator/AOracleDatabaseLinkDDL.h"
@@ -95,7 +96,7 @@ bool IsPlainDictionaryName(const CString& name)
 // cancel request.
 BOOL CancelRequested()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return ATreeElement::TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
 }
 
@@ -114,7 +115,7 @@ BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
 
 AExtractList* ExtractList()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetExtractList() : nullptr;
 }
 

@@ -3,8 +3,8 @@
 // context menu, the main frame's shortcuts and the commands it passes on to the frame.
 #include "DockableWindow/AWorkBarProject.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "ATreeElement.h"
 #include "ATreeFolder.h"
 #include "ATreeProject.h"
@@ -35,15 +35,15 @@ public:
     void OnDragLeave(CWnd*) override {}
 };
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 AWorkBarDlg* WorkBar()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
@@ -223,7 +223,7 @@ void AWorkBarProject::OnContextMenu(CWnd*, CPoint point)
 
 BOOL AWorkBarProject::OnFrameCommand(UINT nID)
 {
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
         pFrame->SendMessage(WM_COMMAND, nID, 0);
     return TRUE;
 }
@@ -246,7 +246,7 @@ namespace
 {
 AWorkBarDlg* PageWorkBar()
 {
-    CMainFrame* pFrame = TarvikGetApp() ? TarvikGetApp()->GetMainFrame() : nullptr;
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 } // namespace

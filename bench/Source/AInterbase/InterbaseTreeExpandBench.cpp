@@ -14,6 +14,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AInterbaseConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "TestServerEnv.h"
@@ -70,12 +71,26 @@ std::string Quoted(const std::string& text)
     return quoted + "'";
 }
 
-// isql-fb with the script on the database, its output to /dev/null.
+// isql-fb with the script on the database, its output to /dev/null (its errors to stderr).
 bool RunIsql(const std::string& script)
 {
     const std::string command = Quoted(g_isql) + " -q -bail -user SYSDBA -i " + Quoted(script) + " " +
-                                Quoted(g_database) + " >/dev/null 2>&1";
+                                Quoted(g_database) + " >/dev/null";
     return std::system(command.c_str()) == 0;
+}
+
+// The embedded engine of one process opens a database file for itself alone: the root lets the
+// file go while isql-fb runs, and attaches again afterwards (neither is timed).
+void DetachRoot()
+{
+    if (auto* pConnection = dynamic_cast<AInterbaseConnection*>(g_pRoot->GetConnection()))
+        pConnection->disconnect();
+}
+bool AttachRoot()
+{
+    auto* pConnection = dynamic_cast<AInterbaseConnection*>(g_pRoot->GetConnection());
+    CString user = "SYSDBA", password, database = g_database.c_str();
+    return pConnection && pConnection->connect(&user, &password, &database, 0) == 1;
 }
 
 // A script file of the folder with the statement.
@@ -90,8 +105,20 @@ void TimeIsql(benchmark::State& state, const char* pszName, const char* pszState
 {
     const std::string script = StatementScript(pszName, pszStatement);
     for (auto _ : state)
-        if (!RunIsql(script))
-            state.SkipWithError("isql-fb failed");
+    {
+        state.PauseTiming();
+        DetachRoot();
+        state.ResumeTiming();
+        const bool bRan = RunIsql(script);
+        state.PauseTiming();
+        const bool bAttached = AttachRoot();
+        state.ResumeTiming();
+        if (!bRan || !bAttached)
+        {
+            state.SkipWithError(bRan ? "the root did not attach again" : "isql-fb failed");
+            return;
+        }
+    }
 }
 
 // Times the expansion of a new folder of class T under the root; at least nMinimum children.

@@ -13,7 +13,6 @@
 #include "AOracle/ATreeOracleSequenceRoot.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
-#include "Dialogs/AKitServices.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "DockableWindow/AOutputBar.h"
 #include "support/TestSupport.h"

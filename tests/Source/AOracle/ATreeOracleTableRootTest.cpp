@@ -10,8 +10,9 @@
 #include "OracleTreeTest.h"
 
 #include "AOracle/ATreeOracleTable.h"
+#include "CTarvikApp.h"
+#include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
-#include "Dialogs/AKitServices.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "TreeFilter/ATreeFilterClass.h"
 #include "TreeFilter/ATreeFilterElementClass.h"

@@ -6,7 +6,7 @@
 
 #include "AOracle/CLoginDlg.h"
 #include "CTarvikApp.h"
-#include "Dialogs/AKitServices.h"
+#include "CTarvikAppTestHooks.h"
 
 #include "ui/CWnd.h"
 
@@ -41,36 +41,21 @@ public:
     explicit ObservedForms(bool bForReal = false)
     {
         Openings().clear();
-        ForReal() = bForReal;
-        Program() = AKitServices::Install({});
-        AKitServices::Handlers observing = Program();
-        observing.openForm = [](int nTemplate) -> BOOL
-        {
-            CTarvikApp* pApp = TarvikGetApp();
-            Openings().push_back(
-                {nTemplate, pApp->GetFormElement(), pApp->IsFormElementKept(), pApp->GetAlterMode()});
-            return ForReal() && Program().openForm ? Program().openForm(nTemplate) : FALSE;
-        };
-        AKitServices::Install(observing);
+        SetFormOpenHookForTest(
+            [bForReal](int nTemplate) -> BOOL
+            {
+                CTarvikApp* pApp = TarvikGetApp();
+                Openings().push_back(
+                    {nTemplate, pApp->GetFormElement(), pApp->IsFormElementKept(), pApp->GetAlterMode()});
+                return bForReal ? TRUE : FALSE;
+            });
     }
-    ~ObservedForms() { AKitServices::Install(Program()); }
+    ~ObservedForms() { SetFormOpenHookForTest({}); }
     ObservedForms(const ObservedForms&) = delete;
     ObservedForms& operator=(const ObservedForms&) = delete;
     static std::vector<FormOpening>& Openings()
     {
         static std::vector<FormOpening> openings;
         return openings;
-    }
-
-private:
-    static bool& ForReal()
-    {
-        static bool bForReal = false;
-        return bForReal;
-    }
-    static AKitServices::Handlers& Program()
-    {
-        static AKitServices::Handlers program;
-        return program;
     }
 };

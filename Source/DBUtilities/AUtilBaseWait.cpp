@@ -1,14 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's wait cursor, message pumping, waiting with a message loop, and notices.
-#include "DBUtilities/AUtil.h"
-
-#include "ui/CFrameWnd.h"
+// Core services: AUtilBase's wait cursor, message pumping, waiting with a message loop, and notices.
+#include "DBUtilities/AUtilBase.h"
 
 #include "TrayBalloon/TBalloon.h"
+#include "ViewContainer.h"
 
 #include "core/Diagnostics.h"
 #include "core/WinTime.h"
+#include "ui/CDocument.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CResourceManager.h"
+#include "ui/CView.h"
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
 #include "ui/WinMsgWait.h"
@@ -23,27 +25,27 @@ constexpr DWORD kAnyInput = 0xFF;
 constexpr int kLargeWidth = 300, kLargeHeight = 100, kSmallWidth = 150, kSmallHeight = 50;
 constexpr int kNoticeSeconds = 4;
 
-AUtil::RECORDING_QUERY g_recording = nullptr;
+AUtilBase::RECORDING_QUERY g_recording = nullptr;
 } // namespace
 
-AUtil::RECORDING_QUERY AUtil::SetRecordingQuery(RECORDING_QUERY query)
+AUtilBase::RECORDING_QUERY AUtilBase::SetRecordingQuery(RECORDING_QUERY query)
 {
     RECORDING_QUERY previous = g_recording;
     g_recording = query;
     return previous;
 }
 
-HCURSOR AUtil::SetCursor(LPCTSTR lpszStandardID)
+HCURSOR AUtilBase::SetCursor(LPCTSTR lpszStandardID)
 {
     return SetCursorEx(lpszStandardID, 0);
 }
 
-HCURSOR AUtil::SetResourceCursor(UINT nResourceID)
+HCURSOR AUtilBase::SetResourceCursor(UINT nResourceID)
 {
     return SetCursorEx(nullptr, nResourceID);
 }
 
-HCURSOR AUtil::SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID)
+HCURSOR AUtilBase::SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID)
 {
     // Without a main window the program is starting or ending: the cursor is left alone.
     if (!AfxGetMainWnd())
@@ -59,7 +61,7 @@ HCURSOR AUtil::SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID)
     return ::SetCursor(cursor);
 }
 
-void AUtil::PumpMessages()
+void AUtilBase::PumpMessages()
 {
     MSG msg;
     while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -75,7 +77,7 @@ void AUtil::PumpMessages()
     }
 }
 
-BOOL AUtil::WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout)
+BOOL AUtilBase::WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout)
 {
     const DWORD deadline = GetTickCount() + dwTimeout;
     DWORD left = dwTimeout;
@@ -100,7 +102,7 @@ BOOL AUtil::WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout)
     }
 }
 
-void AUtil::ShowNotice(LPCTSTR lpszText, BOOL bLarge)
+void AUtilBase::ShowNotice(LPCTSTR lpszText, BOOL bLarge)
 {
     TBalloon* balloon =
         new TBalloon(bLarge ? kLargeWidth : kSmallWidth, bLarge ? kLargeHeight : kSmallHeight);
@@ -111,18 +113,26 @@ void AUtil::ShowNotice(LPCTSTR lpszText, BOOL bLarge)
         delete balloon;
 }
 
-void AUtil::ShowNoticeById(UINT nID, BOOL bLarge)
+void AUtilBase::ShowNoticeById(UINT nID, BOOL bLarge)
 {
     CString text;
     text.LoadString(nID);
     ShowNotice(text, bLarge);
 }
 
-CView* AUtil::GetActiveView()
+CView* AUtilBase::GetActiveView()
 {
     auto* pMainFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     if (!pMainFrame)
         return nullptr;
     CFrameWnd* pFrame = pMainFrame->GetActiveFrame();
     return pFrame ? pFrame->GetActiveView() : nullptr;
+}
+
+CString AUtilBase::GetWindowTitle(CWnd* pWindow)
+{
+    ViewContainer* pContainer = ViewContainer::Find(pWindow);
+    auto* pView = pContainer ? dynamic_cast<CView*>(pContainer->GetWindow()) : nullptr;
+    CDocument* pDoc = pView ? pView->GetDocument() : nullptr;
+    return pDoc ? pDoc->GetTitle() : CString();
 }

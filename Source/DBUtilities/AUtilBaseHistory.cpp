@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's SQL history, the statements run in this program run, newest first. The
+// Core services: AUtilBase's SQL history, the statements run in this program run, newest first. The
 // SQL editor and the explain-plan window add to it; the SQL history window shows it.
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 
 #include "core/CStringArray.h"
 #include "ui/WindowFunctions.h"
@@ -15,7 +15,7 @@ namespace
 {
 constexpr INT_PTR kMaxHistory = 100;
 
-AUtil::SQL_HISTORY_LISTENER g_historyListener = nullptr;
+AUtilBase::SQL_HISTORY_LISTENER g_historyListener = nullptr;
 
 // The form two statements are compared in: line feeds as blanks, blanks trimmed at both ends.
 CString comparableStatement(CString text)
@@ -26,30 +26,30 @@ CString comparableStatement(CString text)
 }
 } // namespace
 
-CStringArray& AUtil::GetSqlHistory()
+CStringArray& AUtilBase::GetSqlHistory()
 {
     static CStringArray history;
     return history;
 }
 
-AUtil::SQL_HISTORY_LISTENER AUtil::SetSqlHistoryListener(SQL_HISTORY_LISTENER listener)
+AUtilBase::SQL_HISTORY_LISTENER AUtilBase::SetSqlHistoryListener(SQL_HISTORY_LISTENER listener)
 {
     const SQL_HISTORY_LISTENER previous = g_historyListener;
     g_historyListener = listener;
     return previous;
 }
 
-void AUtil::AddToSqlHistory(const CString& statement, int nImage)
+void AUtilBase::AddToSqlHistory(const CString& statement, int nImage)
 {
     // The history and the window showing it belong to the user-interface thread: another
     // thread's entry is carried there through the main frame and waits until it is in.
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     const HWND hFrame = pFrame ? pFrame->GetSafeHwnd() : nullptr;
     if (hFrame && ::GetWindowThreadProcessId(hFrame, nullptr) != ::GetCurrentThreadId())
     {
         const std::function<void()> step = [&] { AddToSqlHistory(statement, nImage); };
-        ::SendMessage(hFrame, CMainFrame::kRunOnFrameThread, 0, reinterpret_cast<LPARAM>(&step));
+        ::SendMessage(hFrame, AMainFrameServices::kRunOnFrameThread, 0, reinterpret_cast<LPARAM>(&step));
         return;
     }
 

@@ -1,10 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's message boxes, free-resource check, Windows version and text helpers.
-#include "DBUtilities/AUtil.h"
+// Core services: AUtilBase's message boxes (also the text buffer's, ATextBufferServices), free-resource
+// check, Windows version, text helpers, the server-kind list and the deleting of a list's objects.
+#include "DBUtilities/AUtilBase.h"
 
-#include "DBUtilities/AUtilTestHooks.h"
+#include "DBUtilities/AUtilBaseTestHooks.h"
 #include "Dialogs/AInformationDlg.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
+#include "Editor/ATextBufferServices.h"
 
+#include "core/CObList.h"
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
 #include "ui/MessageBox.h"
@@ -35,31 +39,60 @@ constexpr UINT kInformationTitle = 5005;
 // Every box shows the arrow, over a main window that draws again, and belongs to that window.
 HWND prepareBox()
 {
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     CWnd* main = AfxGetMainWnd();
     if (main && main->GetSafeHwnd())
         main->SetRedraw(TRUE);
     return main ? main->GetSafeHwnd() : nullptr;
 }
+
+// The text buffer's and the syntax classes' boxes and cursor are the program's; they are in place
+// as soon as the program is loaded, since tests make buffers without the program's entry.
+const bool g_textBufferServicesInstalled =
+    (ATextBufferServices::Install({[](LPCTSTR lpszText) { AUtilBase().ShowError(lpszText); },
+                                   [](UINT nID) { AUtilBase().ShowErrorById(nID); },
+                                   [](LPCTSTR lpszText) { return AUtilBase().AskQuestion(lpszText); },
+                                   [](LPCTSTR lpszStandardID) { AUtilBase().SetCursor(lpszStandardID); }}),
+     true);
+// The server-kind rows after "<none>": text and image.
+struct ServerKindRow
+{
+    const char* pszText;
+    int nImage;
+};
+const ServerKindRow kServerKindRows[] = {
+    {"Oracle", 23},
+    {"MySql", 47},
+    {"Birdstep(Velocis)", 102},
+    {"Interbase", 91},
+    {"PostgreSQL", 132},
+    {"MSSQLServer", 145},
+    {"DB2", 182},
+    {"Ingres", 183},
+    {"Sand Analytic Server", 226},
+    {"Sand Searchable Archiver", 229},
+    {"NORQ Server", 263},
+};
+constexpr int kNoneImage = 79;
 } // namespace
 
-void AUtil::ShowErrorById(UINT nID)
+void AUtilBase::ShowErrorById(UINT nID)
 {
     ShowError(AfxLoadText(nID));
 }
 
-void AUtil::ShowError(LPCTSTR lpszText)
+void AUtilBase::ShowError(LPCTSTR lpszText)
 {
     const HWND owner = prepareBox();
     ::MessageBox(owner, lpszText, AfxLoadText(kErrorTitle), MB_ICONERROR);
 }
 
-void AUtil::ShowInformationById(UINT nID, BOOL bUseHint)
+void AUtilBase::ShowInformationById(UINT nID, BOOL bUseHint)
 {
     ShowInformation(AfxLoadText(nID), nID, bUseHint);
 }
 
-void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
+void AUtilBase::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
 {
     const HWND owner = prepareBox();
     if (bUseHint && nHintID != 0)
@@ -75,12 +108,12 @@ void AUtil::ShowInformation(LPCTSTR lpszText, UINT nHintID, BOOL bUseHint)
     ::MessageBox(owner, lpszText, AfxLoadText(kInformationTitle), MB_ICONINFORMATION);
 }
 
-int AUtil::AskQuestionById(UINT nID, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
+int AUtilBase::AskQuestionById(UINT nID, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
 {
     return AskQuestion(AfxLoadText(nID), bWithCancel, bExtended, nExtraStyle);
 }
 
-int AUtil::AskQuestion(LPCTSTR lpszText, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
+int AUtilBase::AskQuestion(LPCTSTR lpszText, BOOL bWithCancel, BOOL bExtended, UINT nExtraStyle)
 {
     const HWND owner = prepareBox();
     const UINT style = MB_ICONQUESTION | (bWithCancel ? MB_YESNOCANCEL : MB_YESNO);
@@ -96,17 +129,17 @@ AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCE
     return previous == unavailableResources ? nullptr : previous;
 }
 
-int AUtil::GetWindowsVersion()
+int AUtilBase::GetWindowsVersion()
 {
     return 3;
 }
 
-CString AUtil::GetFreeResources(int nKind)
+CString AUtilBase::GetFreeResources(int nKind)
 {
     return g_freeResources(nKind);
 }
 
-BOOL AUtil::HasEnoughFreeResources(int nMinimumPercent)
+BOOL AUtilBase::HasEnoughFreeResources(int nMinimumPercent)
 {
     for (int kind = 0; kind < 3; ++kind)
     {
@@ -119,12 +152,12 @@ BOOL AUtil::HasEnoughFreeResources(int nMinimumPercent)
     return TRUE;
 }
 
-void AUtil::ConvertLineEndsToCrLf(CString& text)
+void AUtilBase::ConvertLineEndsToCrLf(CString& text)
 {
     text.Replace("\n", "\r\n");
 }
 
-CString AUtil::ReadTextFile(LPCTSTR lpszPath)
+CString AUtilBase::ReadTextFile(LPCTSTR lpszPath)
 {
     CString result;
     std::FILE* file = lpszPath ? std::fopen(lpszPath, "re") : nullptr;
@@ -148,12 +181,12 @@ CString AUtil::ReadTextFile(LPCTSTR lpszPath)
     return result;
 }
 
-CString AUtil::GetLeadingDigits(const CString& text)
+CString AUtilBase::GetLeadingDigits(const CString& text)
 {
     return text.SpanIncluding("0123456789");
 }
 
-BOOL AUtil::IsValidObjectName(LPCTSTR lpszName)
+BOOL AUtilBase::IsValidObjectName(LPCTSTR lpszName)
 {
     if (!lpszName)
         return TRUE;
@@ -167,10 +200,39 @@ BOOL AUtil::IsValidObjectName(LPCTSTR lpszName)
     return TRUE;
 }
 
-void AUtil::UnescapeHtml(CString& text)
+void AUtilBase::UnescapeHtml(CString& text)
 {
     text.Replace("&amp;", "&");
     text.Replace("&quot;", "\"");
     text.Replace("&lt;", "<");
     text.Replace("&gt;", ">");
+}
+
+void AUtilBase::DeleteListObjects(CObList* pList)
+{
+    if (pList == nullptr)
+        return;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        delete pList->GetNext(pos);
+    pList->RemoveAll();
+}
+
+void AUtilBase::FillServerKindList(OracleIconListBox* pList, BOOL bWithNone)
+{
+    if (pList == nullptr)
+        return;
+    if (bWithNone)
+        pList->AddItem(kNoneImage, OracleIconListBox::GetNoneText());
+    for (const ServerKindRow& row : kServerKindRows)
+        pList->AddItem(row.nImage, row.pszText);
+    if (bWithNone)
+        pList->SelectItem(OracleIconListBox::GetNoneText());
+}
+
+int AUtilBase::GetServerKindOfName(const CString& strName)
+{
+    for (int i = 0; i < int(sizeof kServerKindRows / sizeof kServerKindRows[0]); ++i)
+        if (strName == kServerKindRows[i].pszText)
+            return i + 1;
+    return -1;
 }

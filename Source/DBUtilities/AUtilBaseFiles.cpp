@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's file and folder helpers without windows — path splitting, absolute
+// Core services: AUtilBase's file and folder helpers without windows — path splitting, absolute
 // paths, the executable's folder and deleting files and folder trees with a readable reason.
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include "core/CFileFind.h"
 #include "core/FileNames.h"
@@ -24,31 +24,17 @@ bool isSymbolicLink(const CString& path)
 }
 } // namespace
 
-void AUtil::SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension)
-{
-    // Only "/" and "\\" separate (AfxFileNameStart); the folder is the text before the separator.
-    const int nStart = AfxFileNameStart(path);
-    const int nDot = path.ReverseFind('.');
-    const bool bExtension = nDot >= nStart && nDot > 0;
-    if (bExtension && pExtension)
-        *pExtension = path.Mid(nDot + 1);
-    if (nStart > 0 && pFolder)
-        *pFolder = path.Left(nStart - 1);
-    if (pName)
-        *pName = (pExtension && bExtension) ? path.Mid(nStart, nDot - nStart) : path.Mid(nStart);
-}
-
-CString AUtil::MakeAbsolutePath(const CString& path)
+CString AUtilBase::MakeAbsolutePath(const CString& path)
 {
     // Until a file dialog has chosen a folder, the executable's folder stands in for it.
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CString base = pApp != nullptr ? pApp->GetFileDialogFolder() : CString();
     if (base.IsEmpty())
         GetExeFolder(base);
     return MakeAbsolutePath(path, base);
 }
 
-CString AUtil::MakeAbsolutePath(const CString& path, const CString& base)
+CString AUtilBase::MakeAbsolutePath(const CString& path, const CString& base)
 {
     CString trimmed = path;
     trimmed.Trim();
@@ -60,7 +46,7 @@ CString AUtil::MakeAbsolutePath(const CString& path, const CString& base)
     return (last == '/' || last == '\\') ? base + trimmed : base + "/" + trimmed;
 }
 
-void AUtil::GetExeFolder(CString& folder)
+void AUtilBase::GetExeFolder(CString& folder)
 {
     char buffer[MAX_PATH + 1] = {};
     const DWORD n = GetModuleFileName(nullptr, buffer, MAX_PATH);
@@ -69,7 +55,7 @@ void AUtil::GetExeFolder(CString& folder)
     folder = nSlash >= 0 ? path.Left(nSlash + 1) : CString();
 }
 
-CString AUtil::GetSystemErrorText(DWORD dwError)
+CString AUtilBase::GetSystemErrorText(DWORD dwError)
 {
     LPTSTR pBuffer = nullptr;
     const DWORD n = FormatMessage(
@@ -84,7 +70,7 @@ CString AUtil::GetSystemErrorText(DWORD dwError)
 
 namespace
 {
-CString failureText(AUtil& util, LPCTSTR lpszAction, LPCTSTR lpszPath)
+CString failureText(AUtilBase& util, LPCTSTR lpszAction, LPCTSTR lpszPath)
 {
     CString reason = util.GetSystemErrorText(GetLastError());
     util.RemoveLineBreaks(reason);
@@ -93,7 +79,7 @@ CString failureText(AUtil& util, LPCTSTR lpszAction, LPCTSTR lpszPath)
 }
 } // namespace
 
-BOOL AUtil::DeleteFile(LPCTSTR lpszPath, CString& error)
+BOOL AUtilBase::DeleteFile(LPCTSTR lpszPath, CString& error)
 {
     if (::DeleteFile(lpszPath))
         return TRUE;
@@ -101,7 +87,7 @@ BOOL AUtil::DeleteFile(LPCTSTR lpszPath, CString& error)
     return FALSE;
 }
 
-BOOL AUtil::DeleteFolder(LPCTSTR lpszPath, CString& error)
+BOOL AUtilBase::DeleteFolder(LPCTSTR lpszPath, CString& error)
 {
     CString folder(lpszPath);
     CFileFind finder;
