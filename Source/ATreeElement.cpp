@@ -137,6 +137,8 @@ void ATreeElement::OnDblclk()
         OnExpanding();
         return;
     }
+    if (HasObjectForm())
+        OpenObjectForm(TRUE);
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
@@ -211,14 +213,34 @@ int ATreeElement::Connect()
 
 void ATreeElement::OnAlterObject()
 {
+    if (HasObjectForm())
+        OpenObjectForm(TRUE);
     if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetAlterMode(TRUE);
+}
+
+BOOL ATreeElement::HasObjectForm() const
+{
+    return m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->newObject.nFormTemplate != 0;
+}
+
+void ATreeElement::OpenObjectForm(BOOL bAlter)
+{
+    // The form works on this node (its connection, schema and object) in the given mode.
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetAlterMode(bAlter);
+    pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
 }
 
 BOOL ATreeElement::OnExtractObject()
 {
     if (m_pNodeRow && m_pNodeRow->extract.pszList)
         return ExtractFromCatalogue(ReadThroughRunner);
+    if (m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->object.pfnNewGenerator)
+        AddToExtractList(m_pNodeRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
     return TRUE;
 }
 

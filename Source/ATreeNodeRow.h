@@ -47,7 +47,7 @@ class ATreeElement;
 class ATreeRowList
 {
 public:
-    static constexpr int kMax = 12;
+    static constexpr int kMax = 16;
     constexpr ATreeRowList() = default;
     constexpr ATreeRowList(std::initializer_list<int> values)
     {

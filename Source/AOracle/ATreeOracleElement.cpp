@@ -21,29 +21,6 @@ constexpr UINT kProfiler = 32909;
 constexpr UINT kServerCommands[] = {8773, 8719, 8718, 32834, 32934, 32839, 32854};
 } // namespace
 
-BOOL ATreeOracleElement::HasObjectForm() const
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    return pRow && pRow->IsObjectNode() && pRow->newObject.nFormTemplate != 0;
-}
-
-void ATreeOracleElement::OpenObjectForm(BOOL bAlter)
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return;
-    pApp->SetFormElement(this, FALSE);
-    pApp->SetAlterMode(bAlter);
-    pApp->OpenForm(GetNodeRow()->newObject.nFormTemplate);
-}
-
-void ATreeOracleElement::OnDblclk()
-{
-    if (HasObjectForm() && !DoubleClickExpands())
-        OpenObjectForm(TRUE);
-    ATreeElement::OnDblclk();
-}
-
 void ATreeOracleElement::OnRClick()
 {
     AppendNodeMenu();
@@ -82,13 +59,6 @@ int ATreeOracleElement::checkChild()
     return pRow->HasFolders() || pRow->bHasChildren ? 1 : 0;
 }
 
-void ATreeOracleElement::OnAlterObject()
-{
-    if (HasObjectForm())
-        OpenObjectForm(TRUE);
-    ATreeElement::OnAlterObject();
-}
-
 CString ATreeOracleElement::DropStatement()
 {
     const ATreeNodeRow* pRow = GetNodeRow();
@@ -125,16 +95,6 @@ BOOL ATreeOracleElement::OnDropObject()
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
         pParent->refreshCount(pParent);
     return bResult;
-}
-
-BOOL ATreeOracleElement::OnExtractObject()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsObjectNode())
-        return ATreeElement::OnExtractObject();
-    if (pRow->object.pfnNewGenerator)
-        AddToExtractList(pRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
-    return TRUE;
 }
 
 void ATreeOracleElement::RefreshNode()

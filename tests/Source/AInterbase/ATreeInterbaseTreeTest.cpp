@@ -62,31 +62,6 @@ protected:
         cursor.close();
         return std::atoi(value);
     }
-    // The child's label without its count suffix.
-    static std::string Bare(const std::string& label)
-    {
-        const size_t n = label.rfind(" [");
-        return n == std::string::npos ? label : label.substr(0, n);
-    }
-    // The child of pNode whose label without count is name, expanded; null when there is none.
-    ATreeElement* Open(ATreeElement* pNode, const std::string& name)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Bare(Label(pChild).GetString()) == name)
-            {
-                Expand(pChild);
-                return pChild;
-            }
-        return nullptr;
-    }
-    // The labels of a node's children.
-    std::vector<std::string> Labels(ATreeElement* pNode)
-    {
-        std::vector<std::string> labels;
-        for (ATreeElement* pChild : Children(pNode))
-            labels.emplace_back(Label(pChild).GetString());
-        return labels;
-    }
     // The image of the child named name, -1 when there is none.
     int ImageOf(ATreeElement* pFolder, const std::string& name)
     {
