@@ -139,6 +139,11 @@ void ATreeElement::OnDblclk()
     }
     if (HasObjectForm())
         OpenObjectForm(TRUE);
+    MarkDoubleClicked();
+}
+
+void ATreeElement::MarkDoubleClicked()
+{
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);

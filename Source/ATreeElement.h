@@ -427,6 +427,9 @@ protected:
     BOOL DoubleClickExpands() const;
     // The row is an object node's with a form (NewObject's template).
     BOOL HasObjectForm() const;
+    // The base's double click without the form: the next expanding notification swallowed, the
+    // item selected, alter mode on.
+    void MarkDoubleClicked();
     // Remembers the node for the next form (not kept), sets the mode and opens the row's form.
     void OpenObjectForm(BOOL bAlter);
     // The constructors' work: the row, the row's class name and secret mark; the values (in the

@@ -87,7 +87,7 @@ void ATreeOracleView::OnDblclk()
         pApp->SetPendingSql(row[0]);
         pApp->OpenForm(kRow.newObject.nFormTemplate);
     }
-    ATreeElement::OnDblclk();
+    MarkDoubleClicked();
 }
 
 void ATreeOracleView::OnAlterObject()

@@ -10,19 +10,13 @@
 #include "Kernel/AMySqlConnection.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace
 {
 class ATreeMySqlTreeTest : public MySqlTreeTest
 {
-protected:
-    // The names of the server's rows of a query, as a set.
-    std::set<std::string> ServerSet(const std::string& sql)
-    {
-        const std::vector<std::string> values = server->QueryColumn(sql);
-        return {values.begin(), values.end()};
-    }
 };
 } // namespace
 
@@ -31,8 +25,19 @@ TEST_F(ATreeMySqlTreeTest, ARootWithALoginDatabaseShowsItThenUsersAndOneWithoutS
     ATreeMySqlRoot* pWith = NewRoot(server->Name());
     ASSERT_NE(pWith, nullptr) << FirstBox();
     Expand(pWith);
-    const std::string users = "Users [" + server->Query("SELECT COUNT(DISTINCT user) FROM mysql.user") + "]";
-    EXPECT_EQ(Folders(pWith), (std::vector<std::pair<std::string, int>>{{server->Name(), 55}, {users, 94}}));
+    // Other tests of the run make and drop databases and accounts on the same server meanwhile:
+    // server-wide counts are checked for their form, the lists for what this test made.
+    const auto counted = [](const std::string& label, const std::string& name)
+    {
+        const std::string head = name + " [";
+        return label.rfind(head, 0) == 0 && label.back() == ']' &&
+               std::atoi(label.substr(head.size()).c_str()) > 0;
+    };
+    const std::vector<std::pair<std::string, int>> withFolders = Folders(pWith);
+    ASSERT_EQ(withFolders.size(), 2u);
+    EXPECT_EQ(withFolders[0], (std::pair<std::string, int>{server->Name(), 55}));
+    EXPECT_TRUE(counted(withFolders[1].first, "Users")) << withFolders[1].first;
+    EXPECT_EQ(withFolders[1].second, 94);
     EXPECT_EQ(Children(pWith)[0]->GetElementType(), 301);
     EXPECT_EQ(Children(pWith)[0]->GetSchema(), server->Name().c_str());
 
@@ -41,12 +46,13 @@ TEST_F(ATreeMySqlTreeTest, ARootWithALoginDatabaseShowsItThenUsersAndOneWithoutS
     Expand(pWithout);
     const std::vector<ATreeElement*> first = Children(pWithout);
     ASSERT_EQ(first.size(), 2u);
-    const std::set<std::string> databases = ServerSet("SHOW DATABASES");
-    EXPECT_EQ(Label(first[0]).GetString(), "Databases [" + std::to_string(databases.size()) + "]");
+    EXPECT_TRUE(counted(Label(first[0]).GetString(), "Databases")) << Label(first[0]).GetString();
     EXPECT_EQ(Image(first[0]), 55);
-    EXPECT_EQ(Label(first[1]).GetString(), users);
+    EXPECT_TRUE(counted(Label(first[1]).GetString(), "Users")) << Label(first[1]).GetString();
     Expand(first[0]);
-    EXPECT_EQ(LabelSet(first[0]), databases);
+    const std::set<std::string> listed = LabelSet(first[0]);
+    for (const std::string& name : {server->Name(), std::string("information_schema"), std::string("mysql")})
+        EXPECT_EQ(listed.count(name), 1u) << name;
     // Every database node is expandable, also one without tables.
     for (ATreeElement* pDatabase : Children(first[0]))
         EXPECT_TRUE(pDatabase->HasDummyElement()) << Label(pDatabase);
