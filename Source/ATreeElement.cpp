@@ -225,7 +225,9 @@ BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     // A labelled node is named by its label, unless its creator named it (a clone).
     if (GetName().IsEmpty())
         SetName(label);
-    if (!Create(pTree, label, m_pNodeRow->nIconId, m_pNodeRow->nImage, pParent))
+    const BOOL bSystem = m_pNodeRow->pfnIsSystem && m_pNodeRow->pfnIsSystem(*this);
+    if (!Create(pTree, label, bSystem ? m_pNodeRow->nSystemIconId : m_pNodeRow->nIconId,
+                bSystem ? m_pNodeRow->nSystemImage : m_pNodeRow->nImage, pParent))
         return FALSE;
     const int nCount = checkChild();
     if (nCount != 0)

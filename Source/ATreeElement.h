@@ -34,6 +34,7 @@
 class ACursor;
 class ADDLGenerator;
 class AConnection;
+class AStatementRunner;
 class AWorkBarDlg;
 class AWorkTree;
 class ATreeFilterElementClass;
@@ -231,6 +232,9 @@ public:
     static int ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                  const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                  CString& error);
+    // Runs a runner the caller has set up (its statement, columns, cancel check and worker steps)
+    // as ReadThroughRunner runs its own: the rows to the sink, the end as kRead...
+    static int ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error);
     // The row's catalogue statement (list, count or extract) with the node's values filled in.
     CString CatalogueStatement(const char* pszFormat);
     // A listing folder's count: -1 (not counted) when the preference CheckChild is not "1", while

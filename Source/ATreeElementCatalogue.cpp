@@ -49,6 +49,11 @@ int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& sta
         return kReadFailed;
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
+    return ReadWithRunner(runner, sink, error);
+}
+
+int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error)
+{
     const AStatementRunner::End end = runner.Run(
         [&sink](const AStatementRunner::Block& rows)
         {
@@ -151,6 +156,8 @@ ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, c
     ATreeElement* pChild = NewNodeOfClass(expansion.pszChildClass, expansion.childParameters, &row);
     if (pChild && expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
         pChild->SetName(row[static_cast<size_t>(expansion.nNameColumn)]);
+    if (pChild && expansion.pfnChildTakesRow)
+        expansion.pfnChildTakesRow(*pChild, row);
     return pChild;
 }
 

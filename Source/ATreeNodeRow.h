@@ -34,6 +34,7 @@
 #include "core/WinTypes.h"
 
 #include <initializer_list>
+#include <vector>
 
 class AConnection;
 class ADDLGenerator;
@@ -123,6 +124,9 @@ struct ATreeNodeRow
         const char* pszChildClass = nullptr;
         ATreeRowList childParameters;
         int nNameColumn = 0; // the column the child is named with (its label)
+        // What a child takes of its row besides its stored parameters (a value its class keeps
+        // but does not store), after it is named and before it is inserted; null for nothing.
+        void (*pfnChildTakesRow)(ATreeElement& child, const std::vector<CString>& row) = nullptr;
     };
 
     // The classes made, in order, when a node with fixed children expands (a connection root's
@@ -194,6 +198,11 @@ struct ATreeNodeRow
     LabelPart labelParts[4];
     int nIconId = 0;
     int nImage = 0;
+    // A system object's icon and image, taken in place of the two above when pfnIsSystem says
+    // the node is one (from its stored parameters); null: every node of the class is alike.
+    int nSystemIconId = 0;
+    int nSystemImage = 0;
+    BOOL (*pfnIsSystem)(ATreeElement& node) = nullptr;
     // 3. Stored parameters.
     int nParameters = 0;
     int nRequiredParameters = 0; // a constructor keeps its values only when these are all given

@@ -58,6 +58,17 @@ void AStatementRunner::SetColumns(int nColumns, int nBufferSize)
 
 AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function<bool(Block&)>& handOver)
 {
+    struct After
+    {
+        const std::function<void()>& fnAfter;
+        ~After()
+        {
+            if (fnAfter)
+                fnAfter();
+        }
+    } after{m_steps.fnAfter};
+    if (m_steps.fnBefore && !m_steps.fnBefore(m_error))
+        return kFailed;
     CString text = m_statement;
     ACursor* pMade = AUtil().CreateCursor(m_pConnection, &text, m_bShowErrors);
     if (pMade == nullptr)
@@ -98,6 +109,8 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
             return fail();
     if (cursor.execute(0) != 0)
         return fail();
+    if (m_steps.fnAfterExecute)
+        m_steps.fnAfterExecute();
     if (m_nColumns > 0)
     {
         Block block;
@@ -111,6 +124,8 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
                 break;
             }
             block.emplace_back(buffers);
+            if (m_steps.fnEachRow)
+                m_steps.fnEachRow(block.back());
             if (static_cast<int>(block.size()) >= m_nBlockRows)
             {
                 if (!handOver(block))

@@ -74,6 +74,23 @@ public:
     // that its own Cancel button works; null (the default) for none.
     void SetInputWindow(CWnd* pWindow) { m_pInputWindow = pWindow; }
 
+    // ---- Steps of the worker ----
+    // What a server kind or a caller adds to the statement's own calls, each run on the thread
+    // that makes the cursor calls (the worker), in this order: fnBefore before the cursor is made
+    // (FALSE fails the run with its error text: nothing else runs but fnAfter); fnAfterExecute
+    // once the statement has run; fnEachRow on each fetched row before it is handed over (a
+    // lookup that adds columns to it, on the same connection while the statement is open);
+    // fnAfter at the end of every run that started, after the cursor is gone. Unset steps do
+    // nothing.
+    struct WorkerSteps
+    {
+        std::function<BOOL(CString& error)> fnBefore;
+        std::function<void()> fnAfterExecute;
+        std::function<void(Row& row)> fnEachRow;
+        std::function<void()> fnAfter;
+    };
+    void SetWorkerSteps(WorkerSteps steps) { m_steps = std::move(steps); }
+
     // ---- Running ----
     // Runs the statement and hands its rows to sink in blocks. After a cancel the session is made
     // usable again (AUtil::ResetAfterCancel) before Run returns; the rows read and not yet handed
@@ -104,6 +121,7 @@ private:
     BOOL m_bShowErrors = FALSE;
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
+    WorkerSteps m_steps;
     CString m_error;
     int m_nRows = 0;
 };

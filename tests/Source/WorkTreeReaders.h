@@ -1,0 +1,133 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Readers of what the work tree shows, for the tree tests of every server kind in the started
+// program: the fixture Base (a StartedLoginTest) gives WorkBar(), Main(), Store() and Label();
+// these add counts on and shown, expanding an item as a click on its button does, a node's
+// children and their texts and images, the menu a right click opens, focus as a click gives it
+// and the main frame's command flags.
+#pragma once
+
+#include "Source/WorkBarTestSupport.h"
+
+#include "AWorkTree.h"
+#include "Registry/APreferenceSettings.h"
+
+#include "ui/MenuTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+template <class Base> class WorkTreeReaders : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Settings().m_sCheckChild = "1";
+        Settings().m_sShowCount = "1";
+        Settings().m_sExpandOnDoubleClick = "1";
+    }
+    APreferenceSettings& Settings() { return this->Store().GetSettings(); }
+    AWorkTree* Tree() { return this->WorkBar()->GetWorkTree(); }
+
+    // Inserts the node under pParent and registers it, as a creator does; null (node deleted)
+    // when it was not inserted.
+    template <class T> T* Insert(T* pNode, ATreeElement* pParent)
+    {
+        if (!pNode->InsertIntoTree(Tree(), pParent) || pNode->GetTreeItem() == nullptr)
+        {
+            delete pNode;
+            return nullptr;
+        }
+        this->WorkBar()->AddElement(pNode, pNode->GetTreeItem());
+        return pNode;
+    }
+    // Expands the node's item in the work tree, as a click on its button does.
+    void Expand(ATreeElement* pNode) { Tree()->Expand(pNode->GetTreeItem(), TVE_EXPAND); }
+    std::vector<ATreeElement*> Children(ATreeElement* pNode)
+    {
+        std::vector<ATreeElement*> children;
+        for (HTREEITEM h = Tree()->GetChildItem(pNode->GetTreeItem()); h; h = Tree()->GetNextSiblingItem(h))
+            if (ATreeElement* pChild = this->WorkBar()->GetElement(h))
+                children.push_back(pChild);
+        return children;
+    }
+    // The child whose label is text (count suffix included), or null.
+    ATreeElement* Child(ATreeElement* pNode, const std::string& text)
+    {
+        for (ATreeElement* pChild : Children(pNode))
+            if (text == this->Label(pChild).GetString())
+                return pChild;
+        return nullptr;
+    }
+    // The texts of every child item, the placeholder's included.
+    std::vector<std::string> ChildTexts(ATreeElement* pNode)
+    {
+        std::vector<std::string> texts;
+        for (HTREEITEM h = Tree()->GetChildItem(pNode->GetTreeItem()); h; h = Tree()->GetNextSiblingItem(h))
+            texts.emplace_back(Tree()->GetItemText(h).GetString());
+        return texts;
+    }
+    int Image(ATreeElement* pNode)
+    {
+        int nImage = -1, nSelected = -1;
+        Tree()->GetItemImage(pNode->GetTreeItem(), nImage, nSelected);
+        return nImage;
+    }
+    // The labels and images of the node's children.
+    std::vector<std::pair<std::string, int>> Folders(ATreeElement* pNode)
+    {
+        std::vector<std::pair<std::string, int>> folders;
+        for (ATreeElement* pChild : Children(pNode))
+            folders.emplace_back(this->Label(pChild).GetString(), Image(pChild));
+        return folders;
+    }
+    // The menu a right click on the node's item opens ("id caption", " (grayed)", "-").
+    std::vector<std::string> RightClickMenu(ATreeElement* pNode)
+    {
+        std::vector<std::string> lines;
+        AfxSetTrackPopupMenuHook(
+            [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
+            {
+                lines = WorkBarTest::MenuLines(hMenu);
+                return 0;
+            });
+        Tree()->EnsureVisible(pNode->GetTreeItem());
+        CRect rect;
+        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
+        const CPoint point = rect.CenterPoint();
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONDOWN, point.x, point.y, MK_RBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONUP, point.x, point.y, 0));
+        AfxSetTrackPopupMenuHook({});
+        return lines;
+    }
+    // The menu up to the separator before the connect commands (the base's end of every menu).
+    static std::vector<std::string> MenuHead(std::vector<std::string> menu)
+    {
+        for (size_t i = 0; i + 1 < menu.size(); ++i)
+            if (menu[i] == "-" && menu[i + 1].rfind("32787 ", 0) == 0)
+            {
+                menu.resize(i);
+                break;
+            }
+        return menu;
+    }
+    // Selects another item and then the node's, so that the node gets the focus as a click gives it.
+    void Focus(ATreeElement* pNode)
+    {
+        Tree()->SelectItem(this->WorkBar()->GetProjectElement()->GetTreeItem());
+        Tree()->SelectItem(pNode->GetTreeItem());
+    }
+    // The main frame's flags of the commands, in the order given: "id on" or "id off".
+    std::vector<std::string> Flags(std::initializer_list<UINT> commands)
+    {
+        std::vector<std::string> flags;
+        for (UINT nCommand : commands)
+            flags.push_back(std::to_string(nCommand) + (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
+        return flags;
+    }
+};
