@@ -127,7 +127,8 @@ protected:
     {
         std::vector<std::string> flags;
         for (UINT nCommand : commands)
-            flags.push_back(std::to_string(nCommand) + (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
+            flags.push_back(std::to_string(nCommand) +
+                            (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
         return flags;
     }
 };
