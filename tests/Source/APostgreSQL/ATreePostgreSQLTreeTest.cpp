@@ -9,6 +9,8 @@
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/ATreePostgreSQLTable.h"
+#include "APostgreSQL/ATreePostgreSQLTableIndex.h"
+#include "APostgreSQL/ATreePostgreSQLTableRoot.h"
 #include "APostgreSQL/ATreePostgreSQLTableTrigger.h"
 #include "PostgreSQLLoginTest.h"
 #include "Source/WorkTreeReaders.h"
@@ -508,6 +510,56 @@ TEST_F(PostgreSQLTreeTest, AListingThatBlocksAtTheServerKeepsTheWindowServedAndE
     EXPECT_EQ(pConnection->GetBusy(), BUSY_FREE);
     pTables->RefreshNode();
     EXPECT_EQ(Labels(pTables), (std::vector<std::string>{"t_items", "t_orders", "t_truncated"}));
+}
+
+TEST_F(PostgreSQLTreeTest, NamesWithAQuoteAndABackslashAreFoundWhateverTheServerReadsAsEscapes)
+{
+    ASSERT_TRUE(db->ExecAsOwner("CREATE TABLE \"it's\\q\" (c integer PRIMARY KEY);"
+                                "CREATE INDEX \"ix'\\q\" ON \"it's\\q\" (c)"))
+        << db->Error();
+    ASSERT_TRUE(db->Exec("ALTER DATABASE " + db->Name() + " SET standard_conforming_strings = off"))
+        << db->Error();
+    ATreePostgreSQLRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
+    ATreeElement* pTable = Open(Open(pRoot, "Tables"), "it's\\q");
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(Labels(Open(pTable, "Columns")), (std::vector<std::string>{"c int4 not null"}));
+    ATreeElement* pIndex = Child(Open(pTable, "Indexes"), "ix'\\q");
+    ASSERT_NE(pIndex, nullptr);
+    Expand(pIndex);
+    EXPECT_EQ(Labels(pIndex), (std::vector<std::string>{"c int4 not null"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(PostgreSQLTreeTest, AnIndexThatIsGoneAndAnOwnerIdThatIsNoNumberListNothing)
+{
+    ATreePostgreSQLRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
+    ATreeElement* pItems = Open(Open(pRoot, "Tables"), "t_items");
+    ASSERT_NE(pItems, nullptr);
+    ATreeElement* pIndexes = Open(pItems, "Indexes");
+    ASSERT_NE(pIndexes, nullptr);
+    // An index a project names that no longer exists: no children, and it may be tried again.
+    const CString schema = pItems->GetSchema(), owner = pRoot->GetOwnerId(), gone = "t_items_gone";
+    auto* pGone = Insert(new ATreePostgreSQLTableIndex(&schema, &owner, &gone), pIndexes);
+    ASSERT_NE(pGone, nullptr);
+    pGone->SetName(gone);
+    Expand(pGone);
+    EXPECT_TRUE(Children(pGone).empty());
+    EXPECT_FALSE(pGone->GetChildrenLoaded());
+    // An owner id a project file changed into something else is no number: it is taken as none,
+    // and the statement that needs it lists nothing.
+    const CString tampered = owner + " OR 1=1";
+    auto* pTables = Insert(new ATreePostgreSQLTableRoot(&schema, &tampered), pRoot);
+    ASSERT_NE(pTables, nullptr);
+    EXPECT_EQ(pTables->GetStoredStringParameter(1), "");
+    const size_t nBefore = LogSize();
+    Expand(pTables);
+    EXPECT_TRUE(Children(pTables).empty());
+    EXPECT_FALSE(pTables->GetChildrenLoaded());
+    EXPECT_EQ(Logged(nBefore, "OR 1=1"), 0u);
 }
 
 TEST_F(PostgreSQLTreeTest, FiringTextsOfTheTriggerTypes)
