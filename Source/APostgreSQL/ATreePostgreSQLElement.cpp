@@ -4,6 +4,7 @@
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 
 #include "AMenu/AMenu.h"
+#include "Connection/AConnectionServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/APostgreSQLConnection.h"
@@ -43,11 +44,28 @@ void ATreePostgreSQLElement::OnExpanding()
 {
     const ATreeNodeRow* pRow = GetNodeRow();
     if (pRow == nullptr || !pRow->IsListingFolder())
-    {
         ATreeElement::OnExpanding();
-        return;
-    }
-    ExpandFromCatalogue(ReadCatalogue);
+    else if (pRow->expansion.pszList == kIndexColumnsQuery)
+        ExpandIndexColumns();
+    else
+        ExpandWithErrorBox(ReadCatalogue);
+}
+
+void ATreePostgreSQLElement::ExpandWithErrorBox(const CatalogueReader& read)
+{
+    // The kit leaves the failure's text in the placeholder; the server's text is shown as well.
+    CString failure;
+    const BOOL bListed = ExpandFromCatalogue(
+        [&](AConnection* pConnection, const CString& statement, int nColumns,
+            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+        {
+            const int nRead = read(pConnection, statement, nColumns, cancelRequested, sink, error);
+            if (nRead == kReadFailed)
+                failure = error;
+            return nRead;
+        });
+    if (!bListed && !failure.IsEmpty())
+        AConnectionServices::ShowError(failure);
 }
 
 int ATreePostgreSQLElement::checkChild()
@@ -133,6 +151,16 @@ void ATreePostgreSQLElement::NameWithDash(ATreeElement& child, const std::vector
         child.SetName(row[0] + " - " + row[1]);
 }
 
+void ATreePostgreSQLElement::NameColumnFromRow(ATreeElement& child, const std::vector<CString>& row)
+{
+    if (row.size() < 5)
+        return;
+    CString label = row[0] + " " + row[2];
+    if (row[4] == "t")
+        label += " not null";
+    child.SetName(label);
+}
+
 int ATreePostgreSQLElement::ReadCatalogue(AConnection* pConnection, const CString& statement, int nColumns,
                                           const CatalogueCancelCheck& cancelRequested,
                                           const CatalogueRowSink& sink, CString& error)
@@ -174,7 +202,7 @@ void ATreePostgreSQLElement::ExpandIndexColumns()
 {
     const CString owner = Number(StoredValue(2));
     const CString name = StoredValue(1);
-    ExpandFromCatalogue(
+    ExpandWithErrorBox(
         [&](AConnection* pConnection, const CString&, int nColumns,
             const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
         {

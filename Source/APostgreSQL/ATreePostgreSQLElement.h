@@ -8,7 +8,8 @@
 // the owner id (the numeric id of the connected database's owner) of a class as a number only: a
 // stored owner id that is not a number is taken as none. Names enter a catalogue statement as the
 // inside of a string literal, quotes doubled and no backslash left in it. An index node lists the
-// columns of its key (ExpandIndexColumns). No data but the class's owner parameter, no runtime
+// columns of its key (ExpandIndexColumns). A listing the server refuses shows the server's text in
+// the error box; a count it refuses shows nothing. No data but the class's owner parameter, no runtime
 // class. User-interface thread only.
 #pragma once
 
@@ -27,7 +28,8 @@ public:
     void OnRClick() override;
     // The base's flags, Refresh (32848) enabled, Object finder (32847) disabled; then the row's.
     void OnSetFocus() override;
-    // A listing node reads its rows through ReadCatalogue; others as the kit's.
+    // A listing node reads its rows through ReadCatalogue, an index node (its row's expansion is
+    // kPostgreSQLIndexColumns) through ExpandIndexColumns; others as the kit's.
     void OnExpanding() override;
     // A listing folder counts through ReadCatalogue; others as the kit's.
     int checkChild() override;
@@ -56,6 +58,9 @@ public:
     static void NameWithBlank(ATreeElement& child, const std::vector<CString>& row);
     // "%s - %s" of columns 0 and 1 (a language, an operator).
     static void NameWithDash(ATreeElement& child, const std::vector<CString>& row);
+    // Of the rows that list columns (name, type id, type name, length, not-null flag):
+    // "<name> <type>", " not null" appended when the flag is exactly "t".
+    static void NameColumnFromRow(ATreeElement& child, const std::vector<CString>& row);
 
     // An index node's two statements: the key of the index (its owner id, then its name) and the
     // columns of the key (the table's oid, then the key list).
@@ -78,7 +83,19 @@ protected:
     // A key lookup without a row (the index is gone) makes no children and leaves the node to be
     // expanded again.
     void ExpandIndexColumns();
+    // The kit's ExpandFromCatalogue through read; a statement the server refused also shows the
+    // server's text in the error box (titled "TarvikSQL Error").
+    void ExpandWithErrorBox(const CatalogueReader& read);
 
 private:
     int m_nOwnerParameter;
 };
+
+// The expansion of both index nodes' rows (stored parameters 0 schema, 1 the index, 2 owner id):
+// one ATreePostgreSQLTableColumn per column of the key.
+inline constexpr ATreeNodeRow::Expansion kPostgreSQLIndexColumns = {
+    .pszList = ATreePostgreSQLElement::kIndexColumnsQuery,
+    .nColumns = 5,
+    .pszChildClass = "ATreePostgreSQLTableColumn",
+    .childParameters = {ATreeNodeRow::Own(0), ATreeNodeRow::Column(0), ATreeNodeRow::Own(2)},
+    .pfnChildTakesRow = ATreePostgreSQLElement::NameColumnFromRow};

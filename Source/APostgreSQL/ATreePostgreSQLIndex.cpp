@@ -3,14 +3,12 @@
 #include "APostgreSQL/ATreePostgreSQLIndex.h"
 
 #include "AClassRegistrar.h"
-#include "APostgreSQL/ATreePostgreSQLTableColumn.h"
 
 IMPLEMENT_DYNCREATE(ATreePostgreSQLIndex, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreePostgreSQLIndex);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {
     .pszClassName = "ATreePostgreSQLIndex",
@@ -21,7 +19,7 @@ const ATreeNodeRow kRow = {
     .nImage = 153,
     .nParameters = 3,
     .nRequiredParameters = 3,
-    .expansion = {.pszList = ATreePostgreSQLElement::kIndexColumnsQuery, .nColumns = 5, .pszChildClass = "ATreePostgreSQLTableColumn", .childParameters = {Row::Own(0), Row::Column(0), Row::Own(2)}, .pfnChildTakesRow = ATreePostgreSQLTableColumn::NameFromRow},
+    .expansion = kPostgreSQLIndexColumns,
     .bHasChildren = TRUE,
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
@@ -32,11 +30,6 @@ ATreePostgreSQLIndex::ATreePostgreSQLIndex(const CString* pSchema, const CString
     : ATreePostgreSQLElement(2)
 {
     InitializeNode(kRow, {pSchema, pName, pOwnerId});
-}
-
-void ATreePostgreSQLIndex::OnExpanding()
-{
-    ExpandIndexColumns();
 }
 
 void ATreePostgreSQLIndex::NameFromRow(ATreeElement& child, const std::vector<CString>& row)

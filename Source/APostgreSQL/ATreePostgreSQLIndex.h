@@ -17,8 +17,6 @@ public:
     // (none: the project reader's, which hands them over through InitializeClass).
     explicit ATreePostgreSQLIndex(const CString* pSchema = nullptr, const CString* pOwnerId = nullptr,
                                   const CString* pName = nullptr);
-    // The key lookup and its columns (ExpandIndexColumns).
-    void OnExpanding() override;
     // The kit's pfnChildTakesRow of the index folder (name, owner id, table, unique flag):
     // "<name> on <table>", and " (Unique)" when the flag is exactly "t".
     static void NameFromRow(ATreeElement& child, const std::vector<CString>& row);

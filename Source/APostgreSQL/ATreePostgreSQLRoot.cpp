@@ -18,6 +18,7 @@
 #include "APostgreSQL/ATreePostgreSQLUsergroupRoot.h"
 #include "APostgreSQL/ATreePostgreSQLViewRoot.h"
 #include "Connection/AConnection.h"
+#include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 
 #include <memory>
@@ -86,7 +87,7 @@ CString ATreePostgreSQLRoot::ReadOwnerId(AConnection* pConnection)
     if (dynamic_cast<APostgreSQLConnection*>(pConnection) == nullptr)
         return CString();
     CString owner, error;
-    ReadCatalogue(
+    const int nRead = ReadCatalogue(
         pConnection, "SELECT datdba FROM pg_database WHERE datname = current_database()", 1, TakeEscapeKey,
         [&owner](const CatalogueRow& row)
         {
@@ -95,6 +96,8 @@ CString ATreePostgreSQLRoot::ReadOwnerId(AConnection* pConnection)
             return false;
         },
         error);
+    if (nRead == kReadFailed && !error.IsEmpty())
+        AConnectionServices::ShowError(error);
     return Number(owner);
 }
 

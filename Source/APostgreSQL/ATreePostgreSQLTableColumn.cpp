@@ -29,13 +29,3 @@ ATreePostgreSQLTableColumn::ATreePostgreSQLTableColumn(const CString* pSchema, c
 {
     InitializeNode(kRow, {pSchema, pName, pOwnerId});
 }
-
-void ATreePostgreSQLTableColumn::NameFromRow(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() < 5)
-        return;
-    CString label = row[0] + " " + row[2];
-    if (row[4] == "t")
-        label += " not null";
-    child.SetName(label);
-}

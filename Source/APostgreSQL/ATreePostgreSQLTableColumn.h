@@ -7,8 +7,6 @@
 
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 
-#include <vector>
-
 class ATreePostgreSQLTableColumn : public ATreePostgreSQLElement
 {
     DECLARE_DYNCREATE(ATreePostgreSQLTableColumn)
@@ -17,7 +15,4 @@ public:
     // (none: the project reader's, which hands them over through InitializeClass).
     explicit ATreePostgreSQLTableColumn(const CString* pSchema = nullptr, const CString* pOwnerId = nullptr,
                                         const CString* pName = nullptr);
-    // The kit's pfnChildTakesRow of the rows that list columns (name, type id, type name, length,
-    // not-null flag): "<name> <type>", " not null" appended when the flag is exactly "t".
-    static void NameFromRow(ATreeElement& child, const std::vector<CString>& row);
 };

@@ -3,7 +3,6 @@
 #include "APostgreSQL/ATreePostgreSQLTableColumnRoot.h"
 
 #include "AClassRegistrar.h"
-#include "APostgreSQL/ATreePostgreSQLTableColumn.h"
 
 IMPLEMENT_DYNCREATE(ATreePostgreSQLTableColumnRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreePostgreSQLTableColumnRoot);
@@ -23,7 +22,7 @@ const ATreeNodeRow kRow = {
     .nImage = 149,
     .nParameters = 3,
     .nRequiredParameters = 3,
-    .expansion = {.pszList = "SELECT a.attname, a.atttypid, t.typname, a.attlen, a.attnotnull FROM   pg_class c, pg_attribute a, pg_type t WHERE  c.relname = '%s' AND    c.relowner = %s AND    c.relkind = 'r' AND    c.relnamespace NOT IN (SELECT oid FROM pg_namespace WHERE nspname IN ('pg_catalog', 'information_schema', 'pg_toast')) AND    c.oid = a.attrelid AND    a.attnum > 0 AND    NOT a.attisdropped AND    a.atttypid = t.oid ORDER BY a.attnum", .pszCount = "SELECT COUNT(1) FROM   pg_class c, pg_attribute a WHERE  c.relname = '%s' AND    c.relowner = %s AND    c.relkind = 'r' AND    c.relnamespace NOT IN (SELECT oid FROM pg_namespace WHERE nspname IN ('pg_catalog', 'information_schema', 'pg_toast')) AND    c.oid = a.attrelid AND    a.attnum > 0 AND    NOT a.attisdropped", .fill = {1, 2}, .pfnFill = ATreePostgreSQLElement::FillLiteral, .nColumns = 5, .pszChildClass = "ATreePostgreSQLTableColumn", .childParameters = {Row::Own(0), Row::Column(0), Row::Own(2)}, .pfnChildTakesRow = ATreePostgreSQLTableColumn::NameFromRow},
+    .expansion = {.pszList = "SELECT a.attname, a.atttypid, t.typname, a.attlen, a.attnotnull FROM   pg_class c, pg_attribute a, pg_type t WHERE  c.relname = '%s' AND    c.relowner = %s AND    c.relkind = 'r' AND    c.relnamespace NOT IN (SELECT oid FROM pg_namespace WHERE nspname IN ('pg_catalog', 'information_schema', 'pg_toast')) AND    c.oid = a.attrelid AND    a.attnum > 0 AND    NOT a.attisdropped AND    a.atttypid = t.oid ORDER BY a.attnum", .pszCount = "SELECT COUNT(1) FROM   pg_class c, pg_attribute a WHERE  c.relname = '%s' AND    c.relowner = %s AND    c.relkind = 'r' AND    c.relnamespace NOT IN (SELECT oid FROM pg_namespace WHERE nspname IN ('pg_catalog', 'information_schema', 'pg_toast')) AND    c.oid = a.attrelid AND    a.attnum > 0 AND    NOT a.attisdropped", .fill = {1, 2}, .pfnFill = ATreePostgreSQLElement::FillLiteral, .nColumns = 5, .pszChildClass = "ATreePostgreSQLTableColumn", .childParameters = {Row::Own(0), Row::Column(0), Row::Own(2)}, .pfnChildTakesRow = ATreePostgreSQLElement::NameColumnFromRow},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

@@ -3,14 +3,12 @@
 #include "APostgreSQL/ATreePostgreSQLTableIndex.h"
 
 #include "AClassRegistrar.h"
-#include "APostgreSQL/ATreePostgreSQLTableColumn.h"
 
 IMPLEMENT_DYNCREATE(ATreePostgreSQLTableIndex, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreePostgreSQLTableIndex);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {
     .pszClassName = "ATreePostgreSQLTableIndex",
@@ -21,7 +19,7 @@ const ATreeNodeRow kRow = {
     .nImage = 153,
     .nParameters = 3,
     .nRequiredParameters = 3,
-    .expansion = {.pszList = ATreePostgreSQLElement::kIndexColumnsQuery, .nColumns = 5, .pszChildClass = "ATreePostgreSQLTableColumn", .childParameters = {Row::Own(0), Row::Column(0), Row::Own(2)}, .pfnChildTakesRow = ATreePostgreSQLTableColumn::NameFromRow},
+    .expansion = kPostgreSQLIndexColumns,
     .bHasChildren = TRUE,
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
@@ -32,11 +30,6 @@ ATreePostgreSQLTableIndex::ATreePostgreSQLTableIndex(const CString* pSchema, con
     : ATreePostgreSQLElement(2)
 {
     InitializeNode(kRow, {pSchema, pName, pOwnerId});
-}
-
-void ATreePostgreSQLTableIndex::OnExpanding()
-{
-    ExpandIndexColumns();
 }
 
 void ATreePostgreSQLTableIndex::NameFromRow(ATreeElement& child, const std::vector<CString>& row)

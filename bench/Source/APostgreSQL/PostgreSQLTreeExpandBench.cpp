@@ -6,6 +6,7 @@
 // statement>' > /dev/null" on the same server in the same run. Prints the median of three runs
 // of each, their ratio (goal: at most 3x psql), and the shares of the expansion that went to the
 // statements (count and list read through the statement runner alone) and to the insertion.
+// The database and its tables belong to a role of their own, as PostgreSQLTestDatabase makes them.
 // Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_pg_tree_expand
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
@@ -23,9 +24,8 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include "PostgreSQLTestDatabase.h"
 #include "TestServerEnv.h"
-
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +34,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -43,41 +42,16 @@ constexpr int kTables = 10000;
 constexpr int kRuns = 3;
 constexpr double kGoal = 3.0;
 
-struct Server
+// Its tables, owned by the role that owns the database.
+bool CreateTables(tarvik::test::PostgreSQLTestDatabase& db)
 {
-    std::string host, port, user, database;
-};
-Server g_server;
-
-bool Run(const std::string& database, const std::string& sql)
-{
-    PGconn* conn = PQsetdbLogin(g_server.host.c_str(), g_server.port.c_str(), nullptr, nullptr,
-                                database.c_str(), g_server.user.c_str(), nullptr);
-    bool ok = PQstatus(conn) == CONNECTION_OK;
-    if (ok)
-    {
-        PGresult* result = PQexec(conn, sql.c_str());
-        ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
-        if (!ok)
-            std::fprintf(stderr, "bench_pg_tree_expand: %s", PQerrorMessage(conn));
-        PQclear(result);
-    }
-    PQfinish(conn);
+    const bool ok =
+        db.ExecAsOwner("DO $$ BEGIN FOR i IN 1.." + std::to_string(kTables) +
+                       " LOOP EXECUTE format('CREATE TABLE t_%s (id integer)', lpad(i::text, 5, '0')); "
+                       "END LOOP; END $$");
+    if (!ok)
+        std::fprintf(stderr, "bench_pg_tree_expand: %s\n", db.Error().c_str());
     return ok;
-}
-
-bool CreateData()
-{
-    return Run("postgres", "CREATE DATABASE " + g_server.database) &&
-           Run(g_server.database,
-               "DO $$ BEGIN FOR i IN 1.." + std::to_string(kTables) +
-                   " LOOP EXECUTE format('CREATE TABLE t_%s (id integer)', lpad(i::text, 5, "
-                   "'0')); END LOOP; END $$");
-}
-
-void DropData()
-{
-    Run("postgres", "DROP DATABASE IF EXISTS " + g_server.database + " WITH (FORCE)");
 }
 
 double Seconds(std::chrono::steady_clock::time_point since)
@@ -108,13 +82,13 @@ double ReadSeconds(AConnection* pConnection, const CString& statement)
     return Seconds(start);
 }
 
-int Measure(CTarvikApp& app, const std::string& home)
+int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, const std::string& home)
 {
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
     app.GetPreferenceStore()->GetSettings().m_sShowCount = "1";
-    const CString host = g_server.host.c_str(), port = g_server.port.c_str(), user = g_server.user.c_str(),
-                  password, database = g_server.database.c_str();
+    const CString host = db.Host().c_str(), port = db.Port().c_str(), user = db.Owner().c_str(), password,
+                  database = db.Name().c_str();
     pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
     auto* pRoot = dynamic_cast<ATreePostgreSQLRoot*>(
         pWorkBar->InsertNewPostgreSQLRoot(&host, &port, &user, &password, &database));
@@ -157,9 +131,8 @@ int Measure(CTarvikApp& app, const std::string& home)
         // psql with the same list statement.
         const std::string file = home + "/list.sql";
         std::ofstream(file) << listStatement.GetString() << ";\n";
-        const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" +
-                                 g_server.user + "' -d '" + g_server.database + "' -f '" + file +
-                                 "' > /dev/null";
+        const std::string psql = "psql -At -h '" + db.Host() + "' -p '" + db.Port() + "' -U '" + db.Owner() +
+                                 "' -d '" + db.Name() + "' -f '" + file + "' > /dev/null";
         const auto psqlStart = std::chrono::steady_clock::now();
         if (std::system(psql.c_str()) != 0)
         {
@@ -201,14 +174,17 @@ int main(int, char** argv)
     if (!mkdtemp(home.data()))
         return 1;
     setenv("TARVIK_HOME", home.c_str(), 1);
-    g_server.host = env.Get("TARVIK_PG_HOST");
-    g_server.port = env.Get("TARVIK_PG_PORT");
-    g_server.user = env.Get("TARVIK_PG_USER");
-    g_server.database = "tarvik_tree_bench_" + std::to_string(getpid());
+    tarvik::test::PostgreSQLTestDatabase db;
+    if (!db.IsValid())
+    {
+        std::fprintf(stderr, "bench_pg_tree_expand: %s\n", db.Error().c_str());
+        return 1;
+    }
     std::error_code error;
     std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
     int nResult = 1;
-    if (!error && CreateData() && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    if (!error && CreateTables(db) && AfxInitUiForTests() &&
+        AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
         AfxSetMessageBoxHook(
             [](LPCTSTR lpszText, LPCTSTR, UINT)
@@ -220,11 +196,10 @@ int main(int, char** argv)
         if (app.InitInstance() && app.GetWorkBarDlg())
         {
             AProgramConnectionServices::Install(); // as the program's start does
-            nResult = Measure(app, home);
+            nResult = Measure(app, db, home);
             app.GetMainFrame()->DestroyWindow();
         }
     }
-    DropData();
     std::filesystem::remove_all(home, error);
     return nResult;
 }

@@ -560,6 +560,39 @@ TEST_F(PostgreSQLTreeTest, AnIndexThatIsGoneAndAnOwnerIdThatIsNoNumberListNothin
     EXPECT_TRUE(Children(pTables).empty());
     EXPECT_FALSE(pTables->GetChildrenLoaded());
     EXPECT_EQ(Logged(nBefore, "OR 1=1"), 0u);
+    // The server's text of the refused list in the error box.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("syntax error"), std::string::npos) << boxes[0];
+}
+
+TEST_F(PostgreSQLTreeTest, ARootWithoutConnectionOffersTryToReconnectAndAClonesRootReadsItsOwnerOnceConnected)
+{
+    const CString host = Host(), port = Port(), user = "no_such_role", password, database = Database();
+    auto* pUnconnected = new ATreePostgreSQLRoot(&host, &port, &user, &password, &database);
+    ASSERT_TRUE(InsertFailingRootWhileLoading(pUnconnected));
+    const std::vector<std::string> menu = MenuHead(RightClickMenu(pUnconnected));
+    ASSERT_GE(menu.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(menu.end() - 3, menu.end()),
+              (std::vector<std::string>{"32852 &Disconnect database (grayed)",
+                                        "32925 Remove connection from project", "1159 Try to reconnect"}));
+
+    // A clone restored from a project is inserted before it has its connection.
+    ATreePostgreSQLRoot* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    auto* pClone = new ATreePostgreSQLRoot();
+    CStringArray parameters;
+    for (int i = 0; i < 5; ++i)
+        parameters.Add(pRoot->GetStoredStringParameter(i));
+    pClone->InitializeClass(&parameters);
+    pClone->SetClone(TRUE);
+    pClone->SetName("clone");
+    ASSERT_NE(Insert(pClone, WorkBar()->GetProjectElement()), nullptr);
+    EXPECT_TRUE(pClone->GetOwnerId().IsEmpty());
+    pClone->SetConnection(pRoot->GetConnection());
+    Expand(pClone);
+    EXPECT_EQ(pClone->GetOwnerId(), pRoot->GetOwnerId());
+    EXPECT_EQ(Labels(Open(pClone, "Tables")),
+              (std::vector<std::string>{"t_items", "t_orders", "t_truncated"}));
 }
 
 TEST_F(PostgreSQLTreeTest, FiringTextsOfTheTriggerTypes)
