@@ -123,8 +123,3 @@ CString AConnection::LibraryPathSetting(LPCTSTR lpszValueName)
     RegCloseKey(hKey);
     return path.Trim();
 }
-
-FARPROC AConnection::ResolveAddress(HMODULE hModule, LPCSTR name)
-{
-    return ::GetProcAddress(hModule, name);
-}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/Modules.h"
 #include "core/WinTypes.h"
 
 #include <memory>
@@ -105,10 +106,8 @@ protected:
     // Looks an entry point of the client library up by name into entry; false when missing.
     template <typename T> static bool ResolveEntry(HMODULE hModule, LPCSTR name, T& entry)
     {
-        entry = hModule ? reinterpret_cast<T>(ResolveAddress(hModule, name)) : nullptr;
-        return entry != nullptr;
+        return AfxGetProcAddress(hModule, name, entry);
     }
-    static FARPROC ResolveAddress(HMODULE hModule, LPCSTR name);
     // The end of a kind's PrepareDynamicFunctions: when bAll (every entry point was found) the
     // kind keeps pResolved as its client table and the entry points count as resolved (1);
     // otherwise it has none and the base marks them missing (0).

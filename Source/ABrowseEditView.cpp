@@ -6,7 +6,7 @@
 #include "AChildFrm.h"
 #include "CMyGridView.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Thread/CUIThreadBrowse.h"
@@ -115,7 +115,7 @@ CString ABrowseEditView::GetStatementAt(int nLine, int& nNextLine)
 
 void ABrowseEditView::OnStartScript()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CMyGridView* pGrid = GetResultView();
     if (!pApp || !pGrid)
         return;

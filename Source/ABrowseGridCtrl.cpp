@@ -4,7 +4,7 @@
 // of written cells and the ignored Delete key.
 #include "ABrowseGridCtrl.h"
 
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "DBUtilities/AUtil.h"
 
@@ -265,7 +265,8 @@ void ABrowseGridCtrl::OnDeleteRecords()
         Invalidate();
     CString message;
     message.Format(AfxLoadText(kRecordsDeleted), nDeleted);
-    AResultViewServices::WriteOutputText(message);
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->WriteOutputText(message);
 }
 
 void ABrowseGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -6,7 +6,7 @@
 #include "ABrowseGridCtrl.h"
 
 #include "CMyGridView.h"
-#include "AResultViewServices.h"
+#include "ATarvikAppServices.h"
 #include "CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ABrowseUserDefinedDlg.h"
@@ -273,7 +273,7 @@ void ABrowseGridCtrl::ApplyAutoFilter()
         {
             if ((nRow - 2) % kRowsPerProgressStep == 0)
             {
-                if (AResultViewServices::IsCancelRequested())
+                if (TarvikApp() && TarvikApp()->IsCancelRequested())
                     break; // the rows not yet tested keep their height
                 if (pProgress)
                 {

@@ -2,7 +2,7 @@
 // Application shell: AChildFrm, the child frame base and its toolbars.
 #include "AChildFrm.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AForumDateSelector.h"
@@ -63,10 +63,10 @@ BOOL AChildFrm::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     // Both close commands (the program's and the document's own, which the window manager's Close
     // All sends) refuse while the lock holds.
     if ((nID == kCloseDocumentCommand || nID == ID_FILE_CLOSE) && nCode == CN_COMMAND &&
-        m_nCloseLockMessage != 0)
+        GetCloseLockMessage() != 0)
     {
         if (pHandlerInfo == nullptr)
-            AUtil().ShowInformationById(m_nCloseLockMessage);
+            AUtil().ShowInformationById(GetCloseLockMessage());
         return TRUE;
     }
     return CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
@@ -126,7 +126,7 @@ void AChildFrm::ActivateFrame(int nCmdShow)
     if (!m_bActivatedOnce)
     {
         m_bActivatedOnce = TRUE;
-        auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
         APreferenceStore* pStore = pMain != nullptr ? pMain->GetPreferenceStore() : nullptr;
         if (pStore != nullptr && pStore->GetSettings().m_sAlwaysMaximizedViews == "1")
             nCmdShow = SW_SHOWMAXIMIZED;

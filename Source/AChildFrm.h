@@ -6,11 +6,10 @@
 // close-lock message and the layout flags the property forms read.
 #pragma once
 
+#include "AChildFrameServices.h"
 #include "AStatusBar.h"
 #include "AToolBar.h"
 #include "CHyperLink.h"
-
-#include "ui/CMDIChildWnd.h"
 
 class AConnectionSwitcher;
 class AEdit;
@@ -21,7 +20,7 @@ class CComboBoxEx;
 class CLabel;
 class CStatic;
 
-class AChildFrm : public CMDIChildWnd
+class AChildFrm : public AChildFrameServices
 {
     DECLARE_DYNCREATE(AChildFrm)
 public:
@@ -62,13 +61,9 @@ public:
     BOOL CreateEditThreadToolBar(CControlBar* pBeside = nullptr);
     BOOL CreateIntervalToolBar(CControlBar* pBeside = nullptr);
 
-    // The close lock: a string id (0 = closing allowed). The close-document command (32952, sent
-    // when a connection's windows are closed) and the application's check of all windows show it
-    // and refuse.
-    void SetCloseLockMessage(UINT nStringId) { m_nCloseLockMessage = nStringId; }
-    // 32952 while the close lock is set: shows the lock's message and keeps the window.
+    // 32952 while the close lock (AChildFrameServices) is set: shows the lock's message and keeps
+    // the window.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    UINT GetCloseLockMessage() const { return m_nCloseLockMessage; }
     // The frame's SQL editor view (set by the view's initial update); null when none.
     void SetEditorView(CView* pView) { m_pEditorView = pView; }
     CView* GetEditorView() const { return m_pEditorView; }
@@ -143,7 +138,6 @@ private:
     CStatic* m_pSmileyDisplay = nullptr; // shows the icon chosen in the smiley combo
     CStatic* m_pIntervalLabel = nullptr;
     AStatusBar m_statusBar;
-    UINT m_nCloseLockMessage = 0;   // string id of the message refusing to close; 0 = allowed
     CView* m_pEditorView = nullptr; // not owned
     BOOL m_bSplitFrame = FALSE;     // upper and lower pane (browse window, explain plan)
     AToolBar m_toolBars[kToolBarCount];

@@ -2,15 +2,15 @@
 // Application shell: ADocument, the document base that only announces its window to the tabs.
 #include "ADocument.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 
 IMPLEMENT_DYNCREATE(ADocument, CDocument)
 
 void ADocument::RefreshWindowTabs()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr)
         pFrame->RefreshWindowTabs();
 }
 

@@ -3,7 +3,7 @@
 #include "AEditExplainPlanDoc.h"
 
 #include "ADocument.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 IMPLEMENT_DYNCREATE(AEditExplainPlanDoc, CSampleDoc)
 
@@ -14,7 +14,7 @@ BOOL AEditExplainPlanDoc::OnNewDocument()
     ADocument::RefreshWindowTabs();
     m_xTextBuffer.FreeAll();
     m_xTextBuffer.InitNew(0, TRUE);
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetFormElement(nullptr, FALSE);
     return TRUE;
 }

@@ -3,9 +3,9 @@
 // AEditExplainPlanView.h).
 #include "AEditExplainPlanView.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -33,9 +33,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
-CMainFrame* mainFrame()
+AMainFrameServices* mainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 } // namespace
@@ -44,7 +44,7 @@ void AEditExplainPlanView::OnInitialUpdate()
 {
     CSampleView::OnInitialUpdate();
     m_bRunOnActivation = FALSE;
-    CMainFrame* pMain = mainFrame();
+    AMainFrameServices* pMain = mainFrame();
     CString statement = pMain ? pMain->GetExplainText() : CString();
     if (!statement.IsEmpty())
     {
@@ -87,7 +87,7 @@ void AEditExplainPlanView::HandToForm(const CString& text)
         util.SetCursor(IDC_ARROW);
         return;
     }
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->ShowMessage("function not implemented yet !");
     util.SetCursor(IDC_ARROW);
 }
@@ -126,7 +126,7 @@ void AEditExplainPlanView::OnNothing() {}
 void AEditExplainPlanView::OnDestroy()
 {
     CSampleView::OnDestroy();
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
         if (pMain->IsFullScreen())
             pMain->EndFullScreen();
 }

@@ -2,7 +2,7 @@
 // Application shell: AFolderPropertyPage, a server-kind page of the connection-folder sheet.
 #include "AFolderPropertyPage.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 
 #include "ui/CPropertySheet.h"
 #include "ui/CWinApp.h"
@@ -11,9 +11,9 @@ IMPLEMENT_DYNCREATE(AFolderPropertyPage, CPropertyPage)
 
 namespace
 {
-CMainFrame* mainFrame()
+AMainFrameServices* mainFrame()
 {
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
 }
 } // namespace
 
@@ -33,7 +33,7 @@ void AFolderPropertyPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL AFolderPropertyPage::OnSetActive()
 {
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
         pMain->SetSelectedConnectionFolder(m_nServerKind);
     if (CWnd* pSheet = GetParent())
     {
@@ -50,7 +50,7 @@ void AFolderPropertyPage::OnOK()
 
 void AFolderPropertyPage::OnCancel()
 {
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
     {
         pMain->SetSelectedConnectionFolder(-1);
         pMain->SetSelectedConnectionProfile(-1);

@@ -5,8 +5,8 @@
 #include "AChildFrm.h"
 #include "ATreeElement.h"
 #include "AView.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
@@ -61,15 +61,15 @@ CString loadText(UINT nId)
     return text;
 }
 
-CMainFrame* mainFrame()
+AMainFrameServices* mainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 void showOutput(const CString& text)
 {
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
         pMain->ShowOutput(&text);
 }
 } // namespace
@@ -126,7 +126,7 @@ BOOL listContextMenu(CView* pView, int nControlId, int x, int y)
 AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
 {
     AListCtrl::SetViewContextMenuHandler(&listContextMenu);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     m_bAlterMode = pApp ? pApp->GetAlterMode() : FALSE;
     m_pController = new ADialogController;
     // The node handed over for the next form, else the work bar's current node.
@@ -483,7 +483,7 @@ void AFormView::OnInitialUpdate()
         m_pController->SetUpListControls();
     CFormView::OnInitialUpdate();
     ViewBase::AttachContainer(this, m_viewTag);
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetNextDocumentName(CString());
 
     m_pOwnerElement = nullptr;
@@ -491,7 +491,7 @@ void AFormView::OnInitialUpdate()
     {
         if (m_pTreeElement->GetElementType() == m_nObjectElementType)
             m_pOwnerElement = m_pTreeElement;
-        else if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetWorkBarDlg())
+        else if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
         {
             AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg();
             const HTREEITEM hParent = pWorkBar->GetWorkTree()->GetParentItem(m_pTreeElement->GetTreeItem());
@@ -572,7 +572,7 @@ void AFormView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
 
 BOOL AFormView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
         pMain->SetSaveObjectEnabled(TRUE);
     return CFormView::OnCommand(wParam, lParam);
 }
@@ -623,7 +623,7 @@ BOOL AFormView::OnHelpInfo(HELPINFO* pHelpInfo)
     const int nControlId = pHelpInfo ? pHelpInfo->iCtrlId : 0;
     BOOL bFound = FALSE;
     const int nHelpId = helpIdOfControl(nControlId, &bFound);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->IsShowHelpId())
     {
         if (bFound)

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AInstallation, the installation's folders found from /proc/self/exe.
+// Pure helpers: AInstallation, the installation's folders found from /proc/self/exe.
 #include "AInstallation.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AInstallation finds the folders an installation delivers (share/tarvik
+// Pure helpers: AInstallation finds the folders an installation delivers (share/tarvik
 // beside the program's bin/ folder: preference.xml, syntax/, Resources/ ...) from the program's
 // own path at run time. The build tree has the same layout, so nothing here depends on where the
 // sources lie. The readers of the folder settings (Syntax, Filter, Template) fall back to these

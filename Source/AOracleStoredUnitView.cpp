@@ -5,9 +5,9 @@
 #include "AChildStoredUnitFrame.h"
 #include "AMenu/AMenu.h"
 #include "AView.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Thread/AUIThreadOracleExamineStoredUnit.h"
 #include "ViewContainer.h"
 
@@ -93,8 +93,8 @@ void AOracleStoredUnitView::OnUpdateToggleExaminer(CCmdUI* pCmdUI)
 
 void AOracleStoredUnitView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     AMenu* pMenu = pMain ? pMain->GetEditorContextMenu() : nullptr;
     UINT nAdded = 0;
     if (pMenu && pMenu->GetSafeHmenu() && !IsObjectSourceView())

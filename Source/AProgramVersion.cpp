@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AProgramVersion, the version block's fields and the build's own version.
+// Pure helpers: AProgramVersion, the version block's fields and the build's own version.
 #include "AProgramVersion.h"
 
 #ifndef TARVIK_BUILD_VERSION

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AProgramVersion, the program's version block (product and file version).
+// Pure helpers: AProgramVersion, the program's version block (product and file version).
 // The settings class appends the product version to its versioned value names, so stored
 // settings (XMLPath_1.41, Syntax_1.41 ...) depend on it; project files and syntax definitions
 // record it. The build's own project version is kept apart for the about dialog.

@@ -2,8 +2,8 @@
 // Application shell: ATabFrm, the tabbed child frame base (see ATabFrm.h).
 #include "ATabFrm.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "TabView/CViewManager.h"
 
 #include "core/AfxRes.h"
@@ -234,8 +234,8 @@ BOOL ATabFrm::SwitchToTab(CRuntimeClass* pViewClass, int nTab)
     pNew->ShowWindow(SW_SHOW);
     if (pOld != nullptr)
         pOld->ShowWindow(SW_HIDE);
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp != nullptr ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp != nullptr ? pApp->GetMainFrame() : nullptr)
         pMain->GetViewManager()->ReplaceView(pOld, pNew);
     SetActiveView(pNew, TRUE);
     if (!IsTabActionBlocked())

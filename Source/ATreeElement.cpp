@@ -7,7 +7,8 @@
 #include "AAllElements.h"
 #include "AWorkTree.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -39,7 +40,8 @@ constexpr int kExpandLookInterval = 20;
 // The general preferences, or null before the preference store exists.
 const APreferenceSettings* Settings()
 {
-    APreferenceStore* pStore = AKitServices::PreferenceStore();
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     return pStore ? &pStore->GetSettings() : nullptr;
 }
 
@@ -48,6 +50,13 @@ bool CountsShown()
 {
     const APreferenceSettings* pSettings = Settings();
     return !(pSettings && pSettings->m_sShowCount == "0");
+}
+
+// The main frame; null before it is made and after it went.
+AMainFrameServices* MainFrame()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 CString KindIdText(int nImage)
@@ -87,44 +96,52 @@ ATreeElement::~ATreeElement()
     if (IsConnectionRoot() && m_pNodeRow->root.bTraced)
         Trace(CString(m_pNodeRow->pszClassName) + "::~" + m_pNodeRow->pszClassName + " -> End Destructor");
     // The next form must not work on a node that is gone.
-    if (AKitServices::FormElement() == this)
-        AKitServices::SetFormElement(nullptr);
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetFormElement() == this)
+        pApp->SetFormElement(nullptr, FALSE);
 }
 
 AWorkBarDlg* ATreeElement::WorkBar()
 {
-    return AKitServices::WorkBar();
+    AMainFrameServices* pFrame = MainFrame();
+    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
 void ATreeElement::Trace(const CString& text)
 {
-    AKitServices::Trace(text);
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->IsTraceActive())
+        TraceLog(text);
 }
 
 void ATreeElement::ShowOutputText(const CString& strText)
 {
-    AKitServices::ShowOutputText(strText);
+    if (AMainFrameServices* pFrame = MainFrame())
+        pFrame->ShowOutputText(strText);
 }
 
 // ---- Reactions of the base ----
 
+BOOL ATreeElement::DoubleClickExpands() const
+{
+    if (m_pNodeRow == nullptr || !m_pNodeRow->bExpandOnDoubleClick)
+        return FALSE;
+    const APreferenceSettings* pSettings = Settings();
+    AWorkBarDlg* pWorkBar = WorkBar();
+    return pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
+           !(pWorkBar && pWorkBar->IsLoadingProject());
+}
+
 void ATreeElement::OnDblclk()
 {
-    if (m_pNodeRow && m_pNodeRow->bExpandOnDoubleClick)
+    if (DoubleClickExpands())
     {
-        const APreferenceSettings* pSettings = Settings();
-        AWorkBarDlg* pWorkBar = WorkBar();
-        if (pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
-            !(pWorkBar && pWorkBar->IsLoadingProject()))
-        {
-            OnExpanding();
-            return;
-        }
+        OnExpanding();
+        return;
     }
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
-    AKitServices::SetAlterMode(TRUE);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetAlterMode(TRUE);
 }
 
 void ATreeElement::OnClick()
@@ -160,14 +177,16 @@ int ATreeElement::checkChild()
 
 void ATreeElement::OnNewObject()
 {
-    if (m_pNodeRow && m_pNodeRow->newObject.nFormTemplate != 0)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp != nullptr && m_pNodeRow && m_pNodeRow->newObject.nFormTemplate != 0)
     {
         // The form works on this node (its connection and schema) and creates a new object.
-        AKitServices::SetFormElement(this);
-        AKitServices::SetAlterMode(FALSE);
-        AKitServices::OpenForm(m_pNodeRow->newObject.nFormTemplate);
+        pApp->SetFormElement(this, FALSE);
+        pApp->SetAlterMode(FALSE);
+        pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
     }
-    AKitServices::SetAlterMode(FALSE);
+    if (pApp != nullptr)
+        pApp->SetAlterMode(FALSE);
 }
 
 BOOL ATreeElement::OnDropObject()
@@ -190,7 +209,8 @@ int ATreeElement::Connect()
 
 void ATreeElement::OnAlterObject()
 {
-    AKitServices::SetAlterMode(TRUE);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetAlterMode(TRUE);
 }
 
 BOOL ATreeElement::OnExtractObject()
@@ -246,7 +266,12 @@ ATreeElement* ATreeElement::Clone(ATreeElement* pNewParent, AConnection* pConnec
     if (m_pNodeRow == nullptr || GetRuntimeClass() == nullptr)
         return nullptr;
     auto* pCopy = dynamic_cast<ATreeElement*>(GetRuntimeClass()->CreateObject());
-    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() == m_pNodeRow, delete pCopy; return nullptr);
+    // A class may switch between rows of its own (by what its parent hands down): the copy is
+    // of the same class, whichever row it starts with.
+    SOFT_ASSERT(pCopy && pCopy->GetNodeRow() &&
+                    std::strcmp(pCopy->GetNodeRow()->pszClassName, m_pNodeRow->pszClassName) == 0,
+                delete pCopy;
+                return nullptr);
     for (INT_PTR i = 0; i < m_storedParameters.GetSize(); ++i)
         pCopy->SetStoredStringParameter(m_storedParameters.GetAt(i), static_cast<int>(i));
     pCopy->InitializeClass(nullptr);
@@ -514,10 +539,12 @@ void ATreeElement::refreshCount(ATreeElement* pNode)
 void ATreeElement::InsertDummyElement(const CString* pText)
 {
     SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
-    CString strLoading;
-    strLoading.LoadString(359);
+    // "<string 359> <text>", joined directly: a placeholder is made for every node of a list.
     CString strText;
-    strText.Format("%s %s", static_cast<LPCTSTR>(strLoading), pText ? static_cast<LPCTSTR>(*pText) : "");
+    strText.LoadString(359);
+    strText += ' ';
+    if (pText)
+        strText += *pText;
     m_hDummyItem =
         m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
 }
@@ -548,7 +575,7 @@ BOOL ATreeElement::TakeEscapeKey()
         return true;
     };
     AWorkBarDlg* pWorkBar = WorkBar();
-    CWnd* pMainWnd = AKitServices::MainWindow();
+    CWnd* pMainWnd = MainFrame();
     CWnd* pFocus = CWnd::GetFocus();
     return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
            takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||

@@ -182,6 +182,11 @@ public:
     // in, for a connection root with " - n+1" appended when the row numbers labels and n items of
     // the work bar already carry it; without a label string the name the creator set.
     virtual CString BuildLabel();
+    // The children a listing folder makes for row nRow of its list (pRow), in order, and once
+    // more after the last row of a list read to its end (pRow null, nRow the number of rows),
+    // for children that follow the rows. The kit: one child of the row's class per row.
+    virtual void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
+                                       std::vector<ATreeElement*>& children);
     // A connection root's step once it holds its connection (a clone's too), before its label:
     // FALSE ends the insert with FALSE. TRUE in the base.
     virtual BOOL PrepareRoot(AWorkTree* pTree, ATreeElement* pParent);
@@ -237,6 +242,9 @@ public:
     static int ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error);
     // The row's catalogue statement (list, count or extract) with the node's values filled in.
     CString CatalogueStatement(const char* pszFormat);
+    // Whether nodes report their children: the preference CheckChild is "1" and no project is
+    // being read.
+    static BOOL IsChildCheckOn();
     // A listing folder's count: -1 (not counted) when the preference CheckChild is not "1", while
     // a project is read or while a tree filter is in force for the node, and when the count cannot
     // be read (it failed, or an Escape broke it off); else the count SELECT's first value (or the
@@ -249,9 +257,10 @@ public:
     // (MarkExpandCanceled); a failed list (also one failing midway) removes the children it made
     // and leaves a placeholder with the server's text (FailExpansion). FALSE after a failure.
     BOOL ExpandFromCatalogue(const CatalogueReader& read);
-    // A node with fixed folders (ExpandOnce): one node of each class of the row, made with its
-    // constructor without arguments (and the row's parameters), inserted under the active node
-    // and registered, in the row's order. No statement runs.
+    // A node with fixed folders (ExpandOnce): one node of each class of the row (that the row's
+    // pfnMakes lets it make), made with its constructor without arguments (and the row's
+    // parameters), inserted under the active node and registered, in the row's order. No
+    // statement runs.
     void ExpandFolders();
     // A listing folder's extract-all: one generator of the row's class per row of its SELECT,
     // added to the application's extract list; an Escape breaks the statement off. TRUE when the
@@ -412,6 +421,9 @@ protected:
     static void ShowOutputText(const CString& strText);
 
     // ---- Kit: what a node class calls ----
+    // The row lets a double click expand the node and it does now: ExpandOnDoubleClick is "1"
+    // and no project is being read.
+    BOOL DoubleClickExpands() const;
     // The constructors' work: the row, the row's class name and secret mark; the values (in the
     // order of the stored parameters, each may be null) become the stored parameters when the
     // row's required leading ones are all given; then the class's InitializeClass without an

@@ -6,12 +6,13 @@
 // on the user-interface thread, in row order.
 #include "ATreeElement.h"
 
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "AClassRegistrar.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -30,16 +31,18 @@ CString LiteralInside(const CString& value)
     return text;
 }
 
-// Counting asks the server only with CheckChild "1", outside project reading.
-bool CountingAllowed()
+} // namespace
+
+BOOL ATreeElement::IsChildCheckOn()
 {
-    APreferenceStore* pStore = AKitServices::PreferenceStore();
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore && pStore->GetSettings().m_sCheckChild != "1")
-        return false;
-    AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
+        return FALSE;
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
-} // namespace
 
 int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                     const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
@@ -99,7 +102,7 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder(), return -1);
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
-    if (!CountingAllowed() || IsFilterActive())
+    if (!IsChildCheckOn() || IsFilterActive())
         return -1;
     const BOOL bCountStatement = expansion.pszCount != nullptr;
     if (!bCountStatement && !(expansion.bCountListRows && expansion.pszList))
@@ -161,6 +164,14 @@ ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, c
     return pChild;
 }
 
+void ATreeElement::MakeCatalogueChildren(const CatalogueRow* pRow, int nRow,
+                                         std::vector<ATreeElement*>& children)
+{
+    (void)nRow;
+    if (pRow && m_pNodeRow && m_pNodeRow->IsListingFolder())
+        children.push_back(NewChild(m_pNodeRow->expansion, *pRow));
+}
+
 void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive)
 {
     if (pChild == nullptr)
@@ -207,14 +218,26 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
         [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
         {
             CString error;
+            int nRow = 0;
+            std::vector<ATreeElement*> children;
+            auto insertChildren = [&](const CatalogueRow* pRow)
+            {
+                children.clear();
+                MakeCatalogueChildren(pRow, nRow, children);
+                for (ATreeElement* pChild : children)
+                    InsertChild(pChild, pWorkBar, pActive);
+            };
             const int nRead = read(
                 GetConnection(), CatalogueStatement(expansion.pszList), expansion.nColumns, AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
-                    InsertChild(NewChild(expansion, row), pWorkBar, pActive);
+                    insertChildren(&row);
+                    ++nRow;
                     return true;
                 },
                 error);
+            if (nRead == kReadDone)
+                insertChildren(nullptr);
             if (nRead == kReadCanceled)
             {
                 // The children read so far stay; nothing is sorted.
@@ -243,6 +266,8 @@ void ATreeElement::ExpandFolders()
             {
                 if (pszClass == nullptr)
                     break;
+                if (folders.pfnMakes && !folders.pfnMakes(*this, pszClass))
+                    continue;
                 InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr), pWorkBar, pActive);
             }
             return TRUE;

@@ -5,10 +5,11 @@
 #include "ATreeElement.h"
 
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/ADDLGenerator.h"
+#include "DDLGenerator/AExtractList.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"
@@ -17,9 +18,9 @@
 
 namespace
 {
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
@@ -37,7 +38,7 @@ void ATreeElement::OnSetFocus()
 
 void ATreeElement::EnableCommand(UINT nCommand, BOOL bEnabled)
 {
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
         pFrame->SetCommandEnabled(nCommand, bEnabled);
 }
 
@@ -65,7 +66,7 @@ void ATreeElement::EnableRowCommands()
 
 void ATreeElement::EnableNodeCommands()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     if (pFrame == nullptr)
         return;
     // Each node starts from nothing enabled; its class enables what it supports afterwards.
@@ -191,7 +192,7 @@ void ATreeElement::SetClone(BOOL bClone)
 {
     m_bClone = bClone;
     m_nMultiSelectMask |= kMultiRemoveFromProject;
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
         pFrame->SetRemoveFromProjectEnabled(TRUE);
 }
 
@@ -205,7 +206,7 @@ void ATreeElement::ShowHelp()
         const CPoint point = pWorkBar->GetContextMenuPoint();
         ::SetCursorPos(point.x, point.y);
     }
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     if (pApp->IsShowHelpId())
@@ -225,7 +226,7 @@ void ATreeElement::AddToExtractList(ADDLGenerator* pGenerator)
 {
     if (pGenerator == nullptr)
         return;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     SOFT_ASSERT(pApp, delete pGenerator; return );
     pApp->GetExtractList()->Append(pGenerator);
 }

@@ -5,10 +5,11 @@
 // class's row is a connection root's.
 #include "ATreeElement.h"
 
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
 #include "Dialogs/ALoginDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -21,7 +22,8 @@ namespace
 {
 BOOL IsLoadingProject()
 {
-    AWorkBarDlg* pWorkBar = AKitServices::WorkBar();
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     return pWorkBar && pWorkBar->IsLoadingProject();
 }
 } // namespace

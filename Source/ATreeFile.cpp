@@ -7,8 +7,8 @@
 #include "AMenu/AMenu.h"
 #include "ATreeProjectItems.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
@@ -124,7 +124,7 @@ void ATreeFile::OnRClick()
 void ATreeFile::OnSetFocus()
 {
     ATreeElement::OnSetFocus();
-    CMainFrame* pFrame = ProjectItems::MainFrame();
+    AMainFrameServices* pFrame = ProjectItems::MainFrame();
     if (pFrame == nullptr)
         return;
     if (m_nFileKind == kSoundFile)
@@ -139,7 +139,7 @@ void ATreeFile::OnSetFocus()
 
 void ATreeFile::OnAlterObject()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     SOFT_ASSERT(pApp && pApp->GetPreferenceStore(), return );
     AUtil util;
     // A file moved or deleted is reported by the store (5020) and nothing opens.
@@ -178,7 +178,7 @@ void ATreeFile::OnAlterObject()
 
     const BOOL bBrowse = m_nFileKind == kSqlScript && pApp->IsBrowseNextFile();
     pApp->SetBrowseNextFile(FALSE);
-    if (CMainFrame* pFrame = pApp->GetMainFrame())
+    if (AMainFrameServices* pFrame = pApp->GetMainFrame())
         pFrame->SendMessage(WM_COMMAND, bBrowse ? 1199 : 57600);
 }
 

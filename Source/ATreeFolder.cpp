@@ -5,7 +5,7 @@
 #include "AClassRegistrar.h"
 #include "AMenu/AMenu.h"
 #include "ATreeProjectItems.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -48,7 +48,7 @@ void ATreeFolder::OnRClick()
 void ATreeFolder::OnSetFocus()
 {
     ATreeElement::OnSetFocus();
-    CMainFrame* pFrame = ProjectItems::MainFrame();
+    AMainFrameServices* pFrame = ProjectItems::MainFrame();
     if (pFrame == nullptr)
         return;
     pFrame->SetConnectOracleEnabled(TRUE);

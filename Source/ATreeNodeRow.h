@@ -26,6 +26,8 @@
 //      and the main-frame commands enabled when the node gets the focus;
 //   7. New (NewObject): the object form "Add object" opens in create mode on the node;
 //   8. extract-all (Extract): the SELECT whose rows each give one DDL generator of a class;
+//      an object node (Object): its drop statement and message and its DDL generator, its form
+//      that of New for Alter and a double click as well;
 //   9. other: whether a double click expands the node (the preference ExpandOnDoubleClick).
 // Everything else of a block is a deviation its class overrides.
 #pragma once
@@ -136,6 +138,8 @@ struct ATreeNodeRow
     {
         const char* apszClasses[kMaxFolders] = {}; // registry names; the first null ends the list
         ATreeRowList parameters;
+        // Whether the node makes the folder of this class (null: it makes every one).
+        BOOL (*pfnMakes)(ATreeElement& node, const char* pszClass) = nullptr;
     };
 
     // One entry of the node's context menu (after the family's entries and a separator).
@@ -178,6 +182,23 @@ struct ATreeNodeRow
                                           const CString& name) = nullptr;
     };
 
+    // An object node's part of the row (the node of one object of the server: neither a folder
+    // nor a connection root). Its form is the one of NewObject: Add object opens it in create
+    // mode, Alter object and a double click (while it does not expand the node) in alter mode,
+    // each on the node. The family's node base does the rest.
+    struct Object
+    {
+        BOOL bObject = FALSE; // the row is an object node's
+        // Drop: the statement "<prefix><schema>.<name>" (each name quoted as the connection's
+        // identifiers need) and the success message, whose two "%s" take schema and name as they
+        // are stored; no prefix: the object has no drop of its own.
+        const char* pszDropPrefix = nullptr;
+        UINT nDropMessage = 0;
+        // Extract: one generator with the node's connection, schema and object name.
+        ADDLGenerator* (*pfnNewGenerator)(AConnection* pConnection, const CString& owner,
+                                          const CString& name) = nullptr;
+    };
+
     static constexpr int kKeep = -1;
     static constexpr int kNone = -1;
     static constexpr int Column(int nColumn) { return nColumn; }
@@ -214,10 +235,11 @@ struct ATreeNodeRow
     Expansion expansion;
     Folders folders;
     BOOL bHasChildren = FALSE;
-    // 6.-8. Menu and focus, New, extract-all.
+    // 6.-8. Menu and focus, New, extract-all; an object node's drop and extract.
     Commands commands;
     NewObject newObject;
     Extract extract;
+    Object object;
     // 9. A double click expands the node when the preference ExpandOnDoubleClick is "1" (outside
     // project reading); otherwise it is the base's.
     BOOL bExpandOnDoubleClick = FALSE;
@@ -225,6 +247,7 @@ struct ATreeNodeRow
     BOOL IsConnectionRoot() const { return root.pfnNewLogin != nullptr; }
     BOOL IsListingFolder() const { return expansion.pszList != nullptr; }
     BOOL HasFolders() const { return folders.apszClasses[0] != nullptr; }
+    BOOL IsObjectNode() const { return object.bObject; }
     // The row's login factory of a root whose login dialog class is TLogin.
     template <class TLogin> static ALoginDlg* NewLogin() { return new TLogin(nullptr); }
     // The row's generator factory of extract-all for the generator class TGenerator.

@@ -5,7 +5,7 @@
 #include "AClassRegistrar.h"
 #include "AMenu/AMenu.h"
 #include "ATreeProjectItems.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "Dialogs/AProjectPropertiesDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -53,7 +53,7 @@ void ATreeProject::OnRClick()
 void ATreeProject::OnSetFocus()
 {
     ATreeElement::OnSetFocus();
-    CMainFrame* pFrame = ProjectItems::MainFrame();
+    AMainFrameServices* pFrame = ProjectItems::MainFrame();
     if (pFrame == nullptr)
         return;
     pFrame->SetEditTextEnabled(TRUE);

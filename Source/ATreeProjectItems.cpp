@@ -4,8 +4,8 @@
 #include "core/FileNames.h"
 
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -18,7 +18,7 @@ namespace ProjectItems
 {
 AWorkBarDlg* WorkBar()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
@@ -31,15 +31,15 @@ AMenu* SeparatedMenu()
     return pMenu;
 }
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 BOOL ExpandsOnDoubleClick()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr || pStore->GetSettings().m_sExpandOnDoubleClick != "1")
         return FALSE;

@@ -9,7 +9,7 @@
 
 class AMenu;
 class AWorkBarDlg;
-class CMainFrame;
+class AMainFrameServices;
 
 namespace ProjectItems
 {
@@ -23,5 +23,5 @@ AWorkBarDlg* WorkBar();
 // The work bar's context menu, which the node's base entries were just added to, with a separator
 // appended for the node's own entries; null (after a soft assert) without a work bar.
 AMenu* SeparatedMenu();
-CMainFrame* MainFrame();
+AMainFrameServices* MainFrame();
 } // namespace ProjectItems

@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AView, the plain view base, and the helpers all view bases share.
+// Program windows: AView, the plain view base, and the helpers all view bases share.
 #include "AView.h"
 
 #include "AutoPane/CWheelPanWnd.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"
@@ -22,9 +22,9 @@ namespace
 constexpr UINT kSetBusyMessage = WM_APP + 0x2F1;
 constexpr UINT kShowHelpIdString = 1368; // "HelpID : %i"
 
-CTarvikApp* tarvikApp()
+ATarvikAppServices* tarvikApp()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 } // namespace
 
@@ -32,7 +32,7 @@ namespace ViewBase
 {
 BOOL ProcessAdaptorKey(MSG* pMsg)
 {
-    CTarvikApp* pApp = tarvikApp();
+    ATarvikAppServices* pApp = tarvikApp();
     return pApp != nullptr && pApp->ProcessAdaptorKey(pMsg);
 }
 
@@ -66,14 +66,14 @@ void ToggleFullScreen(CWnd* pWnd)
 {
     // The main window owns full-screen mode. It is switched directly: the same command sent to
     // the main window would be routed to the active view again, which may be this one.
-    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
     if (pMain != nullptr && pMain != pWnd && pMain->GetSafeHwnd() != nullptr)
         pMain->SwitchFullScreen();
 }
 
 void EndFullScreen()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         pFrame->EndFullScreen();
 }
 
@@ -81,7 +81,7 @@ void SetMainHelpContext(int nContext)
 {
     // The main window's pointer is cleared when its window goes, so a view that outlives the
     // frame finds none.
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         pFrame->SetHelpContext(nContext);
 }
 
@@ -183,14 +183,14 @@ void AView::OnToggleFullScreen()
 void AView::OnMouseMove(UINT nFlags, CPoint point)
 {
     m_bMouseInside = TRUE;
-    AUtil().SetCursor(m_bBusy ? IDC_APPSTARTING : IDC_ARROW);
+    AUtilBase().SetCursor(m_bBusy ? IDC_APPSTARTING : IDC_ARROW);
     CView::OnMouseMove(nFlags, point);
 }
 
 LRESULT AView::OnMouseLeave(WPARAM, LPARAM)
 {
     m_bMouseInside = FALSE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     return 1;
 }
 

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AView, the base of the program's plain views (result grids, report views,
+// Program windows: AView, the base of the program's plain views (result grids, report views,
 // pane controllers, chart panes, editor views). It enters the view in the list of open windows
 // (its ViewContainer, made at the initial update), offers keys to the script hot keys first, pans
 // on a plain middle click, toggles full screen, closes through its document, shows the view's help

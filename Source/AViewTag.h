@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: AViewTag, the small record that program windows and views carry: their
+// Program windows: AViewTag, the small record that program windows and views carry: their
 // ViewContainer (the entry in the application's list of open windows) and a window-kind code
 // (2 text editor view, 5 show views, 6 AWnd). The owner of the tag creates and deletes the container.
 #pragma once

@@ -3,9 +3,9 @@
 #include "AWnd.h"
 
 #include "AutoPane/CWheelPanWnd.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"
@@ -53,14 +53,14 @@ BOOL AWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 
 BOOL AWnd::DestroyWindow()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
         pFrame->EndFullScreen();
     return CWnd::DestroyWindow();
 }
 
 BOOL AWnd::PreTranslateMessage(MSG* pMsg)
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* pApp = TarvikApp();
     if (pApp != nullptr && pApp->ProcessAdaptorKey(pMsg))
         return TRUE;
     return CWnd::PreTranslateMessage(pMsg);
@@ -90,14 +90,14 @@ void AWnd::OnHelp()
 void AWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     m_bMouseInside = TRUE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     CWnd::OnMouseMove(nFlags, point);
 }
 
 LRESULT AWnd::OnMouseLeave(WPARAM, LPARAM)
 {
     m_bMouseInside = FALSE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     return 1;
 }
 

@@ -7,7 +7,7 @@
 #include "ATreeElement.h"
 #include "ATreeProjectItems.h"
 #include "AWorkTreeDropTarget.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CDC.h"
@@ -63,7 +63,7 @@ AWorkTree::~AWorkTree()
 
 AWorkBarDlg* AWorkTree::WorkBar()
 {
-    CMainFrame* pFrame = ProjectItems::MainFrame();
+    AMainFrameServices* pFrame = ProjectItems::MainFrame();
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 

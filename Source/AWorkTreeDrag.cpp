@@ -12,7 +12,7 @@
 #include "ATreeProject.h"
 #include "AWorkTreeDropTarget.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -147,7 +147,7 @@ void AWorkTree::EndItemDrag(CPoint point)
         ptCursor.y >= rectWindow.bottom)
     {
         // Released over another window: an editor there inserts the item's text.
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             pApp->SetTreeItemDropped(TRUE);
     }
     m_bDragging = FALSE;
@@ -325,7 +325,7 @@ void AWorkTree::DropText(COleDataObject* pDataObject, CPoint point)
 void AWorkTree::SaveDroppedText(COleDataObject* pDataObject, CPoint)
 {
     CString strFile = "unknown.sql";
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CSampleDoc* pDoc = pApp ? pApp->GetLastEditorDocument() : nullptr;
     if (pDoc == nullptr)
         return;

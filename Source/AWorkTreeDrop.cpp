@@ -11,7 +11,7 @@
 #include "ATreeFolder.h"
 #include "ATreeProject.h"
 #include "ATreeProjectItems.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -331,7 +331,7 @@ void AWorkTree::OnDropFiles(HDROP hDropInfo)
 
 BOOL AWorkTree::DropInterrupted()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr || !pApp->IsCancelRequested())
         return FALSE;
     SetRedraw(TRUE);

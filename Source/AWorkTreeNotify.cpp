@@ -7,7 +7,7 @@
 #include "AMenu/AMenu.h"
 #include "ATreeElement.h"
 #include "ATreeProjectItems.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -39,7 +39,7 @@ const int AWorkTree::kMultiCommandCount = sizeof(kMultiCommands) / sizeof(kMulti
 void AWorkTree::OnSetFocusNotify(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    if (CMainFrame* pFrame = ProjectItems::MainFrame())
+    if (AMainFrameServices* pFrame = ProjectItems::MainFrame())
     {
         pFrame->SetWorkBarFocused(TRUE);
         pFrame->UpdateWindow();
@@ -51,7 +51,7 @@ void AWorkTree::OnSetFocusNotify(NMHDR*, LRESULT* pResult)
 void AWorkTree::OnKillFocusNotify(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    if (CMainFrame* pFrame = ProjectItems::MainFrame())
+    if (AMainFrameServices* pFrame = ProjectItems::MainFrame())
     {
         pFrame->SetWorkBarFocused(FALSE);
         pFrame->UpdateWindow();
@@ -104,7 +104,7 @@ void AWorkTree::OnDblClkNotify(NMHDR*, LRESULT* pResult)
 
 void AWorkTree::OnBeginLabelEdit(NMHDR*, LRESULT* pResult)
 {
-    CMainFrame* pFrame = ProjectItems::MainFrame();
+    AMainFrameServices* pFrame = ProjectItems::MainFrame();
     if (pFrame && pFrame->IsEditTextEnabled())
     {
         if (CEdit* pEdit = GetEditControl())

@@ -22,6 +22,8 @@ public:
     ASplitterWnd& GetSplitter() { return m_wndSplitter; }
     void SetHasStatusBar(BOOL bHas) { m_bHasStatusBar = bHas; }
     BOOL HasStatusBar() const { return m_bHasStatusBar; }
+    // The editor above the grid keeps its own scroll bars.
+    BOOL PanesKeepOwnScrollBars() const override { return TRUE; }
 
 protected:
     CBrowseChildFrame() = default;

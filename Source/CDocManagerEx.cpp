@@ -3,9 +3,9 @@
 #include "CDocManagerEx.h"
 
 #include "AFileDlg.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 
@@ -55,34 +55,34 @@ constexpr UINT kProjectFilter = 8670;   // "TarvikSQL Project (*.all)"
 constexpr UINT kSupportedFilter = 8653; // "Supported Documents (...)"
 constexpr UINT kAllFilesFilter = 8654;  // "All files (*.*)"
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 BOOL IsMergeMode()
 {
-    CMainFrame* pMain = MainFrame();
+    AMainFrameServices* pMain = MainFrame();
     return pMain && pMain->IsMergeProjectMode();
 }
 
 BOOL IsOpenProjectMode()
 {
-    CMainFrame* pMain = MainFrame();
+    AMainFrameServices* pMain = MainFrame();
     return pMain && pMain->IsOpenProjectMode();
 }
 } // namespace
 
 CDocManagerEx::CDocManagerEx()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetDocManagerEx(this);
 }
 
 CDocManagerEx::~CDocManagerEx()
 {
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetDocManagerEx() == this)
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetDocManagerEx() == this)
         pApp->SetDocManagerEx(nullptr);
 }
 
@@ -125,7 +125,7 @@ std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefault
         bFirst = FALSE;
     }
     // The enabled source types and the user's syntax definitions, collected for "Supported Documents".
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     std::vector<Filter> sourceTypes;
     CString collected;
@@ -149,7 +149,7 @@ std::vector<CDocManagerEx::Filter> CDocManagerEx::BuildFilters(CString* pDefault
             // The syntax file's name without folder and extension.
             CString bareName;
             CString extension;
-            AUtil().SplitPath(files[i], nullptr, &bareName, &extension);
+            AUtilBase().SplitPath(files[i], nullptr, &bareName, &extension);
             CString name;
             name.Format("%s (%s)", bareName.GetString(), patterns[i].GetString());
             CString converted = patterns[i];
@@ -220,6 +220,6 @@ void CDocManagerEx::OnFileOpen()
 void CDocManagerEx::OnSaveNoToAll()
 {
     CDocManager::OnSaveNoToAll();
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetSaveAnswer("NOTOALL");
 }

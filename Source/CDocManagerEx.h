@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: CDocManagerEx, the program's document manager. It replaces the framework's
+// File dialogs: CDocManagerEx, the program's document manager. It replaces the framework's
 // file prompt for File Open, Save As and the project prompts with one prompt whose title and
 // filter list follow the mode (plain files, open project, merge projects, save project): the
 // filters come from the document templates, the source types enabled in the Editor preferences
 // and the user's syntax definitions. The open prompt opens every file chosen; a "No to all"
 // answer to the save prompt is recorded as the application's save answer. The application
-// installs it before its first template. User-interface thread only.
+// installs it before its first template. Windows-and-controls floor. User-interface thread only.
 #pragma once
 
 #include "ui/CDocManager.h"
@@ -16,7 +16,7 @@ class CDocManagerEx : public CDocManager
 {
     DECLARE_DYNAMIC(CDocManagerEx)
 public:
-    // Registers itself with the application object (CTarvikApp::GetDocManagerEx).
+    // Registers itself with the application object (ATarvikAppServices::GetDocManagerEx).
     CDocManagerEx();
     ~CDocManagerEx() override;
 

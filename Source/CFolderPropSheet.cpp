@@ -4,9 +4,9 @@
 #include "CFolderPropSheet.h"
 
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/AfxRes.h"
@@ -37,15 +37,15 @@ namespace
 // needs it and deleted when a sheet goes.
 std::unique_ptr<CImageList> g_pImages;
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 APreferenceStore* Store()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetPreferenceStore() : nullptr;
 }
 
@@ -223,7 +223,7 @@ BOOL CFolderPropSheet::OnInitDialog()
 
 void CFolderPropSheet::ChooseSelection()
 {
-    CMainFrame* pMain = MainFrame();
+    AMainFrameServices* pMain = MainFrame();
     CListCtrl* pList = GetActiveList();
     if (pMain == nullptr || pList == nullptr)
         return;
@@ -277,7 +277,7 @@ void CFolderPropSheet::OnDeleteProfiles()
     APreferenceStore* pStore = Store();
     if (pList == nullptr || pStore == nullptr)
         return;
-    if (AUtil().AskQuestionById(1335) != IDYES)
+    if (AUtilBase().AskQuestionById(1335) != IDYES)
         return;
     const int nKind = GetActiveIndex();
     // From the last row: the rows still to visit keep the indexes of their profiles.

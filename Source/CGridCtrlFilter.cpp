@@ -5,9 +5,9 @@
 // GridFilterScript.h).
 #include "CGridCtrl.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "GridFilterScript.h"
 #include "Registry/TraceLog.h"
 
@@ -219,7 +219,7 @@ BOOL CGridCtrl::MatchFilterConditions(const CString& strValue, BOOL bNumeric, in
 
     if (!strScript.IsEmpty())
     {
-        auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+        auto* pApp = TarvikApp();
         if (pApp != nullptr)
             pApp->SetAutofilterCell(nRow, nCol);
         if (pApp == nullptr || !StartFilterScript(strScript))
@@ -228,10 +228,10 @@ BOOL CGridCtrl::MatchFilterConditions(const CString& strValue, BOOL bNumeric, in
             return TRUE;
         }
         // The script runs on the script engine's thread; the window stays responsive.
-        CMainFrame* pFrame = pApp->GetMainFrame();
+        AMainFrameServices* pFrame = pApp->GetMainFrame();
         while (pFrame != nullptr && pFrame->IsAdaptorScriptRunning())
         {
-            AUtil().PumpMessages();
+            AUtilBase().PumpMessages();
             std::this_thread::yield();
         }
         if (pApp->GetAutofilterResult() == 0)

@@ -5,11 +5,11 @@
 // cells (see CGridCtrl.h). The mouse mode (eMouseModes) says what the left button is doing.
 #include "CGridCtrl.h"
 
-#include "AChildFrm.h"
+#include "AChildFrameServices.h"
 #include "AGridOwnerView.h"
 #include "TitleTip.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CClientDC.h"
 #include "ui/CResourceManager.h"
@@ -28,7 +28,7 @@ constexpr UINT kScrollingCloseLock = 1681;
 
 void CGridCtrl::SetMouseCursor(LPCTSTR lpszStandardID)
 {
-    AUtil().SetCursor(lpszStandardID);
+    AUtilBase().SetCursor(lpszStandardID);
 }
 
 BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -46,7 +46,7 @@ BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     case MOUSE_DRAGGING:
         break;
     case MOUSE_COL_DRAGGING:
-        AUtil().SetResourceCursor(kColumnMoveCursor);
+        AUtilBase().SetResourceCursor(kColumnMoveCursor);
         break;
     default:
         SetMouseCursor(IDC_ARROW);
@@ -58,7 +58,7 @@ BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 BOOL CGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     // The frame may not close while the rows scroll (the owner view fetches as they come).
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    auto* pFrame = dynamic_cast<AChildFrameServices*>(GetParentFrame());
     if (pFrame != nullptr)
         pFrame->SetCloseLockMessage(kScrollingCloseLock);
     if (m_nRowsPerWheelNotch == static_cast<UINT>(-1))

@@ -7,7 +7,7 @@
 // and the visible range are touched, whatever the row count: row tops come from running sums.
 #include "CGridCtrl.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
@@ -190,7 +190,7 @@ CFont* CGridCtrl::CellFont(const LOGFONT& lf, BOOL bSemiBold)
 
 long long CGridCtrl::AlternateRowColour() const
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr)
         return -1;

@@ -5,8 +5,8 @@
 // (see CGridCtrl.h).
 #include "CGridCtrl.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/AMessage.h"
 
 #include "ui/CWinApp.h"
@@ -36,7 +36,7 @@ CString RightAligned(const CString& str)
 
 bool Cancelled()
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* pApp = TarvikApp();
     return pApp != nullptr && pApp->IsCancelRequested();
 }
 } // namespace
@@ -73,7 +73,7 @@ BOOL CGridCtrl::SortItems(int nCol, BOOL bAscending, BOOL bNumeric)
     const BOOL bHadFocus = bWindow && GetFocus() == this;
     if (bWasEnabled)
         EnableWindow(FALSE);
-    AUtil().SetCursor(IDC_APPSTARTING);
+    AUtilBase().SetCursor(IDC_APPSTARTING);
     auto pMessage = std::make_unique<AMessage>(GetSafeHwnd() != nullptr ? this : nullptr);
     if (pMessage->Create(kSortIcon))
     {
@@ -92,7 +92,7 @@ BOOL CGridCtrl::SortItems(int nCol, BOOL bAscending, BOOL bNumeric)
 
     const BOOL bResult = bNumeric ? SortNumericItems(nCol, bAscending, m_nFixedRows, -1)
                                   : SortTextItems(nCol, bAscending, m_nFixedRows, -1);
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     pMessage.reset();
     if (bWasEnabled)
         EnableWindow(TRUE);
@@ -233,7 +233,7 @@ void CGridCtrl::OnFixedRowClick(AGridCellId& cell)
     }
     if (!m_bSortOnClick)
         return;
-    AUtil().SetCursor(IDC_WAIT);
+    AUtilBase().SetCursor(IDC_WAIT);
     if (cell.col == m_nSortColumn)
         m_bAscending = !m_bAscending;
     else

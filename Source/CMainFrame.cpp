@@ -229,21 +229,6 @@ CString CMainFrame::LoadText(UINT nID, const char* pszFallback)
     return str;
 }
 
-namespace
-{
-BOOL g_bColumnSelectionMode = FALSE;
-} // namespace
-
-BOOL CMainFrame::IsColumnSelectionMode()
-{
-    return g_bColumnSelectionMode;
-}
-
-void CMainFrame::SetColumnSelectionMode(BOOL bColumnSelection)
-{
-    g_bColumnSelectionMode = bColumnSelection;
-}
-
 CMainFrame::CMainFrame(const CString& strXMLPath) : m_pPreferenceStore(new APreferenceStore(strXMLPath))
 {
     m_commandFlags[kIdConnectionFolder] = 1;
@@ -485,31 +470,6 @@ void CMainFrame::OnDestroy()
     CMDIFrameWnd::OnDestroy();
 }
 
-void CMainFrame::MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)
-{
-    lf = LOGFONT{};
-    lf.lfHeight = std::atoi(strHeight);
-    lf.lfWeight = 400;
-    lf.lfPitchAndFamily = FIXED_PITCH;
-    const size_t nMax = sizeof(lf.lfFaceName) - 1;
-    const size_t nCopy = std::min(nMax, size_t(strFace.GetLength()));
-    std::memcpy(lf.lfFaceName, static_cast<LPCTSTR>(strFace), nCopy);
-    lf.lfFaceName[nCopy] = '\0';
-}
-
-BOOL CMainFrame::ChooseEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace)
-{
-    MakeEditorFont(lf, strHeight, strFace);
-    if (lf.lfHeight != 0 && CFont::IsFaceInstalled(lf.lfFaceName))
-        return FALSE;
-    // A font the system cannot draw as stored would become some few-pixel stand-in.
-    CFont::GetSystemFixedFont(&lf);
-    lf.lfWeight = 400;
-    lf.lfCharSet = 0;
-    lf.lfPitchAndFamily = FIXED_PITCH;
-    return TRUE;
-}
-
 void CMainFrame::OnSetFocus(CWnd* pOldWnd)
 {
     CheckPreferenceFile();
@@ -557,12 +517,6 @@ void CMainFrame::SetStatusText(const char* pszText)
     m_strStatusText = OrEmpty(pszText).Left(255);
     if (m_wndStatusBar.GetSafeHwnd())
         SetMessageText(m_strStatusText);
-}
-
-BOOL CMainFrame::IsCommandEnabled(UINT nID) const
-{
-    const auto it = m_commandFlags.find(FlagOfCommand(nID));
-    return it != m_commandFlags.end() && it->second != 0;
 }
 
 AToolBar* CMainFrame::GetToolBar(UINT nID)
@@ -678,34 +632,6 @@ void CMainFrame::OnFindInFiles()
 {
     FindFilesDlg dialog(nullptr);
     dialog.DoModal();
-}
-
-void CMainFrame::WriteOutputText(const char* pszMessage, const char* pszDetail1, const char* pszDetail2,
-                                 const char* pszDetail3, const char* pszDetail4, int nNumber, void* pObject,
-                                 void* pData)
-{
-    const CString strMessage = OrEmpty(pszMessage);
-    const CString strDetail1 = OrEmpty(pszDetail1);
-    const CString strDetail2 = OrEmpty(pszDetail2);
-    const CString strDetail3 = OrEmpty(pszDetail3);
-    const CString strDetail4 = OrEmpty(pszDetail4);
-    WriteOutput(&strMessage, &strDetail1, &strDetail2, &strDetail3, &strDetail4, nNumber, pObject, pData);
-}
-
-void CMainFrame::ShowOutput(const CString* pMessage, const CString* pDetail1, const CString* pDetail2,
-                            const CString* pDetail3, const CString* pDetail4, int nNumber, void* pObject,
-                            void* pData)
-{
-    ShowOutputBar(TRUE);
-    WriteOutput(pMessage, pDetail1, pDetail2, pDetail3, pDetail4, nNumber, pObject, pData);
-}
-
-void CMainFrame::ShowOutputText(const char* pszMessage, const char* pszDetail1, const char* pszDetail2,
-                                const char* pszDetail3, const char* pszDetail4, int nNumber, void* pObject,
-                                void* pData)
-{
-    ShowOutputBar(TRUE);
-    WriteOutputText(pszMessage, pszDetail1, pszDetail2, pszDetail3, pszDetail4, nNumber, pObject, pData);
 }
 
 void CMainFrame::ClearOutput()
@@ -859,6 +785,6 @@ void CMainFrame::OnHelpIndex()
     // The index request alone would ignore the context and always show the contents, so a
     // context of an active form or list view asks for its own page.
     if (CWinApp* pApp = AfxGetApp())
-        pApp->WinHelp(static_cast<DWORD_PTR>(m_nHelpContext),
-                      m_nHelpContext != 0 ? HELP_CONTEXT : HELP_INDEX);
+        pApp->WinHelp(static_cast<DWORD_PTR>(GetHelpContext()),
+                      GetHelpContext() != 0 ? HELP_CONTEXT : HELP_INDEX);
 }

@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: CMainFrame, the program's MDI main window with its menus, the rebar with the
 // four toolbars, the status bar, the docking work, output and debugger bars, the output services
-// and full-screen mode. It owns the preference store. Created by the application object; nearly
-// every subsystem reaches it through CTarvikApp::GetMainFrame.
+// and full-screen mode. It owns the preference store. Created by the application object; the
+// floors below the shell reach it as AMainFrameServices through TarvikApp()->GetMainFrame().
 #pragma once
 
+#include "AMainFrameServices.h"
 #include "DockableWindow/ADockingBar.h"
 #include "AMenu/AMenu.h"
 #include "DockableWindow/AOutputBar.h"
@@ -16,13 +17,11 @@
 #include "TabView/CWindowManager.h"
 #include "core/CStringArray.h"
 #include "ui/CDialogBar.h"
-#include "ui/CMDIFrameWnd.h"
 #include "ui/CReBar.h"
 #include "ui/WinGdi.h"
 
 #include <initializer_list>
 #include <map>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -35,27 +34,18 @@ class CHookManagerDlg;
 class CView;
 class CTransferManagerDlg;
 
-class CMainFrame : public CMDIFrameWnd
+class CMainFrame : public AMainFrameServices
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     // Command 32900 (Ctrl+M): a browse window on the active node's connection (or on the first
     // connection root); messages 566 without a connection root, 5184 when it is not connected.
-    afx_msg void OnOpenSqlEditor();
+    afx_msg void OnOpenSqlEditor() override;
     // The openers of one server kind each (32913 Oracle, 32914 MySQL, 32915 Velocis, 32916
     // InterBase, 32984 PostgreSQL, 32951 SQL Server, 33012 DB2, 33011 Ingres, 33013 SAND
     // Analytic, 33014 SAND Archiver, 33017 NORQ): the active node, or the first connection root
     // of the kind, gives the browse window's connection; 5184 when it is not connected, 566
     // without a root of the kind. A pending SQL text survives for the new window.
-    // The statement an editor hands to the next explain-plan window, with its server kind (-1:
-    // none). The window's editor takes it at its initial update and clears it.
-    void SetExplainText(int nKind, const CString& text)
-    {
-        m_nExplainKind = nKind;
-        m_strExplainText = text;
-    }
-    const CString& GetExplainText() const { return m_strExplainText; }
-    int GetExplainKind() const { return m_nExplainKind; }
     afx_msg void OnOpenOracleEditor();
     afx_msg void OnOpenMySqlEditor();
     afx_msg void OnOpenVelocisEditor();
@@ -79,26 +69,6 @@ public:
     // connection can be had. Command 1201: "Open into browser" of a project file node.
     afx_msg void OnOpenIntoBrowser();
     afx_msg void OnOpenFileIntoBrowser();
-    // Command ids of the frame's own commands; each docking bar has the id of the command that
-    // shows and hides it.
-    enum : UINT
-    {
-        kIdWindowTabs = 295,
-        kIdFieldChooser = 32835,
-        kIdShowOutputBar = 32776,
-        kIdFindInFiles = 8796,
-        kIdShowWorkBar = 32786,
-        kIdConnectionFolder = 32833,
-        kIdFullScreen = 32842,
-        kIdConnectRdbms = 32899,
-        kIdOpenSqlEditor = 32900,
-        kIdProfiler = 32909,
-        kIdDebugger = 32910,
-        kIdShowWatchList = 32946,
-        kIdShowBreakpoints = 32949,
-        kIdShowCallStack = 32950,
-        kIdEditHotKeys = 32891,
-    };
     // Resource ids of the frame's toolbars.
     enum : UINT
     {
@@ -115,20 +85,19 @@ public:
     explicit CMainFrame(const CString& strXMLPath);
     ~CMainFrame() override;
 
-    APreferenceStore* GetPreferenceStore() const { return m_pPreferenceStore; }
-    // The application's work bar dialog; null before it has initialised and after the frame's
-    // destructor gave it up.
-    AWorkBarDlg* GetWorkBarDlg() const;
+    APreferenceStore* GetPreferenceStore() const override { return m_pPreferenceStore; }
+    AWorkBarDlg* GetWorkBarDlg() const override;
+    BOOL GetActiveNode(ActiveNode& node) const override;
+    CImageList* GetNodeImages(BOOL bSmall) const override;
 
     // ---- Bars ----
-    AOutputBar* GetOutputBar() { return &m_wndOutputBar; }
+    AOutputBar* GetOutputBar() override { return &m_wndOutputBar; }
     ADockingBar* GetWorkBar() { return &m_wndWorkBar; }
-    ADockingBar* GetWatchList() { return &m_wndWatchList; }
-    ADockingBar* GetBreakpointList() { return &m_wndBreakpoints; }
-    ADockingBar* GetCallStack() { return &m_wndCallStack; }
-    AStatusBar* GetStatusBar() { return &m_wndStatusBar; }
-    // The status bar once it has been created, else null (the application's accessor).
-    AStatusBar* GetStatusBarPointer() const { return m_pStatusBar; }
+    ADockingBar* GetWatchList() override { return &m_wndWatchList; }
+    ADockingBar* GetBreakpointList() override { return &m_wndBreakpoints; }
+    ADockingBar* GetCallStack() override { return &m_wndCallStack; }
+    AStatusBar* GetStatusBar() override { return &m_wndStatusBar; }
+    AStatusBar* GetStatusBarPointer() const override { return m_pStatusBar; }
     // The toolbar of resource nID (99, 317, 277, 350); null for any other id.
     AToolBar* GetToolBar(UINT nID);
     // The floating toolbar of full-screen mode; null while the mode is off.
@@ -140,91 +109,43 @@ public:
     CTransferManagerDlg* GetTransferManager() const { return m_pTransferManager; }
     int GetTransferType() const { return m_nTransferType; }
 
-    // ---- Column selection: one flag for the whole program (command 8838 toggles it) ----
-    // The editor views select and draw rectangles of characters while it is on.
-    static BOOL IsColumnSelectionMode();
-    static void SetColumnSelectionMode(BOOL bColumnSelection);
-
     // ---- Window tabs ----
-    CViewManager* GetViewManager() { return &m_wndViewManager; }
-    CWindowManager* GetWindowManager() { return &m_windowManager; }
-    BOOL AreWindowTabsOn() const { return m_nWindowTabs != 0; }
-    CMainFrame* SetWindowTabsOn();
-    CMainFrame* SetWindowTabsOff();
-    // After a document was opened or created: the tab bar shows itself when window tabs are on.
-    void RefreshWindowTabs();
-    // Set by the window manager when a child window was created; cleared by RefreshWindowTabs.
-    CMainFrame* SetChildWindowCreated();
-    BOOL IsChildWindowCreated() const { return m_bChildWindowCreated; }
+    CViewManager* GetViewManager() override { return &m_wndViewManager; }
+    CWindowManager* GetWindowManager() override { return &m_windowManager; }
+    CMainFrame* SetWindowTabsOn() override;
+    CMainFrame* SetWindowTabsOff() override;
+    void RefreshWindowTabs() override;
 
     BOOL IsOutputBarVisible() const { return IsBarVisible(m_wndOutputBar); }
     BOOL IsWatchListVisible() const { return IsBarVisible(m_wndWatchList); }
     BOOL IsBreakpointListVisible() const { return IsBarVisible(m_wndBreakpoints); }
     BOOL IsCallStackVisible() const { return IsBarVisible(m_wndCallStack); }
     BOOL IsWorkBarVisible() const { return IsBarVisible(m_wndWorkBar); }
-    void ShowOutputBar(BOOL bShow) { ShowBar(m_wndOutputBar, bShow); }
+    void ShowOutputBar(BOOL bShow) override { ShowBar(m_wndOutputBar, bShow); }
     void ShowWatchList(BOOL bShow) { ShowBar(m_wndWatchList, bShow); }
     void ShowBreakpointList(BOOL bShow) { ShowBar(m_wndBreakpoints, bShow); }
     void ShowCallStack(BOOL bShow) { ShowBar(m_wndCallStack, bShow); }
     void ShowWorkBar(BOOL bShow) { ShowBar(m_wndWorkBar, bShow); }
 
     // ---- Output services ----
-    // Null string pointers count as empty strings. A visible output bar gets the line; a hidden
-    // one keeps message, detail1 and detail2 in the compile-error lists while they are being
-    // collected, and drops the line otherwise.
     void WriteOutput(const CString* pMessage, const CString* pDetail1 = nullptr,
                      const CString* pDetail2 = nullptr, const CString* pDetail3 = nullptr,
                      const CString* pDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
-                     void* pData = nullptr);
-    void WriteOutputText(const char* pszMessage, const char* pszDetail1 = nullptr,
-                         const char* pszDetail2 = nullptr, const char* pszDetail3 = nullptr,
-                         const char* pszDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
-                         void* pData = nullptr);
-    // The same after showing the output bar.
-    void ShowOutput(const CString* pMessage, const CString* pDetail1 = nullptr,
-                    const CString* pDetail2 = nullptr, const CString* pDetail3 = nullptr,
-                    const CString* pDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
-                    void* pData = nullptr);
-    void ShowOutputText(const char* pszMessage, const char* pszDetail1 = nullptr,
-                        const char* pszDetail2 = nullptr, const char* pszDetail3 = nullptr,
-                        const char* pszDetail4 = nullptr, int nNumber = 0, void* pObject = nullptr,
-                        void* pData = nullptr);
-    // Clear one pane of the output bar; ClearOutput also removes the status bar's highlight.
-    void ClearOutput();
-    void ClearFindResults() { m_wndOutputBar.ClearFindResults(); }
-    void ClearAdaptorOutput() { m_wndOutputBar.ClearAdaptorOutput(); }
-    void ClearFTPMessages() { m_wndOutputBar.ClearFTPMessages(); }
-    // A line of script output (no time stamp), or a find line without details; nothing while
-    // the output bar is hidden.
-    void WriteAdaptorOutput(const CString& text);
-    void WriteFindOutput(const CString& text);
-    // Compile errors written while the bar is hidden are kept from now until the flag is cleared.
-    void SetCompileErrorsPending(BOOL bPending) { m_bCollectLines = bPending; }
-    BOOL AreCompileErrorsPending() const { return m_bCollectLines.load(); }
-    CStringArray& GetPendingMessages() { return m_arrPendingMessages; }
-    CStringArray& GetPendingDetails1() { return m_arrPendingDetails1; }
-    CStringArray& GetPendingDetails2() { return m_arrPendingDetails2; }
-    // Under the lists' lock: when the flag is set and the message list has lines, copies them to
-    // lines, empties the three lists and clears the flag; TRUE then, FALSE with nothing taken.
-    // CMainFrameCompileErrors.cpp.
-    BOOL TakePendingCompileErrors(CStringArray& lines);
+                     void* pData = nullptr) override;
+    void ClearOutput() override;
+    void ClearFindResults() override { m_wndOutputBar.ClearFindResults(); }
+    void ClearAdaptorOutput() override { m_wndOutputBar.ClearAdaptorOutput(); }
+    void ClearFTPMessages() override { m_wndOutputBar.ClearFTPMessages(); }
+    void WriteAdaptorOutput(const CString& text) override;
+    void WriteFindOutput(const CString& text) override;
 
     // ---- Full-screen mode ----
-    void SwitchFullScreen();
+    void SwitchFullScreen() override;
     // Needs an active child window; without one nothing happens.
     void StartFullScreen();
-    // Does nothing when the mode is off, so any caller may call it at any time.
-    void EndFullScreen();
-    BOOL IsFullScreen() const { return m_bFullScreen; }
+    void EndFullScreen() override;
 
     // ---- Script hot keys: capture of the key that starts a bound script ----
-    BOOL IsAdaptorMode() const { return m_bAdaptorMode; }
-    // TRUE from the start of an adaptor script until the script engine reports its end.
-    BOOL IsAdaptorScriptRunning() const { return m_bAdaptorScriptRunning; }
-    void SetAdaptorScriptRunning(BOOL bRunning) { m_bAdaptorScriptRunning = bRunning ? 1 : 0; }
-    // The path of the running script, shown when another run is refused.
-    void SetRunningScriptName(const CString& path) { m_strRunningScriptName = path; }
-    const CString& GetRunningScriptName() const { return m_strRunningScriptName; }
     // The script engine's messages: 1025 an error record, 1027 the script finished. Both clear
     // the running flag and close the template tree's "running" notice; 1025 also shows the output
     // bar's Adaptor Output pane.
@@ -233,17 +154,6 @@ public:
     // 1081: a workbook operation of the application's Excel object, handed over by another thread;
     // returns 1 once it ran.
     afx_msg LRESULT OnExcelOperation(WPARAM wParam, LPARAM lParam);
-    void SetAdaptorMode(BOOL bOn) { m_bAdaptorMode = bOn ? 1 : 0; }
-    BOOL IsAdaptorShift() const { return m_bAdaptorShift; }
-    void SetAdaptorShift(BOOL bDown) { m_bAdaptorShift = bDown ? 1 : 0; }
-    BOOL IsAdaptorAlt() const { return m_bAdaptorAlt; }
-    void SetAdaptorAlt(BOOL bDown) { m_bAdaptorAlt = bDown ? 1 : 0; }
-    BOOL IsAdaptorControl() const { return m_bAdaptorControl; }
-    void SetAdaptorControl(BOOL bDown) { m_bAdaptorControl = bDown ? 1 : 0; }
-    BOOL IsAdaptorKeyTaken() const { return m_bAdaptorKeyTaken; }
-    void SetAdaptorKeyTaken(BOOL bTaken) { m_bAdaptorKeyTaken = bTaken ? 1 : 0; }
-    BOOL IsAdaptorSkipKey() const { return m_bAdaptorSkipKey; }
-    void SetAdaptorSkipKey(BOOL bSkip) { m_bAdaptorSkipKey = bSkip ? 1 : 0; }
     // Runs the script bound to the key with the captured modifier states (CMainFrameAdaptor.cpp).
     void RunAdaptorForKey(int nKey);
     // Arms the capture: the keystroke that chose the command is skipped, the next key runs its script.
@@ -273,30 +183,15 @@ public:
     afx_msg void OnUpdateRecordMacro(CCmdUI* pCmdUI);
 
     // ---- SQL history window (CMainFrameSqlHistory.cpp) ----
-    // Message that runs a step (a std::function<void()> at lParam) on the user-interface thread
-    // for another thread, which waits until it is done; returns 1 once it ran.
-    enum : UINT
-    {
-        kRunOnFrameThread = WM_APP + 0x2F9,
-    };
     // The SQL history window, null until first use and after its window has gone.
     ASQLHistorie* GetSqlHistoryDialog() const { return m_pSqlHistoryDlg; }
     // Called by the window when it is gone.
-    void ForgetSqlHistoryDialog(ASQLHistorie* pDlg);
-    // Creates the SQL history window on first use (owner this frame), then shows it.
-    void ShowSqlHistory();
+    void ForgetSqlHistoryDialog(ASQLHistorie* pDlg) override;
+    void ShowSqlHistory() override;
     // 8751 (Ctrl+Alt+H), always enabled; the SQL editor and the result view forward theirs here.
     afx_msg void OnSqlHistory();
     afx_msg void OnUpdateSqlHistory(CCmdUI* pCmdUI);
     afx_msg LRESULT OnRunOnFrameThread(WPARAM wParam, LPARAM lParam);
-
-    // ---- Connection folder ----
-    // The server-kind page and the stored profile chosen in the connection-folder sheet (-1:
-    // none); the login dialogs read them and set both back to -1.
-    void SetSelectedConnectionFolder(int nPage) { m_nSelectedConnectionFolder = nPage; }
-    int GetSelectedConnectionFolder() const { return m_nSelectedConnectionFolder; }
-    void SetSelectedConnectionProfile(int nIndex) { m_nSelectedConnectionProfile = nIndex; }
-    int GetSelectedConnectionProfile() const { return m_nSelectedConnectionProfile; }
 
     // ---- Disconnect and the confirmed node commands (CMainFrameNodeCommands.cpp) ----
     // Disconnects one connection root: with bAsk after question 8667. Any other node shows 8666.
@@ -304,10 +199,7 @@ public:
     // Then the project's files forget the connection and the root goes with its clones and
     // children. TRUE when it was disconnected.
     BOOL DisconnectRoot(ATreeElement* pRoot, BOOL bAsk);
-    // Activates and closes every window working on the node's connection, each through its
-    // frame's close command (which may ask to save). FALSE as soon as one stays open (a cancelled
-    // save or a close lock); TRUE without a connection.
-    BOOL CloseConnectionViews(ATreeElement* pNode);
+    BOOL CloseConnectionViews(ATreeElement* pNode) override;
 
     // ---- Object commands on the active node (CMainFrameObjectCommands.cpp) ----
     // 32840, 32843, 32844 and 32848: the active node's OnExecute, OnNewObject, OnAlterObject and
@@ -359,94 +251,6 @@ public:
     BOOL IsExtractRunning() const { return m_pExtractRun != nullptr; }
     BOOL IsConnectionInExtract(const AConnection* pConnection) const;
 
-    // ---- Project prompts ----
-    // Set while the project commands send File Open: the document manager's prompt then asks for
-    // a project to open (8723) or to merge in (8722).
-    void SetOpenProjectMode(BOOL bOn) { m_bOpenProjectMode = bOn; }
-    BOOL IsOpenProjectMode() const { return m_bOpenProjectMode; }
-    void SetMergeProjectMode(BOOL bOn) { m_bMergeProjectMode = bOn; }
-    BOOL IsMergeProjectMode() const { return m_bMergeProjectMode; }
-    // Set while command 8724 saves the project: the writer then asks for a new file name.
-    void SetSaveProjectAsMode(BOOL bOn) { m_bSaveProjectAsMode = bOn; }
-    BOOL IsSaveProjectAsMode() const { return m_bSaveProjectAsMode; }
-
-    // ---- Command-enable flags ----
-    // Object and connect commands are enabled by the tree node that has the focus. A command of
-    // a group (the MySQL check modes, the debugger steps ...) shares its group's flag.
-    void SetCommandEnabled(UINT nID, BOOL bEnabled) { m_commandFlags[FlagOfCommand(nID)] = bEnabled ? 1 : 0; }
-    BOOL IsCommandEnabled(UINT nID) const;
-    // The command whose flag nID reads: the first command of its group, or nID itself.
-    static UINT FlagOfCommand(UINT nID);
-    // TRUE for the commands whose update handler reports their flag.
-    static BOOL IsFlagCommand(UINT nID);
-    // The tree nodes' setters, one per command or group (CMainFrameMenus.cpp has the table).
-    void SetConnectOracleEnabled(BOOL b) { SetCommandEnabled(32787, b); }
-    void SetConnectMySqlEnabled(BOOL b) { SetCommandEnabled(32826, b); }
-    void SetConnectInterbaseEnabled(BOOL b) { SetCommandEnabled(32898, b); }
-    void SetConnectVelocisEnabled(BOOL b) { SetCommandEnabled(32892, b); }
-    void SetConnectPostgreSQLEnabled(BOOL b) { SetCommandEnabled(32983, b); }
-    void SetConnectMSSQLEnabled(BOOL b) { SetCommandEnabled(33007, b); }
-    void SetConnectDB2Enabled(BOOL b) { SetCommandEnabled(33008, b); }
-    void SetConnectIngresEnabled(BOOL b) { SetCommandEnabled(33009, b); }
-    void SetConnectAnalyticEnabled(BOOL b) { SetCommandEnabled(33015, b); }
-    void SetConnectArchiverEnabled(BOOL b) { SetCommandEnabled(33016, b); }
-    void SetConnectNORQEnabled(BOOL b) { SetCommandEnabled(33018, b); }
-    void SetConnectionFolderEnabled(BOOL b) { SetCommandEnabled(32833, b); }
-    void SetEditTextEnabled(BOOL b) { SetCommandEnabled(32827, b); }
-    BOOL IsEditTextEnabled() const { return IsCommandEnabled(32827); }
-    // Set while the work bar (its dialog or the work tree) has the keyboard focus; Copy Text
-    // (32828) is enabled exactly then.
-    void SetWorkBarFocused(BOOL bFocused)
-    {
-        m_bWorkBarFocused = bFocused ? 1 : 0;
-        SetCommandEnabled(32828, bFocused);
-    }
-    BOOL IsWorkBarFocused() const { return m_bWorkBarFocused; }
-    void SetCheckPlsqlEnabled(BOOL b) { SetCommandEnabled(32773, b); }
-    void SetLockedObjectsEnabled(BOOL b) { SetCommandEnabled(32834, b); }
-    void SetSessionsEnabled(BOOL b) { SetCommandEnabled(32934, b); }
-    void SetBrowserEnabled(BOOL b) { SetCommandEnabled(32837, b); }
-    void SetDatabaseSizeEnabled(BOOL b) { SetCommandEnabled(32839, b); }
-    void SetExecuteEnabled(BOOL b) { SetCommandEnabled(32840, b); }
-    void SetAddObjectEnabled(BOOL b) { SetCommandEnabled(32843, b); }
-    void SetAlterObjectEnabled(BOOL b) { SetCommandEnabled(32844, b); }
-    void SetDropObjectEnabled(BOOL b) { SetCommandEnabled(32845, b); }
-    void SetSaveObjectEnabled(BOOL b) { SetCommandEnabled(32851, b); }
-    void SetExtractObjectEnabled(BOOL b) { SetCommandEnabled(32846, b); }
-    void SetObjectFinderEnabled(BOOL b) { SetCommandEnabled(32847, b); }
-    void SetRefreshEnabled(BOOL b) { SetCommandEnabled(32848, b); }
-    void SetDisconnectEnabled(BOOL b) { SetCommandEnabled(32852, b); }
-    void SetExplainPlanEnabled(BOOL b) { SetCommandEnabled(32854, b); }
-    void SetDebuggerEnabled(BOOL b) { SetCommandEnabled(32910, b); }
-    void SetProfilerEnabled(BOOL b) { SetCommandEnabled(32909, b); }
-    void SetCheckTableEnabled(BOOL b) { SetCommandEnabled(32870, b); }
-    void SetRepairTableEnabled(BOOL b) { SetCommandEnabled(32875, b); }
-    void SetOptimizeTableEnabled(BOOL b) { SetCommandEnabled(32862, b); }
-    void SetAnalyzeTableEnabled(BOOL b) { SetCommandEnabled(32874, b); }
-    void SetCancelSqlEnabled(BOOL b) { SetCommandEnabled(32908, b); }
-    void SetRemoveFromProjectEnabled(BOOL b) { SetCommandEnabled(32925, b); }
-    void SetAddFilesToProjectEnabled(BOOL b) { SetCommandEnabled(32831, b); }
-    void SetDeleteFolderEnabled(BOOL b) { SetCommandEnabled(32945, b); }
-    void SetNewFolderEnabled(BOOL b) { SetCommandEnabled(32789, b); }
-    void SetCreateDatabaseEnabled(BOOL b) { SetCommandEnabled(32929, b); }
-    void SetDropDatabaseEnabled(BOOL b) { SetCommandEnabled(32930, b); }
-    void SetMarkColumnUnusedEnabled(BOOL b) { SetCommandEnabled(32937, b); }
-    void SetEnableObjectEnabled(BOOL b) { SetCommandEnabled(32938, b); }
-    void SetDisableObjectEnabled(BOOL b) { SetCommandEnabled(32939, b); }
-    void SetTablespaceCheckEnabled(BOOL b) { SetCommandEnabled(32920, b); }
-    void SetOnlineEnabled(BOOL b) { SetCommandEnabled(8757, b); }
-    void SetOfflineEnabled(BOOL b) { SetCommandEnabled(8758, b); }
-    void SetUserManagerEnabled(BOOL b) { SetCommandEnabled(32953, b); }
-    void SetImageViewerEnabled(BOOL b) { SetCommandEnabled(32924, b); }
-    void SetMp3PlayerEnabled(BOOL b) { SetCommandEnabled(32947, b); }
-    void SetCompileEnabled(BOOL b) { SetCommandEnabled(32856, b); }
-    void SetInstanceInfoEnabled(BOOL b) { SetCommandEnabled(8718, b); }
-    void SetDropUnusedColumnsEnabled(BOOL b) { SetCommandEnabled(32941, b); }
-    void SetDatabaseMonitorEnabled(BOOL b) { SetCommandEnabled(8719, b); }
-    void SetDbaToolboxEnabled(BOOL b) { SetCommandEnabled(8773, b); }
-    void SetPropertiesEnabled(BOOL b) { SetCommandEnabled(8822, b); }
-    BOOL IsExplainPlanEnabled() const { return IsCommandEnabled(32854); }
-
     // ---- Compare tool (CMainFrameServices.cpp) ----
     // The backup switch: when on, MakeBackupCopy moves a file aside before it is overwritten.
     void SetBackup(BOOL bBackup) { m_bBackup = bBackup; }
@@ -465,7 +269,7 @@ public:
     // extension) into the syntax-file submenu of the menu bar and removes its placeholder.
     // FALSE when the bar has no such submenu.
     static BOOL FillSyntaxFilesMenu(HMENU hMenuBar, const CStringArray& files);
-    BCMenu* GetMainMenu() { return &m_menuMain; }
+    BCMenu* GetMainMenu() override { return &m_menuMain; }
     // "Number n" of the recent files (8706..8715) and projects (8759..8768): opens entry n
     // (AUtil::OpenFile); nothing for an entry not stored.
     enum : UINT
@@ -477,19 +281,10 @@ public:
     afx_msg void OnRecentProject(UINT nID);
     // (Re)builds the editor context menu from the source-type preferences.
     void BuildEditorContextMenu();
-    // The editor context menu, kept for the frame's lifetime; SQL editor views pop it up.
-    AMenu* GetEditorContextMenu() { return &m_menuEditor; }
+    // The editor context menu, kept for the frame's lifetime.
+    AMenu* GetEditorContextMenu() override { return &m_menuEditor; }
 
     // ---- Debugger and profiler switches (CMainFramePreferences.cpp) ----
-    // The profiler toggle (the checked state of 32909), apart from the command's enable flag that
-    // every node resets on focus: editors of stored units opened while it is on show timings.
-    // The debug mode (32910) that makes compiles add DEBUG; the running mark of a debug session,
-    // set by the SQL editor and the debugger.
-    BOOL IsProfilerOn() const { return m_bProfilerOn; }
-    BOOL GetCompileDebug() const { return m_bDebugMode; }
-    void SetCompileDebug(BOOL bOn) { m_bDebugMode = bOn; }
-    void SetDebuggerRunning(BOOL bRunning) { m_bDebuggerRunning = bRunning; }
-    BOOL IsDebuggerRunning() const { return m_bDebuggerRunning; }
     afx_msg void OnProfiler();
     // 32909: enabled by its flag, checked while the profiler is on.
     afx_msg void OnUpdateProfiler(CCmdUI* pCmdUI);
@@ -508,32 +303,14 @@ public:
     afx_msg void OnUpdateSyntaxCommand(CCmdUI* pCmdUI);
 
     // ---- Help ----
-    // The help context of what the user works in: 5100 while an object form is active, a list
-    // view's help id while that view is, 0 after either is destroyed.
-    void SetHelpContext(int nContext) { m_nHelpContext = nContext; }
-    int GetHelpContext() const { return m_nHelpContext; }
     // 57667 "List of all TarvikSQL help topics.": the page of the help context when it has one,
     // the contents without a context.
     afx_msg void OnHelpIndex();
 
     // ---- Status bar ----
-    // Shows the text in the message pane and keeps it as the text shown when idle.
-    void SetStatusText(const char* pszText);
-    const CString& GetStatusText() const { return m_strStatusText; }
+    void SetStatusText(const char* pszText) override;
 
-    // The view a script works on: the active view as command 1174 last remembered it; null when
-    // there was none or its window has gone since.
-    CView* GetScriptView() const;
-
-    // The editor font as the Editor preferences of FontsAndColors give it (ChooseEditorFont).
-    const LOGFONT& GetEditorFont() const { return m_editorFont; }
-    // Fills lf from a height and a face name; the name is cut to fit the face-name field.
-    static void MakeEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
-    // The font the SQL editors use: MakeEditorFont's, unless the stored height is missing (0) or
-    // the face is missing or not installed (CFont::IsFaceInstalled); then the desktop's
-    // fixed-pitch font at its default size (CFont::GetSystemFixedFont) with the editor's weight,
-    // character set and pitch. TRUE when it fell back so.
-    static BOOL ChooseEditorFont(LOGFONT& lf, const CString& strHeight, const CString& strFace);
+    CView* GetScriptView() const override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -680,7 +457,6 @@ private:
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
     AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
-    BOOL m_bWorkBarFocused = FALSE;
     AOutputBar m_wndOutputBar;
     ADockingBar m_wndWatchList;
     ADockingBar m_wndBreakpoints;
@@ -690,8 +466,6 @@ private:
     // Window tabs: the tab bar, the manager of the MDI client that feeds it, and the tabs flag.
     CViewManager m_wndViewManager;
     CWindowManager m_windowManager;
-    int m_nWindowTabs = 0;
-    BOOL m_bChildWindowCreated = FALSE;
 
     // The FTP transfer manager (deletes itself with its window) and its settings from the profile.
     CTransferManagerDlg* m_pTransferManager = nullptr;
@@ -699,29 +473,9 @@ private:
     int m_nTransferType = 2;
     int m_nShowTransferManager = 0;
 
-    std::map<UINT, BYTE> m_commandFlags;
-    int m_nSelectedConnectionFolder = -1;  // page of the connection-folder sheet, -1 none
-    int m_nSelectedConnectionProfile = -1; // profile index on that page, -1 none
-    BOOL m_bBackup = FALSE;                // the compare tool's backup switch
-    BOOL m_bOpenProjectMode = FALSE;
-    BOOL m_bProfilerOn = FALSE;
-    BOOL m_bDebugMode = FALSE;
-    BOOL m_bDebuggerRunning = FALSE;
-    BOOL m_bMergeProjectMode = FALSE;
-    BOOL m_bSaveProjectAsMode = FALSE;
-    BCMenu m_menuMain;        // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor;       // the editor context menu
-    CString m_strExplainText; // for the next explain-plan window
-    int m_nExplainKind = -1;
-    CString m_strStatusText;
-    LOGFONT m_editorFont = {};
-
-    // Compile errors kept while the output bar is hidden.
-    std::atomic<BOOL> m_bCollectLines{FALSE}; // set and read by statement threads as well
-    std::mutex m_pendingMutex;                // statement threads write output too
-    CStringArray m_arrPendingMessages;
-    CStringArray m_arrPendingDetails1;
-    CStringArray m_arrPendingDetails2;
+    BOOL m_bBackup = FALSE; // the compare tool's backup switch
+    BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;     // the editor context menu
 
     // Macro recorder: the recording flag and the one macro manager dialog (it deletes itself).
     int m_bMacroRecording = 0;
@@ -737,20 +491,7 @@ private:
     // Refuses (with a message) a root whose connection the extract run uses; TRUE when refused.
     BOOL RefuseWhileExtracting(ATreeElement* pNode);
 
-    // Script hot-key capture (see ProcessAdaptorKey of the application).
-    BYTE m_bAdaptorMode = 0;
-    BYTE m_bAdaptorShift = 0;
-    BYTE m_bAdaptorAlt = 0;
-    BYTE m_bAdaptorControl = 0;
-    BYTE m_bAdaptorKeyTaken = 0;
-    BYTE m_bAdaptorSkipKey = 0;
-    volatile BYTE m_bAdaptorScriptRunning = 0; // set and cleared across threads
-    CString m_strRunningScriptName;
-
-    int m_nHelpContext = 0; // see SetHelpContext
-
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
-    BOOL m_bFullScreen = FALSE;
     int m_bWorkBarWasVisible = FALSE;
     int m_bOutputBarWasVisible = FALSE;
     BYTE m_toolBarsWereVisible[4] = {};

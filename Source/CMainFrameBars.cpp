@@ -108,12 +108,6 @@ CMainFrame* CMainFrame::SetWindowTabsOff()
     return this;
 }
 
-CMainFrame* CMainFrame::SetChildWindowCreated()
-{
-    m_bChildWindowCreated = TRUE;
-    return this;
-}
-
 void CMainFrame::RefreshWindowTabs()
 {
     m_bChildWindowCreated = FALSE;
@@ -126,9 +120,4 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (m_windowManager.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-AStatusBar* CTarvikApp::GetStatusBar() const
-{
-    return m_pMainFrame ? m_pMainFrame->GetStatusBarPointer() : nullptr;
 }

@@ -44,20 +44,6 @@ const UINT kSyntaxPlaceholder = 8898;
 const UINT kFirstSyntaxCommand = 1202;
 const int kMaxSyntaxFiles = 20;
 
-// The commands read through a command-enable flag; a group of commands shares the flag of its
-// first member (see CMainFrame::FlagOfCommand).
-const std::set<UINT>& FlagCommands()
-{
-    static const std::set<UINT> ids = {
-        8718,  8719,  8757,  8758,  8773,  8808,  8810,  8822,  8870,  32773, 32787, 32789, 32826,
-        32827, 32828, 32831, 32833, 32834, 32837, 32839, 32840, 32843, 32844, 32845, 32846, 32847,
-        32848, 32851, 32852, 32854, 32856, 32862, 32870, 32871, 32872, 32873, 32874, 32875, 32876,
-        32881, 32882, 32883, 32884, 32885, 32886, 32887, 32888, 32889, 32892, 32898, 32899, 32900,
-        32908, 32909, 32910, 32920, 32924, 32925, 32929, 32930, 32934, 32937, 32938, 32939, 32941,
-        32945, 32947, 32948, 32953, 32983, 33007, 33008, 33009, 33015, 33016, 33018};
-    return ids;
-}
-
 // The file name without folder and extension.
 CString BareFileName(CString strPath)
 {
@@ -100,26 +86,6 @@ CString LoadCaption(UINT nStringId)
     return str;
 }
 } // namespace
-
-UINT CMainFrame::FlagOfCommand(UINT nID)
-{
-    if (nID >= 32870 && nID <= 32873)
-        return 32870; // MySQL check, four modes
-    if (nID == 32876)
-        return 32875; // MySQL repair, two modes
-    if (nID >= 32881 && nID <= 32889)
-        return 32881; // the debugger's step commands
-    if (nID == 32948)
-        return 32947; // MP3 play and stop
-    if (nID == 32899)
-        return 32787; // the connect drop-down follows the Oracle connect command
-    return nID;
-}
-
-BOOL CMainFrame::IsFlagCommand(UINT nID)
-{
-    return FlagCommands().count(nID) != 0;
-}
 
 void CMainFrame::OnUpdateCommandFlag(CCmdUI* pCmdUI)
 {

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's commands on the work tree's active node or on its multiple
 // selection — disconnect, truncate, mark column unused, enable, disable, drop unused columns and
-// edit active element — and the closing of a connection's windows before it is disconnected.
+// edit active element —, the active node and the node images as the floors below see them, and the closing of
+// a connection's windows before it is disconnected.
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
@@ -32,6 +33,28 @@ CString Formatted(UINT nID, const char* pszFallback, const CString& strArgument)
     return strText;
 }
 } // namespace
+
+BOOL CMainFrame::GetActiveNode(ActiveNode& node) const
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar != nullptr ? pWorkBar->GetActiveElement() : nullptr;
+    if (pNode == nullptr)
+        return FALSE;
+    node.pNode = pNode;
+    node.nElementType = pNode->GetElementType();
+    node.strSchema = pNode->GetSchema();
+    node.strObjectName = pNode->GetObjectName();
+    node.pConnection = pNode->GetConnection();
+    return TRUE;
+}
+
+CImageList* CMainFrame::GetNodeImages(BOOL bSmall) const
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar == nullptr)
+        return nullptr;
+    return bSmall ? pWorkBar->GetSmallImageList() : pWorkBar->GetImageList();
+}
 
 BOOL CMainFrame::AskYesNo(const CString& strQuestion)
 {

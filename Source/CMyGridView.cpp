@@ -6,7 +6,9 @@
 
 #include "ABrowseGridCtrl.h"
 #include "AChildFrm.h"
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "ATreeElement.h"
 #include "CBrowseChildFrame.h"
 #include "CGridCtrl.h"
 #include "CSampleView.h"
@@ -15,6 +17,7 @@
 #include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "Thread/CUIThreadBrowse.h"
@@ -150,13 +153,16 @@ void CMyGridView::OnInitialUpdate()
     AView::OnInitialUpdate();
     CSampleView* pEditor = GetEditorView();
     if (m_nServerKind == 0)
-        m_nServerKind = AResultViewServices::GetNewViewServerKind();
+        m_nServerKind = TarvikApp() ? TarvikApp()->GetNewViewServerKind() : 0;
     if (m_nServerKind == 0 && pEditor)
         m_nServerKind = pEditor->GetServerKind();
     // The window runs on a connection of its own, opened like the active node's (or the editor's).
     if (!m_pConnection)
     {
-        AConnection* pSource = AResultViewServices::GetActiveConnection();
+        ATarvikAppServices* pApp = TarvikApp();
+        AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+        ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+        AConnection* pSource = pActive ? pActive->GetConnection() : nullptr;
         if (!pSource && pEditor)
             pSource = pEditor->GetConnection();
         if (pSource)
@@ -248,7 +254,8 @@ BOOL CMyGridView::ReportRunFailedPending(const CString& output, const CString& e
     RunOnViewThread(
         [this, &output, &error]
         {
-            AResultViewServices::SetCompileErrorsPending(TRUE);
+            if (AMainFrameServices* pMain = TarvikMainFrame())
+                pMain->SetCompileErrorsPending(TRUE);
             WriteOutput(output);
             SetStatusText(error, TRUE);
         });
@@ -276,7 +283,8 @@ void CMyGridView::ReportRunDonePending(UINT nProcessedText)
     RunOnViewThread(
         [this, nProcessedText]
         {
-            AResultViewServices::SetCompileErrorsPending(TRUE);
+            if (AMainFrameServices* pMain = TarvikMainFrame())
+                pMain->SetCompileErrorsPending(TRUE);
             WriteOutput(AfxLoadText(nProcessedText));
             SetStatusText();
         });
@@ -328,7 +336,7 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
 {
     if (!EnsureConnection())
         return;
-    m_strSql = AResultViewServices::TakePendingSql();
+    m_strSql = TarvikApp() ? TarvikApp()->GetPendingSql(TRUE) : CString();
     ResetGrid(bCreateGrid);
     if (m_pBrowseThread)
         return;
@@ -382,8 +390,8 @@ BOOL CMyGridView::ShowResultPane()
 {
     auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
     // A window opened with generated text shows it without running it.
-    const BOOL bSkip = AResultViewServices::TakeSkipNextRun();
-    if (bSkip || !AResultViewServices::TakeRunNextResult())
+    const BOOL bSkip = TarvikApp() && TarvikApp()->TakeSkipNextRun();
+    if (bSkip || (TarvikApp() && !TarvikApp()->TakeRunNextResult()))
     {
         m_pGrid->SetColumnCount(1);
         m_pGrid->SetRowCount(1);
@@ -430,7 +438,8 @@ void CMyGridView::StartBrowseThread(BOOL bCreateGrid, CWnd* pFocusAfter)
         pSwitcher->Enable();
     delete m_pBrowseThread;
     m_pBrowseThread = nullptr;
-    AResultViewServices::ShowMessage("Could not start thread ... internal TarvikSQL error");
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->ShowMessage("Could not start thread ... internal TarvikSQL error");
 }
 
 void CMyGridView::EndRun()
@@ -722,14 +731,14 @@ BOOL CMyGridView::ReadFirstBlock(RowBlock& block)
 BOOL CMyGridView::AskCancelFromBrowseThread(int)
 {
     BOOL cancel = FALSE;
-    RunOnViewThread([&cancel] { cancel = AResultViewServices::IsCancelRequested(); });
+    RunOnViewThread([&cancel] { cancel = TarvikApp() && TarvikApp()->IsCancelRequested(); });
     return cancel;
 }
 
 BOOL CMyGridView::AskCancelOnViewThread(int nRow)
 {
     // Asking pumps the message queue: once per row it cost more than the row itself.
-    return nRow % kCancelCheckRows == 0 && AResultViewServices::IsCancelRequested();
+    return nRow % kCancelCheckRows == 0 && TarvikApp() && TarvikApp()->IsCancelRequested();
 }
 
 BOOL CMyGridView::ReadRows(RowBlock& block, int nMax, const std::function<BOOL(int)>& askCancel)
@@ -778,7 +787,8 @@ void CMyGridView::ReportBlockEnd(const RowBlock& block)
     if (!block.strFetchError.IsEmpty())
         WriteOutput(block.strFetchError);
     if (block.bCancelled)
-        AResultViewServices::ShowOutputText(AfxLoadText(kFetchCanceled));
+        if (AMainFrameServices* pMain = TarvikMainFrame())
+            pMain->ShowOutputText(AfxLoadText(kFetchCanceled));
 }
 
 void CMyGridView::PutRows(RowBlock& block)
@@ -909,7 +919,8 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
 
 void CMyGridView::WriteOutput(LPCTSTR pszText)
 {
-    AResultViewServices::WriteOutputText(pszText);
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->WriteOutputText(pszText);
 }
 
 void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
@@ -928,7 +939,8 @@ void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
         bar.SetText(0, text, text);
         return;
     }
-    AResultViewServices::SetStatusText(text);
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->SetStatusText(text);
 }
 
 CString CMyGridView::FormatElapsedTime(long long nMilliseconds)

@@ -7,7 +7,7 @@
 
 #include "ABrowseGridCtrl.h"
 #include "AMenu/AMenu.h"
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "Thread/CUIThreadOracleDebugger.h"
@@ -249,7 +249,8 @@ BOOL CMyGridView::PreTranslateMessage(MSG* pMsg)
 
 BOOL CMyGridView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    AResultViewServices::SetCancelSqlEnabled(IsBusy());
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->SetCancelSqlEnabled(IsBusy());
     return AView::OnCommand(wParam, lParam);
 }
 
@@ -269,7 +270,15 @@ void CMyGridView::OnTimer(UINT nIDEvent)
     if (CSampleView* pEditor = GetEditorView())
         pEditor->ShowUpdateableState();
     // The messages kept while the output bar was hidden.
-    AResultViewServices::ShowKeptOutput();
+    if (AMainFrameServices* pMain = TarvikMainFrame(); pMain && pMain->AreCompileErrorsPending())
+    {
+        // Their details stay unshown.
+        CStringArray kept;
+        if (pMain->TakePendingCompileErrors(kept))
+            for (int i = 0; i < kept.GetSize(); ++i)
+                pMain->ShowOutput(&kept[i]);
+        pMain->SetCompileErrorsPending(FALSE);
+    }
     s_bInRunTimer = false;
     if (m_nTimerId != 0)
     {

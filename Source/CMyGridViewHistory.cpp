@@ -3,9 +3,10 @@
 // result view) has the main frame show its SQL history window.
 #include "CMyGridView.h"
 
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
 
 void CMyGridView::OnSqlHistory()
 {
-    AResultViewServices::ShowSqlHistory();
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->ShowSqlHistory();
 }

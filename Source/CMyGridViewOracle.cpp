@@ -4,7 +4,7 @@
 // fetcher and the error position.
 #include "CMyGridView.h"
 
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
@@ -109,7 +109,8 @@ BOOL CMyGridView::OpenOracleResult(AConnection* pConnection, const CString& sql,
         RunOnViewThread(
             [this, &error, nOffset]
             {
-                AResultViewServices::SetCompileErrorsPending(TRUE);
+                if (AMainFrameServices* pMain = TarvikMainFrame())
+                    pMain->SetCompileErrorsPending(TRUE);
                 WriteOutput(error);
                 SetStatusText(error, TRUE);
                 ShowOracleErrorPosition(nOffset);

@@ -5,7 +5,8 @@
 #include "CMyGridView.h"
 
 #include "ABrowseGridCtrl.h"
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "CGridCtrl.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
@@ -162,7 +163,7 @@ void ReadCount(CountRun& count)
     count.bCounted = !count.bServerCount;
     while (count.pCursor->fetch() == 0)
     {
-        if (AResultViewServices::IsCancelRequested())
+        if (TarvikApp() && TarvikApp()->IsCancelRequested())
         {
             count.bCancelled = TRUE;
             break;
@@ -259,8 +260,11 @@ void CMyGridView::DisconnectAfterStop()
 void CMyGridView::WriteStopLine(UINT nText)
 {
     // Kept while the output bar is hidden: the view's timer shows it.
-    AResultViewServices::SetCompileErrorsPending(TRUE);
-    AResultViewServices::WriteOutputText(AfxLoadText(nText));
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+    {
+        pMain->SetCompileErrorsPending(TRUE);
+        pMain->WriteOutputText(AfxLoadText(nText));
+    }
 }
 
 void CMyGridView::CancelSql()

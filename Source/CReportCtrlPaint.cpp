@@ -5,8 +5,8 @@
 // mode with the owner's RCN_GETITEM; colours; and the notifications (see CReportCtrl.h).
 #include "CReportCtrl.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
@@ -32,7 +32,7 @@ constexpr UINT kPageScroll = static_cast<UINT>(-1); // wheel setting: one page p
 // The row colour preference of the browser: the colour for even rows, or -1 when it is off.
 long long RowColorPreference()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp != nullptr ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr)
         return -1;
@@ -824,7 +824,7 @@ void CReportCtrl::OnKillFocus(CWnd* pNewWnd)
 
 BOOL CReportCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    AUtil util;
+    AUtilBase util;
     util.SetCursor(IDC_ARROW);
     return CWnd::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -6,8 +6,8 @@
 
 #include "ADocument.h"
 #include "ATreeFile.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/Parsers/AEditorLanguage.h"
 #include "Connection/AConnection.h"
@@ -137,11 +137,11 @@ CSampleDoc::CSampleDoc()
     m_lf.lfWeight = 400;
     m_lf.lfCharSet = 0;
     m_lf.lfPitchAndFamily = 1; // fixed pitch
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr)
     {
         const APreferenceSettings& settings = pStore->GetSettings();
-        CMainFrame::ChooseEditorFont(m_lf, settings.m_sEditorFontHeight, settings.m_sEditorFontType);
+        AMainFrameServices::ChooseEditorFont(m_lf, settings.m_sEditorFontHeight, settings.m_sEditorFontType);
     }
     if (pApp)
         pApp->SetLastEditorDocument(this);
@@ -150,14 +150,14 @@ CSampleDoc::CSampleDoc()
 CSampleDoc::~CSampleDoc()
 {
     m_xTextBuffer.FreeAll();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->GetLastEditorDocument() == this)
         pApp->SetLastEditorDocument(nullptr);
 }
 
 int CSampleDoc::GetLineEndStyle()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (!pStore)
         return -1;
@@ -193,7 +193,7 @@ BOOL CSampleDoc::StartWithText(const CString& text, int nLineEndStyle)
 
 BOOL CSampleDoc::StartWithSource(ATreeElement* pElement, UINT nMessageId, int nLineEndStyle)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     const CString source = pElement->GetSourceText();
     if (source.IsEmpty())
     {
@@ -214,7 +214,7 @@ BOOL CSampleDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     m_bHasFileName = FALSE;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (!pApp)
         return m_xTextBuffer.InitNew(-1, TRUE);
     ATreeElement* pElement = pApp->GetFormElement();
@@ -243,14 +243,14 @@ BOOL CSampleDoc::OnNewDocument()
         {
             const CString sql = pApp->GetPendingSql(FALSE);
             pApp->SetFormElement(nullptr, FALSE);
-            if (CMainFrame* pMain = pApp->GetMainFrame())
+            if (AMainFrameServices* pMain = pApp->GetMainFrame())
                 pMain->SetExecuteEnabled(TRUE);
             return StartWithText(sql, nStyle);
         }
     }
     else
     {
-        const CTarvikApp::DebugUnit& unit = pApp->GetDebugUnit();
+        const ATarvikAppServices::DebugUnit& unit = pApp->GetDebugUnit();
         if (!unit.strOwner.IsEmpty() && !unit.strName.IsEmpty())
         {
             // The unit's source comes from the running debug session's editor; without one the
@@ -275,7 +275,7 @@ BOOL CSampleDoc::OnOpenDocument(LPCTSTR lpszPathName)
     if (!CDocument::OnOpenDocument(lpszPathName))
         return FALSE;
     const CString path = lpszPathName;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AUtil().AddRecentFile(path);
     if (pApp)
         pApp->SetNextDocumentName(path);
@@ -303,7 +303,7 @@ BOOL CSampleDoc::OnOpenDocument(LPCTSTR lpszPathName)
 void CSampleDoc::SetTitle(LPCTSTR lpszTitle)
 {
     CString title = lpszTitle ? lpszTitle : "";
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (!pApp)
     {
         CDocument::SetTitle(title);

@@ -7,9 +7,9 @@
 #include "core/FileNames.h"
 
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -63,7 +63,7 @@ BOOL CSampleDoc::SaveModified()
         SetModifiedFlag(FALSE);
         return TRUE;
     case IDCANCEL:
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             pApp->SetSaveAnswer("CANCEL");
         return FALSE;
     default:
@@ -81,7 +81,7 @@ void CSampleDoc::OnCloseDocument()
 
 BOOL CSampleDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
     if (pChild && pChild->GetCloseLockMessage() != 0)
     {
@@ -90,7 +90,7 @@ BOOL CSampleDoc::CanCloseFrame(CFrameWnd* pFrame)
             pApp->SetSaveAnswer("CANCEL");
         return FALSE;
     }
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsAdaptorScriptRunning())
     {
         AUtil().ShowInformationById(kAdaptorRunning);
@@ -103,8 +103,8 @@ BOOL CSampleDoc::CanCloseFrame(CFrameWnd* pFrame)
 
 CSampleView* CSampleDoc::GetSaveView() const
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     CFrameWnd* pFrame = pMain ? pMain->GetActiveFrame() : nullptr;
     auto* pActive = pFrame ? dynamic_cast<CSampleView*>(pFrame->GetActiveView()) : nullptr;
     // A save of a document in the background (the auto-save) changes its own window only.
@@ -127,8 +127,8 @@ BOOL CSampleDoc::WriteBuffer(const CString& path)
 
 void CSampleDoc::OnFileSave()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsWorkBarFocused())
     {
         if (AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg())
@@ -175,8 +175,8 @@ void CSampleDoc::OnFileSave()
 
 void CSampleDoc::OnFileSaveAs()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsWorkBarFocused())
     {
         if (AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg())
@@ -224,7 +224,7 @@ void CSampleDoc::OnUpdateToggleReadOnly(CCmdUI* pCmdUI)
 
 void CSampleDoc::OnToggleLineNumbers()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (!pApp || !pApp->GetMainFrame() || !m_pView || !m_pView->IsValidTextPos(m_pView->GetCursorPos()))
         return;
     m_xTextBuffer.SetShowLineNumbers(!m_xTextBuffer.GetShowLineNumbers());

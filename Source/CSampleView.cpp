@@ -10,10 +10,11 @@
 #include "Thread/CUIThreadOracleDebugger.h"
 
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "AAllElements.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -215,7 +216,7 @@ CSampleView::CSampleView()
     m_completionTip.SetHighlight(TRUE);
     // A new editor starts without the keywords of a definition loaded into another one.
     ADynamicLineParser::ResetKeywordTable();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (!pApp)
         return;
     m_nLanguageType = pApp->GetNewViewSyntax();
@@ -265,7 +266,7 @@ CSampleView::~CSampleView()
     CUIThreadOracleDebugger::ForgetWindow(this);
     EndWordHarvest();
     m_pSyntax.reset();
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         if (pApp->GetActiveEditor() == this)
             pApp->SetActiveEditor(nullptr);
@@ -293,7 +294,7 @@ void CSampleView::OnInitialUpdate()
 {
     // The text view attaches to the buffer LocateTextBuffer answers.
     CCrystalEditView::OnInitialUpdate();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     m_pTreeElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
 
@@ -311,7 +312,7 @@ void CSampleView::OnInitialUpdate()
         pApp->SetNextSourceType(-1);
         m_nLanguageType = nSourceType;
     }
-    m_nDatabaseKind = CTarvikApp::GetDatabaseTypeOfElement(m_nInitialType);
+    m_nDatabaseKind = AAllElements::GetDatabaseTypeOfElement(m_nInitialType);
 
     CSampleDoc* pDoc = GetDocument();
     if (pDoc && pDoc->m_lf.lfFaceName[0] != 0 && pDoc->m_lf.lfHeight != 0)
@@ -322,7 +323,7 @@ void CSampleView::OnInitialUpdate()
     // A stored-unit position handed over: the caret goes there.
     if (pApp)
     {
-        const CTarvikApp::DebugUnit unit = pApp->GetDebugUnit();
+        const ATarvikAppServices::DebugUnit unit = pApp->GetDebugUnit();
         m_strDebugUnitType = unit.strType;
         pApp->ClearDebugUnit();
         if (!unit.strLine.IsEmpty() && m_bFromOutput)
@@ -365,7 +366,7 @@ void CSampleView::OnInitialUpdate()
 
 void CSampleView::InitAutoSave()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (!pStore)
         return;
@@ -494,7 +495,7 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     if (m_completionTip.IsShowing())
         m_completionTip.Hide();
     m_bCompletionTipShown = FALSE;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp)
         pApp->SetTreeItemDropped(FALSE);
     if (bActivate && pActivateView == this)
@@ -515,7 +516,7 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     }
     else if (!bActivate && pDeactiveView == this && pApp)
     {
-        if (CMainFrame* pMain = pApp->GetMainFrame())
+        if (AMainFrameServices* pMain = pApp->GetMainFrame())
             pMain->GetStatusBar()->ClearMessage();
         if (pApp->GetActiveEditor() == this)
             pApp->SetActiveEditor(nullptr);
@@ -525,7 +526,7 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 void CSampleView::SwitchTemplates()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     if (pStore == nullptr || pWorkBar == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
@@ -538,7 +539,7 @@ void CSampleView::SwitchTemplates()
 
 void CSampleView::OnExecute()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     if (ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
         pElement->OnExecute();
@@ -556,7 +557,7 @@ LRESULT CSampleView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case 117:
     case 116:
     case 115:
-        if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+        if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
             pApp->GetMainFrame()->SetSaveObjectEnabled(TRUE);
         break;
     default:
@@ -597,8 +598,8 @@ void CSampleView::OnDestroy()
         m_completionTip.DestroyWindow();
     if (m_valueTip.GetSafeHwnd())
         m_valueTip.DestroyWindow();
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->GetStatusBar()->ClearMessage();
     CCrystalEditView::OnDestroy();
     ViewBase::EndFullScreen();

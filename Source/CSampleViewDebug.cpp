@@ -6,10 +6,11 @@
 #include "CSampleView.h"
 
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
+#include "DockableWindow/ADockingBar.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
@@ -29,15 +30,15 @@ namespace
 {
 constexpr UINT kDebuggerAlreadyRunning = 711; // "The Debugger is already running."
 
-CMainFrame* mainFrame()
+AMainFrameServices* mainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 BOOL debuggerRunning()
 {
-    CMainFrame* pMain = mainFrame();
+    AMainFrameServices* pMain = mainFrame();
     return pMain && pMain->IsDebuggerRunning();
 }
 
@@ -55,7 +56,7 @@ CMyGridView* CSampleView::GetDebugSessionView() const
 {
     if (CMyGridView* pResult = GetResultView())
         return pResult;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetDebugGridView() : nullptr;
 }
 
@@ -137,7 +138,7 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
             SetFocus();
         return TRUE;
     }
-    CMainFrame* pMain = mainFrame();
+    AMainFrameServices* pMain = mainFrame();
     if (pMain && pMain->IsDebuggerRunning() && m_bDebuggedEditor)
     {
         AUtil().ShowErrorById(kDebuggerAlreadyRunning);
@@ -170,7 +171,7 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
         pContainer->SetDebugged(TRUE);
     pMain->SetDebuggerRunning(TRUE);
     pMain->SetProfilerEnabled(FALSE);
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetDebugGridView(pResult);
     AUtil util;
     util.SetCursor(IDC_APPSTARTING);
@@ -194,7 +195,7 @@ BOOL CSampleView::DebuggerTakesRunCurrentLine()
         return TRUE;
     if (IsInDebugSession())
     {
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             pApp->ShowMessage("Funktion not implemented yet. Sorry.");
         return TRUE;
     }
@@ -261,12 +262,12 @@ void CSampleView::OnStopDebugger()
                           [](CUIThreadOracleDebugger* pThread)
                           {
                               pThread->SetAutoStep(FALSE);
-                              if (CMainFrame* pMain = mainFrame())
+                              if (AMainFrameServices* pMain = mainFrame())
                                   pMain->SetDebuggerRunning(FALSE);
                               pThread->SetCommand(2);
                           });
         EndRun(GetParentFrame());
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             if (CSampleView* pUnitView = pApp->GetDebugUnitView())
                 pUnitView->SetRunning(FALSE);
     };
@@ -293,13 +294,13 @@ void CSampleView::OnStopDebugger()
 void CSampleView::OnToggleBreakpoint()
 {
     AOracleUtil util;
-    CMainFrame* pMain = mainFrame();
+    AMainFrameServices* pMain = mainFrame();
     if (util.IsAutoStepping() || pMain == nullptr || !pMain->GetCompileDebug())
         return;
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
     if (pBuffer == nullptr)
         return;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CMyGridView* pSessionView = pApp ? pApp->GetDebugGridView() : nullptr;
     CPoint ptStart;
     CPoint ptEnd;
@@ -472,7 +473,7 @@ void CSampleView::OpenDebugTarget()
     if (m_nDebugTargetTimer != 0 && GetSafeHwnd())
         KillTimer(m_nDebugTargetTimer);
     m_nDebugTargetTimer = 0;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (CMyGridView* pResult = GetResultView(); pResult && pApp)
         pApp->SetDebugGridView(pResult);
     auto* pConnection = dynamic_cast<AOracleConnection*>(GetConnection());

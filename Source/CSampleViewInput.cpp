@@ -5,9 +5,9 @@
 #include "CSampleView.h"
 
 #include "ATreeFile.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -59,8 +59,8 @@ void CSampleView::OnContextMenu(CWnd*, CPoint point)
     AUtil util;
     util.SetCursor(IDC_WAIT);
     m_ptMenu = point;
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
     {
         AMenu* pMenu = pMain->GetEditorContextMenu();
         if (m_bObjectSourceView)
@@ -90,7 +90,7 @@ void CSampleView::ShowOwnMenu(BOOL bTrack)
 
 void CSampleView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->IsTreeItemDropped())
     {
         pApp->SetTreeItemDropped(FALSE);
@@ -113,7 +113,7 @@ void CSampleView::OnMouseMove(UINT nFlags, CPoint point)
 
 BOOL CSampleView::DropTreeElement()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     const int nType = pElement ? pElement->GetElementType() : 0;

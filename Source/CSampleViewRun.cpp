@@ -7,10 +7,10 @@
 
 #include "ABrowseGridCtrl.h"
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -27,8 +27,8 @@ constexpr UINT kRunTimerPeriod = 10;
 
 void writeOutput(UINT nId)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
     {
         const CString text = AfxLoadText(nId);
         pMain->ShowOutput(&text);
@@ -47,7 +47,7 @@ BOOL endInterbaseTransaction(AConnection* pConnection, BOOL bCommit)
     {
         if (bCommit)
             cursor.display_error();
-        else if (CMainFrame* pMain = TarvikGetApp() ? TarvikGetApp()->GetMainFrame() : nullptr)
+        else if (AMainFrameServices* pMain = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr)
             pMain->ShowOutput(cursor.GetErrorText());
     }
     cursor.close();
@@ -158,7 +158,7 @@ BOOL CSampleView::RunStatement(CString sql)
     if (GetSafeHwnd())
         m_nRunTimer = SetTimer(kRunTimer, kRunTimerPeriod, nullptr);
     util.SetBrowserTitle(this, GetConnection(), sql);
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetPendingSql(sql);
     pResult->ReleaseCursors(FALSE);
     util.SetCursor(IDC_APPSTARTING);
@@ -243,7 +243,7 @@ void CSampleView::ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView
 
 void CSampleView::RunInNewResultWindow(const CString& text, BOOL bStart)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (!pApp)
         return;
     pApp->SetBrowseNextFile(TRUE);
@@ -254,7 +254,7 @@ void CSampleView::RunInNewResultWindow(const CString& text, BOOL bStart)
         return;
     pApp->SetPendingConnection(pConnection);
     pApp->OpenBrowseTemplate();
-    CMainFrame* pMain = pApp->GetMainFrame();
+    AMainFrameServices* pMain = pApp->GetMainFrame();
     CMDIChildWnd* pChild = pMain ? pMain->MDIGetActive() : nullptr;
     auto* pEditor = pChild ? dynamic_cast<CSampleView*>(pChild->GetActiveView()) : nullptr;
     if (!pEditor)
@@ -289,8 +289,8 @@ void CSampleView::EndRun(CWnd* pFrame)
     CWnd* pTarget = pFrame;
     if (!pTarget)
     {
-        CTarvikApp* pApp = TarvikGetApp();
-        CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+        ATarvikAppServices* pApp = TarvikApp();
+        AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
         pTarget = pMain ? pMain->MDIGetActive() : nullptr;
     }
     if (auto* pChild = dynamic_cast<AChildFrm*>(pTarget))
@@ -301,15 +301,15 @@ void CSampleView::EndRun(CWnd* pFrame)
 
 void CSampleView::OnOpenSqlEditor()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->OnOpenSqlEditor();
 }
 
 void CSampleView::OnSqlHistory()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->ShowSqlHistory();
 }
 
@@ -321,8 +321,8 @@ void CSampleView::OnGenerateWhere()
 
 void CSampleView::OnOpenIntoBrowser()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (!pMain)
         return;
     pApp->SetBrowseFromEditor(TRUE);
@@ -343,8 +343,8 @@ namespace
 {
 BOOL debuggerRunning()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     return pMain && pMain->IsDebuggerRunning();
 }
 } // namespace
@@ -421,8 +421,8 @@ void CSampleView::OnUpdateQuotedIdentifier(CCmdUI* pCmdUI)
 
 void CSampleView::OnUpdateAdaptorStatus(CCmdUI* pCmdUI)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     pCmdUI->Enable(!(pMain && pMain->IsAdaptorMode()));
 }
 

@@ -6,10 +6,11 @@
 #include "CSampleView.h"
 
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "AAllElements.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -25,9 +26,9 @@ constexpr UINT kCannotStartThread = 756; // "Can not start new thread. ..."
 constexpr UINT kSaveRunning = 757;       // "A saverequest is running. ..."
 constexpr UINT kSaveCanceled = 758;      // "Request has been canceled. ..."
 
-CMainFrame* mainFrame()
+AMainFrameServices* mainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
@@ -48,12 +49,12 @@ void CSampleView::OnSaveObject()
         return;
     // After a refresh of the tree the unit's node is gone while its parent is still there: the
     // save goes with a node of the parent's kind on the same connection.
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     if (pWorkBar && m_pParentElement && !pWorkBar->FindElement(GetTreeElement()) &&
         pWorkBar->FindElement(m_pParentElement))
         m_pTreeElement = pWorkBar->FindElementByConnection(pConnection, m_pParentElement->GetElementType());
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
         pMain->ClearOutput();
     AUtil util;
     util.SetCursor(IDC_WAIT);
@@ -108,17 +109,17 @@ void CSampleView::OnCancelSql()
 void CSampleView::OnUpdateCancelRunningSql(CCmdUI* pCmdUI)
 {
     // The debugged editor's run is the debugger's: it has its own stop.
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     const BOOL bDebugged = pMain && pMain->IsDebuggerRunning() && IsDebuggedEditor();
     pCmdUI->Enable(IsRunning() && !bDebugged);
 }
 
 BOOL CSampleView::CancelSaveRequest()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (m_pSaveThread == nullptr || pApp == nullptr ||
-        CTarvikApp::GetDatabaseTypeOfElement(m_nElementType) != 1)
+        AAllElements::GetDatabaseTypeOfElement(m_nElementType) != 1)
         return FALSE;
     {
         // The worker may have ended and been swept: only a listed worker is asked.
@@ -141,10 +142,10 @@ BOOL CSampleView::PollSaveRequest()
     KillTimer(kSavePollTimer);
     m_nSavePollTimer = static_cast<UINT_PTR>(-1);
     EndRun(GetParentFrame());
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (IsSaveCancel())
     {
-        if (CMainFrame* pMain = mainFrame())
+        if (AMainFrameServices* pMain = mainFrame())
             pMain->ShowOutputText(AfxLoadText(kSaveCanceled));
     }
     else if (pApp)
@@ -164,7 +165,7 @@ void CSampleView::FlushCompileErrors()
     bool expected = false;
     if (!g_bFlushing.compare_exchange_strong(expected, true))
         return;
-    CMainFrame* pMain = mainFrame();
+    AMainFrameServices* pMain = mainFrame();
     CStringArray lines;
     if (pMain && pMain->TakePendingCompileErrors(lines))
         for (int i = 0; i < lines.GetSize(); ++i)

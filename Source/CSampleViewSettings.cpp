@@ -6,7 +6,7 @@
 
 #include "AChildFrm.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "Dialogs/APropertiesEditorDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -92,7 +92,7 @@ void CSampleView::OnSelectSyntaxDefinition(UINT nCommandId)
     if (nCommandId < kFirstSyntaxCommand || nCommandId > kLastSyntaxCommand)
         return;
     SetSourceType(AEditorLanguage::kUnknownType);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     ASyntaxClass* pDefinitions = pApp ? pApp->GetSyntaxClass() : nullptr;
     const INT_PTR nEntry = static_cast<INT_PTR>(nCommandId - kFirstSyntaxCommand);
     if (pDefinitions == nullptr || nEntry >= pDefinitions->GetSyntaxFiles().GetSize())

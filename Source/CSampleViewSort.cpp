@@ -11,7 +11,7 @@
 #include "CSampleView.h"
 
 #include "AStatusBar.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/ASortOptionsDlg.h"
@@ -57,7 +57,7 @@ public:
                   int nUpper, LPCTSTR lpszCursor)
         : m_message(pView)
     {
-        m_pApp = TarvikGetApp();
+        m_pApp = TarvikApp();
         m_pBar = m_pApp ? m_pApp->GetStatusBar() : nullptr;
         m_bOwnProgress = m_pBar && m_pBar->GetSafeHwnd() && !m_pBar->IsProgressActive();
         if (m_bOwnProgress)
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    CTarvikApp* m_pApp = nullptr;
+    ATarvikAppServices* m_pApp = nullptr;
     AStatusBar* m_pBar = nullptr;
     BOOL m_bOwnProgress = FALSE;
     BOOL m_bFinished = FALSE;

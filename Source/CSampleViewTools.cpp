@@ -6,7 +6,7 @@
 
 #include "AFileDlg.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ACountWordsDlg.h"
 #include "Editor/CCrystalTextBuffer.h"

@@ -4,10 +4,10 @@
 // line (see CSampleView.h). User-interface thread.
 #include "CSampleView.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/ADB2Util.h"
 #include "Connection/AConnection.h"
 #include "Kernel/AVelocisCursor.h"
@@ -30,8 +30,8 @@ void ShowLine(UINT nId)
 {
     CString text;
     text.LoadString(nId);
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->ShowOutputText(text);
 }
 } // namespace
@@ -79,8 +79,8 @@ BOOL CSampleView::EndTransactionOfKind(BOOL bCommit)
             ShowLine(nDone);
         else if (!bCommit)
         {
-            CTarvikApp* pApp = TarvikGetApp();
-            if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+            ATarvikAppServices* pApp = TarvikApp();
+            if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
                 pMain->ShowOutputText(*cursor.GetErrorText());
         }
         cursor.close();

@@ -37,7 +37,7 @@ CTarvikApp* TarvikGetApp()
     return dynamic_cast<CTarvikApp*>(AfxGetApp());
 }
 
-CTarvikApp::CTarvikApp() : CWinApp("TarvikSQL")
+CTarvikApp::CTarvikApp() : ATarvikAppServices("TarvikSQL")
 {
     // The versioned setting names carry this build's version.
     ARegistry::SetProductVersionQuery(&AProgramVersion::GetProductVersion);
@@ -390,21 +390,6 @@ void CTarvikApp::OpenCommandLineProject(const CString& strPath)
         m_pMainFrame->RefreshWindowTabs();
     if (pWorkBar->GetWorkTree()->GetSafeHwnd())
         pWorkBar->GetWorkTree()->Invalidate();
-}
-
-void CTarvikApp::ShowMessage(const char* pszText)
-{
-    AfxMessageBox(pszText, MB_OK, 10);
-}
-
-int CTarvikApp::ShowMessageBox(CString strText, UINT nType)
-{
-    return AfxMessageBox(strText, nType, 10);
-}
-
-void CTarvikApp::GetFileNameOfPath(CString strPath, CString& strName)
-{
-    strName = AfxFileNameOf(strPath);
 }
 
 CStringArray& CTarvikApp::GetSqlHistory()

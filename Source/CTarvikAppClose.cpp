@@ -23,10 +23,14 @@ constexpr COLORREF kDefaultMergeDifference = 0x503C14;
 constexpr COLORREF kDefaultMergeDifferenceSelected = 0x28C864;
 } // namespace
 
+BOOL CTarvikApp::CheckWindowsClosable()
+{
+    return AUtil().CheckWindowsClosable();
+}
+
 BOOL CTarvikApp::SaveAllModified()
 {
-    AUtil util;
-    if (!util.CheckWindowsClosable())
+    if (!CheckWindowsClosable())
         return FALSE;
     BOOL bResult = CWinApp::SaveAllModified();
     if (GetSaveAnswer() == "NOTOALL")
@@ -49,6 +53,7 @@ BOOL CTarvikApp::SaveAllModified()
                 pManager->SetSavingAll(FALSE);
         }
     } savingAll(m_pDocManager);
+    AUtil util;
     for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos;)
     {
         auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));

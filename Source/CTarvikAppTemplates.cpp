@@ -2,6 +2,7 @@
 // Application shell: CTarvikApp's document templates, their table and the window openers (one
 // opener per window kind, called by the main frame's commands and the object-tree nodes).
 #include "CTarvikApp.h"
+#include "CTarvikAppTestHooks.h"
 
 #include "CDocManagerEx.h"
 
@@ -456,6 +457,39 @@ BOOL CTarvikApp::OpenOracleTriggerTemplate()
 BOOL CTarvikApp::OpenOracleTableTemplate()
 {
     return OpenTemplate(24, nullptr, FALSE);
+}
+
+namespace
+{
+std::function<BOOL(int)>& FormOpenHook()
+{
+    static std::function<BOOL(int)> hook;
+    return hook;
+}
+} // namespace
+
+void SetFormOpenHookForTest(std::function<BOOL(int nTemplate)> hook)
+{
+    FormOpenHook() = std::move(hook);
+}
+
+BOOL CTarvikApp::OpenForm(int nTemplate)
+{
+    struct FormOpener
+    {
+        int nTemplate;
+        BOOL (CTarvikApp::*pfnOpen)();
+    };
+    static constexpr FormOpener kFormOpeners[] = {
+        {11, &CTarvikApp::OpenOracleSequenceTemplate},
+        {24, &CTarvikApp::OpenOracleTableTemplate},
+    };
+    if (FormOpenHook() && !FormOpenHook()(nTemplate))
+        return FALSE;
+    for (const FormOpener& opener : kFormOpeners)
+        if (opener.nTemplate == nTemplate)
+            return (this->*opener.pfnOpen)();
+    return FALSE;
 }
 
 BOOL CTarvikApp::OpenOracleViewTemplate()

@@ -105,19 +105,30 @@ bool isReserved(int nDialect, const CString& name)
     return table.count(upper.GetString()) != 0;
 }
 
-// Whether Oracle would not read the name back unchanged without quotes.
+// Whether Oracle would not read the name back unchanged without quotes: every name but an
+// ordinary identifier (a letter A to Z, then letters A to Z, digits, "_", "$" and "#") and a job
+// number (decimal digits only). Left bare, anything else reads as another name or as more SQL
+// than a name: a lower-case letter is folded, a blank, a "-" or a "." ends the name, a double
+// quote opens a quoted one.
 bool needsOracleQuotes(const CString& name)
 {
     if (name.IsEmpty())
         return false;
-    if (name.Find(' ') >= 0 || name[0] == '_' || name[0] == '%')
+    bool bDigitsOnly = true;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (!isAsciiDigit(name[i]))
+            bDigitsOnly = false;
+    if (bDigitsOnly)
+        return false;
+    if (!(name[0] >= 'A' && name[0] <= 'Z'))
         return true;
-    // A double quote cannot stand in an unquoted name; left bare it would open a quoted one.
-    if (name.Find('"') >= 0)
-        return true;
-    CString upper = name;
-    upper.MakeUpper();
-    return upper != name;
+    for (int i = 1; i < name.GetLength(); ++i)
+    {
+        const char ch = name[i];
+        if (!(ch >= 'A' && ch <= 'Z') && !isAsciiDigit(ch) && ch != '_' && ch != '$' && ch != '#')
+            return true;
+    }
+    return false;
 }
 } // namespace
 

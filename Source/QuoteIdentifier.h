@@ -21,11 +21,12 @@ BOOL IsIdentifierStartChar(int ch);
 // TRUE for an ASCII letter or digit and for IsExtendedIdentifierChar.
 BOOL IsIdentifierChar(int ch);
 
-// The name as it is written into SQL on the connection. On Oracle (server kind 1) it is enclosed
-// in double quotes when it holds a blank, starts with "_" or "%", holds a lower-case letter (it
-// differs from its upper-case form) or holds a double quote; a double quote inside a quoted name
-// is doubled. Every other name, and every name on the other server kinds (their node families
-// quote in their own dialects) or without a connection, comes back unchanged.
+// The name as it is written into SQL on the connection. On Oracle (server kind 1) every name that
+// is not an ordinary identifier (a letter A to Z, then letters A to Z, digits, "_", "$" and "#")
+// is enclosed in double quotes, a double quote inside it doubled; an ordinary name, a job number
+// (decimal digits only) and the empty name come back unchanged. Every name on the other server
+// kinds (their node families quote in their own dialects) or without a connection comes back
+// unchanged.
 CString QuoteIdentifier(AConnection* connection, const CString& name);
 // QuoteIdentifier of a copy of the C string (null reads as empty).
 CString QuoteIdentifierText(AConnection* connection, const char* name);

@@ -1,11 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: ViewContainer, one entry of the application's list of open windows.
+// Program windows: ViewContainer, one entry of the application's list of open windows.
 #include "ViewContainer.h"
 
-#include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "TabView/CViewManager.h"
 
 #include "core/CObList.h"
 #include "ui/CWinApp.h"
@@ -13,20 +12,42 @@
 
 namespace
 {
-CTarvikApp* App()
+ATarvikAppServices* App()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 
-// The work tree's current node, null without a work bar or a node.
-ATreeElement* CurrentNode()
+// The work tree's current node as the main frame describes it; FALSE without a main frame, a
+// work bar or a node.
+BOOL CurrentNode(AMainFrameServices::ActiveNode& node)
 {
-    CTarvikApp* pApp = App();
-    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame != nullptr ? pFrame->GetWorkBarDlg() : nullptr;
-    return pWorkBar != nullptr ? pWorkBar->GetActiveElement() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    return pFrame != nullptr && pFrame->GetActiveNode(node);
 }
 } // namespace
+
+ViewContainer* ViewContainer::Find(CWnd* pWindow)
+{
+    if (pWindow == nullptr)
+        return nullptr;
+    return FindIf([pWindow](ViewContainer* pContainer)
+                  { return pContainer->GetWindow() == pWindow || pContainer->GetFrame() == pWindow; });
+}
+
+ViewContainer* ViewContainer::FindIf(const std::function<bool(ViewContainer*)>& matches)
+{
+    ATarvikAppServices* pApp = App();
+    CObList* pList = pApp != nullptr ? pApp->GetViewContainerList() : nullptr;
+    if (pList == nullptr)
+        return nullptr;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
+        if (pContainer != nullptr && matches(pContainer))
+            return pContainer;
+    }
+    return nullptr;
+}
 
 ViewContainer::ViewContainer(CWnd* pView)
 {
@@ -35,7 +56,7 @@ ViewContainer::ViewContainer(CWnd* pView)
 
 ViewContainer::~ViewContainer()
 {
-    CTarvikApp* pApp = App();
+    ATarvikAppServices* pApp = App();
     CObList* pList = pApp ? pApp->GetViewContainerList() : nullptr;
     if (pList == nullptr)
         return;
@@ -51,32 +72,32 @@ void ViewContainer::Attach(CWnd* pView)
     m_nElementType = 0;
     m_strDisplayName.LoadString(5054);
 
-    CTarvikApp* pApp = App();
+    ATarvikAppServices* pApp = App();
     CString strPending;
     if (pApp != nullptr)
     {
         strPending = pApp->GetNextDocumentName();
         pApp->SetNextDocumentName(CString());
     }
-    ATreeElement* pNode = CurrentNode();
+    AMainFrameServices::ActiveNode node;
+    const BOOL bNode = CurrentNode(node);
     if (!strPending.IsEmpty())
         m_strDisplayName = strPending;
-    else if (pNode != nullptr)
+    else if (bNode)
     {
         // Without a current tree node the default name and element type 0 stay.
-        m_nElementType = pNode->GetElementType();
-        CString strName = pApp != nullptr && pApp->GetAlterMode() ? pNode->GetObjectName() : CString();
+        m_nElementType = node.nElementType;
+        CString strName = pApp != nullptr && pApp->GetAlterMode() ? node.strObjectName : CString();
         if (strName.IsEmpty())
             strName.LoadString(8668);
-        const CString strSchema = pNode->GetSchema();
-        m_strDisplayName = strSchema.IsEmpty() ? strName : strSchema + "." + strName;
+        m_strDisplayName = node.strSchema.IsEmpty() ? strName : node.strSchema + "." + strName;
     }
     if (pApp != nullptr && pApp->GetViewContainerList() != nullptr)
         pApp->GetViewContainerList()->AddHead(this);
     if (pApp != nullptr)
         pApp->SetNextDocumentName(CString());
 
-    m_pConnection = pNode != nullptr ? pNode->GetConnection() : nullptr;
+    m_pConnection = bNode ? node.pConnection : nullptr;
     m_bSplitPane = FALSE;
     m_hIcon = nullptr;
 }
@@ -91,17 +112,17 @@ void ViewContainer::SetObject(const CString& strSchema, const CString& strObject
 void ViewContainer::SetTitle(const CString& strName)
 {
     m_strDisplayName = strName;
-    CTarvikApp* pApp = App();
-    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
     if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr)
         pFrame->GetViewManager()->RenameView(strName, m_pFrame);
 }
 
 void ViewContainer::SetObjectFromSelection()
 {
-    if (ATreeElement* pNode = CurrentNode())
+    AMainFrameServices::ActiveNode node;
+    if (CurrentNode(node))
     {
-        m_strSchema = pNode->GetSchema();
-        m_strObjectName = pNode->GetObjectName();
+        m_strSchema = node.strSchema;
+        m_strObjectName = node.strObjectName;
     }
 }

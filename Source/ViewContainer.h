@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: ViewContainer, the record that describes one open window in the
+// Program windows: ViewContainer, the record that describes one open window in the
 // application's list of open windows (CTarvikApp::GetViewContainerList): the window, its frame,
 // its name on the tab, the object and connection it shows. Made and deleted by the window it
 // describes. A new container takes the pending document name or, from the work tree's current
@@ -9,6 +9,8 @@
 #include "core/CObject.h"
 #include "core/CString.h"
 #include "core/WinTypes.h"
+
+#include <functional>
 
 class AConnection;
 class CWnd;
@@ -20,6 +22,11 @@ public:
     explicit ViewContainer(CWnd* pView);
     // Leaves the application's list.
     ~ViewContainer() override;
+
+    // The first container (newest first) whose view or frame is the window; null when none.
+    static ViewContainer* Find(CWnd* pWindow);
+    // The first container (newest first) that matches; null when none or without the list.
+    static ViewContainer* FindIf(const std::function<bool(ViewContainer*)>& matches);
 
     // Fills the record for pView and puts it at the head of the application's list; takes (and
     // clears) the application's pending document name as the display name, else string 5054.

@@ -7,6 +7,7 @@
 #                                       program's own code), sand, db2gate, norqgate, sybasegate (the program's
 #                                       RUNPATH is $ORIGIN/../lib/tarvik, each library's is $ORIGIN so they find
 #                                       one another)
+#   <prefix>/lib/tarvik/libcurl-*.so.4  the XML library's libcurl on demand (cmake/TarvikCurlOnDemand.cmake)
 #   <prefix>/share/tarvik/              preference.xml, syntax/ and the Resources folder the program
 #                                       reads at run time
 #   <prefix>/share/tarvik/help/         the HTML manual the help commands open, made at build time
@@ -59,6 +60,12 @@ set(_tarvik_shared_libraries platform_core platform_ui connection_interface basi
 set_target_properties(${_tarvik_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS tarvik RUNTIME DESTINATION bin)
 install(TARGETS ${_tarvik_shared_libraries} LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+# The sound output, which platform ui loads from its own folder at the first sound.
+install(TARGETS platform_ui_sound LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+# The XML library's libcurl on demand, found by the program's RPATH.
+if(TARGET platform_core_curl)
+  install(TARGETS platform_core_curl LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+endif()
 
 # The installation's data.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/ DESTINATION ${TARVIK_INSTALL_DATADIR}

@@ -30,9 +30,14 @@ function(tarvik_export_include_root target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# tarvik_add_library(name kind SOURCES ...) keeps every library on the same settings.
+# tarvik_target_defaults(target) keeps every target of the project on the same settings; shared
+# libraries get TARVIK_SHARED_LINK_OPTIONS (at the end of this file).
 function(tarvik_target_defaults target)
   target_link_libraries(${target} PRIVATE tarvik_warnings)
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "SHARED_LIBRARY" OR _type STREQUAL "MODULE_LIBRARY")
+    target_link_options(${target} PRIVATE ${TARVIK_SHARED_LINK_OPTIONS})
+  endif()
 endfunction()
 
 # tarvik_shared_library(target): a library of the program built as a shared object, so that the
@@ -73,4 +78,21 @@ if(TARVIK_FUZZ)
     message(FATAL_ERROR "TARVIK_FUZZ needs clang (configure with CC=clang CXX=clang++)")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# How the project's shared libraries are linked, so that a start has less to load. Calls and
+# function pointers inside a library bind to its own functions when it is linked
+# (-Bsymbolic-functions), so the loader looks up only what the library takes from others; no
+# program or test replaces a function of the project's libraries by one of its own. Release builds
+# also pack the relative relocations (DT_RELR, glibc 2.36): a few kilobytes in place of hundreds,
+# read at each start. mold 1.x writes the packed table without the glibc version the loader then
+# asks for, so those libraries are linked by the GNU linker; the probe runs a program linked so.
+include(CheckCSourceRuns)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+check_c_source_runs("static int value; int *pointer = &value; int main(void) { return pointer != &value; }"
+  TARVIK_PACKED_RELOCATIONS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+set(TARVIK_SHARED_LINK_OPTIONS -Wl,-Bsymbolic-functions)
+if(TARVIK_PACKED_RELOCATIONS AND NOT (TARVIK_SANITIZE OR TARVIK_TSAN OR TARVIK_FUZZ))
+  list(APPEND TARVIK_SHARED_LINK_OPTIONS "$<$<CONFIG:Release>:-fuse-ld=bfd;-Wl,-z,pack-relative-relocs>")
 endif()

@@ -6,7 +6,7 @@
 
 #include "ADB2/ADB2LoginDlg.h"
 #include "AClassRegistrar.h"
-#include "Dialogs/AKitServices.h"
+#include "ATarvikAppServices.h"
 #include "Registry/APreferenceStore.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
     CString* pHost = root.StoredSlot(0);
     if (pConnection->connect(pHost, root.StoredSlot(1), root.StoredSlot(2), root.StoredSlot(3)) != 0)
         return ATreeElement::ConnectFailed(*pConnection, bShowError, strOutput, pConnection->GetError());
-    if (APreferenceStore* pStore = AKitServices::PreferenceStore())
+    if (APreferenceStore* pStore = TarvikApp() ? TarvikApp()->GetPreferenceStore() : nullptr)
         pStore->AddDB2Connection(*pHost, root.StoredValue(1), root.StoredValue(2), root.StoredValue(3));
     root.StoredSlot(2)->MakeUpper();
     return pConnection.release();

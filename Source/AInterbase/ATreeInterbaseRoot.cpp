@@ -8,7 +8,7 @@
 
 #include <memory>
 
-IMPLEMENT_DYNCREATE(ATreeInterbaseRoot, ATreeElement)
+IMPLEMENT_DYNCREATE(ATreeInterbaseRoot, ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseRoot);
 
 namespace
@@ -31,7 +31,8 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
 }
 
 // The row: stored parameters 0 user, 1 password, 2 database, 3 server; connection texts user,
-// password, database.
+// password, database. The nine folders in this order, each with the root's schema (which an
+// InterBase root leaves empty: parameter 4 is never stored).
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseRoot", .nElementType = 500, .nMultiSelectCommands = 516,
     .bFolder = TRUE, .nLabel = 519,
@@ -40,7 +41,16 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseRoot", .nElementType =
     .nIconId = 418, .nImage = 91, .nParameters = 4, .nRequiredParameters = 3, .nSecretParameter = 1,
     .root = {.nUnconnectedIconId = 957, .nUnconnectedImage = 146, .nReconnectedImage = 91,
              .anConnectionTexts = {0, 1, 2, ATreeNodeRow::kKeep, ATreeNodeRow::kKeep},
-             .pfnNewLogin = ATreeNodeRow::NewLogin<AInterLoginDlg>, .pfnConnect = Connect, .bTraced = TRUE}};
+             .pfnNewLogin = ATreeNodeRow::NewLogin<AInterLoginDlg>, .pfnConnect = Connect, .bTraced = TRUE},
+    .folders = {.apszClasses = {"ATreeInterbaseDomainRoot", "ATreeInterbaseTableRoot", "ATreeInterbaseIndexRoot",
+                                "ATreeInterbaseViewRoot", "ATreeInterbaseProcedureRoot", "ATreeInterbaseTriggerRoot",
+                                "ATreeInterbaseGeneratorRoot", "ATreeInterbaseExceptionRoot", "ATreeInterbaseRoleRoot"},
+                .parameters = {ATreeNodeRow::Own(4)}},
+    .commands = {.menu = {{32852, 391, ATreeNodeRow::kNeedsConnection},
+                          {32925, 1336, ATreeNodeRow::kOnlyUnconnected},
+                          {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
+                 .focusConnected = {32852}, .focusUnconnected = {32925}},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 

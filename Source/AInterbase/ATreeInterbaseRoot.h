@@ -4,14 +4,15 @@
 // 957/146), a connection root of the node kit. It owns its AInterbaseConnection: it takes it from
 // the login (AInterLoginDlg) or builds and connects it from its stored parameters (0 user,
 // 1 password - kept secret -, 2 database, 3 server) when a project restores it or the user asks
-// to reconnect. A clone shares the connection of the node it copies and never disconnects it. The
-// folders of an expanded root come with the InterBase tree; until then the root carries its
-// placeholder child. User-interface thread only.
+// to reconnect. A clone shares the connection of the node it copies and never disconnects it. It
+// expands into the nine folders Domains, Tables, Indexes, Views, Procedures, Triggers, Generators,
+// Exceptions and Roles without a statement; its menu adds Disconnect database and, without a
+// connection, Remove connection from project and Try to reconnect. User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "AInterbase/ATreeInterbaseElement.h"
 
-class ATreeInterbaseRoot : public ATreeElement
+class ATreeInterbaseRoot : public ATreeInterbaseElement
 {
     DECLARE_DYNCREATE(ATreeInterbaseRoot)
 public:

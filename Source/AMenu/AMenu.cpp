@@ -2,14 +2,11 @@
 // Custom controls: AMenu's command table, its command pictures and the entries it appends.
 #include "AMenu/AMenu.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DockableWindow/AWorkBarDlg.h"
-#include "ATreeElement.h"
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
 
 #include <vector>
 
@@ -324,14 +321,7 @@ int AddIcon(CImageList& images, HICON hIcon)
     return images.Add(&fitted, RGB(255, 255, 255));
 }
 
-// The work tree's current node; null when there is none (or no work bar).
-ATreeElement* CurrentNode()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-    return pWorkBar ? pWorkBar->PeekActiveElement() : nullptr;
-}
+AMenu::NO_CONNECTION_QUERY g_noConnectionQuery = nullptr;
 
 // The flags of an entry: grayed when it needs a connection and the current node has none, and
 // as the caller asks.
@@ -339,7 +329,7 @@ UINT ItemFlags(BOOL needsConnection, BOOL checked, BOOL grayed)
 {
     UINT nFlags = MF_STRING;
     if (needsConnection)
-        if (ATreeElement* pNode = CurrentNode(); pNode && pNode->GetConnection() == nullptr)
+        if (g_noConnectionQuery && g_noConnectionQuery())
             nFlags |= MF_GRAYED;
     if (checked)
         nFlags |= MF_CHECKED;
@@ -369,6 +359,13 @@ AMenu::~AMenu()
 {
     delete m_pImageList;
     m_pImageList = nullptr;
+}
+
+AMenu::NO_CONNECTION_QUERY AMenu::SetNoConnectionQuery(NO_CONNECTION_QUERY query)
+{
+    const NO_CONNECTION_QUERY previous = g_noConnectionQuery;
+    g_noConnectionQuery = query;
+    return previous;
 }
 
 const AMenu::CommandEntry* AMenu::FindCommand(UINT commandId)
@@ -439,16 +436,24 @@ void AMenu::LoadImages()
 {
     if (m_pImageList != nullptr)
         return;
-    m_pImageList = new CImageList;
-    m_pImageList->Create(kImageWidth, kImageHeight, ILC_COLOR8 | ILC_MASK, 20, 10);
-    for (UINT nIcon : kIcons)
+    // The pictures are built once a run; each menu object's own list is a copy that shares their
+    // pixels, so the many menus the program builds (a context menu each time it opens) hold one set.
+    static CImageList* pPictures = nullptr;
+    if (pPictures == nullptr)
     {
-        // A missing icon still takes its place, so the pictures after it keep their indexes.
-        HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(nIcon) : ::AfxLoadIcon(nIcon);
-        if (hIcon == nullptr || AddIcon(*m_pImageList, hIcon) < 0)
+        pPictures = new CImageList;
+        pPictures->Create(kImageWidth, kImageHeight, ILC_COLOR8 | ILC_MASK, 20, 10);
+        for (UINT nIcon : kIcons)
         {
-            TRACE("Menu picture %u is missing\n", nIcon);
-            m_pImageList->SetImageCount(UINT(m_pImageList->GetImageCount() + 1));
+            // A missing icon still takes its place, so the pictures after it keep their indexes.
+            HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(nIcon) : ::AfxLoadIcon(nIcon);
+            if (hIcon == nullptr || AddIcon(*pPictures, hIcon) < 0)
+            {
+                TRACE("Menu picture %u is missing\n", nIcon);
+                pPictures->SetImageCount(UINT(pPictures->GetImageCount() + 1));
+            }
         }
     }
+    m_pImageList = new CImageList;
+    m_pImageList->Create(pPictures);
 }

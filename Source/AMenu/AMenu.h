@@ -2,8 +2,9 @@
 // Custom controls: AMenu, the pop-up menu every context menu of the program is built with. A caller
 // names a command; the menu's command table gives the default caption (a string id) and the
 // picture (an index into the menu's own list of 97 command pictures, built on first use). Entries
-// that need a database connection are grayed when the work tree's current node has none. Built
-// on the menu kit (Source/BCMenu); no Qt.
+// that need a database connection are grayed when the work tree's current node has none, which
+// the work bar answers through the query it installs. Built on the menu kit (Source/BCMenu); no
+// Qt. Windows-and-controls floor.
 #pragma once
 
 #include "BCMenu/BCMenu.h"
@@ -62,6 +63,12 @@ public:
     static const CommandEntry* GetCommandTable(int* pCount);
     // The icon resource of each command picture, in picture order.
     static const UINT* GetImageIcons(int* pCount);
+
+    // The test of needsConnection: TRUE when the work tree has a current node and that node has
+    // no connection. The work bar installs it as the program is loaded; without one no entry is
+    // grayed for needing a connection. Returns the query installed before.
+    typedef BOOL (*NO_CONNECTION_QUERY)();
+    static NO_CONNECTION_QUERY SetNoConnectionQuery(NO_CONNECTION_QUERY query);
 
 protected:
     BCMenu* NewSubMenu() const override { return new AMenu; }

@@ -6,7 +6,7 @@
 #include "AClassRegistrar.h"
 #include "AMySql/AMySqlLoginDlg.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AKitServices.h"
+#include "ATarvikAppServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Registry/APreferenceStore.h"
 
@@ -29,7 +29,7 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
     const CString database = root.StoredValue(4);
     if (!database.IsEmpty())
         pConnection->UseDatabase(database);
-    if (APreferenceStore* pStore = AKitServices::PreferenceStore())
+    if (APreferenceStore* pStore = TarvikApp() ? TarvikApp()->GetPreferenceStore() : nullptr)
         pStore->AddMySqlConnection(root.StoredValue(0), root.StoredValue(1), root.StoredValue(2),
                                    root.StoredValue(3), database, library);
     return pConnection.release();

@@ -3,8 +3,11 @@
 // root, its folders, the object nodes). It adds the Oracle server commands to a node's context
 // menu (Refresh, the DBA toolbox, the monitors and managers, Database Size, Explain plan) and
 // enables them on the main frame when the node gets the focus, before the entries and commands of
-// the node's own row; it recounts a folder after a refresh or a drop. No data of its own, no
-// runtime class. User-interface thread only.
+// the node's own row; it recounts a folder after a refresh or a drop. For an object node (a row
+// with its object part) it is the object node pattern: the form on a double click, Add object
+// and Alter object, the DROP statement with its report in the output bar, the DDL generator of
+// Extract objects and the child check. No data of its own, no runtime class. User-interface
+// thread only.
 #pragma once
 
 #include "ATreeElement.h"
@@ -15,19 +18,40 @@ public:
     ATreeOracleElement() = default;
     ~ATreeOracleElement() override = default;
 
+    // An object node with a form, while the double click does not expand it: the form opens on
+    // the node in alter mode (the node its form element, not kept), then the base's double click.
+    void OnDblclk() override;
     // The base's entries, a separator, Refresh current node (32848), then, each grayed while the
     // active node has no connection: DBA ToolBox (8773), Databasemonitor (8719), Instancemanager
     // (8718), Lockmanager (32834), Sessionmanager (32934), Database Size (32839), Explainplan
     // (32854); then the row's entries.
     void OnRClick() override;
     // The base's flags, Refresh (32848) enabled, and set to whether the node (which is becoming
-    // the selected one) has a connection: 8718, 32834, 32934, 32854, 8719, 8773, 32839; then the
-    // row's commands.
+    // the selected one) has a connection: 8718, 32834, 32934, 32854, 8719, 8773, 32839; for an
+    // object node Debugger on/off (32910) and Profiler (32909); then the row's commands.
     void OnSetFocus() override;
-    // The base's drop (the project marked modified), then the parent folder recounted; the base's
-    // result.
+    // An object node: -1 (an expand button, children unknown) when the preference CheckChild is
+    // not "1", while a project is read or while a tree filter is in force; else 1 when its class
+    // has children, 0 for a leaf. No statement runs. Any other node: the kit's count.
+    int checkChild() override;
+    // An object node with a form: the form opens on the node in alter mode; then the base's.
+    void OnAlterObject() override;
+    // An object node with a drop of its own: "<prefix><schema>.<name>" with both names quoted as
+    // Oracle needs them runs on the node's connection (an Escape breaks it off); the output bar
+    // gets the server's text (FALSE) or the success message with the names as stored (TRUE).
+    // Then, whatever the result, the base's drop (the project marked modified) and the parent
+    // folder recounted. Other nodes: TRUE after the same two steps.
     BOOL OnDropObject() override;
+    // An object node with a DDL generator: one generator (the connection, schema, object name)
+    // on the extract list; TRUE. Other nodes: the kit's extract-all.
+    BOOL OnExtractObject() override;
     // The base's refresh (children read anew), then the node recounted; a folder (or a root)
     // expands once more, which with its children loaded only sorts them.
     void RefreshNode() override;
+
+protected:
+    // The row is an object node's with a form (NewObject's template).
+    BOOL HasObjectForm() const;
+    // Remembers the node for the next form (not kept), sets the mode and opens the row's form.
+    void OpenObjectForm(BOOL bAlter);
 };

@@ -11,13 +11,15 @@ namespace
 {
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTable",
                            .nElementType = 128,
+                           .nMultiSelectCommands = 5185,
                            .nSchemaParameter = 0,
                            .nObjectNameParameter = 1,
                            .nIconId = 153,
                            .nImage = 9,
                            .nParameters = 2,
                            .nRequiredParameters = 2,
-                           .bHasChildren = TRUE};
+                           .bHasChildren = TRUE,
+                           .object = {.bObject = TRUE}};
 } // namespace
 
 ATreeOracleTable::ATreeOracleTable(const CString* pOwner, const CString* pName)

@@ -167,34 +167,10 @@ int ATreePostgreSQLElement::ReadCatalogue(AConnection* pConnection, const CStrin
 {
     if (pConnection == nullptr)
         return kReadFailed;
-    auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection);
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
-    // Only the worker touches this while the run lasts; Run returns after the worker's end.
-    bool bHeldHere = false;
-    AStatementRunner::WorkerSteps steps;
-    steps.fnBefore = [&](CString&)
-    {
-        if (pPostgreSQL)
-            bHeldHere = pPostgreSQL->ChangeBusy(BUSY_FREE, BUSY_HELD);
-        return TRUE;
-    };
-    // The cursor marks the connection executing; the run holds it on until its end.
-    steps.fnAfterExecute = [&]
-    {
-        if (pPostgreSQL)
-            pPostgreSQL->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    };
-    steps.fnAfter = [&]
-    {
-        if (pPostgreSQL == nullptr)
-            return;
-        if (bHeldHere)
-            pPostgreSQL->SetBusy(BUSY_FREE);
-        else
-            pPostgreSQL->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    };
-    runner.SetWorkerSteps(std::move(steps));
+    runner.SetWorkerSteps(
+        AStatementRunner::HoldingBusy(dynamic_cast<APostgreSQLConnection*>(pConnection), {}));
     return ReadWithRunner(runner, sink, error);
 }
 

@@ -2,7 +2,7 @@
 // Script workbench: the script editor frame's window life.
 #include "Adaptor/CBasicEditWnd.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include "ui/WindowMessageMacros.h"
 
@@ -19,7 +19,7 @@ void CBasicEditWnd::OnClose()
 
 void CBasicEditWnd::PostNcDestroy()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->ForgetScriptEditWnd(this);
     CFrameWnd::PostNcDestroy();
 }

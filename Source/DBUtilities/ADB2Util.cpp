@@ -7,9 +7,9 @@
 
 #include "AWorkTree.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AGridCursorSupport.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -29,9 +29,9 @@ ADB2Connection* Db2(AConnection* pConnection)
     return dynamic_cast<ADB2Connection*>(pConnection);
 }
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
@@ -77,7 +77,7 @@ CString ADB2Util::BuildSelectStatement(AConnection* pConnection, const CString& 
     const CString plain = "SELECT * FROM " + qualified;
     std::vector<CString> names;
     CString fromTable = table;
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pActive && pActive->GetElementType() == kColumnNodeType)

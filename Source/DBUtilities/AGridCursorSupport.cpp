@@ -3,10 +3,10 @@
 // AGridCursorSupport.h).
 #include "DBUtilities/AGridCursorSupport.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Connection/ACursor.h"
 
 #include "ui/CDocument.h"
@@ -20,9 +20,9 @@ namespace
 constexpr int kDescribedCategory = 99;
 constexpr int kRowNumberCategory = 1;
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
@@ -120,7 +120,7 @@ ACursor* AGridCursorSupport::BindAndExecute(CView* pResultView, AConnection* pCo
         pCursor->describeSelect(pConnection, pEditor->GetColumnBuffer(n));
     }
 
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     const int nExecuted = RunStoppable(pResultView, pCursor);
     if (nExecuted != 0)
     {
@@ -155,6 +155,6 @@ void AGridCursorSupport::ShowOutput(UINT nText)
 {
     CString text;
     text.LoadString(nText);
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
         pFrame->ShowOutputText(text);
 }

@@ -4,6 +4,7 @@
 
 #include "Kernel/AInterbaseCursor.h"
 
+#include <cstdlib>
 #include <initializer_list>
 
 namespace
@@ -72,12 +73,13 @@ CString AInterbaseUtil::GetColumnDefinition(AConnection* pConnection, const CStr
     statement.Format(
         "SELECT rdb$field_name,        rdb$field_length, \t    rdb$field_scale, \t    rdb$field_type,  "
         "      rdb$field_precision,        rdb$system_flag,        rdb$null_flag,        "
-        "rdb$segment_length,        rdb$field_sub_type FROM   rdb$fields WHERE  rdb$field_name = '%s'",
+        "rdb$segment_length,        rdb$field_sub_type,        rdb$character_length FROM   rdb$fields "
+        "WHERE  rdb$field_name = '%s'",
         Literal(domain));
-    CString domainName, systemFlag, domainNull;
+    CString domainName, systemFlag, domainNull, characterLength;
     if (ReadRow(pConnection, statement, FALSE,
                 {&domainName, &length, &scale, &type, &precision, &systemFlag, &domainNull, &segmentLength,
-                 &subType}) > 0)
+                 &subType, &characterLength}) > 0)
     {
         if (!domainName.IsEmpty() && systemFlag != "1" && domainName.Left(4) != "RDB$")
             text += " [" + domainName + "]";
@@ -100,6 +102,21 @@ CString AInterbaseUtil::GetColumnDefinition(AConnection* pConnection, const CStr
         return CString();
     typeName.Trim();
     typeName.MakeUpper();
+    // Exact numerics are stored as integers with a sub type (1 NUMERIC, 2 DECIMAL), a precision
+    // and a negative scale; the declaration names them so, not by their storage.
+    const bool bInteger = typeName == "SHORT" || typeName == "LONG" || typeName == "INT64";
+    if (bInteger && (subType == "1" || subType == "2") && !IsNone(precision))
+    {
+        CString definition;
+        definition.Format("%s %s(%s,%d)", text.GetString(), subType == "1" ? "numeric" : "decimal",
+                          precision.GetString(), -std::atoi(scale));
+        if (!IsNone(nullFlag))
+            definition += " NOT NULL";
+        return definition;
+    }
+    // A character column's size is in characters where the catalogue has them (bytes otherwise).
+    if ((typeName == "TEXT" || typeName == "VARYING") && !IsNone(characterLength))
+        length = characterLength;
     if (found == 0)
         typeName = "UNKNOWN";
     else if (typeName == "VARYING")
@@ -112,15 +129,16 @@ CString AInterbaseUtil::GetColumnDefinition(AConnection* pConnection, const CStr
         typeName = "SMALLINT";
     else if (typeName == "DOUBLE")
         typeName = "DOUBLE PRECISION";
-    else if (typeName == "TIMESTAMP")
-        typeName = "DATE";
+    else if (typeName == "INT64")
+        typeName = "BIGINT";
     else if (typeName == "BLOB" && subType == "0")
         length = segmentLength;
     typeName.MakeLower();
 
     CString definition;
     if (typeName == "integer" || typeName == "smallint" || typeName == "double precision" ||
-        typeName == "date" || typeName == "float" || subType == "1")
+        typeName == "date" || typeName == "float" || typeName == "bigint" || typeName == "timestamp" ||
+        typeName == "time" || typeName == "boolean" || subType == "1")
         definition.Format("%s %s", text, typeName);
     else if (scale == "0" && IsNone(precision))
         definition.Format("%s %s(%s)", text, typeName, length);

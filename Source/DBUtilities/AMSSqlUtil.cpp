@@ -5,7 +5,7 @@
 
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Thread/CUIThreadMSSQLExecute.h"
 
 #include <cerrno>
@@ -201,7 +201,7 @@ CUIThreadMSSQLExecute* AMSSqlUtil::ExecuteInThread(AConnection* pConnection, con
                                                    int nValue, CSampleView* pView, AChildFrm* pFrame)
 {
     m_pLastThread = nullptr;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return nullptr;
     auto* pThread = new CUIThreadMSSQLExecute;

@@ -4,8 +4,9 @@
 
 #include "AOracle/ATreeOracleTrigger.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "AStatusBar.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnectionServices.h"
@@ -85,15 +86,15 @@ const CompileKind* FindKind(int nKind)
     return nullptr;
 }
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 BOOL DebugSwitch()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     return pFrame && pFrame->GetCompileDebug();
 }
 
@@ -107,7 +108,7 @@ CString Message(UINT nID, const CString& first, const CString& second)
 // Writes a line to the output bar; while it is hidden the line is kept as a compile error.
 void WritePending(const CString& text)
 {
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
     {
         pFrame->SetCompileErrorsPending(TRUE);
         pFrame->WriteOutput(&text);
@@ -138,7 +139,7 @@ BOOL AOracleUtil::Compile(AOracleConnection* pConnection, ATreeElement* pNode, c
         if (bReport)
         {
             const CString error = *cursor.GetErrorText();
-            if (CMainFrame* pFrame = MainFrame())
+            if (AMainFrameServices* pFrame = MainFrame())
             {
                 pFrame->SetCompileErrorsPending(TRUE);
                 pFrame->WriteOutputText(error);
@@ -153,7 +154,7 @@ BOOL AOracleUtil::Compile(AOracleConnection* pConnection, ATreeElement* pNode, c
     {
         const CString done =
             Message(bDebug && pKind->bDebugWord ? IDS_COMPILED_DEBUG : IDS_COMPILED, owner, name);
-        if (CMainFrame* pFrame = MainFrame())
+        if (AMainFrameServices* pFrame = MainFrame())
             pFrame->WriteOutput(&done);
     }
     if (pNode)
@@ -270,7 +271,7 @@ int AOracleUtil::ReadCompileErrors(AConnection* pConnection, const CString& owne
 BOOL AOracleUtil::ShowCompileErrors(AOracleConnection* pConnection, const CString& owner, const CString& name,
                                     int nKind, BOOL bShowBar)
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     auto write = [&](const CString& text, const CString* pLine, const CString* pPosition)
     {
         if (pFrame == nullptr)
@@ -332,7 +333,7 @@ BOOL AOracleUtil::RunAlter(AOracleConnection* pConnection, const CString& statem
         if (bReport)
         {
             const CString error = *cursor.GetErrorText();
-            if (CMainFrame* pFrame = MainFrame())
+            if (AMainFrameServices* pFrame = MainFrame())
                 pFrame->ShowOutputText(error);
         }
         cursor.close();
@@ -374,7 +375,7 @@ BOOL AOracleUtil::SetUnusedColumn(AOracleConnection* pConnection, const CString&
         CString done;
         done.Format(AConnectionServices::LoadText(IDS_COLUMN_UNUSED), column.GetString(), owner.GetString(),
                     table.GetString());
-        if (CMainFrame* pFrame = MainFrame())
+        if (AMainFrameServices* pFrame = MainFrame())
             pFrame->ShowOutput(&done);
     }
     return TRUE;
@@ -391,7 +392,7 @@ BOOL AOracleUtil::DropUnusedColumns(AOracleConnection* pConnection, const CStrin
     if (bReport)
     {
         const CString done = Message(IDS_UNUSED_DROPPED, owner, table);
-        if (CMainFrame* pFrame = MainFrame())
+        if (AMainFrameServices* pFrame = MainFrame())
             pFrame->WriteOutput(&done);
     }
     return TRUE;
@@ -408,7 +409,7 @@ BOOL AOracleUtil::EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigg
     if (bReport)
     {
         const CString done = Message(bEnable ? IDS_TRIGGER_ENABLED : IDS_TRIGGER_DISABLED, owner, name);
-        if (CMainFrame* pFrame = MainFrame())
+        if (AMainFrameServices* pFrame = MainFrame())
             pFrame->ShowOutput(&done);
     }
     if (pNode)
@@ -453,7 +454,7 @@ constexpr char kTriggerKind[] = "TRIGGER";
 
 AStatusBar* StatusBar()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     return pFrame ? pFrame->GetStatusBar() : nullptr;
 }
 
@@ -680,7 +681,7 @@ CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection
                                                         const CString* pName, int nKind)
 {
     m_pLastThread = nullptr;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return nullptr;
     auto* pThread = new CUIThreadOracleExecute;
@@ -705,7 +706,7 @@ BOOL AOracleUtil::DeleteFinishedThreads()
 
 void AOracleUtil::ForgetEditor(CSampleView* pView)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
@@ -717,7 +718,7 @@ void AOracleUtil::ForgetEditor(CSampleView* pView)
 
 BOOL AOracleUtil::ShutDownThreads()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     // Asked under the list's lock, so no sweep deletes a worker meanwhile; its thread is then

@@ -189,6 +189,9 @@ public:
     // application's extract list. FALSE on a failing statement or when the user cancels (Escape);
     // the generators this call appended are then removed again.
     BOOL ExtractSchema(AOracleConnection* pConnection, const CString& owner);
+    // Each schema of GetUserSelect(bAll) as ExtractSchema. FALSE on a failure or a cancel, with
+    // everything this call appended removed again.
+    BOOL ExtractSchemas(AOracleConnection* pConnection, BOOL bAll);
     // Every schema as ExtractSchema, then users, profiles, tablespaces and rollback segments as
     // far as the login may read them. FALSE on a failure or a cancel, with everything this call
     // appended removed again.

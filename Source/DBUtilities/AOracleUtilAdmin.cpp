@@ -6,8 +6,8 @@
 
 #include "AOracle/AOracleStorageData.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -295,8 +295,8 @@ CString AOracleUtil::GetTablespaceSelect(const CString* pUser)
 {
     if (pUser)
         return IsDbaUser(*pUser) ? kDbaTablespaces : kUserTablespaces;
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pElement && IsDbaUser(pElement->GetConnectionInfo1()))
@@ -382,7 +382,7 @@ CString AOracleUtil::GetStorageClause(const AOracleStorageData* pData, BOOL bLin
 
 BOOL AOracleUtil::SetSessionDateFormat(AOracleConnection* pConnection)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     const CString format = pStore ? pStore->GetSettings().m_sOracleDateFormat : CString();
     // The format goes between double quotes: one of its own would end it early and let the rest

@@ -3,7 +3,7 @@
 // lists (AOracleBreakpoints, AOracleWatchList of Source/Profiler). Each holds the list's lock.
 #include "DBUtilities/AOracleUtil.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Profiler/AOracleBreakpoints.h"
 #include "Profiler/AOracleWatchList.h"
 
@@ -36,7 +36,7 @@ BOOL AOracleUtil::AddBreakpoint(CView* pView, const CString& owner, const CStrin
                                 const CString& nameSpace, const CString& line, const CString& number,
                                 int nKind, BOOL bSet)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     Lock lock(pApp->GetBreakpointListLock());
@@ -47,7 +47,7 @@ BOOL AOracleUtil::AddBreakpoint(CView* pView, const CString& owner, const CStrin
 
 int AOracleUtil::FindBreakpointNumber(const CString& owner, const CString& name, int nLine)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return 0;
     CString line;
@@ -67,7 +67,7 @@ int AOracleUtil::FindBreakpointNumber(const CString& owner, const CString& name,
 BOOL AOracleUtil::RemoveBreakpoint(const CString& owner, const CString& name, const CString& nameSpace,
                                    const CString& line)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     Lock lock(pApp->GetBreakpointListLock());
@@ -89,7 +89,7 @@ BOOL AOracleUtil::RemoveBreakpoint(const CString& owner, const CString& name, co
 
 BOOL AOracleUtil::RemoveBreakpointAt(int nPosition)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     Lock lock(pApp->GetBreakpointListLock());
@@ -100,7 +100,7 @@ BOOL AOracleUtil::RemoveBreakpointAt(int nPosition)
 
 AOracleBreakpoints* AOracleUtil::GetBreakpointAt(int nPosition)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return nullptr;
     Lock lock(pApp->GetBreakpointListLock());
@@ -109,7 +109,7 @@ AOracleBreakpoints* AOracleUtil::GetBreakpointAt(int nPosition)
 
 void AOracleUtil::DeleteAllBreakpoints()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         Lock lock(pApp->GetBreakpointListLock());
         DeleteAll(pApp->GetBreakpointList());
@@ -118,7 +118,7 @@ void AOracleUtil::DeleteAllBreakpoints()
 
 AOracleWatchList* AOracleUtil::GetWatchAt(int nPosition)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return nullptr;
     Lock lock(pApp->GetWatchListLock());
@@ -127,7 +127,7 @@ AOracleWatchList* AOracleUtil::GetWatchAt(int nPosition)
 
 BOOL AOracleUtil::RemoveWatchAt(int nPosition)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     Lock lock(pApp->GetWatchListLock());
@@ -138,7 +138,7 @@ BOOL AOracleUtil::RemoveWatchAt(int nPosition)
 
 void AOracleUtil::DeleteAllWatches()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         Lock lock(pApp->GetWatchListLock());
         DeleteAll(pApp->GetWatchList());

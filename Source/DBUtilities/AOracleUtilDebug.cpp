@@ -6,11 +6,11 @@
 #include "DBUtilities/AOracleUtil.h"
 
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
@@ -55,37 +55,37 @@ CString TextOf(const ValueError& error)
 struct DebugOpener
 {
     const char* pszType;
-    BOOL (CTarvikApp::*pfnOpen)();
+    BOOL (ATarvikAppServices::*pfnOpen)();
     int nKind;
     const char* pszNamespace;
 };
 constexpr DebugOpener kDebugOpeners[] = {
-    {"PROCEDURE", &CTarvikApp::OpenProcedureTemplate, 118, "1"},
-    {"FUNCTION", &CTarvikApp::OpenFunctionTemplate, 105, "1"},
-    {"PACKAGE", &CTarvikApp::OpenPackageTemplate, 114, "1"},
-    {"PACKAGE BODY", &CTarvikApp::OpenPackageBodyTemplate, 115, "2"},
-    {"TRIGGER", &CTarvikApp::OpenOracleTriggerSourceTemplate, 130, "3"},
+    {"PROCEDURE", &ATarvikAppServices::OpenProcedureTemplate, 118, "1"},
+    {"FUNCTION", &ATarvikAppServices::OpenFunctionTemplate, 105, "1"},
+    {"PACKAGE", &ATarvikAppServices::OpenPackageTemplate, 114, "1"},
+    {"PACKAGE BODY", &ATarvikAppServices::OpenPackageBodyTemplate, 115, "2"},
+    {"TRIGGER", &ATarvikAppServices::OpenOracleTriggerSourceTemplate, 130, "3"},
 };
 
-CMainFrame* MainFrame(CTarvikApp* pApp)
+AMainFrameServices* MainFrame(ATarvikAppServices* pApp)
 {
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
-AChildFrm* ActiveChildFrame(CTarvikApp* pApp)
+AChildFrm* ActiveChildFrame(ATarvikAppServices* pApp)
 {
-    CMainFrame* pMain = MainFrame(pApp);
+    AMainFrameServices* pMain = MainFrame(pApp);
     return pMain ? dynamic_cast<AChildFrm*>(pMain->MDIGetActive()) : nullptr;
 }
 
-CUIThreadOracleDebugger* DebuggerThread(CTarvikApp* pApp)
+CUIThreadOracleDebugger* DebuggerThread(ATarvikAppServices* pApp)
 {
     CMyGridView* pGrid = pApp ? pApp->GetDebugGridView() : nullptr;
     return pGrid ? pGrid->GetDebuggerThread() : nullptr;
 }
 
 // The editor that was active before the stop leaves the debug marks behind.
-void ReleaseActiveEditor(CTarvikApp* pApp)
+void ReleaseActiveEditor(ATarvikAppServices* pApp)
 {
     AUtil util;
     CView* pActive = util.GetActiveView();
@@ -107,12 +107,12 @@ void ReleaseActiveEditor(CTarvikApp* pApp)
 }
 
 // Brings an open editor of the unit forward and hands it to the debugger.
-void ShowOpenEditor(CTarvikApp* pApp, CSampleView* pEditor, AOracleConnection* pConnection,
+void ShowOpenEditor(ATarvikAppServices* pApp, CSampleView* pEditor, AOracleConnection* pConnection,
                     const CString& owner, const CString& name, const CString& nameSpace, const CString& line,
                     int nFlag)
 {
     pApp->SetDebugUnit(pConnection, &owner, &name, &nameSpace, &line, nullptr, nFlag);
-    CMainFrame* pMain = MainFrame(pApp);
+    AMainFrameServices* pMain = MainFrame(pApp);
     if (pMain && pEditor->GetParentFrame())
         pMain->MDIActivate(pEditor->GetParentFrame());
     AChildFrm* pFrame = ActiveChildFrame(pApp);
@@ -163,13 +163,13 @@ BOOL AOracleUtil::SelfCheck(AOracleConnection* pConnection)
 BOOL AOracleUtil::IsDebugging()
 {
     std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
-    CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikGetApp());
+    CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikApp());
     return pThread && pThread->IsSessionRunning();
 }
 
 void AOracleUtil::EndDebugRun()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     {
         std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
         CUIThreadOracleDebugger* pThread = DebuggerThread(pApp);
@@ -184,13 +184,13 @@ void AOracleUtil::EndDebugRun()
 BOOL AOracleUtil::IsAutoStepping()
 {
     std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
-    CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikGetApp());
+    CUIThreadOracleDebugger* pThread = DebuggerThread(TarvikApp());
     return pThread && pThread->IsAutoStepping();
 }
 
 void AOracleUtil::StopAutoStepping()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     {
         std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
         if (CUIThreadOracleDebugger* pThread = DebuggerThread(pApp))
@@ -227,7 +227,7 @@ void AOracleUtil::OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnecti
                                                     const CString& name, const CString& nameSpace,
                                                     const CString& line, int nFlag)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     const CString type = GetObjectTypeForNamespace(pConnection, owner, name, nameSpace);
@@ -256,7 +256,7 @@ void AOracleUtil::OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnecti
         CView* pActive = AUtil().GetActiveView();
         if (pActive == nullptr)
             return;
-        if (ViewContainer* pContainer = AUtil().FindViewContainer(pActive))
+        if (ViewContainer* pContainer = ViewContainer::Find(pActive))
         {
             pContainer->SetObject(owner, name);
             pContainer->SetElementType(opener.nKind);

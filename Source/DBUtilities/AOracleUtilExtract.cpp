@@ -6,10 +6,11 @@
 // meanwhile (the generators are made on this thread, in row order).
 #include "DBUtilities/AOracleUtil.h"
 
+#include "ATarvikAppServices.h"
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
+#include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
 #include "DDLGenerator/AOracleDatabaseLinkDDL.h"
@@ -95,7 +96,7 @@ bool IsPlainDictionaryName(const CString& name)
 // cancel request.
 BOOL CancelRequested()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return ATreeElement::TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
 }
 
@@ -114,7 +115,7 @@ BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
 
 AExtractList* ExtractList()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetExtractList() : nullptr;
 }
 
@@ -350,11 +351,11 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
     return TRUE;
 }
 
-BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
+BOOL AOracleUtil::ExtractSchemas(AOracleConnection* pConnection, BOOL bAll)
 {
     AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
-    AStatementRunner runner(pConnection, GetUserSelect(TRUE));
+    AStatementRunner runner(pConnection, GetUserSelect(bAll));
     runner.SetCancelCheck(CancelRequested);
     BOOL bResult = TRUE;
     const AStatementRunner::End end = runner.Run(
@@ -377,6 +378,16 @@ BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
         DropAppended(nBefore);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL AOracleUtil::ExtractDatabase(AOracleConnection* pConnection)
+{
+    AExtractList* pList = ExtractList();
+    const INT_PTR nBefore = pList ? pList->GetCount() : 0;
+    if (!ExtractSchemas(pConnection, TRUE))
+        return FALSE;
+    BOOL bResult = TRUE;
 
     // These objects belong to no schema of the list: their generators get the login's schema,
     // as the object tree's folders of users, profiles, tablespaces and rollback segments do.

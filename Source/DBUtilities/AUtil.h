@@ -1,13 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtil, the application-wide helper object without data. Every caller makes one
-// on the stack for each use. This part holds the message boxes by string id, the wait cursor,
-// message pumping and notices, the stored-text scrambling, the free-resource check and small
-// text helpers. User-interface thread unless a member says otherwise.
+// on the stack for each use. Its base AUtilBase holds what needs no view (message boxes by string
+// id, the wait cursor, message pumping and notices, line ends, files and small text helpers);
+// this class adds the stored-text scrambling, the connections, windows, recent files, source
+// jumps, cursors and the work bar. User-interface thread unless a member says otherwise.
 #pragma once
+
+#include "DBUtilities/AUtilBase.h"
 
 #include "core/CString.h"
 #include "core/WinTypes.h"
-#include "ui/CResourceManager.h" // IDC_WAIT, IDC_ARROW ... for SetCursor
 
 #include <functional>
 
@@ -29,13 +31,13 @@ class CView;
 class CWnd;
 class CStringArray;
 
-class AUtil
+class AUtil : public AUtilBase
 {
 public:
     AUtil() = default;
     ~AUtil() = default;
 
-    // ---- Line sorting, SQL history ----
+    // ---- Line sorting ----
     // Sorts the lines in place. Each line is compared by its key: the columns nKeyNStart to
     // nKeyNEnd (1-based, inclusive) of the ranges that are switched on (start and end not 0,
     // end not below start), joined in range order; a range the line is too short for adds
@@ -50,19 +52,6 @@ public:
     // zero or positive; the descending one negated.
     static int CompareLinesAscending(const void* pLine1, const void* pLine2);
     static int CompareLinesDescending(const void* pLine1, const void* pLine2);
-
-    // Puts "number-statement" at the front of the SQL history (newest first, at most 100
-    // entries), after dropping characters 14 and CR, halving runs of blanks and removing one
-    // older entry with the same statement (line feeds as blanks, ends trimmed, case counts).
-    // Tells the history window, when one listens. Any thread: another thread's call is carried
-    // to the user-interface thread through the main frame and returns once the entry is in.
-    void AddToSqlHistory(const CString& statement, int nImage);
-    // The history list of this program run, kept in memory only and empty at the start.
-    static CStringArray& GetSqlHistory();
-    // The open history window installs its reload here (null when it closes); returns the one
-    // installed before.
-    typedef void (*SQL_HISTORY_LISTENER)();
-    static SQL_HISTORY_LISTENER SetSqlHistoryListener(SQL_HISTORY_LISTENER listener);
 
     // ---- Connections ---------------------------------------------------------------------------
     // When the ConnectAtStartup preference of the main frame's store is "1", or nFlag is 0, runs
@@ -95,8 +84,6 @@ public:
     void RemoveElement(ATreeElement* pElement);
 
     // ---- Server kinds, choosing a connection, the object-kind catalogue -----------------------
-    // Adds the eleven server kinds with their images ("<none>" first, and selected, with bWithNone).
-    void FillServerKindList(OracleIconListBox* pList, BOOL bWithNone);
     // The connection to work on without asking: null when none is open; with bFallBack the last
     // connection of the preferred server kind (StartupDatabase), else the last one; without it the
     // only open connection, or the only one of the preferred kind, else null. A connection is
@@ -105,50 +92,9 @@ public:
     // PickConnection without fall-back; when that gives null, the connection chooser asks. Null
     // when the chooser is cancelled or nothing was chosen.
     AConnection* GetConnectionOrAsk();
-    // Deletes every object of the list and empties it; nothing for null.
-    void DeleteListObjects(CObList* pList);
     // The first catalogue entry whose label equals the text (case counts); null when none.
     AAllElements* FindObjectKindByLabel(const CString& label);
 
-    // ---- Message boxes -------------------------------------------------------------------------
-    // Each sets the arrow cursor first and turns the main window's redrawing on; the boxes are
-    // owned by the main window. Titles: string 5001 (error), 5005 (information), 5004 (question).
-    void ShowErrorById(UINT nID);
-    void ShowError(LPCTSTR lpszText);
-    void ShowInformationById(UINT nID, BOOL bUseHint = FALSE);
-    // With bUseHint and a non-zero hint id the hint dialog shows the text with its "Never show
-    // this message again ..." box, and nothing at all once the user has ticked it for that id;
-    // otherwise a plain information box.
-    void ShowInformation(LPCTSTR lpszText, UINT nHintID = 0, BOOL bUseHint = FALSE);
-    // Yes and No (and Cancel with bWithCancel); returns IDYES, IDNO or IDCANCEL. bExtended uses
-    // the XMessageBox kit, whose extra style bits (nExtraStyle) add its further buttons;
-    // without it nExtraStyle is ignored.
-    int AskQuestionById(UINT nID, BOOL bWithCancel = FALSE, BOOL bExtended = FALSE, UINT nExtraStyle = 0);
-    int AskQuestion(LPCTSTR lpszText, BOOL bWithCancel = FALSE, BOOL bExtended = FALSE, UINT nExtraStyle = 0);
-
-    // ---- Cursor, waiting and notices ---------------------------------------------------------
-    // Every server round trip and other long work sets IDC_WAIT before and IDC_ARROW after, on
-    // failure paths too. While the macro recorder records, the recorder cursor (resource 30037)
-    // replaces every cursor asked for. Without a main window nothing changes and the result is
-    // null. Each returns the previous cursor.
-    HCURSOR SetCursor(LPCTSTR lpszStandardID);
-    HCURSOR SetResourceCursor(UINT nResourceID);
-    // A standard cursor id (IDC_...), or null and a cursor resource id.
-    HCURSOR SetCursorEx(LPCTSTR lpszStandardID, UINT nResourceID);
-    // The main frame tells the cursor operations whether the macro recorder records
-    // (CMainFrame::IsRecordingMacro); the main frame installs it when it is made. Without one
-    // nothing records. Returns the query installed before.
-    typedef BOOL (*RECORDING_QUERY)();
-    static RECORDING_QUERY SetRecordingQuery(RECORDING_QUERY query);
-
-    // Dispatches every message waiting in the calling thread's queue and returns when it is
-    // empty; never blocks. Windows may be clicked, typed into and closed meanwhile. A quit
-    // request is left for the thread's message loop.
-    void PumpMessages();
-    // Waits for the event for at most dwTimeout milliseconds (INFINITE: no limit), dispatching
-    // the messages that arrive meanwhile; they do not lengthen the wait. TRUE when the event was
-    // signalled, FALSE when the time ran out or the wait failed. Any thread with a queue.
-    BOOL WaitWithMessageLoop(HANDLE hEvent, DWORD dwTimeout);
     // ---- Worker runs (AUtilWorker.cpp) ----
     // How the work of RunInWorker ended.
     enum : int
@@ -197,11 +143,6 @@ public:
     // After the broken-off statement has returned: an Oracle session is reset (OCIReset) and a
     // SQL Server cancel request taken back, so that the next statement runs.
     void ResetAfterCancel(AConnection* pConnection);
-
-    // Shows the text in a notice balloon at the lower right corner of the work area for 4
-    // seconds: 300 x 100 pixels with bLarge, else 150 x 50.
-    void ShowNotice(LPCTSTR lpszText, BOOL bLarge = FALSE);
-    void ShowNoticeById(UINT nID, BOOL bLarge = FALSE);
 
     // ---- Stored texts --------------------------------------------------------------------------
     // The stored form of passwords and project-file parameters: encrypted and authenticated with
@@ -275,9 +216,6 @@ public:
     BOOL ExecuteSql(AConnection* pConnection, CString* pStatement, CString* pError);
 
     // ---- Windows -------------------------------------------------------------------------------
-    // The active view of the main window's active frame; null when there is no main frame, no
-    // active frame or no active view.
-    CView* GetActiveView();
     // The window that shows the object: the first container (newest first) with this schema and
     // object name; packages and types match only part "1", their bodies only part "2"; a trigger
     // in a tabbed frame gives the view of the frame's second tab (null before it was made).
@@ -287,10 +225,6 @@ public:
     // Binds the active view (for 130 the second view of its document) to the work bar's current
     // node: its container takes the node's schema and object name.
     void BindActiveViewToSelection(int nElementType);
-    // The first container whose view or frame is the window; null when none.
-    ViewContainer* FindViewContainer(CWnd* pWindow);
-    // The title of the document of that container's view; empty when none.
-    CString GetWindowTitle(CWnd* pWindow);
     // Gives both views' containers the icon of the connection's server kind and redraws the
     // window tabs.
     void SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView);
@@ -389,31 +323,7 @@ public:
     // interval switcher (an AIntervalSwitcher, never null) and selects "15 seconds" after adding it.
     void FillIntervalSwitcher(CWnd* pSwitcher);
 
-    // ---- System --------------------------------------------------------------------------------
-    // 0 Win32s, 1 Windows 95/98/Me, 2 Windows NT before 4, 3 NT 4 or later: this platform
-    // answers as the NT family, 3.
-    int GetWindowsVersion();
-    // Free percentage of system (0), GDI (1) or user (2) resources as text, or "Unavailable"
-    // where the system does not report them (as here), or "Error".
-    CString GetFreeResources(int nKind);
-    // FALSE when one of the three figures is below the minimum percent; TRUE when all reach it
-    // or a figure is "Unavailable" or "Error".
-    BOOL HasEnoughFreeResources(int nMinimumPercent);
-
     // ---- Text helpers --------------------------------------------------------------------------
-    // Replaces every line feed by CR LF, in place (a CR LF becomes CR CR LF).
-    void ConvertLineEndsToCrLf(CString& text);
-    // The file's lines joined without separators (line breaks dropped; pieces of at most 253
-    // bytes); empty when the file cannot be opened.
-    CString ReadTextFile(LPCTSTR lpszPath);
-    // The digits '0'..'9' at the start of the text.
-    CString GetLeadingDigits(const CString& text);
-    // TRUE when every character is an ASCII letter, a digit, '#' or '.'; TRUE for null and empty.
-    BOOL IsValidObjectName(LPCTSTR lpszName);
-    // Replaces "&amp;", "&quot;", "&lt;" and "&gt;" in that order, in place (so "&amp;lt;"
-    // becomes "<").
-    void UnescapeHtml(CString& text);
-
     // The tables a SELECT reads: the text after the first FROM, blanks squeezed, names separated
     // by commas; a word after a name that begins with a letter and is neither WHERE nor ORDER is
     // its alias (empty when there is none); the list ends at the first name not followed by a
@@ -428,35 +338,7 @@ public:
     // application's pending quoted-identifier flag set.
     CString BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName);
 
-    // ---- Zip, EBCDIC, line ends, name patterns ----
-    // Line-end styles: 1 CR LF, 2 LF, 3 CR, -1 none found or unknown.
-    // Every CR LF becomes LF, then every remaining CR becomes LF.
-    void NormalizeLineEnds(CString& text);
-    // Every line end of any kind becomes the line end of the style, each one once; a style other
-    // than 1, 2 or 3 leaves the text as it is.
-    void ConvertLineEnds(int nStyle, CString& text);
-    // 1 when the text holds CR LF anywhere, else 3 when it holds CR, else 2 when it holds LF,
-    // else -1.
-    int DetectLineEndStyle(const CString& text);
-    // The line end of the EndOfLine preference flags, tested in the order Auto, DOS, UNIX, MAC
-    // (Auto and DOS give CR LF); empty when none is "1".
-    CString GetLineEnd(const APreferenceSettings& settings);
-    // The same from the application's preferences; the empty text before they are loaded.
-    CString GetLineEnd();
-    // Removes every LF and then every CR.
-    void RemoveLineBreaks(CString& text);
-    // The style of the line end of the view's text buffer ("\r\n" 1, "\n" 2, "\r" 3); -1 without a
-    // view, without a buffer or for any other line end.
-    int GetViewLineEndStyle(CCrystalTextView* pView);
-    // Gives the text the line end of the view's buffer, each line end of any kind once, unless the
-    // text's own style (DetectLineEndStyle) is the view's already; nothing without a view, a
-    // buffer or a known style.
-    void AdaptLineEnds(CCrystalTextView* pView, CString& text);
-    // The buffer's line end; empty for a null buffer.
-    CString GetBufferLineEnding(CCrystalTextBuffer* pBuffer);
-    // The line end of the view's buffer; empty without a view or a buffer.
-    CString GetViewLineEnding(CCrystalTextView* pView);
-
+    // ---- Zip, EBCDIC ----
     // Byte by byte through two fixed tables, between EBCDIC and the Windows-1252 bytes of the
     // program's single-byte texts (callers holding UTF-8 convert at the edge). The tables are not
     // each other's inverse for every byte; the result has the length of the input.
@@ -465,15 +347,6 @@ public:
     // The 256-byte tables, indexed by the byte to convert (entry 0 is the zero byte).
     const CString& GetEbcdicToAsciiTable();
     const CString& GetAsciiToEbcdicTable();
-    // 0 when the text matches one of the pattern's alternatives (separated by "||", trimmed of
-    // blanks, tried from the last to the first), 1 when it matches none. The pattern is
-    // upper-cased, the text is compared as given. chMany stands for any run of characters; chOne
-    // stands for one character in the part before the first chMany only, and is taken literally
-    // after the last one and in between.
-    int MatchPattern(const CString& text, const CString& pattern, TCHAR chMany, TCHAR chOne);
-    // The number with a comma before each group of three digits ("4,294,967,295"), in a
-    // process-wide buffer that the next call overwrites: callers copy it at once.
-    LPCTSTR FormatThousands(DWORD dwNumber);
     // Packs the file into the zip archive (deflate, the file's modification time) under the
     // file's base name; a new archive replaces one of that name, with bAddToExisting the entry is
     // added to the existing archive and its entries are kept (an entry of the same name is then
@@ -487,42 +360,7 @@ public:
     // load (no store is left behind then). The caller deletes it.
     ASyntaxClass* LoadSyntaxDefinition(const CString& strFileName);
 
-    // ---- Files and folders ----
-    // Splits the path at its last '/' or '\\' (AfxFileNameStart; a colon is no separator) and at
-    // the last dot after it; the folder is the text before the separator. Null out-parameters are skipped,
-    // and one the path gives no value for keeps its content. The name keeps its extension unless pExtension
-    // is given.
-    void SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension);
-    // The trimmed path; a relative one is put below the application's file folder (for now the
-    // executable's folder). Empty for an empty path or an empty base.
-    CString MakeAbsolutePath(const CString& path);
-    CString MakeAbsolutePath(const CString& path, const CString& base);
-    // The running executable's folder, ending in '/'.
-    void GetExeFolder(CString& folder);
-    // FALSE with a message naming the path and the system's reason when the file stays.
-    BOOL DeleteFile(LPCTSTR lpszPath, CString& error);
-    // Deletes the folder and everything below it; stops at the first failure with its message.
-    // A symbolic link is removed as a link: its target is never entered or touched.
-    BOOL DeleteFolder(LPCTSTR lpszPath, CString& error);
-    // The system's text for the error code, "?" when it has none.
-    CString GetSystemErrorText(DWORD dwError);
-
     // ---- Choosing files and folders ----
-    // The shell's folder chooser over the whole file system with the title and BIF_ flags: the
-    // chosen folder's path, or empty on Cancel. A choice without a file-system path is reported
-    // in an error box ("Failed to get directory") and gives empty as well.
-    CString BrowseForFolder(HWND hWndOwner, LPCTSTR lpszTitle, UINT nFlags);
-    // The index of the path's small icon in the system image list (SHGetFileInfo), looked up from
-    // the kind of file its extension names, or the folder (bOpen: open folder) icon; the path need
-    // not exist. At worst the generic file icon's index.
-    int GetFileIconIndex(LPCTSTR lpszPath, BOOL bFolder, BOOL bOpen);
-    // An open (bOpen) or save dialog titled lpszTitle (null: the dialog's own title), starting in
-    // lpszInitialPath (null: the current folder) with the filter of string nFilterID (0: all
-    // files); the folder must exist, and replacing a file asks. The name field starts with
-    // "Directory Selection", or the name of the existing file lpszInitialPath names, so a caller
-    // that wants a folder takes the folder of the chosen path. TRUE with the chosen full path in
-    // path; FALSE with path empty on Cancel.
-    BOOL ChooseFile(CString& path, LPCTSTR lpszInitialPath, LPCTSTR lpszTitle, UINT nFilterID, BOOL bOpen);
     // Fills the combo box with "<none>" (string 309) and the names, without extension, of the
     // tree-filter files (*.XML, any case) in the folder of the setting Filter; nothing for null.
     void FillFilterList(CComboBox* pCombo);

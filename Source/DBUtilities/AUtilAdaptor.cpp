@@ -2,8 +2,8 @@
 // Core services: AUtil's script loader — a script file handed to the script engine.
 #include "DBUtilities/AUtil.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 
 #include "basic/BasicApi.h"
 
@@ -15,8 +15,8 @@
 
 BOOL AUtil::LoadAdaptorScript(const CString& path)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame && pFrame->IsAdaptorScriptRunning())
     {
         CString message;

@@ -7,8 +7,8 @@
 #include "AAllElements.h"
 #include "ATreeElement.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
 #include "Dialogs/AOpenConnectionDlg.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
@@ -51,7 +51,7 @@ const StartupCommand kStartupCommands[] = {
 
 void AUtil::OpenStartupConnection(int nFlag)
 {
-    auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
     if (pFrame == nullptr || pFrame->GetPreferenceStore() == nullptr)
         return;
     const APreferenceSettings& settings = pFrame->GetPreferenceStore()->GetSettings();
@@ -71,8 +71,8 @@ namespace
 {
 AWorkBarDlg* WorkBar()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
@@ -90,39 +90,14 @@ template <typename Fn> void ForEachOpenRoot(Fn fn)
     }
 }
 
-// The server-kind rows after "<none>": text and image.
-struct ServerKindRow
-{
-    const char* pszText;
-    int nImage;
-};
-const ServerKindRow kServerKindRows[] = {
-    {"Oracle", 23},
-    {"MySql", 47},
-    {"Birdstep(Velocis)", 102},
-    {"Interbase", 91},
-    {"PostgreSQL", 132},
-    {"MSSQLServer", 145},
-    {"DB2", 182},
-    {"Ingres", 183},
-    {"Sand Analytic Server", 226},
-    {"Sand Searchable Archiver", 229},
-    {"NORQ Server", 263},
-};
-constexpr int kNoneImage = 79;
-
 // The server kind (1..11) whose row text the StartupDatabase preference holds; -1 when none.
 int PreferredServerKind()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr)
         return -1;
-    const CString& name = pStore->GetSettings().m_sStartupDatabase;
-    for (int i = 0; i < int(sizeof kServerKindRows / sizeof kServerKindRows[0]); ++i)
-        if (name == kServerKindRows[i].pszText)
-            return i + 1;
-    return -1;
+    return AUtilBase::GetServerKindOfName(pStore->GetSettings().m_sStartupDatabase);
 }
 } // namespace
 
@@ -250,7 +225,7 @@ void AUtil::GetConnectionList(CObList& list)
 
 int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
 {
-    const int nKind = CTarvikApp::GetDatabaseTypeOfElement(nElementType);
+    const int nKind = AAllElements::GetDatabaseTypeOfElement(nElementType);
     if (nKind != -1 && (nWantedKind == -1 || nWantedKind == nKind))
         return nKind;
     AWorkBarDlg* pWorkBar = WorkBar();
@@ -261,7 +236,7 @@ int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
         ATreeElement* pElement = pEntry->m_pElement;
         if (pElement == nullptr || !IsRootNodeType(pElement->GetElementType()))
             continue;
-        const int nRootKind = CTarvikApp::GetDatabaseTypeOfElement(pElement->GetElementType());
+        const int nRootKind = AAllElements::GetDatabaseTypeOfElement(pElement->GetElementType());
         if (nWantedKind != -1 && nRootKind != nWantedKind)
             continue;
         pWorkBar->GetWorkTree()->SelectItem(pElement->GetTreeItem());
@@ -292,18 +267,6 @@ void AUtil::RemoveElement(ATreeElement* pElement)
     pWorkBar->RemoveElement(pElement, TRUE, FALSE);
     pWorkBar->SetProjectSaved(FALSE);
     UpdateMainTitle();
-}
-
-void AUtil::FillServerKindList(OracleIconListBox* pList, BOOL bWithNone)
-{
-    if (pList == nullptr)
-        return;
-    if (bWithNone)
-        pList->AddItem(kNoneImage, OracleIconListBox::GetNoneText());
-    for (const ServerKindRow& row : kServerKindRows)
-        pList->AddItem(row.nImage, row.pszText);
-    if (bWithNone)
-        pList->SelectItem(OracleIconListBox::GetNoneText());
 }
 
 AConnection* AUtil::PickConnection(BOOL bFallBack)
@@ -345,13 +308,4 @@ AConnection* AUtil::GetConnectionOrAsk()
     AOpenConnectionDlg dialog(nullptr);
     dialog.DoModal();
     return dialog.GetConnection();
-}
-
-void AUtil::DeleteListObjects(CObList* pList)
-{
-    if (pList == nullptr)
-        return;
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-        delete pList->GetNext(pos);
-    pList->RemoveAll();
 }

@@ -8,9 +8,9 @@
 // A list ends at its first missing number. The framework's own recent-file list is separate.
 #include "DBUtilities/AUtil.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Registry/ARegistry.h"
 #include "ViewContainer.h"
 
@@ -98,8 +98,8 @@ CString Get(const RecentList& list, int k)
 
 HMENU MainMenu()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     return pFrame ? pFrame->GetMainMenu()->GetSafeHmenu() : nullptr;
 }
 } // namespace
@@ -172,7 +172,7 @@ void AUtil::UpdateRecentProjectsMenu()
 
 CView* AUtil::FindEditorByPath(const CString& path)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CObList* pList = pApp ? pApp->GetViewContainerList() : nullptr;
     if (pList == nullptr)
         return nullptr;
@@ -195,7 +195,7 @@ CView* AUtil::FindEditorByPath(const CString& path)
 
 BOOL AUtil::OpenFile(const CString& path, BOOL bActivateIfOpen)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     if (bActivateIfOpen)

@@ -6,7 +6,7 @@
 // sequences.
 #include "DBUtilities/AUtil.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
@@ -24,18 +24,18 @@ namespace
 struct UnitKind
 {
     int nKind;
-    BOOL (CTarvikApp::*pfnOpen)();
+    BOOL (ATarvikAppServices::*pfnOpen)();
     const char* pszType;
 };
 const UnitKind kUnitKinds[] = {
-    {105, &CTarvikApp::OpenFunctionTemplate, "1"},
-    {114, &CTarvikApp::OpenPackageTemplate, "1"},
-    {115, &CTarvikApp::OpenPackageBodyTemplate, "2"},
-    {118, &CTarvikApp::OpenProcedureTemplate, "1"},
-    {130, &CTarvikApp::OpenOracleTriggerSourceTemplate, "1"},
-    {132, &CTarvikApp::OpenTypeTemplate, "1"},
-    {133, &CTarvikApp::OpenTypeBodyTemplate, "2"},
-    {166, &CTarvikApp::OpenTypeBodyTemplate, "2"},
+    {105, &ATarvikAppServices::OpenFunctionTemplate, "1"},
+    {114, &ATarvikAppServices::OpenPackageTemplate, "1"},
+    {115, &ATarvikAppServices::OpenPackageBodyTemplate, "2"},
+    {118, &ATarvikAppServices::OpenProcedureTemplate, "1"},
+    {130, &ATarvikAppServices::OpenOracleTriggerSourceTemplate, "1"},
+    {132, &ATarvikAppServices::OpenTypeTemplate, "1"},
+    {133, &ATarvikAppServices::OpenTypeBodyTemplate, "2"},
+    {166, &ATarvikAppServices::OpenTypeBodyTemplate, "2"},
 };
 
 // The byte index of character nChars of the line (its end when the line is shorter).
@@ -165,7 +165,7 @@ BOOL AUtil::OpenStoredUnitAtPosition(const CString& owner, const CString& name, 
 BOOL AUtil::OpenStoredUnitAt(const CString& owner, const CString& name, const CString& line,
                              const CString& column, const CString& kind, AConnection* pConnection)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     const int nKind = std::atoi(kind);
@@ -193,7 +193,7 @@ BOOL AUtil::OpenStoredUnitAt(const CString& owner, const CString& name, const CS
         pApp->SetFormElement(nullptr, FALSE);
         if (!(pApp->*unit.pfnOpen)())
             return FALSE;
-        if (ViewContainer* pContainer = FindViewContainer(GetActiveView()))
+        if (ViewContainer* pContainer = ViewContainer::Find(GetActiveView()))
         {
             pContainer->SetObject(owner, name);
             pContainer->SetElementType(nBoundKind);

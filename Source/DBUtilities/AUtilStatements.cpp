@@ -3,7 +3,7 @@
 // browse statement of a table dropped into an editor.
 #include "DBUtilities/AUtil.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "Kernel/ASelectTables.h"
 #include "QuoteIdentifier.h"
@@ -29,7 +29,7 @@ CString AUtil::BuildBrowseSelect(AConnection* pConnection, const CString& schema
     {
         sql.Format("SELECT * FROM %s..%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),
                    static_cast<LPCTSTR>(object));
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             pApp->SetQuotedIdentifierUsed(1);
         return sql;
     }

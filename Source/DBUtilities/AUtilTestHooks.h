@@ -2,12 +2,9 @@
 // Core services: hooks that only tests use for AUtil. Production code never calls them.
 #pragma once
 
-#include "core/CString.h"
+#include "DBUtilities/AUtilBaseTestHooks.h"
 
-// Replaces the source of the free-resource figures (which answers "Unavailable" on this
-// platform): query(kind) gives the text AUtil::GetFreeResources returns. nullptr goes back.
-typedef CString (*AUTIL_FREE_RESOURCES_QUERY)(int nKind);
-AUTIL_FREE_RESOURCES_QUERY AUtilSetFreeResourcesQueryForTest(AUTIL_FREE_RESOURCES_QUERY query);
+#include "core/CString.h"
 
 // Replaces the machine's addresses that AUtil::HasPublicAddress reads (getifaddrs): query fills
 // the list with numeric address texts ("192.168.1.5", "::1"). nullptr goes back.

@@ -13,9 +13,11 @@
 #include "ATreeElement.h"
 #include "AView.h"
 #include "AWnd.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
+#include "DockableWindow/ADockingBar.h"
+#include "DockableWindow/AOutputBar.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -31,27 +33,6 @@
 
 namespace
 {
-CObList* Containers()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    return pApp ? pApp->GetViewContainerList() : nullptr;
-}
-
-// Calls fn(container) for every container, newest first, until fn returns true; that container.
-template <typename Fn> ViewContainer* FindContainer(Fn fn)
-{
-    CObList* pList = Containers();
-    if (pList == nullptr)
-        return nullptr;
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-    {
-        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
-        if (pContainer && fn(pContainer))
-            return pContainer;
-    }
-    return nullptr;
-}
-
 // The window-kind code of a program view's tag (2 for the SQL editor); -1 for other windows.
 int WindowKind(CWnd* pWnd)
 {
@@ -74,7 +55,7 @@ int WindowKind(CWnd* pWnd)
 CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, const CString& part)
 {
     CWnd* pResult = nullptr;
-    FindContainer(
+    ViewContainer::FindIf(
         [&](ViewContainer* pContainer)
         {
             if (pContainer->GetSchema() != schema || pContainer->GetObjectName() != object)
@@ -116,7 +97,7 @@ CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, cons
 BOOL AUtil::GetObjectOfWindow(CWnd* pWindow, CString& schema, CString& object)
 {
     ViewContainer* pContainer =
-        FindContainer([&](ViewContainer* pCandidate) { return pCandidate->GetWindow() == pWindow; });
+        ViewContainer::FindIf([&](ViewContainer* pCandidate) { return pCandidate->GetWindow() == pWindow; });
     if (pContainer == nullptr)
         return FALSE;
     schema = pContainer->GetSchema();
@@ -142,31 +123,15 @@ void AUtil::BindActiveViewToSelection(int nElementType)
     }
     else
     {
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         if (pApp && pApp->IsTraceActive())
         {
             TraceLog("AOracleProcedure::OnDblclk -> Identified as non triggered");
             TraceLog("AOracleProcedure::OnDblclk -> Set internal identifier");
         }
     }
-    if (ViewContainer* pContainer = FindViewContainer(pView))
+    if (ViewContainer* pContainer = ViewContainer::Find(pView))
         pContainer->SetObjectFromSelection();
-}
-
-ViewContainer* AUtil::FindViewContainer(CWnd* pWindow)
-{
-    if (pWindow == nullptr)
-        return nullptr;
-    return FindContainer([&](ViewContainer* pContainer)
-                         { return pContainer->GetWindow() == pWindow || pContainer->GetFrame() == pWindow; });
-}
-
-CString AUtil::GetWindowTitle(CWnd* pWindow)
-{
-    ViewContainer* pContainer = FindViewContainer(pWindow);
-    auto* pView = pContainer ? dynamic_cast<CView*>(pContainer->GetWindow()) : nullptr;
-    CDocument* pDoc = pView ? pView->GetDocument() : nullptr;
-    return pDoc ? pDoc->GetTitle() : CString();
 }
 
 void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView)
@@ -175,10 +140,10 @@ void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondV
         return;
     HICON hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(UINT(pConnection->GetIconId())) : nullptr;
     for (CWnd* pWindow : {pView, pSecondView})
-        if (ViewContainer* pContainer = FindViewContainer(pWindow))
+        if (ViewContainer* pContainer = ViewContainer::Find(pWindow))
             pContainer->SetIcon(hIcon);
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame && pFrame->GetViewManager()->GetSafeHwnd())
         pFrame->GetViewManager()->Invalidate();
 }
@@ -190,8 +155,8 @@ int AUtil::GetWindowKind(CWnd* pWindow)
 
 BOOL AUtil::CheckWindowsClosable()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsAdaptorScriptRunning())
     {
         ShowInformationById(1420);
@@ -199,7 +164,7 @@ BOOL AUtil::CheckWindowsClosable()
     }
     CWnd* pScriptFrame = pApp ? static_cast<CWnd*>(pApp->GetScriptEditWnd()) : nullptr;
     UINT nLock = 0;
-    FindContainer(
+    ViewContainer::FindIf(
         [&](ViewContainer* pContainer)
         {
             CWnd* pView = pContainer->GetWindow();
@@ -224,8 +189,8 @@ BOOL AUtil::CheckWindowsClosable()
 
 void AUtil::ShowWindowTabs(int nFlag)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (nFlag == 0 || pFrame == nullptr)
         return;
     pFrame->SetWindowTabsOn();
@@ -234,8 +199,8 @@ void AUtil::ShowWindowTabs(int nFlag)
 
 BOOL AUtil::HideWindowTabs()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame == nullptr || !pFrame->AreWindowTabsOn() || pFrame->GetViewManager()->GetViewCount() != 0)
         return FALSE;
     pFrame->SetWindowTabsOff();
@@ -244,8 +209,8 @@ BOOL AUtil::HideWindowTabs()
 
 void AUtil::DockBottomBars()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame == nullptr)
         return;
     // The output bar opens the bottom row. A bar docked at a rectangle goes after the bars that
@@ -316,7 +281,7 @@ void AUtil::SetBrowserTitle(CView* pEditorView, AConnection* pConnection, const 
     text.MakeUpper();
     for (CView* pView : {pFirst, pSecond})
     {
-        if (ViewContainer* pContainer = FindViewContainer(pView))
+        if (ViewContainer* pContainer = ViewContainer::Find(pView))
             pContainer->SetTitle(text);
     }
     if (pConnection && pDoc->GetPathName().IsEmpty())

@@ -7,16 +7,16 @@
 #include "AAllElements.h"
 #include "AClassRegistrar.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 namespace
 {
 AWorkBarDlg* MainWorkBar()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 } // namespace
@@ -56,7 +56,7 @@ namespace
 // The first entry of the catalogue of object kinds that matches; the walk stops at an empty entry.
 template <typename Match> AAllElements* findCatalogueEntry(Match matches)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return nullptr;
     CObList& catalogue = pApp->GetAllElements();
@@ -84,8 +84,8 @@ AAllElements* AUtil::FindObjectKindByLabel(const CString& label)
 
 void AUtil::UpdateMainTitle()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
     if (pWorkBar == nullptr || pFrame->GetSafeHwnd() == nullptr)
         return;

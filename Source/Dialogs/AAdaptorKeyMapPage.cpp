@@ -2,7 +2,7 @@
 // Tool dialogs: the script key page (see AAdaptorKeyMapPage.h).
 #include "Dialogs/AAdaptorKeyMapPage.h"
 
-#include "DockableWindow/ATemplateTreeCtrl.h"
+#include "Dialogs/AAdaptorKeyManager.h"
 
 #include "ui/WindowFunctions.h"
 
@@ -47,7 +47,7 @@ void AAdaptorKeyMapPage::SetKey(WORD wKey, BOOL bCtrl, BOOL bAlt, BOOL bShift)
     m_bAlt = bAlt;
     m_bShift = bShift;
     if (GetSafeHwnd())
-        SetDlgItemText(kKeyField, ATemplateTreeCtrl::GetKeyText(bAlt, bCtrl, bShift, wKey));
+        SetDlgItemText(kKeyField, AAdaptorKeyManager::GetKeyText(bAlt, bCtrl, bShift, wKey));
 }
 
 BOOL AAdaptorKeyMapPage::PreTranslateMessage(MSG* pMsg)

@@ -2,7 +2,7 @@
 // Tool dialogs: the script information dialog (see AAdaptorScriptInfoDlg.h).
 #include "Dialogs/AAdaptorScriptInfoDlg.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include <fstream>
 #include <iterator>
@@ -27,7 +27,7 @@ BOOL AAdaptorScriptInfoDlg::OnInitDialog()
     std::ifstream file(static_cast<LPCTSTR>(m_strPath), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     CString text(bytes.c_str());
-    AUtil util;
+    AUtilBase util;
     util.NormalizeLineEnds(text);
     util.ConvertLineEndsToCrLf(text);
     SetDlgItemText(kTextId, text);

@@ -4,8 +4,8 @@
 #include "Dialogs/ABrowseFilterDlg.h"
 
 #include "AAllElements.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ABrowseFilterNewDlg.h"
 #include "Dialogs/ABrowseFilterResDlg.h"
@@ -77,7 +77,7 @@ BOOL ABrowseFilterDlg::OnInitDialog()
         m_wndKinds.AddString(AAllElements::GetDatabaseDisplayName(nKind));
     m_wndKinds.SetCurSel(0);
 
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     for (CListCtrl* pList : {&m_wndAvailable, &m_wndInFilter})
     {
@@ -281,7 +281,7 @@ void ABrowseFilterDlg::AppendKindRow(CListCtrl& list, AAllElements* pEntry)
 void ABrowseFilterDlg::FillAvailableList()
 {
     m_wndAvailable.DeleteAllItems();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     CObList& catalogue = pApp->GetAllElements();
@@ -558,8 +558,8 @@ void ABrowseFilterDlg::Report(LPCTSTR lpszFormat, const CString& strName)
 {
     CString strText;
     strText.Format(lpszFormat, strName.GetString());
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr)
         pFrame->ShowOutput(&strText);
 }
 

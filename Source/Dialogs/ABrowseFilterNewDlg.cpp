@@ -2,7 +2,7 @@
 // Tool dialogs: the new-or-modify filter dialog and the skeleton of a new filter file.
 #include "Dialogs/ABrowseFilterNewDlg.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "TreeFilter/ATreeFilterClass.h"
 
 #include "core/CAtomicFile.h"
@@ -69,7 +69,7 @@ BOOL ABrowseFilterNewDlg::WriteFilterFile(const CString& strPath, const CString&
 
 void ABrowseFilterNewDlg::OnOK()
 {
-    AUtil util;
+    AUtilBase util;
     GetDlgItemText(kNameId, m_strName);
     GetDlgItemText(kDescriptionId, m_strDescription);
     if (m_strName.IsEmpty() || m_strDescription.IsEmpty())

@@ -2,8 +2,8 @@
 // Tool dialogs: the user-defined autofilter dialog of the result grid (see ABrowseUserDefinedDlg.h).
 #include "Dialogs/ABrowseUserDefinedDlg.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CFileDialog.h"
 #include "ui/DialogDataExchange.h"
@@ -86,7 +86,7 @@ void ABrowseUserDefinedDlg::OnBrowseScript()
     CFileDialog dialog(TRUE, "bas", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kScriptFilter, this);
     dialog.m_ofn.lpstrTitle = "Select Adaptor script";
     CString folder;
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         folder = pApp->GetFileDialogFolder();
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder;
@@ -100,7 +100,7 @@ void ABrowseUserDefinedDlg::OnOK()
     m_name.GetWindowText(name);
     if (IsDlgButtonChecked(kSaveId) == BST_CHECKED && name.IsEmpty())
     {
-        AUtil().ShowInformation("Please enter a name for the autofilter.");
+        AUtilBase().ShowInformation("Please enter a name for the autofilter.");
         m_name.SetFocus();
         return;
     }

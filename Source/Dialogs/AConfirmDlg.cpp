@@ -2,7 +2,7 @@
 // Dialog framework: AConfirmDlg, the confirmation of operations on tree nodes (see AConfirmDlg.h).
 #include "Dialogs/AConfirmDlg.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -25,7 +25,7 @@ void AConfirmDlg::DoDataExchange(CDataExchange* pDX)
 
 AWorkBarDlg* AConfirmDlg::GetWorkBar()
 {
-    auto* app = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* app = TarvikApp();
     return app ? app->GetWorkBarDlg() : nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include "ATreeElement.h"
 #include "AWorkTree.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CListBox.h"
@@ -92,7 +92,7 @@ BOOL AConfirmList::RemoveSelected(CListBox& list)
     std::vector<int> lines(static_cast<size_t>(count));
     list.GetSelItems(count, lines.data());
     const CString question = AfxLoadText(count == 1 ? kRemoveOneQuestion : kRemoveManyQuestion);
-    if (AUtil().AskQuestion(question, FALSE, FALSE, 0) != IDYES)
+    if (AUtilBase().AskQuestion(question, FALSE, FALSE, 0) != IDYES)
         return FALSE;
 
     std::sort(lines.begin(), lines.end());

@@ -2,7 +2,7 @@
 // Dialog and form framework: AControlBinding (see AControlBinding.h).
 #include "Dialogs/AControlBinding.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 namespace
 {
@@ -72,7 +72,7 @@ void AControlBinding::AddColumn(AControlBindingColumn* pColumn)
         return;
     if (columnCount >= MAXCONTROLLERCOLUMNITEM)
     {
-        AUtil().ShowErrorById(kMaxColumnsReached);
+        AUtilBase().ShowErrorById(kMaxColumnsReached);
         return;
     }
     auto* pCopy = new AControlBindingColumn;

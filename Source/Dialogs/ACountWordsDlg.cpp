@@ -2,7 +2,7 @@
 // Tool dialogs: ACountWordsDlg, the word and line count dialog (see ACountWordsDlg.h).
 #include "Dialogs/ACountWordsDlg.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextView.h"
 #include "Grammars/WordScanners.h"
 
@@ -35,7 +35,7 @@ BOOL ACountWordsDlg::OnInitDialog()
     const int nLast = m_pView->GetLineCount() - 1;
     const CPoint ptStart(0, 0);
     const CPoint ptEnd(m_pView->GetLineLength(nLast), nLast);
-    AUtil util;
+    AUtilBase util;
     util.SetCursor(IDC_WAIT);
     if (ptStart != ptEnd)
     {

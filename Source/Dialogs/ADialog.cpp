@@ -3,8 +3,8 @@
 // script hot keys (see ADialog.h).
 #include "Dialogs/ADialog.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/ARegistry.h"
 
 #include "core/Registry.h"
@@ -25,20 +25,20 @@ namespace
 const char* const kDialogsKey = "Software\\Tarvik\\Dialogs";
 const char* const kDialogsSection = "Software\\Tarvik\\Dialogs";
 
-CTarvikApp* tarvikApp()
+ATarvikAppServices* tarvikApp()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 
 BOOL showHelpIds()
 {
-    CTarvikApp* app = tarvikApp();
+    ATarvikAppServices* app = tarvikApp();
     return app && app->IsShowHelpId();
 }
 
 BOOL htmlHelp()
 {
-    CTarvikApp* app = tarvikApp();
+    ATarvikAppServices* app = tarvikApp();
     return app && app->IsHtmlHelp();
 }
 
@@ -69,7 +69,7 @@ void showHelpIdBox(DWORD nHelpId)
 {
     CString text;
     text.Format(AfxLoadText(ADialog::kShowHelpIdString), static_cast<int>(nHelpId));
-    AUtil().ShowInformation(text);
+    AUtilBase().ShowInformation(text);
 }
 } // namespace
 
@@ -273,7 +273,7 @@ void ADialog::OnActivate(UINT nState, CWnd*, BOOL)
 
 BOOL ADialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (CTarvikApp* app = tarvikApp())
+    if (ATarvikAppServices* app = tarvikApp())
     {
         if (app->ProcessAdaptorKey(pMsg))
             return TRUE;
@@ -309,7 +309,7 @@ BOOL ADialog::OnHelpInfo(HELPINFO* pHelpInfo)
         if (found)
             showHelpIdBox(helpId);
         else
-            AUtil().ShowInformation(AfxLoadText(kNoHelpIdString));
+            AUtilBase().ShowInformation(AfxLoadText(kNoHelpIdString));
     }
     if (!htmlHelp())
         return ::WinHelp(reinterpret_cast<HWND>(pHelpInfo->hItemHandle), helpFile(), HELP_WM_HELP,

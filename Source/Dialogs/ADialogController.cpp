@@ -7,8 +7,8 @@
 
 #include "AFormView.h"
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
@@ -159,7 +159,7 @@ void ADialogController::AddBinding(AControlBinding& source)
 {
     if (m_nBindingCount >= MAXCONTROLLERITEMS)
     {
-        AUtil().ShowErrorById(kMaxControllerItems);
+        AUtilBase().ShowErrorById(kMaxControllerItems);
         return;
     }
     auto* pCopy = new AControlBinding;
@@ -262,7 +262,7 @@ void ADialogController::SetUpListControls()
         pList->EnableToolTips(TRUE);
         // The right button goes to the form (its OnControlContextMenu), told the list's id.
         pList->SetContextTarget(m_pForm, pBinding->controlId);
-        if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetWorkBarDlg())
+        if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
             pList->SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
         for (int c = 0; c < pBinding->columnCount; ++c)
         {
@@ -365,7 +365,7 @@ BOOL ADialogController::pairsFull()
 {
     if (m_nPairCount < MAXCONTROLLERLISTPAIRS)
         return FALSE;
-    AUtil().ShowErrorById(kMaxListPairs);
+    AUtilBase().ShowErrorById(kMaxListPairs);
     return TRUE;
 }
 
@@ -544,7 +544,7 @@ BOOL ADialogController::runLookup(const AControlBinding* pBinding, int bShowErro
         *pColumns = nColumns;
     if (nColumns < nMinColumns || nColumns > nMaxColumns)
     {
-        AUtil().ShowErrorById(nMessage);
+        AUtilBase().ShowErrorById(nMessage);
         pCursor->close();
         return FALSE;
     }
@@ -822,7 +822,7 @@ void ADialogController::AddListRow(int, AControlBinding* pBinding)
             pList->SetProgressValue(nRow, c, static_cast<int>(reinterpret_cast<INT_PTR>(pColumn->cellData)));
             break;
         default:
-            AUtil().ShowErrorById(kUnknownColumnType);
+            AUtilBase().ShowErrorById(kUnknownColumnType);
             break;
         }
     }

@@ -3,10 +3,10 @@
 #include "Dialogs/AExportDataDlg.h"
 #include "core/FileNames.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/AMessage.h"
 #include "Excel/AExcel.h"
 #include "Export/ADelimitedCSVExport.h"
@@ -38,9 +38,9 @@ const UINT kFormats[] = {AExportDataDlg::kAsciiId, AExportDataDlg::kTabId,  AExp
                          AExportDataDlg::kOtherId, AExportDataDlg::kHtmlId, AExportDataDlg::kInsertId,
                          AExportDataDlg::kExcelId};
 
-CTarvikApp* tarvikApp()
+ATarvikAppServices* tarvikApp()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    return TarvikApp();
 }
 } // namespace
 
@@ -109,7 +109,7 @@ void AExportDataDlg::UpdateControls()
         pDelimiter->EnableWindow(nFormat == kOtherId);
     if (CWnd* pTable = GetDlgItem(kTableId))
         pTable->EnableWindow(nFormat == kInsertId);
-    CTarvikApp* pApp = tarvikApp();
+    ATarvikAppServices* pApp = tarvikApp();
     if (CWnd* pExcel = GetDlgItem(kExcelId))
         pExcel->EnableWindow(pApp && pApp->GetExcel()->EnsureStarted());
 }
@@ -199,7 +199,7 @@ void AExportDataDlg::OnOK()
 {
     if (!m_pView || !m_pEditorView)
         return;
-    AUtil util;
+    AUtilBase util;
     CString fileName;
     GetDlgItemText(kFileId, fileName);
     fileName.Trim();
@@ -286,7 +286,7 @@ void AExportDataDlg::OnOK()
         return; // the writer has said why
     CString line;
     line.Format(AfxLoadText(kExported), m_nExported);
-    if (CMainFrame* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
+    if (AMainFrameServices* pMain = tarvikApp() ? tarvikApp()->GetMainFrame() : nullptr)
         pMain->ShowOutput(&line);
     ADialog::OnOK();
 }

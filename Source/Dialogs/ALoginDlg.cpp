@@ -4,11 +4,14 @@
 // its refusal, the profile saved, the library remembered, OK only after a connect.
 #include "Dialogs/ALoginDlg.h"
 
-#include "Dialogs/AKitServices.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "FolderDlg.h"
 #include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
+#include "Registry/TraceLog.h"
 
 #include "core/FileNames.h"
 #include "ui/CButton.h"
@@ -243,15 +246,22 @@ void ALoginDlg::OnConnectionFolder()
         FolderDlg folder;
         bChosen = folder.ShowConnectionFolder(UINT(m_layout.nFolderPage));
     }
-    int nPage = -1, nProfile = -1;
-    AKitServices::ConnectionFolderChoice(nPage, nProfile, FALSE);
-    if (bChosen && nProfile >= 0)
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
+    if (bChosen && pFrame && pFrame->GetSelectedConnectionProfile() >= 0)
         OnOK();
 }
 
 void ALoginDlg::TakeFolderSelection(int& nPage, int& nProfile)
 {
-    AKitServices::ConnectionFolderChoice(nPage, nProfile, TRUE);
+    nPage = -1;
+    nProfile = -1;
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
+    if (pFrame == nullptr)
+        return;
+    nPage = pFrame->GetSelectedConnectionFolder();
+    nProfile = pFrame->GetSelectedConnectionProfile();
+    pFrame->SetSelectedConnectionFolder(-1);
+    pFrame->SetSelectedConnectionProfile(-1);
 }
 
 ALoginDlg::Source ALoginDlg::ChooseSource(const Layout& layout, int nPage, int nProfile)
@@ -279,7 +289,7 @@ void ALoginDlg::OnOK()
 
 BOOL ALoginDlg::ConnectToDatabase()
 {
-    AKitServices::SetWaitCursor(TRUE);
+    AUtilBase().SetCursor(IDC_WAIT);
     int nPage = -1, nProfile = -1;
     TakeFolderSelection(nPage, nProfile);
     const Source source = ChooseSource(m_layout, nPage, nProfile);
@@ -287,7 +297,7 @@ BOOL ALoginDlg::ConnectToDatabase()
     {
         // The folder's choice names no login of this kind.
         m_nConnected = 0;
-        AKitServices::SetWaitCursor(FALSE);
+        AUtilBase().SetCursor(IDC_ARROW);
         return FALSE;
     }
     APreferenceStore* pStore = Store();
@@ -297,11 +307,11 @@ BOOL ALoginDlg::ConnectToDatabase()
         TakeProfile(nProfile);
     else if (!TakeFields())
     {
-        AKitServices::SetWaitCursor(FALSE);
+        AUtilBase().SetCursor(IDC_ARROW);
         return FALSE;
     }
     std::unique_ptr<AConnection> pConnection(OpenConnection());
-    AKitServices::SetWaitCursor(FALSE);
+    AUtilBase().SetCursor(IDC_ARROW);
     if (pConnection == nullptr)
     {
         // The kind has reported it; the dialog stays open as typed.
@@ -339,7 +349,8 @@ void ALoginDlg::ClearFields(std::initializer_list<UINT> ids, UINT nFocusId)
 
 APreferenceStore* ALoginDlg::Store()
 {
-    return AKitServices::PreferenceStore();
+    ATarvikAppServices* pApp = TarvikApp();
+    return pApp ? pApp->GetPreferenceStore() : nullptr;
 }
 
 CString ALoginDlg::Field(const CString* pField)
@@ -367,7 +378,8 @@ CString ALoginDlg::Text(UINT nID)
 
 void ALoginDlg::TraceText(const CString& text)
 {
-    AKitServices::Trace(text);
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->IsTraceActive())
+        TraceLog(text);
 }
 
 // ---- Client libraries ----

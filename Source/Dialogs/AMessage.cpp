@@ -2,8 +2,8 @@
 // Dialog framework: AMessage, the progress window of long operations (see AMessage.h).
 #include "Dialogs/AMessage.h"
 
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
@@ -54,9 +54,9 @@ void AMessage::SetMessage(const CString& message)
 
 void AMessage::OnCancel()
 {
-    if (AUtil().AskQuestion(m_strQuestion, FALSE, FALSE, 0) != IDYES)
+    if (AUtilBase().AskQuestion(m_strQuestion, FALSE, FALSE, 0) != IDYES)
         return;
-    if (auto* app = dynamic_cast<CTarvikApp*>(AfxGetApp()))
+    if (auto* app = TarvikApp())
         app->RequestCancel();
     EndDialog(IDCANCEL);
 }

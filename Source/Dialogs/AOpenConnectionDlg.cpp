@@ -5,8 +5,8 @@
 
 #include "ATreeElement.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -29,15 +29,15 @@ namespace
 {
 constexpr UINT kFolderIcon = 5316;
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 AWorkBarDlg* WorkBar()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 } // namespace
@@ -64,7 +64,7 @@ BOOL AOpenConnectionDlg::OnInitDialog()
     ADialog::OnInitDialog();
     AUtil util;
     util.FillServerKindList(&m_kinds, TRUE);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr)
         m_kinds.SelectItem(pStore->GetSettings().m_sStartupDatabase);
     if (auto* pButton = static_cast<CButton*>(GetDlgItem(kIdFolder)))
@@ -130,11 +130,11 @@ void AOpenConnectionDlg::OnNewConnection()
 void AOpenConnectionDlg::OnConnectionFolder()
 {
     AWorkBarDlg* pWorkBar = WorkBar();
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     if (pWorkBar == nullptr || pFrame == nullptr)
         return;
     ATreeElement* pBefore = pWorkBar->GetActiveElement();
-    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdConnectionFolder);
+    pFrame->SendMessage(WM_COMMAND, AMainFrameServices::kIdConnectionFolder);
     ATreeElement* pNode = pWorkBar->GetActiveElement();
     if (pNode == nullptr)
         return;

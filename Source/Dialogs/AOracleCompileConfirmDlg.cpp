@@ -4,7 +4,7 @@
 #include "Dialogs/AOracleCompileConfirmDlg.h"
 
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -68,7 +68,7 @@ void AOracleCompileConfirmDlg::DoDataExchange(CDataExchange* pDX)
 
 AWorkBarDlg* AOracleCompileConfirmDlg::GetWorkBar()
 {
-    auto* app = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* app = TarvikApp();
     return app ? app->GetWorkBarDlg() : nullptr;
 }
 

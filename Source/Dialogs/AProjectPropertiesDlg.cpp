@@ -3,7 +3,7 @@
 #include "Dialogs/AProjectPropertiesDlg.h"
 
 #include "ATreeProject.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/WinControls.h"
 
@@ -52,7 +52,7 @@ void AProjectPropertiesDlg::OnOK()
             GetDlgItemText(kConfirmationId, strConfirmation);
             if (strPassword != strConfirmation)
             {
-                AUtil().ShowInformationById(kNotConfirmedMessage);
+                AUtilBase().ShowInformationById(kNotConfirmedMessage);
                 return;
             }
         }

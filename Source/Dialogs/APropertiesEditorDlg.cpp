@@ -2,7 +2,7 @@
 // Tool dialogs: APropertiesEditorDlg, the editor properties dialog (see APropertiesEditorDlg.h).
 #include "Dialogs/APropertiesEditorDlg.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/WinControls.h"
 
@@ -91,7 +91,7 @@ void APropertiesEditorDlg::OnOK()
     const long nMinutes = LeadingNumber(text);
     if (bAutoSave && (nMinutes < 1 || nMinutes > 60))
     {
-        AUtil().ShowInformationById(kIntervalMessage);
+        AUtilBase().ShowInformationById(kIntervalMessage);
         if (CWnd* pMinutes = GetDlgItem(kAutoSaveMinutesId))
             pMinutes->SetFocus();
         return;

@@ -4,9 +4,9 @@
 // and Colors tabs. The Editor, Templates and FTP Manager tabs are in APropertyPageEditor.cpp.
 #include "Dialogs/APropertyPage.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/Controls/CColorBtn.h"
 #include "Dialogs/Controls/CFontCombo.h"
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
@@ -127,7 +127,7 @@ APropertyPage::~APropertyPage() = default;
 
 APreferenceStore* APropertyPage::GetStore()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetPreferenceStore() : nullptr;
 }
 
@@ -250,7 +250,7 @@ int APropertyPage::SelectByPrefix(CComboBox& list, const CString& value, LPCTSTR
 BOOL APropertyPage::GetEditorFallBack(CString& strFace, CString& strHeight)
 {
     LOGFONT lf;
-    if (!CMainFrame::ChooseEditorFont(lf, strHeight, strFace))
+    if (!AMainFrameServices::ChooseEditorFont(lf, strHeight, strFace))
         return FALSE;
     // The stored heights are cell heights (ascent and descent) in pixels.
     CFont font;
@@ -295,7 +295,7 @@ void APropertyPage::InitGeneral()
     GetStore()->GetSettings().CopyGeneralTo(m_settings);
 
     SetDlgItemText(1500, m_settings.m_sOracleDateFormat);
-    AUtil().FillServerKindList(m_pDatabaseList.get(), TRUE);
+    AUtilBase().FillServerKindList(m_pDatabaseList.get(), TRUE);
     if (m_pDatabaseList->SelectItem(m_settings.m_sStartupDatabase) < 0)
         m_pDatabaseList->SelectItem(OracleIconListBox::GetNoneText());
     for (const ColourKey& flag : kGeneralFlags)
@@ -339,13 +339,13 @@ void APropertyPage::ApplyGeneral()
     if (m_settings.m_sConnectAtStartup == "1" &&
         m_settings.m_sStartupDatabase == OracleIconListBox::GetNoneText())
     {
-        AUtil().ShowInformationById(357);
+        AUtilBase().ShowInformationById(357);
         m_settings.m_sConnectAtStartup = "0";
     }
     if (m_settings.m_sSimulateToolbarBackground != stored.m_sSimulateToolbarBackground)
-        AUtil().ShowInformationById(738);
+        AUtilBase().ShowInformationById(738);
     if (m_settings.m_sDrawWindowsXPMenuStyle != stored.m_sDrawWindowsXPMenuStyle)
-        AUtil().ShowInformationById(740);
+        AUtilBase().ShowInformationById(740);
 
     pStore->GetSettings().CopyGeneralFrom(m_settings);
     pStore->SaveSettings();

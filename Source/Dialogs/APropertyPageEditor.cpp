@@ -5,7 +5,7 @@
 // "..." buttons.
 #include "Dialogs/APropertyPage.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"
@@ -335,13 +335,13 @@ BOOL APropertyPage::ApplyEditor()
     const long nSize = LeadingNumber(m_settings.m_sTabsSize);
     if (nSize < 1 || nSize > 10)
     {
-        AUtil().ShowErrorById(1387);
+        AUtilBase().ShowErrorById(1387);
         return FALSE;
     }
     const long nMinutes = LeadingNumber(m_settings.m_sAutoSaveMinutes);
     if (nMinutes < 1 || nMinutes > 60)
     {
-        AUtil().ShowErrorById(1728);
+        AUtilBase().ShowErrorById(1728);
         return FALSE;
     }
     APreferenceStore* pStore = GetStore();
@@ -376,7 +376,7 @@ void APropertyPage::InitTemplates()
 
     GetStore()->GetSettings().CopyTemplatesTo(m_settings);
 
-    AUtil().FillServerKindList(m_pDatabaseList.get(), TRUE);
+    AUtilBase().FillServerKindList(m_pDatabaseList.get(), TRUE);
     if (m_pDatabaseList->SelectItem(m_settings.m_sStartupDatabase) < 0)
         m_pDatabaseList->SelectItem(OracleIconListBox::GetNoneText());
     m_strTemplateKind = m_settings.m_sStartupDatabase;
@@ -452,7 +452,7 @@ void APropertyPage::ChooseFolder(UINT nEditID, UINT nTitleID)
 {
     CString current;
     GetDlgItemText(nEditID, current);
-    AUtil util;
+    AUtilBase util;
     const CString initial = util.MakeAbsolutePath(current);
     CString title;
     title.LoadString(nTitleID);

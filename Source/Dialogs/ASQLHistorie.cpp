@@ -2,9 +2,9 @@
 // Tool dialogs: ASQLHistorie, the SQL history window (see ASQLHistorie.h).
 #include "Dialogs/ASQLHistorie.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/CStringArray.h"
@@ -97,14 +97,14 @@ int leadingNumber(const CString& text)
 
 CStringArray& history()
 {
-    return AUtil::GetSqlHistory();
+    return AUtilBase::GetSqlHistory();
 }
 } // namespace
 
 ASQLHistorie::ASQLHistorie(CWnd* pParent) : ADialog(IDD, pParent), m_pParent(pParent)
 {
     m_nHelpContextId = kHelpId;
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr)
         m_pImageList = pWorkBar->GetImageList();
 }
@@ -209,7 +209,7 @@ BOOL ASQLHistorie::OnInitDialog()
     SetMinimumSize(CSize(kMinWidth, kMinHeight));
 
     g_pHistoryWindow = this;
-    AUtil::SetSqlHistoryListener(historyChanged);
+    AUtilBase::SetSqlHistoryListener(historyChanged);
     FillList();
 
     rememberFullRect();
@@ -247,14 +247,14 @@ void ASQLHistorie::OnDestroy()
     if (g_pHistoryWindow == this)
     {
         g_pHistoryWindow = nullptr;
-        AUtil::SetSqlHistoryListener(nullptr);
+        AUtilBase::SetSqlHistoryListener(nullptr);
     }
     ADialog::OnDestroy();
 }
 
 void ASQLHistorie::PostNcDestroy()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(m_pParent))
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(m_pParent))
         pFrame->ForgetSqlHistoryDialog(this);
     ADialog::PostNcDestroy();
     delete this;
@@ -350,7 +350,7 @@ void ASQLHistorie::OnExecute()
 
 void ASQLHistorie::OnDeleteAll()
 {
-    if (AUtil().AskQuestionById(kDeleteAllQuestion) != IDYES)
+    if (AUtilBase().AskQuestionById(kDeleteAllQuestion) != IDYES)
         return;
     m_list.ResetContent();
     history().RemoveAll();
@@ -359,7 +359,7 @@ void ASQLHistorie::OnDeleteAll()
 
 void ASQLHistorie::OnDeleteSelected()
 {
-    if (AUtil().AskQuestionById(kDeleteSelectedQuestion) != IDYES)
+    if (AUtilBase().AskQuestionById(kDeleteSelectedQuestion) != IDYES)
         return;
     const int nCount = m_list.GetCount() > 0 ? m_list.GetSelCount() : 0;
     if (nCount > 0)

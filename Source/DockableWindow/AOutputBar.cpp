@@ -4,9 +4,9 @@
 #include "DockableWindow/AOutputBar.h"
 
 #include "AStatusBar.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"
@@ -29,7 +29,7 @@ constexpr int kMaxLineText = 4096;
 
 APreferenceStore* PreferenceStore()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetPreferenceStore() : nullptr;
 }
 
@@ -317,7 +317,7 @@ void AOutputBar::ClearOutput()
             m_arrObjectName.RemoveAll();
             m_arrObjectKind.RemoveAll();
             m_references.clear();
-            CTarvikApp* pApp = TarvikGetApp();
+            ATarvikAppServices* pApp = TarvikApp();
             if (AStatusBar* pStatus = pApp ? pApp->GetStatusBar() : nullptr)
             {
                 if (pStatus->GetSafeHwnd())
@@ -421,7 +421,7 @@ void AOutputBar::ShowCaretLineInStatusBar(AOutputPaneEdit& pane)
     const int nLength = pane.GetLine(nLine, pszBuffer, kMaxLineText);
     strText.ReleaseBuffer(nLength);
     strText.TrimRight();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AStatusBar* pStatus = pApp ? pApp->GetStatusBar() : nullptr;
     if (pStatus && pStatus->GetSafeHwnd())
         pStatus->ShowMessage(strText, TRUE);
@@ -461,7 +461,7 @@ void AOutputBar::OnPaneDoubleClick()
             return;
         }
         ShowCaretLineInStatusBar(m_wndOutput);
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             pApp->SetEditorFromOutput();
         AUtil().OpenStoredUnitAtPosition(details.strOwner, details.strObjectName, details.strLine,
                                          details.strColumn, details.strObjectKind,
@@ -478,7 +478,7 @@ void AOutputBar::OnPaneDoubleClick()
             return;
         }
         ShowCaretLineInStatusBar(m_wndFind);
-        if (CTarvikApp* pApp = TarvikGetApp())
+        if (ATarvikAppServices* pApp = TarvikApp())
             pApp->SetEditorFromOutput();
         AUtil util;
         util.OpenFile(details.strFile, TRUE);

@@ -3,8 +3,8 @@
 #include "DockableWindow/AOutputPaneEdit.h"
 
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AOutputBar.h"
 
 #include "ui/WinMenu.h"
@@ -165,8 +165,8 @@ void AOutputPaneEdit::OnSelectAllPane()
 
 void AOutputPaneEdit::OnClearPane()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame && pFrame->GetOutputBar() == m_pBar)
     {
         switch (m_kind)
@@ -208,8 +208,8 @@ void AOutputPaneEdit::OnClearPane()
 
 void AOutputPaneEdit::OnShowHide()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame && pFrame->GetSafeHwnd())
         pFrame->SendMessage(WM_COMMAND, kShowHideCommand, 0);
 }

@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Work bar: the template tree's key bindings — key texts, binding a key to a script, the conflict
-// question and removing a binding (see ATemplateTreeCtrl.h for the registry layout).
+// question and removing a binding (see AAdaptorKeyManager.h for the registry layout).
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "Dialogs/AAdaptorKeyMapPage.h"
@@ -18,7 +18,7 @@ namespace
 {
 void Trace(const char* pszStep)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->IsTraceActive())
         TraceLog(CString("ATemplateTreeCtrl::OnConnectKeyAdaptor -> ") + pszStep);
 }
@@ -53,98 +53,6 @@ std::vector<KeyValue> ReadValues(HKEY hKey)
 } // namespace
 
 // ---- Key texts ----------------------------------------------------------------------------------
-
-CString ATemplateTreeCtrl::GetKeyName(WORD wKey)
-{
-    if ((wKey >= '0' && wKey <= '9') || (wKey >= 'A' && wKey <= 'Z'))
-        return CString(static_cast<char>(wKey));
-    CString name;
-    if (wKey >= VK_F1 && wKey <= VK_F24)
-    {
-        name.Format("F%d", wKey - VK_F1 + 1);
-        return name;
-    }
-    if (wKey >= VK_NUMPAD0 && wKey <= VK_NUMPAD9)
-    {
-        name.Format("NUMPAD%d", wKey - VK_NUMPAD0);
-        return name;
-    }
-    const struct
-    {
-        WORD wKey;
-        const char* pszName;
-    } names[] = {{VK_BACK, "BACK"},
-                 {VK_TAB, "TAB"},
-                 {VK_RETURN, "RETURN"},
-                 {VK_PAUSE, "PAUSE"},
-                 {VK_CAPITAL, "CAPITAL"},
-                 {VK_ESCAPE, "ESCAPE"},
-                 {VK_SPACE, "SPACE"},
-                 {VK_PRIOR, "PRIOR"},
-                 {VK_NEXT, "NEXT"},
-                 {VK_END, "END"},
-                 {VK_HOME, "HOME"},
-                 {VK_LEFT, "LEFT"},
-                 {VK_UP, "UP"},
-                 {VK_RIGHT, "RIGHT"},
-                 {VK_DOWN, "DOWN"},
-                 {VK_SNAPSHOT, "SNAPSHOT"},
-                 {VK_INSERT, "INSERT"},
-                 {VK_DELETE, "DELETE"},
-                 {VK_MULTIPLY, "MULTIPLY"},
-                 {VK_ADD, "ADD"},
-                 {VK_SUBTRACT, "SUBTRACT"},
-                 {VK_DECIMAL, "DECIMAL"},
-                 {VK_DIVIDE, "DIVIDE"},
-                 {VK_NUMLOCK, "NUMLOCK"},
-                 {VK_SCROLL, "SCROLL"}};
-    for (const auto& entry : names)
-    {
-        if (entry.wKey == wKey)
-            return entry.pszName;
-    }
-    name.Format("#%d", wKey);
-    return name;
-}
-
-CString ATemplateTreeCtrl::GetKeyText(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey)
-{
-    if (wKey == 0)
-        return CString();
-    CString text;
-    if (bCtrl)
-        text += "Ctrl+";
-    if (bAlt)
-        text += "Alt+";
-    if (bShift)
-        text += "Shift+";
-    return text + GetKeyName(wKey);
-}
-
-CString ATemplateTreeCtrl::BuildKeyData(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey)
-{
-    CString data;
-    if (bAlt)
-        data += " ALT ";
-    if (bCtrl)
-        data += " CTRL ";
-    if (bShift)
-        data += " SHIFT ";
-    CString code;
-    code.Format("%u", static_cast<unsigned>(wKey));
-    return data + code;
-}
-
-CString ATemplateTreeCtrl::KeyTextFromData(const CString& data)
-{
-    const AAdaptorKeyManager::Binding binding = AAdaptorKeyManager::ParseData(data);
-    return GetKeyText(binding.bAlt, binding.bCtrl, binding.bShift, binding.wKey);
-}
-
-CString ATemplateTreeCtrl::GetHotKeyText(BYTE fVirt, WORD wKey)
-{
-    return GetKeyText((fVirt & 0x10) != 0, (fVirt & 8) != 0, (fVirt & 4) != 0, wKey);
-}
 
 CString ATemplateTreeCtrl::LabelWithKey(const CString& label, const CString& keyText)
 {
@@ -184,19 +92,22 @@ void ATemplateTreeCtrl::OnConnectKeyAdaptor()
     GetItemScriptPath(hItem, path, name);
     Trace(static_cast<LPCTSTR>(path));
     HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS &&
-        RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_ALL_ACCESS, &hKey) !=
+            ERROR_SUCCESS &&
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_ALL_ACCESS, &hKey) !=
+            ERROR_SUCCESS)
     {
-        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey,
-                           nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                           nullptr, &hKey, nullptr) != ERROR_SUCCESS)
             hKey = nullptr;
     }
     Trace("Regkey has been saved");
     CString keyText;
     if (hKey)
     {
-        const CString data = BuildKeyData(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
-        keyText = GetKeyText(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
+        const CString data =
+            AAdaptorKeyManager::BuildKeyData(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
+        keyText = AAdaptorKeyManager::GetKeyText(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
         if (!keyText.IsEmpty())
         {
             Trace("CheckKeyAlreadyUsed");
@@ -223,13 +134,13 @@ void ATemplateTreeCtrl::OnConnectKeyAdaptor()
 BOOL ATemplateTreeCtrl::CheckKeyAlreadyUsed(const CString& scriptPath, const CString& keyText)
 {
     HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
         return FALSE;
     const std::vector<KeyValue> values = ReadValues(hKey);
     RegCloseKey(hKey);
     for (const KeyValue& value : values)
     {
-        if (KeyTextFromData(value.strData) != keyText || value.strName == scriptPath)
+        if (AAdaptorKeyManager::KeyTextFromData(value.strData) != keyText || value.strName == scriptPath)
             continue;
         CString question;
         question.Format(1412, static_cast<LPCTSTR>(keyText));
@@ -262,7 +173,8 @@ HTREEITEM ATemplateTreeCtrl::FindScriptItem(HTREEITEM hFirst, const CString& pat
 void ATemplateTreeCtrl::RemoveKeyAssignment(const CString& scriptPath, const CString* pData, const CString&)
 {
     HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_ALL_ACCESS, &hKey) !=
+        ERROR_SUCCESS)
         return;
     CString removed;
     BOOL bRemoved = FALSE;

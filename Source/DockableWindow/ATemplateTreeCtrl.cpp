@@ -4,8 +4,8 @@
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
 #include "Adaptor/CBasicEditWnd.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAdaptorScriptInfoDlg.h"
 #include "Registry/APreferenceStore.h"
@@ -81,9 +81,9 @@ int KindOfStartupDatabase(const CString& name)
     return -1;
 }
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 } // namespace
@@ -145,7 +145,7 @@ void ATemplateTreeCtrl::LoadTemplates(BOOL bUsePreference, int nKind, CWnd* pSho
     m_nServerKind = -1;
     if (bUsePreference)
     {
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
         if (pStore)
             m_nServerKind = KindOfStartupDatabase(pStore->GetSettings().m_sStartupDatabase);
@@ -204,7 +204,7 @@ LRESULT ATemplateTreeCtrl::OnReaderDone(WPARAM wParam, LPARAM lParam)
 
 CString ATemplateTreeCtrl::GetTemplateFolder(BOOL bPrivate, int nKind)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr || nKind < 1 || nKind > static_cast<int>(std::size(kKinds)))
         return CString();
@@ -376,7 +376,7 @@ void ATemplateTreeCtrl::OnExecute()
 void ATemplateTreeCtrl::OnEdit()
 {
     const HTREEITEM hItem = GetSelectedItem();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CBasicEditWnd* pEditor = pApp ? pApp->GetScriptEditWnd() : nullptr;
     if (!IsScriptItem(hItem) || pEditor == nullptr)
         return;
@@ -419,7 +419,7 @@ BOOL ATemplateTreeCtrl::RunTemplate(const CString& path, BOOL bShowNotice)
     m_bShowNotice = bShowNotice;
     if (!AUtil().LoadAdaptorScript(path))
         return FALSE;
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
     {
         pFrame->SetAdaptorScriptRunning(TRUE);
         pFrame->SetRunningScriptName(path);

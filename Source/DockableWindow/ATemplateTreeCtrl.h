@@ -4,12 +4,7 @@
 // preferences), filled by the template reader thread (CUIThreadReadTemplates). From it the user
 // runs a script, hands it to the script editor, and binds it to a key combination.
 //
-// Key bindings: HKEY_LOCAL_MACHINE "Software\Tarvik\AdaptorKeys", one REG_SZ value per bound
-// script. Value name: the script's full path (folder, subfolders, name, ".bas"). Value data: the
-// words " ALT ", " CTRL ", " SHIFT " (each only when that modifier is part of the combination, in
-// this order) followed by the virtual-key code in decimal: Ctrl+Shift+F5 is " CTRL  SHIFT 116".
-// The key text shown in labels is "Ctrl+", "Alt+", "Shift+" (those present, in this order) and the
-// key's name; empty for key code 0.
+// Key bindings: the layout and key texts of AAdaptorKeyManager.h.
 //
 // The reader's changes to the tree are carried to this tree's thread and checked there against
 // the load they belong to: a new load cancels the running one, so the tree never mixes two kinds.
@@ -63,8 +58,6 @@ public:
         const char* pszLabel;
         int nImage;
     };
-    static constexpr const char* kKeysKey = "Software\\Tarvik\\AdaptorKeys";
-
     ATemplateTreeCtrl();
     ~ATemplateTreeCtrl() override;
 
@@ -113,14 +106,6 @@ public:
     // (letter case ignored), then strips the key suffix from the label of the script item whose
     // path equals the value's name.
     void RemoveKeyAssignment(const CString& scriptPath, const CString* pData, const CString& keyText);
-    // The value data of a combination, and the key text of a combination or of value data.
-    static CString BuildKeyData(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey);
-    static CString GetKeyText(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey);
-    static CString KeyTextFromData(const CString& data);
-    // The key text of accelerator flags (0x10 Alt, 8 Ctrl, 4 Shift) and a key code.
-    static CString GetHotKeyText(BYTE fVirt, WORD wKey);
-    // The key-accelerator kit's name of a virtual key ("F5", "NEXT", "NUMPAD0", "A" ...).
-    static CString GetKeyName(WORD wKey);
     // The label without its key suffix (cut at " - "), with " - " and the key text when given.
     static CString LabelWithKey(const CString& label, const CString& keyText);
 

@@ -6,8 +6,8 @@
 #include "AStatusBar.h"
 #include "ATreeElement.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/TraceLog.h"
@@ -27,7 +27,7 @@ namespace
 {
 void Trace(LPCTSTR text)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->IsTraceActive())
         TraceLog(text);
 }
@@ -84,8 +84,8 @@ BOOL AWorkBar::Stream::Put(const CString& text, int nWidth)
 
 AWorkBar::AWorkBar(AWorkBarDlg* pWorkBar) : m_pWorkBar(pWorkBar)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame && pFrame->GetWorkBarDlg() == pWorkBar && pFrame->GetStatusBar()->GetSafeHwnd())
         m_pStatusBar = pFrame->GetStatusBar();
 }

@@ -3,13 +3,15 @@
 #include "AWorkBarDlg.h"
 
 #include "AElementEntry.h"
+#include "AMenu/AMenu.h"
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
+#include "ASplash.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CClientDC.h"
@@ -77,7 +79,7 @@ BOOL AWorkBarDlg::OnInitDialog()
     AddElement(&m_projectElement, m_projectElement.GetTreeItem());
     // The main frame made the preference store before the work bar (none without the program's
     // application object, as in some tests).
-    if (CTarvikApp* pTheApp = TarvikGetApp())
+    if (ATarvikAppServices* pTheApp = TarvikApp())
     {
         APreferenceStore* pStore = pTheApp->GetPreferenceStore();
         SOFT_ASSERT(pStore, ;);
@@ -94,7 +96,7 @@ BOOL AWorkBarDlg::OnInitDialog()
     m_wndTab.AddPage(strTitle, kFTPPage, &m_ftpPage);
 
     BuildObjectCatalogue();
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp)
     {
         if (pApp->GetSplash().GetSafeHwnd())
@@ -154,14 +156,14 @@ void AWorkBarDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 void AWorkBarDlg::OnSetFocus(CWnd* pOldWnd)
 {
     ResizableDialog::OnSetFocus(pOldWnd);
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
         pApp->GetMainFrame()->SetWorkBarFocused(TRUE);
 }
 
 void AWorkBarDlg::OnKillFocus(CWnd* pNewWnd)
 {
     ResizableDialog::OnKillFocus(pNewWnd);
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
         pApp->GetMainFrame()->SetWorkBarFocused(FALSE);
 }
 
@@ -191,7 +193,7 @@ LRESULT AWorkBarDlg::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     if (m_wndDockToolBar.GetSafeHwnd())
     {
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         CFrameWnd* pTarget = pApp ? reinterpret_cast<CFrameWnd*>(pApp->GetMainFrame()) : nullptr;
         m_wndDockToolBar.OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
     }
@@ -216,7 +218,7 @@ void AWorkBarDlg::OnTreeNotify(NMHDR* pNMHDR, LRESULT*)
     case NM_DBLCLK:
         if (ATreeElement* pElement = GetActiveElement())
         {
-            CTarvikApp* pApp = TarvikGetApp();
+            ATarvikAppServices* pApp = TarvikApp();
             if (pApp)
                 pApp->SetBrowseNextFile(TRUE);
             pElement->OnDblclk();
@@ -420,7 +422,7 @@ void AWorkBarDlg::RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL b
             GetWorkTree()->DeleteItem(hChild);
             continue;
         }
-        if (GetWorkTree()->GetChildItem(hChild) && pChild->GetChildrenLoaded())
+        if (pChild->GetChildrenLoaded() && GetWorkTree()->GetChildItem(hChild))
         {
             // Without bRemoveNode the child stays and is taken again, now without children.
             RemoveElement(pChild, bRemoveNode, bCloseViews);
@@ -445,7 +447,7 @@ void AWorkBarDlg::CloseViewsOf(ATreeElement* pElement)
 {
     if (pElement->GetConnection() == nullptr)
         return;
-    if (CTarvikApp* pApp = TarvikGetApp(); pApp && pApp->GetMainFrame())
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetMainFrame())
         pApp->GetMainFrame()->CloseConnectionViews(pElement);
 }
 
@@ -499,6 +501,23 @@ void AWorkBarDlg::DeleteAllElements()
 }
 
 // ---- Active node ----
+
+namespace
+{
+// The command menus gray the entries that need a connection while the work tree's current node
+// has none; the menus stand below the work bar and ask through this query, installed as the
+// program is loaded.
+BOOL activeNodeHasNoConnection()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeElement* pNode = pWorkBar ? pWorkBar->PeekActiveElement() : nullptr;
+    return pNode != nullptr && pNode->GetConnection() == nullptr;
+}
+
+const bool g_noConnectionQueryInstalled = (AMenu::SetNoConnectionQuery(activeNodeHasNoConnection), true);
+} // namespace
 
 ATreeElement* AWorkBarDlg::GetActiveElement()
 {

@@ -5,7 +5,8 @@
 #include "AWorkBarDlg.h"
 
 #include "AAllElements.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
+#include "ASplash.h"
 
 #include "ui/CProgressCtrl.h"
 #include "ui/CResourceManager.h"
@@ -232,7 +233,7 @@ UINT AWorkBarDlg::GetStepIconId(int nStep)
 
 void AWorkBarDlg::BuildObjectCatalogue()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     CObList& list = pApp->GetAllElements();

@@ -8,8 +8,8 @@
 #include "AStatusBar.h"
 #include "ATreeElement.h"
 #include "CDocManagerEx.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AProcessorInfo.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AProjectPasswordDlg.h"
@@ -40,16 +40,16 @@ AWORKBAR_WRITE_FUNCTION g_writeFunction = nullptr;
 
 constexpr UINT kNewProjectCommand = 8720;
 
-CMainFrame* MainFrameOf(AWorkBarDlg* pWorkBar)
+AMainFrameServices* MainFrameOf(AWorkBarDlg* pWorkBar)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     return pFrame && pFrame->GetWorkBarDlg() == pWorkBar ? pFrame : nullptr;
 }
 
 void Trace(LPCTSTR text)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->IsTraceActive())
         TraceLog(text);
 }
@@ -64,7 +64,7 @@ CString CurrentVersion()
 // A message box with the application's title and OK.
 void ShowAppMessage(UINT nID)
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->ShowMessageBox(AfxLoadText(nID), MB_OK);
     else
         AfxMessageBox(AfxLoadText(nID), MB_OK);
@@ -249,8 +249,8 @@ BOOL AWorkBarDlg::WriteFileReplacing(const CString& strPath, const std::string& 
 int AWorkBarDlg::SaveProject()
 {
     AUtil util;
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = MainFrameOf(this);
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = MainFrameOf(this);
     if (!m_nProjectFile || m_strProjectName.IsEmpty() || (pFrame && pFrame->IsSaveProjectAsMode()))
     {
         CDocManagerEx* pDocManager = pApp ? pApp->GetDocManagerEx() : nullptr;
@@ -337,7 +337,7 @@ void AWorkBarDlg::NewProject()
     const HTREEITEM hRoot = GetWorkTree()->GetSafeHwnd() ? GetWorkTree()->GetRootItem() : nullptr;
     if (ATreeElement* pRoot = hRoot ? GetElement(hRoot) : nullptr)
         RemoveElement(pRoot, FALSE, TRUE);
-    if (CMainFrame* pFrame = MainFrameOf(this))
+    if (AMainFrameServices* pFrame = MainFrameOf(this))
         pFrame->ClearOutput();
     if (hRoot)
         GetWorkTree()->SetItemText(hRoot, AfxLoadText(381));
@@ -363,7 +363,7 @@ int AWorkBarDlg::CheckProjectVersion(const CString& strPath, const CString& strS
         return 0;
     if (!ConvertProjectFile(strPath))
         return 0;
-    if (CMainFrame* pFrame = MainFrameOf(this))
+    if (AMainFrameServices* pFrame = MainFrameOf(this))
         pFrame->ShowOutputText(AfxLoadText(1928));
     return 1;
 }
@@ -525,7 +525,7 @@ BOOL AWorkBarDlg::UnlockPrivateProject(AWorkBar::Stream& file, const CString& st
 int AWorkBarDlg::OpenProject(const CString& strPath)
 {
     AUtil util;
-    CMainFrame* pFrame = MainFrameOf(this);
+    AMainFrameServices* pFrame = MainFrameOf(this);
     AWorkTree* pTree = GetWorkTree();
     SOFT_ASSERT(pTree->GetSafeHwnd(), return 0);
 

@@ -16,8 +16,9 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "TabView/CViewManager.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AElementEntry.h"
 #include "Registry/TraceLog.h"
 
@@ -124,7 +125,7 @@ BOOL AWorkBarDlg::KeepRootValues(ATreeElement* pRoot, RootKind eKind, const CStr
 ATreeElement* AWorkBarDlg::InsertNewRoot(RootKind eKind, const CString* const* ppValues)
 {
     SetInsertingRoot(1);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     const bool bTraceVelocis = eKind == RootKind::Velocis && pApp && pApp->IsTraceActive();
     if (bTraceVelocis)
         TraceLog("AWorkBarDlg::InsertNewVelocisRoot -> Start InsertNewVelocisRoot");
@@ -156,7 +157,7 @@ ATreeElement* AWorkBarDlg::InsertNewRoot(RootKind eKind, const CString* const* p
     if (bTraceVelocis)
         TraceLog("AWorkBarDlg::InsertNewVelocisRoot -> End InsertNewVelocisRoot");
     SetInsertingRoot(0);
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame)
     {
         if (AWorkBarDlg* pFrameWorkBar = pFrame->GetWorkBarDlg())

@@ -3,8 +3,8 @@
 // notifications to the main frame, and the main frame's shortcuts.
 #include "DockableWindow/AWorkBarFTP.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
@@ -21,7 +21,7 @@ namespace
 {
 CWnd* MainFrameWnd()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 } // namespace

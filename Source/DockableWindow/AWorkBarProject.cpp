@@ -3,8 +3,8 @@
 // context menu, the main frame's shortcuts and the commands it passes on to the frame.
 #include "DockableWindow/AWorkBarProject.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "ATreeElement.h"
 #include "ATreeFolder.h"
 #include "ATreeProject.h"
@@ -35,15 +35,15 @@ public:
     void OnDragLeave(CWnd*) override {}
 };
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
 AWorkBarDlg* WorkBar()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
@@ -166,6 +166,14 @@ LRESULT AWorkBarProject::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
         if (pNMHDR && pNMHDR->idFrom == kIdWorkTree && pNMHDR->hwndFrom == m_wndWorkTree.GetSafeHwnd())
         {
+            // An item's deletion concerns the tree alone: its own handler hears it here, and the
+            // windows above are spared one notice per item of a branch that goes.
+            if (pNMHDR->code == TVN_DELETEITEM)
+            {
+                LRESULT result = 0;
+                CWnd::ReflectLastMsg(pNMHDR->hwndFrom, &result);
+                return result;
+            }
             if (AWorkBarDlg* pWorkBar = WorkBar())
             {
                 LRESULT ignored = 0;
@@ -215,7 +223,7 @@ void AWorkBarProject::OnContextMenu(CWnd*, CPoint point)
 
 BOOL AWorkBarProject::OnFrameCommand(UINT nID)
 {
-    if (CMainFrame* pFrame = MainFrame())
+    if (AMainFrameServices* pFrame = MainFrame())
         pFrame->SendMessage(WM_COMMAND, nID, 0);
     return TRUE;
 }
@@ -238,7 +246,7 @@ namespace
 {
 AWorkBarDlg* PageWorkBar()
 {
-    CMainFrame* pFrame = TarvikGetApp() ? TarvikGetApp()->GetMainFrame() : nullptr;
+    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
     return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 } // namespace

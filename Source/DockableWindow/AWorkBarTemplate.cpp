@@ -3,8 +3,8 @@
 // and the main frame's shortcuts.
 #include "DockableWindow/AWorkBarTemplate.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AFileDropTarget.h"
 
 #include "core/Diagnostics.h"
@@ -49,7 +49,7 @@ BOOL AWorkBarTemplate::PreTranslateMessage(MSG* pMsg)
 {
     if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) && m_hAccel)
     {
-        CTarvikApp* pApp = TarvikGetApp();
+        ATarvikAppServices* pApp = TarvikApp();
         CWnd* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
         if (pFrame && pFrame->GetSafeHwnd() && ::TranslateAccelerator(pFrame->GetSafeHwnd(), m_hAccel, pMsg))
             return TRUE;

@@ -5,9 +5,7 @@
 // an undo group this view closed.
 #include "Editor/CCrystalEditView.h"
 
-#include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AMainFrameServices.h"
 #include "Editor/CCrystalEditViewDropTarget.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
@@ -97,13 +95,12 @@ int LeadingBlanks(LPCTSTR pszChars, int nLength)
 CCrystalEditView::CCrystalEditView()
 {
     // The node the user selected when the view was made, and its connection for descriptions.
-    if (CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    AMainFrameServices::ActiveNode node;
+    auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
+    if (pFrame != nullptr && pFrame->GetActiveNode(node))
     {
-        if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
-        {
-            m_pTreeElement = pWorkBar->GetActiveElement();
-            m_pConnection = m_pTreeElement ? m_pTreeElement->GetConnection() : nullptr;
-        }
+        m_pTreeElement = node.pNode;
+        m_pConnection = node.pConnection;
     }
     m_bKeyPressed = FALSE;
 }
@@ -337,7 +334,7 @@ BOOL CCrystalEditView::DeleteCurrentSelection()
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
     MoveCaretTo(ptStart);
-    if (CMainFrame::IsColumnSelectionMode())
+    if (AMainFrameServices::IsColumnSelectionMode())
         DeleteColumns(ptStart.y, ptEnd.y, ptStart.x, ptEnd.x, CE_ACTION_DELSEL);
     else
         m_pTextBuffer->DeleteText(this, ptStart.y, ptStart.x, ptEnd.y, ptEnd.x, CE_ACTION_DELSEL);
@@ -372,7 +369,7 @@ void CCrystalEditView::OnEditDelete()
 {
     if (!IsEditable())
         return;
-    if (CMainFrame::IsColumnSelectionMode() && IsSelection())
+    if (AMainFrameServices::IsColumnSelectionMode() && IsSelection())
     {
         m_pTextBuffer->BeginUndoGroup(FALSE);
         DeleteCurrentSelection();

@@ -5,8 +5,8 @@
 // the program (command 1166 carries a text that a worker thread handed over).
 #include "Editor/CCrystalEditView.h"
 
-#include "CMainFrame.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CEditReplaceDlg.h"
 #include "Editor/EditContext.h"
@@ -182,7 +182,7 @@ void CCrystalEditView::Paste(LPCTSTR pszText)
     const BOOL bHaveText = pszText != nullptr ? (text = pszText, TRUE) : GetFromClipboard(text);
     bool bHasLineEnd = false;
     const std::vector<CString> pieces = bHaveText ? SplitLines(text, bHasLineEnd) : std::vector<CString>();
-    if (bHaveText && (pszText != nullptr || !CMainFrame::IsColumnSelectionMode() || !bHasLineEnd))
+    if (bHaveText && (pszText != nullptr || !AMainFrameServices::IsColumnSelectionMode() || !bHasLineEnd))
     {
         const CPoint pt = m_ptCursorPos;
         int nEndLine = pt.y;
@@ -245,7 +245,7 @@ void CCrystalEditView::Cut()
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
     CString text;
-    if (!CMainFrame::IsColumnSelectionMode())
+    if (!AMainFrameServices::IsColumnSelectionMode())
     {
         GetTextRange(ptStart, ptEnd, text);
         PutToClipboard(text);
@@ -456,7 +456,7 @@ BOOL CCrystalEditView::ReplaceSelection(LPCTSTR pszText)
         return FALSE;
     if (m_pTextBuffer->IsReadOnly())
     {
-        AUtil().ShowInformationById(1716);
+        AUtilBase().ShowInformationById(1716);
         return FALSE;
     }
     if (!IsSelection())

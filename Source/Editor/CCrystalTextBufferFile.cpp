@@ -10,7 +10,8 @@
 // blocks of 1 MB until they first change.
 #include "Editor/CCrystalTextBuffer.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilText.h"
+#include "Editor/ATextBufferServices.h"
 
 #include "core/CAtomicFile.h"
 #include "core/CFile.h"
@@ -19,6 +20,7 @@
 #include "core/WinError.h"
 #include "core/WinFile.h"
 #include "core/WinStyles.h"
+#include "ui/CResourceManager.h"
 
 #include <atomic>
 #include <cstdint>
@@ -310,7 +312,7 @@ BOOL CCrystalTextBuffer::LoadFromFile(LPCTSTR pszFileName, int nCrlfStyle)
     std::unique_ptr<char[]> block(new (std::nothrow) char[kBlockSize + 1]());
     if (!block)
     {
-        AUtil().ShowErrorById(5021); // "No more memory available."
+        ATextBufferServices::ShowErrorById(5021); // "No more memory available."
         return FALSE;
     }
 
@@ -340,12 +342,12 @@ BOOL CCrystalTextBuffer::LoadFromFile(LPCTSTR pszFileName, int nCrlfStyle)
             CString firstBlock(pText, static_cast<int>(nText));
             if (cNext == '\n')
                 firstBlock += '\n';
-            const int nFileType = AUtil().DetectLineEndStyle(firstBlock);
+            const int nFileType = AUtilText::DetectLineEndStyle(firstBlock);
             if (nFileType >= 1 && nFileType <= 3 && nFileType != nMode + 1)
             {
                 CString question;
                 question.Format(8712, kTypeNames[nFileType], kTypeNames[nMode + 1], kTypeNames[nFileType]);
-                if (AUtil().AskQuestion(question) == IDYES)
+                if (ATextBufferServices::AskQuestion(question) == IDYES)
                     bConvert = TRUE;
                 else
                     nMode = nFileType - 1;
@@ -356,7 +358,7 @@ BOOL CCrystalTextBuffer::LoadFromFile(LPCTSTR pszFileName, int nCrlfStyle)
         if (nMode == -1)
             nMode = DetectMode(pText, nText, cNext);
 
-        AUtil().SetCursor(IDC_APPSTARTING);
+        ATextBufferServices::SetCursor(IDC_APPSTARTING);
         if (pProgress && pProgress->pfnBegin && !(pProgress->pfnIsActive && pProgress->pfnIsActive()))
         {
             const ULONGLONG nSize = file.GetLength();
@@ -544,7 +546,7 @@ CCrystalTextBuffer::WordCompletionFeed CCrystalTextBuffer::SetWordCompletionFeed
 BOOL CCrystalTextBuffer::SetText(CString& text, BOOL bFeedWordCompletion, BOOL bConvert)
 {
     if (bConvert && m_nCRLFMode >= 0)
-        AUtil().ConvertLineEnds(m_nCRLFMode + 1, text);
+        AUtilText::ConvertLineEnds(m_nCRLFMode + 1, text);
     if (bFeedWordCompletion)
         if (const WordCompletionFeed pfnFeed = g_pfnWordFeed.load())
             pfnFeed(text);

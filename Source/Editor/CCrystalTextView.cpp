@@ -3,7 +3,7 @@
 // the reaction to its changes, the text accessors, the caret and selection, the window's life.
 #include "Editor/CCrystalTextView.h"
 
-#include "CBrowseChildFrame.h"
+#include "AChildFrameServices.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/EditContext.h"
 
@@ -509,7 +509,8 @@ BOOL CCrystalTextView::PreCreateWindow(CREATESTRUCT& cs)
     if (!bOwnScrollBars)
     {
         CWnd* pFrame = pParent->GetParent();
-        bOwnScrollBars = pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CBrowseChildFrame));
+        auto* pChildFrame = dynamic_cast<AChildFrameServices*>(pFrame);
+        bOwnScrollBars = pChildFrame != nullptr && pChildFrame->PanesKeepOwnScrollBars();
     }
     if (bOwnScrollBars)
         cs.style |= WS_HSCROLL | WS_VSCROLL;

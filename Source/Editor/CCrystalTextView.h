@@ -15,6 +15,7 @@
 
 #include "AView.h"
 #include "Editor/ATextBufferView.h"
+#include "Editor/CCrystalTextBlock.h"
 
 #include "core/CPoint.h"
 #include "core/CRect.h"
@@ -34,37 +35,10 @@ class CScrollBar;
 class CStringList;
 struct CPrintInfo;
 
-// One colour run of a line as the parse operation reports it: the run starts at the character
-// index (bytes) and lasts up to the next block's index, the last block up to the line end.
-struct ColorBlock
-{
-    int m_nCharPos;
-    int m_nColorIndex;
-};
-
-class CCrystalTextView : public AView, public ATextBufferView
+class CCrystalTextView : public AView, public ATextBufferView, public TextColorIndex
 {
     DECLARE_DYNCREATE(CCrystalTextView)
 public:
-    // Colour indexes of GetColor; the language parsers use 2 and 6 to 13.
-    enum
-    {
-        COLORINDEX_WHITESPACE = 0, // right of the text and below the last line
-        COLORINDEX_BKGND = 1,      // text background
-        COLORINDEX_NORMALTEXT = 2, //
-        COLORINDEX_SELMARGIN = 3,  // the selection margin
-        COLORINDEX_SELBKGND = 4,   // selection background
-        COLORINDEX_SELTEXT = 5,    // selected text
-        COLORINDEX_KEYWORD = 6,    //
-        COLORINDEX_FUNCNAME = 7,   // an identifier followed by "("
-        COLORINDEX_COMMENT = 8,    //
-        COLORINDEX_NUMBER = 9,     //
-        COLORINDEX_OPERATOR = 10,  //
-        COLORINDEX_STRING = 11,    //
-        COLORINDEX_PREPROCESSOR = 12,
-        COLORINDEX_KEYWORD2 = 13, // second keyword class
-        COLORINDEX_SPARE = 14,    // no parser uses it
-    };
     // Line flag bits the view draws (the numbered bookmarks are 0x1 to 0x200).
     static constexpr DWORD LF_EXECUTION = 0x00010000UL;
     static constexpr DWORD LF_BREAKPOINT = 0x00020000UL;

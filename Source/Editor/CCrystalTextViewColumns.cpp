@@ -3,7 +3,7 @@
 // line-width cache and the widest line, the parse-state cache, and the colour table.
 #include "Editor/CCrystalTextView.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -46,7 +46,7 @@ int ColumnAfter(LPCTSTR pszChars, int nLength, int nTabSize)
 // The colour a preference text holds (a COLORREF in decimal); 0 when it holds none.
 COLORREF PreferenceColor(CString APreferenceSettings::*pMember)
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (!pStore)
         return 0;

@@ -5,7 +5,7 @@
 // same code can serve a printer.
 #include "Editor/CCrystalTextView.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/CBitmap.h"
@@ -254,7 +254,7 @@ void CCrystalTextView::DrawLine(CDC* pDC, const CRect& rect, int nLineIndex)
         crBkgnd = GetColor(COLORINDEX_BKGND);
     const int nCharWidth = GetCharWidth();
     const int nLength = GetLineLength(nLineIndex);
-    const BOOL bColumnMode = CMainFrame::IsColumnSelectionMode();
+    const BOOL bColumnMode = AMainFrameServices::IsColumnSelectionMode();
     const auto inSelection = [this](const CPoint& pt)
     {
         return !(pt.y < m_ptDrawSelStart.y || (pt.y == m_ptDrawSelStart.y && pt.x < m_ptDrawSelStart.x)) &&
@@ -349,7 +349,7 @@ void CCrystalTextView::DrawLinePart(CDC* pDC, CPoint& ptOrigin, const CRect& rcC
     }
     int nSelBegin = 0;
     int nSelEnd = 0;
-    if (!CMainFrame::IsColumnSelectionMode())
+    if (!AMainFrameServices::IsColumnSelectionMode())
     {
         const auto bound = [&](const CPoint& pt)
         {

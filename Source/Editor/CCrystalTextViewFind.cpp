@@ -13,7 +13,7 @@
 // search starts on a line; a match the engine gives up ends the search ("expression too complex").
 #include "Editor/CCrystalTextView.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CFindTextDlg.h"
 #include "RegularExpression/Regexp.h"
 
@@ -421,7 +421,7 @@ void CCrystalTextView::OnEditRepeat()
         m_bMultipleSearch = TRUE;
         return;
     }
-    AUtil().ShowInformation(GetSearchFailureMessage(kCannotFindString, m_strLastFindWhat));
+    AUtilBase().ShowInformation(GetSearchFailureMessage(kCannotFindString, m_strLastFindWhat));
 }
 
 CString CCrystalTextView::GetSearchFailureMessage(UINT nNotFoundId, LPCTSTR pszText) const

@@ -7,7 +7,7 @@
 #include "Editor/CCrystalTextView.h"
 
 #include "AStatusBar.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/ASelectPartsDlg.h"
 #include "Editor/AGotoLineDlg.h"
@@ -75,7 +75,7 @@ CString CCrystalTextView::FormatCaretPosition()
 void CCrystalTextView::OnUpdatePosition(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AStatusBar* pBar = pApp ? pApp->GetStatusBar() : nullptr;
     if (!pBar || !pBar->GetSafeHwnd())
         return;
@@ -189,7 +189,7 @@ void CCrystalTextView::DeleteTrailingBlanks()
         nFirst = ptStart.y;
         nLast = ptEnd.y;
     }
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AStatusBar* pBar = pApp ? pApp->GetStatusBar() : nullptr;
     const BOOL bOwnProgress = pBar && pBar->GetSafeHwnd() && !pBar->IsProgressActive();
     if (bOwnProgress)

@@ -5,8 +5,8 @@
 // copying the selection to the desktop clipboard as CF_TEXT and reading text from it.
 #include "Editor/CCrystalTextView.h"
 
-#include "CMainFrame.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
@@ -81,7 +81,7 @@ void CCrystalTextView::OnLButtonDown(UINT nFlags, CPoint point)
     AView::OnLButtonDown(nFlags, point);
     const BOOL bShift = (nFlags & MK_SHIFT) != 0;
     const BOOL bControl = (nFlags & MK_CONTROL) != 0;
-    if (bShift && !CMainFrame::IsColumnSelectionMode())
+    if (bShift && !AMainFrameServices::IsColumnSelectionMode())
     {
         m_nColumnModeByShift = 1;
         SendMessage(WM_COMMAND, kToggleColumnSelection, 0);
@@ -177,7 +177,7 @@ void CCrystalTextView::OnMouseMove(UINT nFlags, CPoint point)
                 UpdateCaret();
                 return;
             }
-            AUtil().SetCursor(IDC_IBEAM);
+            AUtilBase().SetCursor(IDC_IBEAM);
             m_bLineSelection = FALSE;
             m_bWordSelection = FALSE;
         }
@@ -204,7 +204,7 @@ void CCrystalTextView::OnLButtonUp(UINT nFlags, CPoint point)
     AView::OnLButtonUp(nFlags, point);
     if (m_nColumnModeByShift)
     {
-        if (CMainFrame::IsColumnSelectionMode())
+        if (AMainFrameServices::IsColumnSelectionMode())
         {
             if (CWnd* pMainWnd = AfxGetMainWnd())
                 pMainWnd->RedrawWindow();
@@ -464,7 +464,7 @@ void CCrystalTextView::CopySelection()
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
     CString text;
-    if (CMainFrame::IsColumnSelectionMode())
+    if (AMainFrameServices::IsColumnSelectionMode())
         GetColumnSelectionText(ptStart, ptEnd, text);
     else
         GetTextRange(ptStart, ptEnd, text);

@@ -10,7 +10,7 @@
 #include "Editor/CCrystalTextView.h"
 
 #include "AView.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/CCmdUI.h"
@@ -512,7 +512,7 @@ void CCrystalTextView::OnUpdateEditSelectAll(CCmdUI* pCmdUI)
 
 void CCrystalTextView::OnToggleColumnSelection()
 {
-    CMainFrame::SetColumnSelectionMode(!CMainFrame::IsColumnSelectionMode());
+    AMainFrameServices::SetColumnSelectionMode(!AMainFrameServices::IsColumnSelectionMode());
     // The selection is drawn the other way now.
     if (IsSelection())
         InvalidateLines(m_ptSelStart.y, m_ptSelEnd.y);
@@ -521,5 +521,5 @@ void CCrystalTextView::OnToggleColumnSelection()
 void CCrystalTextView::OnUpdateToggleColumnSelection(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(CMainFrame::IsColumnSelectionMode() ? 1 : 0);
+    pCmdUI->SetCheck(AMainFrameServices::IsColumnSelectionMode() ? 1 : 0);
 }

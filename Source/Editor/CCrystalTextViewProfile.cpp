@@ -8,11 +8,9 @@
 // 41-50 the 1-based line, 52-61 the total, 63-72 the average, 74-83 the number of executions.
 #include "Editor/CCrystalTextView.h"
 
-#include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
 
@@ -54,7 +52,7 @@ long RecordCount(const CString& record)
 
 bool InMilliseconds()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     return pStore && pStore->GetSettings().m_sProfileInMilliseconds == "1";
 }
@@ -79,18 +77,15 @@ CString CCrystalTextView::FormatProfileUnit(const CString& schema, const CString
 
 void CCrystalTextView::SetUpProfileFromApplication()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     const BOOL bShow = pFrame && pFrame->IsProfilerOn() && pApp->IsStoredUnitWindowPending();
     if (pApp)
         pApp->SetStoredUnitWindowPending(FALSE);
     CString unit;
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (bShow && pWorkBar)
-    {
-        if (ATreeElement* pNode = pWorkBar->GetActiveElement())
-            unit = FormatProfileUnit(pNode->GetSchema(), pNode->GetObjectName(), pNode->GetElementType());
-    }
+    AMainFrameServices::ActiveNode node;
+    if (bShow && pFrame->GetActiveNode(node))
+        unit = FormatProfileUnit(node.strSchema, node.strObjectName, node.nElementType);
     SetUpProfile(bShow, unit);
 }
 
@@ -104,7 +99,7 @@ void CCrystalTextView::SetUpProfile(BOOL bShow, const CString& strUnit)
     if (!m_bShowProfile)
         return;
     m_pProfileLines = new CStringList;
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         const CStringArray& records = pApp->GetProfileLines();
         for (INT_PTR i = 0; i < records.GetSize(); ++i)

@@ -4,8 +4,8 @@
 // panes of a splitter kept in step, focus changes, the mouse cursor and the drag data.
 #include "Editor/CCrystalTextView.h"
 
-#include "CMainFrame.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
@@ -165,7 +165,7 @@ void CCrystalTextView::SetSelection(const CPoint& ptStart, const CPoint& ptEnd)
         InvalidateLines(ptEnd.y, m_ptSelEnd.y);
     // A column selection spans every line between its corners; a change of the end moves the
     // rectangle's right edge on all of them.
-    if (CMainFrame::IsColumnSelectionMode() && (ptStart != m_ptSelStart || ptEnd != m_ptSelEnd))
+    if (AMainFrameServices::IsColumnSelectionMode() && (ptStart != m_ptSelStart || ptEnd != m_ptSelEnd))
         InvalidateLines(std::min({ptStart.y, ptEnd.y, m_ptSelStart.y, m_ptSelEnd.y}),
                         std::max({ptStart.y, ptEnd.y, m_ptSelStart.y, m_ptSelEnd.y}));
     m_ptSelStart = ptStart;
@@ -553,17 +553,17 @@ BOOL CCrystalTextView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     ScreenToClient(&pt);
     if (pt.x < GetMarginWidth())
     {
-        AUtil().SetResourceCursor(kMarginCursor);
+        AUtilBase().SetResourceCursor(kMarginCursor);
         return TRUE;
     }
     const CPoint ptText = ClientToText(pt);
     NormalizeSelection();
     if (IsInDrawnSelection(ptText) && !m_bDisableDragAndDrop)
     {
-        AUtil().SetCursor(m_bRunning ? IDC_APPSTARTING : IDC_ARROW);
+        AUtilBase().SetCursor(m_bRunning ? IDC_APPSTARTING : IDC_ARROW);
         return TRUE;
     }
-    AUtil().SetCursor(IDC_IBEAM);
+    AUtilBase().SetCursor(IDC_IBEAM);
     return TRUE;
 }
 

@@ -2,7 +2,7 @@
 // Text editor: CEditReplaceDlg, the Replace dialog (see CEditReplaceDlg.h).
 #include "Editor/CEditReplaceDlg.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalEditView.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CFindTextDlg.h"
@@ -237,7 +237,7 @@ BOOL CEditReplaceDlg::ReplaceHit()
             return FALSE;
         if (pBuffer->IsReadOnly())
         {
-            AUtil().ShowInformationById(kReadOnlyText);
+            AUtilBase().ShowInformationById(kReadOnlyText);
             return FALSE;
         }
         CPoint ptEnd = ptHit;
@@ -278,7 +278,7 @@ BOOL CEditReplaceDlg::CheckPattern()
         return TRUE;
     CString message;
     message.Format(CFindTextDlg::kInvalidExpression, pattern.GetError());
-    AUtil().ShowError(message);
+    AUtilBase().ShowError(message);
     return FALSE;
 }
 

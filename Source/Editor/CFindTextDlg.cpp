@@ -2,7 +2,7 @@
 // Text editor: CFindTextDlg, the Find dialog and the search-history rule (see CFindTextDlg.h).
 #include "Editor/CFindTextDlg.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextView.h"
 #include "Registry/ARegistryKey.h"
 #include "RegularExpression/Regexp.h"
@@ -270,7 +270,7 @@ void CFindTextDlg::OnOK()
         {
             CString message;
             message.Format(kInvalidExpression, pattern.GetError());
-            AUtil().ShowError(message);
+            AUtilBase().ShowError(message);
             return;
         }
     }
@@ -287,7 +287,7 @@ void CFindTextDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    AUtil().ShowInformation(
+    AUtilBase().ShowInformation(
         m_view->GetSearchFailureMessage(bRegExp ? kCannotFindExpression : kCannotFindString, text));
     m_startPos = CPoint(0, 0);
 }

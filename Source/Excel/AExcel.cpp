@@ -4,8 +4,8 @@
 // libxlsxwriter (and the OpenSSL it brings) is loaded with the first workbook, not at start.
 #include "Excel/AExcel.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 
 #include "core/Diagnostics.h"
@@ -40,12 +40,6 @@ struct XlsxWriter
     decltype(&::lxw_strerror) errorText = nullptr;
 };
 
-template <class F> bool Resolve(HMODULE hModule, F& function, const char* pszName)
-{
-    function = reinterpret_cast<F>(::GetProcAddress(hModule, pszName));
-    return function != nullptr;
-}
-
 const XlsxWriter* LoadXlsxWriter()
 {
     static const XlsxWriter* writer = []() -> const XlsxWriter*
@@ -53,14 +47,15 @@ const XlsxWriter* LoadXlsxWriter()
         // Kept loaded for the rest of the run, as a linked library would be.
         HMODULE hModule = ::LoadLibrary(TARVIK_XLSXWRITER_LIBRARY);
         static XlsxWriter entries;
-        const bool ok = hModule != nullptr && Resolve(hModule, entries.newWorkbook, "workbook_new_opt") &&
-                        Resolve(hModule, entries.addWorksheet, "workbook_add_worksheet") &&
-                        Resolve(hModule, entries.close, "workbook_close") &&
-                        Resolve(hModule, entries.freeWorkbook, "lxw_workbook_free") &&
-                        Resolve(hModule, entries.writeString, "worksheet_write_string") &&
-                        Resolve(hModule, entries.nameToRow, "lxw_name_to_row") &&
-                        Resolve(hModule, entries.nameToCol, "lxw_name_to_col") &&
-                        Resolve(hModule, entries.errorText, "lxw_strerror");
+        const bool ok = hModule != nullptr &&
+                        AfxGetProcAddress(hModule, "workbook_new_opt", entries.newWorkbook) &&
+                        AfxGetProcAddress(hModule, "workbook_add_worksheet", entries.addWorksheet) &&
+                        AfxGetProcAddress(hModule, "workbook_close", entries.close) &&
+                        AfxGetProcAddress(hModule, "lxw_workbook_free", entries.freeWorkbook) &&
+                        AfxGetProcAddress(hModule, "worksheet_write_string", entries.writeString) &&
+                        AfxGetProcAddress(hModule, "lxw_name_to_row", entries.nameToRow) &&
+                        AfxGetProcAddress(hModule, "lxw_name_to_col", entries.nameToCol) &&
+                        AfxGetProcAddress(hModule, "lxw_strerror", entries.errorText);
         if (!ok)
         {
             TRACE("AExcel: %s cannot be used: %s\n", TARVIK_XLSXWRITER_LIBRARY,
@@ -75,8 +70,8 @@ const XlsxWriter* LoadXlsxWriter()
 // Messages go to the script output pane of the main window, when there is one.
 void WriteScriptOutput(const CString& text)
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    auto* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->WriteAdaptorOutput(text);
 }
 } // namespace

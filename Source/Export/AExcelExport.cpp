@@ -2,14 +2,14 @@
 // Result grid and export: AExcelExport (see AExcelExport.h).
 #include "Export/AExcelExport.h"
 
-#include "AResultViewServices.h"
+#include "ATarvikAppServices.h"
 #include "Excel/AExcel.h"
 
 #include <cstdio>
 #include <unistd.h>
 
 AExcelExport::AExcelExport(CMyGridView* pView, CSampleView* pEditorView)
-    : AExport(pView, pEditorView), m_pExcel(AResultViewServices::GetExcel())
+    : AExport(pView, pEditorView), m_pExcel(TarvikApp() ? TarvikApp()->GetExcel() : nullptr)
 {
 }
 

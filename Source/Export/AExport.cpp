@@ -4,7 +4,7 @@
 #include "Export/AExport.h"
 #include "core/FileNames.h"
 
-#include "AResultViewServices.h"
+#include "ATarvikAppServices.h"
 #include "CGridCtrl.h"
 #include "CMyGridView.h"
 #include "CSampleView.h"
@@ -187,7 +187,7 @@ BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
     {
         // Asking pumps the message queue, which costs more than a row: every 32 rows, and once
         // more after the last so that no cancel is missed.
-        if (nRead++ % kCancelCheckRows == 0 && AResultViewServices::IsCancelRequested())
+        if (nRead++ % kCancelCheckRows == 0 && TarvikApp() && TarvikApp()->IsCancelRequested())
         {
             m_strLine.Empty();
             m_bCancelled = TRUE;
@@ -202,7 +202,7 @@ BOOL AExport::Export(AMessage* pProgress, CString label, CString fileName)
             pProgress->SetMessage(text);
         }
     }
-    if (!m_bCancelled && !m_bFailed && AResultViewServices::IsCancelRequested())
+    if (!m_bCancelled && !m_bFailed && TarvikApp() && TarvikApp()->IsCancelRequested())
         m_bCancelled = TRUE;
     Close();
     if (pGrid)

@@ -2,15 +2,25 @@
 // Result grid and export: AInsertExport (see AInsertExport.h).
 #include "Export/AInsertExport.h"
 
-#include "AResultViewServices.h"
+#include "ATarvikAppServices.h"
 #include "CMyGridView.h"
 #include "Connection/AConnection.h"
 #include "QuoteIdentifier.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
 
 #include <cctype>
 
 namespace
 {
+// The Oracle date format of the preferences; empty without a preference store.
+CString OracleDateFormat()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    return pStore ? CString(pStore->GetSettings().m_sOracleDateFormat) : CString();
+}
+
 // A plain decimal number: sign, digits, at most one point, an optional exponent.
 bool IsPlainNumber(const CString& text)
 {
@@ -76,22 +86,23 @@ CString Literal(const CString& value, int nKind)
 } // namespace
 
 AInsertExport::AInsertExport(CMyGridView* pView, CSampleView* pEditorView)
-    : AExport(pView, pEditorView), m_strDateFormat(AResultViewServices::GetOracleDateFormat())
+    : AExport(pView, pEditorView), m_strDateFormat(OracleDateFormat())
 {
 }
 
 CString AInsertExport::QuoteName(AConnection* pConnection, int nKind, const CString& name)
 {
     const CMyGridView::ServerKind& rules = RulesOf(nKind);
-    if (rules.bQuoteThroughConnection)
-        return QuoteIdentifier(pConnection, name);
+    // Each part of a qualified name (owner.table) is quoted on its own.
     CString result;
     int start = 0;
     for (;;)
     {
         const int dot = name.Find('.', start);
         const CString part = dot < 0 ? name.Mid(start) : name.Mid(start, dot - start);
-        if (IsOrdinaryName(part))
+        if (rules.bQuoteThroughConnection)
+            result += QuoteIdentifier(pConnection, part);
+        else if (IsOrdinaryName(part))
             result += part;
         else
         {

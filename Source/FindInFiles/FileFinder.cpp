@@ -6,8 +6,8 @@
 #include "ATreeElement.h"
 #include "ATreeFile.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -91,15 +91,15 @@ FILE* OpenRegularFile(const CString& path)
 
 AWorkBarDlg* WorkBar()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
     return pFrame != nullptr ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
 AOutputBar* OutputBar()
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp != nullptr ? pApp->GetMainFrame() : nullptr;
     return pFrame != nullptr ? pFrame->GetOutputBar() : nullptr;
 }
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "AWorkTree.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -78,9 +78,9 @@ const CRect kResultRect(5, 388, 417, 545);
 // The size the dialog first had in this program run: the smallest it can be dragged to.
 CSize g_minimumSize(0, 0);
 
-CMainFrame* MainFrame()
+AMainFrameServices* MainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp != nullptr ? pApp->GetMainFrame() : nullptr;
 }
 
@@ -482,7 +482,7 @@ void FindFilesDlg::MakeOptions(FileFinder::Options& options, BOOL bRegularExpres
 
 void FindFilesDlg::OnSearch()
 {
-    CMainFrame* pFrame = MainFrame();
+    AMainFrameServices* pFrame = MainFrame();
     AOutputBar* pOutput = pFrame != nullptr ? pFrame->GetOutputBar() : nullptr;
     if (m_searching)
     {
@@ -590,7 +590,7 @@ void FindFilesDlg::OnFileFound(const CString& path)
                 break;
             }
         }
-        CMainFrame* pFrame = MainFrame();
+        AMainFrameServices* pFrame = MainFrame();
         AWorkBarDlg* pWorkBar = pFrame != nullptr ? pFrame->GetWorkBarDlg() : nullptr;
         if (pData != nullptr && pData->m_pElement != nullptr && pWorkBar != nullptr)
         {

@@ -2,7 +2,7 @@
 // FTP browser: the transfer manager window (for now its list, its settings and its show state).
 #include "Ftp/CTransferManagerDlg.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 
 #include "ui/CWinApp.h"
 #include "ui/DialogDataExchange.h"
@@ -20,7 +20,7 @@ namespace
 const char* const kColumns[] = {"Filename", "Host", "From", "To", "Status", "Progress"};
 } // namespace
 
-CTransferManagerDlg::CTransferManagerDlg(CMainFrame* pParent) : CDialog(IDD, pParent)
+CTransferManagerDlg::CTransferManagerDlg(AMainFrameServices* pParent) : CDialog(IDD, pParent)
 {
     m_nIDHelp = 30200;
 }

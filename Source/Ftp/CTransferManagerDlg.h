@@ -9,7 +9,7 @@
 #include "ui/CDialog.h"
 #include "ui/CListCtrl.h"
 
-class CMainFrame;
+class AMainFrameServices;
 
 class CTransferManagerDlg : public CDialog
 {
@@ -21,7 +21,7 @@ public:
         kIdList = 1772,
     };
 
-    explicit CTransferManagerDlg(CMainFrame* pParent);
+    explicit CTransferManagerDlg(AMainFrameServices* pParent);
     ~CTransferManagerDlg() override;
 
     using CDialog::Create;

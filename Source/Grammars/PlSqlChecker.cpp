@@ -3,8 +3,8 @@
 // check, taken under one lock, reported to the output bar or a sink.
 #include "Grammars/PlSqlChecker.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "PlSqlCheckParser.h"
 
 #include <mutex>
@@ -29,8 +29,8 @@ int CheckPlSqlText(const CString& text)
     return CheckPlSqlText(text,
                           [](const CString& entry)
                           {
-                              CTarvikApp* pApp = TarvikGetApp();
-                              CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+                              ATarvikAppServices* pApp = TarvikApp();
+                              AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
                               if (pMain)
                                   pMain->ShowOutputText(entry, nullptr, nullptr, nullptr, nullptr, 0, nullptr,
                                                         nullptr);

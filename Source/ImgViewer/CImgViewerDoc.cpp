@@ -3,8 +3,8 @@
 #include "ImgViewer/CImgViewerDoc.h"
 
 #include "ATreeFile.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CDC.h"
@@ -45,10 +45,10 @@ void CImgViewerDoc::DeleteContents()
 BOOL CImgViewerDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     ADocument::RefreshWindowTabs();
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         pApp->SetFormElement(nullptr, FALSE);
-        CMainFrame* pFrame = pApp->GetMainFrame();
+        AMainFrameServices* pFrame = pApp->GetMainFrame();
         AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
         auto* pFile = dynamic_cast<ATreeFile*>(pWorkBar ? pWorkBar->GetActiveElement() : nullptr);
         // A file opened from elsewhere takes its own path as its window's name.
@@ -85,7 +85,7 @@ BOOL CImgViewerDoc::FailOpen(UINT nId, LPCTSTR lpszPathName)
     CString strFormat, strText;
     strFormat.LoadString(nId);
     strText.Format(strFormat, lpszPathName);
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         pApp->ShowMessageBox(strText, MB_ICONEXCLAMATION);
     else
         AfxMessageBox(strText, MB_ICONEXCLAMATION);

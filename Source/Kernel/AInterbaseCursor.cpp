@@ -228,6 +228,10 @@ int AInterbaseCursor::close()
         m_pConnection->GetClient()->dsql_free_statement(status, &m_hStatement, DSQL_drop);
     }
     m_hStatement = 0;
+    // The statement no longer runs: its holder's next statement may.
+    if (m_bMarkedExecuting && m_pConnection)
+        m_pConnection->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    m_bMarkedExecuting = 0;
     ReleaseBuffers(m_inData);
     ReleaseBuffers(m_outData);
     BlockRelease(&m_pInBlock);
@@ -423,7 +427,9 @@ int AInterbaseCursor::execute(int)
         if (!AllocateOutputs())
             return ErrorPath();
     }
-    m_pConnection->ChangeBusy(BUSY_HELD, BUSY_EXECUTING);
+    // A holder's statement marks the connection executing until it is closed.
+    if (m_pConnection->ChangeBusy(BUSY_HELD, BUSY_EXECUTING))
+        m_bMarkedExecuting = 1;
     return 0;
 }
 

@@ -65,6 +65,7 @@ private:
     BYTE m_bBuffers = 0;
     BYTE m_bCommitDDL = 1;
     BYTE m_bCursorNamed = 0;
+    BYTE m_bMarkedExecuting = 0;                   // execute moved the connection from held to executing
     AInterbaseConnection* m_pConnection = nullptr; // not owned
     unsigned int m_hStatement = 0;
     std::vector<ReceiveBuffer> m_buffers;

@@ -2,13 +2,13 @@
 // Window classes: AListGridView, empty until its subsystem fills it in.
 #include "Lists/AListGridView.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 IMPLEMENT_DYNCREATE(AListGridView, CView)
 
 AListGridView::AListGridView()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
         m_pPaneData = pApp->GetCurrentPaneData();
 }
 

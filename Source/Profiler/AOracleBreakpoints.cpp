@@ -2,7 +2,7 @@
 // PL/SQL debugger: AOracleBreakpoints, a breakpoint record in the application's list.
 #include "Profiler/AOracleBreakpoints.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include <mutex>
 
@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(AOracleBreakpoints, CObject)
 
 AOracleBreakpoints::AOracleBreakpoints()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetBreakpointListLock());
         pApp->GetBreakpointList()->AddHead(this);
@@ -19,7 +19,7 @@ AOracleBreakpoints::AOracleBreakpoints()
 
 AOracleBreakpoints::~AOracleBreakpoints()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetBreakpointListLock());
         CObList* pList = pApp->GetBreakpointList();

@@ -2,7 +2,7 @@
 // PL/SQL debugger: AOracleWatchList, a watch entry in the application's list.
 #include "Profiler/AOracleWatchList.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 #include <mutex>
 
@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(AOracleWatchList, CObject)
 
 AOracleWatchList::AOracleWatchList()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetWatchListLock());
         pApp->GetWatchList()->AddHead(this);
@@ -19,7 +19,7 @@ AOracleWatchList::AOracleWatchList()
 
 AOracleWatchList::~AOracleWatchList()
 {
-    if (CTarvikApp* pApp = TarvikGetApp())
+    if (ATarvikAppServices* pApp = TarvikApp())
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetWatchListLock());
         CObList* pList = pApp->GetWatchList();

@@ -30,8 +30,7 @@ const char kFileName[] = "preference.xml";
 
 } // namespace
 
-APreferenceStore::APreferenceStore(const CString& strXMLPath)
-    : m_aProfiles(static_cast<size_t>(kColumns) * kMaxProfiles, nullptr), m_strXMLPath(strXMLPath)
+APreferenceStore::APreferenceStore(const CString& strXMLPath) : m_strXMLPath(strXMLPath)
 {
     for (int& last : m_aLastIndex)
         last = -1;

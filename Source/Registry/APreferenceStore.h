@@ -33,6 +33,7 @@
 #include "core/CFileStatus.h"
 #include "core/CString.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -465,9 +466,13 @@ public:
     void ClearNORQProfiles() { ClearProfiles(kNORQ); }
 
 private:
+    // The cell of a row (0 to kMaxProfiles - 1); a column grows to the rows it is given.
     CString*& Slot(int nColumn, int nRow)
     {
-        return m_aProfiles[static_cast<size_t>(nColumn) * kMaxProfiles + nRow];
+        std::vector<CString*>& column = m_aProfiles[static_cast<size_t>(nColumn)];
+        if (static_cast<size_t>(nRow) >= column.size())
+            column.resize(static_cast<size_t>(nRow) + 1, nullptr);
+        return column[static_cast<size_t>(nRow)];
     }
     bool ParseFile(xercesc::DOMDocument*& pDocument);
     void LoadProfileKinds(unsigned mask);
@@ -483,7 +488,7 @@ private:
     CFile* m_pOutputFile = nullptr; // open only while a save writes
     bool m_bLoaded = false;
     bool m_bFileFound = false;
-    std::vector<CString*> m_aProfiles;                            // column * 1000 + row; owned
+    std::array<std::vector<CString*>, kColumns> m_aProfiles;      // by column, then row; owned
     int m_aLastIndex[kKindCount];                                 // -1 when the kind has none
     std::vector<xercesc::DOMElement*> m_aRowElements[kKindCount]; // the element each row came from
     AXMLErrorHandler* m_pErrorHandler = nullptr;

@@ -89,7 +89,8 @@ const CString* APreferenceStore::GetProfileField(int nKind, int nField, int nRow
         return nullptr;
     if (nRow < 0 || nRow >= kMaxProfiles || nRow > m_aLastIndex[nKind])
         return nullptr;
-    return m_aProfiles[static_cast<size_t>(kKinds[nKind].columns[nField]) * kMaxProfiles + nRow];
+    const std::vector<CString*>& column = m_aProfiles[static_cast<size_t>(kKinds[nKind].columns[nField])];
+    return static_cast<size_t>(nRow) < column.size() ? column[static_cast<size_t>(nRow)] : nullptr;
 }
 
 void APreferenceStore::AddConnection(int nKind, const CString* values)

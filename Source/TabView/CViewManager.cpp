@@ -3,8 +3,8 @@
 #include "TabView/CViewManager.h"
 
 #include "AMenu/AMenu.h"
-#include "CMainFrame.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "TabView/CWindowManager.h"
 #include "ViewContainer.h"
 
@@ -161,7 +161,7 @@ void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
         return;
     m_views.erase(m_views.begin() + nIndex);
     m_titles.RemoveAt(nIndex);
-    CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_pFrame);
+    AMainFrameServices* pMain = dynamic_cast<AMainFrameServices*>(m_pFrame);
     if (m_views.empty() && pMain && pMain->AreWindowTabsOn() && GetSafeHwnd())
         m_pFrame->ShowControlBar(this, FALSE, FALSE);
 }
@@ -227,7 +227,7 @@ CString CViewManager::GetViewTitle(int nIndex) const
 
 void CViewManager::ShowIfEnabled()
 {
-    CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_pFrame);
+    AMainFrameServices* pMain = dynamic_cast<AMainFrameServices*>(m_pFrame);
     if (pMain && pMain->AreWindowTabsOn() && GetSafeHwnd())
         m_pFrame->ShowControlBar(this, TRUE, FALSE);
 }
@@ -302,8 +302,7 @@ CString CViewManager::CurrentTitleOf(CWnd* pView)
 {
     // The view context's title; a window without one proposes "emtpy document", which RenameView
     // ignores, so its tab keeps what it has.
-    AUtil util;
-    if (ViewContainer* pContainer = pView ? util.FindViewContainer(pView) : nullptr)
+    if (ViewContainer* pContainer = ViewContainer::Find(pView))
         return pContainer->GetDisplayName();
     return LoadText(5054, "emtpy document");
 }
@@ -392,8 +391,7 @@ CString CViewManager::GetTabToolTip(int nTab) const
     CWnd* pWnd = m_tabCtrl.GetSafeHwnd() ? m_tabCtrl.GetTabWindow(nTab) : nullptr;
     if (pWnd == nullptr)
         return CString();
-    AUtil util;
-    CString strTitle = util.GetWindowTitle(pWnd);
+    CString strTitle = AUtilBase().GetWindowTitle(pWnd);
     if (strTitle.IsEmpty())
         strTitle = LoadText(464, "A new unsaved file");
     return strTitle;

@@ -3,9 +3,9 @@
 // commands and the empty client area with the logo.
 #include "TabView/CWindowManager.h"
 
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Registry/ARegistry.h"
 #include "TabView/COpenDocumentList.h"
 #include "TabView/CViewManager.h"
@@ -229,7 +229,7 @@ LRESULT CWindowManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             CWnd* pChild = CWnd::FromHandlePermanent(hChild);
             if (m_bChildMaximized && pChild && m_pFrame)
                 m_pFrame->MDIMaximize(pChild);
-            if (auto* pMain = dynamic_cast<CMainFrame*>(m_pFrame))
+            if (auto* pMain = dynamic_cast<AMainFrameServices*>(m_pFrame))
                 pMain->SetChildWindowCreated();
             if (CWnd* pWnd = TabWindowOf(hChild))
                 m_pBar->AddView("", pWnd);
@@ -267,7 +267,7 @@ void CWindowManager::OnFileTabs()
 {
     if (m_pBar == nullptr || m_pBar->GetSafeHwnd() == nullptr)
         return;
-    if (auto* pMain = dynamic_cast<CMainFrame*>(m_pFrame))
+    if (auto* pMain = dynamic_cast<AMainFrameServices*>(m_pFrame))
     {
         if (m_pBar->GetStyle() & WS_VISIBLE)
             pMain->SetWindowTabsOff();
@@ -300,10 +300,10 @@ void CWindowManager::OnPreviousWindow()
 
 int CWindowManager::CloseAllScan()
 {
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    auto* pApp = TarvikApp();
     if (pApp == nullptr)
         return -1;
-    AUtil util;
+    AUtilBase util;
     for (int i = 0; CMultiDocTemplate* pTemplate = pApp->GetTemplate(i); ++i)
     {
         POSITION pos = pTemplate->GetFirstDocPosition();
@@ -358,8 +358,8 @@ void CWindowManager::OnDestroyAll()
 {
     // A window under a running statement or a debugger holds a close lock: destroying it would pull
     // the window from under its thread.
-    AUtil util;
-    if (!util.CheckWindowsClosable())
+    auto* pApp = TarvikApp();
+    if (pApp != nullptr && !pApp->CheckWindowsClosable())
         return;
     CString strText, strCaption;
     strText.LoadString(290);
@@ -367,7 +367,6 @@ void CWindowManager::OnDestroyAll()
     CWnd* pMain = m_pFrame ? static_cast<CWnd*>(m_pFrame) : AfxGetMainWnd();
     if (pMain == nullptr || pMain->MessageBox(strText, strCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
-    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
     if (pApp == nullptr)
         return;
     for (int i = 0; CMultiDocTemplate* pTemplate = pApp->GetTemplate(i); ++i)

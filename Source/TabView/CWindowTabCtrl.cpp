@@ -3,7 +3,6 @@
 #include "TabView/CWindowTabCtrl.h"
 
 #include "AMenu/AMenu.h"
-#include "DBUtilities/AUtil.h"
 #include "ViewContainer.h"
 
 #include "ui/CDC.h"
@@ -88,8 +87,7 @@ CString CWindowTabCtrl::GetTabTitle(int nTab) const
     CString strText(szText);
     if (auto* pWnd = reinterpret_cast<CWnd*>(item.lParam); pWnd != nullptr && pWnd->GetSafeHwnd())
     {
-        AUtil util;
-        if (ViewContainer* pContainer = util.FindViewContainer(pWnd))
+        if (ViewContainer* pContainer = ViewContainer::Find(pWnd))
             strText = pContainer->GetDisplayName();
     }
     return strText;
@@ -99,8 +97,7 @@ HICON CWindowTabCtrl::GetWindowIcon(CWnd* pWnd)
 {
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
         return nullptr;
-    AUtil util;
-    if (ViewContainer* pContainer = util.FindViewContainer(pWnd))
+    if (ViewContainer* pContainer = ViewContainer::Find(pWnd))
         if (HICON hIcon = pContainer->GetIcon())
             return hIcon;
     CWnd* pParent = pWnd->GetParent();

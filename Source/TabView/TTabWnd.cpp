@@ -4,7 +4,7 @@
 #include "TabView/TTabWnd.h"
 
 #include "APaneData.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Lists/AListGridView.h"
 #include "TabView/TTabItem.h"
 
@@ -102,7 +102,7 @@ void TTabWnd::AddPaneViews(int nFirstKind, TTabWnd* pTarget, CCreateContext* pCo
         switch (nKind)
         {
         case 1:
-            if (CTarvikApp* pApp = TarvikGetApp())
+            if (ATarvikAppServices* pApp = TarvikApp())
                 pApp->SetCurrentPaneData(pSub);
             pSub->SetState(0);
             pTarget->AddView(pSub->GetTitle(), RUNTIME_CLASS(AListGridView), pContext);

@@ -2,7 +2,7 @@
 // SQL editor workers: the list of save workers and its sweep.
 #include "Thread/AExecuteThread.h"
 
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 
 BOOL AExecuteThread::HasEnded()
 {
@@ -11,7 +11,7 @@ BOOL AExecuteThread::HasEnded()
 
 BOOL AExecuteThread::DeleteFinished()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return FALSE;
     CWinThread* pCurrent = AfxGetThread();

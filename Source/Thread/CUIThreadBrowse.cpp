@@ -6,7 +6,7 @@
 #include "Thread/CUIThreadBrowse.h"
 
 #include "ABrowseGridCtrl.h"
-#include "AResultViewServices.h"
+#include "AMainFrameServices.h"
 #include "CGridCtrl.h"
 #include "CSampleView.h"
 #include "DBUtilities/AUtil.h"
@@ -59,7 +59,8 @@ int CUIThreadBrowse::Run()
 
 void CUIThreadBrowse::ShowRunStarted()
 {
-    AResultViewServices::SetCancelSqlEnabled(TRUE);
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->SetCancelSqlEnabled(TRUE);
     m_pGridView->SetBusy(TRUE);
     if (m_pEditorView)
         m_pEditorView->SetRunning(TRUE);
@@ -82,7 +83,8 @@ void CUIThreadBrowse::ShowRunFailed()
     m_pGridView->ShowElapsedTime(m_pFrame);
     if (m_pFocus && m_pFocus->GetSafeHwnd())
         m_pFocus->SetFocus();
-    AResultViewServices::SetCancelSqlEnabled(FALSE);
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->SetCancelSqlEnabled(FALSE);
     m_pGridView->SetBusy(FALSE);
     if (m_pEditorView)
         m_pEditorView->SetRunning(FALSE);
@@ -127,9 +129,12 @@ void CUIThreadBrowse::ShowRunEnded()
     pGrid->SetRowHeight(0, pGrid->GetRowHeight(0) * 3 / 2);
     pGrid->AutoSize();
     m_pGridView->EnableWindow(TRUE);
-    for (const CString& line : m_runOutput)
-        AResultViewServices::WriteOutputText(line);
-    AResultViewServices::SetCancelSqlEnabled(FALSE);
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+    {
+        for (const CString& line : m_runOutput)
+            pMain->WriteOutputText(line);
+        pMain->SetCancelSqlEnabled(FALSE);
+    }
     m_pGridView->SetBusy(FALSE);
     if (m_pEditorView)
     {

@@ -3,9 +3,9 @@
 #include "Thread/CUIThreadOracleDebugger.h"
 
 #include "AChildFrm.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
@@ -23,9 +23,9 @@ std::set<CUIThreadOracleDebugger*>& liveThreads()
     return threads;
 }
 
-CMainFrame* mainFrame()
+AMainFrameServices* mainFrame()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 } // namespace
@@ -70,7 +70,7 @@ void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
         }
     }
     // As the editor's stop does.
-    if (CMainFrame* pMain = mainFrame())
+    if (AMainFrameServices* pMain = mainFrame())
         pMain->SetDebuggerRunning(FALSE);
     ::WaitForSingleObject(hThread, INFINITE);
     ::CloseHandle(hThread);
@@ -83,7 +83,7 @@ void CUIThreadOracleDebugger::ForgetWindow(const void* pWindow)
     std::lock_guard<std::recursive_mutex> lock(GetLock());
     for (CUIThreadOracleDebugger* pThread : liveThreads())
         pThread->Forget(pWindow);
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     if (pApp && pApp->GetDebugGridView() == pWindow)
         pApp->SetDebugGridView(nullptr);
 }
@@ -270,7 +270,7 @@ int CUIThreadOracleDebugger::Run()
     OnViewThread(pGridView,
                  []
                  {
-                     if (CMainFrame* pMain = mainFrame())
+                     if (AMainFrameServices* pMain = mainFrame())
                          pMain->SetCancelSqlEnabled(TRUE);
                      AUtil().SetCursor(IDC_APPSTARTING);
                  });
@@ -300,7 +300,7 @@ int CUIThreadOracleDebugger::Run()
         OnViewThread(pGridView,
                      []
                      {
-                         CMainFrame* pMain = mainFrame();
+                         AMainFrameServices* pMain = mainFrame();
                          if (pMain && pMain->GetSafeHwnd())
                              pMain->UpdateWindow();
                      });
@@ -316,7 +316,7 @@ int CUIThreadOracleDebugger::Run()
         OnViewThread(pGridView,
                      [this]
                      {
-                         if (CMainFrame* pMain = mainFrame())
+                         if (AMainFrameServices* pMain = mainFrame())
                              pMain->SetDebuggerRunning(FALSE);
                          if (AChildFrm* pFrame = GetSourceFrame())
                              pFrame->SetCloseLockMessage(0);
@@ -338,7 +338,7 @@ int CUIThreadOracleDebugger::Run()
     OnViewThread(pGridView,
                  [pGridView]
                  {
-                     CTarvikApp* pApp = TarvikGetApp();
+                     ATarvikAppServices* pApp = TarvikApp();
                      if (pApp && pApp->GetDebugGridView() == pGridView)
                          pApp->SetDebugGridView(nullptr);
                  });

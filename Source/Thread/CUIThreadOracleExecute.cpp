@@ -4,9 +4,9 @@
 
 #include "AChildFrm.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
@@ -19,8 +19,8 @@ constexpr UINT IDS_UNIT_SAVED = 765; // "Stored Unit has been saved."
 // Writes a line to the output bar as a compile error (kept while the bar is hidden).
 void WritePending(const CString& text)
 {
-    CTarvikApp* pApp = TarvikGetApp();
-    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATarvikAppServices* pApp = TarvikApp();
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     if (pFrame == nullptr)
         return;
     pFrame->SetCompileErrorsPending(TRUE);

@@ -81,7 +81,7 @@ void CUIThreadReadTemplates::ParseHotKey(const CString& data, BYTE& fVirt, WORD&
 CString CUIThreadReadTemplates::ReadHotKey(const CString& scriptPath)
 {
     HKEY hKeys = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKeys) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKeys) != ERROR_SUCCESS)
         return CString();
     CString data;
     DWORD dwType = 0;
@@ -158,7 +158,7 @@ BOOL CUIThreadReadTemplates::ReadFolder(BOOL bPrivate, const CString& folder, HT
                 BYTE fVirt = 0;
                 WORD wKey = 0;
                 ParseHotKey(data, fVirt, wKey);
-                text = label + " - " + ATemplateTreeCtrl::GetHotKeyText(fVirt, wKey);
+                text = label + " - " + AAdaptorKeyManager::GetHotKeyText(fVirt, wKey);
             }
         }
         if (Insert(hParent, text, nImage) == nullptr)
@@ -173,7 +173,7 @@ int CUIThreadReadTemplates::Run()
     m_nRunning = 1;
     HKEY hKeys = nullptr;
     m_bHotKeys =
-        RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKeys) == ERROR_SUCCESS;
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKeys) == ERROR_SUCCESS;
     if (GetFolderLabel(TRUE, m_nKind) != nullptr)
     {
         BOOL bCurrent =

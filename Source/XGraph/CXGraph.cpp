@@ -1,10 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Chart controls: CXGraph, the chart's data side (see CXGraph.h).
+// Chart controls: CXGraph, the chart's data side and its message map (see CXGraph.h).
 #include "XGraph/CXGraph.h"
 
+#include "XGraph/CAutoFont.h"
+#include "XGraph/CXGraphDataNotation.h"
+
+#include "core/CResourceException.h"
 #include "core/Diagnostics.h"
+#include "ui/SystemMetrics.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -37,11 +43,42 @@ COLORREF CXGraph::GetCurveColor(int nCurve)
     return kCurveColors[((nCurve % 12) + 12) % 12];
 }
 
+BEGIN_MESSAGE_MAP(CXGraph, CWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
+ON_WM_KEYUP()
+ON_COMMAND(ID_XGRAPH_SELECT, OnSelect)
+ON_COMMAND(ID_XGRAPH_INSERT_LABEL, OnInsertLabel)
+ON_COMMAND(ID_XGRAPH_ZOOM, OnZoom)
+ON_COMMAND(ID_XGRAPH_RESET, OnReset)
+ON_COMMAND(ID_XGRAPH_PAN, OnPan)
+ON_COMMAND(ID_XGRAPH_PROPERTIES, OnProperties)
+ON_COMMAND(ID_XGRAPH_PRINT, OnPrint)
+ON_COMMAND(ID_XGRAPH_LINEAR_TREND, OnLinearTrend)
+ON_COMMAND(ID_XGRAPH_CUBIC_TREND, OnCubicTrend)
+ON_COMMAND(ID_XGRAPH_CURSOR, OnCursor)
+END_MESSAGE_MAP()
+
 CXGraph::CXGraph()
 {
+    // The class paints itself on the button face; a name taken by another class would give the
+    // chart's windows a stranger's procedure.
+    if (!AfxRegisterNamedWndClass(XGRAPH_WNDCLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                  reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1))))
+        AfxThrowResourceException();
     for (int i = 0; i < 8; ++i)
         m_pfnMarkers[i] = g_XGraphMarkers[i];
     m_strTitle.LoadString(kUnknownTitle);
+    CAutoFont::CreateChartFont(m_LegendFont, "Arial", 13, FW_NORMAL);
+    CAutoFont::CreateChartFont(m_LegendTitleFont, "Arial", 14, FW_BOLD);
     m_CursorLabel.SetVisible(FALSE);
     m_CursorLabel.SetCanEdit(FALSE);
     m_CursorLabel.SetBorder(TRUE);
@@ -172,8 +209,66 @@ CXGraphLabel* CXGraph::InsertLabel(CString strText)
     return InsertLabel(CRect(centre.x - 50, centre.y - 50, centre.x + 50, centre.y + 50), strText);
 }
 
+void CXGraph::InsertDataNotation(int nCurve, int nIndex)
+{
+    if (nCurve < 0 || nCurve >= GetCurveCount())
+        return;
+    CXGraphDataSerie& curve = m_Curves[static_cast<size_t>(nCurve)];
+    if (!curve.GetData() || nIndex < 0 || nIndex >= curve.GetCount() || curve.GetXAxis() >= GetXAxisCount() ||
+        curve.GetYAxis() >= GetYAxisCount())
+        return;
+    const TDataPoint& point = curve.GetData()[nIndex];
+    const CXGraphAxis& xAxis = m_XAxes[static_cast<size_t>(curve.GetXAxis())];
+    const CXGraphAxis& yAxis = m_YAxes[static_cast<size_t>(curve.GetYAxis())];
+    CString strText;
+    strText.Format("[%d] : %s%s,%s%s", nIndex + 1, xAxis.FormatLabel(point.fXVal).GetString(),
+                   xAxis.GetLabel().GetString(), yAxis.FormatLabel(point.fYVal).GetString(),
+                   yAxis.GetLabel().GetString());
+    auto* pNotation = new CXGraphDataNotation;
+    pNotation->SetPoint(point.fXVal, point.fYVal);
+    pNotation->SetText(strText);
+    pNotation->SetCurve(nCurve);
+    pNotation->SetIndex(nIndex);
+    pNotation->SetGraph(this);
+    m_Objects.AddTail(pNotation);
+    InvalidateChart();
+}
+
+namespace
+{
+// Adds a trend's points (made with malloc, or null) as a new curve on the source's axes.
+void AddTrendCurve(CXGraph& chart, CXGraphDataSerie* pCurve, TDataPoint* pTrend, const char* pszSuffix)
+{
+    if (!pTrend)
+        return;
+    const CString strName = pCurve->GetLabel() + pszSuffix;
+    if (CXGraphDataSerie* pNew = chart.SetData(pTrend, pCurve->GetCount(), chart.GetCurveCount(),
+                                               pCurve->GetXAxis(), pCurve->GetYAxis(), TRUE))
+        pNew->SetLabel(strName);
+    std::free(pTrend);
+}
+} // namespace
+
+void CXGraph::AddLinearTrend(CXGraphDataSerie* pCurve)
+{
+    if (pCurve)
+        AddTrendCurve(*this, pCurve, pCurve->LinearTrend(), " linear trend");
+}
+
+void CXGraph::AddCubicTrend(CXGraphDataSerie* pCurve)
+{
+    if (pCurve)
+        AddTrendCurve(*this, pCurve, pCurve->CubicTrend(), " cubic trend");
+}
+
 void CXGraph::InvalidateChart()
 {
     if (GetSafeHwnd())
         Invalidate();
+}
+
+void CXGraph::Notify(UINT message, WPARAM wParam)
+{
+    if (CWnd* pParent = GetSafeHwnd() ? GetParent() : nullptr)
+        pParent->PostMessage(message, wParam, reinterpret_cast<LPARAM>(this));
 }

@@ -249,11 +249,17 @@ void CXGraphAxis::AlignRange(double& fMin, double& fMax, double fStep)
 {
     if (!(fStep > 0))
         return;
+    // A remainder within a billionth of a step of 0 or of the step is the rounding of a value on
+    // the grid (0.30000000000000004 on a step of 0.1): it stays, or every paint would widen the
+    // range by another step.
+    const double fTolerance = fStep * 1e-9;
+    const auto onGrid = [&](double r)
+    { return std::fabs(r) <= fTolerance || fStep - std::fabs(r) <= fTolerance; };
     const double r1 = std::fmod(fMin - fStep, fStep);
-    if (r1 != 0)
+    if (!onGrid(r1))
         fMin = fMin - (r1 + fStep);
     const double r2 = std::fmod(fMax + fStep, fStep);
-    if (r2 != 0)
+    if (!onGrid(r2))
         fMax = fMax + fStep - r2;
 }
 

@@ -13,17 +13,14 @@
 #include "TreeFilter/ATreeFilterClass.h"
 #include "TreeFilter/ATreeFilterElementClass.h"
 
-#include "ui/CResourceManager.h"
+#include "support/ProgramBenchHome.h"
+
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace
@@ -129,28 +126,17 @@ BENCHMARK(BM_SortedLabelsIntoTheTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-tree-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
+    ProgramBenchHome home("tarvik-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady())
         return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    int nResult = 1;
-    if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
-    {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        CTarvikApp app;
-        if (app.InitInstance() && app.GetWorkBarDlg())
-        {
-            g_pApp = &app;
-            benchmark::Initialize(&argc, argv);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-            nResult = 0;
-            app.GetMainFrame()->DestroyWindow();
-        }
-    }
-    std::filesystem::remove_all(home, error);
-    return nResult;
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    CTarvikApp app;
+    if (!app.InitInstance() || !app.GetWorkBarDlg())
+        return 1;
+    g_pApp = &app;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app.GetMainFrame()->DestroyWindow();
+    return 0;
 }

@@ -43,3 +43,16 @@ public:
 private:
     std::map<std::string, double> m_times; // function name -> median real time in its unit
 };
+
+// benchmark::Initialize with the runs interleaved in random order, so that a drift in the
+// machine's load hits every compared function alike; false when it reported arguments it did
+// not know.
+inline bool InitializeInterleaved(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.push_back(interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}

@@ -19,6 +19,14 @@ HMODULE AfxLoadLibrary(LPCTSTR lpszModuleName);
 // module. Cast the result to the entry point's own type before calling it.
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 
+// GetProcAddress into a pointer of the entry point's own type (a function pointer type):
+// true when the module has it; function is null otherwise.
+template <class Function> bool AfxGetProcAddress(HMODULE hModule, LPCSTR lpProcName, Function& function)
+{
+    function = reinterpret_cast<Function>(::GetProcAddress(hModule, lpProcName));
+    return function != nullptr;
+}
+
 // Drops one reference taken by LoadLibrary; the library is unloaded with the last one.
 // FALSE with ERROR_INVALID_HANDLE for NULL or for a handle that LoadLibrary did not give out (or
 // that was already freed as often as it was loaded), so a double free cannot unload a library

@@ -39,6 +39,9 @@ public:
     // (CLR_NONE: no mask). FALSE when the bitmap does not exist.
     BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
     BOOL Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask);
+    // A copy of pImageList: its size, flags, background colour, images and overlays. The copy
+    // shares the images' pixels with the original until either list changes one of them.
+    BOOL Create(CImageList* pImageList);
 
     int GetImageCount() const;
     // Grows (with empty, transparent images) or shrinks the list.

@@ -65,7 +65,9 @@ public:
     static CResourceManager& Instance();
     ~CResourceManager();
 
-    // Adds a resource folder and reads its resource scripts; FALSE when it does not exist. Loaded
+    // Adds a resource folder and reads its resource scripts (scripts/*.rc and dialogs/*.rc); FALSE
+    // when it does not exist. A file of dialogs/ named after a number holds that dialog template
+    // alone and is read when the template is first looked up (AfxAddDialogScriptFile). Loaded
     // string tables are re-read.
     BOOL AddFolder(LPCTSTR lpszFolder);
     // Forgets all folders, strings and resource scripts (tests).

@@ -215,6 +215,11 @@ int AfxAddResourceScript(const std::string& text, const std::string& sourceName,
                          const CResourceScript::IncludeReader& reader = {});
 // Adds a script file; #include names are read relative to its folder. FALSE when it cannot be read.
 BOOL AfxAddResourceScriptFile(LPCTSTR lpszPath);
+// Adds the script file of dialog template nDialogID, a file that holds that template alone. It is
+// read when the template is first looked up (AfxFindDialogResource with MAKEINTRESOURCE of the
+// number) or when the errors are asked for, and takes its place among the scripts as if read now:
+// a start reads only the dialogs it opens.
+void AfxAddDialogScriptFile(LPCTSTR lpszPath, UINT nDialogID);
 // Forgets every script (tests).
 void AfxRemoveAllResourceScripts();
 // The damaged statements met in all scripts added so far.

@@ -389,3 +389,16 @@ TEST_F(WorkTreeInputTest, ExecuteAndCopyTextWorkOnTheActiveNode)
     EXPECT_EQ(clipboardText(), "(none)");
     EXPECT_EQ(nBoxes, 0);
 }
+
+TEST_F(WorkTreeInputTest, ARemovedNodesItemLeavesNoMarkInTheTree)
+{
+    // The deletion notice of every item goes to the work tree itself, which forgets the item.
+    StartProgram();
+    AddFive();
+    Click(Item(0));
+    Key("Shift+Down");
+    ASSERT_EQ(m_pTree->GetAnchorItem(), Item(0));
+    m_pWorkBar->RemoveElement(m_nodes[0], TRUE, FALSE);
+    EXPECT_EQ(m_pTree->GetAnchorItem(), nullptr);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"B"}));
+}

@@ -2,13 +2,16 @@
 // Tests of the application object: the trace entries of its start and end, the end of start-up
 // without a usable preference.xml, the template table, its limit and the templates' document
 // strings, the command line (TRACE), a second instance, a whole start that shows the main window,
-// and the capture of a script hot key.
+// the services the floors below reach the application and its main frame through, and the capture
+// of a script hot key.
 #include "CTarvikApp.h"
 #include "AInstallation.h"
 #include "DBUtilities/AUtil.h"
 
+#include "AMainFrameServices.h"
 #include "AProgramVersion.h"
 #include "ASingleInstanceGuard.h"
+#include "ATarvikAppServices.h"
 #include "CMainFrame.h"
 #include "TrayBalloon/TBalloon.h"
 #include "platform/ui/WindowTestSupport.h"
@@ -419,6 +422,45 @@ TEST_F(CTarvikAppTest, WholeStartShowsTheMainWindowAndOpenersGiveSeparateWindows
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(std::string(app.GetSqlEditorTemplate()->GetNextDoc(pos)->GetPathName()), file);
     pFrame->DestroyWindow();
+}
+
+TEST_F(CTarvikAppTest, FloorsBelowReachTheApplicationAndItsFrameThroughTheServices)
+{
+    // Before the application object exists, and while the running one is not the program's, the
+    // services are null, so a lower floor's call made too early finds nothing instead of a stray
+    // object.
+    EXPECT_EQ(TarvikApp(), nullptr);
+    {
+        CWinApp other("OtherProgram");
+        EXPECT_EQ(TarvikApp(), nullptr);
+    }
+    WritePreferences();
+    {
+        CTarvikApp app;
+        // Installed with the application object, before any start-up step; without a main frame its
+        // frame and status bar are null.
+        ASSERT_EQ(TarvikApp(), &app);
+        EXPECT_EQ(TarvikApp()->GetMainFrame(), nullptr);
+        EXPECT_EQ(TarvikApp()->GetStatusBar(), nullptr);
+
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* pFrame = app.GetMainFrame();
+        ASSERT_NE(pFrame, nullptr);
+        AMainFrameServices* pServices = TarvikApp()->GetMainFrame();
+        EXPECT_EQ(pServices, pFrame);
+        EXPECT_EQ(dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()), pFrame);
+        EXPECT_EQ(TarvikApp()->GetStatusBar(), pFrame->GetStatusBar());
+        EXPECT_EQ(pServices->GetPreferenceStore(), app.GetPreferenceStore());
+        // A flag a tree node sets through the services is the one the shell's command reads.
+        pServices->SetDisconnectEnabled(TRUE);
+        EXPECT_TRUE(pFrame->IsCommandEnabled(32852));
+
+        pFrame->DestroyWindow();
+        EXPECT_EQ(TarvikApp()->GetMainFrame(), nullptr);
+        EXPECT_EQ(TarvikApp()->GetStatusBar(), nullptr);
+        EXPECT_EQ(TarvikApp()->GetPreferenceStore(), nullptr);
+    }
+    EXPECT_EQ(TarvikApp(), nullptr);
 }
 
 TEST_F(CTarvikAppTest, DamagedSettingsFileIsNamedOnceWithItsLine)

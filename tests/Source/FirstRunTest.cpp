@@ -2,7 +2,8 @@
 // The README's first run, end to end, on the real program (offscreen): scripts/run makes the
 // settings folder (the delivered preference.xml and the demo Firebird database; building and
 // starting are left out), then, with nothing clicked before, Database > Connect > Connect to
-// Interbase, OK on the demo profile, Ctrl+M, a SELECT of the view ORDER_TOTAL with F9, the rows
+// Interbase, OK on the demo profile, the root, Tables, CUSTOMER and its Columns opened with the
+// keyboard, Ctrl+M, a SELECT of the view ORDER_TOTAL with F9, the rows
 // in the grid, Export to CSV from the grid's menu and the file it writes. Every command goes
 // through the menus' and the program's own update handlers, so an entry a user would find grey
 // fails the test.
@@ -39,6 +40,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +240,59 @@ TEST_F(FirstRunTest, ReadmeFirstRunConnectsQueriesAndExportsTheDemoDatabase)
     ASSERT_TRUE(pTree->GetItemRect(hRoot, &label, TRUE));
     pTree->GetClientRect(&client);
     EXPECT_LE(label.right, client.right) << "the root's label is cut";
+
+    // ---- The tree: the root, Tables, CUSTOMER and its Columns, opened with the keyboard ----
+    const auto child = [&](HTREEITEM hParent, const char* pszLabel)
+    {
+        for (HTREEITEM h = pTree->GetChildItem(hParent); h; h = pTree->GetNextSiblingItem(h))
+        {
+            CString text = pTree->GetItemText(h);
+            const int nCount = text.Find(" [");
+            if ((nCount >= 0 ? text.Left(nCount) : text) == pszLabel)
+                return h;
+        }
+        return HTREEITEM(nullptr);
+    };
+    const auto labels = [&](HTREEITEM hParent)
+    {
+        std::vector<std::string> texts;
+        for (HTREEITEM h = pTree->GetChildItem(hParent); h; h = pTree->GetNextSiblingItem(h))
+            texts.emplace_back(pTree->GetItemText(h).GetString());
+        return texts;
+    };
+    // Right opens the selected item, Down moves to the next one shown.
+    const auto openBelow = [&](HTREEITEM hItem, const char* pszChild)
+    {
+        ASSERT_EQ(pTree->GetSelectedItem(), hItem);
+        ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+        const HTREEITEM hChild = child(hItem, pszChild);
+        ASSERT_NE(hChild, nullptr) << pszChild << " is not below " << pTree->GetItemText(hItem).GetString();
+        while (pTree->GetSelectedItem() != hChild)
+            ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
+    };
+    ASSERT_NO_FATAL_FAILURE(openBelow(hRoot, "Tables"));
+    std::vector<std::string> folders;
+    for (const std::string& text : labels(hRoot))
+        folders.push_back(text.substr(0, text.find(" [")));
+    EXPECT_EQ(folders, (std::vector<std::string>{"Domains", "Tables", "Indexes", "Views", "Procedures",
+                                                 "Triggers", "Generators", "Exceptions", "Roles"}));
+    const HTREEITEM hTables = pTree->GetSelectedItem();
+    ASSERT_NO_FATAL_FAILURE(openBelow(hTables, "CUSTOMER"));
+    ASSERT_NO_FATAL_FAILURE(openBelow(pTree->GetSelectedItem(), "Columns"));
+    ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+    EXPECT_EQ(labels(pTree->GetSelectedItem()),
+              (std::vector<std::string>{"CUST_NO integer NOT NULL", "NAME varchar(60) NOT NULL",
+                                        "CITY varchar(40)", "COUNTRY varchar(40)"}));
+    const HTREEITEM hProduct = child(hTables, "PRODUCT");
+    ASSERT_NE(hProduct, nullptr);
+    pTree->Expand(hProduct, TVE_EXPAND);
+    const HTREEITEM hProductColumns = child(hProduct, "Columns");
+    ASSERT_NE(hProductColumns, nullptr);
+    pTree->Expand(hProductColumns, TVE_EXPAND);
+    const std::vector<std::string> productColumns = labels(hProductColumns);
+    EXPECT_NE(std::find(productColumns.begin(), productColumns.end(), "PRICE numeric(10,2) NOT NULL"),
+              productColumns.end());
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
 
     // ---- Ctrl+M where the keyboard is ----
     CMDIChildWnd* pBefore = Main()->MDIGetActive();

@@ -5,6 +5,8 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "AProgramConnectionServices.h"
+#include "AWorkTree.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -55,4 +57,35 @@ bool ProgramScreenshotRun::SaveMainWindow(const std::string& path)
     m_pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
     AfxPumpTestEvents(300);
     return SaveScreenshot(m_pFrame, path);
+}
+
+bool ProgramScreenshotRun::OpenTreePath(std::initializer_list<const char*> steps, bool bExpandLast)
+{
+    AWorkBarDlg* pWorkBar = m_pFrame->GetWorkBarDlg();
+    AWorkTree* pTree = pWorkBar ? pWorkBar->GetWorkTree() : nullptr;
+    if (pTree == nullptr)
+        return false;
+    HTREEITEM hItem = pTree->GetChildItem(pWorkBar->GetProjectElement()->GetTreeItem());
+    size_t nStep = 0;
+    for (const char* pszStep : steps)
+    {
+        HTREEITEM hNext = *pszStep ? nullptr : hItem;
+        for (HTREEITEM h = *pszStep ? pTree->GetChildItem(hItem) : nullptr; h;
+             h = pTree->GetNextSiblingItem(h))
+            if (pTree->GetItemText(h).Find(pszStep) == 0)
+            {
+                hNext = h;
+                break;
+            }
+        if (hNext == nullptr)
+        {
+            std::fprintf(stderr, "no item %s\n", pszStep);
+            return false;
+        }
+        hItem = hNext;
+        if (++nStep < steps.size() || bExpandLast)
+            pTree->Expand(hItem, TVE_EXPAND);
+    }
+    pTree->SelectItem(hItem);
+    return true;
 }

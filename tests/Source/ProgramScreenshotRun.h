@@ -7,6 +7,7 @@
 #include "ui/CWnd.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     // Renders the main window, its work bar as wide as it opens, into the PNG file; false when it
     // failed.
     bool SaveMainWindow(const std::string& path);
+    // Expands the project's first root and, step by step, the child whose text starts with each
+    // step's text (a step "" stays on the item), the last one only with bExpandLast; selects the
+    // last one reached. False (a line on stderr) when a step finds no item.
+    bool OpenTreePath(std::initializer_list<const char*> steps, bool bExpandLast = true);
 
 private:
     std::unique_ptr<CTarvikApp> m_pApp;

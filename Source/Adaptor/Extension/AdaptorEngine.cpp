@@ -2,7 +2,7 @@
 // Script workbench: the host procedures of scripts.
 #include "Adaptor/Extension/AdaptorEngine.h"
 
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 
 #include "ui/CWinApp.h"
 
@@ -10,7 +10,7 @@
 
 namespace
 {
-// The application's main frame (m_pMainWnd, the frame CTarvikApp::GetMainFrame gives once
+// The application's main frame (m_pMainWnd, the frame ATarvikAppServices::GetMainFrame gives once
 // start-up made it the main window); null before and after.
 CWnd* MainFrame()
 {
@@ -32,7 +32,7 @@ CView* AdaptorEngine::RememberActiveView()
     if (!pMain)
         return nullptr;
     pMain->SendMessage(WM_COMMAND, kIdRememberActiveView, 0);
-    CMainFrame* pFrame = dynamic_cast<CMainFrame*>(pMain);
+    AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(pMain);
     return pFrame ? pFrame->GetScriptView() : nullptr;
 }
 

@@ -3,10 +3,10 @@
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 
 #include "AViewTag.h"
-#include "CMainFrame.h"
+#include "AMainFrameServices.h"
 #include "CMyGridView.h"
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -29,7 +29,7 @@ namespace
 // The view's entry in the list of open windows; null when it has none.
 ViewContainer* containerOf(CWnd* pView)
 {
-    return pView ? AUtil().FindViewContainer(pView) : nullptr;
+    return pView ? ViewContainer::Find(pView) : nullptr;
 }
 } // namespace
 
@@ -141,8 +141,8 @@ void AConnectionSwitcher::OnSelChange()
             pContainer->SetConnection(pChosen);
             pContainer->SetIcon(hIcon);
         }
-    CTarvikApp* pApp = TarvikGetApp();
-    if (CMainFrame* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
         pMain->RefreshWindowTabs();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;

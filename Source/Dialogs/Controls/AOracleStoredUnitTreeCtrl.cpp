@@ -2,7 +2,7 @@
 // Dialog and form framework: AOracleStoredUnitTreeCtrl, the PL/SQL outline tree.
 #include "AOracleStoredUnitTreeCtrl.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 
@@ -359,7 +359,7 @@ int AOracleStoredUnitTreeCtrl::ChooseCaretColumn(const CString& strLine, const C
 
 void AOracleStoredUnitTreeCtrl::GoToElement(HTREEITEM hItem)
 {
-    CView* pView = AUtil().GetActiveView();
+    CView* pView = AUtilBase().GetActiveView();
     if (pView == nullptr)
         return;
     AOracleStoredUnitClass* pRecord = FindElement(hItem);

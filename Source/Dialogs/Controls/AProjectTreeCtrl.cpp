@@ -4,8 +4,8 @@
 
 #include "AWorkTree.h"
 #include "ATreeElement.h"
-#include "CMainFrame.h"
-#include "DBUtilities/AUtil.h"
+#include "AMainFrameServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
@@ -48,11 +48,11 @@ void AProjectTreeCtrl::CopyBranch(CTreeCtrl* pSource, HTREEITEM hSource, HTREEIT
 
 void AProjectTreeCtrl::Fill()
 {
-    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
     AWorkBarDlg* pWorkBar = pMain != nullptr ? pMain->GetWorkBarDlg() : nullptr;
     if (pWorkBar == nullptr)
         return;
-    AUtil().SetCursor(IDC_WAIT);
+    AUtilBase().SetCursor(IDC_WAIT);
     SetImageList(pWorkBar->GetImageList(), TVSIL_NORMAL);
     SetIndent(0);
     ModifyStyle(0, TVS_SHOWSELALWAYS);
@@ -66,5 +66,5 @@ void AProjectTreeCtrl::Fill()
     ExpandAll();
     SelectItem(GetRootItem());
     m_bFilled = TRUE;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
 }

@@ -3,7 +3,7 @@
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 
 #include "AView.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "core/AfxRes.h"
 #include "ui/CTabCtrl.h"
@@ -22,12 +22,12 @@ CLBTabDemoPropSheet::CLBTabDemoPropSheet(LPCTSTR pszCaption, CWnd* pParentWnd, U
 
 BOOL CLBTabDemoPropSheet::OnInitDialog()
 {
-    AUtil().SetCursor(IDC_WAIT);
+    AUtilBase().SetCursor(IDC_WAIT);
     const BOOL result = CPropertySheet::OnInitDialog();
     // The sheet's tab control, once the sheet has one of that class.
     if (CTabCtrl* pTab = GetTabControl(); pTab && pTab->GetSafeHwnd() && !m_TabCtrl.GetSafeHwnd())
         m_TabCtrl.SubclassWindow(pTab->GetSafeHwnd());
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     return result;
 }
 

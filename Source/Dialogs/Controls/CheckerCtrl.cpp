@@ -2,7 +2,7 @@
 // Custom controls: CheckerCtrl, the block grid of the high-water-mark checker.
 #include "Dialogs/Controls/CheckerCtrl.h"
 
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilBase.h"
 
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"
@@ -52,7 +52,7 @@ BOOL CheckerCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nI
     const BOOL bResult = CreateEx(WS_EX_CLIENTEDGE, s_strClass, "", dwStyle, rect, pParent, nID);
     m_nID = nID;
     m_pParent = pParent;
-    AUtil().SetCursor(IDC_ARROW);
+    AUtilBase().SetCursor(IDC_ARROW);
     return bResult;
 }
 
@@ -248,6 +248,6 @@ void CheckerCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 
 void CheckerCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
-    AUtil().SetResourceCursor(kBlockCursor);
+    AUtilBase().SetResourceCursor(kBlockCursor);
     CWnd::OnMouseMove(nFlags, point);
 }

@@ -2,17 +2,15 @@
 // Dialog and form framework: IconListBox, the icon combo box (see IconListBox.h).
 #include "Dialogs/Controls/IconListBox.h"
 
-#include "CMainFrame.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AMainFrameServices.h"
 
 #include "ui/CImageList.h"
 #include "ui/CWinApp.h"
 
 IconListBox::IconListBox()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        if (AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg())
-            m_pImageList = pWorkBar->GetSmallImageList();
+    if (auto* pFrame = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd()))
+        m_pImageList = pFrame->GetNodeImages(TRUE);
 }
 
 IconListBox::~IconListBox() = default;

@@ -4,8 +4,8 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 
 #include "ATreeElement.h"
-#include "CTarvikApp.h"
-#include "DBUtilities/AUtil.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AUtilBase.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
@@ -42,7 +42,7 @@ void AOracleDatabaseMonitorChildFrame::OnDestroy()
 
 void AOracleDatabaseMonitorChildFrame::StartCollector()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
@@ -101,7 +101,7 @@ void AOracleDatabaseMonitorChildFrame::OnTimer(UINT nIDEvent)
 
 LRESULT AOracleDatabaseMonitorChildFrame::OnCollectorCursor(WPARAM wParam, LPARAM)
 {
-    AUtil().SetCursor(wParam ? IDC_WAIT : IDC_ARROW);
+    AUtilBase().SetCursor(wParam ? IDC_WAIT : IDC_ARROW);
     return 0;
 }
 

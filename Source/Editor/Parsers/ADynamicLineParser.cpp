@@ -15,7 +15,7 @@
 namespace
 {
 using P = ALineParser;
-using V = CCrystalTextView;
+using V = TextColorIndex;
 
 struct KeywordTable
 {

@@ -20,7 +20,7 @@
 // blocks per byte of the line.
 #pragma once
 
-#include "Editor/CCrystalTextView.h"
+#include "Editor/CCrystalTextBlock.h"
 
 #include "core/WinTypes.h"
 
@@ -81,11 +81,11 @@ public:
     static int StateColor(DWORD dwCookie, bool bDirectiveColor)
     {
         if (dwCookie & (kLineComment | kBlockComment))
-            return CCrystalTextView::COLORINDEX_COMMENT;
+            return TextColorIndex::COLORINDEX_COMMENT;
         if (dwCookie & (kString | kLiteral))
-            return CCrystalTextView::COLORINDEX_STRING;
+            return TextColorIndex::COLORINDEX_STRING;
         if (bDirectiveColor && (dwCookie & kDirective))
-            return CCrystalTextView::COLORINDEX_PREPROCESSOR;
+            return TextColorIndex::COLORINDEX_PREPROCESSOR;
         return -1;
     }
 
@@ -99,8 +99,7 @@ public:
         const bool bOperator = nStateColor < 0 && !bAtEnd && !isNormal();
         int nColor = nStateColor;
         if (nColor < 0)
-            nColor =
-                bOperator ? CCrystalTextView::COLORINDEX_OPERATOR : CCrystalTextView::COLORINDEX_NORMALTEXT;
+            nColor = bOperator ? TextColorIndex::COLORINDEX_OPERATOR : TextColorIndex::COLORINDEX_NORMALTEXT;
         AddBlock(pBuf, nActualItems, nPos, nColor);
         bRedefineBlock = bOperator;
         bDecIndex = bOperator;
@@ -133,7 +132,7 @@ public:
             return false;
         if (bDirectives && ch == '#')
         {
-            AddBlock(pBuf, nActualItems, nPos, CCrystalTextView::COLORINDEX_PREPROCESSOR);
+            AddBlock(pBuf, nActualItems, nPos, TextColorIndex::COLORINDEX_PREPROCESSOR);
             dwCookie |= kDirective;
             return true;
         }
@@ -235,7 +234,7 @@ public:
         void StartPlainBlock(int nPos, bool bDirectiveColor)
         {
             const int nState = StateColor(dwCookie, bDirectiveColor);
-            Add(nPos, nState >= 0 ? nState : CCrystalTextView::COLORINDEX_NORMALTEXT);
+            Add(nPos, nState >= 0 ? nState : TextColorIndex::COLORINDEX_NORMALTEXT);
             bRedefineBlock = false;
             bDecIndex = false;
         }
@@ -249,7 +248,7 @@ public:
         // A line comment opens at nPos and runs to the end of the line.
         Step OpenLineComment(int nPos)
         {
-            Open(nPos, CCrystalTextView::COLORINDEX_COMMENT, kLineComment);
+            Open(nPos, TextColorIndex::COLORINDEX_COMMENT, kLineComment);
             return kLineDone;
         }
         // A string at a double quote, a literal at a single quote (unless bAnyLiteral, only where
@@ -258,12 +257,12 @@ public:
         {
             if (c[i] == '"')
             {
-                Open(i, CCrystalTextView::COLORINDEX_STRING, kString);
+                Open(i, TextColorIndex::COLORINDEX_STRING, kString);
                 return true;
             }
             if (c[i] == '\'' && (bAnyLiteral || i == 0 || !IsIdentChar(c[i - 1])))
             {
-                Open(i, CCrystalTextView::COLORINDEX_STRING, kLiteral);
+                Open(i, TextColorIndex::COLORINDEX_STRING, kLiteral);
                 return true;
             }
             return false;
@@ -306,7 +305,7 @@ public:
         {
             if (!(dwCookie & kLineComment))
                 return kNotMine;
-            Add(i, CCrystalTextView::COLORINDEX_COMMENT);
+            Add(i, TextColorIndex::COLORINDEX_COMMENT);
             return kLineDone;
         }
         // The open run is coloured (the caller did): the byte after it starts a block again.

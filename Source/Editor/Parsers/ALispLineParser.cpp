@@ -10,7 +10,7 @@
 namespace
 {
 using P = ALineParser;
-using V = CCrystalTextView;
+using V = TextColorIndex;
 namespace K = LanguageKeywordLists;
 
 constexpr int kUserColor1 = 13;

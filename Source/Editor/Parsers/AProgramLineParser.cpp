@@ -10,7 +10,7 @@
 namespace
 {
 using P = ALineParser;
-using V = CCrystalTextView;
+using V = TextColorIndex;
 using A = AProgramLineParser;
 namespace K = LanguageKeywordLists;
 

@@ -10,7 +10,7 @@
 namespace
 {
 using P = ALineParser;
-using V = CCrystalTextView;
+using V = TextColorIndex;
 
 const ASqlLineParser::Dialect kDialects[] = {
     {"sqloracle", 2, ASqlLineParser::kDoubleDash, true, SqlKeywordLists::sqloracle},

@@ -6,7 +6,8 @@
 
 #include "AInstallation.h"
 #include "AProgramVersion.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilText.h"
+#include "Editor/ATextBufferServices.h"
 #include "Registry/ANodeNameFilter.h"
 #include "Registry/ARegistry.h"
 #include "Registry/AXMLErrorHandler.h"
@@ -16,6 +17,7 @@
 
 #include "core/CAtomicFile.h"
 #include "core/WinStyles.h"
+#include "ui/CResourceManager.h"
 #include "ui/MessageBox.h"
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -140,10 +142,9 @@ bool ASyntaxClass::Parse(const CString& strPath)
     {
         CString text;
         text.Format(loadText(kNotLoaded), strPath.GetString());
-        AUtil util;
-        util.ShowError(text);
+        ATextBufferServices::ShowError(text);
         if (result.outcome == XmlParseResult::kLibraryError)
-            util.ShowError(result.message);
+            ATextBufferServices::ShowError(result.message);
         return false;
     }
     if (m_pDocument)
@@ -265,8 +266,7 @@ bool ASyntaxClass::SaveSyntaxDefinitions()
 
 bool ASyntaxClass::UpdateSyntaxDocument(const CString& strPath)
 {
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
+    ATextBufferServices::SetCursor(IDC_WAIT);
     bool ok = Parse(strPath);
     CString version = fileVersion();
     if (ok)
@@ -281,7 +281,7 @@ bool ASyntaxClass::UpdateSyntaxDocument(const CString& strPath)
         }
     }
     ReleaseParser();
-    util.SetCursor(IDC_ARROW);
+    ATextBufferServices::SetCursor(IDC_ARROW);
     return ok;
 }
 
@@ -410,8 +410,7 @@ bool ASyntaxClass::WriteSettings()
 
 bool ASyntaxClass::UpdateKeywordDocument(const CString& strPath)
 {
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
+    ATextBufferServices::SetCursor(IDC_WAIT);
     bool ok = Parse(strPath);
     CString version = fileVersion();
     if (ok)
@@ -428,7 +427,7 @@ bool ASyntaxClass::UpdateKeywordDocument(const CString& strPath)
         ok = WriteSettings();
     }
     ReleaseParser();
-    util.SetCursor(IDC_ARROW);
+    ATextBufferServices::SetCursor(IDC_ARROW);
     return ok;
 }
 
@@ -441,10 +440,9 @@ bool ASyntaxClass::WriteKeywordFile(const CString& strPath)
 
 CString ASyntaxClass::FindSyntaxForFile(const CString& strPath)
 {
-    AUtil util;
     CString name;
     CString extension;
-    util.SplitPath(strPath, nullptr, &name, &extension);
+    AUtilText::SplitPath(strPath, nullptr, &name, &extension);
     if (!extension.IsEmpty() && extension[0] == '.')
         extension = extension.Mid(1);
     CString key;
@@ -463,7 +461,7 @@ CString ASyntaxClass::FindSyntaxForFile(const CString& strPath)
         for (CString piece = filter.Tokenize(" \t", start); start >= 0; piece = filter.Tokenize(" \t", start))
         {
             piece.Trim();
-            if (!piece.IsEmpty() && util.MatchPattern(key, piece, '*', '?') == 0)
+            if (!piece.IsEmpty() && AUtilText::MatchPattern(key, piece, '*', '?') == 0)
             {
                 found = static_cast<int>(i);
                 break;

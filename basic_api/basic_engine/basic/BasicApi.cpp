@@ -3,12 +3,10 @@
 #include "basic/BasicApi.h"
 
 #include "basic/c_engine.h"
+#include "basic/c_engine_notifier.h"
 
 namespace
 {
-// The engine's notification that a script ended.
-constexpr UINT kBasicFinishedMessage = 1027;
-
 c_engine* g_pEngine = nullptr;
 HINSTANCE g_hInstance = nullptr; // for the engine's windows, once it has them
 HFONT g_hTerminalFont = nullptr;
@@ -58,7 +56,7 @@ int BasicRun(int, int)
         return 0;
     // No interpreter yet: the script is over as soon as it starts.
     if (HWND hHost = g_pEngine->GetHostWindow(); hHost && g_pPost)
-        g_pPost(hHost, kBasicFinishedMessage, 0, 0);
+        g_pPost(hHost, c_engine_notifier::kFinishedMessage, 0, 0);
     return 1;
 }
 

@@ -222,15 +222,21 @@ void BasicString::MakeLower()
 
 int BasicString::CompareNoCase(const char* pszLeft, const char* pszRight)
 {
+    return CompareNoCase(pszLeft, pszRight, INT32_MAX);
+}
+
+int BasicString::CompareNoCase(const char* pszLeft, const char* pszRight, int32_t nMaxCount)
+{
     const unsigned char* pLeft = reinterpret_cast<const unsigned char*>(pszLeft ? pszLeft : "");
     const unsigned char* pRight = reinterpret_cast<const unsigned char*>(pszRight ? pszRight : "");
-    for (;; ++pLeft, ++pRight)
+    for (int32_t nIndex = 0; nIndex < nMaxCount; ++nIndex, ++pLeft, ++pRight)
     {
         const int nLeft = *pLeft >= 'A' && *pLeft <= 'Z' ? *pLeft - 'A' + 'a' : *pLeft;
         const int nRight = *pRight >= 'A' && *pRight <= 'Z' ? *pRight - 'A' + 'a' : *pRight;
         if (nLeft != nRight || nLeft == 0)
             return nLeft - nRight;
     }
+    return 0;
 }
 
 int BasicString::IntegerText(int32_t nValue, char (&buffer)[kMaxNumberText + 1])

@@ -71,6 +71,8 @@ public:
     // Compares two texts as strcmp does with ASCII letters folded to lower case; every name the
     // engine looks up compares this way. Null compares as the empty text.
     static int CompareNoCase(const char* pszLeft, const char* pszRight);
+    // The same over at most the first nMaxCount bytes of each text.
+    static int CompareNoCase(const char* pszLeft, const char* pszRight, int32_t nMaxCount);
 
     // ---- Number texts and readings ----
     // The longest text a number becomes, without its terminator.

@@ -14,19 +14,17 @@
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 
+#include "support/ProgramBenchHome.h"
 #include "support/RatioReporter.h"
 
 #include "ui/CCreateContext.h"
-#include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -206,17 +204,10 @@ int main(int argc, char** argv)
     g_server.port = env.at("TARVIK_PG_PORT");
     g_server.user = env.at("TARVIK_PG_USER");
     g_server.database = "tarvik_fill_bench_" + std::to_string(getpid());
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-fill-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    if (error || !AfxInitUiForTests() || !AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR) || !CreateData())
+    ProgramBenchHome home("tarvik-fill-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady() || !CreateData())
     {
         DropData();
-        std::filesystem::remove_all(home, error);
         return 1;
     }
     AfxSetMessageBoxHook(
@@ -241,11 +232,7 @@ int main(int argc, char** argv)
             g_pForm = OpenForm(app, node);
             if (g_pForm && TablespaceBinding())
             {
-                std::vector<char*> args(argv, argv + argc);
-                char interleave[] = "--benchmark_enable_random_interleaving=true";
-                args.push_back(interleave);
-                int count = static_cast<int>(args.size());
-                benchmark::Initialize(&count, args.data());
+                InitializeInterleaved(argc, argv);
                 RatioReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
                 benchmark::Shutdown();
@@ -265,6 +252,5 @@ int main(int argc, char** argv)
         }
     }
     DropData();
-    std::filesystem::remove_all(home, error);
     return nResult;
 }

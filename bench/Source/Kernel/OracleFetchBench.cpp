@@ -5,14 +5,12 @@
 // the wall-time ratio against the goal: the cursor at most 1.5 times the plain loop.
 //   build/bin/bench_oci_fetch
 #include "Connection/AConnectionServices.h"
-#include "Kernel/AOracleClient.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "OciStandInLink.h"
 
-#include "core/Modules.h"
-
 #include "support/FetchRatioReporter.h"
+#include "support/PlainOciSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,79 +67,8 @@ void Cursor_Fetch(benchmark::State& state)
 
 void Plain_Fetch(benchmark::State& state)
 {
-    HMODULE library = ::LoadLibrary(OciStandInLink::LibraryPath());
-    AOracleClient c;
-    c.Initialize = reinterpret_cast<OCIInitialize_t>(::GetProcAddress(library, "OCIInitialize"));
-    c.EnvInit = reinterpret_cast<OCIEnvInit_t>(::GetProcAddress(library, "OCIEnvInit"));
-    c.HandleAlloc = reinterpret_cast<OCIHandleAlloc_t>(::GetProcAddress(library, "OCIHandleAlloc"));
-    c.HandleFree = reinterpret_cast<OCIHandleFree_t>(::GetProcAddress(library, "OCIHandleFree"));
-    c.ServerAttach = reinterpret_cast<OCIServerAttach_t>(::GetProcAddress(library, "OCIServerAttach"));
-    c.AttrSet = reinterpret_cast<OCIAttrSet_t>(::GetProcAddress(library, "OCIAttrSet"));
-    c.SessionBegin = reinterpret_cast<OCISessionBegin_t>(::GetProcAddress(library, "OCISessionBegin"));
-    c.Logoff = reinterpret_cast<OCILogoff_t>(::GetProcAddress(library, "OCILogoff"));
-    c.StmtPrepare = reinterpret_cast<OCIStmtPrepare_t>(::GetProcAddress(library, "OCIStmtPrepare"));
-    c.DefineByPos = reinterpret_cast<OCIDefineByPos_t>(::GetProcAddress(library, "OCIDefineByPos"));
-    c.StmtExecute = reinterpret_cast<OCIStmtExecute_t>(::GetProcAddress(library, "OCIStmtExecute"));
-    c.StmtFetch = reinterpret_cast<OCIStmtFetch_t>(::GetProcAddress(library, "OCIStmtFetch"));
-
-    OCIEnv* env = nullptr;
-    OCIError* error = nullptr;
-    OCIServer* server = nullptr;
-    OCISvcCtx* svc = nullptr;
-    OCISession* session = nullptr;
-    c.Initialize(OCI_DEFAULT, nullptr, nullptr, nullptr, nullptr);
-    c.EnvInit(&env, OCI_DEFAULT, 0, nullptr);
-    c.HandleAlloc(env, reinterpret_cast<void**>(&error), OCI_HTYPE_ERROR, 0, nullptr);
-    c.HandleAlloc(env, reinterpret_cast<void**>(&server), OCI_HTYPE_SERVER, 0, nullptr);
-    c.HandleAlloc(env, reinterpret_cast<void**>(&svc), OCI_HTYPE_SVCCTX, 0, nullptr);
-    c.HandleAlloc(env, reinterpret_cast<void**>(&session), OCI_HTYPE_SESSION, 0, nullptr);
-    c.ServerAttach(server, error, reinterpret_cast<const OraText*>(""), 0, OCI_DEFAULT);
-    c.AttrSet(svc, OCI_HTYPE_SVCCTX, server, 0, OCI_ATTR_SERVER, error);
-    char user[] = "bench";
-    c.AttrSet(session, OCI_HTYPE_SESSION, user, 5, OCI_ATTR_USERNAME, error);
-    c.AttrSet(session, OCI_HTYPE_SESSION, user, 5, OCI_ATTR_PASSWORD, error);
-    c.SessionBegin(svc, error, session, OCI_CRED_RDBMS, OCI_DEFAULT);
-    c.AttrSet(svc, OCI_HTYPE_SVCCTX, session, 0, OCI_ATTR_SESSION, error);
-
-    for (auto _ : state)
-    {
-        g_standIn->ClearRecord();
-        OCIStmt* stmt = nullptr;
-        c.HandleAlloc(env, reinterpret_cast<void**>(&stmt), OCI_HTYPE_STMT, 0, nullptr);
-        c.StmtPrepare(stmt, error, reinterpret_cast<const OraText*>(kSelect), sizeof kSelect - 1,
-                      OCI_NTV_SYNTAX, OCI_DEFAULT);
-        std::vector<std::vector<char>> areas(kColumns, std::vector<char>(3999));
-        std::vector<sb2> indicators(kColumns);
-        std::vector<ub2> lengths(kColumns);
-        for (int i = 0; i < kColumns; ++i)
-        {
-            OCIDefine* define = nullptr;
-            c.DefineByPos(stmt, &define, error, static_cast<ub4>(i + 1), areas[static_cast<size_t>(i)].data(),
-                          3999, SQLT_STR, &indicators[static_cast<size_t>(i)],
-                          &lengths[static_cast<size_t>(i)], nullptr, OCI_DEFAULT);
-        }
-        if (c.StmtExecute(svc, stmt, error, 0, 0, nullptr, nullptr, OCI_DEFAULT) != OCI_SUCCESS)
-        {
-            state.SkipWithError("execute failed");
-            return;
-        }
-        int rows = 0;
-        size_t bytes = 0;
-        while (c.StmtFetch(stmt, error, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS)
-        {
-            ++rows;
-            bytes += lengths[1];
-        }
-        c.HandleFree(stmt, OCI_HTYPE_STMT);
-        benchmark::DoNotOptimize(bytes);
-        if (rows != kRows)
-            state.SkipWithError("wrong row count");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-
-    c.Logoff(svc, error);
-    c.HandleFree(env, OCI_HTYPE_ENV);
-    ::FreeLibrary(library);
+    TimePlainFetch(state, OciStandInLink::LibraryPath(), kSelect, kColumns, kRows,
+                   [] { g_standIn->ClearRecord(); });
 }
 
 BENCHMARK(Cursor_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
@@ -174,11 +101,7 @@ int main(int argc, char** argv)
     }
 
     // The two loops alternate, so a drift in the machine's load hits both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    InitializeInterleaved(argc, argv);
     FetchRatioReporter reporter("AOracleCursor", "plain OCI loop", kRows, kColumns, 1.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -207,12 +207,7 @@ int main(int argc, char** argv)
     AConnectionServices::Install(AConnectionServices::Handlers());
 
     // The two loops alternate, so a drift in the machine's load hits both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!InitializeInterleaved(argc, argv))
         return 1;
     if (!CreateData())
     {

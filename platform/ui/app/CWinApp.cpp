@@ -3,6 +3,7 @@
 // processing, the wait cursor and the application-wide accessors (see CWinApp.h). The profile
 // functions are in CWinAppProfile.cpp.
 #include "ui/CWinApp.h"
+#include "ui/app/QtApplication_p.h"
 
 #include "core/AfxRes.h"
 #include "core/Diagnostics.h"
@@ -345,7 +346,10 @@ int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
     SOFT_ASSERT(app != nullptr, return -1);
-    if (!AfxWinInit(argc, argv))
+    tarvik::ui::StartPreparingFonts();
+    const BOOL bInit = AfxWinInit(argc, argv);
+    tarvik::ui::FinishPreparingFonts();
+    if (!bInit)
         return -1;
     int code;
     if (!app->InitApplication() || !app->InitInstance())

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <mutex>
+#include <thread>
 
 namespace tarvik::ui
 {
@@ -19,5 +22,26 @@ QApplication* EnsureApplication()
     static char name[] = "tarvik";
     static char* argv[] = {name, nullptr};
     return new QApplication(argc, argv);
+}
+
+namespace
+{
+std::thread& fontThread()
+{
+    static std::thread* thread = new std::thread;
+    return *thread;
+}
+} // namespace
+
+void StartPreparingFonts()
+{
+    if (!fontThread().joinable())
+        fontThread() = std::thread([] { FcInit(); });
+}
+
+void FinishPreparingFonts()
+{
+    if (fontThread().joinable())
+        fontThread().join();
 }
 } // namespace tarvik::ui

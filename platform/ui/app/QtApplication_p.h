@@ -13,4 +13,11 @@ namespace tarvik::ui
 // clean-up). Must first be called on the thread that will be the user-interface thread; the
 // application class must take over an existing instance instead of making a second one.
 QApplication* EnsureApplication();
+
+// The desktop's font configuration (fontconfig's configuration files and font caches), which the
+// first text a window measures or draws needs, read on a thread of its own while the program
+// makes its application object and connects to the display; FinishPreparingFonts waits for it.
+// AfxWinMain calls both around AfxWinInit; reading it a second time costs nothing.
+void StartPreparingFonts();
+void FinishPreparingFonts();
 } // namespace tarvik::ui

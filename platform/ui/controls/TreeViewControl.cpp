@@ -143,8 +143,8 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
     m_items.insert(item);
     link(item, parent, tvis.hInsertAfter);
     // An item under a collapsed parent has no row: the rows and the picture stay, unless it is
-    // the parent's first child, which gives the parent its button.
-    if (IsShown(item) || parent->first == parent->last)
+    // the first child of a parent that has a row, which gives the parent its button.
+    if (IsShown(item) || (parent->first == parent->last && IsShown(parent)))
         Changed();
     return item;
 }
@@ -188,10 +188,11 @@ bool TreeViewControl::Delete(HTREEITEM hItem)
         successor = item->next   ? item->next
                     : item->prev ? item->prev
                                  : (item->parent != &m_root ? item->parent : nullptr);
-    // A branch under a collapsed parent had no rows: they stay as they are, unless the parent
-    // loses its last child (and with it its button).
+    // A branch under a collapsed parent had no rows: they stay as they are, unless a parent that
+    // has a row loses its last child (and with it its button).
     _TREEITEM* parent = item != &m_root ? item->parent : nullptr;
-    const bool rowsChange = item == &m_root || IsShown(item) || (parent && parent->first == parent->last);
+    const bool rowsChange =
+        item == &m_root || IsShown(item) || (parent && parent->first == parent->last && IsShown(parent));
     deleteTree(item, true);
     if (caretGoes && ::IsWindow(Handle()))
     {

@@ -646,8 +646,12 @@ int CDC::GetDeviceCaps(int nIndex) const
 {
     if (!d)
         return 0;
-    const bool fromScreen = d->isMemoryDC() || !d->isActive();
-    const QRect bounds = d->deviceBounds();
+    // The size of what the DC draws on. Only the indexes that tell it ask for the device: a window
+    // DC is bound then (see CDC_p.h), not for its resolution or colours.
+    const bool sized = nIndex == HORZSIZE || nIndex == VERTSIZE || nIndex == HORZRES || nIndex == VERTRES ||
+                       nIndex == PHYSICALWIDTH || nIndex == PHYSICALHEIGHT;
+    const bool fromScreen = sized && (d->isMemoryDC() || !d->isActive());
+    const QRect bounds = sized ? d->deviceBounds() : QRect();
     const int width = fromScreen ? GetSystemMetrics(SM_CXSCREEN) : bounds.width();
     const int height = fromScreen ? GetSystemMetrics(SM_CYSCREEN) : bounds.height();
     switch (nIndex)

@@ -124,6 +124,7 @@ CDCPrivate* CDCPrivate::fromHandle(HDC hDC)
 
 bool CDCPrivate::begin(QPaintDevice* device, const QRegion& systemClip, const QPoint& offset)
 {
+    m_deferredBind = nullptr;
     end();
     if (!device)
         return false;
@@ -154,8 +155,22 @@ bool CDCPrivate::beginOnPainter(QPainter* painter, const QSize& deviceSize, int 
     return true;
 }
 
+void CDCPrivate::deferBinding(std::function<void()> bind)
+{
+    end();
+    m_deferredBind = std::move(bind);
+}
+
+void CDCPrivate::runDeferredBinding()
+{
+    const std::function<void()> bind = std::move(m_deferredBind);
+    m_deferredBind = nullptr;
+    bind();
+}
+
 void CDCPrivate::end()
 {
+    m_deferredBind = nullptr;
     stopPainter();
     if (!m_memory)
     {
@@ -313,6 +328,7 @@ void CDCPrivate::setMapMode(int mode)
 
 QRect CDCPrivate::deviceBounds() const
 {
+    bindDeferred();
     if (m_memory)
         return s.bitmap ? QRect(QPoint(0, 0), s.bitmap->image.size()) : QRect();
     if (m_externalSize.isValid())
@@ -324,7 +340,7 @@ QRect CDCPrivate::deviceBounds() const
 
 QRegion CDCPrivate::effectiveClip(bool* whole) const
 {
-    QRegion region(deviceBounds());
+    QRegion region(deviceBounds()); // binds a deferred DC
     bool unlimited = true;
     if (m_hasSystemClip)
     {
@@ -504,6 +520,7 @@ QBrush CDCPrivate::qbrush(const BrushData& brush) const
 
 bool CDCPrivate::prepareShape(bool usePen, bool useBrush)
 {
+    bindDeferred();
     if (!m_painter || s.rop2 == R2_NOP)
         return false;
     applyClip();
@@ -551,6 +568,7 @@ bool CDCPrivate::prepareShape(bool usePen, bool useBrush)
 
 bool CDCPrivate::prepareText()
 {
+    bindDeferred();
     if (!m_painter)
         return false;
     applyClip();
@@ -579,6 +597,7 @@ bool CDCPrivate::prepareText()
 
 bool CDCPrivate::prepareFill(QPainter::CompositionMode mode)
 {
+    bindDeferred();
     if (!m_painter)
         return false;
     applyClip();

@@ -13,6 +13,12 @@
 // backing image of its top-level window); the system clip (update region, window bounds) is in
 // the DC's device pixels and always applies on top of the program's own clip region.
 // A device that is a QImage can be read back (GetPixel, BitBlt source).
+//
+// A DC the window layer opens outside a paint (GetDC, GetWindowDC) is bound late: deferBinding
+// gives the binding to run, and it runs at the first call that draws, reads pixels or asks for
+// the device's bounds or clip (painter(), image(), isActive(), deviceBounds(), effectiveClip()
+// and the prepare functions). Until then the DC only keeps its state and measures text in the
+// fonts selected into it, so a DC that only measures costs its window nothing.
 #pragma once
 
 #include "ui/gdi/CBitmap_p.h"
@@ -25,6 +31,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,12 +79,28 @@ public:
     // Draws with a painter someone else owns (printing to a QPrinter/QPdfWriter page). deviceSize
     // is the page in device pixels, dpi the device resolution.
     bool beginOnPainter(QPainter* painter, const QSize& deviceSize, int dpi);
-    // Ends drawing; the state stays for a later begin.
+    // Ends drawing; the state stays for a later begin. A binding not run yet is dropped.
     void end();
-    bool isActive() const { return m_painter != nullptr; }
-    QPainter* painter() const { return m_painter; }
+    // Leaves the binding to the first call that needs the device (see the file comment); bind
+    // calls begin, or leaves the DC without a device when there is nothing to draw on.
+    void deferBinding(std::function<void()> bind);
+    bool isBindingDeferred() const { return static_cast<bool>(m_deferredBind); }
+    bool isActive() const
+    {
+        bindDeferred();
+        return m_painter != nullptr;
+    }
+    QPainter* painter() const
+    {
+        bindDeferred();
+        return m_painter;
+    }
     // The device image when the DC draws into one (memory DC bitmap, window backing image).
-    QImage* image() const { return m_image; }
+    QImage* image() const
+    {
+        bindDeferred();
+        return m_image;
+    }
     // The live CDCPrivate of a handle; null otherwise.
     static CDCPrivate* fromHandle(HDC hDC);
     HDC handle() const { return reinterpret_cast<HDC>(const_cast<CDCPrivate*>(this)); }
@@ -147,6 +170,13 @@ public:
     QPoint physicalOffset;
 
 private:
+    // Runs the deferred binding once, when there is one.
+    void bindDeferred() const
+    {
+        if (m_deferredBind)
+            const_cast<CDCPrivate*>(this)->runDeferredBinding();
+    }
+    void runDeferredBinding();
     void startPainter(QPaintDevice* device);
     void stopPainter();
     void resetApplied();
@@ -155,6 +185,7 @@ private:
     void setComposition(QPainter::CompositionMode mode);
 
     bool m_memory = false;
+    std::function<void()> m_deferredBind; // see deferBinding
     QPaintDevice* m_device = nullptr;
     QImage* m_image = nullptr;
     std::unique_ptr<QPainter> m_ownPainter;

@@ -11,6 +11,8 @@
 #include "ui/gdi/QtColor_p.h"
 #include "ui/SystemMetrics.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -45,6 +47,16 @@ ImageListData* dataOf(HIMAGELIST h)
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.live.find(h);
     return it == t.live.end() ? nullptr : it->second.get();
+}
+
+// Enters a new list into the table; its handle.
+HIMAGELIST registerList(std::unique_ptr<ImageListData> data)
+{
+    HIMAGELIST h = data->handle();
+    ListTable& t = table();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.live[h] = std::move(data);
+    return h;
 }
 
 QImage blankImage(int cx, int cy)
@@ -237,13 +249,19 @@ BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
         return FALSE;
     auto data = std::make_unique<ImageListData>(cx, cy, nFlags, nGrow);
     data->images.reserve(static_cast<size_t>(std::max(0, nInitial)));
-    HIMAGELIST h = data->handle();
-    {
-        ListTable& t = table();
-        std::lock_guard<std::mutex> guard(t.lock);
-        t.live[h] = std::move(data);
-    }
-    return Attach(h);
+    return Attach(registerList(std::move(data)));
+}
+
+BOOL CImageList::Create(CImageList* pImageList)
+{
+    const ImageListData* source = pImageList ? dataOf(pImageList->m_hImageList) : nullptr;
+    if (!source)
+        return FALSE;
+    auto data = std::make_unique<ImageListData>(source->cx, source->cy, source->flags, source->grow);
+    data->bkColor = source->bkColor;
+    data->images = source->images; // the pixels stay shared until one list changes an image
+    std::copy(std::begin(source->overlays), std::end(source->overlays), std::begin(data->overlays));
+    return Attach(registerList(std::move(data)));
 }
 
 BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask)

@@ -21,21 +21,43 @@ std::unordered_map<HDC, WindowDC*>& openDCs()
 }
 } // namespace
 
-HDC WindowDC::Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip)
+HDC WindowDC::Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip, bool bDeferred)
 {
     if (!w || w->destroying)
         return nullptr;
     auto* dc = new WindowDC;
     CDCPrivate* p = dc->CreatePrivate();
+    dc->m_hWndOwner = w->hwnd;
+    dc->m_bWholeWindow = bWholeWindow;
+    dc->m_clientClip = clientClip;
+    if (bDeferred)
+        p->deferBinding(
+            [dc]
+            {
+                WindowWidget* owner = WindowWidget::FromHandle(dc->m_hWndOwner);
+                if (owner && !owner->destroying)
+                    dc->Bind(owner);
+            });
+    else if (!dc->Bind(w))
+    {
+        delete dc;
+        return nullptr;
+    }
+    openDCs()[dc->m_hDC] = dc;
+    return dc->m_hDC;
+}
+
+bool WindowDC::Bind(WindowWidget* w)
+{
     QImage& image = w->ImageForDC();
     // What the DC may draw on: the whole window, or the client area (clipped), in widget
     // coordinates from origin.
     QRegion area = QRegion(image.rect());
     QPoint origin;
-    if (!bWholeWindow)
+    if (!m_bWholeWindow)
     {
         const QRect client(QPoint(), w->ClientSize());
-        area = clientClip.isEmpty() ? QRegion(client) : (clientClip & client);
+        area = m_clientClip.isEmpty() ? QRegion(client) : (m_clientClip & client);
         origin = w->ClientOrigin();
     }
     // A window with nothing to draw on (not laid out yet, or sized to nothing) still gets a DC,
@@ -43,17 +65,13 @@ HDC WindowDC::Open(WindowWidget* w, bool bWholeWindow, const QRegion& clientClip
     // draws nothing. Without it a control made at size 0 would measure every text as empty.
     if (!image.isNull() && !area.isEmpty())
     {
-        if (!p->begin(&image, area, origin))
-        {
-            delete dc;
-            return nullptr;
-        }
-        dc->m_shown = area.boundingRect().translated(origin);
+        if (!GetPrivate()->begin(&image, area, origin))
+            return false;
+        m_shown = area.boundingRect().translated(origin);
     }
-    dc->m_hWndOwner = w->hwnd;
+    m_bBound = true;
     ++w->dcCount;
-    openDCs()[dc->m_hDC] = dc;
-    return dc->m_hDC;
+    return true;
 }
 
 BOOL WindowDC::Close(HDC hDC)
@@ -65,7 +83,7 @@ BOOL WindowDC::Close(HDC hDC)
     openDCs().erase(it);
     if (CDCPrivate* p = dc->GetPrivate())
         p->end();
-    if (WindowWidget* w = WindowWidget::FromHandle(dc->m_hWndOwner))
+    if (WindowWidget* w = dc->m_bBound ? WindowWidget::FromHandle(dc->m_hWndOwner) : nullptr)
     {
         --w->dcCount;
         w->Show(dc->m_shown);

@@ -218,12 +218,21 @@ BOOL CResourceManager::AddFolder(LPCTSTR lpszFolder)
         m->stringsLoaded = false;
     }
     // Menus, accelerator tables and dialog templates live in resource scripts, which have a list
-    // of their own.
-    for (const char* kind : {"/scripts", "/dialogs"})
+    // of their own. A file of dialogs/ named after a number holds that dialog template alone and
+    // is read when the dialog is first made.
+    const QString scripts = folder + QLatin1String("/scripts");
+    for (const QString& name : QDir(scripts).entryList({QStringLiteral("*.rc")}, QDir::Files, QDir::Name))
+        AfxAddResourceScriptFile((scripts + QLatin1Char('/') + name).toUtf8().constData());
+    const QString dialogs = folder + QLatin1String("/dialogs");
+    for (const QString& name : QDir(dialogs).entryList({QStringLiteral("*.rc")}, QDir::Files, QDir::Name))
     {
-        const QString scripts = folder + QLatin1String(kind);
-        for (const QString& name : QDir(scripts).entryList({QStringLiteral("*.rc")}, QDir::Files, QDir::Name))
-            AfxAddResourceScriptFile((scripts + QLatin1Char('/') + name).toUtf8().constData());
+        const QByteArray path = (dialogs + QLatin1Char('/') + name).toUtf8();
+        bool bNumber = false;
+        const uint nID = QFileInfo(name).completeBaseName().toUInt(&bNumber);
+        if (bNumber && nID > 0 && nID <= 0xFFFF)
+            AfxAddDialogScriptFile(path.constData(), nID);
+        else
+            AfxAddResourceScriptFile(path.constData());
     }
     return TRUE;
 }

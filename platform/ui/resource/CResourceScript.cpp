@@ -309,10 +309,18 @@ const CResourceScript::Dialog* CResourceScript::FindDialog(LPCTSTR lpszName) con
 // ---- The program's scripts --------------------------------------------------------------------------------
 namespace
 {
+// One script of the list: parsed, or (a dialog template's file) still to be read.
+struct ScriptEntry
+{
+    std::shared_ptr<const CResourceScript> script; // null while the file is not read
+    std::string deferredPath;                      // the file of dialog template nDeferredID
+    UINT nDeferredID = 0;
+};
+
 struct ScriptList
 {
     std::mutex lock;
-    std::vector<std::shared_ptr<const CResourceScript>> scripts;
+    std::vector<ScriptEntry> scripts;
     std::vector<std::string> errors;
     UINT nGeneration = 1;
 };
@@ -332,6 +340,60 @@ bool ReadWholeFile(const QString& path, std::string& text)
     text.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return true;
 }
+
+// Parses a script file; #include names are read relative to its folder. Null when it cannot be
+// read.
+std::shared_ptr<CResourceScript> ParseScriptFile(const char* pszPath)
+{
+    // QFile reads Qt resource paths (":/...") as well as files, so compiled-in scripts load the
+    // same way as scripts on disk.
+    const QString path = QString::fromUtf8(pszPath != nullptr ? pszPath : "");
+    std::string text;
+    if (path.isEmpty() || !ReadWholeFile(path, text))
+        return nullptr;
+    const QString folder = QFileInfo(path).path();
+    auto reader = [folder](const std::string& name, std::string& included)
+    { return ReadWholeFile(folder + QLatin1Char('/') + QString::fromUtf8(name.c_str()), included); };
+    auto pScript = std::make_shared<CResourceScript>();
+    pScript->Parse(text, pszPath, reader);
+    return pScript;
+}
+
+// Reads a deferred entry's file in place (list locked); its errors join the list's. A file that
+// can no longer be read leaves an empty script.
+void ReadDeferred(ScriptList& list, ScriptEntry& entry)
+{
+    std::shared_ptr<CResourceScript> pScript = ParseScriptFile(entry.deferredPath.c_str());
+    if (!pScript)
+        pScript = std::make_shared<CResourceScript>();
+    list.errors.insert(list.errors.end(), pScript->GetErrors().begin(), pScript->GetErrors().end());
+    entry.script = std::move(pScript);
+    entry.deferredPath.clear();
+}
+
+// The resource the last script that has it gives (found by find), copied into result. Deferred
+// dialog files hold their own template alone: only a lookup of that dialog reads one.
+template <class T, class Find>
+BOOL FindInScripts(LPCTSTR lpszName, T& result, Find find, bool bDialog = false)
+{
+    ScriptList& list = Scripts();
+    std::lock_guard<std::mutex> guard(list.lock);
+    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
+    {
+        if (!it->script)
+        {
+            if (!bDialog || !IS_INTRESOURCE(lpszName) || it->nDeferredID != (UINT)(ULONG_PTR)lpszName)
+                continue;
+            ReadDeferred(list, *it);
+        }
+        if (const T* pFound = find(*it->script, lpszName))
+        {
+            result = *pFound;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
 } // namespace
 
 int AfxAddResourceScript(const std::string& text, const std::string& sourceName,
@@ -342,24 +404,32 @@ int AfxAddResourceScript(const std::string& text, const std::string& sourceName,
     ScriptList& list = Scripts();
     std::lock_guard<std::mutex> guard(list.lock);
     list.errors.insert(list.errors.end(), pScript->GetErrors().begin(), pScript->GetErrors().end());
-    list.scripts.push_back(std::move(pScript));
+    list.scripts.push_back(ScriptEntry{std::move(pScript)});
     ++list.nGeneration;
     return nRead;
 }
 
 BOOL AfxAddResourceScriptFile(LPCTSTR lpszPath)
 {
-    // QFile reads Qt resource paths (":/...") as well as files, so compiled-in scripts load the
-    // same way as scripts on disk.
-    QString path = QString::fromUtf8(lpszPath != nullptr ? lpszPath : "");
-    std::string text;
-    if (path.isEmpty() || !ReadWholeFile(path, text))
+    std::shared_ptr<CResourceScript> pScript = ParseScriptFile(lpszPath);
+    if (!pScript)
         return FALSE;
-    QString folder = QFileInfo(path).path();
-    auto reader = [folder](const std::string& name, std::string& included)
-    { return ReadWholeFile(folder + QLatin1Char('/') + QString::fromUtf8(name.c_str()), included); };
-    AfxAddResourceScript(text, lpszPath, reader);
+    ScriptList& list = Scripts();
+    std::lock_guard<std::mutex> guard(list.lock);
+    list.errors.insert(list.errors.end(), pScript->GetErrors().begin(), pScript->GetErrors().end());
+    list.scripts.push_back(ScriptEntry{std::move(pScript)});
+    ++list.nGeneration;
     return TRUE;
+}
+
+void AfxAddDialogScriptFile(LPCTSTR lpszPath, UINT nDialogID)
+{
+    if (lpszPath == nullptr || *lpszPath == 0)
+        return;
+    ScriptList& list = Scripts();
+    std::lock_guard<std::mutex> guard(list.lock);
+    list.scripts.push_back(ScriptEntry{nullptr, lpszPath, nDialogID});
+    ++list.nGeneration;
 }
 
 void AfxRemoveAllResourceScripts()
@@ -382,65 +452,32 @@ std::vector<std::string> AfxGetResourceScriptErrors()
 {
     ScriptList& list = Scripts();
     std::lock_guard<std::mutex> guard(list.lock);
+    // Every script counts, the dialog files not read yet too.
+    for (ScriptEntry& entry : list.scripts)
+        if (!entry.script)
+            ReadDeferred(list, entry);
     return list.errors;
 }
 
 BOOL AfxFindMenuResource(LPCTSTR lpszName, CResourceScript::Menu& rMenu)
 {
-    ScriptList& list = Scripts();
-    std::lock_guard<std::mutex> guard(list.lock);
-    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
-    {
-        if (const CResourceScript::Menu* pMenu = (*it)->FindMenu(lpszName))
-        {
-            rMenu = *pMenu;
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return FindInScripts(lpszName, rMenu, [](const CResourceScript& s, LPCTSTR n) { return s.FindMenu(n); });
 }
 
 BOOL AfxFindAcceleratorResource(LPCTSTR lpszName, CResourceScript::Accelerators& rTable)
 {
-    ScriptList& list = Scripts();
-    std::lock_guard<std::mutex> guard(list.lock);
-    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
-    {
-        if (const CResourceScript::Accelerators* pTable = (*it)->FindAccelerators(lpszName))
-        {
-            rTable = *pTable;
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return FindInScripts(lpszName, rTable,
+                         [](const CResourceScript& s, LPCTSTR n) { return s.FindAccelerators(n); });
 }
 
 BOOL AfxFindDialogResource(LPCTSTR lpszName, CResourceScript::Dialog& rDialog)
 {
-    ScriptList& list = Scripts();
-    std::lock_guard<std::mutex> guard(list.lock);
-    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
-    {
-        if (const CResourceScript::Dialog* pDialog = (*it)->FindDialog(lpszName))
-        {
-            rDialog = *pDialog;
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return FindInScripts(
+        lpszName, rDialog, [](const CResourceScript& s, LPCTSTR n) { return s.FindDialog(n); }, true);
 }
 
 BOOL AfxFindToolBarResource(LPCTSTR lpszName, CResourceScript::ToolBar& rToolBar)
 {
-    ScriptList& list = Scripts();
-    std::lock_guard<std::mutex> guard(list.lock);
-    for (auto it = list.scripts.rbegin(); it != list.scripts.rend(); ++it)
-    {
-        if (const CResourceScript::ToolBar* pToolBar = (*it)->FindToolBar(lpszName))
-        {
-            rToolBar = *pToolBar;
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return FindInScripts(lpszName, rToolBar,
+                         [](const CResourceScript& s, LPCTSTR n) { return s.FindToolBar(n); });
 }

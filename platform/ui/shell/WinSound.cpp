@@ -1,17 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: PlaySound over Qt Multimedia's QSoundEffect and the small MCI interpreter.
+// Platform ui: PlaySound over the sound output library (Qt Multimedia's QSoundEffect, loaded at the
+// first sound, see SoundOutput_p.h) and the small MCI interpreter.
 #include "ui/WinSound.h"
 
 #include "ui/SoundTestHooks.h"
+#include "ui/shell/SoundOutput_p.h"
 #include "ui/window/UiThread_p.h"
 
 #include "core/CString.h"
 
-#include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <cstring>
@@ -19,6 +17,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <dlfcn.h>
 
 namespace
 {
@@ -59,12 +59,39 @@ bool isWaveFile(const char* path)
     return false;
 }
 
-// The one wave sound of the process, on the user-interface thread; never deleted, like the
-// application object it belongs to.
-QSoundEffect* waveEffect()
+// The sound output library's entry points, loaded from the folder of this library at the first
+// sound (bLoad); null when it is not loaded, or cannot be.
+struct SoundOutput
 {
-    static QSoundEffect* effect = new QSoundEffect(QApplication::instance());
-    return effect;
+    decltype(&TarvikSoundHasOutput) hasOutput = nullptr;
+    decltype(&TarvikSoundPlay) play = nullptr;
+    decltype(&TarvikSoundStop) stop = nullptr;
+};
+
+const SoundOutput* soundOutput(bool bLoad)
+{
+    static SoundOutput output;
+    static bool tried = false;
+    if (!tried && bLoad)
+    {
+        tried = true;
+        Dl_info self{};
+        if (::dladdr(reinterpret_cast<void*>(&PlaySound), &self) && self.dli_fname)
+        {
+            std::string path = self.dli_fname;
+            const size_t slash = path.rfind('/');
+            path = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) +
+                   "/libtarviksound.so";
+            if (void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+            {
+                output.hasOutput =
+                    reinterpret_cast<decltype(output.hasOutput)>(::dlsym(library, "TarvikSoundHasOutput"));
+                output.play = reinterpret_cast<decltype(output.play)>(::dlsym(library, "TarvikSoundPlay"));
+                output.stop = reinterpret_cast<decltype(output.stop)>(::dlsym(library, "TarvikSoundStop"));
+            }
+        }
+    }
+    return output.hasOutput && output.play && output.stop ? &output : nullptr;
 }
 
 void stopWave()
@@ -74,8 +101,10 @@ void stopWave()
         g_outputHook(nullptr);
         return;
     }
-    if (onUiThread() && QCoreApplication::instance())
-        waveEffect()->stop();
+    // Before the first sound the output is not loaded, and nothing plays.
+    if (const SoundOutput* output = soundOutput(false);
+        output && onUiThread() && QCoreApplication::instance())
+        output->stop();
 }
 
 // ---- MCI ----
@@ -195,12 +224,10 @@ BOOL PlaySound(LPCTSTR pszSound, HMODULE hmod, DWORD fdwSound)
         return FALSE;
     if (g_outputHook)
         return g_outputHook(pszSound);
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    const SoundOutput* output = QCoreApplication::instance() ? soundOutput(true) : nullptr;
+    if (!output || !output->hasOutput())
         return FALSE;
-    QSoundEffect* effect = waveEffect();
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(QString::fromUtf8(pszSound)));
-    effect->play();
+    output->play(pszSound);
     return TRUE;
 }
 

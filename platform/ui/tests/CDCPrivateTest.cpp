@@ -5,6 +5,7 @@
 // header on purpose: this binding is the contract with the window classes.
 #include "MemoryCanvas.h"
 
+#include "ui/app/QtApplication_p.h"
 #include "ui/gdi/CDC_p.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,19 @@ TEST(CDCPrivateTest, PrinterDevicesMapLogicalUnitsAtTheirResolution)
     EXPECT_EQ(pixelOf(page, 290, 450), kWhite);
     EXPECT_EQ(pixelOf(page, 450, 290), kWhite);
     EXPECT_EQ(pixelOf(page, 599, 599), kBlue);
+}
+
+// The font configuration read on a thread of its own (as AfxWinMain does around AfxWinInit) serves
+// the first text measured afterwards; starting twice or finishing without a start changes nothing.
+TEST(FontPreparationTest, FontsPreparedOnAThreadServeTheFirstText)
+{
+    tarvik::ui::FinishPreparingFonts();
+    tarvik::ui::StartPreparingFonts();
+    tarvik::ui::StartPreparingFonts();
+    tarvik::ui::FinishPreparingFonts();
+    tarvik::ui::FinishPreparingFonts();
+    MemoryCanvas canvas(40, 20);
+    const CSize size = canvas.dc.GetTextExtent("Text", 4);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_GT(size.cy, 0);
 }

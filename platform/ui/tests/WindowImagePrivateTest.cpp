@@ -8,8 +8,13 @@
 #include "WindowTestSupport.h"
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
+#include "ui/CFont.h"
 #include "ui/CPaintDC.h"
 #include "ui/CStatic.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
 
 namespace
 {
@@ -83,6 +88,13 @@ int countIn(const AFX_RENDERED_WINDOW& image, COLORREF c, const CRect& r)
 class WindowImageTest : public UiTest
 {
 protected:
+    // Makes wnd a 700x500 popup and shows it once; true when, painted by its paint messages
+    // alone, it let its image go.
+    bool shownLargeWindow(CFillWnd& wnd)
+    {
+        AFX_RENDERED_WINDOW image;
+        return wnd.CreatePopup(700, 500) && AfxRenderWindow(&wnd, image) && !hasImage(wnd);
+    }
     // A red parent of 200x100 with a blue child at childRect, rendered; true once the parent's
     // image has gone (and the child, that nothing covers, kept its own).
     bool parentLetsItsImageGo(CFillWnd& parent, CFillWnd& child, const CRect& childRect)
@@ -170,13 +182,131 @@ TEST_F(WindowImageTest, LargeWindowPaintedByMessagesKeepsNoImageUntilADcDrawsOnI
     EXPECT_TRUE(hasImage(wnd));
 }
 
+TEST_F(WindowImageTest, ADcThatOnlyMeasuresLeavesTheWindowWithoutAnImage)
+{
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(shownLargeWindow(wnd));
+    AFX_RENDERED_WINDOW image;
+    const int paints = wnd.paints;
+    {
+        CClientDC dc(&wnd);
+        CFont* pOld =
+            dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+        TEXTMETRIC metrics{};
+        EXPECT_TRUE(dc.GetTextMetrics(&metrics));
+        EXPECT_GT(metrics.tmHeight, 0);
+        EXPECT_GT(dc.GetTextExtent("Measured").cx, 0);
+        CRect rect(0, 0, 100, 0);
+        EXPECT_GT(dc.DrawText("Measured text", &rect, DT_CALCRECT | DT_WORDBREAK), 0);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
+        dc.SelectObject(pOld);
+    }
+    EXPECT_FALSE(hasImage(wnd));
+    EXPECT_EQ(wnd.paints, paints) << "the window was not painted for the DC";
+    // It still lets its image go after each paint.
+    const CRect part(10, 10, 60, 40);
+    wnd.InvalidateRect(&part);
+    wnd.UpdateWindow();
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_FALSE(hasImage(wnd));
+
+    // A DC takes the image at its first drawing call, or when asked for the size it draws on.
+    {
+        CClientDC dc(&wnd);
+        EXPECT_GT(dc.GetTextExtent("x").cx, 0);
+        EXPECT_FALSE(hasImage(wnd));
+        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 700);
+        EXPECT_TRUE(hasImage(wnd));
+        dc.FillSolidRect(100, 100, 50, 50, kBlue);
+    }
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kBlue, CRect(100, 100, 150, 150)), 50 * 50);
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500 - 50 * 50);
+    EXPECT_TRUE(hasImage(wnd));
+}
+
+TEST_F(WindowImageTest, ADcOnAWindowThatWentDrawsNothing)
+{
+    auto* wnd = new CFillWnd(kRed);
+    ASSERT_TRUE(wnd->CreatePopup(200, 100));
+    const HWND hWnd = wnd->m_hWnd;
+    HDC hDC = ::GetDC(hWnd);
+    ASSERT_NE(hDC, nullptr);
+    wnd->DestroyWindow();
+    delete wnd;
+    CDC* pDC = CDC::FromHandle(hDC);
+    ASSERT_NE(pDC, nullptr);
+    EXPECT_FALSE(pDC->TextOut(0, 0, "gone"));
+    pDC->FillSolidRect(0, 0, 10, 10, kBlue);
+    EXPECT_EQ(::ReleaseDC(hWnd, hDC), 1);
+}
+
+TEST_F(WindowImageTest, ChildReachingBeyondItsParentLetsItsImageGoAfterAPaint)
+{
+    // The child's lower part lies outside its parent: the toolkit never asks the child for it.
+    CFillWnd parent(kRed);
+    CFillWnd child(kBlue);
+    ASSERT_TRUE(parent.CreatePopup(300, 200));
+    ASSERT_TRUE(child.CreateChildAt(&parent, CRect(0, 0, 300, 600)));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 300, 200)), 300 * 200);
+    // Painted when the toolkit asks for it, the child does not wait for a paint of what lies
+    // outside: its image goes at the end of that paint.
+    const int paints = child.paints;
+    child.Invalidate(FALSE);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return child.paints > paints; }, 30000));
+    EXPECT_FALSE(hasImage(child));
+
+    // Moved up, the part that comes into view is painted anew.
+    child.MoveWindow(0, -300, 300, 600);
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    EXPECT_EQ(countIn(image, kBlue, CRect(0, 0, 300, 200)), 300 * 200);
+}
+
+namespace
+{
+// Whether a mapping of the process starts at that address (/proc/self/maps).
+bool mappingStartsAt(const void* address)
+{
+    std::ifstream maps("/proc/self/maps");
+    const auto wanted = reinterpret_cast<uintptr_t>(address);
+    std::string line;
+    while (std::getline(maps, line))
+        if (std::stoull(line.substr(0, line.find('-')), nullptr, 16) == wanted)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
+{
+    using tarvik::ui::WindowWidget;
+    const uchar* mapping = nullptr;
+    {
+        QImage large = WindowWidget::NewImage(QSize(700, 500), QImage::Format_RGB32);
+        ASSERT_EQ(large.size(), QSize(700, 500));
+        large.fill(Qt::red);
+        EXPECT_EQ(large.pixel(699, 499), QColor(Qt::red).rgb());
+        // The pixels follow a header of 64 bytes at the start of a mapping of their own.
+        mapping = large.constBits() - 64;
+        EXPECT_TRUE(mappingStartsAt(mapping));
+        QImage shared = large;
+        large = QImage();
+        EXPECT_TRUE(mappingStartsAt(mapping)) << "a copy still holds the pixels";
+    }
+    EXPECT_FALSE(mappingStartsAt(mapping)) << "the last copy gave them back";
+
+    const QImage small = WindowWidget::NewImage(QSize(100, 100), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(small.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(mappingStartsAt(small.constBits() - 64)) << "small images come from the allocator";
+}
+
 TEST_F(WindowImageTest, ScrolledLargeWindowMovesItsWholePicture)
 {
     CFillWnd wnd(kRed);
-    ASSERT_TRUE(wnd.CreatePopup(700, 500));
+    ASSERT_TRUE(shownLargeWindow(wnd));
     AFX_RENDERED_WINDOW image;
-    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
-    ASSERT_FALSE(hasImage(wnd));
     // The scrolled pixels are the picture the window painted (not the white of a new image);
     // the uncovered strip, validated here, keeps what was there.
     wnd.ScrollWindow(0, 20);

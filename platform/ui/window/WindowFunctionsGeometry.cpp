@@ -610,7 +610,9 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags)
     QRegion clip;
     if (hrgnClip && (flags & DCX_INTERSECTRGN))
         clip = regionOf(hrgnClip);
-    return WindowDC::Open(w, (flags & DCX_WINDOW) != 0, clip);
+    // The window's image is taken at the DC's first drawing call: a DC that only measures text
+    // leaves the window as it was.
+    return WindowDC::Open(w, (flags & DCX_WINDOW) != 0, clip, true);
 }
 
 int ReleaseDC(HWND hWnd, HDC hDC)

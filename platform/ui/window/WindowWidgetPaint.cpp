@@ -14,6 +14,8 @@
 
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace tarvik::ui
 {
 namespace
@@ -88,6 +90,23 @@ bool mostlyCovered(const QWidget* w)
 }
 } // namespace
 
+QImage WindowWidget::NewImage(const QSize& size, QImage::Format format)
+{
+    constexpr size_t kHeader = 64; // keeps the mapping's length; the pixels stay aligned
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t pixelBytes = size_t(bytesPerLine) * size_t(size.height());
+    if (pixelBytes < kSystemImageBytes)
+        return QImage(size, format);
+    const size_t length = kHeader + pixelBytes;
+    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        return QImage(size, format);
+    *static_cast<size_t*>(base) = length;
+    return QImage(
+        static_cast<uchar*>(base) + kHeader, size.width(), size.height(), bytesPerLine, format,
+        [](void* mapping) { ::munmap(mapping, *static_cast<size_t*>(mapping)); }, base);
+}
+
 QImage& WindowWidget::Backing()
 {
     if (!m_keepImage && CoveredByChildren())
@@ -103,7 +122,7 @@ QImage& WindowWidget::Backing()
     const bool sameFormat = backing.format() == format;
     if ((backing.size() != size() || !sameFormat) && (dcCount == 0 || backing.isNull()))
     {
-        QImage image(size().expandedTo(QSize(1, 1)), format);
+        QImage image = NewImage(size().expandedTo(QSize(1, 1)), format);
         image.fill(m_seeThrough ? Qt::transparent : Qt::white);
         if (!backing.isNull() && sameFormat)
         {
@@ -337,6 +356,8 @@ void WindowWidget::paintEvent(QPaintEvent* e)
         rest += invalid.boundingRect().translated(ClientOrigin());
     if (frameDirty)
         rest += rect();
+    // The toolkit never asks for what its clip or opaque children and siblings hide.
+    rest &= visibleRegion();
     if (!rest.isEmpty())
         update(rest);
     else if (canDiscardImage())

@@ -25,13 +25,16 @@
 // part of it shows again (or a DC opens on it while it is hidden), it gets a new image and the
 // whole window is invalid, so WM_NCPAINT and WM_PAINT draw it anew. A window whose pixels another
 // window reads (a see-through control over it, PixelsBeneath) always keeps its image.
-// A window whose picture comes from its paint messages alone (no DC opened outside them, no
+// A window whose picture comes from its paint messages alone (no DC drew outside them, no
 // scrolled pixels) and that is large, or mostly behind its opaque children (a bar, a dialog that
 // holds a tree), lets its image go once the toolkit has shown it: the toolkit keeps what is
 // on screen, and when it asks for a part again the window gets WM_NCPAINT/WM_PAINT for that part,
-// as a window on Windows does for what becomes visible. The first DC opened outside the paint
-// messages has the window paint itself anew (when its image had gone) and keep its image from
-// then on, so what the DC draws stays as before.
+// as a window on Windows does for what becomes visible. What a paint drew beyond the part it was
+// asked for is shown by one more paint, except where the toolkit never asks (outside the parent's
+// clip, under opaque children or siblings), so that part keeps no image alive. The first DC that
+// draws outside the paint messages (a DC that only measures takes no image, see WindowDC_p.h) has
+// the window paint itself anew (when its image had gone) and keep its image from then on, so what
+// the DC draws stays as before. Large images take their pixels from the system (NewImage).
 // A see-through window (a group box) keeps an image with an alpha channel: what it leaves
 // unpainted shows the windows beneath it, whatever their stacking, as a window on Windows
 // that paints only part of its rectangle does.
@@ -188,7 +191,13 @@ public:
     QImage& ImageForDC();
     // Images smaller than this stay between paints: painting a small window anew costs more
     // than its image.
-    static constexpr qsizetype kDiscardedImageBytes = 1024 * 1024;
+    static constexpr qsizetype kDiscardedImageBytes = 512 * 1024;
+    // A new window image of that size and format (its pixels not set). One of kSystemImageBytes
+    // and more takes its pixels straight from the system and gives them back when the image goes:
+    // windows let their images go after a paint and when they are hidden or covered, and pixels
+    // the allocator kept would stay with the program as holes in its heap.
+    static QImage NewImage(const QSize& size, QImage::Format format);
+    static constexpr size_t kSystemImageBytes = 128 * 1024;
     // Makes the window see-through (or opaque again): its backing image starts transparent, the
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fixture of the InterBase login tests: the started program of the login tests on the shipped
 // preference.xml, whose demo profile names a database file of the test's own made with isql in
-// the run's Firebird folder (the engine runs embedded).
+// the run's Firebird folder (the engine runs embedded), with the fixture's script run on it.
 #pragma once
 
 #include "Source/LoginDialogTestSupport.h"
@@ -25,8 +25,11 @@ protected:
         path = env.Get("TARVIK_FB_FOLDER") + "/" + std::to_string(getpid()) + "_" + info->test_suite_name() +
                "_" + info->name() + ".fdb";
         std::remove(path.c_str());
-        const std::string command = "printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + path + "' | " +
-                                    env.Get("TARVIK_FB_ISQL") + " -q >/dev/null 2>&1";
+        // The database, then the fixture's script when the tests have one.
+        const std::string script = FixtureScript().empty() ? "" : " cat '" + FixtureScript() + "';";
+        const std::string command = "{ printf \"CREATE DATABASE '%s' USER 'SYSDBA';\\n\" '" + path + "';" +
+                                    script + " } | " + env.Get("TARVIK_FB_ISQL") +
+                                    " -q -bail >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     void CleanUpServer() override
@@ -34,6 +37,8 @@ protected:
         if (!path.empty())
             std::remove(path.c_str());
     }
+    // A script of statements run on the new database (its path), or none.
+    virtual std::string FixtureScript() { return std::string(); }
     // The demo profile names the test's database.
     std::vector<std::pair<std::string, std::string>> Preferences() override { return {{"Database", path}}; }
 

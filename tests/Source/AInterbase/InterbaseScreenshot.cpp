@@ -2,8 +2,9 @@
 // Test helper tool (not a test): starts the program offscreen with the shipped preferences and
 // the demo database made as scripts/run makes it (isql-fb, share/demo/tarvik-demo.sql), sends
 // Connect to Interbase, renders the login into docs/screenshots/interbase-login.png, presses OK
-// and renders the main window with the new root into interbase-root.png. Run from the source
-// root: build/bin/interbase_screenshot [folder].
+// and renders the main window with the new root into interbase-root.png, then with the root,
+// Tables, CUSTOMER and its Columns opened into interbase-tree.png. Run from the source root:
+// build/bin/interbase_screenshot [folder].
 #include "AInterbase/AInterLoginDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
                     }
                 });
     if (!run.SaveMainWindow(folder + "/interbase-root.png"))
+        ++failures;
+    // The root's folders, Tables, CUSTOMER and its Columns.
+    if (!run.OpenTreePath({"", "Tables", "CUSTOMER", "Columns"}) ||
+        !run.SaveMainWindow(folder + "/interbase-tree.png"))
         ++failures;
     return failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the program's pop-up menu: the command table's captions and pictures, the caller's
-// caption, the entry states, the fallback for commands outside the table, the command pictures
-// themselves and the sub-menus with pictures of their own.
+// caption, the entry states, the needs-connection query, the fallback for commands outside the
+// table, the command pictures themselves and the sub-menus with pictures of their own.
 #include "AMenu/AMenu.h"
 
 #include "platform/ui/WindowTestSupport.h"
@@ -142,6 +142,29 @@ TEST_F(AMenuTest, CheckedAndGrayedReachTheEntryTogetherOrAlone)
     EXPECT_EQ(menu.GetMenuState(57635, MF_BYCOMMAND) & kBoth, 0u);
 }
 
+TEST_F(AMenuTest, NeedsConnectionAsksTheInstalledQueryAndWithoutOneGraysNothing)
+{
+    // The work bar's query is in place as soon as the program is loaded (AMenuNeedsConnectionTest
+    // drives it with a real work tree); here a stand-in answers.
+    static BOOL s_bNoConnection = FALSE;
+    const AMenu::NO_CONNECTION_QUERY installed = AMenu::SetNoConnectionQuery([] { return s_bNoConnection; });
+    ASSERT_NE(installed, nullptr);
+    for (const BOOL bNoConnection : {FALSE, TRUE})
+    {
+        s_bNoConnection = bNoConnection;
+        AMenu menu;
+        menu.AppendCommand(32837, 0, TRUE);
+        menu.AppendCommand(32828, 0, FALSE);
+        EXPECT_EQ((menu.GetMenuState(32837, MF_BYCOMMAND) & MF_GRAYED) != 0, bNoConnection != FALSE);
+        EXPECT_EQ(menu.GetMenuState(32828, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    }
+    AMenu::SetNoConnectionQuery(nullptr);
+    AMenu menu;
+    menu.AppendCommand(32837, 0, TRUE);
+    EXPECT_EQ(menu.GetMenuState(32837, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    AMenu::SetNoConnectionQuery(installed);
+}
+
 TEST_F(AMenuTest, CommandOutsideTheTableKeepsTheCallersCaptionOrItsPromptWithoutAPicture)
 {
     // Windows append commands of their own that the table does not know; their entries stay.
@@ -252,6 +275,13 @@ TEST_F(AMenuTest, SubMenuBuildsPicturesOfItsOwnAndGoesWithItsMenu)
     EXPECT_NE(pSub->GetImageList(), menu.GetImageList());
     const HIMAGELIST hSubImages = pSub->GetImageList()->GetSafeHandle();
     ASSERT_EQ(::ImageList_GetImageCount(hSubImages), AMenu::kImageCount);
+    // Every menu object's list holds the same pictures (built once, shared until one changes).
+    AMenu other;
+    other.LoadImages();
+    for (int i = 0; i < AMenu::kImageCount; ++i)
+        EXPECT_EQ(Colours(*pSub->GetImageList(), i), Colours(*other.GetImageList(), i)) << "picture " << i;
+    const std::set<DWORD> lowerCase = Colours(*other.GetImageList(), 74);
+    EXPECT_GT(lowerCase.size(), 1u);
     ASSERT_EQ(::GetSubMenu(menu, 1), pSub->GetSafeHmenu());
     EXPECT_STREQ(Caption(*pSub, 0), "&Lower case\tCtrl+Alt+L");
     EXPECT_NE(Picture(*pSub, 0), nullptr);
@@ -259,5 +289,7 @@ TEST_F(AMenuTest, SubMenuBuildsPicturesOfItsOwnAndGoesWithItsMenu)
 
     menu.DestroyMenu();
     EXPECT_EQ(::ImageList_GetImageCount(hSubImages), 0) << "the sub-menu's pictures went with it";
+    ASSERT_EQ(other.GetImageList()->GetImageCount(), AMenu::kImageCount) << "another menu keeps its own";
+    EXPECT_EQ(Colours(*other.GetImageList(), 74), lowerCase);
     EXPECT_NE(menu.GetImageList(), nullptr) << "the menu object keeps its own across DestroyMenu";
 }

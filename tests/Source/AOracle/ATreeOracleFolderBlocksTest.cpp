@@ -61,6 +61,16 @@ FolderBlock ServerFolder(const char* pszClass, const char* pszLabel, int nIcon, 
             pszLabel, nullptr, nullptr,  {},    {},     nullptr, 0};
 }
 
+// A schema-level folder of the least kind, made with the owner under a schema node.
+FolderBlock SchemaFolder(const char* pszClass, const char* pszLabel, int nIcon, int nImage, int nType,
+                         int nMask)
+{
+    FolderBlock block = ServerFolder(pszClass, pszLabel, nIcon, nImage, nType, nMask);
+    block.bUnderSchema = true;
+    return block;
+}
+
+// The schema folder's own block (its list merges the login schema in) is in ATreeOracleSchemaTest.
 const FolderBlock kBlocks[] = {
     {"ATreeOracleTableRoot",
      true,
@@ -81,13 +91,35 @@ const FolderBlock kBlocks[] = {
     ServerFolder("ATreeOracleResourceLimitRoot", "Resource Limits", 284, 67, 186, 1024),
     ServerFolder("ATreeOracleTsQuotasRoot", "Tablespace Quotas", 285, 68, 188, 1024),
     ServerFolder("ATreeOracleFreeSpaceRoot", "Free Space", 287, 70, 193, 1024),
-    ServerFolder("ATreeOracleSchemaRoot", "Schemas", 146, 0, 122, 1032),
     ServerFolder("ATreeOracleSystemTriggerRoot", "Systemtriggers", 5330, 203, 202, 1032),
     ServerFolder("ATreeOracleUserRoot", "Users", 290, 73, 198, 1024),
     ServerFolder("ATreeOracleProfileRoot", "Profiles", 288, 71, 195, 1024),
     ServerFolder("ATreeOracleTablespaceRoot", "Tablespaces", 276, 64, 180, 1024),
     ServerFolder("ATreeOracleRollbackRoot", "Rollbacksegments", 283, 66, 184, 1024),
     ServerFolder("ATreeOracleJobRoot", "DBA Jobs", 5207, 165, 204, 1024),
+    SchemaFolder("ATreeOracleTriggerRoot", "Triggers", 154, 10, 131, 1032),
+    SchemaFolder("ATreeOracleIndexRoot", "Indexes", 155, 11, 108, 1024),
+    SchemaFolder("ATreeOracleClusterRoot", "Clusters", 156, 12, 101, 1024),
+    SchemaFolder("ATreeOracleViewRoot", "Views", 157, 13, 136, 1032),
+    SchemaFolder("ATreeOracleSequenceRoot", "Sequences", 158, 14, 124, 1024),
+    SchemaFolder("ATreeOracleSynonymRoot", "Synonyms", 159, 15, 127, 1024),
+    SchemaFolder("ATreeOracleProcedureRoot", "Procedures", 1527, 1, 119, 1032),
+    SchemaFolder("ATreeOracleFunctionRoot", "Functions", 141, 2, 106, 1032),
+    SchemaFolder("ATreeOraclePackageRoot", "Packages", 143, 3, 117, 1032),
+    SchemaFolder("ATreeOraclePackageBodyRoot", "Package Bodies", 144, 4, 116, 1032),
+    SchemaFolder("ATreeOracleTypeRoot", "Types", 188, 34, 134, 1032),
+    SchemaFolder("ATreeOracleTypeBodyRoot", "Type Bodies", 189, 35, 133, 1032),
+    SchemaFolder("ATreeOracleObjectTableRoot", "Object Tables", 190, 36, 113, 1024),
+    SchemaFolder("ATreeOracleCollectionTypeRoot", "Collection Types", 191, 37, 102, 1024),
+    SchemaFolder("ATreeOracleJavaClassRoot", "Java Classes", 192, 38, 109, 1024),
+    SchemaFolder("ATreeOracleJavaSourceRoot", "Java Source", 192, 39, 111, 1024),
+    SchemaFolder("ATreeOracleJavaResourceRoot", "Java Resource", 192, 40, 110, 1024),
+    SchemaFolder("ATreeOracleOperatorRoot", "Operators", 365, 89, 200, 1024),
+    SchemaFolder("ATreeOracleSnapshotRoot", "Snapshots", 160, 16, 125, 1024),
+    SchemaFolder("ATreeOracleDatabaseLinkRoot", "Database Links", 161, 17, 103, 1024),
+    SchemaFolder("ATreeOracleLibraryRoot", "Libraries", 168, 25, 112, 1024),
+    SchemaFolder("ATreeOracleDirectoryRoot", "Directories", 197, 41, 104, 1024),
+    SchemaFolder("ATreeOracleUserJobRoot", "User Jobs", 5207, 165, 206, 1024),
 };
 
 // The commands a folder's focus may enable besides the Oracle ones.

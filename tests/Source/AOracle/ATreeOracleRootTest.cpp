@@ -162,14 +162,16 @@ TEST_F(ATreeOracleRootTest, ExpandShowsTheElevenServerFoldersInOrderOnceWithoutA
     standIn.ClearRecord();
     Expand(pRoot);
     EXPECT_EQ(Folders(pRoot), ServerFolders());
-    EXPECT_TRUE(standIn.Statements().empty()) << "no folder counts or lists anything yet";
+    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{AOracleUtil::GetUserCountSelect(FALSE)}))
+        << "only the schema folder counts so far; no folder lists anything";
     EXPECT_TRUE(pRoot->GetChildrenLoaded());
     EXPECT_FALSE(pRoot->HasDummyElement());
     for (ATreeElement* pFolder : Children(pRoot))
     {
         EXPECT_EQ(pFolder->GetParentElement(), pRoot);
         EXPECT_EQ(pFolder->GetConnection(), pRoot->GetConnection());
-        EXPECT_FALSE(pFolder->HasDummyElement()) << "a folder that counts 0 cannot be expanded";
+        EXPECT_EQ(pFolder->HasDummyElement(), pFolder->GetElementType() == 122)
+            << "a folder that counts 0 cannot be expanded";
     }
     pRoot->OnExpanding();
     EXPECT_EQ(Folders(pRoot).size(), ServerFolders().size()) << "made once";

@@ -6,11 +6,13 @@
 // failing at the execute and midway, which leaves only the server's text and lets the next
 // expand try again; extract-all of an empty schema and a failing one; New's hand-over to the
 // table form; root and folder read back from a project file.
+#include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AOracle/ATreeOracleTable.h"
+#include "CTarvikApp.h"
+#include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
-#include "Dialogs/AKitServices.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "TreeFilter/ATreeFilterClass.h"
 #include "TreeFilter/ATreeFilterElementClass.h"
@@ -270,27 +272,6 @@ TEST_F(ATreeOracleTableRootTest, ExtractAllOfAnEmptySchemaGivesOneAndAFailingOne
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
-namespace
-{
-// What the table form finds when its opener runs: the form element, its keep flag, the alter mode.
-struct FormOpening
-{
-    int nTemplate = 0;
-    ATreeElement* pFormElement = nullptr;
-    BOOL bKept = TRUE;
-    BOOL bAlterMode = TRUE;
-};
-AKitServices::Handlers g_program;
-std::vector<FormOpening> g_openings;
-BOOL observingOpenForm(int nTemplate)
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    g_openings.push_back(
-        {nTemplate, pApp->GetFormElement(), pApp->IsFormElementKept(), pApp->GetAlterMode()});
-    return g_program.openForm ? g_program.openForm(nTemplate) : FALSE;
-}
-} // namespace
-
 TEST_F(ATreeOracleTableRootTest, NewHandsTheFolderToTheEmptyTableForm)
 {
     ATreeOracleTableRoot* pFolder = AddTableFolder(pRoot, "APP");
@@ -298,20 +279,14 @@ TEST_F(ATreeOracleTableRootTest, NewHandsTheFolderToTheEmptyTableForm)
     Tree()->SelectItem(pFolder->GetTreeItem());
     m_pApp->SetAlterMode(TRUE);
     m_pApp->SetFormElement(nullptr, TRUE);
-    g_openings.clear();
-    g_program = AKitServices::Install({});
-    AKitServices::Handlers observing = g_program;
-    observing.openForm = observingOpenForm;
-    AKitServices::Install(observing);
     CMDIChildWnd* pBefore = Main()->MDIGetActive();
-    Main()->SetCommandEnabled(32843, TRUE);
-    Main()->SendMessage(WM_COMMAND, 32843);
-    AKitServices::Install(g_program);
-    ASSERT_EQ(g_openings.size(), 1u) << "the table form's opener, once";
-    EXPECT_EQ(g_openings[0].nTemplate, 24);
-    EXPECT_EQ(g_openings[0].pFormElement, pFolder);
-    EXPECT_FALSE(g_openings[0].bKept);
-    EXPECT_FALSE(g_openings[0].bAlterMode);
+    {
+        ObservedForms forms(true);
+        Main()->SetCommandEnabled(32843, TRUE);
+        Main()->SendMessage(WM_COMMAND, 32843);
+        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{24, pFolder, FALSE, FALSE}}))
+            << "the table form's opener, once";
+    }
     EXPECT_FALSE(m_pApp->GetAlterMode());
     CMDIChildWnd* pChild = Main()->MDIGetActive();
     ASSERT_NE(pChild, pBefore) << FirstBox();

@@ -5,6 +5,7 @@
 // project saved, the program started again with the login refused, the project opened: the root
 // stands unconnected with the server's message in the output bar, and "Try to reconnect" chosen
 // from its menu connects it and lists its folders.
+#include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AOracle/CLoginDlg.h"
@@ -20,17 +21,7 @@ class OracleTreeEndToEndTest : public OracleTreeTest
 
 TEST_F(OracleTreeEndToEndTest, ConnectExpandAndReconnectAProjectRootFromItsMenu)
 {
-    ATreeElement* pNode = RunConnectCommand(32787,
-                                            [](CWnd* pWnd)
-                                            {
-                                                auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd);
-                                                if (pLogin == nullptr)
-                                                    return;
-                                                pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
-                                                pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
-                                                pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
-                                                Click(pLogin, IDOK);
-                                            });
+    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
     auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     EXPECT_EQ(Label(pRoot), "Oracle Database : ORCL - SCOTT");

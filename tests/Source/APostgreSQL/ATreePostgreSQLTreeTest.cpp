@@ -62,29 +62,6 @@ protected:
                               });
         return dynamic_cast<ATreePostgreSQLRoot*>(pRoot);
     }
-    static std::string Bare(const std::string& label)
-    {
-        const size_t n = label.rfind(" [");
-        return n == std::string::npos ? label : label.substr(0, n);
-    }
-    // The child whose label without its count is name, expanded; null when there is none.
-    ATreeElement* Open(ATreeElement* pNode, const std::string& name)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Bare(Label(pChild).GetString()) == name)
-            {
-                Expand(pChild);
-                return pChild;
-            }
-        return nullptr;
-    }
-    std::vector<std::string> Labels(ATreeElement* pNode)
-    {
-        std::vector<std::string> labels;
-        for (ATreeElement* pChild : Children(pNode))
-            labels.emplace_back(Label(pChild).GetString());
-        return labels;
-    }
     // How many statements logged after the first skip ones contain text.
     size_t Logged(size_t skip, const std::string& text)
     {

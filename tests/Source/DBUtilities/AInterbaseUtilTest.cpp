@@ -12,7 +12,9 @@ TEST_F(AInterbaseUtilTest, ColumnDefinitionsAreBuiltFromTheCatalogue)
     Exec("CREATE DOMAIN money_d AS NUMERIC(15,2)");
     Exec("CREATE TABLE items (name VARCHAR(20), picture BLOB SUB_TYPE 0 SEGMENT SIZE 80, "
          "qty INTEGER NOT NULL, price money_d, note BLOB SUB_TYPE 1, code CHAR(3), "
-         "slots INTEGER[5], small SMALLINT, ratio DOUBLE PRECISION)");
+         "slots INTEGER[5], small SMALLINT, ratio DOUBLE PRECISION, amount DECIMAL(9,3) NOT NULL, "
+         "big BIGINT, stamp TIMESTAMP, born DATE, alarm TIME, is_open BOOLEAN, "
+         "title VARCHAR(60) CHARACTER SET UTF8, tag CHAR(4) CHARACTER SET UTF8)");
     struct Case
     {
         const char* column;
@@ -20,7 +22,17 @@ TEST_F(AInterbaseUtilTest, ColumnDefinitionsAreBuiltFromTheCatalogue)
     } cases[] = {{"NAME", "NAME varchar(20)"},
                  {"PICTURE", "PICTURE blob(80)"},
                  {"QTY", "QTY integer NOT NULL"},
-                 {"PRICE", "PRICE [MONEY_D] int64"}, // a NUMERIC domain has sub type 1: no length
+                 // Exact numerics by their declaration, not their storage (int64, dialect 1's).
+                 {"PRICE", "PRICE [MONEY_D] numeric(15,2)"},
+                 {"AMOUNT", "AMOUNT decimal(9,3) NOT NULL"},
+                 {"BIG", "BIG bigint"},
+                 {"STAMP", "STAMP timestamp"},
+                 {"BORN", "BORN date"},
+                 {"ALARM", "ALARM time"},
+                 {"IS_OPEN", "IS_OPEN boolean"},
+                 // Character sizes in characters (a UTF8 character takes up to 4 bytes).
+                 {"TITLE", "TITLE varchar(60)"},
+                 {"TAG", "TAG char(4)"},
                  {"NOTE", "NOTE blob"},
                  {"CODE", "CODE char(3)"},
                  {"SLOTS", "SLOTS array[5] of  integer"},

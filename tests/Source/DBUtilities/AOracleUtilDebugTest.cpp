@@ -232,7 +232,7 @@ TEST_F(AOracleUtilDebugTest, AnonymousBlockUsesTheRunsEditorWithoutLockingIt)
 {
     CSampleView* pRun = OpenEditor("APP", "P", "118");
     ASSERT_NE(pRun, nullptr);
-    ViewContainer* pContainer = AUtil().FindViewContainer(pRun);
+    ViewContainer* pContainer = ViewContainer::Find(pRun);
     ASSERT_NE(pContainer, nullptr);
     pContainer->SetObject("", ""); // an editor with a block of its own
     OpenEditor("APP", "K", "114");
@@ -260,7 +260,7 @@ TEST_F(AOracleUtilDebugTest, StopInABodyWhoseSpecificationIsOpenOpensABodyEditor
     CSampleView* pBody = ActiveEditor();
     ASSERT_NE(pBody, nullptr);
     EXPECT_NE(pBody, pSpec);
-    ViewContainer* pContainer = AUtil().FindViewContainer(pBody);
+    ViewContainer* pContainer = ViewContainer::Find(pBody);
     ASSERT_NE(pContainer, nullptr);
     EXPECT_EQ(pContainer->GetSchema(), "APP");
     EXPECT_EQ(pContainer->GetObjectName(), "K");

@@ -119,6 +119,19 @@ TEST_F(AUtilOnlineTest, IndexLinesAreListedAndTheRequestIsTheIndexOfTheFolder)
     EXPECT_EQ(empty.GetSize(), 0);
 }
 
+TEST_F(AUtilOnlineTest, LibcurlIsLoadedWithTheFirstDownload)
+{
+    // libcurl (not the one the XML parser brings, libcurl-gnutls) comes with the first transfer.
+    const auto loaded = []
+    { return tarvik::test::ReadFile("/proc/self/maps").find("/libcurl.so.4") != std::string::npos; };
+    EXPECT_FALSE(loaded());
+    server.Serve("/download/viewlet/installedviewlet.ivl", "intro.htm");
+    CStringArray list;
+    EXPECT_TRUE(AUtil().DownloadViewletList(list));
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(lines(list), (std::vector<std::string>{"intro.htm"}));
+}
+
 TEST_F(AUtilOnlineTest, IndexFailsOnANotFoundPageAndOnEveryStatusButOk)
 {
     server.Serve("/download/viewlet/installedviewlet.ivl",

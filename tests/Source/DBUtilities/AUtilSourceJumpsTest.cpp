@@ -157,7 +157,7 @@ TEST_F(StoredUnitJumpTest, AnOpenBodyIsActivatedInsteadOfOpenedAgain)
     ASSERT_TRUE(util.OpenStoredUnitAt("SCOTT", "PKG", "12", "3", "115", &connection));
     CView* pBody = activeView();
     ASSERT_NE(pBody, nullptr);
-    ViewContainer* pContainer = util.FindViewContainer(pBody);
+    ViewContainer* pContainer = ViewContainer::Find(pBody);
     ASSERT_NE(pContainer, nullptr);
     EXPECT_EQ(pContainer->GetElementType(), 115);
     EXPECT_EQ(pContainer->GetDisplayName(), "SCOTT.PKG");
@@ -183,7 +183,7 @@ TEST_F(StoredUnitJumpTest, TypeBodiesAreBoundAs166AndOtherKindsAreRefused)
 {
     AUtil util;
     ASSERT_TRUE(util.OpenStoredUnitAt("SCOTT", "T_ADDR", "1", "1", "133", nullptr));
-    ViewContainer* pContainer = util.FindViewContainer(activeView());
+    ViewContainer* pContainer = ViewContainer::Find(activeView());
     ASSERT_NE(pContainer, nullptr);
     EXPECT_EQ(pContainer->GetElementType(), 166);
     const int nWindows = childCount();

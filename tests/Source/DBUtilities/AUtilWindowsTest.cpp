@@ -117,13 +117,13 @@ TEST_F(AUtilWindowsTest, LookupsForgetAWindowWhoseContainerWent)
     ASSERT_TRUE(util.GetObjectOfWindow(&window, schema, object));
     EXPECT_EQ(schema, "SCOTT");
     EXPECT_EQ(object, "PROC");
-    EXPECT_EQ(util.FindViewContainer(&window), pContainer);
+    EXPECT_EQ(ViewContainer::Find(&window), pContainer);
     m_containers.clear();
     EXPECT_FALSE(util.GetObjectOfWindow(&window, schema, object));
-    EXPECT_EQ(util.FindViewContainer(&window), nullptr);
+    EXPECT_EQ(ViewContainer::Find(&window), nullptr);
     EXPECT_EQ(util.FindObjectWindow("SCOTT", "PROC", "1"), nullptr);
     EXPECT_EQ(util.GetWindowTitle(&window), "");
-    EXPECT_EQ(util.FindViewContainer(nullptr), nullptr);
+    EXPECT_EQ(ViewContainer::Find(nullptr), nullptr);
 }
 
 TEST_F(AUtilWindowsTest, TitleAndBindingOfAnOpenWindow)
@@ -131,9 +131,9 @@ TEST_F(AUtilWindowsTest, TitleAndBindingOfAnOpenWindow)
     CView* pView = openWindow();
     ASSERT_NE(pView, nullptr);
     AUtil util;
-    ViewContainer* pContainer = util.FindViewContainer(pView);
+    ViewContainer* pContainer = ViewContainer::Find(pView);
     ASSERT_NE(pContainer, nullptr) << "the stored-unit view enters the list";
-    EXPECT_EQ(util.FindViewContainer(pView->GetParent()), pContainer) << "found through its parent too";
+    EXPECT_EQ(ViewContainer::Find(pView->GetParent()), pContainer) << "found through its parent too";
     pView->GetDocument()->SetTitle("PROC1");
     EXPECT_EQ(util.GetWindowTitle(pView->GetParent()), "PROC1");
     EXPECT_EQ(util.GetWindowTitle(pView), "PROC1");

@@ -92,7 +92,8 @@ TEST_F(AOracleObjectDDLTest, WithoutTheOptionNothingIsSentAndAQuoteInTheOwnerIsD
     EXPECT_EQ(Grants("APP", "EMP", FALSE), "");
     EXPECT_TRUE(standIn.Statements().empty()) << "nothing sent when grants are off";
 
-    EXPECT_EQ(Grants("O'NEIL", "EMP"), "GRANT SELECT ON O'NEIL.EMP TO PUBLIC\n/\n");
+    // A name that is no ordinary identifier is quoted in the script.
+    EXPECT_EQ(Grants("O'NEIL", "EMP"), "GRANT SELECT ON \"O'NEIL\".EMP TO PUBLIC\n/\n");
     ASSERT_EQ(standIn.Statements().size(), 1u);
     EXPECT_GE(standIn.Statements()[0].Find("table_schema = 'O''NEIL' AND"), 0) << standIn.Statements()[0];
 

@@ -4,6 +4,7 @@
 // binding by path, the grayed Delete key definition, a second run refused while one runs, the
 // tree following an editor of another kind under TemplateAutoSwitch, and a dragged template's
 // picture.
+#include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
 #include "CMainFrame.h"
@@ -85,7 +86,7 @@ protected:
     static std::string Binding(const CString& path)
     {
         HKEY hKey = nullptr;
-        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, KEY_READ, &hKey) !=
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKey) !=
             ERROR_SUCCESS)
             return "(no key)";
         char data[256] = {};

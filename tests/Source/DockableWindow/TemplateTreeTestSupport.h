@@ -7,6 +7,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "WorkBarTestSupport.h"
@@ -76,7 +77,7 @@ protected:
     static void SetBinding(const CString& path, const CString& data)
     {
         HKEY hKey = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey, 0, nullptr, 0,
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, nullptr, 0,
                                  KEY_ALL_ACCESS, nullptr, &hKey, nullptr),
                   ERROR_SUCCESS);
         RegSetValueEx(hKey, path, 0, REG_SZ, reinterpret_cast<const BYTE*>(static_cast<LPCTSTR>(data)),

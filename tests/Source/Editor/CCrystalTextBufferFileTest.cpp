@@ -4,6 +4,8 @@
 // Windows-1252 and UTF-8 files, failing saves that keep the old file, and the whole-text setters.
 #include "Editor/CCrystalTextBuffer.h"
 
+#include "Editor/ATextBufferServices.h"
+
 #include "TextBufferTestSupport.h"
 
 #include "platform/ui/WindowTestSupport.h"
@@ -179,6 +181,22 @@ TEST_F(CCrystalTextBufferFileTest, ACrLfSplitAcrossTheBlockBoundaryIsOneLineEnd)
     EXPECT_EQ(m_questions.size(), 1u);
     EXPECT_EQ(Lines(buffer), (std::vector<std::string>{"u", std::string(32765, 'q'), "z"}));
     EXPECT_EQ(buffer.GetLineEndMode(), 2);
+}
+
+TEST_F(CCrystalTextBufferFileTest, WithoutTheProgramsBoxesTheConversionQuestionIsAnsweredNo)
+{
+    // A buffer used where no windows answer for it (nothing installed) asks nothing and keeps
+    // the file's own line ends, as after a No.
+    Write("dos.txt", "a\nb\r\nc\rd");
+    Answer(IDYES);
+    const ATextBufferServices::Handlers program = ATextBufferServices::Install({});
+    CCrystalTextBuffer buffer;
+    const BOOL bLoaded = buffer.LoadFromFile(Path("dos.txt").c_str(), 1);
+    ATextBufferServices::Install(program);
+    ASSERT_TRUE(bLoaded);
+    EXPECT_TRUE(m_questions.empty());
+    EXPECT_EQ(buffer.GetLineEndMode(), 0);
+    EXPECT_EQ(Lines(buffer), (std::vector<std::string>{"a\nb", "c\rd"}));
 }
 
 TEST_F(CCrystalTextBufferFileTest, ConversionQuestionOffersTheFilesOwnLineEnds)

@@ -42,7 +42,7 @@ CString TabText(CTabCtrl& tabs, int nTab)
 // The title the window's view context gives its tab.
 CString Title(CMDIChildWnd* pChild)
 {
-    ViewContainer* pContainer = AUtil().FindViewContainer(pChild->GetActiveView());
+    ViewContainer* pContainer = ViewContainer::Find(pChild->GetActiveView());
     EXPECT_NE(pContainer, nullptr);
     return pContainer ? pContainer->GetDisplayName() : CString();
 }
@@ -81,7 +81,7 @@ TEST_F(CViewManagerTest, TabsFollowTheChildWindowsAndATabActivatesItsWindow)
 
     tabs.SetCurFocus(0); // as a click on the first tab
     EXPECT_EQ(pFrame->MDIGetActive(), pFirst);
-    AUtil().FindViewContainer(pFirst->GetActiveView())->SetTitle("Renamed window");
+    ViewContainer::Find(pFirst->GetActiveView())->SetTitle("Renamed window");
     pBar->OnUpdateCmdUI(pFrame, FALSE);
     EXPECT_STREQ(TabText(tabs, 0), "Renamed window");
     EXPECT_STREQ(pBar->GetViewTitle(0), "Renamed window");
@@ -272,7 +272,7 @@ TEST_F(CViewManagerTest, AStoredUnitWindowsTabStandsOnItsSplitterAndServesItsEdi
     ASSERT_NE(pEditor, nullptr);
     EXPECT_EQ(pEditor->GetParent(), pTabWindow);
 
-    AUtil().FindViewContainer(pEditor)->SetTitle("SCOTT.P");
+    ViewContainer::Find(pEditor)->SetTitle("SCOTT.P");
     pFrame->MDIActivate(pUnit);
     pBar->OnUpdateCmdUI(pFrame, FALSE);
     CWindowTabCtrl& tabs = pBar->GetTabCtrl();

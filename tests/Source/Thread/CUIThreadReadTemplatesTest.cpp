@@ -7,6 +7,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
@@ -119,7 +120,7 @@ TEST_F(CUIThreadReadTemplatesTest, WithoutTheBindingsKeyTheLabelsHaveNoKeys)
     SetBinding((m_folder + "/1-private/P.bas").c_str(), " CTRL 113");
     Load(1);
     ASSERT_EQ(Items(), Expected(1, " - Ctrl+F2"));
-    ASSERT_EQ(RegDeleteTree(HKEY_LOCAL_MACHINE, ATemplateTreeCtrl::kKeysKey), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteTree(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey), ERROR_SUCCESS);
     Load(1);
     EXPECT_EQ(Items(), Expected(1, ""));
 }
@@ -186,5 +187,5 @@ TEST(CUIThreadReadTemplatesKeyTest, BindingDataGivesItsFlagsAndKeyCode)
         EXPECT_EQ(fVirt, c.fVirt) << c.data;
         EXPECT_EQ(wKey, c.wKey) << c.data;
     }
-    EXPECT_STREQ(ATemplateTreeCtrl::GetHotKeyText(12, 116), "Ctrl+Shift+F5");
+    EXPECT_STREQ(AAdaptorKeyManager::GetHotKeyText(12, 116), "Ctrl+Shift+F5");
 }

@@ -66,6 +66,9 @@ TEST_F(CXGraphAxisTest, AlignmentWidensTheRangeToTheStepGrid)
         {"max -23", -50, -23, 10, -50, -10},
         {"already on the grid", 20, 60, 10, 20, 60},
         {"half steps", 0.3, 1.1, 0.5, 0, 1.5},
+        // Grid values that binary fractions miss by a rounding stay (each paint aligns again).
+        {"0.1 + 0.2 on a grid of 0.1", 0.1 + 0.2, 0.7, 0.1, 0.3, 0.7},
+        {"just below a grid value", 0.7 - 1e-16, 2.1, 0.7, 0.7, 2.1},
     };
     for (const auto& c : cases)
     {
@@ -73,6 +76,9 @@ TEST_F(CXGraphAxisTest, AlignmentWidensTheRangeToTheStepGrid)
         CXGraphAxis::AlignRange(min, max, c.step);
         EXPECT_DOUBLE_EQ(min, c.alignedMin) << c.id;
         EXPECT_DOUBLE_EQ(max, c.alignedMax) << c.id;
+        CXGraphAxis::AlignRange(min, max, c.step);
+        EXPECT_DOUBLE_EQ(min, c.alignedMin) << c.id << ": aligned again";
+        EXPECT_DOUBLE_EQ(max, c.alignedMax) << c.id << ": aligned again";
     }
 }
 

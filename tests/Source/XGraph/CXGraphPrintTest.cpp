@@ -1,15 +1,25 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // A chart drawn on a 600-dpi PDF page through the scaling surface: the page keeps the chart's
 // colours (the PDF printer is no monochrome device), a one-pixel curve pen becomes 6 pixels and
-// the label font of height 14 becomes 81 (read back with poppler's pdftoppm).
+// the label font of height 14 becomes 81 (read back with poppler's pdftoppm). The chart window
+// printing itself: through the print dialog (the document "Graph" with its colours and title, read
+// back with pdftoppm, pdftotext and pdfinfo), with Print on a printer (a document "XGraph") and
+// with Print on a print preview, which only draws.
+#include "CXGraphTestFrame.h"
 #include "XGraphTestSupport.h"
 
 #include "support/TestSupport.h"
+#include "ui/CommonDialogTestHooks.h"
+#include "ui/CPrintDialog.h"
 #include "ui/WinPrint.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -24,6 +34,90 @@ bool IsDark(COLORREF c)
 {
     return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100;
 }
+
+// The output of a command line (poppler's tools).
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// The document title pdfinfo reads from a PDF file.
+std::string PdfTitle(const std::string& file)
+{
+    std::istringstream lines(Output("pdfinfo '" + file + "'"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Title:", 0) == 0)
+            return line.substr(line.find_first_not_of(' ', 6));
+    return std::string();
+}
+
+// Pixels of the colour, give or take the PDF's rounding of each channel.
+int CountNear(const AFX_RENDERED_WINDOW& page, COLORREF c)
+{
+    int n = 0;
+    for (COLORREF p : page.pixels)
+        n += std::abs(GetRValue(p) - GetRValue(c)) <= 2 && std::abs(GetGValue(p) - GetGValue(c)) <= 2 &&
+                     std::abs(GetBValue(p) - GetBValue(c)) <= 2
+                 ? 1
+                 : 0;
+    return n;
+}
+
+// A chart window with one curve of a colour of its own over a coloured plot, titled.
+class CXGraphWindowPrintTest : public XGraphTest
+{
+protected:
+    static constexpr COLORREF kInterior = RGB(127, 159, 191);
+    static constexpr COLORREF kCurve = RGB(0, 160, 0);
+
+    void SetUp() override
+    {
+        XGraphTest::SetUp();
+        ASSERT_EQ(std::system("command -v pdftoppm pdftotext pdfinfo >/dev/null 2>&1"), 0)
+            << "poppler-utils is missing: run scripts/install-deps";
+        m_folder = tarvik::test::MakeTempFolder("chart-print");
+        ASSERT_TRUE(m_frame.Create(1));
+        m_points = Points(11, 0, 1, [](double x) { return 10 + x * x; });
+        CXGraph& chart = m_frame.Chart(0);
+        CXGraphDataSerie* pCurve = chart.SetData(m_points.data(), 11, 0, 0, 0, FALSE);
+        pCurve->SetColor(kCurve);
+        pCurve->SetLineSize(3);
+        pCurve->SetLabel("Sessions");
+        chart.SetInnerColor(kInterior);
+        chart.SetTitle("Session Chart");
+    }
+    void TearDown() override
+    {
+        AfxClearCommonDialogAnswers();
+        AfxClearCommonDialogRecords();
+        m_frame.DestroyWindow();
+        XGraphTest::TearDown();
+    }
+    // The first page at 96 dpi.
+    AFX_RENDERED_WINDOW Page(const std::string& file)
+    {
+        const std::string prefix = m_folder + "/page";
+        EXPECT_EQ(std::system(
+                      ("timeout 60 pdftoppm -r 96 -png -singlefile '" + file + "' '" + prefix + "'").c_str()),
+                  0);
+        AFX_RENDERED_WINDOW page;
+        EXPECT_TRUE(AfxTestReadPng((prefix + ".png").c_str(), page));
+        return page;
+    }
+
+    std::string m_folder;
+    CXGraphTestFrame m_frame;
+    std::vector<TDataPoint> m_points;
+};
 } // namespace
 
 TEST_F(CXGraphPrintTest, AChartOnA600DpiPdfPageKeepsItsColoursAndScalesPensAndFonts)
@@ -99,4 +193,71 @@ TEST_F(CXGraphPrintTest, AChartOnA600DpiPdfPageKeepsItsColoursAndScalesPensAndFo
     }
     ASSERT_GE(nTop, 0) << "the label's text is on the page";
     EXPECT_NEAR(nBottom - nTop + 1, 53, 5);
+}
+
+TEST_F(CXGraphWindowPrintTest, ThePrintCommandPrintsThroughTheDialogWithColoursAndTitle)
+{
+    const std::string file = m_folder + "/graph.pdf";
+    AFX_COMMONDIALOG_ANSWER answer;
+    answer.nResult = IDOK;
+    answer.strOutputFile = file.c_str();
+    AfxQueueCommonDialogAnswer(AFX_DLG_PRINT, answer);
+    m_frame.Chart(0).SendMessage(WM_COMMAND, ID_XGRAPH_PRINT, 0);
+
+    const auto records = AfxGetCommonDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].request.nKind, AFX_DLG_PRINT);
+    const DWORD dwOptions = PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIES;
+    EXPECT_EQ(records[0].request.dwFlags & dwOptions, dwOptions);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(PdfTitle(file), "Graph");
+    EXPECT_NE(Output("pdftotext '" + file + "' -").find("Session Chart"), std::string::npos)
+        << "the legend's title";
+    const AFX_RENDERED_WINDOW page = Page(file);
+    EXPECT_GT(CountNear(page, kInterior), 100000) << "the plot keeps its colour on a colour printer";
+    EXPECT_GT(CountNear(page, kCurve), 200) << "and so does the curve";
+
+    // Cancel prints nothing.
+    std::filesystem::remove(file);
+    AfxQueueCommonDialogCancel(AFX_DLG_PRINT);
+    m_frame.Chart(0).SendMessage(WM_COMMAND, ID_XGRAPH_PRINT, 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(CXGraphWindowPrintTest, PrintOnAPrinterStartsADocumentAndOnAPreviewOnlyDraws)
+{
+    DEVMODE mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PRINTQUALITY;
+    mode.dmPrintQuality = 96;
+
+    // A printer: one page of a document "XGraph".
+    const std::string printed = m_folder + "/printed.pdf";
+    {
+        CDC printer;
+        ASSERT_TRUE(printer.CreateDC("PDF", nullptr, printed.c_str(), &mode));
+        m_frame.Chart(0).Print(&printer);
+    }
+    ASSERT_TRUE(std::filesystem::exists(printed));
+    EXPECT_EQ(PdfTitle(printed), "XGraph");
+    EXPECT_GT(CountNear(Page(printed), kInterior), 100000);
+
+    // A preview: the printer's side answers for the page, the drawing goes to the preview's
+    // surface, and no document is started on the printer.
+    const std::string previewed = m_folder + "/previewed.pdf";
+    {
+        CDC printer;
+        ASSERT_TRUE(printer.CreateDC("PDF", nullptr, previewed.c_str(), &mode));
+        const int cx = printer.GetDeviceCaps(HORZRES), cy = printer.GetDeviceCaps(VERTRES);
+        ReferenceSurface<CDC> canvas(cx, cy);
+        CDC preview;
+        ASSERT_TRUE(preview.Attach(canvas.dc().GetSafeHdc()));
+        preview.m_hAttribDC = printer.GetSafeHdc();
+        m_frame.Chart(0).Print(&preview);
+        preview.m_hAttribDC = preview.m_hDC;
+        preview.Detach();
+        EXPECT_GT(CountNear(canvas.Pixels(), kInterior), 100000) << "the chart fills the previewed page";
+        EXPECT_GT(CountNear(canvas.Pixels(), kCurve), 200);
+    }
+    EXPECT_FALSE(std::filesystem::exists(previewed)) << "no document was started on the printer";
 }

@@ -4,6 +4,7 @@
 #include "CollectionTestSupport.h"
 
 #include "core/Collections.h"
+#include "core/CResourceException.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,7 @@ TEST(CollectionsTest, ExceptionsDescribeThemselves)
         {new CMemoryException, RUNTIME_CLASS(CMemoryException), "Out of memory."},
         {new CNotSupportedException, RUNTIME_CLASS(CNotSupportedException),
          "An unsupported operation was attempted."},
+        {new CResourceException, RUNTIME_CLASS(CResourceException), "A required resource was unavailable."},
     };
     for (const Case& c : cases)
     {

@@ -33,6 +33,12 @@ TEST(ModulesTest, EntryPointsResolveByNameOnly)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
     EXPECT_NE(AfxGetLastModuleError().str().find("tarvik_no_such_entry"), std::string::npos);
 
+    double (*typed)(double) = nullptr;
+    ASSERT_TRUE(AfxGetProcAddress(libm, "cos", typed));
+    EXPECT_DOUBLE_EQ(typed(0.0), 1.0);
+    EXPECT_FALSE(AfxGetProcAddress(libm, "tarvik_no_such_entry", typed));
+    EXPECT_EQ(typed, nullptr);
+
     SetLastError(0);
     EXPECT_EQ(GetProcAddress(libm, MAKEINTRESOURCE(1)), nullptr) << "an ordinal is never resolved";
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));

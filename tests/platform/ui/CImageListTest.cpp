@@ -107,6 +107,44 @@ TEST_F(ImageListFixture, ImagesCanBeRemovedExtractedAndDescribed)
     EXPECT_FALSE(list.Draw(&canvas.dc, 0, CPoint(0, 0), ILD_NORMAL));
 }
 
+TEST_F(ImageListFixture, ACopyHoldsTheSameImagesAndChangesOnItsOwn)
+{
+    list.SetBkColor(kGreen);
+    ASSERT_TRUE(list.SetOverlayImage(1, 1));
+    CImageList copy;
+    ASSERT_TRUE(copy.Create(&list));
+    EXPECT_NE(copy.GetSafeHandle(), list.GetSafeHandle());
+    int cx = 0;
+    int cy = 0;
+    ASSERT_TRUE(copy.GetIconSize(&cx, &cy));
+    EXPECT_EQ(cx, 8);
+    EXPECT_EQ(cy, 8);
+    ASSERT_EQ(copy.GetImageCount(), 2);
+    EXPECT_EQ(copy.GetBkColor(), kGreen);
+    MemoryCanvas canvas(10, 10, kYellow);
+    copy.Draw(&canvas.dc, 0, CPoint(0, 0), ILD_NORMAL | INDEXTOOVERLAYMASK(1));
+    EXPECT_EQ(canvas.at(1, 1), kGreen) << "the background colour came along";
+    EXPECT_EQ(canvas.at(5, 2), kBlue) << "and the overlay";
+
+    // Changing or deleting one list leaves the other as it was.
+    HICON blue = list.ExtractIcon(1);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(copy.Replace(0, blue), 0);
+    EXPECT_TRUE(DestroyIcon(blue));
+    MemoryCanvas original(10, 10, kYellow);
+    list.Draw(&original.dc, 0, CPoint(0, 0), ILD_TRANSPARENT);
+    EXPECT_EQ(original.at(5, 2), kRed);
+    ASSERT_TRUE(list.DeleteImageList());
+    MemoryCanvas left(10, 10, kYellow);
+    EXPECT_TRUE(copy.Draw(&left.dc, 1, CPoint(0, 0), ILD_TRANSPARENT));
+    EXPECT_EQ(left.at(5, 2), kBlue);
+    EXPECT_EQ(copy.GetImageCount(), 2);
+
+    CImageList none;
+    EXPECT_FALSE(none.Create(&list)) << "a deleted list";
+    EXPECT_FALSE(none.Create(static_cast<CImageList*>(nullptr)));
+}
+
 TEST(CImageListTest, CreatesFromABitmapResourceWithAMaskColour)
 {
     CResourceManager::Instance().RemoveAllFolders();

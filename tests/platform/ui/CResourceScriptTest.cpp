@@ -276,4 +276,53 @@ TEST(CResourceScriptTest, LaterScriptWinsAndFilesReadTheirIncludes)
     EXPECT_FALSE(AfxFindMenuResource(MAKEINTRESOURCE(200), menu));
     EXPECT_TRUE(AfxGetResourceScriptErrors().empty());
 }
+TEST(CResourceScriptTest, ADialogFileIsReadWhenItsTemplateIsFirstLookedUp)
+{
+    AfxRemoveAllResourceScripts();
+    const std::string folder = tarvik::test::MakeTempFolder("dialogs");
+    const auto dialog = [](int id, const char* caption, const char* extra = "")
+    {
+        return std::to_string(id) + " DIALOGEX 0, 0, 100, 50\nCAPTION \"" + caption + "\"\nBEGIN\n" + extra +
+               "END\n";
+    };
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/147.rc", dialog(147, "first")));
+    ASSERT_TRUE(
+        tarvik::test::WriteFile(folder + "/148.rc", dialog(148, "damaged", "    LTEXT \"x\" 1, 2\n")));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/149.rc", dialog(149, "third")));
+    const UINT nGeneration = AfxGetResourceScriptGeneration();
+    AfxAddDialogScriptFile((folder + "/147.rc").c_str(), 147);
+    AfxAddDialogScriptFile((folder + "/148.rc").c_str(), 148);
+    AfxAddDialogScriptFile((folder + "/149.rc").c_str(), 149);
+    EXPECT_NE(AfxGetResourceScriptGeneration(), nGeneration);
+    // A later script still wins over a dialog file added before it.
+    AfxAddResourceScript(dialog(149, "later"), "later.rc");
+
+    // The file is read at the first lookup of its dialog, as it is then.
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/147.rc", dialog(147, "rewritten")));
+    CResourceScript::Dialog found;
+    CResourceScript::Menu menu;
+    EXPECT_FALSE(AfxFindMenuResource(MAKEINTRESOURCE(147), menu)) << "a menu lookup reads no dialog file";
+    ASSERT_TRUE(AfxFindDialogResource(MAKEINTRESOURCE(147), found));
+    EXPECT_STREQ(found.strCaption, "rewritten");
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/147.rc", dialog(147, "too late")));
+    ASSERT_TRUE(AfxFindDialogResource(MAKEINTRESOURCE(147), found));
+    EXPECT_STREQ(found.strCaption, "rewritten") << "read once";
+    ASSERT_TRUE(AfxFindDialogResource(MAKEINTRESOURCE(149), found));
+    EXPECT_STREQ(found.strCaption, "later");
+    EXPECT_FALSE(AfxFindDialogResource(MAKEINTRESOURCE(150), found));
+
+    // The errors count every file, also the ones no lookup has read.
+    const std::vector<std::string> errors = AfxGetResourceScriptErrors();
+    ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+    EXPECT_NE(errors[0].find("148.rc"), std::string::npos) << errors[0];
+    ASSERT_TRUE(AfxFindDialogResource(MAKEINTRESOURCE(148), found));
+    EXPECT_STREQ(found.strCaption, "damaged");
+
+    // A file gone before its first lookup leaves no dialog.
+    AfxRemoveAllResourceScripts();
+    AfxAddDialogScriptFile((folder + "/151.rc").c_str(), 151);
+    EXPECT_FALSE(AfxFindDialogResource(MAKEINTRESOURCE(151), found));
+    AfxRemoveAllResourceScripts();
+}
+
 } // namespace

@@ -484,8 +484,13 @@ TEST_F(CTreeCtrlTest, ChangesUnderACollapsedItemKeepTheRowsAndTheButtonFollowsTh
     EXPECT_TRUE(button(c));
     ASSERT_TRUE(tree.DeleteItem(b1));
     EXPECT_FALSE(button(b));
+    // A hidden item's first child: nothing shown changes, and the item has its button once shown.
+    tree.InsertItem("A3a", a3);
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "B", "C"}));
     ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A2", "A3", "B", "C"}));
+    EXPECT_TRUE(button(a3));
+    EXPECT_FALSE(button(a2));
     // Under an open item an insertion and a deletion show at once.
     tree.InsertItem("A4", a);
     ASSERT_TRUE(tree.DeleteItem(a3));

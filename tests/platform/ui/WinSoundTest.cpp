@@ -58,3 +58,29 @@ TEST(WinSoundTest, PlaySoundChecksTheFileFirst)
     EXPECT_FALSE(PlaySound("SystemStart", nullptr, SND_ALIAS | SND_ASYNC));
     EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_PURGE));
 }
+
+// A start that plays no sound does not load Qt Multimedia: the sound output comes with the first
+// wave file PlaySound accepts (whether it then plays depends on the machine's audio output).
+TEST(WinSoundTest, TheSoundOutputIsLoadedWithTheFirstSound)
+{
+    const auto mapped = [](const char* library)
+    { return tarvik::test::ReadFile("/proc/self/maps").find(library) != std::string::npos; };
+    ASSERT_FALSE(mapped("libQt6Multimedia.so")) << "the test program itself links no Qt Multimedia";
+    EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_PURGE));
+    const std::string folder = tarvik::test::MakeTempFolder("wave");
+    const std::string text = folder + "/text.wav";
+    ASSERT_TRUE(tarvik::test::WriteFile(text, "hello"));
+    EXPECT_FALSE(PlaySound(text.c_str(), nullptr, SND_FILENAME | SND_ASYNC));
+    EXPECT_FALSE(mapped("libtarviksound.so")) << "stopping and refused files load nothing";
+
+    // 44 bytes of header (PCM, mono, 8000 Hz, 8 bits) and four samples.
+    std::string wave(
+        "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\x04\0\0\0", 44);
+    wave += std::string(4, '\x80');
+    const std::string tone = folder + "/tone.wav";
+    ASSERT_TRUE(tarvik::test::WriteFile(tone, wave));
+    PlaySound(tone.c_str(), nullptr, SND_FILENAME | SND_ASYNC);
+    EXPECT_TRUE(mapped("libtarviksound.so"));
+    EXPECT_TRUE(mapped("libQt6Multimedia.so"));
+    EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_PURGE));
+}

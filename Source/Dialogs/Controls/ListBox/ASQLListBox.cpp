@@ -3,7 +3,7 @@
 #include "Dialogs/Controls/ListBox/ASQLListBox.h"
 
 #include "CSampleView.h"
-#include "CTarvikApp.h"
+#include "ATarvikAppServices.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "core/CStringArray.h"
@@ -33,7 +33,7 @@ void ASQLListBox::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void ASQLListBox::pasteIntoEditor()
 {
-    CTarvikApp* pApp = TarvikGetApp();
+    ATarvikAppServices* pApp = TarvikApp();
     CSampleView* pView = pApp ? pApp->GetActiveEditor() : nullptr;
     if (!pView)
         return;

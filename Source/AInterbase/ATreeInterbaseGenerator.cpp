@@ -1,0 +1,24 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// InterBase support: ATreeInterbaseGenerator — its row of the node kit.
+#include "AInterbase/ATreeInterbaseGenerator.h"
+
+#include "AClassRegistrar.h"
+
+IMPLEMENT_DYNCREATE(ATreeInterbaseGenerator, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseGenerator);
+
+namespace
+{
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseGenerator", .nElementType = 515, .nSchemaParameter = 0,
+    .nObjectNameParameter = 1, .nIconId = 830, .nImage = 108, .nSystemIconId = 364, .nSystemImage = 88,
+    .pfnIsSystem = ATreeInterbaseElement::IsSystemObject, .nParameters = 3, .nRequiredParameters = 2,
+    .bExpandOnDoubleClick = TRUE};
+// clang-format on
+} // namespace
+
+ATreeInterbaseGenerator::ATreeInterbaseGenerator(const CString* pSchema, const CString* pName,
+                                                 const CString* pSystemFlag)
+{
+    InitializeNode(kRow, {pSchema, pName, pSystemFlag});
+}

@@ -1,0 +1,17 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleJavaClassRoot, the folder of one schema's Java classes (label 608
+// "Java Classes", images 192/38, element type 109, multi-select 1024, stored parameter 0 the
+// owner), a folder of the node kit. So far the folder itself: it lists nothing yet and announces
+// no children. User-interface thread only.
+#pragma once
+
+#include "AOracle/ATreeOracleElement.h"
+
+class ATreeOracleJavaClassRoot : public ATreeOracleElement
+{
+    DECLARE_DYNCREATE(ATreeOracleJavaClassRoot)
+public:
+    // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
+    // over through InitializeClass).
+    explicit ATreeOracleJavaClassRoot(const CString* pSchema = nullptr);
+};

@@ -1,0 +1,22 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleSnapshotRoot — its row of the node kit.
+#include "AOracle/ATreeOracleSnapshotRoot.h"
+
+#include "AClassRegistrar.h"
+
+IMPLEMENT_DYNCREATE(ATreeOracleSnapshotRoot, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeOracleSnapshotRoot);
+
+namespace
+{
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleSnapshotRoot", .nElementType = 125, .nMultiSelectCommands = 1024,
+    .bFolder = TRUE, .nSchemaParameter = 0, .nLabel = 671, .nIconId = 160, .nImage = 16, .nParameters = 1,
+    .nRequiredParameters = 1, .bExpandOnDoubleClick = TRUE};
+// clang-format on
+} // namespace
+
+ATreeOracleSnapshotRoot::ATreeOracleSnapshotRoot(const CString* pSchema)
+{
+    InitializeNode(kRow, {pSchema});
+}

@@ -1,0 +1,24 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Script engine: c_engine_notifier, what the interpreter loop (c_atom_table) needs of the engine
+// object: posting the engine's messages to the host window, and the engine's stop flag. The
+// engine implements it by posting to the window the host registered; tests play the host.
+#pragma once
+
+#include "core/WinTypes.h"
+
+class c_engine_notifier
+{
+public:
+    // The messages the engine posts to its host window.
+    static constexpr UINT kErrorMessage = 1025;    // WM_USER + 1: an error record
+    static constexpr UINT kHaltedMessage = 1026;   // WM_USER + 2: halted before the line in wParam
+    static constexpr UINT kFinishedMessage = 1027; // WM_USER + 3: the run ended
+
+    virtual ~c_engine_notifier() = default;
+
+    // Posts the message to the host window and returns at once; called on the interpreter thread.
+    virtual void PostToHost(UINT nMessage, WPARAM wParam, LPARAM lParam) = 0;
+    // True once the host asked the running script to stop; the loop checks it between statements
+    // (any thread may ask).
+    virtual bool IsStopRequested() const = 0;
+};

@@ -1,0 +1,287 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark of the InterBase tree on a database of 10,000 tables with primary keys (made by one
+// isql-fb script on the kit's embedded Firebird), in the started program (offscreen, a settings
+// folder of its own whose demo profile names the database): the expansion of the root's "Tables"
+// and "Indexes" folders of a connected root (CheckChild "1": the catalogue read on the statement
+// runner's worker, one node per row with its placeholder, inserted and registered) against
+// isql-fb running each folder's SELECT on the same file into /dev/null, as a user would list the
+// catalogue. Goal: each at most 2 times isql-fb; the time per node is printed.
+//   testing/servers/with-test-servers firebird build/bin/bench_interbase_tree_expand
+#include "AInterbase/AInterLoginDlg.h"
+#include "AInterbase/ATreeInterbaseIndexRoot.h"
+#include "AInterbase/ATreeInterbaseTableRoot.h"
+#include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AInterbaseConnection.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
+#include "TestServerEnv.h"
+
+#include "support/ProgramBenchHome.h"
+#include "support/RatioReporter.h"
+
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr int kTables = 10000;
+constexpr double kGoal = 2.0;
+// The folders' own listings, as they send them.
+constexpr char kTableList[] =
+    "SELECT RDB$RELATION_NAME, RDB$SYSTEM_FLAG FROM RDB$RELATIONS WHERE (RDB$VIEW_SOURCE "
+    "IS NULL) ORDER BY RDB$RELATION_NAME ASC";
+constexpr char kIndexList[] = "SELECT RDB$INDEX_NAME,RDB$RELATION_NAME, RDB$SYSTEM_FLAG from rdb$indices";
+
+CTarvikApp* g_pApp = nullptr;
+ATreeElement* g_pRoot = nullptr;
+std::string g_isql, g_database, g_folder;
+
+AWorkBarDlg& WorkBar()
+{
+    return *g_pApp->GetWorkBarDlg();
+}
+
+int ChildCount(ATreeElement* pFolder)
+{
+    AWorkTree* pTree = WorkBar().GetWorkTree();
+    int nChildren = 0;
+    for (HTREEITEM h = pTree->GetChildItem(pFolder->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
+        ++nChildren;
+    return nChildren;
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// isql-fb with the script on the database, its output to /dev/null (its errors to stderr).
+bool RunIsql(const std::string& script)
+{
+    const std::string command = Quoted(g_isql) + " -q -bail -user SYSDBA -i " + Quoted(script) + " " +
+                                Quoted(g_database) + " >/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// The embedded engine of one process opens a database file for itself alone: the root lets the
+// file go while isql-fb runs, and attaches again afterwards (neither is timed).
+void DetachRoot()
+{
+    if (auto* pConnection = dynamic_cast<AInterbaseConnection*>(g_pRoot->GetConnection()))
+        pConnection->disconnect();
+}
+bool AttachRoot()
+{
+    auto* pConnection = dynamic_cast<AInterbaseConnection*>(g_pRoot->GetConnection());
+    CString user = "SYSDBA", password, database = g_database.c_str();
+    return pConnection && pConnection->connect(&user, &password, &database, 0) == 1;
+}
+
+// A script file of the folder with the statement.
+std::string StatementScript(const char* pszName, const char* pszStatement)
+{
+    const std::string path = g_folder + "/" + pszName + ".sql";
+    std::ofstream(path) << pszStatement << ";\n";
+    return path;
+}
+
+void TimeIsql(benchmark::State& state, const char* pszName, const char* pszStatement)
+{
+    const std::string script = StatementScript(pszName, pszStatement);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        DetachRoot();
+        state.ResumeTiming();
+        const bool bRan = RunIsql(script);
+        state.PauseTiming();
+        const bool bAttached = AttachRoot();
+        state.ResumeTiming();
+        if (!bRan || !bAttached)
+        {
+            state.SkipWithError(bRan ? "the root did not attach again" : "isql-fb failed");
+            return;
+        }
+    }
+}
+
+// Times the expansion of a new folder of class T under the root; at least nMinimum children.
+template <class T> void TimeFolder(benchmark::State& state, int nMinimum)
+{
+    int nChildren = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const CString schema;
+        auto* pFolder = new T(&schema);
+        if (!pFolder->InsertIntoTree(WorkBar().GetWorkTree(), g_pRoot))
+        {
+            delete pFolder;
+            state.SkipWithError("the folder was not inserted");
+            return;
+        }
+        WorkBar().AddElement(pFolder, pFolder->GetTreeItem());
+        WorkBar().GetWorkTree()->SelectItem(pFolder->GetTreeItem());
+        state.ResumeTiming();
+
+        pFolder->OnExpanding();
+
+        state.PauseTiming();
+        nChildren = ChildCount(pFolder);
+        if (nChildren < nMinimum)
+            state.SkipWithError("not every object was made");
+        WorkBar().RemoveElement(pFolder, TRUE, FALSE);
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = nChildren;
+}
+
+void Isql_Tables(benchmark::State& state)
+{
+    TimeIsql(state, "tables", kTableList);
+}
+void Tree_Tables(benchmark::State& state)
+{
+    TimeFolder<ATreeInterbaseTableRoot>(state, kTables);
+}
+void Isql_Indexes(benchmark::State& state)
+{
+    TimeIsql(state, "indexes", kIndexList);
+}
+void Tree_Indexes(benchmark::State& state)
+{
+    TimeFolder<ATreeInterbaseIndexRoot>(state, kTables);
+}
+
+BENCHMARK(Isql_Tables)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
+BENCHMARK(Tree_Tables)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
+BENCHMARK(Isql_Indexes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
+BENCHMARK(Tree_Indexes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
+
+// Prints each ratio and the time per node; true when both goals are met.
+bool PrintRatios(const RatioReporter& reporter)
+{
+    bool bMet = true;
+    for (const char* pszFolder : {"Tables", "Indexes"})
+    {
+        double tree = 0, isql = 0;
+        const std::string ours = std::string("Tree_") + pszFolder, plain = std::string("Isql_") + pszFolder;
+        if (!reporter.GetMedians(ours.c_str(), plain.c_str(), tree, isql))
+            return false;
+        const double ratio = tree / isql;
+        std::printf("%s: expand %.1f ms (%.1f us a node), isql-fb %.1f ms: %.2fx  (goal <= %.1fx: %s)\n",
+                    pszFolder, tree, tree * 1000.0 / kTables, isql, ratio, kGoal,
+                    ratio <= kGoal ? "met" : "NOT MET");
+        bMet = bMet && ratio <= kGoal;
+    }
+    return bMet;
+}
+
+// The database: 10,000 tables, each with a primary key, by one isql-fb script.
+bool MakeDatabase()
+{
+    const std::string script = g_folder + "/tables.sql";
+    {
+        std::ofstream out(script);
+        out << "CREATE DATABASE '" << g_database << "' USER 'SYSDBA';\nSET AUTODDL OFF;\n";
+        for (int i = 1; i <= kTables; ++i)
+        {
+            out << "CREATE TABLE T_" << i << " (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40));\n";
+            if (i % 500 == 0)
+                out << "COMMIT;\n";
+        }
+        out << "COMMIT;\n";
+    }
+    const std::string command = Quoted(g_isql) + " -q -bail -i " + Quoted(script) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// The settings' demo profile names the database; the root connects through the login's OK.
+bool ConnectRoot()
+{
+    const std::string preferences = std::string(std::getenv("TARVIK_HOME")) + "/preference.xml";
+    std::stringstream text;
+    text << std::ifstream(preferences).rdbuf();
+    std::string xml = text.str();
+    const std::string placeholder = "@TARVIK_DEMO_DATABASE@";
+    const size_t n = xml.find(placeholder);
+    if (n == std::string::npos)
+        return false;
+    xml.replace(n, placeholder.size(), g_database);
+    std::ofstream(preferences) << xml;
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tarvik::test::TestServerEnv env("firebird");
+    if (!env.IsValid())
+    {
+        std::fprintf(stderr, "bench_interbase_tree_expand: %s\n", env.Error().c_str());
+        return 1;
+    }
+    setenv("FIREBIRD_LOCK", env.Get("FIREBIRD_LOCK").c_str(), 1);
+    setenv("FIREBIRD_TMP", env.Get("FIREBIRD_TMP").c_str(), 1);
+    g_isql = env.Get("TARVIK_FB_ISQL");
+    g_folder = env.Get("TARVIK_FB_FOLDER");
+    g_database = g_folder + "/bench-tree-" + std::to_string(getpid()) + ".fdb";
+    ProgramBenchHome home("tarvik-interbase-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady() || !MakeDatabase() || !ConnectRoot())
+    {
+        std::fprintf(stderr, "bench_interbase_tree_expand: the database or the settings could not be made\n");
+        std::remove(g_database.c_str());
+        return 1;
+    }
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    int nResult = 1;
+    {
+        CTarvikApp app;
+        if (app.InitInstance() && app.GetWorkBarDlg())
+        {
+            g_pApp = &app;
+            app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
+            app.GetPreferenceStore()->GetSettings().m_sShowCount = "1";
+            AfxSetModalLoopHook(
+                [](CWnd* pWnd)
+                {
+                    if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
+                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+                });
+            WorkBar().GetWorkTree()->SelectItem(WorkBar().GetProjectElement()->GetTreeItem());
+            app.GetMainFrame()->SendMessage(WM_COMMAND, 32898);
+            AfxSetModalLoopHook({});
+            g_pRoot = WorkBar().GetActiveElement();
+            if (g_pRoot && g_pRoot->GetConnection())
+            {
+                // The runs alternate, so a drift in the machine's load hits all alike.
+                InitializeInterleaved(argc, argv);
+                RatioReporter reporter;
+                benchmark::RunSpecifiedBenchmarks(&reporter);
+                benchmark::Shutdown();
+                nResult = PrintRatios(reporter) ? 0 : 1;
+            }
+            else
+                std::fprintf(stderr, "bench_interbase_tree_expand: the root did not connect\n");
+            app.GetMainFrame()->DestroyWindow();
+        }
+    }
+    std::remove(g_database.c_str());
+    return nResult;
+}

@@ -1,0 +1,424 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the Oracle object node pattern, against the stand-in OCI in the started program: the
+// class facts of every object class as one table (registration, stored parameters, names, label
+// and images, child check, menu, focus, mask, clone), and the sequence node, which follows the
+// pattern without additions: its drop (an ordinary and a quoted name, a refused drop, through
+// the main frame's Drop object), the double click, Alter and New handing node and mode to the
+// sequence form, extract, the clone's label and a project round trip.
+#include "OracleTreeHelpers.h"
+#include "OracleTreeTest.h"
+
+#include "AClassRegistrar.h"
+#include "AOracle/ATreeOracleSequence.h"
+#include "AOracle/ATreeOracleSequenceRoot.h"
+#include "DDLGenerator/ADDLGenerator.h"
+#include "DDLGenerator/AExtractList.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
+#include "DockableWindow/AOutputBar.h"
+#include "support/TestSupport.h"
+
+#include "ui/CMDIChildWnd.h"
+
+#include <algorithm>
+
+namespace
+{
+class OracleObjectNodeTest : public OracleTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        OracleTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        pRoot = ConnectRoot();
+        ASSERT_NE(pRoot, nullptr) << FirstBox();
+        const CString owner = "APP";
+        pSchema = Insert(new ATreeOracleSchema(&owner), pRoot);
+        ASSERT_NE(pSchema, nullptr);
+        pSchema->SetName(owner);
+        pFolder = Insert(new ATreeOracleSequenceRoot(&owner), pSchema);
+        ASSERT_NE(pFolder, nullptr);
+    }
+    void Script(const char* pszAnswers)
+    {
+        CString error;
+        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
+            << error;
+    }
+    // A sequence of APP named as its creator names it, under pParent (the sequence folder).
+    ATreeOracleSequence* AddSequence(const CString& name, ATreeElement* pParent = nullptr)
+    {
+        const CString owner = "APP";
+        auto* pNode = new ATreeOracleSequence(&owner, &name);
+        pNode->SetName(name);
+        return Insert(pNode, pParent ? pParent : pFolder);
+    }
+    CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
+    // The menu after the Oracle entries (Refresh ... Explainplan) and their separator.
+    std::vector<std::string> OwnMenu(ATreeElement* pNode)
+    {
+        std::vector<std::string> menu = MenuHead(RightClickMenu(pNode));
+        auto it = std::find_if(menu.begin(), menu.end(),
+                               [](const std::string& line) { return line.rfind("32854 ", 0) == 0; });
+        if (it == menu.end())
+            return menu;
+        std::vector<std::string> own(it + 1, menu.end());
+        if (!own.empty() && own.front() == "-")
+            own.erase(own.begin());
+        return own;
+    }
+
+    ATreeOracleRoot* pRoot = nullptr;
+    ATreeOracleSchema* pSchema = nullptr;
+    ATreeOracleSequenceRoot* pFolder = nullptr;
+};
+
+// ---- The class facts, one row per object class ----
+
+struct ClassFacts
+{
+    const char* pszClass;
+    int nElementType;
+    std::vector<const char*> parameters; // as the project file hands them over
+    const char* pszSchema;
+    const char* pszObjectName;
+    int nIconId;
+    int nImage;
+    int nChildCheck;                 // with CheckChild "1"
+    std::vector<std::string> menu;   // after the Oracle entries, with a connection
+    std::vector<std::string> grayed; // the same without one
+    std::vector<UINT> focus;         // enabled on focus besides the Oracle ones, Debugger and Profiler
+    int nMask;
+};
+
+void PrintTo(const ClassFacts& facts, std::ostream* pStream)
+{
+    *pStream << facts.pszClass;
+}
+
+const ClassFacts kClassFacts[] = {
+    {"ATreeOracleSequence",
+     123,
+     {"APP", "SEQ1"},
+     "APP",
+     "SEQ1",
+     158,
+     14,
+     1,
+     {"32846 E&xtract objects", "32843 &Insert a new sequence\tAlt+i", "32844 &Alter sequence\tAlt+a",
+      "32845 &Drop sequence\tAlt+d"},
+     {"32846 E&xtract objects (grayed)", "32843 &Insert a new sequence\tAlt+i",
+      "32844 &Alter sequence\tAlt+a", "32845 &Drop sequence\tAlt+d"},
+     {32843, 32844, 32845, 32846},
+     1025},
+    {"ATreeOracleSchema",
+     121,
+     {"APP"},
+     "APP",
+     "",
+     146,
+     0,
+     1,
+     // The main frame grays compiling with dependencies (as in the root's menu).
+     {"32846 E&xtract objects", "32856 &Compile schema", "1182 Compile schema and &dependencies (grayed)"},
+     {"32846 E&xtract objects (grayed)", "32856 &Compile schema",
+      "1182 Compile schema and &dependencies (grayed)"},
+     {32773, 32846, 32856},
+     1032},
+    // Its own step completes it; so far the facts of a least class.
+    {"ATreeOracleTable", 128, {"APP", "EMP"}, "APP", "EMP", 153, 9, 1, {}, {}, {}, 5185},
+};
+
+class OracleClassFactsTest : public OracleObjectNodeTest, public ::testing::WithParamInterface<ClassFacts>
+{
+};
+} // namespace
+
+TEST_P(OracleClassFactsTest, FollowsThePatternWithItsFacts)
+{
+    const ClassFacts& facts = GetParam();
+    // Made by its class name as the project reader makes it, with the saved parameters.
+    CRuntimeClass* pClass = nullptr;
+    ASSERT_TRUE(AClassRegistrar::LookupNodeClass(facts.pszClass, pClass));
+    auto* pNode = dynamic_cast<ATreeOracleElement*>(pClass->CreateObject());
+    ASSERT_NE(pNode, nullptr);
+    CStringArray parameters;
+    for (const char* pszParameter : facts.parameters)
+        parameters.Add(pszParameter);
+    pNode->InitializeClass(&parameters);
+    EXPECT_EQ(pNode->GetClassName(), facts.pszClass);
+    EXPECT_EQ(pNode->GetElementType(), facts.nElementType);
+    EXPECT_EQ(pNode->GetMultiSelectCommands(), facts.nMask);
+    EXPECT_EQ(pNode->GetSchema(), facts.pszSchema);
+    EXPECT_EQ(pNode->GetObjectName(), facts.pszObjectName);
+    ASSERT_EQ(pNode->GetStoredParameters().GetSize(), static_cast<INT_PTR>(facts.parameters.size()));
+
+    // Label and images; the child check and its placeholder.
+    pNode->SetName("LABEL");
+    ASSERT_NE(Insert(pNode, pFolder), nullptr);
+    EXPECT_EQ(Label(pNode), "LABEL");
+    EXPECT_EQ(pNode->GetIconId(), facts.nIconId);
+    EXPECT_EQ(Image(pNode), facts.nImage);
+    EXPECT_EQ(pNode->checkChild(), facts.nChildCheck);
+    EXPECT_EQ(pNode->HasDummyElement(), facts.nChildCheck != 0);
+    Settings().m_sCheckChild = "0";
+    EXPECT_EQ(pNode->checkChild(), -1);
+    WorkBar()->SetLoadingProject(TRUE);
+    Settings().m_sCheckChild = "1";
+    EXPECT_EQ(pNode->checkChild(), -1) << "while a project is read";
+    WorkBar()->SetLoadingProject(FALSE);
+
+    // Menu with and without a connection.
+    EXPECT_EQ(OwnMenu(pNode), facts.menu);
+    AConnection* pConnection = pNode->GetConnection();
+    pNode->SetConnection(nullptr);
+    EXPECT_EQ(OwnMenu(pNode), facts.grayed);
+    pNode->SetConnection(pConnection);
+
+    // Focus: the Oracle commands, Debugger and Profiler, the class's own; nothing else of the
+    // object commands.
+    Focus(pNode);
+    std::vector<UINT> enabled = {32848, 32910, 32909};
+    enabled.insert(enabled.end(), facts.focus.begin(), facts.focus.end());
+    for (UINT nCommand : {32843u, 32844u, 32845u, 32846u, 32856u, 32773u, 32910u, 32909u, 32848u})
+        EXPECT_EQ(Main()->IsCommandEnabled(nCommand),
+                  std::find(enabled.begin(), enabled.end(), nCommand) != enabled.end())
+            << nCommand;
+
+    // Clone: the same class and parameters, marked, named with the item's text.
+    Tree()->SetItemText(pNode->GetTreeItem(), "LABEL [3]");
+    ATreeElement* pClone = pNode->Clone(WorkBar()->GetProjectElement(), pConnection);
+    ASSERT_NE(pClone, nullptr);
+    WorkBar()->AddElement(pClone, pClone->GetTreeItem());
+    EXPECT_EQ(pClone->GetClassName(), facts.pszClass);
+    EXPECT_TRUE(pClone->IsClone());
+    EXPECT_EQ(pClone->GetMultiSelectCommands(), facts.nMask | ATreeElement::kMultiRemoveFromProject);
+    EXPECT_EQ(pClone->GetConnection(), pConnection);
+    EXPECT_EQ(pClone->GetName(), "LABEL [3]");
+    EXPECT_EQ(pClone->GetSchema(), facts.pszSchema);
+    EXPECT_EQ(pClone->GetObjectName(), facts.pszObjectName);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(OracleObjectClasses, OracleClassFactsTest, ::testing::ValuesIn(kClassFacts),
+                         [](const ::testing::TestParamInfo<ClassFacts>& info)
+                         { return info.param.pszClass; });
+
+// ---- The sequence node ----
+
+TEST_F(OracleObjectNodeTest, SequenceExpandsIntoItsGrantsAndDependentsOnce)
+{
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1");
+    ASSERT_NE(pSequence, nullptr);
+    standIn.ClearRecord();
+    Expand(pSequence);
+    pSequence->OnExpanding();
+    EXPECT_TRUE(standIn.Statements().empty()) << "the folders are made without a statement";
+    std::vector<std::string> classes;
+    for (ATreeElement* pChild : Children(pSequence))
+    {
+        classes.emplace_back(pChild->GetClassName().GetString());
+        EXPECT_EQ(pChild->GetSchema(), "APP");
+        EXPECT_EQ(pChild->GetObjectName(), "SEQ1");
+    }
+    EXPECT_EQ(classes,
+              (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
+    // The login user (as typed, "scott") is not the owner: the grants received.
+    EXPECT_EQ(ChildTexts(pSequence), (std::vector<std::string>{"Grants Received", "Dependent Objects"}));
+    EXPECT_FALSE(pSequence->HasDummyElement());
+
+    // While a project is read nothing is made, and the node counts as loaded.
+    ATreeOracleSequence* pRead = AddSequence("SEQ2");
+    ASSERT_NE(pRead, nullptr);
+    WorkBar()->SetLoadingProject(TRUE);
+    pRead->OnExpanding();
+    WorkBar()->SetLoadingProject(FALSE);
+    EXPECT_TRUE(Children(pRead).empty());
+    EXPECT_TRUE(pRead->GetChildrenLoaded());
+}
+
+TEST_F(OracleObjectNodeTest, DropQuotesTheNamesTheServerNeedsAndReportsThemAsStored)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszStatement;
+        const char* pszMessage;
+    };
+    const Case cases[] = {
+        {"SEQ1", "DROP SEQUENCE APP.SEQ1", "Sequence APP.SEQ1 has been dropped"},
+        {"seq 1", "DROP SEQUENCE APP.\"seq 1\"", "Sequence APP.seq 1 has been dropped"},
+        // Bare, the rest of the name would be a comment and another sequence would go.
+        {"X--Y", "DROP SEQUENCE APP.\"X--Y\"", "Sequence APP.X--Y has been dropped"},
+    };
+    for (const Case& c : cases)
+    {
+        ATreeOracleSequence* pSequence = AddSequence(c.pszName);
+        ASSERT_NE(pSequence, nullptr);
+        standIn.ClearRecord();
+        EXPECT_TRUE(pSequence->OnDropObject()) << c.pszName;
+        EXPECT_EQ(standIn.Statements(), (std::vector<CString>{c.pszStatement}));
+        EXPECT_NE(Output().Find(c.pszMessage), -1) << Output();
+        WorkBar()->RemoveElement(pSequence, TRUE, FALSE);
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleObjectNodeTest, ARefusedDropWritesOnlyTheServersTextKeepsTheNodeAndRecountsTheParent)
+{
+    // Under a counted folder, so that the recount shows.
+    AddTables("APP", 1);
+    const CString owner = "APP";
+    ATreeOracleTableRoot* pTables = Insert(new ATreeOracleTableRoot(&owner), pSchema);
+    ASSERT_NE(pTables, nullptr);
+    EXPECT_EQ(Label(pTables), "Tables [1]");
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1", pTables);
+    ASSERT_NE(pSequence, nullptr);
+    AddTables("APP", 2);
+    Script("statement DROP SEQUENCE*\nerror 2289 ORA-02289: sequence does not exist\n");
+    const CString before = Output();
+    EXPECT_FALSE(pSequence->OnDropObject());
+    const CString written = Output().Mid(before.GetLength());
+    EXPECT_NE(written.Find("ORA-02289: sequence does not exist"), -1) << written;
+    EXPECT_EQ(written.Find("dropped"), -1) << written;
+    EXPECT_NE(WorkBar()->FindElement(pSequence), nullptr);
+    EXPECT_EQ(Label(pTables), "Tables [3]") << "the parent is recounted all the same";
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleObjectNodeTest, DropObjectOfTheMainFrameAsksAndTakesTheDroppedNodeOffTheWorkBar)
+{
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1");
+    ASSERT_NE(pSequence, nullptr);
+    Tree()->SelectItem(pSequence->GetTreeItem());
+    std::vector<std::string> questions;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            questions.emplace_back(lpszText);
+            return IDYES;
+        });
+    Main()->SetCommandEnabled(32845, TRUE);
+    Main()->SendMessage(WM_COMMAND, 32845);
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to drop the object APP.SEQ1 ?"}));
+    EXPECT_EQ(WorkBar()->FindElement(pSequence), nullptr);
+    EXPECT_TRUE(Children(pFolder).empty());
+}
+
+TEST_F(OracleObjectNodeTest, DoubleClickExpandsWithExpandOnDoubleClickElseOpensTheForm)
+{
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1");
+    ASSERT_NE(pSequence, nullptr);
+    {
+        ObservedForms forms;
+        pSequence->OnDblclk();
+        EXPECT_TRUE(forms.Openings().empty());
+        EXPECT_EQ(Children(pSequence).size(), 2u) << "expanded";
+    }
+    struct Case
+    {
+        const char* pszCase;
+        const char* pszExpand;
+        BOOL bLoading;
+    };
+    for (const Case& c :
+         {Case{"while a project is read", "1", TRUE}, Case{"ExpandOnDoubleClick 0", "0", FALSE}})
+    {
+        ATreeOracleSequence* pOther = AddSequence("SEQ2");
+        ASSERT_NE(pOther, nullptr);
+        Settings().m_sExpandOnDoubleClick = c.pszExpand;
+        m_pApp->SetAlterMode(FALSE);
+        ObservedForms forms;
+        WorkBar()->SetLoadingProject(c.bLoading);
+        pOther->OnDblclk();
+        WorkBar()->SetLoadingProject(FALSE);
+        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{11, pOther, FALSE, TRUE}})) << c.pszCase;
+        EXPECT_TRUE(m_pApp->GetAlterMode()) << c.pszCase;
+        EXPECT_TRUE(pOther->IsDoubleClicked()) << c.pszCase;
+        EXPECT_TRUE(Children(pOther).empty()) << c.pszCase;
+        WorkBar()->RemoveElement(pOther, TRUE, FALSE);
+    }
+}
+
+TEST_F(OracleObjectNodeTest, AlterAndNewHandNodeAndModeToTheSequenceForm)
+{
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1");
+    ASSERT_NE(pSequence, nullptr);
+    Tree()->SelectItem(pSequence->GetTreeItem());
+    struct Case
+    {
+        UINT nCommand;
+        BOOL bAlter;
+    };
+    for (const Case& c : {Case{32844, TRUE}, Case{32843, FALSE}})
+    {
+        m_pApp->SetAlterMode(!c.bAlter);
+        m_pApp->SetFormElement(nullptr, TRUE);
+        ObservedForms forms(true);
+        CMDIChildWnd* pBefore = Main()->MDIGetActive();
+        Main()->SetCommandEnabled(c.nCommand, TRUE);
+        Main()->SendMessage(WM_COMMAND, c.nCommand);
+        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{11, pSequence, FALSE, c.bAlter}}))
+            << c.nCommand;
+        EXPECT_EQ(m_pApp->GetAlterMode(), c.bAlter);
+        CMDIChildWnd* pChild = Main()->MDIGetActive();
+        ASSERT_NE(pChild, pBefore) << FirstBox();
+        EXPECT_NE(dynamic_cast<AOracleSequenceDlg*>(pChild->GetActiveView()), nullptr);
+        pChild->SendMessage(WM_CLOSE);
+    }
+}
+
+TEST_F(OracleObjectNodeTest, ExtractAddsOneSequenceGenerator)
+{
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1");
+    ASSERT_NE(pSequence, nullptr);
+    AExtractList* pList = m_pApp->GetExtractList();
+    pList->RemoveAll();
+    standIn.ClearRecord();
+    EXPECT_TRUE(pSequence->OnExtractObject());
+    ASSERT_EQ(pList->GetCount(), 1);
+    ADDLGenerator* pGenerator = pList->GetAt(0);
+    EXPECT_EQ(pGenerator->GetObjectKind(), 123);
+    EXPECT_EQ(*pGenerator->GetOwner(), "APP");
+    EXPECT_EQ(*pGenerator->GetName(), "SEQ1");
+    EXPECT_EQ(pGenerator->GetConnection(), pSequence->GetConnection());
+    EXPECT_TRUE(standIn.Statements().empty()) << "the script is read when it is written";
+    pList->RemoveAll();
+}
+
+TEST_F(OracleObjectNodeTest, ASequenceIsReadBackFromAProjectFile)
+{
+    Expand(pRoot);
+    pRoot->SetChildrenLoaded(TRUE);
+    pSchema->SetChildrenLoaded(TRUE);
+    pFolder->SetChildrenLoaded(TRUE);
+    ASSERT_NE(AddSequence("seq 1"), nullptr);
+    const std::string project = tarvik::test::MakeTempFolder("oracle-sequence") + "/tree.all";
+    WorkBar()->SetProjectName(project.c_str());
+    WorkBar()->SetProjectFileFlag(1);
+    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
+    Main()->SendMessage(WM_CLOSE);
+    m_pApp.reset();
+    m_pApp = std::make_unique<CTarvikApp>();
+    ASSERT_TRUE(m_pApp->InitInstance());
+    AProgramConnectionServices::Install();
+    ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
+
+    ATreeOracleSequence* pRead = nullptr;
+    for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+        if (auto* pSequence = dynamic_cast<ATreeOracleSequence*>(pEntry->m_pElement))
+            pRead = pSequence;
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetSchema(), "APP");
+    EXPECT_EQ(pRead->GetObjectName(), "seq 1");
+    EXPECT_EQ(Label(pRead), "seq 1");
+    EXPECT_EQ(pRead->GetElementType(), 123);
+    EXPECT_EQ(Image(pRead), 14);
+    EXPECT_NE(pRead->GetConnection(), nullptr);
+    EXPECT_TRUE(pRead->HasDummyElement()) << "not checked while the project was read: expandable";
+    Expand(pRead);
+    EXPECT_EQ(Children(pRead).size(), 2u);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
