@@ -64,8 +64,28 @@ void AStatusBar::BeginProgress(int nLower, int nUpper)
 
 void AStatusBar::SetProgressPos(int nPos)
 {
+    // The gradient is drawn from its width alone: a step that leaves the width as it was leaves
+    // the picture too, and a run of many small steps is not drawn once per step.
+    const int nBefore = GradientWidth();
     m_nPos = nPos;
-    PaintNow();
+    if (GradientWidth() != nBefore)
+        PaintNow();
+}
+
+int AStatusBar::GradientWidth() const
+{
+    if (m_nCount <= 0 || m_panes.empty())
+        return 0;
+    CRect rect;
+    GetItemRect(0, &rect);
+    const int nWidth = rect.right - rect.left;
+    const double dFill = m_nPos * (static_cast<double>(nWidth) / m_nCount);
+    if (dFill <= 0)
+        return 0;
+    const int nLeft = rect.left + 2;
+    int nRight = rect.left + static_cast<int>(std::min(dFill, static_cast<double>(nWidth)));
+    nRight = std::max(std::min(nRight, static_cast<int>(rect.right) - 2), nLeft);
+    return nRight - nLeft;
 }
 
 void AStatusBar::EndProgress()
@@ -133,20 +153,15 @@ void AStatusBar::DoPaint(CDC* pDC)
     DrawBorders(pDC, rectBar);
     DrawGripper(pDC, rectBar);
 
-    if (m_nCount <= 0 || m_panes.empty())
-        return; // a run over an empty range has nothing to show
+    // A run over an empty range, or not yet begun, has nothing to show.
+    const int w = GradientWidth();
+    if (w <= 0)
+        return;
     CRect rect;
     GetItemRect(0, &rect);
     const int nLeft = rect.left + 2;
     const int nTop = rect.top + 2;
     const int nBottom = rect.bottom - 2;
-    const int nWidth = rect.right - rect.left;
-    const double dFill = m_nPos * (static_cast<double>(nWidth) / m_nCount);
-    if (dFill == 0)
-        return;
-    int nRight = rect.left + static_cast<int>(std::min(dFill, static_cast<double>(nWidth)));
-    nRight = std::max(std::min(nRight, static_cast<int>(rect.right) - 2), nLeft);
-    const int w = nRight - nLeft;
     for (int i = 0; i < w; ++i)
     {
         const COLORREF cr = RGB(255 - i * 255 / w, 255 - i * 127 / w, 255 - i * 255 / w);

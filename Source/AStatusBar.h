@@ -18,8 +18,8 @@ public:
 
     // Starts a progress run over [nLower, nUpper]: empties pane 0 and paints the bar at once.
     void BeginProgress(int nLower, int nUpper);
-    // Position counted from 0 (not from the lower bound); paints the gradient at once. Positions
-    // beyond the count end at the pane's right edge.
+    // Position counted from 0 (not from the lower bound); paints the gradient at once when its
+    // width changes. Positions beyond the count end at the pane's right edge.
     void SetProgressPos(int nPos);
     // Ends the run: the pending message comes back, else pane 0 says "Ready" (string 57345).
     void EndProgress();
@@ -46,6 +46,8 @@ public:
 
 private:
     void PaintNow();
+    // The gradient's width in pixels for the current position; 0 when none is drawn.
+    int GradientWidth() const;
 
     int m_nLower = 0;
     int m_nUpper = 0;

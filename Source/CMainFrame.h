@@ -240,7 +240,9 @@ public:
     // generator is deleted at the end.
     afx_msg void OnExtractObjects();
     // Lets the generator write its script on a worker (AUtil::RunInWorker) and appends it at the
-    // end of its connection's script window (one undo step); without one, opens a no-run browse
+    // end of its connection's script window (one undo step; during an extract run the window
+    // takes the run's scripts at most ten times a second, all of them one undo step, the last
+    // ones when the run ends); without one, opens a no-run browse
     // window on the connection's root with the script, read-only and disabled until the run ends,
     // which becomes that connection's script window. A user's own editor is never written to.
     // FALSE when the script was not produced (the run was cancelled, the generator failed) or no

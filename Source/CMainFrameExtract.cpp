@@ -27,7 +27,9 @@
 #include "core/WinTime.h"
 #include "ui/CMDIChildWnd.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -93,18 +95,15 @@ CSampleView* scriptWindowOf(const AConnection* pConnection)
     return pFound;
 }
 
-// The new script was drawn at once unless the window was drawn less than a tenth of a second ago;
-// then the next paint shows it.
-void repaintScriptWindow(CSampleView* pEditor)
+// Appends the text to the script window with its frame active and its view focused, and draws it.
+void showInScriptWindow(CMainFrame* pMain, CSampleView* pEditor, const CString& text, BOOL bJoinPrevious)
 {
-    static DWORD s_dwLastRepaint = 0;
-    const DWORD dwNow = GetTickCount();
+    if (CFrameWnd* pChild = pEditor->GetParentFrame())
+        pMain->MDIActivate(pChild);
+    pEditor->SetFocus();
+    pEditor->AppendText(text, bJoinPrevious);
     pEditor->Invalidate();
-    if (dwNow - s_dwLastRepaint >= kRepaintMs)
-    {
-        pEditor->UpdateWindow();
-        s_dwLastRepaint = dwNow;
-    }
+    pEditor->UpdateWindow();
 }
 
 // A no-run browse window on the connection's root holding the script; it becomes the
@@ -168,10 +167,27 @@ struct CMainFrame::ExtractRun
     BOOL WriteAll(CTarvikApp* pApp, AExtractList& list, const BOOL (&options)[AExtractDDLDlg::kOptionCount]);
     // The initial password of the account scripts; FALSE on Cancel.
     BOOL AskPassword();
+    // Keeps a script for its connection's script window until the next ShowHeld.
+    void Hold(const AConnection* pConnection, const CString& script, BOOL bWindowOpened);
+    // Appends the scripts held to their windows: bNow, or when the windows were last drawn a
+    // tenth of a second ago or longer.
+    void ShowHeld(BOOL bNow);
 
     CMainFrame* pFrame;
     AMessage progress;
     std::set<const AConnection*> connections; // what the run's generators and nodes work on
+    // The scripts of a script window not yet appended to it. Appending and drawing after every
+    // script would cost more than writing it, so the windows take them at most ten times a
+    // second; everything the run appends to one window is one undo step.
+    struct Held
+    {
+        const AConnection* pConnection;
+        CString text;
+        BOOL bAppended; // the run has appended to the window: the next text joins that step
+    };
+    std::vector<Held> held;
+    DWORD dwLastShown = 0;
+    BOOL bShownOnce = FALSE;
     BOOL bPasswordAsked = FALSE;
     BOOL bProgressStarted = FALSE;
 };
@@ -242,12 +258,45 @@ BOOL CMainFrame::ExtractRun::RemoveDuplicates(CTarvikApp* pApp, AExtractList& li
 
 BOOL CMainFrame::ExtractRun::AskPassword()
 {
+    ShowHeld(TRUE);
     AInitialPasswordDlg dialog(pFrame);
     if (dialog.DoModal() != IDOK)
         return FALSE;
     ADDLGenerator::SetInitialPassword(dialog.GetPassword());
     bPasswordAsked = TRUE;
     return TRUE;
+}
+
+void CMainFrame::ExtractRun::Hold(const AConnection* pConnection, const CString& script, BOOL bWindowOpened)
+{
+    auto it =
+        std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.pConnection == pConnection; });
+    if (it == held.end())
+        it = held.insert(held.end(), Held{pConnection, CString(), FALSE});
+    if (bWindowOpened)
+        it->bAppended = TRUE; // the window was opened with the script
+    else
+        it->text += script;
+}
+
+void CMainFrame::ExtractRun::ShowHeld(BOOL bNow)
+{
+    const DWORD dwNow = GetTickCount();
+    if (!bNow && bShownOnce && dwNow - dwLastShown < kRepaintMs)
+        return;
+    for (Held& h : held)
+    {
+        if (h.text.IsEmpty())
+            continue;
+        if (CSampleView* pEditor = scriptWindowOf(h.pConnection))
+        {
+            showInScriptWindow(pFrame, pEditor, h.text, h.bAppended);
+            h.bAppended = TRUE;
+        }
+        h.text.Empty();
+    }
+    dwLastShown = GetTickCount();
+    bShownOnce = TRUE;
 }
 
 BOOL CMainFrame::ExtractRun::WriteAll(CTarvikApp* pApp, AExtractList& list,
@@ -334,6 +383,7 @@ void CMainFrame::OnExtractObjects()
     // The line end every script of the run is written with.
     ADDLGenerator::FixLineEnd(util.GetLineEnd());
     run.Run(pApp, pWorkBar, list, options);
+    run.ShowHeld(TRUE);
 
     // The same end after a complete run and after a stop: generators not yet run go unrun.
     list.RemoveAll();
@@ -384,6 +434,8 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
     }
     if (nEnd == AUtil::kWorkerFailed)
     {
+        if (m_pExtractRun != nullptr)
+            m_pExtractRun->ShowHeld(TRUE);
         CString text;
         text.Format(kWriteFailed, error.GetString());
         util.ShowError(text);
@@ -391,12 +443,18 @@ BOOL CMainFrame::WriteGeneratedScript(ADDLGenerator* pGenerator)
     }
     if (CSampleView* pEditor = scriptWindowOf(pConnection))
     {
-        if (CFrameWnd* pChild = pEditor->GetParentFrame())
-            MDIActivate(pChild);
-        pEditor->SetFocus();
-        pEditor->AppendText(script);
-        repaintScriptWindow(pEditor);
+        if (m_pExtractRun == nullptr)
+            showInScriptWindow(this, pEditor, script, FALSE);
+        else
+        {
+            m_pExtractRun->Hold(pConnection, script, FALSE);
+            m_pExtractRun->ShowHeld(FALSE);
+        }
         return TRUE;
     }
-    return openScriptWindow(this, pConnection, script, m_pExtractRun != nullptr);
+    if (!openScriptWindow(this, pConnection, script, m_pExtractRun != nullptr))
+        return FALSE;
+    if (m_pExtractRun != nullptr)
+        m_pExtractRun->Hold(pConnection, script, TRUE);
+    return TRUE;
 }

@@ -249,9 +249,10 @@ public:
     // writable first).
     void ReplaceAllText(const CString& text);
     // Appends the text below what the editor holds (on a new line when the last line is not
-    // empty) as one undoable change, also on a read-only text, which stays read-only; the caret
-    // goes behind it, scrolled into view. Nothing for an empty text.
-    void AppendText(const CString& text);
+    // empty) as one undoable change (bJoinPrevious: joined to the change before, so that one
+    // undo takes both), also on a read-only text, which stays read-only; the caret goes behind
+    // it, scrolled into view. Nothing for an empty text.
+    void AppendText(const CString& text, BOOL bJoinPrevious = FALSE);
     // The caret at the position, nothing selected, scrolled into view.
     void PlaceCaretAt(const CPoint& pt);
     // Loads the file into the editor: a modified document asks question 1559 first (Cancel stops,

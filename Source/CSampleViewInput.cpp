@@ -233,14 +233,14 @@ void CSampleView::PlaceCaretAt(const CPoint& pt)
         EnsureVisible(pt);
 }
 
-void CSampleView::AppendText(const CString& text)
+void CSampleView::AppendText(const CString& text, BOOL bJoinPrevious)
 {
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
     if (!pBuffer || text.IsEmpty())
         return;
     const BOOL bReadOnly = pBuffer->IsReadOnly();
     pBuffer->SetReadOnly(FALSE);
-    pBuffer->BeginUndoGroup();
+    pBuffer->BeginUndoGroup(bJoinPrevious);
     const int nLast = pBuffer->GetLineCount() - 1;
     const int nLastLength = pBuffer->GetLineLength(nLast);
     // What the editor holds stays as it is: the text begins on a line of its own.

@@ -110,11 +110,15 @@ CString AMSSqlUtil::FormatColumnType(AConnection*, const CString& column, const 
     CString upper = type;
     upper.MakeUpper();
     CString len = length;
-    static const char* const kNoLength[] = {"INT",    "SMALLINT", "DATETIME", "TINYINT",         "BIT",
-                                            "BIGINT", "IMAGE",    "DATE",     "UNIQUEIDENTIFIER"};
+    static const char* const kNoLength[] = {
+        "INT",  "SMALLINT", "DATETIME",   "TINYINT", "BIT",   "BIGINT",          "IMAGE",
+        "DATE", "MONEY",    "SMALLMONEY", "TEXT",    "NTEXT", "UNIQUEIDENTIFIER"};
     for (const char* fixed : kNoLength)
         if (upper == fixed)
             len.Empty();
+    // A float's size is its precision in bits, not its length in bytes.
+    if (upper == "FLOAT")
+        len = CString(precision).Trim();
     const int nLength = atoi(len);
     CString text;
     if (nLength == -1 && !len.IsEmpty())
@@ -124,7 +128,8 @@ CString AMSSqlUtil::FormatColumnType(AConnection*, const CString& column, const 
                     atoi(scale));
     else
     {
-        if (upper == "NVARCHAR" && nLength > 0)
+        // The national types count characters of two bytes.
+        if ((upper == "NVARCHAR" || upper == "NCHAR") && nLength > 0)
             len.Format("%i", nLength / 2);
         if (atoi(len) <= 0)
             text.Format("%s %s", (LPCTSTR)column, (LPCTSTR)type);

@@ -21,8 +21,9 @@ public:
     // The name of the object with that id, looked up in "master"; the session is back in the
     // database it was in afterwards. An id that is not a whole number sends nothing: empty.
     CString GetObjectName(AConnection* pConnection, const CString& id);
-    // "<column> <type>[(<length>)][ NOT NULL]": no length for the fixed-size types, half the byte
-    // length for NVARCHAR, "(max)" for length -1, precision and scale for DECIMAL and NUMERIC.
+    // "<column> <type>[(<length>)][ NOT NULL]": no length for the fixed-size types (money,
+    // smallmoney, text, ntext and image among them), half the byte length for NVARCHAR and NCHAR,
+    // "(max)" for length -1, the precision for FLOAT, precision and scale for DECIMAL and NUMERIC.
     static CString FormatColumnType(AConnection* pConnection, const CString& column, const CString& type,
                                     const CString& length, const CString& precision, const CString& scale,
                                     const CString& nullable, int bLowerCase);

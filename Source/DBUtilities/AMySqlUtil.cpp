@@ -12,6 +12,8 @@
 #include "Kernel/AMySqlCursor.h"
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -185,65 +187,35 @@ int AMySqlUtil::CountForumPost(AMySqlConnection* pConnection, const CString& dat
 
 int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database)
 {
-    CString statement;
-    statement.Format("SHOW TABLES FROM %s", N(database));
+    // The base tables (a view or a sequence is no table for the table generator).
+    std::vector<CString> tables;
     {
-        AMySqlCursor cursor(pConnection, &statement, TRUE);
-        CString table(' ', 4096);
-        cursor.describeSelect(pConnection, &table);
-        if (cursor.execute(0) != 0)
-        {
-            cursor.close();
+        AMySqlDDL::CatalogueRows rows(pConnection, "SHOW FULL TABLES FROM " + N(database));
+        if (!rows.Execute())
             return 0;
-        }
-        while (cursor.fetch() == 0)
-            ATreeElement::AddToExtractList(new AMySqlTableDDL(pConnection, database, table));
-        cursor.close();
+        while (rows.Fetch())
+            if (rows.Value("Table_type") == "BASE TABLE")
+                tables.push_back(rows.GetValueAt(0));
+        rows.Close();
     }
-
-    statement = "SHOW TABLES FROM " + N(database);
-    AMySqlCursor tables(pConnection, &statement, TRUE);
-    CString table(' ', 4096);
-    tables.describeSelect(pConnection, &table);
-    if (tables.execute(0) != 0)
-    {
-        tables.display_error();
-        tables.close();
-        return 0;
-    }
-    while (tables.fetch() == 0)
+    for (const CString& table : tables)
+        ATreeElement::AddToExtractList(new AMySqlTableDDL(pConnection, database, table));
+    for (const CString& table : tables)
     {
         // Qualified by the database: it need not be the session's current one.
-        CString indexStatement = "SHOW INDEX FROM " + N(database) + "." + N(table);
-        AMySqlCursor indexes(pConnection, &indexStatement, TRUE);
-        CString columns[12];
-        for (CString& column : columns)
-        {
-            column = CString(' ', 4096);
-            indexes.describeSelect(pConnection, &column);
-        }
-        if (indexes.execute(0) != 0)
-        {
-            indexes.display_error();
+        AMySqlDDL::CatalogueRows indexes(pConnection, "SHOW INDEX FROM " + N(database) + "." + N(table));
+        if (!indexes.Execute())
             return 0;
-        }
-        CString previousKey;
-        bool first = true;
-        while (indexes.fetch() == 0)
+        // Each index once; PRIMARY is written by its table's CREATE TABLE statement.
+        std::set<CString> queued;
+        while (indexes.Fetch())
         {
-            // The rows of one index follow each other; the key name is the third column.
-            if (first || columns[2] != previousKey)
-            {
-                CString name;
-                name.Format("%s.%s", columns[0], columns[2]);
-                ATreeElement::AddToExtractList(new AMySqlIndexDDL(pConnection, database, name));
-            }
-            previousKey = columns[2];
-            first = false;
+            const CString& key = indexes.Value("Key_name");
+            if (key != "PRIMARY" && queued.insert(key).second)
+                ATreeElement::AddToExtractList(new AMySqlIndexDDL(pConnection, database, table + "." + key));
         }
-        indexes.close();
+        indexes.Close();
     }
-    tables.close();
     return 1;
 }
 

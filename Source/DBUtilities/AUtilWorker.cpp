@@ -1,7 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtil::RunInWorker, the one runner of server round trips off the user-interface
-// thread. The work runs on a thread of its own; the user-interface thread waits for it in the
-// platform's message wait, serving carried calls and paints and holding other input back.
+// thread. The work runs on a worker thread; the user-interface thread waits for it in the
+// platform's message wait, serving carried calls and paints and holding other input back. The
+// workers are kept for the next works: starting a thread for every work costs more than a short
+// round trip on a busy machine, and an extract run hands over thousands of them.
 #include "DBUtilities/AUtil.h"
 
 #include "core/CWinThread.h"
@@ -10,8 +12,13 @@
 #include "ui/WinMsgWait.h"
 #include "ui/WindowFunctions.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -23,6 +30,66 @@ struct WorkerEnd
 {
     bool bFailed = false;
     std::string error;
+};
+
+// The worker threads: each takes the works handed over one after the other and ends after a
+// while without one. A work handed over while every worker is busy (a run started from a message
+// dispatched while another waits) gets a thread of its own. Made once and never destroyed, so
+// that a worker waiting for work while the process ends touches nothing already gone.
+class WorkerPool
+{
+public:
+    static WorkerPool& Get()
+    {
+        static WorkerPool* s_pPool = new WorkerPool;
+        return *s_pPool;
+    }
+    // Hands the work to a worker; throws std::system_error when no thread could be made.
+    void Start(std::function<void()> work)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_works.push_back(std::move(work));
+        if (m_works.size() > m_nIdle)
+        {
+            try
+            {
+                std::thread([this] { Serve(); }).detach();
+            }
+            catch (...)
+            {
+                m_works.pop_back();
+                throw;
+            }
+        }
+        m_ready.notify_one();
+    }
+
+private:
+    static constexpr std::chrono::seconds kIdleEnd{10};
+
+    void Serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;)
+        {
+            ++m_nIdle;
+            const bool bWork = m_ready.wait_for(lock, kIdleEnd, [this] { return !m_works.empty(); });
+            --m_nIdle;
+            if (!bWork)
+                return;
+            std::function<void()> work = std::move(m_works.front());
+            m_works.pop_front();
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::deque<std::function<void()>> m_works;
+    size_t m_nIdle = 0;
 };
 
 // Dispatches the queued messages of the window and its children; the others stay. A pending
@@ -63,10 +130,9 @@ int AUtil::RunInWorker(const std::function<void()>& fnWork, const WorkerOptions&
             *pError = "The worker thread could not be started.";
         return kWorkerFailed;
     }
-    std::thread worker;
     try
     {
-        worker = std::thread(
+        WorkerPool::Get().Start(
             [&fnWork, end, hDone]
             {
                 try
@@ -123,7 +189,7 @@ int AUtil::RunInWorker(const std::function<void()>& fnWork, const WorkerOptions&
                 options.fnCancel();
         }
     }
-    worker.join();
+    // The worker touches nothing of this run after the done event.
     ::CloseHandle(hDone);
     if (end->bFailed)
     {

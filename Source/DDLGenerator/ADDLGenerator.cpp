@@ -4,6 +4,8 @@
 
 #include "DBUtilities/AUtil.h"
 
+#include "core/StringTable.h"
+
 #include <mutex>
 
 namespace
@@ -79,6 +81,16 @@ CString ADDLGenerator::GetComment(CString* pText, AConnection*, CString*, CStrin
     if (!m_bIncludeComments || pText == nullptr)
         return CString();
     return *pText + GetLineEnd();
+}
+
+CString ADDLGenerator::GetCommentOf(UINT nTextId, const CString& text, AConnection* pConnection,
+                                    CString* pOwner, CString* pName)
+{
+    if (!m_bIncludeComments)
+        return CString();
+    CString comment;
+    comment.Format(AfxLoadText(nTextId), text);
+    return GetComment(&comment, pConnection, pOwner, pName);
 }
 
 CString ADDLGenerator::GetGrants(AConnection*, CString*, CString*)

@@ -99,6 +99,11 @@ public:
     // The text with empty lines removed in every line-end style and a line holding exactly one
     // tab joined to the next line; a null text gives an empty one.
     CString NormalizeScript(CString* pText);
+    // The line end, "/" and the line end: what ends every statement of a script.
+    static CString GetEndMark() { return GetLineEnd() + "/" + GetLineEnd(); }
+    // GetComment of the string-table text nTextId formatted with the text (its "%s").
+    CString GetCommentOf(UINT nTextId, const CString& text, AConnection* pConnection, CString* pOwner,
+                         CString* pName);
     // The password the account scripts (Oracle and MySQL users, SAND authorizations) write for a
     // new account: what the extract run asked for, empty outside a run.
     static CString GetInitialPassword();

@@ -2,7 +2,8 @@
 // Benchmarks: ProgramBenchHome, what a benchmark of the started program needs before its
 // CTarvikApp: the offscreen platform, a settings folder of its own as TARVIK_HOME holding the
 // shipped preference.xml, and the user-interface layer for tests with the program's resources.
-// The folder goes with the object. Used by the tree, Oracle tree and form-fill benchmarks.
+// The folder goes with the object. Used by the tree, Oracle tree, form-fill and DDL extract
+// benchmarks.
 #pragma once
 
 #include "ui/CResourceManager.h"

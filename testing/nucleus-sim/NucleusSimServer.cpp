@@ -37,7 +37,63 @@ enum
     kSqlstates = 18,
     kLogin = 55,
     kGetReceipt = 6,
+    kQueryEnd = 1,
 };
+
+// The answer of a query over a table: COMMAND and PREPARE open it (its number, columns and row
+// count), the describes describe it, FETCH, MOVEFETCH and BLOCKFETCH read its rows from *cursor.
+SimResponse tableAnswer(const SimRequest& q, const SimTable& table, int queryId, int64_t* cursorRow)
+{
+    int64_t& cursor = *cursorRow;
+    SimResponse a;
+    const int64_t total = static_cast<int64_t>(table.rows.size());
+    switch (q.command)
+    {
+    case kCommand:
+    case kPrepare:
+    case kPrepareVar:
+        cursor = 0;
+        if (!table.columns.empty())
+        {
+            a.queryId = queryId;
+            a.columns = static_cast<int>(table.columns.size());
+            a.rows = total;
+        }
+        break;
+    case kDescribeColumns:
+    case kDcDescribe:
+    case kDescribeParameters:
+        a.result = SimTable{table.columns, {}};
+        break;
+    case kFetch:
+    case kMoveFetch:
+    case kBlockFetch:
+    {
+        int64_t first = cursor; // rows before the answer
+        int64_t count = 1;
+        if (q.command == kMoveFetch)
+            first = q.integer - 1;
+        else if (q.command == kBlockFetch)
+            count = q.integer;
+        if (first < 0 || first >= total || count < 1)
+        {
+            a.retcode = 100;
+            cursor = total;
+            break;
+        }
+        count = std::min(count, total - first);
+        SimTable rows{table.columns, {}};
+        for (int64_t r = first; r < first + count; ++r)
+            rows.rows.push_back(table.rows[static_cast<size_t>(r)]);
+        cursor = first + count;
+        a.result = rows;
+        break;
+    }
+    default:
+        break;
+    }
+    return a;
+}
 } // namespace
 
 NucleusSimServer::NucleusSimServer() = default;
@@ -326,6 +382,7 @@ void NucleusSimServer::serve(int fd, int number)
         return;
     const NucleusSimEncoder encoder(protocol, bigEndian, width, ssa);
     int64_t cursorRow = 0; // the built-in engine's last row read on this connection
+    OpenQueries open;      // the queries of statement answers on this connection
     while (!m_stop)
     {
         std::vector<uint8_t> packet(10);
@@ -361,6 +418,8 @@ void NucleusSimServer::serve(int fd, int number)
                 m_script.pop_front();
                 request.unexpected = answer.command != 0 && answer.command != request.command;
             }
+            else if (std::optional<SimResponse> mapped = statementAnswer(request, &open))
+                answer = *mapped;
             else
                 answer = engineAnswer(request, &cursorRow);
             checkPassword(&request, &answer, bigEndian);
@@ -388,60 +447,91 @@ void NucleusSimServer::serve(int fd, int number)
 
 SimResponse NucleusSimServer::engineAnswer(const SimRequest& q, int64_t* cursorRow)
 {
-    int64_t& cursor = *cursorRow;
-    SimResponse a;
-    const int64_t total = static_cast<int64_t>(m_table.rows.size());
     switch (q.command)
     {
-    case kCommand:
-    case kPrepare:
-    case kPrepareVar:
-        cursor = 0;
-        if (!m_table.columns.empty())
-        {
-            a.queryId = 1;
-            a.columns = static_cast<int>(m_table.columns.size());
-            a.rows = total;
-        }
-        break;
-    case kDescribeColumns:
-    case kDcDescribe:
-    case kDescribeParameters:
-        a.result = SimTable{m_table.columns, {}};
-        break;
-    case kFetch:
-    case kMoveFetch:
-    case kBlockFetch:
-    {
-        int64_t first = cursor; // rows before the answer
-        int64_t count = 1;
-        if (q.command == kMoveFetch)
-            first = q.integer - 1;
-        else if (q.command == kBlockFetch)
-            count = q.integer;
-        if (first < 0 || first >= total || count < 1)
-        {
-            a.retcode = 100;
-            cursor = total;
-            break;
-        }
-        count = std::min(count, total - first);
-        SimTable rows{m_table.columns, {}};
-        for (int64_t r = first; r < first + count; ++r)
-            rows.rows.push_back(m_table.rows[static_cast<size_t>(r)]);
-        cursor = first + count;
-        a.result = rows;
-        break;
-    }
     case kSqlstates:
+    {
+        SimResponse a;
         a.retcode = 100;
-        break;
+        return a;
+    }
     case kLogin:
     case kGetReceipt:
+    {
+        SimResponse a;
         a.integer1 = 77;
-        break;
-    default:
-        break;
+        return a;
     }
-    return a;
+    default:
+        return tableAnswer(q, m_table, 1, cursorRow);
+    }
+}
+
+std::string NucleusSimServer::normalise(const std::string& statement)
+{
+    std::string text;
+    bool blank = false;
+    for (char c : statement)
+    {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            blank = !text.empty();
+        else
+        {
+            if (blank)
+                text += ' ';
+            blank = false;
+            text += c;
+        }
+    }
+    return text;
+}
+
+void NucleusSimServer::answerStatement(const std::string& statement, const SimTable& table)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statements[normalise(statement)] = StatementAnswer{table, std::nullopt};
+}
+
+void NucleusSimServer::failStatement(const std::string& statement, const SimResponse& failure)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statements[normalise(statement)] = StatementAnswer{SimTable{}, failure};
+}
+
+std::vector<std::string> NucleusSimServer::statements() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> texts;
+    for (const SimRequest& request : m_requests)
+        if (request.command == kCommand || request.command == kPrepare || request.command == kPrepareVar)
+            texts.push_back(normalise(request.strings[0]));
+    return texts;
+}
+
+std::optional<SimResponse> NucleusSimServer::statementAnswer(const SimRequest& q, OpenQueries* open)
+{
+    if (q.command == kCommand || q.command == kPrepare || q.command == kPrepareVar)
+    {
+        const auto found = m_statements.find(normalise(q.strings[0]));
+        if (found == m_statements.end())
+            return std::nullopt;
+        if (found->second.failure)
+            return found->second.failure;
+        const int number = open->next++;
+        OpenQuery& query = open->queries[number];
+        query.table = found->second.table;
+        SimResponse a = tableAnswer(q, query.table, number, &query.cursor);
+        if (query.table.columns.empty())
+            open->queries.erase(number);
+        return a;
+    }
+    const auto query = open->queries.find(q.queryId);
+    if (query == open->queries.end())
+        return std::nullopt;
+    if (q.command == kQueryEnd)
+    {
+        open->queries.erase(query);
+        return SimResponse{};
+    }
+    return tableAnswer(q, query->second.table, query->first, &query->second.cursor);
 }

@@ -13,6 +13,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <string>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -36,6 +38,18 @@ public:
     // The built-in engine's result: COMMAND and PREPARE open it (query 1), the describes describe
     // it, FETCH, MOVEFETCH and BLOCKFETCH read its rows, SQLSTATES answers 100.
     void setTable(const SimTable& table);
+    // Statement answers: a COMMAND or PREPARE whose text equals the statement (both compared with
+    // every run of blanks, tabs and line ends made one blank and trimmed) opens a query of its own
+    // over the table, whose describes and fetches (by the query number the answer gave) read that
+    // table, so queries open one inside another each read their own rows; QEND ends it. A
+    // statement given a failure gets that answer instead. Scripted answers (push) still go first.
+    void answerStatement(const std::string& statement, const SimTable& table);
+    void failStatement(const std::string& statement, const SimResponse& failure);
+    // The statement texts of every COMMAND and PREPARE received, normalised as above, in order.
+    std::vector<std::string> statements() const;
+    // A statement text as the map compares it.
+    static std::string normalise(const std::string& statement);
+
     // Checks the password of every later LOGIN and GETRCPT.
     void setLogin(const SimLogin& login);
     // Lets one held answer go (SimResponse::held), now or when the next one is reached.
@@ -63,6 +77,19 @@ private:
     bool answerHello(int fd, int* protocol, bool* bigEndian, int* width, bool* ssa);
     void checkPassword(SimRequest* request, SimResponse* answer, bool bigEndian);
     SimResponse engineAnswer(const SimRequest& request, int64_t* cursorRow);
+    // One connection's queries opened from statement answers: number -> table and rows read.
+    struct OpenQuery
+    {
+        SimTable table;
+        int64_t cursor = 0;
+    };
+    struct OpenQueries
+    {
+        std::map<int, OpenQuery> queries;
+        int next = 2; // number 1 is the built-in engine's
+    };
+    // The answer from the statement map, when the request is one of its statements or queries.
+    std::optional<SimResponse> statementAnswer(const SimRequest& request, OpenQueries* open);
     bool readExact(int fd, uint8_t* into, size_t length, bool waitForever);
     // Keeps a link open without answering until the client closes it or the server stops.
     void holdSilent(int fd);
@@ -75,6 +102,12 @@ private:
     SimHello m_hello;
     std::deque<SimResponse> m_script;
     SimTable m_table;
+    struct StatementAnswer
+    {
+        SimTable table;
+        std::optional<SimResponse> failure;
+    };
+    std::map<std::string, StatementAnswer> m_statements; // by normalised text
     std::optional<SimLogin> m_login;
     std::optional<SimResponse> m_fetchFault;
     std::vector<std::array<uint8_t, 20>> m_hellos;

@@ -312,16 +312,18 @@ TEST_F(ExtractRunTest, ASecondRunIsAppendedBelowAsOneUndoStepAndTheUsersEditorSt
     EXPECT_EQ(Text(pScripts), "-- FIRST|/|");
     pScripts->AppendText("-- a note of the user's"); // what the window holds stays
 
-    pTable->m_ddl = {Entry("SECOND", 303, 10)};
+    pTable->m_ddl = {Entry("SECOND", 303, 10), Entry("THIRD", 303, 5)};
     Select(pTable);
     Extract();
     windows = ScriptWindows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0].second, pScripts) << "the script window is used again";
-    EXPECT_EQ(Text(pScripts), "-- FIRST|/|-- a note of the user's|-- SECOND|/|");
+    EXPECT_EQ(Text(pScripts), "-- FIRST|/|-- a note of the user's|-- SECOND|/|-- THIRD|/|");
     CPoint caret;
     ASSERT_TRUE(pScripts->LocateTextBuffer()->Undo(caret));
-    EXPECT_EQ(Text(pScripts), "-- FIRST|/|-- a note of the user's") << "the second script was one undo step";
+    EXPECT_EQ(Text(pScripts), "-- FIRST|/|-- a note of the user's") << "the second run was one undo step";
+    ASSERT_TRUE(pScripts->LocateTextBuffer()->Undo(caret));
+    EXPECT_EQ(Text(pScripts), "-- FIRST|/|") << "the user's note, not joined to the run";
     EXPECT_EQ(Text(pMine), "SELECT 1");
     EXPECT_TRUE(Writable(pMine));
 }

@@ -2,6 +2,8 @@
 // Benchmark support: a chart curve painted with QPainter directly.
 #include "QtCurvePaintReference.h"
 
+#include "QtBenchColor_p.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -14,19 +16,6 @@ struct QtCurvePaintReference::Impl
     QPolygon polyline;
     std::unique_ptr<QPainter> painter;
 };
-
-namespace
-{
-QColor qcolor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-int toPixel(const BenchAxisMapping& m, double v)
-{
-    return static_cast<int>(m.up ? m.origin - m.scale * (v - m.min) : m.origin + (v - m.min) * m.scale);
-}
-} // namespace
 
 QtCurvePaintReference::QtCurvePaintReference(int width, int height) : d(new Impl)
 {
@@ -47,18 +36,18 @@ size_t QtCurvePaintReference::PaintCurve(const std::vector<BenchCurvePoint>& poi
     polyline.clear();
     if (points.empty())
         return 0;
-    QPoint last(toPixel(x, points[0].x), toPixel(y, points[0].y));
+    QPoint last(BenchToPixel(x, points[0].x), BenchToPixel(y, points[0].y));
     polyline << last;
     for (size_t i = 1; i < points.size(); ++i)
     {
-        const QPoint p(toPixel(x, points[i].x), toPixel(y, points[i].y));
+        const QPoint p(BenchToPixel(x, points[i].x), BenchToPixel(y, points[i].y));
         if (p.x() == last.x())
             continue;
         polyline << p;
         last = p;
     }
     QPainter& painter = *d->painter;
-    painter.setPen(QPen(qcolor(color), 0));
+    painter.setPen(QPen(BenchColor(color), 0));
     painter.drawPolyline(polyline);
     return static_cast<size_t>(polyline.size());
 }
@@ -70,7 +59,7 @@ void QtCurvePaintReference::PaintMarkers(const std::vector<BenchMarker>& markers
     for (const BenchMarker& marker : markers)
     {
         const QRect rect(marker.x, marker.y, marker.size, marker.size);
-        const QColor color = qcolor(marker.color);
+        const QColor color = BenchColor(marker.color);
         painter.fillRect(rect, color);
         painter.setPen(color.lightness() > 128 ? Qt::black : Qt::white);
         painter.drawText(rect, Qt::AlignCenter, QString::number(marker.number));

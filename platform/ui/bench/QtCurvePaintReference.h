@@ -27,6 +27,12 @@ struct BenchAxisMapping
     bool up;
 };
 
+// The pixel of a value under the mapping, truncated.
+inline int BenchToPixel(const BenchAxisMapping& m, double v)
+{
+    return static_cast<int>(m.up ? m.origin - m.scale * (v - m.min) : m.origin + (v - m.min) * m.scale);
+}
+
 // A numbered marker box: top-left corner, size, colour and the number written in it.
 struct BenchMarker
 {

@@ -4,12 +4,14 @@
 // "Extract Objects..." item: the options dialog, the scripts in processing order in one script
 // window of the root's connection, a second extract appended below, the user's own SQL editor
 // unchanged, a run holding an account generator asking for the password, and a generator held in
-// SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own).
+// SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own), and
+// the test's database extracted through the menu by the MySQL generators (tables, then indexes).
 #include "AMySql/AMySqlLoginDlg.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "MySqlLoginTest.h"
 
 #include "AChildFrm.h"
+#include "DBUtilities/AMySqlUtil.h"
 #include "ARecordingDDL.h"
 #include "ARecordingNode.h"
 #include "AWorkTree.h"
@@ -252,4 +254,62 @@ TEST_F(ExtractDDLMySqlTest, CancelBreaksOffAGeneratorInASlowStatement)
     EXPECT_TRUE(ScriptWindows().empty()) << "nothing written";
     EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString())
         << "the session runs the next statement";
+}
+
+TEST_F(ExtractDDLMySqlTest, ExtractingADatabaseThroughTheMenuWritesItsTablesThenItsIndexesOnce)
+{
+    for (const char* pszStatement :
+         {"CREATE TABLE orders (id int NOT NULL, placed date, PRIMARY KEY (id), INDEX by_date (placed))",
+          "CREATE TABLE parts (id int NOT NULL, name varchar(20) DEFAULT 'x')"})
+    {
+        CString text(pszStatement);
+        admin->UseDatabase(database);
+        AMySqlCursor cursor(admin.get(), &text, FALSE);
+        ASSERT_EQ(cursor.execute(0), 0) << admin->GetError();
+        cursor.close();
+    }
+    // The node extracts its database as the database node does.
+    pNode->m_fnOnExtract = [this] {
+        AMySqlUtil().ExtractTablesAndIndexes(static_cast<AMySqlConnection*>(pNode->GetConnection()),
+                                             database);
+    };
+    // The dialog's choices, with the indexes: the table queues its index again, and the run writes it once.
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            if (dynamic_cast<AExtractDDLDlg*>(pWnd))
+            {
+                pWnd->CheckDlgButton(
+                    static_cast<int>(AExtractDDLDlg::ControlOf(AExtractDDLDlg::kIncludeIndexes)),
+                    BST_CHECKED);
+                pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+            }
+        });
+    ExtractThroughTheMenu();
+    const std::vector<CSampleView*> windows = ScriptWindows();
+    ASSERT_EQ(windows.size(), 1u) << FirstBox();
+    const std::string db = database.GetString();
+    EXPECT_EQ(Text(windows[0]), "-- Drop the table orders\nDROP TABLE " + db +
+                                    ".orders\n/\n"
+                                    "-- Creation of table orders\nCREATE TABLE " +
+                                    db +
+                                    ".orders(\n"
+                                    "\tid int(11) not null,\n\tplaced date,\n\tPRIMARY KEY(id))\n"
+                                    "\t\tENGINE = InnoDB\n\tROW_FORMAT = dynamic\n/\n"
+                                    "-- Drop the table parts\nDROP TABLE " +
+                                    db +
+                                    ".parts\n/\n"
+                                    "-- Creation of table parts\nCREATE TABLE " +
+                                    db +
+                                    ".parts(\n"
+                                    "\tid int(11) not null,\n\tname varchar(20)  DEFAULT 'x')\n"
+                                    "\t\tENGINE = InnoDB\n\tROW_FORMAT = dynamic\n/\n"
+                                    "-- Drop the index by_date\nDROP INDEX by_date ON " +
+                                    db +
+                                    ".orders\n/\n"
+                                    "-- Creation of index by_date\nCREATE INDEX by_date ON " +
+                                    db +
+                                    ".orders(\n"
+                                    "\tplaced)\n/\n");
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -153,6 +153,20 @@ TEST_F(AMySqlUtilTest, ExtractListGetsOneGeneratorPerTableAndPerIndex)
     list.RemoveAll();
 }
 
+TEST_F(AMySqlUtilTest, ExtractListLeavesOutThePrimaryKeyOfAQueuedTableAndViews)
+{
+    // PRIMARY was queued as an index beside its table's PRIMARY KEY: a replay failed on it.
+    Exec("CREATE TABLE keyed (id int NOT NULL, v int, PRIMARY KEY (id), INDEX by_v (v))");
+    Exec("CREATE VIEW seen AS SELECT id FROM keyed");
+    AExtractList& list = *app.GetExtractList();
+    ASSERT_EQ(AMySqlUtil().ExtractTablesAndIndexes(connection.get(), database), 1);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetAt(0)->GetNameText(), "keyed");
+    EXPECT_NE(dynamic_cast<AMySqlTableDDL*>(list.GetAt(0)), nullptr);
+    EXPECT_EQ(list.GetAt(1)->GetNameText(), "keyed.by_v");
+    list.RemoveAll();
+}
+
 TEST_F(AMySqlUtilTest, ExtractListTakesDatabasesAndTablesNamedLikeReservedWordsOrNumbers)
 {
     // Regression: SHOW TABLES FROM group and SHOW INDEX FROM group.2e3 went out unquoted and failed.

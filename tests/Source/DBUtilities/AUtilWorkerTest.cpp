@@ -2,7 +2,8 @@
 // Tests of AUtil::RunInWorker, the worker runner of server round trips: a worker that asks a
 // message box and calls a window while the user-interface thread waits, paints served during the
 // wait, input held back except the input window's, a stop asked through that window (once, and
-// repeated while the work goes on), and work that throws.
+// repeated while the work goes on), work that throws, and a run started while another one's
+// worker is busy.
 #include "DBUtilities/AUtil.h"
 
 #include "platform/ui/WindowTestSupport.h"
@@ -14,6 +15,7 @@
 #include "ui/WindowFunctions.h"
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +31,7 @@ public:
     HANDLE hPinged = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     HANDLE hPainted = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     DWORD dwAskThread = 0;
+    std::function<LRESULT()> fnAsk; // what WM_APP_ASK answers, else 42
     ~CSignalWnd() override
     {
         CloseHandle(hPinged);
@@ -45,7 +48,7 @@ protected:
         if (message == WM_APP_ASK)
         {
             dwAskThread = GetCurrentThreadId();
-            return 42;
+            return fnAsk ? fnAsk() : 42;
         }
         return CRecorderWnd::WindowProc(message, wParam, lParam);
     }
@@ -187,4 +190,31 @@ TEST_F(AUtilWorkerTest, WorkThatThrowsEndsTheRunWithItsText)
     EXPECT_EQ(util.RunInWorker([] { throw 42; }, AUtil::WorkerOptions(), &error), AUtil::kWorkerFailed);
     EXPECT_FALSE(error.IsEmpty());
     EXPECT_EQ(util.RunInWorker([] {}), AUtil::kWorkerDone) << "the runner is usable again";
+}
+
+TEST_F(AUtilWorkerTest, ARunStartedWhileAnotherWorkerIsBusyGetsAThreadOfItsOwn)
+{
+    // The outer work waits in a window call; the call, served on the user-interface thread,
+    // runs a work of its own, which must not wait for the busy worker.
+    DWORD dwOuter = 0, dwInner = 0;
+    other.fnAsk = [&]
+    { return static_cast<LRESULT>(util.RunInWorker([&] { dwInner = GetCurrentThreadId(); })); };
+    LRESULT inner = -1;
+    const HWND hOther = other.GetSafeHwnd();
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        dwOuter = dwInner = 0;
+        EXPECT_EQ(util.RunInWorker(
+                      [&]
+                      {
+                          dwOuter = GetCurrentThreadId();
+                          inner = ::SendMessage(hOther, WM_APP_ASK, 0, 0);
+                      }),
+                  AUtil::kWorkerDone);
+        EXPECT_EQ(inner, AUtil::kWorkerDone);
+        EXPECT_NE(dwInner, 0u);
+        EXPECT_NE(dwInner, dwOuter);
+        EXPECT_NE(dwInner, GetCurrentThreadId());
+    }
 }
