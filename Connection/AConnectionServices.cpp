@@ -39,6 +39,8 @@ const BuiltInText kBuiltInTexts[] = {
      "The MSSQL Server connection is busy. Please stop the running process or open a new connection."},
     {IDS_INGRES_BUSY,
      "The Ingres connection is busy. Please stop the running process or open a new connection."},
+    {IDS_MYSQL_BUSY,
+     "The MySQL connection is busy. Please stop the running process or open a new connection."},
     {IDS_TARVIK_ERROR, "TarvikSQL Error"},
     {IDS_TARVIK_INFORMATION, "TarvikSQL Information"},
 };

@@ -23,6 +23,7 @@ enum AConnectionStringId : UINT
     IDS_CONNECTION_BUSY = 968,
     IDS_MSSQL_BUSY = 1064,
     IDS_INGRES_BUSY = 1798,
+    IDS_MYSQL_BUSY = 61310,
     IDS_TARVIK_ERROR = 5001,       // title of error boxes
     IDS_TARVIK_INFORMATION = 5005, // title of information boxes
 };

@@ -335,6 +335,8 @@ public:
     void SetDatabaseMonitorEnabled(BOOL b) { SetCommandEnabled(8719, b); }
     void SetDbaToolboxEnabled(BOOL b) { SetCommandEnabled(8773, b); }
     void SetPropertiesEnabled(BOOL b) { SetCommandEnabled(8822, b); }
+    // Truncate object (8870): only a node that offers truncation enables it on its focus.
+    void SetTruncateEnabled(BOOL b) { SetCommandEnabled(8870, b); }
     BOOL IsExplainPlanEnabled() const { return IsCommandEnabled(32854); }
 
 protected:

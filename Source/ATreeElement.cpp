@@ -137,6 +137,8 @@ void ATreeElement::OnDblclk()
         OnExpanding();
         return;
     }
+    if (HasObjectForm())
+        OpenObjectForm(TRUE);
     m_bDoubleClicked = 1;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
@@ -182,6 +184,8 @@ void ATreeElement::OnNewObject()
     {
         // The form works on this node (its connection and schema) and creates a new object.
         pApp->SetFormElement(this, FALSE);
+        if (m_pNodeRow->newObject.nNewViewSyntax >= 0)
+            pApp->SetNewViewSyntax(m_pNodeRow->newObject.nNewViewSyntax);
         pApp->SetAlterMode(FALSE);
         pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
     }
@@ -209,14 +213,34 @@ int ATreeElement::Connect()
 
 void ATreeElement::OnAlterObject()
 {
+    if (HasObjectForm())
+        OpenObjectForm(TRUE);
     if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetAlterMode(TRUE);
+}
+
+BOOL ATreeElement::HasObjectForm() const
+{
+    return m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->newObject.nFormTemplate != 0;
+}
+
+void ATreeElement::OpenObjectForm(BOOL bAlter)
+{
+    // The form works on this node (its connection, schema and object) in the given mode.
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetAlterMode(bAlter);
+    pApp->OpenForm(m_pNodeRow->newObject.nFormTemplate);
 }
 
 BOOL ATreeElement::OnExtractObject()
 {
     if (m_pNodeRow && m_pNodeRow->extract.pszList)
         return ExtractFromCatalogue(ReadThroughRunner);
+    if (m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->object.pfnNewGenerator)
+        AddToExtractList(m_pNodeRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
     return TRUE;
 }
 
@@ -730,6 +754,11 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
 void ATreeElement::SetValidImage(BOOL bValid)
 {
     m_bValid = bValid;
+    if (m_pNodeRow && m_pNodeRow->pfnStateImage && m_pTreeCtrl && m_hTreeItem)
+    {
+        const int nImage = m_pNodeRow->pfnStateImage(*this);
+        m_pTreeCtrl->SetItemImage(m_hTreeItem, nImage, nImage);
+    }
 }
 
 void ATreeElement::SetUnsaved(BOOL bUnsaved)

@@ -74,7 +74,7 @@ public:
     // ---- Virtual operations, in this order ----
     // Marks the node double-clicked, selects its item and puts the next form in alter mode. A row
     // that expands on a double click expands instead while ExpandOnDoubleClick is "1" (outside
-    // project reading).
+    // project reading); otherwise an object node's form opens in alter mode first.
     virtual void OnDblclk();
     // Selects the node's item in its tree control.
     virtual void OnClick();
@@ -102,10 +102,11 @@ public:
     // success the node owns the new connection and its item shows the reconnected image. TRUE
     // when connected; 0 in the base.
     virtual int Connect();
-    // Puts the next form in alter mode.
+    // Puts the next form in alter mode; an object node's form opens in alter mode on it first.
     virtual void OnAlterObject();
     // TRUE; node classes add their DDL extractors with AddToExtractList. A row with extract-all
-    // adds one generator per row of its SELECT (ExtractFromCatalogue).
+    // adds one generator per row of its SELECT (ExtractFromCatalogue), an object node its
+    // generator.
     virtual BOOL OnExtractObject();
     virtual void OnExecute();
     virtual void OnCompile();
@@ -424,6 +425,10 @@ protected:
     // The row lets a double click expand the node and it does now: ExpandOnDoubleClick is "1"
     // and no project is being read.
     BOOL DoubleClickExpands() const;
+    // The row is an object node's with a form (NewObject's template).
+    BOOL HasObjectForm() const;
+    // Remembers the node for the next form (not kept), sets the mode and opens the row's form.
+    void OpenObjectForm(BOOL bAlter);
     // The constructors' work: the row, the row's class name and secret mark; the values (in the
     // order of the stored parameters, each may be null) become the stored parameters when the
     // row's required leading ones are all given; then the class's InitializeClass without an

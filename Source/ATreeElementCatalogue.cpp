@@ -19,6 +19,7 @@
 
 #include "core/Diagnostics.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -102,7 +103,7 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder(), return -1);
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
-    if (!IsChildCheckOn() || IsFilterActive())
+    if (expansion.bAlwaysCounted ? GetConnection() == nullptr : !IsChildCheckOn() || IsFilterActive())
         return -1;
     const BOOL bCountStatement = expansion.pszCount != nullptr;
     if (!bCountStatement && !(expansion.bCountListRows && expansion.pszList))
@@ -294,13 +295,21 @@ BOOL ATreeElement::ExtractFromCatalogue(const CatalogueReader& read)
                 return FALSE);
     const ATreeNodeRow::Extract& extract = m_pNodeRow->extract;
     AConnection* pConnection = GetConnection();
-    const CString owner = GetSchema();
+    const CString schema = GetSchema();
+    const int nColumns = std::max(extract.nOwnerColumn, extract.nNameColumn) + 1;
+    auto column = [](const CatalogueRow& row, int nColumn)
+    {
+        return nColumn >= 0 && static_cast<size_t>(nColumn) < row.size() ? row[static_cast<size_t>(nColumn)]
+                                                                         : CString();
+    };
     CString error;
     const int nRead = read(
-        pConnection, CatalogueStatement(extract.pszList), 1, TakeEscapeKey,
+        pConnection, CatalogueStatement(extract.pszList), nColumns, TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
-            AddToExtractList(extract.pfnNewGenerator(pConnection, owner, row.empty() ? CString() : row[0]));
+            const CString owner =
+                extract.nOwnerColumn == ATreeNodeRow::kNone ? schema : column(row, extract.nOwnerColumn);
+            AddToExtractList(extract.pfnNewGenerator(pConnection, owner, column(row, extract.nNameColumn)));
             return true;
         },
         error);

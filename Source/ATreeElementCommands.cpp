@@ -59,6 +59,12 @@ void ATreeElement::EnableRowCommands()
     const BOOL bConnected = HasFocusConnection();
     for (int i = 0; i < commands.focusConnected.GetCount(); ++i)
         EnableCommand(static_cast<UINT>(commands.focusConnected[i]), bConnected);
+    if (commands.focusAccess.GetCount() > 0)
+    {
+        const BOOL bAccess = commands.pfnAccess == nullptr || commands.pfnAccess(*this);
+        for (int i = 0; i < commands.focusAccess.GetCount(); ++i)
+            EnableCommand(static_cast<UINT>(commands.focusAccess[i]), bAccess);
+    }
     if (GetConnection() == nullptr)
         for (int i = 0; i < commands.focusUnconnected.GetCount(); ++i)
             EnableCommand(static_cast<UINT>(commands.focusUnconnected[i]), TRUE);
@@ -112,6 +118,7 @@ void ATreeElement::EnableNodeCommands()
     pFrame->SetDatabaseMonitorEnabled(FALSE);
     pFrame->SetDbaToolboxEnabled(FALSE);
     pFrame->SetPropertiesEnabled(FALSE);
+    pFrame->SetTruncateEnabled(FALSE);
 
     pFrame->SetConnectionFolderEnabled(TRUE);
     pFrame->SetConnectOracleEnabled(TRUE); // with 32899 Connect to RDBMS
@@ -144,14 +151,20 @@ void ATreeElement::AppendRowMenu()
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
-    for (const ATreeNodeRow::MenuItem& item : m_pNodeRow->commands.menu)
+    const ATreeNodeRow::Commands& commands = m_pNodeRow->commands;
+    // The access test runs once per menu, and only for a row that has one.
+    int nAccess = -1;
+    for (const ATreeNodeRow::MenuItem& item : commands.menu)
     {
         if (item.nCommand == 0)
             break;
         if ((item.nFlags & ATreeNodeRow::kOnlyUnconnected) && GetConnection() != nullptr)
             continue;
+        if ((item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess < 0)
+            nAccess = commands.pfnAccess == nullptr || commands.pfnAccess(*this) ? 1 : 0;
+        const BOOL bGrayed = (item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess == 0;
         pMenu->AppendCommand(item.nCommand, item.nCaption,
-                             (item.nFlags & ATreeNodeRow::kNeedsConnection) != 0);
+                             (item.nFlags & ATreeNodeRow::kNeedsConnection) != 0, FALSE, bGrayed);
     }
 }
 

@@ -47,7 +47,7 @@ class ATreeElement;
 class ATreeRowList
 {
 public:
-    static constexpr int kMax = 12;
+    static constexpr int kMax = 16;
     constexpr ATreeRowList() = default;
     constexpr ATreeRowList(std::initializer_list<int> values)
     {
@@ -118,6 +118,9 @@ struct ATreeNodeRow
         // counted by a statement, unless bCountListRows counts the rows of the list instead.
         const char* pszCount = nullptr;
         BOOL bCountListRows = FALSE;
+        // Counted whenever the folder has a connection (-1 without): also with CheckChild off,
+        // while a project is read and while a tree filter is in force.
+        BOOL bAlwaysCounted = FALSE;
         ATreeRowList fill;
         ATreeFillFunction pfnFill = nullptr;
         int nColumns = 1; // the columns the list reads
@@ -153,6 +156,7 @@ struct ATreeNodeRow
     {
         kNeedsConnection = 1, // grayed while the active node has no connection
         kOnlyUnconnected = 2, // only while the node itself holds no connection
+        kNeedsAccess = 4,     // grayed while the row's access test fails
     };
     static constexpr int kMaxMenuItems = 8;
     // The node's commands.
@@ -164,6 +168,11 @@ struct ATreeNodeRow
         ATreeRowList focus;
         ATreeRowList focusConnected;
         ATreeRowList focusUnconnected;
+        // Whether the login may read what the node's commands need (one statement on the node's
+        // connection, run on every right click and focus change); the entries marked
+        // kNeedsAccess are grayed and the commands of focusAccess stay disabled while it fails.
+        BOOL (*pfnAccess)(ATreeElement& node) = nullptr;
+        ATreeRowList focusAccess;
     };
 
     // What "Add object" opens: the application's document template of the kind's property form,
@@ -171,13 +180,19 @@ struct ATreeNodeRow
     struct NewObject
     {
         int nFormTemplate = 0;
+        // The syntax the next editor view takes over (2: Oracle SQL), set before the form opens;
+        // -1 leaves it.
+        int nNewViewSyntax = -1;
     };
 
     // Extract-all: the SELECT (filled as the list's) and one generator per row, made with the
-    // node's connection, its schema and the row's first column.
+    // node's connection, its schema (or the row's column nOwnerColumn) and the row's column
+    // nNameColumn.
     struct Extract
     {
         const char* pszList = nullptr;
+        int nOwnerColumn = kNone;
+        int nNameColumn = 0;
         ADDLGenerator* (*pfnNewGenerator)(AConnection* pConnection, const CString& owner,
                                           const CString& name) = nullptr;
     };
@@ -224,6 +239,10 @@ struct ATreeNodeRow
     int nSystemIconId = 0;
     int nSystemImage = 0;
     BOOL (*pfnIsSystem)(ATreeElement& node) = nullptr;
+    // The image the node's state shows (a status text it keeps, its valid flag), set on its item
+    // whenever its valid image is (ATreeElement::SetValidImage, also on insert); null: the image
+    // above stays.
+    int (*pfnStateImage)(ATreeElement& node) = nullptr;
     // 3. Stored parameters.
     int nParameters = 0;
     int nRequiredParameters = 0; // a constructor keeps its values only when these are all given

@@ -5,6 +5,7 @@
 
 #include "AClassRegistrar.h"
 #include "AMySql/AMySqlLoginDlg.h"
+#include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "ATarvikAppServices.h"
 #include "Kernel/AMySqlConnection.h"
@@ -35,6 +36,13 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
     return pConnection.release();
 }
 
+// Its first level: the login database itself, or the folder of all databases; then the users.
+BOOL MakesFolder(ATreeElement& root, const char* pszClass)
+{
+    const CString skipped = root.StoredValue(4).IsEmpty() ? "ATreeMySqlDatabase" : "ATreeMySqlDatabaseRoot";
+    return skipped != pszClass;
+}
+
 // The row: stored parameters 0 host, 1 port, 2 user, 3 password, 4 database, 5 library path;
 // connection texts user, password, database, host, port.
 // clang-format off
@@ -45,7 +53,13 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMySqlRoot", .nElementType = 300
     .nIconId = 228, .nImage = 47, .nParameters = 6, .nRequiredParameters = 5, .nSecretParameter = 3,
     .root = {.nUnconnectedIconId = 244, .nUnconnectedImage = 54, .nReconnectedImage = 47,
              .anConnectionTexts = {2, 3, 4, 0, 1}, .pfnNewLogin = ATreeNodeRow::NewLogin<AMySqlLoginDlg>,
-             .pfnConnect = Connect, .bUpdateMainTitle = TRUE}};
+             .pfnConnect = Connect, .bUpdateMainTitle = TRUE},
+    .folders = {.apszClasses = {"ATreeMySqlDatabase", "ATreeMySqlDatabaseRoot", "ATreeMySqlUserRoot"},
+                .parameters = {ATreeNodeRow::Own(4)}, .pfnMakes = MakesFolder},
+    .commands = {.menu = {{32846, 0, ATreeNodeRow::kNeedsConnection}, {32852, 391, ATreeNodeRow::kNeedsConnection},
+                          {32925, 1336, ATreeNodeRow::kOnlyUnconnected}, {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
+                 .focus = {32848, 32846}, .focusConnected = {32852}, .focusUnconnected = {32925}},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 
@@ -68,6 +82,17 @@ BOOL ATreeMySqlRoot::PrepareRoot(AWorkTree* pTree, ATreeElement* pParent)
     ReleaseOwnedConnection();
     InsertUnconnected(pTree, pParent, AfxLoadText(388)); // "(No connection to MySQL server)"
     return FALSE;
+}
+
+BOOL ATreeMySqlRoot::OnExtractObject()
+{
+    ATreeElement::OnExtractObject();
+    auto* pMySql = dynamic_cast<AMySqlConnection*>(GetConnection());
+    if (pMySql == nullptr)
+        return FALSE;
+    AMySqlUtil util;
+    const int nResult = util.ExtractAllDatabases(pMySql);
+    return nResult != 0 ? util.ExtractUsers(pMySql) : nResult;
 }
 
 CString ATreeMySqlRoot::GetReconnectLibraryPath() const

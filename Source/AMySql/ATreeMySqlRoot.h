@@ -6,13 +6,14 @@
 // 3 password - kept secret -, 4 database, 5 client library path) when a saved profile is opened,
 // a project restores it or the user asks to reconnect. After connecting it selects its database.
 // A project file never chooses the client library: a root restored from one loads the
-// MySQLLibraryPath setting (or the default library). Its folders come with the MySQL tree; until
-// then the root carries its placeholder child. User-interface thread only.
+// MySQLLibraryPath setting (or the default library). It expands, without a statement, into its
+// database (ATreeMySqlDatabase) when it has one, else the folder "Databases", and then "Users";
+// its extract is every database's tables and indexes and every user. User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "AMySql/ATreeMySqlElement.h"
 
-class ATreeMySqlRoot : public ATreeElement
+class ATreeMySqlRoot : public ATreeMySqlElement
 {
     DECLARE_DYNCREATE(ATreeMySqlRoot)
 public:
@@ -25,6 +26,10 @@ public:
     explicit ATreeMySqlRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
                             const CString* pUser = nullptr, const CString* pPassword = nullptr,
                             const CString* pDatabase = nullptr, const CString* pLibraryPath = nullptr);
+
+    // Every database's tables and indexes, then (when that worked) every user, on the extract
+    // list (AMySqlUtil); the last result.
+    BOOL OnExtractObject() override;
 
 protected:
     // Selects the database (a clone's on the shared connection). A database the server refuses:

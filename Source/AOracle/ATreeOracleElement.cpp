@@ -21,29 +21,6 @@ constexpr UINT kProfiler = 32909;
 constexpr UINT kServerCommands[] = {8773, 8719, 8718, 32834, 32934, 32839, 32854};
 } // namespace
 
-BOOL ATreeOracleElement::HasObjectForm() const
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    return pRow && pRow->IsObjectNode() && pRow->newObject.nFormTemplate != 0;
-}
-
-void ATreeOracleElement::OpenObjectForm(BOOL bAlter)
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return;
-    pApp->SetFormElement(this, FALSE);
-    pApp->SetAlterMode(bAlter);
-    pApp->OpenForm(GetNodeRow()->newObject.nFormTemplate);
-}
-
-void ATreeOracleElement::OnDblclk()
-{
-    if (HasObjectForm() && !DoubleClickExpands())
-        OpenObjectForm(TRUE);
-    ATreeElement::OnDblclk();
-}
-
 void ATreeOracleElement::OnRClick()
 {
     AppendNodeMenu();
@@ -82,50 +59,42 @@ int ATreeOracleElement::checkChild()
     return pRow->HasFolders() || pRow->bHasChildren ? 1 : 0;
 }
 
-void ATreeOracleElement::OnAlterObject()
+CString ATreeOracleElement::DropStatement()
 {
-    if (HasObjectForm())
-        OpenObjectForm(TRUE);
-    ATreeElement::OnAlterObject();
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow == nullptr || !pRow->IsObjectNode() || pRow->object.pszDropPrefix == nullptr)
+        return CString();
+    AConnection* pConnection = GetConnection();
+    return CString(pRow->object.pszDropPrefix) + QuoteIdentifier(pConnection, GetSchema()) + "." +
+           QuoteIdentifier(pConnection, GetObjectName());
+}
+
+BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message)
+{
+    AStatementRunner runner(GetConnection(), statement);
+    runner.SetCancelCheck(TakeEscapeKey);
+    const AStatementRunner::End end = runner.Execute();
+    if (end == AStatementRunner::kDone)
+        ShowOutputText(message);
+    else if (end == AStatementRunner::kFailed)
+        ShowOutputText(runner.GetError());
+    return end == AStatementRunner::kDone;
 }
 
 BOOL ATreeOracleElement::OnDropObject()
 {
     BOOL bResult = TRUE;
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow && pRow->IsObjectNode() && pRow->object.pszDropPrefix)
+    if (const CString statement = DropStatement(); !statement.IsEmpty())
     {
-        AConnection* pConnection = GetConnection();
-        const CString schema = GetSchema(), name = GetObjectName();
-        const CString statement = CString(pRow->object.pszDropPrefix) + QuoteIdentifier(pConnection, schema) +
-                                  "." + QuoteIdentifier(pConnection, name);
-        AStatementRunner runner(pConnection, statement);
-        runner.SetCancelCheck(TakeEscapeKey);
-        const AStatementRunner::End end = runner.Execute();
-        bResult = end == AStatementRunner::kDone;
-        if (bResult)
-        {
-            CString message;
-            message.Format(pRow->object.nDropMessage, schema.GetString(), name.GetString());
-            ShowOutputText(message);
-        }
-        else if (end == AStatementRunner::kFailed)
-            ShowOutputText(runner.GetError());
+        CString message;
+        message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(),
+                       GetObjectName().GetString());
+        bResult = RunReported(statement, message);
     }
     ATreeElement::OnDropObject();
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
         pParent->refreshCount(pParent);
     return bResult;
-}
-
-BOOL ATreeOracleElement::OnExtractObject()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsObjectNode())
-        return ATreeElement::OnExtractObject();
-    if (pRow->object.pfnNewGenerator)
-        AddToExtractList(pRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
-    return TRUE;
 }
 
 void ATreeOracleElement::RefreshNode()

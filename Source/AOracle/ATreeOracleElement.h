@@ -4,9 +4,9 @@
 // menu (Refresh, the DBA toolbox, the monitors and managers, Database Size, Explain plan) and
 // enables them on the main frame when the node gets the focus, before the entries and commands of
 // the node's own row; it recounts a folder after a refresh or a drop. For an object node (a row
-// with its object part) it is the object node pattern: the form on a double click, Add object
-// and Alter object, the DROP statement with its report in the output bar, the DDL generator of
-// Extract objects and the child check. No data of its own, no runtime class. User-interface
+// with its object part) it adds to the kit's object node pattern (the form on a double click and
+// on Alter object, the DDL generator of Extract objects) the DROP statement with its report in
+// the output bar and the child check. No data of its own, no runtime class. User-interface
 // thread only.
 #pragma once
 
@@ -18,9 +18,6 @@ public:
     ATreeOracleElement() = default;
     ~ATreeOracleElement() override = default;
 
-    // An object node with a form, while the double click does not expand it: the form opens on
-    // the node in alter mode (the node its form element, not kept), then the base's double click.
-    void OnDblclk() override;
     // The base's entries, a separator, Refresh current node (32848), then, each grayed while the
     // active node has no connection: DBA ToolBox (8773), Databasemonitor (8719), Instancemanager
     // (8718), Lockmanager (32834), Sessionmanager (32934), Database Size (32839), Explainplan
@@ -34,24 +31,21 @@ public:
     // not "1", while a project is read or while a tree filter is in force; else 1 when its class
     // has children, 0 for a leaf. No statement runs. Any other node: the kit's count.
     int checkChild() override;
-    // An object node with a form: the form opens on the node in alter mode; then the base's.
-    void OnAlterObject() override;
-    // An object node with a drop of its own: "<prefix><schema>.<name>" with both names quoted as
-    // Oracle needs them runs on the node's connection (an Escape breaks it off); the output bar
-    // gets the server's text (FALSE) or the success message with the names as stored (TRUE).
+    // An object node with a drop of its own: its DropStatement runs on the node's connection (an
+    // Escape breaks it off); the output bar gets the server's text (FALSE) or the success message
+    // with the names as stored (TRUE).
     // Then, whatever the result, the base's drop (the project marked modified) and the parent
     // folder recounted. Other nodes: TRUE after the same two steps.
     BOOL OnDropObject() override;
-    // An object node with a DDL generator: one generator (the connection, schema, object name)
-    // on the extract list; TRUE. Other nodes: the kit's extract-all.
-    BOOL OnExtractObject() override;
     // The base's refresh (children read anew), then the node recounted; a folder (or a root)
     // expands once more, which with its children loaded only sorts them.
     void RefreshNode() override;
 
 protected:
-    // The row is an object node's with a form (NewObject's template).
-    BOOL HasObjectForm() const;
-    // Remembers the node for the next form (not kept), sets the mode and opens the row's form.
-    void OpenObjectForm(BOOL bAlter);
+    // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
+    // them; empty for a node without a drop of its own.
+    virtual CString DropStatement();
+    // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
+    // bar: the message when it ran, the server's text when it failed. TRUE when it ran.
+    BOOL RunReported(const CString& statement, const CString& message);
 };

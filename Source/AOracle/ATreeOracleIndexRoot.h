@@ -1,8 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleIndexRoot, the folder of one schema's indexes (label 387 "Indexes",
 // images 155/11, element type 108, multi-select 1024, stored parameter 0 the owner), a folder of
-// the node kit. So far the folder itself: it lists nothing yet and announces no children. User-
-// interface thread only.
+// the node kit like the table folder, with one deviation: it counts and lists through
+// sys.dba_indexes once its count found that the login may read that view, through
+// sys.all_indexes otherwise (also as long as no count ran, as with CheckChild "0"). Each index is
+// listed as an ATreeOracleIndex named "<index> (Unique) on <owner>.<table>" (without "(Unique)"
+// for a non-unique one, which leaves two blanks); extract-all always reads sys.all_indexes.
+// User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"
@@ -14,4 +18,15 @@ public:
     // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
     // over through InitializeClass).
     explicit ATreeOracleIndexRoot(const CString* pSchema = nullptr);
+
+    // While the count runs at all (CheckChild "1", no project read, no tree filter): first the
+    // dba flag from CanReadDbaIndexes, then the count through the view the flag names.
+    int checkChild() override;
+    // The login may read sys.dba_indexes: the folder's dba count runs (its rows are not read).
+    BOOL CanReadDbaIndexes();
+    // Whether the folder reads sys.dba_indexes.
+    BOOL IsDbaMode() const { return m_bDba; }
+
+private:
+    BOOL m_bDba = FALSE;
 };

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleSequenceRoot, the folder of one schema's sequences (label 669
 // "Sequences", images 158/14, element type 124, multi-select 1024, stored parameter 0 the owner),
-// a folder of the node kit. So far the folder itself: it lists nothing yet and announces no
-// children. User-interface thread only.
+// a folder of the node kit like the table folder: it counts the owner's sequences, lists them as
+// ATreeOracleSequence nodes, extracts one AOracleSequenceDDL per sequence and opens the empty
+// sequence form for "Add object". User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"

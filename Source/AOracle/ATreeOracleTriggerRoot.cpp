@@ -1,22 +1,152 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleTriggerRoot — its row of the node kit.
+// Oracle support: ATreeOracleTriggerRoot — its row of the node kit: the block of the triggers
+// folder, the lookup of each trigger's table kind and the children's names.
 #include "AOracle/ATreeOracleTriggerRoot.h"
 
 #include "AClassRegistrar.h"
+#include "ATarvikAppServices.h"
+#include "AOracle/ATreeOracleTrigger.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AStatementRunner.h"
+#include "DBUtilities/AUtil.h"
+#include "DDLGenerator/AOracleTriggerDDL.h"
+#include "Kernel/AOracleConnection.h"
+
+#include "core/StringTable.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTriggerRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTriggerRoot);
 
 namespace
 {
+using Row = ATreeNodeRow;
+
+// The list's columns, and the two the lookup adds to each row.
+enum : size_t
+{
+    kName,
+    kType,
+    kEvent,
+    kTableOwner,
+    kTable,
+    kStatus,
+    kObjectStatus,
+    kListColumns,
+    kTableKind = kListColumns, // the object type of the trigger's table ("VIEW" ...)
+    kLookupError,              // the server's text of a failed lookup
+};
+
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTriggerRoot", .nElementType = 131, .nMultiSelectCommands = 1032,
     .bFolder = TRUE, .nSchemaParameter = 0, .nLabel = 521, .nIconId = 154, .nImage = 10, .nParameters = 1,
-    .nRequiredParameters = 1, .bExpandOnDoubleClick = TRUE};
+    .nRequiredParameters = 1,
+    .expansion = {.pszList = "SELECT at.trigger_name,        at.trigger_type,        at.triggering_event,        "
+                             "at.table_owner,        at.table_name,        at.status,        ao.status,        "
+                             "ao.object_type FROM   sys.all_triggers at, all_objects ao WHERE  at.owner = ao.owner "
+                             "AND    at.trigger_name = ao.object_name AND    ao.object_type = 'TRIGGER' AND    "
+                             "at.owner = '%s' ORDER BY at.trigger_name",
+                  .pszCount = "SELECT COUNT(1) FROM   sys.all_triggers WHERE  owner = '%s'", .fill = {0},
+                  .nColumns = kListColumns, .pszChildClass = "ATreeOracleTrigger",
+                  // (schema, trigger name, extra name, valid text, status text) as the trigger stores them
+                  .childParameters = {Row::Own(0), Row::Column(kName), Row::Own(0), Row::Column(kObjectStatus),
+                                      Row::Column(kStatus)}},
+    .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32856, 683}, {1182, 1453}, {32843, 686}},
+                 .focus = {32910, 32909, 32843, 32846, 32856}},
+    .newObject = {.nFormTemplate = 23}, // CTarvikApp::OpenOracleTriggerTemplate: AOracleTriggerDlg
+    .extract = {.pszList = "SELECT trigger_name " "FROM   sys.all_triggers " "WHERE  owner = '%s' " "ORDER BY trigger_name",
+                .pfnNewGenerator = Row::NewGenerator<AOracleTriggerDDL>},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
+
+CString Column(const std::vector<CString>& row, size_t nColumn)
+{
+    return nColumn < row.size() ? row[nColumn] : CString();
+}
 } // namespace
 
 ATreeOracleTriggerRoot::ATreeOracleTriggerRoot(const CString* pSchema)
 {
     InitializeNode(kRow, {pSchema});
+}
+
+void ATreeOracleTriggerRoot::OnExpanding()
+{
+    m_firstLookupError.Empty();
+    m_bLookupFailed = FALSE;
+    ExpandFromCatalogue(
+        [](AConnection* pConnection, const CString& statement, int nColumns,
+           const CatalogueCancelCheck& cancel, const CatalogueRowSink& sink, CString& error)
+        {
+            if (pConnection == nullptr)
+                return static_cast<int>(kReadFailed);
+            AStatementRunner runner(pConnection, statement, nColumns);
+            runner.SetCancelCheck(cancel);
+            AStatementRunner::WorkerSteps steps;
+            // On the worker, while the list is open on the same connection.
+            steps.fnEachRow = [pConnection](AStatementRunner::Row& row)
+            {
+                CString kind, lookupError;
+                auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection);
+                if (pOracle && !Column(row, kTable).IsEmpty())
+                    kind = AOracleUtil().GetObjectType(pOracle, Column(row, kTableOwner), Column(row, kTable),
+                                                       "", FALSE, &lookupError);
+                row.resize(kListColumns);
+                row.push_back(kind);
+                row.push_back(lookupError);
+            };
+            runner.SetWorkerSteps(steps);
+            return ReadWithRunner(runner, sink, error);
+        });
+    // Once the rows are in: one box per expansion, as a lookup failing for every trigger of a
+    // large schema would flood the screen.
+    if (!m_firstLookupError.IsEmpty())
+    {
+        AUtil util;
+        util.ShowError(m_firstLookupError);
+        m_firstLookupError.Empty();
+    }
+}
+
+void ATreeOracleTriggerRoot::OnNewObject()
+{
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetNewViewSyntax(2);
+    ATreeOracleElement::OnNewObject();
+}
+
+void ATreeOracleTriggerRoot::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
+                                                   std::vector<ATreeElement*>& children)
+{
+    ATreeOracleElement::MakeCatalogueChildren(pRow, nRow, children);
+    auto* pTrigger = pRow && !children.empty() ? dynamic_cast<ATreeOracleTrigger*>(children.back()) : nullptr;
+    if (pTrigger == nullptr)
+        return;
+    const std::vector<CString>& row = *pRow;
+    const CString lookupError = Column(row, kLookupError);
+    if (!lookupError.IsEmpty())
+    {
+        // The first failure is shown once the list is read, the others go to the trace.
+        if (!m_bLookupFailed)
+            m_firstLookupError = lookupError;
+        else
+            Trace(lookupError);
+        m_bLookupFailed = TRUE;
+    }
+    CString type = Column(row, kType), event = Column(row, kEvent);
+    type.MakeLower();
+    event.MakeLower();
+    const CString table = Column(row, kTable), tableOwner = Column(row, kTableOwner);
+    CString name;
+    if (!table.IsEmpty())
+    {
+        const CString kind = AfxLoadText(Column(row, kTableKind) == "VIEW" ? 903 : 902);
+        name.Format("%s (%s - %s) on %s %s.%s", Column(row, kName).GetString(), type.GetString(),
+                    event.GetString(), kind.GetString(), tableOwner.GetString(), table.GetString());
+    }
+    else
+        name.Format("%s (%s - %s) on Schema %s", Column(row, kName).GetString(), type.GetString(),
+                    event.GetString(), tableOwner.GetString());
+    pTrigger->SetName(name);
+    pTrigger->SetStatus(Column(row, kStatus));
+    pTrigger->SetValidText(Column(row, kObjectStatus));
 }

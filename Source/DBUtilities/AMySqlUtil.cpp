@@ -10,6 +10,7 @@
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
+#include "DBUtilities/AStatementRunner.h"
 
 #include <cstdlib>
 #include <set>
@@ -19,6 +20,7 @@ namespace
 {
 const UINT IDS_ANONYMOUS = 712;
 const UINT IDS_USER_DROPPED = 5102;
+const UINT IDS_NO_ACCOUNT = 61311;
 
 CString TextOr(UINT id, LPCTSTR fallback)
 {
@@ -111,32 +113,40 @@ unsigned long long AMySqlUtil::GetLastInsertId(AMySqlConnection* pConnection)
 
 int AMySqlUtil::DropUser(AMySqlConnection* pConnection, const CString& user)
 {
-    // mysql.user is a view on current servers; the accounts themselves are in mysql.global_priv.
-    const char* const kTables[] = {"mysql.columns_priv", "mysql.tables_priv", "mysql.db",
-                                   "mysql.global_priv"};
-    CStringArray statements;
-    for (const char* table : kTables)
-    {
-        CString statement;
-        statement.Format("DELETE FROM %s WHERE user = %s", table, Q(user));
-        statements.Add(statement);
-    }
-    statements.Add("FLUSH PRIVILEGES");
-    for (int i = 0; i < statements.GetSize(); ++i)
-    {
-        CString statement = statements[i];
-        AMySqlCursor cursor(pConnection, &statement, FALSE);
-        if (cursor.execute(0) != 0)
+    // One DROP USER per account of the name: the server removes its privileges with it, at once.
+    AStatementRunner hosts(pConnection, "SELECT host FROM mysql.user WHERE user = " + Q(user));
+    std::vector<CString> accounts;
+    const AStatementRunner::End end = hosts.Run(
+        [&](const AStatementRunner::Block& rows)
         {
-            AConnectionServices::WriteOutputText(*cursor.GetErrorText());
-            cursor.close();
+            for (const AStatementRunner::Row& row : rows)
+                accounts.push_back(Q(user) + "@" + Q(CString(row[0]).TrimRight()));
+            return true;
+        });
+    if (end != AStatementRunner::kDone)
+    {
+        AConnectionServices::WriteOutputText(hosts.GetError());
+        return 0;
+    }
+    if (accounts.empty())
+    {
+        CString none;
+        none.Format(TextOr(IDS_NO_ACCOUNT, "There is no account of the user %s."), Q(user).GetString());
+        AConnectionServices::WriteOutputText(none);
+        return 0;
+    }
+    for (const CString& account : accounts)
+    {
+        AStatementRunner drop(pConnection, "DROP USER " + account, 0);
+        if (drop.Execute() != AStatementRunner::kDone)
+        {
+            AConnectionServices::WriteOutputText(drop.GetError());
             return 0;
         }
-        cursor.close();
+        CString done;
+        done.Format(TextOr(IDS_USER_DROPPED, "User %s has been dropped"), account.GetString());
+        AConnectionServices::WriteOutputText(done);
     }
-    CString done;
-    done.Format(TextOr(IDS_USER_DROPPED, "User %s has been dropped"), user);
-    AConnectionServices::WriteOutputText(done);
     return 1;
 }
 

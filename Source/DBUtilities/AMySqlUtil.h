@@ -29,8 +29,10 @@ public:
     int KillThread(AMySqlConnection* pConnection, int nThreadId);
     // The AUTO_INCREMENT value of the connection's last INSERT.
     unsigned long long GetLastInsertId(AMySqlConnection* pConnection);
-    // Deletes the user's rows from the privilege tables and flushes them; 1 done, 0 stopped (the
-    // failing statement's error is in the output bar).
+    // Drops every account of the user name (DROP USER 'user'@'host' for each host the account
+    // table holds, the anonymous accounts for the empty name), through the statement runner, with
+    // one output line per account; 1 all dropped, 0 stopped (the server's text in the output bar)
+    // or no account of that name.
     int DropUser(AMySqlConnection* pConnection, const CString& user);
 
     // Forum counters after a post was stored; 1 done, 0 failed (ids that are not numbers send

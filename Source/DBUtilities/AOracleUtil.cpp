@@ -618,18 +618,21 @@ CString AOracleUtil::GetTriggerSource(AOracleConnection* pConnection, const CStr
     return ReadSource(pConnection, owner, name, kTriggerKind);
 }
 
-CString AOracleUtil::GetObjectTypeForNamespace(AOracleConnection* pConnection, const CString& owner,
-                                               const CString& name, const CString& nameSpace)
+CString AOracleUtil::GetObjectType(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                                   const CString& bodyMode, BOOL bShowErrors, CString* pError)
 {
     CString statement("SELECT object_type FROM   sys.all_objects WHERE  owner = :1 AND    object_name = :2");
     CString boundOwner = owner, boundName = name;
-    AOracleCursor cursor(pConnection, &statement, TRUE);
+    AOracleCursor cursor(pConnection, &statement, bShowErrors);
     cursor.bindPlaceHolder(pConnection, &boundOwner);
     cursor.bindPlaceHolder(pConnection, &boundName);
     CString type(' ', kBufferSize);
     cursor.describeSelect(pConnection, &type);
     if (cursor.execute(0) != 0)
     {
+        if (pError)
+            if (const CString* pText = cursor.GetErrorText())
+                *pError = *pText;
         cursor.display_error();
         cursor.close();
         return CString();
@@ -638,12 +641,12 @@ CString AOracleUtil::GetObjectTypeForNamespace(AOracleConnection* pConnection, c
         type.Empty();
     cursor.close();
     type.Trim();
-    if (nameSpace == "2")
+    if (bodyMode == "2")
     {
         if (type == "PACKAGE" || type == "TYPE")
             type += " BODY";
     }
-    else if (nameSpace == "1")
+    else if (bodyMode == "1")
     {
         if (type == "PACKAGE BODY" || type == "TYPE BODY")
             type = type.Left(type.GetLength() - 5);
@@ -654,7 +657,7 @@ CString AOracleUtil::GetObjectTypeForNamespace(AOracleConnection* pConnection, c
 CString AOracleUtil::GetSourceForDebug(AOracleConnection* pConnection, const CString& owner,
                                        const CString& name, const CString& nameSpace, CString* pTitle)
 {
-    const CString type = GetObjectTypeForNamespace(pConnection, owner, name, nameSpace);
+    const CString type = GetObjectType(pConnection, owner, name, nameSpace);
     for (const SourceKind& kind : kSourceKinds)
     {
         if (type != kind.pszType)

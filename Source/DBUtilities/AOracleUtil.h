@@ -135,10 +135,12 @@ public:
     // The number of the unit's lines of the kind ("PROCEDURE", "PACKAGE BODY" ...); 0 on failure.
     int CountSourceLines(const CString& kind, AOracleConnection* pConnection, const CString& owner,
                          const CString& name);
-    // The object's type as the debugger's namespace names it ("1" specification, "2" body, "3"
-    // trigger); empty when the query failed (shown in a box) or found nothing.
-    CString GetObjectTypeForNamespace(AOracleConnection* pConnection, const CString& owner,
-                                      const CString& name, const CString& nameSpace);
+    // The object_type of the named object in sys.all_objects. Body mode "2" turns PACKAGE and
+    // TYPE into their bodies, "1" the bodies back (the debugger's namespaces), any other value
+    // keeps the text. Empty when the query failed or found nothing; a failure is shown in a box
+    // with bShowErrors (otherwise it goes to the trace), and pError, when given, gets its text.
+    CString GetObjectType(AOracleConnection* pConnection, const CString& owner, const CString& name,
+                          const CString& bodyMode, BOOL bShowErrors = TRUE, CString* pError = nullptr);
     // The source of the unit a debug session stands in, with its window title; message 333 and
     // an empty text when the unit is of no kind with source.
     CString GetSourceForDebug(AOracleConnection* pConnection, const CString& owner, const CString& name,

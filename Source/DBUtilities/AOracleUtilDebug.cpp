@@ -230,7 +230,7 @@ void AOracleUtil::OpenStoredUnitTemplateDuringDebug(AOracleConnection* pConnecti
     ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
-    const CString type = GetObjectTypeForNamespace(pConnection, owner, name, nameSpace);
+    const CString type = GetObjectType(pConnection, owner, name, nameSpace);
     const bool bAnonymous = owner.IsEmpty() && name.IsEmpty();
     // An anonymous block has no window of its own: any SQL editor without an object would match
     // the empty names, so the editor the debug run started from is taken.

@@ -9,6 +9,7 @@
 
 #include "ui/UiThreadCalls.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,12 @@ void AStatementRunner::SetColumns(int nColumns, int nBufferSize)
     m_nBufferSize = nBufferSize > 0 ? nBufferSize : kBufferSize;
 }
 
+void AStatementRunner::SetColumnsByName(std::vector<CString> names, int nBound)
+{
+    m_columnNames = std::move(names);
+    SetColumns(nBound);
+}
+
 AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function<bool(Block&)>& handOver)
 {
     struct After
@@ -100,6 +107,8 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
         cursor.close();
         return kFailed;
     };
+    if (m_bPiecewiseLong)
+        cursor.SetLongColumns(1);
     for (CString& value : m_parameters)
         if (cursor.bindPlaceHolder(m_pConnection, &value) != 0)
             return fail();
@@ -111,6 +120,22 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
         return fail();
     if (m_steps.fnAfterExecute)
         m_steps.fnAfterExecute();
+    // The bound column each named one is, -1 for a name the result lacks.
+    std::vector<int> picks;
+    for (const CString& name : m_columnNames)
+    {
+        int nFound = -1;
+        const int nFields = std::min(cursor.countFields(m_pConnection), m_nColumns);
+        for (int i = 0; i < nFields && nFound < 0; ++i)
+        {
+            CString field;
+            int nType = 0, nSize = 0;
+            cursor.getFieldInfo(i, &field, &nType, &nSize);
+            if (field.CompareNoCase(name) == 0)
+                nFound = i;
+        }
+        picks.push_back(nFound);
+    }
     if (m_nColumns > 0)
     {
         Block block;
@@ -123,7 +148,15 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
                     return fail();
                 break;
             }
-            block.emplace_back(buffers);
+            if (m_columnNames.empty())
+                block.emplace_back(buffers);
+            else
+            {
+                Row& row = block.emplace_back(picks.size());
+                for (size_t i = 0; i < picks.size(); ++i)
+                    if (picks[i] >= 0)
+                        row[i] = buffers[static_cast<size_t>(picks[i])];
+            }
             if (m_steps.fnEachRow)
                 m_steps.fnEachRow(block.back());
             if (static_cast<int>(block.size()) >= m_nBlockRows)

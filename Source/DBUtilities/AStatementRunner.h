@@ -59,10 +59,17 @@ public:
     // The result columns read, each into a buffer of nBufferSize characters (0: a statement
     // without rows).
     void SetColumns(int nColumns, int nBufferSize = kBufferSize);
+    // Each row holds the result columns of these names instead, in this order (compared without
+    // case; a name the result lacks gives an empty value), read from the first nBound columns of
+    // the result: for results whose column order or number differs between server versions.
+    void SetColumnsByName(std::vector<CString> names, int nBound = 32);
     // Rows per hand-over (at least 1).
     void SetBlockRows(int nRows) { m_nBlockRows = nRows > 0 ? nRows : 1; }
     // The cursor's show-errors flag: FALSE (the default) writes its errors to the trace only.
     void SetShowErrors(BOOL bShow) { m_bShowErrors = bShow; }
+    // LONG columns read piece by piece, each value whole whatever its length (the cursor's
+    // SetLongColumns); off by default.
+    void SetPiecewiseLong(BOOL bPiecewise) { m_bPiecewiseLong = bPiecewise; }
 
     // ---- Stopping ----
     // Asked on the user-interface thread whenever new input has arrived while the statement runs
@@ -153,9 +160,11 @@ private:
     CString m_statement;
     std::vector<CString> m_parameters;
     int m_nColumns = 1;
+    std::vector<CString> m_columnNames; // SetColumnsByName; empty: the columns in result order
     int m_nBufferSize = kBufferSize;
     int m_nBlockRows = kBlockRows;
     BOOL m_bShowErrors = FALSE;
+    BOOL m_bPiecewiseLong = FALSE;
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;

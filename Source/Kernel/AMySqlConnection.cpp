@@ -304,6 +304,15 @@ int AMySqlConnection::DropDatabase(const CString& database)
     return RunQuietly(statement);
 }
 
+int AMySqlConnection::CheckBusy()
+{
+    const int busy = GetBusy();
+    if (busy != BUSY_HELD && busy != BUSY_EXECUTING)
+        return 0;
+    AConnectionServices::ShowInformation(AConnectionServices::LoadText(IDS_MYSQL_BUSY));
+    return 1;
+}
+
 int AMySqlConnection::SelectDatabase(const CString& database)
 {
     if (!m_pClient || !m_pMySql)

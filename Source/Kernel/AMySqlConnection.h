@@ -9,6 +9,7 @@
 
 #include "core/CStringArray.h"
 
+#include <atomic>
 #include <memory>
 
 struct st_mysql;
@@ -45,6 +46,8 @@ public:
     // "commit" / "rollback" through a cursor that shows errors; 1 done, 0 failed.
     int Commit() override;
     int Rollback() override;
+    // The kind's busy message while a worker holds the connection or a statement runs; 1 busy.
+    int CheckBusy() override;
     // Upper-cases the names in place and starts the describe worker (CUIThreadShowHelper), which
     // deletes itself when done.
     void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
@@ -82,6 +85,12 @@ public:
     unsigned long long GetAffectedRows();
     // mysql_errno of the handle; 0 without one.
     unsigned int GetErrorNumber();
+    // The busy state (AConnectionBusyState): the statement runner of the object tree holds the
+    // connection for its run; a worker sets it while the user-interface thread reads it.
+    void SetBusy(int nState) { m_nBusy.store(nState); }
+    int GetBusy() const { return m_nBusy.load(); }
+    // Moves the busy state from 'from' to 'to' when it is 'from'; true when it moved.
+    bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
     // Selects the current database with the client's call; the client's result (0 done).
     int SelectDatabase(const CString& database);
 
@@ -110,4 +119,5 @@ private:
     unsigned long m_nThreadId = 0;     // the server's id of the session, 0 when not known
     CString m_strCurrentDatabase;
     CStringArray m_dataTypes;
+    std::atomic<int> m_nBusy{BUSY_FREE};
 };

@@ -64,6 +64,36 @@ protected:
                 return pChild;
         return nullptr;
     }
+    // The child's label without its count suffix.
+    static std::string Bare(const std::string& label)
+    {
+        const size_t n = label.rfind(" [");
+        return n == std::string::npos ? label : label.substr(0, n);
+    }
+    // The child of pNode whose label without count is name, or null.
+    ATreeElement* Find(ATreeElement* pNode, const std::string& name)
+    {
+        for (ATreeElement* pChild : Children(pNode))
+            if (Bare(this->Label(pChild).GetString()) == name)
+                return pChild;
+        return nullptr;
+    }
+    // The same child, expanded.
+    ATreeElement* Open(ATreeElement* pNode, const std::string& name)
+    {
+        ATreeElement* pChild = Find(pNode, name);
+        if (pChild)
+            Expand(pChild);
+        return pChild;
+    }
+    // The labels of a node's children.
+    std::vector<std::string> Labels(ATreeElement* pNode)
+    {
+        std::vector<std::string> labels;
+        for (ATreeElement* pChild : Children(pNode))
+            labels.emplace_back(this->Label(pChild).GetString());
+        return labels;
+    }
     // The texts of every child item, the placeholder's included.
     std::vector<std::string> ChildTexts(ATreeElement* pNode)
     {

@@ -4,8 +4,9 @@
 // without arguments under a connected root, the schema-level ones with an owner holding a quote
 // under a schema node), then what it shows: class name, element type, multi-select mask, folder
 // mark, label, images, the count statement, the list statement and its children, its menu entries
-// after the Oracle ones, the commands its focus enables, its extract-all statement. Each folder
-// the tree gains adds its row to the table.
+// after the Oracle ones, the commands its focus enables, the form its New opens, its extract-all
+// statement. Each folder the tree gains adds its row to the table.
+#include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AClassRegistrar.h"
@@ -44,6 +45,16 @@ struct FolderBlock
     // The extract-all statement (null: none) and the kind of its generators.
     const char* pszExtract;
     int nGeneratorKind;
+    // The form template "Add object" opens (0: none).
+    int nNewTemplate;
+    // The SQL that puts the folder's two objects DEPT and EMP of O'NEIL (and one of APP) into
+    // the dictionary (null: two tables), and the labels of the two children.
+    const char* pszSetup = nullptr;
+    std::vector<std::string> labels = {"DEPT", "EMP"};
+    // How often the count statement runs on the insert; the statements the list runs per child
+    // besides itself (lookups).
+    int nCountRuns = 1;
+    int nLookupsPerChild = 0;
 };
 
 // The block's name in the test's output.
@@ -57,8 +68,22 @@ void PrintTo(const FolderBlock& block, std::ostream* pStream)
 FolderBlock ServerFolder(const char* pszClass, const char* pszLabel, int nIcon, int nImage, int nType,
                          int nMask)
 {
-    return {pszClass, false,   pszLabel, nIcon, nImage, nType,   nMask, nullptr,
-            pszLabel, nullptr, nullptr,  {},    {},     nullptr, 0};
+    FolderBlock block;
+    block.pszClass = pszClass;
+    block.bUnderSchema = false;
+    block.pszLabel = pszLabel;
+    block.nIcon = nIcon;
+    block.nImage = nImage;
+    block.nType = nType;
+    block.nMask = nMask;
+    block.pszCount = nullptr;
+    block.pszCountedLabel = pszLabel;
+    block.pszList = nullptr;
+    block.pszChildClass = nullptr;
+    block.pszExtract = nullptr;
+    block.nGeneratorKind = 0;
+    block.nNewTemplate = 0;
+    return block;
 }
 
 // A schema-level folder of the least kind, made with the owner under a schema node.
@@ -86,23 +111,149 @@ const FolderBlock kBlocks[] = {
      {"32846 E&xtract objects", "32843 &Insert a new table\tAlt+i"},
      {32843, 32910, 32909, 32846},
      "SELECT table_name FROM   sys.all_tables WHERE  owner = 'O''NEIL' ORDER BY table_name",
-     128},
-    ServerFolder("ATreeOracleSessionPrivsRoot", "Session Privileges", 286, 69, 191, 1024),
-    ServerFolder("ATreeOracleResourceLimitRoot", "Resource Limits", 284, 67, 186, 1024),
-    ServerFolder("ATreeOracleTsQuotasRoot", "Tablespace Quotas", 285, 68, 188, 1024),
-    ServerFolder("ATreeOracleFreeSpaceRoot", "Free Space", 287, 70, 193, 1024),
-    ServerFolder("ATreeOracleSystemTriggerRoot", "Systemtriggers", 5330, 203, 202, 1032),
-    ServerFolder("ATreeOracleUserRoot", "Users", 290, 73, 198, 1024),
-    ServerFolder("ATreeOracleProfileRoot", "Profiles", 288, 71, 195, 1024),
-    ServerFolder("ATreeOracleTablespaceRoot", "Tablespaces", 276, 64, 180, 1024),
-    ServerFolder("ATreeOracleRollbackRoot", "Rollbacksegments", 283, 66, 184, 1024),
-    ServerFolder("ATreeOracleJobRoot", "DBA Jobs", 5207, 165, 204, 1024),
-    SchemaFolder("ATreeOracleTriggerRoot", "Triggers", 154, 10, 131, 1032),
-    SchemaFolder("ATreeOracleIndexRoot", "Indexes", 155, 11, 108, 1024),
-    SchemaFolder("ATreeOracleClusterRoot", "Clusters", 156, 12, 101, 1024),
-    SchemaFolder("ATreeOracleViewRoot", "Views", 157, 13, 136, 1032),
-    SchemaFolder("ATreeOracleSequenceRoot", "Sequences", 158, 14, 124, 1024),
-    SchemaFolder("ATreeOracleSynonymRoot", "Synonyms", 159, 15, 127, 1024),
+     128,
+     24},
+    {"ATreeOracleViewRoot",
+     true,
+     "Views",
+     157,
+     13,
+     136,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_views WHERE  owner = 'O''NEIL' ",
+     "Views [2]",
+     "SELECT v.view_name,        a.status FROM   sys.all_views v, all_objects a WHERE  v.owner = a.owner AND "
+     "   "
+     "v.view_name = a.object_name AND    v.owner = 'O''NEIL' AND    a.object_type = 'VIEW' ORDER BY "
+     "v.view_name",
+     "ATreeOracleView",
+     {"32846 E&xtract objects", "32856 &Compile view", "1182 Compile view and &dependencies (grayed)",
+      "32843 &Insert a new view\tAlt+i"},
+     {32843, 32848, 32910, 32909, 32846, 32856},
+     "SELECT view_name FROM   sys.all_views WHERE  owner = 'O''NEIL' ORDER BY view_name",
+     135,
+     25,
+     "INSERT INTO sys.all_views(owner, view_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'), ('APP', "
+     "'OTHER');"
+     " INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'VIEW',"
+     " 'VALID'), ('O''NEIL', 'DEPT', 'VIEW', 'VALID'), ('APP', 'OTHER', 'VIEW', 'VALID')"},
+    {"ATreeOracleClusterRoot",
+     true,
+     "Clusters",
+     156,
+     12,
+     101,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_clusters WHERE  owner = 'O''NEIL'",
+     "Clusters [2]",
+     "SELECT cluster_name  FROM   sys.all_clusters WHERE  owner = 'O''NEIL' ORDER BY cluster_name",
+     "ATreeOracleCluster",
+     {"32846 E&xtract objects", "32843 &Insert a new cluster\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT cluster_name FROM   sys.all_clusters WHERE  owner = 'O''NEIL' ORDER BY cluster_name",
+     100,
+     14,
+     "INSERT INTO sys.all_clusters(owner, cluster_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'),"
+     " ('APP', 'OTHER')"},
+    // The stand-in's login may read sys.dba_indexes: the count's test of it runs first.
+    {"ATreeOracleIndexRoot",
+     true,
+     "Indexes",
+     155,
+     11,
+     108,
+     1024,
+     "SELECT COUNT(1) FROM   sys.dba_indexes WHERE  owner = 'O''NEIL' ",
+     "Indexes [2]",
+     "SELECT index_name,        uniqueness,        table_owner,        table_name,         index_type FROM   "
+     "sys.dba_indexes WHERE  owner = 'O''NEIL' ORDER BY index_name",
+     "ATreeOracleIndex",
+     {"32846 E&xtract objects", "32843 &Insert a new index\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT index_name FROM   sys.all_indexes WHERE  owner = 'O''NEIL' ORDER BY index_name",
+     107,
+     13,
+     "INSERT INTO sys.dba_indexes(owner, index_name, uniqueness, table_owner, table_name, index_type) VALUES"
+     " ('O''NEIL', 'EMP', 'UNIQUE', 'O''NEIL', 'T', 'NORMAL'), ('O''NEIL', 'DEPT', 'NONUNIQUE', 'O''NEIL', "
+     "'T',"
+     " 'NORMAL'), ('APP', 'OTHER', 'UNIQUE', 'APP', 'T', 'NORMAL');"
+     " INSERT INTO sys.all_indexes SELECT * FROM sys.dba_indexes",
+     {"DEPT  on O'NEIL.T", "EMP (Unique) on O'NEIL.T"},
+     2},
+    {"ATreeOracleTriggerRoot",
+     true,
+     "Triggers",
+     154,
+     10,
+     131,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_triggers WHERE  owner = 'O''NEIL'",
+     "Triggers [2]",
+     "SELECT at.trigger_name,        at.trigger_type,        at.triggering_event,        at.table_owner,     "
+     "   "
+     "at.table_name,        at.status,        ao.status,        ao.object_type FROM   sys.all_triggers at, "
+     "all_objects ao WHERE  at.owner = ao.owner AND    at.trigger_name = ao.object_name AND    "
+     "ao.object_type = "
+     "'TRIGGER' AND    at.owner = 'O''NEIL' ORDER BY at.trigger_name",
+     "ATreeOracleTrigger",
+     {"32846 E&xtract objects", "32856 &Compile trigger", "1182 Compile trigger and &dependencies (grayed)",
+      "32843 &Insert a new trigger\tAlt+i"},
+     {32910, 32909, 32843, 32846, 32856},
+     "SELECT trigger_name FROM   sys.all_triggers WHERE  owner = 'O''NEIL' ORDER BY trigger_name",
+     130,
+     23,
+     "INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
+     "table_name,"
+     " status) VALUES ('O''NEIL', 'EMP', 'BEFORE EACH ROW', 'INSERT', 'O''NEIL', 'T', 'ENABLED'),"
+     " ('O''NEIL', 'DEPT', 'AFTER STATEMENT', 'UPDATE', 'O''NEIL', 'T', 'ENABLED'),"
+     " ('APP', 'OTHER', 'AFTER STATEMENT', 'UPDATE', 'APP', 'T', 'ENABLED');"
+     " INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', "
+     "'TRIGGER',"
+     " 'VALID'), ('O''NEIL', 'DEPT', 'TRIGGER', 'VALID'), ('APP', 'OTHER', 'TRIGGER', 'VALID')",
+     {"DEPT (after statement - update) on Table O'NEIL.T",
+      "EMP (before each row - insert) on Table O'NEIL.T"},
+     1,
+     1},
+    {"ATreeOracleSequenceRoot",
+     true,
+     "Sequences",
+     158,
+     14,
+     124,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_sequences WHERE  sequence_owner = 'O''NEIL'",
+     "Sequences [2]",
+     "SELECT sequence_name  FROM   sys.all_sequences WHERE  sequence_owner = 'O''NEIL' ORDER BY "
+     "sequence_name",
+     "ATreeOracleSequence",
+     {"32846 E&xtract objects", "32843 &Insert a new sequence\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT sequence_name FROM   sys.all_sequences WHERE  sequence_owner = 'O''NEIL' ORDER BY sequence_name",
+     123,
+     11,
+     "INSERT INTO sys.all_sequences(sequence_owner, sequence_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', "
+     "'DEPT'),"
+     " ('APP', 'OTHER')"},
+    {"ATreeOracleSynonymRoot",
+     true,
+     "Synonyms",
+     159,
+     15,
+     127,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_synonyms WHERE  owner = 'O''NEIL'",
+     "Synonyms [2]",
+     "SELECT synonym_name FROM   sys.all_synonyms WHERE  owner = 'O''NEIL' ORDER BY synonym_name",
+     "ATreeOracleSynonym",
+     {"32846 E&xtract objects", "32843 &Insert a new synonym\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT synonym_name FROM   sys.all_synonyms WHERE  owner = 'O''NEIL' ORDER BY synonym_name",
+     126,
+     12,
+     "INSERT INTO sys.all_synonyms(owner, synonym_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'),"
+     " ('APP', 'OTHER')"},
+    // The server-level folders' blocks, on a dictionary of their own objects, are in
+    // ATreeOracleServerFoldersTest.
     SchemaFolder("ATreeOracleProcedureRoot", "Procedures", 1527, 1, 119, 1032),
     SchemaFolder("ATreeOracleFunctionRoot", "Functions", 141, 2, 106, 1032),
     SchemaFolder("ATreeOraclePackageRoot", "Packages", 143, 3, 117, 1032),
@@ -151,8 +302,10 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
     ATreeOracleRoot* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     CString error;
-    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('O''NEIL', 'EMP'),"
-                            " ('O''NEIL', 'DEPT'), ('APP', 'OTHER')",
+    ASSERT_TRUE(standIn.Sql(block.pszSetup
+                                ? block.pszSetup
+                                : "INSERT INTO sys.all_tables(owner, table_name) VALUES ('O''NEIL', 'EMP'),"
+                                  " ('O''NEIL', 'DEPT'), ('APP', 'OTHER')",
                             &error))
         << error;
 
@@ -189,14 +342,23 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
     // Counted when inserted.
     EXPECT_EQ(Label(pFolder), block.pszCountedLabel);
     EXPECT_EQ(standIn.Statements(),
-              block.pszCount ? std::vector<CString>{block.pszCount} : std::vector<CString>{});
+              block.pszCount
+                  ? std::vector<CString>(static_cast<size_t>(block.nCountRuns), CString(block.pszCount))
+                  : std::vector<CString>{});
     EXPECT_EQ(pFolder->HasDummyElement(), block.pszCount != nullptr) << "count 0: nothing to expand";
 
     // Listed when expanded.
     standIn.ClearRecord();
     Expand(pFolder);
-    EXPECT_EQ(standIn.Statements(),
-              block.pszList ? std::vector<CString>{block.pszList} : std::vector<CString>{});
+    const std::vector<CString> listed = standIn.Statements();
+    if (block.pszList)
+    {
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(listed[0], block.pszList);
+        EXPECT_EQ(listed.size(), 1u + 2u * static_cast<size_t>(block.nLookupsPerChild));
+    }
+    else
+        EXPECT_TRUE(listed.empty());
     const std::vector<ATreeElement*> children = Children(pFolder);
     if (block.pszChildClass)
     {
@@ -204,7 +366,8 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
         EXPECT_EQ(children[0]->GetClassName(), block.pszChildClass);
         EXPECT_EQ(children[0]->GetSchema(), owner);
         EXPECT_EQ(children[0]->GetObjectName(), "DEPT");
-        EXPECT_EQ(Label(children[1]), "EMP");
+        EXPECT_EQ(Label(children[0]), block.labels[0].c_str());
+        EXPECT_EQ(Label(children[1]), block.labels[1].c_str());
     }
     else
         EXPECT_TRUE(children.empty());
@@ -218,6 +381,16 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
         const bool bEnabled =
             std::find(block.focus.begin(), block.focus.end(), nCommand) != block.focus.end();
         EXPECT_EQ(Main()->IsCommandEnabled(nCommand) != 0, bEnabled) << nCommand;
+    }
+
+    // New: the kind's empty form on the folder.
+    {
+        ObservedForms forms;
+        pFolder->OnNewObject();
+        std::vector<FormOpening> expected;
+        if (block.nNewTemplate)
+            expected.push_back({block.nNewTemplate, pFolder, FALSE, FALSE});
+        EXPECT_EQ(forms.Openings(), expected);
     }
 
     // Extract-all.

@@ -40,12 +40,6 @@ protected:
         pFolder = Insert(new ATreeOracleSequenceRoot(&owner), pSchema);
         ASSERT_NE(pFolder, nullptr);
     }
-    void Script(const char* pszAnswers)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
-            << error;
-    }
     // A sequence of APP named as its creator names it, under pParent (the sequence folder).
     ATreeOracleSequence* AddSequence(const CString& name, ATreeElement* pParent = nullptr)
     {
@@ -54,7 +48,6 @@ protected:
         pNode->SetName(name);
         return Insert(pNode, pParent ? pParent : pFolder);
     }
-    CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
     // The menu after the Oracle entries (Refresh ... Explainplan) and their separator.
     std::vector<std::string> OwnMenu(ATreeElement* pNode)
     {
@@ -128,6 +121,97 @@ const ClassFacts kClassFacts[] = {
      1032},
     // Its own step completes it; so far the facts of a least class.
     {"ATreeOracleTable", 128, {"APP", "EMP"}, "APP", "EMP", 153, 9, 1, {}, {}, {}, 5185},
+    {"ATreeOracleView",
+     135,
+     {"APP", "V1"},
+     "APP",
+     "V1",
+     157,
+     13,
+     1,
+     {"32846 E&xtract objects", "32856 &Compile view", "32843 &Insert a new view\tAlt+i",
+      "32844 &Alter view\tAlt+a", "32845 &Drop view\tAlt+d", "32837 &Browse data\tF3"},
+     {"32846 E&xtract objects (grayed)", "32856 &Compile view", "32843 &Insert a new view\tAlt+i",
+      "32844 &Alter view\tAlt+a", "32845 &Drop view\tAlt+d", "32837 &Browse data\tF3"},
+     {32843, 32844, 32845, 32846, 32856},
+     1033},
+    {"ATreeOracleViewColumn", 155, {"APP", "V1"}, "APP", "V1", 162, 18, 0, {}, {}, {}, 1024},
+    {"ATreeOracleSynonym",
+     126,
+     {"APP", "SYN"},
+     "APP",
+     "SYN",
+     159,
+     15,
+     1,
+     {"32846 E&xtract objects", "32843 &Insert a new synonym\tAlt+i", "32844 &Alter synonym\tAlt+a",
+      "32845 &Drop synonym\tAlt+d"},
+     {"32846 E&xtract objects (grayed)", "32843 &Insert a new synonym\tAlt+i", "32844 &Alter synonym\tAlt+a",
+      "32845 &Drop synonym\tAlt+d"},
+     {32843, 32844, 32845, 32846},
+     1025},
+    {"ATreeOracleCluster",
+     100,
+     {"APP", "C1"},
+     "APP",
+     "C1",
+     156,
+     12,
+     0,
+     {"32846 E&xtract objects", "32843 &Insert a new cluster\tAlt+i", "32844 &Alter cluster\tAlt+a",
+      "32845 &Drop cluster\tAlt+d", "8870 Truncate cluster"},
+     {"32846 E&xtract objects (grayed)", "32843 &Insert a new cluster\tAlt+i", "32844 &Alter cluster\tAlt+a",
+      "32845 &Drop cluster\tAlt+d", "8870 Truncate cluster"},
+     {32843, 32844, 32845, 32846},
+     5121},
+    // Their own step completes them; so far the facts of least classes.
+    {"ATreeOracleTrigger",
+     130,
+     {"APP", "TRG", "APP", "VALID", "ENABLED"},
+     "APP",
+     "TRG",
+     154,
+     10,
+     1,
+     {},
+     {},
+     {},
+     1081},
+    {"ATreeOracleIndex", 107, {"APP", "IDX", "NORMAL"}, "APP", "IDX", 155, 11, 1, {}, {}, {}, 1025},
+    // The leaves under the root's folders: the folder's empty schema, nothing of their own.
+    {"ATreeOracleSessionPrivs",
+     190,
+     {"", "CREATE SESSION"},
+     "",
+     "CREATE SESSION",
+     286,
+     69,
+     0,
+     {},
+     {},
+     {},
+     1024},
+    {"ATreeOracleResourceLimit", 187, {"", "IDLE_TIME"}, "", "IDLE_TIME", 284, 67, 0, {}, {}, {}, 1024},
+    {"ATreeOracleTsQuotas", 189, {"", "USERS"}, "", "USERS", 285, 68, 0, {}, {}, {}, 1024},
+    {"ATreeOracleFreeSpace",
+     192,
+     {"", "USERS Free = 1024K"},
+     "",
+     "USERS Free = 1024K",
+     287,
+     70,
+     0,
+     {},
+     {},
+     {},
+     1024},
+    // Their own steps complete them; so far the facts of least classes, the state in the picture.
+    {"ATreeOracleUser", 197, {"", "SCOTT"}, "", "SCOTT", 290, 73, 0, {}, {}, {}, 1025},
+    {"ATreeOracleProfile", 194, {"", "DEFAULT"}, "", "DEFAULT", 288, 71, 1, {}, {}, {}, 1025},
+    {"ATreeOracleTablespace", 181, {"", "USERS", "ONLINE"}, "", "USERS", 276, 64, 1, {}, {}, {}, 1409},
+    // Read from a project: no status, so not offline.
+    {"ATreeOracleRollback", 185, {"", "RBS1"}, "", "RBS1", 283, 66, 0, {}, {}, {}, 1409},
+    {"ATreeOracleJob", 203, {"SCOTT", "21"}, "SCOTT", "21", 5207, 165, 0, {}, {}, {}, 1073},
 };
 
 class OracleClassFactsTest : public OracleObjectNodeTest, public ::testing::WithParamInterface<ClassFacts>

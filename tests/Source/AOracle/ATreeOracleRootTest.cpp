@@ -155,15 +155,24 @@ TEST_F(ATreeOracleRootTest,
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
-TEST_F(ATreeOracleRootTest, ExpandShowsTheElevenServerFoldersInOrderOnceWithoutAStatement)
+TEST_F(ATreeOracleRootTest, ExpandShowsTheElevenServerFoldersInOrderOnceEachCounted)
 {
     ATreeOracleRoot* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     standIn.ClearRecord();
     Expand(pRoot);
     EXPECT_EQ(Folders(pRoot), ServerFolders());
-    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{AOracleUtil::GetUserCountSelect(FALSE)}))
-        << "only the schema folder counts so far; no folder lists anything";
+    EXPECT_EQ(standIn.Statements(),
+              (std::vector<CString>{
+                  "SELECT COUNT(1) FROM   sys.session_privs", "SELECT COUNT(1) FROM   user_resource_limits",
+                  "SELECT COUNT(1) FROM   sys.user_ts_quotas",
+                  "SELECT tablespace_name, SUM(bytes)/1024 FROM   user_free_space GROUP BY tablespace_name",
+                  AOracleUtil::GetUserCountSelect(FALSE),
+                  "SELECT COUNT(1) FROM   sys.all_triggers at WHERE  RTRIM(at.base_object_type) = 'DATABASE'",
+                  "SELECT COUNT(1) FROM   sys.all_users", "SELECT COUNT(1) FROM   sys.profname$",
+                  "SELECT COUNT(tablespace_name) tablespace_name FROM   sys.dba_tablespaces",
+                  "SELECT COUNT(1) FROM   sys.dba_rollback_segs", "SELECT COUNT(1) FROM   sys.dba_jobs "}))
+        << "each folder counts once, in the root's order; none lists anything";
     EXPECT_TRUE(pRoot->GetChildrenLoaded());
     EXPECT_FALSE(pRoot->HasDummyElement());
     for (ATreeElement* pFolder : Children(pRoot))

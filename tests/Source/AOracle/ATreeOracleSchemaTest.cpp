@@ -33,11 +33,6 @@ protected:
             m_pApp->GetExtractList()->RemoveAll();
         OracleTreeTest::TearDown();
     }
-    void Sql(const CString& sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
     void AddUser(const char* pszName)
     {
         Sql(CString("INSERT INTO sys.all_users(username) VALUES('") + pszName + "')");
@@ -100,8 +95,8 @@ TEST_F(ATreeOracleSchemaTest, FoldersInTheirOrderTheDirectoriesOnlyForSys)
             images.insert(Image(pFolder));
         }
         EXPECT_EQ(images.size(), c.folders.size()) << "each folder its own picture";
-        // Only the table folder counts so far.
-        EXPECT_EQ(standIn.Statements().size(), 1u) << c.pszSchema;
+        // The first seven folders count so far, the index folder after its test of sys.dba_indexes.
+        EXPECT_EQ(standIn.Statements().size(), 8u) << c.pszSchema;
     }
 
     // While a project is read: no folder, but loaded.

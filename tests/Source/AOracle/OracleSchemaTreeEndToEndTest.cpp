@@ -40,20 +40,6 @@ protected:
 
 class OracleSchemaTreeEndToEndTest : public OracleTreeTest
 {
-protected:
-    void Sql(const CString& sql)
-    {
-        CString error;
-        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
-    }
-    // The child of pNode whose label starts with the text.
-    ATreeElement* Child(ATreeElement* pNode, const char* pszLabel)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Label(pChild).Find(pszLabel) == 0)
-                return pChild;
-        return nullptr;
-    }
 };
 } // namespace
 
@@ -73,13 +59,13 @@ TEST_F(OracleSchemaTreeEndToEndTest, FromAConnectionToASchemasTables)
     auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     Expand(pRoot);
-    ATreeElement* pSchemas = Child(pRoot, "Schemas");
+    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
     ASSERT_NE(pSchemas, nullptr);
     EXPECT_EQ(Label(pSchemas), "Schemas [3]") << "APP, PUBLIC and ZED; not the merged login";
 
     Expand(pSchemas);
     EXPECT_EQ(ChildTexts(pSchemas), (std::vector<std::string>{"APP", "PUBLIC", "New Schema SCOTT", "ZED"}));
-    ATreeElement* pApp = Child(pSchemas, "APP");
+    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
     ASSERT_NE(pApp, nullptr);
     EXPECT_EQ(Image(pApp), 0);
     EXPECT_EQ(MenuHead(RightClickMenu(pApp)),
@@ -95,16 +81,16 @@ TEST_F(OracleSchemaTreeEndToEndTest, FromAConnectionToASchemasTables)
     ASSERT_EQ(folders.size(), 23u);
     EXPECT_EQ(folders.front(), "Tables [3]");
     EXPECT_EQ(folders.back(), "User Jobs");
-    ATreeElement* pTables = Child(pApp, "Tables");
+    ATreeElement* pTables = ChildStartingWith(pApp, "Tables");
     ASSERT_NE(pTables, nullptr);
     Expand(pTables);
     EXPECT_EQ(ChildTexts(pTables), (std::vector<std::string>{"T0001", "T0002", "T0003"}));
 
     // ZED's table list waits at the server: the window goes on painting, an Escape asks.
-    ATreeElement* pZed = Child(pSchemas, "ZED");
+    ATreeElement* pZed = ChildStartingWith(pSchemas, "ZED");
     ASSERT_NE(pZed, nullptr);
     Expand(pZed);
-    ATreeElement* pZedTables = Child(pZed, "Tables");
+    ATreeElement* pZedTables = ChildStartingWith(pZed, "Tables");
     ASSERT_NE(pZedTables, nullptr);
     EXPECT_EQ(Label(pZedTables), "Tables [300]");
     CString error;

@@ -2,9 +2,9 @@
 // Fixture of the Oracle tree tests: the started program with the stand-in OCI (OracleLoginTest),
 // counts on and shown, an Oracle root connected from a saved profile's texts (no login dialog),
 // hand-built schema nodes with the table folder under them, the owner's tables in the stand-in's
-// dictionary, the eleven server folders a root shows, on the readers of what the tree shows
-// (WorkTreeReaders: children, labels, images, the menu a right click opens, the main frame's
-// command flags).
+// dictionary, SQL and script lines for the stand-in, the output bar's text, the eleven server
+// folders a root shows, on the readers of what the tree shows (WorkTreeReaders: children, labels,
+// images, the menu a right click opens, the main frame's command flags).
 #pragma once
 
 #include "OracleLoginTest.h"
@@ -14,6 +14,7 @@
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleTableRoot.h"
 #include "AWorkTree.h"
+#include "DockableWindow/AOutputBar.h"
 #include "Registry/APreferenceSettings.h"
 
 #include "ui/MenuTestHooks.h"
@@ -34,15 +35,43 @@ protected:
         return dynamic_cast<ATreeOracleRoot*>(
             WorkBar()->InsertNewOracleRoot(&user, &password, &server, &mode, &library));
     }
+    // A schema node named after the owner under pParent, as the schema folder makes it.
+    ATreeOracleSchema* AddSchemaNode(ATreeElement* pParent, const CString& owner)
+    {
+        auto* pSchema = Insert(new ATreeOracleSchema(&owner), pParent);
+        if (pSchema)
+            pSchema->SetName(owner);
+        return pSchema;
+    }
     // A schema node named after the owner under pParent, and the owner's table folder under it.
     ATreeOracleTableRoot* AddTableFolder(ATreeElement* pParent, const CString& owner)
     {
-        auto* pSchema = Insert(new ATreeOracleSchema(&owner), pParent);
-        if (pSchema == nullptr)
-            return nullptr;
-        pSchema->SetName(owner);
-        return Insert(new ATreeOracleTableRoot(&owner), pSchema);
+        ATreeOracleSchema* pSchema = AddSchemaNode(pParent, owner);
+        return pSchema ? Insert(new ATreeOracleTableRoot(&owner), pSchema) : nullptr;
     }
+    // SQL on the stand-in's dictionary.
+    void Sql(const CString& sql)
+    {
+        CString error;
+        ASSERT_TRUE(standIn.Sql(sql, &error)) << error << "\n" << sql;
+    }
+    // The stand-in's answers for scott/tiger on ORCL, with these further lines.
+    void Script(const char* pszAnswers)
+    {
+        CString error;
+        ASSERT_TRUE(standIn.LoadScript(CString("account scott tiger\nserver ORCL\n") + pszAnswers, &error))
+            << error;
+    }
+    // The first child of pNode whose label starts with the text (a count may follow), or null.
+    ATreeElement* ChildStartingWith(ATreeElement* pNode, const char* pszLabel)
+    {
+        for (ATreeElement* pChild : Children(pNode))
+            if (Label(pChild).Find(pszLabel) == 0)
+                return pChild;
+        return nullptr;
+    }
+    // The output bar's messages.
+    CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
     // nTables tables T0001 ... of the owner (quotes doubled) in the stand-in's dictionary.
     void AddTables(const char* pszOwnerLiteral, int nTables)
     {

@@ -63,7 +63,8 @@ TEST_F(AMySqlUtilTest, UserNameWithAQuoteDropsExactlyThatUser)
     EXPECT_EQ(Query("SELECT COUNT(*) FROM mysql.db WHERE user = 'o\\'brien" + suffix + "'"), "0");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM mysql.user WHERE user = '" + plain + "'"), "1");
     ASSERT_FALSE(services.OutputLines().empty());
-    EXPECT_EQ(services.OutputLines().back(), ("User " + quoted + " has been dropped").c_str());
+    // One line per account, the account as the DROP USER statement named it.
+    EXPECT_EQ(services.OutputLines().back(), ("User 'o\\'brien" + suffix + "'@'%' has been dropped").c_str());
     Exec("DROP USER '" + plain + "'@'%'");
 }
 

@@ -63,10 +63,23 @@ TEST_F(AOracleUtilSourceTest, OwnerInsertion)
 TEST_F(AOracleUtilSourceTest, NamespaceMappingAndTheDebugSource)
 {
     AOracleConnection* c = connection.get();
-    EXPECT_EQ(util.GetObjectTypeForNamespace(c, "APP", "K", "1"), "PACKAGE");
-    EXPECT_EQ(util.GetObjectTypeForNamespace(c, "APP", "K", "2"), "PACKAGE BODY");
-    EXPECT_EQ(util.GetObjectTypeForNamespace(c, "APP", "P", "2"), "PROCEDURE");
-    EXPECT_EQ(util.GetObjectTypeForNamespace(c, "APP", "NONE", "1"), "");
+    EXPECT_EQ(util.GetObjectType(c, "APP", "K", "1"), "PACKAGE");
+    EXPECT_EQ(util.GetObjectType(c, "APP", "K", "2"), "PACKAGE BODY");
+    EXPECT_EQ(util.GetObjectType(c, "APP", "P", "2"), "PROCEDURE");
+    EXPECT_EQ(util.GetObjectType(c, "APP", "NONE", "1"), "");
+    // Any other body mode keeps the text.
+    EXPECT_EQ(util.GetObjectType(c, "APP", "K", ""), "PACKAGE");
+    // A failure without its box: empty, the server's text handed back.
+    CString error;
+    ASSERT_TRUE(
+        standIn.LoadScript("query SELECT object_type FROM*\nonce\nerror 942 ORA-00942: table or view does "
+                           "not exist\n",
+                           &error))
+        << error;
+    CString lookupError;
+    EXPECT_EQ(util.GetObjectType(c, "APP", "K", "", FALSE, &lookupError), "");
+    EXPECT_NE(lookupError.Find("ORA-00942"), -1) << lookupError;
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 
     CString title = "kept";
     EXPECT_EQ(util.GetSourceForDebug(c, "APP", "K", "2", &title), "PACKAGE BODY APP.K IS\r\n");

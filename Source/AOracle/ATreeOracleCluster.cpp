@@ -1,0 +1,53 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleCluster — its row of the node kit (the facts of the cluster node)
+// and the truncate.
+#include "AOracle/ATreeOracleCluster.h"
+
+#include "AClassRegistrar.h"
+#include "Connection/AConnection.h"
+#include "DBUtilities/AUtil.h"
+#include "DDLGenerator/AOracleClusterDDL.h"
+#include "QuoteIdentifier.h"
+
+IMPLEMENT_DYNCREATE(ATreeOracleCluster, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeOracleCluster);
+
+namespace
+{
+using Row = ATreeNodeRow;
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleCluster", .nElementType = 100, .nMultiSelectCommands = 5121,
+    .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 156, .nImage = 12, .nParameters = 2,
+    .nRequiredParameters = 2,
+    .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32843, 572}, {32844, 573}, {32845, 574}, {8870, 1786}},
+                 .focus = {32843, 32844, 32845, 32846, 8870}},
+    .newObject = {.nFormTemplate = 14}, // CTarvikApp::OpenOracleClusterTemplate: AOracleClusterDlg
+    .object = {.bObject = TRUE, .pszDropPrefix = "DROP CLUSTER ", .nDropMessage = 5036,
+               .pfnNewGenerator = Row::NewGenerator<AOracleClusterDDL>}};
+// clang-format on
+} // namespace
+
+ATreeOracleCluster::ATreeOracleCluster(const CString* pOwner, const CString* pName)
+{
+    InitializeNode(kRow, {pOwner, pName});
+}
+
+void ATreeOracleCluster::OnExpanding()
+{
+    AConnection* pConnection = GetConnection();
+    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
+        return;
+    DeleteDummyElement();
+    ATreeOracleElement::OnExpanding();
+}
+
+int ATreeOracleCluster::OnTruncateObject()
+{
+    AConnection* pConnection = GetConnection();
+    const CString name =
+        QuoteIdentifier(pConnection, GetSchema()) + "." + QuoteIdentifier(pConnection, GetObjectName());
+    CString message;
+    message.Format(1789, name.GetString());
+    RunReported("TRUNCATE CLUSTER " + name, message);
+    return FALSE;
+}

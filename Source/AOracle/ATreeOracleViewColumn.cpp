@@ -1,0 +1,35 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleViewColumn — its row of the node kit (the facts of the view column).
+#include "AOracle/ATreeOracleViewColumn.h"
+
+#include "AClassRegistrar.h"
+
+IMPLEMENT_DYNCREATE(ATreeOracleViewColumn, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeOracleViewColumn);
+
+namespace
+{
+const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleViewColumn",
+                           .nElementType = 155,
+                           .nMultiSelectCommands = 1024,
+                           .nSchemaParameter = 0,
+                           .nObjectNameParameter = 1,
+                           .nIconId = 162,
+                           .nImage = 18,
+                           .nParameters = 2,
+                           .nRequiredParameters = 2,
+                           .object = {.bObject = TRUE}};
+} // namespace
+
+ATreeOracleViewColumn::ATreeOracleViewColumn(const CString* pOwner, const CString* pViewName)
+{
+    InitializeNode(kRow, {pOwner, pViewName});
+}
+
+void ATreeOracleViewColumn::OnExpanding()
+{
+    DeleteDummyElement();
+    ATreeOracleElement::OnExpanding();
+    if (ATreeElement* pParent = GetParentElement())
+        SortChildren(pParent, TRUE);
+}
