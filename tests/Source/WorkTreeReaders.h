@@ -2,8 +2,8 @@
 // Readers of what the work tree shows, for the tree tests of every server kind in the started
 // program: the fixture Base (a StartedLoginTest) gives WorkBar(), Main(), Store() and Label();
 // these add counts on and shown, expanding an item as a click on its button does, a node's
-// children, their labels (with or without the count) and images, the menu a right click opens, focus as a
-// click gives it and the main frame's command flags.
+// children and their texts and images, the menu a right click opens, focus as a click gives it
+// and the main frame's command flags.
 #pragma once
 
 #include "Source/WorkBarTestSupport.h"
@@ -101,31 +101,6 @@ protected:
         for (HTREEITEM h = Tree()->GetChildItem(pNode->GetTreeItem()); h; h = Tree()->GetNextSiblingItem(h))
             texts.emplace_back(Tree()->GetItemText(h).GetString());
         return texts;
-    }
-    // The child's label without its count suffix.
-    static std::string Bare(const std::string& label)
-    {
-        const size_t n = label.rfind(" [");
-        return n == std::string::npos ? label : label.substr(0, n);
-    }
-    // The child of pNode whose label without count is name, expanded; null when there is none.
-    ATreeElement* Open(ATreeElement* pNode, const std::string& name)
-    {
-        for (ATreeElement* pChild : Children(pNode))
-            if (Bare(this->Label(pChild).GetString()) == name)
-            {
-                Expand(pChild);
-                return pChild;
-            }
-        return nullptr;
-    }
-    // The labels of a node's children.
-    std::vector<std::string> Labels(ATreeElement* pNode)
-    {
-        std::vector<std::string> labels;
-        for (ATreeElement* pChild : Children(pNode))
-            labels.emplace_back(this->Label(pChild).GetString());
-        return labels;
     }
     int Image(ATreeElement* pNode)
     {
