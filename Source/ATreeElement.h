@@ -452,6 +452,16 @@ protected:
     // the row's unconnected images. Outside project reading nothing happens.
     void InsertUnconnected(AWorkTree* pTree, ATreeElement* pParent, const CString& strLabel);
 
+    // ---- Kit: the expansion pattern (for a family's own children) ----
+    // Inserts the made child under pActive and registers it; a child the filter refuses goes.
+    static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive);
+    // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
+    // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
+    // children not loaded) and with an active node: the placeholder goes and, unless a project is
+    // read, makeChildren makes them; its TRUE (and a project being read) marks the children
+    // loaded and sorts them as the filter asks; FALSE leaves both to makeChildren.
+    void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren);
+
 private:
     // The kit's connection root: login or reconnect, then the item (InsertIntoTree with a root row).
     BOOL InsertRoot(AWorkTree* pTree, ATreeElement* pParent);
@@ -469,14 +479,6 @@ private:
     // sources as the row's child parameters give them); null for a class not registered.
     ATreeElement* NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
                                  const CatalogueRow* pRow);
-    // Inserts the made child under pActive and registers it; a child the filter refuses goes.
-    static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive);
-    // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
-    // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
-    // children not loaded) and with an active node: the placeholder goes and, unless a project is
-    // read, makeChildren makes them; its TRUE (and a project being read) marks the children
-    // loaded and sorts them as the filter asks; FALSE leaves both to makeChildren.
-    void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren);
     BOOL Refused(const char* pszReason);
     CString CloneLabel(const CString& strLabel);
     void MarkProjectModified();

@@ -111,30 +111,19 @@ int ATreeInterbaseElement::ReadCatalogue(BOOL bCommit, const ListingWork& work, 
     auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
-    // Only the worker touches these while the run lasts; Run returns after the worker's end.
-    bool bHeldHere = false;
     AStatementRunner::WorkerSteps steps;
     steps.fnBefore = [&](CString& failure)
     {
-        if (pInterbase)
+        if (pInterbase && bCommit && pInterbase->CommitTransaction() != 0)
         {
-            bHeldHere = pInterbase->ChangeBusy(BUSY_FREE, BUSY_HELD);
-            if (bCommit && pInterbase->CommitTransaction() != 0)
-            {
-                failure = pInterbase->GetErrorText();
-                return FALSE;
-            }
+            failure = pInterbase->GetErrorText();
+            return FALSE;
         }
         if (work.fnBeforeList)
             work.fnBeforeList(pConnection);
         return TRUE;
     };
     // The listing stays open while the per-row lookups run: the run still holds the connection.
-    steps.fnAfterExecute = [&]
-    {
-        if (pInterbase)
-            pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    };
     steps.fnEachRow = [&](AStatementRunner::Row& row)
     {
         if (!row.empty())
@@ -142,15 +131,6 @@ int ATreeInterbaseElement::ReadCatalogue(BOOL bCommit, const ListingWork& work, 
         if (work.fnEachRow)
             work.fnEachRow(pConnection, row);
     };
-    steps.fnAfter = [&]
-    {
-        if (pInterbase == nullptr)
-            return;
-        if (bHeldHere)
-            pInterbase->SetBusy(BUSY_FREE);
-        else
-            pInterbase->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-    };
-    runner.SetWorkerSteps(std::move(steps));
+    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pInterbase, std::move(steps)));
     return ReadWithRunner(runner, sink, error);
 }

@@ -5,24 +5,26 @@
 // APostgreSQLConnection: it takes it from the login (APostgreSQLLoginDlg) or builds and connects
 // it from its stored parameters (0 host, 1 port, 2 user, 3 password - kept secret -,
 // 4 database) when a project restores it, a saved profile is opened or the user asks to
-// reconnect. On insertion it reads the owner id of the connected database. Its folders come with
-// the PostgreSQL tree; until then the root carries its placeholder child. User-interface thread
-// only.
+// reconnect. Once it holds its connection (on insertion, after Try to reconnect, and a clone
+// restored from a project when it first expands) it reads the owner id of the connected database.
+// It expands into its thirteen folders: aggregates, functions, languages, operators, sequences,
+// tables, indexes, triggers, types and views, each made with the connection's server text as
+// schema and the owner id, then databases, groups and users. Its menu adds Disconnect database
+// and, without a connection, Remove connection from project and Try to reconnect. User-interface
+// thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "APostgreSQL/ATreePostgreSQLElement.h"
 
 class APostgreSQLConnection;
 
-class ATreePostgreSQLRoot : public ATreeElement
+class ATreePostgreSQLRoot : public ATreePostgreSQLElement
 {
     DECLARE_DYNCREATE(ATreePostgreSQLRoot)
 public:
-    // The owner id (pg_database.datdba) of the connection's database, as text; empty when the
-    // query failed (its message was shown), blanks when no row came back.
-    static CString ReadOwnerId(APostgreSQLConnection* pConnection);
-    // The lookup of ReadOwnerId for a database name: the name lower-cased, as a string literal.
-    static CString BuildOwnerIdQuery(const CString& database);
+    // The owner id (pg_database.datdba) of the connection's current database, as decimal text,
+    // read through the statement runner; empty when it cannot be read.
+    static CString ReadOwnerId(AConnection* pConnection);
     const CString& GetOwnerId() const { return m_strOwnerId; }
 
     // Keeps host, port, user, password and database as stored parameters 0-4 when the first four
@@ -30,6 +32,11 @@ public:
     explicit ATreePostgreSQLRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
                                  const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                  const CString* pDatabase = nullptr);
+
+    // The thirteen folders, once (none while a project is read: its reader restores them).
+    void OnExpanding() override;
+    // The kit's reconnect; on success the owner id is read again.
+    int Connect() override;
 
 protected:
     // Reads the owner id of the connected database (a clone's through the shared connection).

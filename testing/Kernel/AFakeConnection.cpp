@@ -4,6 +4,7 @@
 
 #include "Connection/AConnectionServices.h"
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -19,6 +20,10 @@ struct AFakeConnection::Script
     std::deque<AFakeResult> queue;
     std::vector<CString> events;
     std::vector<Statement> executed;
+    // A blocking statement: how it ends (0 not yet, 1 released, 2 cancelled) and its signal.
+    int nBlockedEnd = 0;
+    std::condition_variable unblocked;
+    std::function<void()> fnOnBlocked;
 };
 
 namespace
@@ -79,6 +84,47 @@ AFakeResult AFakeConnection::Answer(const CString& statement)
         return result;
     }
     return AFakeResult();
+}
+
+void AFakeConnection::ReleaseBlocked()
+{
+    std::lock_guard<std::mutex> lock(m_script->lock);
+    m_script->nBlockedEnd = 1;
+    m_script->unblocked.notify_all();
+}
+
+void AFakeConnection::CancelBlocked()
+{
+    std::lock_guard<std::mutex> lock(m_script->lock);
+    m_script->nBlockedEnd = 2;
+    m_script->unblocked.notify_all();
+}
+
+void AFakeConnection::ResetBlocked()
+{
+    std::lock_guard<std::mutex> lock(m_script->lock);
+    m_script->nBlockedEnd = 0;
+}
+
+void AFakeConnection::SetOnBlocked(std::function<void()> fnOnBlocked)
+{
+    std::lock_guard<std::mutex> lock(m_script->lock);
+    m_script->fnOnBlocked = std::move(fnOnBlocked);
+}
+
+bool AFakeConnection::WaitWhileBlocked()
+{
+    Record("blocked");
+    std::function<void()> fnOnBlocked;
+    {
+        std::lock_guard<std::mutex> lock(m_script->lock);
+        fnOnBlocked = m_script->fnOnBlocked;
+    }
+    if (fnOnBlocked)
+        fnOnBlocked();
+    std::unique_lock<std::mutex> lock(m_script->lock);
+    m_script->unblocked.wait(lock, [this] { return m_script->nBlockedEnd != 0; });
+    return m_script->nBlockedEnd == 2;
 }
 
 void AFakeConnection::Record(const CString& event)

@@ -8,6 +8,10 @@
 // are tried in the order they were added. A statement that no rule matches takes the next queued
 // result (QueueResult); with none left it succeeds with no columns and no rows.
 //
+// A result with bBlocks set blocks its statement after its rows until ReleaseBlocked or
+// CancelBlocked (from any thread); the blocked fetch records "blocked" and runs the OnBlocked
+// callback first, on the thread that fetches.
+//
 // Record: Events() lists one line per call, e.g. "open SELECT 1", "bind 42", "describe",
 // "execute SELECT 1", "fetch", "close", "display_error", "commit", "rollback"; Executed() holds
 // each executed statement with the values bound to it at that moment.
@@ -17,6 +21,7 @@
 
 #include "Connection/AConnection.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +44,13 @@ public:
     // The result of connect, Commit and Rollback (defaults 0, 1, 1).
     void SetConnectResult(int nResult) { m_nConnectResult = nResult; }
     void SetCommitResult(int nResult) { m_nCommitResult = nResult; }
+    // Ends the statement that blocks (and every one that blocks later) as the end of its rows, or
+    // as a cancelled statement; either holds until ResetBlocked.
+    void ReleaseBlocked();
+    void CancelBlocked();
+    void ResetBlocked();
+    // Run by a blocking fetch before it waits (null for nothing).
+    void SetOnBlocked(std::function<void()> fnOnBlocked);
 
     // ---- Record ----
     std::vector<CString> Events() const;
@@ -66,6 +78,8 @@ public:
     AFakeResult Answer(const CString& statement);
     void Record(const CString& event);
     void RecordExecuted(const Statement& statement);
+    // For AFakeCursor: waits while the statement blocks; true when it was cancelled.
+    bool WaitWhileBlocked();
 
 private:
     struct Script;

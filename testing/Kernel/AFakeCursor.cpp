@@ -129,7 +129,8 @@ int AFakeCursor::fetch()
     m_pConnection->Record("fetch");
     if (m_nNextRow >= m_result.rows.size())
     {
-        if (m_result.failAt == AFakeResult::FAIL_FETCH)
+        if (m_result.failAt == AFakeResult::FAIL_FETCH ||
+            (m_result.bBlocks && m_pConnection->WaitWhileBlocked()))
             Fail();
         return 1;
     }

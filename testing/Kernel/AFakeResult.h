@@ -27,6 +27,10 @@ struct AFakeResult
     CString errorCode;        // GetErrorCode after the failure
     int errorPosition = -1;   // GetErrorPosition after the failure
     CString rowsAffectedText; // GetRowsAffectedText after execute
+    // After its rows the statement blocks (a silent server): the fetch that finds no further row
+    // waits until the connection releases it (the end of the rows) or cancels it (the fetch fails
+    // with errorText and errorCode).
+    bool bBlocks = false;
 
     // A result of these columns and rows.
     static AFakeResult Rows(std::vector<CString> names, std::vector<std::vector<CString>> values)

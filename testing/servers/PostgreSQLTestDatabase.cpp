@@ -41,14 +41,18 @@ PostgreSQLTestDatabase::PostgreSQLTestDatabase(const std::string& encoding)
     m_user = env.Get("TARVIK_PG_USER");
     m_log = env.Get("TARVIK_PG_LOG");
     m_name = "tarvik_" + std::to_string(getpid()) + "_" + std::to_string(++g_sequence);
+    m_owner = m_name + "_owner";
 
     PGconn* admin = Connect("postgres");
     if (!admin)
         return;
-    std::string create = "CREATE DATABASE " + m_name + " TEMPLATE template0 ENCODING '" + encoding + "'";
+    RunAdmin(admin, "CREATE ROLE " + m_owner + " LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE", m_error);
+    std::string create =
+        "CREATE DATABASE " + m_name + " OWNER " + m_owner + " TEMPLATE template0 ENCODING '" + encoding + "'";
     if (encoding != "UTF8")
         create += " LC_COLLATE 'C' LC_CTYPE 'C'";
-    RunAdmin(admin, create, m_error);
+    if (m_error.empty())
+        RunAdmin(admin, create, m_error);
     PQfinish(admin);
     if (m_error.empty())
         m_pConn = Connect(m_name);
@@ -64,14 +68,15 @@ PostgreSQLTestDatabase::~PostgreSQLTestDatabase()
     {
         std::string ignored;
         RunAdmin(admin, "DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)", ignored);
+        RunAdmin(admin, "DROP ROLE IF EXISTS " + m_owner, ignored);
         PQfinish(admin);
     }
 }
 
-pg_conn* PostgreSQLTestDatabase::Connect(const std::string& database)
+pg_conn* PostgreSQLTestDatabase::Connect(const std::string& database, const std::string& user)
 {
     PGconn* conn = PQsetdbLogin(m_host.c_str(), m_port.c_str(), nullptr, nullptr, database.c_str(),
-                                m_user.c_str(), nullptr);
+                                user.empty() ? m_user.c_str() : user.c_str(), nullptr);
     if (PQstatus(conn) != CONNECTION_OK)
     {
         m_error = "cannot connect to the PostgreSQL test server: " + std::string(PQerrorMessage(conn));
@@ -84,6 +89,18 @@ pg_conn* PostgreSQLTestDatabase::Connect(const std::string& database)
 bool PostgreSQLTestDatabase::Exec(const std::string& sql)
 {
     return m_pConn && RunAdmin(m_pConn, sql, m_error);
+}
+
+bool PostgreSQLTestDatabase::ExecAsOwner(const std::string& sql)
+{
+    if (!m_pConn)
+        return false;
+    PGconn* conn = Connect(m_name, m_owner);
+    if (!conn)
+        return false;
+    const bool ok = RunAdmin(conn, sql, m_error);
+    PQfinish(conn);
+    return ok;
 }
 
 std::string PostgreSQLTestDatabase::Query(const std::string& sql)

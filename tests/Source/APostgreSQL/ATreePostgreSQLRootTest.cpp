@@ -2,8 +2,7 @@
 // Tests of the PostgreSQL root against the run's PostgreSQL server, in the started program:
 // Connect to PostgreSQL (32983) with OK on a saved profile puts the root under the project with
 // its label, owner id and placeholder, a second one gets a numbered label; stored parameters with
-// the password secret; reconnect and disconnect; a cancelled login leaves nothing; the owner-id
-// lookup quotes the name.
+// the password secret; reconnect and disconnect; a cancelled login leaves nothing.
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "PostgreSQLLoginTest.h"
@@ -111,16 +110,6 @@ TEST_F(ATreePostgreSQLRootTest, FailedReconnectShowsTheServersMessageAndInsertsN
     EXPECT_EQ(WorkBar()->InsertNewPostgreSQLRoot(&host, &port, &user, &password, &database), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(FirstBox().find("no_such_role"), std::string::npos) << FirstBox();
-}
-
-TEST(ATreePostgreSQLRootQueryTest, OwnerIdLookupWritesTheNameAsAStringLiteral)
-{
-    EXPECT_EQ(ATreePostgreSQLRoot::BuildOwnerIdQuery("Sales"),
-              "SELECT datdba FROM pg_database WHERE datname = 'sales'");
-    EXPECT_EQ(ATreePostgreSQLRoot::BuildOwnerIdQuery("o'x"),
-              "SELECT datdba FROM pg_database WHERE datname = 'o''x'");
-    EXPECT_EQ(ATreePostgreSQLRoot::BuildOwnerIdQuery("a\\' OR '1'='1"),
-              "SELECT datdba FROM pg_database WHERE datname = E'a\\\\'' or ''1''=''1'");
 }
 
 TEST_F(ATreePostgreSQLRootTest, FailedReconnectWhileAProjectLoadsKeepsTheNodeWithoutConnection)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 using Strings = std::vector<CString>;
 
@@ -150,4 +151,37 @@ TEST(AFakeConnectionTest, ClonesShareTheScriptAndTheRecord)
     ASSERT_EQ(services.Messages().size(), 1u);
     EXPECT_EQ(services.Messages()[0].text,
               "The connection is busy. Please stop the running process or open a new connection.");
+}
+
+TEST(AFakeConnectionTest, ABlockingStatementWaitsAfterItsRowsUntilReleasedOrCancelled)
+{
+    AFakeConnection connection(DBKIND_POSTGRESQL, "PostgreSQL");
+    AFakeResult blocking = AFakeResult::Rows({"NAME"}, {{"first"}});
+    blocking.bBlocks = true;
+    blocking.errorText = "canceling statement due to user request";
+    blocking.errorCode = "57014";
+    connection.AddResult("SELECT name FROM t", blocking);
+    for (const bool bCancel : {false, true})
+    {
+        SCOPED_TRACE(bCancel ? "cancelled" : "released");
+        connection.ResetBlocked();
+        // The callback runs on the fetching thread, just before it waits.
+        std::thread other;
+        connection.SetOnBlocked(
+            [&] {
+                other =
+                    std::thread([&] { bCancel ? connection.CancelBlocked() : connection.ReleaseBlocked(); });
+            });
+        CString statement("SELECT name FROM t"), name(' ', 64);
+        AFakeCursor cursor(&connection, &statement, FALSE);
+        cursor.describeSelect(&connection, &name);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        EXPECT_EQ(name, "first");
+        EXPECT_EQ(cursor.fetch(), 1);
+        other.join();
+        EXPECT_EQ(*cursor.GetErrorCode(), bCancel ? "57014" : "");
+        EXPECT_EQ(connection.Events().back(), "blocked");
+        cursor.close();
+    }
 }

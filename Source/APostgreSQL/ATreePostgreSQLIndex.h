@@ -1,0 +1,23 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// PostgreSQL support: ATreePostgreSQLIndex, one index of the database's index folder: always
+// expandable, it lists the columns of its key as ATreePostgreSQLTableColumn nodes (an expression
+// has none) (element type 636, images 964/153; stored parameters 0 schema, 1 the object's name, 2
+// owner id). A row of the node kit. User-interface thread only.
+#pragma once
+
+#include "APostgreSQL/ATreePostgreSQLElement.h"
+
+#include <vector>
+
+class ATreePostgreSQLIndex : public ATreePostgreSQLElement
+{
+    DECLARE_DYNCREATE(ATreePostgreSQLIndex)
+public:
+    // Schema, owner id and the object's name, kept as stored parameters 0 schema, 1 name, 2 owner id
+    // (none: the project reader's, which hands them over through InitializeClass).
+    explicit ATreePostgreSQLIndex(const CString* pSchema = nullptr, const CString* pOwnerId = nullptr,
+                                  const CString* pName = nullptr);
+    // The kit's pfnChildTakesRow of the index folder (name, owner id, table, unique flag):
+    // "<name> on <table>", and " (Unique)" when the flag is exactly "t".
+    static void NameFromRow(ATreeElement& child, const std::vector<CString>& row);
+};

@@ -1,0 +1,18 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// PostgreSQL support: ATreePostgreSQLTableCheckConstraint, one check constraint of a table (element
+// type 628, images 962/151; stored parameters 0 schema, 1 the object's name, 2 owner id). A row of
+// the node kit. User-interface thread only.
+#pragma once
+
+#include "APostgreSQL/ATreePostgreSQLElement.h"
+
+class ATreePostgreSQLTableCheckConstraint : public ATreePostgreSQLElement
+{
+    DECLARE_DYNCREATE(ATreePostgreSQLTableCheckConstraint)
+public:
+    // Schema, owner id and the object's name, kept as stored parameters 0 schema, 1 name, 2 owner id
+    // (none: the project reader's, which hands them over through InitializeClass).
+    explicit ATreePostgreSQLTableCheckConstraint(const CString* pSchema = nullptr,
+                                                 const CString* pOwnerId = nullptr,
+                                                 const CString* pName = nullptr);
+};

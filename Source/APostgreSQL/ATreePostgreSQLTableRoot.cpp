@@ -1,0 +1,33 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// PostgreSQL support: ATreePostgreSQLTableRoot — its row of the node kit.
+#include "APostgreSQL/ATreePostgreSQLTableRoot.h"
+
+#include "AClassRegistrar.h"
+
+IMPLEMENT_DYNCREATE(ATreePostgreSQLTableRoot, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreePostgreSQLTableRoot);
+
+namespace
+{
+using Row = ATreeNodeRow;
+// clang-format off
+const ATreeNodeRow kRow = {
+    .pszClassName = "ATreePostgreSQLTableRoot",
+    .nElementType = 621,
+    .bFolder = TRUE,
+    .nSchemaParameter = 0,
+    .nLabel = 984,
+    .nIconId = 886,
+    .nImage = 141,
+    .nParameters = 2,
+    .nRequiredParameters = 2,
+    .expansion = {.pszList = "SELECT relname FROM   pg_class WHERE  relkind = 'r' AND    relowner = %s AND    relnamespace NOT IN (SELECT oid FROM pg_namespace WHERE nspname IN ('pg_catalog', 'information_schema', 'pg_toast')) ORDER BY relname", .pszCount = "SELECT COUNT(1) FROM   pg_class WHERE  relkind = 'r' AND    relowner = %s AND    relnamespace NOT IN (SELECT oid FROM pg_namespace WHERE nspname IN ('pg_catalog', 'information_schema', 'pg_toast'))", .fill = {1}, .pfnFill = ATreePostgreSQLElement::FillLiteral, .pszChildClass = "ATreePostgreSQLTable", .childParameters = {Row::Own(0), Row::Column(0), Row::Own(1)}},
+    .bExpandOnDoubleClick = TRUE};
+// clang-format on
+} // namespace
+
+ATreePostgreSQLTableRoot::ATreePostgreSQLTableRoot(const CString* pSchema, const CString* pOwnerId)
+    : ATreePostgreSQLElement(1)
+{
+    InitializeNode(kRow, {pSchema, pOwnerId});
+}

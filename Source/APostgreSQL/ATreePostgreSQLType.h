@@ -1,0 +1,17 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// PostgreSQL support: ATreePostgreSQLType, one type (element type 610, images 887/142; stored
+// parameters 0 schema, 1 the object's name, 2 owner id). A row of the node kit. User-interface
+// thread only.
+#pragma once
+
+#include "APostgreSQL/ATreePostgreSQLElement.h"
+
+class ATreePostgreSQLType : public ATreePostgreSQLElement
+{
+    DECLARE_DYNCREATE(ATreePostgreSQLType)
+public:
+    // Schema, owner id and the object's name, kept as stored parameters 0 schema, 1 name, 2 owner id
+    // (none: the project reader's, which hands them over through InitializeClass).
+    explicit ATreePostgreSQLType(const CString* pSchema = nullptr, const CString* pOwnerId = nullptr,
+                                 const CString* pName = nullptr);
+};
