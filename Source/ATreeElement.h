@@ -34,6 +34,7 @@
 class ACursor;
 class ADDLGenerator;
 class AConnection;
+class AMenu;
 class AStatementRunner;
 class AWorkBarDlg;
 class AWorkTree;
@@ -360,6 +361,9 @@ public:
     void AppendNodeMenu();
     // The row's entries, after a separator (nothing without any).
     void AppendRowMenu();
+    // The base's entries, a separator and Refresh current node (32848): the head of the server
+    // families' menus. The work bar's menu, for the family's further entries (null without one).
+    AMenu* AppendRefreshMenu();
     // The base's focus: every node command's flag cleared, the connection folder's and connect
     // commands' set (and Remove files/clones for a clone).
     void EnableNodeCommands();

@@ -143,6 +143,17 @@ void ATreeElement::OnRClick()
     AppendRowMenu();
 }
 
+AMenu* ATreeElement::AppendRefreshMenu()
+{
+    AppendNodeMenu();
+    AWorkBarDlg* pWorkBar = WorkBar();
+    SOFT_ASSERT(pWorkBar, return nullptr);
+    AMenu* pMenu = pWorkBar->GetPopupMenu();
+    pMenu->AppendMenu(MF_SEPARATOR);
+    pMenu->AppendCommand(32848); // Refresh current node
+    return pMenu;
+}
+
 void ATreeElement::AppendRowMenu()
 {
     if (m_pNodeRow == nullptr || m_pNodeRow->commands.menu[0].nCommand == 0)

@@ -30,12 +30,7 @@ long FlagNumber(const CString& flag)
 
 void ATreeInterbaseElement::OnRClick()
 {
-    AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = WorkBar();
-    SOFT_ASSERT(pWorkBar, return );
-    AMenu* pMenu = pWorkBar->GetPopupMenu();
-    pMenu->AppendMenu(MF_SEPARATOR);
-    pMenu->AppendCommand(kRefresh);
+    AppendRefreshMenu();
     AppendRowMenu();
 }
 

@@ -152,12 +152,8 @@ ATreeElement::CatalogueReader ATreeMySqlElement::Reader() const
 
 void ATreeMySqlElement::OnRClick()
 {
-    AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = WorkBar();
-    SOFT_ASSERT(pWorkBar, return );
-    AMenu* pMenu = pWorkBar->GetPopupMenu();
-    pMenu->AppendMenu(MF_SEPARATOR);
-    pMenu->AppendCommand(kRefresh);
+    AMenu* pMenu = AppendRefreshMenu();
+    SOFT_ASSERT(pMenu, return );
     pMenu->AppendCommand(kDbaToolbox, 0, TRUE);
     pMenu->AppendCommand(kSessions, kProcessmanagement, TRUE);
     pMenu->AppendCommand(kUserManager, 0, TRUE);

@@ -23,12 +23,8 @@ constexpr UINT kServerCommands[] = {8773, 8719, 8718, 32834, 32934, 32839, 32854
 
 void ATreeOracleElement::OnRClick()
 {
-    AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = WorkBar();
-    SOFT_ASSERT(pWorkBar, return );
-    AMenu* pMenu = pWorkBar->GetPopupMenu();
-    pMenu->AppendMenu(MF_SEPARATOR);
-    pMenu->AppendCommand(kRefresh);
+    AMenu* pMenu = AppendRefreshMenu();
+    SOFT_ASSERT(pMenu, return );
     for (UINT nCommand : kServerCommands)
         pMenu->AppendCommand(nCommand, 0, TRUE);
     AppendRowMenu();

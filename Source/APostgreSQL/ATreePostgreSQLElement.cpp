@@ -23,12 +23,7 @@ ATreePostgreSQLElement::ATreePostgreSQLElement(int nOwnerParameter) : m_nOwnerPa
 
 void ATreePostgreSQLElement::OnRClick()
 {
-    AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = WorkBar();
-    SOFT_ASSERT(pWorkBar, return );
-    AMenu* pMenu = pWorkBar->GetPopupMenu();
-    pMenu->AppendMenu(MF_SEPARATOR);
-    pMenu->AppendCommand(kRefresh);
+    AppendRefreshMenu();
     AppendRowMenu();
 }
 
