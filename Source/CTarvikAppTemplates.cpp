@@ -481,12 +481,25 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         BOOL (CTarvikApp::*pfnOpen)();
     };
     static constexpr FormOpener kFormOpeners[] = {
-        {11, &CTarvikApp::OpenOracleSequenceTemplate}, {12, &CTarvikApp::OpenOracleSynonymTemplate},
-        {13, &CTarvikApp::OpenOracleIndexTemplate},    {14, &CTarvikApp::OpenOracleClusterTemplate},
-        {23, &CTarvikApp::OpenOracleTriggerTemplate},  {24, &CTarvikApp::OpenOracleTableTemplate},
-        {25, &CTarvikApp::OpenOracleViewTemplate},     {28, &CTarvikApp::OpenOracleProfileTemplate},
-        {34, &CTarvikApp::OpenOracleUserTemplate},     {43, &CTarvikApp::OpenOracleTablespaceTemplate},
-        {45, &CTarvikApp::OpenOracleRollbackTemplate}, {47, &CTarvikApp::OpenOracleJobTemplate},
+        {2, &CTarvikApp::OpenProcedureTemplate},
+        {3, &CTarvikApp::OpenFunctionTemplate},
+        {4, &CTarvikApp::OpenPackageTemplate},
+        {5, &CTarvikApp::OpenPackageBodyTemplate},
+        {6, &CTarvikApp::OpenTypeTemplate},
+        {7, &CTarvikApp::OpenTypeBodyTemplate},
+        {29, &CTarvikApp::OpenOracleCollectionTemplate},
+        {11, &CTarvikApp::OpenOracleSequenceTemplate},
+        {12, &CTarvikApp::OpenOracleSynonymTemplate},
+        {13, &CTarvikApp::OpenOracleIndexTemplate},
+        {14, &CTarvikApp::OpenOracleClusterTemplate},
+        {23, &CTarvikApp::OpenOracleTriggerTemplate},
+        {24, &CTarvikApp::OpenOracleTableTemplate},
+        {25, &CTarvikApp::OpenOracleViewTemplate},
+        {28, &CTarvikApp::OpenOracleProfileTemplate},
+        {34, &CTarvikApp::OpenOracleUserTemplate},
+        {43, &CTarvikApp::OpenOracleTablespaceTemplate},
+        {45, &CTarvikApp::OpenOracleRollbackTemplate},
+        {47, &CTarvikApp::OpenOracleJobTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

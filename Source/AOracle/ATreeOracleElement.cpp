@@ -101,3 +101,10 @@ void ATreeOracleElement::RefreshNode()
     if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->bFolder)
         OnExpanding();
 }
+
+void ATreeOracleElement::TakeValidStatus(ATreeElement& child, const std::vector<CString>& row)
+{
+    CString status = row.size() > 1 ? row[1] : CString();
+    status.TrimRight();
+    child.SetValidFlag(status == "VALID");
+}

@@ -41,6 +41,11 @@ public:
     // expands once more, which with its children loaded only sorts them.
     void RefreshNode() override;
 
+    // A listing folder's child that takes its validity from the row's status (column 1): its
+    // valid flag TRUE exactly when the status reads "VALID" (the buffer's blanks aside), set
+    // before it is inserted, so it goes in with its valid or invalid image.
+    static void TakeValidStatus(ATreeElement& child, const std::vector<CString>& row);
+
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
     // them; empty for a node without a drop of its own.
@@ -48,4 +53,30 @@ protected:
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
     // bar: the message when it ran, the server's text when it failed. TRUE when it ran.
     BOOL RunReported(const CString& statement, const CString& message);
+
+    // ---- Stored code (ATreeOracleElementStoredUnits.cpp) ----
+    // "Add object" of a stored unit: the stored-unit dialog (336) with the unit kind preselected;
+    // on OK the node keeps the dialog's text as its source text, becomes the form element (not
+    // kept), the next editor view colours Oracle SQL, create mode, an empty next document name,
+    // and the stored-unit editor of nEditorTemplate opens on that text. Any other end: nothing.
+    void NewStoredUnit(int nUnitKind, int nEditorTemplate);
+    // Alter of a stored unit: reads the unit's source into the node's source text (the source
+    // statement on a worker; once it has executed, the line count on a second cursor of the same
+    // connection) and opens the stored-unit editor of nEditorTemplate on it. Each line ends with
+    // the EndOfLine preference's line end; the first one names the unit with its owner
+    // (AOracleUtil::InsertOwner). A status-bar progress from 0 to the line count moves per block
+    // of lines, only when no other operation shows one. The statements are formats of the
+    // node's schema and object name (single quotes doubled). A failed source statement opens
+    // nothing (its text goes to the trace); a unit without lines gets the editor's "Unable to
+    // retrieve source" box and no window.
+    void LoadStoredUnit(const char* pszSourceQuery, const char* pszCountQuery, int nEditorTemplate);
+    // Execute of a standalone procedure or function: the call wizard titled strTitle (the value
+    // page first when the unit has a named IN argument, then the parameters and the editor
+    // options; captions the five texts of the three- and the two-step wizard), and on End the
+    // test block of nUnitKind (AOracleGenerateStub), opened in an SQL editor on "Yes, open in SQL
+    // Editor", else the message that direct running is not there.
+    void RunCallWizard(const CString& strTitle, const CString (&captions)[5], int nUnitKind);
+    // The node's statement of a format whose "%s" take, in order, the values (single quotes
+    // doubled).
+    static CString FormatLiterals(const char* pszFormat, std::initializer_list<CString> values);
 };
