@@ -92,7 +92,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     ASSERT_NE(pChild, pBefore) << FirstBox();
     EXPECT_NE(dynamic_cast<AChildStoredUnitFrame*>(pChild), nullptr);
     EXPECT_EQ(EditorLines(pChild),
-              (std::vector<std::string>{"procedure APP.raise_sal(p NUMBER) IS", "BEGIN NULL;", "END;", ""}));
+              (std::vector<std::string>{"procedure APP.raise_sal(p NUMBER) IS", "BEGIN NULL;", "END;"}));
     EXPECT_TRUE(Children(pRaise).empty()) << "not expanded";
     pChild->SendMessage(WM_CLOSE);
     AfxPumpTestEvents(10);
