@@ -95,8 +95,8 @@ TEST_F(ATreeOracleSchemaTest, FoldersInTheirOrderTheDirectoriesOnlyForSys)
             images.insert(Image(pFolder));
         }
         EXPECT_EQ(images.size(), c.folders.size()) << "each folder its own picture";
-        // The first seven folders count so far, the index folder after its test of sys.dba_indexes.
-        EXPECT_EQ(standIn.Statements().size(), 8u) << c.pszSchema;
+        // The first fifteen folders count so far, the index folder after its test of sys.dba_indexes.
+        EXPECT_EQ(standIn.Statements().size(), 16u) << c.pszSchema;
     }
 
     // While a project is read: no folder, but loaded.
