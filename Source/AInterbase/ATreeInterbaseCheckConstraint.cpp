@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseCheckConstraint", .nEl
 // clang-format on
 } // namespace
 
-ATreeInterbaseCheckConstraint::ATreeInterbaseCheckConstraint(const CString* pSchema, const CString* pConstraint)
+ATreeInterbaseCheckConstraint::ATreeInterbaseCheckConstraint(const CString* pSchema,
+                                                             const CString* pConstraint)
 {
     InitializeNode(kRow, {pSchema, pConstraint});
 }

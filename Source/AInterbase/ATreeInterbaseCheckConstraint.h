@@ -12,7 +12,8 @@ class ATreeInterbaseCheckConstraint : public ATreeInterbaseElement
 public:
     // Stored parameters schema, constraint (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeInterbaseCheckConstraint(const CString* pSchema = nullptr, const CString* pConstraint = nullptr);
+    explicit ATreeInterbaseCheckConstraint(const CString* pSchema = nullptr,
+                                           const CString* pConstraint = nullptr);
 
     // The kit's clone, labelled "<item text> - <DATABASE> - <USER>".
     ATreeElement* Clone(ATreeElement* pNewParent, AConnection* pConnection) override;

@@ -20,7 +20,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseCheckConstraintRoot", 
 // clang-format on
 } // namespace
 
-ATreeInterbaseCheckConstraintRoot::ATreeInterbaseCheckConstraintRoot(const CString* pSchema, const CString* pTable)
+ATreeInterbaseCheckConstraintRoot::ATreeInterbaseCheckConstraintRoot(const CString* pSchema,
+                                                                     const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pTable});
 }

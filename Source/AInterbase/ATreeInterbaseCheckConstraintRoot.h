@@ -13,5 +13,6 @@ class ATreeInterbaseCheckConstraintRoot : public ATreeInterbaseElement
 public:
     // Stored parameters schema, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeInterbaseCheckConstraintRoot(const CString* pSchema = nullptr, const CString* pTable = nullptr);
+    explicit ATreeInterbaseCheckConstraintRoot(const CString* pSchema = nullptr,
+                                               const CString* pTable = nullptr);
 };

@@ -42,7 +42,8 @@ struct DependencyKind
     const char* pszKeyColumn;
     ATreeElement* (*pfnNewNode)(const CString& schema, const CString& name, const CString& flag);
 };
-template <class TNode> ATreeElement* NewFlagged(const CString& schema, const CString& name, const CString& flag)
+template <class TNode>
+ATreeElement* NewFlagged(const CString& schema, const CString& name, const CString& flag)
 {
     return new TNode(&schema, &name, &flag);
 }
@@ -76,7 +77,8 @@ ATreeInterbaseElement::ListingWork Rewritten(ATreeInterbaseElement::ListingWork 
 }
 } // namespace
 
-ATreeInterbaseDependingObjectsRoot::ATreeInterbaseDependingObjectsRoot(const CString* pSchema, const CString* pObject)
+ATreeInterbaseDependingObjectsRoot::ATreeInterbaseDependingObjectsRoot(const CString* pSchema,
+                                                                       const CString* pObject)
 {
     InitializeNode(kRow, {pSchema, pObject});
 }

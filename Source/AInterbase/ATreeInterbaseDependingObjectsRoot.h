@@ -16,7 +16,8 @@ class ATreeInterbaseDependingObjectsRoot : public ATreeInterbaseElement
 public:
     // Stored parameters schema, object (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeInterbaseDependingObjectsRoot(const CString* pSchema = nullptr, const CString* pObject = nullptr);
+    explicit ATreeInterbaseDependingObjectsRoot(const CString* pSchema = nullptr,
+                                                const CString* pObject = nullptr);
 
     // The RDB$SYSTEM_FLAG text of the object named name in the catalogue table (its key column),
     // as fetched: "0", "1", "NULL", or empty without a row or when the statement failed (its

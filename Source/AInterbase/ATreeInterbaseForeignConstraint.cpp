@@ -35,7 +35,8 @@ const char* const kReferenceRow = "\x01Ref";
 } // namespace
 
 ATreeInterbaseForeignConstraint::ATreeInterbaseForeignConstraint(const CString* pSchema,
-                                                                 const CString* pConstraint, const CString* pIndex)
+                                                                 const CString* pConstraint,
+                                                                 const CString* pIndex)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pIndex});
 }
@@ -56,12 +57,14 @@ ATreeElement* ATreeInterbaseForeignConstraint::Clone(ATreeElement* pNewParent, A
 
 ATreeInterbaseElement::ListingWork ATreeInterbaseForeignConstraint::GetListingWork()
 {
-    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), StoredValue(1), TRUE);
+    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), StoredValue(1),
+                            TRUE);
 }
 
 ATreeInterbaseElement::ListingWork ATreeInterbaseForeignConstraint::GetCountWork()
 {
-    return IndexColumnsWork(kRow.expansion.pszCount, std::make_shared<CString>(StoredValue(2)), StoredValue(1), FALSE);
+    return IndexColumnsWork(kRow.expansion.pszCount, std::make_shared<CString>(StoredValue(2)),
+                            StoredValue(1), FALSE);
 }
 
 int ATreeInterbaseForeignConstraint::ReadListing(AConnection* pConnection, const CString& statement,
@@ -69,8 +72,9 @@ int ATreeInterbaseForeignConstraint::ReadListing(AConnection* pConnection, const
                                                  const CatalogueRowSink& sink, CString& error)
 {
     auto pIndex = std::make_shared<CString>(StoredValue(2));
-    const int nRead = ReadCatalogue(TRUE, IndexColumnsWork(kRow.expansion.pszList, pIndex, StoredValue(1), TRUE),
-                                    pConnection, statement, nColumns, cancelRequested, sink, error);
+    const int nRead =
+        ReadCatalogue(TRUE, IndexColumnsWork(kRow.expansion.pszList, pIndex, StoredValue(1), TRUE),
+                      pConnection, statement, nColumns, cancelRequested, sink, error);
     if (nRead != kReadDone)
         return nRead;
     return InsertReferences(pConnection, *pIndex, cancelRequested, sink, error);
@@ -90,7 +94,10 @@ int ATreeInterbaseForeignConstraint::InsertReferences(AConnection* pConnection, 
     };
     return ReadCatalogue(
         FALSE, work, pConnection, statement, 2, cancelRequested,
-        [&sink](const CatalogueRow& row) { return sink(CatalogueRow{kReferenceRow, row[0], row[1]}); }, error);
+        [&sink](const CatalogueRow& row) {
+            return sink(CatalogueRow{kReferenceRow, row[0], row[1]});
+        },
+        error);
 }
 
 void ATreeInterbaseForeignConstraint::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,

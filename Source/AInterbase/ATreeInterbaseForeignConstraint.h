@@ -17,7 +17,8 @@ class ATreeInterbaseForeignConstraint : public ATreeInterbaseElement
 public:
     // Stored parameters schema, constraint and index (none: the project reader's, which hands them
     // over through InitializeClass).
-    explicit ATreeInterbaseForeignConstraint(const CString* pSchema = nullptr, const CString* pConstraint = nullptr,
+    explicit ATreeInterbaseForeignConstraint(const CString* pSchema = nullptr,
+                                             const CString* pConstraint = nullptr,
                                              const CString* pIndex = nullptr);
 
     // The index that enforces the constraint, right-trimmed (stored parameter 2).

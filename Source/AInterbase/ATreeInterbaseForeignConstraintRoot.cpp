@@ -21,7 +21,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseForeignConstraintRoot"
 // clang-format on
 } // namespace
 
-ATreeInterbaseForeignConstraintRoot::ATreeInterbaseForeignConstraintRoot(const CString* pSchema, const CString* pTable)
+ATreeInterbaseForeignConstraintRoot::ATreeInterbaseForeignConstraintRoot(const CString* pSchema,
+                                                                         const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pTable});
 }

@@ -13,7 +13,8 @@ class ATreeInterbaseForeignConstraintRoot : public ATreeInterbaseElement
 public:
     // Stored parameters schema, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeInterbaseForeignConstraintRoot(const CString* pSchema = nullptr, const CString* pTable = nullptr);
+    explicit ATreeInterbaseForeignConstraintRoot(const CString* pSchema = nullptr,
+                                                 const CString* pTable = nullptr);
 
 protected:
     // Each row's index right-trimmed and the child's label "<constraint> - <index>".

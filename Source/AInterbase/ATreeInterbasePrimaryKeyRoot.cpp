@@ -26,18 +26,19 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbasePrimaryKeyRoot", .nEle
                   .nNameColumn = 1},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
-constexpr const char* kKeyColumns =
-    "SELECT RDB$FIELD_NAME FROM   RDB$INDEX_SEGMENTS WHERE  rdb$index_name = '%s' ORDER BY rdb$field_position";
+constexpr const char* kKeyColumns = "SELECT RDB$FIELD_NAME FROM   RDB$INDEX_SEGMENTS WHERE  rdb$index_name = "
+                                    "'%s' ORDER BY rdb$field_position";
 constexpr const char* kLookup =
     "SELECT rdb$constraint_name,        rdb$index_name FROM   RDB$RELATION_CONSTRAINTS WHERE  "
     "rdb$constraint_type = 'PRIMARY KEY' AND    rdb$relation_name = '%s'";
 constexpr const char* kReferencedBy =
     "SELECT rc1.rdb$relation_name,        rf.rdb$constraint_name,        rc1.rdb$index_name FROM   "
     "rdb$relation_constraints rc, \t    rdb$ref_constraints rf,        rdb$relation_constraints rc1 WHERE  "
-    "rc.rdb$constraint_type = 'PRIMARY KEY' AND    rc.rdb$relation_name = '%s' AND    rc.rdb$constraint_name = "
+    "rc.rdb$constraint_type = 'PRIMARY KEY' AND    rc.rdb$relation_name = '%s' AND    rc.rdb$constraint_name "
+    "= "
     "rf.rdb$const_name_uq AND    rf.rdb$constraint_name = rc1.rdb$constraint_name";
-constexpr UINT kPrimaryKey = 888;     // "Primary Key"
-constexpr UINT kNone = 309;           // "<none>"
+constexpr UINT kPrimaryKey = 888;        // "Primary Key"
+constexpr UINT kNone = 309;              // "<none>"
 constexpr UINT kReferencedByLabel = 893; // "Ref by: %s (%s)"
 // The first column of the key's row and of a referring row: no column of an index is named so.
 const char* const kKeyRow = "\x01Key";
@@ -68,8 +69,9 @@ BOOL ATreeInterbasePrimaryKeyRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement
 CString ATreeInterbasePrimaryKeyRoot::BuildLabel()
 {
     CString label;
-    label.Format("%s - %s", AfxLoadText(kPrimaryKey).GetString(),
-                 LookupPrimaryKey(TRUE, m_pLabelConnection ? m_pLabelConnection : GetConnection()).GetString());
+    label.Format(
+        "%s - %s", AfxLoadText(kPrimaryKey).GetString(),
+        LookupPrimaryKey(TRUE, m_pLabelConnection ? m_pLabelConnection : GetConnection()).GetString());
     return label;
 }
 
@@ -105,7 +107,8 @@ int ATreeInterbasePrimaryKeyRoot::ReadListing(AConnection* pConnection, const CS
         ListingWork work;
         work.fnEachRow = [table](AConnection* pConnection, CatalogueRow& row)
         { row.push_back(AInterbaseUtil().GetColumnDefinition(pConnection, table, row[0])); };
-        nRead = ReadCatalogue(FALSE, work, pConnection, Filled(kKeyColumns, index), 1, cancelRequested, sink, error);
+        nRead = ReadCatalogue(FALSE, work, pConnection, Filled(kKeyColumns, index), 1, cancelRequested, sink,
+                              error);
         if (nRead != kReadDone)
             return nRead;
     }
@@ -137,7 +140,9 @@ int ATreeInterbasePrimaryKeyRoot::InsertReferencedBy(AConnection* pConnection,
     };
     return ReadCatalogue(
         FALSE, work, pConnection, Filled(kReferencedBy, GetObjectName()), 3, cancelRequested,
-        [&sink](const CatalogueRow& row) { return sink(CatalogueRow{kReferencedByRow, row[0], row[1], row[2]}); },
+        [&sink](const CatalogueRow& row) {
+            return sink(CatalogueRow{kReferencedByRow, row[0], row[1], row[2]});
+        },
         error);
 }
 

@@ -35,5 +35,6 @@ void ATreeInterbaseReferencedBy::SetIndexName(const CString& index)
 
 ATreeInterbaseElement::ListingWork ATreeInterbaseReferencedBy::GetListingWork()
 {
-    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), CString(), TRUE);
+    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), CString(),
+                            TRUE);
 }

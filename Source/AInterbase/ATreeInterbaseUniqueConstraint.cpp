@@ -21,7 +21,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseUniqueConstraint", .nE
 // clang-format on
 } // namespace
 
-ATreeInterbaseUniqueConstraint::ATreeInterbaseUniqueConstraint(const CString* pSchema, const CString* pConstraint,
+ATreeInterbaseUniqueConstraint::ATreeInterbaseUniqueConstraint(const CString* pSchema,
+                                                               const CString* pConstraint,
                                                                const CString* pIndex)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pIndex});
@@ -43,10 +44,12 @@ ATreeElement* ATreeInterbaseUniqueConstraint::Clone(ATreeElement* pNewParent, AC
 
 ATreeInterbaseElement::ListingWork ATreeInterbaseUniqueConstraint::GetListingWork()
 {
-    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), StoredValue(1), TRUE);
+    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), StoredValue(1),
+                            TRUE);
 }
 
 ATreeInterbaseElement::ListingWork ATreeInterbaseUniqueConstraint::GetCountWork()
 {
-    return IndexColumnsWork(kRow.expansion.pszCount, std::make_shared<CString>(StoredValue(2)), StoredValue(1), FALSE);
+    return IndexColumnsWork(kRow.expansion.pszCount, std::make_shared<CString>(StoredValue(2)),
+                            StoredValue(1), FALSE);
 }

@@ -15,7 +15,8 @@ class ATreeInterbaseUniqueConstraint : public ATreeInterbaseElement
 public:
     // Stored parameters schema, constraint and index (none: the project reader's, which hands them
     // over through InitializeClass).
-    explicit ATreeInterbaseUniqueConstraint(const CString* pSchema = nullptr, const CString* pConstraint = nullptr,
+    explicit ATreeInterbaseUniqueConstraint(const CString* pSchema = nullptr,
+                                            const CString* pConstraint = nullptr,
                                             const CString* pIndex = nullptr);
 
     // The index that enforces the constraint, right-trimmed (stored parameter 2).

@@ -21,7 +21,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseUniqueConstraintRoot",
 // clang-format on
 } // namespace
 
-ATreeInterbaseUniqueConstraintRoot::ATreeInterbaseUniqueConstraintRoot(const CString* pSchema, const CString* pTable)
+ATreeInterbaseUniqueConstraintRoot::ATreeInterbaseUniqueConstraintRoot(const CString* pSchema,
+                                                                       const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pTable});
 }

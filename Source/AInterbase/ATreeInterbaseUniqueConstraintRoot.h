@@ -12,7 +12,8 @@ class ATreeInterbaseUniqueConstraintRoot : public ATreeInterbaseElement
 public:
     // Stored parameters schema, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeInterbaseUniqueConstraintRoot(const CString* pSchema = nullptr, const CString* pTable = nullptr);
+    explicit ATreeInterbaseUniqueConstraintRoot(const CString* pSchema = nullptr,
+                                                const CString* pTable = nullptr);
 
 protected:
     // Each row's index right-trimmed and the child's label "<constraint> - <index>".

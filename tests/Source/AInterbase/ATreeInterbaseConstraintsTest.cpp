@@ -105,8 +105,8 @@ TEST_F(InterbaseConstraintsTest, ATableHasFiveFoldersAndItsConstraintsFour)
 {
     ATreeElement* pShipment = Table("SHIPMENT");
     ASSERT_NE(pShipment, nullptr) << (boxes.empty() ? "" : boxes[0]);
-    EXPECT_EQ(Labels(pShipment),
-              (Labels_t{"Columns [3]", "Indexes [2]", "Constraints", "Dependent Objects [1]", "Dependent On"}));
+    EXPECT_EQ(Labels(pShipment), (Labels_t{"Columns [3]", "Indexes [2]", "Constraints",
+                                           "Dependent Objects [1]", "Dependent On"}));
     EXPECT_EQ(Images(pShipment), (std::vector<int>{96, 98, 120, 118, 127}));
     ATreeElement* pConstraints = Open(pShipment, "Constraints");
     // The key's index is named after its constraint; no padding in the label.
@@ -195,7 +195,8 @@ TEST_F(InterbaseConstraintsTest, UniqueAndForeignKeysListIndexColumnsAndReferenc
     EXPECT_EQ(Sorted(Labels(pChecks)), (Labels_t{"CK_LINE_NO", "CK_LINE_PART"}));
     for (ATreeElement* pCheck : Children(pChecks))
         EXPECT_FALSE(pCheck->HasDummyElement());
-    ATreeElement* pClone = Find(pChecks, "CK_LINE_NO")->Clone(WorkBar()->GetProjectElement(), m_pRoot->GetConnection());
+    ATreeElement* pClone =
+        Find(pChecks, "CK_LINE_NO")->Clone(WorkBar()->GetProjectElement(), m_pRoot->GetConnection());
     ASSERT_NE(pClone, nullptr);
     WorkBar()->AddElement(pClone, pClone->GetTreeItem());
     EXPECT_EQ(Label(pClone), "CK_LINE_NO - " + Where());
@@ -215,7 +216,8 @@ TEST_F(InterbaseConstraintsTest, DependencyFoldersListTheirKindsAndCountTheRest)
     ASSERT_FALSE(Children(pProductDependents).empty());
     for (ATreeElement* pTrigger : Children(pProductDependents))
     {
-        EXPECT_EQ(std::string(Label(pTrigger).GetString()).rfind("CHECK_", 0), 0u) << Label(pTrigger).GetString();
+        EXPECT_EQ(std::string(Label(pTrigger).GetString()).rfind("CHECK_", 0), 0u)
+            << Label(pTrigger).GetString();
         EXPECT_EQ(Image(pTrigger), 87);
     }
 
@@ -267,8 +269,9 @@ TEST_F(InterbaseConstraintsTest, SavedAndClonedForeignKeysList)
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << (boxes.empty() ? "" : boxes[0]);
     ATreeElement* pReopened = nullptr;
     for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry && !pReopened; pEntry = pEntry->m_pNext)
-        if (dynamic_cast<ATreeInterbaseForeignConstraint*>(pEntry->m_pElement) && !pEntry->m_pElement->IsClone() &&
-            pEntry->m_pElement->GetParentElement() && pEntry->m_pElement->GetParentElement()->GetElementType() == 529)
+        if (dynamic_cast<ATreeInterbaseForeignConstraint*>(pEntry->m_pElement) &&
+            !pEntry->m_pElement->IsClone() && pEntry->m_pElement->GetParentElement() &&
+            pEntry->m_pElement->GetParentElement()->GetElementType() == 529)
             pReopened = pEntry->m_pElement;
     ASSERT_NE(pReopened, nullptr);
     EXPECT_EQ(dynamic_cast<ATreeInterbaseForeignConstraint*>(pReopened)->GetIndexName(), "FK_LINE_SHIPMENT");
@@ -292,7 +295,8 @@ TEST_F(InterbaseConstraintsTest, SavedAndClonedForeignKeysList)
     EXPECT_EQ(Labels(pClone), columns);
     // A node of an older project, without its index, finds it through its constraint.
     const CString schema, constraint = "FK_LINE_SHIPMENT";
-    auto* pWithoutIndex = Insert(new ATreeInterbaseForeignConstraint(&schema, &constraint), pReopened->GetParentElement());
+    auto* pWithoutIndex =
+        Insert(new ATreeInterbaseForeignConstraint(&schema, &constraint), pReopened->GetParentElement());
     ASSERT_NE(pWithoutIndex, nullptr);
     EXPECT_TRUE(pWithoutIndex->HasDummyElement());
     Expand(pWithoutIndex);
@@ -312,7 +316,8 @@ TEST_F(InterbaseConstraintsTest, AFailingLaterStatementLeavesNoHalfList)
     Expand(pForeign);
     AUtilSetCursorFactoryForTest(previous);
     // The columns the first statement gave went with the failure; the placeholder names it.
-    EXPECT_EQ(ChildTexts(pForeign), (Labels_t{"Error loading tree element scripted failure of the referenced key"}));
+    EXPECT_EQ(ChildTexts(pForeign),
+              (Labels_t{"Error loading tree element scripted failure of the referenced key"}));
     EXPECT_FALSE(pForeign->GetChildrenLoaded());
     // The next expansion lists the whole again.
 
@@ -323,7 +328,8 @@ TEST_F(InterbaseConstraintsTest, AFailingLaterStatementLeavesNoHalfList)
     previous = AUtilSetCursorFactoryForTest(RecordingFactory);
     Tree()->Expand(pForeign->GetTreeItem(), TVE_COLLAPSE);
     Expand(pForeign);
-    ATreeElement* pKey = Open(Open(Open(Open(m_pRoot, "Tables"), "SHIPMENT"), "Constraints"), "Primary Key - PK_SHIPMENT");
+    ATreeElement* pKey =
+        Open(Open(Open(Open(m_pRoot, "Tables"), "SHIPMENT"), "Constraints"), "Primary Key - PK_SHIPMENT");
     AUtilSetCursorFactoryForTest(previous);
     EXPECT_EQ(Labels(pForeign).size(), 3u);
     ASSERT_NE(pKey, nullptr);
@@ -331,20 +337,27 @@ TEST_F(InterbaseConstraintsTest, AFailingLaterStatementLeavesNoHalfList)
     auto sent = [&](const std::string& statement)
     { return std::find(g_statements.begin(), g_statements.end(), statement) != g_statements.end(); };
     for (const char* pszStatement :
-         {"SELECT rdb$field_name FROM   rdb$index_segments WHERE  rdb$index_name = 'FK_LINE_SHIPMENT' ORDER BY "
+         {"SELECT rdb$field_name FROM   rdb$index_segments WHERE  rdb$index_name = 'FK_LINE_SHIPMENT' ORDER "
+          "BY "
           "rdb$field_position",
-          "SELECT rc1.rdb$relation_name, \t   rc1.rdb$constraint_name FROM   rdb$relation_constraints rc, \t   "
-          "rdb$ref_constraints rf, \t   rdb$relation_constraints rc1 WHERE  rc.rdb$constraint_type = 'FOREIGN KEY' "
-          "AND    rc.rdb$index_name = 'FK_LINE_SHIPMENT' AND    rc.rdb$constraint_name = rf.rdb$constraint_name AND "
+          "SELECT rc1.rdb$relation_name, \t   rc1.rdb$constraint_name FROM   rdb$relation_constraints rc, \t "
+          "  "
+          "rdb$ref_constraints rf, \t   rdb$relation_constraints rc1 WHERE  rc.rdb$constraint_type = "
+          "'FOREIGN KEY' "
+          "AND    rc.rdb$index_name = 'FK_LINE_SHIPMENT' AND    rc.rdb$constraint_name = "
+          "rf.rdb$constraint_name AND "
           "   rf.rdb$const_name_uq = rc1.rdb$constraint_name",
-          "SELECT rdb$index_name FROM   RDB$RELATION_CONSTRAINTS WHERE  rdb$constraint_type = 'PRIMARY KEY' AND    "
+          "SELECT rdb$index_name FROM   RDB$RELATION_CONSTRAINTS WHERE  rdb$constraint_type = 'PRIMARY KEY' "
+          "AND    "
           "rdb$relation_name = 'SHIPMENT'",
           "SELECT RDB$FIELD_NAME FROM   RDB$INDEX_SEGMENTS WHERE  rdb$index_name = 'PK_SHIPMENT' ORDER BY "
           "rdb$field_position",
           "SELECT rc1.rdb$relation_name,        rf.rdb$constraint_name,        rc1.rdb$index_name FROM   "
-          "rdb$relation_constraints rc, \t    rdb$ref_constraints rf,        rdb$relation_constraints rc1 WHERE  "
+          "rdb$relation_constraints rc, \t    rdb$ref_constraints rf,        rdb$relation_constraints rc1 "
+          "WHERE  "
           "rc.rdb$constraint_type = 'PRIMARY KEY' AND    rc.rdb$relation_name = 'SHIPMENT' AND    "
-          "rc.rdb$constraint_name = rf.rdb$const_name_uq AND    rf.rdb$constraint_name = rc1.rdb$constraint_name",
+          "rc.rdb$constraint_name = rf.rdb$const_name_uq AND    rf.rdb$constraint_name = "
+          "rc1.rdb$constraint_name",
           "SELECT COUNT(1) FROM   RDB$RELATION_CONSTRAINTS WHERE  rdb$constraint_type = 'PRIMARY KEY' AND    "
           "rdb$relation_name = 'SHIPMENT'"})
         EXPECT_TRUE(sent(pszStatement)) << pszStatement;
