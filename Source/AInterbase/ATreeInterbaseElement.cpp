@@ -226,3 +226,19 @@ ATreeInterbaseElement::ListingWork ATreeInterbaseElement::IndexColumnsWork(const
         { row.push_back(AInterbaseUtil().GetColumnDefinition(pConnection, *pRelation, row[0])); };
     return work;
 }
+
+void ATreeInterbaseElement::SetIndexParameter(const CString& index)
+{
+    CString trimmed = index;
+    trimmed.TrimRight();
+    SetStoredStringParameter(trimmed, 2);
+}
+
+ATreeInterbaseElement::ListingWork ATreeInterbaseElement::StoredIndexWork(BOOL bCount, BOOL bByConstraint)
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    SOFT_ASSERT(pRow && pRow->IsListingFolder(), return {});
+    return IndexColumnsWork(bCount ? pRow->expansion.pszCount : pRow->expansion.pszList,
+                            std::make_shared<CString>(StoredValue(2)),
+                            bByConstraint ? StoredValue(1) : CString(), !bCount);
+}

@@ -92,6 +92,12 @@ protected:
     // first and kept in *pIndex. The statement is written anew from pszFormat with the index.
     static ListingWork IndexColumnsWork(const char* pszFormat, std::shared_ptr<CString> pIndex,
                                         const CString& constraint, BOOL bColumns);
+    // A key node's index: stored parameter 2, right-trimmed.
+    void SetIndexParameter(const CString& index);
+    // IndexColumnsWork for a key node whose row lists (or counts) the columns of its index: the
+    // index stored parameter 2, with bByConstraint found through the constraint (stored parameter
+    // 1) when it is empty.
+    ListingWork StoredIndexWork(BOOL bCount, BOOL bByConstraint);
     // The clone's label of the family's object nodes: "<item text> - <DATABASE> - <USER>", the
     // connection's database and user in upper case; the copy is named and its item written.
     static void LabelCloneWithConnection(ATreeElement* pCopy, AConnection* pConnection);

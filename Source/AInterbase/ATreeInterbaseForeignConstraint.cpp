@@ -41,30 +41,11 @@ ATreeInterbaseForeignConstraint::ATreeInterbaseForeignConstraint(const CString* 
     InitializeNode(kRow, {pSchema, pConstraint, pIndex});
 }
 
-void ATreeInterbaseForeignConstraint::SetIndexName(const CString& index)
-{
-    CString trimmed = index;
-    trimmed.TrimRight();
-    SetStoredStringParameter(trimmed, 2);
-}
-
 ATreeElement* ATreeInterbaseForeignConstraint::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
     ATreeElement* pCopy = ATreeInterbaseElement::Clone(pNewParent, pConnection);
     LabelCloneWithConnection(pCopy, pConnection);
     return pCopy;
-}
-
-ATreeInterbaseElement::ListingWork ATreeInterbaseForeignConstraint::GetListingWork()
-{
-    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), StoredValue(1),
-                            TRUE);
-}
-
-ATreeInterbaseElement::ListingWork ATreeInterbaseForeignConstraint::GetCountWork()
-{
-    return IndexColumnsWork(kRow.expansion.pszCount, std::make_shared<CString>(StoredValue(2)),
-                            StoredValue(1), FALSE);
 }
 
 int ATreeInterbaseForeignConstraint::ReadListing(AConnection* pConnection, const CString& statement,

@@ -22,15 +22,15 @@ public:
                                              const CString* pIndex = nullptr);
 
     // The index that enforces the constraint, right-trimmed (stored parameter 2).
-    void SetIndexName(const CString& index);
+    void SetIndexName(const CString& index) { SetIndexParameter(index); }
     CString GetIndexName() { return StoredValue(2); }
 
     // The kit's clone, labelled "<item text> - <DATABASE> - <USER>".
     ATreeElement* Clone(ATreeElement* pNewParent, AConnection* pConnection) override;
 
 protected:
-    ListingWork GetListingWork() override;
-    ListingWork GetCountWork() override;
+    ListingWork GetListingWork() override { return StoredIndexWork(FALSE, TRUE); }
+    ListingWork GetCountWork() override { return StoredIndexWork(TRUE, TRUE); }
     // The index's columns, then the referenced key (InsertReferences).
     int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
                     const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,

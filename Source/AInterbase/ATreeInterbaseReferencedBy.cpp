@@ -25,16 +25,3 @@ ATreeInterbaseReferencedBy::ATreeInterbaseReferencedBy(const CString* pSchema, c
 {
     InitializeNode(kRow, {pSchema, pTable, pIndex});
 }
-
-void ATreeInterbaseReferencedBy::SetIndexName(const CString& index)
-{
-    CString trimmed = index;
-    trimmed.TrimRight();
-    SetStoredStringParameter(trimmed, 2);
-}
-
-ATreeInterbaseElement::ListingWork ATreeInterbaseReferencedBy::GetListingWork()
-{
-    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), CString(),
-                            TRUE);
-}

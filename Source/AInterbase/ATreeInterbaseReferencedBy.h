@@ -18,8 +18,8 @@ public:
                                         const CString* pIndex = nullptr);
 
     // The index of the referring foreign key, right-trimmed (stored parameter 2).
-    void SetIndexName(const CString& index);
+    void SetIndexName(const CString& index) { SetIndexParameter(index); }
 
 protected:
-    ListingWork GetListingWork() override;
+    ListingWork GetListingWork() override { return StoredIndexWork(FALSE, FALSE); }
 };

@@ -28,28 +28,9 @@ ATreeInterbaseUniqueConstraint::ATreeInterbaseUniqueConstraint(const CString* pS
     InitializeNode(kRow, {pSchema, pConstraint, pIndex});
 }
 
-void ATreeInterbaseUniqueConstraint::SetIndexName(const CString& index)
-{
-    CString trimmed = index;
-    trimmed.TrimRight();
-    SetStoredStringParameter(trimmed, 2);
-}
-
 ATreeElement* ATreeInterbaseUniqueConstraint::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
     ATreeElement* pCopy = ATreeInterbaseElement::Clone(pNewParent, pConnection);
     LabelCloneWithConnection(pCopy, pConnection);
     return pCopy;
-}
-
-ATreeInterbaseElement::ListingWork ATreeInterbaseUniqueConstraint::GetListingWork()
-{
-    return IndexColumnsWork(kRow.expansion.pszList, std::make_shared<CString>(StoredValue(2)), StoredValue(1),
-                            TRUE);
-}
-
-ATreeInterbaseElement::ListingWork ATreeInterbaseUniqueConstraint::GetCountWork()
-{
-    return IndexColumnsWork(kRow.expansion.pszCount, std::make_shared<CString>(StoredValue(2)),
-                            StoredValue(1), FALSE);
 }
