@@ -45,6 +45,9 @@ public:
     // valid flag TRUE exactly when the status reads "VALID" (the buffer's blanks aside), set
     // before it is inserted, so it goes in with its valid or invalid image.
     static void TakeValidStatus(ATreeElement& child, const std::vector<CString>& row);
+    // A statement of a format whose "%s" take, in order, the values as the inside of text
+    // literals (single quotes doubled); nothing else of the format is read.
+    static CString FormatLiterals(const char* pszFormat, std::initializer_list<CString> values);
 
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
@@ -76,7 +79,4 @@ protected:
     // test block of nUnitKind (AOracleGenerateStub), opened in an SQL editor on "Yes, open in SQL
     // Editor", else the message that direct running is not there.
     void RunCallWizard(const CString& strTitle, const CString (&captions)[5], int nUnitKind);
-    // The node's statement of a format whose "%s" take, in order, the values (single quotes
-    // doubled).
-    static CString FormatLiterals(const char* pszFormat, std::initializer_list<CString> values);
 };

@@ -2,21 +2,12 @@
 // Oracle forms: AOracleProcWizard3, the call wizard's values page (see AOracleProcWizard3.h).
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 
+#include "AOracle/ATreeOracleElement.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 
 CStringArray AOracleProcWizard3::s_values;
 BOOL AOracleProcWizard3::s_bPackage = FALSE;
-
-namespace
-{
-CString Literal(const CString& value)
-{
-    CString text = value;
-    text.Replace("'", "''");
-    return text;
-}
-} // namespace
 
 AOracleProcWizard3::AOracleProcWizard3(CWnd* pParent) : ADialog(IDD, pParent)
 {
@@ -26,14 +17,16 @@ AOracleProcWizard3::AOracleProcWizard3(CWnd* pParent) : ADialog(IDD, pParent)
 
 CString AOracleProcWizard3::InArgumentsStatement(const CString& schema, const CString& name, BOOL bPackage)
 {
-    CString statement = "SELECT 1 FROM   sys.all_arguments WHERE  owner = '" + Literal(schema) + "' ";
     if (bPackage)
-        statement += "AND argument_name IS NOT NULL AND    package_name = '" + Literal(name) +
-                     "' AND in_out LIKE '%IN%' ";
-    else
-        statement += "AND object_name = '" + Literal(name) +
-                     "' AND argument_name IS NOT NULL AND    package_name IS NULL AND    in_out LIKE '%IN%' ";
-    return statement + "ORDER BY position";
+        return ATreeOracleElement::FormatLiterals(
+            "SELECT 1 FROM   sys.all_arguments WHERE  owner = '%s' AND argument_name IS NOT NULL AND    "
+            "package_name = '%s' AND in_out LIKE '%IN%' ORDER BY position",
+            {schema, name});
+    return ATreeOracleElement::FormatLiterals(
+        "SELECT 1 FROM   sys.all_arguments WHERE  owner = '%s' AND object_name = '%s' AND argument_name IS "
+        "NOT "
+        "NULL AND    package_name IS NULL AND    in_out LIKE '%IN%' ORDER BY position",
+        {schema, name});
 }
 
 BOOL AOracleProcWizard3::HasInArguments(AConnection* pConnection, const CString* pSchema,

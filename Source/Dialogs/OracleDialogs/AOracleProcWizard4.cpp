@@ -3,6 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 
 #include "AMainFrameServices.h"
+#include "AOracle/ATreeOracleElement.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 
@@ -14,16 +15,6 @@ BEGIN_MESSAGE_MAP(AOracleProcWizard4, ADialog)
 ON_LBN_SELCHANGE(AOracleProcWizard4::kMembersId, OnSelectionChange)
 END_MESSAGE_MAP()
 
-namespace
-{
-CString Literal(const CString& value)
-{
-    CString text = value;
-    text.Replace("'", "''");
-    return text;
-}
-} // namespace
-
 AOracleProcWizard4::AOracleProcWizard4(CWnd* pParent) : ADialog(IDD, pParent)
 {
     if (ATarvikAppServices* pApp = TarvikApp())
@@ -32,13 +23,10 @@ AOracleProcWizard4::AOracleProcWizard4(CWnd* pParent) : ADialog(IDD, pParent)
 
 CString AOracleProcWizard4::EntryPointStatement(const CString& schema, const CString& package)
 {
-    CString statement;
-    statement.Format(
-        "SELECT object_name FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = "
-        "'%s' AND    ((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 AND "
-        "a.sequence IN (0, 1)))",
-        Literal(schema).GetString(), Literal(package).GetString());
-    return statement;
+    return ATreeOracleElement::FormatLiterals(
+        "SELECT object_name FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = '%s' AND    "
+        "((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 AND a.sequence IN (0, 1)))",
+        {schema, package});
 }
 
 BOOL AOracleProcWizard4::OnInitDialog()

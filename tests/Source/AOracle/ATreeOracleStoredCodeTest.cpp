@@ -19,6 +19,8 @@
 #include "AOracleGenerateStub.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "AStatusBar.h"
+#include "DDLGenerator/ADDLGenerator.h"
+#include "DDLGenerator/AExtractList.h"
 #include "AClassRegistrar.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
@@ -215,6 +217,42 @@ TEST_F(OracleStoredCodeTest, TheObjectTableFolderOffersExtractOnlyAndKeepsAddObj
     ObservedForms forms;
     pFolder->OnNewObject();
     EXPECT_TRUE(forms.Openings().empty());
+}
+
+TEST_F(OracleStoredCodeTest, ProceduresAndFunctionsDropWithTheirNamesQuotedAndExtractTheirGenerators)
+{
+    struct Case
+    {
+        bool bProcedure;
+        const char* pszName;
+        const char* pszStatement;
+        const char* pszMessage;
+        int nKind;
+    };
+    const Case cases[] = {
+        {true, "P1", "DROP PROCEDURE APP.P1", "Procedure APP.P1 has been dropped", 118},
+        {true, "MyProc", "DROP PROCEDURE APP.\"MyProc\"", "Procedure APP.MyProc has been dropped", 118},
+        {false, "F1", "DROP FUNCTION APP.F1", "Function APP.F1 has been dropped", 105},
+    };
+    AExtractList* pList = m_pApp->GetExtractList();
+    for (const Case& c : cases)
+    {
+        ATreeOracleElement* pUnit =
+            c.bProcedure ? static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleProcedure>(c.pszName))
+                         : static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleFunction>(c.pszName));
+        ASSERT_NE(pUnit, nullptr);
+        pList->RemoveAll();
+        EXPECT_TRUE(pUnit->OnExtractObject());
+        ASSERT_EQ(pList->GetCount(), 1);
+        EXPECT_EQ(pList->GetAt(0)->GetObjectKind(), c.nKind);
+        pList->RemoveAll();
+        standIn.ClearRecord();
+        EXPECT_TRUE(pUnit->OnDropObject()) << c.pszName;
+        EXPECT_EQ(standIn.Statements(), (std::vector<CString>{c.pszStatement}));
+        EXPECT_NE(Output().Find(c.pszMessage), -1) << Output();
+        WorkBar()->RemoveElement(pUnit, TRUE, FALSE);
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
 // ---- A new unit ----
