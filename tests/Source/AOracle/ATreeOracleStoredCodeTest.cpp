@@ -585,6 +585,63 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
     EXPECT_EQ(AOracleGenerateStub::GetLastRun().nUnitKind, 0);
 }
 
+TEST_F(OracleStoredCodeTest, TheWizardStepsWithNextAndBackAndEndsWithEndOrCancel)
+{
+    // Three pages: Back disabled on the first, End on the last, Back relabels Next.
+    AOracleProcWizard1 first(nullptr), third(nullptr);
+    AOracleProcWizard2 second(nullptr);
+    WizardDlg wizard(nullptr);
+    const CString title = "Steps";
+    wizard.SetTitle(&title);
+    wizard.AddPage("Step 1\tOne", &first, AOracleProcWizard1::IDD);
+    wizard.AddPage("Step 2\tTwo", &second, AOracleProcWizard2::IDD);
+    wizard.AddPage("Step 3\tThree", &third, AOracleProcWizard1::IDD);
+    std::vector<std::string> seen;
+    auto look = [&](WizardDlg& w)
+    {
+        seen.push_back(std::to_string(w.GetCurrentPage()) + " " + Text(&w, IDOK).GetString() + " " +
+                       (Enabled(&w, WizardDlg::kBackId) ? "back" : "-") + " " +
+                       Text(&w, WizardDlg::kCaptionBarId).GetString());
+    };
+    EXPECT_EQ(Run(wizard,
+                  [&](WizardDlg& w)
+                  {
+                      look(w);
+                      Click(&w, IDOK);
+                      look(w);
+                      Click(&w, IDOK);
+                      look(w);
+                      Click(&w, WizardDlg::kBackId);
+                      look(w);
+                      Click(&w, WizardDlg::kBackId);
+                      look(w);
+                      Click(&w, IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 &Next >> - Step 1\tOne", "1 &Next >> back Step 2\tTwo",
+                                              "2 &End back Step 3\tThree", "1 &Next >> back Step 2\tTwo",
+                                              "0 &Next >> - Step 1\tOne"}));
+    EXPECT_EQ(first.GetSafeHwnd(), nullptr) << "the pages go with the wizard";
+
+    // One page: End from the start; End closes with OK.
+    AOracleProcWizard1 only(nullptr);
+    WizardDlg single(nullptr);
+    single.AddPage("Step 1\tOnly", &only, AOracleProcWizard1::IDD);
+    std::string button, window;
+    EXPECT_EQ(Run(single,
+                  [&](WizardDlg& w)
+                  {
+                      button = Text(&w, IDOK).GetString();
+                      CString text;
+                      w.GetWindowText(text);
+                      window = text.GetString();
+                      Click(&w, IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(button, "&End");
+    EXPECT_EQ(window, "Wizard");
+}
+
 TEST_F(OracleStoredCodeTest, TheParametersPageKeepsOneEndingOfTheBlock)
 {
     AOracleProcWizard1 page(nullptr);
