@@ -76,7 +76,8 @@ protected:
     // Execute of a standalone procedure or function: the call wizard titled strTitle (the value
     // page first when the unit has a named IN argument, then the parameters and the editor
     // options; captions the five texts of the three- and the two-step wizard), and on End the
-    // test block of nUnitKind (AOracleGenerateStub), opened in an SQL editor on "Yes, open in SQL
-    // Editor", else the message that direct running is not there.
+    // application's watchdog switch set as the editor page left it, then the test block of
+    // nUnitKind (AOracleGenerateStub), opened in an SQL editor on "Yes, open in SQL Editor", else
+    // the message that direct running is not there.
     void RunCallWizard(const CString& strTitle, const CString (&captions)[5], int nUnitKind);
 };

@@ -159,13 +159,15 @@ void ATreeOracleElement::RunCallWizard(const CString& strTitle, const CString (&
         return;
     AUtil util;
     util.SetCursor(IDC_WAIT);
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp)
+        pApp->SetWatchDog(AOracleProcWizard2::GetWatchDog());
     const BOOL bExecuteNow = AOracleProcWizard2::GetExecuteNow() == 1;
     AOracleGenerateStub stub;
     stub.Setup(GetConnection(), &schema, &name, nUnitKind, &parameters, &editorOptions, &values, nullptr,
                !bExecuteNow);
     stub.Generate();
-    if (bExecuteNow)
-        if (ATarvikAppServices* pApp = TarvikApp())
-            pApp->ShowMessage("Direct running not implemented yet ... Sorry !");
+    if (bExecuteNow && pApp)
+        pApp->ShowMessage("Direct running not implemented yet ... Sorry !");
     util.SetCursor(IDC_ARROW);
 }

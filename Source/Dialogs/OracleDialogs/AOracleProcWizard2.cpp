@@ -52,4 +52,6 @@ void AOracleProcWizard2::OnWatchDog()
 {
     s_bWatchDog = !s_bWatchDog;
     CheckDlgButton(kWatchDogId, s_bWatchDog ? BST_CHECKED : BST_UNCHECKED);
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetWatchDog(s_bWatchDog);
 }

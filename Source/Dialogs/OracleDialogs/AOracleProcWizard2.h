@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle forms: AOracleProcWizard2 (template 322), the call wizard's page "Editor options": "Yes,
 // open in SQL Editor" or "No, execute now" (preset), and "activate WatchDog" (preset from the
-// WatchDog preference; each click flips it). The run-now and watchdog flags are one pair for the
-// whole program; the watchdog flag is the switch the next SQL editor view takes over. Built on the stack of a
+// WatchDog preference; each click flips it and hands the new state to the application's watchdog
+// switch, which the next SQL editor view takes over). The run-now and watchdog flags are one pair
+// for the whole program. Built on the stack of a
 // tree node's Execute; user-interface thread only.
 #pragma once
 

@@ -542,6 +542,7 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
                             const BOOL bBefore = AOracleProcWizard2::GetWatchDog();
                             Click(pPage, AOracleProcWizard2::kWatchDogId);
                             EXPECT_NE(AOracleProcWizard2::GetWatchDog(), bBefore);
+                            EXPECT_EQ(m_pApp->GetWatchDog(), AOracleProcWizard2::GetWatchDog());
                             EXPECT_EQ(pPage->IsDlgButtonChecked(AOracleProcWizard2::kWatchDogId) ==
                                           BST_CHECKED,
                                       AOracleProcWizard2::GetWatchDog() != 0);
@@ -569,6 +570,7 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
             EXPECT_FALSE(run.bPackageMode);
             EXPECT_NE(run.pParameters, nullptr);
             EXPECT_EQ(run.pEntryPoint, nullptr);
+            EXPECT_EQ(m_pApp->GetWatchDog(), AOracleProcWizard2::GetWatchDog()) << "as the page left it";
             EXPECT_EQ(
                 shown,
                 bOpen ? std::vector<std::string>{}
