@@ -106,12 +106,14 @@ TEST_F(ATreeDB2TreeTest, TheRootsSixFoldersListAndCountTheirCatalogueRows)
 {
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    EXPECT_EQ(Labels(pRoot), (Labels_t{"Bufferpools [1]", "Schemas [5]", "Systemcatalogs [3]", "Tablespaces [3]",
-                                       "Usergroups", "Users"}));
+    EXPECT_EQ(Labels(pRoot), (Labels_t{"Bufferpools [1]", "Schemas [5]", "Systemcatalogs [3]",
+                                       "Tablespaces [3]", "Usergroups", "Users"}));
     EXPECT_EQ(Images(pRoot), (std::vector<int>{191, 185, 192, 190, 194, 193}));
-    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Schemas"))), (Labels_t{"EMPTY", "O'NEIL", "SHOP", "SYSCAT", "SYSIBM"}));
+    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Schemas"))),
+              (Labels_t{"EMPTY", "O'NEIL", "SHOP", "SYSCAT", "SYSIBM"}));
     EXPECT_EQ(Sorted(Labels(Open(pRoot, "Systemcatalogs"))), (Labels_t{"COLUMNS", "SCHEMATA", "TABLES"}));
-    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Tablespaces"))), (Labels_t{"SYSCATSPACE", "TEMPSPACE1", "USERSPACE1"}));
+    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Tablespaces"))),
+              (Labels_t{"SYSCATSPACE", "TEMPSPACE1", "USERSPACE1"}));
     EXPECT_EQ(Labels(Open(pRoot, "Bufferpools")), (Labels_t{"IBMDEFAULTBP"}));
     // The user folders run no statement and stay empty.
     for (const char* pszFolder : {"Users", "Usergroups"})
@@ -216,7 +218,8 @@ TEST_F(ATreeDB2TreeTest, CountRulesAndTheCatalogueStatements)
               "SELECT COUNT(1) FROM   syscat.views WHERE  viewschema ='SHOP'",
               "SELECT viewname FROM   syscat.views WHERE  viewschema ='SHOP'",
               "SELECT COUNT(1) FROM   syscat.columns WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER'",
-              "SELECT colname, \t    typename, \t    length, \t    scale, \t    nulls FROM   syscat.columns WHERE  "
+              "SELECT colname, \t    typename, \t    length, \t    scale, \t    nulls FROM   syscat.columns "
+              "WHERE  "
               "tabschema = 'SHOP' AND    tabname = 'CUSTOMER' ORDER BY colno"})
             EXPECT_TRUE(sent(pszStatement)) << pszStatement;
     }
@@ -275,7 +278,8 @@ TEST_F(ATreeDB2TreeTest, AProjectReopensWithoutAStatement)
 {
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    ATreeElement* pColumns = Open(Open(Open(Open(Open(pRoot, "Schemas"), "SHOP"), "Tables"), "CUSTOMER"), "Columns");
+    ATreeElement* pColumns =
+        Open(Open(Open(Open(Open(pRoot, "Schemas"), "SHOP"), "Tables"), "CUSTOMER"), "Columns");
     const Labels_t columns = Labels(pColumns);
     ASSERT_EQ(columns.size(), 5u);
     // The root reconnects with the user in upper case: a role of that name stands for the login.
