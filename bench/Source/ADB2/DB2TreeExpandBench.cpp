@@ -72,6 +72,17 @@ bool MakeCatalogue(tarvik::test::PostgreSQLTestDatabase& db)
     return ok;
 }
 
+// The time the statement alone takes through the statement runner (no nodes made).
+double ReadSeconds(AConnection* pConnection, const CString& statement)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CString error;
+    ATreeElement::ReadThroughRunner(
+        pConnection, statement, 1, [] { return FALSE; },
+        [](const ATreeElement::CatalogueRow&) { return true; }, error);
+    return Seconds(start);
+}
+
 // The reference: the same statement through a plain ADB2Cursor, each label inserted into the tree.
 double PlainLoop(AConnection* pConnection, AWorkTree* pTree, HTREEITEM hParent, const CString& statement,
                  int& nRows)
@@ -110,7 +121,7 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
     }
     AWorkTree* pTree = pWorkBar->GetWorkTree();
     const CString schema = "BENCH";
-    std::vector<double> expands, plains;
+    std::vector<double> expands, plains, queries;
     CString listStatement;
     size_t nChildren = 0;
     int nPlainRows = 0;
@@ -131,8 +142,13 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
         for (HTREEITEM h = pTree->GetChildItem(pFolder->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
             ++nChildren;
         listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
+        queries.push_back(
+            ReadSeconds(pRoot->GetConnection(),
+                        pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszCount)) +
+            ReadSeconds(pRoot->GetConnection(), listStatement));
         pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
-        plains.push_back(PlainLoop(pRoot->GetConnection(), pTree, pRoot->GetTreeItem(), listStatement, nPlainRows));
+        plains.push_back(
+            PlainLoop(pRoot->GetConnection(), pTree, pRoot->GetTreeItem(), listStatement, nPlainRows));
     }
     if (nChildren != static_cast<size_t>(kTables) || nPlainRows != kTables)
     {
@@ -140,12 +156,14 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
                      nChildren, nPlainRows, kTables);
         return 1;
     }
-    const double expand = Median(expands), plain = Median(plains);
+    const double expand = Median(expands), plain = Median(plains), query = Median(queries);
     const double ratio = expand / plain;
     std::printf("list statement: %s\n", listStatement.GetString());
-    std::printf("\"Tables\" of %d tables, count and list: work tree %.3f s; plain ADB2Cursor loop into the tree "
-                "%.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-                kTables, expand, plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    std::printf(
+        "\"Tables\" of %d tables, count and list: work tree %.3f s (statements through the runner %.0f%%, "
+        "nodes %.0f%%); plain ADB2Cursor loop into the tree %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
+        kTables, expand, 100.0 * query / expand, 100.0 * (expand - query) / expand, plain, ratio, kGoal,
+        ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal ? 0 : 3;
 }
 } // namespace
@@ -177,7 +195,8 @@ int main(int, char** argv)
     std::error_code error;
     std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
     int nResult = 1;
-    if (!error && MakeCatalogue(db) && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    if (!error && MakeCatalogue(db) && AfxInitUiForTests() &&
+        AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
         HKEY key = nullptr;
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\IBM\\DB2", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
