@@ -17,6 +17,8 @@
 
 #include "support/TestSupport.h"
 
+#include "ui/UiTestHooks.h"
+
 #include <algorithm>
 #include <fstream>
 #include <mutex>
@@ -317,4 +319,41 @@ TEST_F(ATreeDB2TreeTest, AProjectReopensWithoutAStatement)
     ASSERT_NE(pCustomer, nullptr);
     ASSERT_FALSE(Children(pCustomer).empty());
     EXPECT_EQ(Labels(Children(pCustomer)[0]), columns);
+}
+
+TEST_F(ATreeDB2TreeTest, TheTreeOpensWithTheKeyboard)
+{
+    ATreeElement* pRoot = RunConnectCommand(33008,
+                                            [&](CWnd* pWnd)
+                                            {
+                                                auto* pLogin = dynamic_cast<ADB2LoginDlg*>(pWnd);
+                                                if (pLogin == nullptr)
+                                                    return;
+                                                SetText(pLogin, ADB2LoginDlg::kIdServer, "localhost");
+                                                SetText(pLogin, ADB2LoginDlg::kIdDatabase, "TARVIKDB2");
+                                                SetText(pLogin, ADB2LoginDlg::kIdUser, db.User());
+                                                SetText(pLogin, ADB2LoginDlg::kIdPassword, "secret");
+                                                Click(pLogin, IDOK);
+                                            });
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    AWorkTree* pTree = Tree();
+    pTree->SetFocus();
+    pTree->SelectItem(pRoot->GetTreeItem());
+    // Right opens the selected item, Down moves to the next one shown.
+    const auto openBelow = [&](const char* pszChild)
+    {
+        const HTREEITEM hItem = pTree->GetSelectedItem();
+        ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+        ATreeElement* pChild = Find(WorkBar()->GetElement(hItem), pszChild);
+        ASSERT_NE(pChild, nullptr) << pszChild;
+        while (pTree->GetSelectedItem() != pChild->GetTreeItem())
+            ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
+    };
+    for (const char* pszStep : {"Schemas", "SHOP", "Tables", "CUSTOMER", "Columns"})
+        ASSERT_NO_FATAL_FAILURE(openBelow(pszStep));
+    ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+    EXPECT_EQ(Labels(WorkBar()->GetElement(pTree->GetSelectedItem())),
+              (Labels_t{"CUST_NO INTEGER NOT NULL", "CITY VARCHAR(40)", "NAME VARCHAR(60) NOT NULL",
+                        "BALANCE DECIMAL(10,2)", "RATING FLOAT"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

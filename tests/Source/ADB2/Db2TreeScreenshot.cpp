@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     const tarvik::test::TestServerEnv env("postgresql");
     if (!env.IsValid())
     {
-        std::fprintf(stderr, "db2_tree_screenshot: run it as testing/servers/with-test-servers postgresql %s\n",
+        std::fprintf(stderr,
+                     "db2_tree_screenshot: run it as testing/servers/with-test-servers postgresql %s\n",
                      argv[0]);
         return 2;
     }
@@ -46,11 +47,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "db2_tree_screenshot: %s\n", db.Error().c_str());
         return 1;
     }
-    tarvik::test::OdbcTestSources sources(std::filesystem::temp_directory_path().string() + "/db2-shot-odbc-" +
-                                          std::to_string(getpid()));
+    tarvik::test::OdbcTestSources sources(std::filesystem::temp_directory_path().string() +
+                                          "/db2-shot-odbc-" + std::to_string(getpid()));
     sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name());
     HKEY key = nullptr;
-    RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\IBM\\DB2", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\IBM\\DB2", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                   nullptr);
     RegSetValueEx(key, "DB2 Path Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(TARVIK_DB2CLI_HOME),
                   static_cast<DWORD>(std::strlen(TARVIK_DB2CLI_HOME) + 1));
     RegCloseKey(key);
