@@ -26,6 +26,7 @@
 #include "ui/UiTestHooks.h"
 
 #include "OdbcTestSources.h"
+#include "support/ProgramBenchHome.h"
 #include "PostgreSQLTestDatabase.h"
 #include "TestServerEnv.h"
 
@@ -34,7 +35,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -179,24 +179,17 @@ int main(int, char** argv)
                      argv[0]);
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-db2-tree-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
+    ProgramBenchHome home("tarvik-db2-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     tarvik::test::PostgreSQLTestDatabase db;
     if (!db.IsValid())
     {
         std::fprintf(stderr, "bench_db2_tree_expand: %s\n", db.Error().c_str());
         return 1;
     }
-    tarvik::test::OdbcTestSources sources(home + "/odbc");
+    tarvik::test::OdbcTestSources sources(home.Folder() + "/odbc");
     sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name());
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
     int nResult = 1;
-    if (!error && MakeCatalogue(db) && AfxInitUiForTests() &&
-        AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    if (home.IsReady() && MakeCatalogue(db))
     {
         HKEY key = nullptr;
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\IBM\\DB2", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
@@ -218,6 +211,5 @@ int main(int, char** argv)
             app.GetMainFrame()->DestroyWindow();
         }
     }
-    std::filesystem::remove_all(home, error);
     return nResult;
 }

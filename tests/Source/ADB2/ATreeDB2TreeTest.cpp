@@ -53,8 +53,8 @@ protected:
         script << file.rdbuf();
         Sql(script.str());
     }
-    // Command 33008 with the test's database; the root expanded.
-    ATreeElement* ConnectRoot()
+    // Command 33008 with the test's database; the root expanded unless bExpand is false.
+    ATreeElement* ConnectRoot(bool bExpand = true)
     {
         ATreeElement* pRoot = RunConnectCommand(33008,
                                                 [&](CWnd* pWnd)
@@ -68,7 +68,7 @@ protected:
                                                     SetText(pLogin, ADB2LoginDlg::kIdPassword, "secret");
                                                     Click(pLogin, IDOK);
                                                 });
-        if (pRoot)
+        if (pRoot && bExpand)
             Expand(pRoot);
         return pRoot;
     }
@@ -289,15 +289,9 @@ TEST_F(ATreeDB2TreeTest, AProjectReopensWithoutAStatement)
     for (char& ch : user)
         ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
     Sql("DO $$BEGIN CREATE ROLE \"" + user + "\" LOGIN SUPERUSER; EXCEPTION WHEN OTHERS THEN NULL; END$$");
-    const std::string project = tarvik::test::MakeTempFolder("db2-tree-project") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("db2-tree-project");
+    ASSERT_FALSE(project.empty());
     g_nCursors = 0;
     const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(RecordingFactory);
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
@@ -323,18 +317,7 @@ TEST_F(ATreeDB2TreeTest, AProjectReopensWithoutAStatement)
 
 TEST_F(ATreeDB2TreeTest, TheTreeOpensWithTheKeyboard)
 {
-    ATreeElement* pRoot = RunConnectCommand(33008,
-                                            [&](CWnd* pWnd)
-                                            {
-                                                auto* pLogin = dynamic_cast<ADB2LoginDlg*>(pWnd);
-                                                if (pLogin == nullptr)
-                                                    return;
-                                                SetText(pLogin, ADB2LoginDlg::kIdServer, "localhost");
-                                                SetText(pLogin, ADB2LoginDlg::kIdDatabase, "TARVIKDB2");
-                                                SetText(pLogin, ADB2LoginDlg::kIdUser, db.User());
-                                                SetText(pLogin, ADB2LoginDlg::kIdPassword, "secret");
-                                                Click(pLogin, IDOK);
-                                            });
+    ATreeElement* pRoot = ConnectRoot(false);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     AWorkTree* pTree = Tree();
     pTree->SetFocus();
