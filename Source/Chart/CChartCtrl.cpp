@@ -405,8 +405,9 @@ int CChartCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_title.SetFont(16, "Arial", CHART_FONT_BOLD);
     m_footer.SetFont(10, "Arial", 0);
     m_legend.SetFont(10, "Arial", 0);
-    for (CChartWndBase* pBand : {static_cast<CChartWndBase*>(&m_title), static_cast<CChartWndBase*>(&m_footer),
-                                 static_cast<CChartWndBase*>(&m_legend)})
+    for (CChartWndBase* pBand :
+         {static_cast<CChartWndBase*>(&m_title), static_cast<CChartWndBase*>(&m_footer),
+          static_cast<CChartWndBase*>(&m_legend)})
     {
         pBand->SetTextColor(RGB(0, 0, 0));
         pBand->SetBkColor(0xC0C0C0);

@@ -97,7 +97,8 @@ int CChartCtrl::SaveBitmap(const CString& strPath)
         {
             CChartWndBase* pWnd;
             const CRect& rect;
-        } children[] = {{&m_title, m_rcTitle}, {&m_plot, m_rcPlot}, {&m_legend, m_rcLegend}, {&m_footer, m_rcFooter}};
+        } children[] = {
+            {&m_title, m_rcTitle}, {&m_plot, m_rcPlot}, {&m_legend, m_rcLegend}, {&m_footer, m_rcFooter}};
         for (const auto& child : children)
         {
             if (child.rect.IsRectEmpty() || !child.pWnd->GetSafeHwnd())
@@ -105,8 +106,8 @@ int CChartCtrl::SaveBitmap(const CString& strPath)
             CBitmap part;
             CChartMemDC partDC(&composed, &child.rect, &part);
             child.pWnd->Draw(&partDC);
-            composed.BitBlt(child.rect.left, child.rect.top, child.rect.Width(), child.rect.Height(), &partDC, 0, 0,
-                            SRCCOPY);
+            composed.BitBlt(child.rect.left, child.rect.top, child.rect.Width(), child.rect.Height(), &partDC,
+                            0, 0, SRCCOPY);
         }
     }
     const std::vector<BYTE> file = bmpFileOf(picture);

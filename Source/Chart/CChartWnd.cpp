@@ -213,7 +213,8 @@ void CChartWnd::OnHover(POINT pt)
     anchor.GetRgnBox(&box);
     CString strText = "MessageTextHere";
     if (CWnd* pParent = GetParent())
-        pParent->SendMessage(WM_CHART_TIPTEXT, reinterpret_cast<WPARAM>(pPoint), reinterpret_cast<LPARAM>(&strText));
+        pParent->SendMessage(WM_CHART_TIPTEXT, reinterpret_cast<WPARAM>(pPoint),
+                             reinterpret_cast<LPARAM>(&strText));
     m_tooltip.SetText(strText);
     CRect rcTip;
     m_tooltip.GetWindowRect(&rcTip);

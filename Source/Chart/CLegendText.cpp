@@ -84,7 +84,8 @@ void CLegendText::Draw(CDC* pDC)
         CRect rcWindow;
         GetWindowRect(&rcWindow);
         if (rcWindow.Width() != nTextWidth + m + 5 || rcWindow.Height() != nTextHeight)
-            SetWindowPos(nullptr, 0, 0, nTextWidth + m + 5, nTextHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(nullptr, 0, 0, nTextWidth + m + 5, nTextHeight,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         ChartPlaceChild(m_shape, rcMarker, FALSE);
     }
     if (m > 0 && m_shape.GetSafeHwnd())

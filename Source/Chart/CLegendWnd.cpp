@@ -75,12 +75,14 @@ void CLegendWnd::RemoveAll()
 
 CLegendText* CLegendWnd::GetPointEntry(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetPointEntryCount() ? m_points[static_cast<size_t>(nIndex)].get() : nullptr;
+    return nIndex >= 0 && nIndex < GetPointEntryCount() ? m_points[static_cast<size_t>(nIndex)].get()
+                                                        : nullptr;
 }
 
 CLegendText* CLegendWnd::GetSeriesEntry(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetSeriesEntryCount() ? m_series[static_cast<size_t>(nIndex)].get() : nullptr;
+    return nIndex >= 0 && nIndex < GetSeriesEntryCount() ? m_series[static_cast<size_t>(nIndex)].get()
+                                                         : nullptr;
 }
 
 void CLegendWnd::SetSizeLimits(int nWidthPercent, int nHeightPercent)

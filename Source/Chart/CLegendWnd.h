@@ -81,7 +81,10 @@ private:
         int nHeight = 0; // needed height
     };
     std::unique_ptr<CLegendText> CreateEntry(LPCTSTR lpszText, COLORREF color);
-    const std::vector<std::unique_ptr<CLegendText>>& Shown() const { return m_bShowPoints ? m_points : m_series; }
+    const std::vector<std::unique_ptr<CLegendText>>& Shown() const
+    {
+        return m_bShowPoints ? m_points : m_series;
+    }
     Metrics Measure() const;
     Arrangement Arrange(const Metrics& metrics, int W, int H) const;
     bool InColumns() const { return m_nPosition == 2 || m_nPosition == 4; }

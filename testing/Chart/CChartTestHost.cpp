@@ -15,7 +15,8 @@ CChartTestHost::~CChartTestHost()
 BOOL CChartTestHost::Create(int cx, int cy)
 {
     // No frame: the client area is the whole window.
-    if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Chart test host", WS_POPUP, 0, 0, cx, cy, nullptr, nullptr))
+    if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "Chart test host", WS_POPUP, 0, 0, cx, cy, nullptr,
+                  nullptr))
         return FALSE;
     if (!m_chart.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, 5000))
         return FALSE;
@@ -98,8 +99,8 @@ void CChartTestHost::ShowContextMenu(CPoint point)
 
 void CChartTestHost::SaveChartAs()
 {
-    CFileDialog dialog(FALSE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Bitmap Files (*.bmp)|*.bmp||",
-                       this);
+    CFileDialog dialog(FALSE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "Bitmap Files (*.bmp)|*.bmp||", this);
     if (dialog.DoModal() == IDOK)
         m_nLastSave = m_chart.SaveBitmap(dialog.GetPathName());
 }

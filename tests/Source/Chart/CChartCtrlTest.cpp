@@ -35,9 +35,10 @@ TEST_F(CChartCtrlTest, SetChartTypeGivesKindAxesDepthAnglesAndCapacity)
         int nDepth;     // and both angles
         WORD nCapacity; // of the series
     } cases[] = {
-        {1, 1, 0x01, 0, 0},      {2, 2, 0x01, 50, 0},       {3, 3, 0x01, 0, 0},       {4, 4, 0x01, 0, 0},
-        {5, 5, 0x02, 0, 0},      {6, 6, 0x02, 50, 0},       {16, 256, 0x101, 0, 16},  {256, 256, 0x101, 0, 16},
-        {601, 256, 0x101, 0, 601}, {17, 512, 0x201, 0, 16}, {512, 512, 0x201, 0, 16}, {62, 512, 0x201, 0, 61},
+        {1, 1, 0x01, 0, 0},      {2, 2, 0x01, 50, 0},      {3, 3, 0x01, 0, 0},
+        {4, 4, 0x01, 0, 0},      {5, 5, 0x02, 0, 0},       {6, 6, 0x02, 50, 0},
+        {16, 256, 0x101, 0, 16}, {256, 256, 0x101, 0, 16}, {601, 256, 0x101, 0, 601},
+        {17, 512, 0x201, 0, 16}, {512, 512, 0x201, 0, 16}, {62, 512, 0x201, 0, 61},
         {513, 513, 0x01, 0, 0},  {7, 7, 0x01, 0, 0},
     };
     for (const auto& c : cases)
@@ -80,8 +81,8 @@ TEST_F(CChartCtrlTest, DepthAndAnglesChangeOnlyOn3DKinds)
     {
         int nCode;
         bool bApplies;
-    } cases[] = {{1, false}, {3, false}, {5, false}, {16, false}, {17, false}, {513, false},
-                 {2, true},  {4, true},  {6, true},  {7, true}};
+    } cases[] = {{1, false},   {3, false}, {5, false}, {16, false}, {17, false},
+                 {513, false}, {2, true},  {4, true},  {6, true},   {7, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE("code " + std::to_string(c.nCode));
@@ -129,12 +130,29 @@ TEST_F(CChartCtrlTest, LayoutOfTitleFooterLegendAndPlotForEveryLegendPosition)
         BOOL bLegend;
         CRect title, footer, legend, plot;
     } cases[] = {
-        {"bottom", 1, TRUE, {0, 0, 600, 40}, {0, 400 - B - 40, 600, 400 - B}, {0, 400 - B, 600, 400}, {0, 40, 600, 400 - B - 40}},
+        {"bottom",
+         1,
+         TRUE,
+         {0, 0, 600, 40},
+         {0, 400 - B - 40, 600, 400 - B},
+         {0, 400 - B, 600, 400},
+         {0, 40, 600, 400 - B - 40}},
         {"top", 0, TRUE, {0, B, 600, B + 40}, {0, 360, 600, 400}, {0, 0, 600, B}, {0, B + 40, 600, 360}},
         {"left", 2, TRUE, {0, 0, 600, 40}, {0, 360, 600, 400}, {0, 40, S, 360}, {S, 40, 600, 360}},
-        {"right", 4, TRUE, {0, 0, 600, 40}, {0, 360, 600, 400}, {600 - S, 40, 600, 360}, {0, 40, 600 - S, 360}},
-        {"other values count as bottom", 7, TRUE, {0, 0, 600, 40}, {0, 400 - B - 40, 600, 400 - B},
-         {0, 400 - B, 600, 400}, {0, 40, 600, 400 - B - 40}},
+        {"right",
+         4,
+         TRUE,
+         {0, 0, 600, 40},
+         {0, 360, 600, 400},
+         {600 - S, 40, 600, 360},
+         {0, 40, 600 - S, 360}},
+        {"other values count as bottom",
+         7,
+         TRUE,
+         {0, 0, 600, 40},
+         {0, 400 - B - 40, 600, 400 - B},
+         {0, 400 - B, 600, 400},
+         {0, 40, 600, 400 - B - 40}},
         {"hidden", 1, FALSE, {0, 0, 600, 40}, {0, 360, 600, 400}, {0, 0, 0, 0}, {0, 40, 600, 360}},
     };
     for (const auto& c : cases)
@@ -213,7 +231,7 @@ TEST_F(CChartCtrlTest, LegendArrangesEntriesInRowsOrColumns)
         const bool bColumns = c.nPosition == 2 || c.nPosition == 4;
         const int f = c.lines.empty() ? 0 : c.lines.front();
         const int nLines = static_cast<int>(c.lines.size());
-        const CSize needed = f == 0 ? CSize(0, 0)
+        const CSize needed = f == 0     ? CSize(0, 0)
                              : bColumns ? CSize(w * nLines + gx * (nLines - 1), h * f + gy * (f - 1))
                                         : CSize(w * f + gx * (f - 1), h * nLines + gy * (nLines - 1));
         EXPECT_EQ(legend.CalcSize(), needed);
@@ -336,5 +354,6 @@ TEST_F(CChartCtrlTest, TitleShowsEachTextInItsPlace)
     const int third = image.cx / 3;
     EXPECT_EQ(image.Count(ground, 0, 0, third, image.cy), third * image.cy) << "the left stays empty";
     EXPECT_EQ(image.Count(ground, 2 * third, 0, image.cx, image.cy), (image.cx - 2 * third) * image.cy);
-    EXPECT_LT(image.Count(ground, third, 0, 2 * third, image.cy), third * image.cy) << "the centre holds text";
+    EXPECT_LT(image.Count(ground, third, 0, 2 * third, image.cy), third * image.cy)
+        << "the centre holds text";
 }

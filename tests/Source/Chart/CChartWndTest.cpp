@@ -65,7 +65,8 @@ TEST_F(CChartWndTest, TooltipStaysTenPixelsInsideTheWindow)
 {
     // The first label is wider than the room left of its point; the last point lies below the y
     // range, so its tooltip would leave the window at the bottom.
-    Fill(1, {{0, 50, "A label much wider than the room left of its point"}, {1, 60, "b"}, {2, -300, "Below"}});
+    Fill(1,
+         {{0, 50, "A label much wider than the room left of its point"}, {1, 60, "b"}, {2, -300, "Below"}});
     CPopupWindow& tip = Plot().GetTooltip();
     CRect client;
     Plot().GetClientRect(&client);
@@ -142,7 +143,8 @@ TEST_F(CChartWndTest, RightClicksAnywhereReachTheHostInItsCoordinates)
     const CRect rcFooter = PlacedRect(Chart().GetFooterWnd());
     const CRect rcPlot = PlacedRect(Plot());
     ASSERT_EQ(m_host.GetRightClicks().size(), 3u);
-    EXPECT_EQ(m_host.GetRightClicks()[0], CPoint(rcLegend.left + rcEntry.left + 2, rcLegend.top + rcEntry.top + 3));
+    EXPECT_EQ(m_host.GetRightClicks()[0],
+              CPoint(rcLegend.left + rcEntry.left + 2, rcLegend.top + rcEntry.top + 3));
     EXPECT_EQ(m_host.GetRightClicks()[1], CPoint(rcFooter.left + 5, rcFooter.top + 6));
     EXPECT_EQ(m_host.GetRightClicks()[2], CPoint(rcPlot.left + 8, rcPlot.top + 9));
     EXPECT_EQ(m_host.GetMenuCount(), 3);
@@ -229,7 +231,8 @@ TEST_F(CChartWndTest, NothingIsDrawnBeforeTheFirstRefresh)
     m_host.SetClientSize(500, 300);
     EXPECT_TRUE(Plot().GetLayoutRect().IsRectEmpty());
     Chart().Refresh();
-    EXPECT_EQ(Plot().GetLayoutRect(), CRect(0, 0, Chart().GetPlotRect().Width(), Chart().GetPlotRect().Height()));
+    EXPECT_EQ(Plot().GetLayoutRect(),
+              CRect(0, 0, Chart().GetPlotRect().Width(), Chart().GetPlotRect().Height()));
     // Time charts show no tooltip and cannot be tilted.
     Fill(16, {});
     AfxTestMouse(&Plot(), WM_LBUTTONDOWN, 10, 10, MK_LBUTTON | MK_CONTROL);

@@ -57,7 +57,10 @@ protected:
         chart.Refresh();
     }
 
-    CChartPoint* Point(int nSeries, int nIndex) { return Plot().GetData().GetSeries(nSeries)->GetPoint(nIndex); }
+    CChartPoint* Point(int nSeries, int nIndex)
+    {
+        return Plot().GetData().GetSeries(nSeries)->GetPoint(nIndex);
+    }
     // The middle of a point's hit region, in plot coordinates.
     CPoint Centre(const CChartPoint* pPoint)
     {

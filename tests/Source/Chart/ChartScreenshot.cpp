@@ -50,6 +50,7 @@ bool LineChart(const std::string& folder)
     chart.SetAxisFormat(0x10000000, "%.0f");
     chart.SetXAxisStyle(0x1B9);
     chart.SetYAxisStyle(0x3F9);
+    chart.ShowFooter(FALSE);
     chart.ShowSeriesLegend();
     chart.SetLegendPosition(1);
     chart.InvalidateChart(TRUE);
@@ -76,7 +77,11 @@ bool TiltedBars(const std::string& folder)
         chart.AddPoint(CChartPoint(i, 6 + 5 * (i % 3), RGB(0, 110, 190), programs[i]), 0);
         chart.AddPoint(CChartPoint(i, 3 + 4 * ((i + 1) % 4), RGB(230, 150, 30), programs[i]), 1);
     }
+    chart.SetAxisFormat(kY, "%.0f");
     chart.SetYAxisStyle(0x3B9);
+    chart.ShowFooter(FALSE);
+    chart.ShowSeriesLegend();
+    chart.InvalidateChart(TRUE);
     chart.Refresh();
     // The user tilts the chart with Ctrl held.
     CChartWnd& plot = chart.GetPlotWnd();
@@ -84,7 +89,8 @@ bool TiltedBars(const std::string& folder)
     plot.GetClientRect(&client);
     AfxTestMouse(&plot, WM_LBUTTONDOWN, 40, 40, MK_LBUTTON | MK_CONTROL);
     AfxTestMouse(&plot, WM_MOUSEMOVE, client.Width() * 2 / 9, client.Height() / 5, MK_LBUTTON | MK_CONTROL);
-    AfxTestMouse(&plot, WM_MOUSEMOVE, client.Width() * 3 / 9, client.Height() * 2 / 9, MK_LBUTTON | MK_CONTROL);
+    AfxTestMouse(&plot, WM_MOUSEMOVE, client.Width() * 3 / 9, client.Height() * 2 / 9,
+                 MK_LBUTTON | MK_CONTROL);
     AfxTestMouse(&plot, WM_LBUTTONUP, client.Width() * 3 / 9, client.Height() * 2 / 9, MK_CONTROL);
     const bool ok = SaveScreenshot(&chart, folder + "/chart-bars-tilted.png", TRUE);
     host.DestroyWindow();
@@ -105,12 +111,16 @@ bool PieTooltip(const std::string& folder)
         const char* pszName;
         double fMegabytes;
         COLORREF colour;
-    } slices[] = {{"SYSTEM 820 MB", 820, RGB(0, 100, 180)},  {"SYSAUX 610 MB", 610, RGB(220, 120, 30)},
-                  {"USERS 1460 MB", 1460, RGB(60, 160, 70)}, {"UNDOTBS1 340 MB", 340, RGB(190, 50, 60)},
+    } slices[] = {{"SYSTEM 820 MB", 820, RGB(0, 100, 180)},
+                  {"SYSAUX 610 MB", 610, RGB(220, 120, 30)},
+                  {"USERS 1460 MB", 1460, RGB(60, 160, 70)},
+                  {"UNDOTBS1 340 MB", 340, RGB(190, 50, 60)},
                   {"TEMP 210 MB", 210, RGB(140, 90, 170)}};
     for (const auto& slice : slices)
         chart.AddPoint(CChartPoint(0, slice.fMegabytes, slice.colour, slice.pszName), 0);
-    chart.SetLegendPosition(4);
+    chart.ShowFooter(FALSE);
+    chart.SetLegendPosition(1);
+    chart.InvalidateChart(TRUE);
     chart.Refresh();
     CChartWnd& plot = chart.GetPlotWnd();
     const CChartPoint* pUsers = plot.GetData().GetSeries(0)->GetPoint(2);
