@@ -76,13 +76,18 @@ bool CChartCtrl::Is3DLocked() const
     }
 }
 
+void CChartCtrl::InvalidatePlot()
+{
+    if (m_plot.GetSafeHwnd())
+        m_plot.Invalidate();
+}
+
 void CChartCtrl::SetDepth(int nDepth)
 {
     if (Is3DLocked())
         return;
     m_plot.GetScale().SetDepth(static_cast<BYTE>(nDepth));
-    if (m_plot.GetSafeHwnd())
-        m_plot.Invalidate();
+    InvalidatePlot();
 }
 
 void CChartCtrl::SetXAngle(double fDegrees)
@@ -90,8 +95,7 @@ void CChartCtrl::SetXAngle(double fDegrees)
     if (Is3DLocked())
         return;
     m_plot.GetScale().SetXAngle(fDegrees);
-    if (m_plot.GetSafeHwnd())
-        m_plot.Invalidate();
+    InvalidatePlot();
 }
 
 void CChartCtrl::SetYAngle(double fDegrees)
@@ -99,8 +103,7 @@ void CChartCtrl::SetYAngle(double fDegrees)
     if (Is3DLocked())
         return;
     m_plot.GetScale().SetYAngle(fDegrees);
-    if (m_plot.GetSafeHwnd())
-        m_plot.Invalidate();
+    InvalidatePlot();
 }
 
 void CChartCtrl::ShowTitle(BOOL bShow)

@@ -127,6 +127,7 @@ private:
     // Sends WM_SIZE with the client size to the control itself.
     void Relayout();
     bool Is3DLocked() const;
+    void InvalidatePlot();
 
     CTitleWnd m_title;
     CTitleWnd m_footer;

@@ -9,7 +9,6 @@
 #include "ui/CPaintDC.h"
 
 #include <algorithm>
-#include <new>
 
 namespace
 {
@@ -55,19 +54,9 @@ int CChartWnd::SetChartType(int nCode)
 
 int CChartWnd::SetFont(BYTE nSize, LPCTSTR lpszFace, BYTE nFlags)
 {
-    if (CChartWndBase::SetFont(nSize, lpszFace, nFlags))
+    if (CChartWndBase::SetFont(nSize, lpszFace, nFlags) ||
+        CreateChartFont(m_pVerticalFont, nSize, lpszFace, nFlags, 900))
         return 1;
-    if (!m_pVerticalFont)
-    {
-        m_pVerticalFont.reset(new (std::nothrow) CFont);
-        if (!m_pVerticalFont)
-            return 1;
-    }
-    m_pVerticalFont->DeleteObject();
-    LOGFONT lf;
-    FillLogFont(lf, nSize, lpszFace, nFlags, 900);
-    CClientDC dc(GetSafeHwnd() ? this : nullptr);
-    m_pVerticalFont->CreatePointFontIndirect(&lf, &dc);
     m_scale.SetFonts(m_pVerticalFont.get(), m_pFont.get());
     return 0;
 }

@@ -2,8 +2,11 @@
 // Chart controls: the base of the chart control's child windows.
 #include "Chart/CChartWndBase.h"
 
+#include "Chart/CChartMemDC.h"
+
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"
+#include "ui/CPaintDC.h"
 
 #include <cstdio>
 #include <new>
@@ -46,34 +49,47 @@ CChartWndBase::CChartWndBase() = default;
 
 CChartWndBase::~CChartWndBase() = default;
 
-void CChartWndBase::FillLogFont(LOGFONT& lf, BYTE nSize, LPCTSTR lpszFace, BYTE nFlags, int nEscapement)
+int CChartWndBase::CreateChartFont(std::unique_ptr<CFont>& pFont, BYTE nSize, LPCTSTR lpszFace, BYTE nFlags,
+                                   int nEscapement)
 {
-    lf = LOGFONT{};
+    if (!pFont)
+    {
+        pFont.reset(new (std::nothrow) CFont);
+        if (!pFont)
+            return 1;
+    }
+    pFont->DeleteObject();
+    LOGFONT lf{};
     lf.lfHeight = nSize * 10;
     lf.lfWeight = (nFlags & CHART_FONT_BOLD) ? 700 : 400;
     lf.lfItalic = (nFlags & CHART_FONT_ITALIC) ? 1 : 0;
     lf.lfUnderline = (nFlags & CHART_FONT_UNDERLINE) ? 1 : 0;
     lf.lfEscapement = lf.lfOrientation = nEscapement;
     std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", lpszFace ? lpszFace : "");
+    CClientDC dc(GetSafeHwnd() ? this : nullptr);
+    pFont->CreatePointFontIndirect(&lf, &dc);
+    return 0;
 }
 
 int CChartWndBase::SetFont(BYTE nSize, LPCTSTR lpszFace, BYTE nFlags)
 {
-    if (!m_pFont)
-    {
-        m_pFont.reset(new (std::nothrow) CFont);
-        if (!m_pFont)
-            return 1;
-    }
-    m_pFont->DeleteObject();
-    LOGFONT lf;
-    FillLogFont(lf, nSize, lpszFace, nFlags, 0);
-    CClientDC dc(GetSafeHwnd() ? this : nullptr);
-    m_pFont->CreatePointFontIndirect(&lf, &dc);
+    if (CreateChartFont(m_pFont, nSize, lpszFace, nFlags, 0))
+        return 1;
     m_nFontSize = nSize;
     m_strFontFace = lpszFace ? lpszFace : "";
     m_nFontFlags = nFlags;
     return 0;
+}
+
+void CChartWndBase::PaintThroughMemoryDC()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    CBitmap bitmap;
+    CChartMemDC memDC(&dc, &rc, &bitmap);
+    Draw(&memDC);
+    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
 }
 
 COLORREF CChartWndBase::SetTextColor(COLORREF color)

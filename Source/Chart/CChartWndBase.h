@@ -66,8 +66,13 @@ public:
     CFont* GetChartFont() const { return m_pFont.get(); }
 
 protected:
-    // The logical font of SetFont (height nSize x 10 tenths of a point) with that escapement.
-    static void FillLogFont(LOGFONT& lf, BYTE nSize, LPCTSTR lpszFace, BYTE nFlags, int nEscapement);
+    // Makes pFont (allocated on first use, then reused) the font of SetFont with that escapement
+    // (tenths of a degree) for the window's client DC. Returns 0; 1 when it could not be allocated.
+    int CreateChartFont(std::unique_ptr<CFont>& pFont, BYTE nSize, LPCTSTR lpszFace, BYTE nFlags,
+                        int nEscapement);
+    // WM_PAINT of the windows that paint what Draw draws: Draw into a memory DC over the client
+    // rectangle, then one copy to the screen.
+    void PaintThroughMemoryDC();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

@@ -4,7 +4,6 @@
 
 #include "Chart/CChartMemDC.h"
 
-#include "ui/CPaintDC.h"
 #include "ui/WinControls.h"
 
 #include <algorithm>
@@ -231,11 +230,5 @@ void CLegendWnd::Draw(CDC* pDC)
 
 void CLegendWnd::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CBitmap bitmap;
-    CChartMemDC memDC(&dc, &rc, &bitmap);
-    Draw(&memDC);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    PaintThroughMemoryDC();
 }

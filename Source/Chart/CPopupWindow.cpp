@@ -6,7 +6,6 @@
 
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"
-#include "ui/CPaintDC.h"
 #include "ui/CPen.h"
 
 BEGIN_MESSAGE_MAP(CPopupWindow, CChartWndBase)
@@ -69,11 +68,5 @@ void CPopupWindow::Draw(CDC* pDC)
 
 void CPopupWindow::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CBitmap bitmap;
-    CChartMemDC memDC(&dc, &rc, &bitmap);
-    Draw(&memDC);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    PaintThroughMemoryDC();
 }

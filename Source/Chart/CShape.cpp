@@ -2,10 +2,7 @@
 // Chart controls: the colour marker of a legend entry.
 #include "Chart/CShape.h"
 
-#include "Chart/CChartMemDC.h"
-
 #include "ui/CBrush.h"
-#include "ui/CPaintDC.h"
 #include "ui/CPen.h"
 #include "ui/SystemMetrics.h"
 
@@ -43,11 +40,5 @@ void CShape::Draw(CDC* pDC)
 
 void CShape::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CBitmap bitmap;
-    CChartMemDC memDC(&dc, &rc, &bitmap);
-    Draw(&memDC);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    PaintThroughMemoryDC();
 }

@@ -2,10 +2,7 @@
 // Chart controls: the chart control's title and footer bands.
 #include "Chart/CTitleWnd.h"
 
-#include "Chart/CChartMemDC.h"
-
 #include "ui/CFont.h"
-#include "ui/CPaintDC.h"
 
 BEGIN_MESSAGE_MAP(CTitleWnd, CChartWndBase)
 ON_WM_PAINT()
@@ -64,11 +61,5 @@ void CTitleWnd::Draw(CDC* pDC)
 
 void CTitleWnd::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CBitmap bitmap;
-    CChartMemDC memDC(&dc, &rc, &bitmap);
-    Draw(&memDC);
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    PaintThroughMemoryDC();
 }
