@@ -394,6 +394,20 @@ void AFormView::SaveObject()
 
 // ---- Title, results, helpers -------------------------------------------------------------------
 
+void AFormView::PrepareController(const CString& sql, int nHelpId, int nSyntaxType)
+{
+    CString text = sql;
+    m_pController->SetForm(this);
+    if (m_pConnection)
+    {
+        AUtil util;
+        m_pController->SetCursors(util.CreateCursor(m_pConnection), util.CreateCursor(m_pConnection));
+    }
+    m_pController->SetSQL(&text);
+    SetHelpId(nHelpId);
+    SetSyntaxType(nSyntaxType);
+}
+
 void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
 {
     m_nTitleId = nTitleId;

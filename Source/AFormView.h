@@ -87,6 +87,10 @@ public:
     virtual void SaveObject();
 
     // ---- Title, results, helpers ----
+    // The first steps of a form's InitializeController: the controller takes the form, the SELECT
+    // and two unprepared cursors of the connection's kind (master and detail, owned by it); the
+    // help id and the syntax type are set. Without a connection the controller gets no cursors.
+    void PrepareController(const CString& sql, int nHelpId, int nSyntaxType);
     void SetTitleIds(UINT nTitleId, int nObjectElementType);
     // The document title from the title format (schema, object, server or "(default)", user or
     // "(Defaultuser)"); nothing without a format id.
@@ -110,6 +114,9 @@ public:
     ADialogController* GetDialogController() const { return m_pController; }
     CString* GetSchemaName() { return &m_strSchema; }
     CString* GetObjectName() { return &m_strObjectName; }
+    // The node's server and login user texts as the form took them (empty when the node had none).
+    const CString& GetServerText() const { return m_strServer; }
+    const CString& GetUserText() const { return m_strUser; }
     BOOL IsExistingObject() const { return m_bAlterMode; }
     BOOL IsAlterable() const { return m_bAlterable; }
     void SetAlterable(BOOL bAlterable) { m_bAlterable = bAlterable; }

@@ -167,6 +167,10 @@ public:
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
     // ---- Object lists, extraction and access checks (AOracleUtilExtract.cpp) ----
+    // A value to be written between apostrophes in a statement: every apostrophe doubled, so the
+    // literal ends where the statement's own apostrophe stands. A text without one comes back
+    // unchanged. The forms' SELECTs, side queries and DDL values all go through it.
+    static CString QuoteLiteral(const CString& text);
     // The statement of the users (with bAll every user, else only those that own an object), and
     // of their count; PUBLIC is always among them. Callers run them on their own cursors.
     static CString GetUserSelect(BOOL bAll);
