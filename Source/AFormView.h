@@ -16,6 +16,7 @@
 #include "ui/CFormView.h"
 
 class ADialogController;
+class OracleIconListBox;
 class AConnection;
 class AControlBinding;
 class ATreeElement;
@@ -91,6 +92,11 @@ public:
     // and two unprepared cursors of the connection's kind (master and detail, owned by it); the
     // help id and the syntax type are set. Without a connection the controller gets no cursors.
     void PrepareController(const CString& sql, int nHelpId, int nSyntaxType);
+    // What most forms' ReloadObject and ReportResult do: the names are the selected texts of the
+    // schema and the name combo box (a typed name counts); the reload runs only when both are
+    // non-empty (TRUE then), the result line names both after the object type text nTypeId.
+    BOOL ReloadNamed(OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo);
+    void ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo);
     void SetTitleIds(UINT nTitleId, int nObjectElementType);
     // The document title from the title format (schema, object, server or "(default)", user or
     // "(Defaultuser)"); nothing without a format id.

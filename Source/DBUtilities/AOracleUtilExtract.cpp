@@ -179,7 +179,8 @@ ADDLGenerator* MakeGenerator(AOracleConnection* pConnection, const CString& owne
                                   "table_name = '%s'"
                                 : "SELECT COUNT(1) FROM sys.all_coll_types WHERE owner = '%s' AND "
                                   "type_name = '%s'",
-                         AOracleUtil::QuoteLiteral(listOwner).GetString(), AOracleUtil::QuoteLiteral(name).GetString());
+                         AOracleUtil::QuoteLiteral(listOwner).GetString(),
+                         AOracleUtil::QuoteLiteral(name).GetString());
         const int nCount = RunCount(pConnection, statement);
         if (nCount < 0)
         {
@@ -211,6 +212,16 @@ CString AOracleUtil::QuoteLiteral(const CString& text)
     return doubled;
 }
 
+CString AOracleUtil::FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name)
+{
+    CString upperOwner = owner, upperName = name;
+    upperOwner.MakeUpper();
+    upperName.MakeUpper();
+    CString sql;
+    sql.Format(pszFormat, QuoteLiteral(upperOwner).GetString(), QuoteLiteral(upperName).GetString());
+    return sql;
+}
+
 CString AOracleUtil::GetUserSelect(BOOL bAll)
 {
     return bAll
@@ -239,10 +250,12 @@ CString AOracleUtil::GetObjectId(AOracleConnection* pConnection, const CString& 
         statement.Format(
             "SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s' AND "
             "   object_type = '%s'",
-            AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(name).GetString(), AOracleUtil::QuoteLiteral(*pType).GetString());
+            AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(name).GetString(),
+            AOracleUtil::QuoteLiteral(*pType).GetString());
     else
         statement.Format("SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s'",
-                         AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(name).GetString());
+                         AOracleUtil::QuoteLiteral(owner).GetString(),
+                         AOracleUtil::QuoteLiteral(name).GetString());
     CString id(' ', kBufferSize);
     AOracleCursor cursor(pConnection, &statement, FALSE);
     cursor.describeSelect(pConnection, &id);

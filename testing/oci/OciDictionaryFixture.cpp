@@ -23,7 +23,8 @@ void OciDictionaryFixture::AddUser(const CString& name)
         ", (SELECT COUNT(*) + 100 FROM sys.all_users), '2026-01-01 00:00:00' WHERE NOT EXISTS (SELECT 1 FROM "
         "sys.all_users WHERE username = " +
         user + ")");
-    Run("INSERT INTO sys.\"user$\"(\"user#\", name, \"type#\") SELECT (SELECT COUNT(*) + 100 FROM sys.\"user$\"), " +
+    Run("INSERT INTO sys.\"user$\"(\"user#\", name, \"type#\") SELECT (SELECT COUNT(*) + 100 FROM "
+        "sys.\"user$\"), " +
         user + ", 1 WHERE NOT EXISTS (SELECT 1 FROM sys.\"user$\" WHERE name = " + user + ")");
 }
 
@@ -39,44 +40,48 @@ void OciDictionaryFixture::AddCommonSchemas()
 
 void OciDictionaryFixture::AddObject(const CString& owner, const CString& name, const CString& type)
 {
-    Run("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES (" + Literal(owner) + ", " +
-        Literal(name) + ", " + Literal(type) + ", 'VALID')");
+    Run("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES (" + Literal(owner) +
+        ", " + Literal(name) + ", " + Literal(type) + ", 'VALID')");
 }
 
 void OciDictionaryFixture::AddSequence(const CString& owner, const CString& name, const CString& minimum,
                                        const CString& maximum, const CString& increment, const CString& cycle,
-                                       const CString& order, const CString& cacheSize, const CString& lastNumber)
+                                       const CString& order, const CString& cacheSize,
+                                       const CString& lastNumber)
 {
-    Run("INSERT INTO sys.all_sequences VALUES (" + Literal(owner) + ", " + Literal(name) + ", " + minimum + ", " +
-        maximum + ", " + increment + ", " + Literal(cycle) + ", " + Literal(order) + ", " + cacheSize + ", " +
-        lastNumber + ")");
+    Run("INSERT INTO sys.all_sequences VALUES (" + Literal(owner) + ", " + Literal(name) + ", " + minimum +
+        ", " + maximum + ", " + increment + ", " + Literal(cycle) + ", " + Literal(order) + ", " + cacheSize +
+        ", " + lastNumber + ")");
     AddObject(owner, name, "SEQUENCE");
 }
 
 void OciDictionaryFixture::AddSynonym(const CString& owner, const CString& name, const CString& tableOwner,
                                       const CString& table, const CString& dbLink)
 {
-    Run("INSERT INTO sys.all_synonyms VALUES (" + Literal(owner) + ", " + Literal(name) + ", " + Literal(tableOwner) +
-        ", " + Literal(table) + ", " + (dbLink.IsEmpty() ? CString("NULL") : Literal(dbLink)) + ")");
+    Run("INSERT INTO sys.all_synonyms VALUES (" + Literal(owner) + ", " + Literal(name) + ", " +
+        Literal(tableOwner) + ", " + Literal(table) + ", " +
+        (dbLink.IsEmpty() ? CString("NULL") : Literal(dbLink)) + ")");
 }
 
 void OciDictionaryFixture::AddLink(const CString& owner, const CString& name, const CString& remoteUser,
-                                   const CString& host, bool bShared, const CString& authUser, const CString& ctime)
+                                   const CString& host, bool bShared, const CString& authUser,
+                                   const CString& ctime)
 {
     AddUser(owner);
     Run("INSERT INTO sys.\"link$\"(\"owner#\", name, ctime, host, userid, password, flag, authusr, authpwd) "
         "SELECT \"user#\", " +
         Literal(name) + ", " + Literal(ctime) + ", " + Literal(host) + ", " + Literal(remoteUser) +
-        ", 'SECRET', " + (bShared ? "3" : "2") + ", " + (authUser.IsEmpty() ? CString("NULL") : Literal(authUser)) +
+        ", 'SECRET', " + (bShared ? "3" : "2") + ", " +
+        (authUser.IsEmpty() ? CString("NULL") : Literal(authUser)) +
         ", NULL FROM sys.\"user$\" WHERE name = " + Literal(owner));
-    Run("INSERT INTO sys.all_db_links VALUES (" + Literal(owner) + ", " + Literal(name) + ", " + Literal(remoteUser) +
-        ", " + Literal(host) + ", " + Literal(ctime) + ")");
+    Run("INSERT INTO sys.all_db_links VALUES (" + Literal(owner) + ", " + Literal(name) + ", " +
+        Literal(remoteUser) + ", " + Literal(host) + ", " + Literal(ctime) + ")");
 }
 
 void OciDictionaryFixture::AddLibrary(const CString& owner, const CString& name, const CString& fileSpec)
 {
-    Run("INSERT INTO sys.all_libraries VALUES (" + Literal(owner) + ", " + Literal(name) + ", " + Literal(fileSpec) +
-        ", 'Y', 'VALID')");
+    Run("INSERT INTO sys.all_libraries VALUES (" + Literal(owner) + ", " + Literal(name) + ", " +
+        Literal(fileSpec) + ", 'Y', 'VALID')");
 }
 
 void OciDictionaryFixture::AddDirectory(const CString& name, const CString& path)

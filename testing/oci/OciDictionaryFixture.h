@@ -22,11 +22,11 @@ public:
     // Users and objects most form tests share: SCOTT and HR with a table and a view each.
     void AddCommonSchemas();
     void AddObject(const CString& owner, const CString& name, const CString& type);
-    void AddSequence(const CString& owner, const CString& name, const CString& minimum, const CString& maximum,
-                     const CString& increment, const CString& cycle, const CString& order, const CString& cacheSize,
-                     const CString& lastNumber);
-    void AddSynonym(const CString& owner, const CString& name, const CString& tableOwner, const CString& table,
-                    const CString& dbLink = CString());
+    void AddSequence(const CString& owner, const CString& name, const CString& minimum,
+                     const CString& maximum, const CString& increment, const CString& cycle,
+                     const CString& order, const CString& cacheSize, const CString& lastNumber);
+    void AddSynonym(const CString& owner, const CString& name, const CString& tableOwner,
+                    const CString& table, const CString& dbLink = CString());
     // A link of the owner (user$ gets the owner when it lacks it) created at ctime
     // ("YYYY-MM-DD HH:MI:SS"); shared sets bit 1 of its flag.
     void AddLink(const CString& owner, const CString& name, const CString& remoteUser, const CString& host,

@@ -169,8 +169,11 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
     if (m_answers.empty())
         return reason = word + " outside a statement", false;
     OciAnswer& answer = m_answers.back();
-    if (answer.bQuery && word != "once" && word != "error" && word != "row")
+    if (answer.bQuery && word != "once" && word != "error" && word != "row" && word != "columns" &&
+        word != "values")
         return reason = word + " does not answer a query", false;
+    if (!answer.bQuery && (word == "columns" || word == "values"))
+        return reason = word + " answers a query only", false;
     if (word == "once")
         answer.bOnce = true;
     else if (word == "row" && IsInteger(rest) && std::atoi(rest.c_str()) >= 1)
@@ -218,7 +221,7 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
                 return reason = "columns needs at least one name", false;
             answer.columns = fields;
         }
-        else if (fields.size() != answer.columns.size())
+        else if (answer.columns.empty() || fields.size() != answer.columns.size())
             return reason = "values needs one value per column", false;
         else
             answer.rows.push_back(fields);

@@ -69,11 +69,11 @@ struct OciAnswer
     std::vector<Out> outs;
     std::vector<std::vector<std::string>> errorRows; // owner, name, type, line, position, text
     bool bRun = false;
-    int row = 0;        // the row a query's error comes at; 0: at the execution
-    std::vector<std::string> columns;            // a canned answer's result columns ("columns")
+    int row = 0;                                // the row a query's error comes at; 0: at the execution
+    std::vector<std::string> columns;           // a canned answer's result columns ("columns")
     std::vector<std::vector<std::string>> rows; // ... and its rows ("values"); "\N" is NULL
-    bool bHold = false; // the execution waits for a break ...
-    int holdMs = 0;     // ... or, when positive, until this many milliseconds pass
+    bool bHold = false;                         // the execution waits for a break ...
+    int holdMs = 0;                             // ... or, when positive, until this many milliseconds pass
 };
 
 struct OciAccount

@@ -30,9 +30,9 @@ constexpr const char* kLinkLookup = "SELECT db_link FROM sys.all_db_links WHERE 
 const DWORD kHelpIds[] = {1197, 1801, 1196, 1802, 1203, 1803, 1394, 1804, 1204, 1811, 1195, 1805,
                           1198, 1806, 1199, 1807, 1201, 1808, 1202, 1809, 1200, 1810, 0,    0};
 
-BOOL checked(CWnd& control)
+BOOL checked(const CMacCheckBox& control)
 {
-    return control.GetSafeHwnd() && control.SendMessage(BM_GETCHECK) == BST_CHECKED;
+    return control.GetCheckState() == BST_CHECKED;
 }
 
 BOOL isPlainWord(const CString& text)
@@ -81,12 +81,7 @@ AOracleDatabaseLinkDlg::AOracleDatabaseLinkDlg() : AFormView(kTemplate)
 
 CString AOracleDatabaseLinkDlg::BuildSelectSQL(const CString& schema, const CString& name)
 {
-    CString owner = schema, link = name;
-    owner.MakeUpper();
-    link.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(link).GetString());
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
 }
 
 CString AOracleDatabaseLinkDlg::PasswordText(const CString& password)
@@ -116,7 +111,8 @@ CString AOracleDatabaseLinkDlg::BuildCreateSQL(AConnection* pConnection, const V
             sql += "IDENTIFIED BY " + password(values.password) + separator;
     }
     if (!values.authUser.IsEmpty() || values.shared)
-        sql += "AUTHENTICATED BY " + values.authUser + " IDENTIFIED BY " + password(values.authPassword) + separator;
+        sql += "AUTHENTICATED BY " + values.authUser + " IDENTIFIED BY " + password(values.authPassword) +
+               separator;
     if (!values.connectString.IsEmpty())
         sql += "USING '" + AOracleUtil::QuoteLiteral(values.connectString) + "'" + separator;
     return sql;
@@ -259,10 +255,14 @@ void AOracleDatabaseLinkDlg::InitializeController(CString* pSchema, CString* pNa
         const char *pszChecked, *pszUnchecked;
     };
     const Field fields[] = {
-        {DCI_CHECKBOX, IDC_PUBLIC, 3, "Y", "N"},     {DCI_EDIT, IDC_USER, 4, "", ""},
-        {DCI_EDIT, IDC_PASSWORD, -1, "", ""},        {DCI_EDIT, IDC_CONNECT_STRING, 5, "", ""},
-        {DCI_CHECKBOX, IDC_SHARED, 6, "1", "0"},     {DCI_EDIT, IDC_AUTH_USER, 7, "", ""},
-        {DCI_EDIT, IDC_AUTH_PASSWORD, -1, "", ""},   {DCI_CHECKBOX, IDC_CURRENT_USER, -1, "Y", "N"},
+        {DCI_CHECKBOX, IDC_PUBLIC, 3, "Y", "N"},
+        {DCI_EDIT, IDC_USER, 4, "", ""},
+        {DCI_EDIT, IDC_PASSWORD, -1, "", ""},
+        {DCI_EDIT, IDC_CONNECT_STRING, 5, "", ""},
+        {DCI_CHECKBOX, IDC_SHARED, 6, "1", "0"},
+        {DCI_EDIT, IDC_AUTH_USER, 7, "", ""},
+        {DCI_EDIT, IDC_AUTH_PASSWORD, -1, "", ""},
+        {DCI_CHECKBOX, IDC_CURRENT_USER, -1, "Y", "N"},
         {DCI_CHECKBOX, IDC_SESSION_LOGIN, -1, "Y", "N"},
     };
     for (const Field& field : fields)
@@ -283,17 +283,12 @@ void AOracleDatabaseLinkDlg::InitializeController(CString* pSchema, CString* pNa
 
 void AOracleDatabaseLinkDlg::ReloadObject(CString*, CString*)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_linkCombo.GetSelectedText(FALSE);
-    if (!schema.IsEmpty() && !name.IsEmpty())
-        AFormView::ReloadObject(&schema, &name);
+    ReloadNamed(m_schemaCombo, m_linkCombo);
 }
 
 void AOracleDatabaseLinkDlg::ReportResult(int nStatus)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_linkCombo.GetSelectedText(FALSE);
-    ShowResultMessage(nStatus, kTypeText, &schema, &name);
+    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_linkCombo);
 }
 
 const DWORD* AOracleDatabaseLinkDlg::GetHelpIDs()

@@ -39,7 +39,8 @@ public:
     // holds several); the stored passwords are not read.
     static constexpr const char* kSelect =
         "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
-        "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, sys.user$ u "
+        "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, "
+        "sys.user$ u "
         "WHERE  l.owner# = u.user# AND    u.name = '%s' AND    l.name = '%s' ORDER BY l.ctime";
 
     struct Values

@@ -49,7 +49,8 @@ AOracleDirectoryDlg::AOracleDirectoryDlg() : AFormView(kTemplate)
 CString AOracleDirectoryDlg::BuildLoadSQL(const CString& owner, const CString& name)
 {
     CString sql;
-    sql.Format(kLoadSelect, AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(name).GetString());
+    sql.Format(kLoadSelect, AOracleUtil::QuoteLiteral(owner).GetString(),
+               AOracleUtil::QuoteLiteral(name).GetString());
     return sql;
 }
 
@@ -119,8 +120,8 @@ BOOL AOracleDirectoryDlg::LoadDirectory(CString* pOwner, CString* pName)
     {
         CString format, title;
         format.LoadString(kTitleFormat);
-        title.Format(format, m_owner.GetString(), m_name.GetString(),
-                     m_server.GetString(), m_user.GetString());
+        title.Format(format, m_owner.GetString(), m_name.GetString(), m_server.GetString(),
+                     m_user.GetString());
         pDoc->SetTitle(title);
     }
     return TRUE;
@@ -171,7 +172,8 @@ void AOracleDirectoryDlg::refreshFolder()
         return;
     ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (ATreeElement* pFolder = pWorkBar ? pWorkBar->FindElementByConnection(GetConnection(), kFolderElementType) : nullptr)
+    if (ATreeElement* pFolder =
+            pWorkBar ? pWorkBar->FindElementByConnection(GetConnection(), kFolderElementType) : nullptr)
         pFolder->RefreshNode();
 }
 

@@ -30,7 +30,8 @@ public:
     static CString BuildListSQL(const CString& owner);
     // CREATE DIRECTORY name AS 'path' (with its trailing blank), or CREATE OR REPLACE DIRECTORY
     // name AS 'path'; the name upper-cased, then through the identifier rule, the path a literal.
-    static CString BuildSaveSQL(AConnection* pConnection, const CString& name, const CString& path, BOOL bReplace);
+    static CString BuildSaveSQL(AConnection* pConnection, const CString& name, const CString& path,
+                                BOOL bReplace);
 
     // Reads the directory (owner and name; the name is upper-cased in place) and fills the list;
     // in alter mode the path edit shows the loaded path and the list selects the directory. Sets
@@ -54,13 +55,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void output(UINT nId, const CString& name, const CString* pCode = nullptr, const CString* pText = nullptr);
+    void output(UINT nId, const CString& name, const CString* pCode = nullptr,
+                const CString* pText = nullptr);
     // The connection's Directories folder, refreshed when the tree has one.
     void refreshFolder();
 
     OracleIconListBox m_directoryCombo;
     AEdit m_pathEdit;
-    BOOL m_bExisting = FALSE; // the form shows an existing directory
+    BOOL m_bExisting = FALSE;                  // the form shows an existing directory
     CString m_owner, m_name, m_server, m_user; // as the last load stored them
     CString m_loadedPath;                      // the path after the last load in alter mode
 };

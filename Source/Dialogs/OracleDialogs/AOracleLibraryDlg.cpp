@@ -16,8 +16,9 @@ constexpr int kFolderElementType = 112; // the Libraries folder
 constexpr UINT kTypeText = 1224;        // "Library"
 constexpr int kHelpId = 1600;
 constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect = "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries "
-                                "WHERE  owner = '%s' AND    library_name = '%s'";
+constexpr const char* kSelect =
+    "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries "
+    "WHERE  owner = '%s' AND    library_name = '%s'";
 constexpr const char* kLibraryLookup = "SELECT library_name FROM sys.all_libraries WHERE owner = ':1'";
 
 const DWORD kHelpIds[] = {1215, 1601, 1214, 1602, 1216, 1603, 0, 0};
@@ -37,12 +38,7 @@ AOracleLibraryDlg::AOracleLibraryDlg() : AFormView(kTemplate)
 
 CString AOracleLibraryDlg::BuildSelectSQL(const CString& schema, const CString& name)
 {
-    CString owner = schema, library = name;
-    owner.MakeUpper();
-    library.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(library).GetString());
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
 }
 
 CString AOracleLibraryDlg::BuildSQL(AConnection* pConnection, const Values& values, BOOL bReplace,
@@ -123,17 +119,12 @@ void AOracleLibraryDlg::InitializeController(CString* pSchema, CString* pName)
 
 void AOracleLibraryDlg::ReloadObject(CString*, CString*)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_libraryCombo.GetSelectedText(FALSE);
-    if (!schema.IsEmpty() && !name.IsEmpty())
-        AFormView::ReloadObject(&schema, &name);
+    ReloadNamed(m_schemaCombo, m_libraryCombo);
 }
 
 void AOracleLibraryDlg::ReportResult(int nStatus)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_libraryCombo.GetSelectedText(FALSE);
-    ShowResultMessage(nStatus, kTypeText, &schema, &name);
+    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_libraryCombo);
 }
 
 const DWORD* AOracleLibraryDlg::GetHelpIDs()

@@ -30,7 +30,8 @@ public:
     };
     static CString BuildSelectSQL(const CString& schema, const CString& name);
     // CREATE [OR REPLACE] LIBRARY schema.name<separator>AS 'file specification'.
-    static CString BuildSQL(AConnection* pConnection, const Values& values, BOOL bReplace, const CString& separator);
+    static CString BuildSQL(AConnection* pConnection, const Values& values, BOOL bReplace,
+                            const CString& separator);
 
     Values ReadValues();
 

@@ -11,31 +11,27 @@
 namespace
 {
 constexpr UINT kTemplate = 279;
-constexpr UINT kTitleFormat = 456;     // "Sequence : [%s.%s] / Oracle Database %s - %s"
+constexpr UINT kTitleFormat = 456;      // "Sequence : [%s.%s] / Oracle Database %s - %s"
 constexpr int kFolderElementType = 124; // the Sequences folder
-constexpr UINT kTypeText = 860;        // "Sequence"
+constexpr UINT kTypeText = 860;         // "Sequence"
 constexpr int kHelpId = 700;
 constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect = "SELECT sequence_owner,        sequence_name,        min_value,        max_value, "
-                                "       increment_by,        cycle_flag,        order_flag,        cache_size,   "
-                                "     last_number FROM   sys.all_sequences WHERE  sequence_owner = '%s' AND    "
-                                "sequence_name = '%s'";
-constexpr const char* kSequenceLookup = "SELECT sequence_name FROM sys.all_sequences WHERE sequence_owner = ':1'";
+constexpr const char* kSelect =
+    "SELECT sequence_owner,        sequence_name,        min_value,        max_value, "
+    "       increment_by,        cycle_flag,        order_flag,        cache_size,   "
+    "     last_number FROM   sys.all_sequences WHERE  sequence_owner = '%s' AND    "
+    "sequence_name = '%s'";
+constexpr const char* kSequenceLookup =
+    "SELECT sequence_name FROM sys.all_sequences WHERE sequence_owner = ':1'";
 
-const DWORD kHelpIds[] = {282, 701, 281, 702, 1496, 703, 283, 704, 280, 705, 1012, 706,
-                          279, 707, 1008, 708, 1093, 709, 278, 710, 1137, 711, 0,   0};
+const DWORD kHelpIds[] = {282, 701, 281,  702, 1496, 703, 283, 704, 280,  705, 1012, 706,
+                          279, 707, 1008, 708, 1093, 709, 278, 710, 1137, 711, 0,    0};
 
 CString text(CWnd& control)
 {
     CString value;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(value);
+    control.GetWindowText(value);
     return value;
-}
-
-BOOL checked(CWnd& control)
-{
-    return control.GetSafeHwnd() && control.SendMessage(BM_GETCHECK) == BST_CHECKED;
 }
 } // namespace
 
@@ -54,15 +50,11 @@ AOracleSequenceDlg::AOracleSequenceDlg() : AFormView(kTemplate)
 
 CString AOracleSequenceDlg::BuildSelectSQL(const CString& schema, const CString& name)
 {
-    CString owner = schema, sequence = name;
-    owner.MakeUpper();
-    sequence.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(sequence).GetString());
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
 }
 
-CString AOracleSequenceDlg::BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator)
+CString AOracleSequenceDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
+                                           const CString& separator)
 {
     CString sql = "CREATE SEQUENCE " + QuoteIdentifier(pConnection, values.schema) + "." +
                   QuoteIdentifier(pConnection, values.name) + separator;
@@ -109,9 +101,9 @@ AOracleSequenceDlg::Values AOracleSequenceDlg::ReadValues()
     values.minimum = text(m_minimumEdit);
     values.maximum = text(m_maximumEdit);
     values.cacheSize = text(m_cacheSizeEdit);
-    values.cycle = checked(m_cycleCheck);
-    values.order = checked(m_orderCheck);
-    values.cache = checked(m_cacheCheck);
+    values.cycle = m_cycleCheck.GetCheckState() == BST_CHECKED;
+    values.order = m_orderCheck.GetCheckState() == BST_CHECKED;
+    values.cache = m_cacheCheck.GetCheckState() == BST_CHECKED;
     return values;
 }
 
@@ -240,19 +232,13 @@ void AOracleSequenceDlg::InitializeController(CString* pSchema, CString* pName)
 
 void AOracleSequenceDlg::ReloadObject(CString*, CString*)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_sequenceCombo.GetSelectedText(FALSE);
-    if (schema.IsEmpty() || name.IsEmpty())
-        return;
-    AFormView::ReloadObject(&schema, &name);
-    rememberLimits();
+    if (ReloadNamed(m_schemaCombo, m_sequenceCombo))
+        rememberLimits();
 }
 
 void AOracleSequenceDlg::ReportResult(int nStatus)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_sequenceCombo.GetSelectedText(FALSE);
-    ShowResultMessage(nStatus, kTypeText, &schema, &name);
+    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_sequenceCombo);
 }
 
 const DWORD* AOracleSequenceDlg::GetHelpIDs()
@@ -272,5 +258,5 @@ void AOracleSequenceDlg::OnSequenceChanged()
 
 void AOracleSequenceDlg::OnCacheClicked()
 {
-    m_cacheSizeEdit.EnableWindow(checked(m_cacheCheck));
+    m_cacheSizeEdit.EnableWindow(m_cacheCheck.GetCheckState() == BST_CHECKED);
 }

@@ -17,8 +17,10 @@ constexpr UINT kTypeText = 861;         // "Synonym"
 constexpr int kHelpId = 1700;
 constexpr int kOracleSyntax = 2;
 constexpr const char* kSelect =
-    "SELECT s.owner,        s.synonym_name, \t\tDECODE(s.owner, 'PUBLIC', 'Y', 'N'),        s.table_owner,    "
-    "    s.table_name,        s.db_link,        o.object_type FROM   sys.all_synonyms s, sys.all_objects o WHERE "
+    "SELECT s.owner,        s.synonym_name, \t\tDECODE(s.owner, 'PUBLIC', 'Y', 'N'),        s.table_owner,   "
+    " "
+    "    s.table_name,        s.db_link,        o.object_type FROM   sys.all_synonyms s, sys.all_objects o "
+    "WHERE "
     " s.owner = '%s' AND    s.synonym_name = '%s' AND    s.table_owner = o.owner(+) AND    s.table_name = "
     "o.object_name(+)";
 constexpr const char* kSynonymLookup = "SELECT synonym_name FROM sys.all_synonyms WHERE owner = ':1'";
@@ -43,15 +45,11 @@ AOracleSynonymDlg::AOracleSynonymDlg() : AFormView(kTemplate)
 
 CString AOracleSynonymDlg::BuildSelectSQL(const CString& schema, const CString& name)
 {
-    CString owner = schema, synonym = name;
-    owner.MakeUpper();
-    synonym.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(synonym).GetString());
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
 }
 
-CString AOracleSynonymDlg::BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator)
+CString AOracleSynonymDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
+                                          const CString& separator)
 {
     CString sql = "CREATE ";
     if (values.isPublic)
@@ -60,7 +58,8 @@ CString AOracleSynonymDlg::BuildCreateSQL(AConnection* pConnection, const Values
     if (!values.isPublic)
         sql += QuoteIdentifier(pConnection, values.schema) + ".";
     sql += QuoteIdentifier(pConnection, values.name) + separator;
-    sql += "FOR " + QuoteIdentifier(pConnection, values.objectSchema) + "." + QuoteIdentifier(pConnection, values.object);
+    sql += "FOR " + QuoteIdentifier(pConnection, values.objectSchema) + "." +
+           QuoteIdentifier(pConnection, values.object);
     if (!values.dbLink.IsEmpty() && values.dbLink != OracleIconListBox::GetNoneText())
         sql += "@" + values.dbLink;
     return sql;
@@ -156,17 +155,12 @@ void AOracleSynonymDlg::InitializeController(CString* pSchema, CString* pName)
 
 void AOracleSynonymDlg::ReloadObject(CString*, CString*)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_synonymCombo.GetSelectedText(FALSE);
-    if (!schema.IsEmpty() && !name.IsEmpty())
-        AFormView::ReloadObject(&schema, &name);
+    ReloadNamed(m_schemaCombo, m_synonymCombo);
 }
 
 void AOracleSynonymDlg::ReportResult(int nStatus)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_synonymCombo.GetSelectedText(FALSE);
-    ShowResultMessage(nStatus, kTypeText, &schema, &name);
+    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_synonymCombo);
 }
 
 const DWORD* AOracleSynonymDlg::GetHelpIDs()

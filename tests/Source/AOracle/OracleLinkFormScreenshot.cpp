@@ -50,7 +50,7 @@ int main(int argc, char** argv)
                 {
                     if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
                     {
-                        pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
+                        pLogin->SetDlgItemText(CLoginDlg::kIdUser, "SCOTT");
                         pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
                         pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
                         pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));

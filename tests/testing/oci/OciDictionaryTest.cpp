@@ -99,7 +99,8 @@ TEST_F(OciDictionaryTest, TheFixtureFillsUsersLinksAndTheirOwners)
     EXPECT_EQ(Rows("SELECT u.name || ':' || l.name || ':' || BITAND(l.flag, 1) FROM sys.link$ l, sys.user$ u "
                    "WHERE l.owner# = u.user#"),
               std::vector<std::string>{"PUBLIC:O'LINK:1"});
-    EXPECT_EQ(Rows("SELECT db_link FROM sys.all_db_links WHERE owner = 'PUBLIC'"), std::vector<std::string>{"O'LINK"});
+    EXPECT_EQ(Rows("SELECT db_link FROM sys.all_db_links WHERE owner = 'PUBLIC'"),
+              std::vector<std::string>{"O'LINK"});
     dictionary.AddObject("X", "Y", "NO SUCH COLUMN'");
     EXPECT_EQ(dictionary.Errors(), "") << "a value with an apostrophe is a literal";
 }

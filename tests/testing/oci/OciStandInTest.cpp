@@ -265,20 +265,25 @@ TEST_F(OciStandInTest, CannedAnswerGivesItsColumnsAndRowsInOrder)
     ASSERT_TRUE(standIn.LoadScript(
         "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'A'*\n"
         "columns OWNER\nvalues Z'Y\nvalues \\N\nvalues A\n"
-        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'B'*\ncolumns OWNER\n"
-        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'C'*\ncolumns OWNER\n"
+        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'B'*\ncolumns "
+        "OWNER\n"
+        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'C'*\ncolumns "
+        "OWNER\n"
         "values 1\nvalues 2\nrow 2\nerror 3113 end-of-file on communication channel\n"));
-    const char* pszJoin = "SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = '%s' AND "
-                          "s.table_owner = o.owner(+)";
+    const char* pszJoin =
+        "SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = '%s' AND "
+        "s.table_owner = o.owner(+)";
     auto query = [&](const char* owner)
     {
         char text[256];
         std::snprintf(text, sizeof text, pszJoin, owner);
         return Rows(text);
     };
-    EXPECT_EQ(query("A"), (std::vector<std::string>{"Z'Y", "NULL", "A"})) << "the script's order, NULL for \\N";
+    EXPECT_EQ(query("A"), (std::vector<std::string>{"Z'Y", "NULL", "A"}))
+        << "the script's order, NULL for \\N";
     EXPECT_TRUE(query("B").empty()) << "no values: no row";
-    EXPECT_EQ(query("C"), (std::vector<std::string>{"1", "error 3113"})) << "a canned answer fails at its row";
+    EXPECT_EQ(query("C"), (std::vector<std::string>{"1", "error 3113"}))
+        << "a canned answer fails at its row";
 
     CString why;
     EXPECT_FALSE(standIn.LoadScript("query SELECT 1 FROM dual\ncolumns A|B\nvalues 1\n", &why));
@@ -299,9 +304,11 @@ TEST_F(OciStandInTest, ToCharWritesDatesInTheFormatsOfTheForms)
     };
     for (const auto& c : cases)
     {
-        const std::string query = std::string("SELECT TO_CHAR(next_date, '") + c.format + "') FROM sys.dba_jobs";
+        const std::string query =
+            std::string("SELECT TO_CHAR(next_date, '") + c.format + "') FROM sys.dba_jobs";
         EXPECT_EQ(Rows(query.c_str()), std::vector<std::string>{c.text}) << c.format;
     }
-    EXPECT_EQ(Rows("SELECT TO_CHAR(12, '999') FROM dual"), std::vector<std::string>{"12"}) << "no date: as it is";
+    EXPECT_EQ(Rows("SELECT TO_CHAR(12, '999') FROM dual"), std::vector<std::string>{"12"})
+        << "no date: as it is";
     EXPECT_EQ(Rows("SELECT BITAND(7, 10) FROM dual"), std::vector<std::string>{"2"});
 }

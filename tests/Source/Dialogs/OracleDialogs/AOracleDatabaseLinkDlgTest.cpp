@@ -39,7 +39,8 @@ TEST_F(AOracleDatabaseLinkDlgTest, TheChecksComeInTheirOrderAndNothingRuns)
         int focus;
     };
     const Step steps[] = {
-        {"shared alone", [] {}, "When you use the shared option, you have to define the user in the authenticated clause.",
+        {"shared alone", [] {},
+         "When you use the shared option, you have to define the user in the authenticated clause.",
          Dlg::IDC_AUTH_USER},
         {"with the user", [&] { Type(pForm, Dlg::IDC_AUTH_USER, "AUTH"); },
          "When you use the shared option, you have to define the password in the authenticated clause.",
@@ -73,13 +74,15 @@ TEST_F(AOracleDatabaseLinkDlgTest, PasswordsAreMaskedOnTheShowDDLPageAndNeverOut
     Type(pForm, Dlg::IDC_USER, "SCOTT");
     Type(pForm, Dlg::IDC_PASSWORD, "tiger pw");
     Type(pForm, Dlg::IDC_CONNECT_STRING, "ORCL2");
-    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE DATABASE LINK L2", "\t\tCONNECT TO SCOTT",
-                                                   "\t\tIDENTIFIED BY <EnterPassword>", "\t\tUSING 'ORCL2'", "\t\t"}));
+    EXPECT_EQ(ShowDDL(),
+              (std::vector<std::string>{"CREATE DATABASE LINK L2", "\t\tCONNECT TO SCOTT",
+                                        "\t\tIDENTIFIED BY <EnterPassword>", "\t\tUSING 'ORCL2'", "\t\t"}));
     Script("statement CREATE DATABASE LINK*\nerror 2011 ORA-02011: duplicate database link name\n");
     standIn.ClearRecord();
     Save();
     ASSERT_FALSE(Statements().empty());
-    EXPECT_EQ(Statements()[0], "CREATE DATABASE LINK L2 CONNECT TO SCOTT IDENTIFIED BY \"tiger pw\" USING 'ORCL2' ");
+    EXPECT_EQ(Statements()[0],
+              "CREATE DATABASE LINK L2 CONNECT TO SCOTT IDENTIFIED BY \"tiger pw\" USING 'ORCL2' ");
     EXPECT_EQ(Output().Find("tiger"), -1) << Output();
     EXPECT_EQ(OutputLines().back(), "Database Link SCOTT.L2 has not been created.");
 }
@@ -98,7 +101,8 @@ TEST_F(AOracleDatabaseLinkDlgTest, APublicLinkIsReloadedUnderPublicAndShownReadO
     standIn.ClearRecord();
     Save();
     ASSERT_FALSE(Statements().empty());
-    EXPECT_EQ(Statements()[0], "CREATE PUBLIC DATABASE LINK PL CONNECT TO HR IDENTIFIED BY hr USING 'ORCL2' ");
+    EXPECT_EQ(Statements()[0],
+              "CREATE PUBLIC DATABASE LINK PL CONNECT TO HR IDENTIFIED BY hr USING 'ORCL2' ");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_SCHEMA)), "PUBLIC");
     EXPECT_EQ(OutputLines().back(), "Database Link PUBLIC.PL has been created.");
     EXPECT_TRUE(pForm->IsExistingObject());

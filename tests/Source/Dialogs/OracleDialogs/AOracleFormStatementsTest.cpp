@@ -35,11 +35,13 @@ TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
     values.name = "S1";
     values.increment = "1";
     values.startWith = "1";
-    EXPECT_EQ(AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kOneLine),
-              "CREATE SEQUENCE APP.S1 INCREMENT BY 1 START WITH 1 NOMAXVALUE NOMINVALUE NOCYCLE NOCACHE NOORDER ");
-    EXPECT_EQ(AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kFormatted),
-              "CREATE SEQUENCE APP.S1\r\n\t\tINCREMENT BY 1\r\n\t\tSTART WITH 1\r\n\t\tNOMAXVALUE\r\n\t\tNOMINVALUE"
-              "\r\n\t\tNOCYCLE\r\n\t\tNOCACHE\r\n\t\tNOORDER\r\n\t\t");
+    EXPECT_EQ(
+        AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kOneLine),
+        "CREATE SEQUENCE APP.S1 INCREMENT BY 1 START WITH 1 NOMAXVALUE NOMINVALUE NOCYCLE NOCACHE NOORDER ");
+    EXPECT_EQ(
+        AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kFormatted),
+        "CREATE SEQUENCE APP.S1\r\n\t\tINCREMENT BY 1\r\n\t\tSTART WITH 1\r\n\t\tNOMAXVALUE\r\n\t\tNOMINVALUE"
+        "\r\n\t\tNOCYCLE\r\n\t\tNOCACHE\r\n\t\tNOORDER\r\n\t\t");
 
     struct Case
     {
@@ -52,7 +54,8 @@ TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
         {"maximum cleared", "1", "", "ALTER SEQUENCE APP.S1 INCREMENT BY 1 NOMAXVALUE CYCLE CACHE 20 ORDER "},
         {"both changed", "5", "50",
          "ALTER SEQUENCE APP.S1 INCREMENT BY 1 MAXVALUE 50 MINVALUE 5 CYCLE CACHE 20 ORDER "},
-        {"minimum cleared", "", "100", "ALTER SEQUENCE APP.S1 INCREMENT BY 1 NOMINVALUE CYCLE CACHE 20 ORDER "},
+        {"minimum cleared", "", "100",
+         "ALTER SEQUENCE APP.S1 INCREMENT BY 1 NOMINVALUE CYCLE CACHE 20 ORDER "},
     };
     values.cycle = values.order = values.cache = TRUE;
     values.cacheSize = "20";
@@ -60,7 +63,8 @@ TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
     {
         values.minimum = c.minimum;
         values.maximum = c.maximum;
-        EXPECT_EQ(AOracleSequenceDlg::BuildAlterSQL(pConnection, values, "1", "100", kOneLine), c.expected) << c.id;
+        EXPECT_EQ(AOracleSequenceDlg::BuildAlterSQL(pConnection, values, "1", "100", kOneLine), c.expected)
+            << c.id;
     }
     values.schema = "MY APP";
     values.name = "_S";
@@ -76,7 +80,8 @@ TEST_F(AOracleFormStatementsTest, SynonymTexts)
     values.objectSchema = "HR";
     values.object = "EMPLOYEES";
     values.dbLink = "<none>";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine), "CREATE SYNONYM APP.EMPS FOR HR.EMPLOYEES");
+    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+              "CREATE SYNONYM APP.EMPS FOR HR.EMPLOYEES");
     EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kFormatted),
               "CREATE SYNONYM APP.EMPS\r\n\t\tFOR HR.EMPLOYEES");
     values.isPublic = TRUE;
@@ -122,22 +127,28 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
         {"current user", current, "CREATE DATABASE LINK REMOTE.WORLD CONNECT TO CURRENT_USER USING 'ORCL2' ",
          "CREATE DATABASE LINK REMOTE.WORLD\r\n\t\tCONNECT TO CURRENT_USER\r\n\t\tUSING 'ORCL2'\r\n\t\t"},
         {"shared, public, authenticated", shared,
-         "CREATE SHARED PUBLIC DATABASE LINK L1 CONNECT TO \"scott\" IDENTIFIED BY tiger AUTHENTICATED BY AUTH "
+         "CREATE SHARED PUBLIC DATABASE LINK L1 CONNECT TO \"scott\" IDENTIFIED BY tiger AUTHENTICATED BY "
+         "AUTH "
          "IDENTIFIED BY Secret1 USING '(DESCRIPTION=(HOST=''x''))' ",
          "CREATE SHARED PUBLIC DATABASE LINK L1\r\n\t\tCONNECT TO \"scott\"\r\n\t\tIDENTIFIED BY "
          "<EnterPassword>\r\n\t\tAUTHENTICATED BY AUTH IDENTIFIED BY <EnterPassword>\r\n\t\tUSING "
          "'(DESCRIPTION=(HOST=''x''))'\r\n\t\t"},
-        {"odd name and password", odd, "CREATE DATABASE LINK \"my link\" CONNECT TO SCOTT IDENTIFIED BY \"p w@1\" ",
-         "CREATE DATABASE LINK \"my link\"\r\n\t\tCONNECT TO SCOTT\r\n\t\tIDENTIFIED BY <EnterPassword>\r\n\t\t"},
+        {"odd name and password", odd,
+         "CREATE DATABASE LINK \"my link\" CONNECT TO SCOTT IDENTIFIED BY \"p w@1\" ",
+         "CREATE DATABASE LINK \"my link\"\r\n\t\tCONNECT TO SCOTT\r\n\t\tIDENTIFIED BY "
+         "<EnterPassword>\r\n\t\t"},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, FALSE, kOneLine), c.oneLine) << c.id;
-        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, TRUE, kFormatted), c.formatted)
+        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, FALSE, kOneLine), c.oneLine)
+            << c.id;
+        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, TRUE, kFormatted),
+                  c.formatted)
             << c.id;
     }
     EXPECT_EQ(AOracleDatabaseLinkDlg::PasswordText("tiger_1$#"), "tiger_1$#");
-    EXPECT_EQ(AOracleDatabaseLinkDlg::PasswordText("1tiger"), "\"1tiger\"") << "a plain word starts with a letter";
+    EXPECT_EQ(AOracleDatabaseLinkDlg::PasswordText("1tiger"), "\"1tiger\"")
+        << "a plain word starts with a letter";
 }
 
 TEST_F(AOracleFormStatementsTest, DatabaseLinkChecksComeInTheirOrder)
@@ -196,16 +207,21 @@ TEST_F(AOracleFormStatementsTest, LibraryAndDirectoryTexts)
 TEST_F(AOracleFormStatementsTest, FormSelectsTakeNamesAsLiterals)
 {
     EXPECT_EQ(AOracleSequenceDlg::BuildSelectSQL("app", "s'1"),
-              "SELECT sequence_owner,        sequence_name,        min_value,        max_value,        increment_by, "
-              "       cycle_flag,        order_flag,        cache_size,        last_number FROM   sys.all_sequences "
+              "SELECT sequence_owner,        sequence_name,        min_value,        max_value,        "
+              "increment_by, "
+              "       cycle_flag,        order_flag,        cache_size,        last_number FROM   "
+              "sys.all_sequences "
               "WHERE  sequence_owner = 'APP' AND    sequence_name = 'S''1'");
     EXPECT_EQ(AOracleLibraryDlg::BuildSelectSQL("APP", "L'X"),
-              "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries WHERE  owner = 'APP' AND "
+              "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries WHERE  owner = "
+              "'APP' AND "
               "   library_name = 'L''X'");
     EXPECT_EQ(AOracleDirectoryDlg::BuildListSQL("O'S"),
               "SELECT directory_name FROM   sys.all_directories WHERE  owner = 'O''S'");
-    EXPECT_EQ(AOracleDatabaseLinkDlg::BuildSelectSQL("scott", "l1"),
-              "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
-              "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, sys.user$ u "
-              "WHERE  l.owner# = u.user# AND    u.name = 'SCOTT' AND    l.name = 'L1' ORDER BY l.ctime");
+    EXPECT_EQ(
+        AOracleDatabaseLinkDlg::BuildSelectSQL("scott", "l1"),
+        "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
+        "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, "
+        "sys.user$ u "
+        "WHERE  l.owner# = u.user# AND    u.name = 'SCOTT' AND    l.name = 'L1' ORDER BY l.ctime");
 }

@@ -28,17 +28,20 @@ TEST_F(AOracleLibraryDlgTest, CreateThenReplaceWithAnApostropheInTheFileSpecific
     ASSERT_NE(pForm, nullptr);
     pForm->GetDlgItem(Dlg::IDC_LIBRARY)->SetWindowText("MYLIB");
     pForm->GetDlgItem(Dlg::IDC_FILE_SPEC)->SetWindowText("/lib/o'brien.so");
-    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE LIBRARY SCOTT.MYLIB", "\t\tAS '/lib/o''brien.so'"}));
+    EXPECT_EQ(ShowDDL(),
+              (std::vector<std::string>{"CREATE LIBRARY SCOTT.MYLIB", "\t\tAS '/lib/o''brien.so'"}));
     standIn.ClearRecord();
     Save();
     ASSERT_FALSE(Statements().empty());
     EXPECT_EQ(Statements()[0], "CREATE LIBRARY SCOTT.MYLIB AS '/lib/o''brien.so'");
     EXPECT_EQ(OutputLines().back(), "Library SCOTT.MYLIB has been created.");
     ASSERT_TRUE(pForm->IsExistingObject());
-    EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_FILE_SPEC)), "/lib/o'brien.so") << "as the server keeps it";
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_FILE_SPEC)), "/lib/o'brien.so")
+        << "as the server keeps it";
     EXPECT_FALSE(pForm->GetDlgItem(Dlg::IDC_LIBRARY)->IsWindowEnabled());
     EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_FILE_SPEC)->IsWindowEnabled());
-    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE OR REPLACE LIBRARY SCOTT.MYLIB", "\t\tAS '/lib/o''brien.so'"}))
+    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE OR REPLACE LIBRARY SCOTT.MYLIB",
+                                                   "\t\tAS '/lib/o''brien.so'"}))
         << "the replacing text even when nothing changed";
 
     pForm->GetDlgItem(Dlg::IDC_FILE_SPEC)->SetWindowText("/lib/new.so");

@@ -37,19 +37,21 @@ TEST_F(AOracleSequenceDlgTest, CreateShowsTheDefaultsSavesReloadsAndReports)
     EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_SCHEMA)->IsWindowEnabled());
     const std::vector<std::string> users = Items(pForm->GetDlgItem(Dlg::IDC_SCHEMA));
     EXPECT_NE(std::find(users.begin(), users.end(), "PUBLIC"), users.end());
-    EXPECT_EQ(Items(pForm->GetDlgItem(Dlg::IDC_SEQUENCE)), (std::vector<std::string>{"S1"})) << "no <none> item";
+    EXPECT_EQ(Items(pForm->GetDlgItem(Dlg::IDC_SEQUENCE)), (std::vector<std::string>{"S1"}))
+        << "no <none> item";
 
     pForm->GetDlgItem(Dlg::IDC_SEQUENCE)->SetWindowText("S1");
     pForm->GetDlgItem(Dlg::IDC_INCREMENT)->SetWindowText("1");
-    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE SEQUENCE SCOTT.S1", "\t\tINCREMENT BY 1", "\t\tSTART WITH 1",
-                                                   "\t\tNOMAXVALUE", "\t\tNOMINVALUE", "\t\tNOCYCLE", "\t\tNOCACHE",
-                                                   "\t\tNOORDER", "\t\t"}));
+    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE SEQUENCE SCOTT.S1", "\t\tINCREMENT BY 1",
+                                                   "\t\tSTART WITH 1", "\t\tNOMAXVALUE", "\t\tNOMINVALUE",
+                                                   "\t\tNOCYCLE", "\t\tNOCACHE", "\t\tNOORDER", "\t\t"}));
     standIn.ClearRecord();
     Save();
     const std::vector<std::string> statements = Statements();
     ASSERT_EQ(statements.size(), 2u);
-    EXPECT_EQ(statements[0], "CREATE SEQUENCE SCOTT.S1 INCREMENT BY 1 START WITH 1 NOMAXVALUE NOMINVALUE NOCYCLE "
-                             "NOCACHE NOORDER ");
+    EXPECT_EQ(statements[0],
+              "CREATE SEQUENCE SCOTT.S1 INCREMENT BY 1 START WITH 1 NOMAXVALUE NOMINVALUE NOCYCLE "
+              "NOCACHE NOORDER ");
     EXPECT_EQ(statements[1], "commit");
     EXPECT_EQ(OutputLines().back(), "Sequence SCOTT.S1 has been created.");
     EXPECT_TRUE(pForm->IsExistingObject()) << "the reload puts the form into alter mode";

@@ -11,8 +11,8 @@ namespace
 {
 using Dlg = AOracleSynonymDlg;
 
-const std::vector<CString> kColumns = {"OWNER", "SYNONYM_NAME", "PUBLIC", "TABLE_OWNER", "TABLE_NAME", "DB_LINK",
-                                       "OBJECT_TYPE"};
+const std::vector<CString> kColumns = {"OWNER",      "SYNONYM_NAME", "PUBLIC",     "TABLE_OWNER",
+                                       "TABLE_NAME", "DB_LINK",      "OBJECT_TYPE"};
 
 class AOracleSynonymDlgTest : public OracleFormTest
 {
@@ -41,6 +41,7 @@ protected:
 TEST_F(AOracleSynonymDlgTest, AnExistingSynonymIsShownReadOnlyWithItsLink)
 {
     dictionary.AddLink("SCOTT", "REMOTE.WORLD", "HR", "ORCL2", false, "", "2026-01-01 00:00:00");
+    dictionary.AddSynonym("SCOTT", "EMPS", "HR", "EMPLOYEES", "REMOTE.WORLD");
     ASSERT_EQ(dictionary.Errors(), "");
     Script(Answer("SCOTT", "EMPS", {"SCOTT", "EMPS", "N", "HR", "EMPLOYEES", "REMOTE.WORLD", "TABLE"}));
     Dlg* pForm = OpenSynonym(TRUE, "EMPS");
@@ -48,8 +49,8 @@ TEST_F(AOracleSynonymDlgTest, AnExistingSynonymIsShownReadOnlyWithItsLink)
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_SYNONYM)), "EMPS");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_OBJECT)), "EMPLOYEES");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_DB_LINK)), "REMOTE.WORLD") << "the list holds link names";
-    for (int nId : {Dlg::IDC_SCHEMA, Dlg::IDC_SYNONYM, Dlg::IDC_PUBLIC, Dlg::IDC_OBJECT_SCHEMA, Dlg::IDC_OBJECT,
-                    Dlg::IDC_DB_LINK})
+    for (int nId : {Dlg::IDC_SCHEMA, Dlg::IDC_SYNONYM, Dlg::IDC_PUBLIC, Dlg::IDC_OBJECT_SCHEMA,
+                    Dlg::IDC_OBJECT, Dlg::IDC_DB_LINK})
         EXPECT_FALSE(pForm->GetDlgItem(nId)->IsWindowEnabled()) << nId;
     EXPECT_FALSE(SaveEnabled(pForm));
     EXPECT_FALSE(SaveEnabled(pFrame));
@@ -58,6 +59,9 @@ TEST_F(AOracleSynonymDlgTest, AnExistingSynonymIsShownReadOnlyWithItsLink)
 
 TEST_F(AOracleSynonymDlgTest, APublicSynonymIsCreatedAndReloadedUnderPublic)
 {
+    // The stand-in runs no DDL: the synonym the reload lists is there beforehand.
+    dictionary.AddSynonym("PUBLIC", "PS", "HR", "EMPLOYEES");
+    ASSERT_EQ(dictionary.Errors(), "");
     Script(Answer("PUBLIC", "PS", {"PUBLIC", "PS", "Y", "HR", "EMPLOYEES", "\\N", "TABLE"}));
     Dlg* pForm = OpenSynonym(FALSE);
     ASSERT_NE(pForm, nullptr);

@@ -17,6 +17,8 @@
 
 #include "ui/CMDIChildWnd.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,9 @@ protected:
     }
     // Opens a form for the node (the object name only in alter mode) through the opener; the
     // form of the new window's first page, or its only view.
-    template <class Form> Form* Open(BOOL (CTarvikApp::*pfnOpen)(), BOOL bAlter, const CString& name = CString(),
-                                     ATreeElement* pNode = nullptr)
+    template <class Form>
+    Form* Open(BOOL (CTarvikApp::*pfnOpen)(), BOOL bAlter, const CString& name = CString(),
+               ATreeElement* pNode = nullptr)
     {
         ATreeElement* pFor = pNode ? pNode : &node;
         if (pFor == &node)
@@ -146,7 +149,8 @@ protected:
         const int nIndex = static_cast<int>(pCombo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                                                 reinterpret_cast<LPARAM>(text.GetString())));
         pCombo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nIndex));
-        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
     }
     // The items of an icon combo box.
     static std::vector<std::string> Items(CWnd* pCombo)

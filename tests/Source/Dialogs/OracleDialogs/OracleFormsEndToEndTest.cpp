@@ -80,7 +80,8 @@ TEST_F(OracleFormsEndToEndTest, ALibraryIsCreatedInItsWindow)
     pForm->GetDlgItem(AOracleLibraryDlg::IDC_FILE_SPEC)->SetWindowText("/usr/lib/libext.so");
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(), (std::vector<std::string>{"CREATE LIBRARY SCOTT.EXTLIB AS '/usr/lib/libext.so'", "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE LIBRARY SCOTT.EXTLIB AS '/usr/lib/libext.so'", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Library SCOTT.EXTLIB has been created.");
 }
 
