@@ -4,15 +4,13 @@
 // link with its passwords and renders the form's page and its Show DDL page (passwords masked)
 // into docs/screenshots/oracle-link-form.png and oracle-link-ddl.png. Run from the source root:
 // build/bin/oracle_link_form_screenshot [folder].
-#include "AOracle/CLoginDlg.h"
 #include "ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "OciStandInLink.h"
+#include "OracleScreenshotSupport.h"
 #include "ProgramScreenshotRun.h"
-#include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -28,34 +26,13 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     OciStandInLink standIn;
-    if (!standIn.IsLoaded())
+    if (!PrepareOracleStandIn(standIn,
+                              {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')"}))
         return 1;
-    {
-        ARegistry registry;
-        registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
-        registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
-    }
-    CString error;
-    if (!standIn.Sql("INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')", &error) ||
-        !standIn.LoadScript("account scott tiger\nserver ORCL\n", &error))
-    {
-        std::fprintf(stderr, "%s\n", error.GetString());
-        return 1;
-    }
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787,
-                [](CWnd* pWnd)
-                {
-                    if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
-                    {
-                        pLogin->SetDlgItemText(CLoginDlg::kIdUser, "SCOTT");
-                        pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
-                        pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
-                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                    }
-                });
+    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLogin(pWnd, "SCOTT"); });
     if (!run.OpenTreePath({""}, false))
         return 1;
     ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();
