@@ -1,13 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // End to end through the running program against the stand-in OCI: from the folders of a
 // connected root's schema, a synonym (the folder's New command), a library and a directory (their
-// folders given to the openers, as their nodes will) are created in their windows; the statements
-// reach the stand-in and the result lines the output bar.
+// folders given to the openers, as their nodes will) are created in their windows, and a sequence
+// node's Alter opens its sequence and alters it; the statements reach the stand-in and the result
+// lines the output bar.
 #include "AOracle/ATreeOracleDirectoryRoot.h"
 #include "AOracle/ATreeOracleLibraryRoot.h"
+#include "AOracle/ATreeOracleSequence.h"
+#include "AOracle/ATreeOracleSequenceRoot.h"
 #include "AOracle/ATreeOracleSynonymRoot.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
 #include "OracleFormTest.h"
 
@@ -101,4 +105,30 @@ TEST_F(OracleFormsEndToEndTest, ADirectoryIsCreatedInItsWindow)
     EXPECT_EQ(Statements(), (std::vector<std::string>{"CREATE DIRECTORY EXPORTS AS '/srv/exports' "}));
     EXPECT_EQ(OutputLines().back(), "Directory EXPORTS has been created.");
     EXPECT_TRUE(pForm->IsShowingDirectory());
+}
+
+TEST_F(OracleFormsEndToEndTest, ASequenceNodeOpensItsSequenceAndAltersIt)
+{
+    dictionary.AddSequence("SCOTT", "ORDERS_SEQ", "1", "1000", "1", "N", "N", "20", "42");
+    ASSERT_EQ(dictionary.Errors(), "");
+    ATreeElement* pFolder = Insert(new ATreeOracleSequenceRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    const CString name = "ORDERS_SEQ";
+    ATreeElement* pNode = Insert(new ATreeOracleSequence(&owner, &name), pFolder);
+    ASSERT_NE(pNode, nullptr);
+    Tree()->SelectItem(pNode->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32844);
+    auto* pForm = ActiveForm<AOracleSequenceDlg>();
+    ASSERT_NE(pForm, nullptr) << "Alter on the node opens the sequence window";
+    EXPECT_TRUE(pForm->IsExistingObject());
+    EXPECT_EQ(pForm->GetOwnerElement(), pFolder) << "the node's folder";
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(AOracleSequenceDlg::IDC_LAST_NUMBER)), "42");
+    pForm->GetDlgItem(AOracleSequenceDlg::IDC_INCREMENT)->SetWindowText("5");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"ALTER SEQUENCE SCOTT.ORDERS_SEQ INCREMENT BY 5 NOCYCLE CACHE 20 "
+                                        "NOORDER ",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Sequence SCOTT.ORDERS_SEQ has been altered.");
 }
