@@ -281,7 +281,9 @@ TEST_F(OracleTableFamilyTest, DoubleClickHandsTheViewsWholeTextToTheViewForm)
         pView->OnAlterObject();
         EXPECT_TRUE(forms.Openings().empty());
         EXPECT_EQ(Classes(pView),
-                  (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
+                  (std::vector<std::string>{"ATreeOracleViewColumnRoot", "ATreeOracleViewTriggerRoot",
+                                            "ATreeOracleGrantMadeRoot", "ATreeOracleDependentOnRoot",
+                                            "ATreeOracleDependentObjectsRoot"}));
     }
     // New opens the empty form: nothing pending.
     m_pApp->SetPendingSql("");

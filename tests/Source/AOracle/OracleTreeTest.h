@@ -99,6 +99,20 @@ protected:
                                                                          {"DBA Jobs", 165}};
         return folders;
     }
+    // The entries of a menu after the Oracle ones: from the separator after Explainplan (32854)
+    // to the separator before the connect commands.
+    static std::vector<std::string> RowEntries(const std::vector<std::string>& menu)
+    {
+        std::vector<std::string> entries;
+        size_t i = 0;
+        while (i < menu.size() && menu[i].rfind("32854 ", 0) != 0)
+            ++i;
+        if (i + 2 >= menu.size() || menu[i + 1] != "-" || menu[i + 2].rfind("32787 ", 0) == 0)
+            return entries;
+        for (i += 2; i < menu.size() && menu[i] != "-"; ++i)
+            entries.push_back(menu[i]);
+        return entries;
+    }
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
 };
