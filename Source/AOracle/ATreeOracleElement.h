@@ -41,6 +41,12 @@ public:
     // expands once more, which with its children loaded only sorts them.
     void RefreshNode() override;
 
+    // Column nColumn of a catalogue row, or "" for a row without it.
+    static CString CatalogueValue(const CatalogueRow& row, size_t nColumn)
+    {
+        return nColumn < row.size() ? row[nColumn] : CString();
+    }
+
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
     // them; empty for a node without a drop of its own.

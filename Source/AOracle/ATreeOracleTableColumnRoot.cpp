@@ -32,11 +32,6 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTableColumnRoot", .nEleme
 constexpr const char* kUnusedCount =
     "SELECT count FROM   sys.all_unused_col_tabs WHERE  owner      = '%s' AND    table_name = '%s'";
 
-CString Column(const std::vector<CString>& row, size_t nColumn)
-{
-    return nColumn < row.size() ? row[nColumn] : CString();
-}
-
 BOOL HasNoSize(const CString& type)
 {
     for (const char* pszType : {"date", "long", "rowid", "clob", "blob", "timestamp"})
@@ -53,15 +48,16 @@ ATreeOracleTableColumnRoot::ATreeOracleTableColumnRoot(const CString* pSchema, c
 
 CString ATreeOracleTableColumnRoot::ColumnLabel(const std::vector<CString>& row)
 {
-    const CString name = Column(row, kName), length = Column(row, kLength);
+    const CString name = CatalogueValue(row, kName), length = CatalogueValue(row, kLength);
     CString label;
-    if (const CString typeOwner = Column(row, kTypeOwner); !typeOwner.IsEmpty())
+    if (const CString typeOwner = CatalogueValue(row, kTypeOwner); !typeOwner.IsEmpty())
     {
-        label.Format("%s %s.%s", name.GetString(), typeOwner.GetString(), Column(row, kType).GetString());
+        label.Format("%s %s.%s", name.GetString(), typeOwner.GetString(),
+                     CatalogueValue(row, kType).GetString());
         return label;
     }
     int nLength = std::atoi(length);
-    CString type = Column(row, kType);
+    CString type = CatalogueValue(row, kType);
     type.MakeLower();
     CString size;
     if (type == "nchar")
@@ -71,7 +67,7 @@ CString ATreeOracleTableColumnRoot::ColumnLabel(const std::vector<CString>& row)
     }
     if (!HasNoSize(type))
         size.Format("(%i)", nLength);
-    const CString precision = Column(row, kPrecision), scale = Column(row, kScale);
+    const CString precision = CatalogueValue(row, kPrecision), scale = CatalogueValue(row, kScale);
     if (length == "0")
         size.Empty();
     else if (length == "22" && type == "number" && precision.IsEmpty())
@@ -81,7 +77,7 @@ CString ATreeOracleTableColumnRoot::ColumnLabel(const std::vector<CString>& row)
     else if (type == "number")
         size.Format("(%s,%s)", precision.GetString(), scale.GetString());
     label.Format("%s %s%s %s", name.GetString(), type.GetString(), size.GetString(),
-                 Column(row, kNullable) != "Y" ? "not null" : "");
+                 CatalogueValue(row, kNullable) != "Y" ? "not null" : "");
     return label;
 }
 
@@ -92,8 +88,8 @@ void ATreeOracleTableColumnRoot::MakeCatalogueChildren(const std::vector<CString
     if (pRow == nullptr)
         return;
     const std::vector<CString>& row = *pRow;
-    const CString schema = GetSchema(), table = GetObjectName(), name = Column(row, kName);
-    const CString typeOwner = Column(row, kTypeOwner), type = Column(row, kType);
+    const CString schema = GetSchema(), table = GetObjectName(), name = CatalogueValue(row, kName);
+    const CString typeOwner = CatalogueValue(row, kTypeOwner), type = CatalogueValue(row, kType);
     ATreeElement* pChild = nullptr;
     if (typeOwner.IsEmpty())
         pChild = new ATreeOracleTableColumn(&schema, &table, &name);

@@ -43,11 +43,6 @@ constexpr int kPrimaryKeyForm = 46;
 constexpr int kUniqueKeyForm = 48;
 constexpr int kForeignKeyForm = 49;
 constexpr int kCheckForm = 50;
-
-CString Column(const std::vector<CString>& row, size_t nColumn)
-{
-    return nColumn < row.size() ? row[nColumn] : CString();
-}
 } // namespace
 
 ATreeOracleTableConstraintRoot::ATreeOracleTableConstraintRoot(const CString* pSchema,
@@ -72,11 +67,11 @@ void ATreeOracleTableConstraintRoot::MakeCatalogueChildren(const std::vector<CSt
     if (pRow == nullptr)
         return;
     const std::vector<CString>& row = *pRow;
-    const CString schema = GetSchema(), table = GetObjectName(), type = Column(row, kType),
-                  status = Column(row, kStatus);
+    const CString schema = GetSchema(), table = GetObjectName(), type = CatalogueValue(row, kType),
+                  status = CatalogueValue(row, kStatus);
     auto* pConstraint = new ATreeOracleTableConstraint(&schema, &table, &type, &status);
-    pConstraint->SetName(ConstraintLabel(Column(row, kName), Column(row, kDeleteRule)));
-    pConstraint->SetConstraintTable(Column(row, kTable));
+    pConstraint->SetName(ConstraintLabel(CatalogueValue(row, kName), CatalogueValue(row, kDeleteRule)));
+    pConstraint->SetConstraintTable(CatalogueValue(row, kTable));
     children.push_back(pConstraint);
 }
 

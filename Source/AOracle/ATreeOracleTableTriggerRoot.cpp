@@ -30,11 +30,6 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTableTriggerRoot", .nElem
     .newObject = {.nFormTemplate = 23}, // CTarvikApp::OpenOracleTriggerTemplate: AOracleTriggerDlg
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
-
-CString Column(const std::vector<CString>& row, size_t nColumn)
-{
-    return nColumn < row.size() ? row[nColumn] : CString();
-}
 } // namespace
 
 ATreeOracleTableTriggerRoot::ATreeOracleTableTriggerRoot(const CString* pSchema, const CString* pTableName)
@@ -52,8 +47,8 @@ void ATreeOracleTableTriggerRoot::InitializeClass(CStringArray* pParameters)
 CString ATreeOracleTableTriggerRoot::TriggerLabel(const CString& schema, const std::vector<CString>& row,
                                                   BOOL bLowerOwnTriggers)
 {
-    const CString owner = Column(row, kOwner), name = Column(row, kName);
-    CString type = Column(row, kType), event = Column(row, kEvent);
+    const CString owner = CatalogueValue(row, kOwner), name = CatalogueValue(row, kName);
+    CString type = CatalogueValue(row, kType), event = CatalogueValue(row, kEvent);
     CString label;
     if (owner == schema)
     {
@@ -74,11 +69,11 @@ ATreeOracleTrigger* ATreeOracleTableTriggerRoot::NewTrigger(const CString& schem
                                                             const std::vector<CString>& row,
                                                             BOOL bLowerOwnTriggers)
 {
-    const CString owner = Column(row, kOwner), name = Column(row, kName);
+    const CString owner = CatalogueValue(row, kOwner), name = CatalogueValue(row, kName);
     auto* pTrigger = new ATreeOracleTrigger(&schema, &owner, &name);
     pTrigger->SetName(TriggerLabel(schema, row, bLowerOwnTriggers));
-    pTrigger->SetStatus(Column(row, kStatus));
-    pTrigger->SetValidText(Column(row, kObjectStatus));
+    pTrigger->SetStatus(CatalogueValue(row, kStatus));
+    pTrigger->SetValidText(CatalogueValue(row, kObjectStatus));
     return pTrigger;
 }
 
@@ -89,7 +84,7 @@ void ATreeOracleTableTriggerRoot::MakeCatalogueChildren(const std::vector<CStrin
     if (pRow == nullptr)
         return;
     ATreeOracleTrigger* pTrigger = NewTrigger(GetSchema(), *pRow, TRUE);
-    const CString table = Column(*pRow, kTable);
+    const CString table = CatalogueValue(*pRow, kTable);
     pTrigger->SetTableName(&table);
     children.push_back(pTrigger);
 }

@@ -40,11 +40,6 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleViewColumnRoot",
     .commands = {.focus = {32910, 32909}},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
-
-CString Column(const std::vector<CString>& row, size_t nColumn)
-{
-    return nColumn < row.size() ? row[nColumn] : CString();
-}
 } // namespace
 
 ATreeOracleViewColumnRoot::ATreeOracleViewColumnRoot(const CString* pSchema, const CString* pViewName)
@@ -54,14 +49,14 @@ ATreeOracleViewColumnRoot::ATreeOracleViewColumnRoot(const CString* pSchema, con
 
 CString ATreeOracleViewColumnRoot::ColumnLabel(const std::vector<CString>& row)
 {
-    CString type = Column(row, kType);
+    CString type = CatalogueValue(row, kType);
     type.MakeLower();
-    const CString length = Column(row, kLength);
+    const CString length = CatalogueValue(row, kLength);
     CString size;
     if (length != "0" && !(length == "22" && type == "number"))
         size.Format("(%s)", length.GetString());
     CString label;
-    label.Format("%s %s%s %s", Column(row, kName).GetString(), type.GetString(), size.GetString(),
-                 Column(row, kNullable) != "Y" ? "not null" : "");
+    label.Format("%s %s%s %s", CatalogueValue(row, kName).GetString(), type.GetString(), size.GetString(),
+                 CatalogueValue(row, kNullable) != "Y" ? "not null" : "");
     return label;
 }

@@ -25,6 +25,7 @@
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
 
+#include "ui/CMDIChildWnd.h"
 #include "ui/UiTestHooks.h"
 
 #include <algorithm>
@@ -465,10 +466,13 @@ TEST_F(OracleTableTest, NewConstraintAsksForTheKindAndOpensItsFormOrNothingOnCan
     {
         UINT nButton; // clicked before OK (0: none)
         BOOL bCancel;
-        int nTemplate; // the form opened (0: none)
+        int nTemplate;       // the form opened (0: none)
+        const char* pszForm; // its view's class
     };
-    for (const Case& c : {Case{0, FALSE, 46}, Case{1091, FALSE, 48}, Case{1092, FALSE, 49},
-                          Case{1618, FALSE, 50}, Case{1092, TRUE, 0}})
+    for (const Case& c :
+         {Case{0, FALSE, 46, "AOraclePrimaryKeyDlg"}, Case{1091, FALSE, 48, "AOracleUniqueKeyDlg"},
+          Case{1092, FALSE, 49, "AOracleForeignKeyDlg"}, Case{1618, FALSE, 50, "AOracleCheckKeyDlg"},
+          Case{1092, TRUE, 0, nullptr}})
     {
         std::string caption;
         std::vector<int> initial;
@@ -488,9 +492,19 @@ TEST_F(OracleTableTest, NewConstraintAsksForTheKindAndOpensItsFormOrNothingOnCan
                 pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(c.bCancel ? IDCANCEL : IDOK, BN_CLICKED));
             });
         m_pApp->SetAlterMode(TRUE);
-        ObservedForms forms;
+        ObservedForms forms(true);
+        CMDIChildWnd* pBefore = Main()->MDIGetActive();
         pFolder->OnNewObject();
         AfxSetModalLoopHook({});
+        CMDIChildWnd* pChild = Main()->MDIGetActive();
+        if (c.pszForm)
+        {
+            ASSERT_NE(pChild, pBefore) << c.pszForm << FirstBox();
+            EXPECT_STREQ(pChild->GetActiveView()->GetRuntimeClass()->m_lpszClassName, c.pszForm);
+            pChild->SendMessage(WM_CLOSE);
+        }
+        else
+            EXPECT_EQ(pChild, pBefore);
         EXPECT_EQ(caption, "Choose new Contrainttype");
         EXPECT_EQ(initial, (std::vector<int>{BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED}));
         std::vector<FormOpening> expected;

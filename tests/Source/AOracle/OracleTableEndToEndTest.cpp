@@ -31,15 +31,8 @@ protected:
                 questions.emplace_back(lpszText);
                 return IDYES;
             });
-        AfxSetTrackPopupMenuHook([nCommand](HMENU, UINT, int, int, HWND) -> UINT { return nCommand; });
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point = rect.CenterPoint();
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONDOWN, point.x, point.y, MK_RBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONUP, point.x, point.y, 0));
+        RightClick(pNode, [nCommand](HMENU) { return nCommand; });
         AfxPumpTestEvents(10);
-        AfxSetTrackPopupMenuHook({});
         AfxSetMessageBoxHook(previous);
         return questions;
     }

@@ -6,16 +6,11 @@
 // the work tree and renders the main window with the work bar into
 // docs/screenshots/oracle-table.png. Run from the source root:
 // build/bin/oracle_table_screenshot [folder].
-#include "AOracle/CLoginDlg.h"
-#include "CMainFrame.h"
-#include "OciStandInLink.h"
-#include "ProgramScreenshotRun.h"
-#include "Registry/ARegistry.h"
+#include "OracleScreenshotSetup.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/UiTestHooks.h"
 
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
@@ -27,72 +22,58 @@ int main(int argc, char** argv)
     OciStandInLink standIn;
     if (!standIn.IsLoaded())
         return 1;
-    {
-        ARegistry registry;
-        registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
-        registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
-    }
-    CString error;
     // Columns in reverse: the stand-in hands out the rows of a query without ORDER BY last first.
-    const char* const setUp[] = {
-        "DELETE FROM sys.all_users",
-        "DELETE FROM sys.all_objects",
-        "INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
-        "INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'CUSTOMERS'), ('APP', 'INVOICES'), "
-        "('APP', 'INVOICE_LINES'), ('APP', 'PRODUCTS')",
-        "INSERT INTO sys.all_objects(owner, object_name, object_type, status) SELECT owner, table_name, "
-        "'TABLE', "
-        "'VALID' FROM sys.all_tables",
-        "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
-        "data_precision,"
-        " data_scale, nullable, data_type_owner) VALUES"
-        " ('APP', 'INVOICES', 'BILLING_ADDRESS', 'ADDRESS_T', 1, NULL, NULL, 'Y', 'APP'),"
-        " ('APP', 'INVOICES', 'NOTES', 'CLOB', 4000, NULL, NULL, 'Y', NULL),"
-        " ('APP', 'INVOICES', 'ISSUED', 'DATE', 7, NULL, NULL, 'N', NULL),"
-        " ('APP', 'INVOICES', 'TOTAL', 'NUMBER', 22, 12, 2, 'N', NULL),"
-        " ('APP', 'INVOICES', 'CURRENCY', 'CHAR', 3, NULL, NULL, 'N', NULL),"
-        " ('APP', 'INVOICES', 'CUSTOMER_ID', 'NUMBER', 22, 10, 0, 'N', NULL),"
-        " ('APP', 'INVOICES', 'INVOICE_ID', 'NUMBER', 22, 10, 0, 'N', NULL)",
-        "INSERT INTO sys.all_unused_col_tabs(owner, table_name, count) VALUES ('APP', 'INVOICES', 1)",
-        "INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, status, "
-        "delete_rule)"
-        " VALUES ('APP', 'PK_INVOICES', 'P', 'INVOICES', 'ENABLED', NULL),"
-        " ('APP', 'FK_INVOICES_CUSTOMER', 'R', 'INVOICES', 'ENABLED', 'CASCADE'),"
-        " ('APP', 'CK_INVOICES_TOTAL', 'C', 'INVOICES', 'ENABLED', NULL),"
-        " ('APP', 'UK_INVOICES_NUMBER', 'U', 'INVOICES', 'ENABLED', NULL)",
-        "INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
-        "table_name,"
-        " status) VALUES ('APP', 'INVOICES_BIU', 'BEFORE EACH ROW', 'INSERT OR UPDATE', 'APP', 'INVOICES', "
-        "'ENABLED')",
-        "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'INVOICES_BIU', "
-        "'TRIGGER', 'VALID')",
-        "INSERT INTO sys.all_indexes(owner, index_name, index_type, uniqueness, table_owner, table_name) "
-        "VALUES"
-        " ('APP', 'PK_INVOICES', 'NORMAL', 'UNIQUE', 'APP', 'INVOICES'),"
-        " ('APP', 'INVOICES_CUSTOMER', 'NORMAL', 'NONUNIQUE', 'APP', 'INVOICES')",
-    };
-    for (const char* pszSql : setUp)
-        if (!standIn.Sql(pszSql, &error))
-        {
-            std::fprintf(stderr, "%s: %s\n", pszSql, error.GetString());
-            return 1;
-        }
-    if (!standIn.LoadScript("account scott tiger\nserver ORCL\n", &error))
+    if (!PrepareOracleStandIn(
+            standIn,
+            {
+                "DELETE FROM sys.all_users",
+                "DELETE FROM sys.all_objects",
+                "INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
+                "INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'CUSTOMERS'), ('APP', "
+                "'INVOICES'), "
+                "('APP', 'INVOICE_LINES'), ('APP', 'PRODUCTS')",
+                "INSERT INTO sys.all_objects(owner, object_name, object_type, status) SELECT owner, "
+                "table_name, "
+                "'TABLE', "
+                "'VALID' FROM sys.all_tables",
+                "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
+                "data_precision,"
+                " data_scale, nullable, data_type_owner) VALUES"
+                " ('APP', 'INVOICES', 'BILLING_ADDRESS', 'ADDRESS_T', 1, NULL, NULL, 'Y', 'APP'),"
+                " ('APP', 'INVOICES', 'NOTES', 'CLOB', 4000, NULL, NULL, 'Y', NULL),"
+                " ('APP', 'INVOICES', 'ISSUED', 'DATE', 7, NULL, NULL, 'N', NULL),"
+                " ('APP', 'INVOICES', 'TOTAL', 'NUMBER', 22, 12, 2, 'N', NULL),"
+                " ('APP', 'INVOICES', 'CURRENCY', 'CHAR', 3, NULL, NULL, 'N', NULL),"
+                " ('APP', 'INVOICES', 'CUSTOMER_ID', 'NUMBER', 22, 10, 0, 'N', NULL),"
+                " ('APP', 'INVOICES', 'INVOICE_ID', 'NUMBER', 22, 10, 0, 'N', NULL)",
+                "INSERT INTO sys.all_unused_col_tabs(owner, table_name, count) VALUES ('APP', 'INVOICES', 1)",
+                "INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, "
+                "status, "
+                "delete_rule)"
+                " VALUES ('APP', 'PK_INVOICES', 'P', 'INVOICES', 'ENABLED', NULL),"
+                " ('APP', 'FK_INVOICES_CUSTOMER', 'R', 'INVOICES', 'ENABLED', 'CASCADE'),"
+                " ('APP', 'CK_INVOICES_TOTAL', 'C', 'INVOICES', 'ENABLED', NULL),"
+                " ('APP', 'UK_INVOICES_NUMBER', 'U', 'INVOICES', 'ENABLED', NULL)",
+                "INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, "
+                "table_owner, "
+                "table_name,"
+                " status) VALUES ('APP', 'INVOICES_BIU', 'BEFORE EACH ROW', 'INSERT OR UPDATE', 'APP', "
+                "'INVOICES', "
+                "'ENABLED')",
+                "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', "
+                "'INVOICES_BIU', "
+                "'TRIGGER', 'VALID')",
+                "INSERT INTO sys.all_indexes(owner, index_name, index_type, uniqueness, table_owner, "
+                "table_name) "
+                "VALUES"
+                " ('APP', 'PK_INVOICES', 'NORMAL', 'UNIQUE', 'APP', 'INVOICES'),"
+                " ('APP', 'INVOICES_CUSTOMER', 'NORMAL', 'NONUNIQUE', 'APP', 'INVOICES')",
+            }))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787,
-                [](CWnd* pWnd)
-                {
-                    if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
-                    {
-                        pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
-                        pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
-                        pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
-                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                    }
-                });
+    ConnectOracle(run);
     if (!run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES", "Columns"}) ||
         !run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES", "Constraints"}, false))
         return 1;
