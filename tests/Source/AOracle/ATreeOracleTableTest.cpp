@@ -26,6 +26,7 @@
 #include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
 
 #include "ui/CMDIChildWnd.h"
+#include "ui/CView.h"
 #include "ui/UiTestHooks.h"
 
 #include <algorithm>

@@ -39,21 +39,21 @@ int main(int argc, char** argv)
                 "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
                 "data_precision,"
                 " data_scale, nullable, data_type_owner) VALUES"
-                " ('APP', 'INVOICES', 'BILLING_ADDRESS', 'ADDRESS_T', 1, NULL, NULL, 'Y', 'APP'),"
+                " ('APP', 'INVOICES', 'ADDRESS', 'ADDR_T', 1, NULL, NULL, 'Y', 'APP'),"
                 " ('APP', 'INVOICES', 'NOTES', 'CLOB', 4000, NULL, NULL, 'Y', NULL),"
                 " ('APP', 'INVOICES', 'ISSUED', 'DATE', 7, NULL, NULL, 'N', NULL),"
                 " ('APP', 'INVOICES', 'TOTAL', 'NUMBER', 22, 12, 2, 'N', NULL),"
                 " ('APP', 'INVOICES', 'CURRENCY', 'CHAR', 3, NULL, NULL, 'N', NULL),"
-                " ('APP', 'INVOICES', 'CUSTOMER_ID', 'NUMBER', 22, 10, 0, 'N', NULL),"
-                " ('APP', 'INVOICES', 'INVOICE_ID', 'NUMBER', 22, 10, 0, 'N', NULL)",
+                " ('APP', 'INVOICES', 'CUSTOMER', 'NUMBER', 22, 10, 0, 'N', NULL),"
+                " ('APP', 'INVOICES', 'ID', 'NUMBER', 22, 10, 0, 'N', NULL)",
                 "INSERT INTO sys.all_unused_col_tabs(owner, table_name, count) VALUES ('APP', 'INVOICES', 1)",
                 "INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, "
                 "status, "
                 "delete_rule)"
                 " VALUES ('APP', 'PK_INVOICES', 'P', 'INVOICES', 'ENABLED', NULL),"
-                " ('APP', 'FK_INVOICES_CUSTOMER', 'R', 'INVOICES', 'ENABLED', 'CASCADE'),"
-                " ('APP', 'CK_INVOICES_TOTAL', 'C', 'INVOICES', 'ENABLED', NULL),"
-                " ('APP', 'UK_INVOICES_NUMBER', 'U', 'INVOICES', 'ENABLED', NULL)",
+                " ('APP', 'FK_CUSTOMER', 'R', 'INVOICES', 'ENABLED', 'CASCADE'),"
+                " ('APP', 'CK_TOTAL', 'C', 'INVOICES', 'ENABLED', NULL),"
+                " ('APP', 'UK_NUMBER', 'U', 'INVOICES', 'ENABLED', NULL)",
                 "INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, "
                 "table_owner, "
                 "table_name,"
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         return 1;
     ConnectOracle(run);
     if (!run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES", "Columns"}) ||
-        !run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES", "Constraints"}, false))
+        !run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES", "Constraints"}))
         return 1;
     AfxPumpTestEvents(100);
     return run.SaveMainWindow(folder + "/oracle-table.png") ? 0 : 1;
