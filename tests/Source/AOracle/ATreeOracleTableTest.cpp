@@ -35,44 +35,19 @@
 
 namespace
 {
-class OracleTableTest : public OracleTreeTest
+class OracleTableTest : public OracleSchemaNodeTest
 {
 protected:
-    void SetUp() override
-    {
-        OracleTreeTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        pRoot = ConnectRoot();
-        ASSERT_NE(pRoot, nullptr) << FirstBox();
-        pSchema = AddSchemaNode(pRoot, "APP");
-        ASSERT_NE(pSchema, nullptr);
-    }
     void TearDown() override
     {
         AfxSetModalLoopHook({});
-        OracleTreeTest::TearDown();
-    }
-    // An object node of the owner named as its creator names it, under pParent (the schema).
-    template <class T>
-    T* AddNode(const CString& name, ATreeElement* pParent = nullptr, const CString& owner = "APP")
-    {
-        auto* pNode = new T(&owner, &name);
-        pNode->SetName(name);
-        return Insert(pNode, pParent ? pParent : pSchema);
+        OracleSchemaNodeTest::TearDown();
     }
     // A sub-folder of APP's table or view, under the schema.
     template <class T> T* AddFolder(const CString& table = "EMP")
     {
         const CString owner = "APP";
         return Insert(new T(&owner, &table), pSchema);
-    }
-    std::vector<std::string> Classes(ATreeElement* pNode)
-    {
-        std::vector<std::string> classes;
-        for (ATreeElement* pChild : Children(pNode))
-            classes.emplace_back(pChild->GetClassName().GetString());
-        return classes;
     }
     // The output written while fn runs.
     template <class F> std::string Written(F fn)
@@ -98,9 +73,6 @@ protected:
                 value(c[5]).c_str() + ", " + value(c[6]).c_str() + ")");
         }
     }
-
-    ATreeOracleRoot* pRoot = nullptr;
-    ATreeOracleSchema* pSchema = nullptr;
 };
 } // namespace
 
@@ -171,7 +143,7 @@ TEST_F(OracleTableTest, DropQuotesTheNamesTheServerNeedsAndLeavesCountAndProject
     for (const Case& c : {Case{"EMP", "DROP TABLE APP.EMP", "Table APP.EMP has been dropped"},
                           Case{"emp", "DROP TABLE APP.\"emp\"", "Table APP.emp has been dropped"}})
     {
-        ATreeOracleTable* pTable = AddNode<ATreeOracleTable>(c.pszName, pTables);
+        ATreeOracleTable* pTable = AddNode<ATreeOracleTable>(c.pszName, "APP", pTables);
         ASSERT_NE(pTable, nullptr);
         WorkBar()->SetProjectSaved(TRUE);
         standIn.ClearRecord();
@@ -184,7 +156,7 @@ TEST_F(OracleTableTest, DropQuotesTheNamesTheServerNeedsAndLeavesCountAndProject
     }
 
     // A refused drop writes the server's text only; the node stays.
-    ATreeOracleTable* pTable = AddNode<ATreeOracleTable>("EMP", pTables);
+    ATreeOracleTable* pTable = AddNode<ATreeOracleTable>("EMP", "APP", pTables);
     ASSERT_NE(pTable, nullptr);
     Script("statement DROP TABLE*\nerror 942 ORA-00942: table or view does not exist\n");
     const std::string written = Written([&] { EXPECT_FALSE(pTable->OnDropObject()); });

@@ -116,3 +116,39 @@ protected:
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
 };
+
+// The Oracle tree fixture with a connected root and the schema node APP under it.
+class OracleSchemaNodeTest : public OracleTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        OracleTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        pRoot = ConnectRoot();
+        ASSERT_NE(pRoot, nullptr) << FirstBox();
+        pSchema = AddSchemaNode(pRoot, "APP");
+        ASSERT_NE(pSchema, nullptr);
+    }
+    // An object node of the owner named as its creator names it, under pParent (the schema node
+    // without one).
+    template <class T>
+    T* AddNode(const CString& name, const CString& owner = "APP", ATreeElement* pParent = nullptr)
+    {
+        auto* pNode = new T(&owner, &name);
+        pNode->SetName(name);
+        return Insert(pNode, pParent ? pParent : pSchema);
+    }
+    // The class names of the node's children.
+    std::vector<std::string> Classes(ATreeElement* pNode)
+    {
+        std::vector<std::string> classes;
+        for (ATreeElement* pChild : Children(pNode))
+            classes.emplace_back(pChild->GetClassName().GetString());
+        return classes;
+    }
+
+    ATreeOracleRoot* pRoot = nullptr;
+    ATreeOracleSchema* pSchema = nullptr;
+};
