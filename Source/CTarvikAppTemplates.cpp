@@ -489,6 +489,8 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {28, &CTarvikApp::OpenOracleProfileTemplate},      {34, &CTarvikApp::OpenOracleUserTemplate},
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},   {45, &CTarvikApp::OpenOracleRollbackTemplate},
         {47, &CTarvikApp::OpenOracleJobTemplate},
+        {46, &CTarvikApp::OpenOraclePrimaryKeyTemplate}, {48, &CTarvikApp::OpenOracleUniqueKeyTemplate},
+        {49, &CTarvikApp::OpenOracleForeignKeyTemplate}, {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;
