@@ -492,6 +492,9 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {12, &CTarvikApp::OpenOracleSynonymTemplate},
         {13, &CTarvikApp::OpenOracleIndexTemplate},
         {14, &CTarvikApp::OpenOracleClusterTemplate},
+        {15, &CTarvikApp::OpenOracleDatabaseLinkTemplate},
+        {21, &CTarvikApp::OpenOracleLibraryTemplate},
+        {22, &CTarvikApp::OpenOracleDirectoryTemplate},
         {23, &CTarvikApp::OpenOracleTriggerTemplate},
         {24, &CTarvikApp::OpenOracleTableTemplate},
         {25, &CTarvikApp::OpenOracleViewTemplate},
@@ -500,6 +503,10 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},
         {45, &CTarvikApp::OpenOracleRollbackTemplate},
         {47, &CTarvikApp::OpenOracleJobTemplate},
+        {46, &CTarvikApp::OpenOraclePrimaryKeyTemplate},
+        {48, &CTarvikApp::OpenOracleUniqueKeyTemplate},
+        {49, &CTarvikApp::OpenOracleForeignKeyTemplate},
+        {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

@@ -27,7 +27,6 @@ constexpr int kUnitKind = 105;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleFunction", .nElementType = kUnitKind, .nMultiSelectCommands = 1033,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 141, .nImage = kValidImage,
-    .pfnStateImage = [](ATreeElement& node) { return node.IsValidFlag() ? kValidImage : kInvalidImage; },
     .nParameters = 2, .nRequiredParameters = 2,
     .folders = {.apszClasses = {"ATreeOracleArgumentRoot", "ATreeOracleGrantMadeRoot", "ATreeOracleDependentOnRoot",
                                 "ATreeOracleDependentObjectsRoot"},
@@ -67,6 +66,5 @@ void ATreeOracleFunction::OnExecute()
 
 void ATreeOracleFunction::SetValidImage(BOOL bValid)
 {
-    ATreeOracleElement::SetValidImage(bValid);
-    SetValidKnown(TRUE);
+    ShowValidImage(bValid ? kValidImage : kInvalidImage, bValid);
 }
