@@ -9,9 +9,11 @@ TARVIK_REGISTER_TREE_CLASS(ATreeDB2Function);
 
 namespace
 {
+using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Function", .nElementType = 824, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 5266, .nImage = 196,
-    .nParameters = 2, .nRequiredParameters = 2, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
+    .nParameters = 2, .nRequiredParameters = 2,
+    .folders = {.apszClasses = {"ATreeDB2DependentOnRoot"}, .parameters = {Row::Own(0), Row::Own(1)}}, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 

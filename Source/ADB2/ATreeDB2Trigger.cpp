@@ -9,9 +9,11 @@ TARVIK_REGISTER_TREE_CLASS(ATreeDB2Trigger);
 
 namespace
 {
+using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Trigger", .nElementType = 804, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 5258, .nImage = 188,
     .nParameters = 2, .nRequiredParameters = 2,
+    .folders = {.apszClasses = {"ATreeDB2DependentOnRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP TRIGGER ", .nDropMessage = 5068}, .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // DB2 support: ATreeDB2Trigger, the node of one trigger (element type 804, as the table's and the
-// index's; stored parameters 0 the trigger schema, 1 the trigger; images 5258/188). It drops its
-// trigger ("DROP TRIGGER "<schema>"."<trigger>"", string 5068 on success). User-interface thread
-// only.
+// index's; stored parameters 0 the trigger schema, 1 the trigger; images 5258/188). It expands into
+// "Dependent On" and drops its trigger ("DROP TRIGGER "<schema>"."<trigger>"", string 5068 on success).
+// User-interface thread only.
 #pragma once
 
 #include "ADB2/ATreeDB2Element.h"
