@@ -134,7 +134,8 @@ void CAxisDlg::SplitTimeStep(double fStepDays, UINT& nCount, int& nUnit)
     // counts as that second.
     const double fSeconds = fStepDays * 86400.0;
     const double fNearest = std::round(fSeconds);
-    const long long nSeconds = static_cast<long long>(std::fabs(fSeconds - fNearest) < 1e-6 ? fNearest : fSeconds);
+    const long long nSeconds =
+        static_cast<long long>(std::fabs(fSeconds - fNearest) < 1e-6 ? fNearest : fSeconds);
     for (int nTry = tuDays; nTry > tuSeconds; --nTry)
     {
         const long nPer = kSecondsPerUnit[nTry];
@@ -253,9 +254,11 @@ BOOL CAxisDlg::ApplyPage()
     {
         if (m_bDateTime)
         {
-            const long nFactor = m_nTimeUnit >= tuSeconds && m_nTimeUnit <= tuDays ? kSecondsPerUnit[m_nTimeUnit] : 1;
+            const long nFactor =
+                m_nTimeUnit >= tuSeconds && m_nTimeUnit <= tuDays ? kSecondsPerUnit[m_nTimeUnit] : 1;
             const double fStep = static_cast<double>(m_nTimeStep) * static_cast<double>(nFactor) / 86400.0;
-            m_pAxis->SetRange(CombineDateTime(m_MinDate, m_MinTime), CombineDateTime(m_MaxDate, m_MaxTime), fStep);
+            m_pAxis->SetRange(CombineDateTime(m_MinDate, m_MinTime), CombineDateTime(m_MaxDate, m_MaxTime),
+                              fStep);
         }
         else
             m_pAxis->SetRange(m_fMin, m_fMax, m_fStep);

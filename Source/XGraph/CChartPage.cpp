@@ -72,7 +72,8 @@ BOOL CChartPage::OnInitDialog()
     {
         if (!tabs[i].pPage->Create(tabs[i].nTemplate, &m_Tab))
             TRACE("CChartPage: the page of the tab \"%s\" could not be made\n", tabs[i].pszText);
-        m_Tab.InsertItem(TCIF_TEXT | TCIF_PARAM, i, tabs[i].pszText, 0, reinterpret_cast<LPARAM>(tabs[i].pPage));
+        m_Tab.InsertItem(TCIF_TEXT | TCIF_PARAM, i, tabs[i].pszText, 0,
+                         reinterpret_cast<LPARAM>(tabs[i].pPage));
     }
     ShowPage(nFirstTab);
     m_Tab.SetCurSel(nFirstTab);

@@ -253,13 +253,13 @@ void CCurveDlg::OnCubicTrend()
     AddTrend(true);
 }
 
-CString CCurveDlg::PolynomialText(const CPolynomial& polynomial)
+CString CCurveDlg::PolynomialText(const std::vector<double>& coefficients)
 {
     CString strText = "f(x)=";
-    const int nLast = polynomial.GetCoefficientCount() - 1;
+    const int nLast = static_cast<int>(coefficients.size()) - 1;
     for (int i = 0; i <= nLast; ++i)
     {
-        const double fCoefficient = polynomial.GetCoefficient(i);
+        const double fCoefficient = coefficients[static_cast<size_t>(i)];
         if (fCoefficient == 0)
             continue;
         CString strTerm;
@@ -285,7 +285,11 @@ void CCurveDlg::OnPolynomialTrend()
         AfxMessageBox(kNoPolynomial, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const CString strFormula = PolynomialText(m_pCurve->GetPolynomial());
+    const CPolynomial& polynomial = m_pCurve->GetPolynomial();
+    std::vector<double> coefficients;
+    for (int i = 0; i < polynomial.GetCoefficientCount(); ++i)
+        coefficients.push_back(polynomial.GetCoefficient(i));
+    const CString strFormula = PolynomialText(coefficients);
     CXGraph* pGraph = m_pCurve->GetGraph();
     if (!AppendCurve(pPoints, m_pCurve->GetCount() + nExtra, m_pCurve->GetLabel() + " Trend (poly.) "))
         return;

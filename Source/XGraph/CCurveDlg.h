@@ -15,7 +15,8 @@
 #include "ui/CComboBox.h"
 #include "ui/CSpinButtonCtrl.h"
 
-class CPolynomial;
+#include <vector>
+
 class CXGraphDataSerie;
 
 class CCurveDlg : public ADialog
@@ -40,7 +41,7 @@ public:
         kMarkerId = 1013, // the symbol list
         kFillBeneathId = 1014,
         kFillTransparentId = 1015,
-        kFirstFillStyleId = 1016, // the seven fill-style radios, 1016 to 1022
+        kFirstFillStyleId = 1016,   // the seven fill-style radios, 1016 to 1022
         kFirstFillPictureId = 1023, // and their pictures, 1023 to 1029
         kLinearTrendId = 1030,
         kCubicTrendId = 1031,
@@ -61,9 +62,9 @@ public:
     // them into the curve, redraws the chart and disables Apply.
     afx_msg void OnApply();
 
-    // The text of a polynomial fit: "f(x)=" and, for every non-zero coefficient by increasing
-    // power, "%5.4e*X^%d" followed by "+\n" unless it is the last coefficient.
-    static CString PolynomialText(const CPolynomial& polynomial);
+    // The text of a polynomial fit's coefficients (by increasing power): "f(x)=" and, for every
+    // non-zero coefficient, "%5.4e*X^%d" followed by "+\n" unless it is the last coefficient.
+    static CString PolynomialText(const std::vector<double>& coefficients);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -65,7 +65,8 @@ void CXGraphLabel::Draw(CXGraphDC* pDC)
     if (!m_bVisible)
         return;
     const BOOL bMono = pDC->IsMonochrome();
-    const COLORREF crBack = bMono ? RGB(255, 255, 255) : AutomaticColour(m_crBkColor, ::GetSysColor(COLOR_WINDOW));
+    const COLORREF crBack =
+        bMono ? RGB(255, 255, 255) : AutomaticColour(m_crBkColor, ::GetSysColor(COLOR_WINDOW));
     CFontSelector font(&m_Font, pDC);
     std::unique_ptr<CBrushSelector> brush;
     CGdiObject* pOldBrush = nullptr;

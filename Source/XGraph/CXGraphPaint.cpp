@@ -176,8 +176,8 @@ void CXGraph::DrawLegend(CXGraphDC* pDC, CRect& inner)
             pDC->DrawFocusRect(&hit);
         const CRect box(legend.left + 2, row.top + 1, legend.left + 10, row.bottom - 2);
         if (curve.GetShowMarker() && curve.GetMarkerType() == 1 && !m_YAxes.empty())
-            m_YAxes.front().DrawMarker(pDC, box.left - 1, box.top + 1, curve.GetMarker(), 8, curve.GetShownColor(),
-                                       TRUE);
+            m_YAxes.front().DrawMarker(pDC, box.left - 1, box.top + 1, curve.GetMarker(), 8,
+                                       curve.GetShownColor(), TRUE);
         else if (curve.IsVisible())
             pDC->FillSolidRect(&box, bMono ? kBlack : curve.GetShownColor());
     }
