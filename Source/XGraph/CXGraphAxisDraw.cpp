@@ -64,7 +64,9 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
     const CRect plot = PlotRect();
     const BOOL bMono = pDC->IsMonochrome();
     const COLORREF crBack =
-        bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
+        bMono ? RGB(255, 255, 255)
+              : (m_pGraph ? AutomaticColour(m_pGraph->GetGraphColor(), CXGraph::kDefaultGraphColor)
+                          : RGB(255, 255, 255));
     m_fEndSpace = 2 * m_nArrowSize;
     m_fMarkerSpace = DrawCurveMarkers(pDC, false);
     const CSize title = GetTitleSize(pDC);
@@ -138,7 +140,9 @@ void CXGraphAxis::DrawXAxis(CXGraphDC* pDC)
     const CRect plot = PlotRect();
     const BOOL bMono = pDC->IsMonochrome();
     const COLORREF crBack =
-        bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
+        bMono ? RGB(255, 255, 255)
+              : (m_pGraph ? AutomaticColour(m_pGraph->GetGraphColor(), CXGraph::kDefaultGraphColor)
+                          : RGB(255, 255, 255));
     m_fEndSpace = 4 * m_nArrowSize;
     m_fMarkerSpace = DrawCurveMarkers(pDC, false);
     const CSize title = GetTitleSize(pDC);

@@ -77,9 +77,9 @@ TEST_F(CAxisDlgTest, ATimeStepShowsInTheLargestUnitThatDividesIt)
         const char* pszCount;
         int nUnit;
     } cases[] = {
-        {"2 hours", 7200, "2", CAxisDlg::tuHours},      {"90 minutes", 5400, "90", CAxisDlg::tuMinutes},
-        {"1 day", 86400, "24", CAxisDlg::tuHours},      {"3 days", 3 * 86400, "3", CAxisDlg::tuDays},
-        {"45 seconds", 45, "45", CAxisDlg::tuSeconds},  {"1 hour", 3600, "60", CAxisDlg::tuMinutes},
+        {"2 hours", 7200, "2", CAxisDlg::tuHours},     {"90 minutes", 5400, "90", CAxisDlg::tuMinutes},
+        {"1 day", 86400, "24", CAxisDlg::tuHours},     {"3 days", 3 * 86400, "3", CAxisDlg::tuDays},
+        {"45 seconds", 45, "45", CAxisDlg::tuSeconds}, {"1 hour", 3600, "60", CAxisDlg::tuMinutes},
         {"1 minute", 60, "60", CAxisDlg::tuSeconds},
     };
     for (const auto& c : cases)
@@ -125,11 +125,8 @@ TEST_F(CAxisDlgTest, AfterApplyAValueAxisShowsTheExponentOrTheFixedFormat)
         const char* pszDecimals;
         const char* pszFormat;
     } cases[] = {
-        {"0", "2000000", "2", "%5.2e"},
-        {"0", "100", "3", "%5.3f"},
-        {"0.0000001", "1", "1", "%5.1e"},
-        {"-5000000", "0", "0", "%5.0e"},
-        {"-1", "1", "6", "%5.6f"},
+        {"0", "2000000", "2", "%5.2e"},  {"0", "100", "3", "%5.3f"}, {"0.0000001", "1", "1", "%5.1e"},
+        {"-5000000", "0", "0", "%5.0e"}, {"-1", "1", "6", "%5.6f"},
     };
     CXGraphAxis* pAxis = Chart().GetYAxis(0);
     pAxis->SetAutoScale(FALSE);
@@ -176,9 +173,9 @@ TEST_F(CAxisDlgTest, AutoscaleDisablesTheRangeControlsAndApplyLeavesTheRange)
                {
                    EXPECT_TRUE(S::IsEnabled(page, CAxisDlg::kMinId));
                    S::Click(page, CAxisDlg::kAutoScaleId);
-                   for (UINT nId : {CAxisDlg::kMinId, CAxisDlg::kMaxId, CAxisDlg::kStepId, CAxisDlg::kMinDateId,
-                                    CAxisDlg::kMinTimeId, CAxisDlg::kMaxDateId, CAxisDlg::kMaxTimeId,
-                                    CAxisDlg::kTimeStepId, CAxisDlg::kTimeUnitId})
+                   for (UINT nId : {CAxisDlg::kMinId, CAxisDlg::kMaxId, CAxisDlg::kStepId,
+                                    CAxisDlg::kMinDateId, CAxisDlg::kMinTimeId, CAxisDlg::kMaxDateId,
+                                    CAxisDlg::kMaxTimeId, CAxisDlg::kTimeStepId, CAxisDlg::kTimeUnitId})
                        EXPECT_FALSE(S::IsEnabled(page, nId)) << nId;
                    S::Type(page, CAxisDlg::kMaxId, "500");
                    S::Click(page, IDOK);
@@ -220,7 +217,8 @@ TEST_F(CAxisDlgTest, TheRangeChecksRefuseSizesOutsideTheirRanges)
                        S::Click(page, IDOK);
                        ASSERT_FALSE(m_dialogs.messages.empty()) << c.nField << " " << c.pszValue;
                        EXPECT_EQ(m_dialogs.messages.back(), c.pszMessage);
-                       EXPECT_EQ(::GetFocus(), page.GetDlgItem(static_cast<int>(c.nField))->m_hWnd) << c.nField;
+                       EXPECT_EQ(::GetFocus(), page.GetDlgItem(static_cast<int>(c.nField))->m_hWnd)
+                           << c.nField;
                    });
         EXPECT_EQ(pAxis->GetLabel(), "Before") << c.nField << " " << c.pszValue << ": nothing written";
     }
@@ -236,6 +234,7 @@ TEST_F(CAxisDlgTest, AChosenFontChangesTheAxisAtOnceEvenWhenThePageIsCancelled)
     AfxQueueCommonDialogAnswer(AFX_DLG_FONT, answer);
     answer.logFont.lfHeight = -9;
     AfxQueueCommonDialogAnswer(AFX_DLG_FONT, answer);
+    AfxClearCommonDialogRecords();
     OnAxisPage(pAxis,
                [&](CAxisDlg& page)
                {
@@ -252,7 +251,8 @@ TEST_F(CAxisDlgTest, AChosenFontChangesTheAxisAtOnceEvenWhenThePageIsCancelled)
     EXPECT_EQ(scale.lfHeight, -9);
     const auto records = AfxGetCommonDialogRecords();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].request.dwFlags & (CF_EFFECTS | CF_SCREENFONTS), static_cast<DWORD>(CF_EFFECTS | CF_SCREENFONTS));
+    EXPECT_EQ(records[0].request.dwFlags & (CF_EFFECTS | CF_SCREENFONTS),
+              static_cast<DWORD>(CF_EFFECTS | CF_SCREENFONTS));
     EXPECT_EQ(records[0].request.dwFlags & CF_INITTOLOGFONTSTRUCT, 0u) << "no preset font";
 }
 

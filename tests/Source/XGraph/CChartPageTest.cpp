@@ -79,16 +79,18 @@ protected:
         m_dialogs.sheet = std::move(script);
         XGraphShowProperties(&Chart(), XGRAPH_TAB_CHART, nullptr);
     }
-    // Picks the colour next to the button's in its popup with the keyboard; the chosen colour.
-    static COLORREF PickNextColour(CColorButton& button)
+    // Picks the first colour after black in the button's popup with the keyboard, as a user
+    // would from a colour of the popup's table; the chosen colour.
+    static COLORREF PickBrown(CColorButton& button)
     {
         AfxTestClick(&button, 10, 10);
         auto* pPopup = dynamic_cast<CColourPopup*>(CWnd::FromHandlePermanent(::GetCapture()));
         EXPECT_NE(pPopup, nullptr);
         if (!pPopup)
             return CLR_INVALID;
-        AfxTestKeyPress(pPopup, "Right");
-        AfxTestKeyPress(pPopup, "Return");
+        for (const char* key :
+             {"Down", "Down", "Down", "Right", "Return"}) // "More Colors...", "Automatic", black
+            AfxTestKeyPress(pPopup, key);
         return button.GetColour();
     }
 
@@ -112,14 +114,14 @@ TEST_F(CChartPageTest, ADoubleClickOpensTheSheetOnTheTabOfWhatIsUnderTheMouse)
         CXGraphAxis* pAxis;
         CXGraphDataSerie* pCurve;
     } cases[] = {
-        {"y axis", CPoint(chart.GetYAxis(0)->GetLeft(), plot.CenterPoint().y), XGRAPH_TAB_AXIS, chart.GetYAxis(0),
-         chart.GetCurve(0)},
-        {"x axis", CPoint(plot.CenterPoint().x, chart.GetXAxis(0)->GetTop()), XGRAPH_TAB_AXIS, chart.GetXAxis(0),
-         chart.GetCurve(0)},
+        {"y axis", CPoint(chart.GetYAxis(0)->GetLeft(), plot.CenterPoint().y), XGRAPH_TAB_AXIS,
+         chart.GetYAxis(0), chart.GetCurve(0)},
+        {"x axis", CPoint(plot.CenterPoint().x, chart.GetXAxis(0)->GetTop()), XGRAPH_TAB_AXIS,
+         chart.GetXAxis(0), chart.GetCurve(0)},
         {"curve", Pixel(2.5, 25), XGRAPH_TAB_CURVE, chart.GetYAxis(0), chart.GetCurve(0)},
         {"legend row", chart.GetLegendEntries()[1].rect.CenterPoint(), XGRAPH_TAB_CURVE, chart.GetYAxis(0),
          chart.GetCurve(1)},
-        {"empty plot", Pixel(8, 20), XGRAPH_TAB_CHART, chart.GetYAxis(0), chart.GetCurve(0)},
+        {"empty plot", Pixel(2, 60), XGRAPH_TAB_CHART, chart.GetYAxis(0), chart.GetCurve(0)},
     };
     for (const auto& c : cases)
     {
@@ -143,7 +145,8 @@ TEST_F(CChartPageTest, ADoubleClickOpensTheSheetOnTheTabOfWhatIsUnderTheMouse)
             CWnd* pages[] = {sheet.GetChartDlg(), sheet.GetAxisDlg(), sheet.GetCurveDlg()};
             bOnlyItsPageShown = true;
             for (int i = 0; i < 3; ++i)
-                bOnlyItsPageShown = bOnlyItsPageShown && (pages[i]->IsWindowVisible() != FALSE) == (i == c.nTab);
+                bOnlyItsPageShown =
+                    bOnlyItsPageShown && (pages[i]->IsWindowVisible() != FALSE) == (i == c.nTab);
         };
         DoubleClick(c.point);
         ASSERT_EQ(m_dialogs.openings.size(), 1u) << c.id;
@@ -158,6 +161,7 @@ TEST_F(CChartPageTest, ADoubleClickOpensTheSheetOnTheTabOfWhatIsUnderTheMouse)
 
 TEST_F(CChartPageTest, ApplyStartsDisabledAPickedColourEnablesItAndTheRepaintShowsTheColour)
 {
+    Chart().SetInnerColor(RGB(255, 0, 0));
     COLORREF crPicked = CLR_INVALID;
     BOOL bApplyAtFirst = TRUE, bApplyAfterPick = FALSE, bApplyAfterApply = TRUE;
     COLORREF crPlotAfterApply = CLR_INVALID;
@@ -167,20 +171,21 @@ TEST_F(CChartPageTest, ApplyStartsDisabledAPickedColourEnablesItAndTheRepaintSho
             CChartDlg& page = *sheet.GetChartDlg();
             bApplyAtFirst = S::IsEnabled(page, CChartDlg::kApplyId);
             auto* pButton = static_cast<CColorButton*>(page.GetDlgItem(CChartDlg::kInnerColorId));
-            crPicked = PickNextColour(*pButton);
+            crPicked = PickBrown(*pButton);
             bApplyAfterPick = S::IsEnabled(page, CChartDlg::kApplyId);
-            EXPECT_EQ(Chart().GetInnerColor(), CXGraph::kDefaultInnerColor) << "nothing written before Apply";
+            EXPECT_EQ(Chart().GetInnerColor(), RGB(255, 0, 0)) << "nothing written before Apply";
             S::Click(page, CChartDlg::kApplyId);
             bApplyAfterApply = S::IsEnabled(page, CChartDlg::kApplyId);
             AFX_RENDERED_WINDOW image;
             AfxRenderWindow(&Chart(), image);
-            crPlotAfterApply = image.At(Chart().GetInnerRect().CenterPoint().x, Chart().GetInnerRect().top + 3);
+            crPlotAfterApply =
+                image.At(Chart().GetInnerRect().CenterPoint().x, Chart().GetInnerRect().top + 3);
             S::Click(page, IDCANCEL);
         });
     EXPECT_FALSE(bApplyAtFirst);
     EXPECT_TRUE(bApplyAfterPick);
     EXPECT_FALSE(bApplyAfterApply);
-    ASSERT_NE(crPicked, CXGraph::kDefaultInnerColor);
+    ASSERT_NE(crPicked, RGB(255, 0, 0));
     EXPECT_EQ(Chart().GetInnerColor(), crPicked) << "Cancel after Apply keeps what Apply wrote";
     EXPECT_EQ(crPlotAfterApply, crPicked) << "the plot is painted in the applied colour";
 }
@@ -262,7 +267,8 @@ TEST_F(CChartPageTest, OkWithAToleranceOutOfRangeKeepsTheSheetOpenOnTheField)
             m_dialogs.messages.clear();
             S::Click(page, IDOK);
             EXPECT_TRUE(sheet.ContinueModal()) << "the sheet stays open";
-            EXPECT_EQ(m_dialogs.messages, (std::vector<CString>{"Please enter an integer between 0 and 100."}));
+            EXPECT_EQ(m_dialogs.messages,
+                      (std::vector<CString>{"Please enter an integer between 0 and 100."}));
             EXPECT_EQ(::GetFocus(), page.GetDlgItem(CChartDlg::kSnapRangeId)->m_hWnd);
             S::Click(page, IDCANCEL);
         });
@@ -313,7 +319,8 @@ TEST_F(CChartPageTest, TheChartPageListsHandTheirChoiceToTheAxisAndCurvePages)
                 S::Choose(page, CChartDlg::kCurveListId, i);
             EXPECT_EQ(sheet.GetCurve(), chart.GetCurve(1));
             EXPECT_EQ(S::Text(*sheet.GetCurveDlg(), CCurveDlg::kLabelId), "Reads");
-            EXPECT_EQ(static_cast<CComboBox*>(sheet.GetCurveDlg()->GetDlgItem(CCurveDlg::kMarkerId))->GetCount(), 8)
+            EXPECT_EQ(
+                static_cast<CComboBox*>(sheet.GetCurveDlg()->GetDlgItem(CCurveDlg::kMarkerId))->GetCount(), 8)
                 << "the symbol list keeps its eight items";
             EXPECT_TRUE(chart.GetCurve(1)->IsSelected());
         });
@@ -343,7 +350,8 @@ TEST_F(CChartPageTest, TheLegendSideFollowsShowLegend)
 TEST_F(CChartPageTest, AChartWithNothingToEditRefusesTheAxisAndCurveTabs)
 {
     CXGraph empty;
-    ASSERT_TRUE(empty.Create(XGRAPH_WNDCLASS, "", WS_CHILD | WS_VISIBLE, CRect(0, 300, 200, 400), &m_frame, 1500));
+    ASSERT_TRUE(
+        empty.Create(XGRAPH_WNDCLASS, "", WS_CHILD | WS_VISIBLE, CRect(0, 300, 200, 400), &m_frame, 1500));
     m_dialogs.sheet = [&](CChartPage& sheet)
     {
         EXPECT_EQ(sheet.GetAxis(), nullptr);

@@ -121,8 +121,8 @@ TEST_F(CCurveDlgTest, TheActionsAppendAveragesAndTrendsWithTheirNamesOnTheCurves
     auto* pLabel = static_cast<CXGraphLabel*>(Chart().GetObjects().GetTail());
     const CPolynomial& fit = Load()->GetPolynomial();
     ASSERT_EQ(fit.GetCoefficientCount(), 3);
-    EXPECT_EQ(pLabel->GetText(), CCurveDlg::PolynomialText({fit.GetCoefficient(0), fit.GetCoefficient(1),
-                                                            fit.GetCoefficient(2)}));
+    EXPECT_EQ(pLabel->GetText(), CCurveDlg::PolynomialText(
+                                     {fit.GetCoefficient(0), fit.GetCoefficient(1), fit.GetCoefficient(2)}));
     EXPECT_EQ(pLabel->GetRect().TopLeft(), CPoint(200, 200));
     EXPECT_GT(pLabel->GetRect().Width(), 10);
     EXPECT_GT(pLabel->GetRect().Height(), 20) << "three lines";
@@ -155,8 +155,10 @@ TEST_F(CCurveDlgTest, TheParameterDialogsRefuseValuesOutsideTheirRanges)
         const char* pszValue;
         const char* pszMessage; // empty: accepted
     } cases[] = {
-        {"window 0", true, 50, CMovingAvgDlg::kWindowSizeId, "0", "Please enter an integer between 1 and 50."},
-        {"window 51", true, 50, CMovingAvgDlg::kWindowSizeId, "51", "Please enter an integer between 1 and 50."},
+        {"window 0", true, 50, CMovingAvgDlg::kWindowSizeId, "0",
+         "Please enter an integer between 1 and 50."},
+        {"window 51", true, 50, CMovingAvgDlg::kWindowSizeId, "51",
+         "Please enter an integer between 1 and 50."},
         {"window 50", true, 50, CMovingAvgDlg::kWindowSizeId, "50", ""},
         {"no window", true, 0, CMovingAvgDlg::kWindowSizeId, "1", "Please enter an integer between 1 and 0."},
         {"degree 1", false, 0, CTrendDlg::kDegreeId, "1", "Please enter an integer between 2 and 20."},
@@ -211,7 +213,8 @@ TEST_F(CCurveDlgTest, AFailedPolynomialFitSaysSoAndAddsNothing)
 {
     AnswerTrend("0", "5");
     OnCurvePage(Chart().GetCurve(0), [](CCurveDlg& page) { S::Click(page, CCurveDlg::kPolynomialTrendId); });
-    EXPECT_EQ(m_dialogs.messages, (std::vector<CString>{"The polynomial trend cannot be computed for this curve."}));
+    EXPECT_EQ(m_dialogs.messages,
+              (std::vector<CString>{"The polynomial trend cannot be computed for this curve."}));
     EXPECT_EQ(Chart().GetCurveCount(), 2);
     EXPECT_EQ(Labels(), 0);
 }
@@ -264,8 +267,9 @@ TEST_F(CCurveDlgTest, FillAndMarkerSwitchesEnableTheirControls)
     const auto enabled = [](CCurveDlg& page)
     {
         std::vector<BOOL> states;
-        for (UINT nId : std::vector<UINT>{CCurveDlg::kFirstFillStyleId, CCurveDlg::kFirstFillStyleId + 6, CCurveDlg::kFillTransparentId,
-                         CCurveDlg::kNumberedId, CCurveDlg::kSymbolId, CCurveDlg::kMarkerId})
+        for (UINT nId : std::vector<UINT>{CCurveDlg::kFirstFillStyleId, CCurveDlg::kFirstFillStyleId + 6,
+                                          CCurveDlg::kFillTransparentId, CCurveDlg::kNumberedId,
+                                          CCurveDlg::kSymbolId, CCurveDlg::kMarkerId})
             states.push_back(S::IsEnabled(page, nId));
         return states;
     };
@@ -296,7 +300,8 @@ TEST_F(CCurveDlgTest, TheSymbolListDrawsTheChosenMarkerInBlackAndGreyWhenDisable
         OnCurvePage(pCurve,
                     [&](CCurveDlg& page)
                     {
-                        EXPECT_EQ(static_cast<CComboBox*>(page.GetDlgItem(CCurveDlg::kMarkerId))->GetCount(), 8);
+                        EXPECT_EQ(static_cast<CComboBox*>(page.GetDlgItem(CCurveDlg::kMarkerId))->GetCount(),
+                                  8);
                         AFX_RENDERED_WINDOW image;
                         ASSERT_TRUE(AfxRenderWindow(page.GetDlgItem(CCurveDlg::kMarkerId), image));
                         const COLORREF crOutline = bShow ? RGB(0, 0, 0) : ::GetSysColor(COLOR_INACTIVEBORDER);

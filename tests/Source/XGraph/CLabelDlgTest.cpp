@@ -100,8 +100,8 @@ TEST_F(CLabelDlgTest, TheDialogChangesTheColoursAlignmentBorderAndCurveOfTheLabe
             AfxTestClick(pButton, 10, 10);
             auto* pPopup = dynamic_cast<CColourPopup*>(CWnd::FromHandlePermanent(::GetCapture()));
             ASSERT_NE(pPopup, nullptr);
-            AfxTestKeyPress(pPopup, "Down");
-            AfxTestKeyPress(pPopup, "Return");
+            for (const char* key : {"Down", "Down", "Down", "Right", "Return"}) // to the colour after black
+                AfxTestKeyPress(pPopup, key);
             crPicked = pButton->GetColour();
             EXPECT_TRUE(S::IsEnabled(dialog, CLabelDlg::kApplyId)) << "the colour's change enables Apply";
             S::Choose(dialog, CLabelDlg::kAlignmentId, 2);
@@ -131,6 +131,7 @@ TEST_F(CLabelDlgTest, TheFontAndTextColourStayWhenTheDialogIsCancelled)
     std::strcpy(answer.logFont.lfFaceName, "Times New Roman");
     answer.logFont.lfHeight = -24;
     answer.crColor = RGB(0, 128, 0);
+    AfxClearCommonDialogRecords();
     AfxQueueCommonDialogAnswer(AFX_DLG_FONT, answer);
     AfxQueueCommonDialogCancel(AFX_DLG_FONT);
     Run(

@@ -181,6 +181,7 @@ TEST_F(CXGraphPaintTest, AutomaticColoursDrawAsTheDefaults)
 {
     AddMonitorCurves();
     CXGraph& chart = Chart();
+    Render(); // the first paint places the axes
     const AFX_RENDERED_WINDOW before = Render();
     // The colour buttons' "Automatic" on every colour the property pages edit.
     chart.SetBackColor(CLR_DEFAULT);

@@ -78,7 +78,10 @@ public:
     {
         return static_cast<CComboBox*>(page.GetDlgItem(static_cast<int>(nId)))->GetCurSel();
     }
-    static void Type(CWnd& page, UINT nId, const char* pszText) { page.SetDlgItemText(static_cast<int>(nId), pszText); }
+    static void Type(CWnd& page, UINT nId, const char* pszText)
+    {
+        page.SetDlgItemText(static_cast<int>(nId), pszText);
+    }
     // A click on a button or check box of the page.
     static void Click(CWnd& page, UINT nId)
     {
@@ -88,7 +91,10 @@ public:
         pButton->GetClientRect(&rect);
         AfxTestClick(pButton, rect.Width() / 2, rect.Height() / 2);
     }
-    static BOOL IsEnabled(CWnd& page, UINT nId) { return page.GetDlgItem(static_cast<int>(nId))->IsWindowEnabled(); }
+    static BOOL IsEnabled(CWnd& page, UINT nId)
+    {
+        return page.GetDlgItem(static_cast<int>(nId))->IsWindowEnabled();
+    }
     static CString Text(CWnd& page, UINT nId)
     {
         CString strText;
