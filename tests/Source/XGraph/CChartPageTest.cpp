@@ -245,7 +245,7 @@ TEST_F(CChartPageTest, EnterAndEscapeOnAnyPageChangeNothingAndLeaveTheSheetOpen)
                 pField->SetFocus();
                 for (const char* key : {"Return", "Escape"})
                 {
-                    ASSERT_TRUE(AfxTestKeyPress(pField, key));
+                    S::Key(pField, key);
                     EXPECT_TRUE(sheet.ContinueModal()) << p.nTab << " " << key;
                     EXPECT_TRUE(pages_[p.nTab]->IsWindowVisible()) << p.nTab << " " << key;
                     EXPECT_FALSE(S::IsEnabled(*pages_[p.nTab], CChartPage::kApplyId)) << p.nTab << " " << key;

@@ -66,6 +66,20 @@ public:
     int nLabels = 0;
 
     // ---- Steps on a page or dialog ----
+    // A key on the window as the keyboard gives it, run through the windows' pre-translation as a
+    // message loop runs it.
+    static void Key(CWnd* pWnd, const char* pszKey)
+    {
+        ASSERT_TRUE(AfxTestKeyPress(pWnd, pszKey)) << pszKey;
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (CWnd::WalkPreTranslateTree(nullptr, &msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
     // Selects entry nIndex of a list as the user would: the list tells its parent.
     static void Choose(CWnd& page, UINT nId, int nIndex)
     {
