@@ -16,6 +16,7 @@
 #include "ui/SystemMetrics.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -195,37 +196,24 @@ void CCurveDlg::OnMovingAverage()
     dialog.m_nMaxWindowSize = static_cast<UINT>(m_pCurve->GetCount() / 2);
     if (dialog.DoModal() != IDOK)
         return;
-    const int nWindow = static_cast<int>(dialog.m_nWindowSize);
-    TDataPoint* pPoints = nullptr;
-    const char* pszWord = "";
-    switch (dialog.m_nType)
+    // The kinds in the order of the dialog's list, with the word the new curve's name takes.
+    using Average = TDataPoint* (CXGraphDataSerie::*)(int);
+    static const struct
     {
-    case 0:
-        pPoints = m_pCurve->SimpleMovingAverage(nWindow);
-        pszWord = "simple";
-        break;
-    case 1:
-        pPoints = m_pCurve->LinearWeightedMovingAverage(nWindow);
-        pszWord = "linear";
-        break;
-    case 2:
-        pPoints = m_pCurve->ExponentialMovingAverage(nWindow);
-        pszWord = "exponential";
-        break;
-    case 3:
-        pPoints = m_pCurve->TriangularMovingAverage(nWindow);
-        pszWord = "triangular";
-        break;
-    case 4:
-        pPoints = m_pCurve->SineWeightedMovingAverage(nWindow);
-        pszWord = "sine weighted";
-        break;
-    default:
-        break;
-    }
+        Average pfnAverage;
+        const char* pszWord;
+    } kinds[] = {{&CXGraphDataSerie::SimpleMovingAverage, "simple"},
+                 {&CXGraphDataSerie::LinearWeightedMovingAverage, "linear"},
+                 {&CXGraphDataSerie::ExponentialMovingAverage, "exponential"},
+                 {&CXGraphDataSerie::TriangularMovingAverage, "triangular"},
+                 {&CXGraphDataSerie::SineWeightedMovingAverage, "sine weighted"}};
+    if (dialog.m_nType < 0 || dialog.m_nType >= static_cast<int>(std::size(kinds)))
+        return;
+    const auto& kind = kinds[dialog.m_nType];
+    TDataPoint* pPoints = (m_pCurve->*kind.pfnAverage)(static_cast<int>(dialog.m_nWindowSize));
     if (!pPoints)
         return;
-    AppendCurve(pPoints, m_pCurve->GetCount(), m_pCurve->GetLabel() + " AVG, " + pszWord);
+    AppendCurve(pPoints, m_pCurve->GetCount(), m_pCurve->GetLabel() + " AVG, " + kind.pszWord);
 }
 
 void CCurveDlg::AddTrend(bool bCubic)
@@ -309,10 +297,7 @@ void CCurveDlg::DrawSymbolItem(const DRAWITEMSTRUCT* pItem)
     if (pItem->itemID > 7)
         return;
     CXGraphDC surface;
-    surface.Attach(pItem->hDC);
-    surface.SetScale(1.0f, 1.0f);
-    surface.SetMonochrome(FALSE);
-    FillListItemBackground(&surface, pItem);
+    BeginListItem(surface, pItem);
     const int nSymbol = static_cast<int>(pItem->itemID);
     CXGraph* pGraph = m_pCurve ? m_pCurve->GetGraph() : nullptr;
     const XGRAPH_MARKER_PROC pfnMarker = pGraph ? pGraph->GetMarkerProc(nSymbol) : g_XGraphMarkers[nSymbol];

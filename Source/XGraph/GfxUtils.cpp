@@ -36,10 +36,13 @@ BOOL IsPointNearLine(int x1, int y1, int x2, int y2, int px, int py, int nTolera
     return d >= -nHalf && d <= nHalf;
 }
 
-void FillListItemBackground(CXGraphDC* pDC, const DRAWITEMSTRUCT* pItem)
+void BeginListItem(CXGraphDC& surface, const DRAWITEMSTRUCT* pItem)
 {
+    surface.Attach(pItem->hDC);
+    surface.SetScale(1.0f, 1.0f);
+    surface.SetMonochrome(FALSE);
     const bool bSelected = (pItem->itemState & ODS_SELECTED) != 0;
-    pDC->FillSolidRect(&pItem->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    surface.FillSolidRect(&pItem->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
 }
 
 void DrawPenStyleItem(const DRAWITEMSTRUCT* pItem)
@@ -47,10 +50,7 @@ void DrawPenStyleItem(const DRAWITEMSTRUCT* pItem)
     if (!pItem || pItem->itemID > 4)
         return;
     CXGraphDC surface;
-    surface.Attach(pItem->hDC);
-    surface.SetScale(1.0f, 1.0f);
-    surface.SetMonochrome(FALSE);
-    FillListItemBackground(&surface, pItem);
+    BeginListItem(surface, pItem);
     {
         CPenSelector pen(RGB(0, 0, 0), 1, &surface, static_cast<int>(pItem->itemID));
         surface.MoveTo(pItem->rcItem.left, pItem->rcItem.top + 6);

@@ -42,9 +42,9 @@ inline COLORREF AutomaticColour(COLORREF crColor, COLORREF crAutomatic)
 
 // ---- Owner-drawn list items of the property pages, drawn through a chart surface on the item's DC
 // with scaling and monochrome off ----
-// Fills the item rectangle with the highlight colour when the item is selected, else with the
-// window colour.
-void FillListItemBackground(CXGraphDC* pDC, const DRAWITEMSTRUCT* pItem);
+// Attaches the surface to the item's DC (the caller detaches it), unscaled and in colour, and fills
+// the item rectangle with the highlight colour when the item is selected, else the window colour.
+void BeginListItem(CXGraphDC& surface, const DRAWITEMSTRUCT* pItem);
 // A pen-style item (0 solid ... 4 dash-dot-dot, the index of the item): the background, then a
 // black line of one pixel in that style across the item, 6 pixels below its top. Other items are
 // left alone.

@@ -24,23 +24,20 @@ namespace
 using S = XGraphDialogScripts;
 
 // A chart in the host frame with one curve; the tests open the sheet on its axes.
-class CAxisDlgTest : public XGraphTest
+class CAxisDlgTest : public XGraphFrameTest
 {
 protected:
     void SetUp() override
     {
-        XGraphTest::SetUp();
-        ASSERT_TRUE(m_frame.Create(1));
+        XGraphFrameTest::SetUp();
         m_points = {{0, 0}, {5, 50}, {10, 100}};
         Chart().SetData(m_points.data(), 3, 0, 0, 0, FALSE);
     }
     void TearDown() override
     {
         AfxClearCommonDialogAnswers();
-        m_frame.DestroyWindow();
-        XGraphTest::TearDown();
+        XGraphFrameTest::TearDown();
     }
-    CXGraph& Chart() { return m_frame.Chart(0); }
     // Opens the sheet on the axis; the script works on its axis page.
     void OnAxisPage(CXGraphAxis* pAxis, std::function<void(CAxisDlg&)> script)
     {
@@ -62,7 +59,6 @@ protected:
         return pAxis;
     }
 
-    CXGraphTestFrame m_frame;
     std::vector<TDataPoint> m_points;
     XGraphDialogScripts m_dialogs;
 };

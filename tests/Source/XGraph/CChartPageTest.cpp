@@ -23,13 +23,12 @@ namespace
 using S = XGraphDialogScripts;
 
 // A chart of 400 x 300 pixels in the host frame with two curves over one x axis and two y axes.
-class CChartPageTest : public XGraphTest
+class CChartPageTest : public XGraphFrameTest
 {
 protected:
     void SetUp() override
     {
-        XGraphTest::SetUp();
-        ASSERT_TRUE(m_frame.Create(1));
+        XGraphFrameTest::SetUp();
         m_first = {{0, 0}, {5, 50}, {10, 100}};
         m_second = {{0, 1000}, {10, 0}};
         Chart().SetData(m_first.data(), 3, 0, 0, 0, FALSE)->SetLabel("Hits");
@@ -38,41 +37,7 @@ protected:
         Chart().GetYAxis(0)->SetLabel("Percent");
         Paint();
     }
-    void TearDown() override
-    {
-        m_frame.DestroyWindow();
-        XGraphTest::TearDown();
-    }
 
-    CXGraph& Chart() { return m_frame.Chart(0); }
-    void Paint()
-    {
-        AFX_RENDERED_WINDOW image;
-        ASSERT_TRUE(AfxRenderWindow(&Chart(), image));
-    }
-    static void Drain()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-    }
-    void DoubleClick(CPoint point)
-    {
-        AfxTestMouse(&Chart(), WM_MOUSEMOVE, point.x, point.y);
-        AfxTestClick(&Chart(), point.x, point.y);
-        AfxTestMouse(&Chart(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON);
-        AfxTestMouse(&Chart(), WM_LBUTTONUP, point.x, point.y);
-        Drain();
-    }
-    CPoint Pixel(double x, double y)
-    {
-        const TDataPoint point = {x, y};
-        return CPoint(Chart().GetXAxis(0)->GetPointForValue(&point).x,
-                      Chart().GetYAxis(0)->GetPointForValue(&point).y);
-    }
     // Opens the sheet on the chart as the chart's Properties on empty plot does, with the script.
     void OpenSheet(std::function<void(CChartPage&)> script)
     {
@@ -94,7 +59,6 @@ protected:
         return button.GetColour();
     }
 
-    CXGraphTestFrame m_frame;
     std::vector<TDataPoint> m_first;
     std::vector<TDataPoint> m_second;
     XGraphDialogScripts m_dialogs;

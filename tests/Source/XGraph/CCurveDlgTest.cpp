@@ -22,24 +22,17 @@ namespace
 using S = XGraphDialogScripts;
 
 // A chart in the host frame with the curve "Load" of 100 points on its second y axis.
-class CCurveDlgTest : public XGraphTest
+class CCurveDlgTest : public XGraphFrameTest
 {
 protected:
     void SetUp() override
     {
-        XGraphTest::SetUp();
-        ASSERT_TRUE(m_frame.Create(1));
+        XGraphFrameTest::SetUp();
         m_other = {{0, 1}, {99, 2}};
         m_points = Points(100, 0, 1, [](double x) { return 50 + 20 * std::sin(x / 8) + x / 4; });
         Chart().SetData(m_other.data(), 2, 0, 0, 0, FALSE)->SetLabel("Other");
         Chart().SetData(m_points.data(), 100, 1, 0, 1, FALSE)->SetLabel("Load");
     }
-    void TearDown() override
-    {
-        m_frame.DestroyWindow();
-        XGraphTest::TearDown();
-    }
-    CXGraph& Chart() { return m_frame.Chart(0); }
     CXGraphDataSerie* Load() { return Chart().GetCurve(1); }
     void OnCurvePage(CXGraphDataSerie* pCurve, std::function<void(CCurveDlg&)> script)
     {
@@ -65,7 +58,6 @@ protected:
         return static_cast<int>(Chart().GetObjects().GetCount()) - 1; // without the readout
     }
 
-    CXGraphTestFrame m_frame;
     std::vector<TDataPoint> m_other;
     std::vector<TDataPoint> m_points;
     XGraphDialogScripts m_dialogs;

@@ -23,13 +23,12 @@ namespace
 using S = XGraphDialogScripts;
 
 // A chart in the host frame with twelve curves and a label.
-class CLabelDlgTest : public XGraphTest
+class CLabelDlgTest : public XGraphFrameTest
 {
 protected:
     void SetUp() override
     {
-        XGraphTest::SetUp();
-        ASSERT_TRUE(m_frame.Create(1));
+        XGraphFrameTest::SetUp();
         m_points = {{0, 0}, {10, 100}};
         for (int i = 0; i < 12; ++i)
         {
@@ -42,10 +41,8 @@ protected:
     void TearDown() override
     {
         AfxClearCommonDialogAnswers();
-        m_frame.DestroyWindow();
-        XGraphTest::TearDown();
+        XGraphFrameTest::TearDown();
     }
-    CXGraph& Chart() { return m_frame.Chart(0); }
     void Run(std::function<void(CLabelDlg&)> script)
     {
         m_dialogs.label = std::move(script);
@@ -54,7 +51,6 @@ protected:
         dialog.DoModal();
     }
 
-    CXGraphTestFrame m_frame;
     std::vector<TDataPoint> m_points;
     CXGraphLabel* m_pLabel = nullptr;
     XGraphDialogScripts m_dialogs;

@@ -20,13 +20,12 @@
 namespace
 {
 // A chart of 400 x 300 pixels in the host frame with one curve from (0, 0) to (10, 100).
-class CXGraphInputTest : public XGraphTest
+class CXGraphInputTest : public XGraphFrameTest
 {
 protected:
     void SetUp() override
     {
-        XGraphTest::SetUp();
-        ASSERT_TRUE(m_frame.Create(1));
+        XGraphFrameTest::SetUp();
         m_points = {{0, 0}, {5, 50}, {10, 100}};
         Chart().SetData(m_points.data(), 3, 0, 0, 0, FALSE);
         Paint();
@@ -34,51 +33,9 @@ protected:
     void TearDown() override
     {
         AfxSetTrackPopupMenuHook({});
-        m_frame.DestroyWindow();
-        XGraphTest::TearDown();
+        XGraphFrameTest::TearDown();
     }
 
-    CXGraph& Chart() { return m_frame.Chart(0); }
-    // Paints what is pending, which lays the chart out.
-    void Paint()
-    {
-        AFX_RENDERED_WINDOW image;
-        ASSERT_TRUE(AfxRenderWindow(&Chart(), image));
-    }
-    // Runs the posted messages.
-    static void Drain()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-    }
-    // The pixel of a value on the axes of curve 0.
-    CPoint Pixel(double x, double y)
-    {
-        const TDataPoint point = {x, y};
-        return CPoint(Chart().GetXAxis(0)->GetPointForValue(&point).x,
-                      Chart().GetYAxis(0)->GetPointForValue(&point).y);
-    }
-    void Move(CPoint point, UINT nFlags = 0)
-    {
-        AfxTestMouse(&Chart(), WM_MOUSEMOVE, point.x, point.y, nFlags);
-    }
-    void Click(CPoint point)
-    {
-        Move(point);
-        AfxTestClick(&Chart(), point.x, point.y);
-        Drain();
-    }
-    void DoubleClick(CPoint point)
-    {
-        Click(point);
-        AfxTestMouse(&Chart(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON);
-        AfxTestMouse(&Chart(), WM_LBUTTONUP, point.x, point.y);
-        Drain();
-    }
     void Drag(CPoint from, CPoint to)
     {
         Move(from);
@@ -99,7 +56,6 @@ protected:
         pAxis->GetRange(&fMin, &fMax, nullptr);
     }
 
-    CXGraphTestFrame m_frame;
     std::vector<TDataPoint> m_points;
     XGraphDialogScripts m_dialogs; // the property sheets the tests open, cancelled at once
 };

@@ -29,9 +29,12 @@
 
 namespace
 {
-// Three monitor curves over a time axis and two value axes.
-void FillChart(CXGraph& chart, std::vector<TDataPoint> (&curves)[3])
+// Shows the frame with one chart of three monitor curves over a time axis and two value axes.
+bool MakeChart(CXGraphTestFrame& frame, std::vector<TDataPoint> (&curves)[3])
 {
+    if (!frame.Create(1, 620, 380))
+        return false;
+    CXGraph& chart = frame.Chart(0);
     const double fStart = COleDateTime(2026, 3, 4, 10, 0, 0).m_dt;
     const char* names[] = {"Buffer cache", "Library cache", "Sessions"};
     for (int j = 0; j < 3; ++j)
@@ -55,16 +58,16 @@ void FillChart(CXGraph& chart, std::vector<TDataPoint> (&curves)[3])
     chart.GetYAxis(1)->SetShowMarker(FALSE);
     chart.SetTitle("Hit Ratio");
     chart.SetInnerColor(0xBF9F7F);
+    return true;
 }
 
 bool Chart(const std::string& folder)
 {
     CXGraphTestFrame frame;
-    if (!frame.Create(1, 620, 380))
+    std::vector<TDataPoint> curves[3];
+    if (!MakeChart(frame, curves))
         return false;
     CXGraph& chart = frame.Chart(0);
-    std::vector<TDataPoint> curves[3];
-    FillChart(chart, curves);
     AFX_RENDERED_WINDOW image;
     AfxRenderWindow(&chart, image); // lays the chart out
 
@@ -107,11 +110,10 @@ bool ColourPopup(const std::string& folder)
 bool PropertySheet(const std::string& folder)
 {
     CXGraphTestFrame frame;
-    if (!frame.Create(1, 620, 380))
+    std::vector<TDataPoint> curves[3];
+    if (!MakeChart(frame, curves))
         return false;
     CXGraph& chart = frame.Chart(0);
-    std::vector<TDataPoint> curves[3];
-    FillChart(chart, curves);
     chart.GetCurve(1)->SetShowMarker(TRUE);
     chart.GetCurve(1)->SetMarkerType(1);
     chart.GetCurve(1)->SetMarker(3);
