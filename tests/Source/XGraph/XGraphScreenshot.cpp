@@ -126,6 +126,8 @@ bool PropertySheet(const std::string& folder)
                 const char* names[] = {"chart", "axis", "curve"};
                 for (int nTab = 0; nTab < 3; ++nTab)
                 {
+                    if (nTab == XGRAPH_TAB_CURVE)
+                        pSheet->SelectCurve(1); // the curve with symbol markers
                     pSheet->ShowTab(nTab);
                     ok = SaveScreenshot(pSheet, folder + "/xgraph-sheet-" + names[nTab] + ".png") && ok;
                 }
