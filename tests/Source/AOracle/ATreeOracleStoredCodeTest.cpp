@@ -39,19 +39,9 @@
 
 namespace
 {
-class OracleStoredCodeTest : public OracleTreeTest
+class OracleStoredCodeTest : public OracleSchemaNodeTest
 {
 protected:
-    void SetUp() override
-    {
-        OracleTreeTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        pRoot = ConnectRoot();
-        ASSERT_NE(pRoot, nullptr) << FirstBox();
-        pSchema = AddSchemaNode(pRoot, "APP");
-        ASSERT_NE(pSchema, nullptr);
-    }
     // A folder of class pszClass made with the owner APP under the schema.
     ATreeElement* AddFolder(const char* pszClass)
     {
@@ -62,13 +52,6 @@ protected:
         pFolder->SetStoredStringParameter(CString("APP"), 0);
         pFolder->InitializeClass(nullptr);
         return Insert(pFolder, pSchema);
-    }
-    template <class T> T* AddUnit(const CString& name, ATreeElement* pParent = nullptr)
-    {
-        const CString owner = "APP";
-        auto* pNode = new T(&owner, &name);
-        pNode->SetName(name);
-        return Insert(pNode, pParent ? pParent : pSchema);
     }
     // The source lines of a unit in the stand-in's dictionary, inserted last line first.
     void AddSource(const char* pszName, const char* pszType, const std::vector<std::string>& lines)
@@ -103,9 +86,6 @@ protected:
         AfxSetMessageBoxHook(previous);
         return texts;
     }
-
-    ATreeOracleRoot* pRoot = nullptr;
-    ATreeOracleSchema* pSchema = nullptr;
 };
 } // namespace
 
@@ -238,8 +218,8 @@ TEST_F(OracleStoredCodeTest, ProceduresAndFunctionsDropWithTheirNamesQuotedAndEx
     for (const Case& c : cases)
     {
         ATreeOracleElement* pUnit =
-            c.bProcedure ? static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleProcedure>(c.pszName))
-                         : static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleFunction>(c.pszName));
+            c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
+                         : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
         ASSERT_NE(pUnit, nullptr);
         pList->RemoveAll();
         EXPECT_TRUE(pUnit->OnExtractObject());
@@ -367,7 +347,7 @@ TEST_F(OracleStoredCodeTest, AUnitsSourceOpensWithItsLinesInOrderTheOwnerOnTheFi
 {
     AddSource("NET_PRICE", "FUNCTION",
               {"function    net_price(p NUMBER) RETURN NUMBER\n", "IS\n", "BEGIN RETURN p; END;"});
-    ATreeOracleFunction* pFunction = AddUnit<ATreeOracleFunction>("NET_PRICE");
+    ATreeOracleFunction* pFunction = AddNode<ATreeOracleFunction>("NET_PRICE");
     ASSERT_NE(pFunction, nullptr);
     for (const bool bDos : {true, false})
     {
@@ -413,7 +393,7 @@ TEST_F(OracleStoredCodeTest, TheFirstLineIsQualifiedOnlyWhereTheNameFollowsABlan
         EXPECT_EQ(AOracleUtil::InsertOwner(c.pszLine, "HR", c.pszName), c.pszLoaded) << c.pszLine;
     // Through the node: the procedure editor.
     AddSource("P1", "PROCEDURE", {"procedure  p1 IS", "BEGIN NULL; END;"});
-    ATreeOracleProcedure* pProcedure = AddUnit<ATreeOracleProcedure>("P1");
+    ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("P1");
     ASSERT_NE(pProcedure, nullptr);
     ObservedForms forms;
     pProcedure->OnAlterObject();
@@ -424,7 +404,7 @@ TEST_F(OracleStoredCodeTest, TheFirstLineIsQualifiedOnlyWhereTheNameFollowsABlan
 TEST_F(OracleStoredCodeTest, TheProgressIsTheLoadsOwnOnlyWhenNoOtherIsShown)
 {
     AddSource("P1", "PROCEDURE", {"PROCEDURE P1 IS", "BEGIN NULL; END;"});
-    ATreeOracleProcedure* pProcedure = AddUnit<ATreeOracleProcedure>("P1");
+    ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("P1");
     ASSERT_NE(pProcedure, nullptr);
     AStatusBar* pStatus = m_pApp->GetStatusBar();
     ASSERT_NE(pStatus, nullptr);
@@ -464,8 +444,8 @@ TEST_F(OracleStoredCodeTest, AUnitWithoutLinesSaysSoAndOpensNoWindow)
                           Case{false, "Unable to retrieve source for Function : [APP.GONE]"}})
     {
         ATreeOracleElement* pUnit =
-            c.bProcedure ? static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleProcedure>("GONE"))
-                         : static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleFunction>("GONE"));
+            c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>("GONE"))
+                         : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>("GONE"));
         ASSERT_NE(pUnit, nullptr);
         boxes.clear();
         CMDIChildWnd* pBefore = Main()->MDIGetActive();
@@ -509,8 +489,8 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
     for (const Case& c : cases)
     {
         ATreeOracleElement* pUnit =
-            c.bProcedure ? static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleProcedure>(c.pszName))
-                         : static_cast<ATreeOracleElement*>(AddUnit<ATreeOracleFunction>(c.pszName));
+            c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
+                         : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
         ASSERT_NE(pUnit, nullptr);
         for (const bool bOpen : {true, false})
         {
@@ -579,7 +559,7 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
         }
     }
     // Cancel: no block.
-    ATreeOracleProcedure* pProcedure = AddUnit<ATreeOracleProcedure>("ONLY_OUT");
+    ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("ONLY_OUT");
     Drive([](CWnd*) {});
     AOracleGenerateStub::ForgetLastRun();
     pProcedure->OnExecute();
@@ -682,7 +662,7 @@ TEST_F(OracleStoredCodeTest, TheArgumentFolderListsItsRoutinesArgumentsByteForBy
         " ('APP', 'CALC', 'PKG', '2', 'P_A', 1, 'IN', 'VARCHAR2'),"
         " ('APP', 'CALC', 'PKG', '2', NULL, 2, 'IN', 'NUMBER'),"
         " ('APP', 'CALC', 'PKG', '1', 'P_B', 1, 'IN', 'DATE')");
-    ATreeOracleFunction* pFunction = AddUnit<ATreeOracleFunction>("GET_RATE");
+    ATreeOracleFunction* pFunction = AddNode<ATreeOracleFunction>("GET_RATE");
     ASSERT_NE(pFunction, nullptr);
     standIn.ClearRecord();
     Expand(pFunction);
@@ -760,7 +740,7 @@ TEST_F(OracleStoredCodeTest, TheArgumentFolderListsItsRoutinesArgumentsByteForBy
 
 TEST_F(OracleStoredCodeTest, AFailingArgumentListIsShownInABox)
 {
-    ATreeOracleProcedure* pProcedure = AddUnit<ATreeOracleProcedure>("P1");
+    ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("P1");
     ASSERT_NE(pProcedure, nullptr);
     Expand(pProcedure);
     ATreeElement* pArguments = Children(pProcedure).at(0);
