@@ -190,3 +190,47 @@ TEST(DbLibStandInTest, MisuseRaisesDbLibErrors)
     EXPECT_EQ(g_errors, (std::vector<int>{SYBEBTYP, SYBEABNC, SYBERPND, SYBEDDNE}));
     db.errhandle(nullptr);
 }
+
+TEST(DbLibStandInTest, BatchesOfADatabaseAnswerOnlyAfterItsUseAndARefusedUseKeepsTheDatabase)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn n int\nrow 0\n"
+                                "database a]b\nbatch q\ncolumn n int\nrow 1\n"
+                                "database other\nbatch q\ncolumn n int\nrow 2\n"
+                                "database *\nbatch USE [locked]\nmessage 911 16 no\nfail\n"));
+    DbLib db(link);
+    DBPROCESS* dbproc = db.open(db.login(), "MS1");
+    auto first = [&](const char* batch)
+    {
+        db.cmd(dbproc, batch);
+        if (db.sqlexec(dbproc) != SUCCEED || db.results(dbproc) != SUCCEED)
+            return std::string("failed");
+        std::string value = db.nextrow(dbproc) == REG_ROW
+                                ? std::string(reinterpret_cast<const char*>(db.data(dbproc, 1)), 1)
+                                : std::string("none");
+        while (db.nextrow(dbproc) != NO_MORE_ROWS)
+        {
+        }
+        return value;
+    };
+    struct Case
+    {
+        const char* id;
+        const char* batch;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"before any USE: the batch of any database", "q", std::string(1, '\0')},
+        {"a delimited name with ]] ", "USE [a]]b]", "none"},
+        {"in a]b", "q", std::string(1, '\1')},
+        {"a refused USE", "USE [locked]", "failed"},
+        {"still in a]b", "q", std::string(1, '\1')},
+        {"a database without batches of its own", "USE [plain]", "none"},
+        {"the batch of any database again", "q", std::string(1, '\0')},
+        {"in other", "use [other]", "none"},
+        {"other's batch", "q", std::string(1, '\2')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(first(c.batch), c.expected) << c.id;
+    db.close(dbproc);
+}

@@ -1,0 +1,239 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark of the SQL Server tree: the stand-in DB-Library answering a database of 10,000 tables,
+// the started program (offscreen) connected to it with a SQL Server root, and the database's
+// "Tables" folder inserted (its switch and count) and expanded (its switch and list, 10,000 table
+// nodes made, inserted and registered) in the work tree, against a plain DB-Library loop over the
+// same scripted rows in the same run (dbcmd, dbsqlexec, dbresults, dbbind, dbnextrow until the
+// end). Prints the median of three runs of each, their ratio (goal: at most 3x the plain loop) and
+// the share of the expansion that went to the statements (read through the statement runner
+// alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
+#include "AMSSQL/ATreeMSSQLElement.h"
+#include "AMSSQL/ATreeMSSQLRoot.h"
+#include "AMSSQL/ATreeMSSQLTableRoot.h"
+#include "AProgramConnectionServices.h"
+#include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DbLibCatalogue.h"
+#include "DbLibStandInLink.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "Registry/APreferenceSettings.h"
+#include "Registry/APreferenceStore.h"
+#include "Registry/ARegistry.h"
+
+#include "ui/CResourceManager.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <sybdb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#undef dbopen
+
+namespace
+{
+constexpr int kTables = 10000;
+constexpr int kRuns = 3;
+constexpr double kGoal = 3.0;
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One database of kTables tables of two owners.
+DbLibCatalogue Catalogue()
+{
+    DbLibCatalogue::Database sales{"sales", "", {"sales_data"}, {}, {}};
+    for (int i = 1; i <= kTables; ++i)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "t_%05d", i);
+        sales.tables.push_back({name, i % 10 == 0 ? "sales_user" : "dbo", false, "", {}, {}});
+    }
+    DbLibCatalogue catalogue;
+    catalogue.databases = {sales};
+    return catalogue;
+}
+
+// The plain DB-Library loop a client program would write: the list statement, one bound
+// character buffer per column, every row fetched.
+struct PlainLoop
+{
+    explicit PlainLoop(const DbLibStandInLink& link)
+    {
+        login = link.Entry<decltype(login)>("dblogin");
+        open = link.Entry<decltype(open)>("dbopen");
+        close = link.Entry<decltype(close)>("dbclose");
+        cmd = link.Entry<decltype(cmd)>("dbcmd");
+        sqlexec = link.Entry<decltype(sqlexec)>("dbsqlexec");
+        results = link.Entry<decltype(results)>("dbresults");
+        bind = link.Entry<decltype(bind)>("dbbind");
+        nextrow = link.Entry<decltype(nextrow)>("dbnextrow");
+    }
+    // The rows read; -1 when a call failed.
+    int Run(const std::string& use, const std::string& statement)
+    {
+        DBPROCESS* dbproc = open(login(), "MS1");
+        if (dbproc == nullptr)
+            return -1;
+        cmd(dbproc, use.c_str());
+        if (sqlexec(dbproc) != SUCCEED || results(dbproc) != SUCCEED)
+            return -1;
+        while (nextrow(dbproc) != NO_MORE_ROWS)
+        {
+        }
+        cmd(dbproc, statement.c_str());
+        if (sqlexec(dbproc) != SUCCEED || results(dbproc) != SUCCEED)
+            return -1;
+        std::vector<char> name(4096), owner(4096);
+        bind(dbproc, 1, NTBSTRINGBIND, static_cast<DBINT>(name.size()), reinterpret_cast<BYTE*>(name.data()));
+        bind(dbproc, 2, NTBSTRINGBIND, static_cast<DBINT>(owner.size()), reinterpret_cast<BYTE*>(owner.data()));
+        int nRows = 0;
+        while (nextrow(dbproc) == REG_ROW)
+            ++nRows;
+        close(dbproc);
+        return nRows;
+    }
+
+    LOGINREC* (*login)();
+    DBPROCESS* (*open)(LOGINREC*, const char*);
+    void (*close)(DBPROCESS*);
+    RETCODE (*cmd)(DBPROCESS*, const char*);
+    RETCODE (*sqlexec)(DBPROCESS*);
+    RETCODE (*results)(DBPROCESS*);
+    RETCODE (*bind)(DBPROCESS*, int, int, DBINT, BYTE*);
+    STATUS (*nextrow)(DBPROCESS*);
+};
+
+// The time the statement alone takes through the statement runner, in its database (no nodes).
+double ReadSeconds(AConnection* pConnection, const CString& statement)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CString error;
+    ATreeMSSQLElement::ReadInDatabase(
+        "sales", pConnection, statement, 2, [] { return FALSE; },
+        [](const ATreeElement::CatalogueRow&) { return true; }, error);
+    return Seconds(start);
+}
+
+int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
+{
+    AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
+    app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
+    app.GetPreferenceStore()->GetSettings().m_sShowCount = "1";
+    const CString user("sa"), password("pw"), server("MS1"), authentication("SQL Server");
+    pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
+    ATreeElement* pRoot = pWorkBar->InsertNewMSSQLRoot(&user, &password, &server, &authentication);
+    if (pRoot == nullptr)
+    {
+        std::fprintf(stderr, "bench_mssql_tree_expand: the root did not connect\n");
+        return 1;
+    }
+    AWorkTree* pTree = pWorkBar->GetWorkTree();
+    pTree->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
+
+    PlainLoop plain(standIn);
+    const CString database("sales");
+    std::vector<double> expands, loops, reads;
+    CString listStatement;
+    size_t nChildren = 0;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        // The folder as a database node makes it: counted on insertion, listed on expansion.
+        standIn.ClearRecord();
+        auto* pFolder = new ATreeMSSQLTableRoot(&database);
+        const auto start = std::chrono::steady_clock::now();
+        if (!pFolder->InsertIntoTree(pTree, pRoot))
+        {
+            delete pFolder;
+            return 1;
+        }
+        pWorkBar->AddElement(pFolder, pFolder->GetTreeItem());
+        pTree->SelectItem(pFolder->GetTreeItem());
+        pTree->Expand(pFolder->GetTreeItem(), TVE_EXPAND);
+        expands.push_back(Seconds(start));
+        nChildren = 0;
+        for (HTREEITEM h = pTree->GetChildItem(pFolder->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
+            ++nChildren;
+        listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
+        reads.push_back(ReadSeconds(pRoot->GetConnection(), listStatement));
+        pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
+
+        standIn.ClearRecord();
+        const auto loopStart = std::chrono::steady_clock::now();
+        const int nRows = plain.Run("USE [sales]", listStatement.GetString());
+        loops.push_back(Seconds(loopStart));
+        if (nRows != kTables)
+        {
+            std::fprintf(stderr, "bench_mssql_tree_expand: the plain loop read %d rows\n", nRows);
+            return 1;
+        }
+    }
+    if (nChildren != static_cast<size_t>(kTables))
+    {
+        std::fprintf(stderr, "bench_mssql_tree_expand: %zu nodes listed, %d expected\n", nChildren, kTables);
+        return 1;
+    }
+    const double expand = Median(expands), loop = Median(loops), read = Median(reads);
+    const double ratio = expand / loop;
+    std::printf("\"Tables\" of %d tables, count and list: work tree %.3f s (list statement %.0f%%); plain "
+                "DB-Library loop %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
+                kTables, expand, 100.0 * read / expand, loop, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    return ratio <= kGoal ? 0 : 3;
+}
+} // namespace
+
+int main()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string home = (std::filesystem::temp_directory_path() / "tarvik-mssql-tree-bench-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+        return 1;
+    setenv("TARVIK_HOME", home.c_str(), 1);
+    DbLibStandInLink standIn;
+    if (!standIn.IsLoaded() || !standIn.LoadScript(Catalogue().Script().c_str()))
+    {
+        std::fprintf(stderr, "bench_mssql_tree_expand: the stand-in DB-Library did not load\n");
+        return 1;
+    }
+    std::error_code error;
+    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
+    int nResult = 1;
+    if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
+    {
+        {
+            ARegistry registry;
+            registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
+            registry.WriteString("MSSQLLibraryPath", DbLibStandInLink::LibraryPath());
+        }
+        AfxSetMessageBoxHook(
+            [](LPCTSTR lpszText, LPCTSTR, UINT)
+            {
+                std::fprintf(stderr, "bench_mssql_tree_expand: box: %s\n", lpszText);
+                return IDOK;
+            });
+        CTarvikApp app;
+        if (app.InitInstance() && app.GetWorkBarDlg())
+        {
+            AProgramConnectionServices::Install(); // as the program's start does
+            nResult = Measure(app, standIn);
+            app.GetMainFrame()->DestroyWindow();
+        }
+    }
+    std::filesystem::remove_all(home, error);
+    return nResult;
+}
