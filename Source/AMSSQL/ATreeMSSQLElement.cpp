@@ -83,8 +83,9 @@ BOOL ATreeMSSQLElement::OnExtractObject()
 void ATreeMSSQLElement::InitializeClass(CStringArray* pParameters)
 {
     ATreeElement::InitializeClass(pParameters);
-    // Tables without a recorded owner belong to dbo.
-    if (m_nOwnerParameter != ATreeNodeRow::kNone && StoredValue(m_nOwnerParameter).IsEmpty())
+    // Tables without a recorded owner belong to dbo (a node without parameters gets them later).
+    if (m_nOwnerParameter != ATreeNodeRow::kNone && GetStoredParameters().GetSize() > 0 &&
+        StoredValue(m_nOwnerParameter).IsEmpty())
         SetStoredStringParameter(CString("dbo"), m_nOwnerParameter);
 }
 
