@@ -108,8 +108,8 @@ CString ATreeMSSQLElement::QualifiedTable(const CString& database, const CString
 
 int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,
                                       const CString& statement, int nColumns,
-                                      const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                      CString& error)
+                                      const CatalogueCancelCheck& cancelRequested,
+                                      const CatalogueRowSink& sink, CString& error)
 {
     auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
     if (pMSSQL == nullptr)
@@ -118,7 +118,8 @@ int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pCon
     runner.SetCancelCheck(cancelRequested);
     AStatementRunner::WorkerSteps steps;
     if (!database.IsEmpty())
-        steps.fnBefore = [pMSSQL, database](CString& failure) { return pMSSQL->UseDatabase(database, &failure); };
+        steps.fnBefore = [pMSSQL, database](CString& failure)
+        { return pMSSQL->UseDatabase(database, &failure); };
     runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
     return ReadWithRunner(runner, sink, error);
 }

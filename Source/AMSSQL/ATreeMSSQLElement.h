@@ -79,8 +79,9 @@ private:
 // table, 3 the table's owner): one ATreeMSSQLTableColumn per column of the key, named with the
 // bare column name, in the server's order; only the columns of the key's own table.
 inline constexpr ATreeNodeRow::Expansion kMSSQLKeyColumns = {
-    .pszList = "SELECT column_name FROM   INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE  constraint_name = "
-               "'%s' AND    table_name = '%s' AND    table_schema = '%s'",
+    .pszList =
+        "SELECT column_name FROM   INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE  constraint_name = "
+        "'%s' AND    table_name = '%s' AND    table_schema = '%s'",
     .fill = {1, 2, 3},
     .pszChildClass = "ATreeMSSQLTableColumn",
     .childParameters = {ATreeNodeRow::Own(0), ATreeNodeRow::Column(0)}};

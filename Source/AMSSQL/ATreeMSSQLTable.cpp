@@ -40,8 +40,8 @@ void ATreeMSSQLTable::OnExpanding()
 BOOL ATreeMSSQLTable::OnDropObject()
 {
     CString error;
-    if (!ExecuteHeld(GetConnection(), "DROP TABLE " + QualifiedTable(GetSchema(), GetOwner(), GetObjectName()),
-                     error))
+    if (!ExecuteHeld(GetConnection(),
+                     "DROP TABLE " + QualifiedTable(GetSchema(), GetOwner(), GetObjectName()), error))
     {
         ShowOutputText(error);
         return FALSE;

@@ -15,7 +15,8 @@ class ATreeMSSQLTable : public ATreeMSSQLElement
 public:
     // database, table, owner as stored parameters 0 to 2 (none: the project reader's,
     // which hands them over through InitializeClass).
-    explicit ATreeMSSQLTable(const CString* pDatabase = nullptr, const CString* pTable = nullptr, const CString* pOwner = nullptr);
+    explicit ATreeMSSQLTable(const CString* pDatabase = nullptr, const CString* pTable = nullptr,
+                             const CString* pOwner = nullptr);
 
     // The four folders, also while a project is read.
     void OnExpanding() override;

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableCheckKey", .nElementT
 // clang-format on
 } // namespace
 
-ATreeMSSQLTableCheckKey::ATreeMSSQLTableCheckKey(const CString* pDatabase, const CString* pConstraint, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTableCheckKey::ATreeMSSQLTableCheckKey(const CString* pDatabase, const CString* pConstraint,
+                                                 const CString* pTable, const CString* pOwner)
     : ATreeMSSQLElement(3)
 {
     InitializeNode(kRow, {pDatabase, pConstraint, pTable, pOwner});

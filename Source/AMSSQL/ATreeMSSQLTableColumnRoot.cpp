@@ -5,7 +5,8 @@
 #include "AClassRegistrar.h"
 #include "DBUtilities/AMSSqlUtil.h"
 
-IMPLEMENT_DYNCREATE(ATreeMSSQLTableColumnRoot, ATreeElement) // the family base has no runtime class of its own
+IMPLEMENT_DYNCREATE(ATreeMSSQLTableColumnRoot,
+                    ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableColumnRoot);
 
 namespace
@@ -16,8 +17,8 @@ void NameWithDefinition(ATreeElement& child, const std::vector<CString>& row)
 {
     if (row.size() < 6)
         return;
-    child.SetName(AMSSqlUtil::FormatColumnType(child.GetConnection(), row[0], row[1], row[2], row[3], row[4], row[5],
-                                               TRUE));
+    child.SetName(AMSSqlUtil::FormatColumnType(child.GetConnection(), row[0], row[1], row[2], row[3], row[4],
+                                               row[5], TRUE));
 }
 
 // clang-format off
@@ -31,7 +32,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableColumnRoot", .nElemen
 // clang-format on
 } // namespace
 
-ATreeMSSQLTableColumnRoot::ATreeMSSQLTableColumnRoot(const CString* pDatabase, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTableColumnRoot::ATreeMSSQLTableColumnRoot(const CString* pDatabase, const CString* pTable,
+                                                     const CString* pOwner)
     : ATreeMSSQLElement(2)
 {
     InitializeNode(kRow, {pDatabase, pTable, pOwner});

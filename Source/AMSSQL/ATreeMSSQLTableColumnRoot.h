@@ -14,5 +14,6 @@ class ATreeMSSQLTableColumnRoot : public ATreeMSSQLElement
 public:
     // database, table, owner as stored parameters 0 to 2 (none: the project reader's,
     // which hands them over through InitializeClass).
-    explicit ATreeMSSQLTableColumnRoot(const CString* pDatabase = nullptr, const CString* pTable = nullptr, const CString* pOwner = nullptr);
+    explicit ATreeMSSQLTableColumnRoot(const CString* pDatabase = nullptr, const CString* pTable = nullptr,
+                                       const CString* pOwner = nullptr);
 };

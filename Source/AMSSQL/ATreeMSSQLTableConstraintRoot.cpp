@@ -12,7 +12,8 @@
 
 #include <cctype>
 
-IMPLEMENT_DYNCREATE(ATreeMSSQLTableConstraintRoot, ATreeElement) // the family base has no runtime class of its own
+IMPLEMENT_DYNCREATE(ATreeMSSQLTableConstraintRoot,
+                    ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableConstraintRoot);
 
 namespace

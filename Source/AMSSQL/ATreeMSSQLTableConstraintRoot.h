@@ -16,8 +16,8 @@ class ATreeMSSQLTableConstraintRoot : public ATreeMSSQLElement
 public:
     // database, table, owner as stored parameters 0 to 2 (none: the project reader's, which hands
     // them over through InitializeClass).
-    explicit ATreeMSSQLTableConstraintRoot(const CString* pDatabase = nullptr, const CString* pTable = nullptr,
-                                           const CString* pOwner = nullptr);
+    explicit ATreeMSSQLTableConstraintRoot(const CString* pDatabase = nullptr,
+                                           const CString* pTable = nullptr, const CString* pOwner = nullptr);
 
     // The kit's, then stored parameter 1 as the table name.
     void InitializeClass(CStringArray* pParameters) override;

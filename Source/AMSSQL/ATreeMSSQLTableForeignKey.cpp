@@ -4,7 +4,8 @@
 
 #include "AClassRegistrar.h"
 
-IMPLEMENT_DYNCREATE(ATreeMSSQLTableForeignKey, ATreeElement) // the family base has no runtime class of its own
+IMPLEMENT_DYNCREATE(ATreeMSSQLTableForeignKey,
+                    ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableForeignKey);
 
 namespace
@@ -17,7 +18,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableForeignKey", .nElemen
 // clang-format on
 } // namespace
 
-ATreeMSSQLTableForeignKey::ATreeMSSQLTableForeignKey(const CString* pDatabase, const CString* pConstraint, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTableForeignKey::ATreeMSSQLTableForeignKey(const CString* pDatabase, const CString* pConstraint,
+                                                     const CString* pTable, const CString* pOwner)
     : ATreeMSSQLElement(3)
 {
     InitializeNode(kRow, {pDatabase, pConstraint, pTable, pOwner});

@@ -16,7 +16,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableIndexRoot", .nElement
 // clang-format on
 } // namespace
 
-ATreeMSSQLTableIndexRoot::ATreeMSSQLTableIndexRoot(const CString* pDatabase, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTableIndexRoot::ATreeMSSQLTableIndexRoot(const CString* pDatabase, const CString* pTable,
+                                                   const CString* pOwner)
 {
     InitializeNode(kRow, {pDatabase, pTable, pOwner});
 }

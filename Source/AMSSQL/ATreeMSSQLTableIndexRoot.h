@@ -13,5 +13,6 @@ class ATreeMSSQLTableIndexRoot : public ATreeMSSQLElement
 public:
     // database, table, owner as stored parameters 0 to 2 (none: the project reader's,
     // which hands them over through InitializeClass).
-    explicit ATreeMSSQLTableIndexRoot(const CString* pDatabase = nullptr, const CString* pTable = nullptr, const CString* pOwner = nullptr);
+    explicit ATreeMSSQLTableIndexRoot(const CString* pDatabase = nullptr, const CString* pTable = nullptr,
+                                      const CString* pOwner = nullptr);
 };

@@ -4,7 +4,8 @@
 
 #include "AClassRegistrar.h"
 
-IMPLEMENT_DYNCREATE(ATreeMSSQLTablePrimaryKey, ATreeElement) // the family base has no runtime class of its own
+IMPLEMENT_DYNCREATE(ATreeMSSQLTablePrimaryKey,
+                    ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTablePrimaryKey);
 
 namespace
@@ -17,7 +18,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTablePrimaryKey", .nElemen
 // clang-format on
 } // namespace
 
-ATreeMSSQLTablePrimaryKey::ATreeMSSQLTablePrimaryKey(const CString* pDatabase, const CString* pConstraint, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTablePrimaryKey::ATreeMSSQLTablePrimaryKey(const CString* pDatabase, const CString* pConstraint,
+                                                     const CString* pTable, const CString* pOwner)
     : ATreeMSSQLElement(3)
 {
     InitializeNode(kRow, {pDatabase, pConstraint, pTable, pOwner});

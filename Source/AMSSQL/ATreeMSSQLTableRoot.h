@@ -23,10 +23,13 @@ public:
         "USER_NAME(uid) as owner        FROM   sysobjects        WHERE xtype = 'S') tables ORDER BY name";
     static constexpr const char* kCount =
         "SELECT COUNT(1) FROM (        SELECT table_name as name, table_schema as owner \t\tFROM "
-        "INFORMATION_SCHEMA.TABLES \t\tWHERE table_type = 'BASE TABLE' \t\tAND table_catalog = '%s'        UNION  "
-        "      SELECT name, USER_NAME(uid) as owner        FROM   sysobjects        WHERE xtype = 'S') tables";
+        "INFORMATION_SCHEMA.TABLES \t\tWHERE table_type = 'BASE TABLE' \t\tAND table_catalog = '%s'        "
+        "UNION  "
+        "      SELECT name, USER_NAME(uid) as owner        FROM   sysobjects        WHERE xtype = 'S') "
+        "tables";
     static constexpr const char* kExtract =
         "SELECT name FROM (        SELECT table_name as name \t\tFROM INFORMATION_SCHEMA.TABLES \t\tWHERE "
-        "table_type = 'BASE TABLE' \t\tAND table_catalog = '%s'        UNION        SELECT name        FROM   "
+        "table_type = 'BASE TABLE' \t\tAND table_catalog = '%s'        UNION        SELECT name        FROM  "
+        " "
         "sysobjects        WHERE xtype = 'S') tables ORDER BY name";
 };

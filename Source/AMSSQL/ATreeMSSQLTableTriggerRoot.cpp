@@ -4,7 +4,8 @@
 
 #include "AClassRegistrar.h"
 
-IMPLEMENT_DYNCREATE(ATreeMSSQLTableTriggerRoot, ATreeElement) // the family base has no runtime class of its own
+IMPLEMENT_DYNCREATE(ATreeMSSQLTableTriggerRoot,
+                    ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableTriggerRoot);
 
 namespace
@@ -16,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableTriggerRoot", .nEleme
 // clang-format on
 } // namespace
 
-ATreeMSSQLTableTriggerRoot::ATreeMSSQLTableTriggerRoot(const CString* pDatabase, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTableTriggerRoot::ATreeMSSQLTableTriggerRoot(const CString* pDatabase, const CString* pTable,
+                                                       const CString* pOwner)
 {
     InitializeNode(kRow, {pDatabase, pTable, pOwner});
 }

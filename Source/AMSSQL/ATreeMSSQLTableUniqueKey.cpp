@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableUniqueKey", .nElement
 // clang-format on
 } // namespace
 
-ATreeMSSQLTableUniqueKey::ATreeMSSQLTableUniqueKey(const CString* pDatabase, const CString* pConstraint, const CString* pTable, const CString* pOwner)
+ATreeMSSQLTableUniqueKey::ATreeMSSQLTableUniqueKey(const CString* pDatabase, const CString* pConstraint,
+                                                   const CString* pTable, const CString* pOwner)
     : ATreeMSSQLElement(3)
 {
     InitializeNode(kRow, {pDatabase, pConstraint, pTable, pOwner});

@@ -13,5 +13,7 @@ class ATreeMSSQLTableUniqueKey : public ATreeMSSQLElement
 public:
     // database, constraint, table, owner as stored parameters 0 to 3 (none: the project reader's,
     // which hands them over through InitializeClass).
-    explicit ATreeMSSQLTableUniqueKey(const CString* pDatabase = nullptr, const CString* pConstraint = nullptr, const CString* pTable = nullptr, const CString* pOwner = nullptr);
+    explicit ATreeMSSQLTableUniqueKey(const CString* pDatabase = nullptr,
+                                      const CString* pConstraint = nullptr, const CString* pTable = nullptr,
+                                      const CString* pOwner = nullptr);
 };

@@ -78,16 +78,20 @@ std::string DbLibCatalogue::TablesCount(const std::string& database)
 
 std::string DbLibCatalogue::ColumnsList(const std::string& table)
 {
-    return "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        c.isnullable "
+    return "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        "
+           "c.isnullable "
            "FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '" +
            Literal(table) +
-           "' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY c.colid";
+           "' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY "
+           "c.colid";
 }
 
 std::string DbLibCatalogue::ColumnsCount(const std::string& table)
 {
-    return "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '" +
-           Literal(table) + "' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype";
+    return "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = "
+           "'" +
+           Literal(table) +
+           "' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype";
 }
 
 std::string DbLibCatalogue::IdLookup(const std::string& table)
@@ -97,8 +101,10 @@ std::string DbLibCatalogue::IdLookup(const std::string& table)
 
 std::string DbLibCatalogue::ConstraintsList(const std::string& id)
 {
-    return "SELECT name, \t    xtype, \t    CASE xtype \t\t \t WHEN 'PK' THEN 0 \t\t \t WHEN 'UQ' THEN 1 \t\t\t WHEN 'F'  "
-           "THEN 2 \t\t\t ELSE 9 \t    END FROM   sysobjects WHERE  type IN ('K', 'F', 'C') AND    parent_obj = " +
+    return "SELECT name, \t    xtype, \t    CASE xtype \t\t \t WHEN 'PK' THEN 0 \t\t \t WHEN 'UQ' THEN 1 "
+           "\t\t\t WHEN 'F'  "
+           "THEN 2 \t\t\t ELSE 9 \t    END FROM   sysobjects WHERE  type IN ('K', 'F', 'C') AND    "
+           "parent_obj = " +
            id + " ORDER BY 3";
 }
 
@@ -117,7 +123,8 @@ std::string DbLibCatalogue::KeyColumns(const std::string& constraint, const std:
 
 std::string DbLibCatalogue::Script() const
 {
-    std::string script = "database master\nbatch SELECT name FROM   sysdatabases ORDER BY name\ncolumn name varchar\n";
+    std::string script =
+        "database master\nbatch SELECT name FROM   sysdatabases ORDER BY name\ncolumn name varchar\n";
     for (const Database& database : databases)
         script += "row " + Value(database.name) + "\n";
     Count(script, "SELECT COUNT(1) FROM   sysdatabases", databases.size());
@@ -146,17 +153,20 @@ void DbLibCatalogue::WriteDatabase(std::string& script, const Database& database
     for (const Table& table : database.tables)
         script += "row " + Value(table.name) + "|" + Value(table.owner) + "\n";
     Count(script, TablesCount(database.name), database.tables.size());
-    script += "batch SELECT name FROM (        SELECT table_name as name \t\tFROM INFORMATION_SCHEMA.TABLES \t\tWHERE "
+    script += "batch SELECT name FROM (        SELECT table_name as name \t\tFROM INFORMATION_SCHEMA.TABLES "
+              "\t\tWHERE "
               "table_type = 'BASE TABLE' \t\tAND table_catalog = '" +
               Literal(database.name) +
-              "'        UNION        SELECT name        FROM   sysobjects        WHERE xtype = 'S') tables ORDER BY "
+              "'        UNION        SELECT name        FROM   sysobjects        WHERE xtype = 'S') tables "
+              "ORDER BY "
               "name\ncolumn name varchar\n";
     std::set<std::string> names;
     for (const Table& table : database.tables)
         if (names.insert(table.name).second)
             script += "row " + Value(table.name) + "\n";
 
-    script += "batch SELECT table_name FROM   INFORMATION_SCHEMA.VIEWS ORDER BY table_name\ncolumn table_name varchar\n";
+    script += "batch SELECT table_name FROM   INFORMATION_SCHEMA.VIEWS ORDER BY table_name\ncolumn "
+              "table_name varchar\n";
     for (const std::string& view : database.views)
         script += "row " + Value(view) + "\n";
     Count(script, "SELECT COUNT(1) FROM   INFORMATION_SCHEMA.VIEWS", database.views.size());
@@ -167,14 +177,15 @@ void DbLibCatalogue::WriteDatabase(std::string& script, const Database& database
                   "\ncolumn name varchar\ncolumn type varchar\ncolumn length smallint\ncolumn xprec tinyint\n"
                   "column scale tinyint\ncolumn isnullable int\n";
         for (const Column& c : table.columns)
-            script += "row " + Value(c.name) + "|" + Value(c.type) + "|" + c.length + "|" + c.precision + "|" +
-                      c.scale + "|" + c.nullable + "\n";
+            script += "row " + Value(c.name) + "|" + Value(c.type) + "|" + c.length + "|" + c.precision +
+                      "|" + c.scale + "|" + c.nullable + "\n";
         Count(script, ColumnsCount(table.name), table.columns.size());
         script += "batch " + IdLookup(table.name) + "\ncolumn id int\n";
         if (table.id.empty())
             continue;
         script += "row " + table.id + "\n";
-        script += "batch " + ConstraintsList(table.id) + "\ncolumn name varchar\ncolumn xtype char 2\ncolumn k int\n";
+        script += "batch " + ConstraintsList(table.id) +
+                  "\ncolumn name varchar\ncolumn xtype char 2\ncolumn k int\n";
         // In the order the statement asks for: primary, unique, foreign keys, then the others.
         std::vector<Constraint> constraints = table.constraints;
         std::stable_sort(constraints.begin(), constraints.end(),
@@ -186,7 +197,8 @@ void DbLibCatalogue::WriteDatabase(std::string& script, const Database& database
         Count(script, ConstraintsCount(table.id), table.constraints.size());
         for (const Constraint& k : table.constraints)
         {
-            script += "batch " + KeyColumns(k.name, table.name, table.owner) + "\ncolumn column_name varchar\n";
+            script +=
+                "batch " + KeyColumns(k.name, table.name, table.owner) + "\ncolumn column_name varchar\n";
             for (const std::string& column : k.columns)
                 script += "row " + Value(column) + "\n";
         }

@@ -59,7 +59,8 @@ struct DbLibCatalogue
     static std::string IdLookup(const std::string& table);
     static std::string ConstraintsList(const std::string& id);
     static std::string ConstraintsCount(const std::string& id);
-    static std::string KeyColumns(const std::string& constraint, const std::string& table, const std::string& owner);
+    static std::string KeyColumns(const std::string& constraint, const std::string& table,
+                                  const std::string& owner);
 
 private:
     void WriteDatabase(std::string& script, const Database& database) const;

@@ -15,17 +15,17 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DbLibCatalogue.h"
+#include "DbLibEntries.h"
 #include "DbLibStandInLink.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
+#include "support/TreeExpandTiming.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
-
-#include <sybdb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,24 +35,15 @@
 #include <string>
 #include <vector>
 
-#undef dbopen
-
 namespace
 {
+using tarvik::bench::Median;
+using tarvik::bench::Seconds;
+using tarvik::bench::TimeFolderExpansion;
+
 constexpr int kTables = 10000;
 constexpr int kRuns = 3;
 constexpr double kGoal = 3.0;
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // One database of kTables tables of two owners.
 DbLibCatalogue Catalogue()
@@ -73,50 +64,35 @@ DbLibCatalogue Catalogue()
 // character buffer per column, every row fetched.
 struct PlainLoop
 {
-    explicit PlainLoop(const DbLibStandInLink& link)
-    {
-        login = link.Entry<decltype(login)>("dblogin");
-        open = link.Entry<decltype(open)>("dbopen");
-        close = link.Entry<decltype(close)>("dbclose");
-        cmd = link.Entry<decltype(cmd)>("dbcmd");
-        sqlexec = link.Entry<decltype(sqlexec)>("dbsqlexec");
-        results = link.Entry<decltype(results)>("dbresults");
-        bind = link.Entry<decltype(bind)>("dbbind");
-        nextrow = link.Entry<decltype(nextrow)>("dbnextrow");
-    }
+    explicit PlainLoop(const DbLibStandInLink& link) : db(link) {}
     // The rows read; -1 when a call failed.
     int Run(const std::string& use, const std::string& statement)
     {
-        DBPROCESS* dbproc = open(login(), "MS1");
+        DBPROCESS* dbproc = db.open(db.login(), "MS1");
         if (dbproc == nullptr)
             return -1;
-        cmd(dbproc, use.c_str());
-        if (sqlexec(dbproc) != SUCCEED || results(dbproc) != SUCCEED)
+        db.cmd(dbproc, use.c_str());
+        if (db.sqlexec(dbproc) != SUCCEED || db.results(dbproc) != SUCCEED)
             return -1;
-        while (nextrow(dbproc) != NO_MORE_ROWS)
+        while (db.nextrow(dbproc) != NO_MORE_ROWS)
         {
         }
-        cmd(dbproc, statement.c_str());
-        if (sqlexec(dbproc) != SUCCEED || results(dbproc) != SUCCEED)
+        db.cmd(dbproc, statement.c_str());
+        if (db.sqlexec(dbproc) != SUCCEED || db.results(dbproc) != SUCCEED)
             return -1;
         std::vector<char> name(4096), owner(4096);
-        bind(dbproc, 1, NTBSTRINGBIND, static_cast<DBINT>(name.size()), reinterpret_cast<BYTE*>(name.data()));
-        bind(dbproc, 2, NTBSTRINGBIND, static_cast<DBINT>(owner.size()), reinterpret_cast<BYTE*>(owner.data()));
+        db.bind(dbproc, 1, NTBSTRINGBIND, static_cast<DBINT>(name.size()),
+                reinterpret_cast<BYTE*>(name.data()));
+        db.bind(dbproc, 2, NTBSTRINGBIND, static_cast<DBINT>(owner.size()),
+                reinterpret_cast<BYTE*>(owner.data()));
         int nRows = 0;
-        while (nextrow(dbproc) == REG_ROW)
+        while (db.nextrow(dbproc) == REG_ROW)
             ++nRows;
-        close(dbproc);
+        db.close(dbproc);
         return nRows;
     }
 
-    LOGINREC* (*login)();
-    DBPROCESS* (*open)(LOGINREC*, const char*);
-    void (*close)(DBPROCESS*);
-    RETCODE (*cmd)(DBPROCESS*, const char*);
-    RETCODE (*sqlexec)(DBPROCESS*);
-    RETCODE (*results)(DBPROCESS*);
-    RETCODE (*bind)(DBPROCESS*, int, int, DBINT, BYTE*);
-    STATUS (*nextrow)(DBPROCESS*);
+    DbLibEntries db;
 };
 
 // The time the statement alone takes through the statement runner, in its database (no nodes).
@@ -143,32 +119,22 @@ int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
         std::fprintf(stderr, "bench_mssql_tree_expand: the root did not connect\n");
         return 1;
     }
-    AWorkTree* pTree = pWorkBar->GetWorkTree();
-    pTree->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
+    pWorkBar->GetWorkTree()->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
 
     PlainLoop plain(standIn);
     const CString database("sales");
     std::vector<double> expands, loops, reads;
     CString listStatement;
-    size_t nChildren = 0;
+    int nChildren = 0;
     for (int run = 0; run < kRuns; ++run)
     {
         // The folder as a database node makes it: counted on insertion, listed on expansion.
         standIn.ClearRecord();
         auto* pFolder = new ATreeMSSQLTableRoot(&database);
-        const auto start = std::chrono::steady_clock::now();
-        if (!pFolder->InsertIntoTree(pTree, pRoot))
-        {
-            delete pFolder;
+        const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
+        if (dExpand < 0)
             return 1;
-        }
-        pWorkBar->AddElement(pFolder, pFolder->GetTreeItem());
-        pTree->SelectItem(pFolder->GetTreeItem());
-        pTree->Expand(pFolder->GetTreeItem(), TVE_EXPAND);
-        expands.push_back(Seconds(start));
-        nChildren = 0;
-        for (HTREEITEM h = pTree->GetChildItem(pFolder->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
-            ++nChildren;
+        expands.push_back(dExpand);
         listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
         reads.push_back(ReadSeconds(pRoot->GetConnection(), listStatement));
         pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
@@ -183,16 +149,17 @@ int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
             return 1;
         }
     }
-    if (nChildren != static_cast<size_t>(kTables))
+    if (nChildren != kTables)
     {
-        std::fprintf(stderr, "bench_mssql_tree_expand: %zu nodes listed, %d expected\n", nChildren, kTables);
+        std::fprintf(stderr, "bench_mssql_tree_expand: %d nodes listed, %d expected\n", nChildren, kTables);
         return 1;
     }
     const double expand = Median(expands), loop = Median(loops), read = Median(reads);
     const double ratio = expand / loop;
     std::printf("\"Tables\" of %d tables, count and list: work tree %.3f s (list statement %.0f%%); plain "
                 "DB-Library loop %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-                kTables, expand, 100.0 * read / expand, loop, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+                kTables, expand, 100.0 * read / expand, loop, ratio, kGoal,
+                ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal ? 0 : 3;
 }
 } // namespace

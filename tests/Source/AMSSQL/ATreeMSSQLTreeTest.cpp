@@ -5,7 +5,8 @@
 // and "Columns"; that every list and count runs in its own database (the USE batches and the
 // statements compared byte for byte from the stand-in's record); a database whose USE the server
 // refuses; the files, the keys of a table and their columns; drop, truncate and extract; menus and
-// focus; the connection texts; and a table expanded while a project loads.
+// focus; the connection texts; a table expanded while a project loads; and Escape while the server
+// keeps a list.
 #include "AMSSQL/AMSSQLLoginDlg.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
 #include "AMSSQL/ATreeMSSQLTable.h"
@@ -16,10 +17,13 @@
 #include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AMSSQLTableDDL.h"
+#include "Kernel/AMSSQLConnection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -30,7 +34,10 @@ using Catalogue = DbLibCatalogue;
 // name holds a quote, and one the login may not use.
 Catalogue TestCatalogue()
 {
-    Catalogue::Table orders{"orders", "dbo", false, "101",
+    Catalogue::Table orders{"orders",
+                            "dbo",
+                            false,
+                            "101",
                             {{"id", "int", "4", "10", "0", "0"},
                              {"title", "nvarchar", "40", "0", "0", "1"},
                              {"code", "char", "8", "0", "0", "0"}},
@@ -39,11 +46,16 @@ Catalogue TestCatalogue()
                              {"pk_orders", "PK", {"id", "code"}},
                              {"uq_orders_title", "UQ", {"title"}},
                              {"df_orders_code", "D", {}}}};
-    Catalogue::Table audit{"audit", "sales_user", false, "102", {{"at", "datetime", "8", "23", "3", "1"}},
+    Catalogue::Table audit{"audit",
+                           "sales_user",
+                           false,
+                           "102",
+                           {{"at", "datetime", "8", "23", "3", "1"}},
                            {{"pk_orders", "PK", {"at"}}}};
     Catalogue::Table odd{"odd]name", "o]wner", false, "", {}, {}};
     Catalogue::Table system{"sysfiles1", "dbo", true, "8", {}, {}};
-    Catalogue::Database sales{"sales", "", {"sales_data", "sales_log"}, {audit, odd, orders, system}, {"v_orders"}};
+    Catalogue::Database sales{
+        "sales", "", {"sales_data", "sales_log"}, {audit, odd, orders, system}, {"v_orders"}};
     Catalogue::Database msdb{"MsDb", "", {"msdbdata"}, {}, {}};
     Catalogue::Database quoted{"o'brien", "", {}, {{"t_o", "dbo", false, "7", {}, {}}}, {"v_a", "v_b"}};
     Catalogue::Database locked{"locked", "Database 'locked' cannot be opened.", {}, {}, {}};
@@ -127,30 +139,29 @@ TEST_F(ATreeMSSQLTreeTest, ConnectToMSSQLOpensDatabasesATableAndItsColumns)
     EXPECT_EQ(Folders(pRoot), (std::vector<std::pair<std::string, int>>{{"Databases [4]", 162}}));
     ATreeElement* pDatabases = Find(pRoot, "Databases");
     sent = Sent([&] { Expand(pDatabases); });
-    EXPECT_EQ(sent, (std::vector<std::string>{"USE [master]", "SELECT name FROM   sysdatabases ORDER BY name"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"USE [master]", "SELECT name FROM   sysdatabases ORDER BY name"}));
     EXPECT_EQ(Labels(pDatabases), (std::vector<std::string>{"locked", "MsDb", "o'brien", "sales"}));
 
     ATreeElement* pSales = Open(pDatabases, "sales");
     ASSERT_NE(pSales, nullptr);
-    EXPECT_EQ(Folders(pSales),
-              (std::vector<std::pair<std::string, int>>{{"Tables [4]", 155},
-                                                        {"Triggers", 168},
-                                                        {"Indexes", 176},
-                                                        {"Views [1]", 156},
-                                                        {"Procedures", 157},
-                                                        {"User Types", 199},
-                                                        {"Rules", 159},
-                                                        {"Users", 160},
-                                                        {"Roles", 158},
-                                                        {"Files [2]", 177}}));
+    EXPECT_EQ(Folders(pSales), (std::vector<std::pair<std::string, int>>{{"Tables [4]", 155},
+                                                                         {"Triggers", 168},
+                                                                         {"Indexes", 176},
+                                                                         {"Views [1]", 156},
+                                                                         {"Procedures", 157},
+                                                                         {"User Types", 199},
+                                                                         {"Rules", 159},
+                                                                         {"Users", 160},
+                                                                         {"Roles", 158},
+                                                                         {"Files [2]", 177}}));
     ATreeElement* pTables = Open(pSales, "Tables");
     EXPECT_EQ(Labels(pTables), (std::vector<std::string>{"audit", "odd]name", "orders", "sysfiles1"}));
     ATreeElement* pOrders = Open(pTables, "orders");
     ASSERT_NE(pOrders, nullptr);
-    EXPECT_EQ(Folders(pOrders), (std::vector<std::pair<std::string, int>>{{"Columns [3]", 161},
-                                                                          {"Constraints [5]", 169},
-                                                                          {"Triggers", 168},
-                                                                          {"Indexes", 176}}));
+    EXPECT_EQ(Folders(pOrders),
+              (std::vector<std::pair<std::string, int>>{
+                  {"Columns [3]", 161}, {"Constraints [5]", 169}, {"Triggers", 168}, {"Indexes", 176}}));
     ATreeElement* pColumns = nullptr;
     sent = Sent([&] { pColumns = Open(pOrders, "Columns"); });
     EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::ColumnsList("orders")}));
@@ -184,8 +195,9 @@ TEST_F(ATreeMSSQLTreeTest, EveryFolderCountsAndListsInItsOwnDatabase)
     sent = Sent([&] { Expand(Find(pSales, "Tables")); });
     EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::TablesList()}));
     sent = Sent([&] { Expand(Find(pQuoted, "Views")); });
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "USE [o'brien]", "SELECT table_name FROM   INFORMATION_SCHEMA.VIEWS ORDER BY table_name"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{
+                  "USE [o'brien]", "SELECT table_name FROM   INFORMATION_SCHEMA.VIEWS ORDER BY table_name"}));
     EXPECT_EQ(Labels(Find(pQuoted, "Views")), (std::vector<std::string>{"v_a", "v_b"}));
     ATreeElement* pSalesViews = Find(pSales, "Views");
     sent = Sent([&] { Expand(pSalesViews); });
@@ -246,8 +258,9 @@ TEST_F(ATreeMSSQLTreeTest, TheConstraintsComeInKeyOrderAndEachKeyListsItsOwnTabl
     ATreeElement* pConstraints = nullptr;
     // The table's id is looked up once its database is current, then the keys by that id.
     std::vector<std::string> sent = Sent([&] { pConstraints = Open(pOrders, "Constraints"); });
-    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", "SELECT id FROM   sysobjects WHERE  name = 'orders'",
-                                              Catalogue::ConstraintsList("101")}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"USE [sales]", "SELECT id FROM   sysobjects WHERE  name = 'orders'",
+                                        Catalogue::ConstraintsList("101")}));
     // A kind the tree does not know (a default) makes no node.
     EXPECT_EQ(Folders(pConstraints), (std::vector<std::pair<std::string, int>>{{"pk_orders", 170},
                                                                                {"uq_orders_title", 171},
@@ -260,7 +273,8 @@ TEST_F(ATreeMSSQLTreeTest, TheConstraintsComeInKeyOrderAndEachKeyListsItsOwnTabl
     }
     ATreeElement* pPrimary = Children(pConstraints)[0];
     sent = Sent([&] { Expand(pPrimary); });
-    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::KeyColumns("pk_orders", "orders", "dbo")}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"USE [sales]", Catalogue::KeyColumns("pk_orders", "orders", "dbo")}));
     // The other table's key of the same name adds nothing; the columns in the server's order.
     EXPECT_EQ(AsSet(Labels(pPrimary)), (std::set<std::string>{"id", "code"}));
     EXPECT_EQ(Children(pPrimary)[0]->GetElementType(), 716);
@@ -286,9 +300,10 @@ TEST_F(ATreeMSSQLTreeTest, TheConstraintsComeInKeyOrderAndEachKeyListsItsOwnTabl
 TEST_F(ATreeMSSQLTreeTest, DropAndTruncateNameTheListedOwnerAndARefusedDropKeepsTheNode)
 {
     Catalogue catalogue = TestCatalogue();
-    ASSERT_TRUE(LoadCatalogue(catalogue, "batch DROP TABLE [sales].[dbo].[orders]\n"
-                                         "message 3701 11 Cannot drop the table 'orders', because it does not exist\n"
-                                         "fail\n"));
+    ASSERT_TRUE(LoadCatalogue(catalogue,
+                              "batch DROP TABLE [sales].[dbo].[orders]\n"
+                              "message 3701 11 Cannot drop the table 'orders', because it does not exist\n"
+                              "fail\n"));
     ATreeElement* pDatabases = OpenDatabases();
     ASSERT_NE(pDatabases, nullptr) << FirstBox();
     ATreeElement* pTables = FolderOf(pDatabases, "sales", "Tables");
@@ -310,7 +325,8 @@ TEST_F(ATreeMSSQLTreeTest, DropAndTruncateNameTheListedOwnerAndARefusedDropKeeps
 
     ATreeElement* pOrders = Find(pTables, "orders");
     EXPECT_FALSE(pOrders->OnDropObject());
-    EXPECT_NE(OutputText().find("Cannot drop the table 'orders', because it does not exist"), std::string::npos);
+    EXPECT_NE(OutputText().find("Cannot drop the table 'orders', because it does not exist"),
+              std::string::npos);
     EXPECT_EQ(Find(pTables, "orders"), pOrders);
     // The folder's count stays as it was until a refresh.
     EXPECT_EQ(Label(pTables), "Tables [4]");
@@ -356,9 +372,9 @@ TEST_F(ATreeMSSQLTreeTest, MenusAndFocusFlagsOfTheFamily)
     ATreeElement* pTable = Find(pTables, "orders");
     ATreeElement* pView = Children(Open(pSales, "Views"))[0];
 
-    const std::vector<std::string> family = {"32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
-                                             "32848 Refresh current node\tF5",  "8773 DBA ToolBox",
-                                             "32934 &Sessionmanager"};
+    const std::vector<std::string> family = {
+        "32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
+        "32848 Refresh current node\tF5", "8773 DBA ToolBox",       "32934 &Sessionmanager"};
     auto own = [&](ATreeElement* pNode)
     {
         std::vector<std::string> menu = MenuHead(RightClickMenu(pNode));
@@ -368,13 +384,13 @@ TEST_F(ATreeMSSQLTreeTest, MenusAndFocusFlagsOfTheFamily)
     };
     EXPECT_EQ(own(pRoot), (std::vector<std::string>{"-", "32852 &Disconnect database"}));
     EXPECT_EQ(own(pDatabases), (std::vector<std::string>{"-", "32843 &Insert a new database\tAlt+i"}));
-    EXPECT_EQ(own(pSales), (std::vector<std::string>{"-", "32843 &Insert a new database\tAlt+i",
-                                                     "32844 &Alter database\tAlt+a",
-                                                     "32845 &Drop database\tAlt+d"}));
+    EXPECT_EQ(own(pSales),
+              (std::vector<std::string>{"-", "32843 &Insert a new database\tAlt+i",
+                                        "32844 &Alter database\tAlt+a", "32845 &Drop database\tAlt+d"}));
     EXPECT_EQ(own(pTables), (std::vector<std::string>{"-", "32846 E&xtract objects"}));
-    EXPECT_EQ(own(pTable), (std::vector<std::string>{"-", "1147 Publish object to Oracle (grayed)", "32846 E&xtract objects",
-                                                     "32845 &Drop table\tAlt+d", "32837 &Browse data\tF3",
-                                                     "8870 Truncate table"}));
+    EXPECT_EQ(own(pTable), (std::vector<std::string>{"-", "1147 Publish object to Oracle (grayed)",
+                                                     "32846 E&xtract objects", "32845 &Drop table\tAlt+d",
+                                                     "32837 &Browse data\tF3", "8870 Truncate table"}));
     EXPECT_EQ(own(pView), (std::vector<std::string>{"-", "32837 &Browse data\tF3"}));
     EXPECT_EQ(own(Find(pSales, "Files")), (std::vector<std::string>{}));
 
@@ -424,11 +440,10 @@ TEST_F(ATreeMSSQLTreeTest, NodesCarryUserPasswordServerServerAndAuthentication)
     ATreeElement* pTable = Children(pTables)[0];
     auto texts = [](ATreeElement* pNode)
     {
-        return std::vector<std::string>{pNode->GetConnectionInfo1().GetString(),
-                                        pNode->GetConnectionInfo2().GetString(),
-                                        pNode->GetConnectionInfo3().GetString(),
-                                        pNode->GetConnectionInfo4().GetString(),
-                                        pNode->GetConnectionInfo5().GetString()};
+        return std::vector<std::string>{
+            pNode->GetConnectionInfo1().GetString(), pNode->GetConnectionInfo2().GetString(),
+            pNode->GetConnectionInfo3().GetString(), pNode->GetConnectionInfo4().GetString(),
+            pNode->GetConnectionInfo5().GetString()};
     };
     const std::vector<std::string> expected = {"sa", "pw", "MS1", "MS1", "SQL Server"};
     EXPECT_EQ(texts(pRoot), expected);
@@ -479,4 +494,65 @@ TEST_F(ATreeMSSQLTreeTest, WithoutCheckChildEveryFolderHasItsButtonAndNoCount)
     sent = Sent([&] { pTables->RefreshNode(); });
     EXPECT_EQ(Labels(pTables).size(), 4u);
     EXPECT_EQ(Label(pTables), "Tables [4]");
+}
+
+TEST_F(ATreeMSSQLTreeTest, EscapeWhileTheServerKeepsTheListBreaksItOffThroughDbLibrarysInterrupt)
+{
+    // The tables of sales are listed by a server that answers only when it is interrupted.
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript(("database sales\nbatch " + Catalogue::TablesList() +
+                                    "\nwait\ndatabase *\n" + TestCatalogue().Script())
+                                       .c_str(),
+                                   &error))
+        << error;
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pTables = FolderOf(pDatabases, "sales", "Tables");
+    ASSERT_NE(pTables, nullptr);
+    const HWND hMain = Main()->GetSafeHwnd();
+    // Once the list has been sent, the user presses Escape.
+    std::atomic<bool> bDone{false};
+    std::thread user(
+        [&]
+        {
+            while (!bDone.load())
+            {
+                for (const CString& line : standIn.Calls("dbsqlexec"))
+                    if (line.Find("SELECT name, owner FROM") >= 0)
+                    {
+                        ::PostMessage(hMain, WM_KEYDOWN, VK_ESCAPE, 0);
+                        return;
+                    }
+                std::this_thread::yield();
+            }
+        });
+    std::vector<std::string> texts;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            texts.emplace_back(lpszText);
+            return IDYES;
+        });
+    standIn.ClearRecord();
+    Tree()->SelectItem(pTables->GetTreeItem());
+    Expand(pTables);
+    bDone = true;
+    user.join();
+    AfxSetMessageBoxHook({});
+
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Are you sure, that you want to interrupt the expand request ?"}));
+    EXPECT_EQ(standIn.Calls("interrupt"), std::vector<CString>{"interrupt 2"});
+    EXPECT_EQ(
+        ChildTexts(pTables),
+        (std::vector<std::string>{"Error loading tree element  - Expand has been canceled by user !!!"}));
+    EXPECT_TRUE(pTables->GetChildrenLoaded());
+    // The connection is free again and the request taken back: the next statement runs.
+    auto* pConnection = dynamic_cast<AMSSQLConnection*>(pTables->GetConnection());
+    ASSERT_NE(pConnection, nullptr);
+    EXPECT_EQ(pConnection->GetBusy(), BUSY_FREE);
+    EXPECT_FALSE(pConnection->IsCancelRequested());
+    ATreeElement* pViews = Find(Find(pDatabases, "sales"), "Views");
+    Expand(pViews);
+    EXPECT_EQ(Labels(pViews), (std::vector<std::string>{"v_orders"}));
 }

@@ -6,34 +6,16 @@
 // expands "Databases", a database, "Tables", a table, its "Columns" and "Constraints" into
 // mssql-tree.png. Run from the source root: build/bin/mssql_screenshot [folder].
 #include "AMSSQL/AMSSQLLoginDlg.h"
-#include "AWorkTree.h"
-#include "CMainFrame.h"
 #include "DbLibCatalogue.h"
 #include "DbLibStandInLink.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 
-#include <cstdio>
 #include <string>
 
 namespace
 {
-// Expands the child of hParent whose label starts with text; its item, or null.
-HTREEITEM Open(AWorkTree* pTree, HTREEITEM hParent, const std::string& text)
-{
-    for (HTREEITEM h = pTree->GetChildItem(hParent); h; h = pTree->GetNextSiblingItem(h))
-        if (std::string(pTree->GetItemText(h).GetString()).rfind(text, 0) == 0)
-        {
-            pTree->SelectItem(h);
-            pTree->Expand(h, TVE_EXPAND);
-            return h;
-        }
-    std::fprintf(stderr, "mssql_screenshot: no item %s\n", text.c_str());
-    return nullptr;
-}
-
 // A sales database beside the system databases.
 DbLibCatalogue Catalogue()
 {
@@ -95,18 +77,8 @@ int main(int argc, char** argv)
         ++failures;
 
     standIn.LoadScript(Catalogue().Script().c_str());
-    AWorkBarDlg* pWorkBar = run.Frame()->GetWorkBarDlg();
-    ATreeElement* pRoot = pWorkBar->GetActiveElement();
-    if (pRoot == nullptr || pRoot->GetElementType() != 700)
-        return 1;
-    AWorkTree* pTree = pWorkBar->GetWorkTree();
-    pTree->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
-    HTREEITEM hDatabases = Open(pTree, pRoot->GetTreeItem(), "Databases");
-    HTREEITEM hSales = hDatabases ? Open(pTree, hDatabases, "sales") : nullptr;
-    HTREEITEM hTables = hSales ? Open(pTree, hSales, "Tables") : nullptr;
-    HTREEITEM hTable = hTables ? Open(pTree, hTables, "orders") : nullptr;
-    if (hTable == nullptr || Open(pTree, hTable, "Columns") == nullptr ||
-        Open(pTree, hTable, "Constraints") == nullptr)
+    if (!run.OpenTreePath({"", "Databases", "sales", "Tables", "orders", "Columns"}) ||
+        !run.OpenTreePath({"", "Databases", "sales", "Tables", "orders", "Constraints"}))
         return 1;
     if (!run.SaveMainWindow(folder + "/mssql-tree.png"))
         ++failures;
