@@ -14,6 +14,7 @@
 #include "MSSQLLoginTest.h"
 #include "Source/WorkTreeReaders.h"
 
+#include "CSampleDoc.h"
 #include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AMSSQLTableDDL.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -448,6 +450,15 @@ TEST_F(ATreeMSSQLTreeTest, NodesCarryUserPasswordServerServerAndAuthentication)
     const std::vector<std::string> expected = {"sa", "pw", "MS1", "MS1", "SQL Server"};
     EXPECT_EQ(texts(pRoot), expected);
     EXPECT_EQ(texts(pTable), expected);
+    // An editor's title names the server and the user (texts 3 and 1).
+    std::unique_ptr<CObject> pDoc(RUNTIME_CLASS(CSampleDoc)->CreateObject());
+    auto* pSampleDoc = dynamic_cast<CSampleDoc*>(pDoc.get());
+    ASSERT_NE(pSampleDoc, nullptr);
+    m_pApp->SetFormElement(pTable, FALSE);
+    pSampleDoc->SetTitle("");
+    m_pApp->SetFormElement(nullptr, FALSE);
+    EXPECT_NE(std::string(pSampleDoc->GetTitle()).find("Database MS1 - sa"), std::string::npos)
+        << pSampleDoc->GetTitle().GetString();
     // "Try to reconnect" hands the same texts.
     ASSERT_TRUE(pRoot->Connect());
     EXPECT_EQ(texts(pRoot), expected);
