@@ -1,0 +1,43 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// What the Oracle screenshot tools under tests/ (not tests) share: the setting OracleLibraryPath
+// naming the stand-in OCI, the stand-in's dictionary set-up and its login, and the login dialog
+// answered for scott on ORCL.
+#pragma once
+
+#include "AOracle/CLoginDlg.h"
+#include "OciStandInLink.h"
+#include "Registry/ARegistry.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+// Points the program at the stand-in, runs the set-up statements on its dictionary and lets
+// scott/tiger log on to ORCL; false (a line on stderr) when the stand-in or a statement failed.
+inline bool PrepareOracleStandIn(OciStandInLink& standIn, std::initializer_list<const char*> setUp)
+{
+    if (!standIn.IsLoaded())
+        return false;
+    ARegistry registry;
+    registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
+    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
+    CString error;
+    for (const char* pszSql : setUp)
+        if (!standIn.Sql(pszSql, &error))
+        {
+            std::fprintf(stderr, "%s: %s\n", pszSql, error.GetString());
+            return false;
+        }
+    return standIn.LoadScript("account scott tiger\nserver ORCL\n", &error);
+}
+
+// Answers the Oracle login with the user, tiger and ORCL.
+inline void AnswerOracleLogin(CWnd* pWnd, const char* pszUser)
+{
+    if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
+    {
+        pLogin->SetDlgItemText(CLoginDlg::kIdUser, pszUser);
+        pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
+        pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
+        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+    }
+}
