@@ -21,17 +21,15 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
+#include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
 
-#include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
-#include "ui/UiTestHooks.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -166,41 +164,32 @@ int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
 
 int main()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string home = (std::filesystem::temp_directory_path() / "tarvik-mssql-tree-bench-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 1;
-    setenv("TARVIK_HOME", home.c_str(), 1);
+    ProgramBenchHome home("tarvik-mssql-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     DbLibStandInLink standIn;
-    if (!standIn.IsLoaded() || !standIn.LoadScript(Catalogue().Script().c_str()))
+    if (!home.IsReady() || !standIn.IsLoaded() || !standIn.LoadScript(Catalogue().Script().c_str()))
     {
-        std::fprintf(stderr, "bench_mssql_tree_expand: the stand-in DB-Library did not load\n");
+        std::fprintf(stderr,
+                     "bench_mssql_tree_expand: the settings or the stand-in DB-Library could not be made\n");
         return 1;
     }
-    std::error_code error;
-    std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    int nResult = 1;
-    if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
-        {
-            ARegistry registry;
-            registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
-            registry.WriteString("MSSQLLibraryPath", DbLibStandInLink::LibraryPath());
-        }
-        AfxSetMessageBoxHook(
-            [](LPCTSTR lpszText, LPCTSTR, UINT)
-            {
-                std::fprintf(stderr, "bench_mssql_tree_expand: box: %s\n", lpszText);
-                return IDOK;
-            });
-        CTarvikApp app;
-        if (app.InitInstance() && app.GetWorkBarDlg())
-        {
-            AProgramConnectionServices::Install(); // as the program's start does
-            nResult = Measure(app, standIn);
-            app.GetMainFrame()->DestroyWindow();
-        }
+        ARegistry registry;
+        registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
+        registry.WriteString("MSSQLLibraryPath", DbLibStandInLink::LibraryPath());
     }
-    std::filesystem::remove_all(home, error);
+    AfxSetMessageBoxHook(
+        [](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            std::fprintf(stderr, "bench_mssql_tree_expand: box: %s\n", lpszText);
+            return IDOK;
+        });
+    int nResult = 1;
+    CTarvikApp app;
+    if (app.InitInstance() && app.GetWorkBarDlg())
+    {
+        AProgramConnectionServices::Install(); // as the program's start does
+        nResult = Measure(app, standIn);
+        app.GetMainFrame()->DestroyWindow();
+    }
     return nResult;
 }
