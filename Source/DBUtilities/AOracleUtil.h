@@ -282,6 +282,8 @@ private:
                        const char* pszKind);
     BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
                  const CString& name, int nKind, BOOL bReport);
+    // Runs the statement through the statement runner; a failure's server text goes to the output
+    // bar with bReport. TRUE when it ran.
     BOOL RunAlter(AOracleConnection* pConnection, const CString& statement, BOOL bReport);
     // Adds the values of a statement with one result column, trimmed, to *pNames in row order;
     // FALSE, after showing the server's error, when the statement does not run.

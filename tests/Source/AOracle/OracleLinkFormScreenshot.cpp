@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLogin(pWnd, "SCOTT"); });
+    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLoginAs(pWnd, "SCOTT"); });
     if (!run.OpenTreePath({""}, false))
         return 1;
     ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();

@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // What the Oracle screenshot tools under tests/ (not tests) share: the setting OracleLibraryPath
-// naming the stand-in OCI, the stand-in's dictionary set-up and its login, and the login dialog
-// answered for scott on ORCL.
+// naming the stand-in OCI, the stand-in's dictionary set-up and its login, and the program
+// connected through Connect to Oracle with the login answered for scott on ORCL.
 #pragma once
 
-#include "AOracle/CLoginDlg.h"
 #include "OciStandInLink.h"
+#include "OracleTreeHelpers.h"
+#include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
 
 #include <cstdio>
@@ -17,9 +18,11 @@ inline bool PrepareOracleStandIn(OciStandInLink& standIn, std::initializer_list<
 {
     if (!standIn.IsLoaded())
         return false;
-    ARegistry registry;
-    registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
-    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
+    {
+        ARegistry registry;
+        registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
+        registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
+    }
     CString error;
     for (const char* pszSql : setUp)
         if (!standIn.Sql(pszSql, &error))
@@ -27,17 +30,11 @@ inline bool PrepareOracleStandIn(OciStandInLink& standIn, std::initializer_list<
             std::fprintf(stderr, "%s: %s\n", pszSql, error.GetString());
             return false;
         }
-    return standIn.LoadScript("account scott tiger\nserver ORCL\n", &error);
+    return standIn.LoadScript("account scott tiger\nserver ORCL\n", &error) != FALSE;
 }
 
-// Answers the Oracle login with the user, tiger and ORCL.
-inline void AnswerOracleLogin(CWnd* pWnd, const char* pszUser)
+// Database > Connect to Oracle (32787), the login answered for scott/tiger on ORCL.
+inline void ConnectOracle(ProgramScreenshotRun& run)
 {
-    if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
-    {
-        pLogin->SetDlgItemText(CLoginDlg::kIdUser, pszUser);
-        pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
-        pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
-        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-    }
+    run.Connect(32787, AnswerOracleLogin);
 }

@@ -12,7 +12,6 @@
 
 #include "ui/UiTestHooks.h"
 
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
@@ -34,7 +33,7 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLogin(pWnd, "scott"); });
+    ConnectOracle(run);
     if (!run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES"}, false))
         return 1;
     AfxPumpTestEvents(100);
