@@ -483,6 +483,8 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
     static constexpr FormOpener kFormOpeners[] = {
         {11, &CTarvikApp::OpenOracleSequenceTemplate}, {12, &CTarvikApp::OpenOracleSynonymTemplate},
         {13, &CTarvikApp::OpenOracleIndexTemplate},    {14, &CTarvikApp::OpenOracleClusterTemplate},
+        {15, &CTarvikApp::OpenOracleDatabaseLinkTemplate}, {21, &CTarvikApp::OpenOracleLibraryTemplate},
+        {22, &CTarvikApp::OpenOracleDirectoryTemplate},
         {23, &CTarvikApp::OpenOracleTriggerTemplate},  {24, &CTarvikApp::OpenOracleTableTemplate},
         {25, &CTarvikApp::OpenOracleViewTemplate},     {28, &CTarvikApp::OpenOracleProfileTemplate},
         {34, &CTarvikApp::OpenOracleUserTemplate},     {43, &CTarvikApp::OpenOracleTablespaceTemplate},

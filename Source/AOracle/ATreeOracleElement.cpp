@@ -6,10 +6,13 @@
 #include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
+#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "QuoteIdentifier.h"
 
 #include "core/Diagnostics.h"
+
+#include <utility>
 
 namespace
 {
@@ -55,6 +58,36 @@ int ATreeOracleElement::checkChild()
     return pRow->HasFolders() || pRow->bHasChildren ? 1 : 0;
 }
 
+void ATreeOracleElement::OnExpanding()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow == nullptr || !pRow->IsObjectNode() || pRow->HasFolders() || pRow->bHasChildren ||
+        pRow->IsListingFolder())
+    {
+        ATreeElement::OnExpanding();
+        return;
+    }
+    AConnection* pConnection = GetConnection();
+    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
+        return;
+    DeleteDummyElement();
+    ATreeElement::OnExpanding();
+    if (ATreeElement* pParent = GetParentElement())
+        SortChildren(pParent, TRUE);
+}
+
+void ATreeOracleElement::TakeValidStatus(ATreeElement& child, const std::vector<CString>& row)
+{
+    CString status = row.size() > 1 ? row[1] : CString();
+    status.TrimRight();
+    child.SetValidFlag(status == "VALID");
+}
+
+BOOL ATreeOracleElement::IsMarkedInvalid(ATreeElement& node)
+{
+    return !node.IsValidFlag();
+}
+
 CString ATreeOracleElement::DropStatement()
 {
     const ATreeNodeRow* pRow = GetNodeRow();
@@ -65,10 +98,24 @@ CString ATreeOracleElement::DropStatement()
            QuoteIdentifier(pConnection, GetObjectName());
 }
 
-BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message)
+CString ATreeOracleElement::DropMessage()
 {
-    AStatementRunner runner(GetConnection(), statement);
+    CString message;
+    message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(), GetObjectName().GetString());
+    return message;
+}
+
+BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message, BOOL bCommit)
+{
+    AConnection* pConnection = GetConnection();
+    AStatementRunner runner(pConnection, statement);
     runner.SetCancelCheck(TakeEscapeKey);
+    if (bCommit && pConnection)
+    {
+        AStatementRunner::WorkerSteps steps;
+        steps.fnAfter = [pConnection] { pConnection->Commit(); };
+        runner.SetWorkerSteps(std::move(steps));
+    }
     const AStatementRunner::End end = runner.Execute();
     if (end == AStatementRunner::kDone)
         ShowOutputText(message);
@@ -81,12 +128,7 @@ BOOL ATreeOracleElement::OnDropObject()
 {
     BOOL bResult = TRUE;
     if (const CString statement = DropStatement(); !statement.IsEmpty())
-    {
-        CString message;
-        message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(),
-                       GetObjectName().GetString());
-        bResult = RunReported(statement, message);
-    }
+        bResult = RunReported(statement, DropMessage());
     ATreeElement::OnDropObject();
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
         pParent->refreshCount(pParent);
