@@ -22,12 +22,7 @@ BOOL CanSelectFrom(ATreeElement& node, const char* pszView)
 // A job number is a whole number: decimal digits only, at least one.
 bool IsJobNumber(const CString& job)
 {
-    if (job.IsEmpty())
-        return false;
-    for (int i = 0; i < job.GetLength(); ++i)
-        if (job[i] < '0' || job[i] > '9')
-            return false;
-    return true;
+    return !job.IsEmpty() && job.SpanIncluding("0123456789") == job;
 }
 } // namespace
 

@@ -43,28 +43,29 @@ public:
                                          BOOL (*pfnCanRead)(ATreeElement& node))
     {
         using Row = ATreeNodeRow;
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .nMultiSelectCommands = 1073,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nIconId = 5207,
-                .nImage = 165,
-                .pfnStateImage = StateImage,
-                .nParameters = 2,
-                .nRequiredParameters = 2,
-                .commands = {.menu = {{32846, 0, Row::kNeedsConnection | Row::kNeedsAccess},
-                                      {32938, 1274},
-                                      {32939, 1275},
-                                      {32843, 1263},
-                                      {32840, 1276},
-                                      {32844, 1264},
-                                      {32845, 1265}},
-                             .focus = {32843, 32844, 32845, 32938, 32939, 32840},
-                             .pfnAccess = pfnCanRead,
-                             .focusAccess = {32846}},
-                .newObject = {.nFormTemplate = 47, .nNewViewSyntax = 2}, // OpenOracleJobTemplate: AOracleJobDlg
-                .object = {.bObject = TRUE}};
+        return {
+            .pszClassName = pszClassName,
+            .nElementType = nElementType,
+            .nMultiSelectCommands = 1073,
+            .nSchemaParameter = 0,
+            .nObjectNameParameter = 1,
+            .nIconId = 5207,
+            .nImage = 165,
+            .pfnStateImage = StateImage,
+            .nParameters = 2,
+            .nRequiredParameters = 2,
+            .commands = {.menu = {{32846, 0, Row::kNeedsConnection | Row::kNeedsAccess},
+                                  {32938, 1274},
+                                  {32939, 1275},
+                                  {32843, 1263},
+                                  {32840, 1276},
+                                  {32844, 1264},
+                                  {32845, 1265}},
+                         .focus = {32843, 32844, 32845, 32938, 32939, 32840},
+                         .pfnAccess = pfnCanRead,
+                         .focusAccess = {32846}},
+            .newObject = {.nFormTemplate = 47, .nNewViewSyntax = 2}, // OpenOracleJobTemplate: AOracleJobDlg
+            .object = {.bObject = TRUE}};
     }
 
 protected:

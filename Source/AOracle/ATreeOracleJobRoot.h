@@ -31,5 +31,6 @@ public:
     static void TakeJobRow(ATreeElement& child, const std::vector<CString>& row);
     // When the login may not read the jobs view (pfnCanRead on the folder): the information box
     // with string 1431 naming the view in capitals, and TRUE. FALSE (nothing shown) otherwise.
-    static BOOL RefusesNewJob(ATreeElement& folder, BOOL (*pfnCanRead)(ATreeElement& node), const char* pszView);
+    static BOOL RefusesNewJob(ATreeElement& folder, BOOL (*pfnCanRead)(ATreeElement& node),
+                              const char* pszView);
 };

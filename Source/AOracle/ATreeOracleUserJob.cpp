@@ -9,7 +9,8 @@ TARVIK_REGISTER_TREE_CLASS(ATreeOracleUserJob);
 
 namespace
 {
-constexpr ATreeNodeRow kRow = ATreeOracleJob::JobRow("ATreeOracleUserJob", 205, ATreeOracleJob::CanReadUserJobs);
+constexpr ATreeNodeRow kRow =
+    ATreeOracleJob::JobRow("ATreeOracleUserJob", 205, ATreeOracleJob::CanReadUserJobs);
 } // namespace
 
 ATreeOracleUserJob::ATreeOracleUserJob(const CString* pSchemaUser, const CString* pJob)

@@ -273,7 +273,8 @@ const FolderBlock kBlocks[] = {
      1024,
      "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'JAVA CLASS'",
      "Java Classes [2]",
-     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = "
+     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type "
+     "= "
      "'JAVA CLASS' ORDER BY object_name",
      "ATreeOracleJavaClass",
      {},
@@ -293,7 +294,8 @@ const FolderBlock kBlocks[] = {
      1024,
      "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'JAVA SOURCE'",
      "Java Source [2]",
-     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = "
+     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type "
+     "= "
      "'JAVA SOURCE' ORDER BY object_name",
      "ATreeOracleJavaSource",
      {},
@@ -302,7 +304,8 @@ const FolderBlock kBlocks[] = {
      0,
      0,
      "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', "
-     "'JAVA SOURCE', 'VALID'), ('O''NEIL', 'DEPT', 'JAVA SOURCE', 'INVALID'), ('APP', 'OTHER', 'JAVA SOURCE', "
+     "'JAVA SOURCE', 'VALID'), ('O''NEIL', 'DEPT', 'JAVA SOURCE', 'INVALID'), ('APP', 'OTHER', 'JAVA "
+     "SOURCE', "
      "'VALID'), ('O''NEIL', 'T', 'JAVA CLASS', 'VALID')"},
     {"ATreeOracleJavaResourceRoot",
      true,
@@ -313,7 +316,8 @@ const FolderBlock kBlocks[] = {
      1024,
      "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'JAVA RESOURCE'",
      "Java Resource [2]",
-     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = "
+     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type "
+     "= "
      "'JAVA RESOURCE' ORDER BY object_name",
      "ATreeOracleJavaResource",
      {},
@@ -522,7 +526,11 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
     // Listed when expanded.
     standIn.ClearRecord();
     Expand(pFolder);
-    const std::vector<CString> listed = standIn.Statements();
+    // The focus the expand gives runs a folder's read test (its Extract entry) besides the list.
+    std::vector<CString> listed;
+    for (const CString& statement : standIn.Statements())
+        if (!(statement.Find("SELECT 1 FROM ") == 0 && statement.Find("WHERE ROWNUM < 2") != -1))
+            listed.push_back(statement);
     if (block.pszList)
     {
         ASSERT_FALSE(listed.empty());

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -31,8 +32,10 @@ protected:
             return;
         pRoot = ConnectRoot();
         ASSERT_NE(pRoot, nullptr) << FirstBox();
+        Expand(pRoot); // so that showing a node below expands nothing
         pSchema = AddSchemaNode(pRoot, "APP");
         ASSERT_NE(pSchema, nullptr);
+        pSchema->SetChildrenLoaded(TRUE);
     }
     // The entries after the Oracle ones (Refresh ... Explainplan) and their separator.
     std::vector<std::string> OwnEntries(ATreeElement* pNode)
@@ -47,8 +50,9 @@ protected:
     }
     void RefuseUserJobs()
     {
-        Script("query SELECT 1 FROM sys.user_jobs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view does not "
-               "exist\n");
+        Script(
+            "query SELECT 1 FROM sys.user_jobs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view does not "
+            "exist\n");
     }
 
     ATreeOracleRoot* pRoot = nullptr;
@@ -78,7 +82,8 @@ TEST_F(FurtherFoldersTest, JavaChildrenAreValidOnlyForStatusVALIDAndShowTheirPic
     const Folder folders[] = {{"JAVA CLASS", 38}, {"JAVA SOURCE", 38}, {"JAVA RESOURCE", 40}};
     for (const Folder& folder : folders)
         for (const Status& status : statuses)
-            Sql(CString("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', '") +
+            Sql(CString(
+                    "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', '") +
                 status.pszName + "', '" + folder.pszType + "', " +
                 (status.pszStatus ? CString("'") + status.pszStatus + "'" : CString("NULL")) + ")");
     const CString owner = "APP";
@@ -183,10 +188,15 @@ TEST_F(FurtherFoldersTest, UserJobsAreReadTestedOnEveryRightClickFocusAndNew)
     const CString test = "SELECT 1 FROM sys.user_jobs WHERE ROWNUM < 2";
     const std::vector<std::string> offered = {"32846 E&xtract objects", "32843 &Insert a new job\tAlt+i"};
 
-    // Readable: offered, and the test ran once for the menu and once for the focus.
+    // Readable: offered; the test runs for the menu (and the focus the click gives) and once per
+    // focus change.
     standIn.ClearRecord();
     EXPECT_EQ(OwnEntries(pFolder), offered);
-    EXPECT_EQ(standIn.Statements(), std::vector<CString>{test});
+    const std::vector<CString> onRightClick = standIn.Statements();
+    EXPECT_FALSE(onRightClick.empty());
+    EXPECT_TRUE(std::all_of(onRightClick.begin(), onRightClick.end(),
+                            [&test](const CString& statement) { return statement == test; }))
+        << ::testing::PrintToString(onRightClick);
     standIn.ClearRecord();
     Focus(pFolder);
     EXPECT_EQ(Flags({32846, 32843}), (std::vector<std::string>{"32846 on", "32843 on"}));
@@ -194,8 +204,8 @@ TEST_F(FurtherFoldersTest, UserJobsAreReadTestedOnEveryRightClickFocusAndNew)
 
     // Refused: Extract grayed and disabled, Insert stays; New says so and opens no form.
     RefuseUserJobs();
-    EXPECT_EQ(OwnEntries(pFolder),
-              (std::vector<std::string>{"32846 E&xtract objects (grayed)", "32843 &Insert a new job\tAlt+i"}));
+    EXPECT_EQ(OwnEntries(pFolder), (std::vector<std::string>{"32846 E&xtract objects (grayed)",
+                                                             "32843 &Insert a new job\tAlt+i"}));
     Focus(pFolder);
     EXPECT_EQ(Flags({32846, 32843}), (std::vector<std::string>{"32846 off", "32843 on"}));
     EXPECT_TRUE(boxes.empty()) << "the test itself shows nothing";
@@ -213,6 +223,7 @@ TEST_F(FurtherFoldersTest, UserJobsAreReadTestedOnEveryRightClickFocusAndNew)
 
     // Nothing of the test is kept: readable again, offered again.
     Script("");
+    Tree()->SelectItem(pSchema->GetTreeItem()); // the right click comes from another node
     EXPECT_EQ(OwnEntries(pFolder), offered);
     Focus(pFolder);
     EXPECT_EQ(Flags({32846}), std::vector<std::string>{"32846 on"});

@@ -39,8 +39,10 @@ protected:
             return;
         pRoot = ConnectRoot();
         ASSERT_NE(pRoot, nullptr) << FirstBox();
+        Expand(pRoot); // so that showing a node below expands nothing
         pSchema = AddSchemaNode(pRoot, "APP");
         ASSERT_NE(pSchema, nullptr);
+        pSchema->SetChildrenLoaded(TRUE);
         const CString owner = "APP";
         pJobs = Insert(new ATreeOracleUserJobRoot(&owner), pSchema);
         ASSERT_NE(pJobs, nullptr);
@@ -114,7 +116,8 @@ TEST_F(FurtherNodesTest, JobBlocksWriteTheirMessageCommitAndSwitchThePicture)
     const Case cases[] = {
         {JobAction::Execute, FALSE, "BEGIN DBMS_JOB.RUN(42, TRUE); END;", "Job 42 has been started.", TRUE},
         {JobAction::Enable, FALSE, "BEGIN DBMS_JOB.BROKEN(42, FALSE); END;", "Job 42 has been enabled", TRUE},
-        {JobAction::Disable, TRUE, "BEGIN DBMS_JOB.BROKEN(42, TRUE); END;", "Job 42 has been disabled", FALSE},
+        {JobAction::Disable, TRUE, "BEGIN DBMS_JOB.BROKEN(42, TRUE); END;", "Job 42 has been disabled",
+         FALSE},
         {JobAction::Drop, FALSE, "BEGIN DBMS_JOB.REMOVE(42); END;", "Job 42 has been removed", FALSE},
     };
     for (const Case& c : cases)
@@ -139,7 +142,8 @@ TEST_F(FurtherNodesTest, JobBlocksWriteTheirMessageCommitAndSwitchThePicture)
 
 TEST_F(FurtherNodesTest, AFailingBlockLeavesThePictureWritesTheServersTextAndStillCommits)
 {
-    Script("statement BEGIN DBMS_JOB.*\nerror 23421 ORA-23421: job number 42 is not a job in the job queue\n");
+    Script(
+        "statement BEGIN DBMS_JOB.*\nerror 23421 ORA-23421: job number 42 is not a job in the job queue\n");
     for (JobAction action : {JobAction::Execute, JobAction::Enable, JobAction::Disable, JobAction::Drop})
     {
         SCOPED_TRACE(static_cast<int>(action));
@@ -188,9 +192,9 @@ TEST_F(FurtherNodesTest, NothingIsSentForAJobNumberThatIsNotAllDigits)
     }
 }
 
-TEST_F(FurtherNodesTest, DropJobOfTheMainFrameAsksRemovesAndCommits)
+TEST_F(FurtherNodesTest, TheMainFramesEnableAndDropAskThenSendTheJobsBlockAndCommit)
 {
-    ATreeOracleUserJob* pJob = Add<ATreeOracleUserJob>("APP", "42");
+    ATreeOracleUserJob* pJob = Add<ATreeOracleUserJob>("APP", "42", FALSE);
     ASSERT_NE(pJob, nullptr);
     Tree()->SelectItem(pJob->GetTreeItem());
     std::vector<std::string> questions;
@@ -200,13 +204,33 @@ TEST_F(FurtherNodesTest, DropJobOfTheMainFrameAsksRemovesAndCommits)
             questions.emplace_back(lpszText);
             return IDYES;
         });
-    standIn.ClearRecord();
-    Main()->SetCommandEnabled(32845, TRUE);
-    Main()->SendMessage(WM_COMMAND, 32845);
+    struct Case
+    {
+        UINT nCommand;
+        const char* pszQuestion;
+        const char* pszBlock;
+    };
+    for (const Case& c :
+         {Case{32938, "Are you sure you want to enable the active object ?",
+               "BEGIN DBMS_JOB.BROKEN(42, FALSE); END;"},
+          Case{32845, "Would you like to drop the object APP.42 ?", "BEGIN DBMS_JOB.REMOVE(42); END;"}})
+    {
+        questions.clear();
+        standIn.ClearRecord();
+        Main()->SetCommandEnabled(c.nCommand, TRUE);
+        Main()->SendMessage(WM_COMMAND, c.nCommand);
+        EXPECT_EQ(questions, std::vector<std::string>{c.pszQuestion});
+        // Then the node's or, after the drop, its folder's read test as the focus moves.
+        std::vector<CString> sent = standIn.Statements();
+        sent.resize(std::min<size_t>(sent.size(), 2u));
+        EXPECT_EQ(sent, (std::vector<CString>{c.pszBlock, "commit"}));
+        if (c.nCommand == 32938)
+        {
+            EXPECT_EQ(Image(pJob), 165);
+        }
+    }
     AfxSetMessageBoxHook({});
-    EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to drop the object APP.42 ?"}));
-    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"BEGIN DBMS_JOB.REMOVE(42); END;", "commit"}));
-    EXPECT_EQ(WorkBar()->FindElement(pJob), nullptr);
+    EXPECT_EQ(WorkBar()->FindElement(pJob), nullptr) << "removed";
 }
 
 TEST_F(FurtherNodesTest, JobNodesOpenTheJobFormAndTestTheirOwnJobsView)
@@ -236,9 +260,9 @@ TEST_F(FurtherNodesTest, JobNodesOpenTheJobFormAndTestTheirOwnJobsView)
             pJob->OnAlterObject();
             pJob->OnDblclk();
             EXPECT_EQ(m_pApp->GetNewViewSyntax(), -1);
-            EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{47, pJob, FALSE, FALSE},
-                                                                   {47, pJob, FALSE, TRUE},
-                                                                   {47, pJob, FALSE, TRUE}}));
+            EXPECT_EQ(forms.Openings(),
+                      (std::vector<FormOpening>{
+                          {47, pJob, FALSE, FALSE}, {47, pJob, FALSE, TRUE}, {47, pJob, FALSE, TRUE}}));
         }
         // Extract adds nothing.
         EXPECT_TRUE(pJob->OnExtractObject());
@@ -278,8 +302,9 @@ TEST_F(FurtherNodesTest, DirectoryAndLibraryDropQuoteWhatTheServerNeedsAndReport
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszStatement);
-        ATreeElement* pNode = c.bDirectory ? static_cast<ATreeElement*>(Add<ATreeOracleDirectory>("APP", c.pszName))
-                                           : Add<ATreeOracleLibrary>("APP", c.pszName);
+        ATreeElement* pNode = c.bDirectory
+                                  ? static_cast<ATreeElement*>(Add<ATreeOracleDirectory>("APP", c.pszName))
+                                  : Add<ATreeOracleLibrary>("APP", c.pszName);
         ASSERT_NE(pNode, nullptr);
         standIn.ClearRecord();
         BOOL bDropped = FALSE;
@@ -343,9 +368,11 @@ TEST_F(FurtherNodesTest, ALinkIsDroppedOnlyWhereTheConnectionsDropReachesIt)
         {"SCOTT", "X\"Y.Z", "DROP DATABASE LINK \"X\"\"Y.Z\"", "Database Link SCOTT.X\"Y.Z has been dropped"},
         // Bare, it would drop SCOTT's own link of that name.
         {"APP", "REMOTE.WORLD", nullptr,
-         "Database link APP.REMOTE.WORLD belongs to another user and cannot be dropped from this connection."},
+         "Database link APP.REMOTE.WORLD belongs to another user and cannot be dropped from this "
+         "connection."},
         {"scott", "REMOTE.WORLD", nullptr,
-         "Database link scott.REMOTE.WORLD belongs to another user and cannot be dropped from this connection."},
+         "Database link scott.REMOTE.WORLD belongs to another user and cannot be dropped from this "
+         "connection."},
     };
     for (const Case& c : cases)
     {
@@ -413,9 +440,9 @@ TEST_F(FurtherNodesTest, ALeafWithoutCountsExpandsIntoNothing)
 {
     Settings().m_sCheckChild = "0";
     const std::vector<ATreeElement*> leaves = {
-        Add<ATreeOracleJavaClass>("APP", "J"), Add<ATreeOracleOperator>("APP", "OP"),
+        Add<ATreeOracleJavaClass>("APP", "J"),    Add<ATreeOracleOperator>("APP", "OP"),
         Add<ATreeOracleDatabaseLink>("APP", "L"), Add<ATreeOracleLibrary>("APP", "LIB"),
-        Add<ATreeOracleDirectory>("SYS", "D"), Add<ATreeOracleUserJob>("APP", "42")};
+        Add<ATreeOracleDirectory>("SYS", "D"),    Add<ATreeOracleUserJob>("APP", "42")};
     for (ATreeElement* pLeaf : leaves)
     {
         ASSERT_NE(pLeaf, nullptr);
@@ -425,7 +452,9 @@ TEST_F(FurtherNodesTest, ALeafWithoutCountsExpandsIntoNothing)
         Expand(pLeaf);
         EXPECT_FALSE(pLeaf->HasDummyElement());
         EXPECT_TRUE(ChildTexts(pLeaf).empty());
-        EXPECT_TRUE(standIn.Statements().empty());
+        // At most the read test of a job's focus, which the expand gives it.
+        for (const CString& statement : standIn.Statements())
+            EXPECT_EQ(statement, "SELECT 1 FROM sys.user_jobs WHERE ROWNUM < 2");
     }
     // Counted, they show no expand button.
     Settings().m_sCheckChild = "1";

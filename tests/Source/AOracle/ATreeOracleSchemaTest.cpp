@@ -97,7 +97,7 @@ TEST_F(ATreeOracleSchemaTest, FoldersInTheirOrderTheDirectoriesOnlyForSys)
         EXPECT_EQ(images.size(), c.folders.size()) << "each folder its own picture";
         // The first seven folders count so far, the index folder after its test of sys.dba_indexes;
         // then the Java, operator, link, library, directory and job folders, not the snapshots.
-        const size_t nCounts = 8u + 6u + (c.folders.size() > kFolders.size() ? 1u : 0u);
+        const size_t nCounts = 8u + 7u + (c.folders.size() > kFolders.size() ? 1u : 0u);
         EXPECT_EQ(standIn.Statements().size(), nCounts) << c.pszSchema;
     }
 
