@@ -223,7 +223,7 @@ TEST_F(FurtherFoldersTest, UserJobsAreReadTestedOnEveryRightClickFocusAndNew)
 
     // Nothing of the test is kept: readable again, offered again.
     Script("");
-    Tree()->SelectItem(pSchema->GetTreeItem()); // the right click comes from another node
+    Focus(pFolder); // back on the folder after the box
     EXPECT_EQ(OwnEntries(pFolder), offered);
     Focus(pFolder);
     EXPECT_EQ(Flags({32846}), std::vector<std::string>{"32846 on"});
