@@ -116,15 +116,17 @@ protected:
             folders.emplace_back(this->Label(pChild).GetString(), Image(pChild));
         return folders;
     }
-    // The menu a right click on the node's item opens ("id caption", " (grayed)", "-").
-    std::vector<std::string> RightClickMenu(ATreeElement* pNode)
+    // The menu a right click on the node's item opens ("id caption", " (grayed)", "-"); with
+    // nPick the menu's entry of that command is picked (when it is there and not grayed), and the
+    // command it posts waits in the queue.
+    std::vector<std::string> RightClickMenu(ATreeElement* pNode, UINT nPick = 0)
     {
         std::vector<std::string> lines;
         AfxSetTrackPopupMenuHook(
             [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
             {
                 lines = WorkBarTest::MenuLines(hMenu);
-                return 0;
+                return nPick;
             });
         Tree()->EnsureVisible(pNode->GetTreeItem());
         CRect rect;

@@ -22,20 +22,7 @@ protected:
     // grayed) and lets the program handle what the menu posted. The menu's lines.
     std::vector<std::string> Choose(ATreeElement* pNode, UINT nCommand)
     {
-        std::vector<std::string> lines;
-        AfxSetTrackPopupMenuHook(
-            [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
-            {
-                lines = WorkBarTest::MenuLines(hMenu);
-                return nCommand;
-            });
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point(rect.left + 4, rect.CenterPoint().y);
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONDOWN, point.x, point.y, MK_RBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONUP, point.x, point.y, 0));
-        AfxSetTrackPopupMenuHook({});
+        const std::vector<std::string> lines = RightClickMenu(pNode, nCommand);
         MSG msg;
         while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
         {
