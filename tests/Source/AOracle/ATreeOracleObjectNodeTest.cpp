@@ -558,15 +558,9 @@ TEST_F(OracleObjectNodeTest, ASequenceIsReadBackFromAProjectFile)
     pSchema->SetChildrenLoaded(TRUE);
     pFolder->SetChildrenLoaded(TRUE);
     ASSERT_NE(AddSequence("seq 1"), nullptr);
-    const std::string project = tarvik::test::MakeTempFolder("oracle-sequence") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("oracle-sequence");
+    ASSERT_FALSE(project.empty());
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
 
     ATreeOracleSequence* pRead = nullptr;
