@@ -488,7 +488,9 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {24, &CTarvikApp::OpenOracleTableTemplate},        {25, &CTarvikApp::OpenOracleViewTemplate},
         {28, &CTarvikApp::OpenOracleProfileTemplate},      {34, &CTarvikApp::OpenOracleUserTemplate},
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},   {45, &CTarvikApp::OpenOracleRollbackTemplate},
-        {47, &CTarvikApp::OpenOracleJobTemplate},
+        {47, &CTarvikApp::OpenOracleJobTemplate},          {46, &CTarvikApp::OpenOraclePrimaryKeyTemplate},
+        {48, &CTarvikApp::OpenOracleUniqueKeyTemplate},    {49, &CTarvikApp::OpenOracleForeignKeyTemplate},
+        {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

@@ -15,8 +15,8 @@ using Row = ATreeNodeRow;
 // Columns: 0 directory name, 1 path; the texts as they stand.
 void TakePath(ATreeElement& child, const std::vector<CString>& row)
 {
-    if (row.size() > 1)
-        child.SetName(row[0] + " : " + row[1]);
+    child.SetName(ATreeOracleElement::CatalogueValue(row, 0) + " : " +
+                  ATreeOracleElement::CatalogueValue(row, 1));
 }
 
 // clang-format off

@@ -62,7 +62,6 @@ CString ATreeOracleJobRoot::JobLabel(const CString& job, const CString& schemaUs
 
 void ATreeOracleJobRoot::TakeJobRow(ATreeElement& child, const std::vector<CString>& row)
 {
-    auto column = [&row](size_t nColumn) { return nColumn < row.size() ? row[nColumn] : CString(); };
-    child.SetName(JobLabel(column(1), column(0), column(2)));
-    child.SetValidFlag(column(3) == "N");
+    child.SetName(JobLabel(CatalogueValue(row, 1), CatalogueValue(row, 0), CatalogueValue(row, 2)));
+    child.SetValidFlag(CatalogueValue(row, 3) == "N");
 }

@@ -16,8 +16,8 @@ using Row = ATreeNodeRow;
 // Columns: 0 library name, 1 file specification.
 void TakeFileSpec(ATreeElement& child, const std::vector<CString>& row)
 {
-    if (row.size() > 1)
-        child.SetName(ATreeOracleLibraryRoot::LibraryLabel(row[0], row[1]));
+    child.SetName(ATreeOracleLibraryRoot::LibraryLabel(ATreeOracleElement::CatalogueValue(row, 0),
+                                                       ATreeOracleElement::CatalogueValue(row, 1)));
 }
 
 // clang-format off

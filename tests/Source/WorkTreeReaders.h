@@ -19,6 +19,7 @@
 #include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -146,18 +147,23 @@ protected:
             folders.emplace_back(this->Label(pChild).GetString(), Image(pChild));
         return folders;
     }
-    // The menu a right click on the node's item opens ("id caption", " (grayed)", "-"); with
-    // nPick the menu's entry of that command is picked (when it is there and not grayed), and the
-    // command it posts waits in the queue.
-    std::vector<std::string> RightClickMenu(ATreeElement* pNode, UINT nPick = 0)
+    // The menu a right click on the node's item opens ("id caption", " (grayed)", "-").
+    std::vector<std::string> RightClickMenu(ATreeElement* pNode)
     {
         std::vector<std::string> lines;
-        AfxSetTrackPopupMenuHook(
-            [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
-            {
-                lines = WorkBarTest::MenuLines(hMenu);
-                return nPick;
-            });
+        RightClick(pNode,
+                   [&](HMENU hMenu) -> UINT
+                   {
+                       lines = WorkBarTest::MenuLines(hMenu);
+                       return 0;
+                   });
+        return lines;
+    }
+    // Right-clicks the node's item as a user does; the menu it opens goes to choose, whose answer
+    // is the command chosen from it (0: none).
+    void RightClick(ATreeElement* pNode, const std::function<UINT(HMENU hMenu)>& choose)
+    {
+        AfxSetTrackPopupMenuHook([&](HMENU hMenu, UINT, int, int, HWND) -> UINT { return choose(hMenu); });
         Tree()->EnsureVisible(pNode->GetTreeItem());
         CRect rect;
         Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
@@ -166,7 +172,6 @@ protected:
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONDOWN, point.x, point.y, MK_RBUTTON));
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONUP, point.x, point.y, 0));
         AfxSetTrackPopupMenuHook({});
-        return lines;
     }
     // The menu up to the separator before the connect commands (the base's end of every menu).
     static std::vector<std::string> MenuHead(std::vector<std::string> menu)

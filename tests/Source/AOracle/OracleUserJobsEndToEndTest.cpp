@@ -22,7 +22,13 @@ protected:
     // grayed) and lets the program handle what the menu posted. The menu's lines.
     std::vector<std::string> Choose(ATreeElement* pNode, UINT nCommand)
     {
-        const std::vector<std::string> lines = RightClickMenu(pNode, nCommand);
+        std::vector<std::string> lines;
+        RightClick(pNode,
+                   [&](HMENU hMenu) -> UINT
+                   {
+                       lines = WorkBarTest::MenuLines(hMenu);
+                       return nCommand;
+                   });
         MSG msg;
         while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
         {
