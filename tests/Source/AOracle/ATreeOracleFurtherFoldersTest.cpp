@@ -22,19 +22,16 @@
 
 namespace
 {
-class FurtherFoldersTest : public OracleTreeTest
+class FurtherFoldersTest : public OracleSchemaNodeTest
 {
 protected:
     void SetUp() override
     {
-        OracleTreeTest::SetUp();
+        OracleSchemaNodeTest::SetUp();
         if (HasFatalFailure())
             return;
-        pRoot = ConnectRoot();
-        ASSERT_NE(pRoot, nullptr) << FirstBox();
-        Expand(pRoot); // so that showing a node below expands nothing
-        pSchema = AddSchemaNode(pRoot, "APP");
-        ASSERT_NE(pSchema, nullptr);
+        // So that showing a node below expands nothing.
+        Expand(pRoot);
         pSchema->SetChildrenLoaded(TRUE);
     }
     // The entries after the Oracle ones (Refresh ... Explainplan) and their separator.
@@ -54,9 +51,6 @@ protected:
             "query SELECT 1 FROM sys.user_jobs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view does not "
             "exist\n");
     }
-
-    ATreeOracleRoot* pRoot = nullptr;
-    ATreeOracleSchema* pSchema = nullptr;
 };
 } // namespace
 

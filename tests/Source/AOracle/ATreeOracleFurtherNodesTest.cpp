@@ -29,19 +29,16 @@
 
 namespace
 {
-class FurtherNodesTest : public OracleTreeTest
+class FurtherNodesTest : public OracleSchemaNodeTest
 {
 protected:
     void SetUp() override
     {
-        OracleTreeTest::SetUp();
+        OracleSchemaNodeTest::SetUp();
         if (HasFatalFailure())
             return;
-        pRoot = ConnectRoot();
-        ASSERT_NE(pRoot, nullptr) << FirstBox();
-        Expand(pRoot); // so that showing a node below expands nothing
-        pSchema = AddSchemaNode(pRoot, "APP");
-        ASSERT_NE(pSchema, nullptr);
+        // So that showing a node below expands nothing.
+        Expand(pRoot);
         pSchema->SetChildrenLoaded(TRUE);
         const CString owner = "APP";
         pJobs = Insert(new ATreeOracleUserJobRoot(&owner), pSchema);
@@ -70,8 +67,6 @@ protected:
         return Output().Mid(before.GetLength());
     }
 
-    ATreeOracleRoot* pRoot = nullptr;
-    ATreeOracleSchema* pSchema = nullptr;
     ATreeOracleUserJobRoot* pJobs = nullptr;
 };
 
