@@ -19,7 +19,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Referenced", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeDB2Referenced::ATreeDB2Referenced(const CString* pSchema, const CString* pConstraint, const CString* pTable)
+ATreeDB2Referenced::ATreeDB2Referenced(const CString* pSchema, const CString* pConstraint,
+                                       const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pTable});
 }

@@ -13,5 +13,6 @@ class ATreeDB2Referenced : public ATreeDB2Element
 public:
     // Stored parameters schema, constraint, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeDB2Referenced(const CString* pSchema = nullptr, const CString* pConstraint = nullptr, const CString* pTable = nullptr);
+    explicit ATreeDB2Referenced(const CString* pSchema = nullptr, const CString* pConstraint = nullptr,
+                                const CString* pTable = nullptr);
 };

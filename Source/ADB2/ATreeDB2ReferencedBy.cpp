@@ -19,7 +19,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2ReferencedBy", .nElementType
 // clang-format on
 } // namespace
 
-ATreeDB2ReferencedBy::ATreeDB2ReferencedBy(const CString* pSchema, const CString* pConstraint, const CString* pTable)
+ATreeDB2ReferencedBy::ATreeDB2ReferencedBy(const CString* pSchema, const CString* pConstraint,
+                                           const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pTable});
 }

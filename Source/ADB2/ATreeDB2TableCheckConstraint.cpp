@@ -20,7 +20,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2TableCheckConstraint", .nEle
 // clang-format on
 } // namespace
 
-ATreeDB2TableCheckConstraint::ATreeDB2TableCheckConstraint(const CString* pSchema, const CString* pConstraint, const CString* pTable)
+ATreeDB2TableCheckConstraint::ATreeDB2TableCheckConstraint(const CString* pSchema, const CString* pConstraint,
+                                                           const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pTable});
 }

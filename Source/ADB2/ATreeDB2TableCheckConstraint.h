@@ -12,5 +12,7 @@ class ATreeDB2TableCheckConstraint : public ATreeDB2Element
 public:
     // Stored parameters schema, constraint, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeDB2TableCheckConstraint(const CString* pSchema = nullptr, const CString* pConstraint = nullptr, const CString* pTable = nullptr);
+    explicit ATreeDB2TableCheckConstraint(const CString* pSchema = nullptr,
+                                          const CString* pConstraint = nullptr,
+                                          const CString* pTable = nullptr);
 };

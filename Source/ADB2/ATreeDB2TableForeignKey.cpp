@@ -30,17 +30,18 @@ const char* const kColumn = "\x01C";
 const char* const kReference = "\x01R";
 } // namespace
 
-ATreeDB2TableForeignKey::ATreeDB2TableForeignKey(const CString* pSchema, const CString* pConstraint, const CString* pTable)
+ATreeDB2TableForeignKey::ATreeDB2TableForeignKey(const CString* pSchema, const CString* pConstraint,
+                                                 const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pTable});
 }
 
 int ATreeDB2TableForeignKey::ReadListing(AConnection* pConnection, const CString& statement, int,
-                                         const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                         CString& error)
+                                         const CatalogueCancelCheck& cancelRequested,
+                                         const CatalogueRowSink& sink, CString& error)
 {
-    return ReadTagged({{kColumn, statement, 1}, {kReference, CatalogueStatement(kReferenced), 3}}, pConnection,
-                      cancelRequested, sink, error);
+    return ReadTagged({{kColumn, statement, 1}, {kReference, CatalogueStatement(kReferenced), 3}},
+                      pConnection, cancelRequested, sink, error);
 }
 
 void ATreeDB2TableForeignKey::MakeCatalogueChildren(const std::vector<CString>* pRow, int,

@@ -13,7 +13,8 @@ class ATreeDB2TableForeignKey : public ATreeDB2Element
 public:
     // Stored parameters schema, constraint, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeDB2TableForeignKey(const CString* pSchema = nullptr, const CString* pConstraint = nullptr, const CString* pTable = nullptr);
+    explicit ATreeDB2TableForeignKey(const CString* pSchema = nullptr, const CString* pConstraint = nullptr,
+                                     const CString* pTable = nullptr);
 
 protected:
     // Its columns, then the key it refers to.

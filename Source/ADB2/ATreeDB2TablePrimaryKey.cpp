@@ -22,25 +22,26 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2TablePrimaryKey", .nElementT
     .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
 // clang-format on
 // The foreign keys that refer to this key (the key's own name restricts them).
-constexpr const char* kReferencedBy =
-    "SELECT  DISTINCT tabschema,   \t     tabname, \t     constname FROM   syscat.references WHERE  reftabschema = '%s' "
-    "AND    reftabname = '%s' AND    refkeyname = '%s'";
+constexpr const char* kReferencedBy = "SELECT  DISTINCT tabschema,   \t     tabname, \t     constname FROM   "
+                                      "syscat.references WHERE  reftabschema = '%s' "
+                                      "AND    reftabname = '%s' AND    refkeyname = '%s'";
 constexpr UINT kReferencedByLabel = 679; // "Ref by: %s.%s (%s)"
 const char* const kColumn = "\x01C";
 const char* const kReferrer = "\x01R";
 } // namespace
 
-ATreeDB2TablePrimaryKey::ATreeDB2TablePrimaryKey(const CString* pSchema, const CString* pConstraint, const CString* pTable)
+ATreeDB2TablePrimaryKey::ATreeDB2TablePrimaryKey(const CString* pSchema, const CString* pConstraint,
+                                                 const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pTable});
 }
 
 int ATreeDB2TablePrimaryKey::ReadListing(AConnection* pConnection, const CString& statement, int,
-                                         const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                         CString& error)
+                                         const CatalogueCancelCheck& cancelRequested,
+                                         const CatalogueRowSink& sink, CString& error)
 {
-    return ReadTagged({{kColumn, statement, 1}, {kReferrer, CatalogueStatement(kReferencedBy), 3}}, pConnection,
-                      cancelRequested, sink, error);
+    return ReadTagged({{kColumn, statement, 1}, {kReferrer, CatalogueStatement(kReferencedBy), 3}},
+                      pConnection, cancelRequested, sink, error);
 }
 
 void ATreeDB2TablePrimaryKey::MakeCatalogueChildren(const std::vector<CString>* pRow, int,

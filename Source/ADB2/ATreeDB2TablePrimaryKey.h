@@ -14,7 +14,8 @@ class ATreeDB2TablePrimaryKey : public ATreeDB2Element
 public:
     // Stored parameters schema, constraint, table (none: the project reader's, which hands them over through
     // InitializeClass).
-    explicit ATreeDB2TablePrimaryKey(const CString* pSchema = nullptr, const CString* pConstraint = nullptr, const CString* pTable = nullptr);
+    explicit ATreeDB2TablePrimaryKey(const CString* pSchema = nullptr, const CString* pConstraint = nullptr,
+                                     const CString* pTable = nullptr);
 
 protected:
     // Its columns, then the foreign keys that refer to it.

@@ -20,7 +20,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2TableUniqueKey", .nElementTy
 // clang-format on
 } // namespace
 
-ATreeDB2TableUniqueKey::ATreeDB2TableUniqueKey(const CString* pSchema, const CString* pConstraint, const CString* pTable)
+ATreeDB2TableUniqueKey::ATreeDB2TableUniqueKey(const CString* pSchema, const CString* pConstraint,
+                                               const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pConstraint, pTable});
 }
