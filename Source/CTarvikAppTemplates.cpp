@@ -490,7 +490,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},   {45, &CTarvikApp::OpenOracleRollbackTemplate},
         {47, &CTarvikApp::OpenOracleJobTemplate},          {46, &CTarvikApp::OpenOraclePrimaryKeyTemplate},
         {48, &CTarvikApp::OpenOracleUniqueKeyTemplate},    {49, &CTarvikApp::OpenOracleForeignKeyTemplate},
-        {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
+        {50, &CTarvikApp::OpenOracleCheckKeyTemplate},     {59, &CTarvikApp::OpenMSSQLDatabaseTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

@@ -17,6 +17,7 @@
 #include "Registry/APreferenceStore.h"
 
 #include "support/ProgramBenchHome.h"
+#include "support/TreeExpandTiming.h"
 
 #include "ui/MessageBoxTestHooks.h"
 
@@ -31,20 +32,13 @@
 
 namespace
 {
+using tarvik::bench::Median;
+using tarvik::bench::Seconds;
+using tarvik::bench::TimeFolderExpansion;
+
 constexpr int kTables = 10000;
 constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The client of the kit's server: "mysql", or "mariadb" where only that name is installed.
 std::string Client()
@@ -86,16 +80,12 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
                                 server.User() + " -e 'SHOW TABLES FROM `" + server.Name() + "`' > /dev/null";
     for (int nRun = 0; nRun < kRuns; ++nRun)
     {
-        const auto start = std::chrono::steady_clock::now();
         auto* pTables = new ATreeMySqlTableRoot(&database);
-        pTables->InsertIntoTree(pTree, pRoot);
-        pWorkBar->AddElement(pTables, pTables->GetTreeItem());
-        pTree->SelectItem(pTables->GetTreeItem());
-        pTree->Expand(pTables->GetTreeItem(), TVE_EXPAND);
-        tree.push_back(Seconds(start));
         int nChildren = 0;
-        for (HTREEITEM h = pTree->GetChildItem(pTables->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
-            ++nChildren;
+        const double dExpand = TimeFolderExpansion(pWorkBar, pTables, pRoot, nChildren);
+        if (dExpand < 0)
+            return 1;
+        tree.push_back(dExpand);
         if (nChildren != kTables)
         {
             std::fprintf(stderr, "bench_mysql_tree_expand: %d tables listed, %d expected\n", nChildren,
