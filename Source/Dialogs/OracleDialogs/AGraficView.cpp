@@ -17,6 +17,7 @@ IMPLEMENT_DYNCREATE(AGraficView, CView)
 
 BEGIN_MESSAGE_MAP(AGraficView, CView)
 ON_WM_SIZE()
+ON_WM_DESTROY()
 ON_COMMAND(AGraficView::kFullScreenCommand, OnFullScreen)
 ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 ON_WM_MOUSEMOVE()
@@ -251,6 +252,13 @@ void AGraficView::OnEndPrinting(CDC*, CPrintInfo*) {}
 void AGraficView::OnPrint(CDC* pDC, CPrintInfo*)
 {
     m_charts[0].Print(pDC);
+}
+
+void AGraficView::OnDestroy()
+{
+    // Also when the frame takes the view with it (DestroyWindow is not called then).
+    ViewBase::EndFullScreen();
+    CView::OnDestroy();
 }
 
 void AGraficView::OnSize(UINT nType, int cx, int cy)

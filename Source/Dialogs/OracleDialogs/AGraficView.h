@@ -88,6 +88,8 @@ protected:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // Ends the main frame's full-screen mode, as DestroyWindow does.
+    afx_msg void OnDestroy();
     afx_msg void OnFullScreen();
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
