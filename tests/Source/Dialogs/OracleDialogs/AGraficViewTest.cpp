@@ -77,7 +77,8 @@ protected:
         m_pFrame->InitialUpdateFrame(m_pDocument, TRUE);
         m_pView = dynamic_cast<CTestChartPage*>(m_pFrame->GetActiveView());
         if (m_pView == nullptr)
-            for (CWnd* pChild = m_pFrame->GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT))
+            for (CWnd* pChild = m_pFrame->GetWindow(GW_CHILD); pChild;
+                 pChild = pChild->GetWindow(GW_HWNDNEXT))
                 if (auto* pPage = dynamic_cast<CTestChartPage*>(pChild))
                     m_pView = pPage;
         ASSERT_NE(m_pView, nullptr);
@@ -218,8 +219,9 @@ TEST_F(AGraficViewTest, AChartsMenuOffersItsCommandsInOrderAndTheChoiceReachesTh
     m_pView->SendMessage(AGraficView::kChartMenuMessage, 0, reinterpret_cast<LPARAM>(pChart));
     AfxSetTrackPopupMenuHook({});
     HandlePosted();
-    EXPECT_EQ(lines, (std::vector<std::string>{"32782 Select", "32997 Zoom", "32998 Reset", "32999 Pan", "33006 Cursor",
-                                               "32996 Insert label", "33002 Print", "-", "33000 Properties"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"32782 Select", "32997 Zoom", "32998 Reset", "32999 Pan",
+                                               "33006 Cursor", "32996 Insert label", "33002 Print", "-",
+                                               "33000 Properties"}));
     EXPECT_EQ(hOwner, pChart->GetSafeHwnd());
     EXPECT_EQ(pChart->GetOperation(), CXGraph::opZoom);
     EXPECT_EQ(m_pView->GetChart(0)->GetOperation(), CXGraph::opNone);
