@@ -70,7 +70,8 @@ int main(int argc, char** argv)
         {
             for (int i = 0; i <= 10; ++i)
                 curves[nChart][nCurve].push_back(
-                    {fStart + i * 15 * fSecond, 40.0 + 20.0 * nCurve + 15.0 * std::sin(i * 0.7 + nChart + nCurve)});
+                    {fStart + i * 15 * fSecond,
+                     40.0 + 20.0 * nCurve + 15.0 * std::sin(i * 0.7 + nChart + nCurve)});
             pPage->GetChart(nChart)->SetData(curves[nChart][nCurve].data(), 11, nCurve, 0, 0, FALSE);
             pPage->SetCurveName(nCurve, titles[nChart][nCurve], nChart);
         }
