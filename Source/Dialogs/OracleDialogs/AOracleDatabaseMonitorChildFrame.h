@@ -33,6 +33,8 @@ public:
     // What SetTimer returned for the refresh timer, 0 without a window.
     UINT_PTR GetRefreshTimerId() const { return m_nTimerId; }
     BOOL IsRefreshRunning() const { return m_bRefreshRunning; }
+    // The chart view clears the mark once it has refreshed.
+    void SetRefreshRunning(BOOL bRunning) { m_bRefreshRunning = bRunning; }
     // The chart pages' "Enable/disable refresh": while off, the ticks take no samples (a refresh
     // asked for still takes one).
     void SetRefreshEnabled(BOOL bEnabled) { m_bRefreshEnabled = bEnabled; }

@@ -83,6 +83,8 @@ double ReadSeconds(AConnection* pConnection, const CString& statement)
     return Seconds(start);
 }
 
+std::vector<double> s_plainRemovals;
+
 // The reference: the same statement through a plain ADB2Cursor, each label inserted into the tree.
 double PlainLoop(AConnection* pConnection, AWorkTree* pTree, HTREEITEM hParent, const CString& statement,
                  int& nRows)
@@ -102,7 +104,9 @@ double PlainLoop(AConnection* pConnection, AWorkTree* pTree, HTREEITEM hParent, 
     }
     cursor.close();
     const double seconds = Seconds(start);
+    const auto removal = std::chrono::steady_clock::now();
     pTree->DeleteItem(hFolder);
+    s_plainRemovals.push_back(Seconds(removal));
     return seconds;
 }
 
@@ -121,7 +125,7 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
     }
     AWorkTree* pTree = pWorkBar->GetWorkTree();
     const CString schema = "BENCH";
-    std::vector<double> expands, plains, queries;
+    std::vector<double> expands, plains, queries, removals;
     CString listStatement;
     size_t nChildren = 0;
     int nPlainRows = 0;
@@ -146,7 +150,9 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
             ReadSeconds(pRoot->GetConnection(),
                         pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszCount)) +
             ReadSeconds(pRoot->GetConnection(), listStatement));
+        const auto removal = std::chrono::steady_clock::now();
         pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
+        removals.push_back(Seconds(removal));
         plains.push_back(
             PlainLoop(pRoot->GetConnection(), pTree, pRoot->GetTreeItem(), listStatement, nPlainRows));
     }
@@ -164,6 +170,8 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
         "nodes %.0f%%); plain ADB2Cursor loop into the tree %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
         kTables, expand, 100.0 * query / expand, 100.0 * (expand - query) / expand, plain, ratio, kGoal,
         ratio <= kGoal ? "met" : "NOT MET");
+    std::printf("removing the folder and its %d nodes: work bar %.3f s; the plain folder's items %.3f s\n",
+                kTables, Median(removals), Median(s_plainRemovals));
     return ratio <= kGoal ? 0 : 3;
 }
 } // namespace

@@ -202,10 +202,12 @@ bool TreeViewControl::Delete(HTREEITEM hItem)
     }
     if (!rowsChange)
         return true;
-    if (item != &m_root && m_top >= static_cast<int>(Rows().size()))
-        m_top = 0;
     if (item == &m_root)
         m_top = 0;
+    // The rows are counted again when next asked for (Rows), not on every deletion: a branch of
+    // many items deleted one by one would rebuild them once per item. A first row beyond the rows
+    // left goes back to the top then.
+    m_topCheckPending = true;
     Changed();
     return true;
 }

@@ -145,6 +145,9 @@ private:
     HTREEITEM m_caret = nullptr;
     std::vector<_TREEITEM*> m_rows;
     bool m_rowsDirty = true;
+    // A deletion took rows away: the next Rows() sets the first row shown back to the top when it
+    // lies beyond them.
+    bool m_topCheckPending = false;
     bool m_scrollPending = false;
     int m_top = 0;
     CFont m_boldFont;

@@ -48,6 +48,12 @@ const std::vector<_TREEITEM*>& TreeViewControl::Rows()
         addRows(&m_root, m_rows);
         m_rowsDirty = false;
     }
+    if (m_topCheckPending)
+    {
+        m_topCheckPending = false;
+        if (m_top >= static_cast<int>(m_rows.size()))
+            m_top = 0;
+    }
     return m_rows;
 }
 
