@@ -347,7 +347,7 @@ const ClassFacts kClassFacts[] = {
       "1182 Compile procedure and &dependencies (grayed)", "32840 &Execute procedure", "32773 &Sourcecheck",
       "32843 &Insert a new procedure\tAlt+i", "32844 &Alter procedure\tAlt+a",
       "32845 &Drop procedure\tAlt+d"},
-     {32773, 32843, 32844, 32845, 32846, 32856},
+     {32773, 32840, 32843, 32844, 32845, 32846, 32856},
      1033},
     {"ATreeOracleFunction",
      105,
@@ -363,7 +363,7 @@ const ClassFacts kClassFacts[] = {
      {"32846 E&xtract objects (grayed)", "32856 &Compile function",
       "1182 Compile function and &dependencies (grayed)", "32840 &Execute function", "32773 &Sourcecheck",
       "32843 &Insert a new function\tAlt+i", "32844 &Alter function\tAlt+a", "32845 &Drop function\tAlt+d"},
-     {32773, 32843, 32844, 32845, 32846, 32856},
+     {32773, 32840, 32843, 32844, 32845, 32846, 32856},
      1033},
     {"ATreeOracleArgument", 157, {"APP", "P_ID", "FALSE"}, "APP", "P_ID", 232, 51, 0, {}, {}, {}, 1024},
     // Their own steps complete them; so far the facts of least classes.

@@ -129,7 +129,9 @@ TEST_F(OracleStoredCodeTest, CodeFoldersTakeValidityFromTheStatusAndOnlyTheProce
             EXPECT_EQ(Tree()->GetItemColor(pUnit->GetTreeItem()) == RGB(255, 0, 0), c.bRed && !bValid)
                 << c.pszFolder << " " << pUnit->GetObjectName();
             if (auto* pBody = dynamic_cast<ATreeOracleTypeBody*>(pUnit))
+            {
                 EXPECT_EQ(pBody->GetStoredBoolParameter(2) != 0, bValid) << "kept as its parameter 2";
+            }
         }
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
