@@ -669,6 +669,29 @@ TEST_F(CTreeCtrlTest, TheViewScrollsToKeepTheCaretVisible)
     EXPECT_EQ(tree.GetFirstVisibleItem(), items[static_cast<size_t>(31 - page)]);
 }
 
+TEST_F(CTreeCtrlTest, DeletingTheRowsBelowTheFirstShownOneByOneBringsTheViewBackToTheTop)
+{
+    // A folder of many items removed item by item: the rows are counted again once they are asked
+    // for, and a first row beyond those left goes back to the top.
+    MakeTree();
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 50; ++i)
+        items.push_back(tree.InsertItem(std::to_string(i).c_str()));
+    ASSERT_TRUE(tree.EnsureVisible(items[49]));
+    const HTREEITEM hFirst = tree.GetFirstVisibleItem();
+    ASSERT_NE(hFirst, items[0]);
+    // Deleting rows below the first shown one keeps it while it is still a row.
+    ASSERT_TRUE(tree.DeleteItem(items[49]));
+    EXPECT_EQ(tree.GetFirstVisibleItem(), hFirst);
+    for (int i = 48; i >= 5; --i)
+        ASSERT_TRUE(tree.DeleteItem(items[static_cast<size_t>(i)]));
+    EXPECT_EQ(tree.GetFirstVisibleItem(), items[0]);
+    EXPECT_EQ(tree.GetCount(), 5u);
+    CRect rc;
+    ASSERT_TRUE(tree.GetItemRect(items[0], &rc, FALSE));
+    EXPECT_EQ(rc.top, 0);
+}
+
 TEST_F(CTreeCtrlTest, ChildrenSortByTextOrByTheCallersOrder)
 {
     MakeTree();
