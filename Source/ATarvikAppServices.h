@@ -297,6 +297,10 @@ public:
     // The language type the next view's constructor takes; it resets it to -1.
     void SetNewViewSyntax(int nType) { m_nNewViewSyntax = nType; }
     int GetNewViewSyntax() const { return m_nNewViewSyntax; }
+    // The watchdog switch the next SQL editor view takes over (the call wizard's "activate
+    // WatchDog").
+    void SetWatchDog(BOOL bWatchDog) { m_bWatchDog = bWatchDog; }
+    BOOL GetWatchDog() const { return m_bWatchDog; }
     // The language type the editor document chose from a file's extension; the next view's
     // initial update takes it and resets it to -1.
     void SetNextSourceType(int nType) { m_nNextSourceType = nType; }
@@ -393,6 +397,7 @@ private:
     int m_nNewViewServerKind = 0;
     int m_nNewViewEditorType = 0;
     int m_nNewViewSyntax = -1;
+    BOOL m_bWatchDog = FALSE;
     int m_nNextSourceType = -1;
     AConnection* m_pPendingConnection = nullptr; // not owned
     CString m_strPendingSchema;

@@ -51,6 +51,10 @@ public:
     // The kit's pfnIsSystem of the rows whose second picture pair is the invalid object's: the
     // node's valid flag is FALSE.
     static BOOL IsMarkedInvalid(ATreeElement& node);
+    // A statement of a format whose "%s" take, in order, the values as the inside of text
+    // literals (single quotes doubled); nothing else of the format is read.
+    static CString FormatLiterals(const char* pszFormat, std::initializer_list<CString> values);
+
     // Column nColumn of a catalogue row, or "" for a row without it.
     static CString CatalogueValue(const CatalogueRow& row, size_t nColumn)
     {
@@ -80,4 +84,28 @@ protected:
     // connection's Commit follows on the same worker once the statement is closed, whatever its
     // end (a failing commit is reported by the connection). TRUE when it ran.
     BOOL RunReported(const CString& statement, const CString& message, BOOL bCommit = FALSE);
+
+    // ---- Stored code (ATreeOracleElementStoredUnits.cpp) ----
+    // "Add object" of a stored unit: the stored-unit dialog (336) with the unit kind preselected;
+    // on OK the node keeps the dialog's text as its source text, becomes the form element (not
+    // kept), the next editor view colours Oracle SQL, create mode, an empty next document name,
+    // and the stored-unit editor of nEditorTemplate opens on that text. Any other end: nothing.
+    void NewStoredUnit(int nUnitKind, int nEditorTemplate);
+    // Alter of a stored unit: reads the unit's source into the node's source text (the source
+    // statement on a worker; once it has executed, the line count on a second cursor of the same
+    // connection) and opens the stored-unit editor of nEditorTemplate on it. Each line ends with
+    // the EndOfLine preference's line end; the first one names the unit with its owner
+    // (AOracleUtil::InsertOwner). A status-bar progress from 0 to the line count moves per block
+    // of lines, only when no other operation shows one. The statements are formats of the
+    // node's schema and object name (single quotes doubled). A failed source statement opens
+    // nothing (its text goes to the trace); a unit without lines gets the editor's "Unable to
+    // retrieve source" box and no window.
+    void LoadStoredUnit(const char* pszSourceQuery, const char* pszCountQuery, int nEditorTemplate);
+    // Execute of a standalone procedure or function: the call wizard titled strTitle (the value
+    // page first when the unit has a named IN argument, then the parameters and the editor
+    // options; captions the five texts of the three- and the two-step wizard), and on End the
+    // application's watchdog switch set as the editor page left it, then the test block of
+    // nUnitKind (AOracleGenerateStub), opened in an SQL editor on "Yes, open in SQL Editor", else
+    // the message that direct running is not there.
+    void RunCallWizard(const CString& strTitle, const CString (&captions)[5], int nUnitKind);
 };

@@ -1,8 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleProcedureRoot, the folder of one schema's stored procedures (label
-// 518 "Procedures", images 1527/1, element type 119, multi-select 1032, stored parameter 0 the
-// owner), a folder of the node kit. So far the folder itself: it lists nothing yet and announces
-// no children. User-interface thread only.
+// Oracle support: ATreeOracleProcedureRoot, the folder of one schema's procedures (label 518 "Procedures",
+// images 1527/1, element type 119, multi-select 1032: compile and extract; stored parameter 0 the owner), a
+// folder of the node kit: it counts the owner's procedures, lists them with their status as
+// ATreeOracleProcedure nodes (valid exactly when the status reads "VALID"), an invalid procedure drawn red,
+// extracts one AOracleProcedureDDL per unit and, for "Add object", asks for the new unit's kind and name
+// (AOracleSourceDlg) and opens the stored-unit editor on the text built from the kind's template. Its Compile
+// entries are carried out by the main frame. User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"
@@ -14,4 +17,9 @@ public:
     // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
     // over through InitializeClass).
     explicit ATreeOracleProcedureRoot(const CString* pSchema = nullptr);
+
+    // The stored-unit dialog with kind 118 preselected; on OK the procedure editor opens on its text.
+    void OnNewObject() override;
+    // The kit's expansion; then each procedure is drawn red when invalid (and black when valid).
+    void OnExpanding() override;
 };

@@ -477,9 +477,11 @@ constexpr SourceKind kSourceKinds[] = {
 
 CString AOracleUtil::InsertOwner(const CString& line, const CString& owner, const CString& name)
 {
-    CString upper = line, key = " " + name;
+    // The line is compared in upper case, the name as the dictionary keeps it: a unit made with a
+    // quoted mixed-case name keeps its line as it stands.
+    CString upper = line;
+    const CString key = " " + name;
     upper.MakeUpper();
-    key.MakeUpper();
     const int nFound = upper.Find(key);
     if (nFound <= 0)
         return line;

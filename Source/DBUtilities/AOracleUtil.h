@@ -145,8 +145,9 @@ public:
     // an empty text when the unit is of no kind with source.
     CString GetSourceForDebug(AOracleConnection* pConnection, const CString& owner, const CString& name,
                               const CString& nameSpace, CString* pTitle);
-    // Puts the owner and a point before the name's first appearance after a blank in the line,
-    // one blank before it; the line unchanged when the name does not follow a blank there.
+    // Puts the owner and a point before the name's first appearance after a blank in the line
+    // (the line compared in upper case, the name as given), one blank before it; the line
+    // unchanged when the name does not follow a blank there, or only at the line's start.
     static CString InsertOwner(const CString& line, const CString& owner, const CString& name);
 
     // ---- Saving a stored unit ----

@@ -65,38 +65,6 @@ void PrintTo(const FolderBlock& block, std::ostream* pStream)
     *pStream << block.pszClass;
 }
 
-// A server-level folder of the least kind: its block's label, images, type and mask; no count, no
-// children, no entries of its own.
-FolderBlock ServerFolder(const char* pszClass, const char* pszLabel, int nIcon, int nImage, int nType,
-                         int nMask)
-{
-    FolderBlock block;
-    block.pszClass = pszClass;
-    block.bUnderSchema = false;
-    block.pszLabel = pszLabel;
-    block.nIcon = nIcon;
-    block.nImage = nImage;
-    block.nType = nType;
-    block.nMask = nMask;
-    block.pszCount = nullptr;
-    block.pszCountedLabel = pszLabel;
-    block.pszList = nullptr;
-    block.pszChildClass = nullptr;
-    block.pszExtract = nullptr;
-    block.nGeneratorKind = 0;
-    block.nNewTemplate = 0;
-    return block;
-}
-
-// A schema-level folder of the least kind, made with the owner under a schema node.
-FolderBlock SchemaFolder(const char* pszClass, const char* pszLabel, int nIcon, int nImage, int nType,
-                         int nMask)
-{
-    FolderBlock block = ServerFolder(pszClass, pszLabel, nIcon, nImage, nType, nMask);
-    block.bUnderSchema = true;
-    return block;
-}
-
 // The schema folder's own block (its list merges the login schema in) is in ATreeOracleSchemaTest.
 const FolderBlock kBlocks[] = {
     {"ATreeOracleTableRoot",
@@ -256,14 +224,197 @@ const FolderBlock kBlocks[] = {
      " ('APP', 'OTHER')"},
     // The server-level folders' blocks, on a dictionary of their own objects, are in
     // ATreeOracleServerFoldersTest.
-    SchemaFolder("ATreeOracleProcedureRoot", "Procedures", 1527, 1, 119, 1032),
-    SchemaFolder("ATreeOracleFunctionRoot", "Functions", 141, 2, 106, 1032),
-    SchemaFolder("ATreeOraclePackageRoot", "Packages", 143, 3, 117, 1032),
-    SchemaFolder("ATreeOraclePackageBodyRoot", "Package Bodies", 144, 4, 116, 1032),
-    SchemaFolder("ATreeOracleTypeRoot", "Types", 188, 34, 134, 1032),
-    SchemaFolder("ATreeOracleTypeBodyRoot", "Type Bodies", 189, 35, 133, 1032),
-    SchemaFolder("ATreeOracleObjectTableRoot", "Object Tables", 190, 36, 113, 1024),
-    SchemaFolder("ATreeOracleCollectionTypeRoot", "Collection Types", 191, 37, 102, 1024),
+    // New asks for the unit's kind and name first (ATreeOracleStoredCodeTest); cancelled here.
+    {"ATreeOracleProcedureRoot",
+     true,
+     "Procedures",
+     1527,
+     1,
+     119,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PROCEDURE'",
+     "Procedures [2]",
+     "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
+     " = 'PROCEDURE' ORDER BY object_name",
+     "ATreeOracleProcedure",
+     {"32846 E&xtract objects", "32856 &Compile procedure",
+      "1182 Compile procedure and &dependencies (grayed)", "32843 &Insert a new procedure\tAlt+i"},
+     {32773, 32910, 32909, 32843, 32846, 32856},
+     "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PROCEDURE' "
+     "ORDER BY object_name",
+     118,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'PROC"
+     "EDURE', 'VALID'), ('O''NEIL', 'DEPT', 'PROCEDURE', 'INVALID'), ('APP', 'OTHER', 'PROCEDURE', 'VALID'"
+     ")"},
+    // New asks for the unit's kind and name first (ATreeOracleStoredCodeTest); cancelled here.
+    {"ATreeOracleFunctionRoot",
+     true,
+     "Functions",
+     141,
+     2,
+     106,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'FUNCTION'",
+     "Functions [2]",
+     "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
+     " = 'FUNCTION' ORDER BY object_name",
+     "ATreeOracleFunction",
+     {"32846 E&xtract objects", "32856 &Compile function", "1182 Compile function and &dependencies (grayed)",
+      "32843 &Insert a new function\tAlt+i"},
+     {32773, 32910, 32909, 32843, 32846, 32856},
+     "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'FUNCTION' O"
+     "RDER BY object_name",
+     105,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'FUNC"
+     "TION', 'VALID'), ('O''NEIL', 'DEPT', 'FUNCTION', 'INVALID'), ('APP', 'OTHER', 'FUNCTION', 'VALID')"},
+    // New asks for the unit's kind and name first (ATreeOracleStoredCodeTest); cancelled here.
+    {"ATreeOraclePackageRoot",
+     true,
+     "Packages",
+     143,
+     3,
+     117,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PACKAGE'",
+     "Packages [2]",
+     "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
+     " = 'PACKAGE' ORDER BY object_name",
+     "ATreeOraclePackage",
+     {"32846 E&xtract objects", "32856 &Compile package", "1182 Compile package and &dependencies (grayed)",
+      "32843 &Insert a new package\tAlt+i"},
+     {32773, 32910, 32909, 32843, 32846, 32856},
+     "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PACKAGE' OR"
+     "DER BY object_name",
+     114,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'PACK"
+     "AGE', 'VALID'), ('O''NEIL', 'DEPT', 'PACKAGE', 'INVALID'), ('APP', 'OTHER', 'PACKAGE', 'VALID')"},
+    // New asks for the unit's kind and name first (ATreeOracleStoredCodeTest); cancelled here.
+    {"ATreeOraclePackageBodyRoot",
+     true,
+     "Package Bodies",
+     144,
+     4,
+     116,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type ='PACKAGE BODY'",
+     "Package Bodies [2]",
+     "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
+     " = 'PACKAGE BODY' ORDER BY object_name",
+     "ATreeOraclePackageBody",
+     {"32846 E&xtract objects", "32856 &Compile package body",
+      "1182 Compile package body and &dependencies (grayed)", "32843 &Insert a new package body\tAlt+i"},
+     {32773, 32910, 32909, 32843, 32846, 32856},
+     "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PACKAGE BOD"
+     "Y' ORDER BY object_name",
+     115,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'PACK"
+     "AGE BODY', 'VALID'), ('O''NEIL', 'DEPT', 'PACKAGE BODY', 'INVALID'), ('APP', 'OTHER', 'PACKAGE BODY'"
+     ", 'VALID')"},
+    // A collection type of the owner is left out.
+    {"ATreeOracleTypeRoot",
+     true,
+     "Types",
+     188,
+     34,
+     134,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_type = 'TYPE' AND   "
+     " NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_name "
+     ")",
+     "Types [2]",
+     "SELECT object_name FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_type = 'TYPE' AND"
+     "    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_na"
+     "me ) ORDER BY object_name",
+     "ATreeOracleType",
+     {"32846 E&xtract objects", "32856 &Compile type", "1182 Compile type and &dependencies (grayed)",
+      "32843 &Insert a new type\tAlt+i"},
+     {32910, 32909, 32843, 32846, 32856},
+     "SELECT object_name FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_type = 'TYPE' AND"
+     "    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_na"
+     "me ) ORDER BY object_name",
+     132,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'TYPE"
+     "', 'VALID'), ('O''NEIL', 'DEPT', 'TYPE', 'INVALID'), ('APP', 'OTHER', 'TYPE', 'VALID'), ('O''NEIL', "
+     "'LIST', 'TYPE', 'VALID'); INSERT INTO sys.all_coll_types(owner, type_name, coll_type, elem_type_name"
+     ") VALUES ('O''NEIL', 'LIST', 'TABLE', 'NUMBER')"},
+    {"ATreeOracleTypeBodyRoot",
+     true,
+     "Type Bodies",
+     189,
+     35,
+     133,
+     1032,
+     "SELECT COUNT(1) FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_type = 'TYPE BODY' A"
+     "ND    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_"
+     "name )",
+     "Type Bodies [2]",
+     "SELECT object_name,        status FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_ty"
+     "pe = 'TYPE BODY' AND    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND typ"
+     "e_name = o.object_name ) ORDER BY object_name",
+     "ATreeOracleTypeBody",
+     {"32846 E&xtract objects", "32856 &Compile type body",
+      "1182 Compile type body and &dependencies (grayed)", "32843 &Insert a new type body\tAlt+i"},
+     {32910, 32909, 32843, 32846, 32856},
+     "SELECT object_name,        status FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_ty"
+     "pe = 'TYPE BODY' AND    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND typ"
+     "e_name = o.object_name ) ORDER BY object_name",
+     166,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'TYPE"
+     " BODY', 'VALID'), ('O''NEIL', 'DEPT', 'TYPE BODY', 'INVALID'), ('APP', 'OTHER', 'TYPE BODY', 'VALID'"
+     "), ('O''NEIL', 'LIST', 'TYPE BODY', 'VALID'); INSERT INTO sys.all_coll_types(owner, type_name, coll_"
+     "type, elem_type_name) VALUES ('O''NEIL', 'LIST', 'TABLE', 'NUMBER')"},
+    // No New of its own.
+    {"ATreeOracleObjectTableRoot",
+     true,
+     "Object Tables",
+     190,
+     36,
+     113,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_object_tables WHERE  owner = 'O''NEIL'",
+     "Object Tables [2]",
+     "SELECT table_name  FROM   sys.all_object_tables WHERE  owner = 'O''NEIL' ORDER BY table_name",
+     "ATreeOracleObjectTable",
+     {"32846 E&xtract objects"},
+     {32910, 32909, 32846},
+     "SELECT table_name FROM   sys.all_object_tables WHERE  owner = 'O''NEIL' ORDER BY table_name",
+     137,
+     0,
+     "INSERT INTO sys.all_object_tables(owner, table_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'), "
+     "('APP', 'OTHER')"},
+    // Two kinds of child with composed labels; the generators listed by kind, then name.
+    {"ATreeOracleCollectionTypeRoot",
+     true,
+     "Collection Types",
+     191,
+     37,
+     102,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_coll_types WHERE  owner = 'O''NEIL'",
+     "Collection Types [2]",
+     "SELECT type_name,        coll_type,        elem_type_owner,        elem_type_name,        length,      "
+     " "
+     " precision,        scale,        upper_bound FROM   sys.all_coll_types WHERE  owner = 'O''NEIL' ORDER "
+     "BY "
+     "type_name",
+     "ATreeOracleCollectionTypeTable",
+     {"32846 E&xtract objects", "32843 &Insert a new collection type\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT type_name FROM   sys.all_coll_types WHERE  owner = 'O''NEIL' ORDER BY coll_type, type_name",
+     169,
+     29,
+     "INSERT INTO sys.all_coll_types(owner, type_name, coll_type, elem_type_name, length, upper_bound) "
+     "VALUES "
+     "('O''NEIL', 'DEPT', 'TABLE', 'NUMBER', 22, NULL), ('O''NEIL', 'EMP', 'VARYING ARRAY', 'VARCHAR2', 30, "
+     "10), "
+     "('APP', 'OTHER', 'TABLE', 'DATE', NULL, NULL)",
+     {"DEPT TABLE OF NUMBER(22)", "EMP VARRAY(10) OF VARCHAR2"}},
     {"ATreeOracleJavaClassRoot",
      true,
      "Java Classes",
@@ -548,10 +699,12 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
         EXPECT_EQ(Main()->IsCommandEnabled(nCommand) != 0, bEnabled) << nCommand;
     }
 
-    // New: the kind's empty form on the folder.
+    // New: the kind's empty form on the folder (a dialog it asks first is cancelled).
     {
         ObservedForms forms;
+        Drive([](CWnd*) {});
         pFolder->OnNewObject();
+        AfxSetModalLoopHook({});
         std::vector<FormOpening> expected;
         if (block.nNewTemplate)
             expected.push_back({block.nNewTemplate, pFolder, FALSE, FALSE});

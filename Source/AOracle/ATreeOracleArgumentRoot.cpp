@@ -1,0 +1,133 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleArgumentRoot — its row of the node kit: the block of the argument
+// folder, and its list, which depends on whether the routine stands in a package.
+#include "AOracle/ATreeOracleArgumentRoot.h"
+
+#include "AClassRegistrar.h"
+#include "AOracle/ATreeOracleArgument.h"
+#include "DBUtilities/AStatementRunner.h"
+
+#include <cstdlib>
+
+IMPLEMENT_DYNCREATE(ATreeOracleArgumentRoot, ATreeElement)
+TARVIK_REGISTER_TREE_CLASS(ATreeOracleArgumentRoot);
+
+namespace
+{
+constexpr int kOverloadParameter = 2;
+constexpr int kPackageParameter = 3;
+
+// clang-format off
+const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleArgumentRoot", .nElementType = 156, .nMultiSelectCommands = 1024,
+    .bFolder = TRUE, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nLabel = 571, .nIconId = 232, .nImage = 51,
+    .nParameters = 4, .nRequiredParameters = 2, .bHasChildren = TRUE,
+    .commands = {.focus = {32910, 32909}},
+    .bExpandOnDoubleClick = TRUE};
+
+// An empty overload makes both sides of the DECODE '-1': only the rows without overload match.
+const char kStandaloneList[] = "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments WHERE  owner       = '%s' AND    object_name = '%s' AND    package_name IS NULL AND    DECODE(overload, NULL, '-1', overload) = DECODE('%s', NULL, '-1', '%s') ORDER BY position";
+const char kPackageList[] = "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments WHERE  owner        = '%s' AND    object_name  = '%s' AND    package_name = '%s' AND    (argument_name IS NOT NULL OR IN_OUT = 'OUT') AND    DECODE(overload, NULL, '-1', overload) = DECODE('%s', NULL, '-1', '%s') ORDER BY position";
+const char kStandaloneCount[] = "SELECT COUNT(1) FROM   sys.all_arguments WHERE  owner       = '%s' AND    object_name = '%s' AND    package_name IS NULL AND    DECODE(overload, NULL, '-1', overload) = DECODE('%s', NULL, '-1', '%s')";
+const char kPackageCount[] = "SELECT COUNT(1) FROM   sys.all_arguments WHERE  owner       =  '%s' AND    object_name =  '%s' AND    package_name = '%s' AND    (argument_name IS NOT NULL OR IN_OUT = 'OUT') AND    DECODE(overload, NULL, '-1', overload) = DECODE('%s', NULL, '-1', '%s')";
+// clang-format on
+
+CString Column(const ATreeElement::CatalogueRow& row, size_t nColumn)
+{
+    CString value = nColumn < row.size() ? row[nColumn] : CString();
+    value.TrimRight();
+    return value;
+}
+} // namespace
+
+ATreeOracleArgumentRoot::ATreeOracleArgumentRoot(const CString* pSchema, const CString* pName,
+                                                 const CString* pOverload)
+{
+    const CString none;
+    InitializeNode(kRow, {pSchema, pName, pOverload ? pOverload : &none});
+}
+
+void ATreeOracleArgumentRoot::InitializeClass(CStringArray* pParameters)
+{
+    ATreeOracleElement::InitializeClass(pParameters);
+    m_strOverload.Empty();
+    m_strPackageName.Empty();
+    const CString overload = GetStoredStringParameter(kOverloadParameter);
+    if (!GetAndClearError())
+        m_strOverload = overload;
+    else if (GetStoredParameters().GetSize() == kOverloadParameter)
+        SetStoredStringParameter(CString(), kOverloadParameter); // stored also when there is none
+    const CString package = GetStoredStringParameter(kPackageParameter);
+    if (!GetAndClearError())
+        m_strPackageName = package;
+}
+
+void ATreeOracleArgumentRoot::SetPackageName(const CString& name)
+{
+    m_strPackageName = name;
+    SetStoredStringParameter(name, kPackageParameter);
+}
+
+CString ATreeOracleArgumentRoot::ArgumentStatement(BOOL bCount)
+{
+    const CString schema = GetSchema(), name = GetObjectName();
+    if (m_strPackageName.IsEmpty())
+        return FormatLiterals(bCount ? kStandaloneCount : kStandaloneList,
+                              {schema, name, m_strOverload, m_strOverload});
+    return FormatLiterals(bCount ? kPackageCount : kPackageList,
+                          {schema, name, m_strPackageName, m_strOverload, m_strOverload});
+}
+
+int ATreeOracleArgumentRoot::checkChild()
+{
+    if (!IsChildCheckOn() || IsFilterActive())
+        return -1;
+    int nCount = -1;
+    CString error;
+    const int nRead = ReadThroughRunner(
+        GetConnection(), ArgumentStatement(TRUE), 1, TakeEscapeKey,
+        [&nCount](const CatalogueRow& row)
+        {
+            nCount = std::atoi(Column(row, 0));
+            return false;
+        },
+        error);
+    return nRead == kReadDone && nCount >= 0 ? nCount : -1;
+}
+
+void ATreeOracleArgumentRoot::OnExpanding()
+{
+    ExpandOnce(
+        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            AStatementRunner runner(GetConnection(), ArgumentStatement(FALSE), 3);
+            // The list's failure is shown in the error box, the count's only traced.
+            runner.SetShowErrors(TRUE);
+            runner.SetCancelCheck(AskExpandCanceled);
+            const CString schema = GetSchema();
+            CString error;
+            const int nRead = ReadWithRunner(
+                runner,
+                [&](const CatalogueRow& row)
+                {
+                    const CString argument = Column(row, 0), type = Column(row, 1), inOut = Column(row, 2);
+                    auto* pChild = new ATreeOracleArgument(&schema, &argument, argument.IsEmpty());
+                    CString label;
+                    label.Format("%s %s %s", argument.GetString(), inOut.GetString(), type.GetString());
+                    pChild->SetName(label);
+                    InsertChild(pChild, pWorkBar, pActive);
+                    return true;
+                },
+                error);
+            if (nRead == kReadCanceled)
+            {
+                MarkExpandCanceled();
+                return FALSE;
+            }
+            if (nRead != kReadDone)
+            {
+                FailExpansion(error);
+                return FALSE;
+            }
+            return TRUE;
+        });
+}
