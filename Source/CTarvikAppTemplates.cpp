@@ -487,6 +487,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {25, &CTarvikApp::OpenOracleViewTemplate},     {28, &CTarvikApp::OpenOracleProfileTemplate},
         {34, &CTarvikApp::OpenOracleUserTemplate},     {43, &CTarvikApp::OpenOracleTablespaceTemplate},
         {45, &CTarvikApp::OpenOracleRollbackTemplate}, {47, &CTarvikApp::OpenOracleJobTemplate},
+        {51, &CTarvikApp::OpenMySqlTableTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;
