@@ -173,6 +173,10 @@ void AMySqlTableDataDlg::InitializeController(CString*, CString*)
 BOOL AMySqlTableDataDlg::EnableControls(CString* pSchema, CString* pName)
 {
     AFormView::EnableControls(pSchema, pName);
+    // A new table's choices start with no text, so that their clauses stay out until one is chosen.
+    for (int nControl : {IDC_TABLE_TYPE, IDC_ROW_FORMAT, IDC_PACK_KEYS, IDC_RAID_TYPE, IDC_INSERT_METHOD})
+        if (CWnd* pControl = GetDlgItem(nControl))
+            pControl->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1));
     // The RAID and password options are refused or ignored by current servers: shown, never written.
     for (int nControl : {IDC_RAID_TYPE, IDC_PASSWORD, IDC_RAID_CHUNKS, IDC_RAID_CHUNK_SIZE})
         if (CWnd* pControl = GetDlgItem(nControl))

@@ -16,6 +16,7 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "support/ClientRatio.h"
 #include "support/ProgramBenchHome.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -34,23 +35,6 @@ namespace
 constexpr int kTables = 10000;
 constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The client of the kit's server: "mysql", or "mariadb" where only that name is installed.
-std::string Client()
-{
-    return std::system("command -v mysql > /dev/null 2>&1") == 0 ? "mysql" : "mariadb";
-}
 
 bool CreateTables(tarvik::test::MariaDBTestDatabase& server)
 {
@@ -82,8 +66,9 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     std::vector<double> tree, client;
     // The password reaches the client through its environment, not its command line.
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string command = Client() + " -N -h " + server.Host() + " -P " + server.Port() + " -u " +
-                                server.User() + " -e 'SHOW TABLES FROM `" + server.Name() + "`' > /dev/null";
+    const std::string command = bench::MySqlClient() + " -N -h " + server.Host() + " -P " + server.Port() +
+                                " -u " + server.User() + " -e 'SHOW TABLES FROM `" + server.Name() +
+                                "`' > /dev/null";
     for (int nRun = 0; nRun < kRuns; ++nRun)
     {
         const auto start = std::chrono::steady_clock::now();
@@ -92,7 +77,7 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         pWorkBar->AddElement(pTables, pTables->GetTreeItem());
         pTree->SelectItem(pTables->GetTreeItem());
         pTree->Expand(pTables->GetTreeItem(), TVE_EXPAND);
-        tree.push_back(Seconds(start));
+        tree.push_back(bench::Seconds(start));
         int nChildren = 0;
         for (HTREEITEM h = pTree->GetChildItem(pTables->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
             ++nChildren;
@@ -110,15 +95,10 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             std::fprintf(stderr, "bench_mysql_tree_expand: the client failed: %s\n", command.c_str());
             return 1;
         }
-        client.push_back(Seconds(clientStart));
+        client.push_back(bench::Seconds(clientStart));
     }
-    const double dTree = Median(tree), dClient = Median(client);
-    const double dRatio = dTree / dClient;
-    std::printf(
-        "Tables of %d: count and list in the work tree %.3f s, %s client %.3f s, ratio %.2f (goal: at most "
-        "%.0fx) %s\n",
-        kTables, dTree, Client().c_str(), dClient, dRatio, kGoal, dRatio <= kGoal ? "met" : "MISSED");
-    return dRatio <= kGoal ? 0 : 2;
+    return bench::ReportRatio("Tables of " + std::to_string(kTables), "count and list in the work tree", tree,
+                              bench::MySqlClient(), client, kGoal);
 }
 } // namespace
 

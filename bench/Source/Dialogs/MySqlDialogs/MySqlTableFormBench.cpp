@@ -16,6 +16,7 @@
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
+#include "support/ClientRatio.h"
 #include "support/ProgramBenchHome.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -34,22 +35,6 @@ namespace
 constexpr int kColumns = 1000;
 constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::string Client()
-{
-    return std::system("command -v mysql > /dev/null 2>&1") == 0 ? "mysql" : "mariadb";
-}
 
 bool CreateTable(tarvik::test::MariaDBTestDatabase& server)
 {
@@ -80,8 +65,8 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
 
     std::vector<double> form, client;
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string command = Client() + " -h " + server.Host() + " -P " + server.Port() + " -u " +
-                                server.User() + " -e 'SHOW FULL COLUMNS FROM `" + server.Name() +
+    const std::string command = bench::MySqlClient() + " -h " + server.Host() + " -P " + server.Port() +
+                                " -u " + server.User() + " -e 'SHOW FULL COLUMNS FROM `" + server.Name() +
                                 "`.`wide`' > /dev/null";
     for (int nRun = 0; nRun < kRuns; ++nRun)
     {
@@ -93,7 +78,7 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             std::fprintf(stderr, "bench_mysql_table_form: the form did not open\n");
             return 1;
         }
-        form.push_back(Seconds(start));
+        form.push_back(bench::Seconds(start));
         const int nRows = pFrame->GetFieldDlg()->GetRowCount() - 1;
         pFrame->DestroyWindow();
         if (nRows != kColumns)
@@ -107,15 +92,10 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             std::fprintf(stderr, "bench_mysql_table_form: the client failed: %s\n", command.c_str());
             return 1;
         }
-        client.push_back(Seconds(clientStart));
+        client.push_back(bench::Seconds(clientStart));
     }
-    const double dForm = Median(form), dClient = Median(client);
-    const double dRatio = dForm / dClient;
-    std::printf("Table of %d columns: loaded into the table form %.3f s, %s client %.3f s, ratio %.2f (goal: "
-                "at most %.0fx) %s\n",
-                kColumns, dForm, Client().c_str(), dClient, dRatio, kGoal,
-                dRatio <= kGoal ? "met" : "MISSED");
-    return dRatio <= kGoal ? 0 : 2;
+    return bench::ReportRatio("Table of " + std::to_string(kColumns) + " columns",
+                              "loaded into the table form", form, bench::MySqlClient(), client, kGoal);
 }
 } // namespace
 

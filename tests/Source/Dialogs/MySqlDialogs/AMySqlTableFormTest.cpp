@@ -23,6 +23,11 @@ using Field = AMySqlTableFieldDlg;
 class AMySqlTableFormTest : public MySqlTreeTest
 {
 protected:
+    void SetUp() override
+    {
+        MySqlTreeTest::SetUp();
+        Settings().m_sShowTimeInOutput = "0"; // output lines compared as they stand
+    }
     void TearDown() override
     {
         if (m_pFrame && m_pFrame->GetSafeHwnd())
@@ -354,10 +359,67 @@ TEST_F(AMySqlTableFormTest, EachValidationCheckNamesItsCellAndStopsTheSave)
         SetCell(pGrid, nRow, c.nColumn, c.value);
         const size_t nBefore = OutputText().size();
         pPage->SaveObject();
-        EXPECT_EQ(OutputText().substr(nBefore), std::string(c.message) + "\r\n") << c.type;
+        EXPECT_EQ(OutputText().substr(nBefore), std::string(c.message) + "\n") << c.type;
         const AGridCellId focus = pGrid->GetGridCtrl()->GetFocusCell();
         EXPECT_EQ(focus.row, nRow) << c.type;
         EXPECT_EQ(focus.col, c.nColumn) << c.type;
     }
     EXPECT_TRUE(Alters().empty());
+}
+
+TEST_F(AMySqlTableFormTest, DropMarksToggleOnReadRowsAndAddedRowsGoWithTheirDefinitions)
+{
+    ASSERT_TRUE(server->Exec(itemsSql("items"))) << server->Error();
+    AMySqlTableDataDlg* pPage = OpenTable("items");
+    ASSERT_NE(pPage, nullptr) << FirstBox();
+    Field* pGrid = Grid();
+    ASSERT_NE(pGrid, nullptr);
+    CGridCtrl* pCells = pGrid->GetGridCtrl();
+    const int nQty = RowOf(pGrid, "qty");
+    pCells->SetSelectedRange(nQty, 0, nQty, Field::kColumnCount - 1);
+    pGrid->DropSelectedRows();
+    EXPECT_EQ(pCells->GetItemImage(nQty, Field::kMarkColumn), 0);
+    EXPECT_EQ(pPage->GetAlterSQL(FALSE),
+              ("ALTER TABLE " + server->Name() + ".items DROP COLUMN qty").c_str());
+    pGrid->DropSelectedRows();
+    EXPECT_EQ(pCells->GetItemImage(nQty, Field::kMarkColumn), 1) << "dropped again: the mark taken back";
+    EXPECT_EQ(pPage->GetAlterSQL(FALSE), "");
+
+    // Three added rows; the first two dropped: the third moves up with its value list.
+    const int nFirst = pGrid->GetRowCount();
+    for (int i = 0; i < 3; ++i)
+        pGrid->AddRow();
+    SetCell(pGrid, nFirst + 2, Field::kNameColumn, "sizes");
+    SetCell(pGrid, nFirst + 2, Field::kTypeColumn, "SET");
+    pGrid->SetDefinition(nFirst + 2, "SET('s','m')");
+    pCells->SetSelectedRange(nFirst, 0, nFirst + 1, Field::kColumnCount - 1);
+    pGrid->DropSelectedRows();
+    EXPECT_EQ(pGrid->GetRowCount(), nFirst + 1);
+    EXPECT_EQ(pGrid->GetCellText(nFirst, Field::kNameColumn), "sizes");
+    EXPECT_EQ(pGrid->GetDefinition(nFirst), "SET('s','m')");
+    CString number;
+    number.Format("%i", nFirst);
+    EXPECT_EQ(pGrid->GetCellText(nFirst, Field::kNumberColumn), number) << "renumbered";
+    EXPECT_EQ(pPage->GetAlterSQL(FALSE),
+              ("ALTER TABLE " + server->Name() + ".items ADD COLUMN sizes SET('s','m')").c_str());
+}
+
+TEST_F(AMySqlTableFormTest, PickingAnExistingTableWhileCreatingShowsItForAltering)
+{
+    ASSERT_TRUE(server->Exec(itemsSql("items"))) << server->Error();
+    ATreeElement* pTables = Tables();
+    ASSERT_NE(pTables, nullptr) << FirstBox();
+    pTables->OnNewObject();
+    AMySqlTableDataDlg* pPage = Page();
+    ASSERT_NE(pPage, nullptr);
+    auto* pCombo = static_cast<OracleIconListBox*>(pPage->GetDlgItem(AMySqlTableDataDlg::IDC_TABLE));
+    ASSERT_GE(pCombo->FindItem("items"), 0) << "the database's tables are offered";
+    pCombo->SelectItem("items");
+    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(AMySqlTableDataDlg::IDC_TABLE, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+    EXPECT_TRUE(pPage->IsExistingObject());
+    EXPECT_EQ(*pPage->GetObjectName(), "items");
+    Field* pGrid = Grid();
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_EQ(pGrid->GetRowCount(), 6);
 }
