@@ -173,16 +173,27 @@ void AMySqlTableDataDlg::InitializeController(CString*, CString*)
 BOOL AMySqlTableDataDlg::EnableControls(CString* pSchema, CString* pName)
 {
     AFormView::EnableControls(pSchema, pName);
-    // A new table's choices start with no text, so that their clauses stay out until one is chosen.
-    for (int nControl : {IDC_TABLE_TYPE, IDC_ROW_FORMAT, IDC_PACK_KEYS, IDC_RAID_TYPE, IDC_INSERT_METHOD})
-        if (CWnd* pControl = GetDlgItem(nControl))
-            pControl->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1));
+    clearEmptyChoices();
     // The RAID and password options are refused or ignored by current servers: shown, never written.
     for (int nControl : {IDC_RAID_TYPE, IDC_PASSWORD, IDC_RAID_CHUNKS, IDC_RAID_CHUNK_SIZE})
         if (CWnd* pControl = GetDlgItem(nControl))
             pControl->EnableWindow(FALSE);
     fillTableList();
     return TRUE;
+}
+
+void AMySqlTableDataDlg::clearEmptyChoices()
+{
+    // The controller selects the first choice for an empty value; a choice without value shows no
+    // text, so that its clause stays out until one is chosen.
+    ADialogController* pController = GetDialogController();
+    for (int b = 0; b < pController->GetBindingCount(); ++b)
+    {
+        const AControlBinding* pBinding = pController->GetBinding(b);
+        if (pBinding->kind == DCI_COMBOBOX && pBinding->value.IsEmpty())
+            if (CWnd* pControl = GetDlgItem(pBinding->controlId))
+                pControl->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1));
+    }
 }
 
 void AMySqlTableDataDlg::fillTableList()
@@ -249,6 +260,7 @@ BOOL AMySqlTableDataDlg::LoadData(CString*, CString*)
         // No next value (a table without AUTO_INCREMENT column) reads as an empty edit.
         pController->GetBinding(kAutoIncrementBinding)->value = status[4] == "(null)" ? CString() : status[4];
         pController->ApplyMode(TRUE);
+        clearEmptyChoices();
         fillTableList();
     }
     AMySqlTableChildFrame* pFrame = GetTableFrame();

@@ -105,6 +105,7 @@ private:
     void subclassControls();
     void readEngines();
     void fillTableList();
+    void clearEmptyChoices();
     // Reads a statement through the runner by column names; FALSE (the text in error) on failure.
     BOOL read(const CString& statement, const std::vector<CString>& names,
               const std::function<bool(const std::vector<CString>&)>& sink, CString& error);

@@ -14,6 +14,8 @@
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 
+#include "ui/UiTestHooks.h"
+
 #include <algorithm>
 
 namespace
@@ -162,6 +164,8 @@ TEST_F(AMySqlTableFormTest, ADoubleClickOpensTheTableAndSaveAltersOnlyWhatWasEdi
     pPage->GetControlText(AMySqlTableDataDlg::IDC_COMMENT, &text);
     EXPECT_EQ(text, "shop items");
     EXPECT_FALSE(pPage->GetDlgItem(AMySqlTableDataDlg::IDC_COMMENT)->IsWindowEnabled());
+    pPage->GetControlText(AMySqlTableDataDlg::IDC_PACK_KEYS, &text);
+    EXPECT_EQ(text, "") << "an option the server does not report shows no choice";
 
     Field* pGrid = Grid();
     ASSERT_NE(pGrid, nullptr);
@@ -402,6 +406,21 @@ TEST_F(AMySqlTableFormTest, DropMarksToggleOnReadRowsAndAddedRowsGoWithTheirDefi
     EXPECT_EQ(pGrid->GetCellText(nFirst, Field::kNumberColumn), number) << "renumbered";
     EXPECT_EQ(pPage->GetAlterSQL(FALSE),
               ("ALTER TABLE " + server->Name() + ".items ADD COLUMN sizes SET('s','m')").c_str());
+
+    // Command 1173 on the row: the value editor gets its definition and gives back the new one.
+    CString shown;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            pWnd->GetDlgItemText(1489, shown);
+            pWnd->SetDlgItemText(1489, "s\r\nm\r\nxl");
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    pCells->SetFocusCell(nFirst, Field::kTypeColumn);
+    pGrid->SendMessage(WM_COMMAND, 1173);
+    AfxSetModalLoopHook({});
+    EXPECT_EQ(shown, "s\r\nm");
+    EXPECT_EQ(pGrid->GetDefinition(nFirst), "SET('s','m','xl')");
 }
 
 TEST_F(AMySqlTableFormTest, PickingAnExistingTableWhileCreatingShowsItForAltering)

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     auto* pFrame = dynamic_cast<AMySqlTableChildFrame*>(run.Frame()->MDIGetActive());
     if (!pFrame)
         return 1;
-    pFrame->MoveWindow(0, 0, 820, 560);
+    pFrame->MDIMaximize();
     AfxPumpTestEvents(100);
     if (!run.SaveMainWindow(folder + "/mysql-table-form-tabledata.png"))
         return 1;
