@@ -9,10 +9,12 @@ TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseDomain);
 
 namespace
 {
+using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseDomain", .nElementType = 507, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nIconId = 360, .nImage = 84, .nSystemIconId = 361, .nSystemImage = 85,
     .pfnIsSystem = ATreeInterbaseElement::IsSystemDomain, .nParameters = 3, .nRequiredParameters = 2,
+    .folders = {.apszClasses = {"ATreeInterbaseDependingObjectsRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

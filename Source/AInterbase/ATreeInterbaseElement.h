@@ -12,6 +12,7 @@
 #include "ATreeElement.h"
 
 #include <functional>
+#include <memory>
 
 class ATreeInterbaseElement : public ATreeElement
 {
@@ -41,18 +42,32 @@ public:
     static BOOL IsSystemObject(ATreeElement& node);
     static BOOL IsSystemDomain(ATreeElement& node);
 
-protected:
-    // What a listing adds on the worker: fnBeforeList after the commit, before the statement is
-    // made; fnEachRow on each fetched row (its name already right-trimmed), adding what it looks
-    // up as further columns. Both may run statements on the connection, which the run holds.
+    // Records the folder as the form element in create mode (no InterBase form is opened); then
+    // the base's New.
+    void OnNewObject() override;
+
+    // What a read adds on the worker: fnBeforeList after the commit, before the statement is made
+    // (it may look up what the statement needs and write the statement anew); fnEachRow on each
+    // fetched row (its first column already right-trimmed), adding what it looks up as further
+    // columns. Both may run statements on the connection, which the run holds.
     struct ListingWork
     {
-        std::function<void(AConnection* pConnection)> fnBeforeList;
+        std::function<void(AConnection* pConnection, CString& statement)> fnBeforeList;
         std::function<void(AConnection* pConnection, CatalogueRow& row)> fnEachRow;
     };
-    // The class's listing work (none by default). Made on the user-interface thread before the
-    // run: what it captures of the node is copied then.
+
+protected:
+    // The class's work on its listing and on its count (none by default). Made on the
+    // user-interface thread before the run: what it captures of the node is copied then.
     virtual ListingWork GetListingWork() { return {}; }
+    virtual ListingWork GetCountWork() { return {}; }
+    // The listing's read (the kit's reader signature, the row's statement filled in): by default
+    // ReadCatalogue with the commit and GetListingWork. A class whose listing takes several
+    // statements reads them all here, one after the other, handing every row to the sink; one
+    // failing fails the whole listing, so the kit removes what the earlier ones added.
+    virtual int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                            CString& error);
 
     // Reads a catalogue statement through the statement runner (the kit's reader signature):
     // the InterBase connection is held (BUSY_HELD) for the run unless a run around it holds it
@@ -63,4 +78,27 @@ protected:
                              const CString& statement, int nColumns,
                              const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                              CString& error);
+    // Runs a statement of one row on the worker (the connection held) and gives its columns,
+    // each right-trimmed; empty without a row. FALSE when it failed, its error shown (a box
+    // carried to the user-interface thread when called there).
+    static BOOL ReadOneRow(AConnection* pConnection, const CString& statement, int nColumns,
+                           CatalogueRow& row);
+    // A key folder's listing work: each row (constraint, index) gets its index right-trimmed and
+    // the label "<constraint> - <index>" as a third column.
+    static ListingWork KeyListingWork();
+    // The listing or count work of a node that lists the columns of an index in key order, each
+    // labelled with its declaration in the index's table (looked up once per read): the index is
+    // *pIndex; when that is empty and the constraint is not, the constraint's index is looked up
+    // first and kept in *pIndex. The statement is written anew from pszFormat with the index.
+    static ListingWork IndexColumnsWork(const char* pszFormat, std::shared_ptr<CString> pIndex,
+                                        const CString& constraint, BOOL bColumns);
+    // A key node's index: stored parameter 2, right-trimmed.
+    void SetIndexParameter(const CString& index);
+    // IndexColumnsWork for a key node whose row lists (or counts) the columns of its index: the
+    // index stored parameter 2, with bByConstraint found through the constraint (stored parameter
+    // 1) when it is empty.
+    ListingWork StoredIndexWork(BOOL bCount, BOOL bByConstraint);
+    // The clone's label of the family's object nodes: "<item text> - <DATABASE> - <USER>", the
+    // connection's database and user in upper case; the copy is named and its item written.
+    static void LabelCloneWithConnection(ATreeElement* pCopy, AConnection* pConnection);
 };

@@ -1,8 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseException, the node of one exception (element type 535; stored
 // parameters 0 schema, 1 the exception, 2 its RDB$SYSTEM_FLAG as fetched; images 866/128, a system
-// exception 867/129); its dependency folder comes with the dependency step, until then it is a
-// leaf. User-interface thread only.
+// exception 867/129); it expands into "Dependent Objects". User-interface thread only.
 #pragma once
 
 #include "AInterbase/ATreeInterbaseElement.h"

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseGenerator, the node of one generator (element type 515; stored
 // parameters 0 schema, 1 the generator, 2 its RDB$SYSTEM_FLAG as fetched; images 830/108, a system
-// generator - an identity column's included - 364/88); its dependency folder comes with the
-// dependency step, until then it is a leaf. User-interface thread only.
+// generator - an identity column's included - 364/88); it expands into "Dependent Objects". User-
+// interface thread only.
 #pragma once
 
 #include "AInterbase/ATreeInterbaseElement.h"

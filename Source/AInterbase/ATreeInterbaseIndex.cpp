@@ -51,7 +51,7 @@ ATreeElement* ATreeInterbaseIndex::Clone(ATreeElement* pNewParent, AConnection* 
 ATreeInterbaseElement::ListingWork ATreeInterbaseIndex::GetListingWork()
 {
     ListingWork work;
-    work.fnBeforeList = [pRelation = m_pRelation, index = StoredValue(1)](AConnection* pConnection)
+    work.fnBeforeList = [pRelation = m_pRelation, index = StoredValue(1)](AConnection* pConnection, CString&)
     {
         if (pRelation->IsEmpty())
             *pRelation = AInterbaseUtil().GetIndexTable(pConnection, index);

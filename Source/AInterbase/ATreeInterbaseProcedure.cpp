@@ -9,10 +9,12 @@ TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseProcedure);
 
 namespace
 {
+using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseProcedure", .nElementType = 511, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nIconId = 828, .nImage = 106, .nSystemIconId = 362, .nSystemImage = 86,
     .pfnIsSystem = ATreeInterbaseElement::IsSystemObject, .nParameters = 3, .nRequiredParameters = 2,
+    .folders = {.apszClasses = {"ATreeInterbaseDependingObjectsRoot", "ATreeInterbaseDependsOnRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseProcedure, the node of one stored procedure (element type 511;
 // stored parameters 0 schema, 1 the procedure, 2 its RDB$SYSTEM_FLAG as fetched; images 828/106, a
-// system procedure 362/86); its dependency folders come with the dependency step, until then it is
-// a leaf. User-interface thread only.
+// system procedure 362/86); it expands into "Dependent Objects" and "Dependent On". User-interface
+// thread only.
 #pragma once
 
 #include "AInterbase/ATreeInterbaseElement.h"

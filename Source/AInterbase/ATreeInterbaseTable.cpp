@@ -3,8 +3,6 @@
 #include "AInterbase/ATreeInterbaseTable.h"
 
 #include "AClassRegistrar.h"
-#include "AWorkTree.h"
-#include "Kernel/AInterbaseConnection.h"
 
 IMPLEMENT_DYNCREATE(ATreeInterbaseTable, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseTable);
@@ -16,7 +14,9 @@ using Row = ATreeNodeRow;
 const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseTable", .nElementType = 502, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nIconId = 420, .nImage = 93, .nSystemIconId = 358, .nSystemImage = 82,
     .pfnIsSystem = ATreeInterbaseElement::IsSystemObject, .nParameters = 3, .nRequiredParameters = 2,
-    .folders = {.apszClasses = {"ATreeInterbaseTableColumnRoot", "ATreeInterbaseTableIndexRoot"},
+    .folders = {.apszClasses = {"ATreeInterbaseTableColumnRoot", "ATreeInterbaseTableIndexRoot",
+                                "ATreeInterbaseConstraintsRoot", "ATreeInterbaseDependingObjectsRoot",
+                                "ATreeInterbaseDependsOnRoot"},
                 .parameters = {Row::Own(0), Row::Own(1)}},
     .commands = {.menu = {{32837, 392}}, .focus = {32837}},
     .bExpandOnDoubleClick = TRUE};
@@ -32,16 +32,6 @@ ATreeInterbaseTable::ATreeInterbaseTable(const CString* pSchema, const CString* 
 ATreeElement* ATreeInterbaseTable::Clone(ATreeElement* pNewParent, AConnection* pConnection)
 {
     ATreeElement* pCopy = ATreeInterbaseElement::Clone(pNewParent, pConnection);
-    auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
-    if (pCopy == nullptr || pInterbase == nullptr || pCopy->GetTreeCtrl() == nullptr ||
-        pCopy->GetTreeItem() == nullptr)
-        return pCopy;
-    CString where;
-    where.Format("%s - %s", pInterbase->GetDatabase()->GetString(), pInterbase->GetUser()->GetString());
-    where.MakeUpper();
-    CString label;
-    label.Format("%s - %s", pCopy->GetName().GetString(), where.GetString());
-    pCopy->SetName(label);
-    pCopy->GetTreeCtrl()->SetItemText(pCopy->GetTreeItem(), label);
+    LabelCloneWithConnection(pCopy, pConnection);
     return pCopy;
 }

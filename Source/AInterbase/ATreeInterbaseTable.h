@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseTable, the node of one table (element type 502; stored
 // parameters 0 schema, 1 the table, 2 its RDB$SYSTEM_FLAG as fetched; images 420/93, a system table
-// 358/82). It expands into its folders "Columns" and "Indexes" without a statement, offers Browse
-// data (32837) and enables it on focus; a clone is labelled with the item text, " - ", the
-// connection's database and user in upper case. User-interface thread only.
+// 358/82). It expands into its folders "Columns", "Indexes", "Constraints", "Dependent Objects"
+// and "Dependent On" without a statement, offers Browse data (32837) and enables it on focus; a
+// clone is labelled with the item text, " - ", the connection's database and user in upper case.
+// User-interface thread only.
 #pragma once
 
 #include "AInterbase/ATreeInterbaseElement.h"

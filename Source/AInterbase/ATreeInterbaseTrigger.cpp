@@ -9,10 +9,12 @@ TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseTrigger);
 
 namespace
 {
+using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseTrigger", .nElementType = 513, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nIconId = 829, .nImage = 107, .nSystemIconId = 363, .nSystemImage = 87,
     .pfnIsSystem = ATreeInterbaseElement::IsSystemObject, .nParameters = 3, .nRequiredParameters = 2,
+    .folders = {.apszClasses = {"ATreeInterbaseDependsOnRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

@@ -1,8 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // InterBase support: ATreeInterbaseView, the node of one view (element type 509; stored parameters
-// 0 schema, 1 the view; images 827/105). It offers Browse data (32837) and enables it on focus; its
-// dependency folders come with the dependency step, until then it is a leaf. User-interface thread
-// only.
+// 0 schema, 1 the view; images 827/105). It offers Browse data (32837) and enables it on focus and
+// expands into "Dependent Objects" and "Dependent On". User-interface thread only.
 #pragma once
 
 #include "AInterbase/ATreeInterbaseElement.h"

@@ -5,8 +5,10 @@
 #include "core/Diagnostics.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace
@@ -31,8 +33,17 @@ BOOL BlockAlloc(void** ppBlock, size_t nSize)
     if (!p)
         return FALSE;
     std::memset(p, 0xCC, nSize);
-    std::lock_guard<std::mutex> lock(g_lock);
-    g_blocks.push_back(Block{p, nSize, true});
+    try
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_blocks.push_back(Block{p, nSize, true});
+    }
+    catch (const std::bad_alloc&)
+    {
+        // An unlisted block could never be freed through the tracker: none is handed out.
+        std::free(p);
+        return FALSE;
+    }
     *ppBlock = p;
     return TRUE;
 }
@@ -44,16 +55,18 @@ void BlockFree(void* pBlock)
     size_t size = 0;
     {
         std::lock_guard<std::mutex> lock(g_lock);
-        auto it = g_blocks.begin();
-        while (it != g_blocks.end() && it->pointer != pBlock)
+        // Newest first: a statement frees its buffers soon after it made them. Only a block's own
+        // start is found; an address inside a block, or one never handed out, frees nothing.
+        auto it = g_blocks.rbegin();
+        while (it != g_blocks.rend() && it->pointer != pBlock)
             ++it;
-        if (it == g_blocks.end())
+        if (it == g_blocks.rend())
         {
             ASSERT(!"BlockFree: the block is not listed");
             return;
         }
         size = it->size;
-        g_blocks.erase(it);
+        g_blocks.erase(std::next(it).base());
     }
     std::memset(pBlock, 0xCC, size);
     std::free(pBlock);

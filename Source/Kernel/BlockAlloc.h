@@ -10,10 +10,11 @@
 #include <cstddef>
 
 // Allocates a block of nSize bytes filled with 0xCC, lists it and stores it in *ppBlock; FALSE
-// (and *ppBlock null) when no memory was available.
+// (and *ppBlock null) when no memory was available, for the block or for its list entry.
 BOOL BlockAlloc(void** ppBlock, size_t nSize);
 // Fills a listed block with 0xCC over its size, removes it from the list and frees it; null is
-// ignored. A block the tracker does not list is left alone (and asserted).
+// ignored. An address the tracker does not list as a block's start (one inside a block, or one
+// never handed out) frees nothing and is reported as a program error (ASSERT: file and line).
 void BlockFree(void* pBlock);
 // BlockFree, then sets the pointer to null.
 void BlockRelease(void** ppBlock);

@@ -1,7 +1,11 @@
 /* TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
    The InterBase tree tests' database: tables (one named with a quote), a view, keys, an index, a
    check, an identity column, a domain, procedures (one in a package), triggers, a generator, an
-   exception and a role. Fed to isql-fb after CREATE DATABASE. */
+   exception and a role; for the constraint folders a two-column primary key that foreign keys of
+   two other tables refer to, a table without a key ("O'REILLY"), two unique keys, a foreign key to
+   a unique key and named checks; for the dependency folders a domain that columns of two tables
+   use, a procedure that depends on a table and an exception, and a view on a view. Fed to isql-fb
+   after CREATE DATABASE. */
 SET AUTODDL ON;
 
 CREATE DOMAIN D_MONEY AS NUMERIC(10, 2);
@@ -38,6 +42,43 @@ CREATE INDEX IX_SALES_PC ON SALES (PRODUCT_NO, CUST_NO);
 
 CREATE VIEW V_SALES (SALE_NO, NAME) AS SELECT s.SALE_NO, c.NAME FROM SALES s JOIN CUSTOMER c ON c.CUST_NO = s.CUST_NO;
 
+/* The key's order (SHIP_NO, PART_NO) differs from the columns' order. */
+CREATE TABLE CARRIER (
+    CARRIER_NO INTEGER NOT NULL,
+    CODE       CHAR(3) NOT NULL,
+    NAME       VARCHAR(40) NOT NULL,
+    CONSTRAINT PK_CARRIER PRIMARY KEY (CARRIER_NO),
+    CONSTRAINT UQ_CARRIER_CODE UNIQUE (CODE),
+    CONSTRAINT UQ_CARRIER_NAME UNIQUE (NAME)
+);
+
+CREATE TABLE SHIPMENT (
+    PART_NO      INTEGER NOT NULL,
+    SHIP_NO      INTEGER NOT NULL,
+    CARRIER_CODE CHAR(3),
+    CONSTRAINT PK_SHIPMENT PRIMARY KEY (SHIP_NO, PART_NO),
+    CONSTRAINT FK_SHIPMENT_CARRIER FOREIGN KEY (CARRIER_CODE) REFERENCES CARRIER (CODE)
+);
+
+CREATE TABLE SHIP_LINE (
+    LINE_NO INTEGER NOT NULL,
+    SHIP_NO INTEGER NOT NULL,
+    PART_NO INTEGER NOT NULL,
+    AMOUNT  D_MONEY,
+    CONSTRAINT FK_LINE_SHIPMENT FOREIGN KEY (SHIP_NO, PART_NO) REFERENCES SHIPMENT (SHIP_NO, PART_NO),
+    CONSTRAINT CK_LINE_NO CHECK (LINE_NO > 0),
+    CONSTRAINT CK_LINE_PART CHECK (PART_NO > 0)
+);
+
+CREATE TABLE SHIP_NOTE (
+    SHIP_NO INTEGER NOT NULL,
+    PART_NO INTEGER NOT NULL,
+    NOTE    VARCHAR(80),
+    CONSTRAINT FK_NOTE_SHIPMENT FOREIGN KEY (SHIP_NO, PART_NO) REFERENCES SHIPMENT (SHIP_NO, PART_NO)
+);
+
+CREATE VIEW V_BIG_SALES (SALE_NO, NAME) AS SELECT SALE_NO, NAME FROM V_SALES WHERE SALE_NO > 100;
+
 CREATE GENERATOR GEN_SALE_NO;
 CREATE EXCEPTION E_NO_STOCK 'Not in stock';
 CREATE ROLE CLERK;
@@ -47,6 +88,11 @@ CREATE PROCEDURE NEXT_SALE RETURNS (N INTEGER) AS
 BEGIN
   N = GEN_ID(GEN_SALE_NO, 1);
   SUSPEND;
+END ^
+
+CREATE PROCEDURE SHIP (N INTEGER) AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM SHIPMENT WHERE SHIP_NO = :N)) THEN EXCEPTION E_NO_STOCK;
 END ^
 
 CREATE TRIGGER SALES_BI FOR SALES BEFORE INSERT AS

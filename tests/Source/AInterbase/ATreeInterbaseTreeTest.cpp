@@ -5,11 +5,9 @@
 // columns in key order, placeholders without CheckChild, menus and focus flags, the drop rule,
 // Refresh, and a listing that blocks at the server while the window goes on serving and Escape
 // ends it.
-#include "AInterbase/AInterLoginDlg.h"
 #include "AInterbase/ATreeInterbaseIndex.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
-#include "InterbaseLoginTest.h"
-#include "Source/WorkTreeReaders.h"
+#include "InterbaseTreeTest.h"
 
 #include "AProgramConnectionServices.h"
 #include "CMainFrame.h"
@@ -33,45 +31,6 @@
 
 namespace
 {
-constexpr UINT kConnectInterbase = 32898;
-
-class InterbaseTreeTest : public WorkTreeReaders<InterbaseLoginTest>
-{
-protected:
-    std::string FixtureScript() override { return TARVIK_SOURCE_DIR "/tests/data/interbase-tree.sql"; }
-
-    // Command 32898 with OK on the demo profile, which names the test's database.
-    ATreeInterbaseRoot* ConnectRoot()
-    {
-        ATreeElement* pRoot = RunConnectCommand(kConnectInterbase,
-                                                [&](CWnd* pWnd)
-                                                {
-                                                    if (auto* pLogin = dynamic_cast<AInterLoginDlg*>(pWnd))
-                                                        Click(pLogin, IDOK);
-                                                });
-        return dynamic_cast<ATreeInterbaseRoot*>(pRoot);
-    }
-    // The first value of a catalogue statement, read past the tree on the root's connection.
-    int CatalogueCount(ATreeElement* pRoot, const char* pszStatement)
-    {
-        CString statement = pszStatement, value(' ', 64);
-        AInterbaseCursor cursor(pRoot->GetConnection(), &statement, TRUE);
-        cursor.describeSelect(pRoot->GetConnection(), &value);
-        if (cursor.execute(0) != 0 || cursor.fetch() != 0)
-            return -1;
-        cursor.close();
-        return std::atoi(value);
-    }
-    // The image of the child named name, -1 when there is none.
-    int ImageOf(ATreeElement* pFolder, const std::string& name)
-    {
-        for (ATreeElement* pChild : Children(pFolder))
-            if (Label(pChild).GetString() == name)
-                return Image(pChild);
-        return -1;
-    }
-};
-
 // The nine folders of a root, in order, with their images.
 const std::vector<std::pair<std::string, int>> kFolders = {
     {"Domains", 84},   {"Tables", 93},      {"Indexes", 98},     {"Views", 105}, {"Procedures", 106},
@@ -178,7 +137,8 @@ TEST_F(InterbaseTreeTest, ColumnsShowTheirDeclarationsInPositionOrderAndIndexCol
     ATreeElement* pTables = Open(pRoot, "Tables");
     ATreeElement* pCustomer = Open(pTables, "CUSTOMER");
     ASSERT_NE(pCustomer, nullptr);
-    EXPECT_EQ(Labels(pCustomer), (std::vector<std::string>{"Columns [4]", "Indexes [1]"}));
+    EXPECT_EQ(Labels(pCustomer), (std::vector<std::string>{"Columns [4]", "Indexes [1]", "Constraints",
+                                                           "Dependent Objects [1]", "Dependent On"}));
     ATreeElement* pColumns = Open(pCustomer, "Columns");
     EXPECT_EQ(Labels(pColumns),
               (std::vector<std::string>{"CUST_NO integer NOT NULL", "NAME varchar(60) NOT NULL",

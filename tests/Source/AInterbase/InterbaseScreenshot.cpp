@@ -3,7 +3,8 @@
 // the demo database made as scripts/run makes it (isql-fb, share/demo/tarvik-demo.sql), sends
 // Connect to Interbase, renders the login into docs/screenshots/interbase-login.png, presses OK
 // and renders the main window with the new root into interbase-root.png, then with the root,
-// Tables, CUSTOMER and its Columns opened into interbase-tree.png. Run from the source root:
+// Tables, ORDER_LINE, its Constraints, Primary Key and Foreign Key Constraints (selected) opened into
+// interbase-tree.png. Run from the source root:
 // build/bin/interbase_screenshot [folder].
 #include "AInterbase/AInterLoginDlg.h"
 #include "ProgramScreenshotRun.h"
@@ -40,8 +41,9 @@ int main(int argc, char** argv)
                 });
     if (!run.SaveMainWindow(folder + "/interbase-root.png"))
         ++failures;
-    // The root's folders, Tables, CUSTOMER and its Columns.
-    if (!run.OpenTreePath({"", "Tables", "CUSTOMER", "Columns"}) ||
+    // The root's folders, Tables, ORDER_LINE and its keys.
+    if (!run.OpenTreePath({"", "Tables", "ORDER_LINE", "Constraints", "Primary Key"}) ||
+        !run.OpenTreePath({"", "Tables", "ORDER_LINE", "Constraints", "Foreign Key Constraints"}) ||
         !run.SaveMainWindow(folder + "/interbase-tree.png"))
         ++failures;
     return failures == 0 ? 0 : 1;
