@@ -18,6 +18,8 @@
 #include "core/StringTable.h"
 #include "ui/CResourceManager.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr UINT kAddColumn = 32921, kNewEntry = 8769, kDropColumn = 32922, kDeleteEntry = 8770;
@@ -181,7 +183,8 @@ void AMySqlTableFieldDlg::WriteRow(int nRow, const AMySqlColumnRow& row, BOOL bR
     SetCell(nRow, kAutoIncrementColumn, flag(row.bAutoIncrement), GVET_CHECKBOX, bRead);
     SetCell(nRow, kPrimaryKeyColumn, flag(row.bPrimaryKey), GVET_CHECKBOX, bRead);
     CGridCtrl* pGrid = GetGridCtrl();
-    pGrid->SetRowHeight(nRow, pGrid->GetRowHeight(0));
+    if (pGrid->GetRowHeight(nRow) != pGrid->GetRowHeight(0))
+        pGrid->SetRowHeight(nRow, pGrid->GetRowHeight(0));
 }
 
 void AMySqlTableFieldDlg::FillRows(BOOL bCreateMode)
@@ -232,7 +235,9 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
             column.generation = values[9];
             const AMySqlColumnRow row = AMySqlTableSql::ReadColumn(column);
             ++nRow;
-            pGrid->SetRowCount(nRow + 1);
+            // The grid grows by blocks, not by rows: a wide table has hundreds of them.
+            if (pGrid->GetRowCount() <= nRow)
+                pGrid->SetRowCount(std::max(nRow + 1, 2 * pGrid->GetRowCount()));
             if (static_cast<int>(m_rows.size()) <= nRow)
                 m_rows.resize(static_cast<size_t>(nRow) + 1);
             m_rows[static_cast<size_t>(nRow)].read = row;
@@ -243,6 +248,7 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
             return true;
         },
         error);
+    pGrid->SetRowCount(nRow + 1);
     if (nEnd == ATreeElement::kReadFailed && !error.IsEmpty())
         AUtil().ShowError(error);
     m_nNextRow = nRow + 1;

@@ -10,18 +10,12 @@
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/ATreeMySqlTableRoot.h"
 #include "AWorkTree.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
 #include "support/ClientRatio.h"
-#include "support/ProgramBenchHome.h"
-
-#include "ui/MessageBoxTestHooks.h"
-
-#include "MariaDBTestDatabase.h"
+#include "support/MariaDBProgramBench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,26 +98,5 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
 
 int main()
 {
-    ProgramBenchHome home("tarvik-mysql-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
-    tarvik::test::MariaDBTestDatabase server;
-    if (!server.IsValid() || !CreateTables(server) || !home.IsReady())
-    {
-        std::fprintf(stderr, "bench_mysql_tree_expand: the database or the settings could not be made: %s\n",
-                     server.Error().c_str());
-        return 1;
-    }
-    AfxSetMessageBoxHook(
-        [](LPCTSTR lpszText, LPCTSTR, UINT)
-        {
-            std::fprintf(stderr, "bench_mysql_tree_expand: box: %s\n", lpszText);
-            return IDOK;
-        });
-    int nResult = 1;
-    CTarvikApp app;
-    if (app.InitInstance() && app.GetWorkBarDlg())
-    {
-        nResult = RunBenchmark(app, server);
-        app.GetMainFrame()->DestroyWindow();
-    }
-    return nResult;
+    return bench::RunOnMariaDB("bench_mysql_tree_expand", CreateTables, RunBenchmark);
 }

@@ -12,6 +12,7 @@
 #include "ui/CListBox.h"
 #include "ui/CListCtrl.h"
 #include "ui/CProgressCtrl.h"
+#include "ui/CSpinButtonCtrl.h"
 #include "ui/CResourceScript.h"
 #include "ui/CStatic.h"
 #include "ui/CTabCtrl.h"
@@ -63,6 +64,7 @@ const std::vector<ClassGetter>& classGetters()
         getter<CTreeCtrl>("SysTreeView32", [](CTreeCtrl& c) { c.GetCount(); }),
         getter<CTabCtrl>("SysTabControl32", [](CTabCtrl& c) { c.GetItemCount(); }),
         getter<CProgressCtrl>("msctls_progress32", [](CProgressCtrl& c) { c.GetPos(); }),
+        getter<CSpinButtonCtrl>("msctls_updown32", [](CSpinButtonCtrl& c) { c.GetPos(); }),
     };
     return getters;
 }

@@ -379,6 +379,8 @@ TEST_F(AMySqlTableFormTest, DropMarksToggleOnReadRowsAndAddedRowsGoWithTheirDefi
     Field* pGrid = Grid();
     ASSERT_NE(pGrid, nullptr);
     CGridCtrl* pCells = pGrid->GetGridCtrl();
+    ASSERT_NE(pCells->GetImageList(), nullptr);
+    EXPECT_EQ(pCells->GetImageList()->GetImageCount(), 2) << "the drop mark and the kept mark";
     const int nQty = RowOf(pGrid, "qty");
     pCells->SetSelectedRange(nQty, 0, nQty, Field::kColumnCount - 1);
     pGrid->DropSelectedRows();
