@@ -76,6 +76,7 @@ void ADB2Cursor::Instantiate(AConnection* pConnection, CString* pStatement, int 
 int ADB2Cursor::open(AConnection* pConnection, CString* pStatement)
 {
     m_nStatus = 0;
+    m_bErrorShown = 0;
     if (m_bOpen)
     {
         // The statement may run again: the rows still pending and the column records of the
@@ -271,8 +272,11 @@ void ADB2Cursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* pSiz
 
 void ADB2Cursor::display_error()
 {
+    if (m_bErrorShown)
+        return;
     if (m_pConnection && m_pConnection->IsComplete())
         m_pConnection->HandleError(0, m_hStatement, m_bShowErrors);
+    m_bErrorShown = m_bShowErrors;
 }
 
 int ADB2Cursor::GetStatus()

@@ -11,6 +11,7 @@
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
@@ -393,6 +394,39 @@ void AFormView::SaveObject()
 }
 
 // ---- Title, results, helpers -------------------------------------------------------------------
+
+void AFormView::PrepareController(const CString& sql, int nHelpId, int nSyntaxType)
+{
+    CString text = sql;
+    m_pController->SetForm(this);
+    if (m_pConnection)
+    {
+        AUtil util;
+        m_pController->SetCursors(util.CreateCursor(m_pConnection), util.CreateCursor(m_pConnection));
+    }
+    m_pController->SetSQL(&text);
+    SetHelpId(nHelpId);
+    SetSyntaxType(nSyntaxType);
+}
+
+BOOL AFormView::ReloadNamed(OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo)
+{
+    // Each selected text is copied at once: the combo boxes hand out one shared string.
+    CString schema = schemaCombo.GetSelectedText(FALSE);
+    CString name = nameCombo.GetSelectedText(FALSE);
+    if (schema.IsEmpty() || name.IsEmpty())
+        return FALSE;
+    AFormView::ReloadObject(&schema, &name);
+    return TRUE;
+}
+
+void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schemaCombo,
+                            OracleIconListBox& nameCombo)
+{
+    CString schema = schemaCombo.GetSelectedText(FALSE);
+    CString name = nameCombo.GetSelectedText(FALSE);
+    ShowResultMessage(nStatus, nTypeId, &schema, &name);
+}
 
 void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
 {

@@ -16,6 +16,7 @@
 #include "ui/CFormView.h"
 
 class ADialogController;
+class OracleIconListBox;
 class AConnection;
 class AControlBinding;
 class ATreeElement;
@@ -87,6 +88,15 @@ public:
     virtual void SaveObject();
 
     // ---- Title, results, helpers ----
+    // The first steps of a form's InitializeController: the controller takes the form, the SELECT
+    // and two unprepared cursors of the connection's kind (master and detail, owned by it); the
+    // help id and the syntax type are set. Without a connection the controller gets no cursors.
+    void PrepareController(const CString& sql, int nHelpId, int nSyntaxType);
+    // What most forms' ReloadObject and ReportResult do: the names are the selected texts of the
+    // schema and the name combo box (a typed name counts); the reload runs only when both are
+    // non-empty (TRUE then), the result line names both after the object type text nTypeId.
+    BOOL ReloadNamed(OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo);
+    void ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo);
     void SetTitleIds(UINT nTitleId, int nObjectElementType);
     // The document title from the title format (schema, object, server or "(default)", user or
     // "(Defaultuser)"); nothing without a format id.
@@ -110,6 +120,9 @@ public:
     ADialogController* GetDialogController() const { return m_pController; }
     CString* GetSchemaName() { return &m_strSchema; }
     CString* GetObjectName() { return &m_strObjectName; }
+    // The node's server and login user texts as the form took them (empty when the node had none).
+    const CString& GetServerText() const { return m_strServer; }
+    const CString& GetUserText() const { return m_strUser; }
     BOOL IsExistingObject() const { return m_bAlterMode; }
     BOOL IsAlterable() const { return m_bAlterable; }
     void SetAlterable(BOOL bAlterable) { m_bAlterable = bAlterable; }

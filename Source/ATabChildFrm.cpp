@@ -100,6 +100,21 @@ void ATabChildFrm::GetTabContext(ATabContext** ppContext)
         *ppContext = m_pContext;
 }
 
+BOOL ATabChildFrm::PreCreateFormFrame(CREATESTRUCT& cs)
+{
+    cs.dwExStyle |= WS_EX_CONTEXTHELP;
+    return AChildFrm::PreCreateWindow(cs);
+}
+
+BOOL ATabChildFrm::CreateFormClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    if (lpcs != nullptr)
+        lpcs->dwExStyle |= WS_EX_CONTEXTHELP;
+    CreateToolBar(TRUE);
+    CreateContextHelpToolBar(nullptr);
+    return ATabFrm::OnCreateClient(lpcs, pContext);
+}
+
 void ATabChildFrm::OnSaveObject()
 {
     // The form page is tab 0; the command works while another tab is active.

@@ -31,6 +31,13 @@ public:
     int GetDefinedTabCount() const { return m_nTabCount; }
 
 protected:
+    // What the frame of every object form does in its PreCreateWindow and OnCreateClient: the
+    // context-help extended style, then AChildFrm's placement; the context-help style on the
+    // client's creation, the main toolbar in its alternate form and the context-help toolbar
+    // beside it, then the tab strip and the first page.
+    BOOL PreCreateFormFrame(CREATESTRUCT& cs);
+    BOOL CreateFormClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+
     afx_msg void OnSaveObject();
     afx_msg void OnUpdateSaveObject(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -481,13 +481,16 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         BOOL (CTarvikApp::*pfnOpen)();
     };
     static constexpr FormOpener kFormOpeners[] = {
-        {11, &CTarvikApp::OpenOracleSequenceTemplate}, {12, &CTarvikApp::OpenOracleSynonymTemplate},
-        {13, &CTarvikApp::OpenOracleIndexTemplate},    {14, &CTarvikApp::OpenOracleClusterTemplate},
-        {23, &CTarvikApp::OpenOracleTriggerTemplate},  {24, &CTarvikApp::OpenOracleTableTemplate},
-        {25, &CTarvikApp::OpenOracleViewTemplate},     {28, &CTarvikApp::OpenOracleProfileTemplate},
-        {34, &CTarvikApp::OpenOracleUserTemplate},     {43, &CTarvikApp::OpenOracleTablespaceTemplate},
-        {45, &CTarvikApp::OpenOracleRollbackTemplate}, {47, &CTarvikApp::OpenOracleJobTemplate},
-        {51, &CTarvikApp::OpenMySqlTableTemplate},
+        {11, &CTarvikApp::OpenOracleSequenceTemplate},     {12, &CTarvikApp::OpenOracleSynonymTemplate},
+        {13, &CTarvikApp::OpenOracleIndexTemplate},        {14, &CTarvikApp::OpenOracleClusterTemplate},
+        {15, &CTarvikApp::OpenOracleDatabaseLinkTemplate}, {21, &CTarvikApp::OpenOracleLibraryTemplate},
+        {22, &CTarvikApp::OpenOracleDirectoryTemplate},    {23, &CTarvikApp::OpenOracleTriggerTemplate},
+        {24, &CTarvikApp::OpenOracleTableTemplate},        {25, &CTarvikApp::OpenOracleViewTemplate},
+        {28, &CTarvikApp::OpenOracleProfileTemplate},      {34, &CTarvikApp::OpenOracleUserTemplate},
+        {43, &CTarvikApp::OpenOracleTablespaceTemplate},   {45, &CTarvikApp::OpenOracleRollbackTemplate},
+        {47, &CTarvikApp::OpenOracleJobTemplate},          {46, &CTarvikApp::OpenOraclePrimaryKeyTemplate},
+        {48, &CTarvikApp::OpenOracleUniqueKeyTemplate},    {49, &CTarvikApp::OpenOracleForeignKeyTemplate},
+        {50, &CTarvikApp::OpenOracleCheckKeyTemplate},     {51, &CTarvikApp::OpenMySqlTableTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

@@ -37,7 +37,12 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Root", .nElementType = 800, 
     .nIconId = 5248, .nImage = 182, .nParameters = 4, .nRequiredParameters = 4, .nSecretParameter = 3,
     .root = {.nUnconnectedIconId = 5252, .nUnconnectedImage = 184, .nReconnectedImage = 182,
              .anConnectionTexts = {2, 3, 1, 0, ATreeNodeRow::kKeep}, .pfnNewLogin = ATreeNodeRow::NewLogin<ADB2LoginDlg>,
-             .pfnConnect = Connect, .bUpdateMainTitle = TRUE}};
+             .pfnConnect = Connect, .bUpdateMainTitle = TRUE},
+    .folders = {.apszClasses = {"ATreeDB2BufferpoolRoot", "ATreeDB2SchemaRoot", "ATreeDB2SystemcatalogRoot",
+                                "ATreeDB2TablespaceRoot", "ATreeDB2UsergroupRoot", "ATreeDB2UserRoot"}},
+    .commands = {.menu = {{32852, 391, ATreeNodeRow::kNeedsConnection}, {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
+                 .focusConnected = {32852}, .focusUnconnected = {32925}},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 

@@ -5,12 +5,14 @@
 // (ADB2LoginDlg) or builds and connects it from its stored parameters (0 host, 1 database, 2 user,
 // 3 password - kept secret -) when a saved profile or a project names them or the user asks to
 // reconnect; a reconnect saves the profile again. The user is kept in upper case. A clone shares
-// the connection of the node it copies and never disconnects it. User-interface thread only.
+// the connection of the node it copies and never disconnects it. It expands, without a statement,
+// into Bufferpools, Schemas, Systemcatalogs, Tablespaces, Usergroups and Users; its menu offers
+// Disconnect and, without a connection, Try to reconnect. User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "ADB2/ATreeDB2Element.h"
 
-class ATreeDB2Root : public ATreeElement
+class ATreeDB2Root : public ATreeDB2Element
 {
     DECLARE_DYNCREATE(ATreeDB2Root)
 public:

@@ -4,10 +4,7 @@
 #include "AOracle/ATreeOracleCluster.h"
 
 #include "AClassRegistrar.h"
-#include "Connection/AConnection.h"
-#include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
-#include "QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleCluster, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleCluster);
@@ -34,20 +31,11 @@ ATreeOracleCluster::ATreeOracleCluster(const CString* pOwner, const CString* pNa
 
 void ATreeOracleCluster::OnExpanding()
 {
-    AConnection* pConnection = GetConnection();
-    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
-        return;
-    DeleteDummyElement();
-    ATreeOracleElement::OnExpanding();
+    ExpandLeaf(FALSE);
 }
 
 int ATreeOracleCluster::OnTruncateObject()
 {
-    AConnection* pConnection = GetConnection();
-    const CString name =
-        QuoteIdentifier(pConnection, GetSchema()) + "." + QuoteIdentifier(pConnection, GetObjectName());
-    CString message;
-    message.Format(1789, name.GetString());
-    RunReported("TRUNCATE CLUSTER " + name, message);
+    RunTruncate("TRUNCATE CLUSTER ", 1789);
     return FALSE;
 }

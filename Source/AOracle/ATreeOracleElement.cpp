@@ -5,7 +5,10 @@
 
 #include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
+#include "Connection/AConnection.h"
+#include "DBUtilities/AUtil.h"
 #include "DBUtilities/AStatementRunner.h"
+#include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "QuoteIdentifier.h"
 
@@ -60,9 +63,41 @@ CString ATreeOracleElement::DropStatement()
     const ATreeNodeRow* pRow = GetNodeRow();
     if (pRow == nullptr || !pRow->IsObjectNode() || pRow->object.pszDropPrefix == nullptr)
         return CString();
+    return CString(pRow->object.pszDropPrefix) + QuotedName();
+}
+
+CString ATreeOracleElement::QuotedName()
+{
     AConnection* pConnection = GetConnection();
-    return CString(pRow->object.pszDropPrefix) + QuoteIdentifier(pConnection, GetSchema()) + "." +
-           QuoteIdentifier(pConnection, GetObjectName());
+    return QuoteIdentifier(pConnection, GetSchema()) + "." + QuoteIdentifier(pConnection, GetObjectName());
+}
+
+void ATreeOracleElement::RunTruncate(const char* pszPrefix, UINT nMessage)
+{
+    const CString name = QuotedName();
+    CString message;
+    message.Format(nMessage, name.GetString());
+    RunReported(pszPrefix + name, message);
+}
+
+void ATreeOracleElement::ShowValidImage(int nImage, BOOL bValid)
+{
+    if (GetTreeCtrl() && GetTreeItem())
+        GetTreeCtrl()->SetItemImage(GetTreeItem(), nImage, nImage);
+    ATreeOracleElement::SetValidImage(bValid);
+    SetValidKnown(TRUE);
+}
+
+BOOL ATreeOracleElement::ExpandLeaf(BOOL bSortSiblings)
+{
+    AConnection* pConnection = GetConnection();
+    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
+        return FALSE;
+    DeleteDummyElement();
+    ATreeElement::OnExpanding();
+    if (ATreeElement* pParent = GetParentElement(); bSortSiblings && pParent)
+        SortChildren(pParent, TRUE);
+    return TRUE;
 }
 
 BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message)

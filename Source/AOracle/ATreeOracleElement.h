@@ -41,10 +41,28 @@ public:
     // expands once more, which with its children loaded only sorts them.
     void RefreshNode() override;
 
+    // Column nColumn of a catalogue row, or "" for a row without it.
+    static CString CatalogueValue(const CatalogueRow& row, size_t nColumn)
+    {
+        return nColumn < row.size() ? row[nColumn] : CString();
+    }
+
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
     // them; empty for a node without a drop of its own.
     virtual CString DropStatement();
+    // "<schema>.<name>", each name quoted as Oracle needs it.
+    CString QuotedName();
+    // "<prefix><schema>.<name>" (QuotedName) run and reported as RunReported does, the message
+    // string nMessage taking the name as the statement carries it: a truncate of the object.
+    void RunTruncate(const char* pszPrefix, UINT nMessage);
+    // A leaf's expanding: with a connection on the selected node that is not busy, the
+    // placeholder goes and the base's expanding selects the node; with bSortSiblings the parent's
+    // children are then sorted as the filter asks. FALSE when nothing was done.
+    BOOL ExpandLeaf(BOOL bSortSiblings);
+    // The work of a SetValidImage that shows the state: the item's image and selected image set to
+    // nImage (once the node has its item), the flag stored, the valid state marked known.
+    void ShowValidImage(int nImage, BOOL bValid);
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
     // bar: the message when it ran, the server's text when it failed. TRUE when it ran.
     BOOL RunReported(const CString& statement, const CString& message);

@@ -4,7 +4,6 @@
 #include "AOracle/ATreeOracleTrigger.h"
 
 #include "AClassRegistrar.h"
-#include "AWorkTree.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTrigger, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTrigger);
@@ -60,8 +59,5 @@ void ATreeOracleTrigger::SetValidImage(BOOL bValid)
     const BOOL bValidText = StoredValue(kValidParameter) != "INVALID";
     const int nImage =
         StoredValue(kStatusParameter) == "ENABLED" ? (bValidText ? 10 : 48) : (bValidText ? 90 : 100);
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), nImage, nImage);
-    ATreeOracleElement::SetValidImage(bValid);
-    SetValidKnown(TRUE);
+    ShowValidImage(nImage, bValid);
 }

@@ -57,11 +57,6 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTriggerRoot", .nElementTy
                 .pfnNewGenerator = Row::NewGenerator<AOracleTriggerDDL>},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
-
-CString Column(const std::vector<CString>& row, size_t nColumn)
-{
-    return nColumn < row.size() ? row[nColumn] : CString();
-}
 } // namespace
 
 ATreeOracleTriggerRoot::ATreeOracleTriggerRoot(const CString* pSchema)
@@ -87,9 +82,9 @@ void ATreeOracleTriggerRoot::OnExpanding()
             {
                 CString kind, lookupError;
                 auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection);
-                if (pOracle && !Column(row, kTable).IsEmpty())
-                    kind = AOracleUtil().GetObjectType(pOracle, Column(row, kTableOwner), Column(row, kTable),
-                                                       "", FALSE, &lookupError);
+                if (pOracle && !CatalogueValue(row, kTable).IsEmpty())
+                    kind = AOracleUtil().GetObjectType(pOracle, CatalogueValue(row, kTableOwner),
+                                                       CatalogueValue(row, kTable), "", FALSE, &lookupError);
                 row.resize(kListColumns);
                 row.push_back(kind);
                 row.push_back(lookupError);
@@ -122,7 +117,7 @@ void ATreeOracleTriggerRoot::MakeCatalogueChildren(const std::vector<CString>* p
     if (pTrigger == nullptr)
         return;
     const std::vector<CString>& row = *pRow;
-    const CString lookupError = Column(row, kLookupError);
+    const CString lookupError = CatalogueValue(row, kLookupError);
     if (!lookupError.IsEmpty())
     {
         // The first failure is shown once the list is read, the others go to the trace.
@@ -132,21 +127,21 @@ void ATreeOracleTriggerRoot::MakeCatalogueChildren(const std::vector<CString>* p
             Trace(lookupError);
         m_bLookupFailed = TRUE;
     }
-    CString type = Column(row, kType), event = Column(row, kEvent);
+    CString type = CatalogueValue(row, kType), event = CatalogueValue(row, kEvent);
     type.MakeLower();
     event.MakeLower();
-    const CString table = Column(row, kTable), tableOwner = Column(row, kTableOwner);
+    const CString table = CatalogueValue(row, kTable), tableOwner = CatalogueValue(row, kTableOwner);
     CString name;
     if (!table.IsEmpty())
     {
-        const CString kind = AfxLoadText(Column(row, kTableKind) == "VIEW" ? 903 : 902);
-        name.Format("%s (%s - %s) on %s %s.%s", Column(row, kName).GetString(), type.GetString(),
+        const CString kind = AfxLoadText(CatalogueValue(row, kTableKind) == "VIEW" ? 903 : 902);
+        name.Format("%s (%s - %s) on %s %s.%s", CatalogueValue(row, kName).GetString(), type.GetString(),
                     event.GetString(), kind.GetString(), tableOwner.GetString(), table.GetString());
     }
     else
-        name.Format("%s (%s - %s) on Schema %s", Column(row, kName).GetString(), type.GetString(),
+        name.Format("%s (%s - %s) on Schema %s", CatalogueValue(row, kName).GetString(), type.GetString(),
                     event.GetString(), tableOwner.GetString());
     pTrigger->SetName(name);
-    pTrigger->SetStatus(Column(row, kStatus));
-    pTrigger->SetValidText(Column(row, kObjectStatus));
+    pTrigger->SetStatus(CatalogueValue(row, kStatus));
+    pTrigger->SetValidText(CatalogueValue(row, kObjectStatus));
 }

@@ -5,7 +5,6 @@
 
 #include "AClassRegistrar.h"
 #include "ATarvikAppServices.h"
-#include "AWorkTree.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleViewDDL.h"
@@ -24,7 +23,8 @@ constexpr UINT kNoSource = 61330; // "Unable to retrieve source for View : [%s.%
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleView", .nElementType = 135, .nMultiSelectCommands = 1033,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 157, .nImage = kValidImage, .nParameters = 2,
     .nRequiredParameters = 2,
-    .folders = {.apszClasses = {"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"},
+    .folders = {.apszClasses = {"ATreeOracleViewColumnRoot", "ATreeOracleViewTriggerRoot", "ATreeOracleGrantMadeRoot",
+                                "ATreeOracleDependentOnRoot", "ATreeOracleDependentObjectsRoot"},
                 .parameters = {Row::Own(0), Row::Own(1)}},
     .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32856, 704}, {32843, 705}, {32844, 706}, {32845, 707},
                           {32837}},
@@ -104,9 +104,5 @@ void ATreeOracleView::OnNewObject()
 
 void ATreeOracleView::SetValidImage(BOOL bValid)
 {
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemImage(GetTreeItem(), bValid ? kValidImage : kInvalidImage,
-                                    bValid ? kValidImage : kInvalidImage);
-    ATreeOracleElement::SetValidImage(bValid);
-    SetValidKnown(TRUE);
+    ShowValidImage(bValid ? kValidImage : kInvalidImage, bValid);
 }

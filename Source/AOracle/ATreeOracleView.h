@@ -8,8 +8,9 @@
 // (AOracleViewDlg) with it as the pending SQL, in Oracle SQL syntax; a view whose text cannot be
 // read opens no form, and one the dictionary does not list says so in a box. Add object opens
 // the empty view form, "DROP VIEW" drops it, Extract objects adds one AOracleViewDDL; Compile and
-// Browse data are carried out by the main frame. Expanded it shows the grants made on it and the
-// objects that depend on it. User-interface thread only.
+// Browse data are carried out by the main frame. Expanded it shows, without a statement, its
+// columns and triggers, the grants made on it, the objects it depends on and the objects that
+// depend on it. User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"

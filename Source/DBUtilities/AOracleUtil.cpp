@@ -326,21 +326,14 @@ void AOracleUtil::SplitErrorText(const CString& text, const CString& owner, cons
 
 BOOL AOracleUtil::RunAlter(AOracleConnection* pConnection, const CString& statementText, BOOL bReport)
 {
-    CString statement = statementText;
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    if (cursor.execute(0) != 0)
-    {
-        if (bReport)
-        {
-            const CString error = *cursor.GetErrorText();
-            if (AMainFrameServices* pFrame = MainFrame())
-                pFrame->ShowOutputText(error);
-        }
-        cursor.close();
-        return FALSE;
-    }
-    cursor.close();
-    return TRUE;
+    // On the statement runner's worker: a server that takes its time does not freeze the window.
+    AStatementRunner runner(pConnection, statementText);
+    if (runner.Execute() == AStatementRunner::kDone)
+        return TRUE;
+    if (bReport)
+        if (AMainFrameServices* pFrame = MainFrame())
+            pFrame->ShowOutputText(runner.GetError());
+    return FALSE;
 }
 
 BOOL AOracleUtil::ReadNames(AOracleConnection* pConnection, const CString& statementText,

@@ -167,6 +167,13 @@ public:
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
     // ---- Object lists, extraction and access checks (AOracleUtilExtract.cpp) ----
+    // A value to be written between apostrophes in a statement: every apostrophe doubled, so the
+    // literal ends where the statement's own apostrophe stands. A text without one comes back
+    // unchanged. The forms' SELECTs, side queries and DDL values all go through it.
+    static CString QuoteLiteral(const CString& text);
+    // A form's SELECT: the format's two "%s" (between apostrophes) take the owner and the name,
+    // both upper-cased and through QuoteLiteral.
+    static CString FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name);
     // The statement of the users (with bAll every user, else only those that own an object), and
     // of their count; PUBLIC is always among them. Callers run them on their own cursors.
     static CString GetUserSelect(BOOL bAll);
@@ -275,6 +282,8 @@ private:
                        const char* pszKind);
     BOOL Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
                  const CString& name, int nKind, BOOL bReport);
+    // Runs the statement through the statement runner; a failure's server text goes to the output
+    // bar with bReport. TRUE when it ran.
     BOOL RunAlter(AOracleConnection* pConnection, const CString& statement, BOOL bReport);
     // Adds the values of a statement with one result column, trimmed, to *pNames in row order;
     // FALSE, after showing the server's error, when the statement does not run.

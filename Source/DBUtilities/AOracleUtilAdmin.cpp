@@ -319,8 +319,7 @@ CStringArray AOracleUtil::GetTablespaces(AOracleConnection* pConnection, const C
 
 CString AOracleUtil::GetDatafileStatus(AOracleConnection* pConnection, const CString& fileName)
 {
-    CString quoted = fileName;
-    quoted.Replace("'", "''");
+    const CString quoted = QuoteLiteral(fileName);
     CString statement;
     statement.Format(
         "SELECT v.status FROM   sys.dba_data_files d, sys.v_$datafile v WHERE  d.file_name = '%s' "

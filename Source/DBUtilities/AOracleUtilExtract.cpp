@@ -58,14 +58,6 @@ constexpr ObjectKindText kObjectKinds[] = {
     {"PACKAGE BODY", 115}, {"TYPE", 132},      {"TYPE BODY", 166}, {"TRIGGER", 130},
 };
 
-// A text placed between single quotes: each quote doubled.
-CString Literal(const CString& text)
-{
-    CString doubled = text;
-    doubled.Replace("'", "''");
-    return doubled;
-}
-
 // A name the probe statement may carry: one or two identifiers of letters, digits, '_', '$' and
 // '#' (first a letter), joined by a point. The dictionary names the callers pass are all such.
 bool IsPlainDictionaryName(const CString& name)
@@ -187,7 +179,8 @@ ADDLGenerator* MakeGenerator(AOracleConnection* pConnection, const CString& owne
                                   "table_name = '%s'"
                                 : "SELECT COUNT(1) FROM sys.all_coll_types WHERE owner = '%s' AND "
                                   "type_name = '%s'",
-                         Literal(listOwner).GetString(), Literal(name).GetString());
+                         AOracleUtil::QuoteLiteral(listOwner).GetString(),
+                         AOracleUtil::QuoteLiteral(name).GetString());
         const int nCount = RunCount(pConnection, statement);
         if (nCount < 0)
         {
@@ -211,6 +204,23 @@ void AppendAll(AOracleConnection* pConnection, const CStringArray& names, const 
         Append(new Generator(pConnection, owner, names[i]));
 }
 } // namespace
+
+CString AOracleUtil::QuoteLiteral(const CString& text)
+{
+    CString doubled = text;
+    doubled.Replace("'", "''");
+    return doubled;
+}
+
+CString AOracleUtil::FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name)
+{
+    CString upperOwner = owner, upperName = name;
+    upperOwner.MakeUpper();
+    upperName.MakeUpper();
+    CString sql;
+    sql.Format(pszFormat, QuoteLiteral(upperOwner).GetString(), QuoteLiteral(upperName).GetString());
+    return sql;
+}
 
 CString AOracleUtil::GetUserSelect(BOOL bAll)
 {
@@ -240,10 +250,12 @@ CString AOracleUtil::GetObjectId(AOracleConnection* pConnection, const CString& 
         statement.Format(
             "SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s' AND "
             "   object_type = '%s'",
-            Literal(owner).GetString(), Literal(name).GetString(), Literal(*pType).GetString());
+            AOracleUtil::QuoteLiteral(owner).GetString(), AOracleUtil::QuoteLiteral(name).GetString(),
+            AOracleUtil::QuoteLiteral(*pType).GetString());
     else
         statement.Format("SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s'",
-                         Literal(owner).GetString(), Literal(name).GetString());
+                         AOracleUtil::QuoteLiteral(owner).GetString(),
+                         AOracleUtil::QuoteLiteral(name).GetString());
     CString id(' ', kBufferSize);
     AOracleCursor cursor(pConnection, &statement, FALSE);
     cursor.describeSelect(pConnection, &id);
@@ -306,7 +318,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
 {
     AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
-    const CString quoted = Literal(owner);
+    const CString quoted = AOracleUtil::QuoteLiteral(owner);
     const char* q = quoted.GetString();
     CString statement;
     statement.Format(

@@ -103,6 +103,9 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     auto fail = [&]
     {
         m_error = ErrorText(cursor);
+        const CString* pCode = cursor.GetErrorCode();
+        m_errorCode = pCode ? *pCode : CString();
+        m_errorCode.Trim();
         cursor.display_error();
         cursor.close();
         return kFailed;
@@ -176,6 +179,7 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
 AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
 {
     m_error.Empty();
+    m_errorCode.Empty();
     m_nRows = 0;
     Shared shared;
     // The sink sees each block on the user-interface thread; the count is of the rows it saw.

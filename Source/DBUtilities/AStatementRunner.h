@@ -148,6 +148,9 @@ public:
     // ---- After the run ----
     // The server's text of the failure (kFailed; empty when the cursor could not say).
     const CString& GetError() const { return m_error; }
+    // The server's error number of the failure as the cursor gives it (GetErrorCode), empty when
+    // the cursor could not be made or the worker failed.
+    const CString& GetErrorCode() const { return m_errorCode; }
     // The rows handed over.
     int GetRowCount() const { return m_nRows; }
 
@@ -169,5 +172,6 @@ private:
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;
     CString m_error;
+    CString m_errorCode;
     int m_nRows = 0;
 };

@@ -20,7 +20,8 @@
 namespace bench
 {
 // 1 when the database, the settings or the program could not be made, else what run returned.
-inline int RunOnMariaDB(const char* pszName, const std::function<bool(tarvik::test::MariaDBTestDatabase&)>& prepare,
+inline int RunOnMariaDB(const char* pszName,
+                        const std::function<bool(tarvik::test::MariaDBTestDatabase&)>& prepare,
                         const std::function<int(CTarvikApp&, tarvik::test::MariaDBTestDatabase&)>& run)
 {
     static const char* s_pszName = nullptr;

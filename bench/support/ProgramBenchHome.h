@@ -2,8 +2,8 @@
 // Benchmarks: ProgramBenchHome, what a benchmark of the started program needs before its
 // CTarvikApp: the offscreen platform, a settings folder of its own as TARVIK_HOME holding the
 // shipped preference.xml, and the user-interface layer for tests with the program's resources.
-// The folder goes with the object. Used by the tree, Oracle tree, form-fill and DDL extract
-// benchmarks.
+// The folder goes with the object. Used by the tree, Oracle, InterBase, MySQL and DB2 tree,
+// form-fill and DDL extract benchmarks.
 #pragma once
 
 #include "ui/CResourceManager.h"
@@ -44,6 +44,8 @@ public:
 
     // TRUE when the folder, the settings and the user-interface layer are in place.
     bool IsReady() const { return m_bReady; }
+    // The settings folder (empty when it could not be made).
+    const std::string& Folder() const { return m_folder; }
 
 private:
     std::string m_folder;

@@ -69,18 +69,77 @@ void Decode(sqlite3_context* context, int count, sqlite3_value** values)
         sqlite3_result_null(context);
 }
 
-// TO_CHAR(value [, format]): the value's text as Oracle writes it (the format is not applied).
-void ToChar(sqlite3_context* context, int, sqlite3_value** values)
+// A date or time format of TO_CHAR applied to a value SQLite holds as "YYYY-MM-DD[ HH:MI:SS]":
+// YYYY, YY, MM, DD, HH24, HH (12-hour), MI and SS, compared without regard to case; any other
+// character stands as it is. False when the value is no such date.
+bool FormatDate(const std::string& value, const std::string& format, std::string& out)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const int nRead =
+        std::sscanf(value.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second);
+    if (nRead != 3 && nRead != 6)
+        return false;
+    auto two = [](int n)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", n % 100);
+        return std::string(text);
+    };
+    const std::string upper = Upper(format);
+    out.clear();
+    for (size_t i = 0; i < upper.size();)
+    {
+        auto at = [&](const char* element) { return upper.compare(i, std::strlen(element), element) == 0; };
+        if (at("YYYY"))
+            out += std::to_string(year), i += 4;
+        else if (at("HH24"))
+            out += two(hour), i += 4;
+        else if (at("YY"))
+            out += two(year), i += 2;
+        else if (at("MM"))
+            out += two(month), i += 2;
+        else if (at("DD"))
+            out += two(day), i += 2;
+        else if (at("HH"))
+            out += two(hour % 12 == 0 ? 12 : hour % 12), i += 2;
+        else if (at("MI"))
+            out += two(minute), i += 2;
+        else if (at("SS"))
+            out += two(second), i += 2;
+        else
+            out += format[i++];
+    }
+    return true;
+}
+
+// TO_CHAR(value [, format]): the value's text as Oracle writes it; a date with a format in that
+// format (FormatDate). A number's format is not applied.
+void ToChar(sqlite3_context* context, int count, sqlite3_value** values)
 {
     if (sqlite3_value_type(values[0]) == SQLITE_NULL)
     {
         sqlite3_result_null(context);
         return;
     }
-    const std::string text = sqlite3_value_type(values[0]) == SQLITE_FLOAT
-                                 ? OciDatabase::NumberText(sqlite3_value_double(values[0]))
-                                 : reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    std::string text = sqlite3_value_type(values[0]) == SQLITE_FLOAT
+                           ? OciDatabase::NumberText(sqlite3_value_double(values[0]))
+                           : reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    std::string formatted;
+    if (count == 2 && sqlite3_value_type(values[1]) == SQLITE_TEXT &&
+        FormatDate(text, reinterpret_cast<const char*>(sqlite3_value_text(values[1])), formatted))
+        text = formatted;
     sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// BITAND(a, b): the bits both whole numbers have.
+void BitAnd(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (IsOracleNull(values[0]) || IsOracleNull(values[1]))
+    {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int64(context, sqlite3_value_int64(values[0]) & sqlite3_value_int64(values[1]));
 }
 
 // ora_div(a, b), the translation of "a / b": Oracle divides numbers as numbers, so 7 / 2 is 3.5
@@ -183,6 +242,8 @@ void OciDatabase::Open()
                             nullptr);
     sqlite3_create_function(m_pDb, "round", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, RoundWhole,
                             nullptr, nullptr);
+    sqlite3_create_function(m_pDb, "bitand", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, BitAnd, nullptr,
+                            nullptr);
     sqlite3_create_function(m_pDb, "ascii", 1, SQLITE_UTF8, nullptr, Ascii, nullptr, nullptr);
     sqlite3_create_function(m_pDb, "ora_user", 0, SQLITE_UTF8, &m_sessionUser, SessionUser, nullptr, nullptr);
     OciDictionary::Create(m_pDb);

@@ -161,6 +161,10 @@ const View kViews[] = {
      " db_link VARCHAR2(128)"},
     {"all_db_links",
      "owner VARCHAR2(30), db_link VARCHAR2(128), username VARCHAR2(30), host VARCHAR2(2000), created DATE"},
+    // The dictionary tables of the links and their owners (the database link form reads them).
+    {"link$", "owner# NUMBER, name VARCHAR2(128), ctime DATE, host VARCHAR2(2000), userid VARCHAR2(30),"
+              " password VARCHAR2(30), flag NUMBER, authusr VARCHAR2(30), authpwd VARCHAR2(30)"},
+    {"user$", "user# NUMBER, name VARCHAR2(30), type# NUMBER"},
 
     // Stored code, types and their members
     {"all_arguments",

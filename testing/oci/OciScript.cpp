@@ -169,8 +169,11 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
     if (m_answers.empty())
         return reason = word + " outside a statement", false;
     OciAnswer& answer = m_answers.back();
-    if (answer.bQuery && word != "once" && word != "error" && word != "row")
+    if (answer.bQuery && word != "once" && word != "error" && word != "row" && word != "columns" &&
+        word != "values")
         return reason = word + " does not answer a query", false;
+    if (!answer.bQuery && (word == "columns" || word == "values"))
+        return reason = word + " answers a query only", false;
     if (word == "once")
         answer.bOnce = true;
     else if (word == "row" && IsInteger(rest) && std::atoi(rest.c_str()) >= 1)
@@ -205,6 +208,24 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
         out.value = out.bNull ? std::string() : value;
         answer.outs.push_back(out);
     }
+    else if (word == "columns" || word == "values")
+    {
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream in(rest);
+        while (std::getline(in, field, '|'))
+            fields.push_back(field);
+        if (word == "columns")
+        {
+            if (fields.empty())
+                return reason = "columns needs at least one name", false;
+            answer.columns = fields;
+        }
+        else if (answer.columns.empty() || fields.size() != answer.columns.size())
+            return reason = "values needs one value per column", false;
+        else
+            answer.rows.push_back(fields);
+    }
     else if (word == "errors")
     {
         std::vector<std::string> fields;
@@ -234,6 +255,49 @@ OciAnswer* OciScript::Answer(const std::string& statement, bool bQuery)
         }
     }
     return nullptr;
+}
+
+const OciAnswer* OciScript::Canned(const std::string& statement) const
+{
+    for (const OciAnswer& answer : m_answers)
+        if (answer.bQuery && !answer.columns.empty() && !(answer.bOnce && answer.bUsed) &&
+            Matches(answer.pattern, statement))
+            return &answer;
+    return nullptr;
+}
+
+std::string OciScript::CannedQuery(const OciAnswer& answer)
+{
+    auto literal = [](const std::string& value)
+    {
+        if (value == "\\N")
+            return std::string("NULL");
+        std::string out = "'";
+        for (char c : value)
+            out += c == '\'' ? std::string("''") : std::string(1, c);
+        return out + "'";
+    };
+    // A VALUES table whose first column numbers the rows, so they come in the script's order; an
+    // empty answer has one row of NULLs that no WHERE lets through.
+    std::string rows;
+    for (size_t r = 0; r < answer.rows.size(); ++r)
+    {
+        std::string values = std::to_string(r);
+        for (const std::string& value : answer.rows[r])
+            values += ", " + literal(value);
+        rows += (rows.empty() ? "VALUES (" : ", (") + values + ")";
+    }
+    if (rows.empty())
+    {
+        rows = "VALUES (0";
+        for (size_t c = 0; c < answer.columns.size(); ++c)
+            rows += ", NULL";
+        rows += ")";
+    }
+    std::string select = "SELECT";
+    for (size_t c = 0; c < answer.columns.size(); ++c)
+        select += (c ? ", column" : " column") + std::to_string(c + 2) + " AS \"" + answer.columns[c] + "\"";
+    return select + " FROM (" + rows + ")" + (answer.rows.empty() ? " WHERE 0" : "") + " ORDER BY column1";
 }
 
 int OciScript::Login(const std::string& user, const std::string& password) const

@@ -38,6 +38,11 @@
 //   errors OWNER|NAME|TYPE|LINE|POSITION|TEXT
 //                           a row the execution adds to all_errors
 //   run                     the statement also runs on the SQLite database
+//   columns NAME|NAME ...   a query's answer gives these result columns (text) and the rows of
+//                           the "values" lines that follow, instead of running on SQLite: for
+//                           queries SQLite cannot run (Oracle's (+) outer joins); the pattern
+//                           shows which query it answers. "once", "error" and "row" still apply.
+//   values V|V ...          one row of that answer, a value per column; "\N" is NULL
 // A statement that is not a query and that the script does not name succeeds without effect.
 #pragma once
 
@@ -64,9 +69,11 @@ struct OciAnswer
     std::vector<Out> outs;
     std::vector<std::vector<std::string>> errorRows; // owner, name, type, line, position, text
     bool bRun = false;
-    int row = 0;        // the row a query's error comes at; 0: at the execution
-    bool bHold = false; // the execution waits for a break ...
-    int holdMs = 0;     // ... or, when positive, until this many milliseconds pass
+    int row = 0;                                // the row a query's error comes at; 0: at the execution
+    std::vector<std::string> columns;           // a canned answer's result columns ("columns")
+    std::vector<std::vector<std::string>> rows; // ... and its rows ("values"); "\N" is NULL
+    bool bHold = false;                         // the execution waits for a break ...
+    int holdMs = 0;                             // ... or, when positive, until this many milliseconds pass
 };
 
 struct OciAccount
@@ -86,6 +93,10 @@ public:
     // The answer to a statement that is not a query (bQuery false) or to a query, null when the
     // script names none. A "once" answer is marked used.
     OciAnswer* Answer(const std::string& statement, bool bQuery = false);
+    // The canned answer ("columns") of a query, null when the script names none; not marked used.
+    const OciAnswer* Canned(const std::string& statement) const;
+    // The SQLite query that gives a canned answer's columns and rows.
+    static std::string CannedQuery(const OciAnswer& answer);
     // 0 when the login is accepted, else the Oracle error number.
     int Login(const std::string& user, const std::string& password) const;
     bool ServerKnown(const std::string& server) const;

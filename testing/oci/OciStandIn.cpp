@@ -269,7 +269,9 @@ bool Compile(StmtHandle* stmt, ErrorHandle* error)
 {
     if (stmt->query)
         return true;
-    const std::string sql = OciDatabase::Translate(stmt->text, stmt->placeholders);
+    const OciAnswer* canned = S().script.Canned(stmt->text);
+    const std::string sql =
+        canned ? OciScript::CannedQuery(*canned) : OciDatabase::Translate(stmt->text, stmt->placeholders);
     if (sqlite3_prepare_v2(S().db.Handle(), sql.c_str(), -1, &stmt->query, nullptr) != SQLITE_OK)
     {
         int code = 0;

@@ -8,13 +8,20 @@
 
 #include "Source/WorkBarTestSupport.h"
 
+#include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "Registry/APreferenceSettings.h"
+
+#include "support/TestSupport.h"
 
 #include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +52,30 @@ protected:
         }
         this->WorkBar()->AddElement(pNode, pNode->GetTreeItem());
         return pNode;
+    }
+    // Saves the project into "tree.all" of a new temporary folder named after folderName, ends the
+    // program the orderly way and starts it again with its connection services; the project's
+    // path, for OpenProject. Empty, with a test failure, when the save or the start failed.
+    std::string SaveAndRestart(const std::string& folderName)
+    {
+        const std::string project = tarvik::test::MakeTempFolder(folderName) + "/tree.all";
+        this->WorkBar()->SetProjectName(project.c_str());
+        this->WorkBar()->SetProjectFileFlag(1);
+        if (this->WorkBar()->SaveProject() != 1)
+        {
+            ADD_FAILURE() << "the project was not saved";
+            return std::string();
+        }
+        this->Main()->SendMessage(WM_CLOSE);
+        this->m_pApp.reset();
+        this->m_pApp = std::make_unique<CTarvikApp>();
+        if (!this->m_pApp->InitInstance())
+        {
+            ADD_FAILURE() << "the program did not start again";
+            return std::string();
+        }
+        AProgramConnectionServices::Install();
+        return project;
     }
     // Expands the node's item in the work tree, as a click on its button does.
     void Expand(ATreeElement* pNode) { Tree()->Expand(pNode->GetTreeItem(), TVE_EXPAND); }
@@ -120,12 +151,19 @@ protected:
     std::vector<std::string> RightClickMenu(ATreeElement* pNode)
     {
         std::vector<std::string> lines;
-        AfxSetTrackPopupMenuHook(
-            [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
-            {
-                lines = WorkBarTest::MenuLines(hMenu);
-                return 0;
-            });
+        RightClick(pNode,
+                   [&](HMENU hMenu) -> UINT
+                   {
+                       lines = WorkBarTest::MenuLines(hMenu);
+                       return 0;
+                   });
+        return lines;
+    }
+    // Right-clicks the node's item as a user does; the menu it opens goes to choose, whose answer
+    // is the command chosen from it (0: none).
+    void RightClick(ATreeElement* pNode, const std::function<UINT(HMENU hMenu)>& choose)
+    {
+        AfxSetTrackPopupMenuHook([&](HMENU hMenu, UINT, int, int, HWND) -> UINT { return choose(hMenu); });
         Tree()->EnsureVisible(pNode->GetTreeItem());
         CRect rect;
         Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
@@ -134,7 +172,6 @@ protected:
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONDOWN, point.x, point.y, MK_RBUTTON));
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_RBUTTONUP, point.x, point.y, 0));
         AfxSetTrackPopupMenuHook({});
-        return lines;
     }
     // The menu up to the separator before the connect commands (the base's end of every menu).
     static std::vector<std::string> MenuHead(std::vector<std::string> menu)

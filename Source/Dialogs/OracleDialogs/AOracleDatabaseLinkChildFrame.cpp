@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseLinkChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleDatabaseLinkChildFrame (see AOracleDatabaseLinkChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleDatabaseLinkChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleDatabaseLinkChildFrame, ATabChildFrm)
+
+AOracleDatabaseLinkChildFrame::AOracleDatabaseLinkChildFrame()
+{
+    CString label, title;
+    label.LoadString(1227);
+    title.LoadString(863);
+    AddTab(label, RUNTIME_CLASS(AOracleDatabaseLinkDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,15 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseLinkChildFrame, the child frame of document template 15. An empty
-// CMDIChildWnd until the subsystem that owns these windows fills it in; its runtime class lets the template's
-// opener work.
+// Oracle schema object forms: AOracleDatabaseLinkChildFrame, the tabbed frame of the database link window
+// (document template 15): the form page with AOracleDatabaseLinkDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleDatabaseLinkChildFrame : public CMDIChildWnd
+class AOracleDatabaseLinkChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleDatabaseLinkChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleDatabaseLinkChildFrame() = default;
+    AOracleDatabaseLinkChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

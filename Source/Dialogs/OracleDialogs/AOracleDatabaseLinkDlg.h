@@ -1,16 +1,96 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseLinkDlg, the view of document template 15. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleDatabaseLinkDlg, the property form of one Oracle database
+// link (dialog template 8609, first page of AOracleDatabaseLinkChildFrame). An existing link is
+// shown read-only (links are not altered) from the dictionary tables sys.link$ and sys.user$,
+// never with a stored password; a new one is created with CREATE [SHARED] [PUBLIC] DATABASE LINK
+// from four check boxes and five edits. The formatted text, which the "Show DDL" page shows, masks
+// every password as "<EnterPassword>"; only the one-line text that runs carries them, and it is
+// written nowhere else. Before saving, the shared and authenticated clauses are checked together
+// and a password that cannot be written is refused. The statement text is built by a static
+// function that needs no window. User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOracleDatabaseLinkDlg : public CView
+class AConnection;
+
+class AOracleDatabaseLinkDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleDatabaseLinkDlg)
+public:
+    enum ControlId
+    {
+        IDC_SCHEMA = 1197,
+        IDC_LINK = 1196,
+        IDC_SHARED = 1203,
+        IDC_PUBLIC = 1195,
+        IDC_CURRENT_USER = 1394,
+        IDC_SESSION_LOGIN = 1204,
+        IDC_USER = 1198,
+        IDC_PASSWORD = 1199,
+        IDC_AUTH_USER = 1201,
+        IDC_AUTH_PASSWORD = 1202,
+        IDC_CONNECT_STRING = 1200,
+    };
+    // The form's SELECT: the link of exactly this owner and name (the oldest when the dictionary
+    // holds several); the stored passwords are not read.
+    static constexpr const char* kSelect =
+        "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
+        "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, "
+        "sys.user$ u "
+        "WHERE  l.owner# = u.user# AND    u.name = '%s' AND    l.name = '%s' ORDER BY l.ctime";
+
+    struct Values
+    {
+        CString name, user, password, authUser, authPassword, connectString;
+        BOOL shared = FALSE, isPublic = FALSE, currentUser = FALSE;
+    };
+    static CString BuildSelectSQL(const CString& schema, const CString& name);
+    // CREATE [SHARED] [PUBLIC] DATABASE LINK name and its clauses, each followed by the
+    // separator; with bMask every password is written "<EnterPassword>".
+    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, BOOL bMask,
+                                  const CString& separator);
+    // A password as it follows IDENTIFIED BY: a plain word (a letter, then letters, digits, "_",
+    // "$", "#") as it stands, anything else in double quotes.
+    static CString PasswordText(const CString& password);
+
+    // The message id of the first rule the values break, 0 when none: 864, 865, 896 (the shared
+    // and authenticated clauses, in this order), then 1919 for a password holding a double quote.
+    // pnFocus: the control to go to.
+    static UINT CheckValues(const Values& values, int* pnFocus);
+    // What the controls hold, with the session's user and password when "Use current session
+    // User/Password" is checked.
+    Values ReadValues();
+    // Each broken rule writes its message to the output bar and moves the focus; FALSE then.
+    BOOL Validate();
+
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    CString GetCreateSQL(BOOL bFormatted) override;
+    void InitializeController(CString* pSchema, CString* pName) override;
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    void SaveObject() override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOracleDatabaseLinkDlg() = default;
+    AOracleDatabaseLinkDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+    afx_msg void OnSchemaChanged();
+    afx_msg void OnLinkChanged();
+    afx_msg void OnCurrentUserClicked();
+    afx_msg void OnSessionLoginClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The remote user and password edits enabled exactly while the clicked box is clear.
+    void OnConnectOptionChanged(CMacCheckBox& clicked);
+
+    OracleIconListBox m_schemaCombo, m_linkCombo;
+    CMacCheckBox m_sharedCheck, m_publicCheck, m_currentUserCheck, m_sessionLoginCheck;
+    AEdit m_userEdit, m_passwordEdit, m_authUserEdit, m_authPasswordEdit, m_connectStringEdit;
 };

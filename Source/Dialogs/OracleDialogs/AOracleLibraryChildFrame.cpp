@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleLibraryChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleLibraryChildFrame (see AOracleLibraryChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleLibraryChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleLibraryChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleLibraryChildFrame, ATabChildFrm)
+
+AOracleLibraryChildFrame::AOracleLibraryChildFrame()
+{
+    CString label, title;
+    label.LoadString(1213);
+    title.LoadString(1224);
+    AddTab(label, RUNTIME_CLASS(AOracleLibraryDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

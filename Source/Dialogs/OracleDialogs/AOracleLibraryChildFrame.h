@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleLibraryChildFrame, the child frame of document template 21. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleLibraryChildFrame, the tabbed frame of the library window
+// (document template 21): the form page with AOracleLibraryDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleLibraryChildFrame : public CMDIChildWnd
+class AOracleLibraryChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleLibraryChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleLibraryChildFrame() = default;
+    AOracleLibraryChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSequenceChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleSequenceChildFrame (see AOracleSequenceChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleSequenceChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleSequenceChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleSequenceChildFrame, ATabChildFrm)
+
+AOracleSequenceChildFrame::AOracleSequenceChildFrame()
+{
+    CString label, title;
+    label.LoadString(1225); // "Sequencedata"
+    title.LoadString(860);  // "Sequence"
+    AddTab(label, RUNTIME_CLASS(AOracleSequenceDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSequenceChildFrame, the child frame of document template 11. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleSequenceChildFrame, the tabbed frame of the sequence window
+// (document template 11): the page "Sequencedata" with AOracleSequenceDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleSequenceChildFrame : public CMDIChildWnd
+class AOracleSequenceChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleSequenceChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleSequenceChildFrame() = default;
+    AOracleSequenceChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,16 +1,84 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSequenceDlg, the view of document template 11. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleSequenceDlg, the property form of one Oracle sequence
+// (dialog template 279, first page of AOracleSequenceChildFrame). In alter mode it loads the
+// sequence from sys.all_sequences through its ADialogController and builds ALTER SEQUENCE, which
+// writes a limit only when it differs from the one loaded last; in create mode it builds CREATE
+// SEQUENCE. The statement texts are built by static functions that need no window. User-interface
+// thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOracleSequenceDlg : public CView
+class AConnection;
+
+class AOracleSequenceDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleSequenceDlg)
+public:
+    enum ControlId
+    {
+        IDC_SCHEMA = 1093,
+        IDC_SEQUENCE = 278,
+        IDC_INCREMENT = 1496,
+        IDC_START_WITH = 1137,
+        IDC_MINIMUM = 1012,
+        IDC_MAXIMUM = 280,
+        IDC_CYCLE = 1008,
+        IDC_ORDER = 279,
+        IDC_CACHE = 281,
+        IDC_CACHE_SIZE = 282,
+        IDC_LAST_NUMBER = 283,
+    };
+
+    // What the controls hold.
+    struct Values
+    {
+        CString schema, name, increment, startWith, minimum, maximum, cacheSize;
+        BOOL cycle = FALSE, order = FALSE, cache = FALSE;
+    };
+    // The form's SELECT for owner and name (both upper-cased, apostrophes doubled).
+    static CString BuildSelectSQL(const CString& schema, const CString& name);
+    // CREATE SEQUENCE; every clause followed by the separator (one blank, or a line end and two
+    // tabs). Names pass through the identifier rule of the connection.
+    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator);
+    // ALTER SEQUENCE: a limit clause only when the limit is empty (NO...) or differs from the
+    // loaded one.
+    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const CString& loadedMinimum,
+                                 const CString& loadedMaximum, const CString& separator);
+
+    Values ReadValues();
+    const CString& GetLoadedMinimum() const { return m_loadedMinimum; }
+    const CString& GetLoadedMaximum() const { return m_loadedMaximum; }
+
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    CString GetAlterSQL(BOOL bFormatted) override;
+    CString GetCreateSQL(BOOL bFormatted) override;
+    void InitializeController(CString* pSchema, CString* pName) override;
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOracleSequenceDlg() = default;
+    AOracleSequenceDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+    afx_msg void OnSchemaChanged();
+    afx_msg void OnSequenceChanged();
+    afx_msg void OnCacheClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void rememberLimits();
+
+    OracleIconListBox m_schemaCombo;
+    OracleIconListBox m_sequenceCombo;
+    AEdit m_incrementEdit, m_startEdit, m_minimumEdit, m_maximumEdit, m_cacheSizeEdit, m_lastNumberEdit;
+    CMacCheckBox m_cycleCheck, m_orderCheck, m_cacheCheck;
+    CString m_loadedMinimum; // the limits as the last load left them
+    CString m_loadedMaximum;
 };

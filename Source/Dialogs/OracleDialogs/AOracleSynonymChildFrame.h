@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSynonymChildFrame, the child frame of document template 12. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleSynonymChildFrame, the tabbed frame of the synonym window
+// (document template 12): the form page with AOracleSynonymDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleSynonymChildFrame : public CMDIChildWnd
+class AOracleSynonymChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleSynonymChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleSynonymChildFrame() = default;
+    AOracleSynonymChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,16 +1,67 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSynonymDlg, the view of document template 12. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleSynonymDlg, the property form of one private or public Oracle
+// synonym (dialog template 8605, first page of AOracleSynonymChildFrame). An existing synonym is
+// shown read-only (synonyms are not altered); a new one is created with CREATE [PUBLIC] SYNONYM,
+// optionally for an object behind a database link. A public synonym is saved and reloaded under
+// the owner PUBLIC. The statement text is built by a static function that needs no window.
+// User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOracleSynonymDlg : public CView
+class AConnection;
+
+class AOracleSynonymDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleSynonymDlg)
+public:
+    enum ControlId
+    {
+        IDC_SCHEMA = 1141,
+        IDC_SYNONYM = 1142,
+        IDC_PUBLIC = 1008,
+        IDC_OBJECT_SCHEMA = 1138,
+        IDC_OBJECT = 1139,
+        IDC_DB_LINK = 1140,
+    };
+    // The lookup of the database-link list: the link names alone, which is what a loaded
+    // synonym's db_link holds and what the statement writes after "@".
+    static constexpr const char* kLinkLookup = "SELECT DISTINCT db_link FROM sys.all_db_links";
+
+    struct Values
+    {
+        CString schema, name, objectSchema, object, dbLink; // dbLink: empty or "<none>" for none
+        BOOL isPublic = FALSE;
+    };
+    static CString BuildSelectSQL(const CString& schema, const CString& name);
+    // CREATE [PUBLIC] SYNONYM [schema.]name<separator>FOR objectSchema.object[@link]; no trailing
+    // separator.
+    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator);
+
+    Values ReadValues();
+
+    CString GetCreateSQL(BOOL bFormatted) override;
+    void InitializeController(CString* pSchema, CString* pName) override;
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    // A public synonym first moves the owner combo to PUBLIC, so the reload and the result line
+    // use that owner.
+    void SaveObject() override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOracleSynonymDlg() = default;
+    AOracleSynonymDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+    afx_msg void OnSchemaChanged();
+    afx_msg void OnSynonymChanged();
+    afx_msg void OnObjectSchemaChanged();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    OracleIconListBox m_schemaCombo, m_synonymCombo, m_objectSchemaCombo, m_objectCombo, m_linkCombo;
+    CMacCheckBox m_publicCheck;
 };

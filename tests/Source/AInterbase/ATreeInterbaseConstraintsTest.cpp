@@ -257,15 +257,9 @@ TEST_F(InterbaseConstraintsTest, SavedAndClonedForeignKeysList)
     const Labels_t columns = Labels(pForeign);
     ASSERT_EQ(columns.size(), 3u);
 
-    const std::string project = tarvik::test::MakeTempFolder("ib-constraints-project") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << (boxes.empty() ? "" : boxes[0]);
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("ib-constraints-project");
+    ASSERT_FALSE(project.empty());
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << (boxes.empty() ? "" : boxes[0]);
     ATreeElement* pReopened = nullptr;
     for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry && !pReopened; pEntry = pEntry->m_pNext)

@@ -408,16 +408,9 @@ TEST_F(InterbaseTreeTest, AProjectReopensWithoutAStatement)
     ASSERT_NE(pIndex, nullptr);
     const std::vector<std::string> tables = Labels(pTables);
     const std::vector<std::string> keyColumns = Labels(pIndex);
-    const std::string project = tarvik::test::MakeTempFolder("ib-tree-project") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << (boxes.empty() ? "" : boxes[0]);
-
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("ib-tree-project");
+    ASSERT_FALSE(project.empty());
     g_nCursors = 0;
     const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(CountingFactory);
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << (boxes.empty() ? "" : boxes[0]);

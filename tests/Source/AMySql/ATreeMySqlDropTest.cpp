@@ -179,15 +179,9 @@ TEST_F(ATreeMySqlDropTest, ASavedProjectReopensWithoutStatementsWhileItLoads)
     ATreeMySqlRoot* pRoot = NewRoot(server->Name());
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     Open(Open(Open(OpenTestDatabase(pRoot), "Tables"), "t1"), "Columns");
-    const std::string project = tarvik::test::MakeTempFolder("my-project") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("my-project");
+    ASSERT_FALSE(project.empty());
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
 
     AWorkTree* pTree = WorkBar()->GetWorkTree();

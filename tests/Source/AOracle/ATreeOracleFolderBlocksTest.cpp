@@ -276,21 +276,6 @@ const FolderBlock kBlocks[] = {
 // The commands a folder's focus may enable besides the Oracle ones.
 constexpr UINT kFolderCommands[] = {32843, 32910, 32909, 32846, 32856, 32773};
 
-// The entries after the Oracle ones: from the separator after Explainplan (32854) to the
-// separator before the connect commands.
-std::vector<std::string> RowEntries(const std::vector<std::string>& menu)
-{
-    std::vector<std::string> entries;
-    size_t i = 0;
-    while (i < menu.size() && menu[i].rfind("32854 ", 0) != 0)
-        ++i;
-    if (i + 2 >= menu.size() || menu[i + 1] != "-" || menu[i + 2].rfind("32787 ", 0) == 0)
-        return entries;
-    for (i += 2; i < menu.size() && menu[i] != "-"; ++i)
-        entries.push_back(menu[i]);
-    return entries;
-}
-
 class ATreeOracleFolderBlocksTest : public OracleTreeTest, public ::testing::WithParamInterface<FolderBlock>
 {
 };

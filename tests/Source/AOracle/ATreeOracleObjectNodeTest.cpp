@@ -119,8 +119,48 @@ const ClassFacts kClassFacts[] = {
       "1182 Compile schema and &dependencies (grayed)"},
      {32773, 32846, 32856},
      1032},
+    {"ATreeOracleTable",
+     128,
+     {"APP", "EMP"},
+     "APP",
+     "EMP",
+     153,
+     9,
+     1,
+     {"32846 E&xtract objects", "32843 &Insert a new table\tAlt+i", "32844 &Alter table\tAlt+a",
+      "32845 &Drop table\tAlt+d", "32837 &Browse data\tF3", "8870 Truncate table",
+      "32941 Drop &unused columns"},
+     {"32846 E&xtract objects (grayed)", "32843 &Insert a new table\tAlt+i", "32844 &Alter table\tAlt+a",
+      "32845 &Drop table\tAlt+d", "32837 &Browse data\tF3", "8870 Truncate table",
+      "32941 Drop &unused columns"},
+     {32843, 32844, 32845, 32846},
+     5185},
+    {"ATreeOracleTableColumn",
+     140,
+     {"APP", "SAL", "EMP"},
+     "APP",
+     "SAL",
+     162,
+     18,
+     0,
+     {"32937 &Mark columns as unused"},
+     {"32937 &Mark columns as unused"},
+     {},
+     1026},
+    {"ATreeOracleTableColumnType",
+     171,
+     {"APP", "EMP", "APP", "ADDR_T"},
+     "APP",
+     "EMP",
+     257,
+     62,
+     1,
+     {},
+     {},
+     {},
+     1024},
     // Its own step completes it; so far the facts of a least class.
-    {"ATreeOracleTable", 128, {"APP", "EMP"}, "APP", "EMP", 153, 9, 1, {}, {}, {}, 5185},
+    {"ATreeOracleType", 132, {"APP", "ADDR_T"}, "APP", "ADDR_T", 188, 34, 1, {}, {}, {}, 1033},
     {"ATreeOracleView",
      135,
      {"APP", "V1"},
@@ -479,15 +519,9 @@ TEST_F(OracleObjectNodeTest, ASequenceIsReadBackFromAProjectFile)
     pSchema->SetChildrenLoaded(TRUE);
     pFolder->SetChildrenLoaded(TRUE);
     ASSERT_NE(AddSequence("seq 1"), nullptr);
-    const std::string project = tarvik::test::MakeTempFolder("oracle-sequence") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("oracle-sequence");
+    ASSERT_FALSE(project.empty());
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
 
     ATreeOracleSequence* pRead = nullptr;

@@ -347,12 +347,7 @@ protected:
     // The menu entries after the Oracle ones.
     std::vector<std::string> RowEntries(ATreeElement* pNode)
     {
-        std::vector<std::string> menu = MenuHead(RightClickMenu(pNode)), entries;
-        auto it = std::find_if(menu.begin(), menu.end(),
-                               [](const std::string& line) { return line.rfind("32854 ", 0) == 0; });
-        if (it != menu.end() && it + 1 != menu.end() && *(it + 1) == "-")
-            entries.assign(it + 2, menu.end());
-        return entries;
+        return OracleTreeTest::RowEntries(RightClickMenu(pNode));
     }
 
     ATreeOracleRoot* pRoot = nullptr;

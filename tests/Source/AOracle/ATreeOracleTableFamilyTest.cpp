@@ -26,30 +26,13 @@
 
 namespace
 {
-class OracleTableFamilyTest : public OracleTreeTest
+class OracleTableFamilyTest : public OracleSchemaNodeTest
 {
 protected:
-    void SetUp() override
-    {
-        OracleTreeTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        pRoot = ConnectRoot();
-        ASSERT_NE(pRoot, nullptr) << FirstBox();
-        pSchema = AddSchemaNode(pRoot, "APP");
-        ASSERT_NE(pSchema, nullptr);
-    }
     template <class T> T* AddFolder()
     {
         const CString owner = "APP";
         return Insert(new T(&owner), pSchema);
-    }
-    // An object node of APP named as its creator names it, under the schema.
-    template <class T> T* AddNode(const CString& name, const CString& owner = "APP")
-    {
-        auto* pNode = new T(&owner, &name);
-        pNode->SetName(name);
-        return Insert(pNode, pSchema);
     }
     // The boxes shown while fn runs ("title: text"), a question answered Yes.
     template <class F> std::vector<std::string> Boxes(F fn)
@@ -66,16 +49,6 @@ protected:
         AfxSetMessageBoxHook(previous);
         return texts;
     }
-    std::vector<std::string> Classes(ATreeElement* pNode)
-    {
-        std::vector<std::string> classes;
-        for (ATreeElement* pChild : Children(pNode))
-            classes.emplace_back(pChild->GetClassName().GetString());
-        return classes;
-    }
-
-    ATreeOracleRoot* pRoot = nullptr;
-    ATreeOracleSchema* pSchema = nullptr;
 };
 } // namespace
 
@@ -281,7 +254,9 @@ TEST_F(OracleTableFamilyTest, DoubleClickHandsTheViewsWholeTextToTheViewForm)
         pView->OnAlterObject();
         EXPECT_TRUE(forms.Openings().empty());
         EXPECT_EQ(Classes(pView),
-                  (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
+                  (std::vector<std::string>{"ATreeOracleViewColumnRoot", "ATreeOracleViewTriggerRoot",
+                                            "ATreeOracleGrantMadeRoot", "ATreeOracleDependentOnRoot",
+                                            "ATreeOracleDependentObjectsRoot"}));
     }
     // New opens the empty form: nothing pending.
     m_pApp->SetPendingSql("");

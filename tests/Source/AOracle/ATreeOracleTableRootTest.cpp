@@ -303,17 +303,9 @@ TEST_F(ATreeOracleTableRootTest, RootAndFolderAreReadBackFromAProjectFile)
     // The project keeps the children of the nodes whose children are loaded, as an expanded
     // schema's are.
     pFolder->GetParentElement()->SetChildrenLoaded(TRUE);
-    const std::string project = tarvik::test::MakeTempFolder("oracle-project") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
-
     // The program ends the orderly way and starts again.
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    const std::string project = SaveAndRestart("oracle-project");
+    ASSERT_FALSE(project.empty());
     standIn.ClearRecord();
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
     for (const CString& statement : standIn.Statements())

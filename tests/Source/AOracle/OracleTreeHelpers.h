@@ -12,16 +12,22 @@
 
 #include <vector>
 
-// Fills the Oracle login with scott/tiger on ORCL and presses OK (any other window stays as it is).
-inline void AnswerOracleLogin(CWnd* pWnd)
+// Fills the Oracle login with the user, tiger and ORCL and presses OK (any other window stays as
+// it is).
+inline void AnswerOracleLoginAs(CWnd* pWnd, const char* pszUser)
 {
     auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd);
     if (pLogin == nullptr)
         return;
-    pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
+    pLogin->SetDlgItemText(CLoginDlg::kIdUser, pszUser);
     pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
     pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
     pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+}
+// The same for scott.
+inline void AnswerOracleLogin(CWnd* pWnd)
+{
+    AnswerOracleLoginAs(pWnd, "scott");
 }
 
 // What a form's opener finds.

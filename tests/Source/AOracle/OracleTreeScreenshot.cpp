@@ -5,16 +5,13 @@
 // APP and its Tables from the work tree and renders the main window with the work bar into
 // docs/screenshots/oracle-tree.png. Run from the source root:
 // build/bin/oracle_tree_screenshot [folder].
-#include "AOracle/CLoginDlg.h"
 #include "CMainFrame.h"
-#include "OciStandInLink.h"
+#include "OracleScreenshotSupport.h"
 #include "ProgramScreenshotRun.h"
-#include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/UiTestHooks.h"
 
-#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
@@ -24,45 +21,19 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     OciStandInLink standIn;
-    if (!standIn.IsLoaded())
-        return 1;
-    {
-        ARegistry registry;
-        registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
-        registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
-    }
-    CString error;
-    const char* const setUp[] = {
-        "DELETE FROM sys.all_users",
-        "DELETE FROM sys.all_objects",
-        "INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
-        "INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'CUSTOMERS'), ('APP', 'INVOICES'), "
-        "('APP', 'INVOICE_LINES'), ('APP', 'PRODUCTS'), ('HR', 'EMPLOYEES')",
-        "INSERT INTO sys.all_objects(owner, object_name, object_type) SELECT owner, table_name, 'TABLE' FROM "
-        "sys.all_tables",
-    };
-    for (const char* pszSql : setUp)
-        if (!standIn.Sql(pszSql, &error))
-        {
-            std::fprintf(stderr, "%s: %s\n", pszSql, error.GetString());
-            return 1;
-        }
-    if (!standIn.LoadScript("account scott tiger\nserver ORCL\n", &error))
+    if (!PrepareOracleStandIn(
+            standIn,
+            {"DELETE FROM sys.all_users", "DELETE FROM sys.all_objects",
+             "INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
+             "INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'CUSTOMERS'), ('APP', "
+             "'INVOICES'), ('APP', 'INVOICE_LINES'), ('APP', 'PRODUCTS'), ('HR', 'EMPLOYEES')",
+             "INSERT INTO sys.all_objects(owner, object_name, object_type) SELECT owner, table_name, "
+             "'TABLE' FROM sys.all_tables"}))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787,
-                [](CWnd* pWnd)
-                {
-                    if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
-                    {
-                        pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
-                        pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
-                        pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "ORCL");
-                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                    }
-                });
+    ConnectOracle(run);
     if (!run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES"}, false))
         return 1;
     AfxPumpTestEvents(100);

@@ -99,6 +99,56 @@ protected:
                                                                          {"DBA Jobs", 165}};
         return folders;
     }
+    // The entries of a menu after the Oracle ones: from the separator after Explainplan (32854)
+    // to the separator before the connect commands.
+    static std::vector<std::string> RowEntries(const std::vector<std::string>& menu)
+    {
+        std::vector<std::string> entries;
+        size_t i = 0;
+        while (i < menu.size() && menu[i].rfind("32854 ", 0) != 0)
+            ++i;
+        if (i + 2 >= menu.size() || menu[i + 1] != "-" || menu[i + 2].rfind("32787 ", 0) == 0)
+            return entries;
+        for (i += 2; i < menu.size() && menu[i] != "-"; ++i)
+            entries.push_back(menu[i]);
+        return entries;
+    }
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
+};
+
+// The Oracle tree fixture with a connected root and the schema node APP under it.
+class OracleSchemaNodeTest : public OracleTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        OracleTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        pRoot = ConnectRoot();
+        ASSERT_NE(pRoot, nullptr) << FirstBox();
+        pSchema = AddSchemaNode(pRoot, "APP");
+        ASSERT_NE(pSchema, nullptr);
+    }
+    // An object node of the owner named as its creator names it, under pParent (the schema node
+    // without one).
+    template <class T>
+    T* AddNode(const CString& name, const CString& owner = "APP", ATreeElement* pParent = nullptr)
+    {
+        auto* pNode = new T(&owner, &name);
+        pNode->SetName(name);
+        return Insert(pNode, pParent ? pParent : pSchema);
+    }
+    // The class names of the node's children.
+    std::vector<std::string> Classes(ATreeElement* pNode)
+    {
+        std::vector<std::string> classes;
+        for (ATreeElement* pChild : Children(pNode))
+            classes.emplace_back(pChild->GetClassName().GetString());
+        return classes;
+    }
+
+    ATreeOracleRoot* pRoot = nullptr;
+    ATreeOracleSchema* pSchema = nullptr;
 };

@@ -292,16 +292,9 @@ TEST_F(PostgreSQLTreeTest, ASavedProjectOpensAgainWithoutAListOrCountAndTheRootR
     ASSERT_NE(pItems, nullptr);
     Open(pItems, "Columns");
     const CString label = Label(pRoot);
-    const std::string project = tarvik::test::MakeTempFolder("pg-project") + "/tree.all";
-    WorkBar()->SetProjectName(project.c_str());
-    WorkBar()->SetProjectFileFlag(1);
-    ASSERT_EQ(WorkBar()->SaveProject(), 1) << FirstBox();
-
-    Main()->SendMessage(WM_CLOSE);
-    m_pApp.reset();
-    m_pApp = std::make_unique<CTarvikApp>();
-    ASSERT_TRUE(m_pApp->InitInstance());
-    AProgramConnectionServices::Install();
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("pg-project");
+    ASSERT_FALSE(project.empty());
     const size_t nBefore = LogSize();
     ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
     // Only the root's owner lookup reached the server.

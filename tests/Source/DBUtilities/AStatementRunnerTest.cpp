@@ -72,7 +72,7 @@ TEST_F(AStatementRunnerTest, RowsComeInBlocksInRowOrderOnTheUserInterfaceThreadW
     EXPECT_EQ(block.GetParameter(0), "done");
 }
 
-TEST_F(AStatementRunnerTest, FailingExecuteAndFetchFailingMidwayAreFailuresWithTheServersText)
+TEST_F(AStatementRunnerTest, FailingExecuteAndFetchFailingMidwayAreFailuresWithTheServersNumberAndText)
 {
     struct Case
     {
@@ -80,14 +80,15 @@ TEST_F(AStatementRunnerTest, FailingExecuteAndFetchFailingMidwayAreFailuresWithT
         const char* pszAnswer;
         size_t nRowsSeen;
         const char* pszError;
+        const char* pszCode;
     };
     const Case cases[] = {
         {"execute",
          "query SELECT username FROM sys.all_users*\nerror 942 ORA-00942: table or view does not exist\n", 0,
-         "ORA-00942: table or view does not exist"},
+         "ORA-00942: table or view does not exist", "942"},
         {"row 3",
          "query SELECT username FROM sys.all_users*\nerror 1555 ORA-01555: snapshot too old\nrow 3\n", 2,
-         "ORA-01555: snapshot too old"},
+         "ORA-01555: snapshot too old", "1555"},
     };
     for (const Case& c : cases)
     {
@@ -106,6 +107,7 @@ TEST_F(AStatementRunnerTest, FailingExecuteAndFetchFailingMidwayAreFailuresWithT
             << c.pszCase;
         EXPECT_EQ(nSeen, c.nRowsSeen) << c.pszCase;
         EXPECT_NE(runner.GetError().Find(c.pszError), -1) << c.pszCase << ": " << runner.GetError();
+        EXPECT_EQ(runner.GetErrorCode(), c.pszCode) << c.pszCase;
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

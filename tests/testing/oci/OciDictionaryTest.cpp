@@ -4,6 +4,7 @@
 // (tests/data/oci/tree-queries.txt) and of the Oracle object and administration forms
 // (tests/data/oci/form-queries.txt), names filled in, prepares, executes and fetches on the empty
 // dictionary through the client's entry points.
+#include "OciDictionaryFixture.h"
 #include "OciSessionTest.h"
 
 #include <fstream>
@@ -83,4 +84,23 @@ TEST_F(OciDictionaryTest, EveryFormQueryRunsOnTheEmptyDictionary)
     ASSERT_GT(queries.size(), 100u);
     for (const Query& query : queries)
         EXPECT_EQ(Failures(query.text), std::vector<std::string>{}) << query.user << ": " << query.text;
+}
+
+TEST_F(OciDictionaryTest, TheFixtureFillsUsersLinksAndTheirOwners)
+{
+    OciDictionaryFixture dictionary(standIn);
+    dictionary.AddCommonSchemas();
+    dictionary.AddLink("PUBLIC", "O'LINK", "HR", "ORCL2", true, "AUTH", "2026-01-01 00:00:00");
+    dictionary.AddUser("SCOTT");
+    EXPECT_EQ(dictionary.Errors(), "");
+    EXPECT_EQ(Rows("SELECT username FROM sys.all_users ORDER BY username"),
+              (std::vector<std::string>{"HR", "PUBLIC", "SCOTT"}))
+        << "each user once";
+    EXPECT_EQ(Rows("SELECT u.name || ':' || l.name || ':' || BITAND(l.flag, 1) FROM sys.link$ l, sys.user$ u "
+                   "WHERE l.owner# = u.user#"),
+              std::vector<std::string>{"PUBLIC:O'LINK:1"});
+    EXPECT_EQ(Rows("SELECT db_link FROM sys.all_db_links WHERE owner = 'PUBLIC'"),
+              std::vector<std::string>{"O'LINK"});
+    dictionary.AddObject("X", "Y", "NO SUCH COLUMN'");
+    EXPECT_EQ(dictionary.Errors(), "") << "a value with an apostrophe is a literal";
 }

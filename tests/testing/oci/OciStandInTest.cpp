@@ -6,6 +6,7 @@
 // statements open at once.
 #include "OciSessionTest.h"
 
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,4 +257,58 @@ TEST_F(OciStandInTest, CommitReachesTheRecordAndTwoStatementsStayOpenOnOneSessio
                               "SELECT 'O' || username FROM all_users ORDER BY username DESC", "commit"}));
     for (Statement* s : {&users, &objects, &commit})
         c.HandleFree(s->stmt, OCI_HTYPE_STMT);
+}
+
+TEST_F(OciStandInTest, CannedAnswerGivesItsColumnsAndRowsInOrder)
+{
+    // An outer join SQLite would run as an inner one: the canned rows stand in for the result.
+    ASSERT_TRUE(standIn.LoadScript(
+        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'A'*\n"
+        "columns OWNER\nvalues Z'Y\nvalues \\N\nvalues A\n"
+        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'B'*\ncolumns "
+        "OWNER\n"
+        "query SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = 'C'*\ncolumns "
+        "OWNER\n"
+        "values 1\nvalues 2\nrow 2\nerror 3113 end-of-file on communication channel\n"));
+    const char* pszJoin =
+        "SELECT s.owner FROM sys.all_synonyms s, sys.all_objects o WHERE s.owner = '%s' AND "
+        "s.table_owner = o.owner(+)";
+    auto query = [&](const char* owner)
+    {
+        char text[256];
+        std::snprintf(text, sizeof text, pszJoin, owner);
+        return Rows(text);
+    };
+    EXPECT_EQ(query("A"), (std::vector<std::string>{"Z'Y", "NULL", "A"}))
+        << "the script's order, NULL for \\N";
+    EXPECT_TRUE(query("B").empty()) << "no values: no row";
+    EXPECT_EQ(query("C"), (std::vector<std::string>{"1", "error 3113"}))
+        << "a canned answer fails at its row";
+
+    CString why;
+    EXPECT_FALSE(standIn.LoadScript("query SELECT 1 FROM dual\ncolumns A|B\nvalues 1\n", &why));
+    EXPECT_EQ(why, "line 3: values needs one value per column");
+}
+
+TEST_F(OciStandInTest, ToCharWritesDatesInTheFormatsOfTheForms)
+{
+    ASSERT_TRUE(standIn.Sql("INSERT INTO sys.dba_jobs(job, next_date) VALUES(1, '2004-12-31 18:05:09')"));
+    const struct
+    {
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {"MM-DD-YYYY", "12-31-2004"},
+        {"DD.MM.YYYY HH24:MI:SS", "31.12.2004 18:05:09"},
+        {"hh:mi yy", "06:05 04"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string query =
+            std::string("SELECT TO_CHAR(next_date, '") + c.format + "') FROM sys.dba_jobs";
+        EXPECT_EQ(Rows(query.c_str()), std::vector<std::string>{c.text}) << c.format;
+    }
+    EXPECT_EQ(Rows("SELECT TO_CHAR(12, '999') FROM dual"), std::vector<std::string>{"12"})
+        << "no date: as it is";
+    EXPECT_EQ(Rows("SELECT BITAND(7, 10) FROM dual"), std::vector<std::string>{"2"});
 }

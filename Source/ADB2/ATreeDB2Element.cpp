@@ -1,0 +1,138 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// DB2 support: ATreeDB2Element — the family's menu, focus, form element, refresh and drops.
+#include "ADB2/ATreeDB2Element.h"
+
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AStatementRunner.h"
+
+#include "core/StringTable.h"
+
+namespace
+{
+constexpr UINT kRefresh = 32848;
+constexpr UINT kNotDropped = 61307; // "%s has not been dropped: ..."
+
+// The node as the form element, in the mode given (no form opens: there is no DB2 form).
+void RecordFormElement(ATreeElement* pNode, BOOL bAlter)
+{
+    if (ATarvikAppServices* pApp = TarvikApp())
+    {
+        pApp->SetFormElement(pNode, FALSE);
+        pApp->SetAlterMode(bAlter);
+    }
+}
+} // namespace
+
+void ATreeDB2Element::OnRClick()
+{
+    AppendRefreshMenu();
+    AppendRowMenu();
+}
+
+void ATreeDB2Element::OnSetFocus()
+{
+    EnableNodeCommands();
+    EnableCommand(kRefresh, TRUE);
+    EnableRowCommands();
+}
+
+BOOL ATreeDB2Element::IsChildless() const
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    return pRow && !pRow->IsListingFolder() && !pRow->HasFolders() && !pRow->IsConnectionRoot();
+}
+
+int ATreeDB2Element::checkChild()
+{
+    if (IsChildless())
+        return IsChildCheckOn() && !IsFilterActive() ? 0 : -1;
+    return ATreeElement::checkChild();
+}
+
+void ATreeDB2Element::OnExpanding()
+{
+    if (IsChildless())
+        DeleteDummyElement();
+    ATreeElement::OnExpanding();
+}
+
+void ATreeDB2Element::RefreshNode()
+{
+    ATreeElement::RefreshNode();
+    if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->bFolder)
+        OnExpanding();
+}
+
+void ATreeDB2Element::OnDblclk()
+{
+    if (DoubleClickExpands())
+    {
+        OnExpanding();
+        return;
+    }
+    RecordFormElement(this, TRUE);
+    MarkDoubleClicked();
+}
+
+void ATreeDB2Element::OnNewObject()
+{
+    RecordFormElement(this, FALSE);
+}
+
+void ATreeDB2Element::OnAlterObject()
+{
+    RecordFormElement(this, TRUE);
+}
+
+BOOL ATreeDB2Element::OnExtractObject()
+{
+    return TRUE;
+}
+
+CString ATreeDB2Element::Delimited(const CString& name)
+{
+    CString inner = name;
+    inner.Replace("\"", "\"\"");
+    return "\"" + inner + "\"";
+}
+
+CString ATreeDB2Element::DropStatement()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow == nullptr || pRow->object.pszDropPrefix == nullptr)
+        return CString();
+    CString statement = pRow->object.pszDropPrefix + Delimited(GetSchema());
+    if (pRow->nObjectNameParameter != ATreeNodeRow::kNone)
+        statement += "." + Delimited(GetObjectName());
+    return statement;
+}
+
+BOOL ATreeDB2Element::OnDropObject()
+{
+    // A clone leaves the project; the object stays on the server. A root is disconnected instead.
+    if (IsClone() || IsConnectionRoot())
+        return TRUE;
+    const CString statement = DropStatement();
+    if (statement.IsEmpty())
+    {
+        CString text;
+        text.Format(AfxLoadText(kNotDropped), GetName().GetString());
+        ShowOutputText(text);
+        return FALSE;
+    }
+    AStatementRunner runner(GetConnection(), statement, 0);
+    runner.SetShowErrors(TRUE); // the driver shows the server's text once
+    if (GetConnection() == nullptr || runner.Execute() != AStatementRunner::kDone)
+    {
+        ShowOutputText(runner.GetError());
+        return FALSE;
+    }
+    if (const UINT nMessage = GetNodeRow()->object.nDropMessage; nMessage != 0)
+    {
+        CString text;
+        text.Format(AfxLoadText(nMessage), GetSchema().GetString(), GetObjectName().GetString());
+        ShowOutputText(text);
+    }
+    ATreeElement::OnDropObject();
+    return TRUE;
+}

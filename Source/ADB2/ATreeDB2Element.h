@@ -1,0 +1,60 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// DB2 support: ATreeDB2Element, the base of every node of the DB2 tree (the connection root, its
+// six folders, the schema's and the table's folders and the object nodes), each class a row of
+// the node kit. It adds Refresh to a node's context menu and enables it on focus, before the
+// entries and commands of the node's own row; the catalogue is read through the kit's reader (the
+// statement runner with the Db2Gate cursor), a folder expands once more after a refresh. Add
+// object and Alter object only record the node as the form element and the mode (no DB2 form
+// exists); Extract objects adds nothing; a double click that does not expand records the node
+// in alter mode. A drop runs the row's DROP on the node's connection with every name a delimited
+// identifier; a clone sends nothing and leaves the project; a kind without a drop writes its
+// line to the output bar and stays. No data of its own, no runtime class. User-interface thread
+// only.
+#pragma once
+
+#include "ATreeElement.h"
+
+class ATreeDB2Element : public ATreeElement
+{
+public:
+    ATreeDB2Element() = default;
+    ~ATreeDB2Element() override = default;
+
+    // The base's entries, a separator, Refresh current node (32848); then the row's entries.
+    void OnRClick() override;
+    // The base's flags, Refresh (32848) enabled; then the row's.
+    void OnSetFocus() override;
+    // A node without children of its own (a leaf, the users folders) is not counted (-1) where the
+    // kit does not count, else it has none (0); others as the kit's.
+    int checkChild() override;
+    // A node without children of its own loses its placeholder; then the kit's expansion.
+    void OnExpanding() override;
+    // The base's refresh (children read anew); a folder (the root included) expands once more,
+    // which with its children loaded only sorts them.
+    void RefreshNode() override;
+    // Expands as the preference ExpandOnDoubleClick asks; otherwise the node is the form element
+    // in alter mode and selected.
+    void OnDblclk() override;
+    // The node is the form element in create mode.
+    void OnNewObject() override;
+    // The node is the form element in alter mode.
+    void OnAlterObject() override;
+    // Adds nothing to the extract list: TRUE.
+    BOOL OnExtractObject() override;
+    // The root and a clone send nothing and leave the project (TRUE). A node whose row names a drop runs it
+    // (DropStatement): on success its row's message (if any) goes to the output bar and the
+    // project is marked changed (TRUE); on failure the server's text goes to the output bar
+    // (FALSE). Any other node writes "<label> has not been dropped: ..." and stays (FALSE).
+    BOOL OnDropObject() override;
+
+    // A name as a delimited identifier: between double quotes, inner double quotes doubled.
+    static CString Delimited(const CString& name);
+
+protected:
+    // Whether the node makes no children: neither a listing nor fixed folders nor a root.
+    BOOL IsChildless() const;
+    // The node's DROP statement; empty for a node the program does not drop. The row's drop prefix
+    // followed by the schema and (when the node has one) the object name, each delimited and joined
+    // by a dot.
+    virtual CString DropStatement();
+};

@@ -1,0 +1,106 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test kit, stand-in OCI: OciDictionaryFixture (see OciDictionaryFixture.h).
+#include "OciDictionaryFixture.h"
+
+CString OciDictionaryFixture::Literal(const CString& text)
+{
+    CString doubled = text;
+    doubled.Replace("'", "''");
+    return "'" + doubled + "'";
+}
+
+void OciDictionaryFixture::Run(const CString& sql)
+{
+    CString error;
+    if (!m_link.Sql(sql, &error))
+        m_errors += error + ": " + sql + "\n";
+}
+
+void OciDictionaryFixture::AddUser(const CString& name)
+{
+    const CString user = Literal(name);
+    Run("INSERT INTO sys.all_users(username, user_id, created) SELECT " + user +
+        ", (SELECT COUNT(*) + 100 FROM sys.all_users), '2026-01-01 00:00:00' WHERE NOT EXISTS (SELECT 1 FROM "
+        "sys.all_users WHERE username = " +
+        user + ")");
+    Run("INSERT INTO sys.\"user$\"(\"user#\", name, \"type#\") SELECT (SELECT COUNT(*) + 100 FROM "
+        "sys.\"user$\"), " +
+        user + ", 1 WHERE NOT EXISTS (SELECT 1 FROM sys.\"user$\" WHERE name = " + user + ")");
+}
+
+void OciDictionaryFixture::AddCommonSchemas()
+{
+    AddUser("SCOTT");
+    AddUser("HR");
+    AddObject("SCOTT", "EMP", "TABLE");
+    AddObject("SCOTT", "EMP_VIEW", "VIEW");
+    AddObject("HR", "EMPLOYEES", "TABLE");
+    AddObject("HR", "DEPT_VIEW", "VIEW");
+}
+
+void OciDictionaryFixture::AddObject(const CString& owner, const CString& name, const CString& type)
+{
+    Run("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES (" + Literal(owner) +
+        ", " + Literal(name) + ", " + Literal(type) + ", 'VALID')");
+}
+
+void OciDictionaryFixture::AddSequence(const CString& owner, const CString& name, const CString& minimum,
+                                       const CString& maximum, const CString& increment, const CString& cycle,
+                                       const CString& order, const CString& cacheSize,
+                                       const CString& lastNumber)
+{
+    Run("INSERT INTO sys.all_sequences VALUES (" + Literal(owner) + ", " + Literal(name) + ", " + minimum +
+        ", " + maximum + ", " + increment + ", " + Literal(cycle) + ", " + Literal(order) + ", " + cacheSize +
+        ", " + lastNumber + ")");
+    AddObject(owner, name, "SEQUENCE");
+}
+
+void OciDictionaryFixture::AddSynonym(const CString& owner, const CString& name, const CString& tableOwner,
+                                      const CString& table, const CString& dbLink)
+{
+    Run("INSERT INTO sys.all_synonyms VALUES (" + Literal(owner) + ", " + Literal(name) + ", " +
+        Literal(tableOwner) + ", " + Literal(table) + ", " +
+        (dbLink.IsEmpty() ? CString("NULL") : Literal(dbLink)) + ")");
+}
+
+void OciDictionaryFixture::AddLink(const CString& owner, const CString& name, const CString& remoteUser,
+                                   const CString& host, bool bShared, const CString& authUser,
+                                   const CString& ctime)
+{
+    AddUser(owner);
+    Run("INSERT INTO sys.\"link$\"(\"owner#\", name, ctime, host, userid, password, flag, authusr, authpwd) "
+        "SELECT \"user#\", " +
+        Literal(name) + ", " + Literal(ctime) + ", " + Literal(host) + ", " + Literal(remoteUser) +
+        ", 'SECRET', " + (bShared ? "3" : "2") + ", " +
+        (authUser.IsEmpty() ? CString("NULL") : Literal(authUser)) +
+        ", NULL FROM sys.\"user$\" WHERE name = " + Literal(owner));
+    Run("INSERT INTO sys.all_db_links VALUES (" + Literal(owner) + ", " + Literal(name) + ", " +
+        Literal(remoteUser) + ", " + Literal(host) + ", " + Literal(ctime) + ")");
+}
+
+void OciDictionaryFixture::AddLibrary(const CString& owner, const CString& name, const CString& fileSpec)
+{
+    Run("INSERT INTO sys.all_libraries VALUES (" + Literal(owner) + ", " + Literal(name) + ", " +
+        Literal(fileSpec) + ", 'Y', 'VALID')");
+}
+
+void OciDictionaryFixture::AddDirectory(const CString& name, const CString& path)
+{
+    Run("INSERT INTO sys.all_directories VALUES ('SYS', " + Literal(name) + ", " + Literal(path) + ")");
+}
+
+CString OciDictionaryFixture::CannedAnswer(const CString& pattern, const std::vector<CString>& columns,
+                                           const std::vector<std::vector<CString>>& rows)
+{
+    auto joined = [](const std::vector<CString>& fields)
+    {
+        CString line;
+        for (size_t i = 0; i < fields.size(); ++i)
+            line += (i ? "|" : "") + fields[i];
+        return line;
+    };
+    CString text = "query " + pattern + "\ncolumns " + joined(columns) + "\n";
+    for (const auto& row : rows)
+        text += "values " + joined(row) + "\n";
+    return text;
+}

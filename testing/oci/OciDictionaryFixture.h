@@ -1,0 +1,50 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test kit, stand-in OCI: OciDictionaryFixture, the rows a test puts into the stand-in's data
+// dictionary through its OciStandInLink: users (all_users and user$), objects, sequences,
+// synonyms, database links (link$ with its owner's user$ row and all_db_links), libraries and
+// directories, each value written as a literal with its apostrophes doubled; and the script lines
+// of a canned answer for a query SQLite cannot run. A statement the stand-in refuses is kept with
+// SQLite's text in Errors(), which a test checks once after filling.
+#pragma once
+
+#include "OciStandInLink.h"
+
+#include <string>
+#include <vector>
+
+class OciDictionaryFixture
+{
+public:
+    explicit OciDictionaryFixture(OciStandInLink& link) : m_link(link) {}
+
+    // A user in all_users and, with the next user number, in user$ (once per name).
+    void AddUser(const CString& name);
+    // Users and objects most form tests share: SCOTT and HR with a table and a view each.
+    void AddCommonSchemas();
+    void AddObject(const CString& owner, const CString& name, const CString& type);
+    void AddSequence(const CString& owner, const CString& name, const CString& minimum,
+                     const CString& maximum, const CString& increment, const CString& cycle,
+                     const CString& order, const CString& cacheSize, const CString& lastNumber);
+    void AddSynonym(const CString& owner, const CString& name, const CString& tableOwner,
+                    const CString& table, const CString& dbLink = CString());
+    // A link of the owner (user$ gets the owner when it lacks it) created at ctime
+    // ("YYYY-MM-DD HH:MI:SS"); shared sets bit 1 of its flag.
+    void AddLink(const CString& owner, const CString& name, const CString& remoteUser, const CString& host,
+                 bool bShared, const CString& authUser, const CString& ctime);
+    void AddLibrary(const CString& owner, const CString& name, const CString& fileSpec);
+    void AddDirectory(const CString& name, const CString& path);
+
+    // The lines of a canned query answer (OciScript.h: "query", "columns", "values").
+    static CString CannedAnswer(const CString& pattern, const std::vector<CString>& columns,
+                                const std::vector<std::vector<CString>>& rows);
+
+    static CString Literal(const CString& text);
+    // Each refused statement with SQLite's text, a line each; empty when all ran.
+    const CString& Errors() const { return m_errors; }
+
+private:
+    void Run(const CString& sql);
+
+    OciStandInLink& m_link;
+    CString m_errors;
+};

@@ -1,0 +1,342 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the DB2 tree in the started program, through Db2Gate over the stand-in CLI library
+// against the test's PostgreSQL database holding the catalogue of testing/db2cli/db2-catalogue.sql:
+// the root's six folders, the listing folders counted and listed as their catalogue rows, the
+// user folders without a statement, a schema named with a quote, column labels in colno order,
+// the table and schema drops (and a clone's, which sends nothing), the count rules, a project
+// read without a statement and the statements sent.
+#include "ADB2/ADB2LoginDlg.h"
+#include "ADB2/ATreeDB2Root.h"
+#include "ADB2/Db2NorqTest.h"
+#include "Source/WorkTreeReaders.h"
+
+#include "AProgramConnectionServices.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBUtilities/AUtilTestHooks.h"
+
+#include "support/TestSupport.h"
+
+#include "ui/UiTestHooks.h"
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Labels_t = std::vector<std::string>;
+
+// Records every statement the tree's runner makes a cursor for; the real cursor runs it.
+std::mutex g_lock;
+std::vector<std::string> g_statements;
+int g_nCursors = 0;
+ACursor* RecordingFactory(AConnection*, CString* pStatement, int)
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_statements.emplace_back(pStatement ? pStatement->GetString() : "");
+    ++g_nCursors;
+    return nullptr;
+}
+
+class ATreeDB2TreeTest : public WorkTreeReaders<Db2NorqTest>
+{
+protected:
+    void PrepareServer() override
+    {
+        Db2NorqTest::PrepareServer();
+        std::ifstream file(TARVIK_SOURCE_DIR "/testing/db2cli/db2-catalogue.sql");
+        std::stringstream script;
+        script << file.rdbuf();
+        Sql(script.str());
+    }
+    // Command 33008 with the test's database; the root expanded unless bExpand is false.
+    ATreeElement* ConnectRoot(bool bExpand = true)
+    {
+        ATreeElement* pRoot = RunConnectCommand(33008,
+                                                [&](CWnd* pWnd)
+                                                {
+                                                    auto* pLogin = dynamic_cast<ADB2LoginDlg*>(pWnd);
+                                                    if (pLogin == nullptr)
+                                                        return;
+                                                    SetText(pLogin, ADB2LoginDlg::kIdServer, "localhost");
+                                                    SetText(pLogin, ADB2LoginDlg::kIdDatabase, "TARVIKDB2");
+                                                    SetText(pLogin, ADB2LoginDlg::kIdUser, db.User());
+                                                    SetText(pLogin, ADB2LoginDlg::kIdPassword, "secret");
+                                                    Click(pLogin, IDOK);
+                                                });
+        if (pRoot && bExpand)
+            Expand(pRoot);
+        return pRoot;
+    }
+    static Labels_t Sorted(Labels_t labels)
+    {
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    }
+    // The entry of a menu for the command, or "" when it has none.
+    static std::string Entry(const Labels_t& menu, UINT nCommand)
+    {
+        const std::string prefix = std::to_string(nCommand) + " ";
+        for (const std::string& line : menu)
+            if (line.rfind(prefix, 0) == 0)
+                return line;
+        return std::string();
+    }
+    std::vector<int> Images(ATreeElement* pNode)
+    {
+        std::vector<int> images;
+        for (ATreeElement* pChild : Children(pNode))
+            images.push_back(Image(pChild));
+        return images;
+    }
+    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
+    BOOL Drop(ATreeElement* pNode)
+    {
+        const BOOL bDropped = pNode->OnDropObject();
+        if (bDropped)
+            WorkBar()->RemoveElement(pNode, TRUE, FALSE);
+        return bDropped;
+    }
+};
+} // namespace
+
+TEST_F(ATreeDB2TreeTest, TheRootsSixFoldersListAndCountTheirCatalogueRows)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    EXPECT_EQ(Labels(pRoot), (Labels_t{"Bufferpools [1]", "Schemas [5]", "Systemcatalogs [3]",
+                                       "Tablespaces [3]", "Usergroups", "Users"}));
+    EXPECT_EQ(Images(pRoot), (std::vector<int>{191, 185, 192, 190, 194, 193}));
+    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Schemas"))),
+              (Labels_t{"EMPTY", "O'NEIL", "SHOP", "SYSCAT", "SYSIBM"}));
+    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Systemcatalogs"))), (Labels_t{"COLUMNS", "SCHEMATA", "TABLES"}));
+    EXPECT_EQ(Sorted(Labels(Open(pRoot, "Tablespaces"))),
+              (Labels_t{"SYSCATSPACE", "TEMPSPACE1", "USERSPACE1"}));
+    EXPECT_EQ(Labels(Open(pRoot, "Bufferpools")), (Labels_t{"IBMDEFAULTBP"}));
+    // The user folders run no statement and stay empty.
+    for (const char* pszFolder : {"Users", "Usergroups"})
+    {
+        ATreeElement* pFolder = Find(pRoot, pszFolder);
+        ASSERT_NE(pFolder, nullptr);
+        EXPECT_FALSE(pFolder->HasDummyElement()) << pszFolder;
+        Expand(pFolder);
+        EXPECT_TRUE(Children(pFolder).empty());
+    }
+    // Leaves are leaves.
+    for (ATreeElement* pLeaf : Children(Find(pRoot, "Tablespaces")))
+        EXPECT_FALSE(pLeaf->HasDummyElement());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeDB2TreeTest, ASchemaOpensTablesAndViewsAndATableItsColumnsInColnoOrder)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pShop = Open(Open(pRoot, "Schemas"), "SHOP");
+    ASSERT_NE(pShop, nullptr);
+    EXPECT_EQ(Labels(pShop), (Labels_t{"Tables [4]", "Views [1]"}));
+    ATreeElement* pTables = Open(pShop, "Tables");
+    EXPECT_EQ(Sorted(Labels(pTables)), (Labels_t{"A\"B", "CUSTOMER", "ORDERS", "V_ORDERS"}));
+    EXPECT_EQ(Labels(Open(pShop, "Views")), (Labels_t{"V_ORDERS"}));
+    ATreeElement* pCustomer = Open(pTables, "CUSTOMER");
+    EXPECT_EQ(Labels(pCustomer), (Labels_t{"Columns [5]"}));
+    EXPECT_EQ(Labels(Open(pCustomer, "Columns")),
+              (Labels_t{"CUST_NO INTEGER NOT NULL", "CITY VARCHAR(40)", "NAME VARCHAR(60) NOT NULL",
+                        "BALANCE DECIMAL(10,2)", "RATING FLOAT"}));
+    EXPECT_EQ(Images(Find(pCustomer, "Columns")), (std::vector<int>(5, 251)));
+    // A schema named with a quote reaches the catalogue as a literal.
+    ATreeElement* pNote = Open(Open(Open(Find(pRoot, "Schemas"), "O'NEIL"), "Tables"), "NOTE");
+    ASSERT_NE(pNote, nullptr);
+    EXPECT_EQ(Labels(Open(pNote, "Columns")), (Labels_t{"TEXT VARCHAR(80)"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeDB2TreeTest, DropsSendDelimitedNamesAndAClonesSendsNothing)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
+    ATreeElement* pShop = Open(pSchemas, "SHOP");
+    ATreeElement* pTables = Open(pShop, "Tables");
+    ATreeElement* pView = Find(Open(pShop, "Views"), "V_ORDERS");
+    ASSERT_NE(pView, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_statements.clear();
+    }
+    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(RecordingFactory);
+    // A table of that name exists: dropped, its line written, the node gone.
+    EXPECT_TRUE(Drop(Find(pTables, "A\"B")));
+    EXPECT_EQ(Find(pTables, "A\"B"), nullptr);
+    EXPECT_NE(Output().find("Table SHOP.A\"B has been dropped"), std::string::npos) << Output();
+    // One the server refuses: its error once (the driver's box), in the output bar, the node stays.
+    boxes.clear();
+    EXPECT_FALSE(Drop(Find(pTables, "CUSTOMER")));
+    EXPECT_NE(Find(pTables, "CUSTOMER"), nullptr);
+    EXPECT_EQ(boxes.size(), 1u);
+    // A clone removed from the project sends nothing and leaves the table.
+    ATreeElement* pOrders = Find(pTables, "ORDERS");
+    ATreeElement* pClone = pOrders->Clone(WorkBar()->GetProjectElement(), pRoot->GetConnection());
+    ASSERT_NE(pClone, nullptr);
+    WorkBar()->AddElement(pClone, pClone->GetTreeItem());
+    EXPECT_TRUE(Drop(pClone));
+    // A view is not dropped from the tree: its line, the node stays.
+    EXPECT_FALSE(Drop(pView));
+    EXPECT_NE(Output().find("V_ORDERS has not been dropped"), std::string::npos) << Output();
+    // The schema drop.
+    EXPECT_TRUE(Drop(Find(pSchemas, "EMPTY")));
+    AUtilSetCursorFactoryForTest(previous);
+    std::lock_guard<std::mutex> lock(g_lock);
+    EXPECT_EQ(g_statements, (Labels_t{"DROP TABLE \"SHOP\".\"A\"\"B\"", "DROP TABLE \"SHOP\".\"CUSTOMER\"",
+                                      "DROP SCHEMA \"EMPTY\" RESTRICT"}));
+}
+
+TEST_F(ATreeDB2TreeTest, CountRulesAndTheCatalogueStatements)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_statements.clear();
+    }
+    AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(RecordingFactory);
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pShop = Open(Open(pRoot, "Schemas"), "SHOP");
+    Open(Open(Open(pShop, "Tables"), "CUSTOMER"), "Columns");
+    Open(pShop, "Views");
+    AUtilSetCursorFactoryForTest(previous);
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        auto sent = [&](const std::string& statement)
+        { return std::find(g_statements.begin(), g_statements.end(), statement) != g_statements.end(); };
+        for (const char* pszStatement :
+             {"SELECT schemaname FROM   SYSCAT.schemata", "SELECT COUNT(1) FROM   SYSCAT.schemata",
+              "SELECT COUNT(1) FROM   syscat.tables WHERE  type = 'V' AND    tabschema = 'SYSCAT'",
+              "SELECT COUNT(1) FROM syscat.tablespaces", "SELECT COUNT(1) FROM   syscat.bufferpools",
+              "SELECT tabname FROM   syscat.tables WHERE  tabschema = 'SHOP'",
+              "SELECT COUNT(1) FROM   syscat.views WHERE  viewschema ='SHOP'",
+              "SELECT viewname FROM   syscat.views WHERE  viewschema ='SHOP'",
+              "SELECT COUNT(1) FROM   syscat.columns WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER'",
+              "SELECT colname, \t    typename, \t    length, \t    scale, \t    nulls FROM   syscat.columns "
+              "WHERE  "
+              "tabschema = 'SHOP' AND    tabname = 'CUSTOMER' ORDER BY colno"})
+            EXPECT_TRUE(sent(pszStatement)) << pszStatement;
+    }
+
+    // A count of 0: no button, no suffix. CheckChild "0": buttons and no counts; ShowCount "0":
+    // counted but not shown.
+    ATreeElement* pEmpty = Open(Find(pRoot, "Schemas"), "EMPTY");
+    ATreeElement* pEmptyTables = Find(pEmpty, "Tables");
+    EXPECT_EQ(Label(pEmptyTables), "Tables");
+    EXPECT_FALSE(pEmptyTables->HasDummyElement());
+    Settings().m_sCheckChild = "0";
+    pEmpty->RefreshNode();
+    EXPECT_EQ(Labels(pEmpty), (Labels_t{"Tables", "Views"}));
+    for (ATreeElement* pFolder : Children(pEmpty))
+        EXPECT_TRUE(pFolder->HasDummyElement());
+    ATreeElement* pUsers = Find(pRoot, "Users");
+    pRoot->RefreshNode();
+    pUsers = Find(pRoot, "Users");
+    ASSERT_NE(pUsers, nullptr);
+    EXPECT_TRUE(pUsers->HasDummyElement());
+    Expand(pUsers);
+    EXPECT_FALSE(pUsers->HasDummyElement());
+    Settings().m_sCheckChild = "1";
+    Settings().m_sShowCount = "0";
+    pRoot->RefreshNode();
+    EXPECT_EQ(Label(Find(pRoot, "Schemas")), "Schemas");
+    EXPECT_TRUE(Find(pRoot, "Schemas")->HasDummyElement());
+}
+
+TEST_F(ATreeDB2TreeTest, MenusAndFocus)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    const Labels_t rootMenu = RightClickMenu(pRoot);
+    EXPECT_EQ(Entry(rootMenu, 32852), "32852 &Disconnect database");
+    EXPECT_EQ(Entry(rootMenu, 1159), "");
+    EXPECT_NE(Entry(rootMenu, 32848), "");
+    ATreeElement* pTables = Open(Open(Open(pRoot, "Schemas"), "SHOP"), "Tables");
+    const Labels_t tablesMenu = RightClickMenu(pTables);
+    EXPECT_EQ(Entry(tablesMenu, 32843), "32843 &Insert a new table\tAlt+i");
+    EXPECT_NE(Entry(tablesMenu, 32846), "");
+    Focus(pTables);
+    EXPECT_EQ(Flags({32843, 32846, 32848}), (Labels_t{"32843 on", "32846 on", "32848 on"}));
+    ATreeElement* pCustomer = Find(pTables, "CUSTOMER");
+    EXPECT_NE(Entry(RightClickMenu(pCustomer), 32837), "");
+    Focus(pCustomer);
+    EXPECT_EQ(Flags({32837, 32843}), (Labels_t{"32837 on", "32843 off"}));
+    // Add object records the folder in create mode; no form opens.
+    m_pApp->SetAlterMode(TRUE);
+    pTables->OnNewObject();
+    EXPECT_EQ(m_pApp->GetFormElement(), pTables);
+    EXPECT_FALSE(m_pApp->GetAlterMode());
+}
+
+TEST_F(ATreeDB2TreeTest, AProjectReopensWithoutAStatement)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pColumns =
+        Open(Open(Open(Open(Open(pRoot, "Schemas"), "SHOP"), "Tables"), "CUSTOMER"), "Columns");
+    const Labels_t columns = Labels(pColumns);
+    ASSERT_EQ(columns.size(), 5u);
+    // The root reconnects with the user in upper case: a role of that name stands for the login.
+    std::string user = db.User();
+    for (char& ch : user)
+        ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+    Sql("DO $$BEGIN CREATE ROLE \"" + user + "\" LOGIN SUPERUSER; EXCEPTION WHEN OTHERS THEN NULL; END$$");
+    // The program ends the orderly way and starts again.
+    const std::string project = SaveAndRestart("db2-tree-project");
+    ASSERT_FALSE(project.empty());
+    g_nCursors = 0;
+    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(RecordingFactory);
+    ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
+    AUtilSetCursorFactoryForTest(previous);
+    EXPECT_EQ(g_nCursors, 0);
+    ATreeElement* pReopened =
+        WorkBar()->GetElement(Tree()->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem()));
+    ASSERT_NE(pReopened, nullptr);
+    ATreeElement* pSchemas = nullptr;
+    for (ATreeElement* pFolder : Children(pReopened))
+        if (Bare(Label(pFolder).GetString()) == "Schemas")
+            pSchemas = pFolder;
+    ASSERT_NE(pSchemas, nullptr);
+    ATreeElement* pShop = Child(pSchemas, "SHOP");
+    ASSERT_NE(pShop, nullptr);
+    ATreeElement* pTables = Children(pShop).empty() ? nullptr : Children(pShop)[0];
+    ASSERT_NE(pTables, nullptr);
+    ATreeElement* pCustomer = Child(pTables, "CUSTOMER");
+    ASSERT_NE(pCustomer, nullptr);
+    ASSERT_FALSE(Children(pCustomer).empty());
+    EXPECT_EQ(Labels(Children(pCustomer)[0]), columns);
+}
+
+TEST_F(ATreeDB2TreeTest, TheTreeOpensWithTheKeyboard)
+{
+    ATreeElement* pRoot = ConnectRoot(false);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    AWorkTree* pTree = Tree();
+    pTree->SetFocus();
+    pTree->SelectItem(pRoot->GetTreeItem());
+    // Right opens the selected item, Down moves to the next one shown.
+    const auto openBelow = [&](const char* pszChild)
+    {
+        const HTREEITEM hItem = pTree->GetSelectedItem();
+        ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+        ATreeElement* pChild = Find(WorkBar()->GetElement(hItem), pszChild);
+        ASSERT_NE(pChild, nullptr) << pszChild;
+        while (pTree->GetSelectedItem() != pChild->GetTreeItem())
+            ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
+    };
+    for (const char* pszStep : {"Schemas", "SHOP", "Tables", "CUSTOMER", "Columns"})
+        ASSERT_NO_FATAL_FAILURE(openBelow(pszStep));
+    ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+    EXPECT_EQ(Labels(WorkBar()->GetElement(pTree->GetSelectedItem())),
+              (Labels_t{"CUST_NO INTEGER NOT NULL", "CITY VARCHAR(40)", "NAME VARCHAR(60) NOT NULL",
+                        "BALANCE DECIMAL(10,2)", "RATING FLOAT"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}

@@ -1,0 +1,40 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// What the Oracle screenshot tools under tests/ (not tests) share: the setting OracleLibraryPath
+// naming the stand-in OCI, the stand-in's dictionary set-up and its login, and the program
+// connected through Connect to Oracle with the login answered for scott on ORCL.
+#pragma once
+
+#include "OciStandInLink.h"
+#include "OracleTreeHelpers.h"
+#include "ProgramScreenshotRun.h"
+#include "Registry/ARegistry.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+// Points the program at the stand-in, runs the set-up statements on its dictionary and lets
+// scott/tiger log on to ORCL; false (a line on stderr) when the stand-in or a statement failed.
+inline bool PrepareOracleStandIn(OciStandInLink& standIn, std::initializer_list<const char*> setUp)
+{
+    if (!standIn.IsLoaded())
+        return false;
+    {
+        ARegistry registry;
+        registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
+        registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
+    }
+    CString error;
+    for (const char* pszSql : setUp)
+        if (!standIn.Sql(pszSql, &error))
+        {
+            std::fprintf(stderr, "%s: %s\n", pszSql, error.GetString());
+            return false;
+        }
+    return standIn.LoadScript("account scott tiger\nserver ORCL\n", &error) != FALSE;
+}
+
+// Database > Connect to Oracle (32787), the login answered for scott/tiger on ORCL.
+inline void ConnectOracle(ProgramScreenshotRun& run)
+{
+    run.Connect(32787, AnswerOracleLogin);
+}

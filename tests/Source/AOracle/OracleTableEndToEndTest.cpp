@@ -1,0 +1,120 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// The table node end to end through the running program (offscreen) with the stand-in OCI as
+// OracleLibraryPath: Database > Connect to Oracle with the login answered in its dialog, a
+// schema's table expanded from the work tree into its seven folders, its Columns expanded with
+// their labels and the unused-columns marker; Truncate table (the question answered Yes) and Drop
+// unused columns chosen from the table's context menu, reaching the server and the output bar;
+// Mark columns as unused chosen on a column, which refreshes the table.
+#include "OracleTreeHelpers.h"
+#include "OracleTreeTest.h"
+
+#include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+class OracleTableEndToEndTest : public OracleTreeTest
+{
+protected:
+    // Right-clicks the node's item as a user does and chooses the command from its menu; the
+    // questions asked meanwhile are answered Yes and returned.
+    std::vector<std::string> Choose(ATreeElement* pNode, UINT nCommand)
+    {
+        std::vector<std::string> questions;
+        const AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(
+            [&](LPCTSTR lpszText, LPCTSTR, UINT)
+            {
+                questions.emplace_back(lpszText);
+                return IDYES;
+            });
+        RightClick(pNode, [nCommand](HMENU) { return nCommand; });
+        AfxPumpTestEvents(10);
+        AfxSetMessageBoxHook(previous);
+        return questions;
+    }
+    bool Sent(const char* pszStatement)
+    {
+        const std::vector<CString> sent = standIn.Statements();
+        return std::find(sent.begin(), sent.end(), CString(pszStatement)) != sent.end();
+    }
+};
+} // namespace
+
+TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMarkAColumnUnused)
+{
+    Sql("DELETE FROM sys.all_users");
+    Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
+    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
+    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
+        "'VALID')");
+    // Put in last first: the stand-in hands out rows of a query without ORDER BY in reverse.
+    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
+        "data_precision,"
+        " data_scale, nullable) VALUES ('APP', 'EMP', 'SAL', 'NUMBER', 22, 7, 2, 'Y'),"
+        " ('APP', 'EMP', 'ENAME', 'VARCHAR2', 30, NULL, NULL, 'Y'),"
+        " ('APP', 'EMP', 'EMPNO', 'NUMBER', 22, 4, 0, 'N')");
+    Sql("INSERT INTO sys.all_unused_col_tabs(owner, table_name, count) VALUES ('APP', 'EMP', 1)");
+    Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, status, "
+        "delete_rule)"
+        " VALUES ('APP', 'FK_DEPT', 'R', 'EMP', 'ENABLED', 'CASCADE'), ('APP', 'PK_EMP', 'P', 'EMP', "
+        "'ENABLED', NULL)");
+
+    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
+    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
+    ASSERT_NE(pSchemas, nullptr);
+    ATreeElement* pApp = Open(pSchemas, "APP");
+    ASSERT_NE(pApp, nullptr);
+    ATreeElement* pTables = Open(pApp, "Tables");
+    ASSERT_NE(pTables, nullptr);
+    ATreeElement* pTable = Open(pTables, "EMP");
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(Labels(pTable),
+              (std::vector<std::string>{"Columns - marked as unused[1]", "Constraints [2]", "Triggers",
+                                        "Indexes", "Grants Received", "Dependent On", "Dependent Objects"}));
+    ATreeElement* pColumns = Children(pTable)[0];
+    Expand(pColumns);
+    EXPECT_EQ(Labels(pColumns), (std::vector<std::string>{"EMPNO number(4) not null", "ENAME varchar2(30) ",
+                                                          "SAL number(7,2) "}));
+    ATreeElement* pConstraints = Children(pTable)[1];
+    Expand(pConstraints);
+    EXPECT_EQ(Labels(pConstraints), (std::vector<std::string>{"PK_EMP", "FK_DEPT - cascade"}));
+
+    // Truncate table from the table's menu: asked, sent, reported.
+    standIn.ClearRecord();
+    EXPECT_EQ(Choose(pTable, 8870),
+              (std::vector<std::string>{"Are you sure, you want to truncate the object EMP ?"}));
+    EXPECT_TRUE(Sent("TRUNCATE TABLE APP.EMP"));
+    EXPECT_NE(Output().Find("Table APP.EMP has been truncated"), -1) << Output();
+
+    // Drop unused columns from the table's menu: not asked, sent, reported, the table refreshed.
+    Sql("DELETE FROM sys.all_unused_col_tabs");
+    standIn.ClearRecord();
+    EXPECT_TRUE(Choose(pTable, 32941).empty());
+    EXPECT_TRUE(Sent("ALTER TABLE APP.EMP DROP UNUSED COLUMNS"));
+    EXPECT_NE(Output().Find("Unused columns in table APP.EMP has been dropped ..."), -1) << Output();
+    ASSERT_EQ(Children(pTable).size(), 7u);
+    pColumns = Children(pTable)[0];
+    EXPECT_EQ(Label(pColumns), "Columns [3]");
+
+    // Mark columns as unused on SAL: asked, sent, reported, the table refreshed with the marker.
+    Expand(pColumns);
+    ATreeElement* pSal = Find(pColumns, "SAL number(7,2) ");
+    ASSERT_NE(pSal, nullptr);
+    Sql("DELETE FROM sys.all_tab_columns WHERE column_name = 'SAL'");
+    Sql("INSERT INTO sys.all_unused_col_tabs(owner, table_name, count) VALUES ('APP', 'EMP', 1)");
+    standIn.ClearRecord();
+    EXPECT_EQ(Choose(pSal, 32937),
+              (std::vector<std::string>{"Are you sure you want to mark the active column as unused ?"}));
+    EXPECT_TRUE(Sent("ALTER TABLE APP.EMP SET UNUSED COLUMN SAL INVALIDATE"));
+    EXPECT_NE(Output().Find("Column SAL in table APP.EMP has been marked as unused."), -1) << Output();
+    ASSERT_EQ(Children(pTable).size(), 7u);
+    EXPECT_EQ(Label(Children(pTable)[0]), "Columns - marked as unused[1]");
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}

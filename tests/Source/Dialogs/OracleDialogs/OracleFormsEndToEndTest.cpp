@@ -1,0 +1,134 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// End to end through the running program against the stand-in OCI: from the folders of a
+// connected root's schema, a synonym (the folder's New command), a library and a directory (their
+// folders given to the openers, as their nodes will) are created in their windows, and a sequence
+// node's Alter opens its sequence and alters it; the statements reach the stand-in and the result
+// lines the output bar.
+#include "AOracle/ATreeOracleDirectoryRoot.h"
+#include "AOracle/ATreeOracleLibraryRoot.h"
+#include "AOracle/ATreeOracleSequence.h"
+#include "AOracle/ATreeOracleSequenceRoot.h"
+#include "AOracle/ATreeOracleSynonymRoot.h"
+#include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
+#include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
+#include "OracleFormTest.h"
+
+namespace
+{
+class OracleFormsEndToEndTest : public OracleFormTest
+{
+protected:
+    void SetUp() override
+    {
+        OracleFormTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        pSchema = AddSchemaNode(pRoot, owner);
+        ASSERT_NE(pSchema, nullptr);
+    }
+    // The form of the window that opened last.
+    template <class Form> Form* ActiveForm()
+    {
+        pFrame = Main()->MDIGetActive();
+        if (auto* pTabs = dynamic_cast<ATabFrm*>(pFrame))
+            return dynamic_cast<Form*>(pTabs->GetTabView(0));
+        return pFrame ? dynamic_cast<Form*>(pFrame->GetActiveView()) : nullptr;
+    }
+    // Opens the form of the folder in create mode as its node's New does.
+    template <class Form> Form* OpenFromFolder(ATreeElement* pFolder, BOOL (CTarvikApp::*pfnOpen)())
+    {
+        Tree()->SelectItem(pFolder->GetTreeItem());
+        m_pApp->SetFormElement(pFolder, FALSE);
+        m_pApp->SetAlterMode(FALSE);
+        if (!(m_pApp.get()->*pfnOpen)())
+            return nullptr;
+        return ActiveForm<Form>();
+    }
+
+    const CString owner = "SCOTT";
+    ATreeOracleSchema* pSchema = nullptr;
+};
+} // namespace
+
+TEST_F(OracleFormsEndToEndTest, ASynonymIsCreatedFromItsFolder)
+{
+    ATreeElement* pFolder = Insert(new ATreeOracleSynonymRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32843);
+    auto* pForm = ActiveForm<AOracleSynonymDlg>();
+    ASSERT_NE(pForm, nullptr) << "New on the synonym folder opens the synonym window";
+    EXPECT_FALSE(pForm->IsExistingObject());
+    pForm->GetDlgItem(AOracleSynonymDlg::IDC_SYNONYM)->SetWindowText("EMPS");
+    Choose(pForm, AOracleSynonymDlg::IDC_OBJECT_SCHEMA, "HR");
+    Choose(pForm, AOracleSynonymDlg::IDC_OBJECT, "EMPLOYEES");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    const std::vector<std::string> statements = Statements();
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_EQ(statements[0], "CREATE SYNONYM SCOTT.EMPS FOR HR.EMPLOYEES");
+    EXPECT_EQ(statements[1], "commit");
+    EXPECT_EQ(OutputLines().back(), "Synonym SCOTT.EMPS has been created.");
+}
+
+TEST_F(OracleFormsEndToEndTest, ALibraryIsCreatedInItsWindow)
+{
+    ATreeElement* pFolder = Insert(new ATreeOracleLibraryRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    auto* pForm = OpenFromFolder<AOracleLibraryDlg>(pFolder, &CTarvikApp::OpenOracleLibraryTemplate);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->GetOwnerElement(), pFolder);
+    pForm->GetDlgItem(AOracleLibraryDlg::IDC_LIBRARY)->SetWindowText("EXTLIB");
+    pForm->GetDlgItem(AOracleLibraryDlg::IDC_FILE_SPEC)->SetWindowText("/usr/lib/libext.so");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE LIBRARY SCOTT.EXTLIB AS '/usr/lib/libext.so'", "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Library SCOTT.EXTLIB has been created.");
+}
+
+TEST_F(OracleFormsEndToEndTest, ADirectoryIsCreatedInItsWindow)
+{
+    ATreeElement* pFolder = Insert(new ATreeOracleDirectoryRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    dictionary.AddDirectory("EXPORTS", "/srv/exports");
+    ASSERT_EQ(dictionary.Errors(), "");
+    auto* pForm = OpenFromFolder<AOracleDirectoryDlg>(pFolder, &CTarvikApp::OpenOracleDirectoryTemplate);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(dynamic_cast<ATabFrm*>(pFrame), nullptr) << "a plain window without pages";
+    pForm->GetDlgItem(AOracleDirectoryDlg::IDC_DIRECTORY)->SetWindowText("EXPORTS");
+    pForm->GetDlgItem(AOracleDirectoryDlg::IDC_PATH)->SetWindowText("/srv/exports");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(), (std::vector<std::string>{"CREATE DIRECTORY EXPORTS AS '/srv/exports' "}));
+    EXPECT_EQ(OutputLines().back(), "Directory EXPORTS has been created.");
+    EXPECT_TRUE(pForm->IsShowingDirectory());
+}
+
+TEST_F(OracleFormsEndToEndTest, ASequenceNodeOpensItsSequenceAndAltersIt)
+{
+    dictionary.AddSequence("SCOTT", "ORDERS_SEQ", "1", "1000", "1", "N", "N", "20", "42");
+    ASSERT_EQ(dictionary.Errors(), "");
+    ATreeElement* pFolder = Insert(new ATreeOracleSequenceRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    const CString name = "ORDERS_SEQ";
+    ATreeElement* pNode = Insert(new ATreeOracleSequence(&owner, &name), pFolder);
+    ASSERT_NE(pNode, nullptr);
+    Tree()->SelectItem(pNode->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32844);
+    auto* pForm = ActiveForm<AOracleSequenceDlg>();
+    ASSERT_NE(pForm, nullptr) << "Alter on the node opens the sequence window";
+    EXPECT_TRUE(pForm->IsExistingObject());
+    EXPECT_EQ(pForm->GetOwnerElement(), pFolder) << "the node's folder";
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(AOracleSequenceDlg::IDC_LAST_NUMBER)), "42");
+    pForm->GetDlgItem(AOracleSequenceDlg::IDC_INCREMENT)->SetWindowText("5");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"ALTER SEQUENCE SCOTT.ORDERS_SEQ INCREMENT BY 5 NOCYCLE CACHE 20 "
+                                        "NOORDER ",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Sequence SCOTT.ORDERS_SEQ has been altered.");
+}
