@@ -2,6 +2,7 @@
 // DB2 support: ATreeDB2Element — the family's menu, focus, form element, refresh and drops.
 #include "ADB2/ATreeDB2Element.h"
 
+#include "ADB2/ATreeDB2TableColumn.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 
@@ -36,6 +37,13 @@ void ATreeDB2Element::OnSetFocus()
     EnableRowCommands();
 }
 
+ATreeElement* ATreeDB2Element::NewKeyColumn(const CString& schema, const CString& column)
+{
+    ATreeElement* pColumn = new ATreeDB2TableColumn(&schema, &column);
+    pColumn->SetName(column);
+    return pColumn;
+}
+
 BOOL ATreeDB2Element::IsChildless() const
 {
     const ATreeNodeRow* pRow = GetNodeRow();
@@ -53,7 +61,45 @@ void ATreeDB2Element::OnExpanding()
 {
     if (IsChildless())
         DeleteDummyElement();
+    if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->IsListingFolder())
+    {
+        ExpandFromCatalogue(
+            [this](AConnection* pConnection, const CString& statement, int nColumns,
+                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+            { return ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error); });
+        return;
+    }
     ATreeElement::OnExpanding();
+}
+
+int ATreeDB2Element::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                 CString& error)
+{
+    return ReadThroughRunner(pConnection, statement, nColumns, cancelRequested, sink, error);
+}
+
+int ATreeDB2Element::ReadTagged(std::initializer_list<TaggedStatement> statements, AConnection* pConnection,
+                                const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                CString& error)
+{
+    for (const auto& [pszTag, statement, nColumns] : statements)
+    {
+        const int nRead = ReadThroughRunner(
+            pConnection, statement, nColumns, cancelRequested,
+            [&sink, pszTag = pszTag](const CatalogueRow& row)
+            {
+                CatalogueRow tagged;
+                tagged.reserve(row.size() + 1);
+                tagged.emplace_back(pszTag);
+                tagged.insert(tagged.end(), row.begin(), row.end());
+                return sink(tagged);
+            },
+            error);
+        if (nRead != kReadDone)
+            return nRead;
+    }
+    return kReadDone;
 }
 
 void ATreeDB2Element::RefreshNode()

@@ -14,6 +14,8 @@
 
 #include "ATreeElement.h"
 
+#include <initializer_list>
+
 class ATreeDB2Element : public ATreeElement
 {
 public:
@@ -27,7 +29,8 @@ public:
     // A node without children of its own (a leaf, the users folders) is not counted (-1) where the
     // kit does not count, else it has none (0); others as the kit's.
     int checkChild() override;
-    // A node without children of its own loses its placeholder; then the kit's expansion.
+    // A node without children of its own loses its placeholder; a listing reads through
+    // ReadListing; then the kit's expansion.
     void OnExpanding() override;
     // The base's refresh (children read anew); a folder (the root included) expands once more,
     // which with its children loaded only sorts them.
@@ -51,6 +54,28 @@ public:
     static CString Delimited(const CString& name);
 
 protected:
+    // The listing's read (the kit's reader signature, the row's statement filled in): by default the
+    // kit's reader (the statement runner with the Db2Gate cursor). A class whose listing takes
+    // several statements reads them all here, one after the other, handing every row to the sink;
+    // one failing fails the whole listing, so the kit removes what the earlier ones added.
+    virtual int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                            CString& error);
+    // One statement of a listing of several: its tag, its text, the columns it reads.
+    struct TaggedStatement
+    {
+        const char* pszTag;
+        CString statement;
+        int nColumns;
+    };
+    // Reads the statements one after the other as ReadListing does, each row handed to the sink
+    // with the statement's tag as a first column (a text no catalogue name is); the first that does
+    // not end done ends the read.
+    static int ReadTagged(std::initializer_list<TaggedStatement> statements, AConnection* pConnection,
+                          const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                          CString& error);
+    // The column node of a key, named with the column (or column list) as fetched.
+    static ATreeElement* NewKeyColumn(const CString& schema, const CString& column);
     // Whether the node makes no children: neither a listing nor fixed folders nor a root.
     BOOL IsChildless() const;
     // The node's DROP statement; empty for a node the program does not drop. The row's drop prefix

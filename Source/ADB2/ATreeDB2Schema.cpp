@@ -13,7 +13,10 @@ using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Schema", .nElementType = 802, .nMultiSelectCommands = 1025,
     .nSchemaParameter = 0, .nIconId = 5255, .nImage = 185, .nParameters = 1, .nRequiredParameters = 1,
-    .folders = {.apszClasses = {"ATreeDB2TableRoot", "ATreeDB2ViewRoot"}, .parameters = {Row::Own(0)}},
+    .folders = {.apszClasses = {"ATreeDB2TableRoot", "ATreeDB2TriggerRoot", "ATreeDB2IndexRoot", "ATreeDB2ViewRoot",
+                                "ATreeDB2SequenceRoot", "ATreeDB2ProcedureRoot", "ATreeDB2FunctionRoot",
+                                "ATreeDB2PackageRoot"},
+                .parameters = {Row::Own(0)}},
     .commands = {.focus = {32843, 32844, 32845, 32846}}, .object = {.bObject = TRUE},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // DB2 support: ATreeDB2Schema, the node of one schema (element type 802; stored parameter 0 the
-// schema; images 5255/185; multi-selection mask 1025). It expands into "Tables" and "Views"
-// without a statement; Add, Alter, Drop and Extract objects are enabled on focus; it drops its
-// schema with DROP SCHEMA "<schema>" RESTRICT. User-interface thread only.
+// schema; images 5255/185; multi-selection mask 1025). It expands, without a statement, into
+// Tables, Triggers, Indexes, Views, Sequences, Procedures, Functions and Packages; Add, Alter, Drop and
+// Extract objects are enabled on focus; it drops its schema with DROP SCHEMA "<schema>" RESTRICT.
+// User-interface thread only.
 #pragma once
 
 #include "ADB2/ATreeDB2Element.h"

@@ -13,7 +13,9 @@ using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Table", .nElementType = 804, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 5256, .nImage = 186,
     .nParameters = 2, .nRequiredParameters = 2,
-    .folders = {.apszClasses = {"ATreeDB2TableColumnRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
+    .folders = {.apszClasses = {"ATreeDB2TableColumnRoot", "ATreeDB2TableConstraintRoot", "ATreeDB2TableTriggerRoot",
+                                "ATreeDB2TableIndexRoot"},
+                .parameters = {Row::Own(0), Row::Own(1)}},
     .commands = {.menu = {{32837, 392}}, .focus = {32837}},
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP TABLE ", .nDropMessage = 5075}, .bExpandOnDoubleClick = TRUE};
 // clang-format on

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // DB2 support: ATreeDB2Table, the node of one table (element type 804; stored parameters 0 schema,
-// 1 the table; images 5256/186). It expands into its "Columns" folder without a statement, offers
-// Browse data and enables it on focus, and drops its table ("DROP TABLE "<schema>"."<table>"",
-// string 5075 on success). User-interface thread only.
+// 1 the table; images 5256/186). It expands into its "Columns", "Constraints", "Triggers" and "Index" folders
+// without a statement, offers Browse data and enables it on focus, and drops its table ("DROP TABLE
+// "<schema>"."<table>"", string 5075 on success). User-interface thread only.
 #pragma once
 
 #include "ADB2/ATreeDB2Element.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // DB2 support: ATreeDB2View, the node of one view (element type 806; stored parameters 0 schema,
-// 1 the view; images 5257/187). It offers Browse data and enables it on focus; it is not dropped
-// from the tree. User-interface thread only.
+// 1 the view; images 5257/187). It expands into "Dependent On", offers Browse data and enables it
+// on focus; it is not dropped from the tree. User-interface thread only.
 #pragma once
 
 #include "ADB2/ATreeDB2Element.h"

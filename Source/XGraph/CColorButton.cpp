@@ -22,6 +22,7 @@ ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
 ON_MESSAGE(MSG_COLOUR_CHOSEN, OnSelEndOK)
 ON_MESSAGE(MSG_COLOUR_CANCELLED, OnSelEndCancel)
 ON_MESSAGE(MSG_COLOUR_CHANGED, OnSelChange)
+ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
 END_MESSAGE_MAP()
 
 CColorButton::CColorButton() : m_crDefaultColour(::GetSysColor(COLOR_APPWORKSPACE)) {}
@@ -101,6 +102,13 @@ LRESULT CColorButton::OnSelChange(WPARAM wParam, LPARAM)
         SetColour(crColour);
     NotifyParent(MSG_COLOUR_CHANGED, crColour);
     return TRUE;
+}
+
+LRESULT CColorButton::OnSetStyle(WPARAM wParam, LPARAM lParam)
+{
+    // The dialog manager gives a focused push button the default look by its style; this button
+    // keeps drawing itself.
+    return DefWindowProc(BM_SETSTYLE, (wParam & ~BS_TYPEMASK) | BS_OWNERDRAW, lParam);
 }
 
 void CColorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)

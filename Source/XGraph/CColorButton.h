@@ -51,6 +51,8 @@ protected:
     afx_msg LRESULT OnSelEndOK(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSelEndCancel(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSelChange(WPARAM wParam, LPARAM lParam);
+    // Keeps the owner-draw style when the dialog manager sets a push-button style.
+    afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -192,6 +192,10 @@ public:
 
     // The colour table of new curves, twelve entries.
     static COLORREF GetCurveColor(int nCurve);
+    // The colours of a new chart; CLR_DEFAULT ("Automatic") draws as these.
+    static constexpr COLORREF kDefaultBackColor = RGB(255, 255, 255);
+    static constexpr COLORREF kDefaultGraphColor = RGB(255, 255, 255);
+    static constexpr COLORREF kDefaultInnerColor = RGB(240, 240, 240);
 
 protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -257,9 +261,9 @@ private:
     void ShiftAxes(std::deque<CXGraphAxis>& axes, double fLow, double fHigh);
 
     XGRAPH_MARKER_PROC m_pfnMarkers[8];
-    COLORREF m_crBackColor = RGB(255, 255, 255);  // "Background color": the whole client area
-    COLORREF m_crGraphColor = RGB(255, 255, 255); // "Exterior color": inside the margins
-    COLORREF m_crInnerColor = RGB(240, 240, 240); // "Interior color": the plot rectangle
+    COLORREF m_crBackColor = kDefaultBackColor;   // "Background color": the whole client area
+    COLORREF m_crGraphColor = kDefaultGraphColor; // "Exterior color": inside the margins
+    COLORREF m_crInnerColor = kDefaultInnerColor; // "Interior color": the plot rectangle
     bool m_bDoubleBuffer = true;
     bool m_bShowLegend = true;
     int m_nLegendAlignment = 1; // 0 legend at the left, 1 at the right

@@ -32,6 +32,10 @@ public:
         apAutomatic = 2, // alternate: the chart gives it a side on its first paint
     };
 
+    // The colours of a new axis's line and grid; CLR_DEFAULT ("Automatic") draws as these.
+    static constexpr COLORREF kDefaultColor = RGB(0, 0, 0);
+    static constexpr COLORREF kDefaultGridColor = RGB(150, 150, 150);
+
     CXGraphAxis();
     explicit CXGraphAxis(EAxisKind kind);
     // Copies every setting: visibility, the fonts through their LOGFONT, ranges, sizes, colours,
@@ -193,7 +197,7 @@ private:
     int m_nArrowSize = 5;
     int m_nMarkerSize = 10;
     int m_nTickSize = 5; // tick length and label gap
-    COLORREF m_crGridColor = RGB(150, 150, 150);
+    COLORREF m_crGridColor = kDefaultGridColor;
     int m_nGridStyle = 2;      // PS_DOT
     CFont m_NumberFont;        // the numbered markers' font (Arial of the marker size, weight 100)
     int m_nNumberFontSize = 0; // the size it was made for

@@ -64,7 +64,9 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
     const CRect plot = PlotRect();
     const BOOL bMono = pDC->IsMonochrome();
     const COLORREF crBack =
-        bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
+        bMono ? RGB(255, 255, 255)
+              : (m_pGraph ? AutomaticColour(m_pGraph->GetGraphColor(), CXGraph::kDefaultGraphColor)
+                          : RGB(255, 255, 255));
     m_fEndSpace = 2 * m_nArrowSize;
     m_fMarkerSpace = DrawCurveMarkers(pDC, false);
     const CSize title = GetTitleSize(pDC);
@@ -109,7 +111,7 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
                                         nTopRow + size.cy);
             pDC->DrawText(strLabel, &rect, bRight ? DT_LEFT : DT_RIGHT);
         }
-        CPenSelector grid(m_crGridColor, 1, pDC, m_nGridStyle);
+        CPenSelector grid(AutomaticColour(m_crGridColor, kDefaultGridColor), 1, pDC, m_nGridStyle);
         const bool bGrid = m_bShowGrid && i > 0;
         if (bRight)
         {
@@ -123,7 +125,7 @@ void CXGraphAxis::DrawYAxis(CXGraphDC* pDC)
         }
     }
     {
-        CPenSelector line(m_crColor, 1, pDC);
+        CPenSelector line(AutomaticColour(m_crColor, kDefaultColor), 1, pDC);
         pDC->MoveTo(m_nLeft, m_nTop);
         pDC->LineTo(m_nLeft, nTop);
         DrawArrow(pDC, m_nLeft, nTop);
@@ -138,7 +140,9 @@ void CXGraphAxis::DrawXAxis(CXGraphDC* pDC)
     const CRect plot = PlotRect();
     const BOOL bMono = pDC->IsMonochrome();
     const COLORREF crBack =
-        bMono ? RGB(255, 255, 255) : (m_pGraph ? m_pGraph->GetGraphColor() : RGB(255, 255, 255));
+        bMono ? RGB(255, 255, 255)
+              : (m_pGraph ? AutomaticColour(m_pGraph->GetGraphColor(), CXGraph::kDefaultGraphColor)
+                          : RGB(255, 255, 255));
     m_fEndSpace = 4 * m_nArrowSize;
     m_fMarkerSpace = DrawCurveMarkers(pDC, false);
     const CSize title = GetTitleSize(pDC);
@@ -177,12 +181,12 @@ void CXGraphAxis::DrawXAxis(CXGraphDC* pDC)
                        m_nTop + m_nTickSize + size.cy);
             pDC->DrawText(strLabel, &rect, DT_CENTER);
         }
-        CPenSelector grid(m_crGridColor, 1, pDC, m_nGridStyle);
+        CPenSelector grid(AutomaticColour(m_crGridColor, kDefaultGridColor), 1, pDC, m_nGridStyle);
         pDC->MoveTo(x, m_nTop + m_nTickSize);
         pDC->LineTo(x, m_bShowGrid && x != m_nLeft ? m_clChart.top : m_nTop);
     }
     {
-        CPenSelector line(m_crColor, 1, pDC);
+        CPenSelector line(AutomaticColour(m_crColor, kDefaultColor), 1, pDC);
         pDC->MoveTo(m_nLeft, m_nTop);
         pDC->LineTo(nRight, m_nTop);
         DrawArrow(pDC, nRight, m_nTop);
@@ -232,7 +236,7 @@ int CXGraphAxis::DrawCurveMarkers(CXGraphDC* pDC, bool bDraw)
             const int x =
                 m_Placement == apRight ? m_nLeft - nSize / 2 + nColumn : m_nLeft - nSize / 2 - nColumn;
             if (bDraw)
-                DrawMarker(pDC, x, m_clChart.top + nRow, nMarker, nSize, pCurve->GetColor(), bSymbol);
+                DrawMarker(pDC, x, m_clChart.top + nRow, nMarker, nSize, pCurve->GetShownColor(), bSymbol);
             if (++nPlaced % 3 == 0)
             {
                 nRow += nSize;
@@ -245,7 +249,7 @@ int CXGraphAxis::DrawCurveMarkers(CXGraphDC* pDC, bool bDraw)
         {
             if (bDraw)
                 DrawMarker(pDC, plot.right - nColumn, m_nTop - nSize / 2 + nRow, nMarker, nSize,
-                           pCurve->GetColor(), bSymbol);
+                           pCurve->GetShownColor(), bSymbol);
             if (++nPlaced % 2 == 0)
             {
                 nColumn += nSize;

@@ -87,13 +87,19 @@ void CXGraphDataSerie::SetData(const TDataPoint* pData, long nCount, BOOL bCopy)
     m_nCount = pNew && nCount > 0 ? nCount : 0;
 }
 
+COLORREF CXGraphDataSerie::GetShownColor() const
+{
+    return m_crColor == CLR_DEFAULT ? CXGraph::GetCurveColor(m_nIndex) : m_crColor;
+}
+
 COLORREF CXGraphDataSerie::DrawColor(CXGraphDC* pDC) const
 {
     if (pDC->IsMonochrome())
         return RGB(0, 0, 0);
+    const COLORREF crColor = GetShownColor();
     if (!m_bSelected)
-        return m_crColor;
-    return RGB(255 - GetRValue(m_crColor), 255 - GetGValue(m_crColor), 255 - GetBValue(m_crColor));
+        return crColor;
+    return RGB(255 - GetRValue(crColor), 255 - GetGValue(crColor), 255 - GetBValue(crColor));
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------------
@@ -177,7 +183,7 @@ void CXGraphDataSerie::DrawMarker(CXGraphDC* pDC)
     if (nStride <= 0)
         nStride = 2;
     const BOOL bSymbol = m_nMarkerType == 1;
-    const COLORREF crColor = pDC->IsMonochrome() ? RGB(0, 0, 0) : m_crColor;
+    const COLORREF crColor = pDC->IsMonochrome() ? RGB(0, 0, 0) : GetShownColor();
     const int nHalf = m_nMarkerSize / 2;
     for (long i = 0; i < m_nCount; i += nStride)
     {

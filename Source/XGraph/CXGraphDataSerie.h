@@ -94,6 +94,9 @@ public:
     void SetLabel(const CString& strLabel) { m_cLabel = strLabel; }
     int GetType() const { return m_nType; }
     void SetType(int nType) { m_nType = nType; }
+    // The colour the curve is drawn in: its colour-table colour (CXGraph::GetCurveColor of its
+    // index) while its colour is CLR_DEFAULT, else its colour.
+    COLORREF GetShownColor() const;
     const std::vector<Segment>& GetSegments() const { return m_Segments; }
 
 private:

@@ -365,7 +365,7 @@ void CXGraph::DrawZoomBand(CXGraphDC* pDC)
 {
     const CRect band = ZoomBand();
     const int nOldRop = pDC->SetROP2(R2_NOTXORPEN);
-    const COLORREF crOldBack = pDC->SetBkColor(m_crInnerColor);
+    const COLORREF crOldBack = pDC->SetBkColor(AutomaticColour(m_crInnerColor, kDefaultInnerColor));
     {
         CBrushSelector brush(0xFF9696, pDC);
         pDC->Rectangle(&band);

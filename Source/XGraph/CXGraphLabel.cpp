@@ -3,6 +3,7 @@
 #include "XGraph/CXGraphLabel.h"
 
 #include "XGraph/CAutoFont.h"
+#include "XGraph/CLabelDlg.h"
 #include "XGraph/CBrushSelector.h"
 #include "XGraph/CFontSelector.h"
 #include "XGraph/CPenSelector.h"
@@ -64,7 +65,8 @@ void CXGraphLabel::Draw(CXGraphDC* pDC)
     if (!m_bVisible)
         return;
     const BOOL bMono = pDC->IsMonochrome();
-    const COLORREF crBack = bMono ? RGB(255, 255, 255) : m_crBkColor;
+    const COLORREF crBack =
+        bMono ? RGB(255, 255, 255) : AutomaticColour(m_crBkColor, ::GetSysColor(COLOR_WINDOW));
     CFontSelector font(&m_Font, pDC);
     std::unique_ptr<CBrushSelector> brush;
     CGdiObject* pOldBrush = nullptr;
@@ -158,6 +160,10 @@ void CXGraphLabel::InvokeProperties()
     menu.AppendMenu(MF_STRING, ID_XGRAPH_LABEL_PROPERTIES, "Properties");
     CPoint point;
     ::GetCursorPos(&point);
-    // "Properties" is answered by the label dialog, which comes with the chart's property dialogs.
-    menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, m_pGraph);
+    if (menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, m_pGraph) !=
+        ID_XGRAPH_LABEL_PROPERTIES)
+        return;
+    CLabelDlg dialog(m_pGraph);
+    dialog.SetLabel(this);
+    dialog.DoModal();
 }

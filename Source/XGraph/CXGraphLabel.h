@@ -34,7 +34,8 @@ public:
     // Takes the editor's text and closes it (only when the label may be edited).
     void EndEdit() override;
     // The label's context menu with its one item "Properties" (ID_XGRAPH_LABEL_PROPERTIES) at the
-    // mouse position, tracked with the command returned and no notification.
+    // mouse position, tracked with the command returned and no notification; "Properties" opens
+    // the label dialog (CLabelDlg) on this label modally.
     void InvokeProperties() override;
 
     // Recreates the text font.

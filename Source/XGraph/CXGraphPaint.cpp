@@ -62,16 +62,16 @@ void CXGraph::DrawChart(CXGraphDC* pDC, const CRect& outer)
 {
     const BOOL bMono = pDC->IsMonochrome();
     m_OldCursorPoint = CPoint(-1, -1);
-    pDC->FillSolidRect(&outer, m_crBackColor);
+    pDC->FillSolidRect(&outer, AutomaticColour(m_crBackColor, kDefaultBackColor));
     CRect inner(outer.left + m_nLeftMargin, outer.top + m_nTopMargin, outer.right - m_nRightMargin,
                 outer.bottom - m_nBottomMargin);
     if (m_bShowLegend)
         DrawLegend(pDC, inner);
     else
         m_LegendEntries.clear(); // rows of a legend no longer shown select nothing
-    pDC->FillSolidRect(&inner, bMono ? kWhite : m_crGraphColor);
+    pDC->FillSolidRect(&inner, bMono ? kWhite : AutomaticColour(m_crGraphColor, kDefaultGraphColor));
     LayoutAxes(pDC, inner);
-    pDC->FillSolidRect(&m_clInnerRect, bMono ? kWhite : m_crInnerColor);
+    pDC->FillSolidRect(&m_clInnerRect, bMono ? kWhite : AutomaticColour(m_crInnerColor, kDefaultInnerColor));
 
     for (CXGraphAxis& axis : m_YAxes)
     {
@@ -176,10 +176,10 @@ void CXGraph::DrawLegend(CXGraphDC* pDC, CRect& inner)
             pDC->DrawFocusRect(&hit);
         const CRect box(legend.left + 2, row.top + 1, legend.left + 10, row.bottom - 2);
         if (curve.GetShowMarker() && curve.GetMarkerType() == 1 && !m_YAxes.empty())
-            m_YAxes.front().DrawMarker(pDC, box.left - 1, box.top + 1, curve.GetMarker(), 8, curve.GetColor(),
-                                       TRUE);
+            m_YAxes.front().DrawMarker(pDC, box.left - 1, box.top + 1, curve.GetMarker(), 8,
+                                       curve.GetShownColor(), TRUE);
         else if (curve.IsVisible())
-            pDC->FillSolidRect(&box, bMono ? kBlack : curve.GetColor());
+            pDC->FillSolidRect(&box, bMono ? kBlack : curve.GetShownColor());
     }
     pDC->SetTextColor(crOldText);
 }

@@ -6,6 +6,8 @@
 #include "XGraph/CPenSelector.h"
 #include "XGraph/CXGraphDC.h"
 
+#include "ui/SystemMetrics.h"
+
 #include <cmath>
 
 CSize GetMultiLineTextExtent(CXGraphDC* pDC, const CString& strText)
@@ -32,6 +34,29 @@ BOOL IsPointNearLine(int x1, int y1, int x2, int y2, int px, int py, int nTolera
     const double t = (wx * vx + wy * vy) / vv;
     const double d = std::hypot(wx - t * vx, wy - t * vy);
     return d >= -nHalf && d <= nHalf;
+}
+
+void BeginListItem(CXGraphDC& surface, const DRAWITEMSTRUCT* pItem)
+{
+    surface.Attach(pItem->hDC);
+    surface.SetScale(1.0f, 1.0f);
+    surface.SetMonochrome(FALSE);
+    const bool bSelected = (pItem->itemState & ODS_SELECTED) != 0;
+    surface.FillSolidRect(&pItem->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+}
+
+void DrawPenStyleItem(const DRAWITEMSTRUCT* pItem)
+{
+    if (!pItem || pItem->itemID > 4)
+        return;
+    CXGraphDC surface;
+    BeginListItem(surface, pItem);
+    {
+        CPenSelector pen(RGB(0, 0, 0), 1, &surface, static_cast<int>(pItem->itemID));
+        surface.MoveTo(pItem->rcItem.left, pItem->rcItem.top + 6);
+        surface.LineTo(pItem->rcItem.right, pItem->rcItem.top + 6);
+    }
+    surface.Detach();
 }
 
 namespace

@@ -7,6 +7,7 @@
 
 #include "core/CRect.h"
 #include "core/CString.h"
+#include "core/WinMessages.h"
 
 class CXGraphDC;
 
@@ -31,6 +32,23 @@ void DrawMarkerTriangleLeft(int x, int y, int nSize, COLORREF crColor, int nRese
 void DrawMarkerTriangleUp(int x, int y, int nSize, COLORREF crColor, int nReserved, CXGraphDC* pDC);
 void DrawMarkerTriangleRight(int x, int y, int nSize, COLORREF crColor, int nReserved, CXGraphDC* pDC);
 void DrawMarkerTriangleDown(int x, int y, int nSize, COLORREF crColor, int nReserved, CXGraphDC* pDC);
+
+// The colour to draw for a colour setting: crAutomatic for CLR_DEFAULT (the colour buttons'
+// "Automatic"), else the setting itself.
+inline COLORREF AutomaticColour(COLORREF crColor, COLORREF crAutomatic)
+{
+    return crColor == CLR_DEFAULT ? crAutomatic : crColor;
+}
+
+// ---- Owner-drawn list items of the property pages, drawn through a chart surface on the item's DC
+// with scaling and monochrome off ----
+// Attaches the surface to the item's DC (the caller detaches it), unscaled and in colour, and fills
+// the item rectangle with the highlight colour when the item is selected, else the window colour.
+void BeginListItem(CXGraphDC& surface, const DRAWITEMSTRUCT* pItem);
+// A pen-style item (0 solid ... 4 dash-dot-dot, the index of the item): the background, then a
+// black line of one pixel in that style across the item, 6 pixels below its top. Other items are
+// left alone.
+void DrawPenStyleItem(const DRAWITEMSTRUCT* pItem);
 
 // The eight routines above in that order.
 extern const XGRAPH_MARKER_PROC g_XGraphMarkers[8];

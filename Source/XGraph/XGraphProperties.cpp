@@ -1,33 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Chart controls: XGraphShowProperties, the one way from the chart to its property sheet. The
-// sheet itself ("XGraph-Properties" with its Chart, Axis and Curve pages) comes with the chart's
-// property dialogs; until then an opening is recorded (XGraphTestHooks.h) and traced.
+// Chart controls: XGraphShowProperties, the one way from the chart to its property sheet
+// "XGraph-Properties" (CChartPage): made on the stack, given the chart and the axis or curve it was
+// opened on, run modally; the chart is redrawn afterwards whatever the sheet's result.
+#include "XGraph/CChartPage.h"
 #include "XGraph/CXGraph.h"
-#include "XGraph/XGraphTestHooks.h"
-
-#include "core/Diagnostics.h"
-
-namespace
-{
-std::vector<XGRAPH_PROPERTIES_CALL>& Calls()
-{
-    static std::vector<XGRAPH_PROPERTIES_CALL> calls;
-    return calls;
-}
-} // namespace
 
 void XGraphShowProperties(CXGraph* pGraph, int nTab, CXGraphObject* pObject)
 {
-    Calls().push_back({pGraph, nTab, pObject});
-    TRACE("XGraphShowProperties: tab %d\n", nTab);
-}
-
-std::vector<XGRAPH_PROPERTIES_CALL> XGraphGetPropertiesCalls()
-{
-    return Calls();
-}
-
-void XGraphClearPropertiesCalls()
-{
-    Calls().clear();
+    if (!pGraph)
+        return;
+    CChartPage sheet;
+    sheet.SetGraph(pGraph);
+    if (nTab == XGRAPH_TAB_AXIS)
+        sheet.SetAxis(dynamic_cast<CXGraphAxis*>(pObject));
+    else if (nTab == XGRAPH_TAB_CURVE)
+        sheet.SetCurve(dynamic_cast<CXGraphDataSerie*>(pObject));
+    sheet.DoModal();
+    if (pGraph->GetSafeHwnd())
+        pGraph->Invalidate();
 }

@@ -143,8 +143,16 @@ LRESULT DateTimeControl::Get(SYSTEMTIME* st) const
         return GDT_NONE;
     if (!st)
         return GDT_ERROR;
-    *st = FromQtDateTime(m_edit->dateTime());
+    if (!showsDate() && m_hiddenDate.isValid())
+        *st = FromQtDateTime(QDateTime(m_hiddenDate, m_edit->time()));
+    else
+        *st = FromQtDateTime(m_edit->dateTime());
     return GDT_VALID;
+}
+
+bool DateTimeControl::showsDate() const
+{
+    return (m_edit->displayedSections() & QDateTimeEdit::DateSections_Mask) != 0;
 }
 
 bool DateTimeControl::Set(WPARAM flag, const SYSTEMTIME* st)
@@ -162,8 +170,18 @@ bool DateTimeControl::Set(WPARAM flag, const SYSTEMTIME* st)
     {
         // A value outside the range is refused rather than moved to its end.
         const QDateTime value = ToQtDateTime(*st);
-        ok = value.isValid() && value >= m_edit->minimumDateTime() && value <= m_edit->maximumDateTime();
-        if (ok)
+        const bool bTimeOnly = !showsDate();
+        // The edit of a time picker holds one date only: without a range of its own any value goes.
+        ok = value.isValid() && ((bTimeOnly && m_rangeFlags == 0) ||
+                                 (value >= m_edit->minimumDateTime() && value <= m_edit->maximumDateTime()));
+        if (ok && bTimeOnly)
+        {
+            m_hiddenDate = value.date();
+            m_edit->setTime(value.time());
+            if (m_check)
+                m_check->setChecked(true);
+        }
+        else if (ok)
         {
             m_edit->setDateTime(value);
             if (m_check)

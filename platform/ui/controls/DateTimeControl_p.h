@@ -60,11 +60,16 @@ public:
 private:
     void changed();
     QString styleFormat() const;
+    // The field shows a date section (a time picker's does not).
+    bool showsDate() const;
 
     QDateTimeEdit* m_edit = nullptr;
     QCheckBox* m_check = nullptr; // DTS_SHOWNONE only
     DWORD m_rangeFlags = 0;
     bool m_programmatic = false;
+    // The date of the value of a picker that shows no date: the toolkit's edit keeps one date
+    // only, a Windows time picker keeps the whole value it was given.
+    QDate m_hiddenDate;
 };
 
 LRESULT CALLBACK DateTimeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

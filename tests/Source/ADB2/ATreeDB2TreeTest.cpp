@@ -86,6 +86,12 @@ protected:
                 return line;
         return std::string();
     }
+    // The image of the child labelled label, -1 when there is none.
+    int ImageOf(ATreeElement* pFolder, const std::string& label)
+    {
+        ATreeElement* pChild = Child(pFolder, label);
+        return pChild ? Image(pChild) : -1;
+    }
     std::vector<int> Images(ATreeElement* pNode)
     {
         std::vector<int> images;
@@ -108,11 +114,11 @@ TEST_F(ATreeDB2TreeTest, TheRootsSixFoldersListAndCountTheirCatalogueRows)
 {
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    EXPECT_EQ(Labels(pRoot), (Labels_t{"Bufferpools [1]", "Schemas [5]", "Systemcatalogs [3]",
+    EXPECT_EQ(Labels(pRoot), (Labels_t{"Bufferpools [1]", "Schemas [6]", "Systemcatalogs [3]",
                                        "Tablespaces [3]", "Usergroups", "Users"}));
     EXPECT_EQ(Images(pRoot), (std::vector<int>{191, 185, 192, 190, 194, 193}));
     EXPECT_EQ(Sorted(Labels(Open(pRoot, "Schemas"))),
-              (Labels_t{"EMPTY", "O'NEIL", "SHOP", "SYSCAT", "SYSIBM"}));
+              (Labels_t{"AUDIT", "EMPTY", "O'NEIL", "SHOP", "SYSCAT", "SYSIBM"}));
     EXPECT_EQ(Sorted(Labels(Open(pRoot, "Systemcatalogs"))), (Labels_t{"COLUMNS", "SCHEMATA", "TABLES"}));
     EXPECT_EQ(Sorted(Labels(Open(pRoot, "Tablespaces"))),
               (Labels_t{"SYSCATSPACE", "TEMPSPACE1", "USERSPACE1"}));
@@ -138,12 +144,13 @@ TEST_F(ATreeDB2TreeTest, ASchemaOpensTablesAndViewsAndATableItsColumnsInColnoOrd
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     ATreeElement* pShop = Open(Open(pRoot, "Schemas"), "SHOP");
     ASSERT_NE(pShop, nullptr);
-    EXPECT_EQ(Labels(pShop), (Labels_t{"Tables [4]", "Views [1]"}));
+    EXPECT_EQ(Labels(pShop), (Labels_t{"Tables [4]", "Triggers [1]", "Indexes [1]", "Views [1]",
+                                       "Sequences [2]", "Procedures [1]", "Functions [2]", "Packages [2]"}));
     ATreeElement* pTables = Open(pShop, "Tables");
     EXPECT_EQ(Sorted(Labels(pTables)), (Labels_t{"A\"B", "CUSTOMER", "ORDERS", "V_ORDERS"}));
     EXPECT_EQ(Labels(Open(pShop, "Views")), (Labels_t{"V_ORDERS"}));
     ATreeElement* pCustomer = Open(pTables, "CUSTOMER");
-    EXPECT_EQ(Labels(pCustomer), (Labels_t{"Columns [5]"}));
+    EXPECT_EQ(Labels(pCustomer), (Labels_t{"Columns [5]", "Constraints [4]", "Triggers [2]", "Index [2]"}));
     EXPECT_EQ(Labels(Open(pCustomer, "Columns")),
               (Labels_t{"CUST_NO INTEGER NOT NULL", "CITY VARCHAR(40)", "NAME VARCHAR(60) NOT NULL",
                         "BALANCE DECIMAL(10,2)", "RATING FLOAT"}));
@@ -234,7 +241,8 @@ TEST_F(ATreeDB2TreeTest, CountRulesAndTheCatalogueStatements)
     EXPECT_FALSE(pEmptyTables->HasDummyElement());
     Settings().m_sCheckChild = "0";
     pEmpty->RefreshNode();
-    EXPECT_EQ(Labels(pEmpty), (Labels_t{"Tables", "Views"}));
+    EXPECT_EQ(Labels(pEmpty), (Labels_t{"Tables", "Triggers", "Indexes", "Views", "Sequences", "Procedures",
+                                        "Functions", "Packages"}));
     for (ATreeElement* pFolder : Children(pEmpty))
         EXPECT_TRUE(pFolder->HasDummyElement());
     ATreeElement* pUsers = Find(pRoot, "Users");
@@ -339,4 +347,272 @@ TEST_F(ATreeDB2TreeTest, TheTreeOpensWithTheKeyboard)
               (Labels_t{"CUST_NO INTEGER NOT NULL", "CITY VARCHAR(40)", "NAME VARCHAR(60) NOT NULL",
                         "BALANCE DECIMAL(10,2)", "RATING FLOAT"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+namespace
+{
+// A statement the server accepts: what a DB2 server answers to a DROP TRIGGER (the test's
+// PostgreSQL has another syntax for it).
+class AcceptingCursor : public ACursor
+{
+public:
+    int execute(int) override { return 0; }
+    int fetch() override { return 1; }
+};
+ACursor* AcceptingDrops(AConnection*, CString* pStatement, int)
+{
+    RecordingFactory(nullptr, pStatement, 0);
+    if (pStatement && pStatement->Find("DROP TRIGGER") == 0)
+        return new AcceptingCursor();
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ATreeDB2TreeTest, RoutinesPackagesTriggersSequencesAndIndexesOfSchemasAndTables)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
+    ATreeElement* pShop = Open(pSchemas, "SHOP");
+    EXPECT_EQ(Sorted(Labels(Open(pShop, "Functions"))), (Labels_t{"F_TAX", "F_TOTAL"}));
+    EXPECT_EQ(Labels(Open(pShop, "Procedures")), (Labels_t{"P_SHIP"}));
+    EXPECT_EQ(Sorted(Labels(Open(pShop, "Packages"))), (Labels_t{"PKG1", "PKG2"}));
+    ATreeElement* pSequences = Open(pShop, "Sequences");
+    EXPECT_EQ(Label(pSequences), "Sequences [2]");
+    EXPECT_EQ(Children(pSequences).size(), 2u);
+    EXPECT_EQ(Labels(Open(pShop, "Triggers")), (Labels_t{"T_CUST"}));
+    EXPECT_EQ(Labels(Open(pShop, "Indexes")), (Labels_t{"SHOP.IX_CUST_NAME"}));
+    EXPECT_EQ(Images(pShop), (std::vector<int>{186, 188, 189, 187, 198, 195, 196, 197}));
+    // Leaves without children of their own show no button while nodes report their children.
+    for (const char* pszFolder : {"Procedures", "Packages", "Sequences"})
+        for (ATreeElement* pLeaf : Children(Find(pShop, pszFolder)))
+            EXPECT_FALSE(pLeaf->HasDummyElement()) << pszFolder;
+
+    // A table's triggers and indexes keep their own schemas.
+    ATreeElement* pCustomer = Open(Open(pShop, "Tables"), "CUSTOMER");
+    ATreeElement* pTriggers = Open(pCustomer, "Triggers");
+    EXPECT_EQ(Sorted(Labels(pTriggers)), (Labels_t{"T_AUDIT_CUST", "T_CUST"}));
+    EXPECT_EQ(Find(pTriggers, "T_AUDIT_CUST")->GetSchema(), "AUDIT");
+    EXPECT_EQ(Sorted(Labels(Open(pCustomer, "Index"))),
+              (Labels_t{"AUDIT.IX_AUDIT_CUST", "SHOP.IX_CUST_NAME"}));
+    // A schema and a table named with a quote.
+    ATreeElement* pOneil = Open(pSchemas, "O'NEIL");
+    EXPECT_EQ(Labels(Open(pOneil, "Triggers")), (Labels_t{"T_NOTE"}));
+    EXPECT_EQ(Labels(Open(pOneil, "Indexes")), (Labels_t{"O'NEIL.IX_NOTE"}));
+    EXPECT_EQ(Labels(Open(pOneil, "Sequences")), (Labels_t{"S_NOTE"}));
+    ATreeElement* pNote = Open(Open(pOneil, "Tables"), "NOTE");
+    EXPECT_EQ(Labels(Open(pNote, "Triggers")), (Labels_t{"T_NOTE"}));
+    EXPECT_EQ(Labels(Open(pNote, "Index")), (Labels_t{"O'NEIL.IX_NOTE"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeDB2TreeTest, ATriggerDropsByItsOwnSchemaAndTheOtherKindsStay)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pShop = Open(Open(pRoot, "Schemas"), "SHOP");
+    ATreeElement* pTriggers = Open(Open(Open(pShop, "Tables"), "CUSTOMER"), "Triggers");
+    std::vector<ATreeElement*> others;
+    for (const char* pszFolder : {"Functions", "Procedures", "Packages", "Sequences", "Indexes"})
+        others.push_back(Children(Open(pShop, pszFolder)).front());
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_statements.clear();
+    }
+    AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(AcceptingDrops);
+    EXPECT_TRUE(Drop(Find(pTriggers, "T_AUDIT_CUST")));
+    AUtilSetCursorFactoryForTest(previous);
+    EXPECT_EQ(Find(pTriggers, "T_AUDIT_CUST"), nullptr);
+    EXPECT_NE(Output().find("Trigger AUDIT.T_AUDIT_CUST has been dropped"), std::string::npos) << Output();
+    // The server refuses: its text once and in the output bar; the node stays.
+    boxes.clear();
+    previous = AUtilSetCursorFactoryForTest(RecordingFactory);
+    EXPECT_FALSE(Drop(Find(pTriggers, "T_CUST")));
+    AUtilSetCursorFactoryForTest(previous);
+    EXPECT_NE(Find(pTriggers, "T_CUST"), nullptr);
+    EXPECT_EQ(boxes.size(), 1u);
+    // Kinds without a drop write their line and stay.
+    for (ATreeElement* pNode : others)
+    {
+        const std::string label = Label(pNode).GetString();
+        EXPECT_FALSE(Drop(pNode)) << label;
+        EXPECT_NE(Output().find(label + " has not been dropped"), std::string::npos) << label;
+    }
+    EXPECT_EQ(Children(Find(pShop, "Sequences")).size(), 2u);
+    // The sequences' selection offers Extract objects but not Drop object.
+    EXPECT_EQ(Children(Find(pShop, "Sequences")).front()->GetMultiSelectCommands(), 1024);
+    std::lock_guard<std::mutex> lock(g_lock);
+    EXPECT_EQ(g_statements,
+              (Labels_t{"DROP TRIGGER \"AUDIT\".\"T_AUDIT_CUST\"", "DROP TRIGGER \"SHOP\".\"T_CUST\""}));
+}
+
+TEST_F(ATreeDB2TreeTest, TheTablesStatementsKeepTheirSpacingAndRefreshListsOnce)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pShop = Open(Open(pRoot, "Schemas"), "SHOP");
+    ATreeElement* pCustomer = Find(Open(pShop, "Tables"), "CUSTOMER");
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_statements.clear();
+    }
+    AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(RecordingFactory);
+    Expand(pCustomer);
+    Open(pCustomer, "Triggers");
+    ATreeElement* pIndex = Open(pCustomer, "Index");
+    const Labels_t indexes = Labels(pIndex);
+    pIndex->RefreshNode();
+    AUtilSetCursorFactoryForTest(previous);
+    EXPECT_EQ(Labels(pIndex), indexes);
+    std::lock_guard<std::mutex> lock(g_lock);
+    const Labels_t expected = {
+        "SELECT COUNT(1) FROM   syscat.columns WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER'",
+        "SELECT COUNT(1) FROM   syscat.tabconst WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER' AND    "
+        "type IN "
+        "('P', 'U', 'F')",
+        "SELECT COUNT(1) FROM SYSCAT.triggers WHERE tabschema = 'SHOP'AND   tabname = 'CUSTOMER' ",
+        "SELECT COUNT(1) FROM SYSCAT.indexes WHERE tabschema = 'SHOP'AND   tabname = 'CUSTOMER' ",
+        "SELECT trigschema, trigname FROM SYSCAT.triggers WHERE tabschema = 'SHOP'AND   tabname = "
+        "'CUSTOMER' ",
+        "SELECT DISTINCT indschema, indname FROM SYSCAT.indexes WHERE tabschema = 'SHOP'AND   tabname = "
+        "'CUSTOMER' ",
+        "SELECT DISTINCT indschema, indname FROM SYSCAT.indexes WHERE tabschema = 'SHOP'AND   tabname = "
+        "'CUSTOMER' "};
+    EXPECT_EQ(g_statements, expected);
+}
+
+namespace
+{
+// The unique keys' statement of a constraint folder fails at the server.
+ACursor* FailingUniqueKeys(AConnection*, CString* pStatement, int)
+{
+    if (pStatement && pStatement->Find("type = 'U'") >= 0)
+    {
+        class Failing : public ACursor
+        {
+        public:
+            int describeSelect(AConnection*, CString*) override { return 0; }
+            int execute(int) override { return 1; }
+            CString* GetErrorText() override { return &m_text; }
+
+        private:
+            CString m_text = "scripted failure of the unique keys";
+        };
+        return new Failing();
+    }
+    return RecordingFactory(nullptr, pStatement, 0);
+}
+} // namespace
+
+TEST_F(ATreeDB2TreeTest, ConstraintsListKeysWithTheirColumnsAndReferences)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
+    ATreeElement* pTables = Open(Open(pSchemas, "SHOP"), "Tables");
+    ATreeElement* pConstraints = Open(Open(pTables, "CUSTOMER"), "Constraints");
+    ASSERT_NE(pConstraints, nullptr);
+    EXPECT_EQ(Label(pConstraints), "Constraints [4]");
+    EXPECT_EQ(Labels(pConstraints), (Labels_t{"PK_CUST", "UQ_CUST_NAME", "UQ_CUST_CITY", "FK_CUST_AGENT"}));
+    EXPECT_EQ(Images(pConstraints), (std::vector<int>{253, 254, 254, 255}));
+    // The primary key: its column, then one node per referring key, each listing its own list.
+    ATreeElement* pPrimary = Open(pConstraints, "PK_CUST");
+    const Labels_t primary = Labels(pPrimary);
+    ASSERT_EQ(primary.size(), 3u);
+    EXPECT_EQ(primary[0], "CUST_NO");
+    EXPECT_EQ(Sorted(Labels_t(primary.begin() + 1, primary.end())),
+              (Labels_t{"Ref by: O'NEIL.NOTE (FK_NOTE_CUST)", "Ref by: SHOP.ORDERS (FK_ORD_CUST)"}));
+    ATreeElement* pByNote = Find(pPrimary, "Ref by: O'NEIL.NOTE (FK_NOTE_CUST)");
+    EXPECT_EQ(pByNote->GetSchema(), "O'NEIL");
+    EXPECT_EQ(Labels(Open(pPrimary, "Ref by: O'NEIL.NOTE (FK_NOTE_CUST)")), (Labels_t{" CUST_NO"}));
+    EXPECT_EQ(Images(pPrimary), (std::vector<int>{251, 262, 262}));
+    // A unique key's columns in key order.
+    EXPECT_EQ(Labels(Open(pConstraints, "UQ_CUST_CITY")), (Labels_t{"CITY", "NAME"}));
+    // Each foreign key of a table shows its own reference only.
+    ATreeElement* pOrderKeys = Open(Open(pTables, "ORDERS"), "Constraints");
+    EXPECT_EQ(Sorted(Labels(pOrderKeys)), (Labels_t{"FK_ORD_AGENT", "FK_ORD_CUST"}));
+    ATreeElement* pToCustomer = Open(pOrderKeys, "FK_ORD_CUST");
+    EXPECT_EQ(Labels(pToCustomer), (Labels_t{"CUST_NO", "Ref: SHOP.CUSTOMER (PK_CUST)"}));
+    EXPECT_EQ(Labels(Open(pToCustomer, "Ref: SHOP.CUSTOMER (PK_CUST)")), (Labels_t{" ORD_CUST_NO"}));
+    EXPECT_EQ(Labels(Open(pOrderKeys, "FK_ORD_AGENT")), (Labels_t{"AGENT_NO", "Ref: SHOP.AGENT (PK_AGENT)"}));
+    // A table whose only constraint is a check counts none.
+    ATreeElement* pSysTables = Open(Open(Open(pSchemas, "SYSIBM"), "Tables"), "SYSTABLES");
+    ATreeElement* pChecksOnly = Find(pSysTables, "Constraints");
+    ASSERT_NE(pChecksOnly, nullptr);
+    EXPECT_EQ(Label(pChecksOnly), "Constraints");
+    EXPECT_FALSE(pChecksOnly->HasDummyElement());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeDB2TreeTest, DependentOnListsTheBaseObjectsAsNodesThatOpenAgain)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pShop = Open(Open(pRoot, "Schemas"), "SHOP");
+    ATreeElement* pView = Open(Open(pShop, "Views"), "V_ORDERS");
+    EXPECT_EQ(Labels(pView), (Labels_t{"Dependent On"}));
+    ATreeElement* pOn = Open(pView, "Dependent On");
+    // Two tables and a view; the alias makes none.
+    EXPECT_EQ(Sorted(Labels(pOn)), (Labels_t{"SHOP.CUSTOMER", "SHOP.ORDERS", "SHOP.V_BASE"}));
+    EXPECT_EQ(ImageOf(pOn, "SHOP.ORDERS"), 186);
+    EXPECT_EQ(ImageOf(pOn, "SHOP.V_BASE"), 187);
+    EXPECT_EQ(Labels(Open(pOn, "SHOP.ORDERS")),
+              (Labels_t{"Columns [1]", "Constraints [2]", "Triggers", "Index"}));
+    EXPECT_EQ(Labels(Open(Open(Open(pShop, "Functions"), "F_TOTAL"), "Dependent On")),
+              (Labels_t{"SHOP.F_TAX"}));
+    EXPECT_EQ(Labels(Open(Open(Open(pShop, "Indexes"), "SHOP.IX_CUST_NAME"), "Dependent On")),
+              (Labels_t{"SHOP.CUSTOMER"}));
+    ATreeElement* pTriggerOn = Open(Open(Open(pShop, "Triggers"), "T_CUST"), "Dependent On");
+    EXPECT_EQ(Sorted(Labels(pTriggerOn)), (Labels_t{"SHOP.CUSTOMER", "SHOP.IX_CUST_NAME"}));
+    EXPECT_EQ(ImageOf(pTriggerOn, "SHOP.IX_CUST_NAME"), 189);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeDB2TreeTest, AFailingLaterStatementLeavesNoHalfListAndTheKeysStatementsAreTheCatalogues)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pTables = Open(Open(Open(pRoot, "Schemas"), "SHOP"), "Tables");
+    ATreeElement* pCustomer = Open(pTables, "CUSTOMER");
+    ATreeElement* pConstraints = Find(pCustomer, "Constraints");
+    ASSERT_NE(pConstraints, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_statements.clear();
+    }
+    AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(FailingUniqueKeys);
+    Tree()->SelectItem(pConstraints->GetTreeItem());
+    Expand(pConstraints);
+    AUtilSetCursorFactoryForTest(previous);
+    // The primary key the first statement gave went with the failure.
+    EXPECT_EQ(ChildTexts(pConstraints),
+              (Labels_t{"Error loading tree element scripted failure of the unique keys"}));
+    EXPECT_FALSE(pConstraints->GetChildrenLoaded());
+    previous = AUtilSetCursorFactoryForTest(RecordingFactory);
+    Tree()->Expand(pConstraints->GetTreeItem(), TVE_COLLAPSE);
+    Expand(pConstraints);
+    Open(pConstraints, "PK_CUST");
+    Open(Open(Open(pTables, "ORDERS"), "Constraints"), "FK_ORD_CUST");
+    AUtilSetCursorFactoryForTest(previous);
+    EXPECT_EQ(Labels(pConstraints), (Labels_t{"PK_CUST", "UQ_CUST_NAME", "UQ_CUST_CITY", "FK_CUST_AGENT"}));
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto sent = [&](const std::string& statement)
+    { return std::find(g_statements.begin(), g_statements.end(), statement) != g_statements.end(); };
+    for (const char* pszStatement :
+         {"SELECT constname FROM   syscat.tabconst WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER' AND "
+          "   type = 'P'",
+          "SELECT constname FROM   syscat.tabconst WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER' AND "
+          "   type = 'F'",
+          "SELECT COUNT(1) FROM   syscat.keycoluse WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER' AND "
+          "   "
+          "constname = 'PK_CUST' ",
+          "SELECT colname FROM   syscat.keycoluse WHERE  tabschema = 'SHOP' AND    tabname = 'CUSTOMER' AND  "
+          "  "
+          "constname = 'PK_CUST' ORDER BY colseq",
+          "SELECT  DISTINCT tabschema,   \t     tabname, \t     constname FROM   syscat.references WHERE  "
+          "reftabschema = 'SHOP' AND    reftabname = 'CUSTOMER' AND    refkeyname = 'PK_CUST'",
+          "SELECT  DISTINCT reftabschema,   \t     reftabname, \t     refkeyname FROM   syscat.references "
+          "WHERE  "
+          "tabschema = 'SHOP' AND    tabname = 'ORDERS' AND    constname = 'FK_ORD_CUST'"})
+        EXPECT_TRUE(sent(pszStatement)) << pszStatement;
 }

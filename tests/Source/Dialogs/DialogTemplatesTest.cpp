@@ -7,13 +7,14 @@
 
 #include "ui/CButton.h"
 #include "ui/CComboBoxEx.h"
+#include "ui/CDateTimeCtrl.h"
 #include "ui/CDialog.h"
 #include "ui/CEdit.h"
 #include "ui/CListBox.h"
 #include "ui/CListCtrl.h"
 #include "ui/CProgressCtrl.h"
-#include "ui/CSpinButtonCtrl.h"
 #include "ui/CResourceScript.h"
+#include "ui/CSpinButtonCtrl.h"
 #include "ui/CStatic.h"
 #include "ui/CTabCtrl.h"
 #include "ui/CTreeCtrl.h"
@@ -64,7 +65,9 @@ const std::vector<ClassGetter>& classGetters()
         getter<CTreeCtrl>("SysTreeView32", [](CTreeCtrl& c) { c.GetCount(); }),
         getter<CTabCtrl>("SysTabControl32", [](CTabCtrl& c) { c.GetItemCount(); }),
         getter<CProgressCtrl>("msctls_progress32", [](CProgressCtrl& c) { c.GetPos(); }),
-        getter<CSpinButtonCtrl>("msctls_updown32", [](CSpinButtonCtrl& c) { c.GetPos(); }),
+        getter<CSpinButtonCtrl>("msctls_updown32", [](CSpinButtonCtrl& c) { c.GetPos32(); }),
+        getter<CDateTimeCtrl>("SysDateTimePick32", [](CDateTimeCtrl& c)
+                              { c.GetRange(static_cast<COleDateTime*>(nullptr), nullptr); }),
     };
     return getters;
 }

@@ -379,3 +379,14 @@ TEST_F(CColorButtonTest, DataExchangeReadsAndWritesTheColour)
     ExchangeColourButton(&save, kButtonId, crColour);
     EXPECT_EQ(crColour, kRed);
 }
+
+TEST_F(CColorButtonTest, TheDefaultButtonLookOfADialogLeavesItOwnerDrawn)
+{
+    // A colour button that got the first focus of a property page lost its swatch to the push
+    // button style the dialog manager gives the focused button.
+    for (const LONG nStyle : {BS_DEFPUSHBUTTON, BS_PUSHBUTTON})
+    {
+        m_button.SendMessage(BM_SETSTYLE, static_cast<WPARAM>(nStyle), TRUE);
+        EXPECT_EQ(m_button.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW)) << nStyle;
+    }
+}

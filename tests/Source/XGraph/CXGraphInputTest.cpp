@@ -5,9 +5,9 @@
 // cursor of each mode.
 #include "XGraph/CXGraph.h"
 #include "XGraph/CXGraphDataNotation.h"
-#include "XGraph/XGraphTestHooks.h"
 
 #include "CXGraphTestFrame.h"
+#include "XGraphDialogScripts.h"
 #include "XGraphTestSupport.h"
 
 #include "ui/MenuTestHooks.h"
@@ -20,14 +20,12 @@
 namespace
 {
 // A chart of 400 x 300 pixels in the host frame with one curve from (0, 0) to (10, 100).
-class CXGraphInputTest : public XGraphTest
+class CXGraphInputTest : public XGraphFrameTest
 {
 protected:
     void SetUp() override
     {
-        XGraphTest::SetUp();
-        XGraphClearPropertiesCalls();
-        ASSERT_TRUE(m_frame.Create(1));
+        XGraphFrameTest::SetUp();
         m_points = {{0, 0}, {5, 50}, {10, 100}};
         Chart().SetData(m_points.data(), 3, 0, 0, 0, FALSE);
         Paint();
@@ -35,52 +33,9 @@ protected:
     void TearDown() override
     {
         AfxSetTrackPopupMenuHook({});
-        m_frame.DestroyWindow();
-        XGraphClearPropertiesCalls();
-        XGraphTest::TearDown();
+        XGraphFrameTest::TearDown();
     }
 
-    CXGraph& Chart() { return m_frame.Chart(0); }
-    // Paints what is pending, which lays the chart out.
-    void Paint()
-    {
-        AFX_RENDERED_WINDOW image;
-        ASSERT_TRUE(AfxRenderWindow(&Chart(), image));
-    }
-    // Runs the posted messages.
-    static void Drain()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-    }
-    // The pixel of a value on the axes of curve 0.
-    CPoint Pixel(double x, double y)
-    {
-        const TDataPoint point = {x, y};
-        return CPoint(Chart().GetXAxis(0)->GetPointForValue(&point).x,
-                      Chart().GetYAxis(0)->GetPointForValue(&point).y);
-    }
-    void Move(CPoint point, UINT nFlags = 0)
-    {
-        AfxTestMouse(&Chart(), WM_MOUSEMOVE, point.x, point.y, nFlags);
-    }
-    void Click(CPoint point)
-    {
-        Move(point);
-        AfxTestClick(&Chart(), point.x, point.y);
-        Drain();
-    }
-    void DoubleClick(CPoint point)
-    {
-        Click(point);
-        AfxTestMouse(&Chart(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON);
-        AfxTestMouse(&Chart(), WM_LBUTTONUP, point.x, point.y);
-        Drain();
-    }
     void Drag(CPoint from, CPoint to)
     {
         Move(from);
@@ -101,8 +56,8 @@ protected:
         pAxis->GetRange(&fMin, &fMax, nullptr);
     }
 
-    CXGraphTestFrame m_frame;
     std::vector<TDataPoint> m_points;
+    XGraphDialogScripts m_dialogs; // the property sheets the tests open, cancelled at once
 };
 } // namespace
 
@@ -133,7 +88,7 @@ TEST_F(CXGraphInputTest, ClicksPostTheirNotificationsWithTheChartAsLParam)
     for (const auto& c : cases)
     {
         m_frame.ClearNotifications();
-        XGraphClearPropertiesCalls();
+        m_dialogs.openings.clear();
         Click(c.point);
         std::vector<UINT> expected;
         if (c.nClick)
@@ -156,11 +111,10 @@ TEST_F(CXGraphInputTest, ClicksPostTheirNotificationsWithTheChartAsLParam)
         const std::vector<UINT> messages = m_frame.GetMessages();
         ASSERT_FALSE(messages.empty()) << c.id;
         EXPECT_EQ(messages.back(), c.nDoubleClick) << c.id;
-        const auto calls = XGraphGetPropertiesCalls();
-        ASSERT_FALSE(calls.empty()) << c.id;
-        EXPECT_EQ(calls.back().pGraph, &chart) << c.id;
-        EXPECT_EQ(calls.back().nTab, c.nTab) << c.id;
-        EXPECT_EQ(calls.size(), 1u) << c.id << ": one sheet for one double click";
+        const auto& openings = m_dialogs.openings;
+        ASSERT_FALSE(openings.empty()) << c.id;
+        EXPECT_EQ(openings.back().nTab, c.nTab) << c.id;
+        EXPECT_EQ(openings.size(), 1u) << c.id << ": one sheet for one double click";
     }
 }
 
@@ -191,10 +145,8 @@ TEST_F(CXGraphInputTest, TheRightButtonBringsTheMenuWhoseCommandGoesToTheChart)
     EXPECT_EQ(m_frame.GetMessages(), (std::vector<UINT>{XGN_RBUTTONUP, XGN_EDIT_CHART}));
     for (const auto& n : m_frame.GetNotifications())
         EXPECT_EQ(n.lParam, reinterpret_cast<LPARAM>(&chart));
-    const auto calls = XGraphGetPropertiesCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].nTab, XGRAPH_TAB_CHART);
-    EXPECT_EQ(calls[0].pObject, nullptr);
+    ASSERT_EQ(m_dialogs.openings.size(), 1u);
+    EXPECT_EQ(m_dialogs.openings[0].nTab, XGRAPH_TAB_CHART);
 
     // The mode commands of the menu.
     const struct
@@ -476,8 +428,7 @@ TEST_F(CXGraphInputTest, ALegendRowSelectsItsCurveWithoutAMessageAndItsDoubleCli
     DoubleClick(row);
     EXPECT_TRUE(m_frame.GetMessages().empty());
     EXPECT_EQ(chart.GetSelectedCurve(), 1);
-    const auto calls = XGraphGetPropertiesCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].nTab, XGRAPH_TAB_CURVE);
-    EXPECT_EQ(calls[0].pObject, chart.GetCurve(1));
+    ASSERT_EQ(m_dialogs.openings.size(), 1u);
+    EXPECT_EQ(m_dialogs.openings[0].nTab, XGRAPH_TAB_CURVE);
+    EXPECT_EQ(m_dialogs.openings[0].pCurve, chart.GetCurve(1));
 }

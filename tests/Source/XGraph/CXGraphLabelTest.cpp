@@ -4,6 +4,7 @@
 // edited), and the label's properties menu.
 #include "XGraph/CXGraphLabel.h"
 
+#include "XGraphDialogScripts.h"
 #include "XGraphTestSupport.h"
 
 #include "ui/CEdit.h"
@@ -228,8 +229,11 @@ TEST_F(CXGraphLabelTest, ItsPropertiesMenuHasTheOneItemProperties)
             hOwner = hWndOwner;
             return nId;
         });
+    XGraphDialogScripts dialogs;
+    dialogs.label = [&](CLabelDlg& dialog) { EXPECT_EQ(dialog.GetLabel(), pLabel); };
     pLabel->InvokeProperties();
     AfxSetTrackPopupMenuHook(previous);
+    EXPECT_EQ(dialogs.nLabels, 1) << "Properties opens the label dialog on the label";
     EXPECT_EQ(nItems, 1);
     EXPECT_EQ(nId, static_cast<UINT>(ID_XGRAPH_LABEL_PROPERTIES));
     EXPECT_EQ(strText, "Properties");

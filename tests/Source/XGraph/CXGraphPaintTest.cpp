@@ -176,3 +176,34 @@ TEST_F(CXGraphPaintTest, TheDoubleBufferPaintsWhatTheDirectPaintDoesAndTheZoomBa
     EXPECT_EQ(band.At(to.x + 20, to.y + 20), buffered.At(to.x + 20, to.y + 20)) << "only the band";
     AfxTestMouse(&chart, WM_LBUTTONUP, to.x, to.y);
 }
+
+TEST_F(CXGraphPaintTest, AutomaticColoursDrawAsTheDefaults)
+{
+    AddMonitorCurves();
+    CXGraph& chart = Chart();
+    Render(); // the first paint places the axes
+    const AFX_RENDERED_WINDOW before = Render();
+    // The colour buttons' "Automatic" on every colour the property pages edit.
+    chart.SetBackColor(CLR_DEFAULT);
+    chart.SetGraphColor(CLR_DEFAULT);
+    chart.SetInnerColor(CLR_DEFAULT);
+    for (int i = 0; i < 3; ++i)
+        chart.GetCurve(i)->SetColor(CLR_DEFAULT);
+    chart.GetYAxis(0)->SetColor(CLR_DEFAULT);
+    chart.GetYAxis(0)->SetGridColor(CLR_DEFAULT);
+    chart.Invalidate();
+    const AFX_RENDERED_WINDOW image = Render();
+    const CRect plot = chart.GetInnerRect();
+    EXPECT_EQ(image.At(2, 2), CXGraph::kDefaultBackColor);
+    EXPECT_EQ(image.At(plot.left + 2, plot.top + 2), CXGraph::kDefaultInnerColor);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(image.Count(CXGraph::GetCurveColor(i), plot.left, plot.top, plot.right, plot.bottom), 20)
+            << "curve " << i << " in its colour-table colour";
+    // Curves and axes look as with their own default colours; only the plot's fill changed.
+    int nDifferent = 0;
+    for (int y = 0; y < image.cy; ++y)
+        for (int x = 0; x < image.cx; ++x)
+            if (image.At(x, y) != before.At(x, y) && before.At(x, y) != 0xBF9F7F)
+                ++nDifferent;
+    EXPECT_EQ(nDifferent, 0);
+}

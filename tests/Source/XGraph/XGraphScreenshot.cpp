@@ -1,17 +1,25 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper tool (not a test): renders the XGraph chart window and the colour popup offscreen
-// into PNG files under docs/screenshots/: xgraph-chart.png (three curves over a time axis and two
-// y axes, the legend, the measuring cursor snapped to a curve with its readout) and
-// xgraph-colour-popup.png (a colour button with its 40-colour popup open, a cell highlighted).
+// Test helper tool (not a test): renders the XGraph chart window, the colour popup and the chart's
+// property dialogs offscreen into PNG files under docs/screenshots/: xgraph-chart.png (three curves
+// over a time axis and two y axes, the legend, the measuring cursor snapped to a curve with its
+// readout), xgraph-colour-popup.png (a colour button with its 40-colour popup open, a cell
+// highlighted), xgraph-sheet-chart.png, xgraph-sheet-axis.png and xgraph-sheet-curve.png (the
+// three tabs of "XGraph-Properties" on that chart, the axis tab on its time axis) and
+// xgraph-moving-average.png (the "Moving average" dialog the curve tab asks).
 // Run from the source root: build/bin/xgraph_screenshot [folder].
+#include "XGraph/CChartPage.h"
 #include "XGraph/CColorButton.h"
 #include "XGraph/CColourPopup.h"
+#include "XGraph/CCurveDlg.h"
+#include "XGraph/CMovingAvgDlg.h"
 #include "XGraph/CXGraph.h"
 
 #include "CXGraphTestFrame.h"
 #include "ScreenshotSupport.h"
 
 #include "core/COleDateTime.h"
+#include "ui/CComboBox.h"
+#include "ui/CDialog.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"
 
@@ -21,14 +29,13 @@
 
 namespace
 {
-bool Chart(const std::string& folder)
+// Shows the frame with one chart of three monitor curves over a time axis and two value axes.
+bool MakeChart(CXGraphTestFrame& frame, std::vector<TDataPoint> (&curves)[3])
 {
-    CXGraphTestFrame frame;
     if (!frame.Create(1, 620, 380))
         return false;
     CXGraph& chart = frame.Chart(0);
     const double fStart = COleDateTime(2026, 3, 4, 10, 0, 0).m_dt;
-    std::vector<TDataPoint> curves[3];
     const char* names[] = {"Buffer cache", "Library cache", "Sessions"};
     for (int j = 0; j < 3; ++j)
     {
@@ -51,6 +58,16 @@ bool Chart(const std::string& folder)
     chart.GetYAxis(1)->SetShowMarker(FALSE);
     chart.SetTitle("Hit Ratio");
     chart.SetInnerColor(0xBF9F7F);
+    return true;
+}
+
+bool Chart(const std::string& folder)
+{
+    CXGraphTestFrame frame;
+    std::vector<TDataPoint> curves[3];
+    if (!MakeChart(frame, curves))
+        return false;
+    CXGraph& chart = frame.Chart(0);
     AFX_RENDERED_WINDOW image;
     AfxRenderWindow(&chart, image); // lays the chart out
 
@@ -89,6 +106,46 @@ bool ColourPopup(const std::string& folder)
     owner.DestroyWindow();
     return ok;
 }
+// The sheet's three tabs on the chart, then the moving-average dialog of its curve tab.
+bool PropertySheet(const std::string& folder)
+{
+    CXGraphTestFrame frame;
+    std::vector<TDataPoint> curves[3];
+    if (!MakeChart(frame, curves))
+        return false;
+    CXGraph& chart = frame.Chart(0);
+    chart.GetCurve(1)->SetShowMarker(TRUE);
+    chart.GetCurve(1)->SetMarkerType(1);
+    chart.GetCurve(1)->SetMarker(3);
+    bool ok = true;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            if (auto* pSheet = dynamic_cast<CChartPage*>(pWnd))
+            {
+                const char* names[] = {"chart", "axis", "curve"};
+                for (int nTab = 0; nTab < 3; ++nTab)
+                {
+                    if (nTab == XGRAPH_TAB_CURVE)
+                        pSheet->SelectCurve(1); // the curve with symbol markers
+                    pSheet->ShowTab(nTab);
+                    ok = SaveScreenshot(pSheet, folder + "/xgraph-sheet-" + names[nTab] + ".png") && ok;
+                }
+                pSheet->GetCurveDlg()->SendMessage(WM_COMMAND, CCurveDlg::kMovingAverageId, 0);
+            }
+            else if (auto* pDialog = dynamic_cast<CMovingAvgDlg*>(pWnd))
+            {
+                static_cast<CComboBox*>(pDialog->GetDlgItem(CMovingAvgDlg::kTypeId))->SetCurSel(3);
+                ok = SaveScreenshot(pDialog, folder + "/xgraph-moving-average.png") && ok;
+            }
+            if (pWnd->ContinueModal())
+                static_cast<CDialog*>(pWnd)->EndDialog(IDCANCEL);
+        });
+    XGraphShowProperties(&chart, XGRAPH_TAB_AXIS, chart.GetXAxis(0));
+    AfxSetModalLoopHook({});
+    frame.DestroyWindow();
+    return ok;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,5 +156,6 @@ int main(int argc, char** argv)
         return 1;
     const bool chart = Chart(folder);
     const bool popup = ColourPopup(folder);
-    return chart && popup ? 0 : 1;
+    const bool sheet = PropertySheet(folder);
+    return chart && popup && sheet ? 0 : 1;
 }

@@ -1,15 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper of the chart tests: the fixture (the program's resources and the window layer), a
-// chart whose plot rectangle and axes are placed as the paint pass places them, and a chart
-// surface (CXGraphDC) of fixed size to draw on and read back.
+// Test helper of the chart tests: the fixture (the program's resources and the window layer), the
+// fixture of a chart window in its host frame with the mouse steps the window tests take, a chart
+// whose plot rectangle and axes are placed as the paint pass places them, and a chart surface
+// (CXGraphDC) of fixed size to draw on and read back.
 #pragma once
 
 #include "XGraph/CXGraph.h"
 #include "XGraph/CXGraphDC.h"
 
+#include "CXGraphTestFrame.h"
+
 #include "Source/ProgramResourcesTest.h"
 #include "support/ReferenceImage.h"
 #include "ui/CWnd.h"
+#include "ui/UiTestHooks.h"
+#include "ui/WindowFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +22,66 @@
 
 // The program's resources (the chart's default title) and the window layer for one test case.
 using XGraphTest = ProgramResourcesTest;
+
+// One chart of 400 x 300 pixels in the host frame.
+class XGraphFrameTest : public XGraphTest
+{
+protected:
+    void SetUp() override
+    {
+        XGraphTest::SetUp();
+        ASSERT_TRUE(m_frame.Create(1));
+    }
+    void TearDown() override
+    {
+        m_frame.DestroyWindow();
+        XGraphTest::TearDown();
+    }
+
+    CXGraph& Chart() { return m_frame.Chart(0); }
+    // Paints what is pending, which lays the chart out.
+    void Paint()
+    {
+        AFX_RENDERED_WINDOW image;
+        ASSERT_TRUE(AfxRenderWindow(&Chart(), image));
+    }
+    // Runs the posted messages.
+    static void Drain()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    // The pixel of a value on the axes of curve 0.
+    CPoint Pixel(double x, double y)
+    {
+        const TDataPoint point = {x, y};
+        return CPoint(Chart().GetXAxis(0)->GetPointForValue(&point).x,
+                      Chart().GetYAxis(0)->GetPointForValue(&point).y);
+    }
+    void Move(CPoint point, UINT nFlags = 0)
+    {
+        AfxTestMouse(&Chart(), WM_MOUSEMOVE, point.x, point.y, nFlags);
+    }
+    void Click(CPoint point)
+    {
+        Move(point);
+        AfxTestClick(&Chart(), point.x, point.y);
+        Drain();
+    }
+    void DoubleClick(CPoint point)
+    {
+        Click(point);
+        AfxTestMouse(&Chart(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON);
+        AfxTestMouse(&Chart(), WM_LBUTTONUP, point.x, point.y);
+        Drain();
+    }
+
+    CXGraphTestFrame m_frame;
+};
 
 // A chart surface of fixed size, white, at 96 dpi like the screen.
 class ChartSurface : public ReferenceSurface<CXGraphDC>

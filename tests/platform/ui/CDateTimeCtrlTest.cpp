@@ -82,6 +82,26 @@ TEST_F(CDateTimeCtrlTest, ValuesRoundTripIncludingNoValue)
     EXPECT_TRUE(sameTime(out, st));
 }
 
+TEST_F(CDateTimeCtrlTest, ATimePickerKeepsTheDateOfItsValue)
+{
+    // Its field shows the time of day only, but any date goes in and comes back out with the time
+    // the field holds.
+    CDateTimeCtrl picker;
+    ASSERT_TRUE(
+        picker.Create(WS_CHILD | WS_VISIBLE | DTS_TIMEFORMAT, CRect(0, 0, 200, 24), &parent, kPickerId));
+    for (const SYSTEMTIME& st :
+         {makeTime(2026, 3, 4, 10, 0, 0), makeTime(1899, 12, 30, 23, 59, 59), makeTime(2031, 7, 1, 0, 30, 5)})
+    {
+        ASSERT_TRUE(picker.SetTime(COleDateTime(st)));
+        SYSTEMTIME out = {};
+        EXPECT_EQ(picker.GetTime(&out), static_cast<DWORD>(GDT_VALID));
+        EXPECT_TRUE(sameTime(out, st)) << st.wYear << "-" << st.wMonth << "-" << st.wDay;
+    }
+    CString strText;
+    picker.GetWindowText(strText);
+    EXPECT_EQ(strText.Find("2031"), -1) << "the field shows no date: " << strText.GetString();
+}
+
 TEST_F(CDateTimeCtrlTest, RangesRefuseValuesOutsideThem)
 {
     CDateTimeCtrl picker;
