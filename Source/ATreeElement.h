@@ -259,11 +259,14 @@ public:
     // (MarkExpandCanceled); a failed list (also one failing midway) removes the children it made
     // and leaves a placeholder with the server's text (FailExpansion). FALSE after a failure.
     BOOL ExpandFromCatalogue(const CatalogueReader& read);
+    // ExpandFromCatalogue through read; a statement the server refused also shows the server's
+    // text in the error box (titled "TarvikSQL Error").
+    void ExpandWithErrorBox(const CatalogueReader& read);
     // A node with fixed folders (ExpandOnce): one node of each class of the row (that the row's
     // pfnMakes lets it make), made with its constructor without arguments (and the row's
     // parameters), inserted under the active node and registered, in the row's order. No
-    // statement runs.
-    void ExpandFolders();
+    // statement runs. With bWhileLoading the folders are made while a project is read as well.
+    void ExpandFolders(BOOL bWhileLoading = FALSE);
     // A listing folder's extract-all: one generator of the row's class per row of its SELECT,
     // added to the application's extract list; an Escape breaks the statement off. TRUE when the
     // list was read (also when empty); FALSE when it failed or was broken off.
@@ -463,8 +466,10 @@ protected:
     // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
     // children not loaded) and with an active node: the placeholder goes and, unless a project is
     // read, makeChildren makes them; its TRUE (and a project being read) marks the children
-    // loaded and sorts them as the filter asks; FALSE leaves both to makeChildren.
-    void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren);
+    // loaded and sorts them as the filter asks; FALSE leaves both to makeChildren. With
+    // bWhileLoading makeChildren runs while a project is read as well.
+    void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren,
+                    BOOL bWhileLoading = FALSE);
 
 private:
     // The kit's connection root: login or reconnect, then the item (InsertIntoTree with a root row).

@@ -11,6 +11,7 @@
 #include "AClassRegistrar.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
+#include "Connection/AConnectionServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -184,7 +185,7 @@ void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATre
 }
 
 void ATreeElement::ExpandOnce(
-    const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren)
+    const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren, BOOL bWhileLoading)
 {
     AUtil util;
     AConnection* pConnection = GetConnection();
@@ -199,7 +200,7 @@ void ATreeElement::ExpandOnce(
     {
         DeleteDummyElement();
         // While a project is read, its reader inserts the saved children itself.
-        if (!pWorkBar->IsLoadingProject() && !makeChildren(pWorkBar, pActive))
+        if ((bWhileLoading || !pWorkBar->IsLoadingProject()) && !makeChildren(pWorkBar, pActive))
         {
             util.SetCursor(IDC_ARROW);
             return;
@@ -256,7 +257,24 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
     return !bFailed;
 }
 
-void ATreeElement::ExpandFolders()
+void ATreeElement::ExpandWithErrorBox(const CatalogueReader& read)
+{
+    // The kit leaves the failure's text in the placeholder; the server's text is shown as well.
+    CString failure;
+    const BOOL bListed = ExpandFromCatalogue(
+        [&](AConnection* pConnection, const CString& statement, int nColumns,
+            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+        {
+            const int nRead = read(pConnection, statement, nColumns, cancelRequested, sink, error);
+            if (nRead == kReadFailed)
+                failure = error;
+            return nRead;
+        });
+    if (!bListed && !failure.IsEmpty())
+        AConnectionServices::ShowError(failure);
+}
+
+void ATreeElement::ExpandFolders(BOOL bWhileLoading)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->HasFolders(), return );
     const ATreeNodeRow::Folders& folders = m_pNodeRow->folders;
@@ -272,7 +290,8 @@ void ATreeElement::ExpandFolders()
                 InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr), pWorkBar, pActive);
             }
             return TRUE;
-        });
+        },
+        bWhileLoading);
 }
 
 void ATreeElement::FailExpansion(const CString& error)

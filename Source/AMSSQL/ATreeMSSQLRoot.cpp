@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: ATreeMSSQLRoot — its row of the node kit, label and connect.
+// SQL Server support: ATreeMSSQLRoot — its row of the node kit and its connect.
 #include "AMSSQL/ATreeMSSQLRoot.h"
 
 #include "AClassRegistrar.h"
@@ -30,14 +30,19 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
 }
 
 // The row: stored parameters 0 user, 1 password, 2 server, 3 authentication; connection texts
-// user, password, authentication, server.
+// user, password, server, server, authentication.
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLRoot", .nElementType = 700, .nMultiSelectCommands = 516,
     .bFolder = TRUE, .nLabel = 1002, .labelParts = {{2}, {0, ATreeNodeRow::kUpperCase, 389}}, .nIconId = 955,
     .nImage = 145, .nParameters = 4, .nRequiredParameters = 3, .nSecretParameter = 1,
     .root = {.nUnconnectedIconId = 959, .nUnconnectedImage = 148, .nReconnectedImage = 162,
-             .anConnectionTexts = {0, 1, 3, 2, ATreeNodeRow::kKeep}, .pfnNewLogin = ATreeNodeRow::NewLogin<AMSSQLLoginDlg>,
-             .pfnConnect = Connect}};
+             .anConnectionTexts = {0, 1, 2, 2, 3}, .pfnNewLogin = ATreeNodeRow::NewLogin<AMSSQLLoginDlg>,
+             .pfnConnect = Connect},
+    .folders = {.apszClasses = {"ATreeMSSQLDatabaseRoot"}},
+    .commands = {.menu = {{32852, 0, ATreeNodeRow::kNeedsConnection}, {32925, 1336, ATreeNodeRow::kOnlyUnconnected},
+                          {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
+                 .focusConnected = {32852}, .focusUnconnected = {32925}},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 

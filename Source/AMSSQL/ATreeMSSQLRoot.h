@@ -4,13 +4,15 @@
 // reconnected 162), a connection root of the node kit. It owns its AMSSQLConnection: it takes it
 // from the login (AMSSQLLoginDlg) or builds and connects it from its stored parameters (0 user,
 // 1 password - kept secret -, 2 server, 3 authentication) when a saved profile or a project names
-// them or the user asks to reconnect. A clone shares the connection of the node it copies and
-// never disconnects it. User-interface thread only.
+// them or the user asks to reconnect. It hands its nodes the connection texts user, password,
+// server, server and authentication (1 to 5), after a login and a reconnect alike. It expands into
+// the one folder "Databases" (ATreeMSSQLDatabaseRoot). A clone shares the connection of the node it
+// copies and never disconnects it. User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "AMSSQL/ATreeMSSQLElement.h"
 
-class ATreeMSSQLRoot : public ATreeElement
+class ATreeMSSQLRoot : public ATreeMSSQLElement
 {
     DECLARE_DYNCREATE(ATreeMSSQLRoot)
 public:

@@ -14,6 +14,8 @@
 
 #include "core/Diagnostics.h"
 
+#include <utility>
+
 namespace
 {
 constexpr UINT kRefresh = 32848;
@@ -58,6 +60,30 @@ int ATreeOracleElement::checkChild()
     return pRow->HasFolders() || pRow->bHasChildren ? 1 : 0;
 }
 
+void ATreeOracleElement::OnExpanding()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow == nullptr || !pRow->IsObjectNode() || pRow->HasFolders() || pRow->bHasChildren ||
+        pRow->IsListingFolder())
+    {
+        ATreeElement::OnExpanding();
+        return;
+    }
+    ExpandLeaf(TRUE);
+}
+
+void ATreeOracleElement::TakeValidStatus(ATreeElement& child, const std::vector<CString>& row)
+{
+    CString status = CatalogueValue(row, 1);
+    status.TrimRight();
+    child.SetValidFlag(status == "VALID");
+}
+
+BOOL ATreeOracleElement::IsMarkedInvalid(ATreeElement& node)
+{
+    return !node.IsValidFlag();
+}
+
 CString ATreeOracleElement::DropStatement()
 {
     const ATreeNodeRow* pRow = GetNodeRow();
@@ -100,10 +126,24 @@ BOOL ATreeOracleElement::ExpandLeaf(BOOL bSortSiblings)
     return TRUE;
 }
 
-BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message)
+CString ATreeOracleElement::DropMessage()
 {
-    AStatementRunner runner(GetConnection(), statement);
+    CString message;
+    message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(), GetObjectName().GetString());
+    return message;
+}
+
+BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message, BOOL bCommit)
+{
+    AConnection* pConnection = GetConnection();
+    AStatementRunner runner(pConnection, statement);
     runner.SetCancelCheck(TakeEscapeKey);
+    if (bCommit && pConnection)
+    {
+        AStatementRunner::WorkerSteps steps;
+        steps.fnAfter = [pConnection] { pConnection->Commit(); };
+        runner.SetWorkerSteps(std::move(steps));
+    }
     const AStatementRunner::End end = runner.Execute();
     if (end == AStatementRunner::kDone)
         ShowOutputText(message);
@@ -116,12 +156,7 @@ BOOL ATreeOracleElement::OnDropObject()
 {
     BOOL bResult = TRUE;
     if (const CString statement = DropStatement(); !statement.IsEmpty())
-    {
-        CString message;
-        message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(),
-                       GetObjectName().GetString());
-        bResult = RunReported(statement, message);
-    }
+        bResult = RunReported(statement, DropMessage());
     ATreeElement::OnDropObject();
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
         pParent->refreshCount(pParent);

@@ -6,8 +6,8 @@
 // the node's own row; it recounts a folder after a refresh or a drop. For an object node (a row
 // with its object part) it adds to the kit's object node pattern (the form on a double click and
 // on Alter object, the DDL generator of Extract objects) the DROP statement with its report in
-// the output bar and the child check. No data of its own, no runtime class. User-interface
-// thread only.
+// the output bar, the child check and the leaf's expand. No data of its own, no runtime class.
+// User-interface thread only.
 #pragma once
 
 #include "ATreeElement.h"
@@ -31,6 +31,10 @@ public:
     // not "1", while a project is read or while a tree filter is in force; else 1 when its class
     // has children, 0 for a leaf. No statement runs. Any other node: the kit's count.
     int checkChild() override;
+    // A leaf object node (no folders, no children of its own): with a connection on the selected
+    // node that is not busy, the placeholder goes and nothing is listed. Any other node: the
+    // kit's expand.
+    void OnExpanding() override;
     // An object node with a drop of its own: its DropStatement runs on the node's connection (an
     // Escape breaks it off); the output bar gets the server's text (FALSE) or the success message
     // with the names as stored (TRUE).
@@ -41,6 +45,12 @@ public:
     // expands once more, which with its children loaded only sorts them.
     void RefreshNode() override;
 
+    // The kit's pfnChildTakesRow of the folders whose column 1 is the object's status: the child is
+    // valid exactly when it reads "VALID".
+    static void TakeValidStatus(ATreeElement& child, const std::vector<CString>& row);
+    // The kit's pfnIsSystem of the rows whose second picture pair is the invalid object's: the
+    // node's valid flag is FALSE.
+    static BOOL IsMarkedInvalid(ATreeElement& node);
     // Column nColumn of a catalogue row, or "" for a row without it.
     static CString CatalogueValue(const CatalogueRow& row, size_t nColumn)
     {
@@ -51,6 +61,8 @@ protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
     // them; empty for a node without a drop of its own.
     virtual CString DropStatement();
+    // The success message of the drop: the row's message with schema and name as stored.
+    virtual CString DropMessage();
     // "<schema>.<name>", each name quoted as Oracle needs it.
     CString QuotedName();
     // "<prefix><schema>.<name>" (QuotedName) run and reported as RunReported does, the message
@@ -64,6 +76,8 @@ protected:
     // nImage (once the node has its item), the flag stored, the valid state marked known.
     void ShowValidImage(int nImage, BOOL bValid);
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
-    // bar: the message when it ran, the server's text when it failed. TRUE when it ran.
-    BOOL RunReported(const CString& statement, const CString& message);
+    // bar: the message when it ran, the server's text when it failed. With bCommit the
+    // connection's Commit follows on the same worker once the statement is closed, whatever its
+    // end (a failing commit is reported by the connection). TRUE when it ran.
+    BOOL RunReported(const CString& statement, const CString& message, BOOL bCommit = FALSE);
 };

@@ -3,9 +3,8 @@
 #include "AOracle/ATreeOracleJobRoot.h"
 
 #include "AClassRegistrar.h"
-#include "DBUtilities/AOracleUtil.h"
+#include "AOracle/ATreeOracleJob.h"
 #include "DBUtilities/AUtil.h"
-#include "Kernel/AOracleConnection.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleJobRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleJobRoot);
@@ -13,20 +12,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeOracleJobRoot);
 namespace
 {
 using Row = ATreeNodeRow;
-// The login may read the jobs view.
-BOOL CanReadJobs(ATreeElement& node)
-{
-    return AOracleUtil().CanSelectFrom(dynamic_cast<AOracleConnection*>(node.GetConnection()),
-                                       "sys.dba_jobs");
-}
-
-// Columns: 0 schema user, 1 job, 2 what, 3 broken ("N": not broken, the node valid).
-void TakeJob(ATreeElement& child, const std::vector<CString>& row)
-{
-    auto column = [&row](size_t nColumn) { return nColumn < row.size() ? row[nColumn] : CString(); };
-    child.SetName(ATreeOracleJobRoot::JobLabel(column(1), column(0), column(2)));
-    child.SetValidFlag(column(3) == "N");
-}
 
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleJobRoot", .nElementType = 204, .nMultiSelectCommands = 1024,
@@ -34,9 +19,9 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleJobRoot", .nElementType =
     .expansion = {.pszList = "SELECT schema_user,        job,        what,        broken FROM   sys.dba_jobs ORDER BY 1",
                   .pszCount = "SELECT COUNT(1) FROM   sys.dba_jobs ", .nColumns = 4,
                   .pszChildClass = "ATreeOracleJob", .childParameters = {Row::Column(0), Row::Column(1)},
-                  .pfnChildTakesRow = TakeJob},
+                  .pfnChildTakesRow = ATreeOracleJobRoot::TakeJobRow},
     .commands = {.menu = {{32846, 0, Row::kNeedsConnection | Row::kNeedsAccess}, {32843, 1263}},
-                 .focus = {32843, 32910, 32909}, .pfnAccess = CanReadJobs, .focusAccess = {32846}},
+                 .focus = {32843, 32910, 32909}, .pfnAccess = ATreeOracleJob::CanReadDbaJobs, .focusAccess = {32846}},
     .newObject = {.nFormTemplate = 47, .nNewViewSyntax = 2}, // OpenOracleJobTemplate: AOracleJobDlg
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
@@ -49,14 +34,21 @@ ATreeOracleJobRoot::ATreeOracleJobRoot()
 
 void ATreeOracleJobRoot::OnNewObject()
 {
-    if (!CanReadJobs(*this))
-    {
-        CString text;
-        text.Format(1431, "SYS.DBA_JOBS");
-        AUtil().ShowInformation(text);
-        return;
-    }
-    ATreeOracleElement::OnNewObject();
+    if (!RefusesNewJob(*this, ATreeOracleJob::CanReadDbaJobs, "sys.dba_jobs"))
+        ATreeOracleElement::OnNewObject();
+}
+
+BOOL ATreeOracleJobRoot::RefusesNewJob(ATreeElement& folder, BOOL (*pfnCanRead)(ATreeElement& node),
+                                       const char* pszView)
+{
+    if (pfnCanRead(folder))
+        return FALSE;
+    CString view = pszView;
+    view.MakeUpper();
+    CString text;
+    text.Format(1431, view.GetString());
+    AUtil().ShowInformation(text);
+    return TRUE;
 }
 
 CString ATreeOracleJobRoot::JobLabel(const CString& job, const CString& schemaUser, const CString& what)
@@ -66,4 +58,10 @@ CString ATreeOracleJobRoot::JobLabel(const CString& job, const CString& schemaUs
     if (text.GetLength() > 25)
         text = text.Left(25) + " ... ";
     return job + " - " + schemaUser + "(" + text + ")";
+}
+
+void ATreeOracleJobRoot::TakeJobRow(ATreeElement& child, const std::vector<CString>& row)
+{
+    child.SetName(JobLabel(CatalogueValue(row, 1), CatalogueValue(row, 0), CatalogueValue(row, 2)));
+    child.SetValidFlag(CatalogueValue(row, 3) == "N");
 }

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleOperatorRoot, the folder of one schema's operators (label 617
 // "Operators", images 365/89, element type 200, multi-select 1024, stored parameter 0 the owner),
-// a folder of the node kit. So far the folder itself: it lists nothing yet and announces no
-// children. User-interface thread only.
+// a folder of the node kit. It counts and lists the owner's operators in sys.all_operators, one
+// ATreeOracleOperator per operator, named after it. No entries of its own, no New, no
+// extract-all. User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"

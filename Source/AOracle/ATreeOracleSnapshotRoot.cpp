@@ -1,8 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleSnapshotRoot — its row of the node kit.
+// Oracle support: ATreeOracleSnapshotRoot — its row of the node kit, its count and expand without
+// a statement.
 #include "AOracle/ATreeOracleSnapshotRoot.h"
 
 #include "AClassRegistrar.h"
+#include "Connection/AConnection.h"
+#include "DBUtilities/AUtil.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleSnapshotRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleSnapshotRoot);
@@ -12,11 +15,26 @@ namespace
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleSnapshotRoot", .nElementType = 125, .nMultiSelectCommands = 1024,
     .bFolder = TRUE, .nSchemaParameter = 0, .nLabel = 671, .nIconId = 160, .nImage = 16, .nParameters = 1,
-    .nRequiredParameters = 1, .bExpandOnDoubleClick = TRUE};
+    .nRequiredParameters = 1, .commands = {.focus = {32843, 32910, 32909}}, .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 
 ATreeOracleSnapshotRoot::ATreeOracleSnapshotRoot(const CString* pSchema)
 {
     InitializeNode(kRow, {pSchema});
+}
+
+int ATreeOracleSnapshotRoot::checkChild()
+{
+    return IsChildCheckOn() && !IsFilterActive() ? 0 : -1;
+}
+
+void ATreeOracleSnapshotRoot::OnExpanding()
+{
+    AConnection* pConnection = GetConnection();
+    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
+        return;
+    DeleteDummyElement();
+    ATreeOracleElement::OnExpanding();
+    SortChildren(this, TRUE);
 }

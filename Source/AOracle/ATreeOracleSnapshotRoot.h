@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleSnapshotRoot, the folder of one schema's snapshots (label 671
 // "Snapshots", images 160/16, element type 125, multi-select 1024, stored parameter 0 the owner),
-// a folder of the node kit. So far the folder itself: it lists nothing yet and announces no
-// children. User-interface thread only.
+// a folder of the node kit that lists nothing: it sends no statement, has no child, no entries
+// of its own and no extract-all; its focus enables Add object, which opens nothing.
+// User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"
@@ -14,4 +15,12 @@ public:
     // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
     // over through InitializeClass).
     explicit ATreeOracleSnapshotRoot(const CString* pSchema = nullptr);
+
+    // -1 (an expand button, nothing counted) when the preference CheckChild is not "1", while a
+    // project is read or while a tree filter is in force; else 0 (no expand button). No statement.
+    int checkChild() override;
+    // With a connection on the selected node that is not busy: the placeholder goes, the item is
+    // selected and the children sorted as the filter asks. No statement, no child, and the
+    // children are never marked loaded.
+    void OnExpanding() override;
 };

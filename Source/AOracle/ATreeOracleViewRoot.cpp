@@ -13,14 +13,6 @@ namespace
 {
 using Row = ATreeNodeRow;
 
-// A view is valid when its object status reads exactly "VALID".
-void TakeStatus(ATreeElement& child, const std::vector<CString>& row)
-{
-    CString status = row.size() > 1 ? row[1] : CString();
-    status.TrimRight();
-    child.SetValidFlag(status == "VALID");
-}
-
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleViewRoot", .nElementType = 136, .nMultiSelectCommands = 1032,
     .bFolder = TRUE, .nSchemaParameter = 0, .nLabel = 522, .nIconId = 157, .nImage = 13, .nParameters = 1,
@@ -30,7 +22,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleViewRoot", .nElementType 
                              "a.object_type = 'VIEW' ORDER BY v.view_name",
                   .pszCount = "SELECT COUNT(1) FROM   sys.all_views WHERE  owner = '%s' ", .fill = {0},
                   .nColumns = 2, .pszChildClass = "ATreeOracleView", .childParameters = {Row::Own(0), Row::Column(0)},
-                  .pfnChildTakesRow = TakeStatus},
+                  .pfnChildTakesRow = ATreeOracleElement::TakeValidStatus},
     .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32856, 704}, {1182, 1504}, {32843, 705}},
                  .focus = {32843, 32848, 32910, 32909, 32846, 32856}},
     .newObject = {.nFormTemplate = 25}, // CTarvikApp::OpenOracleViewTemplate: AOracleViewDlg

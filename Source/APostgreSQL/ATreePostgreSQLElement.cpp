@@ -4,7 +4,6 @@
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 
 #include "AMenu/AMenu.h"
-#include "Connection/AConnectionServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/APostgreSQLConnection.h"
@@ -44,23 +43,6 @@ void ATreePostgreSQLElement::OnExpanding()
         ExpandIndexColumns();
     else
         ExpandWithErrorBox(ReadCatalogue);
-}
-
-void ATreePostgreSQLElement::ExpandWithErrorBox(const CatalogueReader& read)
-{
-    // The kit leaves the failure's text in the placeholder; the server's text is shown as well.
-    CString failure;
-    const BOOL bListed = ExpandFromCatalogue(
-        [&](AConnection* pConnection, const CString& statement, int nColumns,
-            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-        {
-            const int nRead = read(pConnection, statement, nColumns, cancelRequested, sink, error);
-            if (nRead == kReadFailed)
-                failure = error;
-            return nRead;
-        });
-    if (!bListed && !failure.IsEmpty())
-        AConnectionServices::ShowError(failure);
 }
 
 int ATreePostgreSQLElement::checkChild()

@@ -83,9 +83,6 @@ protected:
     // A key lookup without a row (the index is gone) makes no children and leaves the node to be
     // expanded again.
     void ExpandIndexColumns();
-    // The kit's ExpandFromCatalogue through read; a statement the server refused also shows the
-    // server's text in the error box (titled "TarvikSQL Error").
-    void ExpandWithErrorBox(const CatalogueReader& read);
 
 private:
     int m_nOwnerParameter;

@@ -84,7 +84,12 @@ CString AMSSqlUtil::GetObjectOwner(AConnection* pConnection, const CString& name
 
 CString AMSSqlUtil::GetObjectId(AConnection* pConnection, const CString& name)
 {
-    return FirstValue(pConnection, "SELECT id FROM   sysobjects WHERE  name = " + QuoteLiteral(name));
+    return FirstValue(pConnection, ObjectIdStatement(name));
+}
+
+CString AMSSqlUtil::ObjectIdStatement(const CString& name)
+{
+    return "SELECT id FROM   sysobjects WHERE  name = " + QuoteLiteral(name);
 }
 
 CString AMSSqlUtil::GetObjectName(AConnection* pConnection, const CString& id)

@@ -18,6 +18,8 @@ public:
     CString GetObjectOwner(AConnection* pConnection, const CString& name);
     // The id of the named object as text, or empty.
     CString GetObjectId(AConnection* pConnection, const CString& name);
+    // The statement GetObjectId runs: the id of the named object in the current database.
+    static CString ObjectIdStatement(const CString& name);
     // The name of the object with that id, looked up in "master"; the session is back in the
     // database it was in afterwards. An id that is not a whole number sends nothing: empty.
     CString GetObjectName(AConnection* pConnection, const CString& id);

@@ -305,14 +305,21 @@ void AMSSQLConnection::ShowLastMessage()
         AConnectionServices::WriteOutputText(text);
 }
 
-void AMSSQLConnection::UseDatabase(LPCTSTR pszDatabase)
+BOOL AMSSQLConnection::UseDatabase(LPCTSTR pszDatabase, CString* pError)
 {
     CString name(pszDatabase);
     name.Replace("]", "]]");
     CString statement = "USE [" + name + "]";
+    const bool bHeld = GetBusy() == BUSY_HELD;
     AMSSQLCursor cursor(this, &statement, 0, 0);
-    cursor.execute(0);
+    const BOOL bSwitched = cursor.GetStatus() && cursor.execute(0) == 0;
+    if (!bSwitched && pError)
+        *pError = *cursor.GetErrorText();
     cursor.close();
+    // The execute marked a held session executing; the run holding it goes on.
+    if (bHeld)
+        ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    return bSwitched;
 }
 
 AMSSQLMessageRecord AMSSQLConnection::TakeRecord(void* pProcess)

@@ -61,8 +61,11 @@ public:
     CString GetLastMessageText();
     // Writes GetLastMessageText to the output bar when there is one.
     void ShowLastMessage();
-    // Makes the database current ("USE [name]"); errors are not shown.
-    void UseDatabase(LPCTSTR pszDatabase);
+    // Makes the database current ("USE [name]", ']' doubled); errors are not shown. TRUE when the
+    // server took the switch; otherwise the session stays in its database and pError (when given)
+    // receives the server's text. A session held by a run (BUSY_HELD) is held again afterwards, so
+    // the run's own statement may follow.
+    BOOL UseDatabase(LPCTSTR pszDatabase, CString* pError = nullptr);
 
     int isConnected() const { return m_bConnected; }
     void* GetProcess() const { return m_pProcess; }
@@ -78,6 +81,8 @@ public:
     void SetIntegratedSecurity(int b) { m_bIntegratedSecurity = b; }
     int IsIntegratedSecurity() const { return m_bIntegratedSecurity; }
     void SetBusy(int nState) { m_nBusy.store(nState); }
+    // Moves the busy state from one value to another as one step; false when it was not "from".
+    bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
     int GetBusy() const { return m_nBusy.load(); }
     CString* GetServer() { return &m_strServerName; }
     CString* GetUser() { return &m_strLoginUser; }

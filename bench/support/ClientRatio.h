@@ -1,30 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Benchmarks: the pieces of the programs that time the started program against a server's own
-// command-line client in the same run: wall seconds since a moment, the median of the runs, the
-// MySQL client's name and the closing line with the ratio and its goal. Used by the MySQL tree
-// and table form benchmarks.
+// command-line client in the same run: the MySQL client's name and the closing line with the ratio
+// of the medians and its goal (the timing itself is TreeExpandTiming's). Used by the MySQL table
+// form benchmark.
 #pragma once
 
-#include <algorithm>
-#include <chrono>
+#include "support/TreeExpandTiming.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-namespace bench
+namespace tarvik::bench
 {
-inline double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-inline double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The client of the kit's MariaDB: "mysql", or "mariadb" where only that name is installed.
 inline std::string MySqlClient()
 {
@@ -43,4 +32,4 @@ inline int ReportRatio(const std::string& what, const std::string& ours, const s
                 dRatio <= dGoal ? "met" : "MISSED");
     return dRatio <= dGoal ? 0 : 2;
 }
-} // namespace bench
+} // namespace tarvik::bench

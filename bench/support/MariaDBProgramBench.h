@@ -2,7 +2,7 @@
 // Benchmarks: the frame of a benchmark program that times the started program on the kit's
 // MariaDB: a settings folder of its own (ProgramBenchHome), a test database prepared by the
 // benchmark, message boxes answered and written to stderr, the program started offscreen, the
-// benchmark run and the main window closed. Used by the MySQL tree and table form benchmarks.
+// benchmark run and the main window closed. Used by the MySQL table form benchmark.
 #pragma once
 
 #include "CMainFrame.h"
@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <functional>
 
-namespace bench
+namespace tarvik::bench
 {
 // 1 when the database, the settings or the program could not be made, else what run returned.
 inline int RunOnMariaDB(const char* pszName,
@@ -50,4 +50,4 @@ inline int RunOnMariaDB(const char* pszName,
     }
     return nResult;
 }
-} // namespace bench
+} // namespace tarvik::bench

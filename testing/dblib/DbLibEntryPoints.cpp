@@ -191,7 +191,7 @@ STANDIN_EXPORT RETCODE dbsqlexec(DBPROCESS* dbproc)
         S().RaiseError(dbproc, 7, SYBERPND);
         return FAIL;
     }
-    DbLibBatch answer = S().Script().Answer(process->Command());
+    DbLibBatch answer = S().Script().Answer(process->Command(), process->Database());
     if (answer.bWait && process->InterruptCheck() && process->InterruptHandler())
     {
         // As DB-Library polls while it waits for the server: the check is asked until it asks for
@@ -225,6 +225,9 @@ STANDIN_EXPORT RETCODE dbsqlexec(DBPROCESS* dbproc)
         else
             S().RaiseMessage(dbproc, notice);
     }
+    std::string database;
+    if (!answer.bFail && DbLibScript::UsedDatabase(process->Command(), database))
+        process->SetDatabase(database);
     process->Start(answer.bFail ? std::vector<DbLibResult>() : std::move(answer.results));
     return answer.bFail ? FAIL : SUCCEED;
 }

@@ -29,6 +29,9 @@ public:
 
     const std::string& Server() const { return m_server; }
     const std::string& User() const { return m_user; }
+    // The database a successful "USE [name]" made current (empty before the first).
+    const std::string& Database() const { return m_database; }
+    void SetDatabase(const std::string& database) { m_database = database; }
 
     // The command buffer: dbcmd appends, unless the buffer was sent, which starts it afresh.
     void AppendCommand(const std::string& text);
@@ -78,6 +81,7 @@ public:
 private:
     std::string m_server;
     std::string m_user;
+    std::string m_database;
     std::string m_command;
     bool m_bSent = false;
     bool m_bDead = false;

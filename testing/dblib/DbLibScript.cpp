@@ -115,9 +115,14 @@ bool DbLibScript::ParseLine(const std::string& line, std::string& reason)
         m_logins[user] = rest;
         return !user.empty() || (reason = "login needs a user", false);
     }
+    if (keyword == "database" && !rest.empty())
+    {
+        m_database = rest == "*" ? std::string() : rest;
+        return true;
+    }
     if (keyword == "batch")
     {
-        m_batches.push_back(DbLibBatch{Trim(rest), {}, false, {}});
+        m_batches.push_back(DbLibBatch{Trim(rest), {}, false, {}, false, m_database});
         return true;
     }
     if (m_batches.empty())
@@ -260,20 +265,47 @@ DbLibResult& DbLibScript::CurrentResult()
     return batch.results.back();
 }
 
-DbLibBatch DbLibScript::Answer(const std::string& batchText) const
+DbLibBatch DbLibScript::Answer(const std::string& batchText, const std::string& database) const
 {
     const std::string key = Trim(batchText);
+    const DbLibBatch* pFound = nullptr;
     for (const DbLibBatch& batch : m_batches)
-        if (batch.text == key)
+        if (batch.text == key && (batch.database.empty() || batch.database == database))
         {
-            DbLibBatch answer = batch;
-            if (answer.results.empty() && !answer.bFail)
-                answer.results.emplace_back();
-            return answer;
+            if (!batch.database.empty())
+            {
+                pFound = &batch;
+                break;
+            }
+            if (pFound == nullptr)
+                pFound = &batch;
         }
+    if (pFound)
+    {
+        DbLibBatch answer = *pFound;
+        if (answer.results.empty() && !answer.bFail)
+            answer.results.emplace_back();
+        return answer;
+    }
     DbLibBatch answer{key, {}, false, {}};
     answer.results.emplace_back();
     return answer;
+}
+
+bool DbLibScript::UsedDatabase(const std::string& batchText, std::string& database)
+{
+    const std::string text = Trim(batchText);
+    if (text.size() < 6 || (text.compare(0, 5, "USE [") != 0 && text.compare(0, 5, "use [") != 0) ||
+        text.back() != ']')
+        return false;
+    database.clear();
+    for (size_t i = 5; i + 1 < text.size(); ++i)
+    {
+        database += text[i];
+        if (text[i] == ']' && text[i + 1] == ']')
+            ++i;
+    }
+    return true;
 }
 
 bool DbLibScript::ServerExists(const std::string& server) const

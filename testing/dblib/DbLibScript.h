@@ -7,6 +7,11 @@
 //   init fail                     dbinit fails
 //   server NAME                   a server dbopen reaches (none listed: every server)
 //   login USER PASSWORD           a login the servers accept (none listed: every login)
+//   database NAME                 the batches that follow answer only while NAME is the process's
+//                                 current database ("database *": again in any database); they
+//                                 come before the batches of any database. A batch "USE [NAME]"
+//                                 (']]' for ']') that does not fail makes NAME current; one that
+//                                 fails keeps the database the process was in
 //   batch TEXT                    the answer to the batch whose text, trimmed, is TEXT; the lines
 //                                 up to the next "batch" belong to it. A batch the script does not
 //                                 name succeeds with one result without columns.
@@ -50,6 +55,7 @@ struct DbLibBatch
     bool bFail = false;
     std::vector<DbLibResult> results;
     bool bWait = false;
+    std::string database; // answers only in this database; empty: in any
 };
 
 class DbLibScript
@@ -59,8 +65,11 @@ public:
     // leaves this script as it was.
     bool Parse(const std::string& text, int& badLine, std::string& reason);
 
-    // The answer to a batch; one result without columns for a batch the script does not name.
-    DbLibBatch Answer(const std::string& batchText) const;
+    // The answer to a batch sent while database is current (a batch of that database first, then
+    // one of any database); one result without columns for a batch the script does not name.
+    DbLibBatch Answer(const std::string& batchText, const std::string& database = std::string()) const;
+    // The database a batch "USE [name]" names (brackets taken off, "]]" read as "]"), or false.
+    static bool UsedDatabase(const std::string& batchText, std::string& database);
     bool ServerExists(const std::string& server) const;
     bool LoginAccepted(const std::string& user, const std::string& password) const;
     bool InitFails() const { return m_bInitFails; }
@@ -76,6 +85,7 @@ private:
     DbLibResult& CurrentResult();
 
     bool m_bInitFails = false;
+    std::string m_database; // the "database" directive in force while reading
     std::set<std::string> m_servers;
     std::map<std::string, std::string> m_logins;
     std::vector<DbLibBatch> m_batches;

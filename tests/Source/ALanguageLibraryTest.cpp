@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -90,4 +93,29 @@ TEST_F(ALanguageLibraryTest, MissingGermanTableShowsMessage917AndKeepsEnglish)
     AfxClearMessageBoxRecords();
     EXPECT_EQ(ALanguageLibrary::Load("ENGLISH"), "ENGLISH");
     EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
+}
+
+TEST(ProgramStringTablesTest, EveryLineIsACommentOrOneNumberedTextAndNoNumberComesTwice)
+{
+    // A line of anything else (the marks a merge leaves, say) would be read as nothing at all, and
+    // a number given twice keeps one of its texts.
+    for (const auto& entry : std::filesystem::directory_iterator(TARVIK_PROGRAM_RESOURCE_DIR "/strings"))
+    {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::istringstream lines(tarvik::test::ReadFile(entry.path().string()));
+        std::set<unsigned long> numbers;
+        int nLine = 0;
+        for (std::string line; std::getline(lines, line);)
+        {
+            ++nLine;
+            if (line.empty() || line[0] == '#')
+                continue;
+            const size_t tab = line.find('\t');
+            ASSERT_NE(tab, std::string::npos) << "line " << nLine << ": " << line;
+            ASSERT_GT(tab, 0u) << "line " << nLine << ": " << line;
+            ASSERT_EQ(line.find_first_not_of("0123456789"), tab) << "line " << nLine << ": " << line;
+            EXPECT_TRUE(numbers.insert(std::stoul(line.substr(0, tab))).second)
+                << "line " << nLine << ": " << line.substr(0, tab) << " comes twice";
+        }
+    }
 }

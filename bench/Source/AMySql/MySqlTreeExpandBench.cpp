@@ -10,12 +10,18 @@
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/ATreeMySqlTableRoot.h"
 #include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
-#include "support/ClientRatio.h"
-#include "support/MariaDBProgramBench.h"
+#include "support/ProgramBenchHome.h"
+#include "support/TreeExpandTiming.h"
+
+#include "ui/MessageBoxTestHooks.h"
+
+#include "MariaDBTestDatabase.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,9 +32,19 @@
 
 namespace
 {
+using tarvik::bench::Median;
+using tarvik::bench::Seconds;
+using tarvik::bench::TimeFolderExpansion;
+
 constexpr int kTables = 10000;
 constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
+
+// The client of the kit's server: "mysql", or "mariadb" where only that name is installed.
+std::string Client()
+{
+    return std::system("command -v mysql > /dev/null 2>&1") == 0 ? "mysql" : "mariadb";
+}
 
 bool CreateTables(tarvik::test::MariaDBTestDatabase& server)
 {
@@ -60,21 +76,16 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     std::vector<double> tree, client;
     // The password reaches the client through its environment, not its command line.
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string command = bench::MySqlClient() + " -N -h " + server.Host() + " -P " + server.Port() +
-                                " -u " + server.User() + " -e 'SHOW TABLES FROM `" + server.Name() +
-                                "`' > /dev/null";
+    const std::string command = Client() + " -N -h " + server.Host() + " -P " + server.Port() + " -u " +
+                                server.User() + " -e 'SHOW TABLES FROM `" + server.Name() + "`' > /dev/null";
     for (int nRun = 0; nRun < kRuns; ++nRun)
     {
-        const auto start = std::chrono::steady_clock::now();
         auto* pTables = new ATreeMySqlTableRoot(&database);
-        pTables->InsertIntoTree(pTree, pRoot);
-        pWorkBar->AddElement(pTables, pTables->GetTreeItem());
-        pTree->SelectItem(pTables->GetTreeItem());
-        pTree->Expand(pTables->GetTreeItem(), TVE_EXPAND);
-        tree.push_back(bench::Seconds(start));
         int nChildren = 0;
-        for (HTREEITEM h = pTree->GetChildItem(pTables->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
-            ++nChildren;
+        const double dExpand = TimeFolderExpansion(pWorkBar, pTables, pRoot, nChildren);
+        if (dExpand < 0)
+            return 1;
+        tree.push_back(dExpand);
         if (nChildren != kTables)
         {
             std::fprintf(stderr, "bench_mysql_tree_expand: %d tables listed, %d expected\n", nChildren,
@@ -89,14 +100,40 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             std::fprintf(stderr, "bench_mysql_tree_expand: the client failed: %s\n", command.c_str());
             return 1;
         }
-        client.push_back(bench::Seconds(clientStart));
+        client.push_back(Seconds(clientStart));
     }
-    return bench::ReportRatio("Tables of " + std::to_string(kTables), "count and list in the work tree", tree,
-                              bench::MySqlClient(), client, kGoal);
+    const double dTree = Median(tree), dClient = Median(client);
+    const double dRatio = dTree / dClient;
+    std::printf(
+        "Tables of %d: count and list in the work tree %.3f s, %s client %.3f s, ratio %.2f (goal: at most "
+        "%.0fx) %s\n",
+        kTables, dTree, Client().c_str(), dClient, dRatio, kGoal, dRatio <= kGoal ? "met" : "MISSED");
+    return dRatio <= kGoal ? 0 : 2;
 }
 } // namespace
 
 int main()
 {
-    return bench::RunOnMariaDB("bench_mysql_tree_expand", CreateTables, RunBenchmark);
+    ProgramBenchHome home("tarvik-mysql-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    tarvik::test::MariaDBTestDatabase server;
+    if (!server.IsValid() || !CreateTables(server) || !home.IsReady())
+    {
+        std::fprintf(stderr, "bench_mysql_tree_expand: the database or the settings could not be made: %s\n",
+                     server.Error().c_str());
+        return 1;
+    }
+    AfxSetMessageBoxHook(
+        [](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            std::fprintf(stderr, "bench_mysql_tree_expand: box: %s\n", lpszText);
+            return IDOK;
+        });
+    int nResult = 1;
+    CTarvikApp app;
+    if (app.InitInstance() && app.GetWorkBarDlg())
+    {
+        nResult = RunBenchmark(app, server);
+        app.GetMainFrame()->DestroyWindow();
+    }
+    return nResult;
 }

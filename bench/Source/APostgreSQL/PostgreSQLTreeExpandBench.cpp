@@ -19,6 +19,7 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
+#include "support/TreeExpandTiming.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
@@ -38,6 +39,10 @@
 
 namespace
 {
+using tarvik::bench::Median;
+using tarvik::bench::Seconds;
+using tarvik::bench::TimeFolderExpansion;
+
 constexpr int kTables = 10000;
 constexpr int kRuns = 3;
 constexpr double kGoal = 3.0;
@@ -52,17 +57,6 @@ bool CreateTables(tarvik::test::PostgreSQLTestDatabase& db)
     if (!ok)
         std::fprintf(stderr, "bench_pg_tree_expand: %s\n", db.Error().c_str());
     return ok;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The time the statement alone takes through the statement runner (no nodes made).
@@ -104,24 +98,15 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
 
     std::vector<double> expands, psqls, counts, lists;
     CString listStatement, countStatement;
-    size_t nChildren = 0;
+    int nChildren = 0;
     for (int run = 0; run < kRuns; ++run)
     {
         // The folder as the root makes it: counted on insertion, listed on expansion.
         auto* pFolder = new ATreePostgreSQLTableRoot(&schema, &owner);
-        const auto start = std::chrono::steady_clock::now();
-        if (!pFolder->InsertIntoTree(pTree, pRoot))
-        {
-            delete pFolder;
+        const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
+        if (dExpand < 0)
             return 1;
-        }
-        pWorkBar->AddElement(pFolder, pFolder->GetTreeItem());
-        pTree->SelectItem(pFolder->GetTreeItem());
-        pTree->Expand(pFolder->GetTreeItem(), TVE_EXPAND);
-        expands.push_back(Seconds(start));
-        nChildren = 0;
-        for (HTREEITEM h = pTree->GetChildItem(pFolder->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
-            ++nChildren;
+        expands.push_back(dExpand);
         listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
         countStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszCount);
         counts.push_back(ReadSeconds(pRoot->GetConnection(), countStatement));
@@ -141,9 +126,9 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
         }
         psqls.push_back(Seconds(psqlStart));
     }
-    if (nChildren != static_cast<size_t>(kTables))
+    if (nChildren != kTables)
     {
-        std::fprintf(stderr, "bench_pg_tree_expand: %zu nodes listed, %d expected\n", nChildren, kTables);
+        std::fprintf(stderr, "bench_pg_tree_expand: %d nodes listed, %d expected\n", nChildren, kTables);
         return 1;
     }
     const double expand = Median(expands), psql = Median(psqls), query = Median(counts) + Median(lists);

@@ -55,6 +55,8 @@ struct FolderBlock
     // besides itself (lookups).
     int nCountRuns = 1;
     int nLookupsPerChild = 0;
+    // The object name of the first child.
+    const char* pszFirstName = "DEPT";
 };
 
 // The block's name in the test's output.
@@ -262,15 +264,189 @@ const FolderBlock kBlocks[] = {
     SchemaFolder("ATreeOracleTypeBodyRoot", "Type Bodies", 189, 35, 133, 1032),
     SchemaFolder("ATreeOracleObjectTableRoot", "Object Tables", 190, 36, 113, 1024),
     SchemaFolder("ATreeOracleCollectionTypeRoot", "Collection Types", 191, 37, 102, 1024),
-    SchemaFolder("ATreeOracleJavaClassRoot", "Java Classes", 192, 38, 109, 1024),
-    SchemaFolder("ATreeOracleJavaSourceRoot", "Java Source", 192, 39, 111, 1024),
-    SchemaFolder("ATreeOracleJavaResourceRoot", "Java Resource", 192, 40, 110, 1024),
-    SchemaFolder("ATreeOracleOperatorRoot", "Operators", 365, 89, 200, 1024),
-    SchemaFolder("ATreeOracleSnapshotRoot", "Snapshots", 160, 16, 125, 1024),
-    SchemaFolder("ATreeOracleDatabaseLinkRoot", "Database Links", 161, 17, 103, 1024),
-    SchemaFolder("ATreeOracleLibraryRoot", "Libraries", 168, 25, 112, 1024),
-    SchemaFolder("ATreeOracleDirectoryRoot", "Directories", 197, 41, 104, 1024),
-    SchemaFolder("ATreeOracleUserJobRoot", "User Jobs", 5207, 165, 206, 1024),
+    {"ATreeOracleJavaClassRoot",
+     true,
+     "Java Classes",
+     192,
+     38,
+     109,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'JAVA CLASS'",
+     "Java Classes [2]",
+     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type "
+     "= "
+     "'JAVA CLASS' ORDER BY object_name",
+     "ATreeOracleJavaClass",
+     {},
+     {32910, 32909},
+     nullptr,
+     0,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', "
+     "'JAVA CLASS', 'VALID'), ('O''NEIL', 'DEPT', 'JAVA CLASS', 'INVALID'), ('APP', 'OTHER', 'JAVA CLASS', "
+     "'VALID'), ('O''NEIL', 'T', 'JAVA SOURCE', 'VALID')"},
+    {"ATreeOracleJavaSourceRoot",
+     true,
+     "Java Source",
+     192,
+     39,
+     111,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'JAVA SOURCE'",
+     "Java Source [2]",
+     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type "
+     "= "
+     "'JAVA SOURCE' ORDER BY object_name",
+     "ATreeOracleJavaSource",
+     {},
+     {32910, 32909},
+     nullptr,
+     0,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', "
+     "'JAVA SOURCE', 'VALID'), ('O''NEIL', 'DEPT', 'JAVA SOURCE', 'INVALID'), ('APP', 'OTHER', 'JAVA "
+     "SOURCE', "
+     "'VALID'), ('O''NEIL', 'T', 'JAVA CLASS', 'VALID')"},
+    {"ATreeOracleJavaResourceRoot",
+     true,
+     "Java Resource",
+     192,
+     40,
+     110,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'JAVA RESOURCE'",
+     "Java Resource [2]",
+     "SELECT object_name,         status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type "
+     "= "
+     "'JAVA RESOURCE' ORDER BY object_name",
+     "ATreeOracleJavaResource",
+     {},
+     {32910, 32909},
+     nullptr,
+     0,
+     0,
+     "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', "
+     "'JAVA RESOURCE', 'VALID'), ('O''NEIL', 'DEPT', 'JAVA RESOURCE', 'INVALID'), ('APP', 'OTHER', "
+     "'JAVA RESOURCE', 'VALID'), ('O''NEIL', 'T', 'JAVA CLASS', 'VALID')"},
+    // The count ends in a blank.
+    {"ATreeOracleOperatorRoot",
+     true,
+     "Operators",
+     365,
+     89,
+     200,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_operators WHERE  owner = 'O''NEIL' ",
+     "Operators [2]",
+     "SELECT operator_name FROM   sys.all_operators WHERE  owner = 'O''NEIL' ORDER BY operator_name",
+     "ATreeOracleOperator",
+     {},
+     {32910, 32909},
+     nullptr,
+     0,
+     0,
+     "INSERT INTO sys.all_operators(owner, operator_name) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'),"
+     " ('APP', 'OTHER')"},
+    // With CheckChild on: no statement, no expand button; Add object enabled, opening nothing.
+    {"ATreeOracleSnapshotRoot",
+     true,
+     "Snapshots",
+     160,
+     16,
+     125,
+     1024,
+     nullptr,
+     "Snapshots",
+     nullptr,
+     nullptr,
+     {},
+     {32843, 32910, 32909},
+     nullptr,
+     0,
+     0},
+    {"ATreeOracleDatabaseLinkRoot",
+     true,
+     "Database Links",
+     161,
+     17,
+     103,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_db_links WHERE  owner = 'O''NEIL'",
+     "Database Links [2]",
+     "SELECT db_link FROM   sys.all_db_links WHERE  owner = 'O''NEIL' ORDER BY db_link",
+     "ATreeOracleDatabaseLink",
+     {"32846 E&xtract objects", "32843 &Insert a new database link\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT db_link FROM   sys.all_db_links WHERE  owner = 'O''NEIL' ORDER BY db_link",
+     176,
+     15,
+     "INSERT INTO sys.all_db_links(owner, db_link) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'), ('APP', "
+     "'OTHER')"},
+    // Labelled with the file specification when there is one.
+    {"ATreeOracleLibraryRoot",
+     true,
+     "Libraries",
+     168,
+     25,
+     112,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_libraries WHERE  owner = 'O''NEIL'",
+     "Libraries [2]",
+     "SELECT library_name,        file_spec FROM   sys.all_libraries WHERE  owner = 'O''NEIL' ORDER BY "
+     "library_name",
+     "ATreeOracleLibrary",
+     {"32846 E&xtract objects", "32843 &Insert a new library\tAlt+i"},
+     {32843, 32910, 32909, 32846},
+     "SELECT library_name FROM   sys.all_libraries WHERE  owner = 'O''NEIL' ORDER BY library_name",
+     138,
+     21,
+     "INSERT INTO sys.all_libraries(owner, library_name, file_spec) VALUES ('O''NEIL', 'EMP', NULL),"
+     " ('O''NEIL', 'DEPT', '/u01/lib/dept.so'), ('APP', 'OTHER', '/u01/lib/other.so')",
+     {"DEPT : /u01/lib/dept.so", "EMP"}},
+    // Listed without ORDER BY (the stand-in then hands the rows out last first), labelled with the path.
+    {"ATreeOracleDirectoryRoot",
+     true,
+     "Directories",
+     197,
+     41,
+     104,
+     1024,
+     "SELECT COUNT(1) FROM   sys.all_directories WHERE  owner = 'O''NEIL'",
+     "Directories [2]",
+     "SELECT directory_name,        directory_path FROM   sys.all_directories WHERE  owner = 'O''NEIL'",
+     "ATreeOracleDirectory",
+     {"32843 &Insert a new directory\tAlt+i"},
+     {32843, 32910, 32909},
+     nullptr,
+     0,
+     22,
+     "INSERT INTO sys.all_directories(owner, directory_name, directory_path) VALUES ('O''NEIL', 'EMP', "
+     "'/u01/emp'), ('O''NEIL', 'DEPT', '/u01/dept'), ('APP', 'OTHER', '/u01/other')",
+     {"DEPT : /u01/dept", "EMP : /u01/emp"}},
+    // The stand-in's login may read sys.user_jobs; a job's object name is its number.
+    {"ATreeOracleUserJobRoot",
+     true,
+     "User Jobs",
+     5207,
+     165,
+     206,
+     1024,
+     "SELECT COUNT(1) FROM   sys.user_jobs WHERE  schema_user = 'O''NEIL'",
+     "User Jobs [2]",
+     "SELECT schema_user,        job,        what,        broken FROM   sys.user_jobs WHERE  schema_user = "
+     "'O''NEIL' ORDER BY 1",
+     "ATreeOracleUserJob",
+     {"32846 E&xtract objects", "32843 &Insert a new job\tAlt+i"},
+     {32910, 32909, 32843, 32846},
+     nullptr,
+     0,
+     47,
+     "INSERT INTO sys.user_jobs(job, schema_user, what, broken) VALUES (12, 'O''NEIL', 'purge;', 'N'),"
+     " (3, 'O''NEIL', 'dbms_stats.gather_schema_stats(''O''''NEIL'');', 'Y'), (5, 'APP', 'other;', 'N')",
+     {"12 - O'NEIL(purge;)", "3 - O'NEIL(dbms_stats.gather_schema_ ... )"},
+     1,
+     0,
+     "12"},
 };
 
 // The commands a folder's focus may enable besides the Oracle ones.
@@ -335,7 +511,11 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
     // Listed when expanded.
     standIn.ClearRecord();
     Expand(pFolder);
-    const std::vector<CString> listed = standIn.Statements();
+    // The focus the expand gives runs a folder's read test (its Extract entry) besides the list.
+    std::vector<CString> listed;
+    for (const CString& statement : standIn.Statements())
+        if (!(statement.Find("SELECT 1 FROM ") == 0 && statement.Find("WHERE ROWNUM < 2") != -1))
+            listed.push_back(statement);
     if (block.pszList)
     {
         ASSERT_FALSE(listed.empty());
@@ -350,7 +530,7 @@ TEST_P(ATreeOracleFolderBlocksTest, FolderShowsItsBlock)
         ASSERT_EQ(children.size(), 2u);
         EXPECT_EQ(children[0]->GetClassName(), block.pszChildClass);
         EXPECT_EQ(children[0]->GetSchema(), owner);
-        EXPECT_EQ(children[0]->GetObjectName(), "DEPT");
+        EXPECT_EQ(children[0]->GetObjectName(), block.pszFirstName);
         EXPECT_EQ(Label(children[0]), block.labels[0].c_str());
         EXPECT_EQ(Label(children[1]), block.labels[1].c_str());
     }

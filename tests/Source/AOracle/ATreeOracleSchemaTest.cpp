@@ -95,8 +95,10 @@ TEST_F(ATreeOracleSchemaTest, FoldersInTheirOrderTheDirectoriesOnlyForSys)
             images.insert(Image(pFolder));
         }
         EXPECT_EQ(images.size(), c.folders.size()) << "each folder its own picture";
-        // The first seven folders count so far, the index folder after its test of sys.dba_indexes.
-        EXPECT_EQ(standIn.Statements().size(), 8u) << c.pszSchema;
+        // The first seven folders count so far, the index folder after its test of sys.dba_indexes;
+        // then the Java, operator, link, library, directory and job folders, not the snapshots.
+        const size_t nCounts = 8u + 7u + (c.folders.size() > kFolders.size() ? 1u : 0u);
+        EXPECT_EQ(standIn.Statements().size(), nCounts) << c.pszSchema;
     }
 
     // While a project is read: no folder, but loaded.

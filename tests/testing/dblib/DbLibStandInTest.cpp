@@ -2,15 +2,13 @@
 // Tests of the stand-in DB-Library itself, for what the driver tests do not reach: refused
 // scripts, the bind types, the row data, conversion and compute-row calls the SQL Server
 // connection uses, and the errors DB-Library raises for misuse.
-#include "DbLibStandInLink.h"
-
+// gtest first: DB-Library's SUCCEED (in DbLibEntries.h) takes the place of gtest's macro.
 #include <gtest/gtest.h>
-#include <sybdb.h>
+
+#include "DbLibEntries.h"
 
 #include <cstring>
 #include <vector>
-
-#undef dbopen
 
 namespace
 {
@@ -23,28 +21,9 @@ int RecordError(DBPROCESS*, int, int dberr, int, char*, char*)
 }
 
 // The entry points a test calls, from the stand-in the link loaded.
-struct DbLib
+struct DbLib : DbLibEntries
 {
-    explicit DbLib(const DbLibStandInLink& link)
-    {
-        errhandle = link.Entry<decltype(errhandle)>("dberrhandle");
-        login = link.Entry<decltype(login)>("dblogin");
-        open = link.Entry<decltype(open)>("dbopen");
-        close = link.Entry<decltype(close)>("dbclose");
-        cmd = link.Entry<decltype(cmd)>("dbcmd");
-        sqlexec = link.Entry<decltype(sqlexec)>("dbsqlexec");
-        results = link.Entry<decltype(results)>("dbresults");
-        bind = link.Entry<decltype(bind)>("dbbind");
-        nextrow = link.Entry<decltype(nextrow)>("dbnextrow");
-        data = link.Entry<decltype(data)>("dbdata");
-        datlen = link.Entry<decltype(datlen)>("dbdatlen");
-        convert = link.Entry<decltype(convert)>("dbconvert");
-        numcompute = link.Entry<decltype(numcompute)>("dbnumcompute");
-        numalts = link.Entry<decltype(numalts)>("dbnumalts");
-        alttype = link.Entry<decltype(alttype)>("dbalttype");
-        adata = link.Entry<decltype(adata)>("dbadata");
-        adlen = link.Entry<decltype(adlen)>("dbadlen");
-    }
+    using DbLibEntries::DbLibEntries;
 
     // A process with the batch sent and its first result current.
     DBPROCESS* Run(const char* batch)
@@ -55,24 +34,6 @@ struct DbLib
         EXPECT_EQ(results(dbproc), SUCCEED) << batch;
         return dbproc;
     }
-
-    EHANDLEFUNC (*errhandle)(EHANDLEFUNC);
-    LOGINREC* (*login)();
-    DBPROCESS* (*open)(LOGINREC*, const char*);
-    void (*close)(DBPROCESS*);
-    RETCODE (*cmd)(DBPROCESS*, const char*);
-    RETCODE (*sqlexec)(DBPROCESS*);
-    RETCODE (*results)(DBPROCESS*);
-    RETCODE (*bind)(DBPROCESS*, int, int, DBINT, BYTE*);
-    STATUS (*nextrow)(DBPROCESS*);
-    BYTE* (*data)(DBPROCESS*, int);
-    DBINT (*datlen)(DBPROCESS*, int);
-    DBINT (*convert)(DBPROCESS*, int, const BYTE*, DBINT, int, BYTE*, DBINT);
-    int (*numcompute)(DBPROCESS*);
-    int (*numalts)(DBPROCESS*, int);
-    int (*alttype)(DBPROCESS*, int, int);
-    BYTE* (*adata)(DBPROCESS*, int, int);
-    DBINT (*adlen)(DBPROCESS*, int, int);
 };
 } // namespace
 
@@ -189,4 +150,48 @@ TEST(DbLibStandInTest, MisuseRaisesDbLibErrors)
     EXPECT_EQ(db.cmd(dbproc, "q"), FAIL);
     EXPECT_EQ(g_errors, (std::vector<int>{SYBEBTYP, SYBEABNC, SYBERPND, SYBEDDNE}));
     db.errhandle(nullptr);
+}
+
+TEST(DbLibStandInTest, BatchesOfADatabaseAnswerOnlyAfterItsUseAndARefusedUseKeepsTheDatabase)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn n int\nrow 0\n"
+                                "database a]b\nbatch q\ncolumn n int\nrow 1\n"
+                                "database other\nbatch q\ncolumn n int\nrow 2\n"
+                                "database *\nbatch USE [locked]\nmessage 911 16 no\nfail\n"));
+    DbLib db(link);
+    DBPROCESS* dbproc = db.open(db.login(), "MS1");
+    auto first = [&](const char* batch)
+    {
+        db.cmd(dbproc, batch);
+        if (db.sqlexec(dbproc) != SUCCEED || db.results(dbproc) != SUCCEED)
+            return std::string("failed");
+        std::string value = db.nextrow(dbproc) == REG_ROW
+                                ? std::string(reinterpret_cast<const char*>(db.data(dbproc, 1)), 1)
+                                : std::string("none");
+        while (db.nextrow(dbproc) != NO_MORE_ROWS)
+        {
+        }
+        return value;
+    };
+    struct Case
+    {
+        const char* id;
+        const char* batch;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"before any USE: the batch of any database", "q", std::string(1, '\0')},
+        {"a delimited name with ]] ", "USE [a]]b]", "none"},
+        {"in a]b", "q", std::string(1, '\1')},
+        {"a refused USE", "USE [locked]", "failed"},
+        {"still in a]b", "q", std::string(1, '\1')},
+        {"a database without batches of its own", "USE [plain]", "none"},
+        {"the batch of any database again", "q", std::string(1, '\0')},
+        {"in other", "use [other]", "none"},
+        {"other's batch", "q", std::string(1, '\2')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(first(c.batch), c.expected) << c.id;
+    db.close(dbproc);
 }

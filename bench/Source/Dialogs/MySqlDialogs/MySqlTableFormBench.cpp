@@ -59,9 +59,9 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
 
     std::vector<double> form, client;
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string command = bench::MySqlClient() + " -h " + server.Host() + " -P " + server.Port() +
-                                " -u " + server.User() + " -e 'SHOW FULL COLUMNS FROM `" + server.Name() +
-                                "`.`wide`' > /dev/null";
+    const std::string command = tarvik::bench::MySqlClient() + " -h " + server.Host() + " -P " +
+                                server.Port() + " -u " + server.User() + " -e 'SHOW FULL COLUMNS FROM `" +
+                                server.Name() + "`.`wide`' > /dev/null";
     for (int nRun = 0; nRun < kRuns; ++nRun)
     {
         const auto start = std::chrono::steady_clock::now();
@@ -72,7 +72,7 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             std::fprintf(stderr, "bench_mysql_table_form: the form did not open\n");
             return 1;
         }
-        form.push_back(bench::Seconds(start));
+        form.push_back(tarvik::bench::Seconds(start));
         const int nRows = pFrame->GetFieldDlg()->GetRowCount() - 1;
         pFrame->DestroyWindow();
         if (nRows != kColumns)
@@ -86,14 +86,15 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             std::fprintf(stderr, "bench_mysql_table_form: the client failed: %s\n", command.c_str());
             return 1;
         }
-        client.push_back(bench::Seconds(clientStart));
+        client.push_back(tarvik::bench::Seconds(clientStart));
     }
-    return bench::ReportRatio("Table of " + std::to_string(kColumns) + " columns",
-                              "loaded into the table form", form, bench::MySqlClient(), client, kGoal);
+    return tarvik::bench::ReportRatio("Table of " + std::to_string(kColumns) + " columns",
+                                      "loaded into the table form", form, tarvik::bench::MySqlClient(),
+                                      client, kGoal);
 }
 } // namespace
 
 int main()
 {
-    return bench::RunOnMariaDB("bench_mysql_table_form", CreateTable, RunBenchmark);
+    return tarvik::bench::RunOnMariaDB("bench_mysql_table_form", CreateTable, RunBenchmark);
 }

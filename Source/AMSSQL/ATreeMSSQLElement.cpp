@@ -1,0 +1,147 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// SQL Server support: ATreeMSSQLElement — the family's menu, focus, refresh, drop, owner and the
+// catalogue reads in the node's database.
+#include "AMSSQL/ATreeMSSQLElement.h"
+
+#include "AMenu/AMenu.h"
+#include "DBUtilities/AStatementRunner.h"
+#include "Kernel/AMSSQLConnection.h"
+
+#include "core/Diagnostics.h"
+
+namespace
+{
+constexpr UINT kRefresh = 32848;
+constexpr UINT kDbaToolbox = 8773;
+constexpr UINT kSessions = 32934;
+} // namespace
+
+ATreeMSSQLElement::ATreeMSSQLElement(int nOwnerParameter) : m_nOwnerParameter(nOwnerParameter) {}
+
+void ATreeMSSQLElement::OnRClick()
+{
+    AMenu* pMenu = AppendRefreshMenu();
+    SOFT_ASSERT(pMenu, return );
+    pMenu->AppendCommand(kDbaToolbox, 0, TRUE);
+    pMenu->AppendCommand(kSessions, 0, TRUE);
+    AppendRowMenu();
+}
+
+void ATreeMSSQLElement::OnSetFocus()
+{
+    EnableNodeCommands();
+    EnableCommand(kRefresh, TRUE);
+    const BOOL bConnected = HasFocusConnection();
+    EnableCommand(kDbaToolbox, bConnected);
+    EnableCommand(kSessions, bConnected);
+    EnableRowCommands();
+}
+
+void ATreeMSSQLElement::OnExpanding()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow && pRow->IsListingFolder())
+        ExpandWithErrorBox(Reader());
+    else
+        ATreeElement::OnExpanding();
+}
+
+int ATreeMSSQLElement::checkChild()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow == nullptr || !pRow->IsListingFolder())
+        return ATreeElement::checkChild();
+    if (!pRow->bFolder)
+        return !IsChildCheckOn() || IsFilterActive() ? -1 : 1;
+    return CountFromCatalogue(Reader());
+}
+
+void ATreeMSSQLElement::RefreshNode()
+{
+    ATreeElement::RefreshNode();
+    if (GetTreeItem())
+        refreshCount(this);
+    OnExpanding();
+}
+
+BOOL ATreeMSSQLElement::OnDropObject()
+{
+    ATreeElement::OnDropObject();
+    if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
+        pParent->refreshCount(pParent);
+    return TRUE;
+}
+
+BOOL ATreeMSSQLElement::OnExtractObject()
+{
+    const ATreeNodeRow* pRow = GetNodeRow();
+    if (pRow && pRow->extract.pszList)
+        return ExtractFromCatalogue(Reader());
+    return ATreeElement::OnExtractObject();
+}
+
+void ATreeMSSQLElement::InitializeClass(CStringArray* pParameters)
+{
+    ATreeElement::InitializeClass(pParameters);
+    // Tables without a recorded owner belong to dbo (a node without parameters gets them later).
+    if (m_nOwnerParameter != ATreeNodeRow::kNone && GetStoredParameters().GetSize() > 0 &&
+        StoredValue(m_nOwnerParameter).IsEmpty())
+        SetStoredStringParameter(CString("dbo"), m_nOwnerParameter);
+}
+
+CString ATreeMSSQLElement::GetOwner() const
+{
+    return m_nOwnerParameter == ATreeNodeRow::kNone ? CString() : StoredValue(m_nOwnerParameter);
+}
+
+CString ATreeMSSQLElement::Delimited(const CString& name)
+{
+    CString text = name;
+    text.Replace("]", "]]");
+    return "[" + text + "]";
+}
+
+CString ATreeMSSQLElement::QualifiedTable(const CString& database, const CString& owner, const CString& table)
+{
+    return Delimited(database) + "." + Delimited(owner) + "." + Delimited(table);
+}
+
+int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,
+                                      const CString& statement, int nColumns,
+                                      const CatalogueCancelCheck& cancelRequested,
+                                      const CatalogueRowSink& sink, CString& error)
+{
+    auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
+    if (pMSSQL == nullptr)
+        return kReadFailed;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetCancelCheck(cancelRequested);
+    AStatementRunner::WorkerSteps steps;
+    if (!database.IsEmpty())
+        steps.fnBefore = [pMSSQL, database](CString& failure)
+        { return pMSSQL->UseDatabase(database, &failure); };
+    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
+    return ReadWithRunner(runner, sink, error);
+}
+
+BOOL ATreeMSSQLElement::ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error)
+{
+    auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
+    if (pMSSQL == nullptr)
+        return FALSE;
+    AStatementRunner runner(pConnection, statement, 0);
+    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, {}));
+    if (runner.Execute() == AStatementRunner::kDone)
+        return TRUE;
+    error = runner.GetError();
+    return FALSE;
+}
+
+ATreeElement::CatalogueReader ATreeMSSQLElement::Reader()
+{
+    return [database = WorkingDatabase()](AConnection* pConnection, const CString& statement, int nColumns,
+                                          const CatalogueCancelCheck& cancelRequested,
+                                          const CatalogueRowSink& sink, CString& error)
+    { return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error); };
+}

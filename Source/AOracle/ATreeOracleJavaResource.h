@@ -1,0 +1,19 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle support: ATreeOracleJavaResource, the node of one Java resource stored in a schema (class name
+// "ATreeOracleJavaResource", element type 178, multi-select 1024; stored parameters 0 the owner, 1 the
+// object name, which are its schema and object name), a leaf object node of the node kit labelled
+// by its folder with the object name. Its valid flag (the object's status is "VALID"; a node made
+// by a constructor, a clone or the project reader starts valid) picks its pictures when it is
+// inserted: icon 192 and image 40 while valid, icon 261 and image 63 while not. No form, drop,
+// DDL generator or entries of its own. User-interface thread only.
+#pragma once
+
+#include "AOracle/ATreeOracleElement.h"
+
+class ATreeOracleJavaResource : public ATreeOracleElement
+{
+    DECLARE_DYNCREATE(ATreeOracleJavaResource)
+public:
+    // Owner and object name as stored parameters 0 and 1 when both are given.
+    explicit ATreeOracleJavaResource(const CString* pOwner = nullptr, const CString* pName = nullptr);
+};
