@@ -507,6 +507,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {48, &CTarvikApp::OpenOracleUniqueKeyTemplate},
         {49, &CTarvikApp::OpenOracleForeignKeyTemplate},
         {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
+        {51, &CTarvikApp::OpenMySqlTableTemplate},
         {59, &CTarvikApp::OpenMSSQLDatabaseTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))

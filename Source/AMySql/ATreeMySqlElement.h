@@ -56,6 +56,14 @@ public:
     // when it ran, else error holds the server's text. While another run holds the connection:
     // its busy box, FALSE, nothing sent.
     static BOOL ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error);
+    // Reads a statement through the statement runner (the kit's reader signature): the MySQL
+    // connection held for the run unless a run around it holds it already, the database
+    // selected first when one is given (a refusal fails the read with the server's text), each
+    // row given to fnEachRow on the worker. With names, the rows hold those result columns.
+    static int ReadMySql(const CString& database, const std::function<void(CatalogueRow& row)>& fnEachRow,
+                         const std::vector<CString>& names, AConnection* pConnection,
+                         const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
+                         const CatalogueRowSink& sink, CString& error);
     // The name as a quoted identifier, and two joined by a point.
     static CString Quoted(const CString& name);
     static CString Qualified(const CString& database, const CString& name);
@@ -72,14 +80,6 @@ protected:
     // built from the columns); none by default. Made on the user-interface thread before the run.
     virtual std::function<void(CatalogueRow& row)> RowWork() const { return {}; }
 
-    // Reads a statement through the statement runner (the kit's reader signature): the MySQL
-    // connection held for the run unless a run around it holds it already, the database
-    // selected first when one is given (a refusal fails the read with the server's text), each
-    // row given to fnEachRow on the worker. With names, the rows hold those result columns.
-    static int ReadMySql(const CString& database, const std::function<void(CatalogueRow& row)>& fnEachRow,
-                         const std::vector<CString>& names, AConnection* pConnection,
-                         const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
-                         const CatalogueRowSink& sink, CString& error);
     // The kit's reader of this node: ReadMySql with its working database and row work.
     CatalogueReader Reader() const;
     // The table maintenance entries after the row's: Check table (Quick, Fast, Changed,

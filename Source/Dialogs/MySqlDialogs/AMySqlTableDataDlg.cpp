@@ -1,7 +1,406 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlTableDataDlg, empty until its subsystem fills it in.
+// MySQL forms: AMySqlTableDataDlg — the options page and the statements of the MySQL table form
+// (see AMySqlTableDataDlg.h).
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
 
-IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, CView)
+#include "AMainFrameServices.h"
+#include "AMySql/ATreeMySqlElement.h"
+#include "Dialogs/ADialogController.h"
+#include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
+#include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
+#include "Kernel/AMySqlConnection.h"
 
-void AMySqlTableDataDlg::OnDraw(CDC* /*pDC*/) {}
+#include "core/StringTable.h"
+
+namespace
+{
+constexpr int kTableImage = 92;
+
+// The value of one "name=value" word of SHOW TABLE STATUS's Create_options; empty when absent.
+CString createOption(const CString& options, const char* pszName)
+{
+    const CString text = " " + options + " ";
+    CString key;
+    key.Format(" %s=", pszName);
+    CString lower = text;
+    lower.MakeLower();
+    const int nAt = lower.Find(key);
+    if (nAt < 0)
+        return CString();
+    const int nStart = nAt + key.GetLength();
+    const int nEnd = text.Find(' ', nStart);
+    return text.Mid(nStart, nEnd - nStart);
+}
+
+void showOutput(const CString& text)
+{
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->ShowOutput(&text);
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, AFormView)
+
+BEGIN_MESSAGE_MAP(AMySqlTableDataDlg, AFormView)
+ON_CBN_SELCHANGE(IDC_TABLE, OnTableSelChange)
+END_MESSAGE_MAP()
+
+AMySqlTableDataDlg::AMySqlTableDataDlg() : AFormView(IDD)
+{
+    SetTitleIds(kTitleId, kObjectElementType);
+}
+
+AMySqlTableChildFrame* AMySqlTableDataDlg::GetTableFrame() const
+{
+    return dynamic_cast<AMySqlTableChildFrame*>(GetParentFrame());
+}
+
+void AMySqlTableDataDlg::subclassControls()
+{
+    if (m_bSubclassed)
+        return;
+    m_tableCombo.SubclassDlgItem(IDC_TABLE, this);
+    m_checksum.SubclassDlgItem(IDC_CHECKSUM, this);
+    m_delayKeyWrite.SubclassDlgItem(IDC_DELAY_KEY_WRITE, this);
+    m_autoIncrementSpin.SubclassDlgItem(IDC_AUTO_INCREMENT_SPIN, this);
+    m_avgRowLengthSpin.SubclassDlgItem(IDC_AVG_ROW_LENGTH_SPIN, this);
+    m_bSubclassed = TRUE;
+}
+
+void AMySqlTableDataDlg::DoDataExchange(CDataExchange* pDX)
+{
+    AFormView::DoDataExchange(pDX);
+    subclassControls();
+}
+
+void AMySqlTableDataDlg::OnInitialUpdate()
+{
+    subclassControls();
+    InitializeController(GetSchemaName(), GetObjectName());
+    if (AMySqlTableChildFrame* pFrame = GetTableFrame())
+        pFrame->SetDataDlg(this);
+    AFormView::OnInitialUpdate();
+}
+
+BOOL AMySqlTableDataDlg::read(const CString& statement, const std::vector<CString>& names,
+                              const std::function<bool(const std::vector<CString>&)>& sink, CString& error)
+{
+    return ATreeMySqlElement::ReadMySql(CString(), {}, names, GetConnection(), statement, 0,
+                                        ATreeElement::TakeEscapeKey, sink, error) == ATreeElement::kReadDone;
+}
+
+void AMySqlTableDataDlg::readEngines()
+{
+    if (m_bEnginesRead || !GetConnection())
+        return;
+    m_bEnginesRead = TRUE;
+    CString error;
+    read(
+        "SHOW ENGINES", {"Engine", "Support"},
+        [this](const std::vector<CString>& row)
+        {
+            CString support = row[1];
+            support.MakeUpper();
+            if (support == "YES" || support == "DEFAULT")
+                m_engines.Add(row[0]);
+            return true;
+        },
+        error);
+}
+
+void AMySqlTableDataDlg::InitializeController(CString*, CString*)
+{
+    readEngines();
+    ADialogController* pController = GetDialogController();
+    CString sql;
+    sql.Format("show table status from %s LIKE %s", AMySqlTableSql::Name(*GetSchemaName()).GetString(),
+               AMySqlConnection::QuoteValue(*GetObjectName()).GetString());
+    pController->SetSQL(&sql);
+    pController->SetForm(this);
+    SetHelpId(kHelpContext);
+    SetSyntaxType(kMySqlSyntax);
+
+    AControlBinding binding;
+    auto add = [&](int nKind, int nColumn, int nControl)
+    {
+        binding.kind = nKind;
+        binding.columnPosition = nColumn;
+        binding.controlId = nControl;
+        binding.enabledOnCreate = TRUE;
+        binding.enabledOnAlter = FALSE;
+        pController->AddBinding(binding);
+    };
+    // The tables are listed by fillTableList through the runner, not by a lookup of the controller.
+    binding.itemImage = kTableImage;
+    binding.noAutoNone = TRUE;
+    add(DCI_ICONCOMBO, 1, IDC_TABLE);
+    for (INT_PTR i = 0; i < m_engines.GetSize(); ++i)
+        binding.AddChoice(m_engines[i]);
+    add(DCI_COMBOBOX, 2, IDC_TABLE_TYPE);
+    for (UINT nId = 1331; nId <= 1334; ++nId) // "default", "dynamic", "fixed", "compressed"
+        binding.AddChoice(AfxLoadText(nId));
+    add(DCI_COMBOBOX, 3, IDC_ROW_FORMAT);
+    binding.spinControlId = IDC_AUTO_INCREMENT_SPIN;
+    binding.SetRange(0, 99, 1);
+    binding.initialValue = "0";
+    add(DCI_SPINEDIT, 10, IDC_AUTO_INCREMENT);
+    binding.spinControlId = IDC_AVG_ROW_LENGTH_SPIN;
+    binding.SetRange(0, 99, 1);
+    binding.initialValue = "0";
+    add(DCI_SPINEDIT, 5, IDC_AVG_ROW_LENGTH);
+    add(DCI_EDIT, 15, IDC_COMMENT);
+    for (const char* p : {"Default", "0", "1"})
+        binding.AddChoice(p);
+    add(DCI_COMBOBOX, -1, IDC_PACK_KEYS);
+    for (const char* p : {"1", "STRIPED", "RAID0"})
+        binding.AddChoice(p);
+    add(DCI_COMBOBOX, -1, IDC_RAID_TYPE);
+    for (const char* p : {"NO", "FIRST", "LAST"})
+        binding.AddChoice(p);
+    add(DCI_COMBOBOX, -1, IDC_INSERT_METHOD);
+    for (int nControl : {IDC_CHECKSUM, IDC_DELAY_KEY_WRITE})
+    {
+        binding.checkedValue = "1";
+        binding.uncheckedValue = "0";
+        binding.compareChecked = 1;
+        add(DCI_CHECKBOX, -1, nControl);
+    }
+    for (int nControl : {IDC_MAX_ROWS, IDC_MIN_ROWS, IDC_PASSWORD, IDC_RAID_CHUNKS, IDC_RAID_CHUNK_SIZE,
+                         IDC_DATA_DIRECTORY, IDC_INDEX_DIRECTORY, IDC_UNION})
+        add(DCI_EDIT, -1, nControl);
+}
+
+BOOL AMySqlTableDataDlg::EnableControls(CString* pSchema, CString* pName)
+{
+    AFormView::EnableControls(pSchema, pName);
+    clearEmptyChoices();
+    // The RAID and password options are refused or ignored by current servers: shown, never written.
+    for (int nControl : {IDC_RAID_TYPE, IDC_PASSWORD, IDC_RAID_CHUNKS, IDC_RAID_CHUNK_SIZE})
+        if (CWnd* pControl = GetDlgItem(nControl))
+            pControl->EnableWindow(FALSE);
+    fillTableList();
+    return TRUE;
+}
+
+void AMySqlTableDataDlg::clearEmptyChoices()
+{
+    // The controller selects the first choice for an empty value; a choice without value shows no
+    // text, so that its clause stays out until one is chosen.
+    ADialogController* pController = GetDialogController();
+    for (int b = 0; b < pController->GetBindingCount(); ++b)
+    {
+        const AControlBinding* pBinding = pController->GetBinding(b);
+        if (pBinding->kind == DCI_COMBOBOX && pBinding->value.IsEmpty())
+            if (CWnd* pControl = GetDlgItem(pBinding->controlId))
+                pControl->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1));
+    }
+}
+
+void AMySqlTableDataDlg::fillTableList()
+{
+    if (!m_tableCombo.GetSafeHwnd())
+        return;
+    CString text;
+    m_tableCombo.GetText(text);
+    m_tableCombo.ResetContent();
+    CString error;
+    read(
+        "SHOW TABLES FROM " + AMySqlTableSql::Name(*GetSchemaName()), {},
+        [this](const std::vector<CString>& row)
+        {
+            m_tableCombo.AddItem(kTableImage, row[0]);
+            return true;
+        },
+        error);
+    m_tableCombo.SelectItem(text);
+    m_tableCombo.SetWindowText(text);
+}
+
+BOOL AMySqlTableDataDlg::LoadData(CString*, CString*)
+{
+    static const std::vector<CString> kNames = {
+        "Name", "Engine", "Row_format", "Avg_row_length", "Auto_increment", "Comment", "Create_options"};
+    std::vector<CString> status;
+    CString error;
+    const BOOL bRead = read(
+        *GetDialogController()->GetSQL(), kNames,
+        [&](const std::vector<CString>& row)
+        {
+            // LIKE also matches other names through "_" and "%": the exact one.
+            if (row[0] != *GetObjectName())
+                return true;
+            status = row;
+            return false;
+        },
+        error);
+    if (!bRead && !error.IsEmpty())
+        AUtil().ShowError(error);
+    ADialogController* pController = GetDialogController();
+    if (!status.empty())
+    {
+        auto set = [&](int nControl, const CString& value)
+        {
+            for (int b = 0; b < pController->GetBindingCount(); ++b)
+                if (pController->GetBinding(b)->controlId == nControl)
+                    pController->GetBinding(b)->value = value;
+        };
+        CString rowFormat = status[2];
+        rowFormat.MakeLower();
+        const CString& options = status[6];
+        set(IDC_TABLE, status[0]);
+        set(IDC_TABLE_TYPE, status[1] == "(null)" ? CString() : status[1]);
+        set(IDC_ROW_FORMAT, rowFormat == "(null)" ? CString() : rowFormat);
+        set(IDC_AVG_ROW_LENGTH, status[3]);
+        set(IDC_COMMENT, status[5]);
+        set(IDC_PACK_KEYS, createOption(options, "pack_keys"));
+        set(IDC_MAX_ROWS, createOption(options, "max_rows"));
+        set(IDC_MIN_ROWS, createOption(options, "min_rows"));
+        set(IDC_CHECKSUM, createOption(options, "checksum") == "1" ? "1" : "0");
+        set(IDC_DELAY_KEY_WRITE, createOption(options, "delay_key_write") == "1" ? "1" : "0");
+        // No next value (a table without AUTO_INCREMENT column) reads as an empty edit.
+        pController->GetBinding(kAutoIncrementBinding)->value = status[4] == "(null)" ? CString() : status[4];
+        pController->ApplyMode(TRUE);
+        clearEmptyChoices();
+        fillTableList();
+    }
+    AMySqlTableChildFrame* pFrame = GetTableFrame();
+    if (AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr)
+    {
+        pGrid->ResetGrid(FALSE);
+        pGrid->InitGrid(FALSE);
+    }
+    return bRead;
+}
+
+CString AMySqlTableDataDlg::GetTableText()
+{
+    CString text;
+    if (m_tableCombo.GetSafeHwnd())
+        m_tableCombo.GetText(text);
+    return text;
+}
+
+AMySqlTableSql::TableOptions AMySqlTableDataDlg::ReadOptions()
+{
+    AMySqlTableSql::TableOptions options;
+    GetControlText(IDC_TABLE_TYPE, &options.engine);
+    GetControlText(IDC_COMMENT, &options.comment);
+    GetControlText(IDC_AUTO_INCREMENT, &options.autoIncrement);
+    GetControlText(IDC_AVG_ROW_LENGTH, &options.avgRowLength);
+    GetControlText(IDC_PACK_KEYS, &options.packKeys);
+    GetControlText(IDC_ROW_FORMAT, &options.rowFormat);
+    GetControlText(IDC_UNION, &options.unionTables);
+    GetControlText(IDC_MAX_ROWS, &options.maxRows);
+    GetControlText(IDC_MIN_ROWS, &options.minRows);
+    GetControlText(IDC_INSERT_METHOD, &options.insertMethod);
+    GetControlText(IDC_DATA_DIRECTORY, &options.dataDirectory);
+    GetControlText(IDC_INDEX_DIRECTORY, &options.indexDirectory);
+    options.bChecksum = m_checksum.GetSafeHwnd() && m_checksum.GetCheckState() == BST_CHECKED;
+    options.bDelayKeyWrite = m_delayKeyWrite.GetSafeHwnd() && m_delayKeyWrite.GetCheckState() == BST_CHECKED;
+    return options;
+}
+
+CString AMySqlTableDataDlg::GetColumnDefinitions(BOOL bFormatted)
+{
+    AMySqlTableChildFrame* pFrame = GetTableFrame();
+    AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr;
+    return pGrid ? AMySqlTableSql::ColumnDefinitions(pGrid->GetRows(), GetClauseSeparator(bFormatted))
+                 : CString();
+}
+
+CString AMySqlTableDataDlg::GetColumnAlterations(BOOL bFormatted)
+{
+    AMySqlTableChildFrame* pFrame = GetTableFrame();
+    AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr;
+    if (!pGrid)
+        return CString();
+    CString text;
+    const CString separator = GetClauseSeparator(bFormatted);
+    const std::vector<CString> clauses = AMySqlTableSql::AlterClauses(pGrid->GetRows(), pGrid->GetReadRows());
+    for (size_t i = 0; i < clauses.size(); ++i)
+        text += (i == 0 ? "" : ",") + separator + clauses[i];
+    return text;
+}
+
+CString AMySqlTableDataDlg::GetCreateSQL(BOOL bFormatted)
+{
+    AMySqlTableChildFrame* pFrame = GetTableFrame();
+    AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr;
+    return AMySqlTableSql::CreateTable(*GetSchemaName(), GetTableText(), pGrid != nullptr,
+                                       pGrid ? pGrid->GetRows() : std::vector<AMySqlColumnRow>(),
+                                       ReadOptions(), GetClauseSeparator(bFormatted));
+}
+
+CString AMySqlTableDataDlg::GetAlterSQL(BOOL bFormatted)
+{
+    // Only the grid edits an existing table: without it nothing changed.
+    const CString alterations = GetColumnAlterations(bFormatted);
+    if (alterations.IsEmpty())
+        return CString();
+    return "ALTER TABLE " + AMySqlTableSql::Qualified(*GetSchemaName(), *GetObjectName()) + alterations;
+}
+
+CString AMySqlTableDataDlg::GetNextCreateSQL(int, BOOL)
+{
+    return NOMORESTATEMENTS;
+}
+
+CString AMySqlTableDataDlg::GetNextAlterSQL(int, BOOL)
+{
+    return NOMORESTATEMENTS;
+}
+
+void AMySqlTableDataDlg::ReloadObject(CString* pSchema, CString*)
+{
+    CString database = pSchema ? *pSchema : *GetSchemaName();
+    CString table = IsExistingObject() ? *GetObjectName() : GetTableText();
+    table.Trim();
+    if (table.IsEmpty())
+        return;
+    AFormView::ReloadObject(&database, &table);
+}
+
+void AMySqlTableDataDlg::ReportResult(int nStatus)
+{
+    CString table = IsExistingObject() ? *GetObjectName() : GetTableText();
+    ShowResultMessage(nStatus, kTableTypeText, GetSchemaName(), &table);
+}
+
+const DWORD* AMySqlTableDataDlg::GetHelpIDs()
+{
+    static const DWORD kHelpIds[] = {0, 0};
+    return kHelpIds;
+}
+
+BOOL AMySqlTableDataDlg::ExecuteStatement(CString sql)
+{
+    if (sql.IsEmpty())
+        return TRUE;
+    CString error;
+    if (ATreeMySqlElement::ExecuteHeld(GetConnection(), sql, error))
+        return TRUE;
+    if (!error.IsEmpty())
+        showOutput(error);
+    return FALSE;
+}
+
+void AMySqlTableDataDlg::SaveObject()
+{
+    AMySqlTableChildFrame* pFrame = GetTableFrame();
+    if (AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr)
+        if (!pGrid->ValidateColumns())
+            return;
+    AFormView::SaveObject();
+}
+
+void AMySqlTableDataDlg::OnTableSelChange()
+{
+    // An existing table picked while creating one: the form shows it for altering.
+    if (IsExistingObject())
+        return;
+    CString picked = m_tableCombo.GetSelectedText(TRUE);
+    if (picked.IsEmpty())
+        return;
+    m_tableCombo.SetWindowText(picked);
+    ReloadObject(nullptr, nullptr);
+}

@@ -1,0 +1,138 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// MySQL forms: AMySqlTableSql, the statements of the MySQL table form built from plain values,
+// without a window or a server: the column rows of the column grid (AMySqlColumnRow), their type
+// classes, the reading of a catalogue column type into the grid's cells, the validation of the
+// rows, the column clauses, CREATE TABLE with its table options and the one ALTER TABLE of an
+// existing table. AMySqlTableFieldDlg and AMySqlTableDataDlg read their controls into these
+// values and hand them here; the tests call it directly. Names are written bare where they need
+// no quotes and as quoted identifiers otherwise (QuoteDialectName), values as escaped literals.
+#pragma once
+
+#include "core/CString.h"
+#include "core/WinTypes.h"
+
+#include <vector>
+
+// One row of the column grid: its thirteen cells as plain values, plus what the cells cannot show
+// of a column read from the server, which an alter writes back unchanged.
+struct AMySqlColumnRow
+{
+    // The row mark of grid column 0.
+    enum Mark : int
+    {
+        kNoMark = -1, // the ten initial rows of a new table
+        kDropped = 0, // a read row marked for dropping
+        kKept = 1,    // a read row, or a row the user added
+    };
+    int nMark = kNoMark;
+    BOOL bRead = FALSE; // read from the server (else added in the form)
+    CString name, type, size, decimals, defaultValue;
+    BOOL bUnsigned = FALSE, bBinary = FALSE, bNotNull = FALSE, bZerofill = FALSE, bAutoIncrement = FALSE,
+         bPrimaryKey = FALSE;
+    CString definition; // SET and ENUM: the whole type with its values, e.g. enum('a','b')
+
+    // ---- Read rows only: what the cells cannot show ----
+    CString serverDefault;          // COLUMN_DEFAULT as read: the default cell while the user keeps it
+    CString typeSuffix;             // a TIMESTAMP's "(6)": the type cell shows "timestamp" alone
+    CString onUpdate;               // the ON UPDATE expression of EXTRA, e.g. current_timestamp()
+    CString charset;                // CHARACTER_SET_NAME
+    CString collation;              // COLLATION_NAME
+    CString comment;                // COLUMN_COMMENT
+    CString generation;             // GENERATION_EXPRESSION; empty for a stored column
+    BOOL bStoredGeneration = FALSE; // the generated column is STORED (else VIRTUAL)
+};
+
+class AMySqlTableSql
+{
+public:
+    // The type classes of the column grid.
+    enum TypeClass : int
+    {
+        kInteger,
+        kFloating,
+        kFixed,
+        kCharacter,
+        kValueList,
+        kOther,
+    };
+    // The class of a type name, compared exactly (callers upper-case it first).
+    static int ClassOf(const CString& typeName);
+
+    // ---- Reading the catalogue ----
+    // One column as information_schema.COLUMNS gives it, read by column name: the grid row with
+    // its cells and kept pieces (mark kKept, bRead TRUE). Not null is IS_NULLABLE "NO"; the default
+    // is COLUMN_DEFAULT as the server writes it ("(null)" for none).
+    struct CatalogueColumn
+    {
+        CString name, columnType, nullable, key, defaultValue, extra, charset, collation, comment, generation;
+    };
+    static AMySqlColumnRow ReadColumn(const CatalogueColumn& column);
+    // The cells of a column type text (int(11) unsigned zerofill, decimal(10,2), enum('a','b') ...):
+    // the type name, size and decimals and the UNSIGNED, BINARY and ZEROFILL words after it.
+    static void SplitColumnType(const CString& columnType, AMySqlColumnRow& row);
+
+    // ---- Validation ----
+    struct Failure
+    {
+        int nRow = 0;      // the row's index in the list handed in
+        int nColumn = 0;   // the grid column of the cell at fault
+        UINT nMessage = 0; // 1313, 1314, 1316, 1317 or 1318
+        CString name;      // the row's name, trimmed
+        CString type;      // the row's type, trimmed and upper-cased
+    };
+    // The first failing check of the rows, in row order; FALSE when every row passes.
+    static BOOL Validate(const std::vector<AMySqlColumnRow>& rows, Failure& failure);
+    // The message text of a failure (its string filled with name and type).
+    static CString FailureText(const Failure& failure);
+
+    // ---- Statements ----
+    // The name as a statement writes it: bare when plain, else a quoted identifier.
+    static CString Name(const CString& name);
+    // "db.table", each part through Name; the table alone for an empty database.
+    static CString Qualified(const CString& database, const CString& table);
+    // The clause of one row: name, type with length and decimals, attributes, NOT NULL, DEFAULT,
+    // ON UPDATE, AUTO_INCREMENT; a read row's character set, collation, generation and comment.
+    // Empty for a row without name or type (a SET or ENUM row without definition).
+    static CString ColumnClause(const AMySqlColumnRow& row, BOOL bAlter);
+    // " (" ... ")": the clauses of the rows and one PRIMARY KEY clause with every row marked as
+    // key, in row order; each after the first preceded by "," and the separator.
+    static CString ColumnDefinitions(const std::vector<AMySqlColumnRow>& rows, const CString& separator);
+
+    // The table options of CREATE TABLE, as the options page's controls hold them.
+    struct TableOptions
+    {
+        CString engine, comment, autoIncrement, avgRowLength, packKeys, rowFormat, unionTables, maxRows,
+            minRows, insertMethod, dataDirectory, indexDirectory;
+        BOOL bChecksum = FALSE, bDelayKeyWrite = FALSE;
+    };
+    // The options in their order, each preceded by the separator.
+    static CString TableOptionClauses(const TableOptions& options, const CString& separator);
+    // CREATE TABLE db.table, the column definitions (none when bHasGrid is FALSE), the options.
+    static CString CreateTable(const CString& database, const CString& table, BOOL bHasGrid,
+                               const std::vector<AMySqlColumnRow>& rows, const TableOptions& options,
+                               const CString& separator);
+
+    // The clauses of an alter, in row order: DROP COLUMN for rows marked for dropping, MODIFY
+    // COLUMN (CHANGE COLUMN when renamed) for read rows whose cells changed from readRows (the
+    // same index), ADD COLUMN for added rows; then DROP PRIMARY KEY and ADD PRIMARY KEY when the
+    // key columns changed.
+    static std::vector<CString> AlterClauses(const std::vector<AMySqlColumnRow>& rows,
+                                             const std::vector<AMySqlColumnRow>& readRows);
+    // ALTER TABLE db.table with the clauses, each preceded by the separator and the clauses
+    // joined by ","; empty when nothing changed.
+    static CString AlterTable(const CString& database, const CString& table,
+                              const std::vector<AMySqlColumnRow>& rows,
+                              const std::vector<AMySqlColumnRow>& readRows, const CString& separator);
+    // Whether the row's cells differ from the row as it was read (the primary-key cell aside).
+    static BOOL CellsChanged(const AMySqlColumnRow& row, const AMySqlColumnRow& read);
+    // The names of the key columns: rows not marked for dropping with the primary-key flag.
+    static std::vector<CString> KeyColumns(const std::vector<AMySqlColumnRow>& rows);
+
+    // The type text a clause writes: the definition for SET and ENUM rows, else the type cell.
+    static CString TypeText(const AMySqlColumnRow& row);
+    // The default clause's value: the server's own text when the cell still holds it, a typed
+    // value as a literal (a number unquoted for the numeric classes); empty for none.
+    static CString DefaultText(const AMySqlColumnRow& row, BOOL bAlter);
+    // TRUE for a decimal number ("-1", "2.5", "1e3").
+    static BOOL IsNumber(const CString& text);
+};
