@@ -44,6 +44,45 @@ ATreeElement* ATreeDB2Element::NewKeyColumn(const CString& schema, const CString
     return pColumn;
 }
 
+namespace
+{
+// The tags of a key's two statements.
+const char* const kKeyColumn = "\x01C";
+const char* const kKeyReference = "\x01R";
+} // namespace
+
+int ATreeDB2Element::ReadKeyListing(const CString& columns, const char* pszReferences,
+                                    AConnection* pConnection, const CatalogueCancelCheck& cancelRequested,
+                                    const CatalogueRowSink& sink, CString& error)
+{
+    return ReadTagged({{kKeyColumn, columns, 1}, {kKeyReference, CatalogueStatement(pszReferences), 3}},
+                      pConnection, cancelRequested, sink, error);
+}
+
+void ATreeDB2Element::MakeKeyChildren(
+    const std::vector<CString>* pRow, UINT nLabel,
+    const std::function<ATreeElement*(const std::vector<CString>& reference)>& newReference,
+    std::vector<ATreeElement*>& children)
+{
+    if (pRow == nullptr || pRow->size() < 2)
+        return;
+    const std::vector<CString>& row = *pRow;
+    if (row[0] == kKeyColumn)
+    {
+        children.push_back(NewKeyColumn(GetSchema(), row[1]));
+        return;
+    }
+    if (row.size() < 4)
+        return;
+    const std::vector<CString> reference(row.begin() + 1, row.end());
+    ATreeElement* pReference = newReference(reference);
+    CString label;
+    label.Format(AfxLoadText(nLabel), reference[0].GetString(), reference[1].GetString(),
+                 reference[2].GetString());
+    pReference->SetName(label);
+    children.push_back(pReference);
+}
+
 BOOL ATreeDB2Element::IsChildless() const
 {
     const ATreeNodeRow* pRow = GetNodeRow();

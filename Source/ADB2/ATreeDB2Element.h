@@ -14,7 +14,9 @@
 
 #include "ATreeElement.h"
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class ATreeDB2Element : public ATreeElement
 {
@@ -76,6 +78,17 @@ protected:
                           CString& error);
     // The column node of a key, named with the column (or column list) as fetched.
     static ATreeElement* NewKeyColumn(const CString& schema, const CString& column);
+    // A key's listing: its columns (the row's statement), then the rows of pszReferences (the
+    // node's values filled in; schema, table and key of each reference), in one read.
+    int ReadKeyListing(const CString& columns, const char* pszReferences, AConnection* pConnection,
+                       const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                       CString& error);
+    // A key's children of a row of ReadKeyListing: a column node, or the node newReference makes of a
+    // reference (schema, table, key), labelled with string nLabel filled with those three.
+    void
+    MakeKeyChildren(const std::vector<CString>* pRow, UINT nLabel,
+                    const std::function<ATreeElement*(const std::vector<CString>& reference)>& newReference,
+                    std::vector<ATreeElement*>& children);
     // Whether the node makes no children: neither a listing nor fixed folders nor a root.
     BOOL IsChildless() const;
     // The node's DROP statement; empty for a node the program does not drop. The row's drop prefix

@@ -5,8 +5,6 @@
 #include "AClassRegistrar.h"
 #include "ADB2/ATreeDB2Referenced.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(ATreeDB2TableForeignKey, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeDB2TableForeignKey);
 
@@ -26,8 +24,6 @@ constexpr const char* kReferenced =
     "SELECT  DISTINCT reftabschema,   \t     reftabname, \t     refkeyname FROM   syscat.references WHERE  "
     "tabschema = '%s' AND    tabname = '%s' AND    constname = '%s'";
 constexpr UINT kReferencedLabel = 680; // "Ref: %s.%s (%s)"
-const char* const kColumn = "\x01C";
-const char* const kReference = "\x01R";
 } // namespace
 
 ATreeDB2TableForeignKey::ATreeDB2TableForeignKey(const CString* pSchema, const CString* pConstraint,
@@ -40,27 +36,18 @@ int ATreeDB2TableForeignKey::ReadListing(AConnection* pConnection, const CString
                                          const CatalogueCancelCheck& cancelRequested,
                                          const CatalogueRowSink& sink, CString& error)
 {
-    return ReadTagged({{kColumn, statement, 1}, {kReference, CatalogueStatement(kReferenced), 3}},
-                      pConnection, cancelRequested, sink, error);
+    return ReadKeyListing(statement, kReferenced, pConnection, cancelRequested, sink, error);
 }
 
 void ATreeDB2TableForeignKey::MakeCatalogueChildren(const std::vector<CString>* pRow, int,
                                                     std::vector<ATreeElement*>& children)
 {
-    if (pRow == nullptr || pRow->size() < 2)
-        return;
-    const std::vector<CString>& row = *pRow;
-    if (row[0] == kColumn)
-    {
-        children.push_back(NewKeyColumn(GetSchema(), row[1]));
-        return;
-    }
-    if (row.size() < 4)
-        return;
-    const CString schema = GetSchema(), constraint = GetObjectName(), table = StoredValue(2);
-    auto* pReference = new ATreeDB2Referenced(&schema, &constraint, &table);
-    CString label;
-    label.Format(AfxLoadText(kReferencedLabel), row[1].GetString(), row[2].GetString(), row[3].GetString());
-    pReference->SetName(label);
-    children.push_back(pReference);
+    MakeKeyChildren(
+        pRow, kReferencedLabel,
+        [this](const std::vector<CString>&)
+        {
+            const CString schema = GetSchema(), constraint = GetObjectName(), table = StoredValue(2);
+            return new ATreeDB2Referenced(&schema, &constraint, &table);
+        },
+        children);
 }

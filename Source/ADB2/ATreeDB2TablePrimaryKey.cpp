@@ -5,8 +5,6 @@
 #include "AClassRegistrar.h"
 #include "ADB2/ATreeDB2ReferencedBy.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(ATreeDB2TablePrimaryKey, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeDB2TablePrimaryKey);
 
@@ -26,8 +24,6 @@ constexpr const char* kReferencedBy = "SELECT  DISTINCT tabschema,   \t     tabn
                                       "syscat.references WHERE  reftabschema = '%s' "
                                       "AND    reftabname = '%s' AND    refkeyname = '%s'";
 constexpr UINT kReferencedByLabel = 679; // "Ref by: %s.%s (%s)"
-const char* const kColumn = "\x01C";
-const char* const kReferrer = "\x01R";
 } // namespace
 
 ATreeDB2TablePrimaryKey::ATreeDB2TablePrimaryKey(const CString* pSchema, const CString* pConstraint,
@@ -40,26 +36,15 @@ int ATreeDB2TablePrimaryKey::ReadListing(AConnection* pConnection, const CString
                                          const CatalogueCancelCheck& cancelRequested,
                                          const CatalogueRowSink& sink, CString& error)
 {
-    return ReadTagged({{kColumn, statement, 1}, {kReferrer, CatalogueStatement(kReferencedBy), 3}},
-                      pConnection, cancelRequested, sink, error);
+    return ReadKeyListing(statement, kReferencedBy, pConnection, cancelRequested, sink, error);
 }
 
 void ATreeDB2TablePrimaryKey::MakeCatalogueChildren(const std::vector<CString>* pRow, int,
                                                     std::vector<ATreeElement*>& children)
 {
-    if (pRow == nullptr || pRow->size() < 2)
-        return;
-    const std::vector<CString>& row = *pRow;
-    if (row[0] == kColumn)
-    {
-        children.push_back(NewKeyColumn(GetSchema(), row[1]));
-        return;
-    }
-    if (row.size() < 4)
-        return;
-    auto* pReferrer = new ATreeDB2ReferencedBy(&row[1], &row[3], &row[2]);
-    CString label;
-    label.Format(AfxLoadText(kReferencedByLabel), row[1].GetString(), row[2].GetString(), row[3].GetString());
-    pReferrer->SetName(label);
-    children.push_back(pReferrer);
+    MakeKeyChildren(
+        pRow, kReferencedByLabel,
+        [](const std::vector<CString>& reference)
+        { return new ATreeDB2ReferencedBy(&reference[0], &reference[2], &reference[1]); },
+        children);
 }
