@@ -118,6 +118,7 @@ int ADB2Cursor::execute(int)
 {
     if (m_bExecuted)
         return 0;
+    m_bErrorShown = 0;
     if (!m_bOpen || !m_hStatement)
         return 1;
     const SQLRETURN result = m_pConnection->pSQLExecDirect(
@@ -208,6 +209,7 @@ bool ADB2Cursor::PrepareColResult(SQLHANDLE hStatement, AResultColumns& records)
 
 int ADB2Cursor::fetch()
 {
+    m_bErrorShown = 0;
     if (!m_bOpen || !m_hStatement)
         return 1;
     const SQLRETURN result = m_pConnection->pSQLFetch(m_hStatement);

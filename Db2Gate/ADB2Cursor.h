@@ -83,8 +83,8 @@ private:
     int m_nStatus = 1;
     int m_bExecuted = 0;
     int m_bShowErrors = 0;
-    // The failure of this statement has been shown: a caller's display_error after the cursor's
-    // own report shows nothing again (the statement's diagnostics would read "No Error").
+    // The failure of the last call (open, execute, fetch) has been shown: a caller's display_error
+    // after the cursor's own report shows nothing again (the diagnostics would read "No Error").
     int m_bErrorShown = 0;
     CString m_strStatement;
     AResultBufferTable m_buffers;

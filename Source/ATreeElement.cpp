@@ -161,7 +161,10 @@ void ATreeElement::OnExpanding()
 {
     if (m_pNodeRow && m_pNodeRow->IsListingFolder())
     {
-        ExpandFromCatalogue(ReadThroughRunner);
+        ExpandFromCatalogue(
+            [this](AConnection* pConnection, const CString& statement, int nColumns,
+                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+            { return ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error); });
         return;
     }
     if (m_pNodeRow && m_pNodeRow->HasFolders())
@@ -171,6 +174,13 @@ void ATreeElement::OnExpanding()
     }
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
+}
+
+int ATreeElement::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                              const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                              CString& error)
+{
+    return ReadThroughRunner(pConnection, statement, nColumns, cancelRequested, sink, error);
 }
 
 int ATreeElement::checkChild()

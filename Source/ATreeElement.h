@@ -242,6 +242,13 @@ public:
     // Runs a runner the caller has set up (its statement, columns, cancel check and worker steps)
     // as ReadThroughRunner runs its own: the rows to the sink, the end as kRead...
     static int ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error);
+    // A listing folder's read of its rows for the kit's expansion (the row's statement filled in):
+    // by default ReadThroughRunner. A family that reads otherwise (its connection held, a commit
+    // first), or a class whose listing takes several statements, reads here, handing every row to
+    // the sink; a read that fails fails the whole listing, so the kit removes what it had added.
+    virtual int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                            CString& error);
     // The row's catalogue statement (list, count or extract) with the node's values filled in.
     CString CatalogueStatement(const char* pszFormat);
     // Whether nodes report their children: the preference CheckChild is "1" and no project is

@@ -100,22 +100,7 @@ void ATreeDB2Element::OnExpanding()
 {
     if (IsChildless())
         DeleteDummyElement();
-    if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->IsListingFolder())
-    {
-        ExpandFromCatalogue(
-            [this](AConnection* pConnection, const CString& statement, int nColumns,
-                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-            { return ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error); });
-        return;
-    }
     ATreeElement::OnExpanding();
-}
-
-int ATreeDB2Element::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                 CString& error)
-{
-    return ReadThroughRunner(pConnection, statement, nColumns, cancelRequested, sink, error);
 }
 
 int ATreeDB2Element::ReadTagged(std::initializer_list<TaggedStatement> statements, AConnection* pConnection,

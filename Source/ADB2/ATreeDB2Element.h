@@ -31,8 +31,7 @@ public:
     // A node without children of its own (a leaf, the users folders) is not counted (-1) where the
     // kit does not count, else it has none (0); others as the kit's.
     int checkChild() override;
-    // A node without children of its own loses its placeholder; a listing reads through
-    // ReadListing; then the kit's expansion.
+    // A node without children of its own loses its placeholder; then the kit's expansion.
     void OnExpanding() override;
     // The base's refresh (children read anew); a folder (the root included) expands once more,
     // which with its children loaded only sorts them.
@@ -56,13 +55,6 @@ public:
     static CString Delimited(const CString& name);
 
 protected:
-    // The listing's read (the kit's reader signature, the row's statement filled in): by default the
-    // kit's reader (the statement runner with the Db2Gate cursor). A class whose listing takes
-    // several statements reads them all here, one after the other, handing every row to the sink;
-    // one failing fails the whole listing, so the kit removes what the earlier ones added.
-    virtual int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                            CString& error);
     // One statement of a listing of several: its tag, its text, the columns it reads.
     struct TaggedStatement
     {

@@ -45,20 +45,6 @@ void ATreeInterbaseElement::OnSetFocus()
     EnableRowCommands();
 }
 
-void ATreeInterbaseElement::OnExpanding()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsListingFolder())
-    {
-        ATreeElement::OnExpanding();
-        return;
-    }
-    ExpandFromCatalogue(
-        [this](AConnection* pConnection, const CString& statement, int nColumns,
-               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-        { return ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error); });
-}
-
 int ATreeInterbaseElement::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
                                        const CatalogueCancelCheck& cancelRequested,
                                        const CatalogueRowSink& sink, CString& error)

@@ -24,9 +24,6 @@ public:
     void OnRClick() override;
     // The base's flags, Refresh (32848) enabled, Object finder (32847) disabled; then the row's.
     void OnSetFocus() override;
-    // A listing node reads its catalogue rows through ReadCatalogue (with the commit); other
-    // nodes as the kit's.
-    void OnExpanding() override;
     // A listing folder counts through ReadCatalogue (without the commit); others as the kit's.
     int checkChild() override;
     // The base's refresh (children read anew); a folder other than the root expands once more,
@@ -61,13 +58,11 @@ protected:
     // user-interface thread before the run: what it captures of the node is copied then.
     virtual ListingWork GetListingWork() { return {}; }
     virtual ListingWork GetCountWork() { return {}; }
-    // The listing's read (the kit's reader signature, the row's statement filled in): by default
-    // ReadCatalogue with the commit and GetListingWork. A class whose listing takes several
-    // statements reads them all here, one after the other, handing every row to the sink; one
-    // failing fails the whole listing, so the kit removes what the earlier ones added.
-    virtual int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                            CString& error);
+    // The kit's listing read: ReadCatalogue with the commit and GetListingWork (a class whose
+    // listing takes several statements reads them all here).
+    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                    CString& error) override;
 
     // Reads a catalogue statement through the statement runner (the kit's reader signature):
     // the InterBase connection is held (BUSY_HELD) for the run unless a run around it holds it

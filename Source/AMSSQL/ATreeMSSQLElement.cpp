@@ -4,6 +4,7 @@
 #include "AMSSQL/ATreeMSSQLElement.h"
 
 #include "AMenu/AMenu.h"
+#include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Kernel/AMSSQLConnection.h"
 
@@ -94,16 +95,10 @@ CString ATreeMSSQLElement::GetOwner() const
     return m_nOwnerParameter == ATreeNodeRow::kNone ? CString() : StoredValue(m_nOwnerParameter);
 }
 
-CString ATreeMSSQLElement::Delimited(const CString& name)
-{
-    CString text = name;
-    text.Replace("]", "]]");
-    return "[" + text + "]";
-}
-
 CString ATreeMSSQLElement::QualifiedTable(const CString& database, const CString& owner, const CString& table)
 {
-    return Delimited(database) + "." + Delimited(owner) + "." + Delimited(table);
+    return AMSSqlUtil::QuoteName(database) + "." + AMSSqlUtil::QuoteName(owner) + "." +
+           AMSSqlUtil::QuoteName(table);
 }
 
 int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,

@@ -48,9 +48,7 @@ public:
     // The owner of the node's table ("" for a class without one).
     CString GetOwner() const;
 
-    // A name as a SQL Server delimited identifier: "[name]" with ']' doubled.
-    static CString Delimited(const CString& name);
-    // database, owner and table as "[database].[owner].[table]".
+    // database, owner and table as "[database].[owner].[table]" (AMSSqlUtil::QuoteName each).
     static CString QualifiedTable(const CString& database, const CString& owner, const CString& table);
 
     // Reads a statement through the statement runner (the kit's reader signature) on the SQL

@@ -4,8 +4,6 @@
 #include "AOracle/ATreeOracleSnapshotRoot.h"
 
 #include "AClassRegistrar.h"
-#include "Connection/AConnection.h"
-#include "DBUtilities/AUtil.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleSnapshotRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleSnapshotRoot);
@@ -31,10 +29,6 @@ int ATreeOracleSnapshotRoot::checkChild()
 
 void ATreeOracleSnapshotRoot::OnExpanding()
 {
-    AConnection* pConnection = GetConnection();
-    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
-        return;
-    DeleteDummyElement();
-    ATreeOracleElement::OnExpanding();
-    SortChildren(this, TRUE);
+    if (ExpandLeaf(FALSE))
+        SortChildren(this, TRUE);
 }

@@ -36,11 +36,6 @@ void ATreeOracleTableColumn::InitializeClass(CStringArray* pParameters)
     SetTableName(&table);
 }
 
-void ATreeOracleTableColumn::OnExpanding()
-{
-    ExpandLeaf(TRUE);
-}
-
 BOOL ATreeOracleTableColumn::MarkColumnDrop()
 {
     auto* pConnection = dynamic_cast<AOracleConnection*>(GetConnection());

@@ -26,9 +26,6 @@ public:
 
     // The kit's, then the table name from stored parameter 2.
     void InitializeClass(CStringArray* pParameters) override;
-    // A leaf: the placeholder goes, the node's item is selected and the column folder's children
-    // are sorted as the filter asks; nothing while the connection is missing or busy.
-    void OnExpanding() override;
     // "ALTER TABLE <schema>.<table> SET UNUSED COLUMN <column> INVALIDATE" on the node's
     // connection: the output bar gets the server's text (FALSE) or "Column <column> in table
     // <schema>.<table> has been marked as unused." (TRUE).

@@ -16,18 +16,3 @@ AMySqlTableChildFrame::AMySqlTableChildFrame()
     AddShowDDLTab();
     InitializeTabs(AfxLoadText(902), 1, 0); // "Table"
 }
-
-BOOL AMySqlTableChildFrame::PreCreateWindow(CREATESTRUCT& cs)
-{
-    cs.dwExStyle |= WS_EX_CONTEXTHELP;
-    return ATabChildFrm::PreCreateWindow(cs);
-}
-
-BOOL AMySqlTableChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
-{
-    if (lpcs)
-        lpcs->dwExStyle |= WS_EX_CONTEXTHELP;
-    CreateToolBar(TRUE);
-    CreateContextHelpToolBar(nullptr);
-    return ATabChildFrm::OnCreateClient(lpcs, pContext);
-}

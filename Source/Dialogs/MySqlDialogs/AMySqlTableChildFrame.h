@@ -24,9 +24,12 @@ public:
 
 protected:
     // The context-help style, then the base.
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
     // The frame's toolbar and the context-help toolbar, then the tabs.
-    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 
 private:
     AMySqlTableDataDlg* m_pDataDlg = nullptr;   // not owned

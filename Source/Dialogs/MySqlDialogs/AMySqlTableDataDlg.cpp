@@ -300,28 +300,6 @@ AMySqlTableSql::TableOptions AMySqlTableDataDlg::ReadOptions()
     return options;
 }
 
-CString AMySqlTableDataDlg::GetColumnDefinitions(BOOL bFormatted)
-{
-    AMySqlTableChildFrame* pFrame = GetTableFrame();
-    AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr;
-    return pGrid ? AMySqlTableSql::ColumnDefinitions(pGrid->GetRows(), GetClauseSeparator(bFormatted))
-                 : CString();
-}
-
-CString AMySqlTableDataDlg::GetColumnAlterations(BOOL bFormatted)
-{
-    AMySqlTableChildFrame* pFrame = GetTableFrame();
-    AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr;
-    if (!pGrid)
-        return CString();
-    CString text;
-    const CString separator = GetClauseSeparator(bFormatted);
-    const std::vector<CString> clauses = AMySqlTableSql::AlterClauses(pGrid->GetRows(), pGrid->GetReadRows());
-    for (size_t i = 0; i < clauses.size(); ++i)
-        text += (i == 0 ? "" : ",") + separator + clauses[i];
-    return text;
-}
-
 CString AMySqlTableDataDlg::GetCreateSQL(BOOL bFormatted)
 {
     AMySqlTableChildFrame* pFrame = GetTableFrame();
@@ -334,20 +312,11 @@ CString AMySqlTableDataDlg::GetCreateSQL(BOOL bFormatted)
 CString AMySqlTableDataDlg::GetAlterSQL(BOOL bFormatted)
 {
     // Only the grid edits an existing table: without it nothing changed.
-    const CString alterations = GetColumnAlterations(bFormatted);
-    if (alterations.IsEmpty())
-        return CString();
-    return "ALTER TABLE " + AMySqlTableSql::Qualified(*GetSchemaName(), *GetObjectName()) + alterations;
-}
-
-CString AMySqlTableDataDlg::GetNextCreateSQL(int, BOOL)
-{
-    return NOMORESTATEMENTS;
-}
-
-CString AMySqlTableDataDlg::GetNextAlterSQL(int, BOOL)
-{
-    return NOMORESTATEMENTS;
+    AMySqlTableChildFrame* pFrame = GetTableFrame();
+    AMySqlTableFieldDlg* pGrid = pFrame ? pFrame->GetFieldDlg() : nullptr;
+    return pGrid ? AMySqlTableSql::AlterTable(*GetSchemaName(), *GetObjectName(), pGrid->GetRows(),
+                                              pGrid->GetReadRows(), GetClauseSeparator(bFormatted))
+                 : CString();
 }
 
 void AMySqlTableDataDlg::ReloadObject(CString* pSchema, CString*)

@@ -61,16 +61,12 @@ public:
     // ---- The statements (AFormView) ----
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
-    // The key is declared inside CREATE TABLE and the alter is one statement: no extra ones.
-    CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
+    // The key is declared inside CREATE TABLE and the alter is one statement: no extra ones (the
+    // base's GetNextCreateSQL and GetNextAlterSQL).
     // The options as the controls hold them.
     AMySqlTableSql::TableOptions ReadOptions();
     // The table combo's text.
     CString GetTableText();
-    // The column definitions and alterations of the grid; empty without a grid.
-    CString GetColumnDefinitions(BOOL bFormatted);
-    CString GetColumnAlterations(BOOL bFormatted);
 
     // ---- The form's operations (AFormView) ----
     void InitializeController(CString* pSchema, CString* pName) override;

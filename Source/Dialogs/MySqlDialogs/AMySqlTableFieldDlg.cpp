@@ -196,7 +196,6 @@ void AMySqlTableFieldDlg::FillRows(BOOL bCreateMode)
         m_rows.resize(kInitialRows + 1);
         for (int nRow = 1; nRow <= kInitialRows; ++nRow)
             WriteRow(nRow, AMySqlColumnRow(), FALSE);
-        m_nNextRow = kInitialRows + 1;
         m_nReadCount = 1;
         return;
     }
@@ -251,7 +250,6 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
     pGrid->SetRowCount(nRow + 1);
     if (nEnd == ATreeElement::kReadFailed && !error.IsEmpty())
         AUtil().ShowError(error);
-    m_nNextRow = nRow + 1;
     m_nReadCount = nRow + 1;
 }
 
@@ -268,7 +266,6 @@ void AMySqlTableFieldDlg::AddRow()
     AMySqlColumnRow row;
     row.nMark = AMySqlColumnRow::kKept;
     WriteRow(nRow, row, FALSE);
-    m_nNextRow = nRow + 1;
     pGrid->Invalidate();
 }
 
@@ -299,7 +296,6 @@ void AMySqlTableFieldDlg::DropSelectedRows()
             pGrid->DeleteRow(nRow);
             if (nRow < static_cast<int>(m_rows.size()))
                 m_rows.erase(m_rows.begin() + nRow);
-            --m_nNextRow;
         }
     }
     pGrid->RenumberRows(kNumberColumn);
@@ -317,7 +313,6 @@ void AMySqlTableFieldDlg::ResetGrid(BOOL bKeep)
     for (RowData& data : m_rows)
         data.read = AMySqlColumnRow();
     m_nReadCount = 0;
-    m_nNextRow = 0;
 }
 
 CString AMySqlTableFieldDlg::GetCellText(int nRow, int nColumn)
@@ -419,11 +414,6 @@ void AMySqlTableFieldDlg::OnSize(UINT nType, int cx, int cy)
     CMyGridView::OnSize(nType, cx, cy);
     if (GetGridCtrl()->GetSafeHwnd())
         GetGridCtrl()->MoveWindow(0, 0, cx, cy);
-}
-
-BOOL AMySqlTableFieldDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    return CMyGridView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void AMySqlTableFieldDlg::OnContextMenu(CWnd*, CPoint point)

@@ -84,7 +84,6 @@ protected:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -111,7 +110,6 @@ private:
     void ReadColumns(const CString& database, const CString& table);
 
     AConnection* m_pConnection = nullptr; // not owned
-    int m_nNextRow = 0;
     int m_nReadCount = 0;
     BOOL m_bFirstTime = TRUE;
     CImageList m_images;

@@ -88,7 +88,7 @@ void AGraficView::CreateCharts(int nIntervalSeconds, int nCount)
     if (GetSafeHwnd() != nullptr)
     {
         m_nTimerPeriod = static_cast<UINT>(nIntervalSeconds) * 1000;
-        m_nTimer = SetTimer(kRefreshTimer, m_nTimerPeriod, nullptr);
+        SetTimer(kRefreshTimer, m_nTimerPeriod, nullptr);
     }
 }
 
@@ -274,14 +274,12 @@ void AGraficView::OnFullScreen()
 
 LRESULT AGraficView::OnMouseLeave(WPARAM, LPARAM)
 {
-    m_bMouseInside = FALSE;
     AUtilBase().SetCursor(IDC_ARROW);
     return 0;
 }
 
 void AGraficView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    m_bMouseInside = TRUE;
     AUtilBase().SetCursor(IDC_ARROW);
     CView::OnMouseMove(nFlags, point);
 }

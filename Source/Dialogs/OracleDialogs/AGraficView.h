@@ -28,7 +28,7 @@ public:
         kRefreshTimer = 1079,
         kMaxCharts = 100,
         kFirstChartId = 1000,
-        kChartMenuMessage = WM_USER + 8, // 1032: a chart asks for its context menu
+        kChartMenuMessage = XGN_RBUTTONUP, // 1032: a chart asks for its context menu
         kCloseCommand = 32952,
         kFullScreenCommand = 32842,
         kHelpCommand = 57670,
@@ -106,10 +106,8 @@ protected:
     void LayOutCharts();
 
     ViewContainer* m_pContainer = nullptr;
-    BOOL m_bMouseInside = FALSE;
     std::array<CXGraph, kMaxCharts> m_charts;
     int m_nRefreshSeconds = 60;
-    UINT_PTR m_nTimer = 0;
     UINT m_nTimerPeriod = 0;
     int m_nChartCount = 0;
     BOOL m_bRefreshOnRequest = FALSE;

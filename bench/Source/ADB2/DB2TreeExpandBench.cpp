@@ -27,6 +27,7 @@
 
 #include "OdbcTestSources.h"
 #include "support/ProgramBenchHome.h"
+#include "support/TreeExpandTiming.h"
 #include "PostgreSQLTestDatabase.h"
 #include "TestServerEnv.h"
 
@@ -46,16 +47,8 @@ constexpr int kTables = 10000;
 constexpr int kRuns = 3;
 constexpr double kGoal = 2.0;
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using tarvik::bench::Median;
+using tarvik::bench::Seconds;
 
 // The catalogue, and the schema BENCH with its tables.
 bool MakeCatalogue(tarvik::test::PostgreSQLTestDatabase& db)
@@ -127,24 +120,15 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
     const CString schema = "BENCH";
     std::vector<double> expands, plains, queries, removals;
     CString listStatement;
-    size_t nChildren = 0;
+    int nChildren = 0;
     int nPlainRows = 0;
     for (int run = 0; run < kRuns; ++run)
     {
         auto* pFolder = new ATreeDB2TableRoot(&schema);
-        const auto start = std::chrono::steady_clock::now();
-        if (!pFolder->InsertIntoTree(pTree, pRoot))
-        {
-            delete pFolder;
+        const double fExpand = tarvik::bench::TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
+        if (fExpand < 0)
             return 1;
-        }
-        pWorkBar->AddElement(pFolder, pFolder->GetTreeItem());
-        pTree->SelectItem(pFolder->GetTreeItem());
-        pTree->Expand(pFolder->GetTreeItem(), TVE_EXPAND);
-        expands.push_back(Seconds(start));
-        nChildren = 0;
-        for (HTREEITEM h = pTree->GetChildItem(pFolder->GetTreeItem()); h; h = pTree->GetNextSiblingItem(h))
-            ++nChildren;
+        expands.push_back(fExpand);
         listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
         queries.push_back(
             ReadSeconds(pRoot->GetConnection(),
@@ -156,9 +140,9 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
         plains.push_back(
             PlainLoop(pRoot->GetConnection(), pTree, pRoot->GetTreeItem(), listStatement, nPlainRows));
     }
-    if (nChildren != static_cast<size_t>(kTables) || nPlainRows != kTables)
+    if (nChildren != kTables || nPlainRows != kTables)
     {
-        std::fprintf(stderr, "bench_db2_tree_expand: %zu nodes and %d plain rows listed, %d expected\n",
+        std::fprintf(stderr, "bench_db2_tree_expand: %d nodes and %d plain rows listed, %d expected\n",
                      nChildren, nPlainRows, kTables);
         return 1;
     }

@@ -2,7 +2,7 @@
 // Benchmark support: the rolling time chart's areas painted with QPainter directly.
 #include "QtChartRollingReference.h"
 
-#include "QtBenchColor_p.h"
+#include "ui/gdi/QtColor_p.h"
 
 #include <QImage>
 #include <QPainter>
@@ -43,7 +43,7 @@ void QtChartRollingReference::PaintFrame(const std::vector<std::vector<BenchCurv
             polygon << QPoint(BenchToPixel(x, p.x), BenchToPixel(y, p.y));
         if (polygon.isEmpty())
             continue;
-        const QColor color = BenchColor(colors[s]);
+        const QColor color = tarvik::ui::ToQColor(colors[s]);
         const QPolygon line = polygon;
         polygon << QPoint(polygon.last().x(), bottom) << QPoint(polygon.first().x(), bottom);
         painter.setPen(QPen(color, 0));

@@ -2,7 +2,7 @@
 // Benchmark support: a chart curve painted with QPainter directly.
 #include "QtCurvePaintReference.h"
 
-#include "QtBenchColor_p.h"
+#include "ui/gdi/QtColor_p.h"
 
 #include <QFont>
 #include <QImage>
@@ -47,7 +47,7 @@ size_t QtCurvePaintReference::PaintCurve(const std::vector<BenchCurvePoint>& poi
         last = p;
     }
     QPainter& painter = *d->painter;
-    painter.setPen(QPen(BenchColor(color), 0));
+    painter.setPen(QPen(tarvik::ui::ToQColor(color), 0));
     painter.drawPolyline(polyline);
     return static_cast<size_t>(polyline.size());
 }
@@ -59,7 +59,7 @@ void QtCurvePaintReference::PaintMarkers(const std::vector<BenchMarker>& markers
     for (const BenchMarker& marker : markers)
     {
         const QRect rect(marker.x, marker.y, marker.size, marker.size);
-        const QColor color = BenchColor(marker.color);
+        const QColor color = tarvik::ui::ToQColor(marker.color);
         painter.fillRect(rect, color);
         painter.setPen(color.lightness() > 128 ? Qt::black : Qt::white);
         painter.drawText(rect, Qt::AlignCenter, QString::number(marker.number));

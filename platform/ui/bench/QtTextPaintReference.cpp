@@ -2,6 +2,8 @@
 // Benchmark support: text runs painted with QPainter directly.
 #include "QtTextPaintReference.h"
 
+#include "ui/gdi/QtColor_p.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -14,14 +16,6 @@ struct QtTextPaintReference::Impl
     std::vector<QFontMetrics> metrics;
     std::unique_ptr<QPainter> painter;
 };
-
-namespace
-{
-QColor qcolor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-} // namespace
 
 QtTextPaintReference::QtTextPaintReference(int width, int height) : d(new Impl)
 {
@@ -47,11 +41,12 @@ void QtTextPaintReference::Paint(const std::vector<BenchTextRun>& runs)
     for (const BenchTextRun& run : runs)
     {
         p.setFont(d->fonts[run.variant]);
-        p.setPen(qcolor(run.textColor));
+        p.setPen(tarvik::ui::ToQColor(run.textColor));
         // The text arrives as UTF-8 and the opaque cell needs its width, as on the CDC side.
         const QString s = QString::fromUtf8(run.text.data(), static_cast<int>(run.text.size()));
         const QFontMetrics& fm = d->metrics[run.variant];
-        p.fillRect(QRect(run.x, run.y, fm.horizontalAdvance(s), fm.height()), qcolor(run.backColor));
+        p.fillRect(QRect(run.x, run.y, fm.horizontalAdvance(s), fm.height()),
+                   tarvik::ui::ToQColor(run.backColor));
         p.drawText(QPointF(run.x, run.y + fm.ascent()), s);
     }
 }
