@@ -50,7 +50,8 @@ enum : size_t
     kTable,
     kListColumns,
     kLabel = kListColumns, // the column's label
-    kError,                // the server's text of a failed column statement
+    kFailed,               // "1" when its column statement failed
+    kError,                // ... with this text of the server's
 };
 
 CString Value(const std::vector<CString>& row, size_t nColumn)
@@ -83,8 +84,6 @@ BOOL LabelColumn(AConnection* pConnection, const CString& schema, const CString&
     if (declaration.ReadFirstRow(values) != AStatementRunner::kDone)
     {
         error = declaration.GetError();
-        if (error.IsEmpty())
-            error = "-";
         return FALSE;
     }
     if (!values.empty())
@@ -187,20 +186,23 @@ void ATreeOracleIndex::OnExpanding()
             steps.fnEachRow = [pConnection, schema, index, pFailed](AStatementRunner::Row& row)
             {
                 CString label, error;
-                if (!*pFailed && !LabelColumn(pConnection, schema, index, row, label, error))
-                    *pFailed = true;
+                const bool bFailed = !*pFailed && !LabelColumn(pConnection, schema, index, row, label, error);
+                *pFailed = *pFailed || bFailed;
                 row.resize(kListColumns);
                 row.push_back(label);
+                row.push_back(bFailed ? "1" : "");
                 row.push_back(error);
             };
             runner.SetWorkerSteps(steps);
             CString error;
+            BOOL bColumnFailed = FALSE;
             int nRead = ReadWithRunner(
                 runner,
                 [&](const CatalogueRow& row)
                 {
-                    if (!CatalogueValue(row, kError).IsEmpty())
+                    if (!CatalogueValue(row, kFailed).IsEmpty())
                     {
+                        bColumnFailed = TRUE;
                         error = CatalogueValue(row, kError);
                         return false;
                     }
@@ -210,7 +212,7 @@ void ATreeOracleIndex::OnExpanding()
                     return true;
                 },
                 error);
-            if (nRead == kReadDone && !error.IsEmpty())
+            if (nRead == kReadDone && bColumnFailed)
                 nRead = kReadFailed;
             if (nRead == kReadCanceled)
             {

@@ -79,8 +79,8 @@ TEST(ATreeOracleIndexLabelTest, ColumnLabelsShowTypeSizeAndNullability)
         {"char", {"FLAG", "CHAR", "1", "", "", "N"}, "FLAG char(1) not null"},
     };
     for (const LabelCase& c : cases)
-        EXPECT_EQ(ATreeOracleIndex::ColumnLabel(c.apszValues[0], c.apszValues[1], c.apszValues[2], c.apszValues[3],
-                                                c.apszValues[4], c.apszValues[5]),
+        EXPECT_EQ(ATreeOracleIndex::ColumnLabel(c.apszValues[0], c.apszValues[1], c.apszValues[2],
+                                                c.apszValues[3], c.apszValues[4], c.apszValues[5]),
                   c.pszLabel)
             << c.pszId;
 }
@@ -101,9 +101,9 @@ TEST_F(OracleIndexTest, ExpandsIntoItsColumnsInKeyOrderWithAnExpressionAsTheServ
 
     standIn.ClearRecord();
     Expand(pIndex);
-    EXPECT_EQ(ChildTexts(pIndex), (std::vector<std::string>{"ENAME varchar2(30) not null",
-                                                            "UPPER(\"ENAME\")||'%s%'", "HIREDATE date ",
-                                                            "SAL number(10,2) "}));
+    EXPECT_EQ(ChildTexts(pIndex),
+              (std::vector<std::string>{"ENAME varchar2(30) not null", "UPPER(\"ENAME\")||'%s%'",
+                                        "HIREDATE date ", "SAL number(10,2) "}));
     EXPECT_EQ(standIn.Statements(),
               (std::vector<CString>{
                   ListStatement(), ColumnStatement("ENAME"), ColumnStatement("SYS_NC00005$"),
@@ -141,16 +141,18 @@ TEST_F(OracleIndexTest, AColumnStatementFailingMidwayLeavesNoColumnsAndTheNextEx
     EXPECT_FALSE(pIndex->GetChildrenLoaded());
     EXPECT_TRUE(Children(pIndex).empty()) << "no column node stays registered";
 
-    Expand(pIndex);
-    EXPECT_EQ(ChildTexts(pIndex), (std::vector<std::string>{"ENAME varchar2(30) not null", "SAL number(10,2) ",
-                                                            "HIREDATE date "}));
+    // The item stays open on the placeholder: the next expanding is the node's own.
+    pIndex->OnExpanding();
+    EXPECT_EQ(ChildTexts(pIndex), (std::vector<std::string>{"ENAME varchar2(30) not null",
+                                                            "SAL number(10,2) ", "HIREDATE date "}));
     EXPECT_TRUE(pIndex->GetChildrenLoaded());
 
     // The list itself refused.
-    Script("query SELECT column_name*sys.all_ind_columns*\nerror 942 ORA-00942: table or view does not exist\n");
+    Script(
+        "query SELECT column_name*sys.all_ind_columns*\nerror 942 ORA-00942: table or view does not exist\n");
     pIndex->RefreshNode();
-    EXPECT_EQ(ChildTexts(pIndex),
-              (std::vector<std::string>{"Error loading tree element ORA-00942: table or view does not exist"}));
+    EXPECT_EQ(ChildTexts(pIndex), (std::vector<std::string>{
+                                      "Error loading tree element ORA-00942: table or view does not exist"}));
     EXPECT_FALSE(pIndex->GetChildrenLoaded());
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
@@ -195,7 +197,8 @@ TEST_F(OracleIndexTest, ANodeWithoutATypeReadsItOnItsConnectionUnlessAProjectIsR
     EXPECT_EQ(Image(pClone), 80);
 
     // A login that may not read sys.dba_indexes: the third pair.
-    Script("query SELECT index_type FROM sys.dba_indexes*\nerror 942 ORA-00942: table or view does not exist\n");
+    Script(
+        "query SELECT index_type FROM sys.dba_indexes*\nerror 942 ORA-00942: table or view does not exist\n");
     ATreeOracleIndex* pUnread = AddIndex("C_IX", nullptr);
     ASSERT_NE(pUnread, nullptr);
     EXPECT_EQ(pUnread->GetIndexType(), "");
@@ -250,8 +253,8 @@ TEST_F(OracleIndexTest, DropQuotesANameThatNeedsItExtractAndTheFormOpenOnTheNode
     pIndex->OnDblclk();
     pIndex->OnAlterObject();
     pIndex->OnNewObject();
-    EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{13, pIndex, FALSE, TRUE},
-                                                          {13, pIndex, FALSE, TRUE},
-                                                          {13, pIndex, FALSE, FALSE}}));
+    EXPECT_EQ(forms.Openings(),
+              (std::vector<FormOpening>{
+                  {13, pIndex, FALSE, TRUE}, {13, pIndex, FALSE, TRUE}, {13, pIndex, FALSE, FALSE}}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -69,9 +69,10 @@ struct PictureCase
 TEST_F(OracleTriggerTest, PictureFollowsStatusAndValidTextAlsoFromAProject)
 {
     // Only exactly "ENABLED" is enabled, only exactly "INVALID" is invalid.
-    const PictureCase cases[] = {{"ENABLED", "VALID", 10},  {"ENABLED", "INVALID", 48}, {"DISABLED", "VALID", 90},
-                                 {"DISABLED", "INVALID", 100}, {"", "VALID", 90},        {"enabled", "VALID", 90},
-                                 {"ENABLED", "", 10},          {"DISABLED", "invalid", 90}};
+    const PictureCase cases[] = {{"ENABLED", "VALID", 10},  {"ENABLED", "INVALID", 48},
+                                 {"DISABLED", "VALID", 90}, {"DISABLED", "INVALID", 100},
+                                 {"", "VALID", 90},         {"enabled", "VALID", 90},
+                                 {"ENABLED", "", 10},       {"DISABLED", "invalid", 90}};
     for (const PictureCase& c : cases)
     {
         SCOPED_TRACE(std::string(c.pszStatus) + "/" + c.pszValid);
@@ -109,7 +110,8 @@ TEST_F(OracleTriggerTest, PictureFollowsStatusAndValidTextAlsoFromAProject)
 
 TEST_F(OracleTriggerTest, EnableAndDisableReportSetTheStatusAndSwitchThePicture)
 {
-    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'TRG', 'TRIGGER', "
+    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'TRG', "
+        "'TRIGGER', "
         "'VALID')");
     ATreeOracleTrigger* pTrigger = AddTrigger("TRG");
     ASSERT_NE(pTrigger, nullptr);
@@ -193,7 +195,8 @@ TEST_F(OracleTriggerTest, ABodyNotFoundOrNotReadLeavesTheBodyAndTheFormOpensAllT
     EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{23, pTrigger, FALSE, TRUE}}));
 
     // A failed statement: the server's text in the output bar, no box, the form all the same.
-    Script("query SELECT trigger_body FROM sys.all_triggers*\nerror 942 ORA-00942: table or view does not exist\n");
+    Script("query SELECT trigger_body FROM sys.all_triggers*\nerror 942 ORA-00942: table or view does not "
+           "exist\n");
     forms.Openings().clear();
     EXPECT_TRUE(Boxes([&] { pTrigger->OnAlterObject(); }).empty());
     EXPECT_NE(Output().Find("ORA-00942: table or view does not exist"), -1) << Output();
@@ -236,7 +239,8 @@ TEST_F(OracleTriggerTest, ATriggerOfAnotherOwnerOnTheTableIsActedOnUnderItsOwner
 {
     // APP's table carries a trigger of AUDIT and one of APP of the same name.
     Sql("INSERT INTO sys.all_triggers(owner, trigger_name, table_owner, table_name, trigger_body) VALUES"
-        " ('APP', 'TRG', 'APP', 'EMP', 'BEGIN app; END;'), ('AUDIT', 'TRG', 'APP', 'EMP', 'BEGIN audit; END;')");
+        " ('APP', 'TRG', 'APP', 'EMP', 'BEGIN app; END;'), ('AUDIT', 'TRG', 'APP', 'EMP', 'BEGIN audit; "
+        "END;')");
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES"
         " ('APP', 'TRG', 'TRIGGER', 'VALID'), ('AUDIT', 'TRG', 'TRIGGER', 'INVALID')");
     ATreeOracleTrigger* pTrigger = AddTrigger("TRG", "AUDIT");

@@ -45,20 +45,24 @@ TEST_F(OracleTriggerIndexEndToEndTest, OpenATriggerWithItsBodyDisableItAndExpand
     while (body.size() < 6000)
         body += "  :NEW.changed := SYSDATE;\n";
     body += "END;";
-    Sql(CString("INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
-                "table_name, status, trigger_body) VALUES ('APP', 'EMP_TRG', 'BEFORE EACH ROW', 'UPDATE', 'APP', "
-                "'EMP', 'ENABLED', '") +
+    Sql(CString(
+            "INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
+            "table_name, status, trigger_body) VALUES ('APP', 'EMP_TRG', 'BEFORE EACH ROW', 'UPDATE', 'APP', "
+            "'EMP', 'ENABLED', '") +
         body.c_str() + "')");
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP_TRG', "
         "'TRIGGER', 'VALID'), ('APP', 'EMP', 'TABLE', 'VALID'), ('APP', 'EMP_IX', 'INDEX', 'VALID')");
-    Sql("INSERT INTO sys.all_indexes(owner, index_name, uniqueness, table_owner, table_name, index_type) VALUES "
+    Sql("INSERT INTO sys.all_indexes(owner, index_name, uniqueness, table_owner, table_name, index_type) "
+        "VALUES "
         "('APP', 'EMP_IX', 'UNIQUE', 'APP', 'EMP', 'NORMAL')");
     Sql("INSERT INTO sys.dba_indexes SELECT * FROM sys.all_indexes");
-    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, data_precision, "
+    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
+        "data_precision, "
         "data_scale, nullable) VALUES ('APP', 'EMP', 'EMPNO', 'NUMBER', 22, 4, 0, 'N'),"
         " ('APP', 'EMP', 'ENAME', 'VARCHAR2', 10, NULL, NULL, 'Y')");
     Sql("INSERT INTO sys.all_ind_columns(index_owner, index_name, table_owner, table_name, column_name, "
-        "column_position) VALUES ('APP', 'EMP_IX', 'APP', 'EMP', 'ENAME', 2), ('APP', 'EMP_IX', 'APP', 'EMP', "
+        "column_position) VALUES ('APP', 'EMP_IX', 'APP', 'EMP', 'ENAME', 2), ('APP', 'EMP_IX', 'APP', "
+        "'EMP', "
         "'EMPNO', 1)");
 
     ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
@@ -119,6 +123,7 @@ TEST_F(OracleTriggerIndexEndToEndTest, OpenATriggerWithItsBodyDisableItAndExpand
     ASSERT_NE(pIndex, nullptr);
     EXPECT_EQ(Image(pIndex), 11);
     Expand(pIndex);
-    EXPECT_EQ(ChildTexts(pIndex), (std::vector<std::string>{"EMPNO number(4) not null", "ENAME varchar2(10) "}));
+    EXPECT_EQ(ChildTexts(pIndex),
+              (std::vector<std::string>{"EMPNO number(4) not null", "ENAME varchar2(10) "}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
