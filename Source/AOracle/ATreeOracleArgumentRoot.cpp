@@ -118,16 +118,6 @@ void ATreeOracleArgumentRoot::OnExpanding()
                     return true;
                 },
                 error);
-            if (nRead == kReadCanceled)
-            {
-                MarkExpandCanceled();
-                return FALSE;
-            }
-            if (nRead != kReadDone)
-            {
-                FailExpansion(error);
-                return FALSE;
-            }
-            return TRUE;
+            return EndExpansion(nRead, error);
         });
 }

@@ -126,6 +126,15 @@ BOOL ATreeOracleElement::ExpandLeaf(BOOL bSortSiblings)
     return TRUE;
 }
 
+BOOL ATreeOracleElement::EndExpansion(int nRead, const CString& error)
+{
+    if (nRead == kReadCanceled)
+        MarkExpandCanceled();
+    else if (nRead != kReadDone)
+        FailExpansion(error);
+    return nRead == kReadDone;
+}
+
 CString ATreeOracleElement::DropMessage()
 {
     CString message;

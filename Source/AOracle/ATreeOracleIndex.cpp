@@ -61,16 +61,6 @@ CString Value(const std::vector<CString>& row, size_t nColumn)
     return value;
 }
 
-BOOL IsNumber(const CString& text)
-{
-    if (text.IsEmpty())
-        return FALSE;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return FALSE;
-    return TRUE;
-}
-
 // On the worker, while the list is open on the same connection: the label of the list row's
 // column. FALSE with the server's text when the column statement failed.
 BOOL LabelColumn(AConnection* pConnection, const CString& schema, const CString& index,
@@ -95,8 +85,8 @@ BOOL LabelColumn(AConnection* pConnection, const CString& schema, const CString&
     // The hidden column of an index expression: the expression in its place, as the server
     // writes it (a failed lookup keeps the column name; its text goes to the trace).
     label = column;
-    if (!IsNumber(position))
-        return TRUE;
+    if (position.IsEmpty() || position.SpanIncluding("0123456789") != position)
+        return TRUE; // written into the statement as it is: digits only
     AStatementRunner expression(
         pConnection,
         ATreeOracleElement::FormatLiterals(kExpressionQuery, {schema, index, tableOwner, table, position}));
@@ -196,7 +186,7 @@ void ATreeOracleIndex::OnExpanding()
             runner.SetWorkerSteps(steps);
             CString error;
             BOOL bColumnFailed = FALSE;
-            int nRead = ReadWithRunner(
+            const int nRead = ReadWithRunner(
                 runner,
                 [&](const CatalogueRow& row)
                 {
@@ -212,18 +202,6 @@ void ATreeOracleIndex::OnExpanding()
                     return true;
                 },
                 error);
-            if (nRead == kReadDone && bColumnFailed)
-                nRead = kReadFailed;
-            if (nRead == kReadCanceled)
-            {
-                MarkExpandCanceled();
-                return FALSE;
-            }
-            if (nRead != kReadDone)
-            {
-                FailExpansion(error);
-                return FALSE;
-            }
-            return TRUE;
+            return EndExpansion(nRead == kReadDone && bColumnFailed ? kReadFailed : nRead, error);
         });
 }

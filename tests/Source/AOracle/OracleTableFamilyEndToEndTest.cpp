@@ -19,19 +19,6 @@ namespace
 {
 class OracleTableFamilyEndToEndTest : public OracleTreeTest
 {
-protected:
-    // The item's centre, double-clicked as a user does.
-    void DoubleClick(ATreeElement* pNode)
-    {
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point = rect.CenterPoint();
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-    }
 };
 } // namespace
 
@@ -49,16 +36,8 @@ TEST_F(OracleTableFamilyEndToEndTest, DropASequenceFromItsMenuAndOpenAViewWithIt
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP_V', 'VIEW',"
         " 'VALID'), ('APP', 'S1', 'SEQUENCE', 'VALID'), ('APP', 'S2', 'SEQUENCE', 'VALID')");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    Expand(pSchemas);
-    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
+    ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
-    Expand(pApp);
     ATreeElement* pSequences = ChildStartingWith(pApp, "Sequences");
     ASSERT_NE(pSequences, nullptr);
     EXPECT_EQ(Label(pSequences), "Sequences [2]");

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "OracleLoginTest.h"
+#include "OracleTreeHelpers.h"
 #include "Source/WorkTreeReaders.h"
 
 #include "AOracle/ATreeOracleRoot.h"
@@ -115,6 +116,40 @@ protected:
     }
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
+    // Double-clicks the node's item as a user does (near the label's start: a long label reaches
+    // beyond the tree's window).
+    void DoubleClick(ATreeElement* pNode)
+    {
+        Tree()->EnsureVisible(pNode->GetTreeItem());
+        CRect rect;
+        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
+        const CPoint point(rect.left + 4, rect.CenterPoint().y);
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+    }
+    // Database > Connect to Oracle with the login answered for scott, then the root, its Schemas
+    // and the owner's schema node expanded; the schema node, or null (with a failure) when a step
+    // did not come.
+    ATreeElement* ConnectAndOpenSchema(const char* pszOwner)
+    {
+        auto* pRoot = dynamic_cast<ATreeOracleRoot*>(RunConnectCommand(32787, AnswerOracleLogin));
+        EXPECT_NE(pRoot, nullptr) << FirstBox();
+        if (pRoot == nullptr)
+            return nullptr;
+        Expand(pRoot);
+        ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
+        EXPECT_NE(pSchemas, nullptr);
+        if (pSchemas == nullptr)
+            return nullptr;
+        Expand(pSchemas);
+        ATreeElement* pSchema = ChildStartingWith(pSchemas, pszOwner);
+        EXPECT_NE(pSchema, nullptr) << pszOwner;
+        if (pSchema)
+            Expand(pSchema);
+        return pSchema;
+    }
 };
 
 // The Oracle tree fixture with a connected root and the schema node APP under it.

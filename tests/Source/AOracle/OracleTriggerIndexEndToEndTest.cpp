@@ -21,19 +21,6 @@ namespace
 {
 class OracleTriggerIndexEndToEndTest : public OracleTreeTest
 {
-protected:
-    // The item's centre, double-clicked as a user does.
-    void DoubleClick(ATreeElement* pNode)
-    {
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point(rect.left + 4, rect.CenterPoint().y);
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-    }
 };
 } // namespace
 
@@ -65,16 +52,8 @@ TEST_F(OracleTriggerIndexEndToEndTest, OpenATriggerWithItsBodyDisableItAndExpand
         "'EMP', "
         "'EMPNO', 1)");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    Expand(pSchemas);
-    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
+    ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
-    Expand(pApp);
     ATreeElement* pTriggers = ChildStartingWith(pApp, "Triggers");
     ASSERT_NE(pTriggers, nullptr);
     Expand(pTriggers);
