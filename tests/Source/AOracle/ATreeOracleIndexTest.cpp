@@ -10,8 +10,6 @@
 
 #include "AOracle/ATreeOracleIndex.h"
 #include "AOracle/ATreeOracleIndexColumn.h"
-#include "DDLGenerator/ADDLGenerator.h"
-#include "DDLGenerator/AExtractList.h"
 
 #include <string>
 #include <vector>
@@ -239,14 +237,7 @@ TEST_F(OracleIndexTest, DropQuotesANameThatNeedsItExtractAndTheFormOpenOnTheNode
     EXPECT_EQ(standIn.Statements(), (std::vector<CString>{"DROP INDEX APP.\"MyIx\""}));
     EXPECT_NE(Output().Find("Index APP.MyIx has been dropped"), -1) << Output();
 
-    AExtractList* pList = m_pApp->GetExtractList();
-    pList->RemoveAll();
-    EXPECT_TRUE(pIndex->OnExtractObject());
-    ASSERT_EQ(pList->GetCount(), 1);
-    EXPECT_EQ(pList->GetAt(0)->GetObjectKind(), 107);
-    EXPECT_EQ(*pList->GetAt(0)->GetOwner(), "APP");
-    EXPECT_EQ(*pList->GetAt(0)->GetName(), "IX");
-    pList->RemoveAll();
+    EXPECT_EQ(Extracted(pIndex), std::vector<std::string>{"107 APP.IX"});
 
     ObservedForms forms;
     Settings().m_sExpandOnDoubleClick = "0";

@@ -10,8 +10,6 @@
 
 #include "AOracle/ATreeOracleDependentOnRoot.h"
 #include "AOracle/ATreeOracleTrigger.h"
-#include "DDLGenerator/ADDLGenerator.h"
-#include "DDLGenerator/AExtractList.h"
 
 #include "ui/MessageBoxTestHooks.h"
 
@@ -259,14 +257,7 @@ TEST_F(OracleTriggerTest, ATriggerOfAnotherOwnerOnTheTableIsActedOnUnderItsOwner
     EXPECT_EQ(Image(pTrigger), 90) << "AUDIT's trigger is invalid, but its texts decide the picture";
     EXPECT_FALSE(pTrigger->IsValidFlag()) << "the dictionary's answer for AUDIT.TRG";
 
-    AExtractList* pList = m_pApp->GetExtractList();
-    pList->RemoveAll();
-    EXPECT_TRUE(pTrigger->OnExtractObject());
-    ASSERT_EQ(pList->GetCount(), 1);
-    EXPECT_EQ(pList->GetAt(0)->GetObjectKind(), 130);
-    EXPECT_EQ(*pList->GetAt(0)->GetOwner(), "AUDIT");
-    EXPECT_EQ(*pList->GetAt(0)->GetName(), "TRG");
-    pList->RemoveAll();
+    EXPECT_EQ(Extracted(pTrigger), std::vector<std::string>{"130 AUDIT.TRG"});
 
     // Its dependencies are AUDIT's trigger's.
     Expand(pTrigger);

@@ -15,6 +15,8 @@
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleTableRoot.h"
 #include "AWorkTree.h"
+#include "DDLGenerator/ADDLGenerator.h"
+#include "DDLGenerator/AExtractList.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Registry/APreferenceSettings.h"
 
@@ -128,6 +130,24 @@ protected:
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+    }
+    // What the node's Extract objects adds to the emptied extract list: one line "<object kind>
+    // <owner>.<name>" per generator (the list emptied again afterwards); "FALSE" when it refused.
+    std::vector<std::string> Extracted(ATreeElement* pNode)
+    {
+        AExtractList* pList = m_pApp->GetExtractList();
+        pList->RemoveAll();
+        std::vector<std::string> lines;
+        if (!pNode->OnExtractObject())
+            lines.emplace_back("FALSE");
+        for (int i = 0; i < pList->GetCount(); ++i)
+        {
+            ADDLGenerator* pGenerator = pList->GetAt(i);
+            lines.push_back(std::to_string(pGenerator->GetObjectKind()) + " " +
+                            pGenerator->GetOwner()->GetString() + "." + pGenerator->GetName()->GetString());
+        }
+        pList->RemoveAll();
+        return lines;
     }
     // Database > Connect to Oracle with the login answered for scott, then the root, its Schemas
     // and the owner's schema node expanded; the schema node, or null (with a failure) when a step
