@@ -4,7 +4,8 @@
 // schema's table expanded from the work tree into its seven folders, its Columns expanded with
 // their labels and the unused-columns marker; Truncate table (the question answered Yes) and Drop
 // unused columns chosen from the table's context menu, reaching the server and the output bar;
-// Mark columns as unused chosen on a column, which refreshes the table.
+// Mark columns as unused chosen on a column, which refreshes the table; a foreign key disabled from
+// its context menu, and a primary key expanded into its column and the keys that reference it.
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
@@ -116,5 +117,59 @@ TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMar
     EXPECT_NE(Output().Find("Column SAL in table APP.EMP has been marked as unused."), -1) << Output();
     ASSERT_EQ(Children(pTable).size(), 7u);
     EXPECT_EQ(Label(Children(pTable)[0]), "Columns - marked as unused[1]");
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleTableEndToEndTest, DisableAForeignKeyFromItsMenuAndExpandAPrimaryKeyIntoItsReferences)
+{
+    Sql("DELETE FROM sys.all_users");
+    Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
+    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
+    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
+        "'VALID')");
+    Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, r_owner,"
+        " r_constraint_name, delete_rule, status) VALUES"
+        " ('APP', 'PK_EMP', 'P', 'EMP', NULL, NULL, NULL, 'ENABLED'),"
+        " ('APP', 'FK_MGR', 'R', 'EMP', 'APP', 'PK_EMP', 'NO ACTION', 'ENABLED'),"
+        " ('APP', 'FK_BONUS_EMP', 'R', 'BONUS', 'APP', 'PK_EMP', 'CASCADE', 'ENABLED')");
+    Sql("INSERT INTO sys.all_cons_columns(owner, constraint_name, table_name, column_name, position) VALUES"
+        " ('APP', 'PK_EMP', 'EMP', 'EMPNO', 1), ('APP', 'FK_MGR', 'EMP', 'MGR', 1)");
+
+    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
+    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
+    ATreeElement* pConstraints = nullptr;
+    if (ATreeElement* pSchemas = Open(pRoot, "Schemas"))
+        if (ATreeElement* pApp = Open(pSchemas, "APP"))
+            if (ATreeElement* pTables = Open(pApp, "Tables"))
+                if (ATreeElement* pTable = Open(pTables, "EMP"))
+                    pConstraints = Open(pTable, "Constraints");
+    ASSERT_NE(pConstraints, nullptr);
+    ASSERT_EQ(Labels(pConstraints), (std::vector<std::string>{"PK_EMP", "FK_MGR"}));
+
+    // Disable the foreign key from its menu: asked, sent, reported, drawn disabled.
+    ATreeElement* pForeign = Children(pConstraints)[1];
+    EXPECT_EQ(Image(pForeign), 28);
+    standIn.ClearRecord();
+    EXPECT_EQ(Choose(pForeign, 32939),
+              (std::vector<std::string>{"Are you sure you want to disable the active object ?"}));
+    EXPECT_TRUE(Sent("ALTER TABLE  APP.EMP DISABLE CONSTRAINT FK_MGR"));
+    EXPECT_NE(Output().Find("Foreignkey APP.FK_MGR has been disabled"), -1) << Output();
+    EXPECT_EQ(Image(pForeign), 32);
+
+    // The primary key: its column, then the foreign keys that reference it.
+    ATreeElement* pPrimary = Children(pConstraints)[0];
+    Expand(pPrimary);
+    std::vector<std::string> labels = Labels(pPrimary);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0], "EMPNO");
+    std::sort(labels.begin() + 1, labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"EMPNO", "Ref by: APP.BONUS (FK_BONUS_EMP)",
+                                                "Ref by: APP.EMP (FK_MGR)"}));
+    ATreeElement* pReferenceBy = Find(pPrimary, "Ref by: APP.EMP (FK_MGR)");
+    ASSERT_NE(pReferenceBy, nullptr);
+    Expand(pReferenceBy);
+    EXPECT_EQ(Labels(pReferenceBy), (std::vector<std::string>{"MGR"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
