@@ -42,16 +42,35 @@ protected:
         const std::vector<CString> sent = standIn.Statements();
         return std::find(sent.begin(), sent.end(), CString(pszStatement)) != sent.end();
     }
+    // The schema APP with its table EMP in the dictionary.
+    void AddTable()
+    {
+        Sql("DELETE FROM sys.all_users");
+        Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
+        Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
+        Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', "
+            "'TABLE', 'VALID')");
+    }
+    // Database > Connect to Oracle with the login answered, and the tree opened from the root
+    // through Schemas, APP and Tables to EMP, which is expanded; null when a step failed.
+    ATreeElement* ConnectAndOpenTable()
+    {
+        auto* pRoot = dynamic_cast<ATreeOracleRoot*>(RunConnectCommand(32787, AnswerOracleLogin));
+        if (pRoot == nullptr)
+            return nullptr;
+        Expand(pRoot);
+        ATreeElement* pNode = pRoot;
+        for (const char* pszName : {"Schemas", "APP", "Tables", "EMP"})
+            if (pNode)
+                pNode = Open(pNode, pszName);
+        return pNode;
+    }
 };
 } // namespace
 
 TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMarkAColumnUnused)
 {
-    Sql("DELETE FROM sys.all_users");
-    Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
-    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
-    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
-        "'VALID')");
+    AddTable();
     // Put in last first: the stand-in hands out rows of a query without ORDER BY in reverse.
     Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
         "data_precision,"
@@ -64,18 +83,8 @@ TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMar
         " VALUES ('APP', 'FK_DEPT', 'R', 'EMP', 'ENABLED', 'CASCADE'), ('APP', 'PK_EMP', 'P', 'EMP', "
         "'ENABLED', NULL)");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = Open(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    ATreeElement* pApp = Open(pSchemas, "APP");
-    ASSERT_NE(pApp, nullptr);
-    ATreeElement* pTables = Open(pApp, "Tables");
-    ASSERT_NE(pTables, nullptr);
-    ATreeElement* pTable = Open(pTables, "EMP");
-    ASSERT_NE(pTable, nullptr);
+    ATreeElement* pTable = ConnectAndOpenTable();
+    ASSERT_NE(pTable, nullptr) << FirstBox();
     EXPECT_EQ(Labels(pTable),
               (std::vector<std::string>{"Columns - marked as unused[1]", "Constraints [2]", "Triggers",
                                         "Indexes", "Grants Received", "Dependent On", "Dependent Objects"}));
@@ -122,11 +131,7 @@ TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMar
 
 TEST_F(OracleTableEndToEndTest, DisableAForeignKeyFromItsMenuAndExpandAPrimaryKeyIntoItsReferences)
 {
-    Sql("DELETE FROM sys.all_users");
-    Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
-    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
-    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
-        "'VALID')");
+    AddTable();
     Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, r_owner,"
         " r_constraint_name, delete_rule, status) VALUES"
         " ('APP', 'PK_EMP', 'P', 'EMP', NULL, NULL, NULL, 'ENABLED'),"
@@ -135,16 +140,9 @@ TEST_F(OracleTableEndToEndTest, DisableAForeignKeyFromItsMenuAndExpandAPrimaryKe
     Sql("INSERT INTO sys.all_cons_columns(owner, constraint_name, table_name, column_name, position) VALUES"
         " ('APP', 'PK_EMP', 'EMP', 'EMPNO', 1), ('APP', 'FK_MGR', 'EMP', 'MGR', 1)");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pConstraints = nullptr;
-    if (ATreeElement* pSchemas = Open(pRoot, "Schemas"))
-        if (ATreeElement* pApp = Open(pSchemas, "APP"))
-            if (ATreeElement* pTables = Open(pApp, "Tables"))
-                if (ATreeElement* pTable = Open(pTables, "EMP"))
-                    pConstraints = Open(pTable, "Constraints");
+    ATreeElement* pTable = ConnectAndOpenTable();
+    ASSERT_NE(pTable, nullptr) << FirstBox();
+    ATreeElement* pConstraints = Open(pTable, "Constraints");
     ASSERT_NE(pConstraints, nullptr);
     ASSERT_EQ(Labels(pConstraints), (std::vector<std::string>{"PK_EMP", "FK_MGR"}));
 
