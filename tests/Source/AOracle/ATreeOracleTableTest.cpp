@@ -416,9 +416,10 @@ TEST_F(OracleTableTest, ConstraintsComeByKindWithTheirDeleteRuleTableAndImages)
                         (pConstraint->HasDummyElement() ? " +" : ""));
     }
     std::sort(facts.begin() + 2, facts.begin() + 4);
-    EXPECT_EQ(facts, (std::vector<std::string>{"PK_EMP P ENABLED 179/27 +", "UK_NAME U DISABLED 181/29 +",
+    // A disabled constraint comes in disabled; another kind lists its columns as a key does.
+    EXPECT_EQ(facts, (std::vector<std::string>{"PK_EMP P ENABLED 179/27 +", "UK_NAME U DISABLED 181/33 +",
                                                "FK_DEPT R ENABLED 182/28 +", "FK_MGR R ENABLED 182/28 +",
-                                               "CK_SAL C ENABLED 178/26", "RO_EMP O ENABLED 178/26"}));
+                                               "CK_SAL C ENABLED 178/26", "RO_EMP O ENABLED 178/26 +"}));
     // Disabled, each shows the image four higher.
     std::vector<int> disabled;
     for (ATreeElement* pChild : Children(pFolder))
