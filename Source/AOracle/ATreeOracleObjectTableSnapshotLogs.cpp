@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleObjectTableSnapshotLogs",
 // clang-format on
 } // namespace
 
-ATreeOracleObjectTableSnapshotLogs::ATreeOracleObjectTableSnapshotLogs(const CString* pOwner, const CString* pName)
+ATreeOracleObjectTableSnapshotLogs::ATreeOracleObjectTableSnapshotLogs(const CString* pOwner,
+                                                                       const CString* pName)
 {
     InitializeNode(kRow, {pOwner, pName});
 }

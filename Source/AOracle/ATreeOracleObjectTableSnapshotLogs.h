@@ -13,5 +13,6 @@ class ATreeOracleObjectTableSnapshotLogs : public ATreeOracleElement
     DECLARE_DYNCREATE(ATreeOracleObjectTableSnapshotLogs)
 public:
     // Owner and table name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleObjectTableSnapshotLogs(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    explicit ATreeOracleObjectTableSnapshotLogs(const CString* pOwner = nullptr,
+                                                const CString* pName = nullptr);
 };

@@ -54,7 +54,8 @@ ATreeOracleTypeAttributeRoot::ATreeOracleTypeAttributeRoot(const CString* pOwner
 CString ATreeOracleTypeAttributeRoot::AttributeLabel(const std::vector<CString>& row)
 {
     // Each row starts without a size: a DATE after a sized attribute has none.
-    const CString length = Value(row, kLength), precision = Value(row, kPrecision), scale = Value(row, kScale);
+    const CString length = Value(row, kLength), precision = Value(row, kPrecision),
+                  scale = Value(row, kScale);
     CString type = Value(row, kType), size;
     if (!length.IsEmpty())
         size.Format("(%s)", length.GetString());

@@ -69,7 +69,8 @@ CString ATreeOracleTypeMethod::ParameterStatement(const CString& owner, const CS
 
 int ATreeOracleTypeMethod::checkChild()
 {
-    return CountRows(ParameterStatement(GetSchema(), GetTypeName(), GetObjectName(), GetMethodNumber(), TRUE));
+    return CountRows(
+        ParameterStatement(GetSchema(), GetTypeName(), GetObjectName(), GetMethodNumber(), TRUE));
 }
 
 void ATreeOracleTypeMethod::OnExpanding()

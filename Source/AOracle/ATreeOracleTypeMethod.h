@@ -28,8 +28,8 @@ public:
 
     // The parameters and result of the method (or with bCount their count), of its own overload
     // when it knows its method number (a number of digits), else of every method of its name.
-    static CString ParameterStatement(const CString& owner, const CString& typeName, const CString& methodName,
-                                      const CString& methodNumber, BOOL bCount);
+    static CString ParameterStatement(const CString& owner, const CString& typeName,
+                                      const CString& methodName, const CString& methodNumber, BOOL bCount);
 
     // -1 when nodes do not report their children or a filter is in force, and when the count
     // cannot be read; else the number of parameters and results.

@@ -15,7 +15,8 @@ using Row = ATreeNodeRow;
 // "<name>(<method type in lower case>)".
 void TakeLabel(ATreeElement& child, const std::vector<CString>& row)
 {
-    CString name = ATreeOracleElement::CatalogueValue(row, 0), type = ATreeOracleElement::CatalogueValue(row, 1);
+    CString name = ATreeOracleElement::CatalogueValue(row, 0),
+            type = ATreeOracleElement::CatalogueValue(row, 1);
     name.TrimRight();
     type.TrimRight();
     type.MakeLower();

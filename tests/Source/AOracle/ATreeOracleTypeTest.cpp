@@ -77,16 +77,22 @@ protected:
     // SELF; SET_AGE is overloaded (2: P_AGE NUMBER; 3: P_AGE VARCHAR2, P_BY OUT VARCHAR2, result).
     void AddMethods()
     {
-        Sql("INSERT INTO sys.all_type_methods(owner, type_name, method_name, method_no, method_type, results) "
+        Sql("INSERT INTO sys.all_type_methods(owner, type_name, method_name, method_no, method_type, "
+            "results) "
             "VALUES ('APP', 'PERSON_T', 'SET_AGE', 3, 'PUBLIC', 1), ('APP', 'PERSON_T', 'GET_NAME', 1, "
-            "'PUBLIC', 1), ('APP', 'PERSON_T', 'SET_AGE', 2, 'PUBLIC', 0), ('APP', 'PERSON_T', 'SET_NAME', 4, "
+            "'PUBLIC', 1), ('APP', 'PERSON_T', 'SET_AGE', 2, 'PUBLIC', 0), ('APP', 'PERSON_T', 'SET_NAME', "
+            "4, "
             "'PUBLIC', 0), ('APP', 'PERSON_T', 'TOUCH', 5, 'PUBLIC', 0)");
-        Sql("INSERT INTO sys.all_method_params(owner, type_name, method_name, method_no, param_name, param_no, "
-            "param_mode, param_type_name) VALUES ('APP', 'PERSON_T', 'GET_NAME', 1, 'SELF', 1, 'IN', 'PERSON_T'),"
+        Sql("INSERT INTO sys.all_method_params(owner, type_name, method_name, method_no, param_name, "
+            "param_no, "
+            "param_mode, param_type_name) VALUES ('APP', 'PERSON_T', 'GET_NAME', 1, 'SELF', 1, 'IN', "
+            "'PERSON_T'),"
             " ('APP', 'PERSON_T', 'SET_NAME', 4, 'SELF', 1, 'IN OUT', 'PERSON_T'), ('APP', 'PERSON_T', "
-            "'SET_NAME', 4, 'P_NAME', 2, 'IN', 'VARCHAR2'), ('APP', 'PERSON_T', 'TOUCH', 5, 'SELF', 1, 'IN OUT', "
+            "'SET_NAME', 4, 'P_NAME', 2, 'IN', 'VARCHAR2'), ('APP', 'PERSON_T', 'TOUCH', 5, 'SELF', 1, 'IN "
+            "OUT', "
             "'PERSON_T'), ('APP', 'PERSON_T', 'SET_AGE', 2, 'P_AGE', 2, 'IN', 'NUMBER'), ('APP', 'PERSON_T', "
-            "'SET_AGE', 3, 'P_AGE', 2, 'IN', 'VARCHAR2'), ('APP', 'PERSON_T', 'SET_AGE', 3, 'P_BY', 3, 'OUT', "
+            "'SET_AGE', 3, 'P_AGE', 2, 'IN', 'VARCHAR2'), ('APP', 'PERSON_T', 'SET_AGE', 3, 'P_BY', 3, "
+            "'OUT', "
             "'VARCHAR2')");
         Sql("INSERT INTO sys.all_method_results(owner, type_name, method_name, method_no, result_type_name) "
             "VALUES ('APP', 'PERSON_T', 'GET_NAME', 1, 'VARCHAR2'), ('APP', 'PERSON_T', 'SET_AGE', 3, "
@@ -128,9 +134,10 @@ TEST_F(OracleTypeTest, TheStatusIsReadOnceOnTheNodesOwnConnectionAndPicksThePict
         standIn.ClearRecord();
         ATreeOracleType* pType = AddNode<ATreeOracleType>(c.pszName);
         ASSERT_NE(pType, nullptr);
-        const CString status = CString("SELECT status FROM   sys.all_objects WHERE  owner      = 'APP' AND    "
-                                       "object_name = '") +
-                               c.pszName + "' AND    object_type = 'TYPE'";
+        const CString status =
+            CString("SELECT status FROM   sys.all_objects WHERE  owner      = 'APP' AND    "
+                    "object_name = '") +
+            c.pszName + "' AND    object_type = 'TYPE'";
         EXPECT_EQ(standIn.Statements(), std::vector<CString>{status}) << c.pszName;
         EXPECT_EQ(Image(pType), c.nImage) << c.pszName;
         EXPECT_EQ(pType->IsValidFlag() != 0, c.nImage == 34);
@@ -208,7 +215,8 @@ TEST_F(OracleTypeTest, TypeAndBodySourcesOpenInLineOrderWithTheOwnerBeforeTheNam
         {false,
          "PERSON_T",
          {"SELECT DECODE(ASCII(SUBSTR(text, LENGTH(text), 1)), 10, SUBSTR(text, 1, LENGTH(text)-1), text) as "
-          "plsqltext FROM   sys.all_source WHERE  owner = 'APP' AND    name = 'PERSON_T' AND    type = 'TYPE' "
+          "plsqltext FROM   sys.all_source WHERE  owner = 'APP' AND    name = 'PERSON_T' AND    type = "
+          "'TYPE' "
           "ORDER BY line",
           "SELECT COUNT(1) FROM   sys.all_source WHERE  owner = 'APP' AND    name = 'PERSON_T' AND    type = "
           "'TYPE'"},
@@ -284,6 +292,7 @@ TEST_F(OracleTypeTest, NewPreselectsTheKindAndOpensItsEditorOnTheTemplateText)
             c.bBody ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleTypeBody>("PERSON_T"))
                     : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleType>("PERSON_T"));
         ASSERT_NE(pUnit, nullptr);
+        Tree()->SelectItem(pUnit->GetTreeItem()); // the dialog names the unit with its schema
         int nKind = 0;
         Drive(
             [&](CWnd* pWnd)
@@ -354,10 +363,10 @@ TEST_F(OracleTypeTest, DropsSendTheirStatementsAndReportAsTheKindDoes)
         {"ATreeOracleType", "PERSON_T", "DROP TYPE APP.PERSON_T", "Type APP.PERSON_T has been dropped", true},
         {"ATreeOracleTypeBody", "PERSON_T", "DROP TYPE BODY APP.PERSON_T",
          "Type body APP.PERSON_T has been dropped", true},
-        {"ATreeOracleCollectionTypeVArray", "NAMES_T", "DROP TYPE APP.NAMES_T", "Type APP.NAMES_T has been dropped",
-         false},
-        {"ATreeOracleCollectionTypeTable", "Names", "DROP TYPE APP.\"Names\"", "Type APP.Names has been dropped",
-         false},
+        {"ATreeOracleCollectionTypeVArray", "NAMES_T", "DROP TYPE APP.NAMES_T",
+         "Type APP.NAMES_T has been dropped", false},
+        {"ATreeOracleCollectionTypeTable", "Names", "DROP TYPE APP.\"Names\"",
+         "Type APP.Names has been dropped", false},
     };
     auto* pFrame = dynamic_cast<CMainFrame*>(Main());
     ASSERT_NE(pFrame, nullptr);
@@ -365,9 +374,11 @@ TEST_F(OracleTypeTest, DropsSendTheirStatementsAndReportAsTheKindDoes)
     {
         for (const bool bFails : {false, true})
         {
-            Script(bFails ? "statement DROP TYPE*\nerror 2303 ORA-02303: cannot drop or replace a type with type "
-                            "or table dependents\n"
-                          : "");
+            Script(
+                bFails
+                    ? "statement DROP TYPE*\nerror 2303 ORA-02303: cannot drop or replace a type with type "
+                      "or table dependents\n"
+                    : "");
             CRuntimeClass* pClass = nullptr;
             ASSERT_TRUE(AClassRegistrar::LookupNodeClass(c.pszClass, pClass));
             auto* pNode = dynamic_cast<ATreeOracleElement*>(pClass->CreateObject());
@@ -383,7 +394,8 @@ TEST_F(OracleTypeTest, DropsSendTheirStatementsAndReportAsTheKindDoes)
             standIn.ClearRecord();
             EXPECT_EQ(pNode->OnDropObject() != 0, !bFails) << c.pszClass;
             EXPECT_EQ(standIn.Statements(), std::vector<CString>{c.pszStatement});
-            EXPECT_EQ(pFrame->IsOutputBarVisible() != 0, bFails || c.bBarShown) << c.pszClass << " " << bFails;
+            EXPECT_EQ(pFrame->IsOutputBarVisible() != 0, bFails || c.bBarShown)
+                << c.pszClass << " " << bFails;
             const char* pszShown = bFails ? "ORA-02303" : c.bBarShown ? c.pszMessage : nullptr;
             if (pszShown)
             {
@@ -472,7 +484,8 @@ TEST_F(OracleTypeTest, TheTypeFoldersShowTheirBlocks)
     AddType("PERSON_T", "VALID");
     AddType("PERSON_T", "INVALID", "TYPE BODY");
     AddMethods();
-    Sql("INSERT INTO sys.all_type_attrs(owner, type_name, attr_name, attr_type_name, length, precision, scale) "
+    Sql("INSERT INTO sys.all_type_attrs(owner, type_name, attr_name, attr_type_name, length, precision, "
+        "scale) "
         "VALUES ('APP', 'PERSON_T', 'NAME', 'VARCHAR2', 30, NULL, NULL), ('APP', 'PERSON_T', 'BORN', 'DATE', "
         "NULL, NULL, NULL)");
     ATreeOracleType* pType = AddNode<ATreeOracleType>("PERSON_T");
@@ -488,26 +501,42 @@ TEST_F(OracleTypeTest, TheTypeFoldersShowTheirBlocks)
         std::vector<std::pair<std::string, int>> children;
     };
     const Block blocks[] = {
-        {"ATreeOracleTypeTypeBodyRoot", "Body [1]", 35, 162,
+        {"ATreeOracleTypeTypeBodyRoot",
+         "Body [1]",
+         35,
+         162,
          "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'APP' AND    object_name = 'PERSON_T' AND    "
          "object_type = 'TYPE BODY'",
          "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'APP' AND    object_name = "
          "'PERSON_T' AND    object_type = 'TYPE BODY'",
          {{"PERSON_T", 59}}},
-        {"ATreeOracleTypeBodyTypeRoot", "Spec [1]", 34, 167,
+        {"ATreeOracleTypeBodyTypeRoot",
+         "Spec [1]",
+         34,
+         167,
          "SELECT COUNT(1) FROM   sys.all_objects WHERE  owner = 'APP' AND    object_name = 'PERSON_T' AND    "
          "object_type = 'TYPE'",
          "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'APP' AND    object_name = "
          "'PERSON_T' AND    object_type = 'TYPE'",
          {{"PERSON_T", 34}}},
-        {"ATreeOracleTypeMethodRoot", "Methods [5]", 57, 161,
+        {"ATreeOracleTypeMethodRoot",
+         "Methods [5]",
+         57,
+         161,
          "SELECT COUNT(1) FROM   sys.all_type_methods WHERE  owner     = 'APP' AND    type_name = 'PERSON_T'",
-         "SELECT method_name,        method_type,        results,        method_no  FROM   sys.all_type_methods "
+         "SELECT method_name,        method_type,        results,        method_no  FROM   "
+         "sys.all_type_methods "
          "WHERE  owner     = 'APP' AND    type_name = 'PERSON_T' ORDER BY method_no",
-         {{"GET_NAME(public)", 2}, {"SET_AGE(public)", 1}, {"SET_AGE(public)", 2}, {"SET_NAME(public)", 1},
+         {{"GET_NAME(public)", 2},
+          {"SET_AGE(public)", 1},
+          {"SET_AGE(public)", 2},
+          {"SET_NAME(public)", 1},
           {"TOUCH(public)", 1}}},
         // In the server's order (the stand-in hands rows without ORDER BY out last first).
-        {"ATreeOracleTypeAttributeRoot", "Attributes [2]", 18, 160,
+        {"ATreeOracleTypeAttributeRoot",
+         "Attributes [2]",
+         18,
+         160,
          "SELECT COUNT(1) FROM   sys.all_type_attrs WHERE  owner = 'APP' AND    type_name = 'PERSON_T'",
          "SELECT attr_name,        attr_type_name,        length,        precision,        scale FROM   "
          "sys.all_type_attrs WHERE  owner = 'APP' AND    type_name = 'PERSON_T'",
@@ -585,7 +614,7 @@ TEST_F(OracleTypeTest, AMethodCountsAndListsItsOwnOverloadsParametersWithTheResu
     const Case cases[] = {
         {"GET_NAME", "1", "1", 1, {{"ReturnValue OUT VARCHAR2", 52}}},
         {"SET_NAME", "0", "4", 1, {{"P_NAME IN VARCHAR2", 51}}},
-        {"TOUCH", "0", "5", 0, {}},
+        {"TOUCH", "0", "5", 0, {}}, // only SELF: no button
         // The overloads of SET_AGE, each with its own parameters; the result, then OUT before IN.
         {"SET_AGE", "0", "2", 1, {{"P_AGE IN NUMBER", 51}}},
         {"SET_AGE",
@@ -608,7 +637,7 @@ TEST_F(OracleTypeTest, AMethodCountsAndListsItsOwnOverloadsParametersWithTheResu
                                             owner, type, method, number, TRUE)});
         EXPECT_EQ(pMethod->checkChild(), c.nChildCheck) << c.pszMethod << " " << c.pszNumber;
         EXPECT_EQ(pMethod->HasDummyElement(), c.nChildCheck != 0);
-        if (number.IsEmpty())
+        if (number.IsEmpty() || c.nChildCheck == 0)
             continue;
         standIn.ClearRecord();
         Expand(pMethod);
@@ -631,25 +660,30 @@ TEST_F(OracleTypeTest, AMethodCountsAndListsItsOwnOverloadsParametersWithTheResu
 
 TEST_F(OracleTypeTest, TheMethodsStatementsAreTheOnesTheServerIsSent)
 {
-    EXPECT_EQ(
-        ATreeOracleTypeMethod::ParameterStatement("APP", "PERSON_T", "SET_AGE", "3", FALSE),
-        "SELECT param_name,        param_mode,        param_type_name FROM   sys.all_method_params WHERE  owner "
-        "      = 'APP' AND    type_name   = 'PERSON_T' AND    method_name = 'SET_AGE' AND    method_no = 3 AND    "
-        "param_name <> 'SELF' UNION SELECT 'ReturnValue',        NULL,        result_type_name FROM   "
-        "sys.all_method_results WHERE  owner = 'APP' AND    type_name = 'PERSON_T' AND    method_name = 'SET_AGE' "
-        "AND    method_no = 3 ORDER BY param_mode DESC");
+    EXPECT_EQ(ATreeOracleTypeMethod::ParameterStatement("APP", "PERSON_T", "SET_AGE", "3", FALSE),
+              "SELECT param_name,        param_mode,        param_type_name FROM   sys.all_method_params "
+              "WHERE  owner "
+              "      = 'APP' AND    type_name   = 'PERSON_T' AND    method_name = 'SET_AGE' AND    method_no "
+              "= 3 AND    "
+              "param_name <> 'SELF' UNION SELECT 'ReturnValue',        NULL,        result_type_name FROM   "
+              "sys.all_method_results WHERE  owner = 'APP' AND    type_name = 'PERSON_T' AND    method_name "
+              "= 'SET_AGE' "
+              "AND    method_no = 3 ORDER BY param_mode DESC");
     EXPECT_EQ(
         ATreeOracleTypeMethod::ParameterStatement("APP", "PERSON_T", "SET_AGE", "3", TRUE),
-        "SELECT SUM(allsum) FROM ( SELECT COUNT(1) AS allsum FROM   sys.all_method_params WHERE  owner       = "
+        "SELECT SUM(allsum) FROM ( SELECT COUNT(1) AS allsum FROM   sys.all_method_params WHERE  owner       "
+        "= "
         "'APP' AND    type_name   = 'PERSON_T' AND    method_name = 'SET_AGE' AND    method_no = 3 AND    "
-        "param_name <> 'SELF' UNION ALL SELECT COUNT(1) AS allsum FROM   sys.all_method_results WHERE  owner = "
+        "param_name <> 'SELF' UNION ALL SELECT COUNT(1) AS allsum FROM   sys.all_method_results WHERE  owner "
+        "= "
         "'APP' AND    type_name = 'PERSON_T' AND    method_name = 'SET_AGE' AND    method_no = 3 )");
     // Names as literals; a number that is none (from a file) selects no overload.
-    EXPECT_EQ(ATreeOracleTypeMethod::ParameterStatement("O'NEIL", "T", "M", "1 OR 1=1", TRUE),
-              "SELECT SUM(allsum) FROM ( SELECT COUNT(1) AS allsum FROM   sys.all_method_params WHERE  owner       "
-              "= 'O''NEIL' AND    type_name   = 'T' AND    method_name = 'M' AND    param_name <> 'SELF' UNION ALL "
-              "SELECT COUNT(1) AS allsum FROM   sys.all_method_results WHERE  owner = 'O''NEIL' AND    type_name "
-              "= 'T' AND    method_name = 'M' )");
+    EXPECT_EQ(
+        ATreeOracleTypeMethod::ParameterStatement("O'NEIL", "T", "M", "1 OR 1=1", TRUE),
+        "SELECT SUM(allsum) FROM ( SELECT COUNT(1) AS allsum FROM   sys.all_method_params WHERE  owner       "
+        "= 'O''NEIL' AND    type_name   = 'T' AND    method_name = 'M' AND    param_name <> 'SELF' UNION ALL "
+        "SELECT COUNT(1) AS allsum FROM   sys.all_method_results WHERE  owner = 'O''NEIL' AND    type_name "
+        "= 'T' AND    method_name = 'M' )");
 }
 
 TEST_F(OracleTypeTest, AMethodWhoseCountFailsStaysExpandableAndAFailedListTriesAgain)
@@ -720,9 +754,9 @@ TEST_F(OracleTypeTest, CollectionTypesOpenTheCollectionFormForDoubleClickNewAndA
 {
     Settings().m_sExpandOnDoubleClick = "0";
     const CString owner = "APP", name = "NAMES_T", element = "VARCHAR2", none;
-    ATreeOracleElement* nodes[] = {AddNode<ATreeOracleCollectionTypeVArray>("NAMES_T VARRAY(10) OF VARCHAR2"),
-                                   Insert(new ATreeOracleCollectionTypeTable(&owner, &name, &none, &element),
-                                          pSchema)};
+    ATreeOracleElement* nodes[] = {
+        AddNode<ATreeOracleCollectionTypeVArray>("NAMES_T VARRAY(10) OF VARCHAR2"),
+        Insert(new ATreeOracleCollectionTypeTable(&owner, &name, &none, &element), pSchema)};
     for (ATreeOracleElement* pNode : nodes)
     {
         ASSERT_NE(pNode, nullptr);
@@ -730,8 +764,9 @@ TEST_F(OracleTypeTest, CollectionTypesOpenTheCollectionFormForDoubleClickNewAndA
         pNode->OnDblclk();
         pNode->OnNewObject();
         pNode->OnAlterObject();
-        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{
-                                        {29, pNode, FALSE, TRUE}, {29, pNode, FALSE, FALSE}, {29, pNode, FALSE, TRUE}}))
+        EXPECT_EQ(forms.Openings(),
+                  (std::vector<FormOpening>{
+                      {29, pNode, FALSE, TRUE}, {29, pNode, FALSE, FALSE}, {29, pNode, FALSE, TRUE}}))
             << pNode->GetClassName();
     }
 }
@@ -748,7 +783,8 @@ TEST_F(OracleTypeTest, ANestedTableExpandsIntoItsElementTypeAndAVArrayIsALeaf)
     // A built-in element type has no owner; the dictionary knows no such type: invalid.
     for (const Case& c : {Case{"APP", "PERSON_T", 34}, Case{"", "NUMBER", 58}})
     {
-        const CString owner = "APP", name = "LIST_T", elementOwner = c.pszElementOwner, element = c.pszElement;
+        const CString owner = "APP", name = "LIST_T", elementOwner = c.pszElementOwner,
+                      element = c.pszElement;
         auto* pTable = new ATreeOracleCollectionTypeTable(&owner, &name, &elementOwner, &element);
         pTable->SetName("LIST_T TABLE OF " + element);
         pTable = Insert(pTable, pSchema);
@@ -780,9 +816,10 @@ TEST_F(OracleTypeTest, AnObjectTableShowsItsTypeAndThenItsEightSubFolders)
     Sql("INSERT INTO sys.all_object_tables(owner, table_name, table_type_owner, table_type) VALUES ('APP', "
         "'EMP_OT', 'APP', 'EMP_T')");
     const std::vector<std::string> folders = {
-        "ATreeOracleObjectTableColumnRoot", "ATreeOracleTableConstraintRoot",  "ATreeOracleTableTriggerRoot",
-        "ATreeOracleTableIndexRoot",        "ATreeOracleObjectTableSnapshotLogs", "ATreeOracleGrantMadeRoot",
-        "ATreeOracleDependentOnRoot",       "ATreeOracleDependentObjectsRoot"};
+        "ATreeOracleObjectTableColumnRoot",   "ATreeOracleTableConstraintRoot",
+        "ATreeOracleTableTriggerRoot",        "ATreeOracleTableIndexRoot",
+        "ATreeOracleObjectTableSnapshotLogs", "ATreeOracleGrantMadeRoot",
+        "ATreeOracleDependentOnRoot",         "ATreeOracleDependentObjectsRoot"};
     struct Case
     {
         const char* pszTable;
@@ -797,10 +834,11 @@ TEST_F(OracleTypeTest, AnObjectTableShowsItsTypeAndThenItsEightSubFolders)
         standIn.ClearRecord();
         Expand(pTable);
         ASSERT_FALSE(standIn.Statements().empty());
-        EXPECT_EQ(standIn.Statements()[0],
-                  CString("SELECT table_type_owner, table_type FROM   sys.all_object_tables WHERE  owner      = "
-                          "'APP' AND    table_name = '") +
-                      c.pszTable + "'");
+        EXPECT_EQ(
+            standIn.Statements()[0],
+            CString("SELECT table_type_owner, table_type FROM   sys.all_object_tables WHERE  owner      = "
+                    "'APP' AND    table_name = '") +
+                c.pszTable + "'");
         std::vector<std::string> expected = folders;
         if (c.bType)
             expected.insert(expected.begin(), "ATreeOracleType");

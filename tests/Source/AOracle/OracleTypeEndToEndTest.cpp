@@ -32,19 +32,22 @@ TEST_F(OracleTypeEndToEndTest, ATypeShowsItsFoldersMethodsAndArgumentsAndOpensIt
         "OBJECT (name VARCHAR2(30),\n')");
     Sql("INSERT INTO sys.all_type_attrs(owner, type_name, attr_name, attr_type_name, length) VALUES ('APP', "
         "'PERSON_T', 'NAME', 'VARCHAR2', 30)");
-    Sql("INSERT INTO sys.all_type_methods(owner, type_name, method_name, method_no, method_type, results) VALUES "
+    Sql("INSERT INTO sys.all_type_methods(owner, type_name, method_name, method_no, method_type, results) "
+        "VALUES "
         "('APP', 'PERSON_T', 'GET_NAME', 1, 'PUBLIC', 1), ('APP', 'PERSON_T', 'SET_NAME', 2, 'PUBLIC', 0), "
         "('APP', 'PERSON_T', 'TOUCH', 3, 'PUBLIC', 0)");
     Sql("INSERT INTO sys.all_method_params(owner, type_name, method_name, method_no, param_name, param_mode, "
         "param_type_name) VALUES ('APP', 'PERSON_T', 'SET_NAME', 2, 'SELF', 'IN OUT', 'PERSON_T'), ('APP', "
         "'PERSON_T', 'SET_NAME', 2, 'P_NAME', 'IN', 'VARCHAR2'), ('APP', 'PERSON_T', 'SET_NAME', 2, 'P_OLD', "
         "'OUT', 'VARCHAR2'), ('APP', 'PERSON_T', 'TOUCH', 3, 'SELF', 'IN OUT', 'PERSON_T')");
-    Sql("INSERT INTO sys.all_method_results(owner, type_name, method_name, method_no, result_type_name) VALUES "
+    Sql("INSERT INTO sys.all_method_results(owner, type_name, method_name, method_no, result_type_name) "
+        "VALUES "
         "('APP', 'PERSON_T', 'GET_NAME', 1, 'VARCHAR2')");
 
     ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
     auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
     ATreeElement* pSchemas = Open(pRoot, "Schemas");
     ASSERT_NE(pSchemas, nullptr);
     ATreeElement* pApp = Open(pSchemas, "APP");
@@ -72,13 +75,15 @@ TEST_F(OracleTypeEndToEndTest, ATypeShowsItsFoldersMethodsAndArgumentsAndOpensIt
     std::vector<std::pair<std::string, bool>> buttons;
     for (ATreeElement* pMethod : Children(pMethods))
         buttons.emplace_back(Label(pMethod).GetString(), pMethod->HasDummyElement() != 0);
-    EXPECT_EQ(buttons, (std::vector<std::pair<std::string, bool>>{
-                           {"GET_NAME(public)", true}, {"SET_NAME(public)", true}, {"TOUCH(public)", false}}));
+    EXPECT_EQ(buttons,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"GET_NAME(public)", true}, {"SET_NAME(public)", true}, {"TOUCH(public)", false}}));
     EXPECT_EQ(Image(Find(pMethods, "GET_NAME(public)")), 2);
     EXPECT_EQ(Image(Find(pMethods, "SET_NAME(public)")), 1);
 
     // A method: its result first, then OUT before IN; SELF left out.
-    EXPECT_EQ(Labels(Open(pMethods, "GET_NAME(public)")), std::vector<std::string>{"ReturnValue OUT VARCHAR2"});
+    EXPECT_EQ(Labels(Open(pMethods, "GET_NAME(public)")),
+              std::vector<std::string>{"ReturnValue OUT VARCHAR2"});
     ATreeElement* pSetName = Open(pMethods, "SET_NAME(public)");
     ASSERT_NE(pSetName, nullptr);
     EXPECT_EQ(Labels(pSetName), (std::vector<std::string>{"P_OLD OUT VARCHAR2", "P_NAME IN VARCHAR2"}));
@@ -91,8 +96,9 @@ TEST_F(OracleTypeEndToEndTest, ATypeShowsItsFoldersMethodsAndArgumentsAndOpensIt
     CMDIChildWnd* pChild = Main()->MDIGetActive();
     ASSERT_NE(pChild, pBefore) << FirstBox();
     EXPECT_NE(dynamic_cast<AChildStoredUnitFrame*>(pChild), nullptr);
-    EXPECT_EQ(EditorLines(pChild), (std::vector<std::string>{"TYPE APP.PERSON_T AS OBJECT (name VARCHAR2(30),",
-                                                             "  MEMBER FUNCTION get_name RETURN VARCHAR2);"}));
+    EXPECT_EQ(EditorLines(pChild),
+              (std::vector<std::string>{"TYPE APP.PERSON_T AS OBJECT (name VARCHAR2(30),",
+                                        "  MEMBER FUNCTION get_name RETURN VARCHAR2);"}));
     pChild->SendMessage(WM_CLOSE);
     AfxPumpTestEvents(10);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
