@@ -294,10 +294,16 @@ TEST_F(OracleTableTest, ColumnOfAUserDefinedTypeLeadsToItsOneTypeNode)
     EXPECT_EQ(pAddress->GetIconId(), 257);
     EXPECT_EQ(Image(pAddress), 62);
     EXPECT_TRUE(pAddress->HasDummyElement());
+    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'ADDR_T', "
+        "'TYPE', 'VALID')");
     standIn.ClearRecord();
     Expand(pAddress);
     pAddress->OnExpanding();
-    EXPECT_TRUE(standIn.Statements().empty());
+    // The type reads its own status once, when it is inserted.
+    EXPECT_EQ(standIn.Statements(),
+              std::vector<CString>{"SELECT status FROM   sys.all_objects WHERE  owner      "
+                                   "= 'APP' AND    object_name = 'ADDR_T' AND    "
+                                   "object_type = 'TYPE'"});
     EXPECT_EQ(Classes(pAddress), (std::vector<std::string>{"ATreeOracleType"}));
     EXPECT_EQ(Labels(pAddress), (std::vector<std::string>{"APP.ADDR_T"}));
     ATreeElement* pType = Children(pAddress)[0];
