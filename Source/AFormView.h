@@ -120,6 +120,9 @@ public:
     ADialogController* GetDialogController() const { return m_pController; }
     CString* GetSchemaName() { return &m_strSchema; }
     CString* GetObjectName() { return &m_strObjectName; }
+    // Replace the schema and object-name texts the title and the reload use (null: empty).
+    void SetSchemaName(CString* pText) { m_strSchema = pText ? *pText : CString(); }
+    void SetObjectName(CString* pText) { m_strObjectName = pText ? *pText : CString(); }
     // The node's server and login user texts as the form took them (empty when the node had none).
     const CString& GetServerText() const { return m_strServer; }
     const CString& GetUserText() const { return m_strUser; }
