@@ -261,14 +261,14 @@ TEST_F(AOracleViewDlgTest, AutoAddDescribesTheSourcePagesQueryWithoutRunningIt)
     EXPECT_TRUE(Statements().empty()) << Statements().front();
 
     pSource = SourcePage();
-    TypeSource(pSource, "SELECT empno AS id,\n       ename FROM emp");
+    TypeSource(pSource, "SELECT empno AS id, ename FROM emp");
     Tabs()->SelectTab(AOracleViewDlgFrame::kMainPage);
     boxes.clear();
     standIn.ClearRecord();
     Click(pForm, Dlg::IDC_AUTO_ADD);
     EXPECT_EQ(boxes.size(), 1u) << "the question only";
-    EXPECT_TRUE(AllStatements().empty() || AllStatements().front().find("FROM emp") == std::string::npos)
-        << "the query itself never ran";
+    for (const std::string& text : AllStatements())
+        EXPECT_EQ(text.find("FROM emp"), std::string::npos) << "the query itself never ran: " << text;
     AListCtrl& list = pForm->GetAliasList();
     EXPECT_EQ(Column(list, Dlg::kFieldColumn), (std::vector<std::string>{"ID", "ENAME"}));
     EXPECT_EQ(Column(list, Dlg::kAliasColumn), (std::vector<std::string>{"", ""}));
@@ -290,10 +290,10 @@ TEST_F(AOracleViewDlgTest, AutoAddDescribesTheSourcePagesQueryWithoutRunningIt)
     EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_CONSTRAINT_NAME)->IsWindowEnabled());
     EXPECT_EQ(ShowDDL(AOracleViewDlgFrame::kShowDDLPage),
               (std::vector<std::string>{"CREATE OR REPLACE VIEW SCOTT.EMP_V", "\t\t(\"ID\", ", "\t\t \"NAME\")",
-                                        "AS SELECT empno AS id,", "       ename FROM emp", "WITH CHECK OPTION"}));
+                                        "AS SELECT empno AS id, ename FROM emp", "WITH CHECK OPTION"}));
     Click(pForm, Dlg::IDC_CLEAR);
     EXPECT_EQ(pForm->GetCreateSQL(FALSE), "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"ID\",   \"ENAME\") AS SELECT "
-                                          "empno AS id,\n       ename FROM emp WITH CHECK OPTION");
+                                          "empno AS id, ename FROM emp WITH CHECK OPTION");
 }
 
 TEST_F(AOracleViewDlgTest, ObjectViewListsTheTypesAttributesAndLocksTheAliasEditor)
