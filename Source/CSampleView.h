@@ -503,8 +503,8 @@ protected:
     int m_nElementType = 0;
     ATreeElement* m_pParentElement = nullptr;
     BOOL m_bObjectSourceView = FALSE;
-    CString m_strSourceText;    // see GetSourceText
-    CPoint m_ptSourceCursor;    // the caret when CaptureText took the text
+    CString m_strSourceText; // see GetSourceText
+    CPoint m_ptSourceCursor; // the caret when CaptureText took the text
     BOOL m_bFromOutput = FALSE;
     int m_nQuotedIdentifier = 0;
     BOOL m_bAutoSave = FALSE;

@@ -110,8 +110,8 @@ void CSampleView::ReplaceTextWithSource(CView*)
     if (wholeText(pBuffer, "\n") == text)
         return;
     const int nLast = pBuffer->GetLineCount() - 1;
-    if (!ReplaceRange(CPoint(0, 0), CPoint(nLast >= 0 ? pBuffer->GetLineLength(nLast) : 0, nLast > 0 ? nLast : 0),
-                      text))
+    if (!ReplaceRange(CPoint(0, 0),
+                      CPoint(nLast >= 0 ? pBuffer->GetLineLength(nLast) : 0, nLast > 0 ? nLast : 0), text))
         return;
     CPoint ptCursor = m_ptSourceCursor;
     ptCursor.y = std::clamp(static_cast<int>(ptCursor.y), 0, pBuffer->GetLineCount() - 1);

@@ -176,9 +176,9 @@ private:
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;
-    BOOL m_bDescribeOnly = FALSE;      // Describe's run
-    int m_nFirstPosition = 1;          // Describe's first getFieldInfo position
-    std::vector<CString> m_described;  // Describe's names, written by the worker
+    BOOL m_bDescribeOnly = FALSE;     // Describe's run
+    int m_nFirstPosition = 1;         // Describe's first getFieldInfo position
+    std::vector<CString> m_described; // Describe's names, written by the worker
     CString m_error;
     CString m_errorCode;
     int m_nRows = 0;

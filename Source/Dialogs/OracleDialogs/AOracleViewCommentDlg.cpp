@@ -22,15 +22,17 @@ constexpr int kFolderElementType = 136; // the Views folder
 constexpr int kHelpId = 18000;
 constexpr int kOracleSyntax = 2;
 constexpr int kRowImage = 18;
-constexpr UINT kAskAutoAddQuery = 1577; // "This will clear all aliases and reload them based on the query ..."
-constexpr UINT kAskAutoAddType = 1587;  // "This will clear all aliases/fields and reload them based on ..."
-constexpr UINT kInvalidQuery = 1582;    // "Please enter a valid SQL statement into the source tabulator."
-constexpr UINT kAlterComment = 1586;    // "Alter active comment"
+constexpr UINT kAskAutoAddQuery =
+    1577;                              // "This will clear all aliases and reload them based on the query ..."
+constexpr UINT kAskAutoAddType = 1587; // "This will clear all aliases/fields and reload them based on ..."
+constexpr UINT kInvalidQuery = 1582;   // "Please enter a valid SQL statement into the source tabulator."
+constexpr UINT kAlterComment = 1586;   // "Alter active comment"
 
 constexpr const char* kSelect =
     "SELECT comments FROM   sys.all_tab_comments WHERE  owner = '%s' AND    table_name = '%s'";
-constexpr const char* kColumnComments = "SELECT column_name, \t    comments FROM   sys.all_col_comments WHERE  "
-                                        "owner = '%s' AND    table_name = '%s'";
+constexpr const char* kColumnComments =
+    "SELECT column_name, \t    comments FROM   sys.all_col_comments WHERE  "
+    "owner = '%s' AND    table_name = '%s'";
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleViewCommentDlg, AFormView)
@@ -55,8 +57,8 @@ CString AOracleViewCommentDlg::BuildSelectSQL(const CString& schema, const CStri
 
 AOracleViewDlg* AOracleViewCommentDlg::mainPage() const
 {
-    return dynamic_cast<AOracleViewDlg*>(AOracleViewDlgFrame::GetPage(const_cast<AOracleViewCommentDlg*>(this),
-                                                                      AOracleViewDlgFrame::kMainPage));
+    return dynamic_cast<AOracleViewDlg*>(AOracleViewDlgFrame::GetPage(
+        const_cast<AOracleViewCommentDlg*>(this), AOracleViewDlgFrame::kMainPage));
 }
 
 AControlBinding* AOracleViewCommentDlg::listBinding() const
@@ -166,9 +168,9 @@ void AOracleViewCommentDlg::addRow(const CString& fieldName, const CString& comm
 
 BOOL AOracleViewCommentDlg::fillFromTypeAttributes(AOracleViewDlg* pMain)
 {
-    AStatementRunner runner(GetConnection(),
-                            AOracleViewDlg::BuildTypeAttributesSQL(pMain->GetTypeOwnerText(), pMain->GetTypeNameText()),
-                            1);
+    AStatementRunner runner(
+        GetConnection(),
+        AOracleViewDlg::BuildTypeAttributesSQL(pMain->GetTypeOwnerText(), pMain->GetTypeNameText()), 1);
     return runner.Run(
                [this](const AStatementRunner::Block& rows)
                {
@@ -180,8 +182,9 @@ BOOL AOracleViewCommentDlg::fillFromTypeAttributes(AOracleViewDlg* pMain)
 
 BOOL AOracleViewCommentDlg::fillFromColumns(AOracleViewDlg* pMain)
 {
-    AStatementRunner stored(GetConnection(),
-                            AOracleUtil::FormatNameSelect(kColumnComments, *GetSchemaName(), *GetObjectName()), 2);
+    AStatementRunner stored(
+        GetConnection(), AOracleUtil::FormatNameSelect(kColumnComments, *GetSchemaName(), *GetObjectName()),
+        2);
     std::vector<std::pair<CString, CString>> comments;
     const AStatementRunner::End end = stored.Run(
         [&comments](const AStatementRunner::Block& rows)

@@ -85,6 +85,6 @@ private:
     AListCtrl m_commentList;
     CMacButton m_autoAddButton, m_clearButton, m_editButton;
     std::vector<std::unique_ptr<AOracleViewCommentDataClass>> m_rows; // at most kMaxRows
-    BOOL m_bAutoAdd = FALSE; // only while Auto add refills the list
+    BOOL m_bAutoAdd = FALSE;                                          // only while Auto add refills the list
     int m_nListBinding = -1;
 };

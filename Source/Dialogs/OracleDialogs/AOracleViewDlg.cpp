@@ -23,12 +23,13 @@ constexpr int kFolderElementType = 136; // the Views folder
 constexpr UINT kTypeText = 903;         // "View"
 constexpr int kHelpId = 18000;
 constexpr int kOracleSyntax = 2;
-constexpr UINT kSaved = 1588;           // "saved"
-constexpr UINT kAskAutoAddQuery = 1577; // "This will clear all aliases and reload them based on the query ..."
-constexpr UINT kAskAutoAddType = 1587;  // "This will clear all aliases/fields and reload them based on ..."
-constexpr UINT kInvalidQuery = 1582;    // "Please enter a valid SQL statement into the source tabulator."
-constexpr UINT kAskClear = 1583;        // "This will clear all aliases.\nAre you sure, you want to do this ?"
-constexpr UINT kAlterAlias = 1584;      // "Alter active alias"
+constexpr UINT kSaved = 1588; // "saved"
+constexpr UINT kAskAutoAddQuery =
+    1577;                              // "This will clear all aliases and reload them based on the query ..."
+constexpr UINT kAskAutoAddType = 1587; // "This will clear all aliases/fields and reload them based on ..."
+constexpr UINT kInvalidQuery = 1582;   // "Please enter a valid SQL statement into the source tabulator."
+constexpr UINT kAskClear = 1583;       // "This will clear all aliases.\nAre you sure, you want to do this ?"
+constexpr UINT kAlterAlias = 1584;     // "Alter active alias"
 constexpr int kViewImage = 13;
 constexpr int kTypeImage = 34;
 
@@ -37,18 +38,23 @@ constexpr const char* kSelect = "SELECT owner,        view_name,        text,   
 constexpr const char* kViewLookup = "SELECT view_name FROM sys.all_views WHERE owner = ':1'";
 constexpr const char* kTypeLookup =
     "SELECT object_name FROM   sys.all_objects o WHERE  owner = ':1' AND    object_type = 'TYPE' AND    NOT "
-    "EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_name ) ORDER BY "
+    "EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_name ) ORDER "
+    "BY "
     "object_name";
-constexpr const char* kConstraintSelect = "SELECT constraint_type,        constraint_name FROM   sys.all_constraints "
-                                          "WHERE  owner = '%s' AND    table_name = '%s' ";
+constexpr const char* kConstraintSelect =
+    "SELECT constraint_type,        constraint_name FROM   sys.all_constraints "
+    "WHERE  owner = '%s' AND    table_name = '%s' ";
 constexpr const char* kTypeAttributes =
     "SELECT attr_name FROM   sys.all_type_attrs WHERE  owner = '%s' AND    type_name = '%s'";
-constexpr const char* kViewText = "SELECT text FROM   sys.all_views WHERE  owner = '%s' AND    view_name = '%s'";
-constexpr const char* kViewColumns = "SELECT column_name FROM   SYS.ALL_TAB_COLUMNS WHERE  owner = '%s' AND    "
-                                     "table_name = '%s' ORDER BY column_id";
-constexpr const char* kUpdatable = "SELECT updatable,        insertable,        deletable FROM   "
-                                   "user_updatable_columns WHERE  owner = '%s' AND    table_name = '%s' AND    "
-                                   "column_name = '%s'";
+constexpr const char* kViewText =
+    "SELECT text FROM   sys.all_views WHERE  owner = '%s' AND    view_name = '%s'";
+constexpr const char* kViewColumns =
+    "SELECT column_name FROM   SYS.ALL_TAB_COLUMNS WHERE  owner = '%s' AND    "
+    "table_name = '%s' ORDER BY column_id";
+constexpr const char* kUpdatable =
+    "SELECT updatable,        insertable,        deletable FROM   "
+    "user_updatable_columns WHERE  owner = '%s' AND    table_name = '%s' AND    "
+    "column_name = '%s'";
 
 const DWORD kHelpIds[] = {1276, 18001, 1277, 18002, 1394, 18003, 1143, 18004, 1144, 18005,
                           1669, 18007, 1631, 18008, 1426, 18011, 1427, 18012, 279,  18013,
@@ -106,13 +112,14 @@ CString AOracleViewDlg::StripWithClause(const CString& text)
     return nCut < 0 ? text : text.Left(nCut);
 }
 
-CString AOracleViewDlg::BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                                       const CString& lineBreak)
+CString AOracleViewDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
+                                       const CString& separator, const CString& lineBreak)
 {
     CString sql = "CREATE OR REPLACE ";
     if (values.force)
         sql += "FORCE ";
-    sql += "VIEW " + QuoteIdentifier(pConnection, values.schema) + "." + QuoteIdentifier(pConnection, values.name);
+    sql += "VIEW " + QuoteIdentifier(pConnection, values.schema) + "." +
+           QuoteIdentifier(pConnection, values.name);
     // A view without aliases takes its columns' names from the query: "()" would be refused.
     if (!values.columns.empty())
     {
@@ -141,20 +148,22 @@ CString AOracleViewDlg::BuildCreateSQL(AConnection* pConnection, const Values& v
     return sql;
 }
 
-CString AOracleViewDlg::BuildTableCommentSQL(AConnection* pConnection, const CString& schema, const CString& name,
-                                             const CString& comment, const CString& separator)
+CString AOracleViewDlg::BuildTableCommentSQL(AConnection* pConnection, const CString& schema,
+                                             const CString& name, const CString& comment,
+                                             const CString& separator)
 {
-    return "COMMENT ON TABLE " + QuoteIdentifier(pConnection, schema) + "." + QuoteIdentifier(pConnection, name) +
-           " IS" + separator + "'" + AOracleUtil::QuoteLiteral(comment) + "'";
+    return "COMMENT ON TABLE " + QuoteIdentifier(pConnection, schema) + "." +
+           QuoteIdentifier(pConnection, name) + " IS" + separator + "'" + AOracleUtil::QuoteLiteral(comment) +
+           "'";
 }
 
-CString AOracleViewDlg::BuildColumnCommentSQL(AConnection* pConnection, const CString& schema, const CString& name,
-                                              const CString& column, const CString& comment,
-                                              const CString& separator)
+CString AOracleViewDlg::BuildColumnCommentSQL(AConnection* pConnection, const CString& schema,
+                                              const CString& name, const CString& column,
+                                              const CString& comment, const CString& separator)
 {
-    return "COMMENT ON COLUMN " + QuoteIdentifier(pConnection, schema) + "." + QuoteIdentifier(pConnection, name) +
-           "." + QuoteIdentifier(pConnection, column) + " IS" + separator + "'" + AOracleUtil::QuoteLiteral(comment) +
-           "'";
+    return "COMMENT ON COLUMN " + QuoteIdentifier(pConnection, schema) + "." +
+           QuoteIdentifier(pConnection, name) + "." + QuoteIdentifier(pConnection, column) + " IS" +
+           separator + "'" + AOracleUtil::QuoteLiteral(comment) + "'";
 }
 
 CString AOracleViewDlg::BuildTypeAttributesSQL(const CString& owner, const CString& type)
@@ -187,7 +196,8 @@ AOracleViewDlg::Values AOracleViewDlg::ReadValues()
     values.force = isChecked(m_forceCheck);
     for (const auto& pRow : m_rows)
         values.columns.push_back(pRow->GetColumnName());
-    auto* pSource = dynamic_cast<CSampleView*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kSourcePage));
+    auto* pSource =
+        dynamic_cast<CSampleView*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kSourcePage));
     values.query = pSource ? pSource->GetSourceText() : m_strQuery;
     values.with = isChecked(m_withCheck);
     values.readOnly = m_readOnlyRadio.GetCheckState() == BST_CHECKED;
@@ -208,8 +218,8 @@ CString AOracleViewDlg::GetAlterSQL(BOOL bFormatted)
 
 CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
 {
-    auto* pComments =
-        dynamic_cast<AOracleViewCommentDlg*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kCommentsPage));
+    auto* pComments = dynamic_cast<AOracleViewCommentDlg*>(
+        AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kCommentsPage));
     if (!pComments || nIndex < 1 || !GetSafeHwnd())
         return NOMORESTATEMENTS;
     const CString schema = m_schemaCombo.GetSelectedText(FALSE);
@@ -323,10 +333,11 @@ void AOracleViewDlg::InitializeController(CString* pSchema, CString* pName)
         int cellKind;
         int image;
     };
-    const Column columns[] = {{"", 25, DCI_COLUMN_IMAGE, kRowImage},      {"Fieldname", 120, DCI_COLUMN_TEXT, -1},
-                              {"Alias", 120, DCI_COLUMN_TEXT, -1},        {"Status", 50, DCI_COLUMN_TEXT, -1},
-                              {"Updatable", 70, DCI_COLUMN_IMAGE, -1},    {"Insertable", 70, DCI_COLUMN_IMAGE, -1},
-                              {"Deletable", 0, DCI_COLUMN_IMAGE, -1}};
+    const Column columns[] = {
+        {"", 25, DCI_COLUMN_IMAGE, kRowImage},   {"Fieldname", 120, DCI_COLUMN_TEXT, -1},
+        {"Alias", 120, DCI_COLUMN_TEXT, -1},     {"Status", 50, DCI_COLUMN_TEXT, -1},
+        {"Updatable", 70, DCI_COLUMN_IMAGE, -1}, {"Insertable", 70, DCI_COLUMN_IMAGE, -1},
+        {"Deletable", 0, DCI_COLUMN_IMAGE, -1}};
     for (const Column& c : columns)
     {
         CString title = c.title;
@@ -381,8 +392,9 @@ BOOL AOracleViewDlg::LoadData(CString* pSchema, CString* pName)
 
 BOOL AOracleViewDlg::ReadViewConstraint(CString& type, CString& name)
 {
-    AStatementRunner runner(GetConnection(),
-                            AOracleUtil::FormatNameSelect(kConstraintSelect, *GetSchemaName(), *GetObjectName()), 2);
+    AStatementRunner runner(
+        GetConnection(), AOracleUtil::FormatNameSelect(kConstraintSelect, *GetSchemaName(), *GetObjectName()),
+        2);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.size() < 2)
         return FALSE;
@@ -397,8 +409,8 @@ int AOracleViewDlg::GetUpdatableFlags(const CString& column)
     schema.MakeUpper();
     name.MakeUpper();
     CString sql;
-    sql.Format(kUpdatable, AOracleUtil::QuoteLiteral(schema).GetString(), AOracleUtil::QuoteLiteral(name).GetString(),
-               AOracleUtil::QuoteLiteral(column).GetString());
+    sql.Format(kUpdatable, AOracleUtil::QuoteLiteral(schema).GetString(),
+               AOracleUtil::QuoteLiteral(name).GetString(), AOracleUtil::QuoteLiteral(column).GetString());
     AStatementRunner runner(GetConnection(), sql, 3);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.size() < 3)
@@ -427,7 +439,8 @@ void AOracleViewDlg::addRow(const CString& fieldName)
 
 BOOL AOracleViewDlg::fillFromTypeAttributes()
 {
-    AStatementRunner runner(GetConnection(), BuildTypeAttributesSQL(GetTypeOwnerText(), GetTypeNameText()), 1);
+    AStatementRunner runner(GetConnection(), BuildTypeAttributesSQL(GetTypeOwnerText(), GetTypeNameText()),
+                            1);
     return runner.Run(
                [this](const AStatementRunner::Block& rows)
                {
@@ -442,8 +455,8 @@ BOOL AOracleViewDlg::fillFromQuery()
     CString text = m_strQuery;
     if (text.IsEmpty())
     {
-        AStatementRunner stored(GetConnection(),
-                                AOracleUtil::FormatNameSelect(kViewText, *GetSchemaName(), *GetObjectName()), 1);
+        AStatementRunner stored(
+            GetConnection(), AOracleUtil::FormatNameSelect(kViewText, *GetSchemaName(), *GetObjectName()), 1);
         stored.SetPiecewiseLong(TRUE);
         AStatementRunner::Row row;
         if (stored.ReadFirstRow(row) != AStatementRunner::kDone)
@@ -456,8 +469,8 @@ BOOL AOracleViewDlg::fillFromQuery()
         return FALSE;
     for (const CString& name : names)
         addRow(name);
-    AStatementRunner columns(GetConnection(),
-                             AOracleUtil::FormatNameSelect(kViewColumns, *GetSchemaName(), *GetObjectName()), 1);
+    AStatementRunner columns(
+        GetConnection(), AOracleUtil::FormatNameSelect(kViewColumns, *GetSchemaName(), *GetObjectName()), 1);
     size_t nRow = 0;
     return columns.Run(
                [&](const AStatementRunner::Block& rows)
@@ -520,7 +533,8 @@ void AOracleViewDlg::UpdateControlStates()
 
 void AOracleViewDlg::UpdateConstraintNameEdit()
 {
-    m_constraintNameEdit.EnableWindow(m_checkOptionRadio.GetCheckState() == BST_CHECKED && isChecked(m_withCheck));
+    m_constraintNameEdit.EnableWindow(m_checkOptionRadio.GetCheckState() == BST_CHECKED &&
+                                      isChecked(m_withCheck));
 }
 
 void AOracleViewDlg::OnReadOnly()

@@ -99,7 +99,8 @@ public:
     static CString BuildTableCommentSQL(AConnection* pConnection, const CString& schema, const CString& name,
                                         const CString& comment, const CString& separator);
     static CString BuildColumnCommentSQL(AConnection* pConnection, const CString& schema, const CString& name,
-                                         const CString& column, const CString& comment, const CString& separator);
+                                         const CString& column, const CString& comment,
+                                         const CString& separator);
 
     // The SELECT of an object type's attribute names.
     static CString BuildTypeAttributesSQL(const CString& owner, const CString& type);

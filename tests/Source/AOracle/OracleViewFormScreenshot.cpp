@@ -29,8 +29,9 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     OciStandInLink standIn;
-    if (!PrepareOracleStandIn(standIn, {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
-                                        "CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10), deptno NUMBER)"}))
+    if (!PrepareOracleStandIn(standIn,
+                              {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
+                               "CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10), deptno NUMBER)"}))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
@@ -69,10 +70,12 @@ int main(int argc, char** argv)
         return 1;
     if (!pFrame->SelectTab(AOracleViewDlgFrame::kCommentsPage))
         return 1;
-    auto* pComments = dynamic_cast<AOracleViewCommentDlg*>(pFrame->GetTabView(AOracleViewDlgFrame::kCommentsPage));
+    auto* pComments =
+        dynamic_cast<AOracleViewCommentDlg*>(pFrame->GetTabView(AOracleViewDlgFrame::kCommentsPage));
     if (!pComments)
         return 1;
-    pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)->SetWindowText("The staff of department 10");
+    pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)
+        ->SetWindowText("The staff of department 10");
     AfxPumpTestEvents(100);
     return SaveScreenshot(pFrame, folder + "/oracle-view-comments.png") ? 0 : 1;
 }

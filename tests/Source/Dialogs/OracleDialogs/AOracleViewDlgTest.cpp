@@ -14,7 +14,9 @@
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 #include "OracleFormTest.h"
 
+#include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"
+#include "ui/WinMenu.h"
 
 namespace
 {
@@ -36,7 +38,8 @@ protected:
     }
     // A view of SCOTT in the dictionary: its text, its columns (with column_id) and their
     // updatable flags ("YYN" for updatable, insertable, not deletable).
-    void AddView(const char* name, const char* text, const std::vector<std::pair<const char*, const char*>>& columns)
+    void AddView(const char* name, const char* text,
+                 const std::vector<std::pair<const char*, const char*>>& columns)
     {
         const CString view = OciDictionaryFixture::Literal(name);
         Sql("INSERT INTO sys.all_views(owner, view_name, text) VALUES ('SCOTT', " + view + ", " +
@@ -48,11 +51,12 @@ protected:
             CString id;
             id.Format("%d", ++nId);
             const CString literal = OciDictionaryFixture::Literal(column);
-            Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', " +
+            Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
+                "('SCOTT', " +
                 view + ", " + literal + ", " + id + ")");
             auto yes = [flags](int i) { return CString(flags[i] == 'Y' ? "'YES'" : "'NO'"); };
-            Sql("INSERT INTO sys.user_updatable_columns VALUES ('SCOTT', " + view + ", " + literal + ", " + yes(0) +
-                ", " + yes(1) + ", " + yes(2) + ")");
+            Sql("INSERT INTO sys.user_updatable_columns VALUES ('SCOTT', " + view + ", " + literal + ", " +
+                yes(0) + ", " + yes(1) + ", " + yes(2) + ")");
         }
     }
     ATabFrm* Tabs() { return dynamic_cast<ATabFrm*>(pFrame); }
@@ -145,7 +149,8 @@ TEST_F(AOracleViewDlgTest, CreateTextsComeOutByteForByte)
              v.readOnly = FALSE;
              v.constraintName = "C1";
          },
-         "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t WITH CHECK OPTION CONSTRAINT C1"},
+         "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t WITH CHECK OPTION CONSTRAINT "
+         "C1"},
         {"no with", [](Dlg::Values& v) { v.with = FALSE; },
          "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t"},
         {"no aliases", [](Dlg::Values& v) { v.columns.clear(); },
@@ -160,7 +165,8 @@ TEST_F(AOracleViewDlgTest, CreateTextsComeOutByteForByte)
         EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, " ", " "), c.expected) << c.id;
     }
     EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, values, "\r\n\t\t", "\r\n"),
-              "CREATE OR REPLACE VIEW APP.V1\r\n\t\t(\"X\", \r\n\t\t \"B\")\r\nAS select a, b from t\r\nWITH READ ONLY");
+              "CREATE OR REPLACE VIEW APP.V1\r\n\t\t(\"X\", \r\n\t\t \"B\")\r\nAS select a, b from t\r\nWITH "
+              "READ ONLY");
 
     // Comments as literals: an apostrophe no longer ends the text early.
     EXPECT_EQ(Dlg::BuildTableCommentSQL(pConnection, "APP", "V1", "it's mine", " "),
@@ -288,12 +294,14 @@ TEST_F(AOracleViewDlgTest, AutoAddDescribesTheSourcePagesQueryWithoutRunningIt)
     Click(pForm, Dlg::IDC_WITH);
     Click(pForm, Dlg::IDC_CHECK_OPTION);
     EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_CONSTRAINT_NAME)->IsWindowEnabled());
-    EXPECT_EQ(ShowDDL(AOracleViewDlgFrame::kShowDDLPage),
-              (std::vector<std::string>{"CREATE OR REPLACE VIEW SCOTT.EMP_V", "\t\t(\"ID\", ", "\t\t \"NAME\")",
-                                        "AS SELECT empno AS id, ename FROM emp", "WITH CHECK OPTION"}));
+    EXPECT_EQ(
+        ShowDDL(AOracleViewDlgFrame::kShowDDLPage),
+        (std::vector<std::string>{"CREATE OR REPLACE VIEW SCOTT.EMP_V", "\t\t(\"ID\", ", "\t\t \"NAME\")",
+                                  "AS SELECT empno AS id, ename FROM emp", "WITH CHECK OPTION"}));
     Click(pForm, Dlg::IDC_CLEAR);
-    EXPECT_EQ(pForm->GetCreateSQL(FALSE), "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"ID\",   \"ENAME\") AS SELECT "
-                                          "empno AS id, ename FROM emp WITH CHECK OPTION");
+    EXPECT_EQ(pForm->GetCreateSQL(FALSE),
+              "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"ID\",   \"ENAME\") AS SELECT "
+              "empno AS id, ename FROM emp WITH CHECK OPTION");
 }
 
 TEST_F(AOracleViewDlgTest, ObjectViewListsTheTypesAttributesAndLocksTheAliasEditor)
@@ -321,6 +329,27 @@ TEST_F(AOracleViewDlgTest, ObjectViewListsTheTypesAttributesAndLocksTheAliasEdit
         });
     pForm->OnEditAlias();
     EXPECT_FALSE(bDialog) << "no alias editor for an object view";
+
+    // The list's menu: "Refresh list" and the grayed "Alter active alias", as long as Object
+    // view is checked; with it clear and a row selected the entry is offered.
+    std::vector<UINT> states;
+    AfxSetTrackPopupMenuHook(
+        [&states](HMENU hMenu, UINT, int, int, HWND) -> UINT
+        {
+            states.push_back(::GetMenuState(hMenu, Dlg::kRefreshListCommand, MF_BYCOMMAND));
+            states.push_back(::GetMenuState(hMenu, Dlg::kAlterItemCommand, MF_BYCOMMAND));
+            return 0;
+        });
+    pForm->OnControlContextMenu(Dlg::IDC_ALIASES, 10, 10);
+    Click(pForm, Dlg::IDC_OBJECT_VIEW);
+    Select(pForm->GetAliasList(), 0);
+    pForm->OnControlContextMenu(Dlg::IDC_ALIASES, 10, 10);
+    AfxSetTrackPopupMenuHook({});
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[0] & MF_GRAYED, 0u);
+    EXPECT_NE(states[1] & MF_GRAYED, 0u) << "grayed for an object view";
+    EXPECT_EQ(states[3] & MF_GRAYED, 0u) << "offered for a selected row";
+    EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_EDIT)->IsWindowEnabled());
 }
 
 TEST_F(AOracleViewDlgTest, CommentStatementsFollowTheCreateInRowOrder)
@@ -335,7 +364,8 @@ TEST_F(AOracleViewDlgTest, CommentStatementsFollowTheCreateInRowOrder)
     ASSERT_NE(pComments, nullptr);
     EXPECT_EQ(WindowText(pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)), "the staff");
     AListCtrl& list = pComments->GetCommentList();
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kFieldColumn), (std::vector<std::string>{"EMPNO", "ENAME"}));
+    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kFieldColumn),
+              (std::vector<std::string>{"EMPNO", "ENAME"}));
     EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"number", ""}));
 
     // The edit dialog shows the field name; its comment replaces the row's.
@@ -351,11 +381,12 @@ TEST_F(AOracleViewDlgTest, CommentStatementsFollowTheCreateInRowOrder)
     Tabs()->SelectTab(AOracleViewDlgFrame::kMainPage);
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Statements(),
-              (std::vector<std::string>{
-                  "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"EMPNO\",   \"ENAME\") AS SELECT empno, ename FROM emp",
-                  "COMMENT ON TABLE SCOTT.EMP_V IS 'the staff'", "COMMENT ON COLUMN SCOTT.EMP_V.EMPNO IS 'number'",
-                  "COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS 'the name''s text'", "commit"}));
+    EXPECT_EQ(
+        Statements(),
+        (std::vector<std::string>{
+            "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"EMPNO\",   \"ENAME\") AS SELECT empno, ename FROM emp",
+            "COMMENT ON TABLE SCOTT.EMP_V IS 'the staff'", "COMMENT ON COLUMN SCOTT.EMP_V.EMPNO IS 'number'",
+            "COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS 'the name''s text'", "commit"}));
     EXPECT_EQ(OutputLines().back(), "View SCOTT.EMP_V has been altered.");
 
     // Auto add on the page: the query's columns with empty comments; Clear empties them too.
@@ -364,7 +395,8 @@ TEST_F(AOracleViewDlgTest, CommentStatementsFollowTheCreateInRowOrder)
     EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"", ""}));
     Sql("UPDATE sys.all_col_comments SET comments = 'again' WHERE column_name = 'ENAME'");
     pComments->SendMessage(WM_COMMAND, AOracleViewDlg::kRefreshListCommand);
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"number", "again"}));
+    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn),
+              (std::vector<std::string>{"number", "again"}));
     Click(pComments, AOracleViewCommentDlg::IDC_CLEAR);
     EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(pForm->GetNextAlterSQL(3, FALSE), "COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS ''");
@@ -396,8 +428,9 @@ TEST_F(AOracleViewDlgTest, TheSourcePageHandsItsTextOverAndRunsNothing)
     standIn.ClearRecord();
     Save();
     ASSERT_FALSE(Statements().empty());
-    EXPECT_EQ(Statements()[0], "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"EMPNO\") AS SELECT empno FROM emp WHERE "
-                               "sal > 0 WITH READ ONLY");
+    EXPECT_EQ(Statements()[0],
+              "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"EMPNO\") AS SELECT empno FROM emp WHERE "
+              "sal > 0 WITH READ ONLY");
     // After the reload the main page has the stored text again; the page keeps its own and shows it.
     Tabs()->SelectTab(AOracleViewDlgFrame::kMainPage);
     pSource = SourcePage();

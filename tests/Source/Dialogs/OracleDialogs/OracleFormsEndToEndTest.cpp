@@ -179,7 +179,8 @@ TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
 
     // The comments: the view's typed, one column's through the edit dialog.
     ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kCommentsPage));
-    auto* pComments = dynamic_cast<AOracleViewCommentDlg*>(pTabs->GetTabView(AOracleViewDlgFrame::kCommentsPage));
+    auto* pComments =
+        dynamic_cast<AOracleViewCommentDlg*>(pTabs->GetTabView(AOracleViewDlgFrame::kCommentsPage));
     ASSERT_NE(pComments, nullptr);
     ASSERT_EQ(pComments->GetCommentRowCount(), 2) << "the query's columns";
     pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)->SetWindowText("Everyone's row");
@@ -195,12 +196,12 @@ TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
 
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(),
-              (std::vector<std::string>{"CREATE OR REPLACE VIEW SCOTT.STAFF (\"ID\",   \"ENAME\") AS SELECT empno, "
-                                        "ename FROM emp WITH READ ONLY",
-                                        "COMMENT ON TABLE SCOTT.STAFF IS 'Everyone''s row'",
-                                        "COMMENT ON COLUMN SCOTT.STAFF.EMPNO IS ''",
-                                        "COMMENT ON COLUMN SCOTT.STAFF.ENAME IS 'the name'", "commit"}));
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "CREATE OR REPLACE VIEW SCOTT.STAFF (\"ID\",   \"ENAME\") AS SELECT empno, "
+                                "ename FROM emp WITH READ ONLY",
+                                "COMMENT ON TABLE SCOTT.STAFF IS 'Everyone''s row'",
+                                "COMMENT ON COLUMN SCOTT.STAFF.EMPNO IS ''",
+                                "COMMENT ON COLUMN SCOTT.STAFF.ENAME IS 'the name'", "commit"}));
     EXPECT_EQ(OutputLines().back(), "View SCOTT.STAFF has been created.");
     EXPECT_TRUE(pForm->IsExistingObject());
 }
