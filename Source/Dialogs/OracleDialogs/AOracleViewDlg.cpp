@@ -51,7 +51,7 @@ constexpr const char* kViewText =
 constexpr const char* kViewColumns =
     "SELECT column_name FROM   SYS.ALL_TAB_COLUMNS WHERE  owner = '%s' AND    "
     "table_name = '%s' ORDER BY column_id";
-constexpr const char* kUpdatable =
+constexpr const char* kUpdatableSelect =
     "SELECT updatable,        insertable,        deletable FROM   "
     "user_updatable_columns WHERE  owner = '%s' AND    table_name = '%s' AND    "
     "column_name = '%s'";
@@ -409,7 +409,7 @@ int AOracleViewDlg::GetUpdatableFlags(const CString& column)
     schema.MakeUpper();
     name.MakeUpper();
     CString sql;
-    sql.Format(kUpdatable, AOracleUtil::QuoteLiteral(schema).GetString(),
+    sql.Format(kUpdatableSelect, AOracleUtil::QuoteLiteral(schema).GetString(),
                AOracleUtil::QuoteLiteral(name).GetString(), AOracleUtil::QuoteLiteral(column).GetString());
     AStatementRunner runner(GetConnection(), sql, 3);
     AStatementRunner::Row row;

@@ -15,8 +15,12 @@
 #include "OracleFormTest.h"
 
 #include "ui/MenuTestHooks.h"
+#include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WinMenu.h"
+
+#include <algorithm>
+#include <map>
 
 namespace
 {
@@ -31,6 +35,24 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10), sal NUMBER)");
+        AnswerQuestionsYes(boxes);
+    }
+    // Every box is recorded; a question is answered Yes.
+    static void AnswerQuestionsYes(std::vector<std::string>& texts)
+    {
+        AfxSetMessageBoxHook(
+            [&texts](LPCTSTR lpszText, LPCTSTR, UINT nType)
+            {
+                texts.emplace_back(lpszText);
+                const UINT nButtons = nType & MB_TYPEMASK;
+                return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDYES : IDOK;
+            });
+    }
+    // The texts of a column, sorted: for the lists whose dictionary query has no order.
+    static std::vector<std::string> Sorted(std::vector<std::string> texts)
+    {
+        std::sort(texts.begin(), texts.end());
+        return texts;
     }
     Dlg* OpenView(BOOL bAlter, const CString& name = CString())
     {
@@ -318,7 +340,8 @@ TEST_F(AOracleViewDlgTest, ObjectViewListsTheTypesAttributesAndLocksTheAliasEdit
     Click(pForm, Dlg::IDC_AUTO_ADD);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().rfind("This will clear all aliases/fields", 0), 0u) << boxes.back();
-    EXPECT_EQ(Column(pForm->GetAliasList(), Dlg::kFieldColumn), (std::vector<std::string>{"ID", "NAME"}));
+    EXPECT_EQ(Sorted(Column(pForm->GetAliasList(), Dlg::kFieldColumn)),
+              (std::vector<std::string>{"ID", "NAME"}));
     Select(pForm->GetAliasList(), 0);
     bool bDialog = false;
     AfxSetModalLoopHook(
@@ -363,49 +386,65 @@ TEST_F(AOracleViewDlgTest, CommentStatementsFollowTheCreateInRowOrder)
     AOracleViewCommentDlg* pComments = CommentsPage();
     ASSERT_NE(pComments, nullptr);
     EXPECT_EQ(WindowText(pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)), "the staff");
+    // The rows come in the dictionary's order (the query has none): read them as pairs.
     AListCtrl& list = pComments->GetCommentList();
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kFieldColumn),
-              (std::vector<std::string>{"EMPNO", "ENAME"}));
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"number", ""}));
+    auto rows = [&list]
+    {
+        std::map<std::string, std::string> pairs;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            pairs[list.GetItemText(i, AOracleViewCommentDlg::kFieldColumn).GetString()] =
+                list.GetItemText(i, AOracleViewCommentDlg::kCommentColumn).GetString();
+        return pairs;
+    };
+    using Pairs = std::map<std::string, std::string>;
+    EXPECT_EQ(rows(), (Pairs{{"EMPNO", "number"}, {"ENAME", ""}}));
+    ASSERT_EQ(pComments->GetCommentRowCount(), 2);
+    const int nName = pComments->GetCommentRow(0)->fieldName == "ENAME" ? 0 : 1;
 
     // The edit dialog shows the field name; its comment replaces the row's.
-    Select(list, 1);
+    Select(list, nName);
     CString seen;
     AnswerDialog(AOracleViewEditCommentDlg::IDC_FIELD_NAME, &seen, AOracleViewEditCommentDlg::IDC_COMMENT,
                  "the name's text");
     Click(pComments, AOracleViewCommentDlg::IDC_EDIT);
     EXPECT_EQ(seen, "ENAME");
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn),
-              (std::vector<std::string>{"number", "the name's text"}));
+    EXPECT_EQ(rows(), (Pairs{{"EMPNO", "number"}, {"ENAME", "the name's text"}}));
 
+    std::vector<std::string> expected{
+        "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"EMPNO\",   \"ENAME\") AS SELECT empno, ename FROM emp",
+        "COMMENT ON TABLE SCOTT.EMP_V IS 'the staff'"};
+    for (int i = 0; i < pComments->GetCommentRowCount(); ++i)
+        expected.push_back(i == nName ? "COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS 'the name''s text'"
+                                      : "COMMENT ON COLUMN SCOTT.EMP_V.EMPNO IS 'number'");
+    expected.emplace_back("commit");
     Tabs()->SelectTab(AOracleViewDlgFrame::kMainPage);
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(
-        Statements(),
-        (std::vector<std::string>{
-            "CREATE OR REPLACE VIEW SCOTT.EMP_V (\"EMPNO\",   \"ENAME\") AS SELECT empno, ename FROM emp",
-            "COMMENT ON TABLE SCOTT.EMP_V IS 'the staff'", "COMMENT ON COLUMN SCOTT.EMP_V.EMPNO IS 'number'",
-            "COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS 'the name''s text'", "commit"}));
+    EXPECT_EQ(Statements(), expected) << "the comments after the CREATE, in the rows' order";
     EXPECT_EQ(OutputLines().back(), "View SCOTT.EMP_V has been altered.");
 
-    // Auto add on the page: the query's columns with empty comments; Clear empties them too.
+    // Auto add on the page: the query's columns in its order, with empty comments; "Refresh list"
+    // reads the stored ones again, Clear empties them.
     pComments = CommentsPage();
     Click(pComments, AOracleViewCommentDlg::IDC_AUTO_ADD);
+    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kFieldColumn),
+              (std::vector<std::string>{"EMPNO", "ENAME"}));
     EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"", ""}));
     Sql("UPDATE sys.all_col_comments SET comments = 'again' WHERE column_name = 'ENAME'");
     pComments->SendMessage(WM_COMMAND, AOracleViewDlg::kRefreshListCommand);
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn),
-              (std::vector<std::string>{"number", "again"}));
+    EXPECT_EQ(rows(), (Pairs{{"EMPNO", "number"}, {"ENAME", "again"}}));
     Click(pComments, AOracleViewCommentDlg::IDC_CLEAR);
-    EXPECT_EQ(Column(list, AOracleViewCommentDlg::kCommentColumn), (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(pForm->GetNextAlterSQL(3, FALSE), "COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS ''");
+    EXPECT_EQ(rows(), (Pairs{{"EMPNO", ""}, {"ENAME", ""}}));
+    EXPECT_EQ(pForm->GetNextAlterSQL(3, FALSE),
+              "COMMENT ON COLUMN SCOTT.EMP_V." + pComments->GetCommentRow(1)->fieldName + " IS ''");
     EXPECT_EQ(pForm->GetNextAlterSQL(4, FALSE), NOMORESTATEMENTS);
 }
 
 TEST_F(AOracleViewDlgTest, TheSourcePageHandsItsTextOverAndRunsNothing)
 {
     AddView("EMP_V", "SELECT empno FROM emp WITH READ ONLY", {{"EMPNO", "YYY"}});
+    Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name) VALUES "
+        "('SCOTT', 'SYS_C002', 'O', 'EMP_V')");
     Dlg* pForm = OpenView(TRUE, "EMP_V");
     ASSERT_NE(pForm, nullptr);
     AOracleViewView* pSource = SourcePage();

@@ -22,6 +22,7 @@
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 #include "Editor/CCrystalTextBuffer.h"
 
+#include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 #include "OracleFormTest.h"
 
@@ -146,6 +147,8 @@ TEST_F(OracleFormsEndToEndTest, ASequenceNodeOpensItsSequenceAndAltersIt)
 TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
 {
     Sql("CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10))");
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType)
+                         { return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
     ATreeElement* pFolder = Insert(new ATreeOracleViewRoot(&owner), pSchema);
     ASSERT_NE(pFolder, nullptr);
     Tree()->SelectItem(pFolder->GetTreeItem());
