@@ -95,6 +95,7 @@ void AOracleViewCommentDlg::OnInitialUpdate()
     CString schema, name;
     if (AOracleViewDlg* pMain = mainPage())
     {
+        FollowForm(*pMain);
         schema = *pMain->GetSchemaName();
         name = *pMain->GetObjectName();
     }
@@ -168,16 +169,13 @@ void AOracleViewCommentDlg::addRow(const CString& fieldName, const CString& comm
 
 BOOL AOracleViewCommentDlg::fillFromTypeAttributes(AOracleViewDlg* pMain)
 {
-    AStatementRunner runner(
-        GetConnection(),
-        AOracleViewDlg::BuildTypeAttributesSQL(pMain->GetTypeOwnerText(), pMain->GetTypeNameText()), 1);
-    return runner.Run(
-               [this](const AStatementRunner::Block& rows)
-               {
-                   for (const AStatementRunner::Row& row : rows)
-                       addRow(row.empty() ? CString() : row[0], CString());
-                   return true;
-               }) == AStatementRunner::kDone;
+    std::vector<CString> names;
+    if (!AOracleViewDlg::ReadTypeAttributes(GetConnection(), pMain->GetTypeOwnerText(),
+                                            pMain->GetTypeNameText(), names))
+        return FALSE;
+    for (const CString& name : names)
+        addRow(name, CString());
+    return TRUE;
 }
 
 BOOL AOracleViewCommentDlg::fillFromColumns(AOracleViewDlg* pMain)

@@ -166,9 +166,18 @@ CString AOracleViewDlg::BuildColumnCommentSQL(AConnection* pConnection, const CS
            separator + "'" + AOracleUtil::QuoteLiteral(comment) + "'";
 }
 
-CString AOracleViewDlg::BuildTypeAttributesSQL(const CString& owner, const CString& type)
+BOOL AOracleViewDlg::ReadTypeAttributes(AConnection* pConnection, const CString& owner, const CString& type,
+                                        std::vector<CString>& names)
 {
-    return AOracleUtil::FormatNameSelect(kTypeAttributes, owner, type);
+    names.clear();
+    AStatementRunner runner(pConnection, AOracleUtil::FormatNameSelect(kTypeAttributes, owner, type), 1);
+    return runner.Run(
+               [&names](const AStatementRunner::Block& rows)
+               {
+                   for (const AStatementRunner::Row& row : rows)
+                       names.push_back(row.empty() ? CString() : row[0]);
+                   return true;
+               }) == AStatementRunner::kDone;
 }
 
 BOOL AOracleViewDlg::DescribeQuery(AConnection* pConnection, CString text, std::vector<CString>& names)
@@ -273,52 +282,34 @@ void AOracleViewDlg::InitializeController(CString* pSchema, CString* pName)
                       kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_SCHEMA;
-    binding.itemImage = 0;
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
+    // An upper-casing icon combo fixed in alter mode, with the node's schema for a new view.
+    auto addCombo = [&](int nColumn, int nControlId, int nImage, const CString& lookup, BOOL bSchemaFirst)
+    {
+        binding.kind = DCI_ICONCOMBO;
+        binding.upperCase = 1;
+        binding.columnPosition = nColumn;
+        binding.controlId = nControlId;
+        binding.itemImage = nImage;
+        if (bSchemaFirst)
+            binding.initialValue = "$_INIT_WITH_SCHEMA_$";
+        binding.lookupSQL = lookup;
+        binding.enabledOnAlter = 0;
+        pController->AddBinding(binding);
+    };
+    addCombo(1, IDC_SCHEMA, 0, AOracleUtil::GetUserSelect(TRUE), TRUE);
 
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 2;
-    binding.controlId = IDC_VIEW;
-    binding.itemImage = kViewImage;
-    binding.lookupSQL = kViewLookup;
     binding.AddDependentControl(IDC_SCHEMA);
     binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
+    addCombo(2, IDC_VIEW, kViewImage, kViewLookup, FALSE);
 
     m_nTextBinding = pController->GetBindingCount();
     binding.kind = 8192; // the value only: the view's text
     binding.columnPosition = 3;
     pController->AddBinding(binding);
 
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 4;
-    binding.controlId = IDC_TYPE_OWNER;
-    binding.itemImage = 0;
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 5;
-    binding.controlId = IDC_TYPE_NAME;
-    binding.itemImage = kTypeImage;
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.lookupSQL = kTypeLookup;
+    addCombo(4, IDC_TYPE_OWNER, 0, AOracleUtil::GetUserSelect(TRUE), TRUE);
     binding.AddDependentControl(IDC_TYPE_OWNER);
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
+    addCombo(5, IDC_TYPE_NAME, kTypeImage, kTypeLookup, TRUE);
 
     // The list tells this form of its context menu.
     m_aliasList.SetContextTarget(this, IDC_ALIASES);
@@ -439,15 +430,12 @@ void AOracleViewDlg::addRow(const CString& fieldName)
 
 BOOL AOracleViewDlg::fillFromTypeAttributes()
 {
-    AStatementRunner runner(GetConnection(), BuildTypeAttributesSQL(GetTypeOwnerText(), GetTypeNameText()),
-                            1);
-    return runner.Run(
-               [this](const AStatementRunner::Block& rows)
-               {
-                   for (const AStatementRunner::Row& row : rows)
-                       addRow(row.empty() ? CString() : row[0]);
-                   return true;
-               }) == AStatementRunner::kDone;
+    std::vector<CString> names;
+    if (!ReadTypeAttributes(GetConnection(), GetTypeOwnerText(), GetTypeNameText(), names))
+        return FALSE;
+    for (const CString& name : names)
+        addRow(name);
+    return TRUE;
 }
 
 BOOL AOracleViewDlg::fillFromQuery()

@@ -102,8 +102,10 @@ public:
                                          const CString& column, const CString& comment,
                                          const CString& separator);
 
-    // The SELECT of an object type's attribute names.
-    static CString BuildTypeAttributesSQL(const CString& owner, const CString& type);
+    // The attribute names of an object type as the dictionary lists them; FALSE when the query
+    // failed (its error goes to the trace).
+    static BOOL ReadTypeAttributes(AConnection* pConnection, const CString& owner, const CString& type,
+                                   std::vector<CString>& names);
     // The result column names of the query, described on the connection without running it;
     // FALSE for an empty text, a text that cannot be described and one that gives no columns.
     static BOOL DescribeQuery(AConnection* pConnection, CString text, std::vector<CString>& names);

@@ -383,7 +383,12 @@ TEST_F(AOracleViewDlgTest, CommentStatementsFollowTheCreateInRowOrder)
         "('SCOTT', 'EMP_V', 'ENAME', NULL)");
     Dlg* pForm = OpenView(TRUE, "EMP_V");
     ASSERT_NE(pForm, nullptr);
+    // Meanwhile a new object of another node is asked for: the page still shows this view.
+    AOracleFormTestNode other;
+    m_pApp->SetAlterMode(FALSE);
+    m_pApp->SetFormElement(&other, FALSE);
     AOracleViewCommentDlg* pComments = CommentsPage();
+    m_pApp->SetFormElement(nullptr, FALSE);
     ASSERT_NE(pComments, nullptr);
     EXPECT_EQ(WindowText(pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)), "the staff");
     // The rows come in the dictionary's order (the query has none): read them as pairs.
