@@ -364,16 +364,21 @@ BOOL AOracleViewDlg::LoadData(CString* pSchema, CString* pName)
     if (AControlBinding* pText = GetDialogController()->GetBinding(m_nTextBinding))
         SetQueryText(StripWithClause(pText->value));
     UpdateControlStates();
+    // The WITH option is the loaded view's: one without a constraint clears what an earlier load
+    // (or the user) set, so saving it adds no WITH clause it never had.
     CString type, name;
-    if (ReadViewConstraint(type, name))
+    const BOOL bConstraint = ReadViewConstraint(type, name);
+    m_withCheck.SetCheck(bConstraint ? BST_CHECKED : BST_UNCHECKED);
+    m_constraintNameEdit.SetWindowText(name);
+    if (bConstraint)
     {
-        m_withCheck.SetCheck(BST_CHECKED);
         const BOOL bReadOnly = type == "O";
         m_readOnlyRadio.SetCheck(bReadOnly ? BST_CHECKED : BST_UNCHECKED);
         m_checkOptionRadio.SetCheck(bReadOnly ? BST_UNCHECKED : BST_CHECKED);
-        if (!bReadOnly)
-            m_constraintNameEdit.SetWindowText(name);
-        UpdateControlStates();
+    }
+    UpdateControlStates();
+    if (bConstraint)
+    {
         m_constraintNameEdit.EnableWindow(FALSE);
         UpdateConstraintNameEdit();
     }

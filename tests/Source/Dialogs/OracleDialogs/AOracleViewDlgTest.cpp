@@ -140,6 +140,12 @@ protected:
                 pWnd->SendMessage(WM_COMMAND, IDOK, 0);
             });
     }
+    // The View box read again (a view added meanwhile) and the view chosen in it.
+    static void RefillAndChoose(Dlg* pForm, const CString& name)
+    {
+        pForm->RefillControl(Dlg::IDC_VIEW);
+        Choose(pForm, Dlg::IDC_VIEW, name);
+    }
     static void Select(AListCtrl& list, int nRow) { list.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED); }
 };
 } // namespace
@@ -258,6 +264,14 @@ TEST_F(AOracleViewDlgTest, ALoadedViewShowsItsWithSettingsAliasesAndTheServersFl
     EXPECT_EQ(pForm->GetAlterSQL(FALSE),
               "CREATE OR REPLACE VIEW SCOTT.CK_VIEW (\"EMPNO\") AS SELECT empno FROM emp  WITH CHECK OPTION "
               "CONSTRAINT CK_EMP");
+
+    // Choosing a view without a constraint in the View box loads it: no WITH option is left over.
+    AddView("PLAIN_VIEW", "SELECT ename FROM emp", {{"ENAME", "YYY"}});
+    RefillAndChoose(pForm, "PLAIN_VIEW");
+    EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_WITH)));
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_CONSTRAINT_NAME)), "");
+    EXPECT_EQ(pForm->GetAlterSQL(FALSE),
+              "CREATE OR REPLACE VIEW SCOTT.PLAIN_VIEW (\"ENAME\") AS SELECT ename FROM emp");
 }
 
 TEST_F(AOracleViewDlgTest, AutoAddDescribesTheSourcePagesQueryWithoutRunningIt)
