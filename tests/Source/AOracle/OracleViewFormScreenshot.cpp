@@ -45,10 +45,15 @@ int main(int argc, char** argv)
         return 1;
     pSource->ReplaceRange(CPoint(0, 0), CPoint(0, 0),
                           "SELECT empno,\n       ename,\n       deptno\nFROM   emp\nWHERE  deptno = 10");
+    pSource->SetSelection(CPoint(0, 0), CPoint(0, 0));
+    pSource->SetCursorPos(CPoint(0, 0));
     AfxPumpTestEvents(100);
     if (!SaveScreenshot(pFrame, folder + "/oracle-view-source.png"))
         return 1;
     pFrame->SelectTab(AOracleViewDlgFrame::kMainPage);
+    for (int nId : {AOracleViewDlg::IDC_SCHEMA, AOracleViewDlg::IDC_TYPE_OWNER})
+        pForm->GetDlgItem(nId)->SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>("SCOTT"));
     pForm->GetDlgItem(AOracleViewDlg::IDC_VIEW)->SetWindowText("EMP_10");
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDYES; });
     pForm->OnAutoAdd();
