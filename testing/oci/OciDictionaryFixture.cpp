@@ -104,3 +104,34 @@ CString OciDictionaryFixture::CannedAnswer(const CString& pattern, const std::ve
         text += "values " + joined(row) + "\n";
     return text;
 }
+
+void OciDictionaryFixture::AddProfile(const CString& name,
+                                      const std::vector<std::pair<CString, CString>>& limits)
+{
+    Run("INSERT INTO sys.\"profname$\"(\"profile#\", name) VALUES ((SELECT COUNT(*) + 1 FROM "
+        "sys.\"profname$\"), " +
+        Literal(name) + ")");
+    for (const auto& [resource, limit] : limits)
+        Run("INSERT INTO sys.dba_profiles(profile, resource_name, resource_type, \"limit\") VALUES (" +
+            Literal(name) + ", " + Literal(resource) + ", 'KERNEL', " + Literal(limit) + ")");
+}
+
+void OciDictionaryFixture::AddRollbackSegment(const CString& name, const CString& owner,
+                                              const CString& tablespace, const CString& initial,
+                                              const CString& next, const CString& minExtents,
+                                              const CString& maxExtents, const CString& status,
+                                              const CString& optimal)
+{
+    Run("INSERT INTO sys.dba_rollback_segs(segment_name, owner, tablespace_name, initial_extent, "
+        "next_extent, "
+        "min_extents, max_extents, status) VALUES (" +
+        Literal(name) + ", " + Literal(owner) + ", " + Literal(tablespace) + ", " + initial + ", " + next +
+        ", " + minExtents + ", " + maxExtents + ", " + Literal(status) + ")");
+    if (optimal.IsEmpty())
+        return;
+    Run("INSERT INTO sys.\"v_$rollname\"(usn, name) VALUES ((SELECT COUNT(*) + 1 FROM "
+        "sys.\"v_$rollname\"), " +
+        Literal(name) + ")");
+    Run("INSERT INTO sys.\"v_$rollstat\"(usn, optsize, status) SELECT usn, " + optimal +
+        ", 'ONLINE' FROM sys.\"v_$rollname\" WHERE name = " + Literal(name));
+}
