@@ -135,3 +135,10 @@ void OciDictionaryFixture::AddRollbackSegment(const CString& name, const CString
     Run("INSERT INTO sys.\"v_$rollstat\"(usn, optsize, status) SELECT usn, " + optimal +
         ", 'ONLINE' FROM sys.\"v_$rollname\" WHERE name = " + Literal(name));
 }
+
+void OciDictionaryFixture::AddTablespace(const CString& name)
+{
+    for (const char* table : {"dba_tablespaces", "user_tablespaces"})
+        Run(CString("INSERT INTO sys.") + table + "(tablespace_name, status, contents) VALUES (" +
+            Literal(name) + ", 'ONLINE', 'PERMANENT')");
+}

@@ -34,6 +34,8 @@ public:
                  bool bShared, const CString& authUser, const CString& ctime);
     void AddLibrary(const CString& owner, const CString& name, const CString& fileSpec);
     void AddDirectory(const CString& name, const CString& path);
+    // An online tablespace in dba_tablespaces and user_tablespaces.
+    void AddTablespace(const CString& name);
     // A profile in profname$ and one dba_profiles row per resource (name, limit).
     void AddProfile(const CString& name, const std::vector<std::pair<CString, CString>>& limits);
     // A rollback segment of dba_rollback_segs (sizes in bytes); with an optimal size in bytes it
