@@ -36,6 +36,17 @@ public:
     void AddDirectory(const CString& name, const CString& path);
     // An online tablespace in dba_tablespaces and user_tablespaces.
     void AddTablespace(const CString& name);
+    // A user of dba_users (dates "YYYY-MM-DD HH:MI:SS" or empty for none).
+    void AddDbaUser(const CString& name, const CString& password, const CString& status,
+                    const CString& lockDate, const CString& defaultTablespace, const CString& tempTablespace,
+                    const CString& profile);
+    // What the session may grant (session_privs, session_roles) and what a grantee holds
+    // (dba_sys_privs, dba_role_privs); a quota of dba_ts_quotas in bytes (-1 unlimited).
+    void AddSessionPrivilege(const CString& privilege);
+    void AddSessionRole(const CString& role);
+    void AddSystemGrant(const CString& grantee, const CString& privilege);
+    void AddRoleGrant(const CString& grantee, const CString& role);
+    void AddQuota(const CString& user, const CString& tablespace, const CString& maxBytes);
     // A profile in profname$ and one dba_profiles row per resource (name, limit).
     void AddProfile(const CString& name, const std::vector<std::pair<CString, CString>>& limits);
     // A rollback segment of dba_rollback_segs (sizes in bytes); with an optimal size in bytes it
