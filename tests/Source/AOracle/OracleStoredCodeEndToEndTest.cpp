@@ -9,8 +9,6 @@
 #include "OracleTreeTest.h"
 
 #include "AChildStoredUnitFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -21,20 +19,6 @@ namespace
 {
 class OracleStoredCodeEndToEndTest : public OracleTreeTest
 {
-protected:
-    // The lines of the active window's editor.
-    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
-    {
-        std::vector<std::string> lines;
-        auto* pView = dynamic_cast<CSampleView*>(pChild->GetActiveView());
-        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
-        if (pDoc == nullptr)
-            return lines;
-        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
-            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
-                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
-        return lines;
-    }
 };
 } // namespace
 
