@@ -238,6 +238,18 @@ public:
     BOOL IsObjectSourceView() const { return m_bObjectSourceView; }
 
     // ---- Text ----
+    // The source text of a form's editor page: the copy of the editor text that CaptureText last
+    // took or that SetSourceText set; the text the form saves and the page shows when activated.
+    CString& GetSourceText() { return m_strSourceText; }
+    void SetSourceText(CString* pText) { m_strSourceText = pText ? *pText : CString(); }
+    // The whole text becomes the source text; the caret position is remembered.
+    void CaptureText();
+    // When the source text is not empty or the other window is a show view (kind 5): the text is
+    // deleted (one undo step) and LoadCapturedText loads the source text.
+    void ReplaceTextWithSource(CView* pOther);
+    // The buffer made writable, its text replaced by the source text without carriage returns,
+    // the caret back at the remembered position when that is a valid one.
+    void LoadCapturedText();
     // Selects all text and deletes the selection (one undo step).
     void ClearText();
     // Command 8737: selects the whole text and deletes the selection (CSampleViewTools.cpp).
@@ -490,6 +502,8 @@ protected:
     int m_nElementType = 0;
     ATreeElement* m_pParentElement = nullptr;
     BOOL m_bObjectSourceView = FALSE;
+    CString m_strSourceText;          // the form page's source text (CaptureText, SetSourceText)
+    CPoint m_ptCapturedCaret{-1, -1}; // the caret when the source text was captured
     BOOL m_bFromOutput = FALSE;
     int m_nQuotedIdentifier = 0;
     BOOL m_bAutoSave = FALSE;

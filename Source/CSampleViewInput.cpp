@@ -4,6 +4,8 @@
 // editor, going to a position and the word under the mouse.
 #include "CSampleView.h"
 
+#include "AShowDDLView.h"
+#include "AShowView.h"
 #include "ATreeFile.h"
 #include "AMainFrameServices.h"
 #include "CSampleDoc.h"
@@ -222,6 +224,40 @@ void CSampleView::ReplaceAllText(const CString& text)
         pBuffer->InsertText(this, 0, 0, text, nEndLine, nEndChar, CE_ACTION_PASTE);
     pBuffer->FlushUndoGroup(this);
     PlaceCaretAt(CPoint(nEndChar, nEndLine));
+}
+
+void CSampleView::CaptureText()
+{
+    m_strSourceText.Empty();
+    if (CCrystalTextBuffer* pBuffer = LocateTextBuffer())
+    {
+        const int nLast = pBuffer->GetLineCount() - 1;
+        if (nLast > 0 || (nLast == 0 && pBuffer->GetLineLength(0) > 0))
+            pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), m_strSourceText);
+    }
+    m_ptCapturedCaret = GetCursorPos();
+}
+
+void CSampleView::ReplaceTextWithSource(CView* pOther)
+{
+    const BOOL bShowView = dynamic_cast<AShowView*>(pOther) != nullptr || dynamic_cast<AShowDDLView*>(pOther) != nullptr;
+    if (m_strSourceText.IsEmpty() && !bShowView)
+        return;
+    ClearText();
+    LoadCapturedText();
+}
+
+void CSampleView::LoadCapturedText()
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (!pBuffer)
+        return;
+    pBuffer->SetReadOnly(FALSE);
+    CString text = m_strSourceText;
+    text.Remove('\r');
+    ReplaceAllText(text);
+    if (IsValidTextPos(m_ptCapturedCaret))
+        PlaceCaretAt(m_ptCapturedCaret);
 }
 
 void CSampleView::PlaceCaretAt(const CPoint& pt)
