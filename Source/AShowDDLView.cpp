@@ -85,7 +85,16 @@ void AShowDDLView::fill()
     if (!pBuffer)
         return;
     clear();
-    const CString separator = "/" + AUtil().GetLineEnd();
+    const CString lineEnd = AUtil().GetLineEnd();
+    const CString separator = "/" + lineEnd;
+    // The "/" stands on a line of its own: after a statement that ends in its last word (a DROP)
+    // the line is ended first; one that ends with a clause separator already stands on a new line.
+    CString last;
+    auto separatorAfterLast = [&]()
+    {
+        const char c = last.IsEmpty() ? '\n' : last[last.GetLength() - 1];
+        return (c == '\n' || c == ' ' || c == '\t' ? CString() : lineEnd) + separator;
+    };
     CString main;
     if (AFormView* pForm = GetForm())
     {
@@ -96,6 +105,7 @@ void AShowDDLView::fill()
         if (!main.IsEmpty())
         {
             AppendText(main);
+            last = main;
             bWritten = TRUE;
         }
         int n = 1;
@@ -106,14 +116,15 @@ void AShowDDLView::fill()
             if (!next.IsEmpty())
             {
                 if (bWritten)
-                    AppendText(separator);
+                    AppendText(separatorAfterLast());
                 AppendText(next);
+                last = next;
                 bWritten = TRUE;
             }
             next = bExisting ? pForm->GetNextAlterSQL(n, TRUE) : pForm->GetNextCreateSQL(n, TRUE);
         }
         if (n > 1)
-            AppendText(separator);
+            AppendText(separatorAfterLast());
     }
     // The emptied buffer keeps one empty line in front of what was appended.
     if (!main.IsEmpty() && pBuffer->GetLineCount() > 1)

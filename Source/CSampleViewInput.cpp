@@ -240,7 +240,8 @@ void CSampleView::CaptureText()
 
 void CSampleView::ReplaceTextWithSource(CView* pOther)
 {
-    const BOOL bShowView = dynamic_cast<AShowView*>(pOther) != nullptr || dynamic_cast<AShowDDLView*>(pOther) != nullptr;
+    const BOOL bShowView =
+        dynamic_cast<AShowView*>(pOther) != nullptr || dynamic_cast<AShowDDLView*>(pOther) != nullptr;
     if (m_strSourceText.IsEmpty() && !bShowView)
         return;
     ClearText();

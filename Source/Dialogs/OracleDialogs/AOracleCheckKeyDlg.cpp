@@ -56,7 +56,8 @@ CString AOracleCheckKeyDlg::BuildSelectSQL(const CString& schema, const CString&
     return AOracleUtil::FormatNameSelect(kSelect, schema, name);
 }
 
-CString AOracleCheckKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values, const CString& separator)
+CString AOracleCheckKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
+                                        const CString& separator)
 {
     CString condition = values.condition;
     condition.Replace("\r\n", "\n");

@@ -21,13 +21,15 @@ constexpr UINT kNoColumns = 1295;       // "Please selected at least on column f
 constexpr int kHelpId = 8000;
 constexpr int kOracleSyntax = 2;
 constexpr const char* kSelect =
-    "SELECT c1.owner, \t   c1.constraint_name, \t   c1.table_name, \t   c1.r_owner,       c1.delete_rule, \t  "
+    "SELECT c1.owner, \t   c1.constraint_name, \t   c1.table_name, \t   c1.r_owner,       c1.delete_rule, \t "
+    " "
     " c2.table_name FROM   sys.all_constraints c1, \t   sys.all_constraints c2 WHERE  c1.owner = '%s' AND    "
     "c1.constraint_name = '%s' AND    c1.r_owner = c2.owner AND    c1.r_constraint_name = c2.constraint_name";
 // In the order of the referenced key's columns, so that a re-added key pairs them as before.
 constexpr const char* kReferencedColumns =
     "select cc.column_name from   sys.all_constraints ac, sys.all_cons_columns cc where  ac.owner = '%s' and "
-    "   ac.constraint_name = '%s' and    ac.r_owner = cc.owner and    ac.r_constraint_name = cc.constraint_name "
+    "   ac.constraint_name = '%s' and    ac.r_owner = cc.owner and    ac.r_constraint_name = "
+    "cc.constraint_name "
     "order by cc.position";
 
 const DWORD kHelpIds[] = {1566, 8001, 1567, 8002, 1012, 8003, 1394, 8004, 1088, 8005, 1568, 8006, 1569, 8007,
@@ -80,8 +82,8 @@ CString AOracleForeignKeyDlg::BuildReferencedColumnsSQL(const CString& schema, c
     return sql;
 }
 
-CString AOracleForeignKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                                          const CString& indent)
+CString AOracleForeignKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
+                                          const CString& separator, const CString& indent)
 {
     CString sql = "ALTER TABLE " + QuoteIdentifier(pConnection, values.schema) + "." +
                   QuoteIdentifier(pConnection, values.table);
@@ -224,14 +226,15 @@ void AOracleForeignKeyDlg::InitializeController(CString* pSchema, CString* pName
     binding.enabledOnAlter = 0;
     pController->AddBinding(binding);
 
-    Key::AddListPair(pController, {IDC_AVAILABLE, IDC_REMOVE, IDC_REMOVE_ALL, IDC_ADD, IDC_ADD_ALL, IDC_COLUMNS},
-                     Key::kTableColumnsLookup, IDC_SCHEMA, IDC_TABLE, Key::kConstraintColumnsLookup, IDC_SCHEMA,
-                     IDC_CONSTRAINT);
+    Key::AddListPair(pController,
+                     {IDC_AVAILABLE, IDC_REMOVE, IDC_REMOVE_ALL, IDC_ADD, IDC_ADD_ALL, IDC_COLUMNS},
+                     Key::kTableColumnsLookup, IDC_SCHEMA, IDC_TABLE, Key::kConstraintColumnsLookup,
+                     IDC_SCHEMA, IDC_CONSTRAINT);
     Key::AddListPair(pController,
                      {IDC_REF_AVAILABLE, IDC_REF_REMOVE, IDC_REF_REMOVE_ALL, IDC_REF_ADD, IDC_REF_ADD_ALL,
                       IDC_REF_COLUMNS},
-                     Key::kTableColumnsLookup, IDC_REF_SCHEMA, IDC_REF_TABLE, BuildReferencedColumnsSQL(schema, name),
-                     0, 0);
+                     Key::kTableColumnsLookup, IDC_REF_SCHEMA, IDC_REF_TABLE,
+                     BuildReferencedColumnsSQL(schema, name), 0, 0);
 }
 
 void AOracleForeignKeyDlg::ReloadObject(CString*, CString*)

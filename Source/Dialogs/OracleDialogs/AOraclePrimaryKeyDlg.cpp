@@ -18,7 +18,7 @@ namespace
 {
 constexpr int kFolderElementType = 141; // a table's constraints folder
 constexpr int kOracleSyntax = 2;
-constexpr UINT kNoConstraintName = 1291;   // "Please enter a valid constraintname."
+constexpr UINT kNoConstraintName = 1291;       // "Please enter a valid constraintname."
 constexpr UINT kExceptionTableQuestion = 1292; // "Entered exception table not found. ..."
 constexpr UINT kExceptionTableFailed = 1293;   // "Could not create exception table ..."
 constexpr UINT kExceptionTableRefused = 61420; // the name is no [schema.]name
@@ -57,23 +57,10 @@ const AOraclePrimaryKeyDlg::Kind AOraclePrimaryKeyDlg::kPrimaryKey = {
     8614,
     1257, // "Primary Key : [%s.%s] / Oracle Database %s - %s"
     888,  // "Primary Key"
-    IDC_SCHEMA,
-    IDC_TABLE,
-    IDC_CONSTRAINT,
-    IDC_DISABLE,
-    IDC_AVAILABLE,
-    IDC_ADD,
-    IDC_ADD_ALL,
-    IDC_REMOVE,
-    IDC_REMOVE_ALL,
-    IDC_COLUMNS,
-    IDC_EXCEPTIONS,
-    "P",
-    27,
-    "PRIMARY KEY",
+    IDC_SCHEMA, IDC_TABLE,      IDC_CONSTRAINT, IDC_DISABLE,    IDC_AVAILABLE, IDC_ADD, IDC_ADD_ALL,
+    IDC_REMOVE, IDC_REMOVE_ALL, IDC_COLUMNS,    IDC_EXCEPTIONS, "P",           27,      "PRIMARY KEY",
     1290, // "Please selected at least on column for the primary key."
-    9000,
-    kHelpIds,
+    9000,       kHelpIds,
 };
 
 IMPLEMENT_DYNCREATE(AOraclePrimaryKeyDlg, AFormView)
@@ -119,16 +106,17 @@ CString AOraclePrimaryKeyDlg::BuildColumnList(const std::vector<CString>& column
     return list;
 }
 
-CString AOraclePrimaryKeyDlg::BuildDropSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                           const CString& constraint, const CString& separator)
+CString AOraclePrimaryKeyDlg::BuildDropSQL(AConnection* pConnection, const CString& schema,
+                                           const CString& table, const CString& constraint,
+                                           const CString& separator)
 {
     return "ALTER TABLE " + QuoteIdentifier(pConnection, schema) + "." + QuoteIdentifier(pConnection, table) +
            separator + "DROP CONSTRAINT " + constraint;
 }
 
-CString AOraclePrimaryKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values, const char* pszKeyword,
-                                          const AOracleStorageData* pStorage, BOOL bFormatted,
-                                          const CString& separator, const CString& indent)
+CString AOraclePrimaryKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
+                                          const char* pszKeyword, const AOracleStorageData* pStorage,
+                                          BOOL bFormatted, const CString& separator, const CString& indent)
 {
     CString sql = "ALTER TABLE " + QuoteIdentifier(pConnection, values.schema) + "." +
                   QuoteIdentifier(pConnection, values.table);
@@ -143,7 +131,8 @@ CString AOraclePrimaryKeyDlg::BuildAddSQL(AConnection* pConnection, const Values
     return sql;
 }
 
-BOOL AOraclePrimaryKeyDlg::QuoteExceptionTable(AConnection* pConnection, const CString& text, CString* pQuoted)
+BOOL AOraclePrimaryKeyDlg::QuoteExceptionTable(AConnection* pConnection, const CString& text,
+                                               CString* pQuoted)
 {
     pQuoted->Empty();
     CString name = text;
@@ -244,7 +233,8 @@ int AOraclePrimaryKeyDlg::CheckKeyBeforeSaving(AFormView& form, OracleIconListBo
 
 int AOraclePrimaryKeyDlg::checkBeforeSaving()
 {
-    return CheckKeyBeforeSaving(*this, m_constraintCombo, m_columnsList, m_kind.nEmptyListMessage, m_exceptionEdit);
+    return CheckKeyBeforeSaving(*this, m_constraintCombo, m_columnsList, m_kind.nEmptyListMessage,
+                                m_exceptionEdit);
 }
 
 void AOraclePrimaryKeyDlg::AddNameBindings(ADialogController* pController, int nSchema, int nConstraint,
@@ -265,9 +255,10 @@ void AOraclePrimaryKeyDlg::AddNameBindings(ADialogController* pController, int n
     binding.controlId = nConstraint;
     binding.columnPosition = 2;
     binding.itemImage = nConstraintImage;
-    binding.lookupSQL.Format("select constraint_name from sys.all_constraints where constraint_type = '%s' and "
-                             "owner = ':1' order by constraint_name",
-                             pszConstraintType);
+    binding.lookupSQL.Format(
+        "select constraint_name from sys.all_constraints where constraint_type = '%s' and "
+        "owner = ':1' order by constraint_name",
+        pszConstraintType);
     binding.AddDependentControl(nSchema);
     binding.upperCase = 1;
     binding.noAutoNone = 1;
@@ -288,8 +279,9 @@ void AOraclePrimaryKeyDlg::AddNameBindings(ADialogController* pController, int n
 }
 
 void AOraclePrimaryKeyDlg::AddListPair(ADialogController* pController, const ListPairIds& ids,
-                                       const CString& sourceLookup, int nSourceDependent1, int nSourceDependent2,
-                                       const CString& targetLookup, int nTargetDependent1, int nTargetDependent2)
+                                       const CString& sourceLookup, int nSourceDependent1,
+                                       int nSourceDependent2, const CString& targetLookup,
+                                       int nTargetDependent1, int nTargetDependent2)
 {
     AControlBinding binding;
     binding.kind = DCI_PAIR_SOURCE;
@@ -422,10 +414,11 @@ void AOraclePrimaryKeyDlg::InitializeController(CString* pSchema, CString* pName
     binding.controlId = m_kind.disable;
     binding.enabledOnAlter = 0;
     pController->AddBinding(binding);
-    AddListPair(pController,
-                {m_kind.available, m_kind.remove, m_kind.removeAll, m_kind.add, m_kind.addAll, m_kind.columns},
-                kTableColumnsLookup, m_kind.schema, m_kind.table, kConstraintColumnsLookup, m_kind.schema,
-                m_kind.constraint);
+    AddListPair(
+        pController,
+        {m_kind.available, m_kind.remove, m_kind.removeAll, m_kind.add, m_kind.addAll, m_kind.columns},
+        kTableColumnsLookup, m_kind.schema, m_kind.table, kConstraintColumnsLookup, m_kind.schema,
+        m_kind.constraint);
 }
 
 void AOraclePrimaryKeyDlg::ReloadObject(CString*, CString*)

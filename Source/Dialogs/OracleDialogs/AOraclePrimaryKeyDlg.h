@@ -45,8 +45,9 @@ public:
     // same-named tables and constraints of two schemas would mix their columns otherwise.
     static constexpr const char* kTableLookup =
         "select table_name from sys.all_tables where owner = ':1' order by table_name";
-    static constexpr const char* kTableColumnsLookup = "select column_name from sys.all_tab_columns where owner "
-                                                       "= ':1' and table_name = ':2' order by column_id";
+    static constexpr const char* kTableColumnsLookup =
+        "select column_name from sys.all_tab_columns where owner "
+        "= ':1' and table_name = ':2' order by column_id";
     static constexpr const char* kConstraintColumnsLookup =
         "select column_name from sys.all_cons_columns where owner = ':1' and constraint_name = ':2' order by "
         "position";
@@ -60,7 +61,8 @@ public:
         UINT nTemplate;
         UINT nTitleFormat;
         UINT nTypeText; // the object type of the result line
-        int schema, table, constraint, disable, available, add, addAll, remove, removeAll, columns, exceptions;
+        int schema, table, constraint, disable, available, add, addAll, remove, removeAll, columns,
+            exceptions;
         const char* pszConstraintType; // of the constraint lookup
         int nConstraintImage;
         const char* pszKeyword; // "PRIMARY KEY" or "UNIQUE "
@@ -120,9 +122,9 @@ public:
     {
         int source, remove, removeAll, add, addAll, target;
     };
-    static void AddListPair(ADialogController* pController, const ListPairIds& ids, const CString& sourceLookup,
-                            int nSourceDependent1, int nSourceDependent2, const CString& targetLookup,
-                            int nTargetDependent1, int nTargetDependent2);
+    static void AddListPair(ADialogController* pController, const ListPairIds& ids,
+                            const CString& sourceLookup, int nSourceDependent1, int nSourceDependent2,
+                            const CString& targetLookup, int nTargetDependent1, int nTargetDependent2);
     // What the constraint forms do when the ADD of an alter fails after the DROP ran: the loaded
     // definition is added again and the save reported as not altered; when that fails too the
     // output bar says that the constraint was dropped and could not be restored (altered with

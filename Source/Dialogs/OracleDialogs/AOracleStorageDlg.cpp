@@ -33,10 +33,10 @@ constexpr SpinEdit kSpinEdits[] = {
     {AOracleStorageDlg::IDC_MAX_EXTENTS, 1533, 0, 999999, 100, "0"},
 };
 
-const DWORD kHelpIds[] = {1489, 13001, 1573, 13002, 1490, 13003, 1574, 13004, 1491, 13005, 1575, 13006,
-                          1492, 13007, 1576, 13008, 1577, 13009, 1493, 13010, 1530, 13011, 279,  13012,
-                          1494, 13013, 1531, 13014, 1495, 13015, 1532, 13016, 1496, 13017, 1533, 13018,
-                          1572, 13019, 1394, 13020, 0,    0};
+const DWORD kHelpIds[] = {1489,  13001, 1573,  13002, 1490,  13003, 1574,  13004, 1491,  13005, 1575,
+                          13006, 1492,  13007, 1576,  13008, 1577,  13009, 1493,  13010, 1530,  13011,
+                          279,   13012, 1494,  13013, 1531,  13014, 1495,  13015, 1532,  13016, 1496,
+                          13017, 1533,  13018, 1572,  13019, 1394,  13020, 0,     0};
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleStorageDlg, AFormView)
@@ -126,21 +126,27 @@ void AOracleStorageDlg::SaveObject()
 void AOracleStorageDlg::bind()
 {
     AFormView* pForm = firstForm();
-    auto* pData = pForm && pForm != this ? static_cast<AOracleStorageData*>(pForm->GetStorageData()) : nullptr;
+    auto* pData =
+        pForm && pForm != this ? static_cast<AOracleStorageData*>(pForm->GetStorageData()) : nullptr;
     if (!pData)
         return;
     m_pData = pData;
-    const int nTablespace = static_cast<int>(m_tablespaceCombo.SendMessage(
-        CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pData->tablespace.GetString())));
+    const int nTablespace = static_cast<int>(
+        m_tablespaceCombo.SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(pData->tablespace.GetString())));
     if (!pData->tablespace.IsEmpty() && nTablespace >= 0)
         m_tablespaceCombo.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nTablespace));
     // Each text set runs its handler, which finds the value it already has; only the zero rule
     // clears the flags of the fields whose value is "0".
     const std::pair<int, const CString*> texts[] = {
-        {IDC_PCT_FREE, &pData->pctFree},         {IDC_INI_TRANS, &pData->iniTrans},
-        {IDC_MAX_TRANS, &pData->maxTrans},       {IDC_INITIAL, &pData->initial},
-        {IDC_NEXT, &pData->next},                {IDC_PCT_INCREASE, &pData->pctIncrease},
-        {IDC_MIN_EXTENTS, &pData->minExtents},   {IDC_MAX_EXTENTS, &pData->maxExtents},
+        {IDC_PCT_FREE, &pData->pctFree},
+        {IDC_INI_TRANS, &pData->iniTrans},
+        {IDC_MAX_TRANS, &pData->maxTrans},
+        {IDC_INITIAL, &pData->initial},
+        {IDC_NEXT, &pData->next},
+        {IDC_PCT_INCREASE, &pData->pctIncrease},
+        {IDC_MIN_EXTENTS, &pData->minExtents},
+        {IDC_MAX_EXTENTS, &pData->maxExtents},
     };
     for (const auto& [nId, pValue] : texts)
     {
@@ -287,7 +293,8 @@ void AOracleStorageDlg::OnPctIncreaseChanged()
 void AOracleStorageDlg::OnMinExtentsChanged()
 {
     if (m_pData)
-        takeText(IDC_MIN_EXTENTS, m_pData->minExtents, m_pData->bMinExtentsChanged, &m_pData->bMinExtentsChanged);
+        takeText(IDC_MIN_EXTENTS, m_pData->minExtents, m_pData->bMinExtentsChanged,
+                 &m_pData->bMinExtentsChanged);
 }
 
 void AOracleStorageDlg::OnMaxExtentsChanged()

@@ -12,23 +12,10 @@ const AOraclePrimaryKeyDlg::Kind AOracleUniqueKeyDlg::kUniqueKey = {
     30011,
     829,  // "Uniquekey :  [%s.%s] / Oracle Database %s - %s"
     1266, // "Unique Key"
-    IDC_SCHEMA,
-    IDC_TABLE,
-    IDC_CONSTRAINT,
-    IDC_DISABLE,
-    IDC_AVAILABLE,
-    IDC_ADD,
-    IDC_ADD_ALL,
-    IDC_REMOVE,
-    IDC_REMOVE_ALL,
-    IDC_COLUMNS,
-    IDC_EXCEPTIONS,
-    "U",
-    29,
-    "UNIQUE ",
+    IDC_SCHEMA, IDC_TABLE,      IDC_CONSTRAINT, IDC_DISABLE,    IDC_AVAILABLE, IDC_ADD, IDC_ADD_ALL,
+    IDC_REMOVE, IDC_REMOVE_ALL, IDC_COLUMNS,    IDC_EXCEPTIONS, "U",           29,      "UNIQUE ",
     1294, // "Please selected at least on column for the unique key."
-    12000,
-    kHelpIds,
+    12000,      kHelpIds,
 };
 
 IMPLEMENT_DYNCREATE(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
