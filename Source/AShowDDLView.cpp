@@ -85,16 +85,7 @@ void AShowDDLView::fill()
     if (!pBuffer)
         return;
     clear();
-    const CString lineEnd = AUtil().GetLineEnd();
-    const CString separator = "/" + lineEnd;
-    // The "/" stands on a line of its own: after a statement that ends in its last word (a DROP)
-    // the line is ended first; one that ends with a clause separator already stands on a new line.
-    CString last;
-    auto separatorAfterLast = [&]()
-    {
-        const char c = last.IsEmpty() ? '\n' : last[last.GetLength() - 1];
-        return (c == '\n' || c == ' ' || c == '\t' ? CString() : lineEnd) + separator;
-    };
+    const CString separator = "/" + AUtil().GetLineEnd();
     CString main;
     if (AFormView* pForm = GetForm())
     {
@@ -105,7 +96,6 @@ void AShowDDLView::fill()
         if (!main.IsEmpty())
         {
             AppendText(main);
-            last = main;
             bWritten = TRUE;
         }
         int n = 1;
@@ -116,15 +106,14 @@ void AShowDDLView::fill()
             if (!next.IsEmpty())
             {
                 if (bWritten)
-                    AppendText(separatorAfterLast());
+                    AppendText(separator);
                 AppendText(next);
-                last = next;
                 bWritten = TRUE;
             }
             next = bExisting ? pForm->GetNextAlterSQL(n, TRUE) : pForm->GetNextCreateSQL(n, TRUE);
         }
         if (n > 1)
-            AppendText(separatorAfterLast());
+            AppendText(separator);
     }
     // The emptied buffer keeps one empty line in front of what was appended.
     if (!main.IsEmpty() && pBuffer->GetLineCount() > 1)

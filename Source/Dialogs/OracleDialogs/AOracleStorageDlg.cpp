@@ -91,6 +91,7 @@ void AOracleStorageDlg::InitializeController(CString*, CString*)
 void AOracleStorageDlg::OnInitialUpdate()
 {
     InitializeController(GetSchemaName(), GetObjectName());
+    AFormView::OnInitialUpdate();
     for (CComboBox* pCombo : {&m_initialUnitCombo, &m_nextUnitCombo})
     {
         // The units of the dialog's initial data; not bound.
@@ -101,7 +102,6 @@ void AOracleStorageDlg::OnInitialUpdate()
             pCombo->SetCurSel(0);
         }
     }
-    AFormView::OnInitialUpdate();
     bind();
 }
 

@@ -27,11 +27,12 @@ int main(int argc, char** argv)
         return 1;
     OciStandInLink standIn;
     if (!PrepareOracleStandIn(
-            standIn, {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
-                      "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT','EMP'), ('SCOTT','DEPT')",
-                      "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
-                      "('SCOTT','EMP','EMPNO',1), ('SCOTT','EMP','ENAME',2), ('SCOTT','EMP','DEPTNO',3)",
-                      "INSERT INTO sys.user_tablespaces(tablespace_name) VALUES ('USERS'), ('INDX')"}))
+            standIn,
+            {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
+             "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT','EMP'), ('SCOTT','DEPT')",
+             "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
+             "('SCOTT','EMP','EMPNO',1), ('SCOTT','EMP','ENAME',2), ('SCOTT','EMP','DEPTNO',3)",
+             "INSERT INTO sys.user_tablespaces(tablespace_name) VALUES ('USERS'), ('INDX')"}))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
@@ -52,8 +53,9 @@ int main(int argc, char** argv)
         return 1;
     pForm->GetDlgItem(AOraclePrimaryKeyDlg::IDC_CONSTRAINT)->SetWindowText("PK_EMP");
     CWnd* pList = pForm->GetDlgItem(AOraclePrimaryKeyDlg::IDC_AVAILABLE);
-    pList->SendMessage(LB_SETSEL, TRUE, pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                           reinterpret_cast<LPARAM>("EMPNO")));
+    pList->SendMessage(
+        LB_SETSEL, TRUE,
+        pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("EMPNO")));
     pForm->GetDlgItem(AOraclePrimaryKeyDlg::IDC_ADD)->SendMessage(BM_CLICK);
     pForm->GetDlgItem(AOraclePrimaryKeyDlg::IDC_EXCEPTIONS)->SetWindowText("EXCEPTIONS");
     AfxPumpTestEvents(100);

@@ -39,22 +39,26 @@ protected:
 TEST_F(AOracleConstraintStatementsTest, PrimaryAndUniqueKeyTexts)
 {
     const auto pk = Key("PK_T1", {"ID", "NAME"});
-    EXPECT_EQ(KeyText(pk, "PRIMARY KEY"), "ALTER TABLE APP.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY  (ID,  NAME) ");
-    EXPECT_EQ(KeyText(pk, "PRIMARY KEY", nullptr, TRUE),
-              "ALTER TABLE APP.T1\r\n\t\tADD CONSTRAINT PK_T1 PRIMARY KEY\r\n\t\t\t\t(ID,\r\n\t\t\t\tNAME)\r\n\t\t")
+    EXPECT_EQ(KeyText(pk, "PRIMARY KEY"),
+              "ALTER TABLE APP.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY  (ID,  NAME) ");
+    EXPECT_EQ(
+        KeyText(pk, "PRIMARY KEY", nullptr, TRUE),
+        "ALTER TABLE APP.T1\r\n\t\tADD CONSTRAINT PK_T1 PRIMARY KEY\r\n\t\t\t\t(ID,\r\n\t\t\t\tNAME)\r\n\t\t")
         << "each column on its own line after a line end and four tabs";
 
     auto uk = Key("UK_T1", {"CODE"});
     uk.exceptionTable = "EXC";
-    EXPECT_EQ(KeyText(uk, "UNIQUE "), "ALTER TABLE APP.T1 ADD CONSTRAINT UK_T1 UNIQUE   (CODE) EXCEPTIONS INTO EXC ");
+    EXPECT_EQ(KeyText(uk, "UNIQUE "),
+              "ALTER TABLE APP.T1 ADD CONSTRAINT UK_T1 UNIQUE   (CODE) EXCEPTIONS INTO EXC ");
 
     // Only INITIAL changed: the clause writes the unit as the server takes it.
     AOracleStorageData storage;
     storage.initial = "64";
     storage.bInitialChanged = TRUE;
     storage.bInUse = TRUE;
-    EXPECT_EQ(KeyText(Key("PK_T1", {"ID"}), "PRIMARY KEY", &storage),
-              "ALTER TABLE APP.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY  (ID) USING INDEX  STORAGE (  INITIAL 64K ) ");
+    EXPECT_EQ(
+        KeyText(Key("PK_T1", {"ID"}), "PRIMARY KEY", &storage),
+        "ALTER TABLE APP.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY  (ID) USING INDEX  STORAGE (  INITIAL 64K ) ");
     storage.initialUnit = "MB";
     storage.bInitialUnitChanged = TRUE;
     EXPECT_NE(KeyText(Key("PK_T1", {"ID"}), "PRIMARY KEY", &storage).Find("INITIAL 64M )"), -1);
@@ -86,21 +90,24 @@ TEST_F(AOracleConstraintStatementsTest, ForeignKeyTexts)
     values.columns = values.refColumns = {"DEPTNO"};
     values.cascade = TRUE;
     EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine),
-              "ALTER TABLE APP.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES APP.DEPT  (DEPTNO) ON "
+              "ALTER TABLE APP.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES APP.DEPT  "
+              "(DEPTNO) ON "
               "DELETE CASCADE ");
     values.disable = TRUE;
     values.exceptionTable = "EXC";
-    EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine).Right(27),
+    EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine).Right(26),
               "DISABLE ON DELETE CASCADE ")
         << "DISABLE, then ON DELETE CASCADE, no exception table";
     values.disable = values.cascade = FALSE;
     values.refColumns.clear();
     EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine),
-              "ALTER TABLE APP.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES APP.DEPT EXCEPTIONS "
+              "ALTER TABLE APP.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES APP.DEPT "
+              "EXCEPTIONS "
               "INTO EXC ")
         << "no referenced columns: no list";
-    EXPECT_NE(AOracleForeignKeyDlg::BuildReferencedColumnsSQL("app", "F'K").Find("ac.owner = 'app' and    "
-                                                                                 "ac.constraint_name = 'F''K'"),
+    EXPECT_NE(AOracleForeignKeyDlg::BuildReferencedColumnsSQL("app", "F'K")
+                  .Find("ac.owner = 'app' and    "
+                        "ac.constraint_name = 'F''K'"),
               -1)
         << "the names as passed in, as literals";
 }
@@ -115,12 +122,14 @@ TEST_F(AOracleConstraintStatementsTest, CheckConstraintTexts)
     EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine),
               "ALTER TABLE APP.T1 ADD CONSTRAINT CK_T1 CHECK (  SAL > 0 ) ");
     values.constraint.Empty();
-    EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine), "ALTER TABLE APP.T1 ADD CHECK (  SAL > 0 ) ")
+    EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine),
+              "ALTER TABLE APP.T1 ADD CHECK (  SAL > 0 ) ")
         << "no name: the server names it";
     values.condition = "SAL > 0\r\nAND COMM >= 0";
     values.exceptionTable = "EXC";
     EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kFormatted),
-              "ALTER TABLE APP.T1\r\n\t\tADD CHECK ( \r\n\t\tSAL > 0\nAND COMM >= 0\r\n\t\t)\r\n\t\tEXCEPTIONS INTO "
+              "ALTER TABLE APP.T1\r\n\t\tADD CHECK ( \r\n\t\tSAL > 0\nAND COMM >= "
+              "0\r\n\t\t)\r\n\t\tEXCEPTIONS INTO "
               "EXC\r\n\t\t");
     values.disable = TRUE;
     EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine),

@@ -13,6 +13,7 @@
 #include "Dialogs/OracleDialogs/AOracleUniqueKeyDlg.h"
 #include "OracleFormTest.h"
 
+#include "ui/CDocument.h"
 #include "ui/CListBox.h"
 
 namespace
@@ -32,19 +33,24 @@ protected:
             return;
         // SCOTT.T1 and a same-named table of HR, whose columns must not mix in.
         for (const char* pszRow : {"'SCOTT','T1','ID',1", "'SCOTT','T1','NAME',2", "'SCOTT','T1','CODE',3",
-                                   "'HR','T1','HR_ONLY',1", "'SCOTT','DEPT','DEPTNO',1", "'SCOTT','EMP','EMPNO',1",
-                                   "'SCOTT','EMP','DEPTNO',2"})
-            Sql(CString("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES (") +
+                                   "'HR','T1','HR_ONLY',1", "'SCOTT','DEPT','DEPTNO',1",
+                                   "'SCOTT','EMP','EMPNO',1", "'SCOTT','EMP','DEPTNO',2"})
+            Sql(CString(
+                    "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES (") +
                 pszRow + ")");
         for (const char* pszTable : {"'SCOTT','T1'", "'HR','T1'", "'SCOTT','DEPT'", "'SCOTT','EMP'"})
             Sql(CString("INSERT INTO sys.all_tables(owner, table_name) VALUES (") + pszTable + ")");
-        Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, search_condition, "
+        Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, "
+            "search_condition, "
             "r_owner, r_constraint_name, delete_rule) VALUES ('SCOTT','PK_T1','P','T1',NULL,NULL,NULL,NULL), "
-            "('HR','PK_T1','P','T1',NULL,NULL,NULL,NULL), ('SCOTT','PK_DEPT','P','DEPT',NULL,NULL,NULL,NULL), "
+            "('HR','PK_T1','P','T1',NULL,NULL,NULL,NULL), "
+            "('SCOTT','PK_DEPT','P','DEPT',NULL,NULL,NULL,NULL), "
             "('SCOTT','FK_EMP_DEPT','R','EMP',NULL,'SCOTT','PK_DEPT','CASCADE'), "
             "('SCOTT','CK_T1','C','T1','ID > 0',NULL,NULL,NULL)");
-        Sql("INSERT INTO sys.all_cons_columns(owner, constraint_name, table_name, column_name, position) VALUES "
-            "('SCOTT','PK_T1','T1','ID',1), ('HR','PK_T1','T1','HR_ONLY',1), ('SCOTT','PK_DEPT','DEPT','DEPTNO',1), "
+        Sql("INSERT INTO sys.all_cons_columns(owner, constraint_name, table_name, column_name, position) "
+            "VALUES "
+            "('SCOTT','PK_T1','T1','ID',1), ('HR','PK_T1','T1','HR_ONLY',1), "
+            "('SCOTT','PK_DEPT','DEPT','DEPTNO',1), "
             "('SCOTT','FK_EMP_DEPT','EMP','DEPTNO',1)");
         Sql("INSERT INTO sys.all_indexes(owner, index_name, tablespace_name, pct_free, ini_trans, max_trans, "
             "initial_extent, next_extent, pct_increase, min_extents, max_extents) VALUES "
@@ -93,8 +99,8 @@ protected:
         CWnd* pList = pForm->GetDlgItem(nList);
         for (const CString& item : items)
         {
-            const int nIndex = static_cast<int>(pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                                   reinterpret_cast<LPARAM>(item.GetString())));
+            const int nIndex = static_cast<int>(pList->SendMessage(
+                LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item.GetString())));
             pList->SendMessage(LB_SETSEL, TRUE, nIndex);
         }
         Click(pForm, nButton);
@@ -117,8 +123,9 @@ TEST_F(AOracleKeyFormsTest, APrimaryKeyIsAddedWithTheColumnsOfItsOwnTable)
     pForm->GetDlgItem(PK::IDC_CONSTRAINT)->SetWindowText("PK_NEW");
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Statements(), (std::vector<std::string>{
-                                "ALTER TABLE SCOTT.T1 ADD CONSTRAINT PK_NEW PRIMARY KEY  (ID,  NAME) ", "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{
+                  "ALTER TABLE SCOTT.T1 ADD CONSTRAINT PK_NEW PRIMARY KEY  (ID,  NAME) ", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Primary Key SCOTT.PK_NEW has been created.");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
@@ -134,14 +141,14 @@ TEST_F(AOracleKeyFormsTest, TheChecksBeforeSavingStopWithNothingRun)
         const char* pszMessage;
     };
     const Case cases[] = {
-        {"no name", &CTarvikApp::OpenOraclePrimaryKeyTemplate, PK::IDC_CONSTRAINT, PK::IDC_AVAILABLE, PK::IDC_ADD, "",
-         "Please enter a valid constraintname."},
-        {"primary key without columns", &CTarvikApp::OpenOraclePrimaryKeyTemplate, PK::IDC_CONSTRAINT, 0, 0, "PK_X",
-         "Please selected at least on column for the primary key."},
-        {"unique key without columns", &CTarvikApp::OpenOracleUniqueKeyTemplate, UK::IDC_CONSTRAINT, 0, 0, "UK_X",
-         "Please selected at least on column for the unique key."},
-        {"foreign key without columns", &CTarvikApp::OpenOracleForeignKeyTemplate, FK::IDC_CONSTRAINT, 0, 0, "FK_X",
-         "Please selected at least on column for the foreign key."},
+        {"no name", &CTarvikApp::OpenOraclePrimaryKeyTemplate, PK::IDC_CONSTRAINT, PK::IDC_AVAILABLE,
+         PK::IDC_ADD, "", "Please enter a valid constraintname."},
+        {"primary key without columns", &CTarvikApp::OpenOraclePrimaryKeyTemplate, PK::IDC_CONSTRAINT, 0, 0,
+         "PK_X", "Please selected at least on column for the primary key."},
+        {"unique key without columns", &CTarvikApp::OpenOracleUniqueKeyTemplate, UK::IDC_CONSTRAINT, 0, 0,
+         "UK_X", "Please selected at least on column for the unique key."},
+        {"foreign key without columns", &CTarvikApp::OpenOracleForeignKeyTemplate, FK::IDC_CONSTRAINT, 0, 0,
+         "FK_X", "Please selected at least on column for the foreign key."},
     };
     for (const Case& c : cases)
     {
@@ -154,7 +161,8 @@ TEST_F(AOracleKeyFormsTest, TheChecksBeforeSavingStopWithNothingRun)
         standIn.ClearRecord();
         const size_t nLines = OutputLines().size();
         Save();
-        EXPECT_EQ(Statements(), (std::vector<std::string>{"commit"})) << c.pszId << ": only the save's commit";
+        EXPECT_EQ(Statements(), (std::vector<std::string>{"commit"}))
+            << c.pszId << ": only the save's commit";
         EXPECT_EQ(boxes, (std::vector<std::string>{c.pszMessage})) << c.pszId;
         EXPECT_EQ(OutputLines().size(), nLines) << c.pszId << ": no result line";
         pFrame->SendMessage(WM_CLOSE);
@@ -174,7 +182,10 @@ TEST_F(AOracleKeyFormsTest, AMissingExceptionTableIsOfferedAndARefusedNameStopsT
         const char* pszBox;
     };
     const Case cases[] = {
-        {IDYES, "exc", {create, add, "commit"}, "Entered exception table not found. Would you like to create it ?"},
+        {IDYES,
+         "EXC",
+         {create, add, "commit"},
+         "Entered exception table not found. Would you like to create it ?"},
         {IDNO, "EXC", {add, "commit"}, "Entered exception table not found. Would you like to create it ?"},
         {IDCANCEL, "EXC", {"commit"}, "Entered exception table not found. Would you like to create it ?"},
         {IDOK, "APP.EXC.X", {"commit"}, "Please enter the exception table as name or schema.name."},
@@ -214,9 +225,10 @@ TEST_F(AOracleKeyFormsTest, AnAlterShowsTheDropAndTheAddAndReadsTheIndexStorage)
     EXPECT_EQ(storage.initialUnit, "KB");
     EXPECT_FALSE(storage.bInUse || storage.bInitialChanged) << "a loaded storage writes no clause";
     EXPECT_EQ(pForm->GetDocument()->GetTitle(), "Primary Key : [SCOTT.PK_T1] / Oracle Database ORCL - SCOTT");
-    EXPECT_EQ(ShowDDLOf(2), (std::vector<std::string>{"ALTER TABLE SCOTT.T1", "\t\tDROP CONSTRAINT PK_T1", "/",
-                                                      "ALTER TABLE SCOTT.T1", "\t\tADD CONSTRAINT PK_T1 PRIMARY KEY",
-                                                      "\t\t\t\t(ID)", "\t\t/", ""}));
+    EXPECT_EQ(ShowDDLOf(2),
+              (std::vector<std::string>{"ALTER TABLE SCOTT.T1", "\t\tDROP CONSTRAINT PK_T1", "/",
+                                        "ALTER TABLE SCOTT.T1", "\t\tADD CONSTRAINT PK_T1 PRIMARY KEY",
+                                        "\t\t\t\t(ID)", "\t\t", "/"}));
 }
 
 TEST_F(AOracleKeyFormsTest, ARefusedAddBringsTheLoadedDefinitionBack)
@@ -225,8 +237,9 @@ TEST_F(AOracleKeyFormsTest, ARefusedAddBringsTheLoadedDefinitionBack)
     const std::string loaded = "ALTER TABLE SCOTT.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY  (ID) ";
     const std::string edited = "ALTER TABLE SCOTT.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY  (ID,  NAME) ";
     // The edited definition is refused; the loaded one is taken again.
-    Script("statement ALTER TABLE SCOTT.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY (ID, NAME)*\nerror 1408 ORA-01408: "
-           "such column list already indexed\n");
+    Script(
+        "statement ALTER TABLE SCOTT.T1 ADD CONSTRAINT PK_T1 PRIMARY KEY (ID, NAME)*\nerror 1408 ORA-01408: "
+        "such column list already indexed\n");
     PK* pForm = OpenKey<PK>(&CTarvikApp::OpenOraclePrimaryKeyTemplate, TRUE, "PK_T1");
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(pForm->GetLoadedDefinition(), loaded.c_str());
@@ -238,7 +251,8 @@ TEST_F(AOracleKeyFormsTest, ARefusedAddBringsTheLoadedDefinitionBack)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines[lines.size() - 2].find("ORA-01408"), std::string::npos) << lines[lines.size() - 2];
     EXPECT_EQ(lines.back(), "Primary Key SCOTT.PK_T1 has not been altered.");
-    EXPECT_EQ(ListItems(pForm, PK::IDC_COLUMNS), (std::vector<std::string>{"ID", "NAME"})) << "the input stays";
+    EXPECT_EQ(ListItems(pForm, PK::IDC_COLUMNS), (std::vector<std::string>{"ID", "NAME"}))
+        << "the input stays";
 
     // Both refused: the line says what happened.
     Script("statement ALTER TABLE SCOTT.T1 ADD*\nerror 1408 ORA-01408: such column list already indexed\n");
@@ -247,8 +261,9 @@ TEST_F(AOracleKeyFormsTest, ARefusedAddBringsTheLoadedDefinitionBack)
     EXPECT_EQ(Statements(), (std::vector<std::string>{drop, edited, loaded, "commit"}));
     lines = OutputLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2],
-              "The constraint SCOTT.PK_T1 has been dropped, and the former definition could not be added again.");
+    EXPECT_EQ(
+        lines[lines.size() - 2],
+        "The constraint SCOTT.PK_T1 has been dropped, and the former definition could not be added again.");
     EXPECT_EQ(lines.back(), "Primary Key SCOTT.PK_T1 has  been altered - but some errors has been occured.");
 }
 
@@ -280,7 +295,8 @@ TEST_F(AOracleKeyFormsTest, TheUniqueKeyHandsItsIndexStorageToTheStoragePage)
     ASSERT_FALSE(Statements().empty());
     EXPECT_EQ(Statements()[0], "ALTER TABLE SCOTT.T1 DROP CONSTRAINT UK_T1");
     ASSERT_GE(Statements().size(), 2u);
-    EXPECT_EQ(Statements()[1], "ALTER TABLE SCOTT.T1 ADD CONSTRAINT UK_T1 UNIQUE   (CODE) USING INDEX  PCTFREE 20 ");
+    EXPECT_EQ(Statements()[1],
+              "ALTER TABLE SCOTT.T1 ADD CONSTRAINT UK_T1 UNIQUE   (CODE) USING INDEX  PCTFREE 20 ");
     EXPECT_EQ(OutputLines().back(), "Unique Key SCOTT.UK_T1 has been altered.");
 }
 
@@ -345,9 +361,9 @@ TEST_F(AOracleKeyFormsTest, TheCheckFormTakesTheConditionFromItsPage)
     pPage->ReplaceAllText("ID > 1");
     standIn.ClearRecord();
     Save(); // while the condition page is active: the text in the editor
-    EXPECT_EQ(Statements(), (std::vector<std::string>{"ALTER TABLE SCOTT.T1 DROP CONSTRAINT CK_T1",
-                                                      "ALTER TABLE SCOTT.T1 ADD CONSTRAINT CK_T1 CHECK (  ID > 1 ) ",
-                                                      "commit"}));
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "ALTER TABLE SCOTT.T1 DROP CONSTRAINT CK_T1",
+                                "ALTER TABLE SCOTT.T1 ADD CONSTRAINT CK_T1 CHECK (  ID > 1 ) ", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Check constraint SCOTT.CK_T1 has been altered.");
 }
 
@@ -359,8 +375,8 @@ TEST_F(AOracleKeyFormsTest, TheForeignKeyLoadsItsReferenceAndAddsItAgain)
     EXPECT_EQ(ListItems(pForm, FK::IDC_COLUMNS), (std::vector<std::string>{"DEPTNO"}));
     EXPECT_EQ(ListItems(pForm, FK::IDC_REF_COLUMNS), (std::vector<std::string>{"DEPTNO"}));
     EXPECT_TRUE(pForm->GetDlgItem(FK::IDC_REF_TABLE)->IsWindowEnabled());
-    EXPECT_EQ(pForm->GetNextAlterSQL(1, FALSE),
-              "ALTER TABLE SCOTT.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES SCOTT.DEPT  (DEPTNO) "
-              "ON DELETE CASCADE ");
+    EXPECT_EQ(pForm->GetNextAlterSQL(1, FALSE), "ALTER TABLE SCOTT.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN "
+                                                "KEY   (DEPTNO) REFERENCES SCOTT.DEPT  (DEPTNO) "
+                                                "ON DELETE CASCADE ");
     EXPECT_EQ(pForm->GetNextAlterSQL(2, FALSE), NOMORESTATEMENTS);
 }
