@@ -25,8 +25,6 @@ constexpr int kConditionPage = 1;
 constexpr const char* kSelect =
     "SELECT owner, \t    constraint_name,        table_name,        search_condition FROM   "
     "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
-constexpr const char* kConstraintLookup = "select constraint_name from sys.all_constraints where "
-                                          "constraint_type = 'C' and owner = ':1' order by constraint_name";
 
 const DWORD kHelpIds[] = {1613, 7001, 1614, 7002, 1615, 7003, 1616, 7004, 1617, 7005, 0, 0};
 
@@ -160,40 +158,9 @@ void AOracleCheckKeyDlg::InitializeController(CString* pSchema, CString* pName)
     PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
                       kOracleSyntax);
     ADialogController* pController = GetDialogController();
+    Key::AddNameBindings(pController, IDC_SCHEMA, IDC_CONSTRAINT, IDC_TABLE, "C", 26);
+
     AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = IDC_SCHEMA;
-    binding.columnPosition = 1;
-    binding.itemImage = 0;
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.upperCase = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = IDC_CONSTRAINT;
-    binding.columnPosition = 2;
-    binding.itemImage = 26;
-    binding.lookupSQL = kConstraintLookup;
-    binding.AddDependentControl(IDC_SCHEMA);
-    binding.upperCase = 1;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = IDC_TABLE;
-    binding.columnPosition = 3;
-    binding.itemImage = 9;
-    binding.lookupSQL = Key::kTableLookup;
-    binding.AddDependentControl(IDC_SCHEMA);
-    binding.initialValue = "$_INIT_WITH_OBJECT_$";
-    binding.upperCase = 1;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
     m_nConditionBinding = pController->GetBindingCount();
     binding.kind = 8192; // the value only: the condition goes to the condition page
     binding.columnPosition = 4;
