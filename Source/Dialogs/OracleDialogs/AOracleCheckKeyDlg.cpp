@@ -4,6 +4,7 @@
 
 #include "ATabFrm.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
@@ -55,10 +56,12 @@ CString AOracleCheckKeyDlg::BuildSelectSQL(const CString& schema, const CString&
 }
 
 CString AOracleCheckKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
-                                        const CString& separator)
+                                        const CString& separator, const CString& conditionLineEnd)
 {
     CString condition = values.condition;
     condition.Replace("\r\n", "\n");
+    if (conditionLineEnd != "\n")
+        condition.Replace("\n", conditionLineEnd);
     CString sql = "ALTER TABLE " + QuoteIdentifier(pConnection, values.schema) + "." +
                   QuoteIdentifier(pConnection, values.table) + separator + "ADD ";
     if (!values.constraint.IsEmpty())
@@ -138,7 +141,8 @@ BOOL AOracleCheckKeyDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOracleCheckKeyDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildAddSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
+    return BuildAddSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                       bFormatted ? AUtil().GetLineEnd() : CString("\n"));
 }
 
 CString AOracleCheckKeyDlg::GetAlterSQL(BOOL bFormatted)

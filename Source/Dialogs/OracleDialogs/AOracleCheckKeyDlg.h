@@ -38,8 +38,10 @@ public:
     // The form's SELECT for owner and constraint name (both upper-cased, apostrophes doubled).
     static CString BuildSelectSQL(const CString& schema, const CString& name);
     // ALTER TABLE schema.table ADD [CONSTRAINT name] CHECK ( condition ) with DISABLE or
-    // EXCEPTIONS INTO; every CR LF of the condition becomes one line feed.
-    static CString BuildAddSQL(AConnection* pConnection, const Values& values, const CString& separator);
+    // EXCEPTIONS INTO; every CR LF of the condition becomes one line feed, or the given line end
+    // (the Show DDL page's, whose lines end so).
+    static CString BuildAddSQL(AConnection* pConnection, const Values& values, const CString& separator,
+                               const CString& conditionLineEnd = "\n");
 
     Values ReadValues();
     // The condition as loaded (empty in create mode).

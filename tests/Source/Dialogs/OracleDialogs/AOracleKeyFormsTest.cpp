@@ -10,9 +10,13 @@
 #include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
 #include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
+#include "ATabChildFrm.h"
+#include "CSampleDoc.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleUniqueKeyDlg.h"
 #include "OracleFormTest.h"
 
+#include "ui/CCreateContext.h"
 #include "ui/CDocument.h"
 #include "ui/CListBox.h"
 
@@ -205,6 +209,24 @@ TEST_F(AOracleKeyFormsTest, AMissingExceptionTableIsOfferedAndARefusedNameStopsT
         EXPECT_EQ(boxes, (std::vector<std::string>{c.pszBox})) << c.pszTyped;
         pFrame->SendMessage(WM_CLOSE);
     }
+
+    // A CREATE TABLE the server refuses is reported, and the save goes on.
+    Script("statement CREATE TABLE EXC*\nerror 955 ORA-00955: name is already used by an existing object\n");
+    UK* pForm = OpenKey<UK>(&CTarvikApp::OpenOracleUniqueKeyTemplate, FALSE, "T1");
+    ASSERT_NE(pForm, nullptr);
+    Move(pForm, UK::IDC_AVAILABLE, {"CODE"}, UK::IDC_ADD);
+    pForm->GetDlgItem(UK::IDC_CONSTRAINT)->SetWindowText("UK_X");
+    pForm->GetDlgItem(UK::IDC_EXCEPTIONS)->SetWindowText("EXC");
+    answer = IDYES;
+    standIn.ClearRecord();
+    Save();
+    EXPECT_EQ(Statements(), (std::vector<std::string>{create, add, "commit"}));
+    const std::vector<std::string> lines = OutputLines();
+    const auto failed = std::find(lines.begin(), lines.end(), "Could not create exception table ...");
+    ASSERT_NE(failed, lines.end());
+    ASSERT_NE(failed + 1, lines.end());
+    EXPECT_NE(failed[1].find("ORA-00955"), std::string::npos) << failed[1];
+    EXPECT_EQ(lines.back(), "Unique Key SCOTT.UK_X has been created.");
 }
 
 TEST_F(AOracleKeyFormsTest, AnAlterShowsTheDropAndTheAddAndReadsTheIndexStorage)
@@ -355,7 +377,10 @@ TEST_F(AOracleKeyFormsTest, TheCheckFormTakesTheConditionFromItsPage)
     ASSERT_TRUE(pTabs->SelectTab(0)); // leaving the page takes its text
     EXPECT_EQ(pForm->GetCreateSQL(FALSE),
               "ALTER TABLE SCOTT.T1 ADD CONSTRAINT CK_T1 CHECK (  ID > 0\nAND NAME IS NOT NULL ) ");
-    EXPECT_EQ(ShowDDLOf(2).front(), "ALTER TABLE SCOTT.T1");
+    EXPECT_EQ(ShowDDLOf(2),
+              (std::vector<std::string>{"ALTER TABLE SCOTT.T1", "\t\tDROP CONSTRAINT CK_T1", "/",
+                                        "ALTER TABLE SCOTT.T1", "\t\tADD CONSTRAINT CK_T1", "\t\tCHECK ( ",
+                                        "\t\tID > 0", "AND NAME IS NOT NULL", "\t\t)", "\t\t", "/"}));
     ASSERT_TRUE(pTabs->SelectTab(1));
     EXPECT_EQ(pPage->LocateTextBuffer()->GetLineCount(), 2) << "the page shows the condition again";
     pPage->ReplaceAllText("ID > 1");
@@ -379,4 +404,70 @@ TEST_F(AOracleKeyFormsTest, TheForeignKeyLoadsItsReferenceAndAddsItAgain)
                                                 "KEY   (DEPTNO) REFERENCES SCOTT.DEPT  (DEPTNO) "
                                                 "ON DELETE CASCADE ");
     EXPECT_EQ(pForm->GetNextAlterSQL(2, FALSE), NOMORESTATEMENTS);
+}
+
+TEST_F(AOracleKeyFormsTest, TheListsFollowTheTableAndTheDisableBoxTheExceptionEdit)
+{
+    PK* pForm = OpenKey<PK>(&CTarvikApp::OpenOraclePrimaryKeyTemplate, FALSE, "T1");
+    ASSERT_NE(pForm, nullptr);
+    Move(pForm, PK::IDC_AVAILABLE, {"ID", "CODE"}, PK::IDC_ADD);
+    EXPECT_EQ(ListItems(pForm, PK::IDC_COLUMNS), (std::vector<std::string>{"CODE", "ID"}))
+        << "in the list's order";
+    Move(pForm, PK::IDC_COLUMNS, {"CODE"}, PK::IDC_REMOVE);
+    EXPECT_EQ(ListItems(pForm, PK::IDC_COLUMNS), (std::vector<std::string>{"ID"}));
+    Click(pForm, PK::IDC_ADD_ALL);
+    EXPECT_TRUE(ListItems(pForm, PK::IDC_AVAILABLE).empty());
+    const std::vector<std::string> constraints = Items(pForm->GetDlgItem(PK::IDC_CONSTRAINT));
+    Choose(pForm, PK::IDC_TABLE, "DEPT");
+    EXPECT_TRUE(ListItems(pForm, PK::IDC_COLUMNS).empty()) << "another table empties the key's columns";
+    EXPECT_EQ(ListItems(pForm, PK::IDC_AVAILABLE), (std::vector<std::string>{"DEPTNO"}));
+    Choose(pForm, PK::IDC_SCHEMA, "HR");
+    EXPECT_EQ(Items(pForm->GetDlgItem(PK::IDC_TABLE)), (std::vector<std::string>{"T1"}));
+    EXPECT_EQ(Items(pForm->GetDlgItem(PK::IDC_CONSTRAINT)), constraints) << "the constraint list stays";
+
+    EXPECT_TRUE(pForm->GetDlgItem(PK::IDC_EXCEPTIONS)->IsWindowEnabled());
+    Click(pForm, PK::IDC_DISABLE);
+    EXPECT_FALSE(pForm->GetDlgItem(PK::IDC_EXCEPTIONS)->IsWindowEnabled());
+    Click(pForm, PK::IDC_DISABLE);
+    EXPECT_TRUE(pForm->GetDlgItem(PK::IDC_EXCEPTIONS)->IsWindowEnabled());
+}
+
+TEST_F(AOracleKeyFormsTest, ADeleteRuleOtherThanCascadeLoadsUnchecked)
+{
+    Sql("UPDATE sys.all_constraints SET delete_rule = 'SET NULL' WHERE constraint_name = 'FK_EMP_DEPT'");
+    FK* pForm = Open<FK>(&CTarvikApp::OpenOracleForeignKeyTemplate, TRUE, "FK_EMP_DEPT");
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_FALSE(IsChecked(pForm->GetDlgItem(FK::IDC_CASCADE)));
+    EXPECT_EQ(pForm->GetNextAlterSQL(1, FALSE).Find("CASCADE"), -1);
+}
+
+TEST_F(AOracleKeyFormsTest, TheStoragePageWithoutARecordShowsItsDefaultsAndStoresNothing)
+{
+    // A frame whose first page (a sequence form) has no storage record.
+    m_pApp->SetAlterMode(FALSE);
+    m_pApp->SetFormElement(&node, FALSE);
+    auto* pDoc = static_cast<CSampleDoc*>(RUNTIME_CLASS(CSampleDoc)->CreateObject());
+    auto* pTabs = new ATabChildFrm;
+    pTabs->AddTab("Sequencedata", RUNTIME_CLASS(AOracleSequenceDlg));
+    pTabs->AddTab("Storageparameter", RUNTIME_CLASS(AOracleStorageDlg));
+    pTabs->InitializeTabs("storage", 1, 0);
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    ASSERT_TRUE(pTabs->Create(nullptr, "storage", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 500, 400), Main(), &context));
+    ASSERT_TRUE(pTabs->SelectTab(1));
+    auto* pPage = dynamic_cast<AOracleStorageDlg*>(pTabs->GetTabView(1));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetBoundData(), nullptr);
+    const std::pair<int, const char*> defaults[] = {
+        {AOracleStorageDlg::IDC_PCT_FREE, "10"},   {AOracleStorageDlg::IDC_INI_TRANS, "2"},
+        {AOracleStorageDlg::IDC_MAX_TRANS, "255"}, {AOracleStorageDlg::IDC_INITIAL, "0"},
+        {AOracleStorageDlg::IDC_MAX_EXTENTS, "0"},
+    };
+    for (const auto& [nId, pszDefault] : defaults)
+        EXPECT_EQ(WindowText(pPage->GetDlgItem(nId)), pszDefault) << nId;
+    pPage->GetDlgItem(AOracleStorageDlg::IDC_PCT_FREE)->SetWindowText("30");
+    Click(pPage, AOracleStorageDlg::IDC_UNLIMITED); // nothing to store into: no fault
+    EXPECT_EQ(pPage->GetBoundData(), nullptr);
+    pTabs->SendMessage(WM_CLOSE);
 }
