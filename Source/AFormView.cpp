@@ -280,7 +280,15 @@ int AFormView::applyFlow(BOOL bAlter)
             if (next == NOMORESTATEMENTS)
                 break;
             if (!ExecuteStatement(next))
+            {
+                const int nStop = NextStatementFailed(bAlter, nIndex);
+                if (nStop != -1)
+                {
+                    ReportResult(nStop);
+                    return nStop;
+                }
                 nStatus = bAlter ? STATUS_ALTERED_WITH_ERRORS : STATUS_CREATED_WITH_ERRORS;
+            }
         }
         ReloadObject(nullptr, nullptr);
     }
@@ -334,6 +342,11 @@ int AFormView::BeforeApplyCreate()
 }
 
 int AFormView::BeforeApplyAlter()
+{
+    return -1;
+}
+
+int AFormView::NextStatementFailed(BOOL, int)
 {
     return -1;
 }
@@ -439,6 +452,22 @@ void AFormView::FollowForm(const AFormView& firstPage)
     m_strUser = firstPage.m_strUser;
     m_nElementType = firstPage.m_nElementType;
     m_pController->SetConnection(m_pConnection);
+}
+
+BOOL AFormView::ReloadNamed(OracleIconListBox& nameCombo)
+{
+    CString noSchema;
+    CString name = nameCombo.GetSafeHwnd() ? nameCombo.GetSelectedText(FALSE) : CString();
+    if (name.IsEmpty())
+        return FALSE;
+    AFormView::ReloadObject(&noSchema, &name);
+    return TRUE;
+}
+
+void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& nameCombo)
+{
+    CString name = nameCombo.GetSafeHwnd() ? nameCombo.GetSelectedText(FALSE) : CString();
+    ShowResultMessage(nStatus, nTypeId, nullptr, &name);
 }
 
 void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
