@@ -52,6 +52,13 @@ protected:
             " ('APP', 'OTHER', 'PKG_B', NULL, 'P_Z', 1, 1, 'IN', 'NUMBER'),"
             " ('APP', 'LONE', NULL, NULL, NULL, 0, 1, 'OUT', 'NUMBER')");
     }
+    // A package body (bBody) or a package of APP under the schema, named as its folder names it.
+    ATreeOracleElement* AddUnit(bool bBody, const CString& name)
+    {
+        if (bBody)
+            return AddNode<ATreeOraclePackageBody>(name);
+        return AddNode<ATreeOraclePackage>(name);
+    }
     // What a member is: "<label> <class> <package> <overload>".
     static std::string Member(ATreeElement* pNode)
     {
@@ -329,9 +336,7 @@ TEST_F(OraclePackageTest, PackageAndBodyLoadTheirSourceInLineOrderWithTheOwnerOn
     };
     for (const Case& c : cases)
     {
-        ATreeOracleElement* pUnit =
-            c.bBody ? static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackageBody>("EMP_API"))
-                    : static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackage>("EMP_API"));
+        ATreeOracleElement* pUnit = AddUnit(c.bBody, "EMP_API");
         ASSERT_NE(pUnit, nullptr);
         standIn.ClearRecord();
         ObservedForms forms;
@@ -354,9 +359,7 @@ TEST_F(OraclePackageTest, PackageAndBodyLoadTheirSourceInLineOrderWithTheOwnerOn
     // No lines: the editor's box and no window.
     for (const Case& c : cases)
     {
-        ATreeOracleElement* pUnit =
-            c.bBody ? static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackageBody>("GONE"))
-                    : static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackage>("GONE"));
+        ATreeOracleElement* pUnit = AddUnit(c.bBody, "GONE");
         ASSERT_NE(pUnit, nullptr);
         boxes.clear();
         CMDIChildWnd* pBefore = Main()->MDIGetActive();
@@ -385,12 +388,9 @@ TEST_F(OraclePackageTest, NewOpensTheKindsEditorAndDropAndExtractWorkOnTheirHalf
         {false, "MyPkg", 114, 4, "DROP PACKAGE APP.\"MyPkg\"", "Package APP.MyPkg has been dropped"},
         {true, "PKG_A", 115, 5, "DROP PACKAGE BODY APP.PKG_A", "Package body APP.PKG_A has been dropped"},
     };
-    AExtractList* pList = m_pApp->GetExtractList();
     for (const Case& c : cases)
     {
-        ATreeOracleElement* pUnit =
-            c.bBody ? static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackageBody>(c.pszName))
-                    : static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackage>(c.pszName));
+        ATreeOracleElement* pUnit = AddUnit(c.bBody, c.pszName);
         ASSERT_NE(pUnit, nullptr);
         // New: the kind preselected, the kind's editor on the dialog's text (named with the
         // selected node's schema).
@@ -416,16 +416,7 @@ TEST_F(OraclePackageTest, NewOpensTheKindsEditorAndDropAndExtractWorkOnTheirHalf
                 << pUnit->GetSourceText();
         }
 
-        pList->RemoveAll();
-        EXPECT_TRUE(pUnit->OnExtractObject());
-        ASSERT_EQ(pList->GetCount(), 1);
-        EXPECT_EQ(pList->GetAt(0)->GetObjectKind(), c.nKind);
-        pList->RemoveAll();
-        standIn.ClearRecord();
-        EXPECT_TRUE(pUnit->OnDropObject()) << c.pszName;
-        EXPECT_EQ(standIn.Statements(), (std::vector<CString>{c.pszStatement}));
-        EXPECT_NE(Output().Find(c.pszMessage), -1) << Output();
-        WorkBar()->RemoveElement(pUnit, TRUE, FALSE);
+        ExpectExtractAndDrop(pUnit, c.nKind, c.pszStatement, c.pszMessage);
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
@@ -472,9 +463,7 @@ TEST_F(OraclePackageTest, ThePackageWizardStartsWithTheEntryPointAndAsksForValue
     };
     for (const Case& c : cases)
     {
-        ATreeOracleElement* pUnit =
-            c.bBody ? static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackageBody>(c.pszPackage))
-                    : static_cast<ATreeOracleElement*>(AddNode<ATreeOraclePackage>(c.pszPackage));
+        ATreeOracleElement* pUnit = AddUnit(c.bBody, c.pszPackage);
         ASSERT_NE(pUnit, nullptr);
         // The entry-point page lists the members of the work tree's current node.
         Tree()->SelectItem(pUnit->GetTreeItem());
@@ -487,11 +476,7 @@ TEST_F(OraclePackageTest, ThePackageWizardStartsWithTheEntryPointAndAsksForValue
                 auto* pWizard = dynamic_cast<WizardDlg*>(pWnd);
                 if (pWizard == nullptr)
                     return;
-                CString text;
-                pWizard->GetWindowText(text);
-                title = text.GetString();
-                for (int i = 0; i < pWizard->GetPageCount(); ++i)
-                    captions.emplace_back(pWizard->GetCaption(i).GetString());
+                ReadWizard(pWizard, title, captions);
                 CDialog* pFirst = pWizard->GetPage(0);
                 bEntryPointFirst = dynamic_cast<AOracleProcWizard4*>(pFirst) != nullptr;
                 auto* pList = static_cast<CListBox*>(pFirst->GetDlgItem(AOracleProcWizard4::kMembersId));

@@ -164,23 +164,13 @@ TEST_F(OracleStoredCodeTest, ProceduresAndFunctionsDropWithTheirNamesQuotedAndEx
         {true, "MyProc", "DROP PROCEDURE APP.\"MyProc\"", "Procedure APP.MyProc has been dropped", 118},
         {false, "F1", "DROP FUNCTION APP.F1", "Function APP.F1 has been dropped", 105},
     };
-    AExtractList* pList = m_pApp->GetExtractList();
     for (const Case& c : cases)
     {
         ATreeOracleElement* pUnit =
             c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
                          : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
         ASSERT_NE(pUnit, nullptr);
-        pList->RemoveAll();
-        EXPECT_TRUE(pUnit->OnExtractObject());
-        ASSERT_EQ(pList->GetCount(), 1);
-        EXPECT_EQ(pList->GetAt(0)->GetObjectKind(), c.nKind);
-        pList->RemoveAll();
-        standIn.ClearRecord();
-        EXPECT_TRUE(pUnit->OnDropObject()) << c.pszName;
-        EXPECT_EQ(standIn.Statements(), (std::vector<CString>{c.pszStatement}));
-        EXPECT_NE(Output().Find(c.pszMessage), -1) << Output();
-        WorkBar()->RemoveElement(pUnit, TRUE, FALSE);
+        ExpectExtractAndDrop(pUnit, c.nKind, c.pszStatement, c.pszMessage);
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
@@ -453,11 +443,7 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
                     auto* pWizard = dynamic_cast<WizardDlg*>(pWnd);
                     if (pWizard == nullptr)
                         return;
-                    CString text;
-                    pWizard->GetWindowText(text);
-                    title = text.GetString();
-                    for (int i = 0; i < pWizard->GetPageCount(); ++i)
-                        captions.emplace_back(pWizard->GetCaption(i).GetString());
+                    ReadWizard(pWizard, title, captions);
                     // Next through the pages to End; on the editor page the choice.
                     while (true)
                     {

@@ -152,12 +152,12 @@ TEST_F(AOracleUtilCompileTest, APackageOrTypeHalfListsOnlyItsOwnErrors)
     {
         int nKind;
         const char* pszName;
-        const char* pszType; // the TYPE bound, empty for none
+        const char* pszType; // the TYPE bound, empty for none (the name alone picks the rows)
         bool bValid;
     } cases[] = {
         {114, "P", "PACKAGE", true}, {115, "P", "PACKAGE BODY", false},
         {132, "T", "TYPE", false},   {166, "T", "TYPE BODY", true},
-        {118, "P", "", true},
+        {118, "Q", "", true},
     };
     for (const auto& c : cases)
     {
