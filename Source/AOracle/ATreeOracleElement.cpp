@@ -238,12 +238,11 @@ int ATreeOracleElement::CountRows(const CString& statement)
 
 void ATreeOracleElement::ExpandIntoType(const CString& owner, const CString& name, const CString& label)
 {
-    ExpandOnce(
-        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+    ExpandInto(
+        [&](std::vector<ATreeElement*>& children)
         {
             auto* pType = new ATreeOracleType(&owner, &name);
             pType->SetName(label);
-            InsertChild(pType, pWorkBar, pActive);
-            return TRUE;
+            children.push_back(pType);
         });
 }
