@@ -8,7 +8,13 @@
 // grid after a saved create, and the note when a table was created without its grid page.
 #include "OracleTableFormTest.h"
 
+#include <fstream>
+
+#include "Source/WorkBarTestSupport.h"
+#include "support/TestSupport.h"
 #include "ui/CDocument.h"
+#include "ui/CommonDialogTestHooks.h"
+#include "ui/MenuTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 
 namespace
@@ -398,4 +404,42 @@ TEST_F(AOracleTableFormTest, ATableCreatedWithoutItsGridPageAsksForTheColumns)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText, "Please define your columns for creating the table.");
     EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Information");
+}
+
+TEST_F(AOracleTableFormTest, TheGridsMenuOffersTheEditAndRowCommandsAndItPrintsItsRows)
+{
+    Dlg* pForm = OpenTable(FALSE);
+    ASSERT_NE(pForm, nullptr);
+    Page* pPage = ColumnPage();
+    ASSERT_NE(pPage, nullptr);
+    std::vector<std::string> lines;
+    HWND hOwner = nullptr;
+    AfxSetTrackPopupMenuHook(
+        [&](HMENU hMenu, UINT, int, int, HWND hWnd) -> UINT
+        {
+            lines = WorkBarTest::MenuLines(hMenu);
+            hOwner = hWnd;
+            return 8769;
+        });
+    pPage->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pPage->GetSafeHwnd()), MAKELPARAM(10, 10));
+    AfxSetTrackPopupMenuHook({});
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4], "-");
+    EXPECT_EQ(lines[0].substr(0, 5), "57635");
+    EXPECT_EQ(lines[5].substr(0, 4), "8769");
+    EXPECT_EQ(lines[6].substr(0, 5), "32922");
+    EXPECT_EQ(hOwner, pPage->GetSafeHwnd());
+    pPage->SendMessage(WM_COMMAND, 8769);
+    EXPECT_EQ(pPage->GetRowCount(), 12) << "New entry adds a row";
+
+    const std::string file = tarvik::test::MakeTempFolder("oracle-table-grid-print") + "/grid.pdf";
+    AFX_COMMONDIALOG_ANSWER answer;
+    answer.nResult = IDOK;
+    answer.strOutputFile = file.c_str();
+    AfxQueueCommonDialogAnswer(AFX_DLG_PRINT, answer);
+    pPage->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    std::ifstream pdf(file, std::ios::binary);
+    std::string head(4, '\0');
+    pdf.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
 }
