@@ -115,6 +115,7 @@ private:
     OCIError* m_pError = nullptr;
     OCIDefine* m_pDefine = nullptr; // of the column defined last
     int m_bExecuted = 0;
+    int m_nDescribedFields = -1; // the select list's size once the statement was described; -1 before
     CString m_strStatement;
     std::vector<std::unique_ptr<Column>> m_columns;
     std::vector<std::unique_ptr<Bind>> m_binds;

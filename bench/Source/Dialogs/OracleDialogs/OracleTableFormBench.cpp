@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -89,17 +90,50 @@ void Window_Open(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kColumns);
 }
 
+// The parts of Window_Open, printed beside the ratio: the grid's column read alone (the
+// statement runner's worker with the per-column queries) and the window without its column page.
+void Columns_Read(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::vector<AOracleTableFieldDlg::CatalogueColumn> columns;
+        CString error;
+        AOracleTableFieldDlg::ReadColumns(g_pTable->GetConnection(), "BENCH", "WIDE", columns, error);
+        if (columns.size() != kColumns)
+            state.SkipWithError("the columns were not read");
+    }
+}
+
+void Form_Only(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        WorkBar().GetWorkTree()->SelectItem(g_pTable->GetTreeItem());
+        g_pTable->OnAlterObject();
+        CMDIChildWnd* pFrame = g_pApp->GetMainFrame()->MDIGetActive();
+        state.PauseTiming();
+        if (pFrame)
+            pFrame->DestroyWindow();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(Columns_Read)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(Form_Only)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(Plain_Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 BENCHMARK(Window_Open)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 
 bool PrintRatio(const RatioReporter& reporter)
 {
-    double window = 0, plain = 0;
-    if (!reporter.GetMedians("Window_Open", "Plain_Loop", window, plain))
+    double window = 0, plain = 0, read = 0, form = 0;
+    if (!reporter.GetMedians("Window_Open", "Plain_Loop", window, plain) ||
+        !reporter.GetMedians("Columns_Read", "Form_Only", read, form))
         return false;
     const double ratio = window / plain;
     std::printf("\n%d columns: plain loop %.1f ms, window with its column page %.1f ms\n", kColumns, plain,
                 window);
+    std::printf("of it: the column read alone %.1f ms, the window without its column page %.1f ms\n", read,
+                form);
     std::printf("window / plain loop %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
                 ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal;
