@@ -210,8 +210,11 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     sword status = OCI_SUCCESS;
     if (m_bLongColumns)
     {
-        // The statement runs now (once per Instantiate); its values then come in pieces.
-        RunStatement(0);
+        // The statement runs now (once per Instantiate); its values then come in pieces. A refused
+        // statement fails here with the server's error, for the caller to show, rather than the
+        // define's error that would follow it.
+        if (RunStatement(0) != 0)
+            return 1;
         column->bPieces = true;
         status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
                                       pValue, kLongDefineSize, type, &column->nIndicator, &column->nLength,

@@ -63,7 +63,6 @@ constexpr const char* kConstraintSelect =
 IMPLEMENT_DYNCREATE(AOracleTableFieldDlg, CMyGridView)
 
 BEGIN_MESSAGE_MAP(AOracleTableFieldDlg, CMyGridView)
-ON_WM_SIZE()
 ON_WM_CONTEXTMENU()
 ON_COMMAND(kFullScreen, OnFullScreen)
 ON_COMMAND(kAddColumn, OnAddRow)
@@ -135,7 +134,7 @@ BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& 
     if (pConnection == nullptr)
         return FALSE;
     AStatementRunner runner(pConnection, BuildColumnSelect(owner, table), kCatalogueColumns);
-    runner.SetShowErrors(TRUE);
+    runner.SetShowErrors(TRUE);    // a failure shows the cursor's error box
     runner.SetPiecewiseLong(TRUE); // data_default and search_condition are LONG
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
     // The unique test of each column, on the worker while the list is open; the rows of one
@@ -345,11 +344,9 @@ void AOracleTableFieldDlg::LoadColumns()
     const BOOL bRead = ReadColumns(m_pConnection, owner, table, columns, error);
     if (!bRead)
     {
-        // The header row only; the lists stay as they were.
+        // The header row only, the cursor's error shown; the lists stay as they were.
         pGrid->SetRowCount(1);
         m_nNextRow = 1;
-        if (!error.IsEmpty())
-            AUtil().ShowError(error);
         return;
     }
     AOracleTableDefinition* pDefinition = GetDefinition();
@@ -554,21 +551,12 @@ void AOracleTableFieldDlg::OnDraw(CDC* pDC)
         GetGridCtrl()->OnDraw(pDC);
 }
 
-void AOracleTableFieldDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CMyGridView::OnSize(nType, cx, cy);
-    if (GetGridCtrl()->GetSafeHwnd())
-        GetGridCtrl()->MoveWindow(0, 0, cx, cy);
-}
-
 void AOracleTableFieldDlg::OnContextMenu(CWnd*, CPoint point)
 {
     AMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendCommand(57635);
-    menu.AppendCommand(57634);
-    menu.AppendCommand(57637);
-    menu.AppendCommand(32798);
+    for (UINT nCommand : {57635u, 57634u, 57637u, 32798u}) // cut, copy, paste, delete
+        menu.AppendCommand(nCommand);
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(kNewEntry);
     menu.AppendCommand(kDropColumn);

@@ -130,7 +130,6 @@ protected:
     // Printing draws the grid on the printer; the screen is the grid window's.
     void OnDraw(CDC* pDC) override;
 
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnAddRow();
     afx_msg void OnDropRows();

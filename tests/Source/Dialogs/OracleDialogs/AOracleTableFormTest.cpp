@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Oracle table window against the stand-in OCI: the frame's three tabs with context
 // help and a Show DDL page before the grid exists; the create-mode defaults and the control-state
-// rules; the grid's ten new rows, adding, dropping and renumbering; the alter load of the column
-// kinds (precision, DATE, VARCHAR2, nullable, primary key, unique, two check constraints on one
-// column) with its boundary and baseline; the load rules (unlimited extents, "Default" extents,
-// the disabled switches, a clustered table); the baseline after an ALTER without errors; the
-// grid after a saved create, and the note when a table was created without its grid page.
+// rules; the grid's ten new rows, adding, dropping and renumbering, its menu and printing; the
+// alter load of the column kinds (precision, DATE, VARCHAR2, nullable, primary key, unique, two
+// check constraints on one column) with its boundary and baseline, and a failing column query;
+// the load rules (unlimited extents, "Default" extents, the disabled switches, a clustered
+// table); the baseline after an ALTER without errors; the grid after a saved create, and the note
+// when a table was created without its grid page.
 #include "OracleTableFormTest.h"
 
 #include <fstream>
@@ -256,6 +257,26 @@ TEST_F(AOracleTableFormTest, AnExistingTableLoadsOneRowPerColumnWithItsKinds)
     pPage->StoreRowsInDefinition();
     EXPECT_TRUE(record.IsColumnNameChanged(2));
     EXPECT_FALSE(record.IsColumnNameChanged(1));
+}
+
+TEST_F(AOracleTableFormTest, AFailingColumnQueryShowsTheServersErrorAndLeavesTheHeaderOnly)
+{
+    AddEmp();
+    Script("query SELECT tc.column_name*\nerror 942 ORA-00942: table or view does not exist\n");
+    Dlg* pForm = OpenTable(TRUE, "EMP");
+    ASSERT_NE(pForm, nullptr);
+    AfxClearMessageBoxRecords();
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    Page* pPage = ColumnPage();
+    AfxSetMessageBoxHook(nullptr);
+    ASSERT_NE(pPage, nullptr);
+    const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u) << "one box";
+    EXPECT_NE(boxes[0].strText.Find("ORA-00942"), -1) << boxes[0].strText;
+    EXPECT_EQ(pPage->GetRowCount(), 1);
+    EXPECT_EQ(pPage->GetNextRow(), 1);
+    EXPECT_EQ(pForm->GetDefinition().GetColumns(Def::kNames).GetSize(), 0);
+    EXPECT_FALSE(pForm->GetDefinition().IsBaselineColumnsTaken());
 }
 
 TEST_F(AOracleTableFormTest, TheAlterLoadShowsTheTablesOptionsByItsRules)
