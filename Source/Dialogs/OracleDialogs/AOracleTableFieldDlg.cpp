@@ -30,7 +30,6 @@ constexpr UINT kAddColumn = 32921, kNewEntry = 8769, kDropColumn = 32922, kDelet
                kDeleteRecord = 8873, kSaveObject = 32851, kFullScreen = 32842;
 constexpr UINT kCentred = 37, kLeft = 36; // DT_CENTER | DT_VCENTER | DT_SINGLELINE, the same left
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 // The widths given to SetColumnWidth (which adds 20 pixels) and the header texts.
 constexpr int kWidths[AOracleTableFieldDlg::kColumnCount] = {15, 25, 150, 100, 50,  50, 50,
                                                              50, 50, 50,  100, 100, 100};
@@ -228,31 +227,16 @@ void AOracleTableFieldDlg::OnInitialUpdate()
     util.SetCursor(IDC_WAIT);
     AView::OnInitialUpdate(); // not the result view's: it would run a pending statement
     // The form's connection: the work bar's current node may be another one by now.
-    if (AOracleTableDlg* pForm = GetTableForm())
-        m_pConnection = pForm->GetConnection();
     AOracleTableDlg* pForm = GetTableForm();
+    if (pForm)
+        m_pConnection = pForm->GetConnection();
     CreateGrid(pForm ? !pForm->IsExistingObject() : !(TarvikApp() && TarvikApp()->GetAlterMode()));
     util.SetCursor(IDC_ARROW);
 }
 
 void AOracleTableFieldDlg::CreateGrid(BOOL bCreateMode)
 {
-    CGridCtrl* pGrid = GetGridCtrl();
-    if (m_bCreateGrid && pGrid->GetSafeHwnd() == nullptr)
-    {
-        CRect rect;
-        GetClientRect(&rect);
-        pGrid->Create(rect, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    }
-    pGrid->SetEditable(TRUE);
-    pGrid->SetListMode(TRUE);
-    pGrid->SetTextBkColour(kWhite);
-    pGrid->SetTextColour(kBlack);
-    pGrid->SetColumnCount(kColumnCount);
-    pGrid->SetRowCount(kInitialRows);
-    pGrid->SetFixedRowCount(1);
-    pGrid->SetFixedColumnCount(2);
-    pGrid->EnableDragAndDrop(FALSE);
+    SetUpEditGrid(kColumnCount, kInitialRows);
     SetupHeader();
     FillRows(bCreateMode);
     m_bCreateGrid = FALSE;
