@@ -26,13 +26,14 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     OciStandInLink standIn;
-    if (!PrepareOracleStandIn(standIn,
-                              {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
-                               "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP'), ('SCOTT', 'DEPT')",
-                               "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
-                               "('SCOTT', 'EMP', 'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2), ('SCOTT', 'EMP', 'JOB', 3), "
-                               "('SCOTT', 'EMP', 'HIREDATE', 4), ('SCOTT', 'EMP', 'DEPTNO', 5)",
-                               "INSERT INTO sys.user_tablespaces(tablespace_name) VALUES ('USERS'), ('INDX')"}))
+    if (!PrepareOracleStandIn(
+            standIn,
+            {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
+             "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP'), ('SCOTT', 'DEPT')",
+             "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
+             "('SCOTT', 'EMP', 'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2), ('SCOTT', 'EMP', 'JOB', 3), "
+             "('SCOTT', 'EMP', 'HIREDATE', 4), ('SCOTT', 'EMP', 'DEPTNO', 5)",
+             "INSERT INTO sys.user_tablespaces(tablespace_name) VALUES ('USERS'), ('INDX')"}))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
@@ -53,10 +54,11 @@ int main(int argc, char** argv)
     auto choose = [pForm](int nId, const char* pszText)
     {
         CWnd* pCombo = pForm->GetDlgItem(nId);
-        const LRESULT nIndex =
-            pCombo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pszText));
+        const LRESULT nIndex = pCombo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                   reinterpret_cast<LPARAM>(pszText));
         pCombo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nIndex));
-        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+        pForm->SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
     };
     choose(AOracleIndexDlg::IDC_TABLE, "EMP");
     choose(AOracleIndexDlg::IDC_TABLESPACE, "INDX");

@@ -68,7 +68,8 @@ TEST(AOracleCollectionDlgStatementsTest, VarrayAndNestedTableTextsFollowTheirRul
         {"empty length", emptyLength, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   NUMBER"},
         {"scale 0", noScale, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   NUMBER(10)"},
         {"no element", noElement, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   "},
-        {"quoted schema", quoted, "CREATE OR REPLACE TYPE APP.ADDR_TAB  AS TABLE OF  REF \"my schema\".addr_t"},
+        {"quoted schema", quoted,
+         "CREATE OR REPLACE TYPE APP.ADDR_TAB  AS TABLE OF  REF \"my schema\".addr_t"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, c.values, " "), c.sql) << c.id;
@@ -82,9 +83,9 @@ TEST(AOracleCollectionDlgStatementsTest, OnlyTheTypesOfTheListsTakeALengthAndASc
     {
         const char* type;
         BOOL bLength, bScale;
-    } cases[] = {{"CHAR", TRUE, FALSE},     {"VARCHAR2", TRUE, FALSE}, {"RAW", TRUE, FALSE},
-                 {"FLOAT", TRUE, FALSE},    {"NUMBER", TRUE, TRUE},    {"DECIMAL", TRUE, TRUE},
-                 {"DATE", FALSE, FALSE},    {"INTEGER", FALSE, FALSE}, {"number", FALSE, FALSE},
+    } cases[] = {{"CHAR", TRUE, FALSE},      {"VARCHAR2", TRUE, FALSE}, {"RAW", TRUE, FALSE},
+                 {"FLOAT", TRUE, FALSE},     {"NUMBER", TRUE, TRUE},    {"DECIMAL", TRUE, TRUE},
+                 {"DATE", FALSE, FALSE},     {"INTEGER", FALSE, FALSE}, {"number", FALSE, FALSE},
                  {"ADDRESS_T", FALSE, FALSE}};
     for (const auto& c : cases)
     {
@@ -166,8 +167,10 @@ TEST_F(AOracleCollectionDlgTest, TheTypeListsFollowTheDataTypeSchemaAndTheTypeIt
 
 TEST_F(AOracleCollectionDlgTest, AScalarVarrayLoadsAndIsReCreatedWithTheSameText)
 {
-    Sql("INSERT INTO sys.all_coll_types(owner, type_name, coll_type, upper_bound, elem_type_mod, elem_type_owner, "
-        "elem_type_name, length, precision, scale) VALUES ('SCOTT', 'PRICES', 'VARYING ARRAY', 50, NULL, NULL, "
+    Sql("INSERT INTO sys.all_coll_types(owner, type_name, coll_type, upper_bound, elem_type_mod, "
+        "elem_type_owner, "
+        "elem_type_name, length, precision, scale) VALUES ('SCOTT', 'PRICES', 'VARYING ARRAY', 50, NULL, "
+        "NULL, "
         "'NUMBER', 10, 10, 2)");
     Dlg* pForm = OpenCollection(TRUE, "PRICES");
     ASSERT_NE(pForm, nullptr);

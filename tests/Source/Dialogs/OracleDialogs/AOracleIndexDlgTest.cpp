@@ -75,16 +75,22 @@ TEST(AOracleIndexDlgStatementsTest, TheCreateExamplesComeOutByteForByte)
         const char* sql;
     } cases[] = {
         {"unique", ExampleValues(),
-         "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 "},
+         "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS "
+         "255 "},
         {"non-unique", nonUnique,
-         "CREATE  INDEX APP.IX1 ON  APP.EMP (  DEPTNO DESC,  UPPER(ENAME) DESC  ) COMPRESS 1 PCTFREE 10 INITRANS 2 "
+         "CREATE  INDEX APP.IX1 ON  APP.EMP (  DEPTNO DESC,  UPPER(ENAME) DESC  ) COMPRESS 1 PCTFREE 10 "
+         "INITRANS 2 "
          "MAXTRANS 255 "},
-        {"cluster", cluster, "CREATE  INDEX APP.IX1 ON  CLUSTER APP.EMP_CLU NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 "},
-        {"bitmap", bitmap, "CREATE BITMAP INDEX APP.IX1 ON  APP.EMP (  JOB ASC  )  PCTFREE 10 INITRANS 2 MAXTRANS 255 "},
+        {"cluster", cluster,
+         "CREATE  INDEX APP.IX1 ON  CLUSTER APP.EMP_CLU NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 "},
+        {"bitmap", bitmap,
+         "CREATE BITMAP INDEX APP.IX1 ON  APP.EMP (  JOB ASC  )  PCTFREE 10 INITRANS 2 MAXTRANS 255 "},
         {"empty prefix", emptyPrefix,
-         "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) COMPRESS  PCTFREE 10 INITRANS 2 MAXTRANS 255 "},
+         "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) COMPRESS  PCTFREE 10 INITRANS 2 MAXTRANS "
+         "255 "},
         {"tablespace", inTablespace,
-         "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS  TABLESPACE USERS PCTFREE 10 INITRANS 1 "
+         "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS  TABLESPACE USERS PCTFREE 10 "
+         "INITRANS 1 "
          "MAXTRANS 255 "},
     };
     for (const auto& c : cases)
@@ -111,18 +117,20 @@ TEST(AOracleIndexDlgStatementsTest, TheStorageClauseHoldsOnlyTheItemsThatAreSet)
     all.freelistGroups = "x"; // not a number: read as 0
     all.bufferPool = "RECYCLE";
     all.bufferPoolIndex = 2;
-    EXPECT_EQ(Create(all), "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS STORAGE (  INITIAL 64 "
-                           "K  NEXT 2 M  MINEXTENTS 1  MAXEXTENTS UNLIMITED  PCTINCREASE 50  FREELISTS 3  "
-                           "BUFFER_POOL RECYCLE  )");
+    EXPECT_EQ(Create(all),
+              "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS STORAGE (  INITIAL 64 "
+              "K  NEXT 2 M  MINEXTENTS 1  MAXEXTENTS UNLIMITED  PCTINCREASE 50  FREELISTS 3  "
+              "BUFFER_POOL RECYCLE  )");
 }
 
 TEST(AOracleIndexDlgStatementsTest, TheFormattedTextPutsEveryClauseAndColumnOnALine)
 {
     Dlg::Values values = ExampleValues();
     values.columns = {"ENAME", "JOB"};
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, values, "\n\t\t", "\t\t"),
-              "CREATE UNIQUE INDEX APP.IX1 ON \n\t\tAPP.EMP (\n\t\t\t\tENAME ASC,\n\t\t\t\tJOB ASC\n\t\t\t\t)\n\t\t"
-              "NOCOMPRESS\n\t\tPCTFREE 10\n\t\tINITRANS 2\n\t\tMAXTRANS 255\n\t\t");
+    EXPECT_EQ(
+        Dlg::BuildCreateSQL(nullptr, values, "\n\t\t", "\t\t"),
+        "CREATE UNIQUE INDEX APP.IX1 ON \n\t\tAPP.EMP (\n\t\t\t\tENAME ASC,\n\t\t\t\tJOB ASC\n\t\t\t\t)\n\t\t"
+        "NOCOMPRESS\n\t\tPCTFREE 10\n\t\tINITRANS 2\n\t\tMAXTRANS 255\n\t\t");
 }
 
 TEST(AOracleIndexDlgStatementsTest, TheAlterWritesEveryNonEmptyValueAndABitmapItsFirstClauseOnly)
@@ -155,7 +163,8 @@ TEST(AOracleIndexDlgStatementsTest, ExpressionsTakeTheirColumnPositionsAndUsedCo
     {
         const char* column;
         BOOL bUsed;
-    } cases[] = {{"EMPNO", TRUE}, {"EMP", TRUE}, {"empno", TRUE}, {"ENAME", FALSE}, {"SUBSTR", TRUE}, {"", FALSE}};
+    } cases[] = {{"EMPNO", TRUE},  {"EMP", TRUE},    {"empno", TRUE},
+                 {"ENAME", FALSE}, {"SUBSTR", TRUE}, {"", FALSE}};
     for (const auto& c : cases)
         EXPECT_EQ(Dlg::IsUsedColumn(c.column, indexed), c.bUsed) << c.column;
 }
@@ -183,26 +192,29 @@ protected:
     }
     void AddTable(const CString& owner, const CString& table, const std::vector<CString>& columns)
     {
-        Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES (" + OciDictionaryFixture::Literal(owner) + ", " +
-            OciDictionaryFixture::Literal(table) + ")");
+        Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES (" + OciDictionaryFixture::Literal(owner) +
+            ", " + OciDictionaryFixture::Literal(table) + ")");
         int nColumn = 0;
         for (const CString& column : columns)
         {
             CString sql;
-            sql.Format("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES (%s, %s, "
-                       "%s, %d)",
-                       OciDictionaryFixture::Literal(owner).GetString(), OciDictionaryFixture::Literal(table).GetString(),
-                       OciDictionaryFixture::Literal(column).GetString(), ++nColumn);
+            sql.Format(
+                "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES (%s, %s, "
+                "%s, %d)",
+                OciDictionaryFixture::Literal(owner).GetString(),
+                OciDictionaryFixture::Literal(table).GetString(),
+                OciDictionaryFixture::Literal(column).GetString(), ++nColumn);
             Sql(sql);
         }
     }
     // An index row of sys.all_indexes with its columns (descend ASC or DESC) in all_ind_columns.
     void AddIndex(const CString& owner, const CString& name, const CString& table, const CString& type,
-                  const CString& uniqueness, const std::vector<CString>& columns, const CString& descend = "ASC",
-                  const CString& maxExtents = "121")
+                  const CString& uniqueness, const std::vector<CString>& columns,
+                  const CString& descend = "ASC", const CString& maxExtents = "121")
     {
         Sql("INSERT INTO sys.all_indexes(owner, index_name, index_type, table_owner, table_name, table_type, "
-            "uniqueness, compression, tablespace_name, pct_free, ini_trans, max_trans, buffer_pool, initial_extent, "
+            "uniqueness, compression, tablespace_name, pct_free, ini_trans, max_trans, buffer_pool, "
+            "initial_extent, "
             "next_extent, min_extents, max_extents, pct_increase, freelists, freelist_groups) VALUES (" +
             OciDictionaryFixture::Literal(owner) + ", " + OciDictionaryFixture::Literal(name) + ", " +
             OciDictionaryFixture::Literal(type) + ", " + OciDictionaryFixture::Literal(owner) + ", " +
@@ -214,8 +226,10 @@ protected:
             CString sql;
             sql.Format("INSERT INTO sys.all_ind_columns(index_owner, index_name, table_owner, table_name, "
                        "column_name, column_position, descend) VALUES (%s, %s, %s, %s, %s, %d, %s)",
-                       OciDictionaryFixture::Literal(owner).GetString(), OciDictionaryFixture::Literal(name).GetString(),
-                       OciDictionaryFixture::Literal(owner).GetString(), OciDictionaryFixture::Literal(table).GetString(),
+                       OciDictionaryFixture::Literal(owner).GetString(),
+                       OciDictionaryFixture::Literal(name).GetString(),
+                       OciDictionaryFixture::Literal(owner).GetString(),
+                       OciDictionaryFixture::Literal(table).GetString(),
                        OciDictionaryFixture::Literal(column).GetString(), ++nPosition,
                        OciDictionaryFixture::Literal(descend).GetString());
             Sql(sql);
@@ -299,13 +313,15 @@ TEST_F(AOracleIndexDlgTest, TheColumnDialogOffersItsTemplatesAndWritesAtTheEndOr
     EXPECT_EQ(run("DEPTNO", -1, {}, nullptr, IDOK, pList, &caption, &edit), IDOK);
     EXPECT_EQ(caption, "Indexcolumndefintion for functional index");
     EXPECT_EQ(edit, "DEPTNO");
-    EXPECT_EQ(ListItems(pList), (std::vector<std::string>{"EMPNO", "ENAME", "JOB", "DEPTNO"})) << "-1 appends";
+    EXPECT_EQ(ListItems(pList), (std::vector<std::string>{"EMPNO", "ENAME", "JOB", "DEPTNO"}))
+        << "-1 appends";
     // Two functions in turn: only the second, from the text the dialog started with.
     EXPECT_EQ(run("ENAME", 1, {0, 3}, nullptr, IDOK, pList, nullptr, &edit), IDOK);
     EXPECT_EQ(edit, "RIGHT(ENAME, n)");
     EXPECT_EQ(run("JOB", 2, {0}, nullptr, IDOK, pList, nullptr, &edit), IDOK);
     EXPECT_EQ(edit, "SUBSTR(JOB, n, m)");
-    EXPECT_EQ(ListItems(pList), (std::vector<std::string>{"EMPNO", "RIGHT(ENAME, n)", "SUBSTR(JOB, n, m)", "DEPTNO"}));
+    EXPECT_EQ(ListItems(pList),
+              (std::vector<std::string>{"EMPNO", "RIGHT(ENAME, n)", "SUBSTR(JOB, n, m)", "DEPTNO"}));
     EXPECT_EQ(run("X", 9, {}, "", IDOK, pList), IDOK);
     EXPECT_EQ(ListItems(pList).back(), "") << "beyond the list: an empty entry appended";
     EXPECT_EQ(run("EMPNO", 0, {}, "changed", IDCANCEL, pList), IDCANCEL);
@@ -323,7 +339,8 @@ TEST_F(AOracleIndexDlgTest, ANewIndexStartsNonUniqueAscendingOnNoTarget)
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_CLUSTER)), "<none>");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_TABLESPACE)), "<none>");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_BUFFER_POOL)), "DEFAULT");
-    EXPECT_EQ(Items(pForm->GetDlgItem(Dlg::IDC_BUFFER_POOL)), (std::vector<std::string>{"DEFAULT", "KEEP", "RECYCLE"}));
+    EXPECT_EQ(Items(pForm->GetDlgItem(Dlg::IDC_BUFFER_POOL)),
+              (std::vector<std::string>{"DEFAULT", "KEEP", "RECYCLE"}));
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_INITIAL_UNIT)), "KB");
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_NON_UNIQUE)));
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_ASCENDING)));
@@ -356,14 +373,15 @@ TEST_F(AOracleIndexDlgTest, ATableListsItsColumnsAndAClusterDisablesBothLists)
     EXPECT_EQ(ListItems(pColumns), (std::vector<std::string>{"DEPTNO", "DNAME"}));
     EXPECT_TRUE(ListItems(pIndexed).empty()) << "a new table empties the indexed columns";
     Click(pForm, Dlg::IDC_ADD_ALL);
-    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE INDEX SCOTT. ON ", "\t\tSCOTT.DEPT (", "\t\t\t\tDEPTNO ASC,",
-                                                   "\t\t\t\tDNAME ASC", "\t\t\t\t)", "\t\tNOCOMPRESS", "\t\tPCTFREE 10",
-                                                   "\t\tINITRANS 2", "\t\tMAXTRANS 255", "\t\t"}));
+    EXPECT_EQ(ShowDDL(),
+              (std::vector<std::string>{"CREATE INDEX SCOTT. ON ", "\t\tSCOTT.DEPT (", "\t\t\t\tDEPTNO ASC,",
+                                        "\t\t\t\tDNAME ASC", "\t\t\t\t)", "\t\tNOCOMPRESS", "\t\tPCTFREE 10",
+                                        "\t\tINITRANS 2", "\t\tMAXTRANS 255", "\t\t"}));
     Choose(pForm, Dlg::IDC_CLUSTER, "EMP_CLU");
     EXPECT_TRUE(ListItems(pColumns).empty());
     EXPECT_TRUE(ListItems(pIndexed).empty());
-    for (int nId : {Dlg::IDC_TABLE_COLUMNS, Dlg::IDC_INDEXED_COLUMNS, Dlg::IDC_ADD, Dlg::IDC_ADD_ALL, Dlg::IDC_REMOVE,
-                    Dlg::IDC_REMOVE_ALL, Dlg::IDC_UNIQUE})
+    for (int nId : {Dlg::IDC_TABLE_COLUMNS, Dlg::IDC_INDEXED_COLUMNS, Dlg::IDC_ADD, Dlg::IDC_ADD_ALL,
+                    Dlg::IDC_REMOVE, Dlg::IDC_REMOVE_ALL, Dlg::IDC_UNIQUE})
         EXPECT_FALSE(pForm->GetDlgItem(nId)->IsWindowEnabled()) << nId;
     EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_BITMAP)->IsWindowEnabled());
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_TABLE)), "<none>");
@@ -371,8 +389,9 @@ TEST_F(AOracleIndexDlgTest, ATableListsItsColumnsAndAClusterDisablesBothLists)
     standIn.ClearRecord();
     Save();
     ASSERT_FALSE(Statements().empty());
-    EXPECT_EQ(Statements()[0], "CREATE  INDEX SCOTT.EMP_CLU_IX ON  CLUSTER SCOTT.EMP_CLU NOCOMPRESS PCTFREE 10 "
-                               "INITRANS 2 MAXTRANS 255 ");
+    EXPECT_EQ(Statements()[0],
+              "CREATE  INDEX SCOTT.EMP_CLU_IX ON  CLUSTER SCOTT.EMP_CLU NOCOMPRESS PCTFREE 10 "
+              "INITRANS 2 MAXTRANS 255 ");
     EXPECT_EQ(OutputLines().back(), "Index SCOTT.EMP_CLU_IX has been created.");
 }
 
@@ -443,8 +462,9 @@ TEST_F(AOracleIndexDlgTest, ExistingIndexesLoadTheirKindDirectionAndExtents)
             standIn.ClearRecord();
             Save();
             ASSERT_FALSE(Statements().empty());
-            EXPECT_EQ(Statements()[0], "ALTER INDEX SCOTT.EMP_JOB  INITRANS 2 MAXTRANS 255 STORAGE (  NEXT 128 K  "
-                                       "MINEXTENTS 1  MAXEXTENTS UNLIMITED  )");
+            EXPECT_EQ(Statements()[0],
+                      "ALTER INDEX SCOTT.EMP_JOB  INITRANS 2 MAXTRANS 255 STORAGE (  NEXT 128 K  "
+                      "MINEXTENTS 1  MAXEXTENTS UNLIMITED  )");
             EXPECT_EQ(OutputLines().back(), "Index SCOTT.EMP_JOB has been altered.");
         }
         pFrame->SendMessage(WM_CLOSE);
@@ -453,9 +473,12 @@ TEST_F(AOracleIndexDlgTest, ExistingIndexesLoadTheirKindDirectionAndExtents)
 
 TEST_F(AOracleIndexDlgTest, AFunctionBasedIndexShowsItsExpressionsInColumnOrder)
 {
-    AddIndex("SCOTT", "EMP_FN", "EMP", "FUNCTION-BASED NORMAL", "NONUNIQUE", {"SYS_NC00005$", "JOB", "SYS_NC00006$"});
-    Sql("INSERT INTO sys.all_ind_expressions VALUES ('SCOTT', 'EMP_FN', 'SCOTT', 'EMP', 'LOWER(\"ENAME\")', 3)");
-    Sql("INSERT INTO sys.all_ind_expressions VALUES ('SCOTT', 'EMP_FN', 'SCOTT', 'EMP', 'UPPER(\"JOB\")', 1)");
+    AddIndex("SCOTT", "EMP_FN", "EMP", "FUNCTION-BASED NORMAL", "NONUNIQUE",
+             {"SYS_NC00005$", "JOB", "SYS_NC00006$"});
+    Sql("INSERT INTO sys.all_ind_expressions VALUES ('SCOTT', 'EMP_FN', 'SCOTT', 'EMP', 'LOWER(\"ENAME\")', "
+        "3)");
+    Sql("INSERT INTO sys.all_ind_expressions VALUES ('SCOTT', 'EMP_FN', 'SCOTT', 'EMP', 'UPPER(\"JOB\")', "
+        "1)");
     Dlg* pForm = OpenIndex(TRUE, "EMP_FN");
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(ListItems(pForm->GetDlgItem(Dlg::IDC_INDEXED_COLUMNS)),
@@ -487,8 +510,9 @@ TEST_F(AOracleIndexDlgTest, AnOwnerOrIndexWithAnApostropheReachesTheServerIntact
     standIn.ClearRecord();
     Save();
     ASSERT_FALSE(Statements().empty());
-    EXPECT_EQ(Statements()[0], "CREATE  INDEX \"O'HARA\".\"IT'S\" ON  \"O'HARA\".T (  C ASC  ) NOCOMPRESS PCTFREE 10 "
-                               "INITRANS 2 MAXTRANS 255 ");
+    EXPECT_EQ(Statements()[0],
+              "CREATE  INDEX \"O'HARA\".\"IT'S\" ON  \"O'HARA\".T (  C ASC  ) NOCOMPRESS PCTFREE 10 "
+              "INITRANS 2 MAXTRANS 255 ");
     EXPECT_TRUE(Received("owner = 'O''HARA' AND    index_name = 'IT''S'")) << "the reload's literal";
     EXPECT_EQ(OutputLines().back(), "Index O'HARA.IT'S has been created.");
 }

@@ -70,9 +70,10 @@ TEST_F(OracleIndexCollectionEndToEndTest, AnIndexIsCreatedFromATablesIndexesFold
     pForm->GetDlgItem(AOracleIndexDlg::IDC_INDEX)->SetWindowText("EMP_ENAME");
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(), (std::vector<std::string>{"CREATE UNIQUE INDEX SCOTT.EMP_ENAME ON  SCOTT.EMP (  ENAME ASC  "
-                                                      ") NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 ",
-                                                      "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE UNIQUE INDEX SCOTT.EMP_ENAME ON  SCOTT.EMP (  ENAME ASC  "
+                                        ") NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 ",
+                                        "commit"}));
     EXPECT_EQ(OutputLines().back(), "Index SCOTT.EMP_ENAME has been created.");
 }
 
@@ -97,8 +98,9 @@ TEST_F(OracleIndexCollectionEndToEndTest, AVarrayTypeIsCreatedInItsWindow)
                                                    "\t\t NUMBER(10,2)"}));
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(), (std::vector<std::string>{"CREATE OR REPLACE TYPE SCOTT.PRICES  AS VARRAY (50) OF   "
-                                                      "NUMBER(10,2)",
-                                                      "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE OR REPLACE TYPE SCOTT.PRICES  AS VARRAY (50) OF   "
+                                        "NUMBER(10,2)",
+                                        "commit"}));
     EXPECT_EQ(OutputLines().back(), "Collection Type SCOTT.PRICES has been created.");
 }
