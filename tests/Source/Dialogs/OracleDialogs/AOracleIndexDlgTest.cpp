@@ -467,7 +467,6 @@ TEST_F(AOracleIndexDlgTest, ExistingIndexesLoadTheirKindDirectionAndExtents)
                       "MINEXTENTS 1  MAXEXTENTS UNLIMITED  )");
             EXPECT_EQ(OutputLines().back(), "Index SCOTT.EMP_JOB has been altered.");
         }
-        pFrame->SendMessage(WM_CLOSE);
     }
 }
 
