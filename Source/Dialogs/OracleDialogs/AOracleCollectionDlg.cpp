@@ -55,9 +55,12 @@ CString text(const CWnd& control)
     return value;
 }
 
+// The combo boxes' "<none>" (string 309), also where no string table is loaded.
+constexpr const char* kNoneText = "<none>";
+
 BOOL isNoneOrEmpty(const CString& value)
 {
-    return value.IsEmpty() || value == OracleIconListBox::GetNoneText();
+    return value.IsEmpty() || value == kNoneText;
 }
 
 BOOL isOneOf(const CString& value, std::initializer_list<const char*> names)

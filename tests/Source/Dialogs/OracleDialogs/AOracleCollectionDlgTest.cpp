@@ -51,9 +51,6 @@ TEST(AOracleCollectionDlgStatementsTest, VarrayAndNestedTableTextsFollowTheirRul
     noElement.typeSchema = "<none>";
     noElement.datatype = "";
     noElement.length = "";
-    Dlg::Values quoted = nested;
-    quoted.typeSchema = "my schema";
-    quoted.datatype = "addr_t";
     const struct
     {
         const char* id;
@@ -111,8 +108,8 @@ TEST_F(AOracleCollectionDlgTest, TheTypeListsFollowTheDataTypeSchemaAndTheTypeIt
 {
     dictionary.AddObject("HR", "ADDRESS_T", "TYPE");
     Sql("INSERT INTO sys.all_coll_types(owner, type_name, coll_type, elem_type_owner, elem_type_name) VALUES "
-        "('HR', 'PHONES', 'VARYING ARRAY', NULL, 'VARCHAR2')");
-    dictionary.AddObject("HR", "PHONES", "TYPE");
+        "('HR', 'ADDRESSES', 'TABLE', 'HR', 'ADDRESS_T')");
+    dictionary.AddObject("HR", "ADDRESSES", "TYPE");
     ASSERT_EQ(dictionary.Errors(), "");
     Dlg* pForm = OpenCollection(FALSE);
     ASSERT_NE(pForm, nullptr);

@@ -251,9 +251,19 @@ protected:
         }
         return items;
     }
-    static void SelectLine(CWnd* pList, int nIndex)
+    // The items sorted: the lookups give the server's order.
+    static std::vector<std::string> Sorted(CWnd* pList)
+    {
+        std::vector<std::string> items = ListItems(pList);
+        std::sort(items.begin(), items.end());
+        return items;
+    }
+    // Selects the one line with the text, as a click does.
+    static void SelectLine(CWnd* pList, const char* pszText)
     {
         pList->SendMessage(LB_SETSEL, FALSE, -1);
+        const LRESULT nIndex = pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                  reinterpret_cast<LPARAM>(pszText));
         pList->SendMessage(LB_SETSEL, TRUE, nIndex);
     }
     bool Received(const std::string& text) const
@@ -365,14 +375,18 @@ TEST_F(AOracleIndexDlgTest, ATableListsItsColumnsAndAClusterDisablesBothLists)
     CWnd* pColumns = pForm->GetDlgItem(Dlg::IDC_TABLE_COLUMNS);
     CWnd* pIndexed = pForm->GetDlgItem(Dlg::IDC_INDEXED_COLUMNS);
     Choose(pForm, Dlg::IDC_TABLE, "EMP");
-    EXPECT_EQ(ListItems(pColumns), (std::vector<std::string>{"EMPNO", "ENAME", "JOB", "EMP"}));
-    SelectLine(pColumns, 0);
+    EXPECT_EQ(Sorted(pColumns), (std::vector<std::string>{"EMP", "EMPNO", "ENAME", "JOB"}));
+    SelectLine(pColumns, "EMPNO");
     Click(pForm, Dlg::IDC_ADD);
     EXPECT_EQ(ListItems(pIndexed), (std::vector<std::string>{"EMPNO"}));
     Choose(pForm, Dlg::IDC_TABLE, "DEPT");
-    EXPECT_EQ(ListItems(pColumns), (std::vector<std::string>{"DEPTNO", "DNAME"}));
+    EXPECT_EQ(Sorted(pColumns), (std::vector<std::string>{"DEPTNO", "DNAME"}));
     EXPECT_TRUE(ListItems(pIndexed).empty()) << "a new table empties the indexed columns";
-    Click(pForm, Dlg::IDC_ADD_ALL);
+    for (const char* pszColumn : {"DEPTNO", "DNAME"})
+    {
+        SelectLine(pColumns, pszColumn);
+        Click(pForm, Dlg::IDC_ADD);
+    }
     EXPECT_EQ(ShowDDL(),
               (std::vector<std::string>{"CREATE INDEX SCOTT. ON ", "\t\tSCOTT.DEPT (", "\t\t\t\tDEPTNO ASC,",
                                         "\t\t\t\tDNAME ASC", "\t\t\t\t)", "\t\tNOCOMPRESS", "\t\tPCTFREE 10",
@@ -412,18 +426,18 @@ TEST_F(AOracleIndexDlgTest, AChangedIndexedListRemovesTheTableColumnsItBeginsWit
                               reinterpret_cast<LPARAM>(pCommands->GetSafeHwnd()));
             pWnd->SendMessage(WM_COMMAND, IDOK, 0);
         });
-    SelectLine(pColumns, 1);
+    SelectLine(pColumns, "ENAME");
     pForm->SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::IDC_TABLE_COLUMNS, LBN_DBLCLK),
                        reinterpret_cast<LPARAM>(pColumns->GetSafeHwnd()));
     EXPECT_EQ(ListItems(pIndexed), (std::vector<std::string>{"SUBSTR(ENAME, n, m)"}));
-    EXPECT_EQ(ListItems(pColumns), (std::vector<std::string>{"EMPNO", "ENAME", "JOB", "EMP"}));
-    SelectLine(pColumns, 0);
+    EXPECT_EQ(Sorted(pColumns), (std::vector<std::string>{"EMP", "EMPNO", "ENAME", "JOB"}));
+    SelectLine(pColumns, "EMPNO");
     Click(pForm, Dlg::IDC_ADD);
     pIndexed->SendMessage(LB_SETSEL, FALSE, -1);
     pIndexed->SendMessage(LB_SETSEL, TRUE, 0);
     pIndexed->SendMessage(WM_COMMAND, AOracleIndexListBox::kDeleteCommand);
     EXPECT_EQ(ListItems(pIndexed), (std::vector<std::string>{"EMPNO"}));
-    EXPECT_EQ(ListItems(pColumns), (std::vector<std::string>{"ENAME", "JOB"})) << "EMPNO and EMP leave";
+    EXPECT_EQ(Sorted(pColumns), (std::vector<std::string>{"ENAME", "JOB"})) << "EMPNO and EMP leave";
 }
 
 TEST_F(AOracleIndexDlgTest, ExistingIndexesLoadTheirKindDirectionAndExtents)

@@ -10,6 +10,8 @@
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "OracleFormTest.h"
 
+#include "ui/UiTestHooks.h"
+
 namespace
 {
 class OracleIndexCollectionEndToEndTest : public OracleFormTest
@@ -62,9 +64,13 @@ TEST_F(OracleIndexCollectionEndToEndTest, AnIndexIsCreatedFromATablesIndexesFold
     EXPECT_FALSE(pForm->IsExistingObject());
     EXPECT_EQ(WindowText(pForm->GetDlgItem(AOracleIndexDlg::IDC_TABLE)), "EMP") << "the folder's table";
     CWnd* pColumns = pForm->GetDlgItem(AOracleIndexDlg::IDC_TABLE_COLUMNS);
-    EXPECT_EQ(ListItems(pColumns), (std::vector<std::string>{"EMPNO", "ENAME"}));
+    std::vector<std::string> columns = ListItems(pColumns);
+    std::sort(columns.begin(), columns.end());
+    EXPECT_EQ(columns, (std::vector<std::string>{"EMPNO", "ENAME"}));
     EXPECT_TRUE(pForm->GetDlgItem(AOracleIndexDlg::IDC_ADD)->IsWindowEnabled());
-    pColumns->SendMessage(LB_SETSEL, TRUE, 1);
+    pColumns->SendMessage(LB_SETSEL, TRUE,
+                          pColumns->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>("ENAME")));
     Click(pForm, AOracleIndexDlg::IDC_ADD);
     Click(pForm, AOracleIndexDlg::IDC_UNIQUE);
     pForm->GetDlgItem(AOracleIndexDlg::IDC_INDEX)->SetWindowText("EMP_ENAME");
@@ -84,10 +90,14 @@ TEST_F(OracleIndexCollectionEndToEndTest, AVarrayTypeIsCreatedInItsWindow)
     auto* pForm = NewFrom<AOracleCollectionDlg>(pFolder);
     ASSERT_NE(pForm, nullptr) << "New on the folder opens the collection type window";
     EXPECT_EQ(pForm->GetOwnerElement(), pFolder);
-    CWnd* pVarray = pForm->GetDlgItem(AOracleCollectionDlg::IDC_VARRAY);
-    pVarray->SetWindowText("PRICES");
-    pForm->SendMessage(WM_COMMAND, MAKEWPARAM(AOracleCollectionDlg::IDC_VARRAY, CBN_EDITCHANGE),
-                       reinterpret_cast<LPARAM>(pVarray->GetSafeHwnd()));
+    // The name typed over the "<none>" the box shows.
+    auto* pVarray = static_cast<OracleIconListBox*>(pForm->GetDlgItem(AOracleCollectionDlg::IDC_VARRAY));
+    CEdit* pEdit = pVarray->GetEditCtrl();
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetFocus();
+    pEdit->SetSel(0, -1);
+    ASSERT_TRUE(AfxTestTypeText(pEdit, "prices"));
+    EXPECT_EQ(WindowText(pVarray), "PRICES") << "typed letters become capitals";
     EXPECT_FALSE(pForm->GetDlgItem(AOracleCollectionDlg::IDC_NESTED_TABLE)->IsWindowEnabled());
     Choose(pForm, AOracleCollectionDlg::IDC_TYPE_SCHEMA, AOracleCollectionDlg::kScalarMarker);
     Choose(pForm, AOracleCollectionDlg::IDC_DATATYPE, "NUMBER");
