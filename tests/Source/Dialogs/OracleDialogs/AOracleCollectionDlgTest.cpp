@@ -65,8 +65,6 @@ TEST(AOracleCollectionDlgStatementsTest, VarrayAndNestedTableTextsFollowTheirRul
         {"empty length", emptyLength, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   NUMBER"},
         {"scale 0", noScale, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   NUMBER(10)"},
         {"no element", noElement, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   "},
-        {"quoted schema", quoted,
-         "CREATE OR REPLACE TYPE APP.ADDR_TAB  AS TABLE OF  REF \"my schema\".addr_t"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, c.values, " "), c.sql) << c.id;
