@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper tool (not a test): starts the program offscreen with the stand-in OCI, connects as
-// scott, opens the index form in create mode, chooses the table EMP, moves two of its columns into
-// the index, makes it unique and renders the form's page and its Show DDL page into
+// scott, opens the index form from the Indexes folder of the table EMP, moves two of its columns
+// into the index, makes it unique and renders the form's page and its Show DDL page into
 // docs/screenshots/oracle-index-form.png and oracle-index-ddl.png. Run from the source root:
 // build/bin/oracle_index_form_screenshot [folder].
 #include "ATabFrm.h"
@@ -28,24 +28,26 @@ int main(int argc, char** argv)
     OciStandInLink standIn;
     if (!PrepareOracleStandIn(
             standIn,
-            {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
+            {"DELETE FROM sys.all_users", "DELETE FROM sys.all_objects",
+             "INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
              "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP'), ('SCOTT', 'DEPT')",
-             "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
-             "('SCOTT', 'EMP', 'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2), ('SCOTT', 'EMP', 'JOB', 3), "
-             "('SCOTT', 'EMP', 'HIREDATE', 4), ('SCOTT', 'EMP', 'DEPTNO', 5)",
+             "INSERT INTO sys.all_objects(owner, object_name, object_type, status) SELECT owner, table_name, "
+             "'TABLE', 'VALID' FROM sys.all_tables",
+             "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', "
+             "'EMP', "
+             "'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2), ('SCOTT', 'EMP', 'JOB', 3), ('SCOTT', 'EMP', "
+             "'HIREDATE', "
+             "4), ('SCOTT', 'EMP', 'DEPTNO', 5)",
              "INSERT INTO sys.user_tablespaces(tablespace_name) VALUES ('USERS'), ('INDX')"}))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
     run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLoginAs(pWnd, "SCOTT"); });
-    if (!run.OpenTreePath({""}, false))
+    // New on the table's Indexes folder: the form starts with the table chosen.
+    if (!run.OpenTreePath({"", "Schemas", "SCOTT", "Tables", "EMP", "Indexes"}, false))
         return 1;
-    ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();
-    run.App().SetFormElement(pRoot, FALSE);
-    run.App().SetAlterMode(FALSE);
-    if (!run.App().OpenOracleIndexTemplate())
-        return 1;
+    run.Frame()->SendMessage(WM_COMMAND, 32843);
     auto* pFrame = dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());
     auto* pForm = pFrame ? dynamic_cast<AOracleIndexDlg*>(pFrame->GetTabView(0)) : nullptr;
     if (!pForm)
@@ -60,7 +62,6 @@ int main(int argc, char** argv)
         pForm->SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
     };
-    choose(AOracleIndexDlg::IDC_TABLE, "EMP");
     choose(AOracleIndexDlg::IDC_TABLESPACE, "INDX");
     CWnd* pColumns = pForm->GetDlgItem(AOracleIndexDlg::IDC_TABLE_COLUMNS);
     pColumns->SendMessage(LB_SETSEL, TRUE, 4);
