@@ -47,14 +47,6 @@ const DWORD kHelpIds[] = {1317,  15001, 1319,  15002, 1321,  15003, 1314,  15004
                           15005, 1315,  15007, 1325,  15008, 1316,  15010, 1326,  15011,
                           1323,  15006, 1324,  15009, 1313,  15012, 0,     0};
 
-CString text(const CWnd& control)
-{
-    CString value;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(value);
-    return value;
-}
-
 // The combo boxes' "<none>" (string 309), also where no string table is loaded.
 constexpr const char* kNoneText = "<none>";
 
@@ -138,9 +130,9 @@ AOracleCollectionDlg::Values AOracleCollectionDlg::ReadValues()
     values.nestedTable = m_nestedTableCombo.GetSelectedText(FALSE);
     values.typeSchema = m_typeSchemaCombo.GetSelectedText(FALSE);
     values.datatype = m_datatypeCombo.GetSelectedText(FALSE);
-    values.size = text(m_sizeEdit);
-    values.length = text(m_lengthEdit);
-    values.scale = text(m_scaleEdit);
+    GetControlText(IDC_UPPER_BOUND, &values.size);
+    GetControlText(IDC_LENGTH, &values.length);
+    GetControlText(IDC_SCALE, &values.scale);
     values.ref = m_refCheck.GetSafeHwnd() && m_refCheck.GetCheckState() == BST_CHECKED;
     return values;
 }

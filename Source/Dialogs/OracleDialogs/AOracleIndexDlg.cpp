@@ -56,14 +56,6 @@ const DWORD kHelpIds[] = {
     1578,  14030, 1161,  14031, 1162,  14032, 1163,  14033, 1164,  14034, 1222,  14035, 1159,  14036, 1160,
     14037, 1168,  14038, 1170,  14039, 1169,  14040, 1171,  14041, 1172,  14043, 0,     0};
 
-CString text(const CWnd& control)
-{
-    CString value;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(value);
-    return value;
-}
-
 BOOL checked(const CMacCheckBox& box)
 {
     return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
@@ -277,21 +269,24 @@ AOracleIndexDlg::Values AOracleIndexDlg::ReadValues()
     values.bitmap = checked(m_bitmapRadio);
     values.ascending = checked(m_ascendingRadio);
     values.compress = checked(m_compressCheck);
-    values.prefixLength = text(m_prefixLengthEdit);
-    values.pctFree = text(m_pctFreeEdit);
-    values.iniTrans = text(m_iniTransEdit);
-    values.maxTrans = text(m_maxTransEdit);
-    values.initial = text(m_initialEdit);
-    values.next = text(m_nextEdit);
-    values.minExtents = text(m_minExtentsEdit);
-    values.maxExtents = text(m_maxExtentsEdit);
-    values.pctIncrease = text(m_pctIncreaseEdit);
-    values.freelists = text(m_freelistsEdit);
-    values.freelistGroups = text(m_freelistGroupsEdit);
-    values.initialInKB = text(m_initialUnitCombo) == "KB";
-    values.nextInKB = text(m_nextUnitCombo) == "KB";
+    GetControlText(IDC_PREFIX_LENGTH, &values.prefixLength);
+    GetControlText(IDC_PCT_FREE, &values.pctFree);
+    GetControlText(IDC_INI_TRANS, &values.iniTrans);
+    GetControlText(IDC_MAX_TRANS, &values.maxTrans);
+    GetControlText(IDC_INITIAL, &values.initial);
+    GetControlText(IDC_NEXT, &values.next);
+    GetControlText(IDC_MIN_EXTENTS, &values.minExtents);
+    GetControlText(IDC_MAX_EXTENTS, &values.maxExtents);
+    GetControlText(IDC_PCT_INCREASE, &values.pctIncrease);
+    GetControlText(IDC_FREELISTS, &values.freelists);
+    GetControlText(IDC_FREELIST_GROUPS, &values.freelistGroups);
+    CString unit;
+    GetControlText(IDC_INITIAL_UNIT, &unit);
+    values.initialInKB = unit == "KB";
+    GetControlText(IDC_NEXT_UNIT, &unit);
+    values.nextInKB = unit == "KB";
     values.unlimited = checked(m_unlimitedCheck);
-    values.bufferPool = text(m_bufferPoolCombo);
+    GetControlText(IDC_BUFFER_POOL, &values.bufferPool);
     values.bufferPoolIndex = m_bufferPoolCombo.GetCurSel();
     return values;
 }

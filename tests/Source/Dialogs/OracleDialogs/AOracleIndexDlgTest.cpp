@@ -239,18 +239,6 @@ protected:
     {
         return Open<Dlg>(&CTarvikApp::OpenOracleIndexTemplate, bAlter, name);
     }
-    static std::vector<std::string> ListItems(CWnd* pList)
-    {
-        std::vector<std::string> items;
-        const int nCount = static_cast<int>(pList->SendMessage(LB_GETCOUNT));
-        for (int i = 0; i < nCount; ++i)
-        {
-            CString text;
-            static_cast<CListBox*>(pList)->GetText(i, text);
-            items.emplace_back(text.GetString());
-        }
-        return items;
-    }
     // The items sorted: the lookups give the server's order.
     static std::vector<std::string> Sorted(CWnd* pList)
     {
@@ -265,13 +253,6 @@ protected:
         const LRESULT nIndex = pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                                   reinterpret_cast<LPARAM>(pszText));
         pList->SendMessage(LB_SETSEL, TRUE, nIndex);
-    }
-    bool Received(const std::string& text) const
-    {
-        for (const std::string& statement : AllStatements())
-            if (statement.find(text) != std::string::npos)
-                return true;
-        return false;
     }
 };
 } // namespace
