@@ -426,6 +426,7 @@ TEST_F(AOracleIndexDlgTest, ExistingIndexesLoadTheirKindDirectionAndExtents)
     AddIndex("SCOTT", "EMP_PK", "EMP", "NORMAL", "UNIQUE", {"EMPNO"});
     AddIndex("SCOTT", "EMP_JOB", "EMP", "NORMAL", "NONUNIQUE", {"JOB", "ENAME"}, "DESC", "2147483645");
     AddIndex("SCOTT", "EMP_BM", "EMP", "BITMAP", "NONUNIQUE", {"JOB"});
+    Sql("UPDATE sys.all_indexes SET compression = 'ENABLED' WHERE index_name = 'EMP_PK'");
     const struct
     {
         const char* name;
@@ -446,6 +447,11 @@ TEST_F(AOracleIndexDlgTest, ExistingIndexesLoadTheirKindDirectionAndExtents)
         EXPECT_EQ(IsChecked(pForm->GetDlgItem(Dlg::IDC_ASCENDING)), c.bAscending) << c.name;
         EXPECT_EQ(IsChecked(pForm->GetDlgItem(Dlg::IDC_DESCENDING)), !c.bAscending) << c.name;
         EXPECT_EQ(IsChecked(pForm->GetDlgItem(Dlg::IDC_UNLIMITED)), c.bUnlimited) << c.name;
+        // A compressed index: the box checked and captioned with the catalogue's value.
+        const bool bCompressed = c.nChecked == Dlg::IDC_UNIQUE;
+        EXPECT_EQ(IsChecked(pForm->GetDlgItem(Dlg::IDC_COMPRESS)), bCompressed) << c.name;
+        EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_COMPRESS)), bCompressed ? "ENABLED" : "Compress")
+            << c.name;
         EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_TABLE)), "EMP") << c.name;
         EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_NEXT)), "128") << c.name;
         EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_NEXT)->IsWindowEnabled()) << c.name;
