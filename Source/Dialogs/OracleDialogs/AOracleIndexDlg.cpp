@@ -5,7 +5,6 @@
 #include "ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleIndexFuncDlg.h"
 #include "Kernel/AOracleConnection.h"
