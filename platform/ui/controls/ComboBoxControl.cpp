@@ -469,17 +469,6 @@ LRESULT ComboBoxControl::OnChildCommand(WPARAM wParam, LPARAM lParam)
         if (!settingText)
         {
             editChanged = true;
-            // Typing is no choice: while the list is closed no item stays selected, and the
-            // dropped list marks the first item that begins with the typed text (or none).
-            CString typed;
-            const int n = ::GetWindowTextLength(edit);
-            ::GetWindowText(edit, typed.GetBuffer(n + 1), n + 1);
-            typed.ReleaseBuffer(n);
-            const int match = dropped && !typed.IsEmpty()
-                                  ? static_cast<int>(ToList(LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                                            reinterpret_cast<LPARAM>(typed.GetString())))
-                                  : -1;
-            ToList(LB_SETCURSEL, static_cast<WPARAM>(match < 0 ? -1 : match));
             NotifyCommand(CBN_EDITCHANGE);
         }
         break;

@@ -183,31 +183,6 @@ TEST_F(CComboBoxTest, TypingIntoTheEditGoesThroughTheQueueAndTellsTheParent)
     EXPECT_EQ(parent.CodeCount(kComboId, CBN_KILLFOCUS), 1);
 }
 
-TEST_F(CComboBoxTest, TypingOverAChosenItemIsNoChoiceOfIt)
-{
-    // The symptom: a name typed over the chosen "<none>" of a form's combo box still read as
-    // "<none>", since the item stayed selected.
-    CComboBox combo;
-    ASSERT_TRUE(MakeCombo(combo, CBS_DROPDOWN | CBS_AUTOHSCROLL));
-    CWnd* edit = combo.GetDlgItem(1001);
-    ASSERT_NE(edit, nullptr);
-    combo.SetCurSel(1);
-    combo.SetFocus();
-    combo.SetEditSel(0, -1);
-    ASSERT_TRUE(AfxTestTypeText(edit, "x"));
-    EXPECT_EQ(textOf(combo), "x");
-    EXPECT_EQ(combo.GetCurSel(), CB_ERR) << "the closed list keeps no item selected";
-    combo.ShowDropDown(TRUE);
-    combo.SetEditSel(0, -1);
-    ASSERT_TRUE(AfxTestTypeText(edit, "bl"));
-    EXPECT_EQ(combo.GetCurSel(), 2) << "the dropped list marks the item the text begins";
-    ASSERT_TRUE(AfxTestTypeText(edit, "x"));
-    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
-    combo.ShowDropDown(FALSE);
-    combo.SetCurSel(0);
-    EXPECT_EQ(textOf(combo), "red") << "a choice by the program still shows the item";
-}
-
 TEST_F(CComboBoxTest, TheBoxKeepsTheFieldHeightAndTheRestIsTheDroppedList)
 {
     CComboBox combo;
