@@ -120,6 +120,13 @@ public:
     ADialogController* GetDialogController() const { return m_pController; }
     CString* GetSchemaName() { return &m_strSchema; }
     CString* GetObjectName() { return &m_strObjectName; }
+    // A further page of a tabbed form works on the object of the form's first page: it takes that
+    // page's node, connection, texts and mode, as the node and mode handed to the application at
+    // its construction may belong to a window opened since.
+    void FollowForm(const AFormView& firstPage);
+    // Replace the schema and object-name texts the title and the reload use (null: empty).
+    void SetSchemaName(CString* pText) { m_strSchema = pText ? *pText : CString(); }
+    void SetObjectName(CString* pText) { m_strObjectName = pText ? *pText : CString(); }
     // The node's server and login user texts as the form took them (empty when the node had none).
     const CString& GetServerText() const { return m_strServer; }
     const CString& GetUserText() const { return m_strUser; }

@@ -83,10 +83,11 @@ endif()
 # How the project's shared libraries are linked, so that a start has less to load. Calls and
 # function pointers inside a library bind to its own functions when it is linked
 # (-Bsymbolic-functions), so the loader looks up only what the library takes from others; no
-# program or test replaces a function of the project's libraries by one of its own. Release builds
-# also pack the relative relocations (DT_RELR, glibc 2.36): a few kilobytes in place of hundreds,
-# read at each start. mold 1.x writes the packed table without the glibc version the loader then
-# asks for, so those libraries are linked by the GNU linker; the probe runs a program linked so.
+# program or test replaces a function of the project's libraries by one of its own. They also pack
+# the relative relocations (DT_RELR, glibc 2.36): a few kilobytes in place of hundreds, read at
+# each start (the program library alone had 750 kB of them). mold 1.x writes the packed table
+# without the glibc version the loader then asks for, so those libraries are linked by the GNU
+# linker; the probe runs a program linked so.
 include(CheckCSourceRuns)
 set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 check_c_source_runs("static int value; int *pointer = &value; int main(void) { return pointer != &value; }"
@@ -94,5 +95,5 @@ check_c_source_runs("static int value; int *pointer = &value; int main(void) { r
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 set(TARVIK_SHARED_LINK_OPTIONS -Wl,-Bsymbolic-functions)
 if(TARVIK_PACKED_RELOCATIONS AND NOT (TARVIK_SANITIZE OR TARVIK_TSAN OR TARVIK_FUZZ))
-  list(APPEND TARVIK_SHARED_LINK_OPTIONS "$<$<CONFIG:Release>:-fuse-ld=bfd;-Wl,-z,pack-relative-relocs>")
+  list(APPEND TARVIK_SHARED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 endif()

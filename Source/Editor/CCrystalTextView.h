@@ -23,6 +23,7 @@
 #include "ui/CFont.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -590,6 +591,8 @@ protected:
     BOOL m_bLastSearchTooComplex = FALSE; // the last FindText gave up on its regular expression
     int m_nLastFindWhatLen = 0;           // length of the last regular-expression match
     std::string m_strSearchLine;          // reused: the examined part of a line (terminated, for Regexp)
+    std::shared_ptr<class Regexp> m_pSearchRegexp; // the last searched expression, compiled once
+    CString m_strSearchRegexp;                     // its pattern
     // ---- Line commands, bookmarks, printing, profiler ----
     int m_nGoToLine = -1;           // the go-to dialog's answer
     BOOL m_bBookmarkExist = FALSE;  // a plain bookmark was set (enables next, previous, clear)

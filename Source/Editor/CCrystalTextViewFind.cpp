@@ -6,11 +6,12 @@
 // find and replace dialogs, the object-form and script views search a view through FindText.
 //
 // Case-insensitive plain searches compare ASCII letters upper-cased; other bytes compare as they
-// are. The search text is upper-cased once; a line is scanned eight bytes at a time for the
-// places where the text's first two bytes occur in either case and compared only there, never
-// folded as a whole. A regular expression is always
-// matched case-sensitively and sees the line from the current index on, so "^" matches where the
-// search starts on a line; a match the engine gives up ends the search ("expression too complex").
+// are. The search text is upper-cased once; a line is scanned sixteen bytes at a time (eight
+// where the processor has no vector registers, and for a line's tail) for the places where the
+// text's first two bytes occur in either case and compared only there, never folded as a whole.
+// A regular expression is always matched case-sensitively and sees the line from the current
+// index on, so "^" matches where the search starts on a line; a match the engine gives up ends
+// the search ("expression too complex").
 #include "Editor/CCrystalTextView.h"
 
 #include "DBUtilities/AUtilBase.h"
@@ -26,6 +27,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -140,22 +144,86 @@ int FindInLineIgnoringCase(std::string_view strLine, std::string_view strUpper, 
         }
         return !bWholeWord || IsWholeWord(strLine, nPos, strUpper.size());
     };
-    // Eight places at a time: those where the first two bytes of the text occur in either case
-    // (after OR-ing their case bit) are compared in full.
+    // Many places at a time: those where the first and the last byte of the text occur in either
+    // case (after OR-ing their case bit) at the right distance are compared in full. Two bytes
+    // apart are rarer in text than two neighbours, so fewer places are compared.
+    const size_t nTail = strUpper.size() - 1;
     const unsigned char nBit0 = CaseBit(strUpper[0]);
-    const uint64_t nCase0 = nBit0 * kEveryByte;
-    const uint64_t nWant0 = static_cast<unsigned char>(strUpper[0] | nBit0) * kEveryByte;
-    const bool bTwo = strUpper.size() >= 2;
-    const unsigned char nBit1 = bTwo ? CaseBit(strUpper[1]) : 0;
-    const uint64_t nCase1 = nBit1 * kEveryByte;
-    const uint64_t nWant1 = bTwo ? static_cast<unsigned char>(strUpper[1] | nBit1) * kEveryByte : 0;
+    const unsigned char nWant0 = static_cast<unsigned char>(strUpper[0] | nBit0);
+    const unsigned char nBitN = CaseBit(strUpper[nTail]);
+    const unsigned char nWantN = static_cast<unsigned char>(strUpper[nTail] | nBitN);
     const char* pLine = strLine.data();
     size_t nBase = 0;
-    for (; nBase <= nLast && nBase + sizeof(uint64_t) + 1 <= strLine.size(); nBase += sizeof(uint64_t))
+#if defined(__SSE2__)
     {
-        uint64_t marks = ZeroBytes((LoadWord(pLine + nBase) | nCase0) ^ nWant0);
-        if (marks && bTwo)
-            marks &= ZeroBytes((LoadWord(pLine + nBase + 1) | nCase1) ^ nWant1);
+        const __m128i vCase0 = _mm_set1_epi8(static_cast<char>(nBit0));
+        const __m128i vWant0 = _mm_set1_epi8(static_cast<char>(nWant0));
+        const __m128i vCaseN = _mm_set1_epi8(static_cast<char>(nBitN));
+        const __m128i vWantN = _mm_set1_epi8(static_cast<char>(nWantN));
+        const auto marksAt = [](const char* p, __m128i vCase, __m128i vWant)
+        {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(v, vCase), vWant)));
+        };
+        // The match in the sixteen places from nBlock (whose bytes start at p) that nPlaces marks:
+        // its place, -1 for none, kPastEnd once a candidate lies beyond the last place a match can
+        // start.
+        constexpr int kPastEnd = -2;
+        const auto findInBlock = [&](const char* p, size_t nBlock, unsigned nPlaces = 0xFFFF)
+        {
+            unsigned nMarks = marksAt(p, vCase0, vWant0) & nPlaces;
+            if (nMarks && nTail)
+                nMarks &= marksAt(p + nTail, vCaseN, vWantN);
+            for (; nMarks; nMarks &= nMarks - 1)
+            {
+                const size_t nPos = nBlock + static_cast<size_t>(std::countr_zero(nMarks));
+                if (nPos > nLast)
+                    return kPastEnd;
+                if (matchesAt(nPos))
+                    return static_cast<int>(nPos);
+            }
+            return -1;
+        };
+        for (; nBase <= nLast && nBase + nTail + 16 <= strLine.size(); nBase += 16)
+        {
+            const int nFound = findInBlock(pLine + nBase, nBase);
+            if (nFound != -1)
+                return nFound == kPastEnd ? -1 : nFound;
+        }
+        if (nBase > nLast)
+            return -1;
+        // The line's tail: a last block that ends with the line, its places already scanned left
+        // out; a line shorter than a block is copied behind zeros.
+        if (nBase > 0)
+        {
+            const size_t nBlock = strLine.size() - nTail - 16;
+            const int nFound = findInBlock(pLine + nBlock, nBlock, 0xFFFFu << (nBase - nBlock));
+            return nFound == kPastEnd ? -1 : nFound;
+        }
+        constexpr size_t kShortLine = 48;
+        if (strLine.size() <= kShortLine)
+        {
+            char line[kShortLine + 16] = {};
+            std::memcpy(line, pLine, strLine.size());
+            for (size_t nBlock = 0; nBlock <= nLast; nBlock += 16)
+            {
+                const int nFound = findInBlock(line + nBlock, nBlock);
+                if (nFound != -1)
+                    return nFound == kPastEnd ? -1 : nFound;
+            }
+            return -1;
+        }
+    }
+#endif
+    const uint64_t nCase0 = nBit0 * kEveryByte;
+    const uint64_t nWant0s = nWant0 * kEveryByte;
+    const uint64_t nCaseN = nBitN * kEveryByte;
+    const uint64_t nWantNs = nWantN * kEveryByte;
+    for (; nBase <= nLast && nBase + nTail + sizeof(uint64_t) <= strLine.size(); nBase += sizeof(uint64_t))
+    {
+        uint64_t marks = ZeroBytes((LoadWord(pLine + nBase) | nCase0) ^ nWant0s);
+        if (marks && nTail)
+            marks &= ZeroBytes((LoadWord(pLine + nBase + nTail) | nCaseN) ^ nWantNs);
         while (marks)
         {
             const int nByte = FirstMarkedByte(marks);
@@ -200,7 +268,10 @@ int CCrystalTextView::FindInLineRemainder(int nLine, int nIndex, const CString& 
     const auto nRest = static_cast<size_t>(nLength - nIndex);
     if (pRegexp)
     {
-        // The matcher wants a terminated subject: the remainder is copied once.
+        // The matcher wants a terminated subject: the remainder is copied once, unless it lacks a
+        // literal that every match holds.
+        if (!pRegexp->CanMatch(pszRest, nRest))
+            return -1;
         m_strSearchLine.assign(pszRest, nRest);
         if (!pRegexp->Match(m_strSearchLine.c_str()))
         {
@@ -237,11 +308,17 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
     if (ptCurrent.y >= nLineCount)
         ptCurrent = CPoint(GetLineLength(nLineCount - 1), nLineCount - 1);
 
-    std::unique_ptr<Regexp> pRegexp;
+    Regexp* pRegexp = nullptr;
     CString strWhat = pszText;
     if (bRegExp)
     {
-        pRegexp = std::make_unique<Regexp>(pszText, FALSE);
+        // A find-all calls again with the same expression for every match: it is compiled once.
+        if (!m_pSearchRegexp || m_strSearchRegexp != pszText)
+        {
+            m_pSearchRegexp = std::make_shared<Regexp>(pszText, FALSE);
+            m_strSearchRegexp = pszText;
+        }
+        pRegexp = m_pSearchRegexp.get();
         if (!pRegexp->IsCompiled())
             return FALSE;
     }
@@ -261,11 +338,11 @@ BOOL CCrystalTextView::FindTextInRange(LPCTSTR pszText, const CPoint& ptStartPos
         if (ptBlockBegin != CPoint(0, 0) ||
             ptBlockEnd != CPoint(GetLineLength(nLineCount - 1), nLineCount - 1))
             return FALSE;
-        bFound = FindUpwards(ptCurrent, strWhat, dwFlags, pRegexp.get(), bWrapSearch, ptFound, nMatchLength);
+        bFound = FindUpwards(ptCurrent, strWhat, dwFlags, pRegexp, bWrapSearch, ptFound, nMatchLength);
     }
     else
-        bFound = FindDownwards(ptCurrent, ptBlockBegin, ptBlockEnd, strWhat, dwFlags, pRegexp.get(),
-                               bWrapSearch, ptFound, nMatchLength);
+        bFound = FindDownwards(ptCurrent, ptBlockBegin, ptBlockEnd, strWhat, dwFlags, pRegexp, bWrapSearch,
+                               ptFound, nMatchLength);
     if (!bFound)
         return FALSE;
     if (pptFoundPos)

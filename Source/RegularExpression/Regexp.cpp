@@ -1694,6 +1694,23 @@ BOOL Regexp::Match(const char* subject)
     return TRUE;
 }
 
+BOOL Regexp::CanMatch(const char* text, size_t length) const
+{
+    if (!m_program || !m_program->compiled || !text)
+        return TRUE;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    for (const int literal : {m_program->prefix, m_program->required})
+    {
+        if (!literal)
+            continue;
+        const unsigned char* p = m_program->code.data() + literal;
+        if (FindLiteral(bytes, length, 0, p, std::strlen(reinterpret_cast<const char*>(p))) ==
+            StartPositions::kNone)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 int Regexp::GroupStart(int n)
 {
     if (!m_program)

@@ -35,6 +35,8 @@
 #include "core/CString.h"
 #include "core/WinTypes.h"
 
+#include <cstddef>
+
 class Regexp
 {
 public:
@@ -58,6 +60,10 @@ public:
     // linearly with the subject; a match that would take more than a fixed budget of steps (a
     // huge line with a large pattern) ends as no match with the error "expression too complex".
     BOOL Match(const char* subject);
+    // FALSE when no match can lie in the length bytes at text (which need no terminator): the
+    // literal every match starts with, or one every match holds, is missing. TRUE says only that
+    // Match must decide; so does a program that has no such literal.
+    BOOL CanMatch(const char* text, size_t length) const;
 
     // Byte offset of group n's start in the last subject, and its length in bytes; n outside
     // 0-9 reads as 9. -1 (with the error "NULL regexp") without a program, and -1 for a group

@@ -314,22 +314,30 @@ double CpuMilliseconds()
 }
 
 // "find all" on the loaded text: the word sits near the end of one of the templates, so only
-// long lines hold it (some 140,000 times).
+// long lines hold it (some 140,000 times). The loop and each search run three times and the
+// fastest run counts, so that a busy machine spoils neither side.
+constexpr int kFindRuns = 3;
 int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
 {
     static const char kWord[] = "ledger";
     const std::string_view word(kWord);
     const int nLines = buffer.GetLineCount();
-    auto start = std::chrono::steady_clock::now();
     long long nLoopCount = 0;
-    for (int i = 0; i < nLines; ++i)
+    double loopMs = 0;
+    for (int nRun = 0; nRun < kFindRuns; ++nRun)
     {
-        const std::string_view line(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
-        for (size_t nPos = line.find(word); nPos != std::string_view::npos;
-             nPos = line.find(word, nPos + word.size()))
-            ++nLoopCount;
+        const auto start = std::chrono::steady_clock::now();
+        nLoopCount = 0;
+        for (int i = 0; i < nLines; ++i)
+        {
+            const std::string_view line(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
+            for (size_t nPos = line.find(word); nPos != std::string_view::npos;
+                 nPos = line.find(word, nPos + word.size()))
+                ++nLoopCount;
+        }
+        const double ms = MillisecondsSince(start);
+        loopMs = nRun == 0 ? ms : std::min(loopMs, ms);
     }
-    const double loopMs = MillisecondsSince(start);
     std::printf("find all \"%s\": std::string_view::find loop over the lines: %lld matches, %.1f ms\n", kWord,
                 nLoopCount, loopMs);
 
@@ -349,18 +357,25 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
     };
     for (const Kind& kind : kinds)
     {
-        start = std::chrono::steady_clock::now();
         long long nCount = 0;
-        CPoint ptFrom(0, 0);
-        CPoint ptFound;
-        int nLength = 0;
-        while (view.FindText(kind.text, ptFrom, kind.dwFlags, FALSE, &ptFound, kind.bRegExp, &nLength))
+        double ms = 0;
+        for (int nRun = 0; nRun < kFindRuns; ++nRun)
         {
-            ++nCount;
-            ptFrom = CPoint(ptFound.x + (kind.bRegExp ? std::max(1, nLength) : static_cast<int>(word.size())),
-                            ptFound.y);
+            const auto start = std::chrono::steady_clock::now();
+            nCount = 0;
+            CPoint ptFrom(0, 0);
+            CPoint ptFound;
+            int nLength = 0;
+            while (view.FindText(kind.text, ptFrom, kind.dwFlags, FALSE, &ptFound, kind.bRegExp, &nLength))
+            {
+                ++nCount;
+                ptFrom =
+                    CPoint(ptFound.x + (kind.bRegExp ? std::max(1, nLength) : static_cast<int>(word.size())),
+                           ptFound.y);
+            }
+            const double runMs = MillisecondsSince(start);
+            ms = nRun == 0 ? runMs : std::min(ms, runMs);
         }
-        const double ms = MillisecondsSince(start);
         std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop", kind.name, nCount,
                     ms, ms / loopMs);
         if (kind.goal > 0)

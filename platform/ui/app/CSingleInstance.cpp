@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: CSingleInstance over QLocalServer and QLocalSocket (message layout in
-// CSingleInstance.h).
+// Platform ui: CSingleInstance over a Unix stream socket (message layout in CSingleInstance.h).
+// The listening socket and the connections it accepts are non-blocking and watched by the event
+// loop of the user-interface thread; a start that sends connects and writes with a deadline.
 #include "ui/app/CSingleInstance_p.h"
 
 #include "core/KernelObjects.h"
@@ -8,18 +9,22 @@
 #include "core/WinError.h"
 #include "ui/window/UiThread_p.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using tarvik::ui::UiThread;
 
@@ -28,34 +33,71 @@ namespace
 // A socket path must fit sockaddr_un (108 bytes with the terminating zero).
 constexpr size_t kMaxPath = 107;
 constexpr DWORD kRetryMs = 50;
+constexpr int kBacklog = 16;
 
-uint32_t readLength(const QByteArray& buffer)
+uint32_t readLength(const std::string& buffer)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(buffer.constData());
+    const auto* b = reinterpret_cast<const unsigned char*>(buffer.data());
     return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
            static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
 }
 
+std::string currentFolder()
+{
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size()))
+    {
+        if (errno != ERANGE)
+            return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
 // The whole message of one start: length, working folder and words (layout in the header).
-bool buildMessage(const std::vector<CString>& words, QByteArray& message)
+bool buildMessage(const std::vector<CString>& words, std::string& message)
 {
     if (static_cast<int>(words.size()) > CSingleInstance::kMaxWords)
         return false;
-    QByteArray payload = QDir::currentPath().toUtf8();
-    payload.append('\0');
+    std::string payload = currentFolder();
+    payload.push_back('\0');
     for (const CString& word : words)
     {
-        payload.append(static_cast<LPCTSTR>(word), word.GetLength());
-        payload.append('\0');
+        payload.append(static_cast<LPCTSTR>(word), static_cast<size_t>(word.GetLength()));
+        payload.push_back('\0');
     }
-    if (static_cast<DWORD>(payload.size()) > CSingleInstance::kMaxBytes)
+    if (payload.size() > CSingleInstance::kMaxBytes)
         return false;
     const auto n = static_cast<uint32_t>(payload.size());
     const char length[4] = {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
                             static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
-    message = QByteArray(length, 4) + payload;
+    message.assign(length, 4);
+    message += payload;
     return true;
 }
+
+bool socketAddress(const CString& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (static_cast<size_t>(path.GetLength()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, static_cast<LPCTSTR>(path), static_cast<size_t>(path.GetLength()));
+    return true;
+}
+
+// One accepted connection: its socket, closed when the last watcher lets go of it.
+struct Incoming
+{
+    int fd = -1;
+    bool done = false;
+    std::string buffer;
+    ~Incoming()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 } // namespace
 
 // ---- Receiving ---------------------------------------------------------------------------------------
@@ -64,26 +106,56 @@ CSingleInstancePrivate::~CSingleInstancePrivate() = default;
 
 void CSingleInstancePrivate::AcceptPending()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection())
+    for (;;)
     {
-        auto buffer = std::make_shared<QByteArray>();
-        auto done = std::make_shared<bool>(false);
+        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+        {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // none waiting (or the listener is gone)
+        }
+        auto incoming = std::make_shared<Incoming>();
+        incoming->fd = fd;
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, context.get());
+        auto* timer = new QTimer(context.get());
+        timer->setSingleShot(true);
         // Ends the connection once; what a start sends is read from one connection only.
-        auto drop = [socket, done]
+        auto drop = [incoming, notifier, timer]
         {
-            *done = true;
-            socket->disconnect();
-            socket->abort();
-            socket->deleteLater();
+            incoming->done = true;
+            notifier->setEnabled(false);
+            notifier->disconnect();
+            notifier->deleteLater();
+            timer->stop();
+            timer->disconnect();
+            timer->deleteLater();
         };
-        auto read = [this, socket, buffer, done, drop]
+        auto read = [this, incoming, drop]
         {
-            if (*done)
+            if (incoming->done)
                 return;
+            bool ended = false;
+            char chunk[4096];
+            while (incoming->buffer.size() <= 4 + CSingleInstance::kMaxBytes)
+            {
+                const ssize_t n = ::read(incoming->fd, chunk, sizeof chunk);
+                if (n > 0)
+                    incoming->buffer.append(chunk, static_cast<size_t>(n));
+                else if (n < 0 && errno == EINTR)
+                    continue;
+                else
+                {
+                    // 0: the sender is done; EAGAIN: nothing more for now; anything else ends it.
+                    ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                    break;
+                }
+            }
             CString folder;
             std::vector<CString> words;
-            const Reading reading = ReadFrom(socket, *buffer, folder, words);
-            if (reading == Reading::More)
+            const Reading reading = ReadFrom(incoming->buffer, folder, words);
+            // Gone before the message was whole: nothing to deliver.
+            if (reading == Reading::More && !ended)
                 return;
             drop();
             const CSingleInstance::RECEIVER deliver = receiver;
@@ -94,51 +166,39 @@ void CSingleInstancePrivate::AcceptPending()
                 deliver(folder, words);
             }
         };
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
-        QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                         [read, done, drop]
-                         {
-                             read();
-                             // Gone before the message was whole: nothing to deliver.
-                             if (!*done)
-                                 drop();
-                         });
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, read);
         // A start that never finishes its message does not hold a connection for ever.
-        QTimer::singleShot(CSingleInstance::kReceiveTimeout, socket,
-                           [done, drop]
-                           {
-                               if (!*done)
-                                   drop();
-                           });
+        QObject::connect(timer, &QTimer::timeout, timer, drop);
+        timer->start(static_cast<int>(CSingleInstance::kReceiveTimeout));
         // What arrived before the connection was taken is read at once.
         read();
     }
 }
 
-CSingleInstancePrivate::Reading CSingleInstancePrivate::ReadFrom(QLocalSocket* socket, QByteArray& buffer,
-                                                                 CString& folder, std::vector<CString>& words)
+CSingleInstancePrivate::Reading CSingleInstancePrivate::ReadFrom(const std::string& buffer, CString& folder,
+                                                                 std::vector<CString>& words)
 {
-    buffer.append(socket->readAll());
     if (buffer.size() < 4)
         return Reading::More;
     const uint32_t n = readLength(buffer);
     if (n > CSingleInstance::kMaxBytes)
         return Reading::Drop;
-    if (static_cast<uint32_t>(buffer.size()) - 4 < n)
+    if (buffer.size() - 4 < n)
         return Reading::More;
-    return Parse(buffer.mid(4, static_cast<qsizetype>(n)), folder, words) ? Reading::Whole : Reading::Drop;
+    return Parse(buffer.data() + 4, n, folder, words) ? Reading::Whole : Reading::Drop;
 }
 
-bool CSingleInstancePrivate::Parse(const QByteArray& payload, CString& folder, std::vector<CString>& words)
+bool CSingleInstancePrivate::Parse(const char* payload, size_t size, CString& folder,
+                                   std::vector<CString>& words)
 {
-    if (payload.isEmpty() || payload.back() != '\0')
+    if (size == 0 || payload[size - 1] != '\0')
         return false;
     std::vector<CString> items;
-    qsizetype start = 0;
-    while (start < payload.size())
+    size_t start = 0;
+    while (start < size)
     {
-        const qsizetype end = payload.indexOf('\0', start);
-        items.emplace_back(payload.constData() + start, static_cast<int>(end - start));
+        const size_t end = start + std::strlen(payload + start);
+        items.emplace_back(payload + start, static_cast<int>(end - start));
         start = end + 1;
     }
     if (static_cast<int>(items.size()) - 1 > CSingleInstance::kMaxWords)
@@ -188,63 +248,86 @@ BOOL CSingleInstance::Listen(LPCTSTR lpszName, RECEIVER receiver)
     TARVIK_ON_UI_THREAD(Listen(lpszName, receiver));
     Close();
     const CString path = GetSocketPath(lpszName);
-    if (path.IsEmpty())
+    sockaddr_un address;
+    if (path.IsEmpty() || !socketAddress(path, address))
         return FALSE;
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString socketPath = QString::fromUtf8(static_cast<LPCTSTR>(path));
-    QLocalServer::removeServer(socketPath);
-    if (!server->listen(socketPath))
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
     {
-        SetLastError(server->serverError() == QAbstractSocket::AddressInUseError ? ERROR_ALREADY_EXISTS
-                                                                                 : ERROR_ACCESS_DENIED);
+        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(),
+    // A file left by an instance that ended; the caller holds the name's mutex.
+    ::unlink(path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, kBacklog) != 0)
+    {
+        SetLastError(errno == EADDRINUSE ? ERROR_ALREADY_EXISTS : ERROR_ACCESS_DENIED);
+        ::close(fd);
+        return FALSE;
+    }
+    d->listener = fd;
+    d->path = static_cast<LPCTSTR>(path);
+    d->context = std::make_unique<QObject>();
+    d->accepting = new QSocketNotifier(fd, QSocketNotifier::Read, d->context.get());
+    QObject::connect(d->accepting, &QSocketNotifier::activated, d->accepting,
                      [p = d.get()] { p->AcceptPending(); });
-    d->server = std::move(server);
     d->receiver = std::move(receiver);
     return TRUE;
 }
 
 void CSingleInstance::Close()
 {
-    if (!d->server)
+    if (d->listener < 0)
         return;
-    d->server->close(); // removes the socket file
-    d->server.reset();
+    d->context.reset(); // the watches; each connection's socket closes with its last watcher
+    d->accepting = nullptr;
+    ::close(d->listener);
+    d->listener = -1;
+    ::unlink(d->path.c_str());
+    d->path.clear();
     d->receiver = nullptr;
 }
 
 BOOL CSingleInstance::IsListening() const
 {
-    return d->server && d->server->isListening();
+    return d->listener >= 0;
 }
 
 BOOL CSingleInstance::Send(LPCTSTR lpszName, const std::vector<CString>& words, DWORD dwTimeout)
 {
     TARVIK_ON_UI_THREAD(Send(lpszName, words, dwTimeout));
     const CString path = GetSocketPath(lpszName);
+    sockaddr_un address;
     if (path.IsEmpty())
         return FALSE;
-    QByteArray message;
-    if (!buildMessage(words, message))
+    std::string message;
+    if (!socketAddress(path, address) || !buildMessage(words, message))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    QElapsedTimer clock;
-    clock.start();
-    auto left = [&clock, dwTimeout]
-    { return static_cast<int>(std::max<qint64>(0, static_cast<qint64>(dwTimeout) - clock.elapsed())); };
-    QLocalSocket socket;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwTimeout);
+    auto left = [deadline]
+    {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
+        return static_cast<int>(std::max<long long>(0, ms));
+    };
+    int fd = -1;
     for (;;)
     {
-        socket.connectToServer(QString::fromUtf8(static_cast<LPCTSTR>(path)), QIODevice::WriteOnly);
-        if (socket.waitForConnected(left()))
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+        {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
             break;
-        socket.abort();
-        // The first instance may have its mutex but not yet its socket.
+        ::close(fd);
+        // The first instance may have its mutex but not yet its socket (or its queue is full).
         if (left() == 0)
         {
             SetLastError(ERROR_FILE_NOT_FOUND);
@@ -252,15 +335,26 @@ BOOL CSingleInstance::Send(LPCTSTR lpszName, const std::vector<CString>& words, 
         }
         ::Sleep(std::min<DWORD>(kRetryMs, static_cast<DWORD>(left())));
     }
-    socket.write(message);
-    while (socket.bytesToWrite() > 0)
+    size_t sent = 0;
+    while (sent < message.size())
     {
-        if (!socket.waitForBytesWritten(left()))
+        const ssize_t n =
+            ::send(fd, message.data() + sent, message.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
         {
-            SetLastError(ERROR_TIMEOUT);
-            return FALSE;
+            sent += static_cast<size_t>(n);
+            continue;
         }
+        if (n < 0 && errno == EINTR)
+            continue;
+        pollfd wait = {fd, POLLOUT, 0};
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && ::poll(&wait, 1, left()) > 0 &&
+            !(wait.revents & (POLLERR | POLLHUP)))
+            continue;
+        ::close(fd);
+        SetLastError(ERROR_TIMEOUT);
+        return FALSE;
     }
-    socket.disconnectFromServer();
+    ::close(fd);
     return TRUE;
 }

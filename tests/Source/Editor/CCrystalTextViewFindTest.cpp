@@ -109,8 +109,15 @@ TEST(FindInLineTest, IgnoringCaseFindsWhatTheUpperCasedLineGives)
     };
     for (int i = 0; i < 20000; ++i)
     {
-        const std::string line = text(40); // several words of eight bytes and a rest
+        // Short lines (copied whole), lines of several blocks of sixteen and a rest; short texts
+        // and, every third time, a piece of the line itself of up to 24 bytes.
+        const std::string line = text(i % 4 == 0 ? 120 : 40);
         std::string upper = text(3);
+        if (i % 3 == 0 && !line.empty())
+        {
+            const size_t nFrom = random() % line.size();
+            upper = line.substr(nFrom, 1 + random() % 24);
+        }
         for (char& c : upper)
             c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         const BOOL bWholeWord = i % 2;

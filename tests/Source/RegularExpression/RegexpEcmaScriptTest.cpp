@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Differential test of the regular-expression engine against std::regex (ECMAScript) on random
 // ASCII lines: random patterns from the syntax both read alike must find the same leftmost match
-// and the same groups, whichever of the engine's two matchers decides.
+// and the same groups, whichever of the engine's two matchers decides, and the literal filter
+// that lets a search skip a line never rejects a line that matches.
 #include "RegularExpression/Regexp.h"
 #include "RegularExpression/RegexpTestHooks.h"
 #include "Source/RegularExpression/RegexpPatternGenerator.h"
@@ -42,6 +43,8 @@ int CompareWithEcmaScript(unsigned seed, int patterns)
             ++compared;
             if (!found)
                 continue;
+            EXPECT_TRUE(re.CanMatch(subject.data(), subject.size()))
+                << id << ": the literal filter rejects it";
             const int last = generator.GroupInRepetition() ? 0 : static_cast<int>(groups.size()) - 1;
             for (int g = 0; g <= last; ++g)
             {

@@ -105,6 +105,37 @@ TEST(RegexpTest, OperatorsAnchorsAndLiteralsMatchLeftmost)
     ExpectMatches(cases, std::size(cases));
 }
 
+// The literal filter reads only the bytes it is given and rejects a text only when the literal
+// every match starts with or holds is missing there.
+TEST(RegexpTest, TheLiteralFilterRejectsOnlyTextsWithoutTheLiteral)
+{
+    const struct
+    {
+        const char* pattern;
+        const char* text;
+        size_t length;
+        BOOL can;
+    } cases[] = {
+        {"\\<led[g]er\\>", "no such word", 12, FALSE}, // the starting literal "led" is missing
+        {"\\<led[g]er\\>", "misled them", 11, TRUE},   // "led" is there; Match decides
+        {"\\<led[g]er\\>", "xxledger", 4, FALSE},      // only the first four bytes count
+        {"[a-z]+ world", "hello there", 11, FALSE},    // the held literal " world" is missing
+        {"[a-z]+ world", "hello world", 11, TRUE},
+        {"^abc", "xyz", 3, FALSE},      // anchored: the held literal still counts
+        {"^x*", "yyy", 3, TRUE},        // no literal at all
+        {"(ab|cd)", "zzz", 3, TRUE},    // literals only inside alternatives
+        {"LEDGER", "ledger", 6, FALSE}, // literals compare case by case
+    };
+    for (const auto& c : cases)
+    {
+        Regexp re(c.pattern, FALSE);
+        ASSERT_TRUE(re.IsCompiled()) << c.pattern;
+        EXPECT_EQ(re.CanMatch(c.text, c.length), c.can) << c.pattern << " on " << c.text;
+    }
+    Regexp folded("ledger", TRUE); // folded letters become brackets: nothing to filter on
+    EXPECT_TRUE(folded.CanMatch("LEDGER", 6));
+}
+
 TEST(RegexpTest, BracketExpressions)
 {
     const MatchCase cases[] = {

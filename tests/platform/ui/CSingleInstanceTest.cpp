@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the single-instance channel: words and working folder reach the listener as sent, a
 // socket file left behind is replaced, sending fails without a listener or beyond the limits, and
-// malformed or unfinished messages are dropped while listening goes on.
+// malformed or unfinished messages are dropped while listening goes on; the channel loads no
+// network library (a start of the program would carry it and its Kerberos and proxy libraries).
 #include "ui/CSingleInstance.h"
 
 #include "WindowTestSupport.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <link.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -188,4 +190,20 @@ TEST_F(CSingleInstanceTest, MalformedMessagesAreDroppedAndListeningGoesOn)
     AfxPumpTestEvents(50);
     EXPECT_EQ(received.count, 1);
     EXPECT_EQ(received.words, std::vector<CString>{"last"});
+}
+
+TEST_F(CSingleInstanceTest, NoNetworkLibraryIsLoaded)
+{
+    CSingleInstance channel;
+    ASSERT_TRUE(channel.Listen(name.c_str(), recorder()));
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data)
+        {
+            static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name ? info->dlpi_name : "");
+            return 0;
+        },
+        &loaded);
+    for (const std::string& library : loaded)
+        EXPECT_EQ(library.find("libQt6Network"), std::string::npos) << library;
 }
