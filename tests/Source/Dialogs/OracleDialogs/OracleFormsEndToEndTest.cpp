@@ -216,69 +216,69 @@ TEST_F(OracleFormsEndToEndTest, AVarrayTypeIsCreatedInItsWindow)
                                         "NUMBER(10,2)",
                                         "commit"}));
     EXPECT_EQ(OutputLines().back(), "Collection Type SCOTT.PRICES has been created.");
+}
 
-    TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
-    {
-        Sql("CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10))");
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType)
-                             { return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
-        ATreeElement* pFolder = Insert(new ATreeOracleViewRoot(&owner), pSchema);
-        ASSERT_NE(pFolder, nullptr);
-        Tree()->SelectItem(pFolder->GetTreeItem());
-        Main()->SendMessage(WM_COMMAND, 32843);
-        auto* pForm = ActiveForm<AOracleViewDlg>();
-        ASSERT_NE(pForm, nullptr) << "New on the views folder opens the view window";
-        auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
-        ASSERT_NE(pTabs, nullptr);
-        EXPECT_EQ(pTabs->GetTabCount(), 4);
+TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
+{
+    Sql("CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10))");
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType)
+                         { return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
+    ATreeElement* pFolder = Insert(new ATreeOracleViewRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32843);
+    auto* pForm = ActiveForm<AOracleViewDlg>();
+    ASSERT_NE(pForm, nullptr) << "New on the views folder opens the view window";
+    auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
+    ASSERT_NE(pTabs, nullptr);
+    EXPECT_EQ(pTabs->GetTabCount(), 4);
 
-        // The query on the Source page, typed into its editor.
-        ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kSourcePage));
-        auto* pSource = dynamic_cast<AOracleViewView*>(pTabs->GetTabView(AOracleViewDlgFrame::kSourcePage));
-        ASSERT_NE(pSource, nullptr);
-        pSource->ReplaceRange(CPoint(0, 0), CPoint(0, 0), "SELECT empno, ename FROM emp");
+    // The query on the Source page, typed into its editor.
+    ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kSourcePage));
+    auto* pSource = dynamic_cast<AOracleViewView*>(pTabs->GetTabView(AOracleViewDlgFrame::kSourcePage));
+    ASSERT_NE(pSource, nullptr);
+    pSource->ReplaceRange(CPoint(0, 0), CPoint(0, 0), "SELECT empno, ename FROM emp");
 
-        // The aliases from that query, one renamed in its dialog.
-        pTabs->SelectTab(AOracleViewDlgFrame::kMainPage);
-        pForm->GetDlgItem(AOracleViewDlg::IDC_VIEW)->SetWindowText("STAFF");
-        Click(pForm, AOracleViewDlg::IDC_AUTO_ADD);
-        ASSERT_EQ(pForm->GetAliasRowCount(), 2);
-        pForm->GetAliasList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        AfxSetModalLoopHook(
-            [](CWnd* pWnd)
-            {
-                pWnd->SetDlgItemText(1491, "ID");
-                pWnd->SendMessage(WM_COMMAND, IDOK, 0);
-            });
-        Click(pForm, AOracleViewDlg::IDC_EDIT);
-        Click(pForm, AOracleViewDlg::IDC_WITH);
+    // The aliases from that query, one renamed in its dialog.
+    pTabs->SelectTab(AOracleViewDlgFrame::kMainPage);
+    pForm->GetDlgItem(AOracleViewDlg::IDC_VIEW)->SetWindowText("STAFF");
+    Click(pForm, AOracleViewDlg::IDC_AUTO_ADD);
+    ASSERT_EQ(pForm->GetAliasRowCount(), 2);
+    pForm->GetAliasList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            pWnd->SetDlgItemText(1491, "ID");
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    Click(pForm, AOracleViewDlg::IDC_EDIT);
+    Click(pForm, AOracleViewDlg::IDC_WITH);
 
-        // The comments: the view's typed, one column's through the edit dialog.
-        ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kCommentsPage));
-        auto* pComments =
-            dynamic_cast<AOracleViewCommentDlg*>(pTabs->GetTabView(AOracleViewDlgFrame::kCommentsPage));
-        ASSERT_NE(pComments, nullptr);
-        ASSERT_EQ(pComments->GetCommentRowCount(), 2) << "the query's columns";
-        pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)->SetWindowText("Everyone's row");
-        pComments->GetCommentList().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-        AfxSetModalLoopHook(
-            [](CWnd* pWnd)
-            {
-                pWnd->SetDlgItemText(AOracleViewEditCommentDlg::IDC_COMMENT, "the name");
-                pWnd->SendMessage(WM_COMMAND, IDOK, 0);
-            });
-        Click(pComments, AOracleViewCommentDlg::IDC_EDIT);
-        AfxSetModalLoopHook({});
+    // The comments: the view's typed, one column's through the edit dialog.
+    ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kCommentsPage));
+    auto* pComments =
+        dynamic_cast<AOracleViewCommentDlg*>(pTabs->GetTabView(AOracleViewDlgFrame::kCommentsPage));
+    ASSERT_NE(pComments, nullptr);
+    ASSERT_EQ(pComments->GetCommentRowCount(), 2) << "the query's columns";
+    pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)->SetWindowText("Everyone's row");
+    pComments->GetCommentList().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            pWnd->SetDlgItemText(AOracleViewEditCommentDlg::IDC_COMMENT, "the name");
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    Click(pComments, AOracleViewCommentDlg::IDC_EDIT);
+    AfxSetModalLoopHook({});
 
-        standIn.ClearRecord();
-        Main()->SendMessage(WM_COMMAND, 32851);
-        EXPECT_EQ(Statements(),
-                  (std::vector<std::string>{
-                      "CREATE OR REPLACE VIEW SCOTT.STAFF (\"ID\",   \"ENAME\") AS SELECT empno, "
-                      "ename FROM emp WITH READ ONLY",
-                      "COMMENT ON TABLE SCOTT.STAFF IS 'Everyone''s row'",
-                      "COMMENT ON COLUMN SCOTT.STAFF.EMPNO IS ''",
-                      "COMMENT ON COLUMN SCOTT.STAFF.ENAME IS 'the name'", "commit"}));
-        EXPECT_EQ(OutputLines().back(), "View SCOTT.STAFF has been created.");
-        EXPECT_TRUE(pForm->IsExistingObject());
-    }
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "CREATE OR REPLACE VIEW SCOTT.STAFF (\"ID\",   \"ENAME\") AS SELECT empno, "
+                                "ename FROM emp WITH READ ONLY",
+                                "COMMENT ON TABLE SCOTT.STAFF IS 'Everyone''s row'",
+                                "COMMENT ON COLUMN SCOTT.STAFF.EMPNO IS ''",
+                                "COMMENT ON COLUMN SCOTT.STAFF.ENAME IS 'the name'", "commit"}));
+    EXPECT_EQ(OutputLines().back(), "View SCOTT.STAFF has been created.");
+    EXPECT_TRUE(pForm->IsExistingObject());
+}
