@@ -280,7 +280,15 @@ int AFormView::applyFlow(BOOL bAlter)
             if (next == NOMORESTATEMENTS)
                 break;
             if (!ExecuteStatement(next))
+            {
+                const int nStop = NextStatementFailed(bAlter, nIndex);
+                if (nStop != -1)
+                {
+                    ReportResult(nStop);
+                    return nStop;
+                }
                 nStatus = bAlter ? STATUS_ALTERED_WITH_ERRORS : STATUS_CREATED_WITH_ERRORS;
+            }
         }
         ReloadObject(nullptr, nullptr);
     }
@@ -334,6 +342,11 @@ int AFormView::BeforeApplyCreate()
 }
 
 int AFormView::BeforeApplyAlter()
+{
+    return -1;
+}
+
+int AFormView::NextStatementFailed(BOOL, int)
 {
     return -1;
 }

@@ -75,6 +75,9 @@ public:
     // -1 lets the apply go on; any other value stops it and is returned.
     virtual int BeforeApplyCreate();
     virtual int BeforeApplyAlter();
+    // An extra statement (nIndex from 1) failed, its error shown: -1 lets the apply go on (the
+    // base); any other value is the apply's status, reported at once without a reload.
+    virtual int NextStatementFailed(BOOL bAlter, int nIndex);
     // Fills a DCI_CUSTOM binding; 0 in the base.
     virtual int FillCustomControl(BOOL bRow, AControlBinding* pBinding);
     // A list control's context menu at screen coordinates; nothing in the base.

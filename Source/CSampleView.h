@@ -247,8 +247,13 @@ public:
     void CaptureText();
     // With a source text that differs from the editor's text: the editor's text is replaced by it
     // (one undo step), its line ends made the buffer's, and the caret goes back to where
-    // CaptureText found it (within the text). Nothing without a source text or a buffer.
+    // CaptureText found it (within the text). Nothing without a source text or a buffer, unless
+    // pOther is a show page: it shares the document's buffer, so coming back from it the source
+    // text is shown again even when it is empty.
     void ReplaceTextWithSource(CView* pOther);
+    // The buffer made writable and its text replaced by the source text (line ends the buffer's),
+    // the caret back where CaptureText found it; also when the source text is empty.
+    void LoadCapturedText();
 
     // ---- Text ----
     // Selects all text and deletes the selection (one undo step).

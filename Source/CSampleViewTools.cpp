@@ -6,6 +6,8 @@
 #include "CSampleView.h"
 
 #include "AFileDlg.h"
+#include "AShowDDLView.h"
+#include "AShowView.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
@@ -99,11 +101,22 @@ void CSampleView::CaptureText()
     m_ptSourceCursor = GetCursorPos();
 }
 
-void CSampleView::ReplaceTextWithSource(CView*)
+void CSampleView::ReplaceTextWithSource(CView* pOther)
+{
+    const BOOL bFromShowView =
+        dynamic_cast<AShowView*>(pOther) != nullptr || dynamic_cast<AShowDDLView*>(pOther) != nullptr;
+    if (m_strSourceText.IsEmpty() && !bFromShowView)
+        return;
+    LoadCapturedText();
+}
+
+void CSampleView::LoadCapturedText()
 {
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
-    if (!pBuffer || m_strSourceText.IsEmpty())
+    if (!pBuffer)
         return;
+    // A show page of the same document may have left the shared buffer read-only.
+    pBuffer->SetReadOnly(FALSE);
     CString text = m_strSourceText;
     text.Replace("\r\n", "\n");
     text.Replace("\r", "\n");

@@ -1,12 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // End to end through the running program against the stand-in OCI: from the folders of a
 // connected root's schema, a synonym (the folder's New command), a library and a directory (their
-// folders given to the openers, as their nodes will) are created in their windows, and a sequence
-// node's Alter opens its sequence and alters it, and a view is written on its Source page, given
-// aliases and comments and saved; the New command of a table's Indexes folder opens the index
-// window with that table chosen and of the collection types folder the collection type window,
-// where an index and a VARRAY type are created; the statements reach the stand-in and the result
-// lines the output bar.
+// folders given to the openers, as their nodes will) are created in their windows, a sequence
+// node's Alter opens its sequence and alters it, a view is written on its Source page, given
+// aliases and comments and saved, and a table's constraint folder adds a primary key with an index
+// storage change and a foreign key through the constraint-kind dialog and their windows; the New
+// command of a table's Indexes folder opens the index window with that table chosen and of the
+// collection types folder the collection type window, where an index and a VARRAY type are
+// created; the statements reach the stand-in and the result lines the output bar.
 #include "AOracle/ATreeOracleCollectionTypeRoot.h"
 #include "AOracle/ATreeOracleDirectoryRoot.h"
 #include "AOracle/ATreeOracleLibraryRoot.h"
@@ -16,6 +17,11 @@
 #include "AOracle/ATreeOracleTableIndexRoot.h"
 #include "AOracle/ATreeOracleViewRoot.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
+#include "AOracle/ATreeOracleTableConstraintRoot.h"
+#include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
+#include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
+#include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
@@ -62,6 +68,45 @@ protected:
         if (!(m_pApp.get()->*pfnOpen)())
             return nullptr;
         return ActiveForm<Form>();
+    }
+
+    // The constraint folder of SCOTT.EMP, whose New asks for the kind (the button clicked before
+    // OK; 0 keeps the first) and opens that kind's window; its form.
+    template <class Form> Form* NewConstraint(UINT nKindButton)
+    {
+        const CString table = "EMP";
+        ATreeElement* pFolder = Insert(new ATreeOracleTableConstraintRoot(&owner, &table), pSchema);
+        if (!pFolder)
+            return nullptr;
+        Tree()->SelectItem(pFolder->GetTreeItem());
+        AfxSetModalLoopHook(
+            [nKindButton](CWnd* pWnd)
+            {
+                auto* pDialog = dynamic_cast<AOracleCheckChoiseDlg*>(pWnd);
+                if (!pDialog)
+                    return;
+                if (nKindButton)
+                    pDialog->GetDlgItem(static_cast<int>(nKindButton))->SendMessage(BM_CLICK);
+                pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+            });
+        Main()->SendMessage(WM_COMMAND, 32843);
+        AfxSetModalLoopHook({});
+        return ActiveForm<Form>();
+    }
+    // Selects the item of a list box and clicks the button beside it.
+    static void MoveItem(CWnd* pForm, int nList, const CString& item, int nButton)
+    {
+        CWnd* pList = pForm->GetDlgItem(nList);
+        const int nIndex = static_cast<int>(pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                               reinterpret_cast<LPARAM>(item.GetString())));
+        pList->SendMessage(LB_SETSEL, TRUE, nIndex);
+        Click(pForm, nButton);
+    }
+    void AddEmpAndDept()
+    {
+        Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT','EMP'), ('SCOTT','DEPT')");
+        Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
+            "('SCOTT','EMP','EMPNO',1), ('SCOTT','EMP','DEPTNO',2), ('SCOTT','DEPT','DEPTNO',1)");
     }
 
     const CString owner = "SCOTT";
@@ -281,4 +326,46 @@ TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
                                 "COMMENT ON COLUMN SCOTT.STAFF.ENAME IS 'the name'", "commit"}));
     EXPECT_EQ(OutputLines().back(), "View SCOTT.STAFF has been created.");
     EXPECT_TRUE(pForm->IsExistingObject());
+}
+
+TEST_F(OracleFormsEndToEndTest, APrimaryKeyWithAStorageChangeIsAddedFromTheConstraintFolder)
+{
+    AddEmpAndDept();
+    auto* pForm = NewConstraint<AOraclePrimaryKeyDlg>(0);
+    ASSERT_NE(pForm, nullptr) << "OK on the kind dialog opens the primary key window";
+    EXPECT_FALSE(pForm->IsExistingObject());
+    MoveItem(pForm, AOraclePrimaryKeyDlg::IDC_AVAILABLE, "EMPNO", AOraclePrimaryKeyDlg::IDC_ADD);
+    pForm->GetDlgItem(AOraclePrimaryKeyDlg::IDC_CONSTRAINT)->SetWindowText("PK_EMP");
+    auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
+    ASSERT_TRUE(pTabs && pTabs->SelectTab(1));
+    CWnd* pStorage = pTabs->GetTabView(1);
+    ASSERT_NE(dynamic_cast<AOracleStorageDlg*>(pStorage), nullptr);
+    pStorage->GetDlgItem(AOracleStorageDlg::IDC_INITIAL)->SetWindowText("64");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"ALTER TABLE SCOTT.EMP ADD CONSTRAINT PK_EMP PRIMARY KEY  "
+                                        "(EMPNO) USING INDEX  STORAGE (  INITIAL 64K ) ",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Primary Key SCOTT.PK_EMP has been created.");
+}
+
+TEST_F(OracleFormsEndToEndTest, AForeignKeyIsAddedFromTheConstraintFolder)
+{
+    AddEmpAndDept();
+    using FK = AOracleForeignKeyDlg;
+    auto* pForm = NewConstraint<FK>(AOracleCheckChoiseDlg::kForeignKeyId);
+    ASSERT_NE(pForm, nullptr) << "the foreign key choice opens the foreign key window";
+    MoveItem(pForm, FK::IDC_AVAILABLE, "DEPTNO", FK::IDC_ADD);
+    pForm->GetDlgItem(FK::IDC_CONSTRAINT)->SetWindowText("FK_EMP_DEPT");
+    Choose(pForm, FK::IDC_REF_TABLE, "DEPT");
+    MoveItem(pForm, FK::IDC_REF_AVAILABLE, "DEPTNO", FK::IDC_REF_ADD);
+    Click(pForm, FK::IDC_CASCADE);
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "ALTER TABLE SCOTT.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) "
+                                "REFERENCES SCOTT.DEPT  (DEPTNO) ON DELETE CASCADE ",
+                                "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Foreignkey SCOTT.FK_EMP_DEPT has been created.");
 }
