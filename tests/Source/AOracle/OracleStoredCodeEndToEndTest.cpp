@@ -22,6 +22,18 @@ class OracleStoredCodeEndToEndTest : public OracleTreeTest
 };
 } // namespace
 
+namespace
+{
+// Closes an editor window and waits until it is gone, so that the next window found active is
+// never the closing one.
+void CloseAndWait(CMDIChildWnd* pChild)
+{
+    const HWND hChild = pChild->GetSafeHwnd();
+    pChild->SendMessage(WM_CLOSE);
+    AfxPumpTestEventsUntil([hChild] { return !::IsWindow(hChild); }, INFINITE);
+}
+} // namespace
+
 TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromItsFolder)
 {
     Sql("DELETE FROM sys.all_users");
@@ -67,8 +79,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     EXPECT_EQ(EditorLines(pChild),
               (std::vector<std::string>{"procedure APP.raise_sal(p NUMBER) IS", "BEGIN NULL;", "END;"}));
     EXPECT_TRUE(Children(pRaise).empty()) << "not expanded";
-    pChild->SendMessage(WM_CLOSE);
-    AfxPumpTestEvents(10);
+    CloseAndWait(pChild);
 
     // New on the folder: dialog 336, OK with a name: an editor on the template text.
     Tree()->SelectItem(pProcedures->GetTreeItem());
@@ -92,8 +103,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "PROCEDURE APP.HIRE");
     EXPECT_EQ(lines[1], "IS");
-    pChild->SendMessage(WM_CLOSE);
-    AfxPumpTestEvents(10);
+    CloseAndWait(pChild);
 
     // Cancel: nothing opens.
     Tree()->SelectItem(pProcedures->GetTreeItem());
