@@ -452,9 +452,10 @@ void AFormView::ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSch
 {
     if (nStatus < STATUS_CREATED || nStatus > STATUS_ALTERED_WITH_ERRORS)
         return;
+    // The dot only between a schema and an object: a user or a profile has no schema.
     CString qualified = pSchema ? *pSchema : CString();
     if (pObject && !pObject->IsEmpty())
-        qualified += "." + *pObject;
+        qualified += (qualified.IsEmpty() ? CString() : CString(".")) + *pObject;
     if (!qualified.IsEmpty())
         qualified = " " + qualified;
     CString text;
