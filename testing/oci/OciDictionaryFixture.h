@@ -34,9 +34,10 @@ public:
     void AddLibrary(const CString& owner, const CString& name, const CString& fileSpec);
     void AddDirectory(const CString& name, const CString& path);
     // A tablespace in dba_tablespaces, sizes in kilobytes (written in bytes).
-    void AddTablespace(const CString& name, int nInitialKb, int nNextKb, int nMinExtents, const CString& maxExtents,
-                       int nPctIncrease, int nMinExtentKb, const CString& status, const CString& contents,
-                       const CString& logging, const CString& extentManagement, const CString& allocation);
+    void AddTablespace(const CString& name, int nInitialKb, int nNextKb, int nMinExtents,
+                       const CString& maxExtents, int nPctIncrease, int nMinExtentKb, const CString& status,
+                       const CString& contents, const CString& logging, const CString& extentManagement,
+                       const CString& allocation);
     // A data file of a tablespace in dba_data_files (sizes in kilobytes), its v$datafile status and
     // its free space in dba_free_space.
     void AddDatafile(const CString& tablespace, const CString& fileName, int nFileId, int nSizeKb, int nMaxKb,

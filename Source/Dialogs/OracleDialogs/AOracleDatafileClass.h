@@ -51,8 +51,8 @@ public:
     BOOL IsSizeChanged() const;
     BOOL IsNameChanged() const;
 
-    Settings current;              // what the user edits
-    BOOL bNeedsRecovery = FALSE;   // the server reports the file as needing recovery; no snapshot
+    Settings current;            // what the user edits
+    BOOL bNeedsRecovery = FALSE; // the server reports the file as needing recovery; no snapshot
 
 private:
     Settings m_snapshot;

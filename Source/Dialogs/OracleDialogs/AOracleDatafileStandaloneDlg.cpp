@@ -79,6 +79,20 @@ BOOL AOracleDatafileStandaloneDlg::OnInitDialog()
 void AOracleDatafileStandaloneDlg::fillControls()
 {
     const auto& c = m_pRecord->current;
+    // The ranges first, so that the texts set below stand whatever the spins make of them.
+    const struct
+    {
+        int nSpin, nMax, nStep;
+    } spins[] = {{IDC_MAX_SIZE_SPIN, 2147483645, 100},
+                 {IDC_NEXT_SPIN, 99999999, 100},
+                 {IDC_FILE_SIZE_SPIN, 99999999, 100}};
+    for (const auto& spin : spins)
+        if (CWnd* pSpin = GetDlgItem(spin.nSpin))
+        {
+            pSpin->SendMessage(UDM_SETRANGE32, 1, spin.nMax);
+            UDACCEL accel = {0, static_cast<UINT>(spin.nStep)};
+            pSpin->SendMessage(UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+        }
     m_tablespaceCombo.AddItem(kTablespaceImage, c.tablespace);
     m_tablespaceCombo.SelectItem(c.tablespace);
     m_tablespaceCombo.EnableWindow(FALSE);
@@ -97,17 +111,6 @@ void AOracleDatafileStandaloneDlg::fillControls()
     CheckDlgButton(IDC_UNLIMITED, c.bUnlimited ? BST_CHECKED : BST_UNCHECKED);
     maxSizeRule();
     autoextendRule();
-    const struct
-    {
-        int nSpin, nMax, nStep;
-    } spins[] = {{IDC_MAX_SIZE_SPIN, 2147483645, 100}, {IDC_NEXT_SPIN, 99999999, 100}, {IDC_FILE_SIZE_SPIN, 99999999, 100}};
-    for (const auto& spin : spins)
-        if (CWnd* pSpin = GetDlgItem(spin.nSpin))
-        {
-            pSpin->SendMessage(UDM_SETRANGE32, 1, spin.nMax);
-            UDACCEL accel = {0, static_cast<UINT>(spin.nStep)};
-            pSpin->SendMessage(UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
-        }
     if (m_pRecord->bNeedsRecovery)
     {
         GetDlgItem(IDC_ONLINE)->EnableWindow(FALSE);

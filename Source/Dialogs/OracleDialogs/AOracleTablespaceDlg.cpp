@@ -26,17 +26,18 @@ constexpr UINT kTypeText = 1235; // "Tablespace"
 constexpr int kHelpId = 3000;
 constexpr int kOracleSyntax = 2;
 constexpr int kTablespaceImage = 64;
-constexpr const char* kNameLookup = "SELECT tablespace_name FROM sys.dba_tablespaces order by tablespace_name";
+constexpr const char* kNameLookup =
+    "SELECT tablespace_name FROM sys.dba_tablespaces order by tablespace_name";
 constexpr const char* kReferenceSelect = "SELECT file_name FROM   sys.dba_data_files WHERE  ROWNUM < 2";
 constexpr const char* kUnlimitedExtents = "2147483645";
 constexpr const char* kOfflineModes[] = {"NORMAL", "TEMPORARY", "IMMEDIATE", "FOR RECOVER"};
 
-const DWORD kHelpIds[] = {1526, 3001, 1090, 3002, 1091, 3003, 1394, 3004, 1093, 3005, 1092, 3006, 1532, 3007,
-                          1087, 3008, 1489, 3009, 1529, 3010, 1490, 3011, 1466, 3012, 1491, 3013, 1467, 3014,
-                          1492, 3015, 1468, 3016, 1493, 3017, 1469, 3018, 1528, 3019, 1527, 3020, 279,  3021,
-                          1012, 3022, 1470, 3023, 1530, 3024, 1531, 3025, 278,  3026, 280,  3027, 1537, 3029,
-                          283,  3030, 1533, 3031, 1534, 3032, 1535, 3033, 1536, 3034, 1494, 3035, 1471, 3036,
-                          281,  3037, 0,    0};
+const DWORD kHelpIds[] = {1526, 3001, 1090, 3002, 1091, 3003, 1394, 3004, 1093, 3005, 1092, 3006, 1532,
+                          3007, 1087, 3008, 1489, 3009, 1529, 3010, 1490, 3011, 1466, 3012, 1491, 3013,
+                          1467, 3014, 1492, 3015, 1468, 3016, 1493, 3017, 1469, 3018, 1528, 3019, 1527,
+                          3020, 279,  3021, 1012, 3022, 1470, 3023, 1530, 3024, 1531, 3025, 278,  3026,
+                          280,  3027, 1537, 3029, 283,  3030, 1533, 3031, 1534, 3032, 1535, 3033, 1536,
+                          3034, 1494, 3035, 1471, 3036, 281,  3037, 0,    0};
 
 CString windowText(CWnd* pControl)
 {
@@ -173,9 +174,12 @@ void AOracleTablespaceDlg::InitializeController(CString* /*pSchema*/, CString* p
     const struct
     {
         int id, spin, column, max, step;
-    } spins[] = {{IDC_INITIAL, IDC_INITIAL_SPIN, 2, 100000, 100},     {IDC_NEXT, IDC_NEXT_SPIN, 3, 100000, 100},
-                 {IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 4, 100000, 1}, {IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 5, 100000, 100},
-                 {IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN, 6, 100, 1},  {IDC_MIN_SIZE, IDC_MIN_SIZE_SPIN, 7, 100000, 1}};
+    } spins[] = {{IDC_INITIAL, IDC_INITIAL_SPIN, 2, 100000, 100},
+                 {IDC_NEXT, IDC_NEXT_SPIN, 3, 100000, 100},
+                 {IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 4, 100000, 1},
+                 {IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 5, 100000, 100},
+                 {IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN, 6, 100, 1},
+                 {IDC_MIN_SIZE, IDC_MIN_SIZE_SPIN, 7, 100000, 1}};
     for (const auto& spin : spins)
     {
         binding.kind = DCI_SPINEDIT;
@@ -190,8 +194,8 @@ void AOracleTablespaceDlg::InitializeController(CString* /*pSchema*/, CString* p
             m_nMinSizeBinding = pController->GetBindingCount();
         pController->AddBinding(binding);
     }
-    int* const positions[] = {&m_nStatusBinding, &m_nContentsBinding, &m_nLoggingBinding, &m_nExtentBinding,
-                              &m_nAllocationBinding, nullptr};
+    int* const positions[] = {&m_nStatusBinding, &m_nContentsBinding,   &m_nLoggingBinding,
+                              &m_nExtentBinding, &m_nAllocationBinding, nullptr};
     for (int nColumn = 8; nColumn <= 13; ++nColumn)
     {
         if (int* pPosition = positions[nColumn - 8])
@@ -205,9 +209,12 @@ void AOracleTablespaceDlg::InitializeController(CString* /*pSchema*/, CString* p
     {
         const char* pszTitle;
         int nWidth, nKind, nStyle;
-    } columns[] = {{"", 25, DCI_COLUMN_IMAGE, 0},    {"datafile", 120, DCI_COLUMN_TEXT, 0},
-                   {"datafile path", 120, DCI_COLUMN_TEXT, 0}, {"size", 50, DCI_COLUMN_TEXT, 2},
-                   {"", 50, DCI_COLUMN_TEXT, 2},    {"space allocated", 100, DCI_COLUMN_PROGRESS, 2}};
+    } columns[] = {{"", 25, DCI_COLUMN_IMAGE, 0},
+                   {"datafile", 120, DCI_COLUMN_TEXT, 0},
+                   {"datafile path", 120, DCI_COLUMN_TEXT, 0},
+                   {"size", 50, DCI_COLUMN_TEXT, 2},
+                   {"", 50, DCI_COLUMN_TEXT, 2},
+                   {"space allocated", 100, DCI_COLUMN_PROGRESS, 2}};
     binding.kind = DCI_CUSTOM;
     binding.controlId = IDC_DATAFILES;
     for (const auto& column : columns)
@@ -251,7 +258,8 @@ BOOL AOracleTablespaceDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
     setOptionsFromLoad();
-    enable({IDC_DICTIONARY, IDC_LOCAL, IDC_AUTO_ALLOCATE, IDC_UNIFORM, IDC_UNIFORM_UNIT, IDC_UNIFORM_SPIN}, FALSE);
+    enable({IDC_DICTIONARY, IDC_LOCAL, IDC_AUTO_ALLOCATE, IDC_UNIFORM, IDC_UNIFORM_UNIT, IDC_UNIFORM_SPIN},
+           FALSE);
     enable({IDC_COALESCE, IDC_BEGIN_BACKUP, IDC_END_BACKUP, IDC_READ_ONLY, IDC_READ_WRITE}, TRUE);
     captureLoaded();
     return bResult;
@@ -288,7 +296,8 @@ void AOracleTablespaceDlg::setOptionsFromLoad()
     if (bUniform)
         GetDlgItem(IDC_UNIFORM)->SetWindowText(bindingValue(m_nMinSizeBinding));
 
-    fillFixed(GetDlgItem(IDC_OFFLINE_MODE), {kOfflineModes[0], kOfflineModes[1], kOfflineModes[2], kOfflineModes[3]});
+    fillFixed(GetDlgItem(IDC_OFFLINE_MODE),
+              {kOfflineModes[0], kOfflineModes[1], kOfflineModes[2], kOfflineModes[3]});
     offlineModeRule();
 
     // The dictionary's "unlimited" is the largest count it keeps.
@@ -477,7 +486,8 @@ void AOracleTablespaceDlg::FillDatafileList()
         pBinding->columns[2]->SetDefaultText(&fileName);
         pBinding->columns[3]->SetDefaultText(&size);
         pBinding->columns[4]->SetDefaultText(&unit);
-        pBinding->columns[5]->SetCellData(reinterpret_cast<void*>(static_cast<INT_PTR>(GetFileUsage(c.fileName))));
+        pBinding->columns[5]->SetCellData(
+            reinterpret_cast<void*>(static_cast<INT_PTR>(GetFileUsage(c.fileName))));
         GetDialogController()->AddListRow(IsExistingObject(), pBinding);
     }
     m_datafileList.SetRedraw(TRUE);
@@ -513,7 +523,8 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
             // A file of any tablespace shows where the database keeps its files.
             AStatementRunner runner(GetConnection(), kReferenceSelect, 1);
             AStatementRunner::Row row;
-            const BOOL bRead = GetConnection() && runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty();
+            const BOOL bRead =
+                GetConnection() && runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty();
             c.fileName = bRead ? ProposeFileName(row[0], TRUE, tablespace) : CString();
         }
     }
@@ -666,8 +677,8 @@ void AOracleTablespaceDlg::dictionaryRule()
         return;
     enable({IDC_AUTO_ALLOCATE, IDC_UNIFORM, IDC_UNIFORM_UNIT, IDC_UNIFORM_SPIN}, FALSE);
     enable({IDC_MIN_SIZE, IDC_MIN_SIZE_UNIT, IDC_MIN_SIZE_SPIN}, IsExistingObject());
-    enable({IDC_INITIAL, IDC_INITIAL_UNIT, IDC_INITIAL_SPIN, IDC_NEXT, IDC_NEXT_UNIT, IDC_NEXT_SPIN, IDC_MIN_EXTENTS,
-            IDC_MIN_EXTENTS_SPIN, IDC_UNLIMITED, IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN},
+    enable({IDC_INITIAL, IDC_INITIAL_UNIT, IDC_INITIAL_SPIN, IDC_NEXT, IDC_NEXT_UNIT, IDC_NEXT_SPIN,
+            IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, IDC_UNLIMITED, IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN},
            TRUE);
     maxExtentsRule();
 }
@@ -677,9 +688,10 @@ void AOracleTablespaceDlg::localRule()
     if (isChecked(IDC_LOCAL))
     {
         enable({IDC_AUTO_ALLOCATE}, TRUE);
-        enable({IDC_MIN_SIZE, IDC_MIN_SIZE_UNIT, IDC_MIN_SIZE_SPIN, IDC_INITIAL, IDC_INITIAL_UNIT, IDC_INITIAL_SPIN,
-                IDC_NEXT, IDC_NEXT_UNIT, IDC_NEXT_SPIN, IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, IDC_MAX_EXTENTS,
-                IDC_MAX_EXTENTS_SPIN, IDC_UNLIMITED, IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN},
+        enable({IDC_MIN_SIZE, IDC_MIN_SIZE_UNIT, IDC_MIN_SIZE_SPIN, IDC_INITIAL, IDC_INITIAL_UNIT,
+                IDC_INITIAL_SPIN, IDC_NEXT, IDC_NEXT_UNIT, IDC_NEXT_SPIN, IDC_MIN_EXTENTS,
+                IDC_MIN_EXTENTS_SPIN, IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, IDC_UNLIMITED, IDC_PCT_INCREASE,
+                IDC_PCT_INCREASE_SPIN},
                FALSE);
     }
     uniformRule();

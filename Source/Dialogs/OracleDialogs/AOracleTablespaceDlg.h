@@ -96,7 +96,8 @@ public:
         CString initial, initialUnit, next, nextUnit, minSize, minSizeUnit;
         CString minExtents, maxExtents, pctIncrease, uniform, uniformUnit;
         BOOL bUnlimited = FALSE;
-        BOOL bCoalesce = FALSE, bBeginBackup = FALSE, bEndBackup = FALSE, bReadOnly = FALSE, bReadWrite = FALSE;
+        BOOL bCoalesce = FALSE, bBeginBackup = FALSE, bEndBackup = FALSE, bReadOnly = FALSE,
+             bReadWrite = FALSE;
     };
     // What an alter-mode load left: the storage texts and units, "unlimited", and the option flags.
     struct Loaded
@@ -218,7 +219,8 @@ private:
 
     OracleIconListBox m_nameCombo;
     AListCtrl m_datafileList;
-    CMacRadioButton m_online, m_offline, m_permanent, m_temporary, m_dictionary, m_local, m_logging, m_noLogging;
+    CMacRadioButton m_online, m_offline, m_permanent, m_temporary, m_dictionary, m_local, m_logging,
+        m_noLogging;
     CMacRadioButton m_beginBackup, m_endBackup, m_readOnly, m_readWrite;
     CMacCheckBox m_unlimited, m_autoAllocate, m_coalesce;
 
@@ -226,7 +228,8 @@ private:
     std::map<CString, FileFacts> m_facts; // by file name, from the last fill on
     Loaded m_loaded;
     Sequence m_sequence;
-    BOOL m_bReadOnlyMark = FALSE, m_bReadWriteMark = FALSE, m_bBeginBackupMark = FALSE, m_bEndBackupMark = FALSE;
+    BOOL m_bReadOnlyMark = FALSE, m_bReadWriteMark = FALSE, m_bBeginBackupMark = FALSE,
+         m_bEndBackupMark = FALSE;
     // Positions of the value-only bindings in the controller's table.
     int m_nStatusBinding = -1, m_nContentsBinding = -1, m_nLoggingBinding = -1, m_nExtentBinding = -1,
         m_nAllocationBinding = -1, m_nMaxExtentsBinding = -1, m_nMinSizeBinding = -1, m_nListBinding = -1;

@@ -10,16 +10,21 @@
 namespace
 {
 constexpr const char* kSelect =
-    "SELECT tablespace_name, \t   initial_extent/1024, \t   next_extent/1024, \t   min_extents, \t   max_extents, "
-    "\t   pct_increase, \t   min_extlen/1024, \t   status, \t   contents, \t   logging, \t   extent_management, "
+    "SELECT tablespace_name, \t   initial_extent/1024, \t   next_extent/1024, \t   min_extents, \t   "
+    "max_extents, "
+    "\t   pct_increase, \t   min_extlen/1024, \t   status, \t   contents, \t   logging, \t   "
+    "extent_management, "
     "\t   allocation_type, \t   plugged_in FROM  sys.dba_tablespaces WHERE tablespace_name = '%s'";
 constexpr const char* kDatafileSelect =
-    "SELECT tablespace_name,        file_name,        status,        bytes/1024,        maxbytes/1024,        "
+    "SELECT tablespace_name,        file_name,        status,        bytes/1024,        maxbytes/1024,       "
+    " "
     "increment_by,        autoextensible FROM sys.dba_data_files WHERE tablespace_name = '";
 constexpr const char* kUsageSelect =
     "SELECT ((df.bytes-nvl(fr.bytes,0))/df.bytes)*100 pct_used FROM   (SELECT SUM(bytes) bytes \t\t,      "
-    "file_id \t\tFROM   dba_free_space \t\t\tGROUP BY file_id)     fr ,       dba_data_files        df WHERE   "
-    "df.file_id = fr.file_id(+) AND     tablespace_name = '%s' AND     file_name = '%s' ORDER BY 1, df.file_id";
+    "file_id \t\tFROM   dba_free_space \t\t\tGROUP BY file_id)     fr ,       dba_data_files        df WHERE "
+    "  "
+    "df.file_id = fr.file_id(+) AND     tablespace_name = '%s' AND     file_name = '%s' ORDER BY 1, "
+    "df.file_id";
 
 // The per-file phases of the extra statements, then the eight tablespace statements.
 constexpr int kFilePhases = 4;
@@ -53,7 +58,8 @@ CString fileStatement(const AOracleDatafileClass& r, int nPhase, const CString& 
     case 2:
         if (!r.IsSizeChanged())
             return CString();
-        return alterDatafile(r, separator) + "RESIZE " + c.size + AOracleTablespaceDlg::UnitLetter(c.sizeUnit);
+        return alterDatafile(r, separator) + "RESIZE " + c.size +
+               AOracleTablespaceDlg::UnitLetter(c.sizeUnit);
     default:
     {
         const BOOL bNext = r.IsNextChanged(), bMax = r.IsMaxSizeChanged();
@@ -66,8 +72,8 @@ CString fileStatement(const AOracleDatafileClass& r, int nPhase, const CString& 
         if (bNext)
             sql += "NEXT " + c.next + AOracleTablespaceDlg::UnitLetter(c.nextUnit);
         if (bMax)
-            sql += " MAXSIZE " +
-                   (c.bUnlimited ? CString("UNLIMITED") : c.maxSize + AOracleTablespaceDlg::UnitLetter(c.maxUnit));
+            sql += " MAXSIZE " + (c.bUnlimited ? CString("UNLIMITED")
+                                               : c.maxSize + AOracleTablespaceDlg::UnitLetter(c.maxUnit));
         return sql;
     }
     }
@@ -83,7 +89,8 @@ CString tablespaceStatement(AConnection* pConnection, const AOracleTablespaceDlg
     case 0:
         if (v.minSize == l.minSize && v.minSizeUnit == l.minSizeUnit)
             return CString();
-        return head + separator + "MINIMUM EXTENT " + v.minSize + AOracleTablespaceDlg::UnitLetter(v.minSizeUnit);
+        return head + separator + "MINIMUM EXTENT " + v.minSize +
+               AOracleTablespaceDlg::UnitLetter(v.minSizeUnit);
     case 1:
         if (v.bOnline == l.bOnline && v.bOffline == l.bOffline)
             return CString();
@@ -160,8 +167,8 @@ CString AOracleTablespaceDlg::BuildDatafileSpec(const AOracleDatafileClass& reco
     return spec;
 }
 
-CString AOracleTablespaceDlg::BuildCreateSQL(AConnection* pConnection, const Values& v, const Records& records,
-                                             const CString& S, const CString& I)
+CString AOracleTablespaceDlg::BuildCreateSQL(AConnection* pConnection, const Values& v,
+                                             const Records& records, const CString& S, const CString& I)
 {
     CString sql = "CREATE TABLESPACE " + QuoteIdentifier(pConnection, v.name) + S;
     for (size_t i = 0; i < records.size(); ++i)
@@ -222,7 +229,8 @@ CString AOracleTablespaceDlg::BuildAlterSQL(AConnection* pConnection, const Valu
             bool bChanged;
             CString clause;
         } parameters[] = {
-            {v.initial != l.initial || v.initialUnit != l.initialUnit, "INITIAL " + v.initial + UnitLetter(v.initialUnit)},
+            {v.initial != l.initial || v.initialUnit != l.initialUnit,
+             "INITIAL " + v.initial + UnitLetter(v.initialUnit)},
             {v.next != l.next || v.nextUnit != l.nextUnit, "NEXT " + v.next + UnitLetter(v.nextUnit)},
             {v.pctIncrease != l.pctIncrease, "PCTINCREASE " + v.pctIncrease},
             {v.minExtents != l.minExtents, "MINEXTENTS " + v.minExtents},
@@ -267,7 +275,8 @@ CString AOracleTablespaceDlg::BuildNextAlterSQL(AConnection* pConnection, const 
     return fileStatement(*records[static_cast<size_t>(nSlot)], k, separator);
 }
 
-CString AOracleTablespaceDlg::ProposeFileName(const CString& reference, BOOL bForeign, const CString& tablespace)
+CString AOracleTablespaceDlg::ProposeFileName(const CString& reference, BOOL bForeign,
+                                              const CString& tablespace)
 {
     int nSeparator = reference.ReverseFind('\\');
     if (nSeparator < 0)
@@ -294,7 +303,8 @@ CString AOracleTablespaceDlg::ProposeFileName(const CString& reference, BOOL bFo
     if (nKeep < number.GetLength())
         number = number.Right(nKeep);
     CString proposal;
-    proposal.Format("%s%s%s.DBF", reference.Left(nSeparator).GetString(), reference.Mid(nSeparator, 1).GetString(),
+    proposal.Format("%s%s%s.DBF", reference.Left(nSeparator).GetString(),
+                    reference.Mid(nSeparator, 1).GetString(),
                     (stem.Left(stem.GetLength() - nTail) + number).GetString());
     return proposal;
 }

@@ -39,13 +39,17 @@ int main(int argc, char** argv)
              "max_extents, pct_increase, min_extlen, status, contents, logging, extent_management, "
              "allocation_type, plugged_in) VALUES ('USERS', 65536, 131072, 1, 2147483645, 50, 0, 'ONLINE', "
              "'PERMANENT', 'LOGGING', 'DICTIONARY', 'USER', 'NO')",
-             "INSERT INTO sys.dba_data_files(tablespace_name, file_name, file_id, bytes, maxbytes, increment_by, "
-             "autoextensible, status) VALUES ('USERS', '/u01/oradata/ORCL/users01.dbf', 4, 104857600, 0, 0, 'NO', "
-             "'AVAILABLE'), ('USERS', '/u01/oradata/ORCL/users02.dbf', 5, 52428800, 0, 0, 'YES', 'AVAILABLE'), "
+             "INSERT INTO sys.dba_data_files(tablespace_name, file_name, file_id, bytes, maxbytes, "
+             "increment_by, "
+             "autoextensible, status) VALUES ('USERS', '/u01/oradata/ORCL/users01.dbf', 4, 104857600, 0, 0, "
+             "'NO', "
+             "'AVAILABLE'), ('USERS', '/u01/oradata/ORCL/users02.dbf', 5, 52428800, 0, 0, 'YES', "
+             "'AVAILABLE'), "
              "('USERS', '/u02/oradata/ORCL/users03.dbf', 6, 209715200, 0, 0, 'NO', 'AVAILABLE'), ('USERS', "
              "'/u02/oradata/ORCL/users04.dbf', 7, 10485760, 0, 0, 'NO', 'AVAILABLE')",
              "INSERT INTO sys.v_$datafile(\"file#\", status, name) VALUES (4, 'ONLINE', "
-             "'/u01/oradata/ORCL/users01.dbf'), (5, 'ONLINE', '/u01/oradata/ORCL/users02.dbf'), (6, 'RECOVER', "
+             "'/u01/oradata/ORCL/users01.dbf'), (5, 'ONLINE', '/u01/oradata/ORCL/users02.dbf'), (6, "
+             "'RECOVER', "
              "'/u02/oradata/ORCL/users03.dbf'), (7, 'OFFLINE', '/u02/oradata/ORCL/users04.dbf')",
              "INSERT INTO sys.dba_free_space(tablespace_name, file_id, bytes) VALUES ('USERS', 4, 20971520), "
              "('USERS', 5, 41943040), ('USERS', 6, 104857600), ('USERS', 7, 10485760)"}))

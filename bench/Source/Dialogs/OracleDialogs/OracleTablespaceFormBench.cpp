@@ -63,9 +63,10 @@ void Plain_Queries(benchmark::State& state)
         {
             const CString name = FileName(i);
             CString status;
-            status.Format("SELECT v.status FROM   sys.dba_data_files d, sys.v_$datafile v WHERE  d.file_name = "
-                          "'%s' AND d.file_name = v.name",
-                          name.GetString());
+            status.Format(
+                "SELECT v.status FROM   sys.dba_data_files d, sys.v_$datafile v WHERE  d.file_name = "
+                "'%s' AND d.file_name = v.name",
+                name.GetString());
             session.FetchAll(status, 1, &bytes);
             session.FetchAll(AOracleTablespaceDlg::BuildUsageSelectSQL("BENCH", name), 1, &bytes);
         }
@@ -108,8 +109,10 @@ bool Prepare(OciStandInLink& standIn)
 {
     CString error;
     const char* const statements[] = {
-        "INSERT INTO sys.dba_tablespaces(tablespace_name, initial_extent, next_extent, min_extents, max_extents,"
-        " pct_increase, min_extlen, status, contents, logging, extent_management, allocation_type, plugged_in)"
+        "INSERT INTO sys.dba_tablespaces(tablespace_name, initial_extent, next_extent, min_extents, "
+        "max_extents,"
+        " pct_increase, min_extlen, status, contents, logging, extent_management, allocation_type, "
+        "plugged_in)"
         " VALUES ('BENCH', 65536, 65536, 1, 2147483645, 0, 65536, 'ONLINE', 'PERMANENT', 'LOGGING', 'LOCAL',"
         " 'SYSTEM', 'NO')",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
@@ -118,7 +121,8 @@ bool Prepare(OciStandInLink& standIn)
         " 'NO', 'AVAILABLE' FROM n",
         "INSERT INTO sys.v_$datafile(\"file#\", status, name) SELECT file_id, 'ONLINE', file_name FROM"
         " sys.dba_data_files",
-        "INSERT INTO sys.dba_free_space(tablespace_name, file_id, bytes) SELECT 'BENCH', file_id, 5242880 FROM"
+        "INSERT INTO sys.dba_free_space(tablespace_name, file_id, bytes) SELECT 'BENCH', file_id, 5242880 "
+        "FROM"
         " sys.dba_data_files",
     };
     for (const char* pszStatement : statements)
@@ -157,7 +161,8 @@ bool PrintRatio(const RatioReporter& reporter)
         return false;
     const double ratio = form / plain;
     std::printf("\n%d data files: plain queries %.1f ms, form opened %.1f ms\n", kFiles, plain, form);
-    std::printf("form / plain queries %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    std::printf("form / plain queries %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
+                ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal;
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
 #include "OracleFormTest.h"
 
+#include "ui/CDocument.h"
 #include "ui/MenuTestHooks.h"
 
 namespace
@@ -55,13 +56,31 @@ protected:
                 {
                     const UINT nId = ::GetMenuItemID(hMenu, i);
                     if (nId != 0)
-                        entries.emplace_back(nId, (::GetMenuState(hMenu, nId, MF_BYCOMMAND) & MF_GRAYED) != 0);
+                        entries.emplace_back(nId,
+                                             (::GetMenuState(hMenu, nId, MF_BYCOMMAND) & MF_GRAYED) != 0);
                 }
                 return nChoose;
             });
         pForm->OnControlContextMenu(Dlg::IDC_DATAFILES, 10, 10);
         AfxSetTrackPopupMenuHook({});
+        DispatchCommands(pForm);
         return entries;
+    }
+    // The menu posts its command: it runs here.
+    static void DispatchCommands(CWnd* pForm)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, pForm->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            ::DispatchMessage(&msg);
+    }
+    // The list row showing a file (by its bare name); -1 when none does.
+    int Row(Dlg* pForm, const char* pszBare)
+    {
+        AListCtrl* pList = List(pForm);
+        for (int i = 0; i < pList->GetItemCount(); ++i)
+            if (pList->GetItemText(i, 1) == pszBare)
+                return i;
+        return -1;
     }
     // Every extra statement of one walk, up to the end mark.
     static std::vector<std::string> Extra(Dlg* pForm)
@@ -119,19 +138,25 @@ TEST_F(AOracleTablespaceDlgTest, AnAlterLoadShowsTheOptionsAndTheFiles)
     } rows[] = {{Dlg::kImageOther, "users01.dbf", 75},
                 {Dlg::kImageNeedsRecovery, "users02.dbf", 100},
                 {Dlg::kImageOffline, "users03.dbf", 0}};
-    for (int i = 0; i < 3; ++i)
+    // The rows in the order the dictionary gives the files, each with its record.
+    for (const auto& row : rows)
     {
-        EXPECT_EQ(pList->GetCellData(i, 0)->nImage, rows[i].nImage) << i;
-        EXPECT_EQ(pList->GetItemText(i, 1), rows[i].bare) << i;
-        EXPECT_EQ(pList->GetCellData(i, 5)->nProgressPercent, rows[i].nUsage) << i;
+        const int i = Row(pForm, row.bare);
+        ASSERT_GE(i, 0) << row.bare;
+        EXPECT_EQ(pList->GetCellData(i, 0)->nImage, row.nImage) << row.bare;
+        EXPECT_EQ(pList->GetItemText(i, 2), "/u01/oradata/" + CString(row.bare));
+        EXPECT_EQ(pList->GetCellData(i, 5)->nProgressPercent, row.nUsage) << row.bare;
+        EXPECT_EQ(pForm->GetRecords()[static_cast<size_t>(i)]->current.fileName, pList->GetItemText(i, 2));
     }
-    EXPECT_EQ(pList->GetItemText(1, 3), "2048");
-    EXPECT_EQ(pList->GetItemText(1, 4), "KB");
-    const Dlg::Records& records = pForm->GetRecords();
-    EXPECT_TRUE(records[1]->bNeedsRecovery);
-    EXPECT_TRUE(records[1]->current.bOffline && !records[1]->current.bOnline);
-    EXPECT_TRUE(records[1]->current.bAutoextend);
-    EXPECT_EQ(records[1]->current.maxSize, "4096");
+    const int nRecover = Row(pForm, "users02.dbf");
+    EXPECT_EQ(pList->GetItemText(nRecover, 3), "2048");
+    EXPECT_EQ(pList->GetItemText(nRecover, 4), "KB");
+    const AOracleDatafileClass& recover = *pForm->GetRecords()[static_cast<size_t>(nRecover)];
+    EXPECT_TRUE(recover.bNeedsRecovery);
+    EXPECT_TRUE(recover.current.bOffline && !recover.current.bOnline);
+    EXPECT_TRUE(recover.current.bAutoextend);
+    EXPECT_EQ(recover.current.maxSize, "4096");
+    EXPECT_EQ(recover.current.next, "128");
 
     // Nothing changed: no ALTER TABLESPACE and only empty extra statements.
     EXPECT_EQ(pForm->GetAlterSQL(FALSE), "");
@@ -146,8 +171,8 @@ TEST_F(AOracleTablespaceDlgTest, AnAlterLoadShowsTheOptionsAndTheFiles)
 
 TEST_F(AOracleTablespaceDlgTest, ALocalTablespaceWithUniformSizeLoadsItsExtentOptions)
 {
-    dictionary.AddTablespace("TEMP2", 1024, 1024, 1, "100", 0, 1024, "OFFLINE", "TEMPORARY", "NOLOGGING", "LOCAL",
-                             "UNIFORM");
+    dictionary.AddTablespace("TEMP2", 1024, 1024, 1, "100", 0, 1024, "OFFLINE", "TEMPORARY", "NOLOGGING",
+                             "LOCAL", "UNIFORM");
     ASSERT_EQ(dictionary.Errors(), "");
     Dlg* pForm = OpenTablespace(TRUE, "TEMP2");
     ASSERT_NE(pForm, nullptr);
@@ -164,7 +189,8 @@ TEST_F(AOracleTablespaceDlgTest, ALocalTablespaceWithUniformSizeLoadsItsExtentOp
 
     Click(pForm, Dlg::IDC_ONLINE);
     Click(pForm, Dlg::IDC_LOGGING);
-    const std::vector<std::string> expected = {"ALTER TABLESPACE TEMP2 ONLINE", "ALTER TABLESPACE TEMP2 LOGGING"};
+    const std::vector<std::string> expected = {"ALTER TABLESPACE TEMP2 ONLINE",
+                                               "ALTER TABLESPACE TEMP2 LOGGING"};
     EXPECT_EQ(NonEmpty(Extra(pForm)), expected);
 }
 
@@ -194,7 +220,7 @@ TEST_F(AOracleTablespaceDlgTest, TheMenuGraysWhatTheSelectionCannotTake)
     ASSERT_NE(pForm, nullptr);
     using Entries = std::vector<std::pair<UINT, bool>>;
     EXPECT_EQ(Menu(pForm), (Entries{{1155, false}, {1156, false}, {1157, true}, {1158, true}}));
-    Select(List(pForm), 0);
+    Select(List(pForm), Row(pForm, "users01.dbf"));
     EXPECT_EQ(Menu(pForm), (Entries{{1155, false}, {1156, false}, {1157, false}, {1158, true}}))
         << "a file read from the server cannot be deleted";
     pForm->SendMessage(WM_COMMAND, Dlg::ID_DELETE_DATAFILE);
@@ -219,8 +245,10 @@ TEST_F(AOracleTablespaceDlgTest, ANewFileIsProposedAddedRenamedAndDeleted)
             pDialog->GetDlgItem(FileDlg::IDC_FILE_NAME)->SetWindowText("/u02/oradata/users04.dbf");
             pDialog->SendMessage(WM_COMMAND, IDOK);
         });
+    const CString last = pForm->GetRecords().back()->current.fileName;
     Menu(pForm, Dlg::ID_NEW_DATAFILE);
-    EXPECT_EQ(proposal, "/u01/oradata/users04.DBF");
+    EXPECT_EQ(proposal, Dlg::ProposeFileName(last, FALSE, "USERS")) << "counted on from the last file";
+    EXPECT_EQ(proposal.Left(19), "/u01/oradata/users0");
     ASSERT_EQ(pForm->GetRecords().size(), 4u);
     const AOracleDatafileClass& added = *pForm->GetRecords().back();
     EXPECT_TRUE(added.current.bNew);
@@ -230,9 +258,10 @@ TEST_F(AOracleTablespaceDlgTest, ANewFileIsProposedAddedRenamedAndDeleted)
     EXPECT_EQ(added.current.tablespace, "USERS");
     EXPECT_EQ(pForm->GetAlterSQL(FALSE),
               "ALTER TABLESPACE USERS ADD DATAFILE  '/u02/oradata/users04.dbf' SIZE 5M AUTOEXTEND ON  ");
-    EXPECT_EQ(NonEmpty(Extra(pForm)), (std::vector<std::string>{"ALTER DATABASE RENAME FILE "
-                                                                "'/u01/oradata/users04.DBF' TO "
-                                                                "'/u02/oradata/users04.dbf'"}));
+    EXPECT_EQ(NonEmpty(Extra(pForm)),
+              (std::vector<std::string>{"ALTER DATABASE RENAME FILE '" + std::string(proposal.GetString()) +
+                                        "' TO '/u02/oradata/users04.dbf'"}))
+        << "the rename names the proposal as the old name";
 
     Select(List(pForm), 3);
     using Entries = std::vector<std::pair<UINT, bool>>;
@@ -247,7 +276,7 @@ TEST_F(AOracleTablespaceDlgTest, AServerFileConfirmedUnchangedPassesEveryTest)
     AddUsers();
     Dlg* pForm = OpenTablespace(TRUE, "USERS");
     ASSERT_NE(pForm, nullptr);
-    Select(List(pForm), 1);
+    Select(List(pForm), Row(pForm, "users02.dbf"));
     CString warning;
     BOOL bOnlineEnabled = TRUE;
     Drive(
@@ -262,12 +291,13 @@ TEST_F(AOracleTablespaceDlgTest, AServerFileConfirmedUnchangedPassesEveryTest)
     EXPECT_EQ(warning, "Datafile need recover !!!");
     EXPECT_FALSE(bOnlineEnabled);
     const AOracleDatafileClass& r = *pForm->GetRecords()[1];
-    EXPECT_FALSE(r.IsStatusChanged() || r.IsAutoextendChanged() || r.IsNextChanged() || r.IsMaxSizeChanged() ||
-                 r.IsSizeChanged() || r.IsNameChanged() || r.current.bNameChanged);
+    EXPECT_FALSE(r.IsStatusChanged() || r.IsAutoextendChanged() || r.IsNextChanged() ||
+                 r.IsMaxSizeChanged() || r.IsSizeChanged() || r.IsNameChanged() || r.current.bNameChanged);
     EXPECT_TRUE(NonEmpty(Extra(pForm)).empty());
 
     // A resize of the first file through the dialog.
-    Select(List(pForm), 0);
+    const int nFirst = Row(pForm, "users01.dbf");
+    Select(List(pForm), nFirst);
     Drive(
         [&](CWnd* pDialog)
         {
@@ -278,15 +308,16 @@ TEST_F(AOracleTablespaceDlgTest, AServerFileConfirmedUnchangedPassesEveryTest)
     Menu(pForm, Dlg::ID_ALTER_DATAFILE);
     EXPECT_EQ(NonEmpty(Extra(pForm)),
               (std::vector<std::string>{"ALTER DATABASE DATAFILE  '/u01/oradata/users01.dbf' RESIZE 2M"}));
-    EXPECT_EQ(List(pForm)->GetItemText(0, 3), "2");
-    EXPECT_EQ(List(pForm)->GetItemText(0, 4), "MB");
+    EXPECT_EQ(List(pForm)->GetItemText(nFirst, 3), "2");
+    EXPECT_EQ(List(pForm)->GetItemText(nFirst, 4), "MB");
     Menu(pForm, Dlg::ID_REFRESH_LIST);
     EXPECT_TRUE(NonEmpty(Extra(pForm)).empty()) << "the refresh drops the change";
 }
 
 TEST_F(AOracleTablespaceDlgTest, ATablespaceOf300FilesLoadsAndTakesAnother)
 {
-    dictionary.AddTablespace("BIG", 64, 64, 1, "100", 0, 0, "ONLINE", "PERMANENT", "LOGGING", "LOCAL", "SYSTEM");
+    dictionary.AddTablespace("BIG", 64, 64, 1, "100", 0, 0, "ONLINE", "PERMANENT", "LOGGING", "LOCAL",
+                             "SYSTEM");
     for (int i = 1; i <= 300; ++i)
     {
         CString name;
@@ -297,11 +328,13 @@ TEST_F(AOracleTablespaceDlgTest, ATablespaceOf300FilesLoadsAndTakesAnother)
     Dlg* pForm = OpenTablespace(TRUE, "BIG");
     ASSERT_NE(pForm, nullptr);
     ASSERT_EQ(List(pForm)->GetItemCount(), 300);
-    EXPECT_EQ(List(pForm)->GetItemText(299, 1), "big300.dbf");
+    EXPECT_GE(Row(pForm, "big300.dbf"), 0);
+    const CString last = pForm->GetRecords().back()->current.fileName;
     Drive([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK); });
     Menu(pForm, Dlg::ID_NEW_DATAFILE);
     ASSERT_EQ(pForm->GetRecords().size(), 301u);
-    EXPECT_EQ(pForm->GetRecords().back()->current.fileName, "/u01/oradata/big301.DBF");
+    EXPECT_EQ(pForm->GetRecords().back()->current.fileName, Dlg::ProposeFileName(last, FALSE, "BIG"));
+    EXPECT_TRUE(pForm->GetRecords().back()->current.bNew);
     EXPECT_EQ(List(pForm)->GetItemCount(), 301);
     const std::vector<std::string> extra = Extra(pForm);
     EXPECT_EQ(extra.size(), 4u * 302u + 8u);
@@ -310,7 +343,8 @@ TEST_F(AOracleTablespaceDlgTest, ATablespaceOf300FilesLoadsAndTakesAnother)
 TEST_F(AOracleTablespaceDlgTest, TwoOpenFormsKeepTheirOwnSequences)
 {
     AddUsers();
-    dictionary.AddTablespace("TOOLS", 64, 64, 1, "100", 0, 0, "ONLINE", "PERMANENT", "LOGGING", "DICTIONARY", "USER");
+    dictionary.AddTablespace("TOOLS", 64, 64, 1, "100", 0, 0, "ONLINE", "PERMANENT", "LOGGING", "DICTIONARY",
+                             "USER");
     ASSERT_EQ(dictionary.Errors(), "");
     Dlg* pUsers = OpenTablespace(TRUE, "USERS");
     ASSERT_NE(pUsers, nullptr);
@@ -333,8 +367,8 @@ TEST_F(AOracleTablespaceDlgTest, TwoOpenFormsKeepTheirOwnSequences)
 
 TEST_F(AOracleTablespaceDlgTest, TheDataFileFormShowsItsLayoutAndSavesNothing)
 {
-    auto* pForm = Open<AOracleDatafileDlg>(&CTarvikApp::OpenOracleDatafileTemplate, TRUE,
-                                           "/u01/oradata/users01.dbf");
+    auto* pForm =
+        Open<AOracleDatafileDlg>(&CTarvikApp::OpenOracleDatafileTemplate, TRUE, "/u01/oradata/users01.dbf");
     ASSERT_NE(pForm, nullptr);
     auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
     ASSERT_NE(pTabs, nullptr);

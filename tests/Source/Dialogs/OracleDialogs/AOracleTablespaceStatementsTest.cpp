@@ -132,16 +132,21 @@ TEST(AOracleTablespaceStatementsTest, CreateTextsComeOutByteForByte)
     dictionary.minExtents = "1";
     dictionary.bUnlimited = TRUE;
     dictionary.pctIncrease = "0";
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, dictionary, two, " ", " "),
-              "CREATE TABLESPACE APP DATAFILE  '/u01/oradata/app01.dbf' SIZE 5M AUTOEXTEND ON NEXT 512K MAXSIZE "
-              "UNLIMITED ,   '/u01/oradata/app02.dbf' SIZE 5M REUSE AUTOEXTEND OFF  LOGGING DEFAULT STORAGE (  "
-              "INITIAL 64K  NEXT 1M  MINEXTENTS 1  MAXEXTENTS UNLIMITED  PCTINCREASE 0 ) ONLINE PERMANENT EXTENT "
-              "MANAGEMENT DICTIONARY");
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, dictionary, two, "\n\t\t", "\t\t"),
-              "CREATE TABLESPACE APP\n\t\tDATAFILE\n\t\t\t\t'/u01/oradata/app01.dbf' SIZE 5M AUTOEXTEND ON NEXT 512K "
-              "MAXSIZE UNLIMITED , \n\t\t\t\t'/u01/oradata/app02.dbf' SIZE 5M REUSE AUTOEXTEND OFF \n\t\tLOGGING\n\t\t"
-              "DEFAULT STORAGE (\n\t\t\t\tINITIAL 64K\n\t\t\t\tNEXT 1M\n\t\t\t\tMINEXTENTS 1\n\t\t\t\tMAXEXTENTS "
-              "UNLIMITED\n\t\t\t\tPCTINCREASE 0\n\t\t)\n\t\tONLINE\n\t\tPERMANENT\n\t\tEXTENT MANAGEMENT DICTIONARY");
+    EXPECT_EQ(
+        Dlg::BuildCreateSQL(nullptr, dictionary, two, " ", " "),
+        "CREATE TABLESPACE APP DATAFILE  '/u01/oradata/app01.dbf' SIZE 5M AUTOEXTEND ON NEXT 512K MAXSIZE "
+        "UNLIMITED ,   '/u01/oradata/app02.dbf' SIZE 5M REUSE AUTOEXTEND OFF  LOGGING DEFAULT STORAGE (  "
+        "INITIAL 64K  NEXT 1M  MINEXTENTS 1  MAXEXTENTS UNLIMITED  PCTINCREASE 0 ) ONLINE PERMANENT EXTENT "
+        "MANAGEMENT DICTIONARY");
+    EXPECT_EQ(
+        Dlg::BuildCreateSQL(nullptr, dictionary, two, "\n\t\t", "\t\t"),
+        "CREATE TABLESPACE APP\n\t\tDATAFILE\n\t\t\t\t'/u01/oradata/app01.dbf' SIZE 5M AUTOEXTEND ON NEXT "
+        "512K "
+        "MAXSIZE UNLIMITED , \n\t\t\t\t'/u01/oradata/app02.dbf' SIZE 5M REUSE AUTOEXTEND OFF "
+        "\n\t\tLOGGING\n\t\t"
+        "DEFAULT STORAGE (\n\t\t\t\tINITIAL 64K\n\t\t\t\tNEXT 1M\n\t\t\t\tMINEXTENTS 1\n\t\t\t\tMAXEXTENTS "
+        "UNLIMITED\n\t\t\t\tPCTINCREASE 0\n\t\t)\n\t\tONLINE\n\t\tPERMANENT\n\t\tEXTENT MANAGEMENT "
+        "DICTIONARY");
 
     const Dlg::Records none;
     Dlg::Values local = NewTablespace("tmp space");
@@ -149,14 +154,16 @@ TEST(AOracleTablespaceStatementsTest, CreateTextsComeOutByteForByte)
     local.bLogging = FALSE;
     local.bOnline = FALSE;
     local.bPermanent = FALSE;
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, local, none, " ", " "),
-              "CREATE TABLESPACE tmp space  NOLOGGING OFFLINE TEMPORARY EXTENT MANAGEMENT LOCAL  AUTOALLOCATE")
+    EXPECT_EQ(
+        Dlg::BuildCreateSQL(nullptr, local, none, " ", " "),
+        "CREATE TABLESPACE tmp space  NOLOGGING OFFLINE TEMPORARY EXTENT MANAGEMENT LOCAL  AUTOALLOCATE")
         << "no DATAFILE keyword without files; no connection quotes nothing";
     local.bAutoAllocate = FALSE;
     local.uniform = "128";
     local.uniformUnit = "MB";
     EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, local, none, " ", " "),
-              "CREATE TABLESPACE tmp space  NOLOGGING OFFLINE TEMPORARY EXTENT MANAGEMENT LOCAL  UNIFORM SIZE 128M");
+              "CREATE TABLESPACE tmp space  NOLOGGING OFFLINE TEMPORARY EXTENT MANAGEMENT LOCAL  UNIFORM "
+              "SIZE 128M");
     local.uniform = "0";
     EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, local, none, " ", " ").Right(8), "UNIFORM ");
 }
@@ -195,9 +202,10 @@ TEST(AOracleTablespaceStatementsTest, AlterAddsNewFilesAndChangedStorageOnly)
     EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
               "ALTER TABLESPACE APP ADD DATAFILE  '/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON  DEFAULT "
               "STORAGE(  NEXT 64M  MAXEXTENTS UNLIMITED)");
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, v, loaded, records, "\n\t\t", "\t\t"),
-              "ALTER TABLESPACE APP\n\t\tADD DATAFILE\n\t\t\t\t'/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON "
-              "\n\t\tDEFAULT STORAGE(\n\t\t\t\tNEXT 64M\n\t\t\t\tMAXEXTENTS UNLIMITED)");
+    EXPECT_EQ(
+        Dlg::BuildAlterSQL(nullptr, v, loaded, records, "\n\t\t", "\t\t"),
+        "ALTER TABLESPACE APP\n\t\tADD DATAFILE\n\t\t\t\t'/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON "
+        "\n\t\tDEFAULT STORAGE(\n\t\t\t\tNEXT 64M\n\t\t\t\tMAXEXTENTS UNLIMITED)");
     v.bDictionary = FALSE;
     EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
               "ALTER TABLESPACE APP ADD DATAFILE  '/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON  ")
@@ -229,11 +237,26 @@ TEST(AOracleTablespaceStatementsTest, ExtraStatementsTakeTheirIndexes)
     ASSERT_EQ(texts.size(), 20u) << "indexes 1 to 20; 21 ends the walk";
     EXPECT_EQ(Dlg::BuildNextAlterSQL(nullptr, v, loaded, two, 21, " ", sequence), NOMORESTATEMENTS);
     const std::vector<std::string> expected = {
-        "", "ALTER DATABASE RENAME FILE '/u01/a02.dbf' TO '/u02/a02.dbf'", "", // renames, 1-3
-        "ALTER DATABASE DATAFILE  '/u01/a01.dbf' OFFLINE", "", "",              // status, 4-6
-        "", "ALTER DATABASE DATAFILE  '/u02/a02.dbf' RESIZE 2048K", "",         // resize, 7-9
-        "", "ALTER DATABASE DATAFILE  '/u02/a02.dbf' AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "", // 10-12
-        "", "", "", "", "", "", "", ""};                                         // 13-20 unchanged
+        "",
+        "ALTER DATABASE RENAME FILE '/u01/a02.dbf' TO '/u02/a02.dbf'",
+        "", // renames, 1-3
+        "ALTER DATABASE DATAFILE  '/u01/a01.dbf' OFFLINE",
+        "",
+        "", // status, 4-6
+        "",
+        "ALTER DATABASE DATAFILE  '/u02/a02.dbf' RESIZE 2048K",
+        "", // resize, 7-9
+        "",
+        "ALTER DATABASE DATAFILE  '/u02/a02.dbf' AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED",
+        "", // 10-12
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        ""}; // 13-20 unchanged
     EXPECT_EQ(texts, expected);
 }
 
@@ -255,7 +278,10 @@ TEST(AOracleTablespaceStatementsTest, TablespaceStatementsFollowTheOptions)
     Dlg::Sequence sequence;
     const Dlg::Records none;
     const std::vector<std::string> texts = Walk(v, loaded, none, sequence);
-    const std::vector<std::string> expected = {"", "", "", "",
+    const std::vector<std::string> expected = {"",
+                                               "",
+                                               "",
+                                               "",
                                                "ALTER TABLESPACE APP  MINIMUM EXTENT 64K",
                                                "ALTER TABLESPACE APP OFFLINE IMMEDIATE",
                                                "ALTER TABLESPACE APP NOLOGGING",

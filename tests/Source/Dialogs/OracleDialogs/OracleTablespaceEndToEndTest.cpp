@@ -31,6 +31,10 @@ protected:
         AfxSetTrackPopupMenuHook([nCommand](HMENU, UINT, int, int, HWND) -> UINT { return nCommand; });
         pForm->OnControlContextMenu(Dlg::IDC_DATAFILES, 10, 10);
         AfxSetTrackPopupMenuHook({});
+        // The menu posts its command: it runs here.
+        MSG msg;
+        while (::PeekMessage(&msg, pForm->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            ::DispatchMessage(&msg);
     }
 };
 } // namespace
@@ -71,18 +75,21 @@ TEST_F(OracleTablespaceEndToEndTest, ATablespaceIsCreatedWithTwoFilesAndAFileRes
     EXPECT_EQ(proposals, (std::vector<CString>{"/u01/oradata/APP01.DBF", "/u01/oradata/APP02.DBF"}));
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(), (std::vector<std::string>{
-                                "CREATE TABLESPACE APP DATAFILE  '/u01/oradata/APP01.DBF' SIZE 5M AUTOEXTEND ON ,"
-                                "   '/u01/oradata/APP02.DBF' SIZE 5M AUTOEXTEND ON  LOGGING ONLINE PERMANENT "
-                                "EXTENT MANAGEMENT LOCAL  AUTOALLOCATE",
-                                "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{
+                  "CREATE TABLESPACE APP DATAFILE  '/u01/oradata/APP01.DBF' SIZE 5M AUTOEXTEND ON ,"
+                  "   '/u01/oradata/APP02.DBF' SIZE 5M AUTOEXTEND ON  LOGGING ONLINE PERMANENT "
+                  "EXTENT MANAGEMENT LOCAL  AUTOALLOCATE",
+                  "commit"}));
     EXPECT_EQ(OutputLines().back(), "Tablespace APP has been created.");
     EXPECT_TRUE(pForm->IsExistingObject()) << "the reload puts the form into alter mode";
     ASSERT_EQ(pForm->GetRecords().size(), 2u);
 
     auto* pList = static_cast<AListCtrl*>(pForm->GetDlgItem(Dlg::IDC_DATAFILES));
-    pList->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    EXPECT_EQ(pList->GetCellData(1, 5)->nProgressPercent, 50);
+    const int nRow = pList->GetItemText(1, 1) == "APP02.DBF" ? 1 : 0;
+    ASSERT_EQ(pList->GetItemText(nRow, 1), "APP02.DBF");
+    pList->SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(pList->GetCellData(nRow, 5)->nProgressPercent, 50);
     Command(pForm, Dlg::ID_ALTER_DATAFILE,
             [](CWnd* pDialog)
             {
@@ -92,7 +99,7 @@ TEST_F(OracleTablespaceEndToEndTest, ATablespaceIsCreatedWithTwoFilesAndAFileRes
             });
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(),
-              (std::vector<std::string>{"ALTER DATABASE DATAFILE  '/u01/oradata/APP02.DBF' RESIZE 20M", "commit"}));
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "ALTER DATABASE DATAFILE  '/u01/oradata/APP02.DBF' RESIZE 20M", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Tablespace APP has been altered.");
 }
