@@ -14,16 +14,6 @@ const DWORD kHelpIds[] = {30006, 4000, 1489, 4001, 1579, 4002, 1580, 4003, 1581,
                           1583,  4006, 1584, 4007, 1585, 4008, 1586, 4009, 1590, 4010, 1587, 4011,
                           1588,  4012, 1589, 4013, 1591, 4014, 1592, 4015, 1593, 4016, 0,    0};
 
-CString selectedText(CWnd* pCombo)
-{
-    const auto nIndex = static_cast<int>(pCombo->SendMessage(CB_GETCURSEL));
-    if (nIndex < 0)
-        return CString();
-    char buffer[64] = {};
-    pCombo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer));
-    return buffer;
-}
-
 void selectUnit(CWnd* pCombo, const CString& unit)
 {
     if (pCombo->SendMessage(CB_GETCOUNT) == 0)
@@ -158,9 +148,10 @@ void AOracleDatafileStandaloneDlg::OnOK()
         c.bOffline = IsDlgButtonChecked(IDC_OFFLINE) == BST_CHECKED;
         c.bAutoextend = IsDlgButtonChecked(IDC_AUTOEXTEND) == BST_CHECKED;
         c.tablespace = m_tablespaceCombo.GetSelectedItemText();
-        c.sizeUnit = selectedText(GetDlgItem(IDC_FILE_SIZE_UNIT));
-        c.nextUnit = selectedText(GetDlgItem(IDC_NEXT_UNIT));
-        c.maxUnit = selectedText(GetDlgItem(IDC_MAX_SIZE_UNIT));
+        // A drop-down list's text is its selected entry.
+        GetDlgItemText(IDC_FILE_SIZE_UNIT, c.sizeUnit);
+        GetDlgItemText(IDC_NEXT_UNIT, c.nextUnit);
+        GetDlgItemText(IDC_MAX_SIZE_UNIT, c.maxUnit);
         GetDlgItemText(IDC_MAX_SIZE, c.maxSize);
         GetDlgItemText(IDC_NEXT, c.next);
         GetDlgItemText(IDC_FILE_SIZE, c.size);

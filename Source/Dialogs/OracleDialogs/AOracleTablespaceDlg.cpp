@@ -39,24 +39,13 @@ const DWORD kHelpIds[] = {1526, 3001, 1090, 3002, 1091, 3003, 1394, 3004, 1093, 
                           280,  3027, 1537, 3029, 283,  3030, 1533, 3031, 1534, 3032, 1535, 3033, 1536,
                           3034, 1494, 3035, 1471, 3036, 281,  3037, 0,    0};
 
+// The text of a control; of a drop-down list, its selected entry.
 CString windowText(CWnd* pControl)
 {
     CString value;
     if (pControl)
         pControl->GetWindowText(value);
     return value;
-}
-
-CString selectedText(CWnd* pCombo)
-{
-    if (!pCombo)
-        return CString();
-    const auto nIndex = static_cast<int>(pCombo->SendMessage(CB_GETCURSEL));
-    if (nIndex < 0)
-        return CString();
-    char buffer[256] = {};
-    pCombo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer));
-    return buffer;
 }
 
 // Fills a drop-down list once with its fixed entries and selects the first one.
@@ -340,7 +329,7 @@ AOracleTablespaceDlg::Values AOracleTablespaceDlg::ReadValues()
     v.name = windowText(&m_nameCombo);
     v.bOnline = isChecked(IDC_ONLINE);
     v.bOffline = isChecked(IDC_OFFLINE);
-    v.offlineMode = selectedText(GetDlgItem(IDC_OFFLINE_MODE));
+    v.offlineMode = windowText(GetDlgItem(IDC_OFFLINE_MODE));
     v.bPermanent = isChecked(IDC_PERMANENT);
     v.bTemporary = isChecked(IDC_TEMPORARY);
     v.bLogging = isChecked(IDC_LOGGING);
@@ -348,16 +337,16 @@ AOracleTablespaceDlg::Values AOracleTablespaceDlg::ReadValues()
     v.bDictionary = isChecked(IDC_DICTIONARY);
     v.bAutoAllocate = isChecked(IDC_AUTO_ALLOCATE);
     v.initial = windowText(GetDlgItem(IDC_INITIAL));
-    v.initialUnit = selectedText(GetDlgItem(IDC_INITIAL_UNIT));
+    v.initialUnit = windowText(GetDlgItem(IDC_INITIAL_UNIT));
     v.next = windowText(GetDlgItem(IDC_NEXT));
-    v.nextUnit = selectedText(GetDlgItem(IDC_NEXT_UNIT));
+    v.nextUnit = windowText(GetDlgItem(IDC_NEXT_UNIT));
     v.minSize = windowText(GetDlgItem(IDC_MIN_SIZE));
-    v.minSizeUnit = selectedText(GetDlgItem(IDC_MIN_SIZE_UNIT));
+    v.minSizeUnit = windowText(GetDlgItem(IDC_MIN_SIZE_UNIT));
     v.minExtents = windowText(GetDlgItem(IDC_MIN_EXTENTS));
     v.maxExtents = windowText(GetDlgItem(IDC_MAX_EXTENTS));
     v.pctIncrease = windowText(GetDlgItem(IDC_PCT_INCREASE));
     v.uniform = windowText(GetDlgItem(IDC_UNIFORM));
-    v.uniformUnit = selectedText(GetDlgItem(IDC_UNIFORM_UNIT));
+    v.uniformUnit = windowText(GetDlgItem(IDC_UNIFORM_UNIT));
     v.bUnlimited = isChecked(IDC_UNLIMITED);
     v.bCoalesce = isChecked(IDC_COALESCE);
     v.bBeginBackup = isChecked(IDC_BEGIN_BACKUP);

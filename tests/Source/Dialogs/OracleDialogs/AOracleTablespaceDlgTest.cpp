@@ -201,6 +201,9 @@ TEST_F(AOracleTablespaceDlgTest, ReadOnlyClickedTwiceWritesNoReadMode)
     ASSERT_NE(pForm, nullptr);
     Click(pForm, Dlg::IDC_READ_ONLY);
     EXPECT_EQ(NonEmpty(Extra(pForm)), (std::vector<std::string>{"ALTER TABLESPACE USERS READ ONLY"}));
+    const std::vector<std::string> shown = ShowDDL();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "ALTER TABLESPACE USERS READ ONLY"), shown.end())
+        << "the Show DDL page walks the same sequence";
     Click(pForm, Dlg::IDC_READ_WRITE);
     EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_READ_ONLY)));
     EXPECT_EQ(NonEmpty(Extra(pForm)), (std::vector<std::string>{"ALTER TABLESPACE USERS READ WRITE"}));
@@ -380,4 +383,109 @@ TEST_F(AOracleTablespaceDlgTest, TheDataFileFormShowsItsLayoutAndSavesNothing)
     Save();
     EXPECT_TRUE(Statements().empty() || Statements() == std::vector<std::string>{"commit"});
     EXPECT_EQ(OutputLines().back(), "Data File has been altered.");
+}
+
+TEST_F(AOracleTablespaceDlgTest, ANewTablespaceStartsWithTheDefaults)
+{
+    AddUsers();
+    Dlg* pForm = OpenTablespace(FALSE);
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_FALSE(pForm->IsExistingObject());
+    EXPECT_EQ(Items(pForm->GetDlgItem(Dlg::IDC_NAME)), (std::vector<std::string>{"USERS"}))
+        << "no <none> item";
+    for (int nId :
+         {Dlg::IDC_ONLINE, Dlg::IDC_PERMANENT, Dlg::IDC_DICTIONARY, Dlg::IDC_LOGGING, Dlg::IDC_AUTO_ALLOCATE})
+        EXPECT_TRUE(IsChecked(pForm->GetDlgItem(nId))) << nId;
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_OFFLINE_MODE)), "NORMAL");
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_INITIAL_UNIT)), "KB");
+    for (int nId : {Dlg::IDC_MIN_SIZE, Dlg::IDC_COALESCE, Dlg::IDC_BEGIN_BACKUP, Dlg::IDC_READ_ONLY,
+                    Dlg::IDC_OFFLINE_MODE, Dlg::IDC_AUTO_ALLOCATE, Dlg::IDC_UNIFORM})
+        EXPECT_FALSE(pForm->GetDlgItem(nId)->IsWindowEnabled()) << nId;
+    EXPECT_EQ(List(pForm)->GetItemCount(), 0);
+
+    // Local management opens auto allocation, and its uncheck the uniform size.
+    Click(pForm, Dlg::IDC_LOCAL);
+    EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_AUTO_ALLOCATE)->IsWindowEnabled());
+    EXPECT_FALSE(pForm->GetDlgItem(Dlg::IDC_INITIAL)->IsWindowEnabled());
+    Click(pForm, Dlg::IDC_AUTO_ALLOCATE);
+    EXPECT_TRUE(pForm->GetDlgItem(Dlg::IDC_UNIFORM)->IsWindowEnabled());
+
+    // A new file's record: the defaults, and a proposal after a file of any tablespace.
+    AOracleDatafileClass record;
+    pForm->GetDlgItem(Dlg::IDC_NAME)->SetWindowText("DATA");
+    pForm->PrepareDatafile(&record, -1);
+    const auto& c = record.current;
+    EXPECT_TRUE(c.bAutoextend && c.bOnline && c.bNew);
+    EXPECT_FALSE(c.bUnlimited || c.bReuse || c.bOffline || c.bNameChanged || record.bNeedsRecovery);
+    EXPECT_EQ(c.size + c.sizeUnit, "5MB");
+    EXPECT_EQ(c.maxSize + c.maxUnit + c.next + c.nextUnit, "KBKB");
+    EXPECT_EQ(c.tablespace, "DATA");
+    EXPECT_EQ(c.fileName.Right(10), "DATA01.DBF") << c.fileName;
+}
+
+TEST_F(AOracleTablespaceDlgTest, AFailingFileQueryLeavesTheListEmptyAndTheLoadGoesOn)
+{
+    AddUsers();
+    Script("query SELECT tablespace_name,        file_name*\nerror 942 ORA-00942: table or view does not "
+           "exist\n");
+    Dlg* pForm = OpenTablespace(TRUE, "USERS");
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(List(pForm)->GetItemCount(), 0);
+    EXPECT_TRUE(pForm->GetRecords().empty());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("ORA-00942"), std::string::npos) << boxes.back();
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_INITIAL)), "64") << "the rest of the load stands";
+
+    // A usage query that fails shows the server's text and gives 0.
+    boxes.clear();
+    Script("query SELECT ((df.bytes*\nerror 942 ORA-00942: table or view does not exist\n");
+    Menu(pForm, Dlg::ID_REFRESH_LIST);
+    ASSERT_EQ(List(pForm)->GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(List(pForm)->GetCellData(i, 5)->nProgressPercent, 0) << i;
+    EXPECT_EQ(boxes.size(), 3u);
+}
+
+TEST_F(AOracleTablespaceDlgTest, WithoutAutoextendTheDialogLocksTheGrowthControls)
+{
+    AddUsers();
+    Dlg* pForm = OpenTablespace(TRUE, "USERS");
+    ASSERT_NE(pForm, nullptr);
+    Select(List(pForm), Row(pForm, "users01.dbf"));
+    std::vector<bool> enabled;
+    Drive(
+        [&](CWnd* pDialog)
+        {
+            EXPECT_FALSE(IsChecked(pDialog->GetDlgItem(FileDlg::IDC_AUTOEXTEND)));
+            for (int nId : {FileDlg::IDC_NEXT, FileDlg::IDC_UNLIMITED, FileDlg::IDC_MAX_SIZE})
+                enabled.push_back(pDialog->GetDlgItem(nId)->IsWindowEnabled() != FALSE);
+            pDialog->GetDlgItem(FileDlg::IDC_AUTOEXTEND)->SendMessage(BM_CLICK);
+            for (int nId : {FileDlg::IDC_NEXT, FileDlg::IDC_UNLIMITED, FileDlg::IDC_MAX_SIZE})
+                enabled.push_back(pDialog->GetDlgItem(nId)->IsWindowEnabled() != FALSE);
+            pDialog->GetDlgItem(FileDlg::IDC_UNLIMITED)->SendMessage(BM_CLICK);
+            enabled.push_back(pDialog->GetDlgItem(FileDlg::IDC_MAX_SIZE)->IsWindowEnabled() != FALSE);
+            pDialog->SendMessage(WM_COMMAND, IDOK);
+        });
+    Menu(pForm, Dlg::ID_ALTER_DATAFILE);
+    EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, true, true, true, false}));
+    EXPECT_EQ(NonEmpty(Extra(pForm)),
+              (std::vector<std::string>{
+                  "ALTER DATABASE DATAFILE  '/u01/oradata/users01.dbf' AUTOEXTEND ON  MAXSIZE "
+                  "UNLIMITED"}))
+        << "the increment did not change";
+}
+
+TEST_F(AOracleTablespaceDlgTest, AFileOfAnotherStatusIsNeitherOnlineNorOffline)
+{
+    dictionary.AddTablespace("ODD", 64, 64, 1, "100", 0, 0, "ONLINE", "PERMANENT", "LOGGING", "DICTIONARY",
+                             "USER");
+    dictionary.AddDatafile("ODD", "/u01/oradata/odd01.dbf", 9, 1024, 0, 0, "NO", "SYSOFF", 0);
+    ASSERT_EQ(dictionary.Errors(), "");
+    Dlg* pForm = OpenTablespace(TRUE, "ODD");
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(pForm->GetRecords().size(), 1u);
+    const AOracleDatafileClass& r = *pForm->GetRecords()[0];
+    EXPECT_FALSE(r.current.bOnline || r.current.bOffline || r.bNeedsRecovery);
+    EXPECT_EQ(List(pForm)->GetCellData(0, 0)->nImage, Dlg::kImageOther);
+    EXPECT_TRUE(NonEmpty(Extra(pForm)).empty()) << "no status statement unless one is chosen";
 }
