@@ -280,7 +280,15 @@ int AFormView::applyFlow(BOOL bAlter)
             if (next == NOMORESTATEMENTS)
                 break;
             if (!ExecuteStatement(next))
+            {
+                const int nStop = NextStatementFailed(bAlter, nIndex);
+                if (nStop != -1)
+                {
+                    ReportResult(nStop);
+                    return nStop;
+                }
                 nStatus = bAlter ? STATUS_ALTERED_WITH_ERRORS : STATUS_CREATED_WITH_ERRORS;
+            }
         }
         ReloadObject(nullptr, nullptr);
     }
@@ -334,6 +342,11 @@ int AFormView::BeforeApplyCreate()
 }
 
 int AFormView::BeforeApplyAlter()
+{
+    return -1;
+}
+
+int AFormView::NextStatementFailed(BOOL, int)
 {
     return -1;
 }
@@ -426,6 +439,19 @@ void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schema
     CString schema = schemaCombo.GetSelectedText(FALSE);
     CString name = nameCombo.GetSelectedText(FALSE);
     ShowResultMessage(nStatus, nTypeId, &schema, &name);
+}
+
+void AFormView::FollowForm(const AFormView& firstPage)
+{
+    m_pTreeElement = firstPage.m_pTreeElement;
+    m_pConnection = firstPage.m_pConnection;
+    m_bAlterMode = firstPage.m_bAlterMode;
+    m_strSchema = firstPage.m_strSchema;
+    m_strObjectName = firstPage.m_strObjectName;
+    m_strServer = firstPage.m_strServer;
+    m_strUser = firstPage.m_strUser;
+    m_nElementType = firstPage.m_nElementType;
+    m_pController->SetConnection(m_pConnection);
 }
 
 void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
