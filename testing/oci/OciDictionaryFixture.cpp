@@ -182,6 +182,7 @@ void OciDictionaryFixture::AddQuota(const CString& user, const CString& tablespa
     Run("INSERT INTO sys.dba_ts_quotas(tablespace_name, username, bytes, max_bytes, blocks, max_blocks) "
         "VALUES (" +
         Literal(tablespace) + ", " + Literal(user) + ", 0, " + maxBytes + ", 0, 0)");
+}
 
 void OciDictionaryFixture::AddTablespace(const CString& name, int nInitialKb, int nNextKb, int nMinExtents,
                                          const CString& maxExtents, int nPctIncrease, int nMinExtentKb,

@@ -10,7 +10,6 @@
 #include "OracleFormTest.h"
 
 #include "ui/CDocument.h"
-#include "ui/MenuTestHooks.h"
 
 namespace
 {
@@ -20,11 +19,6 @@ using FileDlg = AOracleDatafileStandaloneDlg;
 class AOracleTablespaceDlgTest : public OracleFormTest
 {
 protected:
-    void TearDown() override
-    {
-        AfxSetTrackPopupMenuHook({});
-        OracleFormTest::TearDown();
-    }
     Dlg* OpenTablespace(BOOL bAlter, const CString& name = CString())
     {
         return Open<Dlg>(&CTarvikApp::OpenOracleTablespaceTemplate, bAlter, name);
@@ -44,34 +38,10 @@ protected:
     {
         pList->SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The data-file menu as the form shows it: each entry's id and whether it is grayed; chooses
-    // nChoose (0 cancels).
+    // The data-file menu (entries and their grayed state), answered with nChoose.
     std::vector<std::pair<UINT, bool>> Menu(Dlg* pForm, UINT nChoose = 0)
     {
-        std::vector<std::pair<UINT, bool>> entries;
-        AfxSetTrackPopupMenuHook(
-            [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
-            {
-                for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
-                {
-                    const UINT nId = ::GetMenuItemID(hMenu, i);
-                    if (nId != 0)
-                        entries.emplace_back(nId,
-                                             (::GetMenuState(hMenu, nId, MF_BYCOMMAND) & MF_GRAYED) != 0);
-                }
-                return nChoose;
-            });
-        pForm->OnControlContextMenu(Dlg::IDC_DATAFILES, 10, 10);
-        AfxSetTrackPopupMenuHook({});
-        DispatchCommands(pForm);
-        return entries;
-    }
-    // The menu posts its command: it runs here.
-    static void DispatchCommands(CWnd* pForm)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, pForm->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
-            ::DispatchMessage(&msg);
+        return ContextMenu(pForm, Dlg::IDC_DATAFILES, nChoose);
     }
     // The list row showing a file (by its bare name); -1 when none does.
     int Row(Dlg* pForm, const char* pszBare)

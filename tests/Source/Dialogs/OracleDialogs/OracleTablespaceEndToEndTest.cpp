@@ -9,8 +9,6 @@
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
 #include "OracleFormTest.h"
 
-#include "ui/MenuTestHooks.h"
-
 namespace
 {
 using Dlg = AOracleTablespaceDlg;
@@ -19,22 +17,11 @@ using FileDlg = AOracleDatafileStandaloneDlg;
 class OracleTablespaceEndToEndTest : public OracleFormTest
 {
 protected:
-    void TearDown() override
-    {
-        AfxSetTrackPopupMenuHook({});
-        OracleFormTest::TearDown();
-    }
     // The data-file list's menu, answered with nCommand; the dialog it opens driven by drive.
     void Command(Dlg* pForm, UINT nCommand, const std::function<void(CWnd*)>& drive)
     {
         Drive(drive);
-        AfxSetTrackPopupMenuHook([nCommand](HMENU, UINT, int, int, HWND) -> UINT { return nCommand; });
-        pForm->OnControlContextMenu(Dlg::IDC_DATAFILES, 10, 10);
-        AfxSetTrackPopupMenuHook({});
-        // The menu posts its command: it runs here.
-        MSG msg;
-        while (::PeekMessage(&msg, pForm->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
-            ::DispatchMessage(&msg);
+        ContextMenu(pForm, Dlg::IDC_DATAFILES, nCommand);
     }
 };
 } // namespace
