@@ -8,7 +8,6 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "OracleScreenshotSupport.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
@@ -17,13 +16,6 @@
 #include "ui/UiTestHooks.h"
 
 #include <string>
-
-namespace
-{
-class AOracleScreenshotNode : public ATreeElement
-{
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -57,20 +49,7 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLoginAs(pWnd, "SCOTT"); });
-    if (!run.OpenTreePath({""}, false))
-        return 1;
-    ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();
-    AOracleScreenshotNode node;
-    const CString user = "SCOTT", server = "ORCL";
-    node.SetConnection(pRoot->GetConnection(), &user, nullptr, &server);
-    node.SetObjectName("USERS");
-    run.App().SetFormElement(&node, FALSE);
-    run.App().SetAlterMode(TRUE);
-    if (!run.App().OpenOracleTablespaceTemplate())
-        return 1;
-    run.App().SetFormElement(nullptr, FALSE);
-    auto* pFrame = dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());
+    ATabFrm* pFrame = OpenOracleFormAsScott(run, &CTarvikApp::OpenOracleTablespaceTemplate, TRUE, "USERS");
     auto* pForm = pFrame ? dynamic_cast<AOracleTablespaceDlg*>(pFrame->GetTabView(0)) : nullptr;
     if (!pForm || pForm->GetRecords().size() != 4)
         return 1;
