@@ -129,6 +129,15 @@ BOOL ATreeOracleElement::ExpandLeaf(BOOL bSortSiblings)
     return TRUE;
 }
 
+BOOL ATreeOracleElement::EndExpansion(int nRead, const CString& error)
+{
+    if (nRead == kReadCanceled)
+        MarkExpandCanceled();
+    else if (nRead != kReadDone)
+        FailExpansion(error);
+    return nRead == kReadDone;
+}
+
 CString ATreeOracleElement::DropMessage()
 {
     CString message;
@@ -204,17 +213,7 @@ void ATreeOracleElement::ExpandRows(const CString& statement, int nColumns, BOOL
                     return true;
                 },
                 error);
-            if (nRead == kReadCanceled)
-            {
-                MarkExpandCanceled();
-                return FALSE;
-            }
-            if (nRead != kReadDone)
-            {
-                FailExpansion(error);
-                return FALSE;
-            }
-            return TRUE;
+            return EndExpansion(nRead, error);
         });
 }
 

@@ -79,6 +79,10 @@ protected:
     // The work of a SetValidImage that shows the state: the item's image and selected image set to
     // nImage (once the node has its item), the flag stored, the valid state marked known.
     void ShowValidImage(int nImage, BOOL bValid);
+    // The end of a listing the class reads itself (ExpandOnce's makeChildren) with the read's end
+    // (kRead...): a confirmed cancel leaves the cancel placeholder, a failure FailExpansion with
+    // the error. TRUE only for a read that ran to its end, whose children are then loaded.
+    BOOL EndExpansion(int nRead, const CString& error);
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
     // bar: the message when it ran, the server's text when it failed (the bar brought into view).
     // With bCommit the connection's Commit follows on the same worker once the statement is

@@ -420,21 +420,17 @@ BOOL AOracleUtil::IsObjectValid(AOracleConnection* pConnection, const CString& o
         pType ? "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2 AND    "
                 "object_type = :3"
               : "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2";
-    CString boundOwner = owner, boundName = name, boundType = pType ? *pType : CString();
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.bindPlaceHolder(pConnection, &boundOwner);
-    cursor.bindPlaceHolder(pConnection, &boundName);
+    // On the statement runner's worker, as every tree statement; its errors go to the trace.
+    AStatementRunner runner(pConnection, statement);
+    runner.AddParameter(owner);
+    runner.AddParameter(name);
     if (pType)
-        cursor.bindPlaceHolder(pConnection, &boundType);
-    CString status(' ', kBufferSize);
-    cursor.describeSelect(pConnection, &status);
-    BOOL bValid = FALSE;
-    if (cursor.execute(0) != 0)
-        cursor.display_error();
-    else if (cursor.fetch() == 0)
-        bValid = status.TrimRight() == "VALID";
-    cursor.close();
-    return bValid;
+        runner.AddParameter(*pType);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
+        return FALSE;
+    CString status = row[0];
+    return status.TrimRight() == "VALID";
 }
 
 // ---- Stored source ----

@@ -179,6 +179,8 @@ public:
     // A form's SELECT: the format's two "%s" (between apostrophes) take the owner and the name,
     // both upper-cased and through QuoteLiteral.
     static CString FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name);
+    // The same for an object of no schema: the format's one "%s" takes the name.
+    static CString FormatNameSelect(const char* pszFormat, const CString& name);
     // The statement of the users (with bAll every user, else only those that own an object), and
     // of their count; PUBLIC is always among them. Callers run them on their own cursors.
     static CString GetUserSelect(BOOL bAll);

@@ -76,6 +76,7 @@ void AOracleCursor::Instantiate(AConnection* pConnection, CString* pStatement, i
     m_bOpen = 0;
     SetLongColumns(0);
     m_bExecuted = 0;
+    m_nRunResult = 0;
     const int result = open(pConnection, pStatement);
     if (result != 0 || m_nStatus == 0)
         display_error();
@@ -208,8 +209,10 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     sword status = OCI_SUCCESS;
     if (m_bLongColumns)
     {
-        // The statement runs now (once per Instantiate); its values then come in pieces.
-        RunStatement(0);
+        // The statement runs now (once per Instantiate); its values then come in pieces. A
+        // statement the server refused defines nothing: its error stays for the caller to read.
+        if (RunStatement(0) != 0)
+            return 1;
         column->bPieces = true;
         status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
                                       pValue, kLongDefineSize, type, &column->nIndicator, &column->nLength,
@@ -327,9 +330,17 @@ int AOracleCursor::ExecuteOnce(unsigned nIterations, int bDescribeOnly)
 
 int AOracleCursor::RunStatement(int bDescribeOnly)
 {
+    // With LONG columns in pieces the statement ran when its first column was defined: its
+    // result then is the execute's, so a statement the server refused is not taken as run.
     if (m_bLongColumns && m_bExecuted)
-        return 0;
+        return m_nRunResult;
     m_bExecuted = 1;
+    m_nRunResult = RunOnce(bDescribeOnly);
+    return m_nRunResult;
+}
+
+int AOracleCursor::RunOnce(int bDescribeOnly)
+{
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return 1;

@@ -46,16 +46,12 @@ CString AOracleDatafileDlg::GetAlterSQL(BOOL)
 
 void AOracleDatafileDlg::ReloadObject(CString*, CString*)
 {
-    CString name = m_datafileCombo.GetSafeHwnd() ? m_datafileCombo.GetSelectedItemText() : CString();
-    CString noSchema;
-    if (!name.IsEmpty())
-        AFormView::ReloadObject(&noSchema, &name);
+    ReloadNamed(m_datafileCombo);
 }
 
 void AOracleDatafileDlg::ReportResult(int nStatus)
 {
-    CString name = m_datafileCombo.GetSafeHwnd() ? m_datafileCombo.GetSelectedItemText() : CString();
-    ShowResultMessage(nStatus, kTypeText, nullptr, &name);
+    ReportNamed(nStatus, kTypeText, m_datafileCombo);
 }
 
 const DWORD* AOracleDatafileDlg::GetHelpIDs()

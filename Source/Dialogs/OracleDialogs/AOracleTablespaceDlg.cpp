@@ -606,16 +606,12 @@ CString AOracleTablespaceDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 
 void AOracleTablespaceDlg::ReloadObject(CString*, CString*)
 {
-    CString name = windowText(&m_nameCombo);
-    CString noSchema;
-    if (!name.IsEmpty())
-        AFormView::ReloadObject(&noSchema, &name);
+    ReloadNamed(m_nameCombo);
 }
 
 void AOracleTablespaceDlg::ReportResult(int nStatus)
 {
-    CString name = windowText(&m_nameCombo);
-    ShowResultMessage(nStatus, kTypeText, nullptr, &name);
+    ReportNamed(nStatus, kTypeText, m_nameCombo);
 }
 
 const DWORD* AOracleTablespaceDlg::GetHelpIDs()

@@ -130,11 +130,7 @@ CString AOracleTablespaceDlg::UnitLetter(const CString& unit)
 
 CString AOracleTablespaceDlg::BuildSelectSQL(const CString& name)
 {
-    CString upper = name;
-    upper.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, literal(upper).GetString());
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, name);
 }
 
 CString AOracleTablespaceDlg::BuildDatafileSelectSQL(const CString& tablespace)

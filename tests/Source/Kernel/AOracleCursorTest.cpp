@@ -156,6 +156,25 @@ TEST_F(AOracleCursorTest, LongValueOfTenThousandCharactersArrivesWholeInPieces)
     EXPECT_EQ(standIn.Calls("OCIStmtSetPieceInfo").size(), 4u); // "V1", then 4000 + 4000 + 2003
 }
 
+TEST_F(AOracleCursorTest, RefusedStatementWithLongColumnsReportsTheServersError)
+{
+    // With LONG columns in pieces the statement runs when its first column is defined; a refusal
+    // there used to be taken as run, so execute succeeded and the fetch failed with 24338, the
+    // server's text lost.
+    Script("query SELECT text FROM views*\nerror 942 ORA-00942: table or view does not exist");
+    CString text("SELECT text FROM views"), body(' ', 4096);
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    cursor.SetLongColumns(1);
+    EXPECT_NE(cursor.describeSelect(connection.get(), &body), 0);
+    EXPECT_NE(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.get_error_code(), 942);
+    EXPECT_EQ(*cursor.GetErrorText(), "ORA-00942: table or view does not exist");
+    // Described when it was opened, run once.
+    EXPECT_EQ(standIn.Calls("OCIStmtExecute"),
+              (std::vector<CString>{"OCIStmtExecute iters=1 mode=16 SELECT text FROM views",
+                                    "OCIStmtExecute iters=0 mode=0 SELECT text FROM views"}));
+}
+
 TEST_F(AOracleCursorTest, StatementThatIsNoQueryRunsThroughTheRetryWithOneIteration)
 {
     Sql("CREATE TABLE emp(name VARCHAR2(30))");
