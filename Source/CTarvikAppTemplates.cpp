@@ -501,6 +501,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {28, &CTarvikApp::OpenOracleProfileTemplate},
         {34, &CTarvikApp::OpenOracleUserTemplate},
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},
+        {44, &CTarvikApp::OpenOracleDatafileTemplate},
         {45, &CTarvikApp::OpenOracleRollbackTemplate},
         {47, &CTarvikApp::OpenOracleJobTemplate},
         {46, &CTarvikApp::OpenOraclePrimaryKeyTemplate},

@@ -183,3 +183,44 @@ void OciDictionaryFixture::AddQuota(const CString& user, const CString& tablespa
         "VALUES (" +
         Literal(tablespace) + ", " + Literal(user) + ", 0, " + maxBytes + ", 0, 0)");
 }
+
+void OciDictionaryFixture::AddTablespace(const CString& name, int nInitialKb, int nNextKb, int nMinExtents,
+                                         const CString& maxExtents, int nPctIncrease, int nMinExtentKb,
+                                         const CString& status, const CString& contents,
+                                         const CString& logging, const CString& extentManagement,
+                                         const CString& allocation)
+{
+    CString values;
+    values.Format("%d, %d, %d, %s, %d, %d", nInitialKb * 1024, nNextKb * 1024, nMinExtents,
+                  maxExtents.GetString(), nPctIncrease, nMinExtentKb * 1024);
+    Run("INSERT INTO sys.dba_tablespaces(tablespace_name, initial_extent, next_extent, min_extents, "
+        "max_extents, "
+        "pct_increase, min_extlen, status, contents, logging, extent_management, allocation_type, "
+        "plugged_in) "
+        "VALUES (" +
+        Literal(name) + ", " + values + ", " + Literal(status) + ", " + Literal(contents) + ", " +
+        Literal(logging) + ", " + Literal(extentManagement) + ", " + Literal(allocation) + ", 'NO')");
+}
+
+void OciDictionaryFixture::AddDatafile(const CString& tablespace, const CString& fileName, int nFileId,
+                                       int nSizeKb, int nMaxKb, int nIncrement, const CString& autoextensible,
+                                       const CString& status, int nFreeKb)
+{
+    CString values;
+    values.Format("%d, %d, %d, %d", nFileId, nSizeKb * 1024, nMaxKb * 1024, nIncrement);
+    Run("INSERT INTO sys.dba_data_files(tablespace_name, file_name, file_id, bytes, maxbytes, increment_by, "
+        "autoextensible, status) VALUES (" +
+        Literal(tablespace) + ", " + Literal(fileName) + ", " + values + ", " + Literal(autoextensible) +
+        ", 'AVAILABLE')");
+    CString number;
+    number.Format("%d", nFileId);
+    Run("INSERT INTO sys.v_$datafile(\"file#\", status, name) VALUES (" + number + ", " + Literal(status) +
+        ", " + Literal(fileName) + ")");
+    if (nFreeKb > 0)
+    {
+        CString free;
+        free.Format("%d, %d", nFileId, nFreeKb * 1024);
+        Run("INSERT INTO sys.dba_free_space(tablespace_name, file_id, bytes) VALUES (" + Literal(tablespace) +
+            ", " + free + ")");
+    }
+}

@@ -55,6 +55,15 @@ public:
                             const CString& initial, const CString& next, const CString& minExtents,
                             const CString& maxExtents, const CString& status,
                             const CString& optimal = CString());
+    // A tablespace in dba_tablespaces, sizes in kilobytes (written in bytes).
+    void AddTablespace(const CString& name, int nInitialKb, int nNextKb, int nMinExtents,
+                       const CString& maxExtents, int nPctIncrease, int nMinExtentKb, const CString& status,
+                       const CString& contents, const CString& logging, const CString& extentManagement,
+                       const CString& allocation);
+    // A data file of a tablespace in dba_data_files (sizes in kilobytes), its v$datafile status and
+    // its free space in dba_free_space.
+    void AddDatafile(const CString& tablespace, const CString& fileName, int nFileId, int nSizeKb, int nMaxKb,
+                     int nIncrement, const CString& autoextensible, const CString& status, int nFreeKb);
 
     // The lines of a canned query answer (OciScript.h: "query", "columns", "values").
     static CString CannedAnswer(const CString& pattern, const std::vector<CString>& columns,

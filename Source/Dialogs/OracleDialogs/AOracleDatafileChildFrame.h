@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatafileChildFrame, the child frame of document template 44. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleDatafileChildFrame, the tabbed frame of the data file window
+// (document template 44): the page "Datafiledata" with AOracleDatafileDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleDatafileChildFrame : public CMDIChildWnd
+class AOracleDatafileChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleDatafileChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleDatafileChildFrame() = default;
+    AOracleDatafileChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,16 +1,36 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatafileDlg, the view of document template 44. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleDatafileDlg, the form of one data file (dialog template
+// 30006, first page of AOracleDatafileChildFrame). It shows the layout of a data file's
+// properties only: it reads nothing from the server, binds no control and writes no statement;
+// data files are edited in the tablespace form. User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOracleDatafileDlg : public CView
+class AOracleDatafileDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleDatafileDlg)
+public:
+    enum ControlId
+    {
+        IDC_DATAFILE = 1538,
+        IDC_TABLESPACE = 1539,
+    };
+
+    CString GetCreateSQL(BOOL bFormatted) override;
+    CString GetAlterSQL(BOOL bFormatted) override;
+    // Nothing: no query, no cursors, no bindings.
+    void InitializeController(CString* pSchema, CString* pName) override;
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOracleDatafileDlg() = default;
+    AOracleDatafileDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+private:
+    OracleIconListBox m_datafileCombo;
 };

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTablespaceChildFrame, the child frame of document template 43. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleTablespaceChildFrame, the tabbed frame of the tablespace window
+// (document template 43): the page "Tablespacedata" with AOracleTablespaceDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleTablespaceChildFrame : public CMDIChildWnd
+class AOracleTablespaceChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleTablespaceChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleTablespaceChildFrame() = default;
+    AOracleTablespaceChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -45,16 +45,20 @@ inline void ConnectOracle(ProgramScreenshotRun& run)
     run.Connect(32787, AnswerOracleLogin);
 }
 
-// Connects as scott, makes the connection's root the form element and opens a form window in
-// create mode through the opener; its tabbed frame, or null when any step failed.
-inline ATabFrm* OpenOracleFormAsScott(ProgramScreenshotRun& run, BOOL (CTarvikApp::*pfnOpen)())
+// Connects as scott, makes the connection's root the form element and opens a form window
+// through the opener, in create mode or (bAlter) in alter mode on the object named (given to the
+// root as its object); its tabbed frame, or null when any step failed.
+inline ATabFrm* OpenOracleFormAsScott(ProgramScreenshotRun& run, BOOL (CTarvikApp::*pfnOpen)(),
+                                      BOOL bAlter = FALSE, const CString& objectName = CString())
 {
     run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLoginAs(pWnd, "SCOTT"); });
     if (!run.OpenTreePath({""}, false))
         return nullptr;
     ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();
+    if (!objectName.IsEmpty())
+        pRoot->SetObjectName(objectName);
     run.App().SetFormElement(pRoot, FALSE);
-    run.App().SetAlterMode(FALSE);
+    run.App().SetAlterMode(bAlter);
     if (!(run.App().*pfnOpen)())
         return nullptr;
     return dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());

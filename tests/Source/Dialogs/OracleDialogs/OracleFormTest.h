@@ -4,11 +4,13 @@
 // OciDictionaryFixture, a node of that connection the forms are opened for (the schema, and in
 // alter mode the object, as the tree's object nodes give them), the forms opened through their
 // CTarvikApp openers, the Show DDL page's lines, the save command, the statements the stand-in
-// received, the lines of list boxes and the output bar's lines without time stamps.
+// received, the lines of list boxes, the output bar's lines without time stamps and a list's
+// context menu answered.
 #pragma once
 
 #include "AOracle/OracleTreeTest.h"
 
+#include "AFormView.h"
 #include "AShowDDLView.h"
 #include "ATabFrm.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -17,6 +19,7 @@
 
 #include "ui/CListBox.h"
 #include "ui/CMDIChildWnd.h"
+#include "ui/MenuTestHooks.h"
 
 #include <algorithm>
 #include <functional>
@@ -166,6 +169,27 @@ protected:
             items.emplace_back(buffer);
         }
         return items;
+    }
+    // A list control's context menu as the form shows it, answered with nChoose (0 cancels): each
+    // entry's id and whether it is grayed. The command the menu posts has run when this returns.
+    static std::vector<std::pair<UINT, bool>> ContextMenu(AFormView* pForm, int nListId, UINT nChoose = 0)
+    {
+        std::vector<std::pair<UINT, bool>> entries;
+        AfxSetTrackPopupMenuHook(
+            [&](HMENU hMenu, UINT, int, int, HWND) -> UINT
+            {
+                for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                    if (const UINT nId = ::GetMenuItemID(hMenu, i); nId != 0)
+                        entries.emplace_back(nId,
+                                             (::GetMenuState(hMenu, nId, MF_BYCOMMAND) & MF_GRAYED) != 0);
+                return nChoose;
+            });
+        pForm->OnControlContextMenu(nListId, 10, 10);
+        AfxSetTrackPopupMenuHook({});
+        MSG msg;
+        while (::PeekMessage(&msg, pForm->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        return entries;
     }
 
     // The lines of a list box, in list order.
