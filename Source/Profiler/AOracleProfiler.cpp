@@ -1,0 +1,134 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// PL/SQL profiler: AOracleProfiler, a profiled run (see the header).
+#include "Profiler/AOracleProfiler.h"
+
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
+#include "CMyGridView.h"
+#include "Kernel/AOracleConnection.h"
+#include "Kernel/AOracleCursor.h"
+#include "Profiler/AOracleProfilerDebug.h"
+
+#include "ui/MessageBox.h"
+
+namespace
+{
+constexpr UINT kNoDebugSession = 306;
+constexpr UINT kErrorTitle = 5001;
+constexpr UINT kProfilerStarted = 305; // "Profiler startet ..."
+constexpr UINT kStarted = 32901;
+constexpr UINT kEnded = 32903;
+
+CString text(UINT nId)
+{
+    CString loaded;
+    loaded.LoadString(nId);
+    return loaded;
+}
+
+AMainFrameServices* mainFrame()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return pApp ? pApp->GetMainFrame() : nullptr;
+}
+} // namespace
+
+AOracleProfiler::AOracleProfiler(int bRecord, int nWatchdog) : m_bRecord(bRecord), m_bWatchdog(nWatchdog) {}
+
+AOracleProfiler::~AOracleProfiler()
+{
+    if (m_pThread)
+    {
+        m_pThread->WaitForFinish();
+        if (m_pThread->m_hThread)
+            ::WaitForSingleObject(m_pThread->m_hThread, INFINITE);
+        delete m_pThread;
+        m_pThread = nullptr;
+    }
+    if (m_pDebugConnection)
+    {
+        if (m_pDebugConnection->isConnected())
+            m_pDebugConnection->disconnect();
+        delete m_pDebugConnection;
+        m_pDebugConnection = nullptr;
+    }
+}
+
+void AOracleProfiler::OnViewThread(const std::function<void()>& step)
+{
+    if (m_pGridView)
+        m_pGridView->RunOnViewThread(step);
+    else
+        step();
+}
+
+void AOracleProfiler::WriteOutputText(const CString& line)
+{
+    OnViewThread(
+        [&line]
+        {
+            if (AMainFrameServices* pMain = mainFrame())
+            {
+                pMain->SetCompileErrorsPending(TRUE);
+                pMain->WriteOutput(&line);
+            }
+        });
+}
+
+BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView)
+{
+    m_pGridView = pGridView;
+    m_pConnection = pConnection;
+    if (pConnection == nullptr)
+        return FALSE;
+    AMainFrameServices* pMain = mainFrame();
+    const BOOL bSwitched = m_bWatchdog || (pMain && (pMain->IsProfilerOn() || pMain->GetCompileDebug()));
+    if (bSwitched)
+    {
+        m_pDebugConnection = dynamic_cast<AOracleConnection*>(pConnection->clone(pConnection));
+        pConnection->StartDebugSession();
+        const CString sessionId = pConnection->GetDebugSessionId();
+        if (sessionId.IsEmpty())
+        {
+            OnViewThread(
+                []
+                {
+                    AMainFrameServices* pFrame = mainFrame();
+                    ::MessageBox(pFrame ? pFrame->GetSafeHwnd() : nullptr, text(kNoDebugSession),
+                                 text(kErrorTitle), MB_OK | MB_ICONERROR);
+                });
+            pConnection->StopDebugSession();
+            return FALSE;
+        }
+        OnViewThread(
+            []
+            {
+                if (AMainFrameServices* pFrame = mainFrame())
+                    pFrame->ClearOutput();
+            });
+        WriteOutputText(text(kProfilerStarted));
+        m_pThread = new AOracleProfilerDebug;
+        m_pThread->SetWindow(pGridView);
+        m_pThread->Setup(pConnection, m_pDebugConnection, sessionId, m_bRecord);
+        if (!m_pThread->CreateThread())
+        {
+            delete m_pThread;
+            m_pThread = nullptr;
+        }
+    }
+    else if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetDebugging(0);
+    WriteOutputText(text(kStarted));
+    {
+        CString block(statement);
+        AOracleCursor cursor(pConnection, &block, TRUE);
+        if (cursor.execute(0) != 0)
+            if (CString* pError = cursor.GetErrorText())
+                WriteOutputText(*pError);
+        cursor.close();
+    }
+    WriteOutputText(text(kEnded));
+    // The target leaves debug mode: its next statement waits for no debugger.
+    pConnection->StopDebugSession();
+    return TRUE;
+}
