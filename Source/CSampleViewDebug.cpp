@@ -144,6 +144,9 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
         AUtil().ShowErrorById(kDebuggerAlreadyRunning);
         return TRUE;
     }
+    // The profiler switch without the debug mode: a profiled run on the result view's session.
+    if (pResult && pMain && !pMain->GetCompileDebug() && pMain->IsProfilerOn())
+        return RunProfiled(pResult, statement);
     // Without a debugging session to make, the statement runs the normal way.
     if (pResult == nullptr || pMain == nullptr || !pMain->GetCompileDebug() ||
         !AOracleDebugger::IsAvailable())
@@ -186,6 +189,26 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     util.SetCursor(IDC_ARROW);
     if (GetSafeHwnd())
         SetFocus();
+    return TRUE;
+}
+
+BOOL CSampleView::RunProfiled(CMyGridView* pResult, const CString& statement)
+{
+    auto* pConnection = dynamic_cast<AOracleConnection*>(pResult->GetOwnConnection());
+    if (pConnection == nullptr)
+        pConnection = dynamic_cast<AOracleConnection*>(GetConnection());
+    if (pConnection == nullptr)
+        return FALSE;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        if (pResult->GetDebuggerThread() != nullptr)
+            return TRUE; // one run per result view
+    }
+    CString text(statement);
+    text.Replace("\r\n", "\n");
+    text.Replace("\r", "\n");
+    CUIThreadOracleDebugger::StartProfile(pResult, this, dynamic_cast<AChildFrm*>(GetParentFrame()), pConnection,
+                                          text, m_nWatchdog);
     return TRUE;
 }
 

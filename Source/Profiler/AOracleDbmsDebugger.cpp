@@ -62,7 +62,10 @@ CString text(UINT nId)
 }
 } // namespace
 
-AOracleDbmsDebugger::AOracleDbmsDebugger(int nWatchdog) : m_bWatchdog(nWatchdog) {}
+AOracleDbmsDebugger::AOracleDbmsDebugger(int nWatchdog)
+    : m_bWatchdog(nWatchdog), m_hChanged(::CreateEvent(nullptr, FALSE, FALSE, nullptr))
+{
+}
 
 AOracleDebugger::Factory AOracleDbmsDebugger::Install()
 {
@@ -137,16 +140,21 @@ void AOracleDbmsDebugger::Run(AOracleConnection* pConnection, const CString& sta
         std::lock_guard<std::mutex> lock(m_lock);
         m_bRunDone = TRUE;
     }
-    m_changed.notify_all();
+    ::SetEvent(m_hChanged);
 }
 
 BOOL AOracleDbmsDebugger::WaitForStops(int nStops)
 {
     AOracleDebuggerDebug* pThread = nullptr;
+    for (;;)
     {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [this] { return m_pThread != nullptr || m_bRunDone; });
-        pThread = m_pThread;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            pThread = m_pThread;
+            if (pThread || m_bRunDone)
+                break;
+        }
+        ::WaitForSingleObject(m_hChanged, INFINITE);
     }
     // The thread lives until this object goes.
     return pThread ? pThread->WaitForStops(nStops) : FALSE;
@@ -202,7 +210,7 @@ BOOL AOracleDbmsDebugger::Start(AOracleConnection* pConnection, const CString& s
         if (m_nEarlyCommand != 0)
             pThread->SetCommand(m_nEarlyCommand);
     }
-    m_changed.notify_all();
+    ::SetEvent(m_hChanged);
     if (!pThread->CreateThread())
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -311,6 +319,7 @@ AOracleDbmsDebugger::~AOracleDbmsDebugger()
             if (ATarvikAppServices* pServices = TarvikApp())
                 pServices->ClearDebugUnit();
         });
+    ::CloseHandle(m_hChanged);
 }
 
 // ---- Forwarding --------------------------------------------------------------------------------------

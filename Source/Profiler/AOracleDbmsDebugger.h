@@ -9,7 +9,8 @@
 
 #include "DBUtilities/AOracleDebugger.h"
 
-#include <condition_variable>
+#include "core/KernelObjects.h"
+
 #include <functional>
 #include <mutex>
 
@@ -46,7 +47,7 @@ public:
     // The debugging thread; null before it started and after the run.
     AOracleDebuggerDebug* GetThread();
     // Waits until the thread has reached nStops stops, or until Run has returned; TRUE when the
-    // stops were reached. For a caller the window steps are not carried to.
+    // stops were reached. On the user-interface thread the wait serves the steps carried to it.
     BOOL WaitForStops(int nStops);
     // Whether Run returned TRUE: FALSE when the debug session could not be started.
     BOOL IsStarted() const { return m_bStarted; }
@@ -67,6 +68,6 @@ private:
     CSampleView* m_pEditor = nullptr;
     AChildFrm* m_pFrame = nullptr;
     int m_nEarlyCommand = 0; // a command before the thread existed (the stop)
-    std::condition_variable m_changed; // the thread was made, or Run returned (m_lock)
-    BOOL m_bRunDone = FALSE;
+    HANDLE m_hChanged = nullptr; // auto-reset: the thread was made, or Run returned
+    BOOL m_bRunDone = FALSE;     // m_lock
 };

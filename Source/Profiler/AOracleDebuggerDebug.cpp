@@ -40,7 +40,8 @@ CString Decimal(int n)
 }
 } // namespace
 
-AOracleDebuggerDebug::AOracleDebuggerDebug(int nWatchdog) : m_bWatchdog(nWatchdog)
+AOracleDebuggerDebug::AOracleDebuggerDebug(int nWatchdog)
+    : m_hStopped(::CreateEvent(nullptr, FALSE, FALSE, nullptr)), m_bWatchdog(nWatchdog)
 {
     m_bAutoDelete = FALSE;
     if (m_bWatchdog)
@@ -56,6 +57,7 @@ AOracleDebuggerDebug::~AOracleDebuggerDebug()
     // The execution mark leaves the last stop.
     if (!m_strStopLine.IsEmpty())
         MarkLine(TRUE, m_strStopOwner, m_strStopName, m_strStopNamespace, m_strStopLine);
+    ::CloseHandle(m_hStopped);
 }
 
 CString AOracleDebuggerDebug::TracePath()
@@ -123,8 +125,9 @@ void AOracleDebuggerDebug::WaitForThread()
 
 BOOL AOracleDebuggerDebug::WaitForStops(int nStops)
 {
-    std::unique_lock<std::mutex> lock(m_stateLock);
-    m_changed.wait(lock, [this, nStops] { return m_nStops >= nStops || !m_bRunning; });
+    // An auto-reset event: a change between the look and the wait leaves it set.
+    while (m_nStops < nStops && m_bRunning)
+        ::WaitForSingleObject(m_hStopped, INFINITE);
     return m_nStops >= nStops;
 }
 
@@ -472,6 +475,7 @@ int AOracleDebuggerDebug::Run()
         m_bRunning = FALSE;
     }
     m_changed.notify_all();
+    ::SetEvent(m_hStopped);
     return 0;
 }
 
@@ -622,7 +626,7 @@ BOOL AOracleDebuggerDebug::ContinueExecution(const CString& resultText, BOOL bFo
         std::lock_guard<std::mutex> lock(m_stateLock);
         ++m_nStops;
     }
-    m_changed.notify_all();
+    ::SetEvent(m_hStopped);
     if (!m_bAutoStep)
     {
         {

@@ -17,6 +17,7 @@
 
 #include "core/CString.h"
 #include "core/CWinThread.h"
+#include "core/KernelObjects.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -82,7 +83,7 @@ public:
     // The debug connection; null while there is none.
     AOracleConnection* GetDebugConnection() const;
     // Stops reached so far, and a wait until nStops were reached or the event loop ended (TRUE
-    // when they were reached). The wait serves nothing: not for a thread the steps are carried to.
+    // when they were reached); on the user-interface thread the wait serves the steps carried to it.
     int GetStopCount() const { return m_nStops.load(); }
     BOOL WaitForStops(int nStops);
 
@@ -114,6 +115,7 @@ private:
     std::atomic<BOOL> m_bInServerCall{FALSE};
     std::atomic<BOOL> m_bBreakSent{FALSE}; // the running call was broken off: reset after it
     std::atomic<int> m_nStops{0};
+    HANDLE m_hStopped = nullptr; // auto-reset: set at every stop and at the loop's end
 
     // The debug connection: m_connectionLock is held for each call.
     std::mutex m_connectionLock;

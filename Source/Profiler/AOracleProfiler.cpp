@@ -75,6 +75,13 @@ void AOracleProfiler::WriteOutputText(const CString& line)
         });
 }
 
+void AOracleProfiler::Stop()
+{
+    m_bStopped = TRUE;
+    if (m_bExecuting && m_pConnection)
+        m_pConnection->BreakRunningStatement();
+}
+
 BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView)
 {
     m_pGridView = pGridView;
@@ -119,10 +126,16 @@ BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& state
     else if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetDebugging(0);
     WriteOutputText(text(kStarted));
+    if (!m_bStopped)
     {
         CString block(statement);
         AOracleCursor cursor(pConnection, &block, TRUE);
-        if (cursor.execute(0) != 0)
+        m_bExecuting = TRUE;
+        const BOOL bFailed = !m_bStopped && cursor.execute(0) != 0;
+        m_bExecuting = FALSE;
+        if (m_bStopped)
+            pConnection->ResetAfterBreak();
+        if (bFailed)
             if (CString* pError = cursor.GetErrorText())
                 WriteOutputText(*pError);
         cursor.close();

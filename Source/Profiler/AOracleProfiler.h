@@ -11,6 +11,7 @@
 #include "core/CString.h"
 #include "core/WinTypes.h"
 
+#include <atomic>
 #include <functional>
 
 class AOracleConnection;
@@ -27,6 +28,8 @@ public:
     // The profiled run; FALSE only when the debug session could not be started (message 306).
     BOOL Start(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView);
     AOracleProfilerDebug* GetThread() const { return m_pThread; }
+    // Breaks the running statement off (any thread); Start then ends as after a failed statement.
+    void Stop();
 
 private:
     void OnViewThread(const std::function<void()>& step);
@@ -38,4 +41,6 @@ private:
     CMyGridView* m_pGridView = nullptr;              // for the window steps of Start
     int m_bRecord = 0;
     int m_bWatchdog = 0;
+    std::atomic<BOOL> m_bStopped{FALSE};
+    std::atomic<BOOL> m_bExecuting{FALSE};
 };

@@ -5,8 +5,10 @@
 // steps and their marks, step over with its temporary breakpoint, run, run to the cursor, abort,
 // automatic stepping, the breakpoints of the application's list, the value texts, the watchdog's
 // trace, Stop while the thread waits in a server call, and a profiled run. The editor and the
-// result view have no windows: the thread's window steps run on its own thread, and the session
-// runs on a thread of the test as the debugger thread runs it; the test waits for the stops.
+// result view of the first fixture have no windows: the thread's window steps run on its own
+// thread, and the session runs on a thread of the test as the debugger thread runs it; the test
+// waits for the stops. The second fixture runs a program from a browse window of the running
+// program with its keys, the session installed as at start-up.
 #include "CMainFrame.h"
 #include "CSampleDoc.h"
 #include "CSampleView.h"
@@ -15,6 +17,9 @@
 #include "Editor/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "OracleLoginTest.h"
+#include "AOracle/CLoginDlg.h"
+#include "ResultView/BrowseWindowTestSupport.h"
+#include "Thread/CUIThreadOracleDebugger.h"
 #include "Profiler/AOracleBreakpoints.h"
 #include "Profiler/AOracleDbmsDebugger.h"
 #include "Profiler/AOracleDebuggerDebug.h"
@@ -73,6 +78,7 @@ protected:
         view->SetConnection(connection.get());
         view->ReplaceAllText(kBlock);
         Main()->SetCompileDebug(TRUE);
+        Main()->ShowOutputBar(TRUE);
         AOracleUtil().DeleteAllBreakpoints();
         AfxClearMessageBoxRecords();
         m_pApp->SetDebugResult(0);
@@ -399,4 +405,105 @@ TEST_F(AOracleDbmsDebuggerTest, ProfilerBooksEachPositionAndLeavesDebugMode)
     const size_t debugOff = statements.find("DBMS_DEBUG.DEBUG_OFF");
     EXPECT_NE(debugOff, std::string::npos) << "the editor's session leaves debug mode";
     EXPECT_NE(statements.find("DBMS_DEBUG.DETACH_SESSION"), std::string::npos);
+}
+
+namespace
+{
+class AOracleDbmsDebuggerWindowTest : public BrowseWindowTest<OracleLoginTest>
+{
+protected:
+    ATreeElement* ConnectRoot() override
+    {
+        return RunConnectCommand(32787,
+                                 [](CWnd* pWnd)
+                                 {
+                                     if (auto* pLogin = dynamic_cast<CLoginDlg*>(pWnd))
+                                     {
+                                         pLogin->SetDlgItemText(CLoginDlg::kIdUser, "scott");
+                                         pLogin->SetDlgItemText(CLoginDlg::kIdPassword, "tiger");
+                                         pLogin->SetDlgItemText(CLoginDlg::kIdConnectString, "orcl");
+                                         Click(pLogin, IDOK);
+                                     }
+                                 });
+    }
+    std::string BeginText() const override { return ""; }
+    std::string KindName() const override { return "Oracle"; }
+
+    void TearDown() override
+    {
+        EndWithoutSaving();
+        AOracleDebugger::SetFactory(previous);
+        AOracleUtil().DeleteAllBreakpoints();
+        Main()->SetCompileDebug(FALSE);
+        BrowseWindowTest<OracleLoginTest>::TearDown();
+    }
+    static DWORD Flags(const BrowseWindow& window, int nLine)
+    {
+        return window.pEditor->LocateTextBuffer()->GetLineFlags(nLine - 1);
+    }
+    // The session of the window's debugger thread is the one the factory made last.
+    static AOracleDbmsDebugger* Session() { return s_pLast; }
+
+    AOracleDebugger::Factory previous = AOracleDebugger::SetFactory(
+        [](int nWatchdog) -> std::unique_ptr<AOracleDebugger>
+        {
+            auto session = std::make_unique<AOracleDbmsDebugger>(nWatchdog);
+            s_pLast = session.get();
+            ::SetEvent(s_hMade);
+            return session;
+        });
+    static inline AOracleDbmsDebugger* s_pLast = nullptr;
+    static inline HANDLE s_hMade = ::CreateEvent(nullptr, FALSE, FALSE, nullptr); // a session was made
+};
+} // namespace
+
+TEST_F(AOracleDbmsDebuggerWindowTest, AProgramRunsFromTheEditorWithItsKeys)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\n"
+                                   "debug event 9 - - - 2\ndebug event 9 - - - 3\ndebug event 6 SCOTT P 1 1\n"
+                                   "debug event 9 SCOTT P 1 2\ndebug event 9 - - - 4\ndebug event 9 - - - 5\n"
+                                   "statement *dbms_output.get_line*\nonce\nout 1 debugged line\nout 2 0\n"
+                                   "statement *dbms_output.get_line*\nout 1 x\nout 2 1\n",
+                                   &error))
+        << error;
+    ASSERT_NE(ConnectRoot(), nullptr) << FirstBox();
+    BrowseWindow window = OpenWithCtrlM();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    window.pEditor->ReplaceAllText("BEGIN\r\n  x := 1;\r\n  p;\r\n  y := 2;\r\n  z := 3;\r\nEND;");
+    Main()->SetCompileDebug(TRUE);
+    Main()->ShowOutputBar(TRUE);
+    AOracleUtil().AddBreakpoint(window.pEditor, "", "", "0", "5", "-1", 0, 0);
+
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    // The wait serves the steps the debugger's threads carry to this thread.
+    ASSERT_EQ(::WaitForSingleObject(s_hMade, INFINITE), WAIT_OBJECT_0);
+    ASSERT_NE(Session(), nullptr);
+    ASSERT_TRUE(Session()->WaitForStops(1));
+    HANDLE hThread = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        ASSERT_NE(window.pResult->GetDebuggerThread(), nullptr);
+        ::DuplicateHandle(::GetCurrentProcess(), window.pResult->GetDebuggerThread()->m_hThread,
+                          ::GetCurrentProcess(), &hThread, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    }
+    EXPECT_TRUE(Flags(window, 2) & CSampleView::kExecutionMark) << "the first stop";
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F11"));
+    ASSERT_TRUE(Session()->WaitForStops(2));
+    EXPECT_TRUE(Flags(window, 3) & CSampleView::kExecutionMark);
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F10"));
+    ASSERT_TRUE(Session()->WaitForStops(3));
+    EXPECT_TRUE(Flags(window, 4) & CSampleView::kExecutionMark) << "over the call";
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_TRUE(Session()->WaitForStops(4));
+    EXPECT_TRUE(Flags(window, 5) & CSampleView::kExecutionMark) << "at the breakpoint";
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    EXPECT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(hThread);
+    const std::string output(Main()->GetOutputBar()->GetMessageText());
+    EXPECT_NE(output.find("Oracle stored unit has ended ..."), std::string::npos);
+    EXPECT_NE(output.find("debugged line"), std::string::npos) << "the DBMS_OUTPUT lines at the end";
+    EXPECT_EQ(window.pResult->GetDebuggerThread(), nullptr);
+    Main()->SetDebuggerRunning(FALSE);
+    window.pFrame->SetCloseLockMessage(0);
 }
