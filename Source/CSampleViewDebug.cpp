@@ -207,8 +207,8 @@ BOOL CSampleView::RunProfiled(CMyGridView* pResult, const CString& statement)
     CString text(statement);
     text.Replace("\r\n", "\n");
     text.Replace("\r", "\n");
-    CUIThreadOracleDebugger::StartProfile(pResult, this, dynamic_cast<AChildFrm*>(GetParentFrame()), pConnection,
-                                          text, m_nWatchdog);
+    CUIThreadOracleDebugger::StartProfile(pResult, this, dynamic_cast<AChildFrm*>(GetParentFrame()),
+                                          pConnection, text, m_nWatchdog);
     return TRUE;
 }
 

@@ -122,8 +122,8 @@ void AOracleDbmsDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEd
         m_pThread->SetWindows(pGridView, pEditor, pFrame);
 }
 
-void AOracleDbmsDebugger::Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView,
-                              CSampleView* pEditor, AChildFrm* pFrame)
+void AOracleDbmsDebugger::Run(AOracleConnection* pConnection, const CString& statement,
+                              CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -194,8 +194,8 @@ BOOL AOracleDbmsDebugger::Start(AOracleConnection* pConnection, const CString& s
             []
             {
                 AMainFrameServices* pFrame = mainFrame();
-                ::MessageBox(pFrame ? pFrame->GetSafeHwnd() : nullptr, text(kNoDebugSession), text(kErrorTitle),
-                             MB_OK | MB_ICONERROR);
+                ::MessageBox(pFrame ? pFrame->GetSafeHwnd() : nullptr, text(kNoDebugSession),
+                             text(kErrorTitle), MB_OK | MB_ICONERROR);
             });
         pConnection->StopDebugSession();
         return FALSE;
@@ -352,8 +352,8 @@ BOOL AOracleDbmsDebugger::IsAutoStepping()
     return m_pThread ? m_pThread->GetAutoStep() : FALSE;
 }
 
-int AOracleDbmsDebugger::SetBreakpoint(int nLine, const CString& schema, const CString& name, const CString& kind,
-                                       BOOL bDelete, BOOL bTemporary)
+int AOracleDbmsDebugger::SetBreakpoint(int nLine, const CString& schema, const CString& name,
+                                       const CString& kind, BOOL bDelete, BOOL bTemporary)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_pThread ? m_pThread->SetOrDeleteBreakpoint(nLine, schema, name, kind, bDelete, bTemporary) : 0;

@@ -29,18 +29,19 @@ public:
     // TRUE for a BEGIN or DECLARE block (trimmed, any case): the only statements debugged.
     static BOOL IsDebuggableBlock(const CString& statement);
 
-    void Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView, CSampleView* pEditor,
-             AChildFrm* pFrame) override;
+    void Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView,
+             CSampleView* pEditor, AChildFrm* pFrame) override;
     void AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame) override;
     void SetCommand(int nCode) override;
     void SetAutoStep(BOOL bOn) override;
     BOOL IsAutoStepping() override;
-    int SetBreakpoint(int nLine, const CString& schema, const CString& name, const CString& kind, BOOL bDelete,
-                      BOOL bTemporary) override;
+    int SetBreakpoint(int nLine, const CString& schema, const CString& name, const CString& kind,
+                      BOOL bDelete, BOOL bTemporary) override;
     void ShowExecutionLine() override;
     // The value, or for an empty one the text of its result code; empty when the thread is
     // inside a server call or none runs.
-    CString Evaluate(const CString& schema, const CString& name, int nElementType, const CString& word) override;
+    CString Evaluate(const CString& schema, const CString& name, int nElementType,
+                     const CString& word) override;
     BOOL IsStatementInProgress() override;
     AConnection* GetSessionConnection() override;
 
@@ -62,12 +63,12 @@ private:
     AOracleConnection* m_pConnection = nullptr; // not owned
     int m_bWatchdog = 0;
     BOOL m_bStarted = FALSE;
-    std::mutex m_lock; // the thread pointer, the windows and the early command
+    std::mutex m_lock;                         // the thread pointer, the windows and the early command
     AOracleDebuggerDebug* m_pThread = nullptr; // owned
     CMyGridView* m_pGridView = nullptr;
     CSampleView* m_pEditor = nullptr;
     AChildFrm* m_pFrame = nullptr;
-    int m_nEarlyCommand = 0; // a command before the thread existed (the stop)
+    int m_nEarlyCommand = 0;     // a command before the thread existed (the stop)
     HANDLE m_hChanged = nullptr; // auto-reset: the thread was made, or Run returned
     BOOL m_bRunDone = FALSE;     // m_lock
 };

@@ -32,7 +32,8 @@ const char* const AOracleDebugBlock::kBacktrace =
     "DECLARE    lines          VARCHAR2(4000); BEGIN    DBMS_DEBUG.print_backtrace(lines);    :1 := lines; EXCEPTION    WHEN OTHERS THEN       lines := 'error in print_backtrace';       :1 := lines; END;";
 // clang-format on
 
-BOOL AOracleDebugBlock::Run(AOracleConnection* pConnection, const CString& block, std::vector<CString>& values)
+BOOL AOracleDebugBlock::Run(AOracleConnection* pConnection, const CString& block,
+                            std::vector<CString>& values)
 {
     if (pConnection == nullptr)
         return FALSE;

@@ -15,13 +15,13 @@ class AOracleConnection;
 class AOracleDebugBlock
 {
 public:
-    static const char* const kAttach;       // "%s": the session identifier
+    static const char* const kAttach; // "%s": the session identifier
     static const char* const kDetach;
-    static const char* const kSynchronize;  // out :1 result, :2 line, :3 terminated, :4 reason
-    static const char* const kStep;         // continue, stopping at every line and call
-    static const char* const kRun;          // continue, stopping at breakpoints only
-    static const char* const kProfile;      // continue, stopping at lines, calls and returns
-    static const char* const kAbort;        // continue with abort_execution
+    static const char* const kSynchronize; // out :1 result, :2 line, :3 terminated, :4 reason
+    static const char* const kStep;        // continue, stopping at every line and call
+    static const char* const kRun;         // continue, stopping at breakpoints only
+    static const char* const kProfile;     // continue, stopping at lines, calls and returns
+    static const char* const kAbort;       // continue with abort_execution
     static const char* const kSetBreakpoint;
     static const char* const kDeleteBreakpoint;
     static const char* const kPackageValue; // GET_VALUE through the package's handle

@@ -62,10 +62,10 @@ AOracleDebuggerDebug::~AOracleDebuggerDebug()
 
 CString AOracleDebuggerDebug::TracePath()
 {
-    CString folder = AfxEnsureSettingsFolder();
-    if (!folder.IsEmpty() && folder.Right(1) != "/")
-        folder += "/";
-    return folder + "alldbg.dmp";
+    CString folder;
+    if (!AfxEnsureSettingsFolder(folder))
+        folder = AfxGetSettingsFolder();
+    return folder + "/alldbg.dmp";
 }
 
 void AOracleDebuggerDebug::SetWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
@@ -183,8 +183,9 @@ int AOracleDebuggerDebug::LineFlagsOfStepOverView(int nIndex)
         {
             std::lock_guard<std::mutex> lock(m_windowsLock);
             // The editor the step over began in, if it is still the thread's editor.
-            CCrystalTextBuffer* pBuffer =
-                m_pStepOverView && m_pStepOverView == m_pEditorView ? m_pEditorView->LocateTextBuffer() : nullptr;
+            CCrystalTextBuffer* pBuffer = m_pStepOverView && m_pStepOverView == m_pEditorView
+                                              ? m_pEditorView->LocateTextBuffer()
+                                              : nullptr;
             if (pBuffer && nIndex >= 0 && nIndex < pBuffer->GetLineCount())
                 nFlags = static_cast<int>(pBuffer->GetLineFlags(nIndex));
         });
@@ -329,16 +330,16 @@ void AOracleDebuggerDebug::SetAllBreakpoints()
         for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
         {
             auto* pEntry = static_cast<AOracleBreakpoints*>(pList->GetNext(pos));
-            entries.push_back({pEntry, pEntry->GetOwner(), pEntry->GetName(), pEntry->GetNamespace(),
-                               pEntry->GetLine()});
+            entries.push_back(
+                {pEntry, pEntry->GetOwner(), pEntry->GetName(), pEntry->GetNamespace(), pEntry->GetLine()});
         }
     }
     // The server calls run without the list's lock: the user may toggle meanwhile, and an entry
     // that went is not written.
     std::vector<int> numbers;
     for (const Entry& entry : entries)
-        numbers.push_back(SetOrDeleteBreakpoint(std::atoi(entry.line), entry.owner, entry.name, entry.nameSpace,
-                                                FALSE, FALSE));
+        numbers.push_back(SetOrDeleteBreakpoint(std::atoi(entry.line), entry.owner, entry.name,
+                                                entry.nameSpace, FALSE, FALSE));
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetBreakpointListLock());
         CObList* pList = pApp->GetBreakpointList();
@@ -356,8 +357,8 @@ void AOracleDebuggerDebug::SetAllBreakpoints()
         });
 }
 
-int AOracleDebuggerDebug::GetValue(const CString& owner, const CString& name, int nKind, const CString& variable,
-                                   CString* pValue)
+int AOracleDebuggerDebug::GetValue(const CString& owner, const CString& name, int nKind,
+                                   const CString& variable, CString* pValue)
 {
     std::vector<CString> values;
     size_t nCode = 0;
@@ -536,13 +537,14 @@ BOOL AOracleDebuggerDebug::ContinueExecution(const CString& resultText, BOOL bFo
             // The line calls a unit: a temporary breakpoint on the next line of this unit that
             // takes one lets the call run through.
             const int nCount = std::atoi(m_strStepOverLineCount);
-            for (int i = std::atoi(m_strStepOverStartLine) + 1; i < nCount && m_strStepOverLine.IsEmpty(); ++i)
+            for (int i = std::atoi(m_strStepOverStartLine) + 1; i < nCount && m_strStepOverLine.IsEmpty();
+                 ++i)
             {
                 const int nFlags = LineFlagsOfStepOverView(i);
                 m_bTargetLineHasBreakpoint =
                     (nFlags & (CSampleView::kBreakpointMark | CSampleView::kRefusedBreakpointMark)) != 0;
-                if (SetOrDeleteBreakpoint(i, m_strStepOverOwner, m_strStepOverName, m_strStepOverNamespace, FALSE,
-                                          TRUE) > 0)
+                if (SetOrDeleteBreakpoint(i, m_strStepOverOwner, m_strStepOverName, m_strStepOverNamespace,
+                                          FALSE, TRUE) > 0)
                     m_strStepOverLine = Decimal(i);
             }
         }
@@ -579,8 +581,8 @@ BOOL AOracleDebuggerDebug::ContinueExecution(const CString& resultText, BOOL bFo
         BOOL bMoved = FALSE;
         {
             std::lock_guard<std::mutex> lock(m_windowsLock);
-            bMoved = owner != m_strMarkedOwner || name != m_strMarkedName || nameSpace != m_strMarkedNamespace ||
-                     line != m_strMarkedLine;
+            bMoved = owner != m_strMarkedOwner || name != m_strMarkedName ||
+                     nameSpace != m_strMarkedNamespace || line != m_strMarkedLine;
         }
         if (bMoved || m_bSynchronize)
             MarkLine(bStop, owner, name, nameSpace, line);
@@ -598,15 +600,15 @@ BOOL AOracleDebuggerDebug::ContinueExecution(const CString& resultText, BOOL bFo
     m_bFirstStopPending = FALSE;
     if (m_pTraceFile)
     {
-        std::fprintf(m_pTraceFile, "%30s%30s%5s%5s\n", owner.GetString(), name.GetString(), nameSpace.GetString(),
-                     line.GetString());
+        std::fprintf(m_pTraceFile, "%30s%30s%5s%5s\n", owner.GetString(), name.GetString(),
+                     nameSpace.GetString(), line.GetString());
         std::fflush(m_pTraceFile);
     }
     if (m_bTempBreakpointPending)
     {
         m_bTempBreakpointPending = FALSE;
-        SetOrDeleteBreakpoint(std::atoi(m_strTempLine), m_strTempOwner, m_strTempName, m_strTempNamespace, TRUE,
-                              FALSE);
+        SetOrDeleteBreakpoint(std::atoi(m_strTempLine), m_strTempOwner, m_strTempName, m_strTempNamespace,
+                              TRUE, FALSE);
     }
     OnViewThread(
         [this]

@@ -77,7 +77,8 @@ public:
     void SetAllBreakpoints();
     // Reads a variable (kinds 114 and 132 through the package's handle, others in frame 0); the
     // result code (1 success, 2 to 6, the server's code, 0 after an exception or when refused).
-    int GetValue(const CString& owner, const CString& name, int nKind, const CString& variable, CString* pValue);
+    int GetValue(const CString& owner, const CString& name, int nKind, const CString& variable,
+                 CString* pValue);
     // TRUE while the thread waits in a server call.
     BOOL IsInServerCall() const { return m_bInServerCall.load(); }
     // The debug connection; null while there is none.

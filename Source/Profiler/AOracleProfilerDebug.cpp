@@ -23,8 +23,8 @@ AOracleProfilerDebug::AOracleProfilerDebug()
     m_bAutoDelete = FALSE;
 }
 
-void AOracleProfilerDebug::Setup(AOracleConnection*, AOracleConnection* pDebugConnection, const CString& sessionId,
-                                 int bRecord)
+void AOracleProfilerDebug::Setup(AOracleConnection*, AOracleConnection* pDebugConnection,
+                                 const CString& sessionId, int bRecord)
 {
     m_pDebugConnection = pDebugConnection;
     m_strSessionId = sessionId;

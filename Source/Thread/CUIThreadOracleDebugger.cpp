@@ -89,7 +89,8 @@ BOOL CUIThreadOracleDebugger::IsProfiling(CMyGridView* pGridView)
 }
 
 CUIThreadOracleDebugger* CUIThreadOracleDebugger::StartProfile(CMyGridView* pGridView, CSampleView* pEditor,
-                                                               AChildFrm* pFrame, AOracleConnection* pConnection,
+                                                               AChildFrm* pFrame,
+                                                               AOracleConnection* pConnection,
                                                                const CString& statement, int nWatchdog)
 {
     if (pGridView == nullptr)

@@ -60,9 +60,9 @@ public:
 
     // Starts a profiled run of the statement instead (AOracleProfiler), on the same kind of
     // thread; EndRunOf breaks its statement off. Null when it could not start.
-    static CUIThreadOracleDebugger* StartProfile(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame,
-                                                 AOracleConnection* pConnection, const CString& statement,
-                                                 int nWatchdog);
+    static CUIThreadOracleDebugger* StartProfile(CMyGridView* pGridView, CSampleView* pEditor,
+                                                 AChildFrm* pFrame, AOracleConnection* pConnection,
+                                                 const CString& statement, int nWatchdog);
     // TRUE while the result view runs a profiled statement.
     static BOOL IsProfiling(CMyGridView* pGridView);
 
@@ -112,8 +112,8 @@ private:
     AOracleConnection* m_pConnection = nullptr;
     CString m_strStatement;
     int m_nWatchdog = 0;
-    AOracleDebugger* m_pSession = nullptr; // owned by Run while it exists; guarded by GetLock
-    BOOL m_bProfile = FALSE;               // a profiled run, not a debug session
+    AOracleDebugger* m_pSession = nullptr;  // owned by Run while it exists; guarded by GetLock
+    BOOL m_bProfile = FALSE;                // a profiled run, not a debug session
     AOracleProfiler* m_pProfiler = nullptr; // Run's while the profiled run lasts; guarded by GetLock
-    BOOL m_bStopRequested = FALSE;         // EndRunOf asked for the stop; guarded by GetLock
+    BOOL m_bStopRequested = FALSE;          // EndRunOf asked for the stop; guarded by GetLock
 };

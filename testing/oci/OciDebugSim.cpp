@@ -43,6 +43,7 @@ bool OciDebugScript::ParseLine(const std::string& rest, std::string& reason)
     std::istringstream in(rest);
     std::string word;
     in >> word;
+    bGiven = true;
     if (word == "session")
     {
         std::string id;
@@ -204,7 +205,8 @@ void OciDebugSim::Continue(const std::string& statement, Binds& out)
     Report(last, 25, out);
 }
 
-bool OciDebugSim::Answer(Call call, const void* svc, const std::string& statement, const Binds& in, Binds& out)
+bool OciDebugSim::Answer(Call call, const void* svc, const std::string& statement, const Binds& in,
+                         Binds& out)
 {
     switch (call)
     {
@@ -259,7 +261,8 @@ bool OciDebugSim::Answer(Call call, const void* svc, const std::string& statemen
         const bool bPackage = Has(Upper(statement), "HANDLE.OWNER");
         const std::string name = In(in, bPackage ? 4 : 1);
         auto found = m_script.values.find(name);
-        const OciDebugScript::Value value = found != m_script.values.end() ? found->second : OciDebugScript::Value{4, ""};
+        const OciDebugScript::Value value =
+            found != m_script.values.end() ? found->second : OciDebugScript::Value{4, ""};
         out[bPackage ? 5 : 3] = Number(value.code);
         out[bPackage ? 6 : 4] = value.text;
         return false;

@@ -40,6 +40,7 @@ struct OciDebugScript
         int code = 0;
         std::string text;
     };
+    bool bGiven = false; // a debug line was read: blocks of a target run as its program
     bool bNoSession = false;
     std::string sessionId = "DBGSIM01";
     std::vector<Event> events;
@@ -80,8 +81,9 @@ public:
     void Load(const OciDebugScript& script);
 
     // ---- The target session ----
-    // Whether the service context runs DBMS_DEBUG as a target (DEBUG_ON, until DEBUG_OFF).
-    bool IsTarget(const void* svc) const { return m_targets.count(svc) != 0; }
+    // Whether the service context runs DBMS_DEBUG as a target (DEBUG_ON, until DEBUG_OFF) and the
+    // script has debug lines, so that its blocks run as the scripted program.
+    bool IsTarget(const void* svc) const { return m_script.bGiven && m_targets.count(svc) != 0; }
     // A target block begins: the program waits at its start for a debugger.
     void BeginProgram();
     // The program was released (its end or an abort): the target block goes on.

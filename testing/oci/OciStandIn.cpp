@@ -944,7 +944,8 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
         const OciDebugSim::Call call = OciDebugSim::Classify(stmt->text);
         if (call != OciDebugSim::Call::None && !S().script.Names(stmt->text))
             return ExecuteDebugCall(guard, stmt, svc, call, error);
-        if (call == OciDebugSim::Call::None && S().debug.IsTarget(svchp) && !RunDebugProgram(guard, svc, error))
+        if (call == OciDebugSim::Call::None && S().debug.IsTarget(svchp) &&
+            !RunDebugProgram(guard, svc, error))
             return OCI_ERROR;
         const std::optional<OciAnswer> answer = HeldAnswer(guard, stmt, svc, false);
         if (Broken(svchp, error))

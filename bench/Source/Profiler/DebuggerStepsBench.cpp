@@ -161,8 +161,9 @@ int main(int argc, char** argv)
     if (!reporter.GetMedians("Debugger_Steps", "Plain_Steps", ours, plain))
         return 1;
     const double ratio = ours / plain;
-    std::printf("\ndebugger %.1f ms, plain continue loop %.1f ms for %d events: ratio %.2f (goal at most 1.50)\n",
-                ours, plain, kEvents, ratio);
+    std::printf(
+        "\ndebugger %.1f ms, plain continue loop %.1f ms for %d events: ratio %.2f (goal at most 1.50)\n",
+        ours, plain, kEvents, ratio);
     std::string trace = std::string(folder) + "/alldbg.dmp";
     std::remove(trace.c_str());
     ::rmdir(folder);

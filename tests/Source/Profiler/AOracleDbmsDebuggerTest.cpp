@@ -96,6 +96,7 @@ protected:
             delete doc;
         }
         connection.reset();
+        ::CloseHandle(hDone);
         OracleLoginTest::TearDown();
     }
 
@@ -110,13 +111,23 @@ protected:
     {
         session = std::make_unique<AOracleDbmsDebugger>(nWatchdog);
         session->AttachWindows(nullptr, view, nullptr);
-        runner = std::thread([this, statement] { session->Run(connection.get(), statement, nullptr, view, nullptr); });
+        ::ResetEvent(hDone);
+        runner = std::thread(
+            [this, statement]
+            {
+                session->Run(connection.get(), statement, nullptr, view, nullptr);
+                ::SetEvent(hDone);
+            });
     }
-    // Waits for the session's end and deletes it.
+    // Waits for the session's end and deletes it. The wait serves the window steps (the output
+    // bar's lines) the session carries to this thread.
     void Finish()
     {
         if (runner.joinable())
+        {
+            ::WaitForSingleObject(hDone, INFINITE);
             runner.join();
+        }
         session.reset();
     }
     AOracleDebuggerDebug* Thread() { return session->GetThread(); }
@@ -157,6 +168,7 @@ protected:
     BlockView* view = nullptr;
     std::unique_ptr<AOracleDbmsDebugger> session;
     std::thread runner;
+    HANDLE hDone = ::CreateEvent(nullptr, TRUE, FALSE, nullptr); // the session's Run returned
 };
 } // namespace
 
@@ -167,8 +179,9 @@ TEST_F(AOracleDbmsDebuggerTest, WithoutSessionIdentifierShows306AndRunsNothing)
     Finish();
     const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, "Debugger, profiler or the watchdog not working correctly. It could be, that the "
-                                "debugging package  DBMS_DEBUG is not available on the server.")
+    EXPECT_EQ(boxes[0].strText,
+              "Debugger, profiler or the watchdog not working correctly. It could be, that the "
+              "debugging package  DBMS_DEBUG is not available on the server.")
         << "two blanks kept";
     EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Error");
     const std::string statements = Statements();
@@ -184,7 +197,8 @@ TEST_F(AOracleDbmsDebuggerTest, StatementThatIsNoBlockIsRefusedBeforeTheSession)
     Finish();
     const std::string output = Output();
     EXPECT_NE(output.find("Oracle stored unit has been started ..."), std::string::npos);
-    EXPECT_NE(output.find("Can not debug and execute command. Please stop the debugger and run statement again !!!"),
+    EXPECT_NE(output.find(
+                  "Can not debug and execute command. Please stop the debugger and run statement again !!!"),
               std::string::npos);
     EXPECT_EQ(Statements().find("DBMS_DEBUG"), std::string::npos) << "neither debug mode nor a thread";
     EXPECT_TRUE(AOracleDbmsDebugger::IsDebuggableBlock(" declare x number; begin null; end;"));
@@ -298,8 +312,9 @@ TEST_F(AOracleDbmsDebuggerTest, AutomaticSteppingEndsAtABreakpoint)
 
 TEST_F(AOracleDbmsDebuggerTest, ValuesAndTheirCodes)
 {
-    Load(std::string(kEvents) + "debug value X 1 42\ndebug value N 6\ndebug value E 1\ndebug value C 18\n"
-                                "debug value Y 19\ndebug value A 40\ndebug value G 2\ndebug value PKG_V 1 7\n");
+    Load(std::string(kEvents) +
+         "debug value X 1 42\ndebug value N 6\ndebug value E 1\ndebug value C 18\n"
+         "debug value Y 19\ndebug value A 40\ndebug value G 2\ndebug value PKG_V 1 7\n");
     Start();
     ASSERT_TRUE(session->WaitForStops(1));
     const struct
@@ -345,7 +360,8 @@ TEST_F(AOracleDbmsDebuggerTest, WatchdogTracesEveryStopInTheSettingsFolder)
     std::stringstream text;
     text << trace.rdbuf();
     char expected[200];
-    std::snprintf(expected, sizeof expected, "%30s%30s%5s%5s\n%30s%30s%5s%5s\n", "", "", "", "2", "", "", "", "3");
+    std::snprintf(expected, sizeof expected, "%30s%30s%5s%5s\n%30s%30s%5s%5s\n", "", "", "", "2", "", "", "",
+                  "3");
     EXPECT_EQ(text.str(), expected);
 }
 
@@ -377,10 +393,21 @@ TEST_F(AOracleDbmsDebuggerTest, ProfilerBooksEachPositionAndLeavesDebugMode)
     Main()->SetCompileDebug(FALSE);
     if (!Main()->IsProfilerOn())
         Main()->OnProfiler();
-    {
-        AOracleProfiler profiler(1, 0);
-        EXPECT_TRUE(profiler.Start(connection.get(), kBlock, nullptr));
-    }
+    // On a thread of its own, as the result view's debugger thread runs it; the profiler's end
+    // waits for its thread.
+    BOOL bStarted = FALSE;
+    ::ResetEvent(hDone);
+    runner = std::thread(
+        [&]
+        {
+            {
+                AOracleProfiler profiler(1, 0);
+                bStarted = profiler.Start(connection.get(), kBlock, nullptr);
+            }
+            ::SetEvent(hDone);
+        });
+    Finish();
+    EXPECT_TRUE(bStarted);
     Main()->OnProfiler();
     std::vector<std::string> positions;
     {
