@@ -624,19 +624,16 @@ BOOL AOracleDebuggerDebug::ContinueExecution(const CString& resultText, BOOL bFo
     m_strStopLine = line;
     if (nReason == kReasonBreakpoint)
         m_bAutoStep = FALSE;
+    // The command is cleared before the stop is told: a command sent on seeing the stop is kept.
+    const BOOL bWait = !m_bAutoStep;
     {
         std::lock_guard<std::mutex> lock(m_stateLock);
+        if (bWait)
+            m_nCommand = kCommandNone;
         ++m_nStops;
     }
     ::SetEvent(m_hStopped);
-    if (!m_bAutoStep)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_stateLock);
-            m_nCommand = kCommandNone;
-        }
-        if (!WaitForCommand())
-            return FALSE;
-    }
+    if (bWait && !WaitForCommand())
+        return FALSE;
     return TRUE;
 }
