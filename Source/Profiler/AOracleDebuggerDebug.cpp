@@ -502,7 +502,8 @@ BOOL AOracleDebuggerDebug::ContinueExecution(const CString& resultText, BOOL bFo
             {
                 std::lock_guard<std::mutex> lock(m_windowsLock);
                 m_pStepOverView = m_pEditorView;
-                m_strStepOverLineCount = Decimal(m_pEditorView ? m_pEditorView->GetLineCount() : 0);
+                CCrystalTextBuffer* pBuffer = m_pEditorView ? m_pEditorView->LocateTextBuffer() : nullptr;
+                m_strStepOverLineCount = Decimal(pBuffer ? pBuffer->GetLineCount() : 0);
             });
         break;
     case kCommandRun:

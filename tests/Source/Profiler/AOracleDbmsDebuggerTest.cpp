@@ -85,6 +85,9 @@ protected:
     }
     void TearDown() override
     {
+        // A test that failed at a stop leaves the session waiting: it is aborted.
+        if (session)
+            session->SetCommand(2);
         Finish();
         AOracleUtil().DeleteAllBreakpoints();
         Main()->SetCompileDebug(FALSE);
@@ -247,10 +250,13 @@ TEST_F(AOracleDbmsDebuggerTest, StepOverActsAsStepIntoOnAPlainLineAndRunsThrough
     std::vector<std::string> calls;
     for (size_t i = 0; i < record.size(); ++i)
     {
+        // A block the client ran (its first try without iterations is refused), then its binds.
         const std::string line(record[i]);
-        if (line.find("OCIStmtExecute") == 0 && line.find("set_breakpoint") != std::string::npos)
+        if (line.find("OCIStmtExecute iters=1") != 0)
+            continue;
+        if (line.find("set_breakpoint") != std::string::npos)
             calls.push_back("set " + std::string(record[i + 1]));
-        else if (line.find("OCIStmtExecute") == 0 && line.find("delete_breakpoint") != std::string::npos)
+        else if (line.find("delete_breakpoint") != std::string::npos)
             calls.push_back("delete " + std::string(record[i + 1]));
     }
     ASSERT_GE(calls.size(), 2u);
