@@ -172,9 +172,15 @@ public:
     // literal ends where the statement's own apostrophe stands. A text without one comes back
     // unchanged. The forms' SELECTs, side queries and DDL values all go through it.
     static CString QuoteLiteral(const CString& text);
+    // A password as it follows IDENTIFIED BY: a plain word (a letter, then letters, digits, "_",
+    // "$", "#") as it stands, anything else in double quotes (the forms refuse a password that
+    // holds one).
+    static CString PasswordText(const CString& password);
     // A form's SELECT: the format's two "%s" (between apostrophes) take the owner and the name,
     // both upper-cased and through QuoteLiteral.
     static CString FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name);
+    // The same for an object of no schema: the format's one "%s" takes the name.
+    static CString FormatNameSelect(const char* pszFormat, const CString& name);
     // The statement of the users (with bAll every user, else only those that own an object), and
     // of their count; PUBLIC is always among them. Callers run them on their own cursors.
     static CString GetUserSelect(BOOL bAll);

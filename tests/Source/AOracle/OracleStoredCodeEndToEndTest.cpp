@@ -9,8 +9,6 @@
 #include "OracleTreeTest.h"
 
 #include "AChildStoredUnitFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -21,32 +19,19 @@ namespace
 {
 class OracleStoredCodeEndToEndTest : public OracleTreeTest
 {
-protected:
-    void DoubleClick(ATreeElement* pNode)
-    {
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point = rect.CenterPoint();
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-    }
-    // The lines of the active window's editor.
-    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
-    {
-        std::vector<std::string> lines;
-        auto* pView = dynamic_cast<CSampleView*>(pChild->GetActiveView());
-        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
-        if (pDoc == nullptr)
-            return lines;
-        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
-            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
-                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
-        return lines;
-    }
 };
+} // namespace
+
+namespace
+{
+// Closes an editor window and waits until it is gone, so that the next window found active is
+// never the closing one.
+void CloseAndWait(CMDIChildWnd* pChild)
+{
+    const HWND hChild = pChild->GetSafeHwnd();
+    pChild->SendMessage(WM_CLOSE);
+    AfxPumpTestEventsUntil([hChild] { return !::IsWindow(hChild); }, INFINITE);
+}
 } // namespace
 
 TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromItsFolder)
@@ -94,8 +79,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     EXPECT_EQ(EditorLines(pChild),
               (std::vector<std::string>{"procedure APP.raise_sal(p NUMBER) IS", "BEGIN NULL;", "END;"}));
     EXPECT_TRUE(Children(pRaise).empty()) << "not expanded";
-    pChild->SendMessage(WM_CLOSE);
-    AfxPumpTestEvents(10);
+    CloseAndWait(pChild);
 
     // New on the folder: dialog 336, OK with a name: an editor on the template text.
     Tree()->SelectItem(pProcedures->GetTreeItem());
@@ -119,8 +103,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "PROCEDURE APP.HIRE");
     EXPECT_EQ(lines[1], "IS");
-    pChild->SendMessage(WM_CLOSE);
-    AfxPumpTestEvents(10);
+    CloseAndWait(pChild);
 
     // Cancel: nothing opens.
     Tree()->SelectItem(pProcedures->GetTreeItem());
