@@ -53,13 +53,6 @@ AMainFrameServices* mainFrame()
     ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
-
-CString text(UINT nId)
-{
-    CString loaded;
-    loaded.LoadString(nId);
-    return loaded;
-}
 } // namespace
 
 AOracleDbmsDebugger::AOracleDbmsDebugger(int nWatchdog)
@@ -81,35 +74,64 @@ BOOL AOracleDbmsDebugger::IsDebuggableBlock(const CString& statement)
     return upper.Left(5) == "BEGIN" || upper.Left(7) == "DECLARE";
 }
 
-void AOracleDbmsDebugger::OnViewThread(const std::function<void()>& step)
+void AOracleDbmsDebugger::OnViewThread(CMyGridView* pGridView, const std::function<void()>& step)
 {
-    CMyGridView* pGridView = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        pGridView = m_pGridView;
-    }
     if (pGridView)
         pGridView->RunOnViewThread(step);
     else
         step();
 }
 
+void AOracleDbmsDebugger::WriteOutputLine(CMyGridView* pGridView, const CString& line)
+{
+    OnViewThread(pGridView,
+                 [&line]
+                 {
+                     if (AMainFrameServices* pMain = mainFrame())
+                     {
+                         pMain->SetCompileErrorsPending(TRUE);
+                         pMain->WriteOutput(&line);
+                     }
+                 });
+}
+
+void AOracleDbmsDebugger::ShowNoSessionMessage(CMyGridView* pGridView)
+{
+    OnViewThread(pGridView,
+                 []
+                 {
+                     AMainFrameServices* pFrame = mainFrame();
+                     ::MessageBox(pFrame ? pFrame->GetSafeHwnd() : nullptr, Text(kNoDebugSession),
+                                  Text(kErrorTitle), MB_OK | MB_ICONERROR);
+                 });
+}
+
+CString AOracleDbmsDebugger::Text(UINT nId)
+{
+    CString loaded;
+    loaded.LoadString(nId);
+    return loaded;
+}
+
+CMyGridView* AOracleDbmsDebugger::GridView()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_pGridView;
+}
+
+void AOracleDbmsDebugger::OnViewThread(const std::function<void()>& step)
+{
+    OnViewThread(GridView(), step);
+}
+
 void AOracleDbmsDebugger::WriteOutputText(const CString& line)
 {
-    OnViewThread(
-        [&line]
-        {
-            if (AMainFrameServices* pMain = mainFrame())
-            {
-                pMain->SetCompileErrorsPending(TRUE);
-                pMain->WriteOutput(&line);
-            }
-        });
+    WriteOutputLine(GridView(), line);
 }
 
 void AOracleDbmsDebugger::WriteOutput(UINT nId)
 {
-    WriteOutputText(text(nId));
+    WriteOutputText(Text(nId));
 }
 
 void AOracleDbmsDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
@@ -190,13 +212,7 @@ BOOL AOracleDbmsDebugger::Start(AOracleConnection* pConnection, const CString& s
     const CString sessionId = pConnection->GetDebugSessionId();
     if (sessionId.IsEmpty())
     {
-        OnViewThread(
-            []
-            {
-                AMainFrameServices* pFrame = mainFrame();
-                ::MessageBox(pFrame ? pFrame->GetSafeHwnd() : nullptr, text(kNoDebugSession),
-                             text(kErrorTitle), MB_OK | MB_ICONERROR);
-            });
+        ShowNoSessionMessage(GridView());
         pConnection->StopDebugSession();
         return FALSE;
     }
@@ -220,7 +236,7 @@ BOOL AOracleDbmsDebugger::Start(AOracleConnection* pConnection, const CString& s
         return FALSE;
     }
     WriteOutput(kStarted);
-    CString errorText = text(kCannotDebug);
+    CString errorText = Text(kCannotDebug);
     BOOL bFailed = FALSE;
     int nCommand = 0;
     {

@@ -47,6 +47,16 @@ public:
 
     // The debugging thread; null before it started and after the run.
     AOracleDebuggerDebug* GetThread();
+    // ---- Window steps the debugger's and the profiler's threads share ----
+    // Runs the step on the result view's thread (at once without a view).
+    static void OnViewThread(CMyGridView* pGridView, const std::function<void()>& step);
+    // A line in the output bar, kept with the compile errors while the bar is hidden.
+    static void WriteOutputLine(CMyGridView* pGridView, const CString& line);
+    // Message 306 in an error box titled 5001: no debug session could be started.
+    static void ShowNoSessionMessage(CMyGridView* pGridView);
+    // The string-table text of the id.
+    static CString Text(UINT nId);
+
     // Waits until the thread has reached nStops stops, or until Run has returned; TRUE when the
     // stops were reached. On the user-interface thread the wait serves the steps carried to it.
     BOOL WaitForStops(int nStops);
@@ -54,6 +64,7 @@ public:
     BOOL IsStarted() const { return m_bStarted; }
 
 private:
+    CMyGridView* GridView();
     void OnViewThread(const std::function<void()>& step);
     void WriteOutput(UINT nId);
     void WriteOutputText(const CString& text);

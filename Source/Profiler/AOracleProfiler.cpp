@@ -7,24 +7,14 @@
 #include "CMyGridView.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
+#include "Profiler/AOracleDbmsDebugger.h"
 #include "Profiler/AOracleProfilerDebug.h"
-
-#include "ui/MessageBox.h"
 
 namespace
 {
-constexpr UINT kNoDebugSession = 306;
-constexpr UINT kErrorTitle = 5001;
 constexpr UINT kProfilerStarted = 305; // "Profiler startet ..."
 constexpr UINT kStarted = 32901;
 constexpr UINT kEnded = 32903;
-
-CString text(UINT nId)
-{
-    CString loaded;
-    loaded.LoadString(nId);
-    return loaded;
-}
 
 AMainFrameServices* mainFrame()
 {
@@ -54,25 +44,9 @@ AOracleProfiler::~AOracleProfiler()
     }
 }
 
-void AOracleProfiler::OnViewThread(const std::function<void()>& step)
-{
-    if (m_pGridView)
-        m_pGridView->RunOnViewThread(step);
-    else
-        step();
-}
-
 void AOracleProfiler::WriteOutputText(const CString& line)
 {
-    OnViewThread(
-        [&line]
-        {
-            if (AMainFrameServices* pMain = mainFrame())
-            {
-                pMain->SetCompileErrorsPending(TRUE);
-                pMain->WriteOutput(&line);
-            }
-        });
+    AOracleDbmsDebugger::WriteOutputLine(m_pGridView, line);
 }
 
 void AOracleProfiler::Stop()
@@ -97,23 +71,17 @@ BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& state
         const CString sessionId = pConnection->GetDebugSessionId();
         if (sessionId.IsEmpty())
         {
-            OnViewThread(
-                []
-                {
-                    AMainFrameServices* pFrame = mainFrame();
-                    ::MessageBox(pFrame ? pFrame->GetSafeHwnd() : nullptr, text(kNoDebugSession),
-                                 text(kErrorTitle), MB_OK | MB_ICONERROR);
-                });
+            AOracleDbmsDebugger::ShowNoSessionMessage(m_pGridView);
             pConnection->StopDebugSession();
             return FALSE;
         }
-        OnViewThread(
-            []
-            {
-                if (AMainFrameServices* pFrame = mainFrame())
-                    pFrame->ClearOutput();
-            });
-        WriteOutputText(text(kProfilerStarted));
+        AOracleDbmsDebugger::OnViewThread(m_pGridView,
+                                          []
+                                          {
+                                              if (AMainFrameServices* pFrame = mainFrame())
+                                                  pFrame->ClearOutput();
+                                          });
+        WriteOutputText(AOracleDbmsDebugger::Text(kProfilerStarted));
         m_pThread = new AOracleProfilerDebug;
         m_pThread->SetWindow(pGridView);
         m_pThread->Setup(pConnection, m_pDebugConnection, sessionId, m_bRecord);
@@ -125,7 +93,7 @@ BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& state
     }
     else if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetDebugging(0);
-    WriteOutputText(text(kStarted));
+    WriteOutputText(AOracleDbmsDebugger::Text(kStarted));
     if (!m_bStopped)
     {
         CString block(statement);
@@ -140,7 +108,7 @@ BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& state
                 WriteOutputText(*pError);
         cursor.close();
     }
-    WriteOutputText(text(kEnded));
+    WriteOutputText(AOracleDbmsDebugger::Text(kEnded));
     // The target leaves debug mode: its next statement waits for no debugger.
     pConnection->StopDebugSession();
     return TRUE;

@@ -32,7 +32,6 @@ public:
     void Stop();
 
 private:
-    void OnViewThread(const std::function<void()>& step);
     void WriteOutputText(const CString& line);
 
     AOracleConnection* m_pConnection = nullptr;      // not owned

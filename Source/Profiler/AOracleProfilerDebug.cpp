@@ -2,10 +2,9 @@
 // PL/SQL profiler: AOracleProfilerDebug, the profiling thread (see the header).
 #include "Profiler/AOracleProfilerDebug.h"
 
-#include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "CMyGridView.h"
 #include "Kernel/AOracleConnection.h"
+#include "Profiler/AOracleDbmsDebugger.h"
 #include "Profiler/AOracleDebugBlock.h"
 
 #include <vector>
@@ -69,21 +68,7 @@ int AOracleProfilerDebug::Run()
             bGoOn = Cycle(result);
         }
     }
-    auto report = []
-    {
-        ATarvikAppServices* pServices = TarvikApp();
-        if (AMainFrameServices* pMain = pServices ? pServices->GetMainFrame() : nullptr)
-        {
-            CString line;
-            line.LoadString(kProfilerEnded);
-            pMain->SetCompileErrorsPending(TRUE);
-            pMain->WriteOutput(&line);
-        }
-    };
-    if (m_pGridView)
-        m_pGridView->RunOnViewThread(report);
-    else
-        report();
+    AOracleDbmsDebugger::WriteOutputLine(m_pGridView, AOracleDbmsDebugger::Text(kProfilerEnded));
     // Detached first, so the target session waits for no debugger afterwards.
     std::vector<CString> none;
     AOracleDebugBlock::Run(m_pDebugConnection, AOracleDebugBlock::kDetach, none);
